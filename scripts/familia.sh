@@ -30,9 +30,12 @@ case "$passo" in *[!a-z0-9_]*) echo "unknown step: $passo" >&2; exit 2 ;; esac
 arquivo="$raiz/db/familia/$passo.sql"
 [ -f "$arquivo" ] || { echo "unknown step: $passo (scripts/familia.sh lists them)" >&2; exit 2; }
 
-# Every variable the step reads must be given.
+# Every variable the step reads must be given, but those its heading names after "-- Optional:"
+# (the paragraph of comment lines that starts there), which stay Null when left out.
+opcionais=$(awk '/^-- Optional:/ {em=1} em && !/^--/ {exit} em' "$arquivo" | grep -o '@[A-Z][A-Z0-9_]*' | tr -d @ || true)
 faltam=()
 for nome in $(grep -o '@[A-Z][A-Z0-9_]*' "$arquivo" | sort -u | tr -d @); do
+    case " $(echo $opcionais) " in *" $nome "*) continue ;; esac
     dado=0
     for par in "$@"; do [ "${par%%=*}" = "$nome" ] && dado=1; done
     [ $dado -eq 1 ] || faltam+=("$nome")

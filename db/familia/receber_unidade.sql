@@ -8,9 +8,13 @@
 -- one entry document per number and customer), @CLIENTE (a customer of sis_rs_cliente),
 -- @PRODUTO (a service product of sis_produto), @VALOR (the unit's value on the NF-e), @CONTA
 -- (the unit's service account of osztr_conta: 19 warranty, 13 budget, 12 contract …).
+-- Optional: @TIPO (the protocol's type of derec_rmr_idtipo, 1 service when not given: 2 a
+-- warranty protocol, which goes to quality control, 11 a consignment, which goes to stock …),
+-- @SERIE (the unit's serial, "SN-" + its order when not given: a unit back within the warranty of
+-- an earlier repair comes with the serial it had then).
 -- The unit takes the internal control number "P" + its order number in six digits.
--- An unknown customer or product, or an order or protocol that exists already, is refused with a
--- message; nothing is written.
+-- An unknown customer, product or protocol type, a type whose items are no service orders, or an
+-- order or protocol that exists already, is refused with a message; nothing is written.
 -- 
 
 SET @falha = (SELECT CASE
@@ -22,6 +26,10 @@ SET @falha = (SELECT CASE
                   THEN CONCAT('receber_unidade: the service order ', COALESCE(@OS, ''), ' exists already')
                 WHEN EXISTS (SELECT 1 FROM derec_rmr WHERE RMR = @RMR)
                   THEN CONCAT('receber_unidade: the receipt protocol ', COALESCE(@RMR, ''), ' exists already')
+                WHEN @TIPO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM derec_rmr_idtipo WHERE IDtRMR = @TIPO AND SIT_REG = 'E')
+                  THEN CONCAT('receber_unidade: no protocol type ', @TIPO, ' in derec_rmr_idtipo')
+                WHEN COALESCE(@TIPO, 1) IN (3, 4, 5, 8, 12, 14)
+                  THEN CONCAT('receber_unidade: a protocol of type ', @TIPO, ' carries no unit of its own with its service order')
               END);
 EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
 
@@ -53,14 +61,18 @@ INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, 
   JOIN sis_produto P ON P.CODPROD = @PRODUTO
   WHERE T.NR_DF = @NFE AND L.CRS = @CLIENTE AND T.SIT_REG = 'E';
 
--- the receipt protocol with its one item, tied to its entry document
+-- the receipt protocol with its one item, tied to its entry document, at the status its type
+-- waits at to be sent (the status the sends of this program ask of it: 49 for a service protocol,
+-- 48 for a warranty, 38 for a consignment …)
+SET @espera = CASE COALESCE(@TIPO, 1) WHEN 2 THEN 48 WHEN 6 THEN 44 WHEN 7 THEN 36 WHEN 9 THEN 40 WHEN 10 THEN 39
+                                       WHEN 11 THEN 38 WHEN 13 THEN 42 ELSE 49 END;
 INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens)
-  VALUES (@RMR, 1, 1, 1, 49, 'E', CURDATE(), CURTIME(), 1, 1, 1);
+  VALUES (@RMR, COALESCE(@TIPO, 1), 1, 1, @espera, 'E', CURDATE(), CURTIME(), 1, 1, 1);
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
   SELECT @RMR, T.NR_FISCAL, 'E' FROM fiscal_arqlf_nfe_terceiro T JOIN fiscal_arqlf L ON L.NR_FISCAL = T.NR_FISCAL
   WHERE T.NR_DF = @NFE AND L.CRS = @CLIENTE AND T.SIT_REG = 'E';
 INSERT INTO derec_rmr_reldados (RMR, ITEM, SUBITEM, NR_OS, QTDE, SPS, SIT_REG)
-  VALUES (@RMR, 1, '0', @OS, 1, 49, 'E');
+  VALUES (@RMR, 1, '0', @OS, 1, @espera, 'E');
 
 -- the production order of the repair, one per protocol and product
 INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG)
@@ -69,7 +81,8 @@ INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG)
 
 -- the service order, its position and its return-invoice line
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
-  VALUES (@OS, @RMR, @PRODUTO, CONCAT('P', LPAD(@OS, 6, '0')), CONCAT('SN-', @OS), CONCAT('SC-', @OS), @CONTA, 'N', 'OK', 1,
+  VALUES (@OS, @RMR, @PRODUTO, CONCAT('P', LPAD(@OS, 6, '0')), COALESCE(@SERIE, CONCAT('SN-', @OS)), CONCAT('SC-', @OS),
+          @CONTA, 'N', 'OK', 1,
           CURDATE(), CURTIME(), 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, StDEV, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES (@OS, @RMR, 49, 1, 1, 1, CURDATE(), CURTIME(), 'E');

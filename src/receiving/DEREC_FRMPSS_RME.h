@@ -26,6 +26,7 @@
 #include "material_rme.h"
 #include "paineis_pesquisa.h"
 #include "registros_rme.h"
+#include "status_rme.h"
 #include "TelaProtocolo.h"
 
 #include "platform/controle_grade.h"
@@ -249,6 +250,17 @@ private:
     using TelaProtocolo::escolherProcesso;
     // the effects of a release in the mode, inside its unit of work; answers whether it prints
     bool efeitosDaLiberacao(std::optional<long long> remessa);
+    // what a click on a row of the list does in the mode and process: nothing, opening the
+    // transfer of the row, marking the row, or taking the row's number
+    enum class AcaoLista { nenhuma, abrir, marcar, numero };
+    // the screen's state as the status rule reads it
+    EstadoStatusRme estadoStatus() const;
+    // the step refused by the status rule (no status to go on with): the user is told why and
+    // nothing is written
+    bool recusadoPelaRegra(PassoRme passo);
+    AcaoLista acaoDaLista() const;
+    // the list's counter: the rows marked, where the list is marked; hidden where rows are picked
+    void contarMarcados();
 };
 
 }  // namespace receiving

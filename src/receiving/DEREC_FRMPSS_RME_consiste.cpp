@@ -138,21 +138,36 @@ void DEREC_FRMPSS_RME::CONSISTE()
 void DEREC_FRMPSS_RME::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("D-0141-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        EstadoStatusRme e;
-        e.PRC = LBLPRC->text();
-        e.PSE = LBLPSE->text();
-        e.PROCESSO = LBLPROCESSO->text();
-        e.IDtRME = LBLIDtRME->text();
-        e.oPSS = LBLoPSS->text();
-        e.dPSS = LBLdPSS->text();
-        e.SIT_LDP = LBLSIT_LDP->text();
-        e.SIT_RPP = LBLSIT_RPP->text();
-        e.SIT_LNCP = LBLSIT_LNCP->text();
-        e.RSTR_RI = LBLRSTR_RI->text();
-        e.GAR = LBLGAR->text();
-        e.SIT_ITEM = LBLSIT_ITEM->text();
-        if (const auto sps = PROXIMO_STATUS_RME(e)) LBLSPS_NEW->setText(QString::number(*sps));
+        if (const auto sps = PROXIMO_STATUS_RME(estadoStatus())) LBLSPS_NEW->setText(QString::number(*sps));
     });
+}
+
+EstadoStatusRme DEREC_FRMPSS_RME::estadoStatus() const
+{
+    EstadoStatusRme e;
+    e.PRC = LBLPRC->text();
+    e.PSE = LBLPSE->text();
+    e.PROCESSO = LBLPROCESSO->text();
+    e.IDtRME = LBLIDtRME->text();
+    e.oPSS = LBLoPSS->text();
+    e.dPSS = LBLdPSS->text();
+    e.SIT_LDP = LBLSIT_LDP->text();
+    e.SIT_RPP = LBLSIT_RPP->text();
+    e.SIT_LNCP = LBLSIT_LNCP->text();
+    e.RSTR_RI = LBLRSTR_RI->text();
+    e.GAR = LBLGAR->text();
+    e.SIT_ITEM = LBLSIT_ITEM->text();
+    // a transfer already stored stands at the status shown; a new one at none
+    if (!RME_NOVA(LBLRME->text())) e.SPS = LBLSPS->text();
+    return e;
+}
+
+bool DEREC_FRMPSS_RME::recusadoPelaRegra(PassoRme passo)
+{
+    const StatusPassoRme p = STATUS_DO_PASSO_RME(passo, estadoStatus());
+    if (p.recusa.isEmpty()) return false;
+    mensagem(p.recusa, EXCLAMACAO);
+    return true;
 }
 
 }  // namespace receiving

@@ -108,9 +108,8 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
             mostrarAba(TABGERAL, 7, {FRARESULTADO});
             BTPESQUISAR->hide();
             TABGERAL->setTab(7);
-            LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(CONTADOR_ITENS) +
-                                         QStringLiteral(" Items"));
-            LBLITENSELECIONADOS->show();
+            // the rows a list is marked in are counted as they are marked: none yet
+            contarMarcados();
         } else {
             mensagem(CMBSEL->text() == QStringLiteral("E03-ENVIAR MATERIAL P/EXPEDIÇÃO")
                          ? QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA ENVIIAR PARA EXPEDIÇÃO")

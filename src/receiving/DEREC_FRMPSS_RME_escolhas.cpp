@@ -166,43 +166,23 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
     trap("D-0141-00080", "GRIDDADOS_Click", [this] {
         Grade& g = *GRIDDADOS;
         const int linha = g.MouseRow();
-        const QString pse = LBLPSE->text();
-        if (linha < 1 || linha >= g.Rows() || pse.isEmpty()) return;
+        if (linha < 1 || linha >= g.Rows() || LBLPSE->text().isEmpty()) return;
         g.setRow(linha);
-        enum class Acao { nenhuma, abrir, marcar, numero };
-        const QString prc = LBLPRC->text();
-        Acao acao = Acao::nenhuma;
-        if (prc == QLatin1String(PRC_RME_CTRLP))
-            acao = pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO) ? Acao::marcar : Acao::abrir;
-        else if (prc == QLatin1String(PRC_RME_EMBALAGEM))
-            acao = umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? Acao::abrir : Acao::nenhuma;
-        else if (prc == QLatin1String(PRC_RME_EXPEDICAO) || prc == QLatin1String(PRC_RME_FERRAMENTARIA))
-            acao = Acao::nenhuma;
-        else if (prc == QLatin1String(PRC_RME_ESTOQUE))
-            acao = pse == QLatin1String(PSE_ESTOQUE_RECEBER) ? Acao::abrir : Acao::nenhuma;
-        else if (prc == QLatin1String(PRC_RME_CTRLQ))
-            acao = umDe(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? Acao::abrir : Acao::marcar;
-        else if (prc == QLatin1String(PRC_RME_LABORATORIO))
-            acao = pse == QLatin1String(PSE_LABORATORIO_RECEBER) ? Acao::abrir : Acao::marcar;
-        else if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) acao = Acao::abrir;
-        else if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) acao = Acao::marcar;
-        else if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) acao = Acao::numero;
-
         const QString celula = g.TextMatrix(linha, 0);
-        switch (acao) {
-            case Acao::nenhuma:
+        switch (acaoDaLista()) {
+            case AcaoLista::nenhuma:
                 return;
-            case Acao::abrir:
+            case AcaoLista::abrir:
                 TXTNUMERO->setText(celula);
                 LBLRME->setText(celula);
                 escolherRegistro([this] { CONSISTE(); });
                 return;
-            case Acao::numero:
+            case AcaoLista::numero:
                 TXTNUMERO->setText(celula);
                 CONSISTE();
                 if (G_VER != QLatin1String("VER")) INICIAR_TELA();
                 return;
-            case Acao::marcar: {
+            case AcaoLista::marcar: {
                 g.setTextMatrix(linha, services::coluna_material::MARCA, celula.isEmpty() ? SIM : QString());
                 BTCONFIRMAR->hide();
                 for (int l = 1; l < g.Rows(); ++l)
@@ -210,10 +190,48 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
                         BTCONFIRMAR->show();
                         break;
                     }
+                contarMarcados();
                 return;
             }
         }
     });
+}
+
+DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
+{
+    const QString prc = LBLPRC->text();
+    const QString pse = LBLPSE->text();
+    if (prc == QLatin1String(PRC_RME_CTRLP))
+        return pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO) ? AcaoLista::marcar : AcaoLista::abrir;
+    if (prc == QLatin1String(PRC_RME_EMBALAGEM))
+        return umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? AcaoLista::abrir
+                                                                                  : AcaoLista::nenhuma;
+    if (prc == QLatin1String(PRC_RME_EXPEDICAO) || prc == QLatin1String(PRC_RME_FERRAMENTARIA)) return AcaoLista::nenhuma;
+    if (prc == QLatin1String(PRC_RME_ESTOQUE))
+        return pse == QLatin1String(PSE_ESTOQUE_RECEBER) ? AcaoLista::abrir : AcaoLista::nenhuma;
+    if (prc == QLatin1String(PRC_RME_CTRLQ))
+        return umDe(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? AcaoLista::abrir : AcaoLista::marcar;
+    if (prc == QLatin1String(PRC_RME_LABORATORIO))
+        return pse == QLatin1String(PSE_LABORATORIO_RECEBER) ? AcaoLista::abrir : AcaoLista::marcar;
+    if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) return AcaoLista::abrir;
+    if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) return AcaoLista::marcar;
+    if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) return AcaoLista::numero;
+    return AcaoLista::nenhuma;
+}
+
+void DEREC_FRMPSS_RME::contarMarcados()
+{
+    if (acaoDaLista() != AcaoLista::marcar) {
+        LBLITENSELECIONADOS->hide();
+        return;
+    }
+    const Grade& g = *GRIDDADOS;
+    long long marcados = 0;
+    for (int l = 1; l < g.Rows(); ++l)
+        if (g.TextMatrix(l, services::coluna_material::MARCA) == SIM) ++marcados;
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(marcados) +
+                                 QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
 }
 
 void DEREC_FRMPSS_RME::BTMARCAR_Click()
@@ -234,6 +252,7 @@ void DEREC_FRMPSS_RME::BTMARCAR_Click()
         }
         if (marcar) BTMARCAR->setText(DESMARCAR_TODOS);
         else if (BTMARCAR->text() == DESMARCAR_TODOS) BTMARCAR->setText(MARCAR_TODOS);
+        contarMarcados();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "codigos.h"
 
 #include "comum.h"
+#include "listas_rme.h"
 
 #include "services/combos.h"
 #include "services/interno.h"
@@ -30,44 +31,6 @@ const char* const AJUDA_LIBERAR_DESTINO = "SELECIONE A POSIÇÃO NA ABA DESTINO 
 const char* const AJUDA_LIBERAR_PASSAGEM = "SELECIONE A POSIÇÃO NA ABA PASSAGEM E TECLE LIBERAR";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
 
-// The transfer types a process lists: by the destination alone (the destination receipts) …
-const std::map<QString, const char*> RECEBIMENTOS{{PSE_CTRLP_RECEBER, "CTRLP"},
-                                                  {PSE_EXPEDICAO_RECEBER, "EXPEDIÇÃO"},
-                                                  {PSE_ESTOQUE_RECEBER, "ESTOQUE"},
-                                                  {PSE_LABORATORIO_RECEBER, "LABORATORIO"},
-                                                  {PSE_FERRAMENTARIA_RECEBER, "FERRAMENTARIA"},
-                                                  {PSE_CTRLQ_RECEBER, "CTRLE QUALIDADE"}};
-// … or by the sending department's flag and the destination (the sends).
-struct Envio {
-    const char* flag;
-    const char* destino;
-};
-const std::map<std::pair<QString, QString>, Envio> ENVIOS{
-    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_EXPEDICAO}, {"CTRLP", "EXPEDICAO"}},
-    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_ESTOQUE}, {"CTRLP", "ESTOQUE"}},
-    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, {"CTRLP", "LABORATORIO"}},
-    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_CTRLQ}, {"CTRLP", "CTRLE QUALIDADE"}},
-    {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_FERRAMENTARIA}, {"CTRLP", "FERRAMENTARIA"}},
-    {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLP}, {"EXP", "CTRLP"}},
-    {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLQ}, {"EXP", "CTRLE QUALIDADE"}},
-    {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_LABORATORIO}, {"ESTQ", "LABORATORIO"}},
-    {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_CTRLQ}, {"ESTQ", "CTRLE QUALIDADE"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, {"CTRLQ", "CTRLP"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ATUALIZAR_ESTOQUE}, {"CTRLQ", "LABORATORIO"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_EXPEDICAO}, {"CTRLQ", "EXPEDIÇÃO"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO}, {"CTRLQ", "LABORATORIO"}},
-    {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_FERRAMENTARIA}, {"CTRLQ", "FERRAMENTARIA"}},
-    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLP}, {"LABO", "CTRLP"}},
-    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ}, {"LABO", "CTRLE QUALIDADE"}},
-    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_ESTOQUE}, {"LABO", "ESTOQUE"}},
-    {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}, {"LABO", "FERRAMENTARIA"}},
-    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_LABORATORIO}, {"FERT", "LABORATORIO"}},
-    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLP}, {"FERT", "CTRLP"}},
-    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLQ}, {"FERT", "CTRLE QUALIDADE"}},
-    {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_ESTOQUE}, {"FERT", "ESTOQUE"}}};
-
 }  // namespace
 
 void DEREC_FRMPSS_RME::CARREGAR_COMBO()
@@ -90,13 +53,13 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
             }
             if (umDe(prc, {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
                            PRC_RME_FERRAMENTARIA})) {
-                if (const auto r = RECEBIMENTOS.find(pse); r != RECEBIMENTOS.end()) {
+                const TiposDoProcessoRme tipos = TIPOS_DO_PROCESSO_RME(prc, pse);
+                if (tipos.flag.isEmpty() && !tipos.destino.isEmpty()) {
                     services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "DESTINO",
-                                                          QString::fromUtf8(r->second));
-                } else if (const auto e = ENVIOS.find({prc, pse}); e != ENVIOS.end()) {
-                    services::CARREGAR_COMBO_FILTRO_DESTINO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME",
-                                                            QLatin1String(e->second.flag), "S",
-                                                            QString::fromUtf8(e->second.destino));
+                                                          tipos.destino);
+                } else if (!tipos.flag.isEmpty()) {
+                    services::CARREGAR_COMBO_FILTRO_DESTINO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", tipos.flag,
+                                                            "S", tipos.destino);
                     if (prc == QLatin1String(PRC_RME_CTRLQ) && pse == QLatin1String(PSE_CTRLQ_ENVIAR_ESTOQUE)) {
                         LBLcDepto->setText("15");
                         setores(LBLcDepto);
@@ -106,7 +69,7 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                        umDe(pse,
                             {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "PASSAGEM",
-                                                      "EMBALAGEM");
+                                                      TIPOS_DO_PROCESSO_RME(prc, pse).passagem);
             }
             return;
         }

@@ -14,15 +14,6 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-
-QString selecionados(long long n)
-{
-    return QStringLiteral("Foram selecionados >> ") + QString::number(n) + QStringLiteral(" Items");
-}
-
-}  // namespace
-
 FiltroMaterialRme DEREC_FRMPSS_RME::filtroMaterial() const
 {
     FiltroMaterialRme f;
@@ -64,8 +55,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         BTMARCAR->show();
         mostrarAba(TABGERAL, 7, {FRARESULTADO});
-        LBLITENSELECIONADOS->setText(selecionados(CONTADOR_ITENS));
-        LBLITENSELECIONADOS->show();
+        contarMarcados();
         BTPESQUISAR->hide();
         TABGERAL->setTab(7);
     });
@@ -83,11 +73,10 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL_CTRLQ()
             LBLITENSELECIONADOS->hide();
             return;
         }
-        const long long listados = escreverLinhas(*GRIDDADOS, linhas);
+        escreverLinhas(*GRIDDADOS, linhas);
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         BTMARCAR->show();
-        LBLITENSELECIONADOS->setText(selecionados(listados));
-        LBLITENSELECIONADOS->show();
+        contarMarcados();
     });
 }
 

@@ -52,13 +52,18 @@ void DEREC_FRMPSS_RME::BTRECUSAR_Click()
         LBLSPS_NEW->clear();
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        if (recusadoPelaRegra(PassoRme::RECUSAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
-        PASSO_GUARDADO([this] {
+        const std::optional<long long> sps = plataforma::regras::inteiro(LBLSPS_NEW->text());
+        const bool gravado = PASSO_GUARDADO([this] {
             GRAVAR_DEREC_RME();
             GRAVAR_DEREC_RME_RELDADOS();
             GRAVAR_DEREC_RME_POSICAO();
             GRAVAR_FLUXO_TRABALHO();
         });
+        // the refusal says what it wrote, once committed
+        if (gravado)
+            if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) mensagem(MSG_RECUSA_RME(*rme, sps));
         BTCANCELAR_Click();
     });
 }
@@ -130,6 +135,7 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         LBLPROCESSO->setText("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        if (recusadoPelaRegra(PassoRme::LIBERAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
         if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) &&
             LBLSIT_RPP->text() == QLatin1String(SIT_RPP_NAO_CONFORME) &&
@@ -161,8 +167,9 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             GRAVAR_FLUXO_TRABALHO();
         });
         if (gravado && imprimir) imprimirGravada();
-        // the laboratory is told what its send or release wrote, once committed and printed
-        if (gravado && LBLPRC->text() == QLatin1String(PRC_RME_LABORATORIO))
+        // every department the status rule moves is told what its send or release wrote, once
+        // committed and printed (the expedition's and the tooling shop's steps move no status)
+        if (gravado && MODO_COM_STATUS_RME(LBLPRC->text()))
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
                 mensagem(MSG_PASSO_RME(*rme, nova, statusGravado));
         BTCANCELAR_Click();

@@ -562,12 +562,18 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
         LBLPROCESSO->setText("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (confirmarEstornoRmr()) {
+        if (const QString recusa = RECUSA_ESTORNO_RMR(comandoDoProtocolo()); !recusa.isEmpty()) {
+            mensagem(recusa, EXCLAMACAO);
+        } else if (confirmarEstornoRmr()) {
             // the record and the statuses in one unit of work; the record's number is its key
             LBLCTRLEESTORNO->setText("RMR");
             LBLNRCTRLESTORNO->setText(LBLRMR->text());
             const ResultadoRmr r = ESTORNAR_RMR(comandoDoProtocolo(), LBLCES->text(), TXTJUSTIFICATIVA->text(), false);
-            if (r.gravado) LBLREGESTORNO->setText(QString::number(r.NR_REGEST));
+            if (!r.recusa.isEmpty()) mensagem(r.recusa, EXCLAMACAO);
+            if (r.gravado) {
+                LBLREGESTORNO->setText(QString::number(r.NR_REGEST));
+                mensagem(MSG_ESTORNO_RMR(r, LBLnENVIO->text().toLongLong()));
+            }
             ATUALIZAR_STATUS_MERIDANO();
         }
         BTCANCELAR_Click();

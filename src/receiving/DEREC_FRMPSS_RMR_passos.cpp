@@ -70,6 +70,8 @@ void DEREC_FRMPSS_RMR::iniciarComando(const char* processo)
 
 void DEREC_FRMPSS_RMR::concluirComando(const ResultadoRmr& resultado, const char* processo)
 {
+    // a step the status rule has nothing to go on with wrote nothing: the user reads why
+    if (!resultado.recusa.isEmpty()) mensagem(resultado.recusa, EXCLAMACAO);
     if (resultado.SPS_NEW) LBLSPS_NEW->setText(QString::number(*resultado.SPS_NEW));
     LBLPROCESSO->setText(QLatin1String(processo));
     INICIAR_TELA();
@@ -133,8 +135,13 @@ void DEREC_FRMPSS_RMR::BTESTORNAR_Click()
         iniciarComando("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (confirmarEstornoRmr()) {
+        // a reversal that would be refused is not offered for confirmation
+        if (const QString recusa = RECUSA_ESTORNO_RMR(estadoComando()); !recusa.isEmpty()) {
+            mensagem(recusa, EXCLAMACAO);
+        } else if (confirmarEstornoRmr()) {
             const ResultadoRmr r = ESTORNAR_RMR(estadoComando(), LBLCES->text(), TXTJUSTIFICATIVA->text());
+            if (!r.recusa.isEmpty()) mensagem(r.recusa, EXCLAMACAO);
+            else if (r.gravado) mensagem(MSG_ESTORNO_RMR(r, LBLnENVIO->text().toLongLong()));
             if (r.SPS_NEW) LBLSPS_NEW->setText(QString::number(*r.SPS_NEW));
         }
         BTCANCELAR_Click();

@@ -2,6 +2,7 @@
 
 #include "comum.h"
 
+#include "services/meridano.h"
 #include "services/interno.h"
 #include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
@@ -37,6 +38,15 @@ std::optional<long long> ordemDoItem(const EfeitosRme& e, const ItemRme& item)
 void status(const char* tabela, const char* chave, long long valor, long long sps)
 {
     services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, sps);
+}
+
+// The status of a unit's live row of a table it has several of over time (its positions): a
+// closed row keeps its own.
+void statusDoVivo(const char* tabela, long long NR_OS, long long sps)
+{
+    services::executarMeridano(
+        QStringLiteral("UPDATE %1 SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'").arg(QLatin1String(tabela)),
+        {sps, NR_OS});
 }
 
 // The two fiscal writers: the table, the rows a key selects, and under quality control the
@@ -95,7 +105,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
         if (!os) continue;
         trabalho.OS = item.NR_CTRL;
         if (!sps) continue;
-        status("OS_ARQUIVO_POSICAO", "NR_OS", *os, *sps);
+        statusDoVivo("OS_ARQUIVO_POSICAO", *os, *sps);
         // the unit's live external-repair record: a record of an earlier trip stays as it closed
         if (e.IDtRME == QLatin1String("25")) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*os, *sps);
     }
@@ -125,7 +135,7 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
             G_SQL += QStringLiteral("SRE = ?, ");
             valores.push_back(sre);
         }
-        G_SQL += QStringLiteral("SEXP = ? WHERE NR_OS = ?");
+        G_SQL += QStringLiteral("SEXP = ? WHERE NR_OS = ? AND SIT_REG = 'E'");
         valores.push_back(sexp);
         valores.push_back(*os);
         G_CONEXAO.executar(G_SQL, valores);
@@ -151,20 +161,20 @@ QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME)
     const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {RME});
     if (!cabecalho.eof()) tipo = cabecalho["IDtRME"].texto();
     if (plataforma::regras::inteiro(tipo) == 1) {
-        G_SQL = QStringLiteral("SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? AND CTRL = 'OS' ORDER BY ITEM");
+        G_SQL = QStringLiteral(
+            "SELECT NR_CTRL FROM DEREC_RME_RELDADOS WHERE RME = ? AND CTRL = 'OS' AND SIT_REG = 'E' ORDER BY ITEM");
         for (Recordset itens = G_CONEXAO.consultar(G_SQL, {RME}); !itens.eof(); itens.moveNext()) {
             const Valor os = itens["NR_CTRL"];
             if (os.ehNulo()) continue;
             G_SQL = QStringLiteral("UPDATE OS SET SPS = 360 WHERE NR_OS = ?");
             G_CONEXAO.executar(G_SQL, {os});
             for (const char* tabela : {"OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO"}) {
-                G_SQL = QStringLiteral("UPDATE %1 SET SPS = 360 WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1")
+                G_SQL = QStringLiteral("UPDATE %1 SET SPS = 360 WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1")
                             .arg(QLatin1String(tabela));
                 G_CONEXAO.executar(G_SQL, {os});
             }
             G_SQL = QStringLiteral(
-                "UPDATE OS_DISPONIVEL SET SPS = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? "
-                "ORDER BY (SIT_REG = 'E') DESC LIMIT 1");
+                "UPDATE OS_DISPONIVEL SET SPS = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1");
             G_CONEXAO.executar(G_SQL, {os});
         }
     }

@@ -23,15 +23,17 @@ void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<
         for (const ItemRme& item : itens) {
             if (item.CTRL != QLatin1String("OS")) continue;
             if (const auto os = plataforma::regras::inteiro(item.NR_CTRL))
-                services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("os_arquivo_posicao"), QStringLiteral("NR_OS"), *os,
-                                                    *sps);
+                services::executarMeridano(
+                    QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                    {*sps, *os});
         }
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
-        G_SQL = QStringLiteral("UPDATE %1 SET SIT_REG = 'X', SPS = 900 WHERE RME = ?").arg(QLatin1String(tabela));
-        G_CONEXAO.executar(G_SQL, {*rme});
-    }
+    // the header and its live items: an item cancelled before keeps its own status
+    G_SQL = QStringLiteral("UPDATE DEREC_RME SET SIT_REG = 'X', SPS = 900 WHERE RME = ?");
+    G_CONEXAO.executar(G_SQL, {*rme});
+    G_SQL = QStringLiteral("UPDATE DEREC_RME_RELDADOS SET SIT_REG = 'X', SPS = 900 WHERE RME = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {*rme});
     unidade.commit();
 }
 

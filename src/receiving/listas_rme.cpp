@@ -1,5 +1,7 @@
 #include "listas_rme.h"
 
+#include "codigos.h"
+
 #include "exibicao_rmr.h"
 
 #include "services/fluxo_processos.h"
@@ -30,6 +32,55 @@ QString carimboLista(const Valor& presente, const Valor& nome, const Valor& data
 }
 
 }  // namespace
+
+TiposDoProcessoRme TIPOS_DO_PROCESSO_RME(const QString& PRC, const QString& PSE)
+{
+    using plataforma::texto::umDe;
+    // The transfer types a process lists: by the destination alone (the destination receipts) …
+    const std::map<QString, const char*> RECEBIMENTOS{{PSE_CTRLP_RECEBER, "CTRLP"},
+                                                      {PSE_EXPEDICAO_RECEBER, "EXPEDIÇÃO"},
+                                                      {PSE_ESTOQUE_RECEBER, "ESTOQUE"},
+                                                      {PSE_LABORATORIO_RECEBER, "LABORATORIO"},
+                                                      {PSE_FERRAMENTARIA_RECEBER, "FERRAMENTARIA"},
+                                                      {PSE_CTRLQ_RECEBER, "CTRLE QUALIDADE"}};
+    // … or by the sending department's flag and the destination (the sends).
+    struct Envio {
+        const char* flag;
+        const char* destino;
+    };
+    const std::map<std::pair<QString, QString>, Envio> ENVIOS{
+        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_EXPEDICAO}, {"CTRLP", "EXPEDICAO"}},
+        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_ESTOQUE}, {"CTRLP", "ESTOQUE"}},
+        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, {"CTRLP", "LABORATORIO"}},
+        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_CTRLQ}, {"CTRLP", "CTRLE QUALIDADE"}},
+        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_FERRAMENTARIA}, {"CTRLP", "FERRAMENTARIA"}},
+        {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLP}, {"EXP", "CTRLP"}},
+        {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLQ}, {"EXP", "CTRLE QUALIDADE"}},
+        {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_LABORATORIO}, {"ESTQ", "LABORATORIO"}},
+        {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_CTRLQ}, {"ESTQ", "CTRLE QUALIDADE"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, {"CTRLQ", "CTRLP"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ATUALIZAR_ESTOQUE}, {"CTRLQ", "LABORATORIO"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_EXPEDICAO}, {"CTRLQ", "EXPEDIÇÃO"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO}, {"CTRLQ", "LABORATORIO"}},
+        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_FERRAMENTARIA}, {"CTRLQ", "FERRAMENTARIA"}},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLP}, {"LABO", "CTRLP"}},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ}, {"LABO", "CTRLE QUALIDADE"}},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_ESTOQUE}, {"LABO", "ESTOQUE"}},
+        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}, {"LABO", "FERRAMENTARIA"}},
+        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_LABORATORIO}, {"FERT", "LABORATORIO"}},
+        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLP}, {"FERT", "CTRLP"}},
+        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLQ}, {"FERT", "CTRLE QUALIDADE"}},
+        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_ESTOQUE}, {"FERT", "ESTOQUE"}}};
+    if (const auto r = RECEBIMENTOS.find(PSE); r != RECEBIMENTOS.end()) return {{}, QString::fromUtf8(r->second), {}};
+    if (const auto e = ENVIOS.find({PRC, PSE}); e != ENVIOS.end())
+        return {QLatin1String(e->second.flag), QString::fromUtf8(e->second.destino), {}};
+    if (PRC == QLatin1String(PRC_RME_EMBALAGEM) &&
+        umDe(PSE, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES}))
+        return {{}, {}, QStringLiteral("EMBALAGEM")};
+    return {};
+}
 
 std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)
 {

@@ -22,6 +22,15 @@ inline const QString SEM_ITENS_RME = QStringLiteral("NÃO HA ITENS DISPONIVEIS P
 // compared as text.
 std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
 
+// The transfer types a process lists: a destination receipt those of its destination (`destino`,
+// the DESTINO column of derec_rme_idtipo), a send those its department may send (`flag`, its column
+// "S") to its destination, packaging's steps those it is the passage of (`passagem`); all empty:
+// the process lists no type.
+struct TiposDoProcessoRme {
+    QString flag, destino, passagem;
+};
+TiposDoProcessoRme TIPOS_DO_PROCESSO_RME(const QString& PRC, const QString& PSE);
+
 struct ListaRme {
     std::vector<QStringList> linhas;  // ten cells per transfer
     plataforma::Decimal total;        // the sum of the quantities listed

@@ -49,33 +49,46 @@ long long numero(const QString& texto)
 
 using plataforma::regras::hoje;
 
-// The status rule as a step runs it: every computation reads the screen's state with the action
-// word in force; where the rule keeps the status, the one computed before in the step stays.
-class Status {
+// The screen's state the status rule reads, as a step's command holds it.
+EstadoStatusRmr estadoDe(const ComandoRmr& c)
+{
+    EstadoStatusRmr e;
+    e.PRC = c.PRC;
+    e.PSE = c.PSE;
+    e.IDtRMR = c.IDtRMR;
+    e.dPSS = c.dPSS;
+    e.SIT_LDP = c.SIT_LDP;
+    e.SIT_RNCP = c.SIT_RNCP;
+    return e;
+}
+
+// A step the status rule refuses: it leaves the unit of work, which rolls back everything.
+class RecusaRmr : public plataforma::Escape {
 public:
-    explicit Status(const ComandoRmr& c)
-    {
-        estado.PRC = c.PRC;
-        estado.PSE = c.PSE;
-        estado.IDtRMR = c.IDtRMR;
-        estado.dPSS = c.dPSS;
-        estado.SIT_LDP = c.SIT_LDP;
-        estado.SIT_RNCP = c.SIT_RNCP;
-    }
-    std::optional<long long> calcular(const QString& processo)
-    {
-        estado.PROCESSO = processo;
-        if (const auto s = PROXIMO_STATUS_RMR(estado)) atual = s;
-        return atual;
-    }
-    EstadoStatusRmr estado;
-    std::optional<long long> atual;
+    explicit RecusaRmr(QString mensagem) : Escape("the step was refused"), texto(std::move(mensagem)) {}
+    QString texto;
 };
+
+void exigir(const StatusPassoRmr& p)
+{
+    if (!p.recusa.isEmpty()) throw RecusaRmr(p.recusa);
+}
 
 // The shared status write; skipped while the step has computed no status.
 void status(const char* tabela, const char* chave, long long valor, std::optional<long long> sps)
 {
     if (sps) services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, *sps);
+}
+
+// The status of the live rows of a table that a unit (or a sending) has several of over time:
+// a closed or cancelled row keeps its own.
+void statusDosVivos(const char* tabela, const char* chave, long long valor, std::optional<long long> sps)
+{
+    if (!sps) return;
+    using plataforma::db::identificador;
+    services::executarMeridano(QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ? AND SIT_REG = 'E'")
+                                   .arg(identificador(QLatin1String(tabela)), identificador(QLatin1String(chave))),
+                               {*sps, valor});
 }
 
 // The step's writers as one guarded unit of work: the record the screen loaded (TABELA, when
@@ -86,11 +99,17 @@ ResultadoRmr guardado(const char* tabela, const char* chave, long long valor, co
     ResultadoRmr r;
     // the display shows a status the record does not hold as "0"
     const Valor status = carregado.isEmpty() || carregado == QLatin1String("0") ? Valor() : Valor(carregado);
-    r.gravado = core::PASSO_GUARDADO([&] {
-        if (tabela)
-            core::EXIGIR_STATUS(QLatin1String(tabela), QLatin1String(chave), valor, QStringLiteral("SPS"), status);
-        passo(r);
-    });
+    try {
+        r.gravado = core::PASSO_GUARDADO([&] {
+            if (tabela)
+                core::EXIGIR_STATUS(QLatin1String(tabela), QLatin1String(chave), valor, QStringLiteral("SPS"), status);
+            passo(r);
+        });
+    } catch (const RecusaRmr& recusa) {
+        ResultadoRmr recusado;
+        recusado.recusa = recusa.texto;
+        return recusado;
+    }
     if (!r.gravado) return {};
     return r;
 }
@@ -162,33 +181,41 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
     // taking a refused sending back moves the sending; a send moves the protocol
     return guardado(recebe ? "DEREC_RMR_POSICAO" : "DEREC_RMR", recebe ? "nENVIO" : "RMR", recebe ? envio : rmr, c.SPS,
                     [&](ResultadoRmr& r) {
-                        Status s(c);
+                        const StatusPassoRmr p =
+                            STATUS_DO_PASSO_RMR(recebe ? PassoRmr::RECEBER_RECUSADO : PassoRmr::ENVIAR, estadoDe(c));
+                        exigir(p);
                         QString processo = recebe ? QStringLiteral("LIBERAR RECUSA") : QStringLiteral("ENVIAR");
-                        s.calcular(processo);
+                        std::optional<long long> sps = p.envio;
                         if (recebe) {
-                            status("derec_rmr", "RMR", rmr, s.atual);
-                            GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECEBER PROTRECUSADO"),
-                                                     s.calcular("RECEBER PROTRECUSADO"));
-                            if (c.SIT_RNCP == QLatin1String("1")) processo = QStringLiteral("RENVIAR");
-                            else if (c.SIT_RNCP == QLatin1String("2"))
-                                status("derec_rmr_reldados", "nENVIO", envio, 49);
+                            status("derec_rmr", "RMR", rmr, p.cabecalho);
+                            GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECEBER PROTRECUSADO"), p.envio);
+                            if (c.SIT_RNCP == QLatin1String("1")) {
+                                processo = QStringLiteral("RENVIAR");
+                                sps = p.novoEnvio;
+                            } else if (c.SIT_RNCP == QLatin1String("2")) {
+                                // held back: the items and the units the refusal moved wait to be sent again
+                                for (const ItemEnvio& item : itensDoEnvio(envio))
+                                    if (const auto os = item.os(); os && umDe(tipo, {"10", "2", "1"}))
+                                        GRAVAR_OS_ARQUIVO_POSICAO(*os, 1, p.ordem);
+                                statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
+                            }
                         }
                         if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
-                            r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, s.atual);
-                            r.SPS_ENVIO = s.atual;
-                            if (!umDe(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, s.atual);
+                            r.nENVIO = GRAVAR_DEREC_RMR_POSICAO(c, processo, sps);
+                            r.SPS_ENVIO = sps;
+                            if (!umDe(tipo, {"8", "14"})) GRAVAR_DEREC_RMR_RELDADOS(c, r.nENVIO, sps);
                             if (!umDe(tipo, {"5", "8", "12"})) {
                                 if (services::VERIFICAR_ITENS_RMR_PROCESSADOS(rmr) == QLatin1String("S"))
                                     status("derec_rmr", "RMR", rmr, 999);
                             } else {
                                 status("derec_rmr", "RMR", rmr, 999);
                                 if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
-                                    status("devmerc", "nDevMerc", numero(c.nDevMerc), s.atual);
-                                if (umDe(tipo, {"5", "8"})) status("compra", "RMR", rmr, s.atual);
+                                    status("devmerc", "nDevMerc", numero(c.nDevMerc), sps);
+                                if (umDe(tipo, {"5", "8"})) status("compra", "RMR", rmr, sps);
                                 if (tipo == QLatin1String("5")) GRAVAR_FISCAL_ARQXML_ENTRADA(rmr, c.PSE);
                             }
                         }
-                        r.SPS_NEW = s.atual;
+                        r.SPS_NEW = sps;
                     });
 }
 
@@ -212,15 +239,16 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
                 }
             }
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
-        Status s(c);
-        r.SPS_ENVIO = s.calcular("LIBERAR");
+        EstadoStatusRmr estado = estadoDe(c);
+        const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
+        if (!p.envio) exigir(p);
+        r.SPS_ENVIO = p.envio;
         GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), r.SPS_ENVIO);
         if (umDe(tipo, {"12", "8", "5"})) {
             // a purchase or a goods return: its documents, its books and the header; its items stay
-            const auto sps = s.calcular("AT.ESPECIFICO");
-            status("compra", "RMR", rmr, sps);
+            status("compra", "RMR", rmr, p.documento);
             if (tipo == QLatin1String("12") && !c.nDevMerc.isEmpty())
-                status("devmerc", "nDevMerc", numero(c.nDevMerc), sps);
+                status("devmerc", "nDevMerc", numero(c.nDevMerc), p.documento);
             fiscal::ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(rmr, numero(c.TE), numero(c.PSE));
             if (tipo == QLatin1String("5")) status("derec_rmr", "RMR", rmr, 440);
             else if (tipo == QLatin1String("8")) status("derec_rmr", "RMR", rmr, 104);
@@ -231,40 +259,45 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
                                                              rmr ? Valor(rmr) : Valor(), Valor());
                 });
             }
-            r.SPS_NEW = s.atual;
+            r.SPS_NEW = p.documento;
             return;
         }
         // every live item of the sending, whatever the grid shows
+        std::optional<long long> ultimo = p.envio;
         for (const ItemEnvio& item : itensDoEnvio(envio)) {
             fecharItem(envio, item);
-            s.estado.SREP_CTRLEPF = 0;
+            estado.SREP_CTRLEPF = 0;
+            estado.CCSP.clear();
             const auto os = item.os();
             if (os && umDe(tipo, {"10", "1"}))
-                s.estado.CCSP = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+                estado.CCSP = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
                     QString::number(*os), QStringLiteral("OS"), QStringLiteral("NR_OS"), QStringLiteral("CCSP")));
             else if (os && tipo == QLatin1String("3")) {
                 const auto srep = ATUALIZAR_STATUS_CTRLEPF(*os);
                 // the record changed since the check above: another workstation's step
                 if (porPosicao && !STATUS_POR_POSICAO_REPARO(*os, srep).status) throw core::StatusAlterado();
-                s.estado.SREP_CTRLEPF = srep.value_or(0);
+                estado.SREP_CTRLEPF = srep.value_or(0);
             }
-            const auto sps = s.calcular("AT.ESPECIFICO");
             // a stock item has no service order to move
             if (!os) continue;
+            const StatusPassoRmr unidade = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
+            exigir(unidade);
+            const auto sps = unidade.ordem ? unidade.ordem : ultimo;
+            ultimo = sps;
             GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("AT.ESPECIFICO"), c.PSE, tipo), sps);
             r.ordens.emplace_back(*os, sps);
             if (c.SIT_LDP == QLatin1String("1"))
-                status("fiscal_lfrelretorno", "NR_OS", *os, tipo == QLatin1String("2") ? 430 : 505);
+                statusDosVivos("fiscal_lfrelretorno", "NR_OS", *os, tipo == QLatin1String("2") ? 430 : 505);
         }
         // the entry document once every item of the protocol is finished (this step's own items
         // included: the summary reads inside the step's unit of work)
         const auto documento = plataforma::regras::inteiro(c.NR_FISCAL);
         if (documento && services::VERIFICAR_ITENS_RMR_FINALIZADOS(rmr) == QLatin1String("S")) {
             if (umDe(tipo, {"3", "1"})) fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), 505);
-            else if (tipo == QLatin1String("2") && s.atual)
-                fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), *s.atual);
+            else if (tipo == QLatin1String("2") && ultimo)
+                fiscal::ATUALIZAR_STATUS_DOCUMENTO_FISCAL(*documento, numero(c.PSE), *ultimo);
         }
-        r.SPS_NEW = s.atual;
+        r.SPS_NEW = ultimo;
     });
 }
 
@@ -274,39 +307,160 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
     const long long envio = numero(c.nENVIO);
     const QString& tipo = c.IDtRMR;
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
-        Status s(c);
-        const auto sps = s.calcular("RECUSAR");
-        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECUSAR"), sps);
-        status("derec_rmr_reldados", "nENVIO", envio, sps);
+        const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::RECUSAR, estadoDe(c));
+        exigir(p);
+        GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECUSAR"), p.envio);
+        statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
         for (const ItemEnvio& item : itensDoEnvio(envio)) {
-            s.estado.SREP_CTRLEPF = 0;
             const auto os = item.os();
             if (!os) continue;
             if (umDe(tipo, {"10", "2", "1"}))
-                GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("RECUSAR"), c.PSE, tipo), sps);
-            else if (tipo == QLatin1String("3")) s.estado.SREP_CTRLEPF = ATUALIZAR_STATUS_CTRLEPF(*os).value_or(0);
+                GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("RECUSAR"), c.PSE, tipo), p.ordem);
+            else if (tipo == QLatin1String("3")) ATUALIZAR_STATUS_CTRLEPF(*os);
         }
-        status("derec_rmr", "RMR", rmr, s.calcular("AT.ESPECIFICO"));
-        r.SPS_NEW = s.atual;
+        status("derec_rmr", "RMR", rmr, p.cabecalho);
+        r.SPS_ENVIO = p.envio;
+        r.SPS_NEW = p.cabecalho;
     });
+}
+
+namespace {
+
+// A sending of the protocol its destination has neither released nor refused.
+struct EnvioPendente {
+    long long nENVIO = 0;
+    long long SPS = 0;
+    QString dPSS;  // its destination
+};
+
+std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
+{
+    Parametros valores{RMR};
+    QString sql = QStringLiteral(
+        "SELECT nENVIO, SPS, dPSS FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND SPS NOT IN (30, 900, 999)");
+    if (nENVIO) {
+        sql += QStringLiteral(" AND nENVIO = ?");
+        valores.push_back(nENVIO);
+    }
+    std::vector<EnvioPendente> envios;
+    for (Recordset rs = services::consultarMeridano(sql + QStringLiteral(" ORDER BY nENVIO"), valores); !rs.eof();
+         rs.moveNext())
+        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro(), rs["dPSS"].texto()});
+    return envios;
+}
+
+// The live position status of a service order (nothing when it has none).
+std::optional<long long> statusDaPosicao(long long NR_OS)
+{
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1"), {NR_OS});
+    if (rs.eof() || rs["SPS"].ehNulo()) return std::nullopt;
+    return rs["SPS"].inteiro();
+}
+
+// Why the send of the protocol (or of its sending nENVIO) cannot be undone; "" when it can, with
+// the sendings to undo.
+QString recusaDoEstorno(const ComandoRmr& c, std::vector<EnvioPendente>& envios)
+{
+    const long long rmr = numero(c.RMR);
+    envios = enviosPendentes(rmr, numero(c.nENVIO));
+    if (envios.empty())
+        return QStringLiteral("O RMR NR %1 NÃO TEM ENVIO AGUARDANDO O DESTINO: O ESTORNO DO ENVIO (ES01) DESFAZ UM "
+                              "ENVIO QUE O DESTINO AINDA NÃO LIBEROU NEM RECUSOU. NADA FOI GRAVADO - UMA LIBERAÇÃO DO "
+                              "LABORATORIO SE ESTORNA PELA ES02-ESTORNAR LIBERACAO LABORATORIO")
+            .arg(rmr);
+    // the units whose position the send wrote must still stand where it put them
+    if (!umDe(c.IDtRMR, {"1", "2"})) return {};
+    for (const EnvioPendente& e : envios)
+        for (const ItemEnvio& item : itensDoEnvio(e.nENVIO)) {
+            const auto os = item.os();
+            if (!os) continue;
+            const auto atual = statusDaPosicao(*os);
+            if (atual != e.SPS)
+                return QStringLiteral("A OS %1 DO ENVIO NR %2 JÁ SAIU DO STATUS QUE O ENVIO LHE DEU (ESTÁ EM %3): "
+                                      "NADA FOI GRAVADO - O ENVIO SÓ SE ESTORNA ENQUANTO SUAS UNIDADES AGUARDAM O "
+                                      "DESTINO")
+                    .arg(*os)
+                    .arg(e.nENVIO)
+                    .arg(STATUS_COM_TEXTO(atual));
+        }
+    return {};
+}
+
+// The reversal of a send: each pending sending cancelled, its items and the units the send moved
+// back to wait for a sending, and the protocol with them.
+void desfazerEnvios(const ComandoRmr& c, long long NR_REGEST, ResultadoRmr& r)
+{
+    const long long rmr = numero(c.RMR);
+    std::vector<EnvioPendente> envios;
+    if (const QString recusa = recusaDoEstorno(c, envios); !recusa.isEmpty()) throw RecusaRmr(recusa);
+    const bool posicoes = umDe(c.IDtRMR, {"1", "2"});
+    std::optional<long long> cabecalho;
+    for (const EnvioPendente& e : envios) {
+        // the protocol waits for a send to the destination of the sending undone
+        EstadoStatusRmr estado = estadoDe(c);
+        estado.dPSS = e.dPSS;
+        const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estado);
+        exigir(p);
+        cabecalho = p.cabecalho;
+        r.SPS_ENVIO = p.envio;
+        r.SPS_NEW = p.itens;
+        GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, QStringLiteral("DEREC_RMR_POSICAO"), QStringLiteral("nENVIO"),
+                                       QString::number(e.nENVIO));
+        const std::vector<ItemEnvio> itens = itensDoEnvio(e.nENVIO);
+        services::executarMeridano(
+            QStringLiteral("UPDATE DEREC_RMR_POSICAO SET SPS = ?, SIT_REG = 'X' WHERE nENVIO = ? AND SIT_REG = 'E'"),
+            {*p.envio, e.nENVIO});
+        services::executarMeridano(
+            QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET nENVIO = NULL, SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'"),
+            {*p.itens, e.nENVIO});
+        for (const ItemEnvio& item : itens) {
+            const auto os = item.os();
+            if (!os) continue;
+            if (posicoes) GRAVAR_OS_ARQUIVO_POSICAO(*os, 1, p.ordem);
+            r.ordens.emplace_back(*os, posicoes ? p.ordem : statusDaPosicao(*os));
+        }
+        r.envios.push_back(e.nENVIO);
+    }
+    status("derec_rmr", "RMR", rmr, cabecalho);
+}
+
+}  // namespace
+
+QString RECUSA_ESTORNO_RMR(const ComandoRmr& c)
+{
+    const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estadoDe(c));
+    if (!p.recusa.isEmpty() || c.PSE != QLatin1String("9236")) return p.recusa;
+    std::vector<EnvioPendente> envios;
+    return recusaDoEstorno(c, envios);
 }
 
 ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA, bool detalhes)
 {
-    // only the reversal of a laboratory release moves a record: its sending
     const bool liberacao = c.PSE == QLatin1String("9407");
+    const bool envioEstornado = c.PSE == QLatin1String("9236");
     const long long envio = numero(c.nENVIO);
-    return guardado(liberacao ? "DEREC_RMR_POSICAO" : nullptr, "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
+    // the reversal of a laboratory release moves its sending; the reversal of a send the protocol
+    // shown (or the sending, where one is shown)
+    const char* tabela = liberacao || (envioEstornado && envio) ? "DEREC_RMR_POSICAO"
+                         : envioEstornado                       ? "DEREC_RMR"
+                                                                : nullptr;
+    const char* chave = tabela && QLatin1String(tabela) == QLatin1String("DEREC_RMR") ? "RMR" : "nENVIO";
+    const long long valor = QLatin1String(chave) == QLatin1String("RMR") ? numero(c.RMR) : envio;
+    return guardado(tabela, chave, valor, c.SPS, [&](ResultadoRmr& r) {
+        const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estadoDe(c));
+        exigir(p);
         r.NR_REGEST = detalhes
                           ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
                           : GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
-        Status s(c);
-        const auto sps = s.calcular("CONCLUIR");
-        if (liberacao) {
-            status("derec_rmr_posicao", "nENVIO", envio, sps);
-            status("derec_rmr_reldados", "nENVIO", envio, sps);
+        if (envioEstornado) {
+            desfazerEnvios(c, r.NR_REGEST, r);
+        } else if (liberacao) {
+            status("derec_rmr_posicao", "nENVIO", envio, p.envio);
+            statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
+            r.SPS_ENVIO = p.envio;
+            r.SPS_NEW = p.itens;
         }
-        r.SPS_NEW = s.atual;
     });
 }
 
@@ -321,6 +475,19 @@ QString STATUS_COM_TEXTO(std::optional<long long> sps)
     const Recordset rs =
         services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
     return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
+}
+
+QString MSG_ESTORNO_RMR(const ResultadoRmr& r, long long nENVIO)
+{
+    const std::vector<long long> envios = r.envios.empty() ? std::vector<long long>{nENVIO} : r.envios;
+    QStringList partes;
+    for (long long e : envios)
+        partes << QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(e) +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> ") + STATUS_COM_TEXTO(r.SPS_ENVIO);
+    QString texto = partes.join(QStringLiteral(" / "));
+    for (const auto& [os, sps] : r.ordens)
+        texto += QStringLiteral(" - OS ") + QString::number(os) + QStringLiteral(" >> ") + STATUS_COM_TEXTO(sps);
+    return texto;
 }
 
 QString MSG_PASSO_RMR(const ResultadoRmr& r, long long nENVIO, bool liberacao)

@@ -8,6 +8,8 @@
 // rule (status_rmr.h), computed afresh for each step: a rule that keeps the status keeps the one
 // the step computed before, and a status write with no status computed yet is skipped.
 
+#include "status_rmr.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -33,7 +35,9 @@ struct ComandoRmr {
 };
 
 struct ResultadoRmr {
-    bool gravado = false;              // false: another workstation moved the record, nothing was written
+    bool gravado = false;              // false: another workstation moved the record, or the step was refused:
+                                       // nothing was written
+    QString recusa;                    // the refusal the user reads (the step has no status to go on with)
     long long nENVIO = 0;              // the sending the step inserted (0: none, nothing to print)
     long long IDestq = 0;              // the central-stock entry of a release into stock
     long long NR_REGEST = 0;           // the reversal log row
@@ -42,6 +46,7 @@ struct ResultadoRmr {
     QString recusa;  // the step refused: the message the user reads (nothing was written)
     // the service orders the step moved, each with the status written on its position
     std::vector<std::pair<long long, std::optional<long long>>> ordens;
+    std::vector<long long> envios;     // the sendings a reversal of a send cancelled
 };
 
 // A protocol type whose sending goes without marked items: a purchase, an acquisition (its entry
@@ -58,6 +63,11 @@ QString STATUS_COM_TEXTO(std::optional<long long> sps);
 // SEM CONSERTO". `liberacao` false: "GRAVADO COM SUCESSO" and no orders.
 QString MSG_PASSO_RMR(const ResultadoRmr& resultado, long long nENVIO, bool liberacao);
 
+// What a reversal says once it is committed: each sending with the status it took and, for the
+// reversal of a send, each service order with the status written on its position ("ENVIO RMR NR
+// >>>> 7 ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 88321 >> 49-AGUARDANDO ENVIO").
+QString MSG_ESTORNO_RMR(const ResultadoRmr& resultado, long long nENVIO);
+
 // "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:
 // position "1" sends it again with the marked items, "2" holds its items at 49).
 ResultadoRmr ENVIAR_RMR(const ComandoRmr& comando);
@@ -68,10 +78,19 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& comando);
 // "Recusar": the refusal of the sending.
 ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& comando);
 // "Estornar": the reversal log of the protocol with its reason CES and the justification; under
-// 9407 the sending and its items go back to the laboratory (200). `detalhes`: the log gets one
-// detail row per service order of the protocol (the dispatch maintenance writes none).
+// 9407 the sending and its items go back to the laboratory (200). Under 9236 the send is undone:
+// every live sending of the protocol (or the sending nENVIO, when given) that its destination has
+// neither released nor refused is cancelled (900), its items leave it and, with their units and
+// the protocol, wait to be sent again (49); refused, with nothing written, where there is no
+// such sending, where a unit has moved on from the status the send gave it, or where the
+// protocol's type wrote more than that (ENVIO_NAO_ESTORNAVEL). `detalhes`: the log gets one
+// detail row per service order of the protocol (the dispatch maintenance writes none); the
+// sendings a reversal of a send cancels are named in detail rows of their own.
 ResultadoRmr ESTORNAR_RMR(const ComandoRmr& comando, const QString& CES, const QString& JUSTIFICATIVA,
                           bool detalhes = true);
+// Why the reversal of the command would be refused ("" when it would run), read before the user
+// is asked to confirm it: the same refusals ESTORNAR_RMR gives.
+QString RECUSA_ESTORNO_RMR(const ComandoRmr& comando);
 
 // --- the writers the steps share (each opens and closes the shared "MERIDANO" connection)
 

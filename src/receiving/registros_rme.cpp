@@ -3,6 +3,7 @@
 #include "comum.h"
 #include "passos_rmr.h"
 
+#include "services/meridano.h"
 #include "services/interno.h"
 #include "services/status_fluxo.h"
 
@@ -104,7 +105,9 @@ long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bo
     if (!nova) {
         const auto sps = plataforma::regras::inteiro(t.SPS_NEW);
         if (statusDosItens(t.PSE) && sps)
-            services::ATUALIZAR_STATUS_REGISTRO(QStringLiteral("derec_rme_reldados"), QStringLiteral("RME"), RME, *sps);
+            // the live items: a cancelled one keeps its own status
+            services::executarMeridano(
+                QStringLiteral("UPDATE DEREC_RME_RELDADOS SET SPS = ? WHERE RME = ? AND SIT_REG = 'E'"), {*sps, RME});
         return 0;
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -136,7 +139,7 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     bool inserir = nova;
     if (!inserir && umDe(t.PSE, {"5951", "5953"})) {
-        G_SQL = QStringLiteral("SELECT 1 FROM DEREC_RME_POSICAO WHERE RME = ? LIMIT 1");
+        G_SQL = QStringLiteral("SELECT 1 FROM DEREC_RME_POSICAO WHERE RME = ? AND SIT_REG = 'E' LIMIT 1");
         inserir = !services::interno::existe({RME});
     }
     const Valor sps = plataforma::regras::chaveDeBusca(t.SPS_NEW);
@@ -216,10 +219,11 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         }
     }
     if (!sps.ehNulo()) definir(QStringLiteral("SPS"), sps);
-    colunas << QStringLiteral("SIT_REG = 'E'");
+    if (colunas.isEmpty()) return;
     valores.push_back(RME);
+    // the transfer's live position: a closed one stays as it was
     G_SQL = QStringLiteral("UPDATE DEREC_RME_POSICAO SET ") + colunas.join(QStringLiteral(", ")) +
-            QStringLiteral(" WHERE RME = ?");
+            QStringLiteral(" WHERE RME = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, valores);
 }
 
@@ -242,6 +246,12 @@ bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritore
                                 plataforma::regras::chaveDeBusca(t.RME), QStringLiteral("SPS"), textoOuNulo(t.SPS));
         escritores();
     });
+}
+
+QString MSG_RECUSA_RME(long long RME, std::optional<long long> SPS)
+{
+    return QStringLiteral("RME NR >>>> ") + QString::number(RME) + QStringLiteral(" RECUSADO COM SUCESSO - STATUS >> ") +
+           STATUS_COM_TEXTO(SPS);
 }
 
 QString MSG_PASSO_RME(long long RME, bool nova, std::optional<long long> SPS)

@@ -104,15 +104,53 @@ Status outroContexto(const EstadoStatusRme& e)
     return em({{"5", 330}, {"8", 301}, {"11", 362}, {"27", 431}}, e.IDtRME);
 }
 
+using Modo = Status (*)(const EstadoStatusRme&);
+const std::map<QString, Modo>& modos()
+{
+    static const std::map<QString, Modo> MODOS{{"97601", producao},  {"97602", embalagem},
+                                               {"97604", estoque},   {"97605", qualidade},
+                                               {"97606", laboratorio}, {"97699", outroContexto}};
+    return MODOS;
+}
+
 }  // namespace
 
 std::optional<long long> PROXIMO_STATUS_RME(const EstadoStatusRme& e)
 {
-    static const std::map<QString, Status (*)(const EstadoStatusRme&)> MODOS{
-        {"97601", producao},  {"97602", embalagem},   {"97604", estoque},
-        {"97605", qualidade}, {"97606", laboratorio}, {"97699", outroContexto}};
-    const auto modo = MODOS.find(e.PRC);
-    return modo == MODOS.end() ? MANTER : modo->second(e);
+    const auto modo = modos().find(e.PRC);
+    return modo == modos().end() ? MANTER : modo->second(e);
+}
+
+bool MODO_COM_STATUS_RME(const QString& PRC)
+{
+    return modos().count(PRC) > 0;
+}
+
+StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
+{
+    StatusPassoRme r;
+    if (passo == PassoRme::ESTORNAR) {
+        e.PROCESSO = QStringLiteral("ESTORNAR");
+        r.transferencia = 900;
+        r.unidades = PROXIMO_STATUS_RME(e);
+        return r;
+    }
+    e.PROCESSO = QStringLiteral("CONCLUIR");
+    r.transferencia = PROXIMO_STATUS_RME(e);
+    e.PROCESSO = QStringLiteral("AT.ESPECIFICO");
+    r.unidades = PROXIMO_STATUS_RME(e);
+    if (!r.unidades) r.unidades = r.transferencia;
+    if (!MODO_COM_STATUS_RME(e.PRC)) return r;
+    const QString tipo = e.IDtRME.isEmpty() ? QStringLiteral("?") : e.IDtRME;
+    const QString estorno =
+        QStringLiteral("NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O (RME › ESTORNAR › ES01-ESTORNAR RME)");
+    if (!r.transferencia)
+        r.recusa = QStringLiteral("O PROCESSO ") + e.PSE + QStringLiteral(" NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
+                   tipo + QStringLiteral(" NESTA POSIÇÃO: ") + estorno;
+    else if (plataforma::regras::inteiro(e.SPS) == r.transferencia)
+        r.recusa = QStringLiteral("O PROCESSO ") + e.PSE + QStringLiteral(" DEIXARIA O RME NO STATUS EM QUE ESTÁ (") +
+                   QString::number(*r.transferencia) + QStringLiteral("): ") + estorno;
+    return r;
 }
 
 }  // namespace receiving

@@ -22,11 +22,34 @@ struct EstadoStatusRme {
     QString RSTR_RI;   // restriction flag of the transfer
     QString GAR;       // warranty flag of the transfer
     QString SIT_ITEM;  // situation of the transfer's first item
+    QString SPS;       // the status the transfer stands at, as the screen shows it (read by the steps' plan)
 };
 
 // The next status; nothing where the rule keeps the status the caller already holds. Codes are
 // compared as exact texts, except the transfer type of the packaging receipt, read as a whole
 // number (an empty or non-numeric type matches no numeric rule).
 std::optional<long long> PROXIMO_STATUS_RME(const EstadoStatusRme& estado);
+
+// The step a button of the transfer screen runs on a transfer: "Liberar" (a receipt, a send, a
+// packaging or stock step), "Recusar" (a non-conformity) and "Estornar" (the reversal, 9440).
+enum class PassoRme { LIBERAR, RECUSAR, ESTORNAR };
+
+// What one step writes as the step computes it: the transfer (header, items, position) takes the
+// rule's answer at the step's first call ("CONCLUIR"; the reversal cancels it, 900), its units the
+// answer at the call for them ("AT.ESPECIFICO"; where the rule keeps, the transfer's). A step of a
+// mode the rule moves whose transfer would keep its status (the rule answers nothing, or the
+// status the transfer stands at) is refused: `recusa` says why and what the user does instead,
+// and nothing is written.
+struct StatusPassoRme {
+    std::optional<long long> transferencia;
+    std::optional<long long> unidades;
+    QString recusa;
+};
+StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme estado);
+
+// The modes whose steps the rule moves (production control, packaging, stock, quality control,
+// the laboratory and the maintenance); the expedition's and the tooling shop's steps move no
+// status of the rule (they take a refused transfer back, or undo its remittance).
+bool MODO_COM_STATUS_RME(const QString& PRC);
 
 }  // namespace receiving

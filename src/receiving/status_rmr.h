@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace receiving {
 
@@ -35,5 +36,49 @@ struct StatusPorPosicao {
     QString recusa;
 };
 StatusPorPosicao STATUS_POR_POSICAO_REPARO(long long NR_OS, std::optional<long long> sREP);
+
+// The step a button of the receipt protocol screen runs: "Concluir" of a sending option (176 to
+// 180) or of the taking back of a refused sending (182), "Liberar", "Recusar" and "Estornar".
+enum class PassoRmr { ENVIAR, RECEBER_RECUSADO, LIBERAR, RECUSAR, ESTORNAR };
+
+// What one step writes, record by record, as the step computes it: each record takes the rule's
+// answer at the step's call for it or, where the rule keeps, the status the step computed before.
+// Nothing: the step does not set that record's status from the rule. A step the rule gives no
+// status to go on with is refused: `recusa` says why and what the user does instead, and nothing
+// is written.
+struct StatusPassoRmr {
+    std::optional<long long> envio;      // the sending in hand: the new one, the released, refused, taken back or reversed one
+    std::optional<long long> novoEnvio;  // 182, sent again: the new sending, its items and units
+    std::optional<long long> itens;      // the sending's items
+    std::optional<long long> ordem;      // the unit of the state (its account, its repair position): its position, or
+                                         // for a type-3 send its external-repair record
+    std::optional<long long> cabecalho;  // the protocol's header
+    std::optional<long long> documento;  // the purchase or the goods return of a protocol of type 5, 8 or 12
+    QString recusa;
+};
+
+// The statuses of step PASSO over the screen's state (its action word is the step's own); for a
+// release, the unit of the state (CCSP, SREP_CTRLEPF) is the one in hand, and a refusal for it
+// holds where the unit has a service order to move.
+StatusPassoRmr STATUS_DO_PASSO_RMR(PassoRmr passo, EstadoStatusRmr estado);
+
+// The steps option PSE runs: a send (176 to 180), the taking back of a refused sending (182),
+// a release with its refusal (185, 186, 187, 189, 190) and the reversals (9236, 9407); nothing
+// for an option that writes no status (the cover sheet, the queries and the reprints).
+std::vector<PassoRmr> PASSOS_DA_OPCAO_RMR(const QString& PSE);
+// The column of derec_rmr_idtipo that lets a protocol type go by option PSE, its destination's:
+// "LABO" (176, 186, 9407), "ESTQ" (177, 190), "CTRLQ" (178, 189), "CTRLP" (179, 185), "FERR" (180,
+// 187); "" where any type goes (182, 9236).
+QString FLAG_DA_OPCAO_RMR(const QString& PSE);
+
+// Protocol types whose items are their units' service orders: all but those keyed by stock item
+// (4, 12) and those whose send ties no item of its own (5 goes whole, 8 and 14 by their entry
+// invoice).
+bool ITENS_COM_ORDEM(const QString& IDtRMR);
+
+// Protocol types whose send the reversal of a send (9236) cannot undo: their send also wrote
+// external-repair records (3), a purchase, its books or a goods return (5, 8, 12) or the whole
+// entry invoice (14).
+bool ENVIO_NAO_ESTORNAVEL(const QString& IDtRMR);
 
 }  // namespace receiving

@@ -150,16 +150,8 @@ bool envio(long long pse, const Rmr& r, long long limite)
         return recusarNumerado(QStringLiteral("999999"), textos.at(pse));
     }
 
-    // the status each protocol type must have for each send (0: any)
-    static const std::map<long long, std::array<long long, 5>> STATUS_ENVIO{
-        {1, {49, 0, 0, 49, 49}}, {2, {0, 0, 48, 0, 0}},    {3, {47, 0, 46, 0, 0}},  {4, {0, 41, 42, 0, 0}},
-        {5, {0, 0, 37, 0, 0}},   {6, {0, 0, 44, 0, 0}},    {7, {36, 0, 0, 36, 36}}, {8, {0, 38, 0, 0, 0}},
-        {9, {40, 0, 0, 40, 40}}, {10, {39, 0, 0, 39, 39}}, {11, {0, 38, 0, 0, 0}},  {12, {0, 41, 42, 0, 0}},
-        {13, {0, 0, 42, 43, 0}}, {14, {0, 0, 37, 0, 0}},
-    };
     if (!r.idtRmr.ehNulo()) {
-        const auto tipo = STATUS_ENVIO.find(r.idtRmr.inteiro());
-        const long long exigido = tipo == STATUS_ENVIO.end() ? 0 : tipo->second[pse - 176];
+        const long long exigido = STATUS_PARA_ENVIO_RMR(r.idtRmr.inteiro(), pse);
         if (exigido && diferente(r.sps, exigido))
             return recusarNumerado(QStringLiteral("999999"),
                                    QStringLiteral("ESTE RMR NÃO ESTA APTO  PARA ENVIO POR FAVOR VERIFIQUE O STATUS DO "
@@ -448,6 +440,20 @@ bool AVISAR_RMR_NAO_LOCALIZADO()
     ui::mensagem(NAO_LOCALIZADO, ui::INFORMACAO, portoes::TITULO_AUSENCIA);
     G_VER = QStringLiteral("VER");
     return false;
+}
+
+long long STATUS_PARA_ENVIO_RMR(long long IDtRMR, long long PSE)
+{
+    // the status each protocol type must have for each send, 176 to 180 (0: any)
+    static const std::map<long long, std::array<long long, 5>> STATUS_ENVIO{
+        {1, {49, 0, 0, 49, 49}}, {2, {0, 0, 48, 0, 0}},    {3, {47, 0, 46, 0, 0}},  {4, {0, 41, 42, 0, 0}},
+        {5, {0, 0, 37, 0, 0}},   {6, {0, 0, 44, 0, 0}},    {7, {36, 0, 0, 36, 36}}, {8, {0, 38, 0, 0, 0}},
+        {9, {40, 0, 0, 40, 40}}, {10, {39, 0, 0, 39, 39}}, {11, {0, 38, 0, 0, 0}},  {12, {0, 41, 42, 0, 0}},
+        {13, {0, 0, 42, 43, 0}}, {14, {0, 0, 37, 0, 0}},
+    };
+    const auto tipo = STATUS_ENVIO.find(IDtRMR);
+    if (tipo == STATUS_ENVIO.end() || PSE < 176 || PSE > 180) return 0;
+    return tipo->second[static_cast<size_t>(PSE - 176)];
 }
 
 bool VALIDAR_RMR_PROCESSO(const QString& PSE, long long RMR)

@@ -14,6 +14,10 @@ namespace services {
 // and the note steps 192 to 195 and 200, also set G_VER to "VER".
 bool VALIDAR_RMR_PROCESSO(const QString& PSE, long long RMR);
 
+// The status a protocol of type IDtRMR must stand at to be sent by option PSE (176 to 180), as
+// the send's gate requires it; 0 where any status goes (or for another option or type).
+long long STATUS_PARA_ENVIO_RMR(long long IDtRMR, long long PSE);
+
 // Whether the release or receive step PSE ("182", "185" to "190") may be applied to send
 // nENVIO now: ageing of the waiting sends, destination flag and status. A send not found sets
 // G_VER to "VER"; any other process code passes once the send exists.

@@ -228,9 +228,16 @@ TEST_F(TelaMaterialRme, QualityControlsSendListsTheItemsItReleased)
     EXPECT_EQ(linha(g, l77), esperado);
     EXPECT_EQ(g.TextMatrix(3 - l77, 5), "1") << "a quantity of Null lists 1";
     EXPECT_EQ(g.Row(), 2);
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    // the counter counts the rows marked: none before a mark, then each mark and "MARCAR TODOS"
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
     EXPECT_TRUE(t.visivel("BTMARCAR"));
     EXPECT_TRUE(t.visivel("LBLITENSELECIONADOS"));
+    suporte::clicarGrade(t, "GRIDDADOS", 1, 1);
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
+    suporte::clicar(t, "BTMARCAR");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    suporte::clicar(t, "BTMARCAR");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
 }
 
 TEST_F(TelaMaterialRme, ProductionControlsSendListsItsUnitsAndTheSearchNarrowsThem)
@@ -288,7 +295,7 @@ TEST_F(TelaMaterialRme, ProductionControlsSendListsItsUnitsAndTheSearchNarrowsTh
     EXPECT_EQ(filial[24], "");
     EXPECT_EQ(filial[34], "");
     EXPECT_EQ(t.CONTADOR_ITENS, 2);
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items") << "nothing marked yet";
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
 

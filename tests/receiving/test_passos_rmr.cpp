@@ -147,31 +147,68 @@ TEST_F(PassosRmr, AProcessTheStockBooksDoNotKnowWritesNothing)
     EXPECT_EQ(valor("SELECT COALESCE(SPS, '-') FROM compra WHERE RMR = 5007"), "-");
 }
 
-TEST_F(PassosRmr, AReversalOfAProtocolLogsItsOrdersAndMovesNothing)
+TEST_F(PassosRmr, AReversalOfASendCancelsTheSendingAndLogsItsOrders)
 {
+    // sending 1 took the fourth item of protocol 5001 to the laboratory
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 200, 1, 'E')");
+    ComandoRmr c;
+    c.PRC = "97599";
+    c.PSE = "9236";
+    c.IDtRMR = "1";
+    c.RMR = "5001";
+    c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001");
+    EXPECT_EQ(RECUSA_ESTORNO_RMR(c), "");
+    const ResultadoRmr r = ESTORNAR_RMR(c, "1", "enviado ao setor 'errado'");
+    ASSERT_TRUE(r.gravado) << r.recusa.toStdString();
+    EXPECT_EQ(valor("SELECT CONCAT(PSE, ':', CTRL, ':', NR_CTRL, ':', CES, ':', CUS, ':', JUSTIFICATIVA) "
+                    "FROM sis_reg_estorno"),
+              "9236:RMR:5001:1:7:enviado ao setor 'errado'");
+    // one detail row per order of the protocol's live items, and the sending cancelled
+    EXPECT_EQ(coluna("SELECT CONCAT(TABELA, '.', CAMPO, '=', INFORMACAO) FROM sis_reg_estorno_detalhe "
+                     "ORDER BY TABELA, INFORMACAO"),
+              (QStringList{"DEREC_RMR_POSICAO.nENVIO=1", "DEREC_RMR_RELDADOS.NR_OS=5101", "DEREC_RMR_RELDADOS.NR_OS=5102",
+                           "DEREC_RMR_RELDADOS.NR_OS=5103", "DEREC_RMR_RELDADOS.NR_OS=5104"}));
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM derec_rmr_posicao WHERE nENVIO = 1"), "900:X");
+    EXPECT_EQ(coluna("SELECT CONCAT(COALESCE(nENVIO, '-'), ':', SPS) FROM derec_rmr_reldados WHERE RMR = 5001 "
+                     "ORDER BY ITEM"),
+              (QStringList{"-:49", "-:49", "-:49", "-:49"}));
+    EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5104"), "49");
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "49");
+    EXPECT_EQ(MSG_ESTORNO_RMR(r, 0),
+              "ENVIO RMR NR >>>> 1 ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 5104 >> 49-AGUARDANDO ENVIO");
+
+    // nothing is left to undo: refused, nothing written
+    const long long registros = contar("sis_reg_estorno");
+    c.SPS = "49";
+    EXPECT_TRUE(RECUSA_ESTORNO_RMR(c).startsWith("O RMR NR 5001 NÃO TEM ENVIO AGUARDANDO O DESTINO"));
+    const ResultadoRmr outra = ESTORNAR_RMR(c, "1", "de novo");
+    EXPECT_FALSE(outra.gravado);
+    EXPECT_TRUE(outra.recusa.startsWith("O RMR NR 5001 NÃO TEM ENVIO AGUARDANDO O DESTINO"));
+    EXPECT_EQ(contar("sis_reg_estorno"), registros);
+}
+
+TEST_F(PassosRmr, AReversalOfASendIsRefusedWhereItCannotUndoIt)
+{
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 201, 1, 'E')");
     ComandoRmr c;
     c.PRC = "97599";
     c.PSE = "9236";
     c.RMR = "5001";
-    const ResultadoRmr r = ESTORNAR_RMR(c, "1", "enviado ao setor 'errado'");
-    ASSERT_TRUE(r.gravado);
-    EXPECT_EQ(valor("SELECT CONCAT(PSE, ':', CTRL, ':', NR_CTRL, ':', CES, ':', CUS, ':', JUSTIFICATIVA) "
-                    "FROM sis_reg_estorno"),
-              "9236:RMR:5001:1:7:enviado ao setor 'errado'");
-    EXPECT_EQ(coluna("SELECT INFORMACAO FROM sis_reg_estorno_detalhe ORDER BY INFORMACAO"),
-              (QStringList{"5101", "5102", "5103", "5104"}));
-    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {r.NR_REGEST}), 4);
-    EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE RMR = 5001 ORDER BY ITEM"),
-              (QStringList{"49", "49", "49", "200"}));
-    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "200");
-
-    // a protocol of stock items: the log row alone
+    c.IDtRMR = "1";
+    c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001");
+    // a unit the send moved has moved on since
+    EXPECT_EQ(RECUSA_ESTORNO_RMR(c).left(60), QStringLiteral("A OS 5104 DO ENVIO NR 1 JÁ SAIU DO STATUS QUE O ENVIO LHE DE"));
+    EXPECT_FALSE(ESTORNAR_RMR(c, "1", "x").gravado);
+    // a goods return's send wrote its return and books as well
     c.RMR = "5012";
-    const ResultadoRmr estoque = ESTORNAR_RMR(c, "2", {});
-    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {estoque.NR_REGEST}), 0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(JUSTIFICATIVA, '-') FROM sis_reg_estorno WHERE NR_REGEST = %1")
-                        .arg(estoque.NR_REGEST)),
-              "-");
+    c.IDtRMR = "12";
+    c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5012");
+    EXPECT_TRUE(RECUSA_ESTORNO_RMR(c).contains("UM RMR DO TIPO 12 NÃO SE DESFAZ ASSIM"));
+    const ResultadoRmr r = ESTORNAR_RMR(c, "2", {});
+    EXPECT_FALSE(r.gravado);
+    EXPECT_TRUE(r.recusa.contains("RC06-RECEBER RMR RECUSADO"));
+    EXPECT_EQ(contar("sis_reg_estorno"), 0);
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 6"), "30");
 }
 
 TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)

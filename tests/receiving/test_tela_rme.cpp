@@ -111,8 +111,8 @@ TEST_F(TelaRme, TheLaboratoryReceiptListsTheTransfersWaitingForIt)
     EXPECT_EQ(t.GRIDDADOS->Cols(), 10);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 7), "ENVIADO ORIGEM-POR-DATA E HORA");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"4101", "4103"}));
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
-    EXPECT_TRUE(t.visivel("LBLITENSELECIONADOS"));
+    // the transfers are picked, not marked: no count of marks; the count of the list stands beside
+    EXPECT_FALSE(t.visivel("LBLITENSELECIONADOS"));
     EXPECT_EQ(t.LBLITEMS->text(), "2");
     EXPECT_EQ(t.LBLQTDEITEMS->text(), "3");
     // the lists of the search and the types the laboratory receives

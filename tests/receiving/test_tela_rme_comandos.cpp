@@ -131,6 +131,9 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_EQ(t.LBLcSetor->text(), "21");
     EXPECT_TRUE(t.visivel("BTLIBERAR"));
     mensagens.esperar(PERGUNTA_PROTOCOLO, SIM_NAO, PROTOCOLO, RESP_SIM);
+    // production control is told the number of its transfer and where it waits
+    mensagens.esperar(QStringLiteral("RME NR >>>> ") + suporte::proximaChave("derec_rme") +
+                      QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 289-AGUARDA LABORATORIO RECEBER"));
     clicar(t, "BTLIBERAR");
     EXPECT_TRUE(mensagens.consumido());
 
@@ -308,6 +311,8 @@ TEST_F(TelaRmeComandos, TheLaboratoryRefusesWhatItReceivesWithAReason)
     EXPECT_EQ(itens(*t.CMBRECUSA), (QStringList{"MATERIAL AVARIADO", "MATERIAL DIVERGENTE"}));
     escolherTexto(t, "CMBRECUSA", "MATERIAL AVARIADO");
     digitar(t, "TXTOBS_RNCP", "CAIXA AMASSADA");
+    // the refusal says what it wrote
+    mensagens.esperar("RME NR >>>> 4101 RECUSADO COM SUCESSO - STATUS >> 349-RME RECUSADO");
     clicar(t, "BTRECUSAR");
     EXPECT_EQ(
         valor("SELECT CONCAT(sRNCP, '|', OBS_RNCP, '|', CF_RNCP, '|', SPS) FROM derec_rme_posicao WHERE RME = 4101"),
@@ -339,6 +344,7 @@ TEST_F(TelaRmeComandos, TakingBackAPackagingRefusalAsksFirst)
     EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR") << "the screen stays as it was";
 
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    mensagens.esperar("RME NR >>>> 4152 LIBERADO COM SUCESSO - STATUS >> 301-AGUARDA CTRLP");
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "301");
     EXPECT_EQ(posicoes("4353"), "4353:330");
@@ -558,11 +564,10 @@ TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess
     }
 }
 
-TEST_F(TelaRmeComandos, AReleaseDecidesItsOwnNextStatusAndKeepsNoneFromBefore)
+TEST_F(TelaRmeComandos, AReleaseWithoutANextStatusIsRefusedAndKeepsNoneFromBefore)
 {
     DEREC_FRMPSS_RME& t = abrir("MNU_RME_EMBALAGEM");
-    // packaging's receipt of a refusal has no status rule: a status left from an earlier step
-    // must not be written
+    // packaging's receipt of a refusal has no next status
     t.LBLPSE->setText("216");
     t.LBLRME->setText("4152");
     t.LBLSPS->setText("360");
@@ -571,10 +576,18 @@ TEST_F(TelaRmeComandos, AReleaseDecidesItsOwnNextStatusAndKeepsNoneFromBefore)
     t.LBLSIT_LNCP->setText("1");
     t.TXTOBS_LNCP->setText("RECEBIDO");
     t.BTLIBERAR->show();
+    // with no status to go on with the step is refused: a status left from an earlier step is not
+    // written, and nothing else is
+    const QString posicao = valor("SELECT CONCAT_WS('|', SPS, DT_LNCP, OBS_LNCP) FROM derec_rme_posicao WHERE RME = 4152");
+    mensagens.esperar(QStringLiteral("O PROCESSO 216 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
+                          (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
+                          QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
+                                         "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
+                      EXCLAMACAO);
     clicar(t, "BTLIBERAR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "360");
-    EXPECT_EQ(valor("SELECT SPS FROM derec_rme_posicao WHERE RME = 4152"), "349");
-    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', SPS, DT_LNCP, OBS_LNCP) FROM derec_rme_posicao WHERE RME = 4152"), posicao);
 }
 
 // The procedures of the reversal and of the tooling shop's undo.

@@ -102,6 +102,9 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
                                          "PROTOCOLO RME"),
                       SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
                       RESP_NAO);
+    // production control is told the number of its transfer and where it waits
+    mensagens.esperar(QStringLiteral("RME NR >>>> ") + suporte::proximaChave("derec_rme") +
+                      QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 289-AGUARDA LABORATORIO RECEBER"));
     suporte::clicar(p, "BTLIBERAR");
     const QString enviada = valor("SELECT MAX(RME) FROM derec_rme");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rme WHERE RME = " + enviada), "289");
@@ -125,6 +128,8 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     receber(1, "NÃO CONFORME");
     escolherTexto(l, "CMBRECUSA", l.CMBRECUSA->itemText(0));
     suporte::digitar(l, "TXTOBS_RNCP", "FALTA O CABO");
+    // refused back to production control, its origin
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9701 RECUSADO COM SUCESSO - STATUS >> 349-RME RECUSADO"));
     suporte::clicar(l, "BTRECUSAR");
     EXPECT_EQ(valor("SELECT OBS_RNCP FROM derec_rme_posicao WHERE RME = 9701"), "FALTA O CABO");
 

@@ -237,6 +237,8 @@ TEST_F(TelaRmrCmer, TheLaboratorysReleaseIsReversedInOneStepWithoutDetailRows)
     digitar(t, "TXTJUSTIFICATIVA", "devolvido por engano");
     mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + t.LBLnENVIO->text() +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     clicar(t, "BTESTORNAR");
     const auto log = consultar("SELECT * FROM sis_reg_estorno");
     ASSERT_EQ(log.recordCount(), 1);

@@ -66,6 +66,8 @@ TEST_F(TelaRmrCmerDemo, TheProductionControlSendingIsReprintedAndALaboratoryRele
     suporte::digitar(e, "TXTJUSTIFICATIVA", "LIBERADO POR ENGANO");
     mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + e.LBLnENVIO->text() +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     suporte::clicar(e, "BTESTORNAR");
     EXPECT_EQ(suporte::contar("sis_reg_estorno"), 1);
 }
@@ -99,6 +101,8 @@ TEST_F(TelaRmrCmerDemo, TheServiceSheetIsReprintedThePurchasesUnitsPrintedAndIts
     suporte::digitar(e, "TXTJUSTIFICATIVA", "LIBERADO POR ENGANO");
     mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + e.LBLnENVIO->text() +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     suporte::clicar(e, "BTESTORNAR");
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 54003").campo(0).texto(), "200");
 }

@@ -397,6 +397,8 @@ TEST_F(TelaCmerEstorno, TheLaboratorysReleaseIsReversedWithOneLogRowAndTheSendin
         preparar("ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "ENVIADO POR ENGANO");
     EXPECT_EQ(t.LBLCES->text(), "3");
     mensagens.esperar(PERGUNTA_LABORATORIO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + t.LBLnENVIO->text() +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     clicar(t, "BTESTORNAR");
     const auto log = consultar("SELECT * FROM sis_reg_estorno");
     ASSERT_EQ(log.recordCount(), 1);
@@ -412,9 +414,10 @@ TEST_F(TelaCmerEstorno, TheLaboratorysReleaseIsReversedWithOneLogRowAndTheSendin
     for (const auto& [c, v] : colunas) EXPECT_EQ(log[QLatin1String(c)].texto(), v) << c;
     EXPECT_EQ(t.LBLREGESTORNO->text(), log["NR_REGEST"].texto());
     EXPECT_EQ(contar("sis_reg_estorno_detalhe"), 0);
-    // the position and every item row, the cancelled one too; the release stamps stay
+    // the position and every live item row; the cancelled one keeps its own status; the release
+    // stamps stay
     EXPECT_EQ(posicao(), "200");
-    EXPECT_EQ(itensRmr(), "200,200,200,200");
+    EXPECT_EQ(itensRmr(), "200,200,999,200");
     EXPECT_EQ(valor("SELECT DT_LDP FROM derec_rmr_posicao WHERE RMR = 54003"), "14/06/2024");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 
@@ -434,34 +437,40 @@ TEST_F(TelaCmerEstorno, RefusalsAndOtherProcessesChangeNoStatus)
         const char* justificativa;
         const char* mensagem;  // a refusal; nullptr: the question
         int resposta;
-        int linhas;  // log rows written
+        int estilo;  // the refusal's box
+        const char* depois;  // the step the screen stands at afterwards
     };
     const Caso casos[] = {
         {"no reason", "ES02-ESTORNAR LIBERACAO LABORATORIO", nullptr, "X", "POR FAVOR INFORMAR O MOTIVO DO ESTORNO", 0,
-         0},
+         OK_SOMENTE, "CONCLUIR"},
         {"no justification", "ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", nullptr,
-         "POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO", 0, 0},
-        {"answered No", "ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "X", nullptr, RESP_NAO, 0},
-        {"another process", "ES01-ESTORNAR ENVIO RMR", "ENVIO INDEVIDO", "X", nullptr, RESP_SIM, 1},
+         "POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO", 0, OK_SOMENTE, "CONCLUIR"},
+        {"answered No", "ES02-ESTORNAR LIBERACAO LABORATORIO", "LIBERACAO INDEVIDA", "X", nullptr, RESP_NAO, 0,
+         "INICIAR"},
+        // a released sending is no longer the send's to undo: refused before the question
+        {"the send of a released sending", "ES01-ESTORNAR ENVIO RMR", "ENVIO INDEVIDO", "X",
+         "O RMR NR 54003 NÃO TEM ENVIO AGUARDANDO O DESTINO: O ESTORNO DO ENVIO (ES01) DESFAZ UM ENVIO QUE O DESTINO "
+         "AINDA NÃO LIBEROU NEM RECUSOU. NADA FOI GRAVADO - UMA LIBERAÇÃO DO LABORATORIO SE ESTORNA PELA "
+         "ES02-ESTORNAR LIBERACAO LABORATORIO",
+         0, EXCLAMACAO, "INICIAR"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM sis_reg_estorno");
         DEREC_FRMPSS_RMR_CMER& t = preparar(c.processo, c.motivo, c.justificativa);
         if (!c.motivo) t.LBLCES->clear();
-        if (c.mensagem) mensagens.esperar(QString::fromUtf8(c.mensagem));
+        if (c.mensagem) mensagens.esperar(QString::fromUtf8(c.mensagem), c.estilo);
         else if (QString::fromUtf8(c.processo).startsWith("ES02"))
             mensagens.esperar(PERGUNTA_LABORATORIO, SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
         else
             mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RMR ? "), SIM_NAO, QStringLiteral("ATENÇÃO"),
                               c.resposta);
         clicar(t, "BTESTORNAR");
-        EXPECT_EQ(t.LBLPROCESSO->text(), c.mensagem ? "CONCLUIR" : "INICIAR");
-        EXPECT_EQ(contar("sis_reg_estorno"), c.linhas);
+        EXPECT_EQ(t.LBLPROCESSO->text(), c.depois);
+        EXPECT_EQ(contar("sis_reg_estorno"), 0);
         EXPECT_EQ(posicao(), "999");
         EXPECT_EQ(itensRmr(), "999,999,999,999");
     }
-    EXPECT_EQ(valor("SELECT PSE FROM sis_reg_estorno"), "9236");
 }
 
 TEST_F(TelaCmerEstorno, AReasonNoLongerRegisteredLeavesNoCodeBehind)

@@ -332,23 +332,24 @@ TEST_F(TelaRmrPassos, ARefusedSendingSentAgainTakesTheItemsMarkedByHand)
     t.TABGERAL->setTab(2);
     suporte::clicarGrade(t, "GRIDRELDADOS", 1, 1);
     mensagens.esperar("ENVIO RMR NR >>>> " + suporte::proximaChave("derec_rmr_posicao") +
-                      " GRAVADO COM SUCESSO - STATUS >> 999-ENCERRADO");
+                      " GRAVADO COM SUCESSO - STATUS >> 110-ENVIADO AO ESTOQUE");
     mensagens.esperar(SEM_ITENS);  // no refused sending is left to take back
     clicar(t, "BtConcluir");
 
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', OBS_LNCP) FROM derec_rmr_posicao WHERE nENVIO = 6"), "999:REENVIAR");
     const auto novo = consultar("SELECT * FROM derec_rmr_posicao WHERE nENVIO > 7");
     ASSERT_EQ(novo.recordCount(), 1);
-    // the new sending goes to the refused one's destination, at the status of the taking back
+    // the new sending goes to the refused one's destination, at the status that destination lists
+    // (the stock's release takes sendings at 110)
     EXPECT_EQ(novo["RMR"].texto(), "5012");
     EXPECT_EQ(novo["dPSS"].texto(), "3");
     EXPECT_EQ(novo["cSetor"].texto(), "7");
-    EXPECT_EQ(novo["SPS"].texto(), "999");
+    EXPECT_EQ(novo["SPS"].texto(), "110");
     EXPECT_EQ(novo["QTDE"].texto(), "1");
     EXPECT_EQ(valor("SELECT CONCAT(nENVIO, ':', SPS) FROM derec_rmr_reldados WHERE IDprod = 7001"),
-              novo["nENVIO"].texto() + ":999");
+              novo["nENVIO"].texto() + ":110");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5012"), "999");
-    EXPECT_EQ(valor("SELECT SPS FROM devmerc WHERE nDevMerc = 1"), "999");
+    EXPECT_EQ(valor("SELECT SPS FROM devmerc WHERE nDevMerc = 1"), "110");
     ASSERT_FALSE(conferidas.consultas.empty());
     EXPECT_FALSE(conferidas.consultas.front().first);
 }
@@ -468,6 +469,8 @@ TEST_F(TelaRmrPassos, TheLaboratorysReleaseIsReversedWithAReasonAndAJustificatio
     escolherTexto(t, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
     digitar(t, "TXTJUSTIFICATIVA", "devolvido por engano");
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + t.LBLnENVIO->text() +
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     clicar(t, "BTESTORNAR");
     const auto log = consultar("SELECT * FROM sis_reg_estorno");
     ASSERT_EQ(log.recordCount(), 1);

@@ -149,6 +149,9 @@ protected:
         teclar(p, QStringLiteral("TXTNUMERO"), 13);
         escolherAba(p, QStringLiteral("TABGERAL"), 6);
         escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        // production control is told what its receipt wrote
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
+                          statusComTexto(999));
         clicar(p, QStringLiteral("BTLIBERAR"));
         clicar(p, QStringLiteral("BtSair"));
     }

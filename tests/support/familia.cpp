@@ -32,9 +32,15 @@ std::optional<QString> rodarPasso(const QString& passo, const ValoresPasso& valo
         dados.insert(nome);
     }
     static const QRegularExpression variavel(QStringLiteral("@([A-Z][A-Z0-9_]*)"));
+    // the values the step's heading names after "-- Optional:" may be left out (they stay Null)
+    QSet<QString> opcionais;
+    static const QRegularExpression opcional(QStringLiteral("^-- Optional:(.*(?:\n--[^\n]*)*)"),
+                                             QRegularExpression::MultilineOption);
+    if (const auto m = opcional.match(texto); m.hasMatch())
+        for (auto it = variavel.globalMatch(m.captured(1)); it.hasNext();) opcionais.insert(it.next().captured(1));
     for (auto it = variavel.globalMatch(texto); it.hasNext();) {
         const QString nome = it.next().captured(1);
-        if (!dados.contains(nome))
+        if (!dados.contains(nome) && !opcionais.contains(nome))
             throw FalhaTeste("the family step " + passo.toStdString() + " needs @" + nome.toStdString());
     }
 
@@ -42,6 +48,9 @@ std::optional<QString> rodarPasso(const QString& passo, const ValoresPasso& valo
     db::Conexao c = conexao();
     for (const auto& [nome, valor] : valores)
         c.executar(QStringLiteral("SET @") + nome + QStringLiteral(" = ?"), {valor});
+    // an optional value left out is Null, whatever an earlier step on the connection set
+    for (const QString& nome : opcionais)
+        if (!dados.contains(nome)) c.executar(QStringLiteral("SET @") + nome + QStringLiteral(" = NULL"));
     for (const QString& comando : db::dividirScript(texto)) {
         try {
             c.executar(comando);

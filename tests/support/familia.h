@@ -14,7 +14,8 @@ namespace suporte {
 using ValoresPasso = std::vector<std::pair<QString, plataforma::Valor>>;
 
 // Runs db/familia/<passo>.sql on this executable's schema with the values given; a variable the
-// file reads and the test does not give fails the test, and so does a statement that fails.
+// file reads and the test does not give fails the test (but those its heading names after
+// "-- Optional:", which stay Null), and so does a statement that fails.
 void passoFamilia(const QString& passo, const ValoresPasso& valores);
 
 // Runs the step where it does not apply: the step must refuse (a step that changes nothing fails

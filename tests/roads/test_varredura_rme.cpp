@@ -1,0 +1,178 @@
+// The internal transfer's next-status rule swept over its whole domain: every process the
+// catalogue gives the transfer screen's procedures, the steps it runs ("Liberar" always, "Recusar"
+// where it receives, "Estornar" for the reversal), every transfer type that can reach it (a send
+// takes the types its department may send, a receipt those its department is the destination or
+// the passage of), every origin, destination and position the code tables hold, and the
+// restriction, warranty and item situation where the rule reads them. The transfer must take a
+// status that docs/status.md gives a transfer protocol, written by that process, with a way on, and
+// the units the step moves a status of a service order (and of an external-repair record for an
+// outsourcing, type 25); or the step is refused with a message that says what to do instead.
+//
+// The transfer types and code tables are the family's receiving program's rows, which the demo
+// holds as an installation has them; the processes come from the installation's catalogue.
+
+#include "support/suporte.h"
+
+#include "tabela_status.h"
+#include "varredura.h"
+
+#include "receiving/listas_rme.h"
+#include "receiving/status_rme.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using estradas::varredura::Desfecho;
+using estradas::varredura::Varredura;
+using estradas::varredura::combinar;
+using estradas::varredura::valores;
+using receiving::EstadoStatusRme;
+using receiving::PassoRme;
+using receiving::StatusPassoRme;
+
+const QString TELA = QStringLiteral("DEREC_FRMPSS_RME");
+
+class VarreduraRme : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+    }
+};
+
+TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
+{
+    const QStringList processos = valores(QStringLiteral(
+        "SELECT CONCAT(P.PSE, ':', P.PRC, ':', P.SEL) FROM meridano_doc_pse_processo P "
+        "JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
+        "WHERE A.NOME_PROCEDIMENTO LIKE 'RME %' AND A.SIT_REG = 'E' AND P.SIT_REG = 'E' ORDER BY P.PRC, P.PSE"));
+    const QStringList origens = valores(QStringLiteral("SELECT oPSS FROM ztr_protocolo_origem ORDER BY oPSS"));
+    const QStringList destinos =
+        valores(QStringLiteral("SELECT dPSS FROM ztr_protocolo_destino WHERE SIT_REG = 'E' ORDER BY dPSS"));
+    const QStringList ldp =
+        valores(QStringLiteral("SELECT SIT_LDP FROM ztr_protocolo_destino_posicao WHERE SIT_REG = 'E' ORDER BY 1"));
+    const QStringList rpp =
+        valores(QStringLiteral("SELECT SIT_RPP FROM ztr_protocolo_passagem_posicao WHERE SIT_REG = 'E' ORDER BY 1"));
+    const QStringList lncp =
+        valores(QStringLiteral("SELECT SIT_LNCP FROM ztr_protocolo_posicao_lncp WHERE SIT_REG = 'E' ORDER BY 1"));
+    const QStringList situacoes = valores(QStringLiteral("SELECT DISTINCT SIT_ITEM FROM os WHERE SIT_ITEM IS NOT NULL"));
+    for (const QStringList* d : {&processos, &origens, &destinos, &ldp, &rpp, &lncp, &situacoes})
+        ASSERT_FALSE(d->isEmpty());
+
+    Varredura transferencia(QStringLiteral("the transfer's rule"), {QStringLiteral("transfer protocol")});
+    Varredura ordem(QStringLiteral("the transfer's rule"), {QStringLiteral("service order")});
+    Varredura externo(QStringLiteral("the transfer's rule"), {QStringLiteral("external repair")});
+    const estradas::tabela::Tabela tabela = estradas::tabela::tabelaDoProjeto();
+    std::map<QString, std::pair<int, QString>> semEscritor;
+    const auto conferir = [&](Varredura& v, const QString& registro, const QString& pse, const QString& caso,
+                              const StatusPassoRme& p, std::optional<long long> status,
+                              std::optional<long long> antes = std::nullopt) {
+        const Desfecho d = p.recusa.isEmpty() ? Desfecho{status, {}} : Desfecho{std::nullopt, p.recusa};
+        v.conferir(caso, antes, d);
+        if (!d.status) return;
+        bool escrito = false;
+        for (const auto& l : tabela.linhas)
+            if (l.status == QString::number(*d.status) && l.registro == registro)
+                for (const auto& e : l.escritores)
+                    if (e.tela == TELA && e.codigos.contains(pse)) escrito = true;
+        if (!escrito) {
+            auto& f = semEscritor[QStringLiteral("%1 (%2) is written by %3 (%4), which its row does not name")
+                                      .arg(*d.status)
+                                      .arg(registro, TELA, pse)];
+            if (f.first++ == 0) f.second = caso;
+        }
+    };
+
+    for (const QString& processo : processos) {
+        const QString pse = processo.section(':', 0, 0);
+        const QString prc = processo.section(':', 1, 1);
+        const QString sel = processo.section(':', 2);
+        std::vector<PassoRme> passos;
+        if (prc == QLatin1String("97699")) {
+            if (sel.startsWith(QLatin1String("ES"))) passos = {PassoRme::ESTORNAR};
+        } else if (receiving::MODO_COM_STATUS_RME(prc)) {
+            passos = {PassoRme::LIBERAR};
+            if (sel.contains(QLatin1String("RECEBER"))) passos.push_back(PassoRme::RECUSAR);
+        }
+        if (passos.empty()) continue;
+        // the types that reach the process: those its list offers, or any
+        const receiving::TiposDoProcessoRme oferecidos = receiving::TIPOS_DO_PROCESSO_RME(prc, pse);
+        QString tipos = QStringLiteral("SELECT IDtRME FROM derec_rme_idtipo WHERE SIT_REG = 'E'");
+        if (!oferecidos.flag.isEmpty()) tipos += QStringLiteral(" AND %1 = 'S'").arg(oferecidos.flag);
+        if (!oferecidos.destino.isEmpty()) tipos += QStringLiteral(" AND DESTINO = '%1'").arg(oferecidos.destino);
+        if (!oferecidos.passagem.isEmpty()) tipos += QStringLiteral(" AND PASSAGEM = '%1'").arg(oferecidos.passagem);
+        // a department takes back what it sent and was refused: the types it may send
+        static const std::map<QString, const char*> FLAG_DO_MODO{{"97601", "CTRLP"}, {"97603", "EXP"},
+                                                                {"97604", "ESTQ"},  {"97605", "CTRLQ"},
+                                                                {"97606", "LABO"},  {"97607", "FERT"}};
+        if (const auto f = FLAG_DO_MODO.find(prc);
+            sel.contains(QLatin1String("RECUSADO")) && oferecidos.flag.isEmpty() && f != FLAG_DO_MODO.end())
+            tipos += QStringLiteral(" AND %1 = 'S'").arg(QLatin1String(f->second));
+        const QStringList tiposDoProcesso = valores(tipos + QStringLiteral(" ORDER BY IDtRME"));
+        // the status the transfers the process lists stand at
+        const std::optional<long long> aguarda = receiving::STATUS_LISTA_RME(prc, pse);
+        const bool producao = prc == QLatin1String("97601");
+        const bool embalagem = prc == QLatin1String("97602");
+        for (const PassoRme passo : passos) {
+            const QStringList vazio{QString()};
+            combinar({tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos,
+                      embalagem ? vazio : ldp, embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio,
+                      producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
+                      producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
+                      embalagem ? situacoes : vazio},
+                     [&](const QStringList& v) {
+                         EstadoStatusRme e;
+                         e.PRC = prc;
+                         e.PSE = pse;
+                         e.IDtRME = v[0];
+                         e.oPSS = v[1];
+                         e.dPSS = v[2];
+                         e.SIT_LDP = v[3];
+                         e.SIT_RPP = v[4];
+                         e.SIT_LNCP = v[5];
+                         e.RSTR_RI = v[6];
+                         e.GAR = v[7];
+                         e.SIT_ITEM = v[8];
+                         if (aguarda) e.SPS = QString::number(*aguarda);
+                         const QString caso =
+                             QStringLiteral("%1 %2 under %3, type %4, origin %5, destination %6, positions %7/%8/%9")
+                                 .arg(passo == PassoRme::LIBERAR   ? QStringLiteral("Liberar")
+                                      : passo == PassoRme::RECUSAR ? QStringLiteral("Recusar")
+                                                                   : QStringLiteral("Estornar"),
+                                      pse, prc, e.IDtRME, e.oPSS, e.dPSS, e.SIT_LDP, e.SIT_RPP, e.SIT_LNCP) +
+                             QStringLiteral(", restriction %1, warranty %2, item %3").arg(e.RSTR_RI, e.GAR, e.SIT_ITEM);
+                         const StatusPassoRme p = receiving::STATUS_DO_PASSO_RME(passo, e);
+                         conferir(transferencia, QStringLiteral("transfer protocol"), pse, caso + " (the transfer)", p,
+                                  p.transferencia, aguarda);
+                         // the units a release moves: production control's and the laboratory's
+                         // steps, the stock's receipt of a unit of type 7
+                         const bool movePosicoes =
+                             (passo == PassoRme::LIBERAR &&
+                              (producao || prc == QLatin1String("97606") ||
+                               (prc == QLatin1String("97604") && pse == QLatin1String("221") &&
+                                e.IDtRME == QLatin1String("7")))) ||
+                             (passo == PassoRme::ESTORNAR && p.unidades);
+                         if (movePosicoes && p.recusa.isEmpty()) {
+                             conferir(ordem, QStringLiteral("service order"), pse, caso + " (a unit)", p, p.unidades);
+                             if (e.IDtRME == QLatin1String("25"))
+                                 conferir(externo, QStringLiteral("external repair"), pse,
+                                          caso + " (its external-repair record)", p, p.unidades);
+                         }
+                     });
+        }
+    }
+    EXPECT_GT(transferencia.casos(), 0);
+    QStringList faltas = transferencia.faltas() + ordem.faltas() + externo.faltas();
+    for (const auto& [texto, f] : semEscritor)
+        faltas << QStringLiteral("the transfer's rule answers %1 (%2 cases; first: %3)")
+                      .arg(texto)
+                      .arg(f.first)
+                      .arg(f.second);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+}
+
+}  // namespace
