@@ -43,7 +43,6 @@ struct ResultadoRmr {
     long long NR_REGEST = 0;           // the reversal log row
     std::optional<long long> SPS_NEW;  // the last status the step computed
     std::optional<long long> SPS_ENVIO;  // the status written on the sending
-    QString recusa;  // the step refused: the message the user reads (nothing was written)
     // the service orders the step moved, each with the status written on its position
     std::vector<std::pair<long long, std::optional<long long>>> ordens;
     std::vector<long long> envios;     // the sendings a reversal of a send cancelled
