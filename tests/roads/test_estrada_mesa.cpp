@@ -14,6 +14,7 @@
 #include "estrada.h"
 
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
@@ -138,6 +139,38 @@ protected:
         clicar(b, QStringLiteral("BTSAIR"));
     }
 
+    // ---- the budget benches
+
+    // The technician's budget bench ("TECNICO" › "Orçamento") on the unit, and both benches left.
+    static service::KORVANTE_FRMORCA_TECNICO& orcamento(long long os)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
+        auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
+        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(os));
+        teclar(o, QStringLiteral("TXTNUMERO"), 13);
+        return o;
+    }
+    static void sairDoOrcamento(service::KORVANTE_FRMORCA_TECNICO& o)
+    {
+        clicar(o, QStringLiteral("BTSAIR"));
+        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
+    }
+    // The technician finishes the budget in the position given.
+    static void terminarOrcamento(long long os, const QString& posicao)
+    {
+        auto& o = orcamento(os);
+        clicar(o, QStringLiteral("BTREPARO"));
+        EXPECT_EQ(o.LBLPROCESSO->text(), "ORCATEC");
+        digitar(o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
+        escolherTexto(o, QStringLiteral("CMBPOSICAO_ORCA"), posicao);
+        digitar(o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
+        digitar(o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
+        digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DA PLACA"));
+        clicar(o, QStringLiteral("BtSalvar"));
+        sairDoOrcamento(o);
+    }
+
     // ---- the supervisor desk
 
     // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
@@ -201,47 +234,89 @@ protected:
 TEST_F(EstradaMesa, ABudgetWithoutRepairIsReturnedAndBilled)
 {
     constexpr long long OS = 91821;
-    auto orcamento = [] {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
-        auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
-        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
-        teclar(o, QStringLiteral("TXTNUMERO"), 13);
-        return &o;
-    };
-    auto sair = [](service::KORVANTE_FRMORCA_TECNICO* o) {
-        clicar(*o, QStringLiteral("BTSAIR"));
-        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
-    };
     andar(OS, 203,
           {
               {"budget bench: the technician starts the budget",
                [&] {
-                   auto* o = orcamento();
-                   EXPECT_EQ(o->LBLPROCESSO->text(), "INICIAR_ORCA");
-                   clicar(*o, QStringLiteral("BTINICIAR"));
-                   sair(o);
+                   auto& o = orcamento(OS);
+                   EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
+                   clicar(o, QStringLiteral("BTINICIAR"));
+                   sairDoOrcamento(o);
                },
                210, 637},
-              {"budget bench: the unit has no repair",
-               [&] {
-                   auto* o = orcamento();
-                   clicar(*o, QStringLiteral("BTREPARO"));
-                   EXPECT_EQ(o->LBLPROCESSO->text(), "ORCATEC");
-                   digitar(*o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
-                   escolherTexto(*o, QStringLiteral("CMBPOSICAO_ORCA"), QStringLiteral("SEM CONSERTO"));
-                   digitar(*o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
-                   digitar(*o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
-                   digitar(*o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("SEM REPARO POSSIVEL"));
-                   clicar(*o, QStringLiteral("BtSalvar"));
-                   sair(o);
-               },
+              {"budget bench: the unit has no repair", [&] { terminarOrcamento(OS, QStringLiteral("SEM CONSERTO")); },
                240, 2073},
               {"supervisor desk: the budget queue returns it without repair (2073)",
                [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
           });
     EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
+    preNota(OS, 11);
+}
+
+// A customer who refuses the budget the supervisor priced: the family's sales program records the
+// refusal (238), the desk's budget queue returns the unit without repair, and the billing ships it
+// with the pre-note of a unit returned without repair.
+TEST_F(EstradaMesa, ABudgetTheCustomerRefusesIsReturnedWithoutRepairAndBilled)
+{
+    constexpr long long OS = 91821;
+    andar(OS, 203,
+          {
+              {"budget bench: the technician starts the budget",
+               [&] {
+                   auto& o = orcamento(OS);
+                   clicar(o, QStringLiteral("BTINICIAR"));
+                   sairDoOrcamento(o);
+               },
+               210, 637},
+              {"budget bench: the budget for the customer",
+               [&] { terminarOrcamento(OS, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE")); }, 260, 638},
+              {"supervisor desk › Orçamento: the supervisor prices and concludes it",
+               [&] {
+                   clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+                   auto& mesa = tela<KORVANTE_FRMSTECNICO>();
+                   clicar(mesa, QStringLiteral("BTORCA"));
+                   auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
+                   digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
+                   teclar(o, QStringLiteral("TXTNUMERO"), 13);
+                   escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+                   digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
+                   digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
+                   sairDoCampo(o);
+                   escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
+                   escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+                   escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
+                   escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+                   clicar(o, QStringLiteral("BtSalvar"));
+                   clicar(o, QStringLiteral("BtSair"));
+                   clicar(mesa, QStringLiteral("BtSair"));
+               },
+               374},
+              {"the customer refuses the budget (sales program)",
+               [&] { passoFamilia(QStringLiteral("recusar_orcamento"), {{QStringLiteral("OS"), Valor(OS)}}); }, 238,
+               2073},
+              {"supervisor desk: the budget queue returns it without repair (2073)",
+               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
+          });
+    EXPECT_EQ(consultar("SELECT SIT_ORCA FROM os_orca_posicao WHERE NR_OS = ?", {OS})["SIT_ORCA"].inteiro(), 3);
+    EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
+    preNota(OS, 11);
+}
+
+// A unit back from an outside workshop whose budget the customer refused (254) waits in the desk's
+// queue "STEC CTRLEPF ORCA REPROVADO" whatever its account: the desk returns it without repair and
+// the billing ships it with the pre-note of a unit returned without repair.
+TEST_F(EstradaMesa, AUnitBackFromTheWorkshopWithItsBudgetRefusedIsReturnedAndBilled)
+{
+    constexpr long long OS = 91841;
+    andar(OS, 254,
+          {
+              {"supervisor desk: the queue of the refused supplier's budgets returns it (2076)",
+               [&] { decidir("STEC CTRLEPF ORCA REPROVADO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
+          });
+    EXPECT_EQ(consultar("SELECT CCSP FROM os WHERE NR_OS = ?", {OS})["CCSP"].inteiro(), 511);
     preNota(OS, 11);
 }
 
