@@ -19,6 +19,7 @@
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -204,6 +205,69 @@ protected:
     {
         const QString nfe = consultar("SELECT NR_NFE FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["NR_NFE"].texto();
         enviarParaEmbalagem(CLIENTE, nfe, sitItem, os);
+    }
+
+    // The shipment billing's send of the units given of the customer's NF-e 16004 as repaired
+    // units ("OK"), confirmed with the delivery type chosen: the screen waits for "Concluir".
+    billing::FATLOG_FRMFATSERV_RMX& envioPronto(std::initializer_list<long long> unidades)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        auto& t = tela<billing::FATLOG_FRMFATSERV_RMX>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
+        escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("OK"));
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16004"));
+        sairDoCampo(t);
+        for (long long os : unidades) {
+            int linha = -1;
+            for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+                if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
+            EXPECT_GT(linha, 0) << os << " is not listed to be shipped";
+            if (linha > 0) clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        }
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        return t;
+    }
+
+    // "Concluir" refused for the units whose service was not valued: each named, nothing written.
+    void concluirSemValor(billing::FATLOG_FRMFATSERV_RMX& t, const QString& unidades)
+    {
+        const long long protocolos = contar("derec_rmx");
+        mensagens.esperar(QStringLiteral("O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> ") +
+                          unidades +
+                          QStringLiteral(" NÃO TEM O SERVIÇO VALORADO: FALTA A VALORAÇÃO DO SERVIÇO PELO FATURAMENTO "
+                                         "DE SERVIÇOS ,NADA FOI GRAVADO ,POR FAVOR SOLICITE A VALORAÇÃO AO "
+                                         "FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR É LIDO OUTRA VEZ"));
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR") << "the send stays open";
+        EXPECT_EQ(contar("derec_rmx"), protocolos) << "the refused conclusion wrote a protocol";
+    }
+
+    // "Concluir" once every unit is valued: the send is written and the screen starts again.
+    void concluirEnvio(billing::FATLOG_FRMFATSERV_RMX& t)
+    {
+        esperarRmxConcluido();
+        naoImprimirEtiquetas();
+        naoImprimirProtocolo("RMX");
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+
+    // The revenue the shipment's billing record of the unit holds.
+    static Decimal receitaFaturada(long long os)
+    {
+        return consultar(
+                   "SELECT F.vTotReceita FROM fatlog_fatfiscal F JOIN derec_rmx_reldados R ON R.RMX = F.RMX "
+                   "WHERE R.OS_ADECLI = ? AND F.SIT_REG = 'E'",
+                   {os})["vTotReceita"]
+            .decimal();
     }
 
     // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind
@@ -447,6 +511,41 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
     for (Passo& p : reparar(ESTORNADA)) estornada.push_back(p);
     andar(ESTORNADA, 400, estornada);
     preNota(ESTORNADA, 7);
+}
+
+// A repaired unit whose service the service billing program has not valued yet is not billed: at
+// "Concluir" the shipment names it and the missing valuation and writes nothing; once the family's
+// program values it, "Concluir" on the same open screen reads the value again and ships the unit
+// with its revenue.
+TEST_F(EstradaMesa, AUnitWhoseServiceWasNotValuedIsNamedAndShipsOnceValued)
+{
+    constexpr long long OS = 91828;
+    passarCtrlq(OS);
+    auto& t = envioPronto({OS});
+    concluirSemValor(t, QStringLiteral("91828 (CTRL INTERNO >> P091828)"));
+    EXPECT_EQ(status(OS), 450);
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS)}, {"VALOR", Valor(350)}});
+    concluirEnvio(t);
+    EXPECT_EQ(status(OS), 474);
+    EXPECT_EQ(receitaFaturada(OS), Decimal(350));
+    preNota(OS, 7);
+}
+
+// Marked together with a valued unit, the unit not valued does not leave with no revenue and no
+// word: the shipment names it; valued, both leave with their revenue.
+TEST_F(EstradaMesa, AUnitNotValuedBesideAValuedOneIsNamedAndBothShipOnceValued)
+{
+    constexpr long long VALORADA = 91828, SEM_VALOR = 91829;
+    for (long long os : {VALORADA, SEM_VALOR}) passarCtrlq(os);
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(VALORADA)}, {"VALOR", Valor(350)}});
+    auto& t = envioPronto({VALORADA, SEM_VALOR});
+    concluirSemValor(t, QStringLiteral("91829 (CTRL INTERNO >> P091829)"));
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(SEM_VALOR)}, {"VALOR", Valor(350)}});
+    concluirEnvio(t);
+    for (long long os : {VALORADA, SEM_VALOR}) {
+        EXPECT_EQ(status(os), 474) << os;
+        EXPECT_EQ(receitaFaturada(os), Decimal(700)) << os;
+    }
 }
 
 // A unit of the contract service (account 12, service 12) back from the supervisor for its rework
