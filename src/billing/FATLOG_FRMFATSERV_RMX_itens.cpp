@@ -137,7 +137,17 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO()
         definirLegenda(QStringLiteral("LBLvRECEITA"), moeda(p.vRECEITA));
         for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
             definirLegenda(QString::fromLatin1(c.rotulo), moeda(p.totais.*c.valor));
+        mostrarServicosNaNota();
     });
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarServicosNaNota()
+{
+    const auto valor = [this](const char* rotulo) {
+        return regras::numero(legenda(QString::fromLatin1(rotulo))).value_or(Decimal());
+    };
+    definirLegenda(QStringLiteral("LBLvTotServVdaNF"),
+                   moeda(SERVICOS_E_VENDAS_NA_NOTA(LBLPRNF->text(), valor("LBLvTotServ"), valor("LBLvTotVda"))));
 }
 
 // ---------------------------------------------------------------------------------------------

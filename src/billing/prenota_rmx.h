@@ -118,6 +118,7 @@ struct ProtocoloRmx {
     QString SPS;                   // the protocol's status as it stood when read
     QStringList totais;            // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
+    QString vTotServ, vTotVda;  // the services and parts sold its billing record holds
 };
 // The labels of the pre-invoice totals the header stores (of fiscal::CAMPOS_TOTAIS_PRENOTA), in
 // the order ProtocoloRmx::totais holds them.

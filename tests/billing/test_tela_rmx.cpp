@@ -132,6 +132,29 @@ TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
     }
 }
 
+// The item situation chosen before the incoming invoice searches nothing: the list is of one
+// invoice, which the entry then searches with the situation chosen. A search cancelled leaves no
+// count behind for the refused protocols' list.
+TEST_F(TelaRmx, TheItemSituationWaitsForTheInvoiceAndACancelledSearchLeavesNoCount)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("OK"));
+    EXPECT_TRUE(mensagens.mostradas().empty()) << "no search, and no box, before the invoice";
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
+    nota(t, "1234");
+    EXPECT_EQ(ordens(t), (QStringList{"6001", "6002", "6003", "6004"}));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "4");
+    EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "1");
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
+    EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "0");
+}
+
 TEST_F(TelaRmx, TheCustomerAndItsInvoiceListTheUnitsOnceAndTheMarksKeepOneAccount)
 {
     FATLOG_FRMFATSERV_RMX& t = envio();
