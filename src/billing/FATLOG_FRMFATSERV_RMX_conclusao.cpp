@@ -372,7 +372,8 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                   "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
                   "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
-            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA)) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA))
+                escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
             escrever("GRAVAR_FATLOG_FATFISCAL");
             escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");

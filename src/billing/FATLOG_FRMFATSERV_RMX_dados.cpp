@@ -163,8 +163,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
     definirLegenda(QStringLiteral("LBLvTotVda"), p->vTotVda);
     mostrarServicosNaNota();
     definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
-    const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA, p->IDtRS,
-                                                                  p->CRS, p->IBM, QString(), unidade.CCSP});
+    const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA,
+                                                                  p->IDtRS, p->CRS, p->IBM, QString(), unidade.CCSP});
     if (!d.semPrenota) mostrarPartes(d);
 }
 

@@ -74,10 +74,10 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
     QStringList marcadas;
     for (const UnidadeListada& u : c.listadas)
         if (u.marcada) marcadas << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
-    const QString dasMarcadas =
-        marcadas.isEmpty() ? QString()
-                           : QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,NADA FOI GRAVADO")
-                                 .arg(marcadas.join(QStringLiteral(", ")));
+    const QString dasMarcadas = marcadas.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,NADA FOI GRAVADO")
+                                          .arg(marcadas.join(QStringLiteral(", ")));
     if (c.SIT_ITEM != QLatin1String("OK")) {
         if (c.StDev.isEmpty())
             return recusaLogica("193", QStringLiteral("Não Foi Localizado o STdEV , Por Favor Informe ao Supervisor do "
@@ -90,7 +90,8 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
     }
     if (c.TENF_CLIENTE != QLatin1String("F") || umDe(c.CCSP, {"316", "416", "716"})) return std::nullopt;
     const QString notaCheia = QStringLiteral(
-        "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por Favor "
+        "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por "
+        "Favor "
         "Verifique os Items Selecionados  e Faça a Seleção Correta");
     if (c.listadas.empty()) {
         if (plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
@@ -106,12 +107,12 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
             faltam << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
     if (faltam.isEmpty()) return std::nullopt;
     return recusaValidacao(
-        "195", notaCheia +
-                   QStringLiteral(" - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 E "
-                                  "DO STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS UNIDADES "
-                                  "DA NOTA DE OUTRA CONTA OU DE OUTRO STATUS DE DEVOLUÇÃO SEGUEM EM SEU PROPRIO "
-                                  "PROTOCOLO RMX")
-                       .arg(faltam.join(QStringLiteral(", ")), c.CCSP, c.StDev));
+        "195", notaCheia + QStringLiteral(
+                               " - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 E "
+                               "DO STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS UNIDADES "
+                               "DA NOTA DE OUTRA CONTA OU DE OUTRO STATUS DE DEVOLUÇÃO SEGUEM EM SEU PROPRIO "
+                               "PROTOCOLO RMX")
+                               .arg(faltam.join(QStringLiteral(", ")), c.CCSP, c.StDev));
 }
 
 RecusaRmx RECUSA_SEM_PRENOTA(const QString& CCSP, const QString& SIT_ITEM, const QString& StDev, const QString& CNOP,

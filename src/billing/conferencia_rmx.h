@@ -112,10 +112,10 @@ std::optional<RecusaRmx> RECUSA_SEM_VALORACAO(const QString& OFE, const QString&
 // --- conclusion of a send (process 1220), up to the freight
 struct ConclusaoEnvio {
     QString OFE, PRNF, StDev;
-    QString vRECEITA;    // money text
-    QString QTD_IPRNF;   // items of the pre-note
-    QString vTotFat;     // money text
-    QStringList ordens;  // NR_OS of each unit row (column 7)
+    QString vRECEITA;                        // money text
+    QString QTD_IPRNF;                       // items of the pre-note
+    QString vTotFat;                         // money text
+    QStringList ordens;                      // NR_OS of each unit row (column 7)
     std::vector<UnidadeValorada> valoracao;  // the units' valuation as read at the conclusion
 };
 // The OFE and pre-note codes, every unit's valuation where the pre-note bills the service

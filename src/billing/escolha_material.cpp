@@ -67,7 +67,8 @@ private:
     // The unit a refusal is about, after the rule's own text.
     static QString unidade(const QStringList& l)
     {
-        return QStringLiteral(" - A ORDEM DE SERVIÇO NR >> %1 (CTRL INTERNO >> %2)").arg(cel(l, C_NR_OS), cel(l, C_CTRLI));
+        return QStringLiteral(" - A ORDEM DE SERVIÇO NR >> %1 (CTRL INTERNO >> %2)")
+            .arg(cel(l, C_NR_OS), cel(l, C_CTRLI));
     }
     // The refusal of a unit that cannot leave with the marked ones: each kind of unit leaves in a
     // protocol of its own.
@@ -233,8 +234,8 @@ private:
             else if (cel(*l, C_RSTR) != e_.LBLRSTR) {
                 desmarcar();
                 e_.BTCONFIRMAR = false;
-                recusarMistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA ", *l, cel(*l, C_RSTR),
-                               e_.LBLRSTR, "DO TIPO DE DIVERGENCIA|TIPO DE DIVERGENCIA");
+                recusarMistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA ", *l,
+                               cel(*l, C_RSTR), e_.LBLRSTR, "DO TIPO DE DIVERGENCIA|TIPO DE DIVERGENCIA");
             }
             primeira = false;
             e_.LBLORDEMCOMPRA = cel(*l, C_ORDEM);

@@ -130,12 +130,20 @@ TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachAccountAndReturnStatus
         {"the account's every unit marked, another account's unit left", "19", "OK", {a19, c511}, nullptr},
         {"a unit of the account left", "19", "OK", {a19, b19, c511}, "9002 (CTRL INTERNO >> P009002)"},
         {"a unit of another return status left", "19", "OK", {a19, d19}, nullptr},
-        {"the warranty decision's account leaves as it comes", "716", "OK",
-         {{"9005", "P009005", "716", "12", "", true}, {"9006", "P009006", "716", "12", "", false}}, nullptr},
+        {"the warranty decision's account leaves as it comes",
+         "716",
+         "OK",
+         {{"9005", "P009005", "716", "12", "", true}, {"9006", "P009006", "716", "12", "", false}},
+         nullptr},
         {"a warranty unit of the invoice left apart", "19", "OK", {a19, e716}, nullptr},
-        {"divergent: another restriction type leaves apart", "19", "DIVERGENTE",
-         {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "4", false}}, nullptr},
-        {"divergent: the same restriction type left", "19", "DIVERGENTE",
+        {"divergent: another restriction type leaves apart",
+         "19",
+         "DIVERGENTE",
+         {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "4", false}},
+         nullptr},
+        {"divergent: the same restriction type left",
+         "19",
+         "DIVERGENTE",
          {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "3", false}},
          "9002 (CTRL INTERNO >> P009002)"},
     };
@@ -156,8 +164,9 @@ TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachAccountAndReturnStatus
         }
         ASSERT_TRUE(r);
         EXPECT_EQ(numero(r), "195");
-        EXPECT_TRUE(r->texto.startsWith(QStringLiteral("A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os "
-                                                       "Items da Nota Fiscal (F=NOTA CHEIA)")));
+        EXPECT_TRUE(
+            r->texto.startsWith(QStringLiteral("A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os "
+                                               "Items da Nota Fiscal (F=NOTA CHEIA)")));
         EXPECT_TRUE(r->texto.contains(QStringLiteral("FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> ") + c.faltam +
                                       QStringLiteral(" ,DA CONTA DE SERVIÇO >> ") + c.conta))
             << r->texto.toStdString();
@@ -197,12 +206,13 @@ TEST(ConferenciaRmx, APreNoteThatBillsTheServiceNamesEachUnitNotValued)
             continue;
         }
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->texto, QStringLiteral("O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> ") +
-                                c.faltam +
-                                QStringLiteral(" NÃO TEM O SERVIÇO VALORADO: FALTA A VALORAÇÃO DO SERVIÇO PELO "
-                                               "FATURAMENTO DE SERVIÇOS ,NADA FOI GRAVADO ,POR FAVOR SOLICITE A "
-                                               "VALORAÇÃO AO FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR "
-                                               "É LIDO OUTRA VEZ"));
+        EXPECT_EQ(r->texto,
+                  QStringLiteral("O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> ") +
+                      c.faltam +
+                      QStringLiteral(" NÃO TEM O SERVIÇO VALORADO: FALTA A VALORAÇÃO DO SERVIÇO PELO "
+                                     "FATURAMENTO DE SERVIÇOS ,NADA FOI GRAVADO ,POR FAVOR SOLICITE A "
+                                     "VALORAÇÃO AO FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR "
+                                     "É LIDO OUTRA VEZ"));
     }
 }
 
@@ -467,8 +477,9 @@ TEST_F(RechequeNotaRmx, TheRefusalsNameTheRecordAndTheUnit)
         "NÃO TEM PRENOTA DE RETORNO: A(S) ORDEM(NS) DE SERVIÇO NR >> 6001 (CTRL INTERNO >> P006001), 6002 (CTRL "
         "INTERNO >> P006002)")))
         << r.recusa->texto.toStdString();
-    EXPECT_TRUE(r.recusa->texto.endsWith(QStringLiteral("O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO "
-                                                        "DA UNIDADE")));
+    EXPECT_TRUE(
+        r.recusa->texto.endsWith(QStringLiteral("O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO "
+                                                "DA UNIDADE")));
 
     executar("UPDATE sis_produto_fichareparo SET TMPO = 'S'");
     r = RECHECAR_NOTA_ENTRADA(nota());

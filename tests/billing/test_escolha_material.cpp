@@ -76,8 +76,7 @@ TEST(EscolhaMaterial, EachRuleRefusesTheClickThatBreaksIt)
     // each refusal names the unit it is about and what the user does: a unit that cannot leave with
     // the marked ones leaves in a protocol of its own, one that cannot leave is unmarked
     const char* const OUTRA = " - A ORDEM DE SERVIÇO NR >> 9002 (CTRL INTERNO >> P009002)";
-    auto mistura = [&](const char* regra, const char* qual, const char* deste, const char* marcadas,
-                       const char* cada) {
+    auto mistura = [&](const char* regra, const char* qual, const char* deste, const char* marcadas, const char* cada) {
         static std::vector<std::string> textos;
         textos.push_back(std::string(regra) + OUTRA + " É " + qual + " >> " + deste + " E AS MARCADAS " + qual +
                          " >> " + marcadas + " ,POR FAVOR ENVIE AS UNIDADES DE CADA " + cada +

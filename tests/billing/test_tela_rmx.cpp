@@ -172,9 +172,10 @@ TEST_F(TelaRmx, TheCustomerAndItsInvoiceListTheUnitsOnceAndTheMarksKeepOneAccoun
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
     EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "1");
     EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
-    mensagens.esperar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA  - A ORDEM DE SERVIÇO NR >> 6003 (CTRL "
-                                     "INTERNO >> P006003) É DA CONTA DE SERVIÇO >> 26 E AS MARCADAS DA CONTA DE SERVIÇO "
-                                     ">> 19 ,POR FAVOR ENVIE AS UNIDADES DE CADA CONTA EM SEU PROPRIO PROTOCOLO RMX"));
+    mensagens.esperar(
+        QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA  - A ORDEM DE SERVIÇO NR >> 6003 (CTRL "
+                       "INTERNO >> P006003) É DA CONTA DE SERVIÇO >> 26 E AS MARCADAS DA CONTA DE SERVIÇO "
+                       ">> 19 ,POR FAVOR ENVIE AS UNIDADES DE CADA CONTA EM SEU PROPRIO PROTOCOLO RMX"));
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6003"), 0);
     EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6003"), 0).isEmpty());
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6001"), 0), "SIM");
@@ -208,9 +209,10 @@ TEST_F(TelaRmx, AnotherPartyForgetsTheSettingsAndTheListOfTheFormer)
     ASSERT_EQ(ordens(t).size(), 4);
 
     // under billing type 2 a unit without a purchase order is refused
-    mensagens.esperar(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA  - A ORDEM DE SERVIÇO NR >> "
-                                     "6004 (CTRL INTERNO >> P006004) NÃO PODE SEGUIR SEM A ORDEM DE COMPRA DO CLIENTE "
-                                     ",DESMARQUE-A PARA ENVIAR AS DEMAIS"));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA  - A ORDEM DE SERVIÇO NR >> "
+                       "6004 (CTRL INTERNO >> P006004) NÃO PODE SEGUIR SEM A ORDEM DE COMPRA DO CLIENTE "
+                       ",DESMARQUE-A PARA ENVIAR AS DEMAIS"));
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6004"), 0);
     EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6004"), 0).isEmpty());
 

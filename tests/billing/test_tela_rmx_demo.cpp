@@ -502,8 +502,8 @@ TEST_F(TelaRmxDemo, ANumberTypedIntoTheVolumeCountReplacesTheCountWritten)
 }
 
 // The confirmed pre-note shows its issuer and recipient on their page and the headings of the
-// volume grid and of the inputs' grid on its transport and industrialisation pages (the inputs are listed once the conclusion writes
-// them); no page stays an empty frame.
+// volume grid and of the inputs' grid on its transport and industrialisation pages (the inputs are listed once the
+// conclusion writes them); no page stays an empty frame.
 TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
 {
     G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row

@@ -172,6 +172,14 @@ protected:
         sairDoOrcamento(o);
     }
 
+    static void iniciarOrcamento(long long os)
+    {
+        auto& o = orcamento(os);
+        EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
+        clicar(o, QStringLiteral("BTINICIAR"));
+        sairDoOrcamento(o);
+    }
+
     // ---- the supervisor desk
 
     // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
@@ -196,6 +204,21 @@ protected:
         clicar(m, QStringLiteral("BtSalvar"));
         EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
         clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // The end of a road without repair: the desk's queue returns the unit to the customer (450) and
+    // the billing ships it (474) with the pre-note of a unit returned without repair, its return
+    // status 11.
+    std::vector<Passo> devolvidaSemReparo(const char* legenda, const char* passo, long long os)
+    {
+        return {{passo, [this, legenda, os] { decidir(legenda, os, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
+                {"RMX: the shipment billing ships it (1220)", [this, os] { faturar(os, QStringLiteral("SEM REPARO")); },
+                 474}};
+    }
+    static void faturadaSemReparo(long long os)
+    {
+        EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["StDEV"].inteiro(), 11);
+        preNota(os, 11);
     }
 
     // ---- the shipment billing
@@ -298,24 +321,16 @@ protected:
 TEST_F(EstradaMesa, ABudgetWithoutRepairIsReturnedAndBilled)
 {
     constexpr long long OS = 91821;
-    andar(OS, 203,
-          {
-              {"budget bench: the technician starts the budget",
-               [&] {
-                   auto& o = orcamento(OS);
-                   EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
-                   clicar(o, QStringLiteral("BTINICIAR"));
-                   sairDoOrcamento(o);
-               },
-               210, 637},
-              {"budget bench: the unit has no repair", [&] { terminarOrcamento(OS, QStringLiteral("SEM CONSERTO")); },
-               240, 2073},
-              {"supervisor desk: the budget queue returns it without repair (2073)",
-               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
-              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
-          });
-    EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
-    preNota(OS, 11);
+    std::vector<Passo> passos = {
+        {"budget bench: the technician starts the budget", [&] { iniciarOrcamento(OS); }, 210, 637},
+        {"budget bench: the unit has no repair", [&] { terminarOrcamento(OS, QStringLiteral("SEM CONSERTO")); }, 240,
+         2073},
+    };
+    for (Passo& p : devolvidaSemReparo("STEC ORÇAMENTO TECNICO",
+                                       "supervisor desk: the budget queue returns it without repair (2073)", OS))
+        passos.push_back(p);
+    andar(OS, 203, passos);
+    faturadaSemReparo(OS);
 }
 
 // A customer who refuses the budget the supervisor priced: the family's sales program records the
@@ -324,48 +339,43 @@ TEST_F(EstradaMesa, ABudgetWithoutRepairIsReturnedAndBilled)
 TEST_F(EstradaMesa, ABudgetTheCustomerRefusesIsReturnedWithoutRepairAndBilled)
 {
     constexpr long long OS = 91821;
-    andar(OS, 203,
-          {
-              {"budget bench: the technician starts the budget",
-               [&] {
-                   auto& o = orcamento(OS);
-                   clicar(o, QStringLiteral("BTINICIAR"));
-                   sairDoOrcamento(o);
-               },
-               210, 637},
-              {"budget bench: the budget for the customer",
-               [&] { terminarOrcamento(OS, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE")); }, 260, 638},
-              {"supervisor desk › Orçamento: the supervisor prices and concludes it",
-               [&] {
-                   clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-                   auto& mesa = tela<KORVANTE_FRMSTECNICO>();
-                   clicar(mesa, QStringLiteral("BTORCA"));
-                   auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
-                   digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
-                   teclar(o, QStringLiteral("TXTNUMERO"), 13);
-                   escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
-                   digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
-                   digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
-                   sairDoCampo(o);
-                   escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
-                   escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
-                   escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
-                   escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
-                   clicar(o, QStringLiteral("BtSalvar"));
-                   clicar(o, QStringLiteral("BtSair"));
-                   clicar(mesa, QStringLiteral("BtSair"));
-               },
-               374},
-              {"the customer refuses the budget (sales program)",
-               [&] { passoFamilia(QStringLiteral("recusar_orcamento"), {{QStringLiteral("OS"), Valor(OS)}}); }, 238,
-               2073},
-              {"supervisor desk: the budget queue returns it without repair (2073)",
-               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
-              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
-          });
+    std::vector<Passo> passos = {
+        {"budget bench: the technician starts the budget", [&] { iniciarOrcamento(OS); }, 210, 637},
+        {"budget bench: the budget for the customer",
+         [&] { terminarOrcamento(OS, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE")); }, 260, 638},
+        {"supervisor desk › Orçamento: the supervisor prices and concludes it",
+         [&] {
+             clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+             auto& mesa = tela<KORVANTE_FRMSTECNICO>();
+             clicar(mesa, QStringLiteral("BTORCA"));
+             auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
+             digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
+             teclar(o, QStringLiteral("TXTNUMERO"), 13);
+             escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+             digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
+             digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
+             sairDoCampo(o);
+             escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
+             escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+             escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
+             escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+             clicar(o, QStringLiteral("BtSalvar"));
+             clicar(o, QStringLiteral("BtSair"));
+             clicar(mesa, QStringLiteral("BtSair"));
+         },
+         374},
+        {"the customer refuses the budget (sales program)",
+         [&] {
+             passoFamilia(QStringLiteral("recusar_orcamento"), {{QStringLiteral("OS"), Valor(OS)}});
+         },
+         238, 2073},
+    };
+    for (Passo& p : devolvidaSemReparo("STEC ORÇAMENTO TECNICO",
+                                       "supervisor desk: the budget queue returns it without repair (2073)", OS))
+        passos.push_back(p);
+    andar(OS, 203, passos);
     EXPECT_EQ(consultar("SELECT SIT_ORCA FROM os_orca_posicao WHERE NR_OS = ?", {OS})["SIT_ORCA"].inteiro(), 3);
-    EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
-    preNota(OS, 11);
+    faturadaSemReparo(OS);
 }
 
 // A unit back from an outside workshop whose budget the customer refused (254) waits in the desk's
@@ -375,13 +385,10 @@ TEST_F(EstradaMesa, AUnitBackFromTheWorkshopWithItsBudgetRefusedIsReturnedAndBil
 {
     constexpr long long OS = 91841;
     andar(OS, 254,
-          {
-              {"supervisor desk: the queue of the refused supplier's budgets returns it (2076)",
-               [&] { decidir("STEC CTRLEPF ORCA REPROVADO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
-              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
-          });
+          devolvidaSemReparo("STEC CTRLEPF ORCA REPROVADO",
+                             "supervisor desk: the queue of the refused supplier's budgets returns it (2076)", OS));
     EXPECT_EQ(consultar("SELECT CCSP FROM os WHERE NR_OS = ?", {OS})["CCSP"].inteiro(), 511);
-    preNota(OS, 11);
+    faturadaSemReparo(OS);
 }
 
 // A warranty claim at the supervisor desk: confirmed, the unit goes to quality control (403),

@@ -87,8 +87,9 @@ TEST_F(VarreduraMaterial, EveryChoiceOfMaterialShipsItsUnitsOrSaysWhichUnitItRef
         const QString segunda = c[4] == QLatin1String("the same") ? c[2] : outra;
         const std::vector<Unidade> lista = {{QStringLiteral("91901"), QStringLiteral("P091901"), c[1], c[2]},
                                             {QStringLiteral("91902"), QStringLiteral("P091902"), c[3], segunda}};
-        const QString caso = QStringLiteral("situation %1, unit 91901 of account %2 (return status %3), unit 91902 of "
-                                            "account %4 (return status %5)")
+        const QString caso = QStringLiteral(
+                                 "situation %1, unit 91901 of account %2 (return status %3), unit 91902 of "
+                                 "account %4 (return status %5)")
                                  .arg(sit, c[1], c[2], c[3], segunda);
         // which choices shipped, for a customer of the units as they come ("") and of the whole invoice
         std::map<QString, std::set<QString>> enviadas;
@@ -103,107 +104,108 @@ TEST_F(VarreduraMaterial, EveryChoiceOfMaterialShipsItsUnitsOrSaysWhichUnitItRef
         // the user marks the units given, in order
         const std::vector<std::vector<int>> escolhas = {{0, 1}, {0}, {1}};
         for (const QString& tenf : {QString(), QStringLiteral("F")})
-        for (const std::vector<int>& escolha : escolhas) {
-            QString onde = caso + (tenf.isEmpty() ? QString() : QStringLiteral(", the whole invoice at once")) +
-                           QStringLiteral(", marked:");
-            QString marcas;
-            for (int i : escolha) marcas += QLatin1Char(' ') + lista[static_cast<size_t>(i)].os;
-            onde += marcas;
-            std::vector<QStringList> linhas;
-            for (const Unidade& u : lista) linhas.push_back(linha(u));
-            billing::ContextoEscolha ctx;
-            ctx.LBLPSE = QStringLiteral("1220");
-            ctx.LBLPROCESSO = QStringLiteral("ENVIAR");
-            ctx.LBLCRS = QStringLiteral("1601");
-            ctx.TXTNR_NFE = QStringLiteral("16004");
-            ctx.SIT_ITEM = sit;
-            ctx.LBLIBM = QStringLiteral("N");
-            ctx.TFC_CLIENTE = 1;
-            billing::EstadoEscolha estado;
-            QString recusada;
-            int clicada = -1;
-            for (int i : escolha) {
-                const billing::ResultadoEscolha r = billing::ESCOLHER_MATERIAL(linhas, i, ctx, estado);
-                if (!r.mensagem.isEmpty()) {
-                    recusada = r.mensagem;
-                    clicada = i;
-                    break;
+            for (const std::vector<int>& escolha : escolhas) {
+                QString onde = caso + (tenf.isEmpty() ? QString() : QStringLiteral(", the whole invoice at once")) +
+                               QStringLiteral(", marked:");
+                QString marcas;
+                for (int i : escolha) marcas += QLatin1Char(' ') + lista[static_cast<size_t>(i)].os;
+                onde += marcas;
+                std::vector<QStringList> linhas;
+                for (const Unidade& u : lista) linhas.push_back(linha(u));
+                billing::ContextoEscolha ctx;
+                ctx.LBLPSE = QStringLiteral("1220");
+                ctx.LBLPROCESSO = QStringLiteral("ENVIAR");
+                ctx.LBLCRS = QStringLiteral("1601");
+                ctx.TXTNR_NFE = QStringLiteral("16004");
+                ctx.SIT_ITEM = sit;
+                ctx.LBLIBM = QStringLiteral("N");
+                ctx.TFC_CLIENTE = 1;
+                billing::EstadoEscolha estado;
+                QString recusada;
+                int clicada = -1;
+                for (int i : escolha) {
+                    const billing::ResultadoEscolha r = billing::ESCOLHER_MATERIAL(linhas, i, ctx, estado);
+                    if (!r.mensagem.isEmpty()) {
+                        recusada = r.mensagem;
+                        clicada = i;
+                        break;
+                    }
                 }
-            }
-            if (!recusada.isEmpty()) {
-                recusa(onde, recusada, {&lista[static_cast<size_t>(clicada)]});
-                continue;
-            }
-            std::vector<const Unidade*> marcadas;
-            std::vector<billing::UnidadeMarcada> doEnvio;
-            for (int i : escolha) {
-                marcadas.push_back(&lista[static_cast<size_t>(i)]);
-                doEnvio.push_back({lista[static_cast<size_t>(i)].os, lista[static_cast<size_t>(i)].ctrl});
-            }
-
-            // the confirmation of the marked units
-            billing::ConfirmacaoRmx conf;
-            conf.IDtRS = QStringLiteral("1");
-            conf.TFC_CLIENTE = 1;
-            conf.TENF_CLIENTE = tenf;
-            conf.IBM = QStringLiteral("N");
-            conf.CCSP = estado.LBLCCSP;
-            conf.SIT_ITEM = sit;
-            conf.StDev = estado.LBLStDev;
-            conf.RSTR = estado.LBLRSTR;
-            conf.QTDE_LISTADA = QString::number(lista.size());
-            conf.marcados = static_cast<long long>(escolha.size());
-            for (size_t i = 0; i < lista.size(); ++i)
-                conf.listadas.push_back({lista[i].os, lista[i].ctrl, lista[i].ccsp, lista[i].stdev, QStringLiteral("1"),
-                                         linhas[i][0] == QLatin1String("SIM")});
-            // the confirmation's refusal is about the marked units or those of the invoice left out
-            if (const auto r = billing::RECUSA_UNIDADES_MARCADAS(conf)) {
-                recusa(onde, r->texto, {&lista[0], &lista[1]});
-                continue;
-            }
-
-            for (const QString& nota : notas) {
-                const QString cnop = nota.section('/', 0, 0), ofe = nota.section('/', 1);
-                const QString ondeNota = onde + QStringLiteral(", invoice nature %1 operation %2").arg(cnop, ofe);
-                // the pre-note the units' codes give
-                const int prnf = services::BUSCAR_CODIGO_RESULTADO_REPARO(
-                    billing::codigoOuZero(estado.LBLCCSP), sit, billing::codigoOuZero(estado.LBLStDev),
-                    billing::codigoOuZero(cnop));
-                if (prnf == 0) {
-                    recusa(ondeNota, billing::RECUSA_SEM_PRENOTA(estado.LBLCCSP, sit, estado.LBLStDev, cnop, doEnvio).texto,
-                           marcadas);
+                if (!recusada.isEmpty()) {
+                    recusa(onde, recusada, {&lista[static_cast<size_t>(clicada)]});
                     continue;
                 }
-                // the conclusion, with each unit's service valued or not
-                for (int valoradas = 0; valoradas < (1 << marcadas.size()); ++valoradas) {
-                    QString ondeValor = ondeNota + QStringLiteral(", valued:");
-                    std::vector<billing::UnidadeValorada> valoracao;
-                    plataforma::Decimal receita;
-                    bool faltaValor = false;
-                    for (size_t i = 0; i < marcadas.size(); ++i) {
-                        const bool valorada = valoradas & (1 << i);
-                        ondeValor += QLatin1Char(' ') + marcadas[i]->os + (valorada ? "=yes" : "=no");
-                        valoracao.push_back({marcadas[i]->os, marcadas[i]->ctrl,
-                                             valorada ? std::optional(plataforma::Decimal(350)) : std::nullopt});
-                        if (valorada) receita += plataforma::Decimal(350);
-                        else faltaValor = true;
-                    }
-                    const QString prenota = QString::number(prnf);
-                    if (const auto r = billing::RECUSA_SEM_VALORACAO(ofe, prenota, estado.LBLStDev, valoracao)) {
-                        recusa(ondeValor, r->texto, marcadas);
+                std::vector<const Unidade*> marcadas;
+                std::vector<billing::UnidadeMarcada> doEnvio;
+                for (int i : escolha) {
+                    marcadas.push_back(&lista[static_cast<size_t>(i)]);
+                    doEnvio.push_back({lista[static_cast<size_t>(i)].os, lista[static_cast<size_t>(i)].ctrl});
+                }
+
+                // the confirmation of the marked units
+                billing::ConfirmacaoRmx conf;
+                conf.IDtRS = QStringLiteral("1");
+                conf.TFC_CLIENTE = 1;
+                conf.TENF_CLIENTE = tenf;
+                conf.IBM = QStringLiteral("N");
+                conf.CCSP = estado.LBLCCSP;
+                conf.SIT_ITEM = sit;
+                conf.StDev = estado.LBLStDev;
+                conf.RSTR = estado.LBLRSTR;
+                conf.QTDE_LISTADA = QString::number(lista.size());
+                conf.marcados = static_cast<long long>(escolha.size());
+                for (size_t i = 0; i < lista.size(); ++i)
+                    conf.listadas.push_back({lista[i].os, lista[i].ctrl, lista[i].ccsp, lista[i].stdev,
+                                             QStringLiteral("1"), linhas[i][0] == QLatin1String("SIM")});
+                // the confirmation's refusal is about the marked units or those of the invoice left out
+                if (const auto r = billing::RECUSA_UNIDADES_MARCADAS(conf)) {
+                    recusa(onde, r->texto, {&lista[0], &lista[1]});
+                    continue;
+                }
+
+                for (const QString& nota : notas) {
+                    const QString cnop = nota.section('/', 0, 0), ofe = nota.section('/', 1);
+                    const QString ondeNota = onde + QStringLiteral(", invoice nature %1 operation %2").arg(cnop, ofe);
+                    // the pre-note the units' codes give
+                    const int prnf = services::BUSCAR_CODIGO_RESULTADO_REPARO(
+                        billing::codigoOuZero(estado.LBLCCSP), sit, billing::codigoOuZero(estado.LBLStDev),
+                        billing::codigoOuZero(cnop));
+                    if (prnf == 0) {
+                        recusa(ondeNota,
+                               billing::RECUSA_SEM_PRENOTA(estado.LBLCCSP, sit, estado.LBLStDev, cnop, doEnvio).texto,
+                               marcadas);
                         continue;
                     }
-                    if (billing::PRENOTA_COBRA_SERVICO(ofe, prenota, estado.LBLStDev) && receita.zero()) {
-                        recusa(ondeValor, QStringLiteral("O Sistema Não Obteve o Valor da Receita"), marcadas);
-                        continue;
+                    // the conclusion, with each unit's service valued or not
+                    for (int valoradas = 0; valoradas < (1 << marcadas.size()); ++valoradas) {
+                        QString ondeValor = ondeNota + QStringLiteral(", valued:");
+                        std::vector<billing::UnidadeValorada> valoracao;
+                        plataforma::Decimal receita;
+                        bool faltaValor = false;
+                        for (size_t i = 0; i < marcadas.size(); ++i) {
+                            const bool valorada = valoradas & (1 << i);
+                            ondeValor += QLatin1Char(' ') + marcadas[i]->os + (valorada ? "=yes" : "=no");
+                            valoracao.push_back({marcadas[i]->os, marcadas[i]->ctrl,
+                                                 valorada ? std::optional(plataforma::Decimal(350)) : std::nullopt});
+                            if (valorada) receita += plataforma::Decimal(350);
+                            else faltaValor = true;
+                        }
+                        const QString prenota = QString::number(prnf);
+                        if (const auto r = billing::RECUSA_SEM_VALORACAO(ofe, prenota, estado.LBLStDev, valoracao)) {
+                            recusa(ondeValor, r->texto, marcadas);
+                            continue;
+                        }
+                        if (billing::PRENOTA_COBRA_SERVICO(ofe, prenota, estado.LBLStDev) && receita.zero()) {
+                            recusa(ondeValor, QStringLiteral("O Sistema Não Obteve o Valor da Receita"), marcadas);
+                            continue;
+                        }
+                        if (billing::PRENOTA_COBRA_SERVICO(ofe, prenota, estado.LBLStDev) && faltaValor)
+                            semValor << ondeValor;
+                        enviadas[tenf].insert(marcas);
+                        v.conferir(ondeValor, 450, Desfecho{474, {}});
                     }
-                    if (billing::PRENOTA_COBRA_SERVICO(ofe, prenota, estado.LBLStDev) && faltaValor)
-                        semValor << ondeValor;
-                    enviadas[tenf].insert(marcas);
-                    v.conferir(ondeValor, 450, Desfecho{474, {}});
                 }
             }
-        }
         // units that each leave on an invoice of their own can leave this invoice whole too
         const auto& soltas = enviadas[QString()];
         if (soltas.count(QStringLiteral(" 91901")) && soltas.count(QStringLiteral(" 91902")) &&
@@ -215,8 +217,7 @@ TEST_F(VarreduraMaterial, EveryChoiceOfMaterialShipsItsUnitsOrSaysWhichUnitItRef
     auto primeiros = [](const QStringList& l) {
         return QStringLiteral("%1 cases, the first:\n").arg(l.size()) + l.mid(0, 5).join('\n');
     };
-    EXPECT_TRUE(semNome.isEmpty()) << "a refusal that names no unit it is about: "
-                                   << primeiros(semNome).toStdString();
+    EXPECT_TRUE(semNome.isEmpty()) << "a refusal that names no unit it is about: " << primeiros(semNome).toStdString();
     EXPECT_TRUE(semValor.isEmpty()) << "a unit whose service was not valued ships on a pre-note that bills it: "
                                     << primeiros(semValor).toStdString();
     EXPECT_TRUE(presas.isEmpty()) << "an invoice whose units each ship alone and which no choice ships whole: "

@@ -52,8 +52,8 @@ protected:
         suporte::carregarDemo();
         suporte::executar(QStringLiteral("INSERT INTO OS (NR_OS, CCSP, SIT_ITEM, SIT_REG) VALUES (?, 19, 'OK', 'E')"),
                           {UNIDADE});
-        suporte::executar(
-            QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (?, 201, 'E')"), {UNIDADE});
+        suporte::executar(QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (?, 201, 'E')"),
+                          {UNIDADE});
     }
 
     // What the queue's gate answers for the unit at that status: nothing when it admits it, else
@@ -66,10 +66,12 @@ protected:
         ui::definirProvedorMensagens(&caixas);
         G_VER.clear();
         QString numero = QString::number(UNIDADE);
-        const long long os = services::VALIDAR_OS_PROCESSO(fila.toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero);
+        const long long os =
+            services::VALIDAR_OS_PROCESSO(fila.toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero);
         ui::definirProvedorMensagens(&mensagens);
         if (os == UNIDADE && G_VER.isEmpty()) return std::nullopt;
-        return caixas.caixas.empty() ? QStringLiteral("(the gate refused without a message)") : caixas.caixas.back().texto;
+        return caixas.caixas.empty() ? QStringLiteral("(the gate refused without a message)")
+                                     : caixas.caixas.back().texto;
     }
 };
 

@@ -148,12 +148,22 @@ TEST(DecisaoSupervisor, TheChosenActionsCodeGivesItsButtonStatusGuidanceAndRetur
         QString guia;
         bool devolucao;
     } casos[] = {
-        {"27", true, "", {}, false},      {"13", true, "", {}, false},       {"26", false, "25", {}, false},
-        {"20", false, "25", {}, false},   {"19", false, "25", {}, false},    {"22", false, "35", compras, false},
-        {"23", false, "35", rma, false},  {"24", false, "35", orcamento, false}, {"25", false, "35", reparo, false},
-        {"28", false, "36", producao, false}, {"29", false, "", cliente, false}, {"7", false, "", {}, true},
+        {"27", true, "", {}, false},
+        {"13", true, "", {}, false},
+        {"26", false, "25", {}, false},
+        {"20", false, "25", {}, false},
+        {"19", false, "25", {}, false},
+        {"22", false, "35", compras, false},
+        {"23", false, "35", rma, false},
+        {"24", false, "35", orcamento, false},
+        {"25", false, "35", reparo, false},
+        {"28", false, "36", producao, false},
+        {"29", false, "", cliente, false},
+        {"7", false, "", {}, true},
         // compared as the text the catalogue gives: another spelling of a code is another code
-        {"07", false, "", {}, false},     {"14", false, "", {}, false},      {"", false, "", {}, false},
+        {"07", false, "", {}, false},
+        {"14", false, "", {}, false},
+        {"", false, "", {}, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.stec);
@@ -204,11 +214,16 @@ TEST(DecisaoSupervisor, TheOutsourcingTakesItsKindCodeAndTypeFromTheAccount)
         const char* ctrls;
         const char* tipo;
     } casos[] = {
-        {"2", true, QStringLiteral("13"), "RMA", "3"},    {"18", true, std::nullopt, "GRMA", "3"},
-        {"5", false, QStringLiteral("13"), "TERZ", "1"},  {"9", false, QStringLiteral("13"), "GTER", "2"},
-        {"19", false, QStringLiteral("14"), "TERZ", "1"}, {"019", false, std::nullopt, "GRMA", "3"},
-        {"1", false, std::nullopt, "TERZ", "1"},          {"10", false, std::nullopt, "TERZ", "1"},
-        {"", false, std::nullopt, "", "1"},               {"X", false, std::nullopt, "TERZ", "1"},
+        {"2", true, QStringLiteral("13"), "RMA", "3"},
+        {"18", true, std::nullopt, "GRMA", "3"},
+        {"5", false, QStringLiteral("13"), "TERZ", "1"},
+        {"9", false, QStringLiteral("13"), "GTER", "2"},
+        {"19", false, QStringLiteral("14"), "TERZ", "1"},
+        {"019", false, std::nullopt, "GRMA", "3"},
+        {"1", false, std::nullopt, "TERZ", "1"},
+        {"10", false, std::nullopt, "TERZ", "1"},
+        {"", false, std::nullopt, "", "1"},
+        {"X", false, std::nullopt, "TERZ", "1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ccsp);
@@ -232,23 +247,23 @@ TEST(DecisaoSupervisor, AQueueDecidesTheUnitsItListsAndATypedUnitByItsAccountsRo
         const char* botoes;  // c concluir, t terceiriza, r RMA, a alterar
     };
     const Caso casos[] = {
-        {"2076", "1", "19", "254", "c"},    // back from the workshop, the supplier's budget refused
-        {"2077", "11", "11", "252", "c"},   // position 5
-        {"2078", "12", "12", "253", "c"},   // position 9
-        {"2068", "16", "16", "262", "c"},   // the warranty claims
-        {"2069", "1", "19", "265", "c"},    // a support request of any account
-        {"2076", "1", "19", "201", "ct"},   // typed at a status the account's rows name
-        {"2068", "1", "19", "220", "t"},    //
-        {"2076", "1", "19", "474", ""},     // typed, shipped already: no row names it
-        {"2068", "16", "16", "474", ""},    // the account's row of every status decides in the list only
-        {"2073", "1", "13", "240", "c"},    // the budget queue's own
-        {"2073", "1", "13", "211", ""},     // under repair: not the budget queue's
-        {"2075", "11", "11", "251", "c"},   //
-        {"2075", "11", "11", "474", ""},    //
-        {"2072", "11", "11", "245", "t"},   // the outsourcing queue's shortcut
-        {"2074", "12", "18", "201", "r"},   // the RMA shortcut of service 12, account 18
-        {"2074", "12", "18", "241", "c"},   //
-        {"2070", "", "16", "262", ""},      // no service code: no decision
+        {"2076", "1", "19", "254", "c"},   // back from the workshop, the supplier's budget refused
+        {"2077", "11", "11", "252", "c"},  // position 5
+        {"2078", "12", "12", "253", "c"},  // position 9
+        {"2068", "16", "16", "262", "c"},  // the warranty claims
+        {"2069", "1", "19", "265", "c"},   // a support request of any account
+        {"2076", "1", "19", "201", "ct"},  // typed at a status the account's rows name
+        {"2068", "1", "19", "220", "t"},   //
+        {"2076", "1", "19", "474", ""},    // typed, shipped already: no row names it
+        {"2068", "16", "16", "474", ""},   // the account's row of every status decides in the list only
+        {"2073", "1", "13", "240", "c"},   // the budget queue's own
+        {"2073", "1", "13", "211", ""},    // under repair: not the budget queue's
+        {"2075", "11", "11", "251", "c"},  //
+        {"2075", "11", "11", "474", ""},   //
+        {"2072", "11", "11", "245", "t"},  // the outsourcing queue's shortcut
+        {"2074", "12", "18", "201", "r"},  // the RMA shortcut of service 12, account 18
+        {"2074", "12", "18", "241", "c"},  //
+        {"2070", "", "16", "262", ""},     // no service code: no decision
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.fila) + " " + c.conta + " " + c.sps);
@@ -1044,10 +1059,11 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
     // a solution without a support code gives the unit no next status: refused, nothing written,
     // and the decision stays open for another
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("TROCAR O FIRMWARE"));
-    mensagens.esperar(QStringLiteral("A AÇÃO >> TROCAR O FIRMWARE NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA "
-                                     ">> STEC SUPORTE TECNICO (STATUS >> 265-AGUARDA SUPORTE TECNICO) ,NADA FOI GRAVADO "
-                                     ",POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA"),
-                      EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    mensagens.esperar(
+        QStringLiteral("A AÇÃO >> TROCAR O FIRMWARE NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA "
+                       ">> STEC SUPORTE TECNICO (STATUS >> 265-AGUARDA SUPORTE TECNICO) ,NADA FOI GRAVADO "
+                       ",POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA"),
+        EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");

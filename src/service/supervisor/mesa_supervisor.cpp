@@ -327,7 +327,11 @@ EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC)
          "35",
          "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
          false},
-        {{"24"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", false},
+        {{"24"},
+         false,
+         "35",
+         "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR",
+         false},
         {{"25"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", false},
         {{"28"}, false, "36", "O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", false},
         {{"29"},
@@ -577,16 +581,18 @@ QString ondeSegue(const QString& PSE, const QString& SPS)
         return QStringLiteral(" ,A UNIDADE AGUARDA O PROCESSO >> %1-%2 ,NÃO UMA DECISÃO DO SUPERVISOR")
             .arg(processo)
             .arg(legendaProcesso(processo));
-    return QStringLiteral(" ,NENHUMA OUTRA FILA DO SUPERVISOR DECIDE ESTE STATUS: A UNIDADE SEGUE PELO PASSO QUE O "
-                          "AGUARDA");
+    return QStringLiteral(
+        " ,NENHUMA OUTRA FILA DO SUPERVISOR DECIDE ESTE STATUS: A UNIDADE SEGUE PELO PASSO QUE O "
+        "AGUARDA");
 }
 
 }  // namespace
 
 QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS)
 {
-    return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO TEM DECISÃO NA FILA >> %1 ,A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 "
-                          "NÃO TEM AÇÃO NESTA FILA ,NADA FOI GRAVADO")
+    return QStringLiteral(
+               "ESTA ORDEM DE SERVIÇO NÃO TEM DECISÃO NA FILA >> %1 ,A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 "
+               "NÃO TEM AÇÃO NESTA FILA ,NADA FOI GRAVADO")
                .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
            ondeSegue(PSE, SPS);
 }
@@ -601,8 +607,9 @@ QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& 
 std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO)
 {
     if (!d.SPS_NEW.isEmpty() && d.SPS_NEW != d.SPS) return std::nullopt;
-    return QStringLiteral("A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
-                          "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
+    return QStringLiteral(
+               "A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
+               "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
                .arg(ACAO, legendaProcesso(d.PSE.toLongLong()), statusComTexto(d.SPS)) +
            (outrasFilas(d.PSE, d.SPS).isEmpty() ? QString() : naOutraFila(outrasFilas(d.PSE, d.SPS)));
 }
@@ -615,11 +622,12 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
         return r;
     };
     if (PSE == QLatin1String(PSE_STEC_CTRLEPF_SEM_CONSERTO))
-        return fixa({"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO",
-                     "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
+        return fixa(
+            {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
     if (PSE == QLatin1String(PSE_STEC_SUPORTE))
-        return listaDoCatalogo(QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
-                                              "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"));
+        return listaDoCatalogo(
+            QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
+                           "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"));
     if (PSE == QLatin1String(PSE_STEC_GARANTIA)) {
         // the account as a number: one that is not a number matches nothing
         const auto conta = plataforma::texto::lerNumero(CCSP);
@@ -629,20 +637,20 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     }
     if (PSE == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR))
         return fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
-    std::vector<QString> acoes = fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
-                                                                 : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
-                                       "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+    std::vector<QString> acoes =
+        fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO" : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
+              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
     for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
     // every account or of the unit's
     if (PSE == QLatin1String(PSE_STEC_RMA)) {
         const auto conta = plataforma::texto::lerNumero(CCSP);
-        for (const QString& a : listaDoCatalogo(
-                 QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE STEC IN (?, ?) AND SIT_REG = 'E' "
-                                "AND (CCSP IS NULL OR CCSP = ?) ORDER BY NOME_STEC"),
-                 {QString::fromLatin1(STEC_DMA), QString::fromLatin1(STEC_RMA_FORNECEDOR),
-                  conta ? Valor(*conta) : Valor()}))
+        for (const QString& a :
+             listaDoCatalogo(QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE STEC IN (?, ?) AND SIT_REG = 'E' "
+                                            "AND (CCSP IS NULL OR CCSP = ?) ORDER BY NOME_STEC"),
+                             {QString::fromLatin1(STEC_DMA), QString::fromLatin1(STEC_RMA_FORNECEDOR),
+                              conta ? Valor(*conta) : Valor()}))
             if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     }
     return acoes;
