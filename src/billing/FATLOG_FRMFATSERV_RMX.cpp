@@ -449,7 +449,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarTotais()
                     {"COFINS ST", "LBLvTotCOFINSST"},
                     {"TRIBUTOS ABATIDOS", "LBLvTotABTTRIB"},
                     {"TRIBUTOS", "LBLvTotTRIB"},
-                    {"SERVIÇOS E PEÇAS NA NOTA", "LBLvTotServVdaNF"},
+                    {"SERVIÇOS E VENDAS", "LBLvTotServVdaNF"},
                     {"TOTAL DA NOTA", "LBLvTotNF"}},
                    3, 3480);
     mostrarRotulos(FRAFIN_RECEITA,
