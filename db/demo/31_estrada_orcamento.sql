@@ -7,16 +7,19 @@
 --   3. "SUPERVISOR" › "&Orçamento", P886010: labour, delivery term, payment, "Salvar": the budget
 --      is concluded and waits for the customer (374).
 --   4. The customer's approval is the family's sales program:
---      scripts/familia.sh aprovar_orcamento OS=88601 clears the budget for repair (220).
+--      scripts/familia.sh aprovar_orcamento OS=88601 clears the budget for repair (220); its
+--      refusal, scripts/familia.sh recusar_orcamento OS=88601, hands the unit back to the
+--      supervisor desk's "STEC ORÇAMENTO TECNICO" (238), which returns it without repair.
 --   5. "TECNICO" › "Orçamento", P886010, "Iniciar": the repair starts (230); "ENCERRAR", a
 --      solution, the defect found and the conclusion, "Salvar": the repair is finished (400).
 
--- The technician's position that sends a budget to the supervisor, and the situation of a
--- budget the customer approved (the family's code tables).
+-- The technician's position that sends a budget to the supervisor, and the situations of a
+-- budget the customer approved or refused (the family's code tables).
 INSERT INTO os_orca_ptec (pOTec, POSICAO_ORCA, SIT_REG) VALUES
   (1, 'REPARO - ORÇAMENTO AO CLIENTE', 'E');
 INSERT INTO os_orca_sitorca (SIT_ORCA, SITUACAO) VALUES
-  (2, 'ORÇAMENTO APROVADO PELO CLIENTE');
+  (2, 'ORÇAMENTO APROVADO PELO CLIENTE'),
+  (3, 'ORÇAMENTO REPROVADO PELO CLIENTE');
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 13, 'CONTA TECNICA', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 13);
 

@@ -23,6 +23,15 @@
 --     of its road.
 --   P091827 (account 10) at 250: "SUPERVISOR" › "STEC LIBERAR LAUDO", the unit, "Concluir",
 --     "10-DESCARTAR OIP-UNIDADE S/CONSERTO", "Salvar" (912): the end of its road.
+--   P091821 again, its budget priced for the customer: "ENCERRAR" with the position "REPARO -
+--     ORÇAMENTO AO CLIENTE" (260); "SUPERVISOR" › "&Orçamento", labour, term and payment,
+--     "Salvar" (374); the customer refuses it (scripts/familia.sh recusar_orcamento OS=91821,
+--     238); "STEC ORÇAMENTO TECNICO" returns it without repair (450) and it is billed with the
+--     pre-note of a unit returned without repair (11).
+--   P091841 (account 19) at 254, back from an outside workshop whose budget the customer refused:
+--     "SUPERVISOR" › "STEC CTRLEPF ORCA REPROVADO", the unit, "Concluir", "DEVOLVER S/CONSERTO
+--     CTRATO SERVIÇO", "Salvar" (450): billed with the pre-note of a unit returned without
+--     repair (11).
 --   P091828 and P091829 (account 19) at 400: quality control rejects the first
 --     (scripts/familia.sh reprovar_ctrlq OS=91828 AUDITOR=1, 231); the second's finish is reversed
 --     ("SUPERVISOR" › "Gerenciador" › the reversal "9600", 201); the bench repairs each again (400),
@@ -137,3 +146,22 @@ INSERT INTO ctrlq_arquivo (RMR, IDtRS, cRS, cMZ, NR_OS, NR_NFE, DT_NFE, CUS, DT_
 -- the factory (1).
 UPDATE osztr_conta SET CS = '10' WHERE CCSP IN (16, 716);
 UPDATE osztr_conta SET CS = '1' WHERE CCSP = 11;
+
+-- P091841: the unit of account 19 back from the outside workshop at 254 (the customer refused
+-- the supplier's budget: repair position 10), its external-repair record closed without a charge
+-- (953) by the laboratory's release of its return, on the customer's NF-e 16004.
+INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
+  VALUES (91841, 91604, 5501, 'P091841', 'SN-NB-0841', 'SC-91841', 19, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (91841, 91604, 254, 4, 15, 1, 1, 1, '2026-12-06', '09:00:00', 'E');
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
+                                  vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
+  (91841, 91604, '10', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E');
+INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, IDpRnf, CODPROD, PN_CLIENTE, NR_NFE, DT_NFE, vNFE, IDtRS, CRS, CMZ, CCSP,
+                                 CTRL_INTERNO, SIT_ITEM, NR_FISCAL, SPS, SIT_REG) VALUES
+  (91841, 91604, 10, 91841, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 19, 'P091841', 'OK', 0, 505, 'E');
+INSERT INTO os_arquivo_servico (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
+  (91841, 'S', 'NAO LIGA', 'ORÇAMENTO DO FORNECEDOR REPROVADO PELO CLIENTE', 2, 'N', 'E');
+INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, sREP, FORNECEDOR_INFORMOU, DT_POS,
+                        HR_POS, CTRLEPF, CTRLE, NR_CTRLE, SIT_ORCA, SIT_PAG) VALUES
+  (1, 3, 91841, 1, '2026-12-07', '10:00:00', 953, 'F', 10, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 91841, 3, 9);

@@ -4,8 +4,8 @@
 
 -- The technician's budget bench (form 544, process 637) and the supervisor's budget (form 84,
 -- process 638). 203 comes from the laboratory's release of a budget account's unit; 220 from the
--- customer's approval of a concluded budget (the family's sales program); 374 waits for that
--- approval, so no process of this program follows it. The positions 6 and 9 of a finished budget
+-- customer's approval of a concluded budget (the family's sales program); 374 waits for the
+-- customer's answer, so no process of this program follows it. The positions 6 and 9 of a finished budget
 -- give 239 and 240, which the supervisor desk's budget queue (2073) takes on; position 5 gives 264,
 -- which no screen of this program takes on (the supervisor's budget takes 260).
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
@@ -20,6 +20,11 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (260, 'AGUARDA SUPERVISOR ORÇAMENTO', 638, 'E'),
   (264, 'ORÇAMENTO PRONTO - TROCA DE PLACA', 638, 'E'),
   (374, 'ORCA PRONTO AG INFORMAR', NULL, 'E');
+
+-- The customer's refusal of a concluded budget (the family's sales program) gives 238, which the
+-- desk's budget queue (2073, 238 to 240) takes on: the unit is returned without repair.
+INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (238, 'ORÇAMENTO REPROVADO PELO CLIENTE', 2073, 'E');
 
 -- The shipment protocol (RMX) refused by packing (473, set outside this program) is settled by
 -- the shipment billing's "1221-RMX RECUSADO": taken back (915, its units back at 450, released

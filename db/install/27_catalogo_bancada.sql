@@ -43,3 +43,18 @@ INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES
   ('05-NEGAR GARANTIA GSA', 16, '7', '05-NEGAR GARANTIA GSA', 'E'),
   ('07-UNIDADE NÃO APRESENTOU DEFEITO', 16, '9', '07-UNIDADE NÃO APRESENTOU DEFEITO', 'E'),
   ('10-DESCARTAR OIP-UNIDADE S/CONSERTO', 10, '28', '10-DESCARTAR OIP-UNIDADE S/CONSERTO', 'E');
+
+-- The answers of the technical-support queue (2069), each with its support code: the unit held in
+-- the laboratory for the customer's technical department (29, status 266), or handed to
+-- production control for its RMA to the supplier (23, status 267). And the two actions of the
+-- RMA queue (2074), which decides by their codes (999): the unit returned to the purchasing
+-- department for a return of goods bought (22), or its RMA to the supplier in warranty (23), which
+-- opens its external-repair record.
+INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES
+  ('SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE', 'E'),
+  ('SUPORTE DEVOLVER-RMA AO FORNECEDOR', 'E');
+INSERT INTO osztr_ststec (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES
+  ('SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE', NULL, '29', NULL, 'E'),
+  ('SUPORTE DEVOLVER-RMA AO FORNECEDOR', NULL, '23', NULL, 'E'),
+  ('22-DEVOLUÇÃO DE MERCADORIA ADQUIRIDA-DMA', NULL, '22', NULL, 'E'),
+  ('23-RMA AO FORNECEDOR EM GARANTIA', NULL, '23', NULL, 'E');

@@ -191,7 +191,8 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
                              "LBLDT_VCTO",
                              "LBLMOEDA",
                              "LBLcMO",
-                             "LBLCFMO"})
+                             "LBLCFMO",
+                             "LBLvTotServVdaNF"})
         criarOculto<Rotulo>(QString::fromLatin1(nome), this);
     for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
         criarOculto<Rotulo>(QString::fromLatin1(c.rotulo), this);
@@ -448,6 +449,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarTotais()
                     {"COFINS ST", "LBLvTotCOFINSST"},
                     {"TRIBUTOS ABATIDOS", "LBLvTotABTTRIB"},
                     {"TRIBUTOS", "LBLvTotTRIB"},
+                    {"SERVIÇOS E VENDAS", "LBLvTotServVdaNF"},
                     {"TOTAL DA NOTA", "LBLvTotNF"}},
                    3, 3480);
     mostrarRotulos(FRAFIN_RECEITA,
@@ -646,6 +648,9 @@ void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
             r->clear();
         LBLDF_Click();
         V.limpar();
+        // the counts of a list searched before belong to that list
+        LBLQTDEMBALA->setText(QStringLiteral("0"));
+        LBLQTDE_SEL->setText(QStringLiteral("0"));
     });
 }
 

@@ -353,6 +353,9 @@ private:
     std::vector<UnidadeEnvio> unidadesDoEnvio(const plataforma::ui::Grade& grade, bool soMarcadas) const;
     // The additional texts, with or without the missing-restriction message.
     void gerarDadosAdicionais(bool avisar);
+    // The Total Fiscal page's line of the services and parts sold the note's total carries, from
+    // the totals shown.
+    void mostrarServicosNaNota();
     // The two branches of MOSTRAR_DADOS.
     void mostrarNovoEnvio();
     void mostrarProtocolo();

@@ -80,7 +80,13 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
                      LBLStDev->text(),
                      LBLRSTR->text(),
                      LBLQTDEMBALA->text(),
-                     static_cast<long long>(marcadas().size())};
+                     static_cast<long long>(marcadas().size()),
+                     {}};
+    // the units listed, for the full-invoice rule
+    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
+        c.listadas.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9), GRIDDADOS->TextMatrix(l, 17),
+                              GRIDDADOS->TextMatrix(l, 29), GRIDDADOS->TextMatrix(l, 30),
+                              GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")});
     return c;
 }
 
@@ -148,14 +154,29 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             return false;
         }
         QStringList ordens;
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
+        std::vector<UnidadeMarcada> unidades;
+        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) {
+            ordens << GRIDRELDADOS->TextMatrix(l, 7);
+            unidades.push_back({GRIDRELDADOS->TextMatrix(l, 7), GRIDRELDADOS->TextMatrix(l, 9)});
+        }
+        // the units' service as the service billing program has valued it now: a unit valued since
+        // the items were staged is staged again, with the totals its value gives
+        const std::vector<UnidadeValorada> valoracao = VALORACAO_DAS_UNIDADES(unidades);
+        bool valoradaDepois = false;
+        for (const UnidadeValorada& u : valoracao)
+            valoradaDepois = valoradaDepois || (u.vFat && !V.VALORADAS_NO_PREPARO.contains(u.NR_OS));
+        if (valoradaDepois) {
+            CARREGAR_GRIDPEDIDO();
+            gerarDadosAdicionais(false);
+        }
         const ConclusaoEnvio c{LBLOFE->text(),
                                LBLPRNF->text(),
                                LBLStDev->text(),
                                legenda(QStringLiteral("LBLvRECEITA")),
                                LBLQTD_IPRNF->text(),
                                legenda(QStringLiteral("LBLvTotFat")),
-                               ordens};
+                               ordens,
+                               valoracao};
         if (const auto r = RECUSA_CONCLUSAO_ENVIO(c)) {
             mostrar(*r);
             return false;
@@ -351,7 +372,8 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                   "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
                   "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
-            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA)) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA))
+                escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
             escrever("GRAVAR_FATLOG_FATFISCAL");
             escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");

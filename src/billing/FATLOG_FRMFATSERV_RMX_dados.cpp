@@ -113,6 +113,9 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         definirLegenda(QStringLiteral("LBLinfAdFisco"), p->infAdFisco);
         definirLegenda(QStringLiteral("LBLinfAdCpl"), p->infAdCpl);
         for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
+        definirLegenda(QStringLiteral("LBLvTotServ"), p->vTotServ);
+        definirLegenda(QStringLiteral("LBLvTotVda"), p->vTotVda);
+        mostrarServicosNaNota();
         definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
         definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
         definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
@@ -156,9 +159,12 @@ void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
     // its parties and totals on their pages, shown only: the decision's state stays as read above
     definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
     for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
+    definirLegenda(QStringLiteral("LBLvTotServ"), p->vTotServ);
+    definirLegenda(QStringLiteral("LBLvTotVda"), p->vTotVda);
+    mostrarServicosNaNota();
     definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
-    const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA, p->IDtRS,
-                                                                  p->CRS, p->IBM, QString(), unidade.CCSP});
+    const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA,
+                                                                  p->IDtRS, p->CRS, p->IBM, QString(), unidade.CCSP});
     if (!d.semPrenota) mostrarPartes(d);
 }
 

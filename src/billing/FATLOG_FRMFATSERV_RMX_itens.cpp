@@ -5,6 +5,7 @@
 #include "FATLOG_FRMFATSERV_RMX.h"
 #include "codigos.h"
 
+#include "conferencia_rmx.h"
 #include "dados_adicionais_rmx.h"
 #include "faturamento_rmx.h"
 #include "itens_rmx.h"
@@ -100,6 +101,12 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
             definirLegenda(QStringLiteral("LBLvSERV"), r.faturado->vServ);
         }
         if (!unidades.empty()) LBLIDpRNF->setText(unidades.back().IDpRnf);
+        // which of them the service billing program had valued, as the conclusion reads it again
+        std::vector<UnidadeMarcada> ordens;
+        for (const UnidadeEnvio& u : unidades) ordens.push_back({u.NR_OS, u.CTRLI});
+        V.VALORADAS_NO_PREPARO.clear();
+        for (const UnidadeValorada& u : VALORACAO_DAS_UNIDADES(ordens))
+            if (u.vFat) V.VALORADAS_NO_PREPARO << u.NR_OS;
     });
 }
 
@@ -130,7 +137,17 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO()
         definirLegenda(QStringLiteral("LBLvRECEITA"), moeda(p.vRECEITA));
         for (const fiscal::CampoTotal& c : fiscal::CAMPOS_TOTAIS_PRENOTA())
             definirLegenda(QString::fromLatin1(c.rotulo), moeda(p.totais.*c.valor));
+        mostrarServicosNaNota();
     });
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarServicosNaNota()
+{
+    const auto valor = [this](const char* rotulo) {
+        return regras::numero(legenda(QString::fromLatin1(rotulo))).value_or(Decimal());
+    };
+    definirLegenda(QStringLiteral("LBLvTotServVdaNF"),
+                   moeda(SERVICOS_E_VENDAS_NA_NOTA(LBLPRNF->text(), valor("LBLvTotServ"), valor("LBLvTotVda"))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,7 +226,8 @@ void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
     e.tipoOrdem = TIPO_ORDEM_COMPRA(LBLNR_OCC->text(), LBLCODPROD->text());
     e.itemOrdem = legenda(QStringLiteral("LBLITEM_OCC"));
     e.notaSimples = LBLNR_NFE->text();
-    if (legenda(QStringLiteral("LBLcRT_Emit")) != QLatin1String(CRT_REGIME_NORMAL)) e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
+    if (legenda(QStringLiteral("LBLcRT_Emit")) != QLatin1String(CRT_REGIME_NORMAL))
+        e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
     const DadosAdicionais d = billing::GERAR_DADOSAD(e);
     if (d.semRestricao && avisar) mensagem(MSG_DADOSAD_SEM_RESTRICAO);
     definirLegenda(QStringLiteral("LBLinfAdFisco"), d.infAdFisco);

@@ -327,7 +327,15 @@ void FATLOG_FRMFATSERV_RMX::LBLMORDENAR_Click()
 void FATLOG_FRMFATSERV_RMX::CMBSITITEM_Click()
 {
     trap("L-0243-00008", "CMBSITITEM_Click", [this] {
-        if (!CMBSITITEM->text().isEmpty()) CARREGAR_GRIDMATERIAL();
+        if (CMBSITITEM->text().isEmpty()) return;
+        // the list is of one incoming invoice: until it is typed the situation waits for it, and
+        // the invoice's entry searches with the situation chosen
+        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM) && TXTNR_NFE->text().isEmpty()) {
+            ATUALIZAR_PESQUISA();
+            if (TXTNR_NFE->isVisibleTo(this)) SetFocus(TXTNR_NFE);
+            return;
+        }
+        CARREGAR_GRIDMATERIAL();
     });
 }
 

@@ -70,20 +70,105 @@ std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c)
 
 std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
 {
+    // the marked units a refusal of theirs names, where the list is known
+    QStringList marcadas;
+    for (const UnidadeListada& u : c.listadas)
+        if (u.marcada) marcadas << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
+    const QString dasMarcadas = marcadas.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,NADA FOI GRAVADO")
+                                          .arg(marcadas.join(QStringLiteral(", ")));
     if (c.SIT_ITEM != QLatin1String("OK")) {
         if (c.StDev.isEmpty())
             return recusaLogica("193", QStringLiteral("Não Foi Localizado o STdEV , Por Favor Informe ao Supervisor do "
-                                                      "Sistema"));
+                                                      "Sistema") +
+                                           dasMarcadas);
         if (c.CCSP != QLatin1String("716") && c.RSTR.isEmpty())
             return recusaLogica("194", QStringLiteral("Não Foi Localizado o RSTR , Por Favor Informe ao Supervisor do "
-                                                      "Sistema"));
+                                                      "Sistema") +
+                                           dasMarcadas);
     }
-    if (c.TENF_CLIENTE == QLatin1String("F") && !umDe(c.CCSP, {"316", "416", "716"}) &&
-        plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
-        return recusaValidacao("195", QStringLiteral("A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os "
-                                                     "Items da Nota Fiscal (F=NOTA CHEIA) , Por Favor Verifique os "
-                                                     "Items Selecionados  e Faça a Seleção Correta"));
-    return std::nullopt;
+    if (c.TENF_CLIENTE != QLatin1String("F") || umDe(c.CCSP, {"316", "416", "716"})) return std::nullopt;
+    const QString notaCheia = QStringLiteral(
+        "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por "
+        "Favor "
+        "Verifique os Items Selecionados  e Faça a Seleção Correta");
+    if (c.listadas.empty()) {
+        if (plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
+            return recusaValidacao("195", notaCheia);
+        return std::nullopt;
+    }
+    // the units that can leave in the marked units' protocol: of their account, return status and
+    // (for a divergent result) restriction type
+    const bool restricao = !umDe(c.SIT_ITEM, {"OK", "SEM GARANTIA"});
+    QStringList faltam;
+    for (const UnidadeListada& u : c.listadas)
+        if (!u.marcada && u.CCSP == c.CCSP && u.StDev == c.StDev && (!restricao || u.RSTR == c.RSTR))
+            faltam << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
+    if (faltam.isEmpty()) return std::nullopt;
+    return recusaValidacao(
+        "195", notaCheia + QStringLiteral(
+                               " - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 E "
+                               "DO STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS UNIDADES "
+                               "DA NOTA DE OUTRA CONTA OU DE OUTRO STATUS DE DEVOLUÇÃO SEGUEM EM SEU PROPRIO "
+                               "PROTOCOLO RMX")
+                               .arg(faltam.join(QStringLiteral(", ")), c.CCSP, c.StDev));
+}
+
+RecusaRmx RECUSA_SEM_PRENOTA(const QString& CCSP, const QString& SIT_ITEM, const QString& StDev, const QString& CNOP,
+                             const std::vector<UnidadeMarcada>& unidades)
+{
+    QStringList nomes;
+    for (const UnidadeMarcada& u : unidades)
+        nomes << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
+    return recusaLogica(
+        "184", QStringLiteral("O Sistema Não Conseguiu Obter Corretamente o Codigo da PRNF,Por Favor Informe ao "
+                              "Supervisor do Sistema - A CONTA DE SERVIÇO >> %1 NA SITUAÇÃO >> %2 COM O STATUS DE "
+                              "DEVOLUÇÃO >> %3 (NATUREZA DA NOTA DE ENTRADA >> %4) NÃO TEM PRENOTA DE RETORNO: A(S) "
+                              "ORDEM(NS) DE SERVIÇO NR >> %5 NÃO PODE(M) SER FATURADA(S) ,NADA FOI GRAVADO ,O "
+                              "SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO DA UNIDADE")
+                   .arg(CCSP, SIT_ITEM, StDev, CNOP, nomes.join(QStringLiteral(", "))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The valuation
+
+std::vector<UnidadeValorada> VALORACAO_DAS_UNIDADES(const std::vector<UnidadeMarcada>& unidades)
+{
+    std::vector<UnidadeValorada> r;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT A.vFat FROM fatlog_arqrelfat A "
+        "JOIN fatlog_arqrelfat_serv B ON B.IDfat = A.IDFat AND B.SIT_REG = 'E' "
+        "WHERE A.SIT_REG = 'E' AND B.NR_OS = ? ORDER BY A.IDFat LIMIT 1");
+    for (const UnidadeMarcada& u : unidades) {
+        const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(u.NR_OS)});
+        UnidadeValorada v{u.NR_OS, u.CTRL_INTERNO, std::nullopt};
+        if (!rs.eof()) v.vFat = rs["vFat"].ehNulo() ? Decimal() : rs["vFat"].decimal();
+        r.push_back(v);
+    }
+    return r;
+}
+
+bool PRENOTA_COBRA_SERVICO(const QString& OFE, const QString& PRNF, const QString& StDev)
+{
+    return OFE != QLatin1String("30") && umDe(PRNF, {"7", "4"}) && umDe(StDev, {"7", "1"});
+}
+
+std::optional<RecusaRmx> RECUSA_SEM_VALORACAO(const QString& OFE, const QString& PRNF, const QString& StDev,
+                                              const std::vector<UnidadeValorada>& unidades)
+{
+    if (!PRENOTA_COBRA_SERVICO(OFE, PRNF, StDev)) return std::nullopt;
+    QStringList faltam;
+    for (const UnidadeValorada& u : unidades)
+        if (!u.vFat) faltam << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
+    if (faltam.isEmpty()) return std::nullopt;
+    return recusaSimples(
+        QStringLiteral("O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 NÃO TEM O "
+                       "SERVIÇO VALORADO: FALTA A VALORAÇÃO DO SERVIÇO PELO FATURAMENTO DE SERVIÇOS ,NADA FOI GRAVADO "
+                       ",POR FAVOR SOLICITE A VALORAÇÃO AO FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR "
+                       "É LIDO OUTRA VEZ")
+            .arg(faltam.join(QStringLiteral(", "))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,8 +305,7 @@ ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e)
     r.PRNF = QString::number(prnf);
     // no rule gave a pre-note code: the pre-note cannot be built
     if (prnf == 0) {
-        r.recusa = recusaLogica("184", QStringLiteral("O Sistema Não Conseguiu Obter Corretamente o Codigo da PRNF,Por "
-                                                      "Favor Informe ao Supervisor do Sistema"));
+        r.recusa = RECUSA_SEM_PRENOTA(e.CCSP, e.SIT_ITEM, e.StDev, *r.CNOP, e.marcadas);
         return r;
     }
     if (nota["OFE"].ehNulo() || nota["OFE"].textoBruto() == QLatin1String("0")) {
@@ -293,8 +377,8 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
             QStringLiteral("Sistema não Obteve o !! XXX !! -Informação importante para o processo .sem "
                            "esta informação o sistema não pode prosseguir.por algum motivo o sistema "
                            "nao a obteve-erro 02"));
-    if (c.OFE != QLatin1String("30") && umDe(c.PRNF, {"7", "4"}) && umDe(c.StDev, {"7", "1"}) &&
-        valorMoeda(c.vRECEITA).zero())
+    if (const auto r = RECUSA_SEM_VALORACAO(c.OFE, c.PRNF, c.StDev, c.valoracao)) return r;
+    if (PRENOTA_COBRA_SERVICO(c.OFE, c.PRNF, c.StDev) && valorMoeda(c.vRECEITA).zero())
         return recusaSimples(QStringLiteral("O Sistema Não Obteve o Valor da Receita"));
     const auto erroFaturamento = recusaSimples(QStringLiteral(
         "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO ,ABORTE O PROCESSO E COMUNIQUE AO SUPERVISOR DO SISTEMA"));

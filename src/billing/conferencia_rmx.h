@@ -32,6 +32,11 @@ RecusaRmx recusaLogica(const char* numero, const QString& texto);
 RecusaRmx recusaSimples(const QString& texto);
 
 // --- confirmation of the marked units (action word INFORMAR)
+// A unit of the material list as the confirmation reads it.
+struct UnidadeListada {
+    QString NR_OS, CTRL_INTERNO, CCSP, StDev, RSTR;
+    bool marcada = false;
+};
 struct ConfirmacaoRmx {
     QString IDtRS;              // party type ("10": a company of the group)
     long long TFC_CLIENTE = 0;  // billing type: 0 none, 2 the purchase order must be chosen
@@ -39,10 +44,17 @@ struct ConfirmacaoRmx {
     QString IBM, CCSP, SIT_ITEM, NR_OCC, StDev, RSTR;
     QString QTDE_LISTADA;    // units listed by the last load
     long long marcados = 0;  // units marked "SIM"
+    // the units listed, with their marks (none: the count above decides the full-invoice rule)
+    std::vector<UnidadeListada> listadas;
 };
 // The billing type of the customer (181, 182).
 std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c);
-// The return status and restriction of units not "OK" (193, 194) and the full-invoice rule (195).
+// The return status and restriction of units not "OK" (193, 194) and the full-invoice rule (195):
+// a customer who takes the whole invoice at once ("F") takes every unit of it that can leave in the
+// marked units' protocol (of their account, return status and, for a result other than "OK" and
+// "SEM GARANTIA", restriction type), so that an invoice whose units are of two accounts or return
+// statuses leaves in a protocol for each; the refusal names the units left out. The accounts of
+// the warranty decisions (316, 416, 716) leave as they come.
 std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c);
 
 // --- the incoming invoice of a send (process 1220)
@@ -50,6 +62,11 @@ struct UnidadeMarcada {
     QString NR_OS;
     QString CTRL_INTERNO;
 };
+// The refusal of units whose account, result and return status (with the incoming invoice's
+// nature) give no return pre-note (184): names them and the codes, and that the technical
+// supervisor decides their return.
+RecusaRmx RECUSA_SEM_PRENOTA(const QString& CCSP, const QString& SIT_ITEM, const QString& StDev, const QString& CNOP,
+                             const std::vector<UnidadeMarcada>& unidades);
 struct RechequeNota {
     QString NR_NFE;  // as typed
     QString IDtRS, CRS;
@@ -73,17 +90,38 @@ struct ResultadoRecheque {
 // the production order, the repair sheet and the parts orders of the marked units.
 ResultadoRecheque RECHECAR_NOTA_ENTRADA(const RechequeNota& e);
 
+// --- the valuation of the units' service (the family's service billing program)
+// A unit of the shipment with the value the service billing program gave its service (none: not
+// valued).
+struct UnidadeValorada {
+    QString NR_OS, CTRL_INTERNO;
+    std::optional<plataforma::Decimal> vFat;
+};
+// Each unit's live valuation (its order's live billed record), in the order given.
+std::vector<UnidadeValorada> VALORACAO_DAS_UNIDADES(const std::vector<UnidadeMarcada>& unidades);
+// Whether the pre-note bills the service of its units: kinds 7 and 4 at return status 7 or 1,
+// under an operation other than 30.
+bool PRENOTA_COBRA_SERVICO(const QString& OFE, const QString& PRNF, const QString& StDev);
+// The refusal of a shipment whose pre-note bills the service while a unit's service is not valued:
+// names each such unit and the missing valuation, and that "Concluir" reads the value again once
+// the service billing program has valued it. Nothing when the pre-note bills nothing or every
+// unit is valued.
+std::optional<RecusaRmx> RECUSA_SEM_VALORACAO(const QString& OFE, const QString& PRNF, const QString& StDev,
+                                              const std::vector<UnidadeValorada>& unidades);
+
 // --- conclusion of a send (process 1220), up to the freight
 struct ConclusaoEnvio {
     QString OFE, PRNF, StDev;
-    QString vRECEITA;    // money text
-    QString QTD_IPRNF;   // items of the pre-note
-    QString vTotFat;     // money text
-    QStringList ordens;  // NR_OS of each unit row (column 7)
+    QString vRECEITA;                        // money text
+    QString QTD_IPRNF;                       // items of the pre-note
+    QString vTotFat;                         // money text
+    QStringList ordens;                      // NR_OS of each unit row (column 7)
+    std::vector<UnidadeValorada> valoracao;  // the units' valuation as read at the conclusion
 };
-// The OFE and pre-note codes, the revenue, the item quantity (empty or 0: an error of the
-// billing), the units' live return-ledger rows at 505 (117) and their count (116), the billed
-// total of pre-note 4.
+// The OFE and pre-note codes, every unit's valuation where the pre-note bills the service
+// (RECUSA_SEM_VALORACAO) and the revenue, the item quantity (empty or 0: an error of the billing),
+// the units' live return-ledger rows at 505 (117) and their count (116), the billed total of
+// pre-note 4.
 std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c);
 
 // A money label's amount ("1.234,56"; empty or no number: 0).

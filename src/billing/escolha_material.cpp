@@ -17,6 +17,8 @@ enum Coluna {
     C_CODIGO = 2,
     C_NOME = 3,
     C_PN = 4,
+    C_NR_OS = 7,
+    C_CTRLI = 9,
     C_CODPROD = 14,
     C_CCSP = 17,
     C_IDpRNF = 21,
@@ -62,6 +64,23 @@ private:
     }
     void desmarcar() { linhas_[static_cast<size_t>(clicada_)][C_MARCA].clear(); }
     [[noreturn]] static void recusar(const QString& mensagem) { throw Recusa{mensagem}; }
+    // The unit a refusal is about, after the rule's own text.
+    static QString unidade(const QStringList& l)
+    {
+        return QStringLiteral(" - A ORDEM DE SERVIÇO NR >> %1 (CTRL INTERNO >> %2)")
+            .arg(cel(l, C_NR_OS), cel(l, C_CTRLI));
+    }
+    // The refusal of a unit that cannot leave with the marked ones: each kind of unit leaves in a
+    // protocol of its own.
+    [[noreturn]] static void recusarMistura(const char* regra, const QStringList& l, const QString& deste,
+                                            const QString& daMarcadas, const char* oQue)
+    {
+        recusar(QString::fromUtf8(regra) + unidade(l) +
+                QStringLiteral(" É %1 >> %2 E AS MARCADAS %1 >> %3 ,POR FAVOR ENVIE AS UNIDADES DE CADA %4 EM SEU "
+                               "PROPRIO PROTOCOLO RMX")
+                    .arg(QString::fromUtf8(oQue).section('|', 0, 0), deste, daMarcadas,
+                         QString::fromUtf8(oQue).section('|', 1)));
+    }
 
     void contaServico()
     {
@@ -71,7 +90,8 @@ private:
             else if (cel(*l, C_CCSP) != e_.LBLCCSP) {
                 desmarcar();
                 e_.BTCONFIRMAR = false;
-                recusar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA "));
+                recusarMistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA ", *l, cel(*l, C_CCSP), e_.LBLCCSP,
+                               "DA CONTA DE SERVIÇO|CONTA");
             }
             primeira = false;
             e_.LBLCODPROD = cel(*l, C_CODPROD);
@@ -90,15 +110,20 @@ private:
                     QStringLiteral("POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA "
                                    "TABELA RELNOTA ,INFORME AO SUPERVISOR >> O PRODUTO >>") +
                     cel(*l, C_NOME) + QStringLiteral(" PN CLIENTE ") + cel(*l, C_CODIGO) +
-                    QStringLiteral(" NOTA ENTRADA >> ") + cel(*l, C_NFE));
+                    QStringLiteral(" NOTA ENTRADA >> ") + cel(*l, C_NFE) + unidade(*l) +
+                    QStringLiteral(" NÃO PODE SEGUIR SEM ELA ,DESMARQUE-A PARA ENVIAR AS DEMAIS"));
             }
         }
     }
 
     void statusDevolucao()
     {
-        const QString semStdev = QStringLiteral(
-            " INFORME AO SUPERVISOR DO SISTEMA QUE O ITEM SELECIONADO NÃO CAPTUROU O STdev DA ORDEM DE SERVIÇO");
+        const auto semStdev = [](const QStringList& l) {
+            return QStringLiteral(
+                       " INFORME AO SUPERVISOR DO SISTEMA QUE O ITEM SELECIONADO NÃO CAPTUROU O STdev DA ORDEM DE "
+                       "SERVIÇO") +
+                   unidade(l) + QStringLiteral(" ,DESMARQUE-A PARA ENVIAR AS DEMAIS");
+        };
         e_.LBLStDev = VER;
         for (const QStringList* l : marcadas()) {
             const QString stdev = cel(*l, C_STDEV);
@@ -106,16 +131,18 @@ private:
                 e_.LBLStDev = stdev;
                 if (stdev.isEmpty()) {
                     e_.BTCONFIRMAR = false;
-                    recusar(semStdev);
+                    recusar(semStdev(*l));
                 }
             } else if (stdev.isEmpty()) {
                 e_.BTCONFIRMAR = false;
-                recusar(semStdev);
+                recusar(semStdev(*l));
             } else if (stdev != e_.LBLStDev) {
                 desmarcar();
+                const QString marcadas = e_.LBLStDev;
                 e_.LBLStDev.clear();
                 e_.BTCONFIRMAR = false;
-                recusar(QStringLiteral("SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO "));
+                recusarMistura("SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO ", *l, stdev, marcadas,
+                               "DO STATUS DE DEVOLUÇÃO|STATUS DE DEVOLUÇÃO");
             }
         }
     }
@@ -124,12 +151,16 @@ private:
     {
         rotulo.clear();
         bool primeira = true;
+        QString pn;
         for (const QStringList* l : marcadas()) {
-            if (primeira) rotulo = cel(*l, C_CODPROD);
-            else if (cel(*l, C_CODPROD) != rotulo) {
+            if (primeira) {
+                rotulo = cel(*l, C_CODPROD);
+                pn = cel(*l, C_PN);
+            } else if (cel(*l, C_CODPROD) != rotulo) {
                 desmarcar();
                 if (limparPn) e_.TXTPN_CLIENTE.clear();
-                recusar(QStringLiteral("POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE"));
+                recusarMistura("POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE", *l, cel(*l, C_PN), pn,
+                               "DO PN CLIENTE|PN CLIENTE");
             }
             primeira = false;
             if (limparPn) e_.TXTPN_CLIENTE = cel(linhas_[static_cast<size_t>(clicada_)], C_PN);
@@ -172,7 +203,9 @@ private:
                 desmarcar();
                 e_.LBLORDEMCOMPRA.clear();
                 e_.BTCONFIRMAR = false;
-                recusar(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA "));
+                recusar(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA ") + unidade(*l) +
+                        QStringLiteral(" NÃO PODE SEGUIR SEM A ORDEM DE COMPRA DO CLIENTE ,DESMARQUE-A PARA ENVIAR AS "
+                                       "DEMAIS"));
             }
             if (e_.LBLORDEMCOMPRA == VER) {
                 e_.LBLORDEMCOMPRA = ordem;
@@ -180,12 +213,14 @@ private:
                 e_.LBLLSTR = cel(*l, C_LSTR);
             } else if (ordem != e_.LBLORDEMCOMPRA) {
                 desmarcar();
+                const QString marcadas = e_.LBLORDEMCOMPRA;
                 e_.LBLORDEMCOMPRA.clear();
                 e_.LBLNR_OCC.clear();
                 e_.LBLVEMIBM.clear();
                 e_.LBLLSTR.clear();
                 e_.BTCONFIRMAR = false;
-                recusar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA ORDEM DE COMPRA "));
+                recusarMistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA ORDEM DE COMPRA ", *l, ordem, marcadas,
+                               "DA ORDEM DE COMPRA|ORDEM DE COMPRA");
             }
         }
     }
@@ -199,7 +234,8 @@ private:
             else if (cel(*l, C_RSTR) != e_.LBLRSTR) {
                 desmarcar();
                 e_.BTCONFIRMAR = false;
-                recusar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA "));
+                recusarMistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA ", *l,
+                               cel(*l, C_RSTR), e_.LBLRSTR, "DO TIPO DE DIVERGENCIA|TIPO DE DIVERGENCIA");
             }
             primeira = false;
             e_.LBLORDEMCOMPRA = cel(*l, C_ORDEM);

@@ -4,7 +4,9 @@
 // an incoming-note relation, one return status, under the customer's strict billing rules one
 // product and one purchase order, and one restriction type for a result other than "OK" and
 // "SEM GARANTIA". The rules read only the rows and the screen's state; a refusal is told by its
-// message.
+// message, which names the unit it is about (its order and internal control number) and what the
+// user does: a unit that cannot leave with the marked ones leaves in a protocol of its own, one
+// that cannot leave at all is unmarked for the others to go.
 
 #include <QString>
 #include <QStringList>

@@ -6,6 +6,7 @@
 #include "platform/decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace billing {
 
@@ -61,6 +62,9 @@ struct ValoresRmx {
     plataforma::Decimal VALOR_DESCONTO_MAODEOBRA;
     plataforma::Decimal VALOR_UNITARIO_MAODEOBRA;
     long long NR_IMO = 0;  // the labour row just written
+    // the units whose service was valued when the items were staged: one valued since is staged
+    // again at the conclusion
+    QStringList VALORADAS_NO_PREPARO;
 
     // the reversal: the reason chosen (0 until one is), the register row just written and the
     // status the shown protocol stood at when it was loaded

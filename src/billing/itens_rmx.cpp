@@ -582,6 +582,11 @@ PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
     return p;
 }
 
+Decimal SERVICOS_E_VENDAS_NA_NOTA(const QString& PRNF, const Decimal& vServ, const Decimal& vVda)
+{
+    return PRNF == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO) ? vServ + vVda : Decimal();
+}
+
 ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)
 {
     ItensProtocoloRmx r;

@@ -83,6 +83,12 @@ struct PreviewRmx {
 // the revenue is the billed value + ICMS-ST + IPI + freight + insurance + other costs - discount.
 PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF);
 
+// What the note's total carries beyond its products and the charges on them (products + ICMS-ST +
+// freight + insurance + other costs - discount): the services and parts sold that an
+// industrialisation return (pre-note 7) adds to its total, nothing on any other note.
+plataforma::Decimal SERVICOS_E_VENDAS_NA_NOTA(const QString& PRNF, const plataforma::Decimal& vServ,
+                                              const plataforma::Decimal& vVda);
+
 // --- the stored items of a recorded protocol
 struct ItensProtocoloRmx {
     std::vector<QStringList> linhas;  // the 37 cells of layout "RELNOTA", column 1 the item row's key

@@ -307,7 +307,8 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
                 "SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
                 "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, "
                 "NO.NATUREZA_OPERACAO, PN.NOME_PRENOTA, PT.TIPO_PRENOTA, PP.TIPO_PROTOCOLO, "
-                "RCF.NR_FAT, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, Z.STATUS "
+                "RCF.NR_FAT, RCF.vTotServ, RCF.vTotVda, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, "
+                "Z.STATUS "
                 "FROM DEREC_RMX C "
                 "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
                 "LEFT JOIN fiscal_arqlf_arqsaida F ON F.RMX = C.RMX "
@@ -369,6 +370,8 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.nFat = rs["nFat"].textoBruto();
     p.NR_FAT = rs["NR_FAT"].textoBruto();
     p.NR_RECEITA = rs["NR_RECEITA"].textoBruto();
+    p.vTotServ = moeda(rs["vTotServ"], QStringLiteral("0,00"));
+    p.vTotVda = moeda(rs["vTotVda"], QStringLiteral("0,00"));
     return p;
 }
 

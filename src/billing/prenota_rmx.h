@@ -114,10 +114,11 @@ struct ProtocoloRmx {
     QString NOME_PRENOTA, TIPO_PRENOTA;  // the pre-note's name and the pre-invoice's kind of pre-note
     QString TIPO_PROTOCOLO;              // the protocol kind's text
     QString CFOP;                        // the pre-invoice header's CFOP
-    QString infAdFisco, infAdCpl;  // its stored additional data
-    QString SPS;                   // the protocol's status as it stood when read
-    QStringList totais;            // the twenty totals in the order of TOTAIS_RMX
+    QString infAdFisco, infAdCpl;        // its stored additional data
+    QString SPS;                         // the protocol's status as it stood when read
+    QStringList totais;                  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
+    QString vTotServ, vTotVda;  // the services and parts sold its billing record holds
 };
 // The labels of the pre-invoice totals the header stores (of fiscal::CAMPOS_TOTAIS_PRENOTA), in
 // the order ProtocoloRmx::totais holds them.

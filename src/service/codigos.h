@@ -50,6 +50,7 @@ inline constexpr auto STEC_TERCERIZAR_CONTA_CLIENTE = "13";  // outsourcing a un
 inline constexpr auto STEC_TERCERIZAR_CONTA_19 = "14";       // outsourcing a unit of account 19
 inline constexpr auto STEC_ENVIAR_RMA = "17";             // "ENVIAR RMA" without its catalogue row
 inline constexpr auto STEC_RMA_FORNECEDOR = "23";         // to the supplier in warranty: an RMA record is created
+inline constexpr auto STEC_DMA = "22";                    // back to purchasing: a return of goods bought
 
 // The service status (STS) of a report whose decision needs the master order's check and the
 // evaluation of the report.

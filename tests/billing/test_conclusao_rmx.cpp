@@ -104,6 +104,13 @@ protected:
     }
 
     // The delivery type chosen, with what the staging of the pre-note's items leaves.
+    // The service of the two units valued by the service billing program (75,00 each).
+    static void valorarUnidades()
+    {
+        executar("INSERT INTO fatlog_arqrelfat (IDFat, vFat, SIT_REG) VALUES (61, 75, 'E'), (62, 75, 'E')");
+        executar("INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (61, 6001, 'E'), (62, 6002, 'E')");
+    }
+
     void prepararConclusao(FATLOG_FRMFATSERV_RMX& t)
     {
         t.definirLegenda(QStringLiteral("LBLQTD_IPRNF"), QStringLiteral("2"));
@@ -312,6 +319,7 @@ TEST_F(ConclusaoRmx, AConfirmationKeepsNothingAnEarlierOneFoundForItsUnits)
 
 TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
 {
+    valorarUnidades();
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     t.definirLegenda(QStringLiteral("LBLQTD_IPRNF"), QStringLiteral("2"));
     t.definirLegenda(QStringLiteral("LBLvRECEITA"), QStringLiteral("150,00"));
@@ -357,6 +365,7 @@ TEST_F(ConclusaoRmx, TheConclusionChecksTheDeliveryTypeAndTheUnitsLedger)
 
 TEST_F(ConclusaoRmx, TheFreightOfTheShipmentIsCheckedByItsModality)
 {
+    valorarUnidades();
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
     const QString lista = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
@@ -417,6 +426,7 @@ TEST_F(ConclusaoRmx, TheFreightOfTheShipmentIsCheckedByItsModality)
 
 TEST_F(ConclusaoRmx, AFailingWriterLeavesNothingAndAsksNothing)
 {
+    valorarUnidades();
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
     // the staging of the pre-note's items opened the note's step-log row
@@ -439,6 +449,7 @@ TEST_F(ConclusaoRmx, AFailingWriterLeavesNothingAndAsksNothing)
 
 TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCloses)
 {
+    valorarUnidades();
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
     // the staging of the pre-note's items opened the note's step-log row
@@ -480,6 +491,7 @@ TEST_F(ConclusaoRmx, TheConclusionAsksForLabelsAndProtocolOnTheRolePrintersAndCl
 
 TEST_F(ConclusaoRmx, AUnitTakenMeanwhileStopsTheWholeConclusion)
 {
+    valorarUnidades();
     FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
     prepararConclusao(t);
     bool escrito = false;

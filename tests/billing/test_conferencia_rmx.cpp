@@ -110,6 +110,112 @@ TEST(ConferenciaRmx, TheBillingTypeAndTheMarkedUnitsDecideTheConfirmation)
               plataforma::ui::CRITICO);
 }
 
+// A customer who takes the whole invoice at once takes every unit of it that can leave in the
+// marked units' protocol: an invoice whose units are of two accounts or return statuses leaves in
+// one protocol for each, and the refusal names the units left out of the marked ones' protocol.
+TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachAccountAndReturnStatus)
+{
+    using billing::UnidadeListada;
+    struct Caso {
+        const char* nome;
+        const char* conta;  // of the marked units
+        const char* sit;
+        std::vector<UnidadeListada> listadas;
+        const char* faltam;  // the units named; nullptr: passes
+    };
+    const UnidadeListada a19{"9001", "P009001", "19", "1", "", true}, b19{"9002", "P009002", "19", "1", "", false},
+        c511{"9003", "P009003", "511", "11", "", false}, d19{"9004", "P009004", "19", "7", "", false},
+        e716{"9005", "P009005", "716", "12", "", false};
+    const Caso casos[] = {
+        {"the account's every unit marked, another account's unit left", "19", "OK", {a19, c511}, nullptr},
+        {"a unit of the account left", "19", "OK", {a19, b19, c511}, "9002 (CTRL INTERNO >> P009002)"},
+        {"a unit of another return status left", "19", "OK", {a19, d19}, nullptr},
+        {"the warranty decision's account leaves as it comes",
+         "716",
+         "OK",
+         {{"9005", "P009005", "716", "12", "", true}, {"9006", "P009006", "716", "12", "", false}},
+         nullptr},
+        {"a warranty unit of the invoice left apart", "19", "OK", {a19, e716}, nullptr},
+        {"divergent: another restriction type leaves apart",
+         "19",
+         "DIVERGENTE",
+         {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "4", false}},
+         nullptr},
+        {"divergent: the same restriction type left",
+         "19",
+         "DIVERGENTE",
+         {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "3", false}},
+         "9002 (CTRL INTERNO >> P009002)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConfirmacaoRmx e{"1", 1, "F", "N", c.conta, c.sit, "", "", "", "", 0, c.listadas};
+        for (const UnidadeListada& u : c.listadas)
+            if (u.marcada) {
+                e.StDev = u.StDev;
+                e.RSTR = u.RSTR;
+                ++e.marcados;
+            }
+        e.QTDE_LISTADA = QString::number(c.listadas.size());
+        const auto r = RECUSA_UNIDADES_MARCADAS(e);
+        if (!c.faltam) {
+            EXPECT_FALSE(r) << r->texto.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_EQ(numero(r), "195");
+        EXPECT_TRUE(
+            r->texto.startsWith(QStringLiteral("A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os "
+                                               "Items da Nota Fiscal (F=NOTA CHEIA)")));
+        EXPECT_TRUE(r->texto.contains(QStringLiteral("FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> ") + c.faltam +
+                                      QStringLiteral(" ,DA CONTA DE SERVIÇO >> ") + c.conta))
+            << r->texto.toStdString();
+        EXPECT_TRUE(r->texto.endsWith(QStringLiteral("SEGUEM EM SEU PROPRIO PROTOCOLO RMX")));
+    }
+}
+
+// The service of every unit of a pre-note that bills it must be valued: the refusal names the
+// units the service billing program has not valued; a pre-note that bills no service asks nothing.
+TEST(ConferenciaRmx, APreNoteThatBillsTheServiceNamesEachUnitNotValued)
+{
+    using billing::UnidadeValorada;
+    const UnidadeValorada valorada{"9001", "P009001", plataforma::Decimal(350)},
+        semValor{"9002", "P009002", std::nullopt}, zero{"9003", "P009003", plataforma::Decimal()};
+    struct Caso {
+        const char *ofe, *prnf, *stdev;
+        std::vector<UnidadeValorada> unidades;
+        const char* faltam;  // nullptr: passes
+    };
+    const Caso casos[] = {
+        {"35", "7", "1", {valorada}, nullptr},
+        {"35", "7", "1", {valorada, semValor}, "9002 (CTRL INTERNO >> P009002)"},
+        {"35", "4", "7", {semValor}, "9002 (CTRL INTERNO >> P009002)"},
+        {"35", "7", "1", {valorada, zero}, nullptr},  // valued at nothing: the revenue check's
+        {"30", "7", "1", {semValor}, nullptr},
+        {"35", "11", "11", {semValor}, nullptr},
+        {"35", "4", "8", {semValor}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ofe) + "/" + c.prnf + "/" + c.stdev);
+        const auto r = billing::RECUSA_SEM_VALORACAO(c.ofe, c.prnf, c.stdev, c.unidades);
+        EXPECT_EQ(billing::PRENOTA_COBRA_SERVICO(c.ofe, c.prnf, c.stdev),
+                  QString(c.ofe) != "30" && (QString(c.prnf) == "7" || QString(c.prnf) == "4") &&
+                      (QString(c.stdev) == "1" || QString(c.stdev) == "7"));
+        if (!c.faltam) {
+            EXPECT_FALSE(r) << r->texto.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->texto,
+                  QStringLiteral("O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> ") +
+                      c.faltam +
+                      QStringLiteral(" NÃO TEM O SERVIÇO VALORADO: FALTA A VALORAÇÃO DO SERVIÇO PELO "
+                                     "FATURAMENTO DE SERVIÇOS ,NADA FOI GRAVADO ,POR FAVOR SOLICITE A "
+                                     "VALORAÇÃO AO FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR "
+                                     "É LIDO OUTRA VEZ"));
+    }
+}
+
 // Customer 300's NF-e 1234 (fiscal record 900, nature 15, OFE 35, with its access key and
 // receipt protocol 77); a model-57 document of the same number and customer with a lower fiscal
 // record; product 10 with its production order and repair sheet; units 6001 and 6002.
@@ -359,7 +465,22 @@ TEST_F(RechequeNotaRmx, TheRefusalsNameTheRecordAndTheUnit)
                                               ">>900,Por Favor Informe ao Supervisor do Sistema"));
     EXPECT_EQ(r.recusa->estilo, plataforma::ui::CRITICO);
 
+    // no return pre-note for the units' codes: the units named with their codes, and who decides
     executar("UPDATE FISCAL_ARQLF SET CNOP = 15 WHERE NR_FISCAL = 900");
+    RechequeNota semPrenota = nota();
+    semPrenota.CCSP = QStringLiteral("99");
+    r = RECHECAR_NOTA_ENTRADA(semPrenota);
+    ASSERT_TRUE(r.recusa);
+    EXPECT_EQ(r.recusa->titulo, QStringLiteral("Erro de Logica do Sistema - Anote o Erro .: 184"));
+    EXPECT_TRUE(r.recusa->texto.contains(QStringLiteral(
+        "A CONTA DE SERVIÇO >> 99 NA SITUAÇÃO >> OK COM O STATUS DE DEVOLUÇÃO >> 1 (NATUREZA DA NOTA DE ENTRADA >> 15) "
+        "NÃO TEM PRENOTA DE RETORNO: A(S) ORDEM(NS) DE SERVIÇO NR >> 6001 (CTRL INTERNO >> P006001), 6002 (CTRL "
+        "INTERNO >> P006002)")))
+        << r.recusa->texto.toStdString();
+    EXPECT_TRUE(
+        r.recusa->texto.endsWith(QStringLiteral("O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO "
+                                                "DA UNIDADE")));
+
     executar("UPDATE sis_produto_fichareparo SET TMPO = 'S'");
     r = RECHECAR_NOTA_ENTRADA(nota());
     ASSERT_TRUE(r.recusa);
@@ -392,6 +513,12 @@ TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
         {"no OFE", [](auto& c) { c.OFE = ""; }, "Sistema não Obteve o OFE"},
         {"no pre-note", [](auto& c) { c.PRNF = ""; }, "Sistema não Obteve o !! XXX !!"},
         {"no revenue", [](auto& c) { c.vRECEITA = "0,00"; }, "O Sistema Não Obteve o Valor da Receita"},
+        {"a unit not valued beside a valued one",
+         [](auto& c) {
+             c.valoracao = {{"6001", "P006001", plataforma::Decimal(100)}, {"6002", "P006002", std::nullopt}};
+         },
+         "O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> 6002 (CTRL INTERNO >> P006002) NÃO "
+         "TEM O SERVIÇO VALORADO"},
         {"no revenue at OFE 30",
          [](auto& c) {
              c.vRECEITA = "";

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using billing::ContextoEscolha;
 using billing::ESCOLHER_MATERIAL;
 using billing::EstadoEscolha;
@@ -22,6 +25,7 @@ struct Unidade {
     const char* rstr = "";
     const char* pn = "PN-500";
     const char* marca = "";
+    const char* os = "9001";
 };
 
 QStringList linha(const Unidade& u)
@@ -33,6 +37,8 @@ QStringList linha(const Unidade& u)
     c[2] = QStringLiteral("COD");
     c[3] = QStringLiteral("PRODUTO");
     c[4] = QString::fromUtf8(u.pn);
+    c[7] = QString::fromUtf8(u.os);
+    c[9] = QStringLiteral("P00") + QString::fromUtf8(u.os);
     c[14] = QString::fromUtf8(u.codprod);
     c[17] = QString::fromUtf8(u.ccsp);
     c[21] = QString::fromUtf8(u.idprnf);
@@ -67,30 +73,61 @@ TEST(EscolhaMaterial, EachRuleRefusesTheClickThatBreaksIt)
         bool fica;                 // the clicked unit keeps its mark
         const char* conta = "10";  // service account of the marked unit
     };
+    // each refusal names the unit it is about and what the user does: a unit that cannot leave with
+    // the marked ones leaves in a protocol of its own, one that cannot leave is unmarked
+    const char* const OUTRA = " - A ORDEM DE SERVIÇO NR >> 9002 (CTRL INTERNO >> P009002)";
+    auto mistura = [&](const char* regra, const char* qual, const char* deste, const char* marcadas, const char* cada) {
+        static std::vector<std::string> textos;
+        textos.push_back(std::string(regra) + OUTRA + " É " + qual + " >> " + deste + " E AS MARCADAS " + qual +
+                         " >> " + marcadas + " ,POR FAVOR ENVIE AS UNIDADES DE CADA " + cada +
+                         " EM SEU PROPRIO PROTOCOLO RMX");
+        return textos.back().c_str();
+    };
+    auto sozinha = [&](const char* regra, const char* fim) {
+        static std::vector<std::string> textos;
+        textos.push_back(std::string(regra) + OUTRA + fim);
+        return textos.back().c_str();
+    };
     const Caso casos[] = {
-        {"same account", envio(), Unidade{}, "", true},
-        {"other account", envio(), Unidade{.ccsp = "11"}, "SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA ", false},
-        {"no incoming-note relation", envio(), Unidade{.idprnf = ""},
-         "POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA TABELA RELNOTA ,INFORME "
-         "AO "
-         "SUPERVISOR >> O PRODUTO >>PRODUTO PN CLIENTE COD NOTA ENTRADA >> 1234",
+        {"same account", envio(), Unidade{.os = "9002"}, "", true},
+        {"other account", envio(), Unidade{.ccsp = "11", .os = "9002"},
+         mistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA ", "DA CONTA DE SERVIÇO", "11", "10", "CONTA"), false},
+        {"no incoming-note relation", envio(), Unidade{.idprnf = "", .os = "9002"},
+         sozinha("POR FAVOR INFORME AO SUPERVISOR ,O ITEM DO PEDIDO NAO POSSUI RELAÇÃO DE ENTRADA DA TABELA RELNOTA "
+                 ",INFORME AO SUPERVISOR >> O PRODUTO >>PRODUTO PN CLIENTE COD NOTA ENTRADA >> 1234",
+                 " NÃO PODE SEGUIR SEM ELA ,DESMARQUE-A PARA ENVIAR AS DEMAIS"),
          false},
-        {"other return status", envio(), Unidade{.stdev = "7"},
-         "SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO ", false},
-        {"return status never captured (stays marked)", envio(), Unidade{.stdev = ""},
-         " INFORME AO SUPERVISOR DO SISTEMA QUE O ITEM SELECIONADO NÃO CAPTUROU O STdev DA ORDEM DE SERVIÇO", true},
-        {"strict: other product", envio(2), Unidade{.codprod = "501"},
-         "POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE", false},
-        {"not strict: other product", envio(1), Unidade{.codprod = "501"}, "", true},
-        {"strict: no purchase order", envio(2), Unidade{.ordem = ""},
-         "POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA ", false},
-        {"strict: other purchase order", envio(2), Unidade{.ordem = "OC-2"},
-         "SELECIONE PRODUTOS ,SOMENTE DE MESMA ORDEM DE COMPRA ", false},
-        {"strict, account 316: no order rule", envio(2), Unidade{.ccsp = "316", .ordem = ""}, "", true, "316"},
-        {"operation 3: other product", envio(2, 3), Unidade{.codprod = "501"},
-         "POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE", false},
-        {"divergent: other restriction", envio(0, 0, "DIVERGENTE"), Unidade{.rstr = "9"},
-         "SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA ", false},
+        {"other return status", envio(), Unidade{.stdev = "7", .os = "9002"},
+         mistura("SELECIONE SOMENTE PEÇAS COM O MESMO STATUS DE DEVOLUÇÃO ", "DO STATUS DE DEVOLUÇÃO", "7", "1",
+                 "STATUS DE DEVOLUÇÃO"),
+         false},
+        {"return status never captured (stays marked)", envio(), Unidade{.stdev = "", .os = "9002"},
+         sozinha(" INFORME AO SUPERVISOR DO SISTEMA QUE O ITEM SELECIONADO NÃO CAPTUROU O STdev DA ORDEM DE SERVIÇO",
+                 " ,DESMARQUE-A PARA ENVIAR AS DEMAIS"),
+         true},
+        {"strict: other product", envio(2), Unidade{.codprod = "501", .pn = "PN-501", .os = "9002"},
+         mistura("POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE", "DO PN CLIENTE", "PN-501", "PN-500",
+                 "PN CLIENTE"),
+         false},
+        {"not strict: other product", envio(1), Unidade{.codprod = "501", .os = "9002"}, "", true},
+        {"strict: no purchase order", envio(2), Unidade{.ordem = "", .os = "9002"},
+         sozinha("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA ",
+                 " NÃO PODE SEGUIR SEM A ORDEM DE COMPRA DO CLIENTE ,DESMARQUE-A PARA ENVIAR AS DEMAIS"),
+         false},
+        {"strict: other purchase order", envio(2), Unidade{.ordem = "OC-2", .os = "9002"},
+         mistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA ORDEM DE COMPRA ", "DA ORDEM DE COMPRA", "OC-2", "OC-1",
+                 "ORDEM DE COMPRA"),
+         false},
+        {"strict, account 316: no order rule", envio(2), Unidade{.ccsp = "316", .ordem = "", .os = "9002"}, "", true,
+         "316"},
+        {"operation 3: other product", envio(2, 3), Unidade{.codprod = "501", .pn = "PN-501", .os = "9002"},
+         mistura("POR FAVOR SELECIONE ITEMS SOMENTE COM O MESMO PN CLIENTE", "DO PN CLIENTE", "PN-501", "PN-500",
+                 "PN CLIENTE"),
+         false},
+        {"divergent: other restriction", envio(0, 0, "DIVERGENTE"), Unidade{.rstr = "9", .os = "9002"},
+         mistura("SELECIONE PRODUTOS ,SOMENTE DE MESMA RSTR-MESMO TIPO DE DIVERGENCIA ", "DO TIPO DE DIVERGENCIA", "9",
+                 "", "TIPO DE DIVERGENCIA"),
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -216,8 +216,14 @@ TEST_F(ItensRmx, ThePreviewShowsEachItemOnceWithTheInvoiceTotals)
     EXPECT_EQ(p.totais.vTrib, dec("3.33") + dec("5.9994") + dec("0.22") + Decimal(1));
     EXPECT_EQ(p.vFat, Decimal(200));
     EXPECT_EQ(p.vRECEITA, dec("213.33"));
-    // pre-note 7 bills the services and parts sales with the note
-    EXPECT_EQ(LER_ITENS_RMX(id, QStringLiteral("7")).totais.vNF, dec("243.33") + Decimal(180) + Decimal(20));
+    // pre-note 7 bills the services and parts sales with the note: the line the Total Fiscal page
+    // shows for them is what its total carries beyond the products and their charges
+    const PreviewRmx sete = LER_ITENS_RMX(id, QStringLiteral("7"));
+    EXPECT_EQ(sete.totais.vNF, dec("243.33") + Decimal(180) + Decimal(20));
+    EXPECT_EQ(billing::SERVICOS_E_VENDAS_NA_NOTA(QStringLiteral("7"), sete.vServ, sete.vVda),
+              sete.totais.vNF - (sete.totais.vProd + sete.totais.vIST + sete.totais.vFrete + sete.totais.vSeguro +
+                                 sete.totais.vOutros - sete.totais.vDesc));
+    EXPECT_EQ(billing::SERVICOS_E_VENDAS_NA_NOTA(QStringLiteral("1"), p.vServ, p.vVda), Decimal(0));
 
     // nothing found to stage: no row and nothing to sum
     const long long vazio = novoId();

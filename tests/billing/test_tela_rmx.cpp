@@ -132,6 +132,29 @@ TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
     }
 }
 
+// The item situation chosen before the incoming invoice searches nothing: the list is of one
+// invoice, which the entry then searches with the situation chosen. A search cancelled leaves no
+// count behind for the refused protocols' list.
+TEST_F(TelaRmx, TheItemSituationWaitsForTheInvoiceAndACancelledSearchLeavesNoCount)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("OK"));
+    EXPECT_TRUE(mensagens.mostradas().empty()) << "no search, and no box, before the invoice";
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
+    nota(t, "1234");
+    EXPECT_EQ(ordens(t), (QStringList{"6001", "6002", "6003", "6004"}));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "4");
+    EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "1");
+
+    clicar(t, QStringLiteral("BTCANCELAR"));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::RECUSADO));
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA"), "0");
+    EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "0");
+}
+
 TEST_F(TelaRmx, TheCustomerAndItsInvoiceListTheUnitsOnceAndTheMarksKeepOneAccount)
 {
     FATLOG_FRMFATSERV_RMX& t = envio();
@@ -149,7 +172,10 @@ TEST_F(TelaRmx, TheCustomerAndItsInvoiceListTheUnitsOnceAndTheMarksKeepOneAccoun
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
     EXPECT_EQ(t.legenda("LBLQTDE_SEL"), "1");
     EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
-    mensagens.esperar(QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA "));
+    mensagens.esperar(
+        QStringLiteral("SELECIONE PRODUTOS ,SOMENTE DE MESMA CONTA  - A ORDEM DE SERVIÇO NR >> 6003 (CTRL "
+                       "INTERNO >> P006003) É DA CONTA DE SERVIÇO >> 26 E AS MARCADAS DA CONTA DE SERVIÇO "
+                       ">> 19 ,POR FAVOR ENVIE AS UNIDADES DE CADA CONTA EM SEU PROPRIO PROTOCOLO RMX"));
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6003"), 0);
     EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6003"), 0).isEmpty());
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6001"), 0), "SIM");
@@ -183,7 +209,10 @@ TEST_F(TelaRmx, AnotherPartyForgetsTheSettingsAndTheListOfTheFormer)
     ASSERT_EQ(ordens(t).size(), 4);
 
     // under billing type 2 a unit without a purchase order is refused
-    mensagens.esperar(QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA "));
+    mensagens.esperar(
+        QStringLiteral("POR FAVOR VERIFIQUE ,ESTA SEM ORDEM DE COMPRA ASSOCIADA  - A ORDEM DE SERVIÇO NR >> "
+                       "6004 (CTRL INTERNO >> P006004) NÃO PODE SEGUIR SEM A ORDEM DE COMPRA DO CLIENTE "
+                       ",DESMARQUE-A PARA ENVIAR AS DEMAIS"));
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6004"), 0);
     EXPECT_TRUE(t.GRIDDADOS->TextMatrix(linhaDaOs(t, "6004"), 0).isEmpty());
 

@@ -139,6 +139,11 @@ TEST_F(TelaRmxDemo, TheDemoCustomerAndItsInvoiceListUnitsToMark)
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "7.120,50");
     EXPECT_EQ(t.legenda("LBLvTotServ"), "1.400,00");
     EXPECT_EQ(t.legenda("LBLvTotNF"), "8.520,50");
+    // the Total Fiscal page explains the note's total: the products and the services the
+    // industrialisation return carries
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TOTAL_FISCAL);
+    EXPECT_TRUE(t.controleComo<Rotulo>(QStringLiteral("LBLvTotServVdaNF"))->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLvTotServVdaNF"), "1.400,00");
     EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.400,00");
     EXPECT_EQ(t.V.FATURAR, QStringLiteral("SIM"));
     EXPECT_EQ(t.V.COBRAR, QStringLiteral("SIM"));
@@ -283,6 +288,9 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("LBLRMX"), "16010");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "3.700,00");
     EXPECT_EQ(t.legenda("LBLvTotNF"), "3.700,00");
+    // no billing record of its services: none in the note, and none of the send shown before
+    EXPECT_EQ(t.legenda("LBLvTotServ"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvTotServVdaNF"), "0,00");
     EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_RMX"), "USUARIO DEMO - 12/12/2026 - 10:30:00");
     EXPECT_EQ(t.legenda("LBLSTATUS_MERIDANO"), "RMX EMITIDO");
     EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
@@ -494,8 +502,8 @@ TEST_F(TelaRmxDemo, ANumberTypedIntoTheVolumeCountReplacesTheCountWritten)
 }
 
 // The confirmed pre-note shows its issuer and recipient on their page and the headings of the
-// volume grid and of the inputs' grid on its transport and industrialisation pages (the inputs are listed once the conclusion writes
-// them); no page stays an empty frame.
+// volume grid and of the inputs' grid on its transport and industrialisation pages (the inputs are listed once the
+// conclusion writes them); no page stays an empty frame.
 TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
 {
     G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row

@@ -14,10 +14,12 @@
 #include "estrada.h"
 
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -138,6 +140,46 @@ protected:
         clicar(b, QStringLiteral("BTSAIR"));
     }
 
+    // ---- the budget benches
+
+    // The technician's budget bench ("TECNICO" › "Orçamento") on the unit, and both benches left.
+    static service::KORVANTE_FRMORCA_TECNICO& orcamento(long long os)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
+        auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
+        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(os));
+        teclar(o, QStringLiteral("TXTNUMERO"), 13);
+        return o;
+    }
+    static void sairDoOrcamento(service::KORVANTE_FRMORCA_TECNICO& o)
+    {
+        clicar(o, QStringLiteral("BTSAIR"));
+        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
+    }
+    // The technician finishes the budget in the position given.
+    static void terminarOrcamento(long long os, const QString& posicao)
+    {
+        auto& o = orcamento(os);
+        clicar(o, QStringLiteral("BTREPARO"));
+        EXPECT_EQ(o.LBLPROCESSO->text(), "ORCATEC");
+        digitar(o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
+        escolherTexto(o, QStringLiteral("CMBPOSICAO_ORCA"), posicao);
+        digitar(o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
+        digitar(o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
+        digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DA PLACA"));
+        clicar(o, QStringLiteral("BtSalvar"));
+        sairDoOrcamento(o);
+    }
+
+    static void iniciarOrcamento(long long os)
+    {
+        auto& o = orcamento(os);
+        EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
+        clicar(o, QStringLiteral("BTINICIAR"));
+        sairDoOrcamento(o);
+    }
+
     // ---- the supervisor desk
 
     // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
@@ -164,6 +206,21 @@ protected:
         clicar(m, QStringLiteral("BtSair"));
     }
 
+    // The end of a road without repair: the desk's queue returns the unit to the customer (450) and
+    // the billing ships it (474) with the pre-note of a unit returned without repair, its return
+    // status 11.
+    std::vector<Passo> devolvidaSemReparo(const char* legenda, const char* passo, long long os)
+    {
+        return {{passo, [this, legenda, os] { decidir(legenda, os, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
+                {"RMX: the shipment billing ships it (1220)", [this, os] { faturar(os, QStringLiteral("SEM REPARO")); },
+                 474}};
+    }
+    static void faturadaSemReparo(long long os)
+    {
+        EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["StDEV"].inteiro(), 11);
+        preNota(os, 11);
+    }
+
     // ---- the shipment billing
 
     // The shipment billing sends the unit to packing under its own NF-e, in the item situation given.
@@ -171,6 +228,69 @@ protected:
     {
         const QString nfe = consultar("SELECT NR_NFE FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["NR_NFE"].texto();
         enviarParaEmbalagem(CLIENTE, nfe, sitItem, os);
+    }
+
+    // The shipment billing's send of the units given of the customer's NF-e 16004 as repaired
+    // units ("OK"), confirmed with the delivery type chosen: the screen waits for "Concluir".
+    billing::FATLOG_FRMFATSERV_RMX& envioPronto(std::initializer_list<long long> unidades)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        auto& t = tela<billing::FATLOG_FRMFATSERV_RMX>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
+        escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("OK"));
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16004"));
+        sairDoCampo(t);
+        for (long long os : unidades) {
+            int linha = -1;
+            for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+                if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
+            EXPECT_GT(linha, 0) << os << " is not listed to be shipped";
+            if (linha > 0) clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        }
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        return t;
+    }
+
+    // "Concluir" refused for the units whose service was not valued: each named, nothing written.
+    void concluirSemValor(billing::FATLOG_FRMFATSERV_RMX& t, const QString& unidades)
+    {
+        const long long protocolos = contar("derec_rmx");
+        mensagens.esperar(QStringLiteral("O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> ") +
+                          unidades +
+                          QStringLiteral(" NÃO TEM O SERVIÇO VALORADO: FALTA A VALORAÇÃO DO SERVIÇO PELO FATURAMENTO "
+                                         "DE SERVIÇOS ,NADA FOI GRAVADO ,POR FAVOR SOLICITE A VALORAÇÃO AO "
+                                         "FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR É LIDO OUTRA VEZ"));
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "CONCLUIR") << "the send stays open";
+        EXPECT_EQ(contar("derec_rmx"), protocolos) << "the refused conclusion wrote a protocol";
+    }
+
+    // "Concluir" once every unit is valued: the send is written and the screen starts again.
+    void concluirEnvio(billing::FATLOG_FRMFATSERV_RMX& t)
+    {
+        esperarRmxConcluido();
+        naoImprimirEtiquetas();
+        naoImprimirProtocolo("RMX");
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+
+    // The revenue the shipment's billing record of the unit holds.
+    static Decimal receitaFaturada(long long os)
+    {
+        return consultar(
+                   "SELECT F.vTotReceita FROM fatlog_fatfiscal F JOIN derec_rmx_reldados R ON R.RMX = F.RMX "
+                   "WHERE R.OS_ADECLI = ? AND F.SIT_REG = 'E'",
+                   {os})["vTotReceita"]
+            .decimal();
     }
 
     // The return invoice's pre-note of the unit's shipment: one live pre-invoice of the kind
@@ -201,48 +321,74 @@ protected:
 TEST_F(EstradaMesa, ABudgetWithoutRepairIsReturnedAndBilled)
 {
     constexpr long long OS = 91821;
-    auto orcamento = [] {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
-        auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
-        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
-        teclar(o, QStringLiteral("TXTNUMERO"), 13);
-        return &o;
+    std::vector<Passo> passos = {
+        {"budget bench: the technician starts the budget", [&] { iniciarOrcamento(OS); }, 210, 637},
+        {"budget bench: the unit has no repair", [&] { terminarOrcamento(OS, QStringLiteral("SEM CONSERTO")); }, 240,
+         2073},
     };
-    auto sair = [](service::KORVANTE_FRMORCA_TECNICO* o) {
-        clicar(*o, QStringLiteral("BTSAIR"));
-        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
+    for (Passo& p : devolvidaSemReparo("STEC ORÇAMENTO TECNICO",
+                                       "supervisor desk: the budget queue returns it without repair (2073)", OS))
+        passos.push_back(p);
+    andar(OS, 203, passos);
+    faturadaSemReparo(OS);
+}
+
+// A customer who refuses the budget the supervisor priced: the family's sales program records the
+// refusal (238), the desk's budget queue returns the unit without repair, and the billing ships it
+// with the pre-note of a unit returned without repair.
+TEST_F(EstradaMesa, ABudgetTheCustomerRefusesIsReturnedWithoutRepairAndBilled)
+{
+    constexpr long long OS = 91821;
+    std::vector<Passo> passos = {
+        {"budget bench: the technician starts the budget", [&] { iniciarOrcamento(OS); }, 210, 637},
+        {"budget bench: the budget for the customer",
+         [&] { terminarOrcamento(OS, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE")); }, 260, 638},
+        {"supervisor desk › Orçamento: the supervisor prices and concludes it",
+         [&] {
+             clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+             auto& mesa = tela<KORVANTE_FRMSTECNICO>();
+             clicar(mesa, QStringLiteral("BTORCA"));
+             auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
+             digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
+             teclar(o, QStringLiteral("TXTNUMERO"), 13);
+             escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+             digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
+             digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
+             sairDoCampo(o);
+             escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
+             escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+             escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
+             escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+             clicar(o, QStringLiteral("BtSalvar"));
+             clicar(o, QStringLiteral("BtSair"));
+             clicar(mesa, QStringLiteral("BtSair"));
+         },
+         374},
+        {"the customer refuses the budget (sales program)",
+         [&] {
+             passoFamilia(QStringLiteral("recusar_orcamento"), {{QStringLiteral("OS"), Valor(OS)}});
+         },
+         238, 2073},
     };
-    andar(OS, 203,
-          {
-              {"budget bench: the technician starts the budget",
-               [&] {
-                   auto* o = orcamento();
-                   EXPECT_EQ(o->LBLPROCESSO->text(), "INICIAR_ORCA");
-                   clicar(*o, QStringLiteral("BTINICIAR"));
-                   sair(o);
-               },
-               210, 637},
-              {"budget bench: the unit has no repair",
-               [&] {
-                   auto* o = orcamento();
-                   clicar(*o, QStringLiteral("BTREPARO"));
-                   EXPECT_EQ(o->LBLPROCESSO->text(), "ORCATEC");
-                   digitar(*o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
-                   escolherTexto(*o, QStringLiteral("CMBPOSICAO_ORCA"), QStringLiteral("SEM CONSERTO"));
-                   digitar(*o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
-                   digitar(*o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
-                   digitar(*o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("SEM REPARO POSSIVEL"));
-                   clicar(*o, QStringLiteral("BtSalvar"));
-                   sair(o);
-               },
-               240, 2073},
-              {"supervisor desk: the budget queue returns it without repair (2073)",
-               [&] { decidir("STEC ORÇAMENTO TECNICO", OS, "DEVOLVER S/CONSERTO CTRATO SERVIÇO", 450); }, 450},
-              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("SEM REPARO")); }, 474},
-          });
-    EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
-    preNota(OS, 11);
+    for (Passo& p : devolvidaSemReparo("STEC ORÇAMENTO TECNICO",
+                                       "supervisor desk: the budget queue returns it without repair (2073)", OS))
+        passos.push_back(p);
+    andar(OS, 203, passos);
+    EXPECT_EQ(consultar("SELECT SIT_ORCA FROM os_orca_posicao WHERE NR_OS = ?", {OS})["SIT_ORCA"].inteiro(), 3);
+    faturadaSemReparo(OS);
+}
+
+// A unit back from an outside workshop whose budget the customer refused (254) waits in the desk's
+// queue "STEC CTRLEPF ORCA REPROVADO" whatever its account: the desk returns it without repair and
+// the billing ships it with the pre-note of a unit returned without repair.
+TEST_F(EstradaMesa, AUnitBackFromTheWorkshopWithItsBudgetRefusedIsReturnedAndBilled)
+{
+    constexpr long long OS = 91841;
+    andar(OS, 254,
+          devolvidaSemReparo("STEC CTRLEPF ORCA REPROVADO",
+                             "supervisor desk: the queue of the refused supplier's budgets returns it (2076)", OS));
+    EXPECT_EQ(consultar("SELECT CCSP FROM os WHERE NR_OS = ?", {OS})["CCSP"].inteiro(), 511);
+    faturadaSemReparo(OS);
 }
 
 // A warranty claim at the supervisor desk: confirmed, the unit goes to quality control (403),
@@ -372,6 +518,41 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
     for (Passo& p : reparar(ESTORNADA)) estornada.push_back(p);
     andar(ESTORNADA, 400, estornada);
     preNota(ESTORNADA, 7);
+}
+
+// A repaired unit whose service the service billing program has not valued yet is not billed: at
+// "Concluir" the shipment names it and the missing valuation and writes nothing; once the family's
+// program values it, "Concluir" on the same open screen reads the value again and ships the unit
+// with its revenue.
+TEST_F(EstradaMesa, AUnitWhoseServiceWasNotValuedIsNamedAndShipsOnceValued)
+{
+    constexpr long long OS = 91828;
+    passarCtrlq(OS);
+    auto& t = envioPronto({OS});
+    concluirSemValor(t, QStringLiteral("91828 (CTRL INTERNO >> P091828)"));
+    EXPECT_EQ(status(OS), 450);
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS)}, {"VALOR", Valor(350)}});
+    concluirEnvio(t);
+    EXPECT_EQ(status(OS), 474);
+    EXPECT_EQ(receitaFaturada(OS), Decimal(350));
+    preNota(OS, 7);
+}
+
+// Marked together with a valued unit, the unit not valued does not leave with no revenue and no
+// word: the shipment names it; valued, both leave with their revenue.
+TEST_F(EstradaMesa, AUnitNotValuedBesideAValuedOneIsNamedAndBothShipOnceValued)
+{
+    constexpr long long VALORADA = 91828, SEM_VALOR = 91829;
+    for (long long os : {VALORADA, SEM_VALOR}) passarCtrlq(os);
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(VALORADA)}, {"VALOR", Valor(350)}});
+    auto& t = envioPronto({VALORADA, SEM_VALOR});
+    concluirSemValor(t, QStringLiteral("91829 (CTRL INTERNO >> P091829)"));
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(SEM_VALOR)}, {"VALOR", Valor(350)}});
+    concluirEnvio(t);
+    for (long long os : {VALORADA, SEM_VALOR}) {
+        EXPECT_EQ(status(os), 474) << os;
+        EXPECT_EQ(receitaFaturada(os), Decimal(700)) << os;
+    }
 }
 
 // A unit of the contract service (account 12, service 12) back from the supervisor for its rework

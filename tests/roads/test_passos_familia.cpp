@@ -71,6 +71,9 @@ TEST_F(PassosFamilia, AStepThatDoesNotApplySaysSoAndWritesNothing)
         {"aprovar_orcamento",
          {{"OS", Valor(88601)}},
          "aprovar_orcamento: the service order 88601 has no concluded budget"},
+        {"recusar_orcamento",
+         {{"OS", Valor(88601)}},
+         "recusar_orcamento: the service order 88601 has no concluded budget"},
         {"recusar_rmx", {{"RMX", Valor(999999)}}, "recusar_rmx: the shipment protocol 999999 is not sent to packing"},
         {"entregar_pecas", {{"STP", Valor(999999)}}, "entregar_pecas: the parts request 999999 has no item waiting"},
         // the demo's unit at the technician took no part from the central stock
@@ -136,6 +139,26 @@ TEST_F(PassosFamilia, QualityControlPassesAUnitOnce)
     EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("passar_ctrlq"), {{"OS", Valor(91801)}, {"AUDITOR", Valor(1)}})
                     .contains(QStringLiteral("is not waiting for quality control")));
     EXPECT_EQ(contar("os_disponivel", "NR_OS = 91801 AND SIT_REG = 'E'"), 1);
+}
+
+// The customer's refusal of a concluded budget hands the unit back to the supervisor desk's budget
+// queue: its position at 238, its budget refused (situation 3) and its workflow row waiting at the
+// queue that lists 238; the same refusal played again refuses.
+TEST_F(PassosFamilia, TheCustomersRefusalHandsTheBudgetBackToTheDesk)
+{
+    executar("UPDATE os_arquivo_posicao SET SPS = 374 WHERE NR_OS = 88601");
+    executar("INSERT INTO os_orca_posicao (NR_OS, SIT_ORCA, SIT_REG) VALUES (88601, 1, 'E')");
+    executar(
+        "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, COMENTARIO, PSE, SPS, SIT_REG) "
+        "VALUES ('OS', 88601, 'ORCA PRONTO -AG INFORMAR', 638, 374, 'E')");
+    passoFamilia(QStringLiteral("recusar_orcamento"), {{"OS", Valor(88601)}});
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88601")["SPS"].inteiro(), 238);
+    EXPECT_EQ(consultar("SELECT SIT_ORCA FROM os_orca_posicao WHERE NR_OS = 88601")["SIT_ORCA"].inteiro(), 3);
+    const auto fluxo = consultar("SELECT PSE, SPS FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = 88601");
+    EXPECT_EQ(fluxo["PSE"].inteiro(), 2073);
+    EXPECT_EQ(fluxo["SPS"].inteiro(), 238);
+    EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("recusar_orcamento"), {{"OS", Valor(88601)}})
+                    .contains(QStringLiteral("has no concluded budget waiting for the customer (374)")));
 }
 
 }  // namespace

@@ -148,12 +148,22 @@ TEST(DecisaoSupervisor, TheChosenActionsCodeGivesItsButtonStatusGuidanceAndRetur
         QString guia;
         bool devolucao;
     } casos[] = {
-        {"27", true, "", {}, false},      {"13", true, "", {}, false},       {"26", false, "25", {}, false},
-        {"20", false, "25", {}, false},   {"19", false, "25", {}, false},    {"22", false, "35", compras, false},
-        {"23", false, "35", rma, false},  {"24", false, "35", orcamento, false}, {"25", false, "35", reparo, false},
-        {"28", false, "36", producao, false}, {"29", false, "", cliente, false}, {"7", false, "", {}, true},
+        {"27", true, "", {}, false},
+        {"13", true, "", {}, false},
+        {"26", false, "25", {}, false},
+        {"20", false, "25", {}, false},
+        {"19", false, "25", {}, false},
+        {"22", false, "35", compras, false},
+        {"23", false, "35", rma, false},
+        {"24", false, "35", orcamento, false},
+        {"25", false, "35", reparo, false},
+        {"28", false, "36", producao, false},
+        {"29", false, "", cliente, false},
+        {"7", false, "", {}, true},
         // compared as the text the catalogue gives: another spelling of a code is another code
-        {"07", false, "", {}, false},     {"14", false, "", {}, false},      {"", false, "", {}, false},
+        {"07", false, "", {}, false},
+        {"14", false, "", {}, false},
+        {"", false, "", {}, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.stec);
@@ -204,11 +214,16 @@ TEST(DecisaoSupervisor, TheOutsourcingTakesItsKindCodeAndTypeFromTheAccount)
         const char* ctrls;
         const char* tipo;
     } casos[] = {
-        {"2", true, QStringLiteral("13"), "RMA", "3"},    {"18", true, std::nullopt, "GRMA", "3"},
-        {"5", false, QStringLiteral("13"), "TERZ", "1"},  {"9", false, QStringLiteral("13"), "GTER", "2"},
-        {"19", false, QStringLiteral("14"), "TERZ", "1"}, {"019", false, std::nullopt, "GRMA", "3"},
-        {"1", false, std::nullopt, "TERZ", "1"},          {"10", false, std::nullopt, "TERZ", "1"},
-        {"", false, std::nullopt, "", "1"},               {"X", false, std::nullopt, "TERZ", "1"},
+        {"2", true, QStringLiteral("13"), "RMA", "3"},
+        {"18", true, std::nullopt, "GRMA", "3"},
+        {"5", false, QStringLiteral("13"), "TERZ", "1"},
+        {"9", false, QStringLiteral("13"), "GTER", "2"},
+        {"19", false, QStringLiteral("14"), "TERZ", "1"},
+        {"019", false, std::nullopt, "GRMA", "3"},
+        {"1", false, std::nullopt, "TERZ", "1"},
+        {"10", false, std::nullopt, "TERZ", "1"},
+        {"", false, std::nullopt, "", "1"},
+        {"X", false, std::nullopt, "TERZ", "1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ccsp);
@@ -216,6 +231,52 @@ TEST(DecisaoSupervisor, TheOutsourcingTakesItsKindCodeAndTypeFromTheAccount)
         EXPECT_EQ(service::TERCEIRIZACAO_RMA(conta), c.rma);
         EXPECT_EQ(service::STEC_DA_TERCEIRIZACAO(conta), c.stec);
         EXPECT_EQ(service::TIPO_CTRLEPF_DA_TERCEIRIZACAO(c.rma, QString::fromLatin1(c.ctrls)), c.tipo);
+    }
+}
+
+// The decision buttons of a picked unit, by queue, service code, account and status: a queue
+// decides every unit it lists whatever its account; a unit typed at another status is decided
+// where its account's row names that status, and in no queue whose decisions have no account rows.
+TEST(DecisaoSupervisor, AQueueDecidesTheUnitsItListsAndATypedUnitByItsAccountsRow)
+{
+    struct Caso {
+        const char* fila;
+        const char* cs;
+        const char* conta;
+        const char* sps;
+        const char* botoes;  // c concluir, t terceiriza, r RMA, a alterar
+    };
+    const Caso casos[] = {
+        {"2076", "1", "19", "254", "c"},   // back from the workshop, the supplier's budget refused
+        {"2077", "11", "11", "252", "c"},  // position 5
+        {"2078", "12", "12", "253", "c"},  // position 9
+        {"2068", "16", "16", "262", "c"},  // the warranty claims
+        {"2069", "1", "19", "265", "c"},   // a support request of any account
+        {"2076", "1", "19", "201", "ct"},  // typed at a status the account's rows name
+        {"2068", "1", "19", "220", "t"},   //
+        {"2076", "1", "19", "474", ""},    // typed, shipped already: no row names it
+        {"2068", "16", "16", "474", ""},   // the account's row of every status decides in the list only
+        {"2073", "1", "13", "240", "c"},   // the budget queue's own
+        {"2073", "1", "13", "211", ""},    // under repair: not the budget queue's
+        {"2075", "11", "11", "251", "c"},  //
+        {"2075", "11", "11", "474", ""},   //
+        {"2072", "11", "11", "245", "t"},  // the outsourcing queue's shortcut
+        {"2074", "12", "18", "201", "r"},  // the RMA shortcut of service 12, account 18
+        {"2074", "12", "18", "241", "c"},  //
+        {"2070", "", "16", "262", ""},     // no service code: no decision
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fila) + " " + c.conta + " " + c.sps);
+        const service::BotoesDecisao b =
+            service::BOTOES_DA_DECISAO(QString::fromLatin1(c.fila), QString::fromLatin1(c.cs),
+                                       QString::fromLatin1(c.conta), QString::fromLatin1(c.sps));
+        QString tem;
+        if (b.concluir) tem += 'c';
+        if (b.terceiriza) tem += 't';
+        if (b.rma) tem += 'r';
+        if (b.alterar) tem += 'a';
+        EXPECT_EQ(tem, QString::fromLatin1(c.botoes));
+        EXPECT_EQ(b.nenhum(), tem.isEmpty());
     }
 }
 
@@ -642,6 +703,46 @@ TEST_F(MesaSupervisor, TheChecksOfADecisionRefuseWhatItLacks)
     EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_LAUDO}), 0);
 }
 
+// Where the desk cannot decide a unit it says so and where the unit goes on, and writes nothing:
+// a unit typed at a status the queue neither lists nor its account's rows name shows no decision;
+// a warranty claim of an account without warranty actions is sent to the contract warranty queue.
+TEST_F(MesaSupervisor, AUnitTheQueueCannotDecideIsToldWhereItGoesOn)
+{
+    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+    // the outsourcing candidate at 245, typed on the budget queue, which lists 238 to 240 (none of
+    // the workshop's)
+    mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    KORVANTE_FRMSTECNICO& m = abrir();
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC ORÇAMENTO TECNICO"));
+    mensagens.esperar(
+        QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO TEM DECISÃO NA FILA >> STEC ORÇAMENTO TECNICO ,A CONTA DE SERVIÇO >> "
+                       "11 NO STATUS >> 245-LAUDO TECNICO LANÇADO NÃO TEM AÇÃO NESTA FILA ,NADA FOI GRAVADO ,NENHUMA "
+                       "OUTRA FILA DO SUPERVISOR DECIDE ESTE STATUS: A UNIDADE SEGUE PELO PASSO QUE O AGUARDA"),
+        EXCLAMACAO, titulo);
+    pesquisar(m, QStringLiteral("P287030"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(m.LBLOS->text(), QString::number(oficina::MESA_TERCERIZAR)) << "the unit is shown";
+    EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BTAJUDA", "BtSair"}));
+
+    // a warranty claim of the contract account: the warranty queue lists it, and has no action
+    // of the account's
+    executar("UPDATE OS SET CCSP = 12 WHERE NR_OS = ?", {oficina::MESA_GARANTIA});
+    clicar(m, QStringLiteral("BTCANCELAR"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC GARANTIA"));
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+    ASSERT_EQ(m.LBLOS->text(), QString::number(oficina::MESA_GARANTIA));
+    mensagens.esperar(QStringLiteral("A FILA >> STEC GARANTIA NÃO TEM AÇÃO PARA A CONTA DE SERVIÇO >> 12 NO STATUS >> "
+                                     "262-AGUARDA SUPERVISOR GARANTIA ,NADA FOI GRAVADO ,POR FAVOR DECIDA A UNIDADE NA "
+                                     "FILA >> STEC GARANTIA CONTRATO"),
+                      EXCLAMACAO, titulo);
+    clicar(m, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(m.LBLPROCESSO->text(), "SEL") << "no decision is begun";
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = ?", {oficina::MESA_GARANTIA}), 0);
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {oficina::MESA_GARANTIA}, {"SPS"}),
+              QStringList{"SPS=262"});
+}
+
 TEST_F(MesaSupervisor, AnOrdersLiveExternalRepairRecordShowsItsHistory)
 {
     // a record dispatched by technician 8 that came back on return note 777, and a newer
@@ -950,8 +1051,25 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
     clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
     ASSERT_EQ(m.LBLOS->text(), "28706");
     clicar(m, QStringLiteral("BtConcluir"));
-    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")), (QStringList{"AGUARDAR O CLIENTE", "TROCAR O FIRMWARE"}));
+    // the fixture's solutions among the installation's
+    EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
+              (QStringList{"AGUARDAR O CLIENTE", "SUPORTE DEVOLVER-RMA AO FORNECEDOR",
+                           "SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE", "TROCAR O FIRMWARE"}));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    // a solution without a support code gives the unit no next status: refused, nothing written,
+    // and the decision stays open for another
+    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("TROCAR O FIRMWARE"));
+    mensagens.esperar(
+        QStringLiteral("A AÇÃO >> TROCAR O FIRMWARE NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA "
+                       ">> STEC SUPORTE TECNICO (STATUS >> 265-AGUARDA SUPORTE TECNICO) ,NADA FOI GRAVADO "
+                       ",POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA"),
+        EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");
+    EXPECT_EQ(m.LBLSPS_NEW->text(), "") << "the refused decision's status is not kept";
+    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = 28706"), 0);
+    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = 28706 AND STS IS NOT NULL"), 0);
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("AGUARDAR O CLIENTE"));
     EXPECT_EQ(m.LBLMSG->text(),
               "O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE");
@@ -963,13 +1081,14 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
 
     // the RMA queue: "RMA" sends the unit with the catalogue's code 23: the stock item goes back to
     // the supplier's warranty, the receipt item takes the decision's status, and an RMA record
-    // (type 3) is created at 256; the order is typed, the queue listing none at 241
+    // (type 3) is created at 256; the order is typed, the queue listing none at 241: the queue's
+    // own decision is for the units it lists, the RMA shortcut for a unit of its kind at 201
     mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC RMA"));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
     digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("P287070"));
     teclar(m, QStringLiteral("TXTNUMERO"), 13);
-    EXPECT_EQ(botoes(m), (QStringList{"BTRMA", "BTCANCELAR", "BtConcluir", "BTAJUDA", "BtSair"}));
+    EXPECT_EQ(botoes(m), (QStringList{"BTRMA", "BTCANCELAR", "BTAJUDA", "BtSair"}));
     esperarGravada(28707, "999-ENCERRADO");
     clicar(m, QStringLiteral("BTRMA"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");

@@ -3,6 +3,8 @@
 
 #include "KORVANTE_FRMSTECNICO.h"
 
+#include "mesa_supervisor.h"
+
 #include "core/ABERTURA.h"
 #include "platform/globais.h"
 
@@ -24,6 +26,12 @@ void KORVANTE_FRMSTECNICO::voltarAoInicio()
 void KORVANTE_FRMSTECNICO::BtConcluir_Click()
 {
     trap("K-0087-00109", "BtConcluir_Click", [this] {
+        // a decision with nothing to choose is not begun
+        if (ACOES_DA_FILA(fila(), LBLCCSP->text(), LBLIBM->text()).empty()) {
+            mensagem(RECUSA_SEM_ACAO(fila(), LBLCCSP->text(), LBLSPS->text()), EXCLAMACAO,
+                     QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            return;
+        }
         irPara(LBLTIPO_RS->text() == QLatin1String("EMPRESA") ? "CONCLUIR_OSI" : "CONCLUIR");
     });
 }

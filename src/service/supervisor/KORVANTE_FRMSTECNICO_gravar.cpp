@@ -76,7 +76,27 @@ void KORVANTE_FRMSTECNICO::gravar()
     if (G_VER == QLatin1String("VER")) return;
     // a return status the user cannot see is none
     if (!CMBSITITEMSEL->isVisibleTo(this)) CMBSITITEMSEL->setTextValue(QString());
+    // the order's codes as loaded, which a refused decision leaves as they were
+    const DecisaoMesa carregada = decisaoDaTela();
     ATUALIZAR_STATUS_MERIDANO();
+    // a decision that would leave the unit where it stands writes nothing
+    {
+        Decisao d;
+        d.PSE = fila();
+        d.SPS = LBLSPS->text();
+        d.SPS_NEW = LBLSPS_NEW->text();
+        if (const auto recusa = RECUSA_SEM_PROXIMO_STATUS(d, CMBACAO->text())) {
+            LBLSPS_NEW->setText(carregada.SPS_NEW);
+            LBLSITOS->setText(carregada.SITOS);
+            LBLSPROD->setText(carregada.SPROD);
+            LBLStDev->setText(carregada.StDev);
+            LBLDM->setText(carregada.DM);
+            LBLCCSP->setText(carregada.CCSP);
+            CMBSITITEMSEL->setTextValue(carregada.SIT_ITEM);
+            mensagem(*recusa, EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+            return;
+        }
+    }
 
     const QString pse = fila();
     const QString processo = LBLPROCESSOSTEC->text();

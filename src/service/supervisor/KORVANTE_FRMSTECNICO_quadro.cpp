@@ -26,56 +26,6 @@ namespace service {
 
 namespace {
 
-using Membro = Botao* KORVANTE_FRMSTECNICO::*;
-using K = KORVANTE_FRMSTECNICO;
-
-// A code as the order's labels hold it: compared as exact text where the rules quote it, as a
-// number where they write it bare (an empty or non-numeric text is no number).
-struct Codigos {
-    QStringList textos;
-    std::vector<long long> numeros;
-    bool qualquer = false;
-    bool contem(const QString& v) const
-    {
-        if (qualquer || textos.contains(v)) return true;
-        const auto n = plataforma::regras::inteiro(v);
-        if (!n) return false;
-        for (long long x : numeros)
-            if (x == *n) return true;
-        return false;
-    }
-};
-
-struct Linha {
-    Codigos status;
-    std::vector<Membro> botoes;
-};
-
-// The decision buttons of the general queues by service account: the first group whose account
-// matches applies, with every row of it whose status matches.
-struct Grupo {
-    Codigos conta;
-    std::vector<Linha> linhas;
-};
-
-const std::vector<Grupo>& gruposDeConta()
-{
-    static const Codigos TODOS{{}, {}, true};
-    static const std::vector<Grupo> G = {
-        {{{"11", "19", "24", "25"}, {}},
-         {{{{}, {201, 202, 205, 211, 212, 213, 235, 250}}, {&K::BtConcluir}},
-          {{{}, {201, 213, 220, 248}}, {&K::BtTerceriz}}}},
-        {{{"2"}, {18}}, {{{{}, {1}}, {&K::BtConcluir, &K::BTRMA}}, {{{}, {37}}, {&K::BtConcluir}}}},
-        {{{"3"}, {}}, {{{{"31", "43"}, {24, 25, 30}}, {&K::BtConcluir}}}},
-        {{{"9"}, {}}, {{{{"50"}, {}}, {&K::BtConcluir}}}},
-        {{{"16", "23"}, {}}, {{TODOS, {&K::BtConcluir}}}},
-        {{{"13"}, {}}, {{{{}, {1}}, {&K::BtConcluir, &K::BtAlterar}}}},
-        {{{}, {30}}, {{{{}, {250}}, {&K::BtConcluir}}}},
-        {{{}, {8}}, {{{{}, {201}}, {&K::BtTerceriz}}}},
-    };
-    return G;
-}
-
 bool ehNumero(const QString& v, long long n)
 {
     const auto x = plataforma::regras::inteiro(v);
@@ -145,25 +95,8 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             return;
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
-        const QString pse = fila();
-        if (pse == QLatin1String(PSE_STEC_CTRLEPF_SEM_CONSERTO)) {
-            encher(CMBACAO, {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO",
-                             "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-        } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
-            services::CARREGAR_COMBO_TABELA(*CMBACAO, QStringLiteral("os_stec_suporte_tecnico_solucao"),
-                                            QStringLiteral("SOLUCAO_TECNICA"));
-        } else if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
-            services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBACAO, QStringLiteral("OSZTR_STSTEC"),
-                                                   QStringLiteral("NOME_STEC"), QStringLiteral("CCSP"), *LBLCCSP);
-        } else if (pse == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR)) {
-            encher(CMBACAO, {"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
-        } else {
-            encher(CMBACAO, {LBLIBM->text() == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO"
-                                                                  : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
-                             "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
-            for (const QString& a : ACOES_GERAIS_DA_CONTA(LBLCCSP->text()))
-                if (CMBACAO->findText(a) < 0) CMBACAO->AddItem(a);
-        }
+        CMBACAO->Clear();
+        for (const QString& a : ACOES_DA_FILA(fila(), LBLCCSP->text(), LBLIBM->text())) CMBACAO->AddItem(a);
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();
         if (ehNumero(LBLSPS->text(), 251)) {
@@ -202,28 +135,11 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
         if (estadoEh("SEL")) BTLAUDOTECNICO->setVisible(true);
         if (!estadoEh("SEL") || LBLCS->text().isEmpty()) return;
 
-        const QString cs = LBLCS->text(), conta = LBLCCSP->text(), sps = LBLSPS->text();
-        if (ehNumero(cs, 12) && ehNumero(conta, 18)) {
-            if (ehNumero(sps, 201) || ehNumero(sps, 340)) BTRMA->setVisible(true);
-            else if (ehNumero(sps, 232)) BtConcluir->setVisible(true);
-        }
-        const QString pse = fila();
-        if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) {
-            BtTerceriz->setVisible(true);
-            return;
-        }
-        if (plataforma::texto::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
-                                          PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR})) {
-            BtConcluir->setVisible(true);
-            return;
-        }
-        for (const Grupo& g : gruposDeConta()) {
-            if (!g.conta.contem(conta)) continue;
-            for (const Linha& l : g.linhas)
-                if (l.status.contem(sps))
-                    for (Membro m : l.botoes) (this->*m)->setVisible(true);
-            break;
-        }
+        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), LBLCS->text(), LBLCCSP->text(), LBLSPS->text());
+        BtConcluir->setVisible(b.concluir);
+        BtTerceriz->setVisible(b.terceiriza);
+        BTRMA->setVisible(b.rma);
+        BtAlterar->setVisible(b.alterar);
     });
 }
 
@@ -322,6 +238,12 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
                 FRALAUDO->setEnabled(false);
             }
             TABGERAL->setTab(ABA_OS);
+            // a unit the queue has no decision for is shown, with what the desk cannot do and where
+            // the unit goes on
+            if (!LBLOS->text().isEmpty() && LBLOS->text() != QLatin1String("0") &&
+                BOTOES_DA_DECISAO(pse, LBLCS->text(), LBLCCSP->text(), LBLSPS->text()).nenhum())
+                mensagem(RECUSA_SEM_DECISAO(pse, LBLCCSP->text(), LBLSPS->text()), EXCLAMACAO,
+                         QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});

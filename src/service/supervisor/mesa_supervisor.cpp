@@ -10,7 +10,9 @@
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
+#include "platform/texto.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -93,18 +95,25 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
         {NR_OS});
 }
 
-Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
+std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
 {
     // the position status of each queue; any other queue lists every live order
     struct Fila {
         const char* pse;
-        int de, ate;
+        long long de, ate;
     };
     static const Fila FILAS[] = {
         {"2068", 262, 262}, {"2069", 265, 265}, {"2070", 262, 262}, {"2071", 250, 250},
         {"2073", 238, 240}, {"2074", 241, 241}, {"2075", 251, 251}, {"2076", 254, 254},
         {"2077", 252, 252}, {"2078", 253, 253}, {"2079", 244, 244},
     };
+    for (const Fila& f : FILAS)
+        if (PSE == QLatin1String(f.pse)) return FaixaFila{f.de, f.ate};
+    return std::nullopt;
+}
+
+Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
+{
     core::ConexaoDoEscopo conexao(MERIDANO);
     QString sql = QStringLiteral(
         "SELECT A.NR_OS, A.RMR, A.CTRL_INTERNO, A.SERIE_PECA, A.CODPROD, A.SIT_ITEM, A.SERIAL_CLIENTE, A.DT_EM, "
@@ -120,12 +129,11 @@ Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS "
         "WHERE A.SIT_REG = 'E'");
     Parametros valores;
-    for (const Fila& f : FILAS)
-        if (filtro.PSE == QLatin1String(f.pse)) {
-            sql += QStringLiteral(" AND C.SPS BETWEEN ? AND ?");
-            valores.push_back(f.de);
-            valores.push_back(f.ate);
-        }
+    if (const auto faixa = STATUS_DA_FILA(filtro.PSE)) {
+        sql += QStringLiteral(" AND C.SPS BETWEEN ? AND ?");
+        valores.push_back(faixa->de);
+        valores.push_back(faixa->ate);
+    }
     condicaoNumerica(sql, valores, filtro.CRS, "R.CRS");
     condicaoNumerica(sql, valores, filtro.NR_NFE, "F.NR_NFE");
     if (!filtro.DT_NFE.isEmpty()) {
@@ -319,7 +327,11 @@ EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC)
          "35",
          "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
          false},
-        {{"24"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR", false},
+        {{"24"},
+         false,
+         "35",
+         "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR",
+         false},
         {{"25"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", false},
         {{"28"}, false, "36", "O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", false},
         {{"29"},
@@ -412,6 +424,237 @@ std::vector<long long> STATUS_DA_MESA()
 }  // namespace service
 
 namespace service {
+
+namespace {
+
+// A code as the order's labels hold it: compared as exact text where the rules quote it, as a
+// number where they write it bare (an empty or non-numeric text is no number).
+struct Codigos {
+    QStringList textos;
+    std::vector<long long> numeros;
+    bool qualquer = false;
+    bool contem(const QString& v) const
+    {
+        if (qualquer || textos.contains(v)) return true;
+        const auto n = plataforma::regras::inteiro(v);
+        if (!n) return false;
+        for (long long x : numeros)
+            if (x == *n) return true;
+        return false;
+    }
+};
+
+using Botao = bool BotoesDecisao::*;
+
+struct LinhaBotoes {
+    Codigos status;
+    std::vector<Botao> botoes;
+};
+
+// The decision buttons of the queues that decide by account: the first group whose account
+// matches applies, with every row of it whose status matches.
+struct GrupoConta {
+    Codigos conta;
+    std::vector<LinhaBotoes> linhas;
+};
+
+const std::vector<GrupoConta>& gruposDeConta()
+{
+    using B = BotoesDecisao;
+    static const Codigos TODOS{{}, {}, true};
+    static const std::vector<GrupoConta> G = {
+        {{{"11", "19", "24", "25"}, {}},
+         {{{{}, {201, 202, 205, 211, 212, 213, 235, 250}}, {&B::concluir}},
+          {{{}, {201, 213, 220, 248}}, {&B::terceiriza}}}},
+        {{{"2"}, {18}}, {{{{}, {1}}, {&B::concluir, &B::rma}}, {{{}, {37}}, {&B::concluir}}}},
+        {{{"3"}, {}}, {{{{"31", "43"}, {24, 25, 30}}, {&B::concluir}}}},
+        {{{"9"}, {}}, {{{{"50"}, {}}, {&B::concluir}}}},
+        {{{"16", "23"}, {}}, {{TODOS, {&B::concluir}}}},
+        {{{"13"}, {}}, {{{{}, {1}}, {&B::concluir, &B::alterar}}}},
+        {{{}, {30}}, {{{{}, {250}}, {&B::concluir}}}},
+        {{{}, {8}}, {{{{}, {201}}, {&B::terceiriza}}}},
+    };
+    return G;
+}
+
+bool ehNumero(const QString& v, long long n)
+{
+    const auto x = plataforma::regras::inteiro(v);
+    return x && *x == n;
+}
+
+// The rows of a catalogue column as a list shows them: live rows, in the column's order.
+std::vector<QString> listaDoCatalogo(const QString& sql, const Parametros& valores = {})
+{
+    std::vector<QString> itens;
+    for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext())
+        if (!rs.campo(0).ehNulo()) itens.push_back(rs.campo(0).texto());
+    return itens;
+}
+
+}  // namespace
+
+BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QString& CCSP, const QString& SPS)
+{
+    BotoesDecisao b;
+    if (CS.isEmpty()) return b;
+    if (ehNumero(CS, 12) && ehNumero(CCSP, 18)) {
+        if (ehNumero(SPS, 201) || ehNumero(SPS, 340)) b.rma = true;
+        else if (ehNumero(SPS, 232)) b.concluir = true;
+    }
+    if (PSE == QLatin1String(PSE_STEC_TERCERIZAR)) {
+        b.terceiriza = true;
+        return b;
+    }
+    // a queue decides every unit it lists, whatever its account: the units of a status wait for
+    // the queue that lists it (a unit back from the outside workshop after its budget was refused,
+    // 254, of account 19 as of any other)
+    const auto faixa = STATUS_DA_FILA(PSE);
+    const auto sps = plataforma::regras::inteiro(SPS);
+    if (faixa && sps && *sps >= faixa->de && *sps <= faixa->ate) b.concluir = true;
+    // the queues without account rows decide the units they list only: a unit typed at another
+    // status (one under repair, or shipped already) is no decision of theirs
+    if (plataforma::texto::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
+                                      PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
+        return b;
+    for (const GrupoConta& g : gruposDeConta()) {
+        if (!g.conta.contem(CCSP)) continue;
+        for (const LinhaBotoes& l : g.linhas)
+            if (!l.status.qualquer && l.status.contem(SPS))
+                for (Botao m : l.botoes) b.*m = true;
+        break;
+    }
+    return b;
+}
+
+namespace {
+
+// The caption of a process of the catalogue; the code itself without a live row.
+QString legendaProcesso(long long PSE)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+    G_SQL = QStringLiteral("SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND SIT_REG = 'E' LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE});
+    return rs.eof() || rs["SEL"].ehNulo() ? QString::number(PSE) : rs["SEL"].texto();
+}
+
+// The unit's status with its text.
+QString statusComTexto(const QString& SPS)
+{
+    const auto n = plataforma::regras::inteiro(SPS);
+    const QString texto = n ? services::BUSCAR_DESCRICAO_STATUS(MERIDANO, *n) : QString();
+    return texto.isEmpty() ? SPS : SPS + QLatin1Char('-') + texto;
+}
+
+const char* const FILAS_DA_MESA[] = {"2068", "2069", "2070", "2071", "2072", "2073",
+                                     "2074", "2075", "2076", "2077", "2078", "2079"};
+
+// The other queues of the desk that list the status, by their captions.
+QStringList outrasFilas(const QString& PSE, const QString& SPS)
+{
+    QStringList filas;
+    const auto sps = plataforma::regras::inteiro(SPS);
+    if (!sps) return filas;
+    for (const char* f : FILAS_DA_MESA) {
+        const auto faixa = STATUS_DA_FILA(QLatin1String(f));
+        if (PSE != QLatin1String(f) && faixa && *sps >= faixa->de && *sps <= faixa->ate)
+            filas << legendaProcesso(QString::fromLatin1(f).toLongLong());
+    }
+    return filas;
+}
+
+QString naOutraFila(const QStringList& filas)
+{
+    return QStringLiteral(" ,POR FAVOR DECIDA A UNIDADE NA FILA >> ") + filas.join(QStringLiteral(" OU "));
+}
+
+// Where a unit the queue cannot decide goes on: another queue that lists its status, the process
+// its status waits for when that is no queue of the desk, or no decision of the supervisor.
+QString ondeSegue(const QString& PSE, const QString& SPS)
+{
+    if (const QStringList filas = outrasFilas(PSE, SPS); !filas.isEmpty()) return naOutraFila(filas);
+    const auto sps = plataforma::regras::inteiro(SPS);
+    const long long processo = sps ? services::BUSCAR_PSE_SAIDA_STATUS(*sps) : 0;
+    bool daMesa = false;
+    for (const char* f : FILAS_DA_MESA) daMesa = daMesa || QString::number(processo) == QLatin1String(f);
+    if (processo != 0 && !daMesa)
+        return QStringLiteral(" ,A UNIDADE AGUARDA O PROCESSO >> %1-%2 ,NÃO UMA DECISÃO DO SUPERVISOR")
+            .arg(processo)
+            .arg(legendaProcesso(processo));
+    return QStringLiteral(
+        " ,NENHUMA OUTRA FILA DO SUPERVISOR DECIDE ESTE STATUS: A UNIDADE SEGUE PELO PASSO QUE O "
+        "AGUARDA");
+}
+
+}  // namespace
+
+QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS)
+{
+    return QStringLiteral(
+               "ESTA ORDEM DE SERVIÇO NÃO TEM DECISÃO NA FILA >> %1 ,A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 "
+               "NÃO TEM AÇÃO NESTA FILA ,NADA FOI GRAVADO")
+               .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
+           ondeSegue(PSE, SPS);
+}
+
+QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS)
+{
+    return QStringLiteral("A FILA >> %1 NÃO TEM AÇÃO PARA A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 ,NADA FOI GRAVADO")
+               .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
+           ondeSegue(PSE, SPS);
+}
+
+std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO)
+{
+    if (!d.SPS_NEW.isEmpty() && d.SPS_NEW != d.SPS) return std::nullopt;
+    return QStringLiteral(
+               "A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
+               "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
+               .arg(ACAO, legendaProcesso(d.PSE.toLongLong()), statusComTexto(d.SPS)) +
+           (outrasFilas(d.PSE, d.SPS).isEmpty() ? QString() : naOutraFila(outrasFilas(d.PSE, d.SPS)));
+}
+
+std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, const QString& IBM)
+{
+    const auto fixa = [](std::initializer_list<const char*> itens) {
+        std::vector<QString> r;
+        for (const char* i : itens) r.push_back(QString::fromUtf8(i));
+        return r;
+    };
+    if (PSE == QLatin1String(PSE_STEC_CTRLEPF_SEM_CONSERTO))
+        return fixa(
+            {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
+    if (PSE == QLatin1String(PSE_STEC_SUPORTE))
+        return listaDoCatalogo(
+            QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
+                           "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"));
+    if (PSE == QLatin1String(PSE_STEC_GARANTIA)) {
+        // the account as a number: one that is not a number matches nothing
+        const auto conta = plataforma::texto::lerNumero(CCSP);
+        return listaDoCatalogo(
+            QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE CCSP = ? AND SIT_REG = 'E' ORDER BY NOME_STEC"),
+            {conta ? Valor(*conta) : Valor()});
+    }
+    if (PSE == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR))
+        return fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+    std::vector<QString> acoes =
+        fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO" : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
+              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+    for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
+        if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
+    // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
+    // every account or of the unit's
+    if (PSE == QLatin1String(PSE_STEC_RMA)) {
+        const auto conta = plataforma::texto::lerNumero(CCSP);
+        for (const QString& a :
+             listaDoCatalogo(QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE STEC IN (?, ?) AND SIT_REG = 'E' "
+                                            "AND (CCSP IS NULL OR CCSP = ?) ORDER BY NOME_STEC"),
+                             {QString::fromLatin1(STEC_DMA), QString::fromLatin1(STEC_RMA_FORNECEDOR),
+                              conta ? Valor(*conta) : Valor()}))
+            if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
+    }
+    return acoes;
+}
 
 std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
 {

@@ -130,6 +130,43 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS);
 
 namespace service {
 
+// The position statuses a queue lists, from and to; none for a queue whose list sets no status
+// condition (the outsourcing queue, whose unit is typed, among them).
+struct FaixaFila {
+    long long de = 0, ate = 0;
+};
+std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE);
+
+// The decision buttons the desk shows for an order picked in a queue: nothing without a service
+// code; the outsourcing queue its shortcut; "Concluir" for a unit at a status the queue lists,
+// whatever its account; for a unit typed at another status, the rows of the account groups that
+// name that status (the first group that holds the account). A unit of service 12 and account 18
+// shows the RMA at 201 or 340, else "Concluir" at 232, in every queue.
+struct BotoesDecisao {
+    bool concluir = false, terceiriza = false, rma = false, alterar = false;
+    bool nenhum() const { return !concluir && !terceiriza && !rma && !alterar; }
+};
+BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QString& CCSP, const QString& SPS);
+
+// The actions a decision of the queue offers, in the order the list shows them: the external
+// repair's three for 2075, the catalogue's technical-support solutions for 2069, the account's
+// own actions for 2070, the supplier's-warranty two for 2079, and for every other queue the
+// general list (its return by the customer's handling, IBM "S") with the account's actions that
+// the general rows decide, and in the RMA queue (2074) the catalogue's actions of its codes (22,
+// 23) of every account or of the unit's.
+std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, const QString& IBM);
+
+// What the desk says where it cannot decide a unit (nothing is written): no decision of the queue
+// for the unit's account and status (at the pick), no action for its account (at "Concluir"), an
+// action that gives the unit no next status or the one it stands at (at "Salvar"). Each names the
+// queue, the unit's account and status, and where the unit goes on: the other queues that list
+// its status, else the process its status waits for, else that it waits for no decision of the
+// supervisor.
+QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS);
+QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS);
+// Nothing when the decision gives a next status other than the unit's own.
+std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO);
+
 // The supervisor's action of that name in the catalogue OSZTR_STSTEC (first row, any record
 // state): its support code STEC and process text PROCESSO; none without a row.
 struct AcaoStec {
