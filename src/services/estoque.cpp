@@ -92,7 +92,7 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
         "ON DUPLICATE KEY UPDATE CODPROD = CODPROD");
     G_CONEXAO.executar(G_SQL, {*codprod});
 
-    Decimal prateleira[6], pedido[6], reservado;
+    Decimal prateleira[6], pedido[6], reservado, tecnicos;
     if (estocado(ESTOQUE_VENDA)) {
         prateleira[ESTOQUE_VENDA] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_VENDA), *codprod, "105");
         pedido[ESTOQUE_VENDA] = itens("VENDA_ARQPEDIDO", 115, *codprod);
@@ -100,8 +100,18 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
     }
     if (estocado(ESTOQUE_SERVICO)) {
         prateleira[ESTOQUE_SERVICO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_SERVICO), *codprod, "105");
+        // A technician's request holds what its pick took from the moment it is concluded: on
+        // order and with the technician while it waits for the central stock (120), then as the
+        // units the central stock reserved to it (112) until they go to a unit or come back.
+        const Decimal aEntregar = itens("OSVDA_STP_ARQPEDIDO", 120, *codprod);
         pedido[ESTOQUE_SERVICO] =
-            itens("OSVDA_ARQPEDIDO", 120, *codprod) + itens("ESTOQUE_OSPE_ARQPEDIDO", 120, *codprod);
+            itens("OSVDA_ARQPEDIDO", 120, *codprod) + itens("ESTOQUE_OSPE_ARQPEDIDO", 120, *codprod) + aEntregar;
+        tecnicos = figura(QStringLiteral("SELECT COUNT(SPS) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = %2 "
+                                         "AND NR_STP <> 0")
+                              .arg(QLatin1String(ESTOQUE_DO_TIPO(ESTOQUE_SERVICO)->livro))
+                              .arg(UNIDADE_STP),
+                          *codprod) +
+                   aEntregar;
     }
     if (estocado(ESTOQUE_CONSUMO)) prateleira[ESTOQUE_CONSUMO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_CONSUMO), *codprod);
     if (estocado(ESTOQUE_ATIVO)) {
@@ -117,7 +127,7 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
     const Decimal zero;
     Parametros valores{prateleira[1], prateleira[2], prateleira[3], prateleira[4], prateleira[5],
                        atual,         pedido[1],     zero,          pedido[3],     pedido[4],
-                       pedido[5],     pedidos,       reservado,     zero,          atual - (reservado + pedidos),
+                       pedido[5],     pedidos,       reservado,     tecnicos,      atual - (reservado + pedidos),
                        zero,          zero,          zero,          zero,          zero};
     valores.emplace_back(*codprod);
     QStringList colunas;

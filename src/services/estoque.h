@@ -47,6 +47,12 @@ const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE);
 // of its pending sale reservation items. Nothing is written for a product without active stock
 // attributes, or for a code that is empty or no number. Works on the "MERIDANO" connection the
 // caller holds open; counters and reservation items are written in one unit of work.
+//
+// Of the repair stock, the technicians' parts requests count as the movements count them: what a
+// concluded request still waits to be delivered (items at 120) is on order (QPER, QTD_PEDIDO) and
+// held by technicians (QTD_STP); the units reserved to a request (112, its NR_STP) are held by
+// technicians. QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
+// QTD_BKP counters are set to 0.
 void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD);
 
 // The part of QTDE that the free stock (QTD_ATUAL − QTD_PEDIDO, reservations not subtracted)

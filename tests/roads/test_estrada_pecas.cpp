@@ -15,6 +15,7 @@
 
 #include "core/ABERTURA.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "services/estoque.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,14 @@ protected:
     {
         estradas::Estrada::SetUp();
         entrarComoDemo();
+    }
+
+    // One step of a road: the messages it is to show answered, and each of them shown.
+    void darPasso(const std::function<void()>& fazer)
+    {
+        mensagens.limpar();
+        fazer();
+        if (!HasFatalFailure()) EXPECT_TRUE(mensagens.consumido());
     }
 
     // Ctrl.Téc › Devolver › the process: QTDE of the origin item ITEM given back (the screen offers
@@ -192,10 +201,8 @@ TEST_F(EstradaPecas, TwoRequestsAReturnAndAPartFromTheCentralStockThenTheFinish)
 
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.nome);
-        mensagens.limpar();
-        p.fazer();
+        darPasso(p.fazer);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(mensagens.consumido());
         ASSERT_EQ(posicao(OS), p.sps);
         EXPECT_EQ(vendas(), p.vendas);
     }
@@ -274,9 +281,8 @@ protected:
         devolver(QStringLiteral("DEVOLVER PEÇA STP"), item, qtde, fim, base);
     }
 
-    // The unit received, sent to the laboratory, released to the bench and started; two fuses
-    // asked for and delivered.
-    void pedidoDeDoisEntregue(long long unidade, long long nfe)
+    // The unit received, sent to the laboratory, released to the bench and started.
+    void unidadeEmReparo(long long unidade, long long nfe)
     {
         passoFamilia(QStringLiteral("receber_unidade"), {{"RMR", unidade},
                                                          {"OS", unidade},
@@ -289,11 +295,19 @@ protected:
         liberarParaBancada(unidade, unidade);
         iniciarReparo(QStringLiteral("P0%1").arg(unidade));
         ASSERT_EQ(posicao(unidade), 211);
+    }
+
+    // The unit in repair; two fuses asked for and delivered.
+    void pedidoDeDoisEntregue(long long unidade, long long nfe)
+    {
+        unidadeEmReparo(unidade, nfe);
+        ASSERT_FALSE(HasFatalFailure());
         stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("2"));
         antes = estoque();
         passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
         EXPECT_EQ(pedido(), "item 112 returned 0 balance 2, request 120");
-        EXPECT_EQ(passo(), (Estoque{-2, 2, 0, 0, 2, 0})) << "both reserved to the request, with the technician";
+        EXPECT_EQ(passo(), (Estoque{-2, 2, 0, -2, 0, -2}))
+            << "both off the shelf, reserved to the request: held by the technician as the pick counted them";
     }
 
     static constexpr const char* FICA_COM_O_TECNICO =
@@ -344,6 +358,93 @@ TEST_F(EstradaPecaDevolvida, BothGivenBackOneAtATime)
     EXPECT_EQ(passo(), (Estoque{1, -1, 0, 1, -1, 1})) << "both fuses free on the shelf, none left with the technician";
     EXPECT_EQ(estoque().doPedido, 0);
     EXPECT_EQ(posicao(91904), 211);
+}
+
+// The fuse's counters over a request's whole life: two asked for, delivered, one given back, the
+// other withdrawn for the unit. After every step the counters stand as the fuse's rows say, and a
+// rebuild of them from the rows keeps them so.
+struct Contadores {
+    // on the shelf, in stock, held by technicians' requests, on order (repair stock, all), free
+    long long ER, ATUAL, STP, QPER, PEDIDO, SALDO;
+    bool operator==(const Contadores&) const = default;
+};
+
+void PrintTo(const Contadores& c, std::ostream* os)
+{
+    *os << "QTD_ER " << c.ER << ", QTD_ATUAL " << c.ATUAL << ", QTD_STP " << c.STP << ", QPER " << c.QPER
+        << ", QTD_PEDIDO " << c.PEDIDO << ", QTD_SALDO " << c.SALDO;
+}
+
+class ContadoresDaPeca : public EstradaPecaDevolvida {
+protected:
+    // As the counter row holds them.
+    static Contadores guardados()
+    {
+        const plataforma::db::Recordset c = consultar(
+            "SELECT QTD_ER, QTD_ATUAL, QTD_STP, QPER, QTD_PEDIDO, QTD_SALDO FROM sis_produto_estoque_qtde "
+            "WHERE CODPROD = 88502");
+        const auto n = [&](const char* coluna) {
+            return c[coluna].decimal().paraInteiro(plataforma::Arredondamento::Truncar);
+        };
+        return {n("QTD_ER"), n("QTD_ATUAL"), n("QTD_STP"), n("QPER"), n("QTD_PEDIDO"), n("QTD_SALDO")};
+    }
+
+    // As the fuse's rows give them (a part of the repair stock only, with no sale reservation): its
+    // free units on the shelf; held by requests, the units reserved to one and what requests still
+    // wait to be delivered; on order, the parts sales and other exits waiting and those requests.
+    static Contadores dosLivros()
+    {
+        const auto soma = [](const char* tabela) {
+            return consultar(QStringLiteral("SELECT COALESCE(SUM(QTDE), 0) AS Q FROM %1 "
+                                            "WHERE CODPROD = 88502 AND SIT_REG = 'E' AND SPS = 120")
+                                 .arg(QLatin1String(tabela)))["Q"]
+                .decimal()
+                .paraInteiro(plataforma::Arredondamento::Truncar);
+        };
+        const long long livres = contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SIT_REG = 'E' AND SPS = 105");
+        const long long reservadas =
+            contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SIT_REG = 'E' AND SPS = 112 AND NR_STP <> 0");
+        const long long aEntregar = soma("osvda_stp_arqpedido");
+        const long long pedido = soma("osvda_arqpedido") + soma("estoque_ospe_arqpedido") + aEntregar;
+        return {livres, livres, reservadas + aEntregar, pedido, pedido, livres - pedido};
+    }
+};
+
+TEST_F(ContadoresDaPeca, TheCountersFollowTheUnitsOverARequestsWholeLife)
+{
+    unidadeEmReparo(91905, 16009);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Passo {
+        const char* nome;
+        std::function<void()> fazer;
+        Contadores depois;
+    };
+    const std::vector<Passo> passos{
+        {"parts request: two fuses picked, the request concluded",
+         [&] { stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("2")); },
+         {2, 2, 2, 2, 2, 0}},
+        {"the central stock delivers them",
+         [&] {
+             passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
+         },
+         {0, 0, 2, 0, 0, 0}},
+        {"Ctrl.Téc › Devolver: one of the two given back",
+         [&] { devolverDoPedido(QStringLiteral("1"), QStringLiteral("2"), QString::fromUtf8(FICA_COM_O_TECNICO)); },
+         {1, 1, 1, 0, 0, 1}},
+        {"withdrawal: the other for the unit",
+         [&] { retirarDoPedido(QStringLiteral("P091905"), stp, QStringLiteral("F"), QStringLiteral("1")); },
+         {1, 1, 0, 0, 0, 1}},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        darPasso(p.fazer);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(guardados(), p.depois);
+        EXPECT_EQ(guardados(), dosLivros()) << "as the fuse's rows stand";
+        ASSERT_TRUE(services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("88502")));
+        EXPECT_EQ(guardados(), p.depois) << "the rebuild counts them as the movements did";
+    }
+    EXPECT_EQ(posicao(91905), 211);
 }
 
 // The central stock's delivery of a service order's parts changes nothing, and says so, when no

@@ -130,6 +130,26 @@ TEST_F(PassosFamilia, AStepThatDoesNotApplySaysSoAndWritesNothing)
         EXPECT_TRUE(vistos.count(QString(arquivo).chopped(4))) << arquivo.toStdString() << " has no case";
 }
 
+// The central stock hands over no part it does not have: a request asking for more fuses than the
+// repair stock holds free is refused whole, naming the part, and nothing is written.
+TEST_F(PassosFamilia, TheCentralStockDeliversNoMoreUnitsThanItHasFree)
+{
+    executar(
+        "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(88792, 10, 1, '2026-12-20', '10:00:00', 120, 'E')");
+    executar(
+        "INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, "
+        "SIT_REG) VALUES (88792, 1, 88501, 1, 0, 0, 0, 0, 120, 'E'), (88792, 2, 88502, 3, 0, 0, 0, 0, 120, 'E')");
+    ASSERT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105 AND SIT_REG = 'E'"), 2);
+    const std::set<QString> tabelas = tabelasEscritas(QStringLiteral("entregar_pecas"));
+    const auto antes = somas(tabelas);
+    const QString mensagem = passoFamiliaRecusado(QStringLiteral("entregar_pecas"), {{"STP", Valor(88792)}});
+    EXPECT_TRUE(mensagem.contains(QStringLiteral(
+        "entregar_pecas: the parts request 88792 asks for 3 of the part 88502 and the service stock has 2 free")))
+        << mensagem.toStdString();
+    EXPECT_EQ(somas(tabelas), antes) << "the refused step wrote rows";
+}
+
 // A step that applies writes what it says and the same step played again refuses: quality control
 // passes a unit once.
 TEST_F(PassosFamilia, QualityControlPassesAUnitOnce)

@@ -71,7 +71,8 @@ TEST_F(Estoque, ServiceProductIsRebuiltFromItsBookAndOpenItems)
     suporte::executar("INSERT INTO ESTOQUE_OSPE_ARQPEDIDO (CODPROD, QTDE, SPS, SIT_REG) VALUES (10, 1, 120, 'E')");
     // units of a kind the product is not stocked in do not count
     suporte::executar("INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, SPS, SIT_REG) VALUES (10, 105, 'E')");
-    // the movements' own counters are set back (QTD_STP) or kept (QTD_PEDIDO_ER)
+    // counted again from the units reserved to requests (QTD_STP), or kept as the movements wrote
+    // it (QTD_PEDIDO_ER)
     contadorCom("QTD_STP = 4, QTD_PEDIDO_ER = 6");
 
     core::ConexaoDoEscopo conexao("MERIDANO");
@@ -81,13 +82,51 @@ TEST_F(Estoque, ServiceProductIsRebuiltFromItsBookAndOpenItems)
         const char* coluna;
         const char* valor;
     } esperados[] = {{"QTD_ER", "3"}, {"QTD_EV", "0"},     {"QTD_ATUAL", "3"},     {"QPER", "5"},
-                     {"QPEV", "0"},   {"QTD_PEDIDO", "5"}, {"QTD_SALDO", "-2"},    {"QTD_STP", "0"},
+                     {"QPEV", "0"},   {"QTD_PEDIDO", "5"}, {"QTD_SALDO", "-2"},    {"QTD_STP", "2"},
                      {"QPEC", "0"},   {"QTD_RSVA", "0"},   {"QTD_PEDIDO_ER", "6"}, {"SIT_REG", "E"}};
     for (const auto& e : esperados) {
         SCOPED_TRACE(e.coluna);
         EXPECT_EQ(contador(e.coluna), e.valor);
     }
     EXPECT_EQ(suporte::contar("SIS_PRODUTO_ESTOQUE_QTDE"), 1);
+}
+
+// What technicians' parts requests hold is counted as the pick, the central stock's delivery, the
+// withdrawal and the return move it: a concluded request waiting for the central stock (items at
+// 120) is on order and with the technician; once delivered, the units reserved to it (112) are.
+TEST_F(Estoque, TechniciansRequestsCountWhatTheyWaitForAndTheUnitsReservedToThem)
+{
+    suporte::executar(
+        "INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, ER, SIT_REG) VALUES (10, 'N', 'S', 'E'), (11, 'N', 'N', 'E')");
+    unidadesServico(2, 105);
+    unidadesServico(2, 112, 7);  // request 7 delivered
+    unidadesServico(1, 639, 7);  // withdrawn from it for a unit
+    unidadesServico(1, 112, 0);  // held by no request
+    suporte::executar("INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, NR_STP) VALUES (10, 112, 'F', 7)");
+    unidadesServico(3, 112, 7, 11);  // a part not in the repair stock
+    suporte::executar(
+        "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(7, 1, 10, 3, 112, 'E'), (8, 1, 10, 3, 120, 'E'), (8, 2, 10, 0.5, 120, 'E'), (9, 1, 10, 5, 120, 'X'), "
+        "(10, 1, 10, 4, 121, 'E'), (8, 3, 11, 4, 120, 'E')");
+    suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES (1, 10, 1, 120, 'E')");
+
+    core::ConexaoDoEscopo conexao("MERIDANO");
+    RECALCULAR_SALDO_ESTOQUE("10");
+    RECALCULAR_SALDO_ESTOQUE("11");
+    const struct {
+        const char* coluna;
+        const char* valor;
+        long long codprod;
+    } esperados[] = {
+        {"QTD_STP", "5,5", 10},  // the 2 units of request 7 and the 3,5 request 8 waits for
+        {"QPER", "4,5", 10},     // the parts sale's 1 and request 8's 3,5
+        {"QTD_PEDIDO", "4,5", 10}, {"QTD_ER", "2", 10},  {"QTD_ATUAL", "2", 10},
+        {"QTD_SALDO", "-2,5", 10}, {"QTD_STP", "0", 11}, {"QPER", "0", 11},
+    };
+    for (const auto& e : esperados) {
+        SCOPED_TRACE(std::string(e.coluna) + " of " + std::to_string(e.codprod));
+        EXPECT_EQ(contador(e.coluna, e.codprod), QString::fromLatin1(e.valor));
+    }
 }
 
 TEST_F(Estoque, ReservationItemsEachGetWhatTheWholeFreeStockCovers)
