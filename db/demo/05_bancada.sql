@@ -107,7 +107,7 @@ INSERT INTO sis_produto_estoque (CODPROD, ER, TE, CG, CT_VAL, SIT_REG) VALUES
   (88501, 'S', 3, '5', 'S', 'E'),
   (88502, 'S', 3, '11', 'N', 'E');
 INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_ER, QPER, QTD_PEDIDO, QTD_PEDIDO_ER, QTD_RSVA, QTD_STP, QTD_SALDO, SIT_REG) VALUES
-  (88501, 8, 8, 0, 0, 0, 0, 2, 8, 'E'),
+  (88501, 6, 6, 0, 0, 0, 0, 2, 6, 'E'),
   (88502, 20, 20, 0, 0, 0, 0, 0, 20, 'E');
 INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, vAQCPRA, cMO, CFMO, SIT_REG) VALUES
   (88501, 4.5, 3, 1, 'R$', 'E'),
@@ -117,6 +117,9 @@ INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS
   (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0), (88501, 0, 105, 'E', '', 0),
   (88501, 88700, 112, 'E', '', 0), (88501, 88700, 112, 'E', '', 0),
   (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0);
+-- the fuse's other free units on the repair stock's shelf: its counters count twenty
+INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES
+  (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0), (88502, 0, 105, 'E', '', 0);
 -- Their stock-control rows, no product list of their own (CPPN "N"), up to five per order: the
 -- fuse is taken through a new parts request (BSTP "NAO"); the capacitor goes to a unit through its
 -- service order's parts only (BSTP "SIM": a parts request is told the way is blocked), as the demo
