@@ -422,18 +422,18 @@ TEST_F(ContadoresDaPeca, TheCountersFollowTheUnitsOverARequestsWholeLife)
     const std::vector<Passo> passos{
         {"parts request: two fuses picked, the request concluded",
          [&] { stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("2")); },
-         {2, 2, 2, 2, 2, 0}},
+         {20, 20, 2, 2, 2, 18}},
         {"the central stock delivers them",
          [&] {
              passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
          },
-         {0, 0, 2, 0, 0, 0}},
+         {18, 18, 2, 0, 0, 18}},
         {"Ctrl.Téc › Devolver: one of the two given back",
          [&] { devolverDoPedido(QStringLiteral("1"), QStringLiteral("2"), QString::fromUtf8(FICA_COM_O_TECNICO)); },
-         {1, 1, 1, 0, 0, 1}},
+         {19, 19, 1, 0, 0, 19}},
         {"withdrawal: the other for the unit",
          [&] { retirarDoPedido(QStringLiteral("P091905"), stp, QStringLiteral("F"), QStringLiteral("1")); },
-         {1, 1, 0, 0, 0, 1}},
+         {19, 19, 0, 0, 0, 19}},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.nome);

@@ -139,13 +139,13 @@ TEST_F(PassosFamilia, TheCentralStockDeliversNoMoreUnitsThanItHasFree)
         "(88792, 10, 1, '2026-12-20', '10:00:00', 120, 'E')");
     executar(
         "INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, "
-        "SIT_REG) VALUES (88792, 1, 88501, 1, 0, 0, 0, 0, 120, 'E'), (88792, 2, 88502, 3, 0, 0, 0, 0, 120, 'E')");
-    ASSERT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105 AND SIT_REG = 'E'"), 2);
+        "SIT_REG) VALUES (88792, 1, 88501, 1, 0, 0, 0, 0, 120, 'E'), (88792, 2, 88502, 21, 0, 0, 0, 0, 120, 'E')");
+    ASSERT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 88502 AND SPS = 105 AND SIT_REG = 'E'"), 20);
     const std::set<QString> tabelas = tabelasEscritas(QStringLiteral("entregar_pecas"));
     const auto antes = somas(tabelas);
     const QString mensagem = passoFamiliaRecusado(QStringLiteral("entregar_pecas"), {{"STP", Valor(88792)}});
     EXPECT_TRUE(mensagem.contains(QStringLiteral(
-        "entregar_pecas: the parts request 88792 asks for 3 of the part 88502 and the service stock has 2 free")))
+        "entregar_pecas: the parts request 88792 asks for 21 of the part 88502 and the service stock has 20 free")))
         << mensagem.toStdString();
     EXPECT_EQ(somas(tabelas), antes) << "the refused step wrote rows";
 }
