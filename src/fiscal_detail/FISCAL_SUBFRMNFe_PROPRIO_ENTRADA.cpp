@@ -458,17 +458,15 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTTRANSPORTE_Click()
 {
     trap("T-0056-000034", "BTTRANSPORTE_Click", [this] {
         G_CONTEXTO = LBLFORMULARIO->text();
-        mensagem(MSG_FUNCAO_INDISPONIVEL);
+        avisarNaoDisponivel();
     });
 }
 
-// The item-detail screen is not part of this version: the button keeps its context for it.
+// The item-detail screen is not part of this version: the button keeps its context for it and
+// tells the user.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTDETALHAR_Click()
 {
-    trap("T-0056-000030", "BTDETALHAR_Click", [this] {
-        if (texto("LBLIDpRNF").isEmpty()) return;
-        G_CONTEXTO = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
-    });
+    trap("T-0056-000030", "BTDETALHAR_Click", [this] { detalharItem(QStringLiteral("DETALHE NFe PROPRIO-ENTRADA")); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()

@@ -404,13 +404,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULARSEL_Click()
 }
 
 // The item-detail and transport screens these two buttons hand the screen over to are not part
-// of this version: the buttons keep their context for them and open nothing.
+// of this version: the buttons keep their context for them and tell the user.
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDETALHAR_Click()
 {
-    trap("T-0462-000030", "BTDETALHAR_Click", [this] {
-        if (texto("LBLIDpRNF").isEmpty()) return;
-        G_CONTEXTO = LBLFORMULARIO->text();
-    });
+    trap("T-0462-000030", "BTDETALHAR_Click", [this] { detalharItem(LBLFORMULARIO->text()); });
 }
 
 // The transport screen belongs to another program: the context is kept for it and the user told.
@@ -418,7 +415,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click()
 {
     trap("T-0462-000034", "IDENTIFICAR_OUTROFORMULARIO", [this] {
         G_CONTEXTO = LBLFORMULARIO->text();
-        mensagem(MSG_FUNCAO_INDISPONIVEL);
+        avisarNaoDisponivel();
     });
 }
 

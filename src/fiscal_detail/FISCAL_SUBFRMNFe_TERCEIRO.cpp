@@ -325,7 +325,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTAJUDA_Click()
 // the received note's PDF is its issuer's: not made here
 void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click()
 {
-    trap("T-0545-000101", "BTPDF_Click", [] { plataforma::ui::mensagem(MSG_FUNCAO_INDISPONIVEL); });
+    trap("T-0545-000101", "BTPDF_Click", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click()
@@ -338,13 +338,11 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BTDESTINATARIO_Click()
     trap("T-0545-000047", "BTDESTINATARIO_Click ", [] { abrirRazao("DESTINATARIO-NFe TERCEIRO-DESTINATARIO"); });
 }
 
-// The item-detail screen is not part of this version: the button keeps its context for it.
+// The item-detail screen is not part of this version: the button keeps its context for it and
+// tells the user.
 void FISCAL_SUBFRMNFe_TERCEIRO::BTDETALHAR_Click()
 {
-    trap("T-0463-00511", "BTDETALHAR_Click", [this] {
-        if (texto("LBLIDpRNF").isEmpty()) return;
-        G_CONTEXTO = LBLFORMULARIO->text();
-    });
+    trap("T-0463-00511", "BTDETALHAR_Click", [this] { detalharItem(LBLFORMULARIO->text()); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTANULARSEL_Click()

@@ -314,10 +314,11 @@ void TelaDetalheFiscal::anularSelecao()
     ocultar({"FRAPRODUTOSEL"});
 }
 
-void TelaDetalheFiscal::detalharItem()
+void TelaDetalheFiscal::detalharItem(const QString& contexto)
 {
     if (texto("LBLIDpRNF").isEmpty()) return;
-    G_CONTEXTO = QStringLiteral("NFe-DETALHE");
+    G_CONTEXTO = contexto;
+    plataforma::ui::avisarNaoDisponivel();
 }
 
 fiscal::RelatorioProdutos TelaDetalheFiscal::cabecalhoRelatorio(bool comHora) const

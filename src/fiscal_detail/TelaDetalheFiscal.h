@@ -122,11 +122,12 @@ protected:
     // The items of LBLNR_FISCAL on `grade`, with LBLITEM and LBLQTDEITEM when it has any.
     void carregarItens(plataforma::ui::Grade& grade);
     // The selected-item frame: the clicked item row (a click on the title row or on a grid not laid
-    // out yet selects nothing), its cancel, and the item-detail button (it keeps the item-detail
-    // context and opens nothing: that screen is not part of this system).
+    // out yet selects nothing), its cancel, and the item-detail button: with an item selected it
+    // keeps its context (`contexto`) for the item-detail screen, which is not part of this
+    // system, and says the function is not in this version; without one it does nothing.
     void selecionarItem(const plataforma::ui::Grade& grade);
     void anularSelecao();
-    void detalharItem();
+    void detalharItem(const QString& contexto = QStringLiteral("NFe-DETALHE"));
     // The selected-item frame from the grid's current row when that row holds an item (a row
     // below the title with its item key in column 24); any other click selects nothing.
     void selecionarItemDaLinha(const plataforma::ui::Grade& grade);

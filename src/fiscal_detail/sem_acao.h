@@ -1,8 +1,9 @@
 #pragma once
 // The buttons of the fiscal detail screens whose work belongs to another program of the family
-// (the NF-e's printout, file and PDF, its correction letter, the receipt control): a click says
-// plainly that the function is not in this version, never nothing; the help buttons open the
-// help dialog.
+// (the NF-e's printout, file and PDF, its correction letter, the receipt control, the transport
+// and the item's detail): a click says plainly that the function is not in this version, with
+// the program's one box for it (ui::avisarNaoDisponivel), never nothing; the help buttons open
+// the help dialog.
 
 #include "platform/mensagem.h"
 #include "platform/telas.h"
@@ -12,11 +13,9 @@
 
 namespace fiscal_detail {
 
-inline const QString MSG_FUNCAO_INDISPONIVEL = QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO");
-
 inline void semAcaoNestaVersao(std::initializer_list<plataforma::ui::Botao*> botoes)
 {
-    for (plataforma::ui::Botao* b : botoes) b->Click = [] { plataforma::ui::mensagem(MSG_FUNCAO_INDISPONIVEL); };
+    for (plataforma::ui::Botao* b : botoes) b->Click = [] { plataforma::ui::avisarNaoDisponivel(); };
 }
 
 inline void abrirAjuda()

@@ -43,6 +43,8 @@ QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area);
 // Shows a message box, centred on the window that raised it, and returns the answer. No title
 // means "MERIDANO 18.0".
 int mensagem(const QString& texto, int estilo = OK_SOMENTE, const QString& titulo = {});
+// Whether a message box is waiting for the user's answer now.
+bool caixaNaTela();
 // nullptr: real message boxes.
 void definirProvedorMensagens(ProvedorMensagens* provedor);
 

@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plataforma::sistema {
 
@@ -251,15 +254,55 @@ bool abrirComAbridor(const QString& abridor, const QString& arquivo, std::functi
     return true;
 }
 
+bool abrirAgora(const QString& arquivo, std::function<void()> falhou)
+{
+    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!abridor.isEmpty()) return abrirComAbridor(abridor, arquivo, std::move(falhou));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+// Documents handed over whose viewer is not started yet, in the order handed over.
+struct Pendente {
+    QString arquivo;
+    std::function<void()> falhou;
+};
+std::vector<Pendente> g_pendentes;
+bool g_aberturaAgendada = false;
+
+void abrirPendentes()
+{
+    g_aberturaAgendada = false;
+    auto pendentes = std::move(g_pendentes);
+    g_pendentes.clear();
+    for (Pendente& p : pendentes)
+        if (!abrirAgora(p.arquivo, p.falhou) && p.falhou) p.falhou();
+}
+
+// The viewer's window comes up over whatever the program shows when it starts: it is started
+// once the action that printed has asked its questions, when the program is back waiting for the
+// user with no message box on the screen (a box's own wait runs the program's timers too, and
+// between two boxes of one action the program does not wait at all).
+void agendarAbertura(int ms = 0)
+{
+    if (g_aberturaAgendada) return;
+    g_aberturaAgendada = true;
+    QTimer::singleShot(ms, QCoreApplication::instance(), [] {
+        g_aberturaAgendada = false;
+        if (ui::caixaNaTela()) agendarAbertura(50);  // looked at again while the box waits
+        else abrirPendentes();
+    });
+}
+
 // Opens the file with the desktop's program; `falhou` is told when that turns out to fail later.
 bool abrir(const QString& caminho, std::function<void()> falhou)
 {
     if (g_abridor) return g_abridor(caminho);
     if (!QFileInfo(caminho).isFile()) return false;
     const QString arquivo = QFileInfo(caminho).absoluteFilePath();
-    const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!abridor.isEmpty()) return abrirComAbridor(abridor, arquivo, std::move(falhou));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return abrirAgora(arquivo, std::move(falhou));
+    g_pendentes.push_back({arquivo, std::move(falhou)});
+    agendarAbertura();
+    return true;
 }
 
 }  // namespace
@@ -345,6 +388,7 @@ qint64 segundosExecutando()
 void encerrarPrograma()
 {
     if (g_encerrar) g_encerrar();  // tests throw from here
+    abrirPendentes();  // what the user was handed still opens
     db::liberarTudo();
     std::fflush(nullptr);
     ::_exit(0);

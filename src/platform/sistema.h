@@ -59,9 +59,12 @@ void definirIniciador(std::function<void(const QString&)> iniciador);
 QString novoArquivoTemporario(const QString& extensao, const QString& prefixo = QStringLiteral("TALVEXO18"));
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
-// without waiting for that program or for the desktop's opener. False when it could not be
-// handed over (no file, no opener); an opener that then finds no program for it has the user told. Tests record the
-// documents instead.
+// without waiting for that program or for the desktop's opener. The program is started once the
+// action that handed the document over has asked its questions (the program back waiting for the
+// user, no message box on the screen), so its window never comes up over the program's next
+// question; a program that ends (encerrarPrograma) starts what it still holds. False when it
+// could not be handed over (no file); an opener that cannot be started, or finds no program for
+// it, has the user told. Tests record the documents as they are handed over instead.
 bool abrirDocumento(const QString& caminho);
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
 // A document written for the user (a printout as a PDF, an exported workbook) handed over: opened

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
@@ -105,13 +106,24 @@ QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
     return p;
 }
 
+namespace {
+int g_caixasNaTela = 0;
+}
+
 int mensagem(const QString& texto, int estilo, const QString& titulo)
 {
     // what the user is told of a printout stands on its whole file
     impressao::antesDoUsuario();
     CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
+    ++g_caixasNaTela;
+    const auto fim = qScopeGuard([] { --g_caixasNaTela; });
     if (g_provedor) return g_provedor->mostrar(c);
     return caixaReal(c);
+}
+
+bool caixaNaTela()
+{
+    return g_caixasNaTela > 0;
 }
 
 void avisarNaoDisponivel()

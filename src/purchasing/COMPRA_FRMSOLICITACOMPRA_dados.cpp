@@ -262,6 +262,12 @@ void COMPRA_FRMSOLICITACOMPRA::IMPRESSAO()
                                TXTJUSTIFICATIVA->text(),
                                LBLDEPARTAMENTO->text()};
         GRAVAR_IMPRESSAO_SCPRA(c, itens);
+        // the sheet is printed from these rows by the family's program for it: the user is told
+        // what was written, never left with a button that did nothing to see
+        mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 GRAVADA PARA IMPRESSÃO COM SUCESSO - %2 ITEM(S)")
+                     .arg(*numero)
+                     .arg(itens.size()),
+                 OK_SOMENTE | INFORMACAO);
     });
 }
 

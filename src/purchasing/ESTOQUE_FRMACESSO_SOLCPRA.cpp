@@ -459,16 +459,26 @@ void ESTOQUE_FRMACESSO_SOLCPRA::ATUALIZAR_STATUS_MERIDANO()
     });
 }
 
+bool ESTOQUE_FRMACESSO_SOLCPRA::incluirItem()
+{
+    CONSISTE();
+    if (G_VER == QLatin1String("VER")) return false;
+    if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE)) {
+        GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
+        if (G_VER == QLatin1String("VER")) return false;  // not written: the screen keeps what was typed
+    }
+    return true;
+}
+
+bool ESTOQUE_FRMACESSO_SOLCPRA::itemPorIncluir() const
+{
+    return emAcao("SEL") && !TXTQTDE->text().trimmed().isEmpty();
+}
+
 void ESTOQUE_FRMACESSO_SOLCPRA::BTCONFIRMAR_Click()
 {
     trap("E-0459-00008", "BTCONFIRMAR_Click", [this] {
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
-        if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE)) {
-            GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
-            if (G_VER == QLatin1String("VER")) return;  // not written: the screen keeps what was typed
-        }
-        BTCANCELAR_Click();
+        if (incluirItem()) BTCANCELAR_Click();
     });
 }
 
@@ -480,6 +490,15 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTCANCELAR_Click()
 void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()
 {
     trap("E-0459-00012", "BTVOLTAR_Click", [this] {
+        // a quantity typed and not confirmed is not dropped without a word: the user chooses
+        if (itemPorIncluir() &&
+            mensagem(QStringLiteral("O ITEM ") + LBLCODIGO->text() + QStringLiteral(" - ") + LBLDESCRPECA->text() +
+                         QStringLiteral(" COM A QTDE ") + TXTQTDE->text().trimmed() +
+                         QStringLiteral(" AINDA NÃO FOI INCLUIDO NA SOLICITAÇÃO (TECLE Confirmar PARA INCLUIR). "
+                                        "DESEJA INCLUI-LO ANTES DE VOLTAR ?"),
+                     SIM_NAO | EXCLAMACAO, TITULO_AVISO) == RESP_SIM &&
+            !incluirItem())
+            return;  // refused: the lookup stays, with what was typed
         BTCANCELAR_Click();
         if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE) && aoVoltar) aoVoltar();
         LBLPROCESSO->setText(G_PROCESSO);

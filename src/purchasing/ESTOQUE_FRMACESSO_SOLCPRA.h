@@ -72,6 +72,11 @@ public:
 private:
     void criarControles();
     void ligarEventos();
+    // The item picked and its quantity checked and written into the request; false when it was
+    // refused (the user told, the pick and the quantity kept).
+    bool incluirItem();
+    // A part picked with a quantity typed and not confirmed yet.
+    bool itemPorIncluir() const;
 };
 
 }  // namespace purchasing

@@ -482,7 +482,12 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
 void DEREC_FRMRELATORIOS::BTESTATISTICA_Click()
 {
     trap("D-0147-00511", "BTESTATISTICA_Click", [this] {
-        if (!eh(LBLPROCESSO, "RELATORIO") || !OPTSINTETICO->Value()) return;
+        // offered from the start, it counts the groups of a report's summed search: the user is
+        // told what it waits for (it did nothing)
+        if (!eh(LBLPROCESSO, "RELATORIO") || !OPTSINTETICO->Value()) {
+            mensagem(MSG_ESTATISTICA_SEM_RELATORIO, OK_SOMENTE | INFORMACAO);
+            return;
+        }
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();

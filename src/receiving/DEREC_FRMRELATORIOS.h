@@ -20,6 +20,11 @@
 
 namespace receiving {
 
+// What "Estatistica Derec" says before a report is chosen with its summed option.
+inline const QString MSG_ESTATISTICA_SEM_RELATORIO = QStringLiteral(
+    "ESTATISTICA DEREC - SELECIONE A OPÇÃO E O RELATORIO, MARQUE Sintetico E OS AGRUPAMENTOS DESEJADOS E TECLE "
+    "Estatistica Derec");
+
 class DEREC_FRMRELATORIOS : public TelaFiltrosPendencias {
     Q_OBJECT
 public:

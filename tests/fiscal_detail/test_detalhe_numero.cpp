@@ -301,8 +301,11 @@ TEST_F(DetalhePorNumero, TheNfceOwnIssueDetailShowsItsLabelsAndAnItemIsSelected)
     conferir(t, {{"LBLITEMSEL", "2"}, {"LBLCODIGOSEL", "NB-100"}, {"LBLNOMEPRODUTOSEL", "NOTEBOOK NB-100"}});
     const QString chave = t.legenda(QStringLiteral("LBLIDpRNF"));
     EXPECT_FALSE(chave.isEmpty());
-    // the item detail is another program's: the button keeps its context and opens nothing
+    // the item detail is another program's: the button keeps its context, opens nothing and says
+    // the function is not in this version
+    mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
     clicar(t, "BTDETALHAR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(G_CONTEXTO, "NFe-DETALHE");
     clicar(t, "BTANULARSEL");
     EXPECT_FALSE(aparece(t, "FRAPRODUTOSEL"));

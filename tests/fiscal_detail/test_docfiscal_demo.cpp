@@ -576,6 +576,7 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
 
 // A button whose work belongs to another program says so: never a click that does nothing, and
 // never a button without a caption (the transport button of 8712 and 8713 was a blank square).
+// The item's detail too, once an item is picked (Detalhar on 8713 said nothing).
 TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVersion)
 {
     struct Caso {
@@ -605,10 +606,20 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
                 }
                 // a button says what it is for: no blank square
                 EXPECT_FALSE(nota.legenda(QString::fromLatin1(b)).trimmed().isEmpty()) << c.numero << " " << b;
-                mensagens.esperar(QStringLiteral("FUNÇÃO NÃO DISPONIVEL - NESTA VERSAO"));
+                mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
                 suporte::clicar(nota, b);
                 EXPECT_TRUE(mensagens.consumido()) << c.numero << " " << b;
             }
+            // an item of the note picked on its page, its detail asked for
+            auto* itens = nota.controleComo<Grade>(QStringLiteral("GRIDPEDIDO"));
+            for (int a = 0; a < abas->Tabs(); ++a)
+                if (abas->pagina(a)->isAncestorOf(itens)) suporte::escolherAba(nota, "TABGERAL", a);
+            for (int r = 1; r < itens->Rows() && nota.legenda(QStringLiteral("LBLIDpRNF")).isEmpty(); ++r)
+                suporte::clicarGrade(nota, "GRIDPEDIDO", r, 1);
+            EXPECT_FALSE(nota.legenda(QStringLiteral("LBLIDpRNF")).isEmpty()) << c.numero << ": no item to pick";
+            mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+            suporte::clicar(nota, "BTDETALHAR");
+            EXPECT_TRUE(mensagens.consumido()) << c.numero << " BTDETALHAR";
             suporte::clicar(nota, "BtSair");
         });
         procurarNota(c.tipo, c.emissor, c.numero);

@@ -341,7 +341,7 @@ TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClears
                                                          ? "DESTINATARIO-NFe TERCEIRO-DESTINATARIO"
                                                          : "EMITENTE-NFe TERCEIRO-EMITENTE");
     }
-    ver("4567", [](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+    ver("4567", [this](FISCAL_SUBFRMNFe_TERCEIRO& t) {
         suporte::escolherAba(t, "TABGERAL", 3);
         EXPECT_TRUE(t.molduras.at("FRAPRODUTOSEL")->isHidden());
         suporte::clicarGrade(t, "GRIDPEDIDO", 3, 2);
@@ -350,7 +350,10 @@ TEST_F(NfeTerceiro, TheIssuerAndAddresseeButtonsOpenThePartyDetailAndAnnulClears
         EXPECT_EQ(t.legenda("LBLCODIGOSEL"), "P-802");
         EXPECT_EQ(t.legenda("LBLNOMEPRODUTOSEL"), "BATERIA");
         EXPECT_FALSE(t.legenda("LBLIDpRNF").isEmpty());
-        suporte::clicar(t, "BTDETALHAR");  // the item's detail keeps the screen's name as its context
+        // the item's detail keeps the screen's name as its context and says it is not in this version
+        mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+        suporte::clicar(t, "BTDETALHAR");
+        EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(G_CONTEXTO, "DETALHE NFe TERCEIRO");
         suporte::clicar(t, "BTANULARSEL");
         EXPECT_EQ(t.legenda("LBLITEMSEL"), "");

@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -604,48 +605,116 @@ TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)
     EXPECT_EQ(impressoras.ultimo().paginas[0].texto(0), "1:B");
 }
 
+// The desktop's opener of the workstation played by a script of a temporary folder (first on
+// the PATH, which is also the temporary folder where the PDFs are written), gone with the object.
+struct AbridorFalso {
+    explicit AbridorFalso(const QByteArray& corpo)
+    {
+        EXPECT_TRUE(pasta.isValid());
+        QFile abridor(pasta.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(abridor.open(QIODevice::WriteOnly));
+        abridor.write("#!/bin/sh\n" + corpo);
+        abridor.close();
+        abridor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", pasta.path().toLocal8Bit() + ':' + caminhos);
+        qputenv("TMPDIR", pasta.path().toLocal8Bit());
+        sistema::definirAbridorDocumentos(nullptr);
+    }
+    ~AbridorFalso()
+    {
+        qputenv("PATH", caminhos);
+        qputenv("TMPDIR", temporaria);
+    }
+    QString arquivo(const QString& nome) const { return pasta.filePath(nome); }
+    QStringList pdfs() const { return QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+    QTemporaryDir pasta;
+    const QByteArray caminhos = qgetenv("PATH"), temporaria = qgetenv("TMPDIR");
+};
+
+// Runs the program's events until the condition holds, ten seconds at most.
+template <typename Condicao>
+bool esperarAte(Condicao condicao)
+{
+    for (QDeadlineTimer limite(10000); !condicao() && !limite.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return condicao();
+}
+
 // The desktop's opener of a plain desktop runs the viewer itself for as long as the document is
 // open: the printout goes on without waiting for it, and an opener that ends in failure later
 // still has the user told where the PDF is kept.
 TEST_F(Impressao, ThePdfGoesToTheOpenerWithoutWaitingForItAndALaterFailureIsTold)
 {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString fim = pasta.filePath(QStringLiteral("fim"));
-    QFile abridor(pasta.filePath(QStringLiteral("xdg-open")));
-    ASSERT_TRUE(abridor.open(QIODevice::WriteOnly));
-    abridor.write(("#!/bin/sh\nwhile [ ! -e '" + fim.toUtf8() + "' ]; do sleep 0.02; done\nexit 4\n"));
-    abridor.close();
-    abridor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray caminhos = qgetenv("PATH"), temporaria = qgetenv("TMPDIR");
-    qputenv("PATH", pasta.path().toLocal8Bit() + ':' + caminhos);
-    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    QTemporaryDir marcas;
+    const QString fim = marcas.filePath(QStringLiteral("fim"));
+    AbridorFalso abridor("while [ ! -e '" + fim.toUtf8() + "' ]; do sleep 0.02; done\nexit 4\n");
     suporte::SistemaSemImpressoras sistema;
     suporte::CaixasGravadas caixas;
     const auto restaurar = qScopeGuard([&] {
         QFile(fim).open(QIODevice::WriteOnly);
-        qputenv("PATH", caminhos);
-        qputenv("TMPDIR", temporaria);
         ui::definirProvedorMensagens(&mensagens);
         definirProvedor(&impressoras);
     });
-    sistema::definirAbridorDocumentos(nullptr);
     definirProvedor(&sistema);
     ui::definirProvedorMensagens(&caixas);
 
     Printer().Print({"A"});
     Printer().EndDoc();
-    const QStringList pdfs = QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const QStringList pdfs = abridor.pdfs();
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(caixas.vistas.empty()) << "handed over, the opener still running";
 
     // the opener ends in failure: the user is told once the program hears of it
     QFile(fim).open(QIODevice::WriteOnly);
-    QDeadlineTimer limite(20000);
-    while (caixas.vistas.empty() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(esperarAte([&] { return !caixas.vistas.empty(); }));
     ASSERT_EQ(caixas.vistas.size(), 1u);
-    EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(pasta.filePath(pdfs[0])));
-    EXPECT_TRUE(QFile::exists(pasta.filePath(pdfs[0]))) << "the file is kept";
+    EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(abridor.arquivo(pdfs[0])));
+    EXPECT_TRUE(QFile::exists(abridor.arquivo(pdfs[0]))) << "the file is kept";
+}
+
+// A printout that becomes a PDF, and then the action's questions: the viewer's window would come
+// up over the question the user is to answer. The viewer starts once the action has asked its
+// questions and the program waits for the user again; the boxes of the action (each waiting for
+// its answer as a real box does, with the program's events running) meet no viewer.
+TEST_F(Impressao, TheViewerComesUpAfterTheActionsQuestionsNotOverThem)
+{
+    QTemporaryDir marcas;
+    const QString aberto = marcas.filePath(QStringLiteral("aberto"));
+    AbridorFalso abridor("echo \"$1\" > '" + aberto.toUtf8() + "'\n");
+    struct CaixasQueEsperam : ui::ProvedorMensagens {
+        QString aberto;
+        std::vector<bool> viewerNaCaixa;
+        int mostrar(const ui::CaixaMensagem&) override
+        {
+            QDeadlineTimer leitura(400);  // the user reads the question
+            while (!leitura.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            viewerNaCaixa.push_back(QFile::exists(aberto));
+            return ui::RESP_SIM;
+        }
+    } caixas;
+    caixas.aberto = aberto;
+    suporte::SistemaSemImpressoras sistema;
+    const auto restaurar = qScopeGuard([&] {
+        ui::definirProvedorMensagens(&mensagens);
+        definirProvedor(&impressoras);
+    });
+    definirProvedor(&sistema);
+    ui::definirProvedorMensagens(&caixas);
+
+    Printer().Print({"A"});
+    Printer().EndDoc();
+    ui::mensagem(QStringLiteral("DESEJA IMPRIMIR AS ETIQUETAS ?"), ui::SIM_NAO);
+    ui::mensagem(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO"));
+    EXPECT_EQ(caixas.viewerNaCaixa, (std::vector<bool>{false, false})) << "the viewer over a question";
+
+    // back waiting for the user: the viewer comes up, with the document
+    ASSERT_TRUE(esperarAte([&] { return QFile::exists(aberto) && QFileInfo(aberto).size() > 0; }));
+    QFile lido(aberto);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    const QStringList pdfs = abridor.pdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()).trimmed(), abridor.arquivo(pdfs[0]));
 }
 
 TEST_F(Impressao, EachNewDocumentStartsInArialTenNotBold)

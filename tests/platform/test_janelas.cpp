@@ -13,12 +13,16 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSize>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include "platform/aparencia.h"
 #include "platform/controles.h"
 #include "platform/mensagem.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -33,10 +37,11 @@ using namespace plataforma::ui;
 
 namespace {
 
-// A virtual display of the test's own, gone with the object. Nothing when the machine has no Xvfb.
+// A virtual display of the test's own, of the given size and colour depth ("640x480x24"), gone
+// with the object. Nothing when the machine has no Xvfb.
 class TelaVirtual {
 public:
-    TelaVirtual()
+    explicit TelaVirtual(const char* tamanho = "640x480x24")
     {
         int canal[2];
         if (pipe(canal) != 0) return;
@@ -44,7 +49,7 @@ public:
         if (pid_ == 0) {
             close(canal[0]);
             const std::string fd = std::to_string(canal[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", tamanho, "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -74,22 +79,52 @@ private:
     std::string tela_;
 };
 
-// This test executable, run again for one test under the display.
-int rodarNaTela(const std::string& tela, const char* teste)
+// How a run of one test under a display ended: its exit status and what it wrote on standard
+// error.
+struct Rodada {
+    int estado = -1;
+    std::string erros;
+};
+
+// This test executable, run again for one test under the display, with the screens' size in
+// TALVEXO_TESTE_TAMANHO ("620x460"; empty: the test's own).
+Rodada rodarNaTela(const std::string& tela, const char* teste, const char* tamanho = "")
 {
+    int canal[2];
+    if (pipe(canal) != 0) return {};
     const pid_t filho = fork();
     if (filho == 0) {
+        close(canal[0]);
+        dup2(canal[1], STDERR_FILENO);
+        close(canal[1]);
         setenv("DISPLAY", tela.c_str(), 1);
         setenv("TALVEXO_TESTES_TELA", "xcb", 1);
+        setenv("TALVEXO_TESTE_TAMANHO", tamanho, 1);
         unsetenv("GTEST_TOTAL_SHARDS");
         unsetenv("GTEST_SHARD_INDEX");
         const std::string filtro = std::string("--gtest_filter=") + teste;
         execl("/proc/self/exe", "test_platform", filtro.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(canal[1]);
+    Rodada r;
+    char bloco[4096];
+    for (ssize_t n; (n = read(canal[0], bloco, sizeof bloco)) > 0;) r.erros.append(bloco, static_cast<size_t>(n));
+    close(canal[0]);
     int estado = 0;
     waitpid(filho, &estado, 0);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    // what the run said stays readable in this test's own output
+    if (r.estado != 0) std::fprintf(stderr, "%s", r.erros.c_str());
+    return r;
+}
+
+// The screens' size a run was given (TALVEXO_TESTE_TAMANHO), or the one given here.
+QSize tamanhoDasTelas(QSize proprio)
+{
+    const QStringList partes = qEnvironmentVariable("TALVEXO_TESTE_TAMANHO").split(QLatin1Char('x'));
+    if (partes.size() != 2) return proprio;
+    return {partes[0].toInt(), partes[1].toInt()};
 }
 
 class TelaColorida : public Form {
@@ -118,18 +153,22 @@ QRgb corNaTela(QRgb esperada)
 }
 
 // How much of what a window draws the display shows where the window stands: the share of its
-// pixels the display has as the window itself draws them (a window never drawn, or drawn under
-// another, shows something else: the black of an empty screen, or the window over it). Waits up
-// to ten seconds for the display to catch up.
+// pixels on the screen that the display has as the window itself draws them (a window never
+// drawn, or drawn under another, shows something else: the black of an empty screen, or the
+// window over it). A window larger than the screen is compared where the screen holds it. Waits
+// up to ten seconds for the display to catch up.
 double desenhadaNaTela(QWidget& janela)
 {
     double parte = 0;
     for (QDeadlineTimer prazo(10000); !prazo.hasExpired(); QThread::msleep(20)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        const QImage propria = janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect area(janela.mapToGlobal(QPoint(0, 0)), janela.size());
-        const QImage vista = QGuiApplication::primaryScreen()
-                                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        QScreen* tela = QGuiApplication::primaryScreen();
+        const QRect area = QRect(janela.mapToGlobal(QPoint(0, 0)), janela.size()) & tela->geometry();
+        if (area.isEmpty()) continue;
+        const QImage propria = janela.grab(QRect(janela.mapFromGlobal(area.topLeft()), area.size()))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage vista = tela->grabWindow(0, area.x(), area.y(), area.width(), area.height())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
         if (vista.size() != propria.size() || propria.isNull()) continue;
@@ -146,9 +185,9 @@ double desenhadaNaTela(QWidget& janela)
 // A screen with a list of choices, standing at the top left corner as screens do.
 class TelaComLista : public Form {
 public:
-    TelaComLista(const char* nome, int largura, int altura) : Form(QString::fromLatin1(nome))
+    TelaComLista(const char* nome, QSize tamanho) : Form(QString::fromLatin1(nome))
     {
-        setGeometry(0, 0, largura, altura);
+        setGeometry(QRect(QPoint(0, 0), tamanho));
         lista = new Combo(this, false);
         lista->setGeometry(10, 10, 280, 24);
         for (const char* item : {"SCPRA - MANUTENÇÃO DO PEDIDO", "SCPRA - POSIÇÃO DO SUPERVISOR", "STATUS"})
@@ -167,7 +206,7 @@ TEST_F(Janelas, AScreenShownAgainStandsOverTheWindowsOpenedSince)
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         TelaVirtual tela;
         if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.AScreenShownAgainStandsOverTheWindowsOpenedSince"), 0);
+        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.AScreenShownAgainStandsOverTheWindowsOpenedSince").estado, 0);
         return;
     }
     definirAnfitriao(nullptr);  // the real screen host
@@ -185,19 +224,32 @@ TEST_F(Janelas, AScreenShownAgainStandsOverTheWindowsOpenedSince)
 // Over a screen that opens others (a screen at the top left corner, a second one opened modal
 // over it at the same corner), what the user meets is drawn on the display as it draws itself:
 // the second screen, its list of choices dropped down, a message box over it, and a box over
-// the first screen once the second is gone.
+// the first screen once the second is gone. On the displays a workstation or a tester starts:
+// millions, thousands and 32 thousand colours, and screens larger than the display (a
+// purchase-request window of 800 by 756 on 640 by 480).
 TEST_F(Janelas, BoxesAndListsOverAScreenThatOpensOthersAreDrawn)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        TelaVirtual tela;
-        if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
-        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.BoxesAndListsOverAScreenThatOpensOthersAreDrawn"), 0);
+        struct Caso {
+            const char* tela;
+            const char* telas;  // the screens' size; empty: within the display
+        };
+        const Caso casos[] = {
+            {"640x480x24", ""}, {"640x480x16", ""}, {"1024x768x15", ""}, {"640x480x24", "800x756"}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.tela) + " " + c.telas);
+            TelaVirtual tela(c.tela);
+            if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+            EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.BoxesAndListsOverAScreenThatOpensOthersAreDrawn", c.telas)
+                          .estado,
+                      0);
+        }
         return;
     }
     definirAnfitriao(nullptr);  // the real screen host
     definirProvedorMensagens(nullptr);  // the real message boxes
-    TelaComLista pedido("COMPRA_FRMPEDIDO", 620, 460);
-    TelaComLista status("COMPRA_FRMSTATUS", 600, 440);
+    TelaComLista pedido("COMPRA_FRMPEDIDO", tamanhoDasTelas({620, 460}));
+    TelaComLista status("COMPRA_FRMSTATUS", tamanhoDasTelas({600, 440}));
     pedido.Show(false);
     EXPECT_GT(desenhadaNaTela(pedido), 0.98) << "the first screen";
 
@@ -224,6 +276,25 @@ TEST_F(Janelas, BoxesAndListsOverAScreenThatOpensOthersAreDrawn)
     caixaVista("a box over the first screen, the second one gone");
     mensagem(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"), OK_SOMENTE | INFORMACAO);
     pedido.Hide();
+}
+
+// A display of 256 colours (a virtual display's "-screen 0 640x480x8") gets nothing drawn: every
+// window of the program, the login's first, would stay black while it took the keyboard. The
+// program says so and does not start on it; the same run on thousands of colours draws.
+TEST_F(Janelas, OnADisplayItCannotDrawOnTheProgramSaysSoAndDoesNotStart)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "run from the test's own displays";
+    {
+        TelaVirtual tela("640x480x8");
+        if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+        const Rodada r = rodarNaTela(tela.nome(), "Janelas.BoxesAndListsOverAScreenThatOpensOthersAreDrawn");
+        EXPECT_EQ(r.estado, SAIDA_TELA_SEM_DESENHO);
+        EXPECT_NE(r.erros.find("this display has 8 bits of colour"), std::string::npos) << r.erros;
+    }
+    TelaVirtual tela("640x480x16");
+    const Rodada r = rodarNaTela(tela.nome(), "Janelas.AScreenShownAgainStandsOverTheWindowsOpenedSince");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.erros.find("bits of colour"), std::string::npos) << r.erros;
 }
 
 }  // namespace

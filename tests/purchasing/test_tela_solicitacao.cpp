@@ -85,6 +85,14 @@ protected:
         escolherTexto(e, QStringLiteral("CMBSTATUS"), QString::fromLatin1(urgencia));
         clicar(e, QStringLiteral("BTCONFIRMAR"));
     }
+    // the lookup's question on the way back with PC-601 picked and a quantity not confirmed
+    static QString itemPorIncluir(const char* qtde)
+    {
+        return QStringLiteral(
+                   "O ITEM PC-601 - PLACA FONTE 12V COM A QTDE %1 AINDA NÃO FOI INCLUIDO NA SOLICITAÇÃO (TECLE "
+                   "Confirmar PARA INCLUIR). DESEJA INCLUI-LO ANTES DE VOLTAR ?")
+            .arg(QString::fromLatin1(qtde));
+    }
     static void pesquisar(ESTOQUE_FRMACESSO_SOLCPRA& e, const char* nome)
     {
         digitar(e, QStringLiteral("TXTPESQUISA"), QString::fromLatin1(nome));
@@ -268,7 +276,11 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     EXPECT_EQ(t.LBLTIPOSCPRA->text(), "TECNICO");
     EXPECT_EQ(t.GRIDPEDIDO->Rows(), 3);
     EXPECT_TRUE(t.visivel(QStringLiteral("BTIMPRIMIR")));
+    // the print rows written, and the user told so (the button said nothing)
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR 5001 GRAVADA PARA IMPRESSÃO COM SUCESSO - 2 ITEM(S)"),
+                      OK_SOMENTE | INFORMACAO);
     clicar(t, QStringLiteral("BTIMPRIMIR"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(suporte::contar("ESTOQUEIMPR_SCPRA", "NR_CTRLE = 5001"), 1);
     EXPECT_EQ(suporte::contar("ESTOQUEIMPR_SCPRA_DETALHES", "NR_CTRLE = 5001"), 2);
 
@@ -338,10 +350,62 @@ TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
         EXPECT_EQ(e.LBLPROCESSO->text(), "SEL") << "no fresh start as after a written item";
         EXPECT_EQ(e.TXTQTDE->text(), "2");
         EXPECT_FALSE(e.LBLCODPROD->text().isEmpty());
+        mensagens.esperar(itemPorIncluir("2"), SIM_NAO | EXCLAMACAO, TITULO_AVISO, RESP_NAO);
         clicar(e, QStringLiteral("BTVOLTAR"));
     });
     t.BTESTOQUE_Click();
     EXPECT_TRUE(lookupAberto);
+}
+
+// A quantity typed on the lookup and not confirmed, and then SCPRA (or the close box): the item
+// was dropped without a word. The user is asked: yes writes it as Confirmar does and leaves, no
+// leaves without it, and a quantity refused keeps the lookup with what was typed.
+TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
+{
+    entrar("21", "ANA TECNICA", "2");
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(t.LBLnScpra->text(), "5001");
+    const auto quantidade = [] {
+        return suporte::consultar("SELECT QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1")
+            ["QTDE_SOL"]
+                .texto();
+    };
+    struct Caso {
+        const char* qtde;
+        int resposta;
+        const char* depois;    // the item's quantity afterwards
+        bool recusada;         // the quantity refused: the lookup stays
+    };
+    const Caso casos[] = {{"3", RESP_NAO, "5", false}, {"3", RESP_SIM, "8", false}, {"2,5", RESP_SIM, "8", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.qtde) + (c.resposta == RESP_SIM ? " sim" : " nao"));
+        bool ficou = false;
+        telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+            auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+            pesquisar(e, "PLACA");
+            for (int r = 1; r < e.GRIDESTOQUE->Rows(); ++r)
+                if (e.GRIDESTOQUE->TextMatrix(r, 0) == "PC-601") suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), r, 1);
+            ASSERT_EQ(e.LBLPROCESSO->text(), "SEL");
+            digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(c.qtde));
+            mensagens.esperar(itemPorIncluir(c.qtde), SIM_NAO | EXCLAMACAO, TITULO_AVISO, c.resposta);
+            if (c.recusada) mensagens.esperar(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
+            clicar(e, QStringLiteral("BTVOLTAR"));
+            EXPECT_TRUE(mensagens.consumido());
+            ficou = e.LBLPROCESSO->text() == "SEL" && e.TXTQTDE->text() == QLatin1String(c.qtde);
+            if (ficou) {
+                // what was typed is still there; Cancelar drops it, and SCPRA then asks nothing
+                clicar(e, QStringLiteral("BTCANCELAR"));
+                clicar(e, QStringLiteral("BTVOLTAR"));
+            }
+        });
+        t.BTESTOQUE_Click();
+        EXPECT_EQ(ficou, c.recusada);
+        EXPECT_EQ(quantidade(), QString::fromLatin1(c.depois));
+    }
 }
 
 // The stock search that fails is reported under the stock grid loader's own code, whichever

@@ -66,6 +66,12 @@ TEST_F(TelaRelatoriosDerec, TheLauncherOpensItOnTheInformationPage)
     for (const char* b : {"BtSair", "BTAJUDA", "BTESTATISTICA"}) EXPECT_TRUE(t.visivel(b)) << b;
     for (const char* b : {"BTCANCELAR", "BTPESQUISAR", "BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
     EXPECT_EQ(t.BTESTATISTICA->text(), "Estatistica Derec");
+    // offered before a report is chosen, it says what it waits for and changes nothing
+    mensagens.esperar(receiving::MSG_ESTATISTICA_SEM_RELATORIO, OK_SOMENTE | INFORMACAO);
+    clicar(t, "BTESTATISTICA");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{6});
     EXPECT_EQ(t.LBLCFS->text(), "147");
     EXPECT_EQ(t.LBLPRC->text(), "71470");
     // "Saida" is shown chosen, and its codes stand with it
