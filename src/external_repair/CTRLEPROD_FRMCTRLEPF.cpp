@@ -60,6 +60,8 @@ void CTRLEPROD_FRMCTRLEPF::criarControles()
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4200, 330, FRAOPCAO);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4440, 300, 3000, 330, FRAOPCAO);
     LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 720, 4200, 300, FRAOPCAO);
+    LBLAJUDA->setToolTip(
+        QStringLiteral("ESTORNO, MANUTENÇÃO E REIMPRESSÃO: CLIQUE COM O BOTÃO DIREITO DO MOUSE SOBRE A TELA"));
     FRACONTROLE = criar<Moldura>("FRACONTROLE", 4440, 660, 7200, 660, FRAOPCAO);
     OPTOS = legendado(criar<Opcao>("OPTOS", 120, 240, 900, 300, FRACONTROLE), "OS");
     OPTSERIE = legendado(criar<Opcao>("OPTSERIE", 1020, 240, 1200, 300, FRACONTROLE), "NR.SERIE");
@@ -217,7 +219,10 @@ void CTRLEPROD_FRMCTRLEPF::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_OCIOSO = QStringLiteral("NAO");
         LBLFORMULARIO->setText(QStringLiteral("CTRL EPF"));
-        LBLOUTROFORM->setText(G_CONTEXTO);
+        // the desk opens the screen with no context of its own: a context that neither names the
+        // screen's own procedure nor a family of its pop-up menu (one an earlier screen left
+        // behind) counts as none, and the processes of the empty context are offered
+        LBLOUTROFORM->setText(CONTEXTO_DA_ABERTURA(G_CONTEXTO));
         contextoSemProcessos_.reset();
         irPara("INICIAR");
         setTabIndex(TXTNUMERO, 0);
@@ -233,7 +238,7 @@ void CTRLEPROD_FRMCTRLEPF::IDENTIFICAR_FORMULARIO()
 {
     identificarCtrlepf(
         "Y-0089-00001", LBLMDADOS,
-        {"89", "TERZ", "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-TERCERIZACAO", 30101, 30199});
+        {"89", CONTEXTO_PROPRIO, "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-TERCERIZACAO", 30101, 30199});
 }
 
 void CTRLEPROD_FRMCTRLEPF::INICIAR_TELA()
@@ -504,6 +509,8 @@ void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
 
 void CTRLEPROD_FRMCTRLEPF::BTAJUDA_Click()
 {
+    // the help opens on the outsourcing topic, not on the one an earlier screen left
+    G_CONTEXTO_RECEBIDO = QLatin1String(TOPICO_AJUDA_CTRLEPF);
     abrirTela("Y-0089-00100", "BTAJUDA_Click", "SIS_FRMAJUDA", nullptr);
 }
 

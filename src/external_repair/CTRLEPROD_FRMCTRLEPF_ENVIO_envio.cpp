@@ -290,9 +290,12 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 falta("Qtde de Volume", nullptr);
                 return;
             }
-            if (!VOLUMES_VALIDOS(LBLIDtEMB->text(), TXTQTD_VOL->text(), LBLQTD_IPRNF->text())) {
-                ui::mensagem(QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
+            if (const QString volumes =
+                    RECUSA_VOLUMES(LBLIDtEMB->text(), CMBTIPO_EMB->text(), TXTQTD_VOL->text(), LBLQTD_IPRNF->text());
+                !volumes.isEmpty()) {
+                ui::mensagem(volumes);
                 reprovar();
+                TABGERAL->setTab(ABA_TRANSPORTE);
                 return;
             }
             if (!retira && LBLcTP->text().isEmpty()) {

@@ -67,6 +67,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
         {&LBLIDtransp, "LBLIDtransp"},
         {&LBLIDtENTREGA, "LBLIDtENTREGA"},
         {&LBLNR_ENVIO_DETALHE, "LBLNR_ENVIO_DETALHE"},
+        {&LBLSPS_RMX, "LBLSPS_RMX"},
     });
 
     // process choice

@@ -122,6 +122,8 @@ public:
     // note items, delivery
     plataforma::ui::Rotulo *LBLMFRETE, *LBLIDtransp;
     plataforma::ui::Rotulo *LBLIDRMX, *LBLITEMS, *LBLQTD_IPRNF, *LBLIDtENTREGA, *LBLNR_ENVIO_DETALHE;
+    // the status of the protocol shown in maintenance, as it was read (its reversal requires it)
+    plataforma::ui::Rotulo* LBLSPS_RMX = nullptr;
 
     // --- process choice
     plataforma::ui::Moldura* FRACONTROLE;

@@ -189,9 +189,14 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
         if (acaoEh("SEL")) {
             if (remessa()) {
                 if (LBLCRS->text().isEmpty()) {
-                    ui::mensagem(
-                        QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
+                    // the supplier is chosen on the page the tab strip names "Informação": it is
+                    // named and brought forward
+                    ui::mensagem(QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE "
+                                                "MATERIAL - ABA %1 > RAZÃO SOCIAL")
+                                     .arg(TABGERAL->TabCaption(ABA_PESQUISA)));
                     G_VER = QStringLiteral("VER");
+                    TABGERAL->setTab(ABA_PESQUISA);
+                    if (CMBRAZAOSOCIAL->isVisibleTo(this)) SetFocus(CMBRAZAOSOCIAL);
                 } else if (marcados() == 0) {
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
@@ -335,6 +340,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         LBLNR_RMT->setText(QString::number(feito.NR_RMT));
         LBLPROCESSO->setText(QStringLiteral("AT.ESPECIFICO"));
         LBLSPS_NEW->setText(feito.SPS_ENVIOS);
+        ui::mensagem(MSG_REMESSA_GRAVADA(feito));
 
         // the labels and the protocol, once the remittance is saved
         const long long estacao = core::SESSAO().cCUMRD.toLongLong();

@@ -8,6 +8,7 @@
 #include "manutencao_remessa.h"
 
 #include "core/consultas.h"
+#include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -30,6 +31,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     const ProtocoloMantido p = LER_PROTOCOLO_REMESSA(LBLRMX->text().toLongLong());
     if (!p.encontrado) return;
     LBLRMX->setText(p.RMX);
+    LBLSPS_RMX->setText(p.SPS);
     LBLIDtRMX->setText(p.IDtRMX);
     LBLTIPO_RMX->setText(p.TIPO_RMX);
     LBLNR_FISCAL->setText(p.NR_FISCAL);
@@ -162,12 +164,14 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()
         e.CES = QString::number(CES);
         e.JUSTIFICATIVA = TXTJUSTIFICATIVA->text();
         e.RMX = LBLRMX->text().toLongLong();
+        e.SPS = LBLSPS_RMX->text();
         e.NR_FISCAL = LBLNR_FISCAL->text().toLongLong();
         e.NR_RMT = LBLNR_RMT->text().toLongLong();
         for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
             if (const long long os = GRIDRELDADOS->TextMatrix(r, 7).toLongLong(); os != 0) e.ordens.push_back(os);
-        ESTORNAR_REMESSA(e);
-        ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+        // a protocol another workstation reversed or moved since it was shown is left as it is
+        if (core::PASSO_GUARDADO([&] { ESTORNAR_REMESSA(e); }))
+            ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
         BTCANCELAR_Click();
     });
 }

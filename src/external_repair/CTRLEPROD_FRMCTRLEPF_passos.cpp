@@ -455,10 +455,14 @@ void CTRLEPROD_FRMCTRLEPF::BtSalvar_Click()
     trap("Y-0089-00103", "BtSalvar_Click", [this] {
         if (!salvamentoConsistido(BtSalvar, BTCANCELAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
-        gravarPasso([this] {
+        const bool gravado = gravarPasso([this] {
             GRAVAR_OS_CTRLEPF();
             GRAVAR_OS_ARQUIVO_POSICAO();
         });
+        // what was saved, once it is committed
+        if (gravado)
+            ui::mensagem(MSG_PASSO_GRAVADO(acao(), LBLSITORCA->text(), LBLNR_CTRLEPF->text(), LBLOS->text(),
+                                           LBLSPS_NEW->text().isEmpty() ? LBLSPS->text() : LBLSPS_NEW->text()));
         irPara("INICIAR");
     });
 }
@@ -469,6 +473,7 @@ void CTRLEPROD_FRMCTRLEPF::BtPrevisao_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR_OS_CTRLEPF_PREVTEC();
+        ui::mensagem(MSG_PASSO_GRAVADO(acao(), QString(), LBLNR_CTRLEPF->text(), LBLOS->text(), LBLSPS->text()));
         BTCANCELAR_Click();
     });
 }

@@ -187,14 +187,18 @@ void TelaCtrlepf::criarAbaFornecedor(QWidget* pagina)
     f = FRAFORNECEDOR_DESPESASTERZ;
     LBLvSERV = campo(f, "LBLvSERV", "VALOR DE SERVIÇO R$ .:", 0, 0, 1800);
     const auto caixa = [&](const char* nome, const char* legenda, int coluna, int linha) {
-        auto* t = new QLabel(QString::fromUtf8(legenda), f);
-        t->setGeometry(px(120 + coluna * LARGURA_COLUNA), px(240 + linha * 600), px(2760), px(240));
+        if (legenda) {
+            auto* t = new QLabel(QString::fromUtf8(legenda), f);
+            t->setGeometry(px(120 + coluna * LARGURA_COLUNA), px(240 + linha * 600), px(2760), px(240));
+        }
         auto* c = criar<CaixaTexto>(QString::fromLatin1(nome), 120 + coluna * LARGURA_COLUNA, 480 + linha * 600, 1800,
                                     300, f);
         c->setLimiteDigitacao(10);
         return c;
     };
-    TXTvORCA = caixa("TXTvORCA", "VALOR DO ORÇAMENTO R$ .:", 1, 0);
+    // the typed service value lies where the value shown does, under its caption: one of the two
+    // shows (abrirValorOrcamento)
+    TXTvORCA = caixa("TXTvORCA", nullptr, 0, 0);
     TXTvDESCONTO = caixa("TXTvDESCONTO", "VALOR DE DESCONTO R$ .:", 0, 1);
     LBLvTerz = campo(f, "LBLvTerz", "VALOR DE TERCERIZAÇÃO R$ .:", 0, 2, 1800);
     TXTvFrete = caixa("TXTvFrete", "VALOR DE FRETE R$ .:", 0, 3);

@@ -74,6 +74,14 @@ inline constexpr auto CLASSE_MATRIZ = "3";
 // --- freight mode (LBLMODFRETE): no freight, collected at the place ("RETIRA NO LOCAL")
 inline constexpr auto FRETE_RETIRA = "9";
 
+// --- contexts the external-repair screen opens under (LBLOUTROFORM): its own procedure's, and
+// the families of processes its pop-up menu switches to
+inline constexpr auto CONTEXTO_PROPRIO = "TERZ";
+inline constexpr const char* CONTEXTOS_DO_MENU[] = {"ESTORNAR", "REPARO", "REIMPRIMIR"};
+
+// --- the help dialog's topic of the external repair
+inline constexpr auto TOPICO_AJUDA_CTRLEPF = "TERCERIZACAO";
+
 // --- forms (LBLCFS)
 inline constexpr auto CFS_ENVIO = "301";
 inline constexpr auto CFS_RELATORIO = "302";

@@ -1,5 +1,6 @@
 #include "conclusao_remessa.h"
 #include "codigos.h"
+#include "ctrlepf.h"
 #include "prenota_remessa.h"
 
 #include <QDate>
@@ -154,6 +155,13 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 }
 
 }  // namespace
+
+QString MSG_REMESSA_GRAVADA(const RemessaConcluida& r)
+{
+    return QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2 - RMX >> %3 - PRENOTA >> %4")
+        .arg(QString::number(r.NR_RMT), STATUS_COM_TEXTO(r.SPS_ENVIOS), QString::number(r.RMX),
+             QString::number(r.NR_FISCAL));
+}
 
 void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& SPS)
 {

@@ -41,6 +41,12 @@ struct RemessaConcluida {
 // whole conclusion back (core::StatusAlterado). Runs inside core::PASSO_GUARDADO.
 RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& remessa);
 
+// What a concluded remittance says once it is committed: its number, the status of its
+// dispatches and units, and the shipment protocol and pre-note the fiscal program issues the
+// remittance's invoice from ("REMESSA CTRLEPF NR >>>> 12 GRAVADA COM SUCESSO - STATUS >>
+// 383-REMESSA CTRLEPF CONCLUIDA - RMX >> 3004 - PRENOTA >> 39502").
+QString MSG_REMESSA_GRAVADA(const RemessaConcluida& remessa);
+
 // One dispatch of a concluded remittance: its live records take the remittance's number and the
 // status, their units' positions and the live dispatch the status. Caller's unit of work.
 void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& SPS);

@@ -5,6 +5,7 @@
 #include "service/comum/colunas_os.h"
 
 #include "core/conexao.h"
+#include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/controles.h"
 #include "platform/globais.h"
@@ -541,6 +542,39 @@ long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
     previsao["HR_EM"] = agora();
     previsao["SIT_REG"] = "E";
     return previsao.gravar(G_CONEXAO);
+}
+
+QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO)
+{
+    if (CONTEXTO == QLatin1String(CONTEXTO_PROPRIO)) return CONTEXTO;
+    for (const char* familia : CONTEXTOS_DO_MENU)
+        if (CONTEXTO == QLatin1String(familia)) return CONTEXTO;
+    return {};
+}
+
+QString STATUS_COM_TEXTO(const QString& SPS)
+{
+    const QString texto = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+                                                        QStringLiteral("STATUS"));
+    return texto.isEmpty() ? SPS : SPS + QLatin1Char('-') + texto;
+}
+
+QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const QString& NR_CTRLEPF,
+                          const QString& NR_OS, const QString& SPS)
+{
+    QString passo = PROCESSO;
+    if (PROCESSO == QLatin1String("POSICAO REPARO"))
+        passo = QStringLiteral("POSIÇÃO REPARO");
+    else if (PROCESSO == QLatin1String("ORCAMENTO"))
+        passo = QStringLiteral("ORÇAMENTO DO FORNECEDOR");
+    else if (PROCESSO == QLatin1String("POSICAO FORNECEDOR"))
+        passo = QStringLiteral("PREVISÃO DO FORNECEDOR");
+    else if (PROCESSO == QLatin1String("POSICAO CLIENTE"))
+        passo = SITORCA == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)    ? QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE")
+                : SITORCA == QLatin1String(SITUACAO_ORCAMENTO_REPROVADO) ? QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE")
+                                                                         : QStringLiteral("POSIÇÃO DO CLIENTE");
+    return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
+        .arg(passo, NR_CTRLEPF, STATUS_COM_TEXTO(SPS), NR_OS);
 }
 
 void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::Rotulo& LBLPRC,

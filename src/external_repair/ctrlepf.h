@@ -29,6 +29,12 @@ void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::R
                                 plataforma::ui::Rotulo& LBLSELECAO, const plataforma::ui::Rotulo& LBLOUTROFORM,
                                 bool proprio, long long PRC_PROPRIO, long long PRC_CMER);
 
+// The context the external-repair screen works under when opened with CONTEXTO (G_CONTEXTO):
+// its own ("TERZ") and the families of its pop-up menu ("ESTORNAR", "REPARO", "REIMPRIMIR") as
+// they are; any other text, which an earlier screen left behind since its opener sets none, is
+// the empty context.
+QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO);
+
 // The empty masked date and time boxes.
 inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
 inline const QString HORA_VAZIA = QStringLiteral("__:__:__");
@@ -179,5 +185,20 @@ struct PrevisaoFornecedor {
     QString DT_INFO, FORNECEDOR_INFO, cMinfo, DT_PRTF, OBS_PRTF;
 };
 long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& previsao);
+
+// --- what a saved step says
+
+// A status as the saved steps name it: its code and its installation text ("382-ENVIADO
+// CTRLEPF"), the code alone when the installation has no text for it.
+QString STATUS_COM_TEXTO(const QString& SPS);
+
+// What a save of the record screen says once it is committed: the step saved, the record, the
+// status it stands at now with its order, and the order ("POSIÇÃO REPARO - CTRLEPF NR >>>> 8101
+// GRAVADO COM SUCESSO - STATUS >> 399-EM REPARO NO FORNECEDOR - ORDEM DE SERVIÇO >> 6201"). The
+// step is named by its action word, the customer's answer by its budget situation (SITORCA: an
+// approval 1, a refusal 3); a forecast ("POSICAO FORNECEDOR") moves no status and names the one
+// the record keeps.
+QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const QString& NR_CTRLEPF,
+                          const QString& NR_OS, const QString& SPS);
 
 }  // namespace external_repair

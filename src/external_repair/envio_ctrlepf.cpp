@@ -205,6 +205,25 @@ bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QStrin
     return IDtEMB == QLatin1String("1") ? volumes == unidades : volumes < unidades;
 }
 
+QString RECUSA_VOLUMES(const QString& IDtEMB, const QString& TIPO_EMB, const QString& QTD_VOL,
+                       const QString& QTD_IPRNF)
+{
+    if (VOLUMES_VALIDOS(IDtEMB, QTD_VOL, QTD_IPRNF)) return {};
+    QString causa;
+    if (!plataforma::regras::inteiro(QTD_VOL)) {
+        causa = QStringLiteral("A QTDE DE VOLUME \"%1\" NÃO É UM NÚMERO INTEIRO").arg(QTD_VOL);
+    } else {
+        const QString embalagem = TIPO_EMB.isEmpty() ? IDtEMB : TIPO_EMB;
+        causa = (IDtEMB == QLatin1String("1")
+                     ? QStringLiteral("A EMBALAGEM %1 PEDE UM VOLUME POR UNIDADE")
+                     : QStringLiteral("A EMBALAGEM %1 AGRUPA AS UNIDADES EM MENOS VOLUMES QUE UNIDADES"))
+                    .arg(embalagem) +
+                QStringLiteral(": %1 UNIDADE(S), %2 VOLUME(S) INFORMADO(S)")
+                    .arg(QString::number(texto::lerInteiro(QTD_IPRNF).value_or(0)), QTD_VOL.trimmed());
+    }
+    return QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - ") + causa;
+}
+
 QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM)
 {
     return SIT_ITEM == QLatin1String("OK") ? QStringLiteral("NORMAL") : QStringLiteral("DIVERGE");
@@ -284,11 +303,8 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
 
 QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString& OCF)
 {
-    const QString status = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
-                                                         QStringLiteral("STATUS"));
-    QString texto =
-        QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> %2")
-            .arg(QString::number(NR_ENVIO), SPS + (status.isEmpty() ? QString() : QStringLiteral("-") + status));
+    QString texto = QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> %2")
+                        .arg(QString::number(NR_ENVIO), STATUS_COM_TEXTO(SPS));
     if (!OCF.isEmpty()) texto += QStringLiteral(" - ORDEM DE COMPRA >> ") + OCF;
     return texto;
 }

@@ -112,6 +112,12 @@ ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const Q
 // volumes than units (both read as whole numbers; a volume count that is no whole number fits
 // no packing).
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF);
+// The refusal of volumes that do not fit the packing (empty when they fit): the check's message,
+// then which of the two is wrong: a count that is no whole number, or the packing (its name,
+// TIPO_EMB) with what it asks for and the volumes typed against the units ("… - A EMBALAGEM POR
+// ORDEM DE SERVIÇO PEDE UM VOLUME POR UNIDADE: 3 UNIDADE(S), 2 VOLUME(S) INFORMADO(S)").
+QString RECUSA_VOLUMES(const QString& IDtEMB, const QString& TIPO_EMB, const QString& QTD_VOL,
+                       const QString& QTD_IPRNF);
 
 // The situation a dispatch takes from the item-situation filter: "NORMAL" for "OK", else "DIVERGE".
 QString SITUACAO_DO_ENVIO(const QString& SIT_ITEM);

@@ -3,6 +3,7 @@
 #include "estornos_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
+#include "core/passo_guardado.h"
 #include "receiving/estorno_rmx.h"
 #include "receiving/passos_rmr.h"
 #include "services/interno.h"
@@ -18,7 +19,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     ProtocoloMantido p;
     Recordset rs = services::consultarMeridano(
         QStringLiteral(
-            "SELECT A.RMX, A.IDtRMX, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
+            "SELECT A.RMX, A.SPS, A.IDtRMX, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
             "(SELECT MAX(L.NR_FISCAL) FROM fiscal_arqlf_arqsaida AS L WHERE L.RMX = A.RMX) AS NR_FISCAL, "
             "(SELECT MAX(R.NR_RMT) FROM os_ctrlepf_rmt AS R WHERE R.RMX = A.RMX AND R.SIT_REG = 'E') AS NR_RMT "
             "FROM derec_rmx AS A LEFT JOIN derec_rmx_idtipo AS T ON T.IDtRMX = A.IDtRMX "
@@ -27,6 +28,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     if (rs.eof()) return p;
     p.encontrado = true;
     p.RMX = rs["RMX"].texto();
+    p.SPS = rs["SPS"].texto();
     p.IDtRMX = rs["IDtRMX"].texto();
     p.TIPO_RMX = rs["TIPO_RMX"].texto();
     p.NR_FISCAL = rs["NR_FISCAL"].texto();
@@ -117,6 +119,9 @@ Recordset LER_ITENS_PROTOCOLO(long long RMX)
 void ESTORNAR_REMESSA(const EstornoRemessa& e)
 {
     db::UnidadeTrabalho unidade;
+    // the protocol still stands as the screen read it: reversed or moved meanwhile, nothing is done
+    core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), e.RMX, QStringLiteral("SPS"),
+                        e.SPS.isEmpty() ? Valor() : Valor(e.SPS));
     const QString sps = STATUS_REMESSA(QStringLiteral("ESTORNAR"), e.PSE).SPS;
 
     // the log, with the service orders of the live items, read before they go; the pre-note

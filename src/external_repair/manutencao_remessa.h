@@ -18,7 +18,7 @@ namespace external_repair {
 // temNatureza false) and the value of the first receivable billing it (vRECEITA, Null without one).
 struct ProtocoloMantido {
     bool encontrado = false;
-    QString RMX, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL,
+    QString RMX, SPS, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL,
         IDtransp, MODFRETE, NR_RMT, DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
     bool temNatureza = false;
     plataforma::Valor vRECEITA;
@@ -38,9 +38,13 @@ std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX);
 // 'X'); the protocol's header, items and NF-e items deleted; for an external-repair protocol
 // (kind 3 under 9665) the positions and live records of the items' service orders, and the
 // dispatches of the remittance, back at 382, and the remittance record cancelled (900, 'X').
-// Steps whose key is missing (no pre-note, no remittance record) are skipped.
+// Steps whose key is missing (no pre-note, no remittance record) are skipped. Its first statement
+// requires the protocol to stand still at the status the screen read (core::EXIGIR_STATUS): a
+// protocol another workstation reversed or moved meanwhile rolls everything back
+// (core::StatusAlterado). Runs inside core::PASSO_GUARDADO.
 struct EstornoRemessa {
     QString PSE, IDtRMX, CES, JUSTIFICATIVA;
+    QString SPS;  // the protocol's status as the screen read it
     long long RMX = 0, NR_FISCAL = 0, NR_RMT = 0;
     std::vector<long long> ordens;  // the service orders of the items, as loaded
 };

@@ -5,6 +5,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 #include "external_repair/telas.h"
+#include "receiving/status_rmr.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 #include "service/telas.h"
 
@@ -79,7 +80,13 @@ TEST_F(CtrlepfDemo, TheDemoUserWorksAUnitThroughItsSteps)
     escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("REPARO EM CONTRATO"));
     EXPECT_EQ(t.LBLvSERV->text(), "150,00");
     digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("CARLOS"));
+    const QString registro = t.LBLNR_CTRLEPF->text();
+    ASSERT_FALSE(registro.isEmpty());
+    mensagens.esperar(QStringLiteral("POSIÇÃO REPARO - CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 399-EM "
+                                     "REPARO NO FORNECEDOR - ORDEM DE SERVIÇO >> 88961")
+                          .arg(registro));
     clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(sps(88961), 399);
 
     // the budget waiting for the customer reversed
@@ -94,6 +101,23 @@ TEST_F(CtrlepfDemo, TheDemoUserWorksAUnitThroughItsSteps)
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_EQ(sps(88963), 384);
     EXPECT_EQ(contar("sis_reg_estorno", "PSE = 9658"), 1);
+}
+
+// The demo's repair positions are named for where the laboratory's release takes a unit back at
+// each: to the bench for its tests (209), to the desk's queue of units back without repair (251),
+// or to its queue of refused budgets (254).
+TEST_F(CtrlepfDemo, EachRepairPositionIsNamedForWhereTheReleaseTakesTheUnit)
+{
+    QStringList posicoes;
+    for (db::Recordset rs = consultar("SELECT sREP, POSICAO_REPARO FROM os_ctrlepf_ztrposreparo ORDER BY sREP");
+         !rs.eof(); rs.moveNext()) {
+        const receiving::StatusPorPosicao d = receiving::STATUS_POR_POSICAO_REPARO(88961, rs["sREP"].inteiro());
+        posicoes << rs["sREP"].texto() + QStringLiteral(" ") + rs["POSICAO_REPARO"].texto() + QStringLiteral(" > ") +
+                        (d.status ? QString::number(*d.status) : QStringLiteral("-"));
+    }
+    EXPECT_EQ(posicoes, (QStringList{"1 REPARO EM CONTRATO > 209", "2 SEM CONSERTO > 251", "3 AGUARDANDO PECA > 209",
+                                     "4 DEVOLVIDO SEM ANALISE > 209", "6 ORÇAMENTO ENVIADO > 209",
+                                     "7 RETORNO SEM CONSERTO > 251", "10 ORÇAMENTO REPROVADO PELO CLIENTE > 254"}));
 }
 
 }  // namespace
@@ -124,6 +148,11 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
     mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
                       RESP_SIM);
+    // the remittance's number, its status, the protocol and the pre-note the fiscal step issues from
+    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF "
+                                     "CONCLUIDA - RMX >> %2 - PRENOTA >> %3")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_rmt")), proximaChave(QStringLiteral("derec_rmx")),
+                               proximaChave(QStringLiteral("fiscal_arqlf"))));
     mensagens.esperar(
         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
                        "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),

@@ -397,8 +397,20 @@ TEST_F(Envio, TheCheckRefusesWhatTheDispatchCannotTakeAndWritesNothing)
              digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("2"));
              clicar(t, QStringLiteral("BtSalvar"));
          },
-         QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"), OK_SOMENTE,
-         QString()},
+         QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - A EMBALAGEM "
+                        "01-NORMAL PEDE UM VOLUME POR UNIDADE: 3 UNIDADE(S), 2 VOLUME(S) INFORMADO(S)"),
+         OK_SOMENTE, QString()},
+        {"a grouped packing with as many volumes as units",
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
+             fornecedor(t, "OFICINA TETA");
+             escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("02-AGRUPADA"));
+             digitar(t, QStringLiteral("TXTQTD_VOL"), QStringLiteral("3"));
+             clicar(t, QStringLiteral("BtSalvar"));
+         },
+         QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - A EMBALAGEM "
+                        "02-AGRUPADA AGRUPA AS UNIDADES EM MENOS VOLUMES QUE UNIDADES: 3 UNIDADE(S), 3 VOLUME(S) "
+                        "INFORMADO(S)"),
+         OK_SOMENTE, QString()},
         {"no carrier",
          [this](CTRLEPROD_FRMCTRLEPF_ENVIO& t) {
              fornecedor(t, "OFICINA TETA");
@@ -866,6 +878,27 @@ TEST(RegrasEnvio, TheVolumesFitThePacking)
     for (const Caso& c : casos)
         EXPECT_EQ(external_repair::VOLUMES_VALIDOS(c.embalagem, c.volumes, c.unidades), c.valido)
             << c.embalagem << " " << c.volumes << " " << c.unidades;
+
+    // the refusal says which of the two is wrong
+    const QString base = QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - ");
+    struct Recusa {
+        const char *embalagem, *nome, *volumes, *unidades, *causa;
+    };
+    const Recusa recusas[] = {
+        {"1", "01-NORMAL", "3", "3", nullptr},
+        {"1", "01-NORMAL", "4", "3", "A EMBALAGEM 01-NORMAL PEDE UM VOLUME POR UNIDADE: 3 UNIDADE(S), 4 VOLUME(S) "
+                                     "INFORMADO(S)"},
+        {"2", "02-AGRUPADA", "10", "10",
+         "A EMBALAGEM 02-AGRUPADA AGRUPA AS UNIDADES EM MENOS VOLUMES QUE UNIDADES: 10 UNIDADE(S), 10 VOLUME(S) "
+         "INFORMADO(S)"},
+        {"2", "", "12", "10",
+         "A EMBALAGEM 2 AGRUPA AS UNIDADES EM MENOS VOLUMES QUE UNIDADES: 10 UNIDADE(S), 12 VOLUME(S) INFORMADO(S)"},
+        {"2", "02-AGRUPADA", "2a", "10", "A QTDE DE VOLUME \"2a\" NÃO É UM NÚMERO INTEIRO"},
+    };
+    for (const Recusa& r : recusas)
+        EXPECT_EQ(external_repair::RECUSA_VOLUMES(r.embalagem, QString::fromUtf8(r.nome), r.volumes, r.unidades),
+                  r.causa ? base + QString::fromUtf8(r.causa) : QString())
+            << r.embalagem << " " << r.volumes;
 }
 
 TEST_F(Envio, TheSupplierAccountOfAUnitByTypeAndContract)

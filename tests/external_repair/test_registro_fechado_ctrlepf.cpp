@@ -159,10 +159,11 @@ const Escritor ESCRITORES[] = {
          external_repair::EstornoRemessa e;
          e.PSE = QStringLiteral("9665");
          e.IDtRMX = QStringLiteral("3");
+         e.SPS = QStringLiteral("475");  // the live remittance's protocol as the screen read it
          e.RMX = 3003;
          e.NR_RMT = RMT_VIVA;
          e.ordens = {OS};
-         external_repair::ESTORNAR_REMESSA(e);
+         EXPECT_TRUE(core::PASSO_GUARDADO([&] { external_repair::ESTORNAR_REMESSA(e); }));
      }},
     {"the transfer's undo of a remittance", [] { services::ESTORNAR_RMT_CTRLEPF(RMT_VIVA, 0); }},
     {"the dispatch maintenance's removal of a unit (M01)",

@@ -7,6 +7,9 @@
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "external_repair/conclusao_remessa.h"
+#include "external_repair/consulta_ctrlepf.h"
+#include "external_repair/ctrlepf.h"
+#include "external_repair/manutencao_remessa.h"
 #include "external_repair/prenota_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
 
@@ -203,9 +206,14 @@ TEST_F(Remessa, EnviarWithoutSupplierIsRefused)
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
     marcar(t, "61");
-    mensagens.esperar(QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL"));
+    // the refusal names the page where the supplier is chosen, as its tab reads, and brings it forward
+    ASSERT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA), "Informação");
+    mensagens.esperar(QStringLiteral("POR FAVOR SELECIONE O FORNECEDOR QUE DESEJA ENVIAR ESTA REMESSA DE MATERIAL - "
+                                     "ABA Informação > RAZÃO SOCIAL"));
     clicar(t, QStringLiteral("BTENVIO"));
     EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    EXPECT_TRUE(t.visivel(QStringLiteral("CMBRAZAOSOCIAL")));
     EXPECT_EQ(contar("zxtemp_rmx_ctrlepf"), 0);
     EXPECT_EQ(marcados(t), QStringList{"61"});
 }
@@ -623,7 +631,15 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
     const long long id = t.legenda("LBLIDRMX").toLongLong();
+    // the conclusion says what it wrote before the printing: the remittance, the status of its
+    // dispatches, the protocol and the pre-note the fiscal program issues the invoice from
+    const QString remessa = proximaChave(QStringLiteral("os_ctrlepf_rmt"));
+    const QString protocoloNovo = proximaChave(QStringLiteral("derec_rmx"));
+    const QString prenota = proximaChave(QStringLiteral("fiscal_arqlf"));
     mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF - "
+                                     "RMX >> %2 - PRENOTA >> %3")
+                          .arg(remessa, protocoloNovo, prenota));
     esperarImpressao(RESP_SIM, RESP_SIM);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
@@ -1054,6 +1070,87 @@ TEST_F(ManutencaoRemessa, ReversesTheRemittance)
     for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 382) << os;
     for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 382) << envio;
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+}
+
+// A remittance has no link rows of its own: the dispatches keep their number and take the
+// remittance's status, the records carry the remittance's number. The reversal, the report of
+// dispatches and remittances and the record screen find the dispatches through the records.
+TEST_F(ManutencaoRemessa, TheRemittanceIsFoundThroughItsRecords)
+{
+    for (long long envio : {60, 61}) {
+        const db::Recordset d = consultar("SELECT SPS, NR_RMT FROM os_ctrlepf_envio WHERE NR_ENVIO = ?", {envio});
+        EXPECT_EQ(d["SPS"].inteiro(), 383) << envio;
+        EXPECT_TRUE(d["NR_RMT"].ehNulo()) << envio << ": the conclusion writes the dispatch's status only";
+    }
+    EXPECT_EQ(contar("os_ctrlepf_rmt_envio"), 0) << "no link rows";
+
+    // the report of dispatches and remittances lists the remittance's units by its number
+    external_repair::FiltroConsultaCtrlepf f;
+    f.cREL = QStringLiteral("111");
+    f.NR_RMT = QString::number(feito.NR_RMT);
+    QStringList registros;
+    for (const QStringList& l : external_repair::LISTAR_CTRLEPF(external_repair::ListaCtrlepf::EnvioRemessa, f,
+                                                                QDate(2026, 12, 17))
+                                    .linhas)
+        if (!registros.contains(l[2])) registros << l[2];
+    registros.sort();
+    EXPECT_EQ(registros, (QStringList{"8260", "8261", "8262"}));
+
+    // the record screens' reader finds each unit's remittance and its protocol
+    for (long long os : {6260, 6261, 6262}) {
+        const db::Recordset r = external_repair::LER_OS_CTRLEPF(os);
+        ASSERT_FALSE(r.eof()) << os;
+        EXPECT_EQ(r["NR_RMT"].inteiro(), feito.NR_RMT) << os;
+        EXPECT_EQ(r["RMX"].inteiro(), feito.RMX) << os;
+    }
+}
+
+// Two workstations reverse the same remittance, and the first sends its dispatches out again in a
+// new remittance: the second, shown the protocol before, finds it gone when it reverses (the
+// other committed first or still writing) and writes nothing: no second log, and the units stay
+// in the new remittance.
+TEST_F(ManutencaoRemessa, ARemittanceAnotherWorkstationReversedMeanwhileIsLeftAsItIs)
+{
+    for (const bool aoMesmoTempo : {false, true}) {
+        SCOPED_TRACE(aoMesmoTempo ? "at the same moment" : "one after the other");
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+            abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", QString::number(feito.RMX));
+        escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
+        digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR ERRADO"));
+        clicar(t, QStringLiteral("CHKESTORNO"));
+        external_repair::EstornoRemessa outra;
+        outra.PSE = QStringLiteral("9665");
+        outra.IDtRMX = QStringLiteral("3");
+        outra.CES = QStringLiteral("4");
+        outra.JUSTIFICATIVA = QStringLiteral("NA OUTRA ESTACAO");
+        outra.SPS = QStringLiteral("470");
+        outra.RMX = feito.RMX;
+        outra.NR_FISCAL = feito.NR_FISCAL;
+        outra.NR_RMT = feito.NR_RMT;
+        outra.ordens = {6260, 6261, 6262};
+        RemessaConcluida nova;
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(
+            aoMesmoTempo,
+            [&] {
+                external_repair::ESTORNAR_REMESSA(outra);
+                nova = external_repair::CONCLUIR_REMESSA(remessaDe60e61());
+            },
+            [&] { clicar(t, QStringLiteral("BTESTORNAR")); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("sis_reg_estorno", "CTRL = 'RMX' AND NR_CTRL = ?", {feito.RMX}), 1)
+            << "the other workstation's log alone";
+        EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
+        for (long long r : {8260, 8261, 8262}) {
+            EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", r), 383) << r;
+            EXPECT_EQ(coluna(r, "NR_RMT").inteiro(), nova.NR_RMT) << r;
+        }
+        for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 383) << os;
+        for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 383) << envio;
+        EXPECT_EQ(contar("derec_rmx", "RMX = ?", {nova.RMX}), 1);
+        clicar(t, QStringLiteral("BTSAIR"));
+        feito = nova;
+    }
 }
 
 TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)

@@ -9,6 +9,8 @@
 #include "platform/erro.h"
 #include "support/oficina_detalheepf.h"
 
+#include <QLabel>
+
 #include <functional>
 
 using namespace plataforma;
@@ -22,6 +24,25 @@ const QString TITULO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO
 
 class TelaCtrlepf : public ctrlepf::Teste {
 protected:
+    // The captions of the supplier's costs page that stand over no box: each caption shown has a
+    // value or entry shown right under it.
+    static QStringList legendasSemCaixa(const CTRLEPROD_FRMCTRLEPF& t)
+    {
+        QStringList sem;
+        const QWidget* pagina = t.FRAFORNECEDOR_DESPESASTERZ;
+        for (const QLabel* legenda : pagina->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!legenda->objectName().isEmpty() || !legenda->isVisibleTo(pagina)) continue;
+            bool caixa = false;
+            for (const QWidget* w : pagina->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w != legenda && !w->objectName().isEmpty() && w->isVisibleTo(pagina) &&
+                    w->x() == legenda->x() && w->y() >= legenda->geometry().bottom() &&
+                    w->y() <= legenda->geometry().bottom() + 4)
+                    caixa = true;
+            if (!caixa) sem << legenda->text();
+        }
+        return sem;
+    }
+
     // Unit 126's budget sent by the supplier (position 6, informant and workshop description),
     // its typed value 100 left; `antes` runs before the position is chosen.
     static void orcamentoEnviadoDeCem(CTRLEPROD_FRMCTRLEPF& t, const std::function<void()>& antes = {})
@@ -79,6 +100,39 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     EXPECT_EQ(botoes(terz), (QStringList{"BTCANCELAR", "BtSair"}));
     EXPECT_FALSE(terz.visivel("FRAOPCAO"));
     EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// The desk sets no context before it opens the screen: the context an earlier screen left (the
+// transfer screen's department, the login's) is none, and the screen offers the desk's processes
+// without a word; its own context and its pop-up menu's families keep theirs.
+TEST_F(TelaCtrlepf, AContextLeftByAnEarlierScreenIsNoContext)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"CTRLE PRODUCAO", ""}, {"ABERTURA", ""},       {"", ""},
+        {"TERZ", "TERZ"},       {"terz", ""},           {"ESTORNAR", "ESTORNAR"},
+        {"REPARO", "REPARO"},   {"REIMPRIMIR", "REIMPRIMIR"}};
+    for (const auto& [deixado, contexto] : casos)
+        EXPECT_EQ(external_repair::CONTEXTO_DA_ABERTURA(QString::fromLatin1(deixado)), contexto) << deixado;
+
+    for (const char* deixado : {"CTRLE PRODUCAO", "ABERTURA"}) {
+        SCOPED_TRACE(deixado);
+        G_CONTEXTO = QString::fromLatin1(deixado);
+        CTRLEPROD_FRMCTRLEPF& t = abrir();
+        EXPECT_EQ(t.LBLOUTROFORM->text(), "");
+        EXPECT_EQ(t.LBLPRC->text(), "30199");
+        EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList{"MANUTENÇÃO CTRLEPF"});
+        EXPECT_TRUE(mensagens.mostradas().empty()) << "nothing is said before a search";
+        // the help line tells where the other families are
+        EXPECT_EQ(t.LBLAJUDA->text(), "SELECIONE UMA DAS OPÇOES");
+        EXPECT_TRUE(t.LBLAJUDA->toolTip().contains(QStringLiteral("BOTÃO DIREITO")));
+        // the help opens on the outsourcing topic, not on the one the earlier screen left
+        G_CONTEXTO_RECEBIDO = QString::fromLatin1(deixado);
+        clicar(t, "BTAJUDA");
+        EXPECT_EQ(telas.aberturas().back().tela, "SIS_FRMAJUDA");
+        EXPECT_EQ(G_CONTEXTO_RECEBIDO, "TERCERIZACAO");
+        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Unload();
+        clicar(t, "BtSair");
+    }
 }
 
 TEST_F(TelaCtrlepf, TheStartButtonsOpenTheirScreensWithTheirContexts)
@@ -214,6 +268,9 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     EXPECT_TRUE(t.TABFORNECEDOR->TabVisible(CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS));
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF::ABA_POSICAO_ORCA));
     EXPECT_TRUE(t.visivel("BtSalvar"));
+    // the contract's value is shown, not typed: every caption of the costs stands over its box
+    EXPECT_FALSE(t.visivel("TXTvORCA"));
+    EXPECT_EQ(legendasSemCaixa(t), QStringList{});
 
     mensagens.esperar(QStringLiteral("FAVOR INFORMAR O NOME DO FUNCIONARIO DO FORNECEDOR QUE INFORMOU O VALOR !"),
                       OK_SOMENTE | INFORMACAO, TITULO);
@@ -231,8 +288,11 @@ TEST_F(TelaCtrlepf, ARepairUnderContractIsSavedWithItsValueAndStatus)
     EXPECT_EQ(t.LBLPROCESSO->text(), "POSICAO REPARO");
 
     t.MSKHR_POS->setTextValue(QStringLiteral("09:30:00"));
+    // the save says what it wrote
+    mensagens.esperar(QStringLiteral("POSIÇÃO REPARO - CTRLEPF NR >>>> 8101 GRAVADO COM SUCESSO - STATUS >> "
+                                     "399-EM REPARO NO FORNECEDOR - ORDEM DE SERVIÇO >> 6201"));
     clicar(t, "BtSalvar");
-    EXPECT_TRUE(mensagens.mostradas().size() == 2);
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(coluna(8101, "SPS").inteiro(), 399);
     EXPECT_EQ(posicao(6201), 399);
@@ -290,6 +350,8 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
     EXPECT_TRUE(t.visivel("TXTvORCA"));
     EXPECT_FALSE(t.visivel("LBLvSERV"));
+    // the typed service value stands under the service value's caption
+    EXPECT_EQ(legendasSemCaixa(t), QStringList{});
     digitar(t, "TXTvORCA", "1000,0,0.");
     EXPECT_EQ(t.TXTvORCA->text(), "1000,00");
     // leaving the service value writes every cost in the money form
@@ -315,7 +377,10 @@ TEST_F(TelaCtrlepf, TheSupplierBudgetOfAnAccountWithoutContractWaitsForTheCustom
     escolherAba(t, "TABFORNECEDOR", CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
     digitar(t, "TXTDESCRICAO_SERVOFICINA", "troca do modulo.\r");
     EXPECT_EQ(t.TXTDESCRICAO_SERVOFICINA->text(), "TROCA DO MODULO");
+    mensagens.esperar(QStringLiteral("ORÇAMENTO DO FORNECEDOR - CTRLEPF NR >>>> 8104 GRAVADO COM SUCESSO - STATUS >> "
+                                     "385-AGUARDA POSICAO CLIENTE - ORDEM DE SERVIÇO >> 6204"));
     clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(coluna(8104, "SPS").inteiro(), 385);
     EXPECT_EQ(posicao(6204), 385);
@@ -370,6 +435,8 @@ TEST_F(TelaCtrlepf, ADiscountAboveWhatItDiscountsIsRefused)
 
     redigitar(t, "TXTvDESC", "80");
     sairDoCampo(t);
+    mensagens.esperar(QStringLiteral("ORÇAMENTO DO FORNECEDOR - CTRLEPF NR >>>> 8104 GRAVADO COM SUCESSO - STATUS >> "
+                                     "385-AGUARDA POSICAO CLIENTE - ORDEM DE SERVIÇO >> 6204"));
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(coluna(8104, "vTERZ").decimal(), Decimal(80));
@@ -449,6 +516,8 @@ TEST_F(TelaCtrlepf, AnAmountTheRecordCannotHoldIsRefusedWhereItIsTyped)
     redigitar(t, "TXTvFrete", "5");
     redigitar(t, "TXTvDESC", "10");
     sairDoCampo(t);
+    mensagens.esperar(QStringLiteral("ORÇAMENTO DO FORNECEDOR - CTRLEPF NR >>>> 8104 GRAVADO COM SUCESSO - STATUS >> "
+                                     "385-AGUARDA POSICAO CLIENTE - ORDEM DE SERVIÇO >> 6204"));
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(coluna(8104, "vFRETE").decimal(), Decimal(5));
@@ -475,7 +544,10 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     digitar(t, "TXTCLIENTEINFORMOU", "ANA");
     teclar(t, "TXTCLIENTEINFORMOU", 13);
     EXPECT_EQ(t.controleComFoco(), t.MSKDT_PCLI);
+    mensagens.esperar(QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE - CTRLEPF NR >>>> 8102 GRAVADO COM SUCESSO - "
+                                     "STATUS >> 388-ORCAMENTO APROVADO - ORDEM DE SERVIÇO >> 6202"));
     clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 388);
     EXPECT_EQ(posicao(6202), 388);
     EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "1");
@@ -498,7 +570,10 @@ TEST_F(TelaCtrlepf, TheCustomerApprovesOrRefusesTheBudget)
     clicar(t, "BtSalvar");
     EXPECT_TRUE(mensagens.consumido());
     digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+    mensagens.esperar(QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE - CTRLEPF NR >>>> 8102 GRAVADO COM SUCESSO - "
+                                     "STATUS >> 389-ORCAMENTO REPROVADO - ORDEM DE SERVIÇO >> 6202"));
     clicar(t, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 389);
     EXPECT_EQ(posicao(6202), 389);
     EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "3");
@@ -526,6 +601,8 @@ TEST_F(TelaCtrlepf, TheRefusalsReversalBringsTheSuppliersValuesBack)
         CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("124");
         clicar(t, "BtReprov");
         digitar(t, "TXTCLIENTEINFORMOU", "ANA");
+        mensagens.esperar(QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE - CTRLEPF NR >>>> 8102 GRAVADO COM SUCESSO "
+                                         "- STATUS >> 389-ORCAMENTO REPROVADO - ORDEM DE SERVIÇO >> 6202"));
         clicar(t, "BtSalvar");
         ASSERT_EQ(coluna(8102, "SPS").inteiro(), 389);
         ASSERT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(0));
@@ -640,7 +717,11 @@ TEST_F(TelaCtrlepf, ASupplierForecastIsAddedAsTyped)
     digitar(t, "TXTFORINFORMOU_PREVISAO", "PEDRO");
     escolherTexto(t, "CMBMEIO_INFO", "TELEFONE");
     EXPECT_EQ(t.LBLcMinfo->text(), "1");
+    // it says what it wrote and the status the record keeps
+    mensagens.esperar(QStringLiteral("PREVISÃO DO FORNECEDOR - CTRLEPF NR >>>> 8105 GRAVADO COM SUCESSO - STATUS >> "
+                                     "388-ORCAMENTO APROVADO - ORDEM DE SERVIÇO >> 6205"));
     clicar(t, "BtPrevisao");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     const db::Recordset rs = consultar("SELECT * FROM os_ctrlepf_prevtec WHERE NR_CTRLEPF = 8105");
     ASSERT_FALSE(rs.eof());

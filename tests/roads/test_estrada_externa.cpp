@@ -81,14 +81,16 @@ protected:
         return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
     }
 
-    // The external-repair screen opened lists the processes of its context: for a context without
-    // processes it says so, once (a save that restarts the screen says it no more).
-    void aberturaDoControle()
+    // What a save of the external-repair screen says: the step, the unit's live record, the status
+    // it stands at now with its text, and the unit's order.
+    static QString passoGravado(const char* passo, const QString& ctrli, long long sps)
     {
-        if (contextoSemProcessos_)
-            mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+        const QString os = consultar("SELECT NR_OS FROM os WHERE CTRL_INTERNO = ?", {ctrli})["NR_OS"].texto();
+        const QString registro =
+            consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_CTRLEPF"].texto();
+        return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
+            .arg(QString::fromUtf8(passo), registro, statusComTexto(sps), os);
     }
-    bool contextoSemProcessos_ = false;
 
     // ---- the steps
 
@@ -165,13 +167,12 @@ protected:
         if (Registro::carregada<service::KORVANTE_FRMSTECNICO>())
             clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BtSair"));
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        // the screen lists the processes of the context an earlier screen left (the transfer
-        // screen's department): none, and it says so
-        contextoSemProcessos_ =
-            contar("meridano_doc_pse_processo", "PRC = 30199 AND CMER = ? AND SIT_REG = 'E'", {G_CONTEXTO}) == 0;
-        aberturaDoControle();
+        // the desk sets no context: whatever an earlier screen left (the transfer screen's
+        // department), the screen offers the desk's process without a word
         clicar(m, QStringLiteral("BTCTRLSAIDA"));
-        return tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
+        auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{QStringLiteral("MANUTENÇÃO CTRLEPF")});
+        return t;
     }
 
     // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
@@ -233,6 +234,12 @@ protected:
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
                           RESP_SIM);
+        // the remittance says its number and the protocol and pre-note the fiscal program takes next
+        mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2 - RMX >> %3 - "
+                                         "PRENOTA >> %4")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_rmt")), statusComTexto(383),
+                                   proximaChave(QStringLiteral("derec_rmx")),
+                                   proximaChave(QStringLiteral("fiscal_arqlf"))));
         naoImprimirEtiquetas();
         naoImprimirProtocolo("RMX");
         clicar(t, QStringLiteral("BtConcluir"));
@@ -271,6 +278,7 @@ protected:
         digitar(t, QStringLiteral("MSKDT_PRTF"), QStringLiteral("22122026"));
         digitar(t, QStringLiteral("TXTFORINFORMOU_PREVISAO"), QStringLiteral("PEDRO"));
         escolherTexto(t, QStringLiteral("CMBMEIO_INFO"), QStringLiteral("TELEFONE"));
+        mensagens.esperar(passoGravado("PREVISÃO DO FORNECEDOR", CTRLI, 384));
         clicar(t, QStringLiteral("BtPrevisao"));
         EXPECT_EQ(contar("os_ctrlepf_prevtec",
                          "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'",
@@ -291,6 +299,7 @@ protected:
         escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
         digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
         sairDoCampo(t);
+        mensagens.esperar(passoGravado("ORÇAMENTO DO FORNECEDOR", ctrli, 385));
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -300,6 +309,7 @@ protected:
         auto& t = unidade(ctrli);
         clicar(t, QStringLiteral("BTAPROVAR"));
         digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
+        mensagens.esperar(passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388));
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -309,16 +319,20 @@ protected:
         auto& t = unidade(ctrli);
         clicar(t, QStringLiteral("BtReprov"));
         digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
+        mensagens.esperar(passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
-    // The supplier's position on the unit: by default it could not repair it.
-    void posicaoDoFornecedor(const QString& ctrli = CTRLI, const QString& posicao = QStringLiteral("SEM CONSERTO"))
+    // The supplier's position on the unit, which takes it to the status given: by default it could
+    // not repair it.
+    void posicaoDoFornecedor(const QString& ctrli = CTRLI, const QString& posicao = QStringLiteral("SEM CONSERTO"),
+                             long long status = 387)
     {
         auto& t = unidade(ctrli);
         clicar(t, QStringLiteral("BTPOSICAOREP"));
         escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), posicao);
         digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+        mensagens.esperar(passoGravado("POSIÇÃO REPARO", ctrli, status));
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -782,7 +796,7 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
         {"remittance (653)", [&] { remeter(OS_2, QStringLiteral("GAR.TERCZ")); }, 383, "2/383E"},
         {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_2); }, 384, "2/384E"},
         {"supplier's position: repaired under contract (652)",
-         [&] { posicaoDoFornecedor(ctrli, QStringLiteral("REPARO EM CONTRATO")); }, 399, "2/399E"},
+         [&] { posicaoDoFornecedor(ctrli, QStringLiteral("REPARO EM CONTRATO"), 399); }, 399, "2/399E"},
         {"the unit back from the supplier (receiving program)", [&] { retornoDoFornecedor(RMR_2, OS_2); }, 399,
          "2/399E"},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_2); }, 399, "2/200E"},
