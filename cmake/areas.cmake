@@ -8,9 +8,17 @@
 # An include through "../" is refused by the build of the area (cmake/sem_subida.cmake), so the
 # edges cannot be walked around.
 #
-# An area declared with TELAS_SEM_RECORDSET has screens that read no rows themselves: a screen
-# file (a source under TELAS, or the header of the same name) that includes the recordset header
-# or names a recordset stops the build (cmake/telas_sem_recordset.cmake).
+# The checks an area switches on over its screen files (a source under TELAS, or the header of the
+# same name), each stopping the build of the area before it compiles:
+# - TELAS_SEM_RECORDSET: a screen file that includes the recordset header or names a recordset
+#   (cmake/telas_sem_recordset.cmake);
+# - CABECALHOS_SEM_RECORDSET: a header a screen file includes (directly or through another
+#   header; the platform's own headers aside) that names a recordset: the readers a screen calls
+#   answer structs (cmake/cabecalhos_sem_recordset.cmake);
+# - TELAS_SEM_CODIGOS: a screen file that compares a control's text (or a value read from it)
+#   with a bare numeric code or writes one into a control (cmake/telas_sem_codigos.cmake);
+# - TELAS_SEM_LACOS_DE_CELULAS: a screen file that writes grid cells in a loop of its own instead
+#   of the shared writers (cmake/telas_sem_lacos_de_celulas.cmake).
 #
 # Only the platform layer may reach Qt SQL, message boxes and the other modal Qt dialogs (input,
 # file and progress), processes, printing, the spreadsheet writer and the barcode library: every other target sees, ahead of the real headers, a header
@@ -60,9 +68,12 @@ endfunction()
 talvexo_veneno()
 
 # talvexo_area(<area> [USA <areas…>] [TELAS <sources…>] [PROCEDIMENTOS <sources…>] [PLATAFORMA]
-#               [TELAS_SEM_RECORDSET])
+#               [TELAS_SEM_RECORDSET] [CABECALHOS_SEM_RECORDSET] [TELAS_SEM_CODIGOS]
+#               [TELAS_SEM_LACOS_DE_CELULAS])
 function(talvexo_area area)
-  cmake_parse_arguments(A "PLATAFORMA;TELAS_SEM_RECORDSET" "" "USA;TELAS;PROCEDIMENTOS;LIGA" ${ARGN})
+  cmake_parse_arguments(A
+    "PLATAFORMA;TELAS_SEM_RECORDSET;CABECALHOS_SEM_RECORDSET;TELAS_SEM_CODIGOS;TELAS_SEM_LACOS_DE_CELULAS"
+    "" "USA;TELAS;PROCEDIMENTOS;LIGA" ${ARGN})
   set(raiz ${TALVEXO_RAIZES}/${area})
   file(MAKE_DIRECTORY ${raiz})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${raiz}/${area} SYMBOLIC)
@@ -81,8 +92,21 @@ function(talvexo_area area)
     talvexo_fora_da_plataforma(talvexo_${area})
   endif()
   talvexo_sem_subida(talvexo_${area})
+  if(A_TELAS_SEM_RECORDSET OR A_CABECALHOS_SEM_RECORDSET OR A_TELAS_SEM_CODIGOS OR A_TELAS_SEM_LACOS_DE_CELULAS)
+    talvexo_lista_de_telas(talvexo_${area} ${A_TELAS})
+  endif()
   if(A_TELAS_SEM_RECORDSET)
-    talvexo_telas_sem_recordset(talvexo_${area} ${A_TELAS})
+    talvexo_verificar_telas(talvexo_${area} telas_sem_recordset "for recordsets")
+  endif()
+  if(A_CABECALHOS_SEM_RECORDSET)
+    talvexo_verificar_telas(talvexo_${area} cabecalhos_sem_recordset "for recordsets in the headers they include"
+      SEGUE_INCLUDES)
+  endif()
+  if(A_TELAS_SEM_CODIGOS)
+    talvexo_verificar_telas(talvexo_${area} telas_sem_codigos "for bare codes")
+  endif()
+  if(A_TELAS_SEM_LACOS_DE_CELULAS)
+    talvexo_verificar_telas(talvexo_${area} telas_sem_lacos_de_celulas "for loops that write grid cells")
   endif()
   # the program's areas (the guards' probes, tiny areas built by their tests, go without)
   cmake_path(IS_PREFIX TALVEXO_RAIZ_FONTES_SRC "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE do_programa)
@@ -112,9 +136,9 @@ function(talvexo_sem_subida alvo)
   add_dependencies(${alvo} ${alvo}_sem_subida)
 endfunction()
 
-# The area's screen files (its TELAS sources and their headers) are checked for a recordset
-# before it compiles.
-function(talvexo_telas_sem_recordset alvo)
+# The area's screen files (its TELAS sources and the headers of the same name), one a line in
+# <alvo>_telas.txt, for the checks over them.
+function(talvexo_lista_de_telas alvo)
   set(arquivos "")
   foreach(f ${ARGN})
     get_filename_component(absoluto ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -127,17 +151,35 @@ function(talvexo_telas_sem_recordset alvo)
   endforeach()
   list(REMOVE_DUPLICATES arquivos)
   list(JOIN arquivos "\n" texto)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_telas.txt "${texto}\n")
+  set_property(TARGET ${alvo} PROPERTY TALVEXO_TELAS "${arquivos}")
+endfunction()
+
+# One check over the area's screen files (cmake/<regra>.cmake, given the list as LISTA and its
+# stamp as CARIMBO) before the area compiles. With SEGUE_INCLUDES the check also reads the headers
+# the screens include: it is given the areas' include roots (RAIZES) and writes the files it read
+# into a dependency file (DEPFILE), so that a change to any of them runs it again.
+function(talvexo_verificar_telas alvo regra o_que)
+  cmake_parse_arguments(V "SEGUE_INCLUDES" "" "" ${ARGN})
+  get_property(arquivos TARGET ${alvo} PROPERTY TALVEXO_TELAS)
   set(lista ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_telas.txt)
-  file(WRITE ${lista} "${texto}\n")
-  set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_telas_sem_recordset.carimbo)
+  set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_${regra}.carimbo)
+  set(extra "")
+  set(dependencias "")
+  if(V_SEGUE_INCLUDES)
+    set(dependencias ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_${regra}.d)
+    set(extra -DRAIZES=${TALVEXO_RAIZES} -DDEPFILE=${dependencias})
+    set(dependencias DEPFILE ${dependencias})
+  endif()
   add_custom_command(OUTPUT ${carimbo}
-    COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo}
-            -P ${TALVEXO_RAIZ_FONTES}/cmake/telas_sem_recordset.cmake
-    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/telas_sem_recordset.cmake
+    COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo} ${extra}
+            -P ${TALVEXO_RAIZ_FONTES}/cmake/${regra}.cmake
+    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/${regra}.cmake
             ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
-    COMMENT "Checking the screens of ${alvo} for recordsets")
-  add_custom_target(${alvo}_telas_sem_recordset DEPENDS ${carimbo})
-  add_dependencies(${alvo} ${alvo}_telas_sem_recordset)
+    ${dependencias}
+    COMMENT "Checking the screens of ${alvo} ${o_que}")
+  add_custom_target(${alvo}_${regra} DEPENDS ${carimbo})
+  add_dependencies(${alvo} ${alvo}_${regra})
 endfunction()
 
 # Every target outside the platform layer sees the stopping headers first.

@@ -6,11 +6,19 @@
 #include "platform/controles.h"
 #include "platform/presenca.h"
 #include "platform/sistema.h"
+#include "tela_virtual.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QThread>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -147,6 +155,84 @@ TEST_F(Presenca, TheIdleTimeCountsFromTheUsersLatestInputInAnyWindow)
         sistema::avancarRelogio(240);
         ASSERT_EQ(segundosSemEntrada(), 240);
         c.entrada();
+        EXPECT_EQ(segundosSemEntrada(), c.conta ? 0 : 240);
+    }
+}
+
+// The events the program is given within about a second (the window server and the program take
+// their turns), or until `basta` holds.
+void esperarEventos(const std::function<bool()>& basta = [] { return false; })
+{
+    for (QDeadlineTimer prazo(1000); !prazo.hasExpired() && !basta(); QThread::msleep(20))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// A screen of the test standing at the top left corner, shown on the display and drawn there.
+class TelaParada : public Form {
+public:
+    explicit TelaParada(const char* nome) : Form(QString::fromLatin1(nome)) { setGeometry(0, 0, 300, 200); }
+    void mostrar()
+    {
+        Show(false);
+        esperarEventos([this] { return windowHandle() && windowHandle()->isExposed(); });
+    }
+};
+
+// On a real window server: the pointer moved by the server, as the user's mouse moves it, counts
+// as the user's input, in a screen and over a window that is no screen; a screen that appears
+// under the pointer (the moves and crossings Qt makes of it) does not.
+TEST_F(Presenca, APointerMovedOnTheWindowServerCountsAndAWindowAppearingUnderItDoesNot)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        TelaVirtual tela;
+        if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+        EXPECT_EQ(rodarNaTela(tela.nome(), "Presenca.APointerMovedOnTheWindowServerCountsAndAWindowAppearingUnderItDoesNot")
+                      .estado,
+                  0);
+        return;
+    }
+    definirAnfitriao(nullptr);  // the real screen host
+    vigiarEntradas();
+    TelaParada pedido("COMPRA_FRMPEDIDO");
+    pedido.mostrar();
+    ASSERT_TRUE(pedido.windowHandle() && pedido.windowHandle()->isExposed()) << "the screen never showed";
+    QWidget outra;  // a window that is no screen of the registry, beside the screen
+    outra.setGeometry(340, 0, 200, 200);
+    outra.show();
+    esperarEventos([&] { return outra.windowHandle() && outra.windowHandle()->isExposed(); });
+    ASSERT_TRUE(moverPonteiroNoServidor(150, 100)) << "no test extension on the window server";
+    esperarEventos();
+
+    // nothing the user does: the count goes on, whatever the program is given meanwhile
+    registrarEntrada();
+    sistema::avancarRelogio(240);
+    esperarEventos();
+    ASSERT_EQ(segundosSemEntrada(), 240);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+        bool conta;
+    };
+    std::optional<TelaParada> status;
+    const Caso casos[] = {
+        {"the pointer moved within the screen", [] { ASSERT_TRUE(moverPonteiroNoServidor(160, 110)); }, true},
+        {"the pointer moved over the other window", [] { ASSERT_TRUE(moverPonteiroNoServidor(420, 80)); }, true},
+        {"the pointer moved back onto the screen", [] { ASSERT_TRUE(moverPonteiroNoServidor(150, 100)); }, true},
+        {"a screen appearing under the still pointer",
+         [&] {
+             status.emplace("COMPRA_FRMSTATUS");
+             status->mostrar();
+         },
+         false},
+        {"that screen gone from under the pointer", [&] { status->Hide(); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        registrarEntrada();
+        sistema::avancarRelogio(240);
+        c.acao();
+        esperarEventos([&] { return c.conta && segundosSemEntrada() == 0; });
         EXPECT_EQ(segundosSemEntrada(), c.conta ? 0 : 240);
     }
 }

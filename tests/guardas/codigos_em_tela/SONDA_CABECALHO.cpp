@@ -1,0 +1,3 @@
+#include "SONDA_CABECALHO.h"
+
+bool sondaCabecalho() { return sondaPronto(QString()); }

@@ -1,0 +1,3 @@
+#include <QString>
+
+bool sondaCompara(const QString& tipo) { return tipo == QLatin1String("3"); }

@@ -1,0 +1,3 @@
+#include <QString>
+
+bool sondaNumero(const QString& posicao) { return posicao.toLongLong() == 6; }

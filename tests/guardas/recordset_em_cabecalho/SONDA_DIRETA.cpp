@@ -1,0 +1,3 @@
+#include "leitor.h"
+
+void sondaDireta() {}

@@ -1,0 +1,3 @@
+#include "sonda_recordset_em_cabecalho/fachada.h"
+
+void sondaIndireta() {}

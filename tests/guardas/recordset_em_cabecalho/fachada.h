@@ -1,0 +1,4 @@
+#pragma once
+#include "interno/linhas.h"
+
+int sondaFachada();

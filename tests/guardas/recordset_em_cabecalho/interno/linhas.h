@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/globais.h"
+
+int sondaContarLinhas(plataforma::db::Recordset rs);
