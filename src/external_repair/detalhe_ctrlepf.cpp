@@ -4,6 +4,7 @@
 
 #include "platform/regras.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "platform/texto.h"
 
 #include <QDate>

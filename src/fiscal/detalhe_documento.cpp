@@ -7,6 +7,7 @@
 
 #include "services/meridano.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 
 #include "fiscal/nfe_proprio_saida.h"
 

@@ -3,6 +3,7 @@
 
 #include "services/meridano.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/grades_itens.h"
 #include "services/razao_social.h"
 

@@ -1,6 +1,7 @@
 #include "etiquetas.h"
 
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/meridano.h"
 #include "services/relatorio.h"
 

@@ -1,4 +1,5 @@
 #include "grades.h"
+#include "grades_campos.h"
 
 #include "conversoes.h"
 

@@ -4,8 +4,8 @@
 // alignment, advancing the grid's own Col), the texts a field takes in a cell, and the loaders'
 // row bookkeeping. Grids are passed as the model (a screen's control is one).
 
-#include "platform/db.h"
 #include "platform/grade.h"
+#include "platform/valor.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,15 +87,6 @@ struct Campo {
 };
 
 QString texto(const plataforma::Valor& v, Forma forma);
-
-// Writes the fields into the current row of the grid, the first into column `primeira`, each
-// further one into the next column.
-void escreverCampos(ModeloGrade& g, const plataforma::db::Recordset& rs, std::span<const Campo> campos,
-                    int primeira = 0);
-
-// The cells of every record of `rs`, each field as escreverCampos writes it: one list a record, its
-// fields in the table's order.
-std::vector<QStringList> celulasDosCampos(plataforma::db::Recordset rs, std::span<const Campo> campos);
 
 // Writes a record's cells into the current row of the grid, the first into column `primeira`.
 void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira = 0);

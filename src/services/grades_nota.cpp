@@ -3,6 +3,7 @@
 #include "services/meridano.h"
 
 #include "grades.h"
+#include "grades_campos.h"
 #include "grades_itens.h"
 
 #include "platform/mensagem.h"

@@ -1,6 +1,7 @@
 #include "grades_pagamento.h"
 
 #include "grades.h"
+#include "grades_campos.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"

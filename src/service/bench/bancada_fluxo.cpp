@@ -1,6 +1,7 @@
 #include "bancada_fluxo.h"
 
 #include "services/grades.h"
+#include "services/grades_campos.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"

@@ -5,6 +5,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/guardas_exclusao.h"
 #include "services/interno.h"
 

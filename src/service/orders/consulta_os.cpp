@@ -9,6 +9,7 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/grades_os.h"
 #include "services/portoes.h"
 

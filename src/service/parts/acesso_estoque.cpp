@@ -10,6 +10,7 @@
 #include "services/consultas_gerais.h"
 #include "services/estoque.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/numeracao.h"

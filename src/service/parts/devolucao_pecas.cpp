@@ -8,6 +8,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/meridano.h"
 #include "services/estoque.h"
 #include "services/interno.h"

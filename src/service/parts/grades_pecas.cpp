@@ -1,6 +1,7 @@
 #include "grades_pecas.h"
 
 #include "services/grades.h"
+#include "services/grades_campos.h"
 
 #include "core/conexao.h"
 #include "services/interno.h"

@@ -10,6 +10,7 @@
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/meridano.h"
 #include "services/numeracao.h"
 

@@ -5,6 +5,7 @@
 #include "service/comum/valores_gravacao.h"
 
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/numeracao.h"

@@ -6,6 +6,7 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/meridano.h"
 
 #include <array>

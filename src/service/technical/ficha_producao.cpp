@@ -1,6 +1,7 @@
 #include "ficha_producao.h"
 
 #include "services/grades.h"
+#include "services/grades_campos.h"
 #include "services/meridano.h"
 
 #include "core/conexao.h"
