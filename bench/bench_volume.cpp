@@ -103,6 +103,11 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
     // the driving table of the statement, and of each derived table it reads from: a list of
     // every row, or a sum of every row, reads it whole
     QSet<QString> selects;
+    // the rows each select has joined so far (the product of its tables' estimates): a table
+    // read whole for each of a large number of them (checked row by row, "Range checked for each
+    // record", or scanned in a nested loop without a join buffer) is read again for every one,
+    // however few rows it holds
+    QMap<QString, double> juntadas;
     while (q.next()) {
         const QString tabela = q.value("table").toString();
         const QString tipo = q.value("type").toString();
@@ -112,7 +117,18 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
         const QString tipoSelect = q.value("select_type").toString();
         const bool primeira =
             !selects.contains(select) && (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED"));
+        const bool juntada = juntadas.contains(select);
+        const double antes = juntadas.value(select, 1);
+        juntadas[select] = antes * static_cast<double>(std::max(linhas, 1LL));
         selects << select;
+        const QString extra = q.value("Extra").toString();
+        if (inteira && juntada && antes >= LINHAS_GRANDES && !extra.contains(QLatin1String("join buffer"))) {
+            r << QStringLiteral("%1 (%2, %3 rows, read again for each of %4 joined rows)")
+                     .arg(tabela, tipo)
+                     .arg(linhas)
+                     .arg(static_cast<long long>(antes));
+            continue;
+        }
         if (inteira && linhas >= LINHAS_GRANDES && !(primeira && percorreTudo))
             r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
     }
@@ -251,7 +267,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool soPlanos = QCoreApplication::arguments().contains(QStringLiteral("--plans-only"));
-    const QString so = argumento(QStringLiteral("--only"));
+    const QString so = bench::pedido();
     const QString umaVezLado = argumento(QStringLiteral("--once"));
     const bool mostrar = QCoreApplication::arguments().contains(QStringLiteral("--statements"));
     const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());

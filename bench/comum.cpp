@@ -5,6 +5,7 @@
 #include "platform/impressao.h"
 #include "platform/sistema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,6 +62,19 @@ void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
                                pasta + "\r\n";
         f.write(linhas.toLatin1());
     }
+}
+
+QString pedido()
+{
+    const QStringList a = QCoreApplication::arguments();
+    const qsizetype i = a.indexOf(QStringLiteral("--only"));
+    if (i >= 0 && i + 1 < a.size()) return a[i + 1];
+    return qEnvironmentVariable("TALVEXO_BENCH_SO");
+}
+
+bool pedida(const QString& nome)
+{
+    return nome.contains(pedido());
 }
 
 double mediana(std::vector<double> v)

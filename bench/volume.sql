@@ -146,6 +146,22 @@ INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_R
          'OK', 19
   FROM volume_n;
 
+-- the internal transfers and shipments of some thousands of orders: 3,000 transfer items of 600
+-- transfer protocols, the order's number kept as text the way the family's programs write it (some
+-- with a leading zero or blanks around it), and 3,000 shipment items of 600 shipment protocols; a
+-- twenty-fifth of those orders are the big customer's on the evenly shared shape
+INSERT INTO derec_rme (RME, IDtRME, QTDE, CUS, DT_EM, SPS, SIT_REG)
+  SELECT 1000000 + N, 1, 5, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E' FROM volume_n WHERE N <= 600;
+INSERT INTO derec_rme_reldados (RME, ITEM, NR_OS, OS_UTIL, CODPROD, QTDE, SIT_ITEM, SPS, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1000000 + N * 20 + 6,
+         ELT(N % 3 + 1, CONCAT(1000000 + N * 20 + 6), CONCAT('0', 1000000 + N * 20 + 6),
+             CONCAT(' ', 1000000 + N * 20 + 6, ' ')),
+         1000000 + P + 1, 1, 'PENDENTE', 200, 'E'
+  FROM volume_n WHERE N <= 3000;
+INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, CODPROD, QTDE, SIT_ITEM, SPS, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1000000 + N * 20 + 7, 1000000 + P + 1, 1, 'OK', 474, 'E'
+  FROM volume_n WHERE N <= 3000;
+
 -- external repairs
 INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SIT_REG)
   SELECT 1000000 + N, 1, 1, 1000000 + N * 20, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E'
