@@ -301,11 +301,14 @@ const char* const SELECAO_TABELAS =
     " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL "
     " LEFT JOIN ZTR_STATUS  AS Z ON Z.SPS=A.SPS";
 
-// The inquiry's shipment or internal transfer of the item's order.
+// The inquiry's shipment or internal transfer of the item's order. The transfer's item keeps the
+// order as text, matched as a number (a text with leading zeros or blanks is that number) through
+// the number kept beside it, indexed: compared with the text itself, each item would read every
+// transfer row.
 const char* const SELECAO_REMESSAS = ",B2.RMX AS RMX_OS,B3.RME AS RME_OS";
 const char* const TABELAS_REMESSAS =
     " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
-    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL=A.NR_OS";
+    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL_NR=A.NR_OS";
 
 // The status ceiling of a report on the item's own status (45: on the order's position).
 const char* tetoDoItem(const QString& cREL)

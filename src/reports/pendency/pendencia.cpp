@@ -403,7 +403,8 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
                     " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC"
                     " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
                     " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
-                    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL=A.NR_OS"
+                    // the transfer's order by the number kept beside its text
+                    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL_NR=A.NR_OS"
                     " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
                     " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
                     " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
