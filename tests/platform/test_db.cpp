@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <atomic>
 #include <csignal>
@@ -695,6 +697,42 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
     servidor.descongelar();
     QCoreApplication::processEvents();  // the program waits for the user again
     EXPECT_EQ(c.consultar("SELECT 3").campo(0).inteiro(), 3);
+}
+
+// A statement the program gave up on at the read timeout does not go on running on the server (a
+// user who tries again would stack them up there): it is stopped, and the next statement of the
+// program works on a session of its own.
+TEST_F(Db, AStatementGivenUpOnAtTheReadTimeoutIsStoppedOnTheServer)
+{
+    ASSERT_GT(suporte::servidor().porta, 0);
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    // a physical connection of its own (through the port), opened with that wait
+    db::liberarTudo();
+    const db::ParametrosConexao p{QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta),
+                                  suporte::servidor().usuario, suporte::servidor().senha, suporte::schema()};
+    Conexao c = Conexao::abrir(p);
+    // a statement that works for minutes and never looks at its client (a SLEEP ends by itself
+    // once the server sees its client gone)
+    const QString lenta = QStringLiteral("SELECT COUNT(*) AS abandonada_%1 FROM seq_1_to_100000 AS a, seq_1_to_100000 AS b")
+                              .arg(QCoreApplication::applicationPid());
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(c.consultar(lenta), db::ServidorSemResposta);
+    testing::internal::GetCapturedStderr();
+
+    const auto emCurso = [&] {
+        return suporte::consultar("SELECT COUNT(*) AS N FROM information_schema.PROCESSLIST WHERE INFO = ?", {lenta})
+            .campo(0)
+            .inteiro();
+    };
+    // the server takes a moment to end the statement it was told to stop
+    QElapsedTimer espera;
+    espera.start();
+    while (emCurso() > 0 && espera.elapsed() < 10000) QThread::msleep(50);
+    EXPECT_EQ(emCurso(), 0) << "the statement goes on running on the server";
+
+    QCoreApplication::processEvents();  // the program waits for the user again
+    EXPECT_EQ(Conexao::abrir(p).consultar("SELECT 7").campo(0).inteiro(), 7);
+    db::liberarTudo();  // no later test gets a connection with this test's wait
 }
 
 // The harness empties what a test wrote: this pair runs in order within the executable.
