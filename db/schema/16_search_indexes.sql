@@ -56,6 +56,9 @@ CREATE INDEX ix_ctrls_protocolo_nr_erm ON derec_ctrls_protocolo (NR_ERM);
 -- products of the lists
 CREATE INDEX ix_produto_servico_codprod ON sis_produto_servico (CODPROD);
 
+-- the party's kind by its code (a few rows, read by a list for each of its rows)
+CREATE INDEX ix_sis_rs_idtipo_idtrs ON sis_rs_idtipo (IDtRS);
+
 -- the pending-items reports read every pending item with its order's position, restriction,
 -- part number and entry note: these carry the columns the reports show, so each row is read from
 -- the index alone, and the position's index gives the items in order number without a sort
