@@ -18,6 +18,7 @@
 #include "receiving/relatorios_derec.h"
 
 #include "platform/db.h"
+#include "platform/globais.h"
 #include "platform/ui.h"
 
 #include <QAbstractTableModel>
@@ -141,11 +142,14 @@ int main(int argc, char** argv)
         receiving::TelaProtocolo::preencherLinhas(*grade, linhas, contador);
         esvaziarEventos();
     };
-    QString falha;
-    const QStringList statements = bench::statementsDe(p, programa, &falha);
-    if (!falha.isEmpty() || statements.size() != 1) {
-        std::printf("the search failed (%s) or sent %lld statements\n", qPrintable(falha),
-                    static_cast<long long>(statements.size()));
+    // the statement the search sends (it binds no value: its text is the statement), as the
+    // connection is given it
+    QStringList statements;
+    const auto anterior = plataforma::db::definirObservador([&](const QString& sql) { statements << sql; });
+    programa();
+    plataforma::db::definirObservador(anterior);
+    if (statements.size() != 1 || !G_SQL_VALORES.empty()) {
+        std::printf("the search sent %lld statements\n", static_cast<long long>(statements.size()));
         return 1;
     }
     // the bare program: the same statement, the values the cells are made of read as text

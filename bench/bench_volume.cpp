@@ -764,6 +764,9 @@ int main(int argc, char** argv)
     }
     for (const Caso& c : casos) {
         if (!QString::fromUtf8(c.nome).contains(so)) continue;
+        // the program waits for the user between two searches: a search the server did not answer
+        // in time leaves the next one free to ask it again
+        QCoreApplication::processEvents();
         QString falha;
         const QStringList statements = bench::statementsDe(p, c.caminho, &falha);
         if (!falha.isEmpty()) {

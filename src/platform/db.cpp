@@ -1,5 +1,6 @@
 #include "db.h"
 #include "sistema.h"
+#include "texto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -166,13 +167,66 @@ int Recordset::indice(QAnyStringView nome) const
 
 int Recordset::procurar(QAnyStringView nome) const
 {
-    if (!indice_) {
-        for (int i = 0; i < colunas_.size(); ++i)
-            if (SemCaixa()(colunas_[i], nome)) return i;
+    return procurar(colunas_, indice_.get(), nome);
+}
+
+int Recordset::procurar(const QStringList& colunas, const Indice* indice, QAnyStringView nome)
+{
+    if (!indice) {
+        for (int i = 0; i < colunas.size(); ++i)
+            if (SemCaixa()(colunas[i], nome)) return i;
         return -1;
     }
-    const auto it = indice_->find(nome);
-    return it == indice_->end() ? -1 : it->second;
+    const auto it = indice->find(nome);
+    return it == indice->end() ? -1 : it->second;
+}
+
+int ColunasLidas::operator[](QAnyStringView nome) const
+{
+    const int i = Recordset::procurar(nomes_, indice_, nome);
+    if (i < 0) throw ErroExecucao(3265, "Item cannot be found in the collection: " + nome.toString());
+    return i;
+}
+
+QVariant LinhaLida::campo(int coluna) const
+{
+    if (coluna < 0 || static_cast<size_t>(coluna) >= decimais_.size())
+        throw ErroExecucao(3265, "Item cannot be found in the collection");
+    return q_.value(coluna);
+}
+
+bool LinhaLida::nulo(int coluna) const
+{
+    return campo(coluna).isNull();
+}
+
+Valor LinhaLida::valor(int coluna) const
+{
+    return Valor::deVariant(campo(coluna), decimais_[static_cast<size_t>(coluna)]);
+}
+
+QString LinhaLida::texto(int coluna) const
+{
+    const QVariant v = campo(coluna);
+    if (v.isNull()) return {};
+    // the kinds a list's cells come from, without a value made on the way; any other as its value
+    switch (v.typeId()) {
+        case QMetaType::QString:
+            if (!decimais_[static_cast<size_t>(coluna)]) return v.toString();
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return QString::number(v.toLongLong());
+        case QMetaType::QDate:
+            if (const QDate d = v.toDate(); d.isValid()) return texto::data(d);
+            return {};
+        default:
+            break;
+    }
+    return Valor::deVariant(v, decimais_[static_cast<size_t>(coluna)]).texto();
 }
 
 const Valor& Recordset::campo(QAnyStringView nome) const
@@ -776,6 +830,21 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
         r.linhas_ = 1;
         linha(r);
     }
+    if (q.lastError().isValid()) lancar(q.lastError(), &f);
+}
+
+void Conexao::percorrer(const QString& sql, const Parametros& valores,
+                        const std::function<void(const ColunasLidas&)>& colunas,
+                        const std::function<void(const LinhaLida&)>& linha) const
+{
+    const Espera espera;
+    Fisica& f = fisica();
+    participar(estado_->fisica);
+    QSqlQuery q = preparar(f, sql, valores);
+    const std::shared_ptr<const DescricaoColunas> d = colunasDe(q);
+    colunas(ColunasLidas(d->nomes, d->indice.get()));
+    const LinhaLida atual(q, d->decimais);
+    while (q.next()) linha(atual);
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
 

@@ -442,32 +442,54 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
                                                       {"PRODUTO", " Order by P.NOME_PRODUTO"}};
     if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
 
-    // the rows become the list's lines as they come: no recordset of the whole result is kept
+    // the rows become the list's lines as they come: no recordset of the whole result is kept,
+    // and each row's fields the cells are made of are read by their positions, found once
+    enum Campo {
+        IDRNF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, PRNFE, RMR, NR_NFE, DT_NFE,
+        RAZAO_SOCIAL, CCSP, DM, SIT_ITEM, OCC, NOME_SETOR, SSERV, DT_EM, RMX, NR_FISCAL, NR_DF, DT_DF, TIPO_CTRLS,
+        NR_CTRLS, NR_ERM, DT_FIN, STATUS, VEM_IBM, NR_LACRE, RMX_OS, RME_OS, CAMPOS
+    };
+    static const char* const NOMES[CAMPOS] = {
+        "IDRNF", "NR_OS", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "SERIE_PECA", "CTRL_INTERNO", "PRNFE", "RMR",
+        "NR_NFE", "DT_NFE", "RAZAO_SOCIAL", "CCSP", "DM", "SIT_ITEM", "OCC", "NOME_SETOR", "SSERV", "DT_EM", "RMX",
+        "NR_FISCAL", "NR_DF", "DT_DF", "TIPO_CTRLS", "NR_CTRLS", "NR_ERM", "DT_FIN", "STATUS", "VEM_IBM",
+        "NR_LACRE", "RMX_OS", "RME_OS"};
+    const int lidos = inquerito ? CAMPOS : RMX_OS;  // the inquiry's own two fields
+    int p[CAMPOS] = {};
     std::vector<QStringList> linhas;
-    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
-        QStringList c;
-        const auto t = [&](const char* campo) { return r[QLatin1String(campo)].texto(); };
-        const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
-        c << t("IDRNF") << t("NR_OS") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("SERIE_PECA")
-          << t("CTRL_INTERNO") << t("PRNFE") << t("RMR")
-          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(dtNfe))
-          << t("RAZAO_SOCIAL") << t("CCSP") << t("DM") << t("SIT_ITEM") << t("OCC") << t("NOME_SETOR") << t("SSERV")
-          << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t("RMX") << t("NR_FISCAL")
-          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + textoData(r["DT_DF"]))
-          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << textoData(dtFin) << textoData(dtEm)
-          << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
-          << t("STATUS");
-        if (inquerito) {
-            c[18] = !r["RMX_OS"].ehNulo()   ? QStringLiteral("RMX -> ") + t("RMX_OS")
-                    : !r["RME_OS"].ehNulo() ? QStringLiteral("RME -> ") + t("RME_OS")
-                                            : QString();
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const plataforma::db::ColunasLidas& colunas) {
+            for (int i = 0; i < lidos; ++i) p[i] = colunas[NOMES[i]];
+        },
+        [&](const plataforma::db::LinhaLida& r) {
+            const auto t = [&](Campo c) { return r.texto(p[c]); };
+            const Valor dtEm = r.valor(p[DT_EM]), dtFin = r.valor(p[DT_FIN]), nrDf = r.valor(p[NR_DF]);
+            const QString dtNfe = t(DT_NFE);
+            QStringList c;
+            c.reserve(f.detalhada ? 32 : 30);
+            c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
+              << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
+              << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
+              << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
+              << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t(RMX) << t(NR_FISCAL)
+              << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + t(DT_DF)) << t(TIPO_CTRLS)
+              << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
+              << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
+              << t(STATUS);
+            if (inquerito) {
+                const QString rmx = t(RMX_OS);
+                const QString rme = rmx.isEmpty() ? t(RME_OS) : QString();
+                c[18] = !rmx.isEmpty()   ? QStringLiteral("RMX -> ") + rmx
+                        : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
+                                         : QString();
+                linhas.push_back(std::move(c));
+                return;
+            }
+            c << QString() << QString();
+            if (f.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
             linhas.push_back(std::move(c));
-            return;
-        }
-        c << QString() << QString();
-        if (f.detalhada) c << t("VEM_IBM") << t("NR_LACRE");
-        linhas.push_back(std::move(c));
-    });
+        });
     return linhas;
 }
 
