@@ -332,9 +332,9 @@ QString numero9(const Valor& v)
 
 // The date and the screen's filters of the pending loads, appended to G_SQL with their values
 // bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
-// (B1), its product (P) and its cost account (K). The statistics fill takes the party under the
-// chosen party's name only, a party registered on its own (kinds "1" and "2") by its code even
-// with its branches, and the service code of the item itself.
+// (B1), its product (P) and its cost account (K). The statistics fill takes a party registered on
+// its own (kinds "1" and "2") by its code even with its branches, and the service code of the
+// item itself.
 void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 {
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
@@ -347,10 +347,12 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
         services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.modoData, f.data, f.dataInicio, f.dataFim);
     }
 
+    // the party's kind whenever one is set (the statistics too: a list of customers counts no
+    // supplier's item); the chosen party's name besides (the statistics take it without a kind);
     // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
     const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
-    if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
-        if (!f.IDtRS.isEmpty()) CONDICAO(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
+    if (!f.IDtRS.isEmpty()) CONDICAO(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
+    if (estatistica || !f.IDtRS.isEmpty()) {
         if (f.razaoEscolhida) {
             if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
