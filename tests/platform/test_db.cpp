@@ -611,6 +611,56 @@ TEST_F(Db, NextNumberCanCountWithinADocument)
     c.fechar();
 }
 
+// A result read by position shows each field as a recordset's field shows it (a text as it
+// came, Null apart from "", whole numbers, exact decimals with a comma, dates, times), its columns
+// found by name once (without regard to case, the first of two same-named ones), an unknown name
+// refused before any row.
+TEST_F(Db, ARowReadByPositionShowsEachFieldAsARecordsetDoes)
+{
+    suporte::executar(
+        "INSERT INTO tst_item (NOME, VALOR, QTDE, DT_EM, HR_EM, CRIADO) VALUES "
+        "('Ação', 1.5, 7, '2024-03-01', '08:05:09', '2024-03-01 10:11:12'), ('', NULL, NULL, NULL, NULL, NULL), "
+        "(NULL, 0, -3, '0999-01-02', NULL, NULL)");
+    const QString sql = QStringLiteral(
+        "SELECT NOME, VALOR, QTDE, DT_EM, HR_EM, CRIADO, ID AS nome FROM tst_item ORDER BY ID");
+    const db::Recordset esperado = suporte::consultar(sql);
+    Conexao c = suporte::conexao();
+    std::vector<int> posicoes;
+    std::vector<QStringList> textos;
+    std::vector<std::vector<bool>> nulos;
+    c.percorrer(
+        sql, {},
+        [&](const db::ColunasLidas& colunas) {
+            for (const char* nome : {"nome", "VALOR", "Qtde", "DT_EM", "HR_EM", "CRIADO"}) posicoes.push_back(colunas[nome]);
+            EXPECT_EQ(colunas.quantas(), 7);
+            EXPECT_THROW(colunas["NAO_EXISTE"], ErroExecucao);
+        },
+        [&](const db::LinhaLida& linha) {
+            QStringList t;
+            std::vector<bool> n;
+            for (const int p : posicoes) {
+                t << linha.texto(p);
+                n.push_back(linha.nulo(p));
+                EXPECT_EQ(linha.valor(p).texto(), t.last());
+            }
+            textos.push_back(t);
+            nulos.push_back(n);
+        });
+    c.fechar();
+    EXPECT_EQ(posicoes, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    db::Recordset r = esperado;
+    ASSERT_EQ(textos.size(), 3u);
+    for (size_t l = 0; l < textos.size(); ++l, r.moveNext()) {
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(textos[l][k], r.campo(k).texto()) << "row " << l << ", column " << k;
+            EXPECT_EQ(nulos[l][k], r.campo(k).ehNulo()) << "row " << l << ", column " << k;
+        }
+    }
+    EXPECT_EQ(textos[0], (QStringList{"Ação", "1,5", "7", "01/03/2024", "08:05:09", "01/03/2024 10:11:12"}));
+    EXPECT_EQ(textos[1][0], "");
+    EXPECT_FALSE(nulos[1][0]) << "an empty text is no Null";
+}
+
 // A database server of this test's own (the harness's serves every test executable at once), so
 // that it can be frozen as a hung server is: it takes connections and answers nothing.
 class ServidorProprio {
