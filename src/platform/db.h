@@ -137,6 +137,8 @@ class ColunasLidas {
 public:
     // Runtime error 3265 for a name the result has not.
     int operator[](QAnyStringView nome) const;
+    // -1 for a name the result has not (reading that position is runtime error 3265).
+    int procurar(QAnyStringView nome) const { return Recordset::procurar(nomes_, indice_, nome); }
     int quantas() const { return static_cast<int>(nomes_.size()); }
 
 private:

@@ -467,7 +467,7 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         [&](const plataforma::db::LinhaLida& r) {
             const auto t = [&](Campo c) { return r.texto(p[c]); };
             const Valor dtEm = r.valor(p[DT_EM]), dtFin = r.valor(p[DT_FIN]), nrDf = r.valor(p[NR_DF]);
-            const QString dtNfe = t(DT_NFE);
+            const QString dtNfe = textoData(r.valor(p[DT_NFE]));
             QStringList c;
             c.reserve(f.detalhada ? 32 : 30);
             c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
@@ -475,7 +475,7 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
               << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
               << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
               << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t(RMX) << t(NR_FISCAL)
-              << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + t(DT_DF)) << t(TIPO_CTRLS)
+              << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p[DT_DF]))) << t(TIPO_CTRLS)
               << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
               << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
               << t(STATUS);
