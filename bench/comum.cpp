@@ -218,7 +218,8 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
             const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
             if (s.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
                 !s.startsWith(QLatin1String("SELECT GET_LOCK"), Qt::CaseInsensitive) &&
-                !s.startsWith(QLatin1String("SELECT RELEASE_LOCK"), Qt::CaseInsensitive))
+                !s.startsWith(QLatin1String("SELECT RELEASE_LOCK"), Qt::CaseInsensitive) &&
+                s.compare(QLatin1String("SELECT CONNECTION_ID()"), Qt::CaseInsensitive) != 0)  // a session's opening
                 r << s;
         }
         executarBruto(bd, "TRUNCATE TABLE mysql.general_log");
