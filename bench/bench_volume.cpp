@@ -12,7 +12,8 @@
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
 //    every row of it (and, on the shape where one customer holds most of the items, of a search
-//    of that customer's items);
+//    of that customer's items), and so does a table of any size read whole again for each row of
+//    a join of 1,000 rows or more;
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
 // Every statement's filters are checked for a function applied to a column an index holds (the

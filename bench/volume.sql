@@ -2,7 +2,8 @@
 -- 100,000 service orders with their position, goods-in ticket, service record, restriction
 -- step, two workflow rows each and a parts sale, 100,000 pending items (a fifth under one of
 -- 2,000 customer purchase orders, the invoiced tenth with its exit control in one of 2,000 exit
--- protocols), 20,000 receipt protocols with five items each and 5,000 external-repair records,
+-- protocols), 20,000 receipt protocols with five items each, 3,000 internal-transfer and 3,000
+-- shipment items of some thousands of orders, 5,000 external-repair records,
 -- over 1,000 products and 500 customers; 20,000 direct purchase orders with their supplier orders,
 -- three items and three instalments each; an error log of 50,000 errors with 20,000 correction
 -- requests.
