@@ -527,13 +527,22 @@ std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, con
     const bool detalhada = eh(f.grid, "DETALHADA");
     const Valor hojeValor(hoje);
     std::vector<QStringList> r;
-    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
-        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        QStringList c = CELULAS_ITEM_FISCAL(rs, hojeValor, VaziosItemFiscal::Vazios);
-        c << t("STATUS") << t("SERIAL_CLIENTE");
-        if (detalhada) c << t("VEM_IBM") << t("NR_LACRE");
-        r.push_back(c);
-    }
+    CamposItemFiscal item;
+    std::array<int, CAMPOS> p{};
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const db::ColunasLidas& c) {
+            item = CamposItemFiscal(c);
+            for (const Campo k : {STATUS, SERIAL_CLIENTE, VEM_IBM, NR_LACRE}) p[k] = c[NOMES[k]];
+        },
+        [&](const db::LinhaLida& linha) {
+            const Linha l{linha, p};
+            QStringList c = item.celulas(linha, hojeValor, VaziosItemFiscal::Vazios);
+            c << l.t(STATUS) << l.t(SERIAL_CLIENTE);
+            if (detalhada) c << l.t(VEM_IBM) << l.t(NR_LACRE);
+            r.push_back(std::move(c));
+        });
     return r;
 }
 
