@@ -21,6 +21,7 @@ using namespace plataforma;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (!bench::pedida(QStringLiteral("open-by-name operation / bare QSqlQuery on a kept-open connection"))) return 0;
     const QString schema = QStringLiteral("bench_%1").arg(::getpid());
     const db::ParametrosConexao p = bench::parametros(schema);
     {

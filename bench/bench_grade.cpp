@@ -105,6 +105,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString PRIMEIRA = QStringLiteral("first search into the grid / bare QTableView's first");
+    const QString REPETIDA = QStringLiteral("repeated search into the grid / bare QTableView's repeat");
+    if (!bench::pedida(PRIMEIRA) && !bench::pedida(REPETIDA)) return 0;
     std::vector<Coluna> colunas;
     for (int c = 0; c < COLUNAS; ++c) colunas.push_back({c == 0 ? "ITEM" : "COLUNA", 1000, c == 0 ? 4 : 1});
 
@@ -205,10 +208,12 @@ int main(int argc, char** argv)
         razoesRepetida.push_back(repetida / repetidaPiso);
     }
     using bench::mediana, bench::mediaCentral;
-    bool ok = bench::relatar(QStringLiteral("first search into the grid / bare QTableView's first"),
-                             {mediana(primeiras), mediana(primeirasPiso), mediaCentral(razoesPrimeira)}, META);
-    ok = bench::relatar(QStringLiteral("repeated search into the grid / bare QTableView's repeat"),
-                        {mediana(repetidas), mediana(repetidasPiso), mediaCentral(razoesRepetida)}, META) &&
-         ok;
+    bool ok = true;
+    if (bench::pedida(PRIMEIRA))
+        ok = bench::relatar(PRIMEIRA, {mediana(primeiras), mediana(primeirasPiso), mediaCentral(razoesPrimeira)}, META);
+    if (bench::pedida(REPETIDA))
+        ok = bench::relatar(REPETIDA, {mediana(repetidas), mediana(repetidasPiso), mediaCentral(razoesRepetida)},
+                            META) &&
+             ok;
     return ok ? 0 : 1;
 }

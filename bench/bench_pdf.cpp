@@ -42,6 +42,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!bench::pedida(QStringLiteral("1,000-row report to PDF / bare QPdfWriter"))) return 0;
     QTemporaryDir pasta;
     // a real printer would get the pages: this benchmark runs where none is installed
     if (!bench::impressaoEmPdf(pasta.path(), QStringLiteral("1,000-row report to PDF"))) return 0;

@@ -31,6 +31,7 @@ QString texto(int l, int c)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (!bench::pedida(QStringLiteral("xlsx export of 10,000 rows / libxlsxwriter"))) return 0;
     QTemporaryDir pasta;
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
     // the same texts for both sides, made once

@@ -138,6 +138,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!bench::pedida(QStringLiteral("shipment protocol to PDF / bare QPdfWriter"))) return 0;
     QTemporaryDir pasta;
     if (!bench::impressaoEmPdf(pasta.path(), QStringLiteral("shipment protocol to PDF"))) return 0;
     core::Sessao sessao;

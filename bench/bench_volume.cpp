@@ -12,7 +12,8 @@
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
 //    every row of it (and, on the shape where one customer holds most of the items, of a search
-//    of that customer's items);
+//    of that customer's items), and so does a table of any size read whole again for each row of
+//    a join of 1,000 rows or more;
 //  - the path as the program runs it is timed against the same statements through a bare
 //    QSqlQuery loop; the ratio's goal is 1.3.
 // Every statement's filters are checked for a function applied to a column an index holds (the
@@ -103,6 +104,11 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
     // the driving table of the statement, and of each derived table it reads from: a list of
     // every row, or a sum of every row, reads it whole
     QSet<QString> selects;
+    // the rows each select has joined so far (the product of its tables' estimates): a table
+    // read whole for each of a large number of them (checked row by row, "Range checked for each
+    // record", or scanned in a nested loop without a join buffer) is read again for every one,
+    // however few rows it holds
+    QMap<QString, double> juntadas;
     while (q.next()) {
         const QString tabela = q.value("table").toString();
         const QString tipo = q.value("type").toString();
@@ -112,7 +118,18 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
         const QString tipoSelect = q.value("select_type").toString();
         const bool primeira =
             !selects.contains(select) && (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED"));
+        const bool juntada = juntadas.contains(select);
+        const double antes = juntadas.value(select, 1);
+        juntadas[select] = antes * static_cast<double>(std::max(linhas, 1LL));
         selects << select;
+        const QString extra = q.value("Extra").toString();
+        if (inteira && juntada && antes >= LINHAS_GRANDES && !extra.contains(QLatin1String("join buffer"))) {
+            r << QStringLiteral("%1 (%2, %3 rows, read again for each of %4 joined rows)")
+                     .arg(tabela, tipo)
+                     .arg(linhas)
+                     .arg(static_cast<long long>(antes));
+            continue;
+        }
         if (inteira && linhas >= LINHAS_GRANDES && !(primeira && percorreTudo))
             r << QStringLiteral("%1 (%2, %3 rows)").arg(tabela, tipo).arg(linhas);
     }
@@ -251,7 +268,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool soPlanos = QCoreApplication::arguments().contains(QStringLiteral("--plans-only"));
-    const QString so = argumento(QStringLiteral("--only"));
+    const QString so = bench::pedido();
     const QString umaVezLado = argumento(QStringLiteral("--once"));
     const bool mostrar = QCoreApplication::arguments().contains(QStringLiteral("--statements"));
     const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
@@ -748,6 +765,9 @@ int main(int argc, char** argv)
     }
     for (const Caso& c : casos) {
         if (!QString::fromUtf8(c.nome).contains(so)) continue;
+        // the program waits for the user between two searches: a search the server did not answer
+        // in time leaves the next one free to ask it again
+        QCoreApplication::processEvents();
         QString falha;
         const QStringList statements = bench::statementsDe(p, c.caminho, &falha);
         if (!falha.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "platform/impressao.h"
 #include "platform/sistema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,6 +62,19 @@ void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
                                pasta + "\r\n";
         f.write(linhas.toLatin1());
     }
+}
+
+QString pedido()
+{
+    const QStringList a = QCoreApplication::arguments();
+    const qsizetype i = a.indexOf(QStringLiteral("--only"));
+    if (i >= 0 && i + 1 < a.size()) return a[i + 1];
+    return qEnvironmentVariable("TALVEXO_BENCH_SO");
+}
+
+bool pedida(const QString& nome)
+{
+    return nome.contains(pedido());
 }
 
 double mediana(std::vector<double> v)
@@ -204,7 +218,8 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
             const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
             if (s.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
                 !s.startsWith(QLatin1String("SELECT GET_LOCK"), Qt::CaseInsensitive) &&
-                !s.startsWith(QLatin1String("SELECT RELEASE_LOCK"), Qt::CaseInsensitive))
+                !s.startsWith(QLatin1String("SELECT RELEASE_LOCK"), Qt::CaseInsensitive) &&
+                s.compare(QLatin1String("SELECT CONNECTION_ID()"), Qt::CaseInsensitive) != 0)  // a session's opening
                 r << s;
         }
         executarBruto(bd, "TRUNCATE TABLE mysql.general_log");

@@ -22,6 +22,13 @@ QString bancoVolume();
 // Writes MERIDANO18.INI for these parameters into `pasta` and makes it the installation folder.
 void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QString& pasta);
 
+// The part of a ratio's name asked for: "--only TEXT" on the command line, else the variable
+// TALVEXO_BENCH_SO (scripts/bench.sh --only); empty: every ratio.
+QString pedido();
+// Whether the ratio of that name was asked for (its name holds what was asked; every ratio when
+// nothing was).
+bool pedida(const QString& nome);
+
 // The median of the values (0 for none).
 double mediana(std::vector<double> v);
 

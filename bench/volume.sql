@@ -2,7 +2,8 @@
 -- 100,000 service orders with their position, goods-in ticket, service record, restriction
 -- step, two workflow rows each and a parts sale, 100,000 pending items (a fifth under one of
 -- 2,000 customer purchase orders, the invoiced tenth with its exit control in one of 2,000 exit
--- protocols), 20,000 receipt protocols with five items each and 5,000 external-repair records,
+-- protocols), 20,000 receipt protocols with five items each, 3,000 internal-transfer and 3,000
+-- shipment items of some thousands of orders, 5,000 external-repair records,
 -- over 1,000 products and 500 customers; 20,000 direct purchase orders with their supplier orders,
 -- three items and three instalments each; an error log of 50,000 errors with 20,000 correction
 -- requests.
@@ -145,6 +146,22 @@ INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_R
          IF(D < 30, ELT(N % 3 + 1, 'P', 'N', 'A'), '15'), ELT(N % 3 + 1, 360, 454, 300), IF(N % 3 = 0, 10, 1),
          'OK', 19
   FROM volume_n;
+
+-- the internal transfers and shipments of some thousands of orders: 3,000 transfer items of 600
+-- transfer protocols, the order's number kept as text the way the family's programs write it (some
+-- with a leading zero or blanks around it), and 3,000 shipment items of 600 shipment protocols; a
+-- twenty-fifth of those orders are the big customer's on the evenly shared shape
+INSERT INTO derec_rme (RME, IDtRME, QTDE, CUS, DT_EM, SPS, SIT_REG)
+  SELECT 1000000 + N, 1, 5, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E' FROM volume_n WHERE N <= 600;
+INSERT INTO derec_rme_reldados (RME, ITEM, NR_OS, OS_UTIL, CODPROD, QTDE, SIT_ITEM, SPS, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1000000 + N * 20 + 6,
+         ELT(N % 3 + 1, CONCAT(1000000 + N * 20 + 6), CONCAT('0', 1000000 + N * 20 + 6),
+             CONCAT(' ', 1000000 + N * 20 + 6, ' ')),
+         1000000 + P + 1, 1, 'PENDENTE', 200, 'E'
+  FROM volume_n WHERE N <= 3000;
+INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, CODPROD, QTDE, SIT_ITEM, SPS, SIT_REG)
+  SELECT 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1000000 + N * 20 + 7, 1000000 + P + 1, 1, 'OK', 474, 'E'
+  FROM volume_n WHERE N <= 3000;
 
 -- external repairs
 INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, SPS, SIT_REG)

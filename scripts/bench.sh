@@ -4,8 +4,29 @@
 # a schema of its own; the searches at volume run on both). Each benchmark prints
 # its ratios with their goals; the run fails when any ratio misses its goal or a search plan
 # reads a large table whole.
+#
+#   scripts/bench.sh                  the full run: every benchmark, the searches at volume on both shapes
+#   scripts/bench.sh --shape SHAPE    the searches at volume on one shape ("volume" or "volume_ano"), the
+#                                     only one loaded; the other benchmarks as in the full run
+#   scripts/bench.sh --only TEXT      the ratios whose name holds TEXT (and the plans of those searches)
+#
+# The two options go together ("--shape volume_ano --only inquiry"). The run prints its time.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+formas=(volume volume_ano)
+so=
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --shape)
+        case "${2:-}" in volume | volume_ano) formas=("$2") ;; *) sed -n 8,14p "$0" >&2; exit 2 ;; esac
+        shift 2 ;;
+    --only)
+        [ -n "${2:-}" ] || { sed -n 8,14p "$0" >&2; exit 2; }
+        so=$2; shift 2 ;;
+    *) sed -n 8,14p "$0" >&2; exit 2 ;;
+    esac
+done
+inicioRun=$(date +%s)
 [ "${TALVEXO_BENCH_SEM_BUILD:-}" = 1 ] || { "$raiz/scripts/install-deps.sh"; "$raiz/scripts/build.sh"; }
 banco=$(mktemp -d /tmp/talvexo-bench-db.XXXXXX)
 ano=$(mktemp /tmp/talvexo-bench-ano.XXXXXX)
@@ -14,7 +35,8 @@ trap parar EXIT
 "$raiz/scripts/db.sh" start "$banco" --fast
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
-TALVEXO_BENCH_BANCO=volume
+TALVEXO_BENCH_BANCO=${formas[0]}
+TALVEXO_BENCH_SO=$so
 set +a
 
 # two shapes of the same volume: "volume", a few years of a centre whose customers and products
@@ -26,32 +48,33 @@ set +a
     cat "$raiz/bench/volume.sql"
 } >"$ano"
 instalacao=("$raiz"/db/install/*.sql)
-for forma in volume:"$raiz/bench/volume.sql" volume_ano:"$ano"; do
-    esquema=${forma%%:*}
+declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano")
+for esquema in "${formas[@]}"; do
     inicio=$(date +%s%N)
     "$raiz/scripts/db.sh" load "$banco" "$esquema" "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
-        "${forma#*:}"
+        "${arquivos[$esquema]}"
     "$raiz/scripts/db.sh" sql "$banco" "$esquema" "ANALYZE TABLE os, os_arquivo_posicao, fiscal_lfrelretorno, fluxo_trabalho, sis_correio, sis_correio_arqposicao, ztr_cep, ztr_cidade, sis_agenda,
         derec_rmr_reldados, os_fichaentrada, os_arquivo_servico, osvda, osvda_arqpedido, os_disponivel, sis_gerserv, sis_tarefa,
         sis_rs_funcionario, cliente, fornecedor, sis_rs_transportadora, sis_produto_fabr, imprcorreio, meridano_doc_pse_processo,
         meridano_doc_ast_procedimento, meridano_doc_ast_topico, meridano_doc_ast, meridano18_formulario,
         meridano_doc_relatorio, meridano_doc_relatorio_pse, meridano_doc_relatorio_rps, meridano_erro,
         meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo,
-        os_arquivo_servico_relfichatecnica" >/dev/null
+        os_arquivo_servico_relfichatecnica, derec_rme, derec_rme_reldados, derec_rmx_reldados, sis_rs_idtipo" >/dev/null
     echo "volume data set $esquema loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 done
 
 falhas=0
 for b in "$raiz"/build/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
-    # the searches at volume on both shapes; the others read no volume
-    esquemas=(volume)
-    [ "$(basename "$b")" = bench_volume ] && esquemas=(volume volume_ano)
+    # the searches at volume on every shape loaded; the others read no volume
+    esquemas=("${formas[0]}")
+    case "$(basename "$b")" in bench_volume | bench_pesquisa) esquemas=("${formas[@]}") ;; esac
     for esquema in "${esquemas[@]}"; do
         echo "== $(basename "$b") ($esquema)"
         TALVEXO_BENCH_BANCO=$esquema "$b" || falhas=$((falhas + 1))
     done
 done
+echo "bench run: $(( $(date +%s) - inicioRun )) s"
 if [ "$falhas" -gt 0 ]; then
     echo "$falhas benchmark(s) missed their goals" >&2
     exit 1

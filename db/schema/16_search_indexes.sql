@@ -35,6 +35,17 @@ CREATE INDEX ix_derec_rmr_reldados_rmr ON derec_rmr_reldados (RMR);
 CREATE INDEX ix_derec_rmr_reldados_nr_os ON derec_rmr_reldados (NR_OS);
 CREATE INDEX ix_derec_rmx_reldados_os_util ON derec_rmx_reldados (OS_UTIL);
 CREATE INDEX ix_derec_rme_reldados_os_util ON derec_rme_reldados (OS_UTIL);
+-- the internal transfer's item keeps the order it carries as text (OS_UTIL, as the family's
+-- programs write it): a search that matches it to an order's number compares it as a number (a
+-- text with leading zeros or blanks is that number), which no index on the text serves. Its
+-- number is kept beside it in a generated column, indexed: a whole number written with blanks
+-- around it, a sign or leading zeros is that number, any other text (and Null) none. The column
+-- is invisible: a statement that lists no columns (an INSERT of every column, a SELECT *) sees
+-- the table as it was, and no text a writer stores can fail its computation.
+ALTER TABLE derec_rme_reldados
+  ADD COLUMN OS_UTIL_NR BIGINT AS (CASE WHEN OS_UTIL REGEXP '^ *[+-]?0*[0-9]{1,18} *$' THEN CAST(OS_UTIL AS SIGNED) END)
+    VIRTUAL INVISIBLE,
+  ADD INDEX ix_derec_rme_reldados_os_util_nr (OS_UTIL_NR);
 
 -- fiscal documents of the pending items
 CREATE INDEX ix_arqlf_arqsaida_nr_fiscal ON fiscal_arqlf_arqsaida (NR_FISCAL);
@@ -44,6 +55,9 @@ CREATE INDEX ix_ctrls_protocolo_nr_erm ON derec_ctrls_protocolo (NR_ERM);
 
 -- products of the lists
 CREATE INDEX ix_produto_servico_codprod ON sis_produto_servico (CODPROD);
+
+-- the party's kind by its code (a few rows, read by a list for each of its rows)
+CREATE INDEX ix_sis_rs_idtipo_idtrs ON sis_rs_idtipo (IDtRS);
 
 -- the pending-items reports read every pending item with its order's position, restriction,
 -- part number and entry note: these carry the columns the reports show, so each row is read from

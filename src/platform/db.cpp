@@ -1,5 +1,6 @@
 #include "db.h"
 #include "sistema.h"
+#include "texto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -166,13 +167,66 @@ int Recordset::indice(QAnyStringView nome) const
 
 int Recordset::procurar(QAnyStringView nome) const
 {
-    if (!indice_) {
-        for (int i = 0; i < colunas_.size(); ++i)
-            if (SemCaixa()(colunas_[i], nome)) return i;
+    return procurar(colunas_, indice_.get(), nome);
+}
+
+int Recordset::procurar(const QStringList& colunas, const Indice* indice, QAnyStringView nome)
+{
+    if (!indice) {
+        for (int i = 0; i < colunas.size(); ++i)
+            if (SemCaixa()(colunas[i], nome)) return i;
         return -1;
     }
-    const auto it = indice_->find(nome);
-    return it == indice_->end() ? -1 : it->second;
+    const auto it = indice->find(nome);
+    return it == indice->end() ? -1 : it->second;
+}
+
+int ColunasLidas::operator[](QAnyStringView nome) const
+{
+    const int i = Recordset::procurar(nomes_, indice_, nome);
+    if (i < 0) throw ErroExecucao(3265, "Item cannot be found in the collection: " + nome.toString());
+    return i;
+}
+
+QVariant LinhaLida::campo(int coluna) const
+{
+    if (coluna < 0 || static_cast<size_t>(coluna) >= decimais_.size())
+        throw ErroExecucao(3265, "Item cannot be found in the collection");
+    return q_.value(coluna);
+}
+
+bool LinhaLida::nulo(int coluna) const
+{
+    return campo(coluna).isNull();
+}
+
+Valor LinhaLida::valor(int coluna) const
+{
+    return Valor::deVariant(campo(coluna), decimais_[static_cast<size_t>(coluna)]);
+}
+
+QString LinhaLida::texto(int coluna) const
+{
+    const QVariant v = campo(coluna);
+    if (v.isNull()) return {};
+    // the kinds a list's cells come from, without a value made on the way; any other as its value
+    switch (v.typeId()) {
+        case QMetaType::QString:
+            if (!decimais_[static_cast<size_t>(coluna)]) return v.toString();
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return QString::number(v.toLongLong());
+        case QMetaType::QDate:
+            if (const QDate d = v.toDate(); d.isValid()) return texto::data(d);
+            return {};
+        default:
+            break;
+    }
+    return Valor::deVariant(v, decimais_[static_cast<size_t>(coluna)]).texto();
 }
 
 const Valor& Recordset::campo(QAnyStringView nome) const
@@ -196,6 +250,7 @@ struct Fisica {
     QString nome;  // name of the driver connection
     QString banco;
     ParametrosConexao parametros;  // what it was opened with
+    qint64 sessao = 0;             // the server's id of its session (CONNECTION_ID()); 0 unknown
     bool emTransacao = false;
     bool perdida = false;
     int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
@@ -316,6 +371,59 @@ struct Cronometro {
     QElapsedTimer relogio;
 };
 
+// The driver connection for these parameters, not yet opened: the server as a socket path or
+// "host[:port]", and the waits given.
+QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esperaConexao, int esperaResposta)
+{
+    QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                         .arg(esperaConexao)
+                         .arg(esperaResposta);
+    QString servidor = p.servidor.trimmed();
+    QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", nome);
+    if (servidor.contains('/')) {
+        bd.setHostName("localhost");
+        opcoes += ";UNIX_SOCKET=" + servidor;
+    } else {
+        int dp = servidor.lastIndexOf(':');
+        if (dp > 0) {
+            bool ok = false;
+            int porta = servidor.mid(dp + 1).toInt(&ok);
+            if (ok) {
+                bd.setPort(porta);
+                servidor = servidor.left(dp);
+            }
+        }
+        bd.setHostName(servidor.isEmpty() ? QStringLiteral("localhost") : servidor);
+    }
+    bd.setConnectOptions(opcoes);
+    bd.setUserName(p.usuario);
+    bd.setPassword(p.senha);
+    bd.setDatabaseName(p.banco);
+    return bd;
+}
+
+// A statement given up on at the read timeout goes on running on the server (the client only
+// stopped waiting): it is stopped there, from a session of its own, so a user who tries again
+// does not stack them up. A server that does not answer this either is left as it is: the ask
+// waits a few seconds at most.
+void pararNoServidor(const Fisica& f)
+{
+    if (f.sessao <= 0) return;
+    const QString nome = QStringLiteral("talvexo_parar_%1").arg(++g_contador);
+    {
+        const int espera = std::min(5, f.segundos);
+        QSqlDatabase bd = driverPara(f.parametros, nome, espera, espera);
+        if (bd.open()) {
+            QSqlQuery q(bd);
+            if (!q.exec(QStringLiteral("KILL QUERY %1").arg(f.sessao)))
+                std::fprintf(stderr, "TALVEXO18: the abandoned statement was not stopped (%s)\n",
+                             q.lastError().text().toLocal8Bit().constData());
+            bd.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
+
 [[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p = nullptr,
                          const Cronometro* tempo = nullptr)
 {
@@ -324,6 +432,7 @@ struct Cronometro {
         const ParametrosConexao& alvo = p ? *p : f->parametros;
         std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n",
                      (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).toLocal8Bit().constData());
+        if (f) pararNoServidor(*f);
         marcarSemResposta(alvo, tempo->segundos);
         throw ServidorSemResposta(tempo->segundos);
     }
@@ -343,32 +452,9 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     f->parametros = p;
     const int limite = segundosSemResposta();
     f->segundos = limite;
-    // the handshake of a server that does not answer waits no longer than a statement would
-    QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
-                         .arg(std::min(10, limite))
-                         .arg(limite);
-    QString servidor = p.servidor.trimmed();
     {
-        QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", f->nome);
-        if (servidor.contains('/')) {
-            bd.setHostName("localhost");
-            opcoes += ";UNIX_SOCKET=" + servidor;
-        } else {
-            int dp = servidor.lastIndexOf(':');
-            if (dp > 0) {
-                bool ok = false;
-                int porta = servidor.mid(dp + 1).toInt(&ok);
-                if (ok) {
-                    bd.setPort(porta);
-                    servidor = servidor.left(dp);
-                }
-            }
-            bd.setHostName(servidor.isEmpty() ? QStringLiteral("localhost") : servidor);
-        }
-        bd.setConnectOptions(opcoes);
-        bd.setUserName(p.usuario);
-        bd.setPassword(p.senha);
-        bd.setDatabaseName(p.banco);
+        // the handshake of a server that does not answer waits no longer than a statement would
+        QSqlDatabase bd = driverPara(p, f->nome, std::min(10, limite), limite);
         const Cronometro abertura(std::min(10, limite));  // the handshake's wait
         if (!bd.open()) {
             QSqlError e = bd.lastError();
@@ -386,6 +472,12 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
               QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio(limite))}) {
             const Cronometro sessao(limite);
             if (!q.exec(ajuste)) lancar(q.lastError(), f.get(), &p, &sessao);
+        }
+        // its session's id: a statement given up on is stopped by it
+        {
+            const Cronometro sessao(limite);
+            if (!q.exec(QStringLiteral("SELECT CONNECTION_ID()"))) lancar(q.lastError(), f.get(), &p, &sessao);
+            if (q.next()) f->sessao = q.value(0).toLongLong();
         }
         f->usada.start();
     }
@@ -481,6 +573,7 @@ void reabrirSeCaiu(Fisica& f)
     f.nome = nova->nome;
     f.conexao = nova->conexao;
     f.segundos = nova->segundos;
+    f.sessao = nova->sessao;
     nova->conexao = QSqlDatabase();
     f.perdida = false;
     f.usada.restart();
@@ -737,6 +830,21 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
         r.linhas_ = 1;
         linha(r);
     }
+    if (q.lastError().isValid()) lancar(q.lastError(), &f);
+}
+
+void Conexao::percorrer(const QString& sql, const Parametros& valores,
+                        const std::function<void(const ColunasLidas&)>& colunas,
+                        const std::function<void(const LinhaLida&)>& linha) const
+{
+    const Espera espera;
+    Fisica& f = fisica();
+    participar(estado_->fisica);
+    QSqlQuery q = preparar(f, sql, valores);
+    const std::shared_ptr<const DescricaoColunas> d = colunasDe(q);
+    colunas(ColunasLidas(d->nomes, d->indice.get()));
+    const LinhaLida atual(q, d->decimais);
+    while (q.next()) linha(atual);
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
 

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QSqlQuery;
+
 namespace plataforma::db {
 
 struct ParametrosConexao {
@@ -67,11 +69,15 @@ public:
 
 private:
     friend class Conexao;  // percorrer() gives the rows one at a time in one recordset
+    friend class ColunasLidas;
     // A result's columns as the connection read them, the table of their names made once for
     // every result with the same columns.
     Recordset(QStringList colunas, std::vector<Valor> celulas, std::shared_ptr<const Indice> indice);
     int indice(QAnyStringView nome) const;
     int procurar(QAnyStringView nome) const;
+    // The position of the column of that name among `colunas` (through their table when they have
+    // one); -1 when none is.
+    static int procurar(const QStringList& colunas, const Indice* indice, QAnyStringView nome);
     // The columns found lately, by where their name stood (a literal, a name the caller keeps):
     // a loop that reads the same fields row after row looks each name up once per statement.
     // A hit is checked against the column's name, so a name that now stands where another
@@ -125,6 +131,43 @@ public:
     explicit ServidorSemResposta(int segundos) : ErroBanco(2013, mensagemSemResposta(segundos)) {}
 };
 
+// The columns of a statement's result, told once before its rows: the position of a column by
+// name, without regard to case (the first of two same-named columns).
+class ColunasLidas {
+public:
+    // Runtime error 3265 for a name the result has not.
+    int operator[](QAnyStringView nome) const;
+    // -1 for a name the result has not (reading that position is runtime error 3265).
+    int procurar(QAnyStringView nome) const { return Recordset::procurar(nomes_, indice_, nome); }
+    int quantas() const { return static_cast<int>(nomes_.size()); }
+
+private:
+    friend class Conexao;
+    ColunasLidas(const QStringList& nomes, const Recordset::Indice* indice) : nomes_(nomes), indice_(indice) {}
+    const QStringList& nomes_;
+    const Recordset::Indice* indice_;
+};
+
+// One row of a result read by position: a field is read from the driver when it is asked for
+// (each time it is asked for; nothing converted that is not asked for), and only while the row
+// is the current one.
+class LinhaLida {
+public:
+    bool nulo(int coluna) const;
+    // The field as a recordset's field would hold it.
+    Valor valor(int coluna) const;
+    // The field's text as Valor::texto shows it: a text column's text as it came, a whole number
+    // in digits, a date "dd/mm/yyyy" (Null: ""), converted from no other kind on the way.
+    QString texto(int coluna) const;
+
+private:
+    friend class Conexao;
+    LinhaLida(const QSqlQuery& q, const std::vector<char>& decimais) : q_(q), decimais_(decimais) {}
+    QVariant campo(int coluna) const;
+    const QSqlQuery& q_;
+    const std::vector<char>& decimais_;
+};
+
 struct Fisica;
 
 // A logical connection. A default-constructed one is "nothing": any statement on it is
@@ -150,6 +193,13 @@ public:
     // kept. Errors and the busy notice as consultar.
     void percorrer(const QString& sql, const Parametros& valores,
                    const std::function<void(const Recordset& linha)>& linha) const;
+    // The same read by position: `colunas` is told the result's columns once, before the first
+    // row (where a reader takes the positions of the fields it reads), then `linha` gets each row
+    // in turn, its fields read when asked for. A long list made of some of a wide result's fields
+    // converts those alone, and looks no name up per row.
+    void percorrer(const QString& sql, const Parametros& valores,
+                   const std::function<void(const ColunasLidas& colunas)>& colunas,
+                   const std::function<void(const LinhaLida& linha)>& linha) const;
     // Runs a statement; returns the rows it affected.
     long long executar(const QString& sql, const Parametros& valores = {}) const;
     // The key the last INSERT run through this connection got from AUTO_INCREMENT.

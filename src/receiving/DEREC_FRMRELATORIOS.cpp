@@ -292,7 +292,8 @@ void DEREC_FRMRELATORIOS::OPTSINTETICO_Click()
         TABGERAL->setTabVisible(8, true);
         FRAAGRUPAMENTO->show();
         if (eh(LBLPROCESSO, "RELATORIO")) BTESTATISTICA->show();
-        paineis.LBLRAZAOSOCIAL_Click();
+        // the party chosen stays chosen: the grouping page comes to the front, and a summed list
+        // that dropped it there would sum every party of its kind as if it were the one shown
         if (!eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO)) return;
         oferecerListasPendencias(paineis);
         CHKAGRP_NFFAT->hide();

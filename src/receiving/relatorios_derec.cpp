@@ -301,11 +301,14 @@ const char* const SELECAO_TABELAS =
     " LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL=A.NR_FISCAL "
     " LEFT JOIN ZTR_STATUS  AS Z ON Z.SPS=A.SPS";
 
-// The inquiry's shipment or internal transfer of the item's order.
+// The inquiry's shipment or internal transfer of the item's order. The transfer's item keeps the
+// order as text, matched as a number (a text with leading zeros or blanks is that number) through
+// the number kept beside it, indexed: compared with the text itself, each item would read every
+// transfer row.
 const char* const SELECAO_REMESSAS = ",B2.RMX AS RMX_OS,B3.RME AS RME_OS";
 const char* const TABELAS_REMESSAS =
     " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
-    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL=A.NR_OS";
+    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL_NR=A.NR_OS";
 
 // The status ceiling of a report on the item's own status (45: on the order's position).
 const char* tetoDoItem(const QString& cREL)
@@ -329,9 +332,9 @@ QString numero9(const Valor& v)
 
 // The date and the screen's filters of the pending loads, appended to G_SQL with their values
 // bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
-// (B1), its product (P) and its cost account (K). The statistics fill takes the party under the
-// chosen party's name only, a party registered on its own (kinds "1" and "2") by its code even
-// with its branches, and the service code of the item itself.
+// (B1), its product (P) and its cost account (K). The statistics fill takes a party registered on
+// its own (kinds "1" and "2") by its code even with its branches, and the service code of the
+// item itself.
 void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
 {
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
@@ -344,10 +347,12 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
         services::MONTAR_FILTRO_DATA_COLUNA(coluna, f.modoData, f.data, f.dataInicio, f.dataFim);
     }
 
+    // the party's kind whenever one is set (the statistics too: a list of customers counts no
+    // supplier's item); the chosen party's name besides (the statistics take it without a kind);
     // a party registered on its own (kinds "1" and "2") is taken by its code in the statistics
     const bool propria = estatistica && (f.IDcRS == QLatin1String("1") || f.IDcRS == QLatin1String("2"));
-    if (estatistica ? f.razaoEscolhida : !f.IDtRS.isEmpty()) {
-        if (!f.IDtRS.isEmpty()) CONDICAO(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
+    if (!f.IDtRS.isEmpty()) CONDICAO(" AND A.IDtRS = ?", plataforma::regras::chaveDeBusca(f.IDtRS));
+    if (estatistica || !f.IDtRS.isEmpty()) {
         if (f.razaoEscolhida) {
             if (f.matrizFilial && !propria) {
                 if (!f.CMZ.isEmpty()) {
@@ -439,32 +444,54 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
                                                       {"PRODUTO", " Order by P.NOME_PRODUTO"}};
     if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
 
-    // the rows become the list's lines as they come: no recordset of the whole result is kept
+    // the rows become the list's lines as they come: no recordset of the whole result is kept,
+    // and each row's fields the cells are made of are read by their positions, found once
+    enum Campo {
+        IDRNF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, PRNFE, RMR, NR_NFE, DT_NFE,
+        RAZAO_SOCIAL, CCSP, DM, SIT_ITEM, OCC, NOME_SETOR, SSERV, DT_EM, RMX, NR_FISCAL, NR_DF, DT_DF, TIPO_CTRLS,
+        NR_CTRLS, NR_ERM, DT_FIN, STATUS, VEM_IBM, NR_LACRE, RMX_OS, RME_OS, CAMPOS
+    };
+    static const char* const NOMES[CAMPOS] = {
+        "IDRNF", "NR_OS", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "SERIE_PECA", "CTRL_INTERNO", "PRNFE", "RMR",
+        "NR_NFE", "DT_NFE", "RAZAO_SOCIAL", "CCSP", "DM", "SIT_ITEM", "OCC", "NOME_SETOR", "SSERV", "DT_EM", "RMX",
+        "NR_FISCAL", "NR_DF", "DT_DF", "TIPO_CTRLS", "NR_CTRLS", "NR_ERM", "DT_FIN", "STATUS", "VEM_IBM",
+        "NR_LACRE", "RMX_OS", "RME_OS"};
+    const int lidos = inquerito ? CAMPOS : RMX_OS;  // the inquiry's own two fields
+    int p[CAMPOS] = {};
     std::vector<QStringList> linhas;
-    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
-        QStringList c;
-        const auto t = [&](const char* campo) { return r[QLatin1String(campo)].texto(); };
-        const Valor dtEm = r["DT_EM"], dtNfe = r["DT_NFE"], dtFin = r["DT_FIN"];
-        c << t("IDRNF") << t("NR_OS") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("SERIE_PECA")
-          << t("CTRL_INTERNO") << t("PRNFE") << t("RMR")
-          << (dtNfe.ehNulo() ? QString() : numero9(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(dtNfe))
-          << t("RAZAO_SOCIAL") << t("CCSP") << t("DM") << t("SIT_ITEM") << t("OCC") << t("NOME_SETOR") << t("SSERV")
-          << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t("RMX") << t("NR_FISCAL")
-          << (r["NR_DF"].ehNulo() ? QString() : numero9(r["NR_DF"]) + QStringLiteral("-") + textoData(r["DT_DF"]))
-          << t("TIPO_CTRLS") << t("NR_CTRLS") << t("NR_ERM") << textoData(dtFin) << textoData(dtEm)
-          << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
-          << t("STATUS");
-        if (inquerito) {
-            c[18] = !r["RMX_OS"].ehNulo()   ? QStringLiteral("RMX -> ") + t("RMX_OS")
-                    : !r["RME_OS"].ehNulo() ? QStringLiteral("RME -> ") + t("RME_OS")
-                                            : QString();
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const plataforma::db::ColunasLidas& colunas) {
+            for (int i = 0; i < lidos; ++i) p[i] = colunas[NOMES[i]];
+        },
+        [&](const plataforma::db::LinhaLida& r) {
+            const auto t = [&](Campo c) { return r.texto(p[c]); };
+            const Valor dtEm = r.valor(p[DT_EM]), dtFin = r.valor(p[DT_FIN]), nrDf = r.valor(p[NR_DF]);
+            const QString dtNfe = textoData(r.valor(p[DT_NFE]));
+            QStringList c;
+            c.reserve(f.detalhada ? 32 : 30);
+            c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
+              << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
+              << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
+              << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
+              << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t(RMX) << t(NR_FISCAL)
+              << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p[DT_DF]))) << t(TIPO_CTRLS)
+              << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
+              << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
+              << t(STATUS);
+            if (inquerito) {
+                const QString rmx = t(RMX_OS);
+                const QString rme = rmx.isEmpty() ? t(RME_OS) : QString();
+                c[18] = !rmx.isEmpty()   ? QStringLiteral("RMX -> ") + rmx
+                        : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
+                                         : QString();
+                linhas.push_back(std::move(c));
+                return;
+            }
+            c << QString() << QString();
+            if (f.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
             linhas.push_back(std::move(c));
-            return;
-        }
-        c << QString() << QString();
-        if (f.detalhada) c << t("VEM_IBM") << t("NR_LACRE");
-        linhas.push_back(std::move(c));
-    });
+        });
     return linhas;
 }
 

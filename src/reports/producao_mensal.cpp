@@ -9,6 +9,8 @@
 #include "services/filtro_data.h"
 #include "services/meridano.h"
 
+#include "core/conexao.h"
+
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -149,12 +151,24 @@ void condicoes(const FiltroProducao& f, bool sintetica)
     if (sintetica) G_SQL += QStringLiteral(")");
 }
 
-QString notaFatura(const Recordset& r)
+// The fields the analytic rows are made of, found once in the statement's columns.
+enum Campo {
+    NR_OS, RAZAO_SOCIAL, NOME, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, DT_DISPO, CCSP, STS,
+    SIT_ITEM, NOME_SETOR, DT_EM, SERIAL_CLIENTE, NOME_EQP, CLASSE_PRODUTO, NR_DF, DT_DF, mDFat, NR_NFFat, DT_NFFat,
+    NR_CTRLS, NR_ERM, STATUS, CAMPOS
+};
+const char* const NOMES[CAMPOS] = {"NR_OS",       "RAZAO_SOCIAL", "NOME",         "CODIGO",       "NOME_PRODUTO",
+                                   "PN_CLIENTE",  "SERIE_PECA",   "CTRL_INTERNO", "DT_DISPO",     "CCSP",
+                                   "STS",         "SIT_ITEM",     "NOME_SETOR",   "DT_EM",        "SERIAL_CLIENTE",
+                                   "NOME_EQP",    "CLASSE_PRODUTO", "NR_DF",      "DT_DF",        "mDFat",
+                                   "NR_NFFat",    "DT_NFFat",     "NR_CTRLS",     "NR_ERM",       "STATUS"};
+
+QString notaFatura(const db::LinhaLida& r, const int* p, const Valor& nf)
 {
-    const Valor modelo = r["mDFat"], nota = r["NR_NFFat"];
-    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + textoData(r["DT_NFFat"]); };
+    const Valor modelo = r.valor(p[mDFat]), nota = r.valor(p[NR_NFFat]);
+    const auto numeroData = [&] { return NUMERO9(nota) + QStringLiteral(" - ") + textoData(r.valor(p[DT_NFFat])); };
     if (!modelo.ehNulo()) {
-        if (r["NR_DF"].ehNulo() || nota.ehNulo()) return {};
+        if (nf.ehNulo() || nota.ehNulo()) return {};
         return (modelo.inteiro() == 1 ? QStringLiteral("NFSF") : QStringLiteral("NFE")) + QStringLiteral(" - ") +
                numeroData();
     }
@@ -192,35 +206,44 @@ ResultadoProducao analitica(const FiltroProducao& f)
     condicoes(f, false);
     G_SQL += QStringLiteral(" Order by A.NR_OS");
 
+    // the rows become the report's lines as they come, their fields read by position
     ResultadoProducao r;
-    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
-        const Valor dispo = rs["DT_DISPO"], entrada = rs["DT_EM"], nf = rs["NR_DF"];
-        QString sla;
-        if (!dispo.ehNulo() && !entrada.ehNulo()) sla = QString::number(entrada.data().daysTo(dispo.data()));
-        r.linhas.push_back({rs["NR_OS"].texto(),
-                            rs["RAZAO_SOCIAL"].texto(),
-                            rs["NOME"].texto(),
-                            rs["CODIGO"].texto(),
-                            rs["NOME_PRODUTO"].texto(),
-                            rs["PN_CLIENTE"].texto(),
-                            rs["SERIE_PECA"].texto(),
-                            rs["CTRL_INTERNO"].texto(),
-                            textoData(dispo),
-                            rs["CCSP"].texto(),
-                            rs["STS"].texto(),
-                            rs["SIT_ITEM"].texto(),
-                            rs["NOME_SETOR"].texto(),
-                            sla,
-                            rs["SERIAL_CLIENTE"].texto(),
-                            dispo.ehNulo() ? QString() : dispo.data().toString(QStringLiteral("yyyy-MM-dd")),
-                            rs["NOME_EQP"].texto(),
-                            rs["CLASSE_PRODUTO"].texto(),
-                            nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + textoData(rs["DT_DF"]),
-                            notaFatura(rs),
-                            rs["NR_CTRLS"].texto(),
-                            rs["NR_ERM"].texto(),
-                            rs["STATUS"].texto()});
-    }
+    int p[CAMPOS] = {};
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const db::ColunasLidas& colunas) {
+            for (int i = 0; i < CAMPOS; ++i) p[i] = colunas[NOMES[i]];
+        },
+        [&](const db::LinhaLida& rs) {
+            const auto t = [&](Campo c) { return rs.texto(p[c]); };
+            const Valor dispo = rs.valor(p[DT_DISPO]), entrada = rs.valor(p[DT_EM]), nf = rs.valor(p[NR_DF]);
+            QString sla;
+            if (!dispo.ehNulo() && !entrada.ehNulo()) sla = QString::number(entrada.data().daysTo(dispo.data()));
+            r.linhas.push_back({t(NR_OS),
+                                t(RAZAO_SOCIAL),
+                                t(NOME),
+                                t(CODIGO),
+                                t(NOME_PRODUTO),
+                                t(PN_CLIENTE),
+                                t(SERIE_PECA),
+                                t(CTRL_INTERNO),
+                                textoData(dispo),
+                                t(CCSP),
+                                t(STS),
+                                t(SIT_ITEM),
+                                t(NOME_SETOR),
+                                sla,
+                                t(SERIAL_CLIENTE),
+                                dispo.ehNulo() ? QString() : dispo.textoBruto(),
+                                t(NOME_EQP),
+                                t(CLASSE_PRODUTO),
+                                nf.ehNulo() ? QString() : NUMERO9(nf) + QStringLiteral(" - ") + textoData(rs.valor(p[DT_DF])),
+                                notaFatura(rs, p, nf),
+                                t(NR_CTRLS),
+                                t(NR_ERM),
+                                t(STATUS)});
+        });
     return r;
 }
 

@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <atomic>
 #include <csignal>
@@ -609,6 +611,56 @@ TEST_F(Db, NextNumberCanCountWithinADocument)
     c.fechar();
 }
 
+// A result read by position shows each field as a recordset's field shows it (a text as it
+// came, Null apart from "", whole numbers, exact decimals with a comma, dates, times), its columns
+// found by name once (without regard to case, the first of two same-named ones), an unknown name
+// refused before any row.
+TEST_F(Db, ARowReadByPositionShowsEachFieldAsARecordsetDoes)
+{
+    suporte::executar(
+        "INSERT INTO tst_item (NOME, VALOR, QTDE, DT_EM, HR_EM, CRIADO) VALUES "
+        "('Ação', 1.5, 7, '2024-03-01', '08:05:09', '2024-03-01 10:11:12'), ('', NULL, NULL, NULL, NULL, NULL), "
+        "(NULL, 0, -3, '0999-01-02', NULL, NULL)");
+    const QString sql = QStringLiteral(
+        "SELECT NOME, VALOR, QTDE, DT_EM, HR_EM, CRIADO, ID AS nome FROM tst_item ORDER BY ID");
+    const db::Recordset esperado = suporte::consultar(sql);
+    Conexao c = suporte::conexao();
+    std::vector<int> posicoes;
+    std::vector<QStringList> textos;
+    std::vector<std::vector<bool>> nulos;
+    c.percorrer(
+        sql, {},
+        [&](const db::ColunasLidas& colunas) {
+            for (const char* nome : {"nome", "VALOR", "Qtde", "DT_EM", "HR_EM", "CRIADO"}) posicoes.push_back(colunas[nome]);
+            EXPECT_EQ(colunas.quantas(), 7);
+            EXPECT_THROW(colunas["NAO_EXISTE"], ErroExecucao);
+        },
+        [&](const db::LinhaLida& linha) {
+            QStringList t;
+            std::vector<bool> n;
+            for (const int p : posicoes) {
+                t << linha.texto(p);
+                n.push_back(linha.nulo(p));
+                EXPECT_EQ(linha.valor(p).texto(), t.last());
+            }
+            textos.push_back(t);
+            nulos.push_back(n);
+        });
+    c.fechar();
+    EXPECT_EQ(posicoes, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    db::Recordset r = esperado;
+    ASSERT_EQ(textos.size(), 3u);
+    for (size_t l = 0; l < textos.size(); ++l, r.moveNext()) {
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(textos[l][k], r.campo(k).texto()) << "row " << l << ", column " << k;
+            EXPECT_EQ(nulos[l][k], r.campo(k).ehNulo()) << "row " << l << ", column " << k;
+        }
+    }
+    EXPECT_EQ(textos[0], (QStringList{"Ação", "1,5", "7", "01/03/2024", "08:05:09", "01/03/2024 10:11:12"}));
+    EXPECT_EQ(textos[1][0], "");
+    EXPECT_FALSE(nulos[1][0]) << "an empty text is no Null";
+}
+
 // A database server of this test's own (the harness's serves every test executable at once), so
 // that it can be frozen as a hung server is: it takes connections and answers nothing.
 class ServidorProprio {
@@ -695,6 +747,42 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
     servidor.descongelar();
     QCoreApplication::processEvents();  // the program waits for the user again
     EXPECT_EQ(c.consultar("SELECT 3").campo(0).inteiro(), 3);
+}
+
+// A statement the program gave up on at the read timeout does not go on running on the server (a
+// user who tries again would stack them up there): it is stopped, and the next statement of the
+// program works on a session of its own.
+TEST_F(Db, AStatementGivenUpOnAtTheReadTimeoutIsStoppedOnTheServer)
+{
+    ASSERT_GT(suporte::servidor().porta, 0);
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    // a physical connection of its own (through the port), opened with that wait
+    db::liberarTudo();
+    const db::ParametrosConexao p{QStringLiteral("127.0.0.1:%1").arg(suporte::servidor().porta),
+                                  suporte::servidor().usuario, suporte::servidor().senha, suporte::schema()};
+    Conexao c = Conexao::abrir(p);
+    // a statement that works for minutes and never looks at its client (a SLEEP ends by itself
+    // once the server sees its client gone)
+    const QString lenta = QStringLiteral("SELECT COUNT(*) AS abandonada_%1 FROM seq_1_to_100000 AS a, seq_1_to_100000 AS b")
+                              .arg(QCoreApplication::applicationPid());
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(c.consultar(lenta), db::ServidorSemResposta);
+    testing::internal::GetCapturedStderr();
+
+    const auto emCurso = [&] {
+        return suporte::consultar("SELECT COUNT(*) AS N FROM information_schema.PROCESSLIST WHERE INFO = ?", {lenta})
+            .campo(0)
+            .inteiro();
+    };
+    // the server takes a moment to end the statement it was told to stop
+    QElapsedTimer espera;
+    espera.start();
+    while (emCurso() > 0 && espera.elapsed() < 10000) QThread::msleep(50);
+    EXPECT_EQ(emCurso(), 0) << "the statement goes on running on the server";
+
+    QCoreApplication::processEvents();  // the program waits for the user again
+    EXPECT_EQ(Conexao::abrir(p).consultar("SELECT 7").campo(0).inteiro(), 7);
+    db::liberarTudo();  // no later test gets a connection with this test's wait
 }
 
 // The harness empties what a test wrote: this pair runs in order within the executable.

@@ -6,6 +6,8 @@
 
 #include "receiving/relatorios_derec.h"
 
+#include <map>
+
 namespace oficina {
 void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
 void carregarCadServico();       // support/oficina_cadservico.cpp
@@ -68,4 +70,38 @@ TEST_F(PendenciasInquerito, TheGroupsByPartyAndStatusReadBackWithTheirStateAndSt
     EXPECT_EQ(e.linhas[2], (QStringList{"3", "1", "", "CLIENTE PENDENTE LTDA", ""}));
     EXPECT_EQ(e.linhas[5], (QStringList{"6", "2", "SP", "D'ORO SERVIÇOS LTDA", oficina::textoStatus(400)}));
     EXPECT_EQ(e.total, 8);
+}
+
+// The inquiry's RMX/RME cell: the internal transfer whose item names the item's order, the order
+// kept there as text as the family's programs write it. A whole number is the order it reads, with
+// leading zeros, a sign or blanks around it; a text that is no number, or Null, is no order. A
+// shipment's item (an order number) comes first. Whatever text a writer stores, it is stored.
+TEST_F(PendenciasInquerito, TheTransferOfAnItemsOrderIsTheOneWhoseTextReadsItsNumber)
+{
+    struct Caso {
+        int RME;
+        const char* texto;  // nullptr: Null
+    };
+    const std::vector<Caso> transferencias = {
+        {901, "7181"}, {902, " 007186 "}, {903, "+7187"}, {904, "7182X"}, {905, nullptr}, {906, "7183"}};
+    for (const Caso& c : transferencias)
+        suporte::executar("INSERT INTO derec_rme_reldados (RME, ITEM, OS_UTIL, SIT_REG) VALUES (?, 1, ?, 'E')",
+                          {c.RME, c.texto ? plataforma::Valor(c.texto) : plataforma::Valor()});
+    suporte::executar("INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, SIT_REG) VALUES (950, 1, 7183, 'E')");
+
+    FiltroPendencia f;
+    f.cREL = "46";
+    f.ordem = "TEMPO";
+    std::map<QString, QStringList> celulas;  // each order's RMX/RME cells, one per row
+    for (const QStringList& l : CARREGAR_PENDENCIAS_ANALITICAS(f, QDate(2024, 3, 15), ListaPendencias::Inquerito))
+        celulas[l[1]] << l[18];
+    const std::map<QString, QStringList> esperadas = {{"7181", {"RME -> 901"}},
+                                                      {"7182", {"", ""}},  // its two rows, no transfer
+                                                      {"7183", {"RMX -> 950"}},
+                                                      {"7186", {"RME -> 902"}},
+                                                      {"7187", {"RME -> 903"}}};
+    for (const auto& [ordem, esperada] : esperadas) EXPECT_EQ(celulas[ordem], esperada) << ordem.toStdString();
+
+    for (const char* texto : {"99999999999999999999999", "ABC", "", "7181\n", "-0"})
+        EXPECT_EQ(suporte::executar("UPDATE derec_rme_reldados SET OS_UTIL = ? WHERE RME = 905", {texto}), 1) << texto;
 }

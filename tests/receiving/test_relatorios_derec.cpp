@@ -11,8 +11,10 @@
 #include "platform/globais.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <functional>
+#include <map>
 
 namespace oficina {
 void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
@@ -198,15 +200,18 @@ protected:
     }
 };
 
-TEST_F(PendenciasAnaliticas, EachFilterNarrowsTheListUnderTheStatusCeilingOfItsReport)
+namespace {
+
+// The filters of the item list, each with the orders it lists on report 46.
+struct CasoFiltro {
+    const char* nome;
+    std::function<void(FiltroPendencia&)> filtro;
+    QStringList ordens;
+};
+std::vector<CasoFiltro> casosFiltro()
 {
-    struct Caso {
-        const char* nome;
-        std::function<void(FiltroPendencia&)> filtro;
-        QStringList ordens;
-    };
     const QStringList TODAS46{"7181", "7182", "7182", "7183", "7186", "7187"};
-    const std::vector<Caso> casos = {
+    return {
         {"no filter, type 46", [](FiltroPendencia&) {}, TODAS46},
         {"no ceiling for another type",
          [](FiltroPendencia& f) { f.cREL = "99"; },
@@ -280,7 +285,14 @@ TEST_F(PendenciasAnaliticas, EachFilterNarrowsTheListUnderTheStatusCeilingOfItsR
          TODAS46},
         {"a unit number beyond the stored range", [](FiltroPendencia& f) { f.NR_OS = "99999999999"; }, {}},
     };
-    for (const Caso& c : casos) {
+}
+
+}  // namespace
+
+TEST_F(PendenciasAnaliticas, EachFilterNarrowsTheListUnderTheStatusCeilingOfItsReport)
+{
+    const std::vector<CasoFiltro> casos = casosFiltro();
+    for (const CasoFiltro& c : casos) {
         FiltroPendencia f = base("46");
         c.filtro(f);
         EXPECT_EQ(ordens(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE)), c.ordens) << c.nome;
@@ -508,6 +520,105 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
         FiltroPendencia semProprios = f;
         semProprios.DOC_FISCAL = semProprios.EQP = semProprios.CLPROD = semProprios.NR_ERM = QString();
         EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE), CARREGAR_PENDENCIAS_ANALITICAS(semProprios, HOJE)) << c.nome;
+    }
+}
+
+// Every filter of the item list holds in the summed list under each grouping box: its groups and
+// their quantities are the listed items (each once, whatever rows its joins give it) grouped by
+// the value the list shows for the box. On a report without a status ceiling: the summed list's
+// ceilings are its own (the item's own status).
+TEST_F(CargaSintetica, EveryFilterOfTheItemListHoldsUnderEachGrouping)
+{
+    // each item's quantity its own, the equipment of two products and the cost accounts of the items
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IDRNF - 7180, CCSP = IF(IDRNF % 2 = 0, 7181, 7182)");
+    suporte::executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, SIT_REG) VALUES (7181, 'CONTA PAR', 'E'), "
+                      "(7182, 'CONTA IMPAR', 'E')");
+    suporte::executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7181, 'FONTE', 'E'), "
+                      "(7182, 'MODULO', 'E')");
+    suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7182, 7181, 'E'), "
+                      "(7183, 7182, 'E')");
+    const std::map<QString, QString> EQUIPAMENTO{{"7182", "FONTE"}, {"7183", "MODULO"}};
+    const std::map<QString, QString> CONTA{{"7181", "CONTA PAR"}, {"7182", "CONTA IMPAR"}};
+    const std::map<QString, QString> PARTE{
+        {"CLIENTE PENDENTE LTDA", "7181"}, {"MATRIZ PENDENTE SA", "7182"}, {"FILIAL PENDENTE SA", "7183"}};
+
+    // a grouping box: where the summed row shows its value, and the value of a listed item's cells
+    struct Agrupamento {
+        const char* nome;
+        bool Agrupamentos::*caixa;
+        int coluna;
+        std::function<QString(const QStringList&)> chave;
+    };
+    const auto mapa = [](const std::map<QString, QString>& m, const QString& k) {
+        const auto i = m.find(k);
+        return i == m.end() ? QString() : i->second;
+    };
+    const std::vector<Agrupamento> agrupamentos = {
+        {"DATA", &Agrupamentos::DATA, 2, [](const QStringList& c) { return c[25]; }},
+        {"RAZAO", &Agrupamentos::RAZAO, 3, [](const QStringList& c) { return c[10]; }},
+        {"PRODUTO", &Agrupamentos::PRODUTO, 2, [](const QStringList& c) { return c[2]; }},
+        {"EQP", &Agrupamentos::EQP, 2, [&](const QStringList& c) { return mapa(EQUIPAMENTO, c[2]); }},
+        {"NOTA", &Agrupamentos::NOTA, 2, [](const QStringList& c) { return QString::number(c[9].left(9).toInt()); }},
+        {"CCSP", &Agrupamentos::CCSP, 2, [&](const QStringList& c) { return mapa(CONTA, c[11]); }},
+        {"SETOR", &Agrupamentos::SETOR, 2, [](const QStringList& c) { return c[15]; }},
+        {"SITITEM", &Agrupamentos::SITITEM, 2, [](const QStringList& c) { return c[13]; }},
+        {"STATUS", &Agrupamentos::STATUS, 2, [](const QStringList& c) { return c[27]; }},
+    };
+    for (const CasoFiltro& caso : casosFiltro()) {
+        FiltroPendencia f = base("99");
+        caso.filtro(f);
+        const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
+        for (const Agrupamento& g : agrupamentos) {
+            // the listed items grouped by the box's value: their quantities summed
+            std::map<QString, long long> esperadas;
+            QSet<QString> vistos;
+            for (const QStringList& c : itens)
+                if (!vistos.contains(c[0])) {
+                    vistos << c[0];
+                    esperadas[g.chave(c)] += c[0].toLongLong() - 7180;
+                }
+            Agrupamentos a;
+            a.*g.caixa = true;
+            std::map<QString, long long> somadas;
+            for (const QStringList& l : CARREGAR_PENDENCIAS_SINTETICAS(f, a).linhas)
+                somadas[l[g.coluna]] += l[1].toLongLong();
+            EXPECT_EQ(somadas, esperadas) << caso.nome << " grouped by " << g.nome;
+        }
+        // the statistics of this workstation: the items of each group counted, the group's value
+        // as its row keeps it (the codes; the status the order's)
+        struct Estatistica {
+            const char* nome;
+            bool Agrupamentos::*caixa;
+            const char* coluna;
+            int celula;
+        };
+        const Estatistica estatisticas[] = {{"PRODUTO", &Agrupamentos::PRODUTO, "CODPROD", 2},
+                                            {"NOTA", &Agrupamentos::NOTA, "NR_NFE", 9},
+                                            {"RAZAO", &Agrupamentos::RAZAO, "cRS", 10},
+                                            {"CCSP", &Agrupamentos::CCSP, "CCSP", 11},
+                                            {"SITITEM", &Agrupamentos::SITITEM, "SIT_ITEM", 13},
+                                            {"STATUS", &Agrupamentos::STATUS, "SPS", 16}};
+        for (const Estatistica& e : estatisticas) {
+            std::map<QString, long long> esperadas;
+            QSet<QString> vistos;
+            for (const QStringList& c : itens)
+                if (!vistos.contains(c[0])) {
+                    vistos << c[0];
+                    ++esperadas[e.celula == 9    ? QString::number(c[9].left(9).toInt())
+                                : e.celula == 10 ? mapa(PARTE, c[10])
+                                                 : c[e.celula]];
+                }
+            Agrupamentos a;
+            a.*e.caixa = true;
+            GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01");
+            std::map<QString, long long> contadas;
+            for (plataforma::db::Recordset r = suporte::consultar(
+                     QStringLiteral("SELECT %1 AS CHAVE, QTDE FROM zxtemp_relderec WHERE COMPUTADOR = 'ESTACAO01'")
+                         .arg(QLatin1String(e.coluna)));
+                 !r.eof(); r.moveNext())
+                contadas[r["CHAVE"].texto()] += r["QTDE"].inteiro();
+            EXPECT_EQ(contadas, esperadas) << caso.nome << " counted by " << e.nome;
+        }
     }
 }
 

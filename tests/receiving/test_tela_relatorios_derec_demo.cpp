@@ -9,6 +9,8 @@
 #include "core/sessao.h"
 #include "core/telas.h"
 
+#include <QSet>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using receiving::DEREC_FRMRELATORIOS;
@@ -65,4 +67,31 @@ TEST_F(TelaRelatoriosDerecDemo, TheDemoRepairListPrintsOverThreeNumberedPages)
         for (int l = 0; l < paginas[p].linhas() && !achado; ++l) achado = paginas[p].texto(l).contains(numero);
         EXPECT_TRUE(achado) << "page " << p + 1;
     }
+}
+
+// The demo customer's pending items to leave, listed and then summed by product: the customer chosen
+// for the list stays chosen when the summed form is taken (its grouping page comes to the front),
+// so the groups (and the export made from them) are that customer's product alone.
+TEST_F(TelaRelatoriosDerecDemo, TheSummedFormOfAListKeepsItsChosenCustomer)
+{
+    auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL SAIDA"));
+    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+    suporte::clicar(t, "BTPESQUISAR");
+    const QStringList produtos = coluna(*t.GRIDDADOS, 2);
+    ASSERT_FALSE(produtos.isEmpty());
+    EXPECT_EQ(QSet<QString>(produtos.begin(), produtos.end()), QSet<QString>{"NB-100"});
+    for (const QString& razao : coluna(*t.GRIDDADOS, 10)) EXPECT_EQ(razao, QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+
+    suporte::escolherAba(t, "TABGERAL", 0);
+    suporte::clicar(t, "OPTSINTETICO");
+    EXPECT_EQ(t.TABGERAL->Tab(), 8);
+    suporte::clicar(t, "CHKAGRP_PRODUTO");
+    suporte::clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 2), QStringList{"NB-100"});
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
+    // the customer is still the one shown as chosen
+    suporte::escolherAba(t, "TABGERAL", 0);
+    EXPECT_EQ(t.paineis.CMBRAZAOSOCIAL->text(), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
 }

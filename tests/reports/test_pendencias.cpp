@@ -504,6 +504,12 @@ TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)
     EXPECT_EQ(l[26], "31/12/2026") << "DT VALOC";
     EXPECT_EQ(l[16], "600") << "the item's own status";
     EXPECT_EQ(l[31], "701") << "the shipment protocol's item of the order";
+    // the internal transfer's items of the order, the order kept there as text: each a row of
+    // the order (a text that reads another number is another order's)
+    executar("INSERT INTO derec_rme_reldados (RME, OS_UTIL) VALUES (801, ' 07101'), (802, '7101 '), (803, '71010')");
+    long long transferidas = 0;
+    for (const QStringList& linha : CARREGAR_GRID_PDCIA_SERVICO(f, HOJE).linhas) transferidas += linha[1] == "7101";
+    EXPECT_EQ(transferidas, 2);
 
     FiltroPendencia fiscal = consulta("");
     fiscal.PSE = QStringLiteral("675");

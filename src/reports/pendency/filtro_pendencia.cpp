@@ -488,36 +488,46 @@ std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid)
     return r;
 }
 
-QStringList CELULAS_ITEM_FISCAL(const Recordset& r, const Valor& hoje, VaziosItemFiscal vazios)
+CamposItemFiscal::CamposItemFiscal(const db::ColunasLidas& colunas)
 {
-    const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
-    const Valor emissao = r["DT_EM"], nfe = r["DT_NFE"], nf = r["NR_DF"], fim = r["DT_FIN"], rmx = r["RMX"];
+    static const char* const NOMES[CAMPOS] = {
+        "IDRNF", "NR_OS", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "SERIE_PECA", "CTRL_INTERNO", "PRNFE", "RMR",
+        "NR_NFE", "DT_NFE", "RAZAO_SOCIAL", "CCSP", "DM", "SIT_ITEM", "OCC", "NOME_SETOR", "SSERV", "DT_EM", "RMX",
+        "NR_FISCAL", "NR_DF", "DT_DF", "TIPO_CTRLS", "NR_CTRLS", "NR_ERM", "DT_FIN"};
+    for (int i = 0; i < CAMPOS; ++i) p_[i] = colunas[NOMES[i]];
+}
+
+QStringList CamposItemFiscal::celulas(const db::LinhaLida& r, const Valor& hoje, VaziosItemFiscal vazios) const
+{
+    const auto t = [&](Campo c) { return r.texto(p_[c]); };
+    const Valor emissao = r.valor(p_[DT_EM]), nfe = r.valor(p_[DT_NFE]), nf = r.valor(p_[NR_DF]),
+                fim = r.valor(p_[DT_FIN]), rmx = r.valor(p_[RMX]);
     const bool escritos = vazios == VaziosItemFiscal::Escritos;
     const auto nota = [escritos](const Valor& numero) { return escritos ? NUMERO9(numero) : NOVE_DIGITOS(numero); };
-    return {t("IDRNF"),
-            t("NR_OS"),
-            t("CODIGO"),
-            t("NOME_PRODUTO"),
-            t("PN_CLIENTE"),
-            t("SERIE_PECA"),
-            t("CTRL_INTERNO"),
-            t("PRNFE"),
-            t("RMR"),
-            nfe.ehNulo() ? QString() : nota(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(nfe),
-            t("RAZAO_SOCIAL"),
-            t("CCSP"),
-            t("DM"),
-            t("SIT_ITEM"),
-            t("OCC"),
-            t("NOME_SETOR"),
-            t("SSERV"),
+    return {t(IDRNF),
+            t(NR_OS),
+            t(CODIGO),
+            t(NOME_PRODUTO),
+            t(PN_CLIENTE),
+            t(SERIE_PECA),
+            t(CTRL_INTERNO),
+            t(PRNFE),
+            t(RMR),
+            nfe.ehNulo() ? QString() : nota(r.valor(p_[NR_NFE])) + QStringLiteral(" - ") + textoData(nfe),
+            t(RAZAO_SOCIAL),
+            t(CCSP),
+            t(DM),
+            t(SIT_ITEM),
+            t(OCC),
+            t(NOME_SETOR),
+            t(SSERV),
             DIAS_ENTRE(emissao, hoje),
             rmx.ehNulo() && !escritos ? QString() : QStringLiteral("RMX -> ") + rmx.texto(),
-            t("NR_FISCAL"),
-            nf.ehNulo() ? QString() : nota(nf) + QStringLiteral("-") + textoData(r["DT_DF"]),
-            t("TIPO_CTRLS"),
-            t("NR_CTRLS"),
-            t("NR_ERM"),
+            t(NR_FISCAL),
+            nf.ehNulo() ? QString() : nota(nf) + QStringLiteral("-") + textoData(r.valor(p_[DT_DF])),
+            t(TIPO_CTRLS),
+            t(NR_CTRLS),
+            t(NR_ERM),
             textoData(fim),
             textoData(emissao),
             DIAS_ENTRE(emissao, fim)};

@@ -12,6 +12,7 @@
 #include "reports/producao_mensal.h"
 #include "reports/relatorio_centro.h"
 
+#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -113,9 +114,23 @@ std::vector<ColunaProducao> COLUNAS_ITEM_FISCAL();
 // and the shipment's caption alone.
 enum class VaziosItemFiscal { Vazios, Escritos };
 // The 27 cells of those columns from a row of a fiscal item with its order (the columns both
-// lists select); the days counted up to `hoje`.
-QStringList CELULAS_ITEM_FISCAL(const plataforma::db::Recordset& r, const plataforma::Valor& hoje,
-                                VaziosItemFiscal vazios);
+// lists select), read by position: the fields found once in the statement's columns, then each
+// row's cells, the days counted up to `hoje`.
+class CamposItemFiscal {
+public:
+    CamposItemFiscal() = default;
+    explicit CamposItemFiscal(const plataforma::db::ColunasLidas& colunas);
+    QStringList celulas(const plataforma::db::LinhaLida& r, const plataforma::Valor& hoje,
+                        VaziosItemFiscal vazios) const;
+
+private:
+    enum Campo {
+        IDRNF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, PRNFE, RMR, NR_NFE, DT_NFE,
+        RAZAO_SOCIAL, CCSP, DM, SIT_ITEM, OCC, NOME_SETOR, SSERV, DT_EM, RMX, NR_FISCAL, NR_DF, DT_DF, TIPO_CTRLS,
+        NR_CTRLS, NR_ERM, DT_FIN, CAMPOS
+    };
+    int p_[CAMPOS] = {};
+};
 // The fiscal pendency grid's columns: 29, or 31 with "DETALHADA" (any other text: 29).
 std::vector<ColunaProducao> COLUNAS_PDCIA_FISCAL(const QString& grid);
 

@@ -11,6 +11,8 @@
 #include "platform/regras.h"
 #include "services/portoes.h"
 
+#include <array>
+
 using namespace plataforma;
 using plataforma::db::Recordset;
 
@@ -31,15 +33,41 @@ QString tipoParte(const Valor& IDtRS)
     return vale(IDtRS, 10) ? QStringLiteral("EMPRESA") : QStringLiteral("CLIENTE");
 }
 
+// The fields the detailed pending lists' cells are made of, each found once in a statement's
+// columns (a list's statement selects the ones its cells read).
+enum Campo {
+    NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, IDtRS, IDcRS, NOME_FILIAL, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO,
+    SERIAL_CLIENTE, RMR, NR_NFE, DT_NFE, NOME_SETOR, DT_EM, SIT_ITEM, DM, OCC, DT_VAL, STATUS, RMX, NR_FISCAL, NR_DF,
+    DT_DF, IDtCTRLS, TIPO_CTRLS, NR_CTRLS, NR_ERM, DT_FIN, StDEV, STATUS_DEV, VEM_IBM, NR_LACRE, PRNFE, SSERV, SPS,
+    SIT_OS, NOME_EQP, CLASSE_PRODUTO, NOME_RSTR, PN_DIVERGE, CAMPOS
+};
+const char* const NOMES[CAMPOS] = {
+    "NR_OS",      "CODIGO",     "NOME_PRODUTO", "PN_CLIENTE", "IDtRS",      "IDcRS",     "NOME_FILIAL",
+    "RAZAO_SOCIAL", "CCSP",     "SERIE_PECA",   "CTRL_INTERNO", "SERIAL_CLIENTE", "RMR",  "NR_NFE",
+    "DT_NFE",     "NOME_SETOR", "DT_EM",        "SIT_ITEM",   "DM",         "OCC",       "DT_VAL",
+    "STATUS",     "RMX",        "NR_FISCAL",    "NR_DF",      "DT_DF",      "IDtCTRLS",  "TIPO_CTRLS",
+    "NR_CTRLS",   "NR_ERM",     "DT_FIN",       "StDEV",      "STATUS_DEV", "VEM_IBM",   "NR_LACRE",
+    "PRNFE",      "SSERV",      "SPS",          "SIT_OS",     "NOME_EQP",   "CLASSE_PRODUTO", "NOME_RSTR",
+    "PN_DIVERGE"};
+
+// A row of a detailed pending list's statement: its fields by the positions found for the
+// statement (a field it does not select is runtime error 3265 when read).
+struct Linha {
+    const db::LinhaLida& r;
+    const std::array<int, CAMPOS>& p;
+    QString t(Campo c) const { return r.texto(p[c]); }
+    Valor v(Campo c) const { return r.valor(p[c]); }
+};
+
 // Party type 1: the branch's name for a branch customer, else the corporate name (empty when the
 // registration kind is missing); any other type: "SERVIÇO INTERNO"; empty when there is none.
-QString nomeParte(const Recordset& r)
+QString nomeParte(const Linha& l)
 {
-    const Valor tipo = r["IDtRS"], registro = r["IDcRS"];
+    const Valor tipo = l.v(IDtRS), registro = l.v(IDcRS);
     if (tipo.ehNulo()) return {};
     if (!vale(tipo, 1)) return QStringLiteral("SERVIÇO INTERNO");
     if (registro.ehNulo()) return {};
-    return (vale(registro, 4) ? r["NOME_FILIAL"] : r["RAZAO_SOCIAL"]).texto();
+    return l.t(vale(registro, 4) ? NOME_FILIAL : RAZAO_SOCIAL);
 }
 
 // The common head of the pending lists' statements over the return-note items.
@@ -108,66 +136,71 @@ FonteSintetica fonteItens(bool statusDoItem)
 // The cells every detailed pending list fills alike from its row: the order, product, party,
 // serials, entry invoice, sector, days pending and item situation, the entry date, the purchase
 // order and the status text. The cells a list reads otherwise it writes itself.
-void celulasComuns(const Recordset& rs, QStringList& c, const Valor& hoje)
+void celulasComuns(const Linha& l, QStringList& c, const Valor& hoje)
 {
-    const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-    const Valor emissao = rs["DT_EM"];
-    c[1] = t("NR_OS");
-    c[2] = t("CODIGO");
-    c[3] = t("NOME_PRODUTO");
-    c[4] = t("PN_CLIENTE");
-    c[5] = tipoParte(rs["IDtRS"]);
-    c[6] = nomeParte(rs);
-    c[7] = t("CCSP");
-    c[8] = t("SERIE_PECA");
-    c[9] = t("CTRL_INTERNO");
-    c[10] = t("SERIAL_CLIENTE");
-    c[11] = t("RMR");
-    c[13] = NOVE_DIGITOS(rs["NR_NFE"]);
-    c[14] = textoData(rs["DT_NFE"]);
-    c[15] = t("NOME_SETOR");
+    const Valor emissao = l.v(DT_EM), tipo = l.v(IDtRS);
+    c[1] = l.t(NR_OS);
+    c[2] = l.t(CODIGO);
+    c[3] = l.t(NOME_PRODUTO);
+    c[4] = l.t(PN_CLIENTE);
+    c[5] = tipoParte(tipo);
+    c[6] = nomeParte(l);
+    c[7] = l.t(CCSP);
+    c[8] = l.t(SERIE_PECA);
+    c[9] = l.t(CTRL_INTERNO);
+    c[10] = l.t(SERIAL_CLIENTE);
+    c[11] = l.t(RMR);
+    c[13] = NOVE_DIGITOS(l.v(NR_NFE));
+    c[14] = textoData(l.v(DT_NFE));
+    c[15] = l.t(NOME_SETOR);
     c[17] = DIAS_ENTRE(emissao, hoje);
-    c[18] = t("SIT_ITEM");
+    c[18] = l.t(SIT_ITEM);
     c[21] = textoData(emissao);
-    c[24] = t("DM");
-    c[25] = t("OCC");
-    c[26] = textoData(rs["DT_VAL"]);
-    c[30] = t("STATUS");
+    c[24] = l.t(DM);
+    c[25] = l.t(OCC);
+    c[26] = textoData(l.v(DT_VAL));
+    c[30] = l.t(STATUS);
 }
 
 // The exit cells of the "AB" profile (31 to 42): the shipment protocol, the exit document, the
 // exit control, the end date and its days, the return status and the seal. The two lists that
-// fill them read the control's type and the return status under their own column names.
-void celulasSaida(const Recordset& rs, QStringList& c, const char* tipoControle, const char* situacaoRetorno)
+// fill them read the control's type and the return status from fields of their own.
+void celulasSaida(const Linha& l, QStringList& c, Campo tipoControle, Campo situacaoRetorno)
 {
-    const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-    c[31] = t("RMX");
-    c[32] = t("NR_FISCAL");
-    c[33] = NOVE_DIGITOS(rs["NR_DF"]);
-    c[34] = textoData(rs["DT_DF"]);
-    c[35] = t(tipoControle);
-    c[36] = t("NR_CTRLS");
-    c[37] = t("NR_ERM");
-    c[38] = textoData(rs["DT_FIN"]);
-    c[39] = DIAS_ENTRE(rs["DT_EM"], rs["DT_FIN"]);
-    c[40] = t(situacaoRetorno);
-    c[41] = t("VEM_IBM");
-    c[42] = t("NR_LACRE");
+    const Valor fim = l.v(DT_FIN);
+    c[31] = l.t(RMX);
+    c[32] = l.t(NR_FISCAL);
+    c[33] = NOVE_DIGITOS(l.v(NR_DF));
+    c[34] = textoData(l.v(DT_DF));
+    c[35] = l.t(tipoControle);
+    c[36] = l.t(NR_CTRLS);
+    c[37] = l.t(NR_ERM);
+    c[38] = textoData(fim);
+    c[39] = DIAS_ENTRE(l.v(DT_EM), fim);
+    c[40] = l.t(situacaoRetorno);
+    c[41] = l.t(VEM_IBM);
+    c[42] = l.t(NR_LACRE);
 }
 
-// Runs G_SQL and writes one row of `colunas` cells per record.
-template <class Linha>
-std::vector<QStringList> linhas(int colunas, Linha linha)
+// Runs G_SQL and writes one row of `colunas` cells per record, its fields read by position.
+template <class Celulas>
+std::vector<QStringList> linhas(int colunas, Celulas celulas)
 {
     // each row becomes its line as it comes: no recordset of the whole result is kept
     std::vector<QStringList> r;
     long long contador = 0;
-    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, [&](const Recordset& rs) {
-        QStringList celulas(colunas);
-        celulas[0] = QString::number(++contador);
-        linha(rs, celulas);
-        r.push_back(std::move(celulas));
-    });
+    std::array<int, CAMPOS> p{};
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const db::ColunasLidas& c) {
+            for (int i = 0; i < CAMPOS; ++i) p[static_cast<size_t>(i)] = c.procurar(NOMES[i]);
+        },
+        [&](const db::LinhaLida& linha) {
+            QStringList c(colunas);
+            c[0] = QString::number(++contador);
+            celulas(Linha{linha, p}, c);
+            r.push_back(std::move(c));
+        });
     return r;
 }
 
@@ -186,9 +219,9 @@ ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celul
 {
     const Valor hojeValor(hoje);
     ResultadoLista r;
-    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Recordset& rs, QStringList& c) {
-        celulasComuns(rs, c, hojeValor);
-        celulas(rs, c);
+    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Linha& l, QStringList& c) {
+        celulasComuns(l, c, hojeValor);
+        celulas(l, c);
     });
     return r;
 }
@@ -242,16 +275,15 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
     filtrarPendencia(ListaPendencia::Consulta, f);
 
     const bool ab = eh(f.perfil, "AB");
-    return listaDetalhada(f, hoje, [&](const Recordset& rs, QStringList& c) {
-        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        c[12] = t("PRNFE");
-        c[16] = t("SSERV");
+    return listaDetalhada(f, hoje, [&](const Linha& l, QStringList& c) {
+        c[12] = l.t(PRNFE);
+        c[16] = l.t(SSERV);
         if (equipamento) {
-            c[19] = t("NOME_EQP");
-            c[20] = t("CLASSE_PRODUTO");
+            c[19] = l.t(NOME_EQP);
+            c[20] = l.t(CLASSE_PRODUTO);
         }
-        c[22] = t("SIT_OS");
-        if (ab) celulasSaida(rs, c, "IDtCTRLS", "StDEV");
+        c[22] = l.t(SIT_OS);
+        if (ab) celulasSaida(l, c, IDtCTRLS, StDEV);
     });
 }
 
@@ -361,16 +393,15 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
     G_SQL += ORDEM_PENDENCIA(ListaPendencia::Reparo, f.ordem);
 
     const bool ab = eh(f.perfil, "AB");
-    return listaDetalhada(f, hoje, [&](const Recordset& rs, QStringList& c) {
-        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        c[12] = t("PRNFE");
-        c[16] = t("SSERV");
-        c[19] = t("NOME_EQP");
-        c[20] = t("CLASSE_PRODUTO");
-        c[22] = t("SIT_OS");
-        c[27] = t("NOME_RSTR");
-        c[28] = t("PN_DIVERGE");
-        if (ab) celulasSaida(rs, c, "TIPO_CTRLS", "STATUS_DEV");
+    return listaDetalhada(f, hoje, [&](const Linha& l, QStringList& c) {
+        c[12] = l.t(PRNFE);
+        c[16] = l.t(SSERV);
+        c[19] = l.t(NOME_EQP);
+        c[20] = l.t(CLASSE_PRODUTO);
+        c[22] = l.t(SIT_OS);
+        c[27] = l.t(NOME_RSTR);
+        c[28] = l.t(PN_DIVERGE);
+        if (ab) celulasSaida(l, c, TIPO_CTRLS, STATUS_DEV);
     });
 }
 
@@ -403,7 +434,8 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
                     " LEFT JOIN FIN_OCC AS M ON M.NR_OCC=A.NR_OCC"
                     " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
                     " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
-                    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL=A.NR_OS"
+                    // the transfer's order by the number kept beside its text
+                    " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL_NR=A.NR_OS"
                     " LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL=A.NR_FISCAL"
                     " LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS=B4.NR_CTRLS"
                     " LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS=B5.IDtCTRLS"
@@ -446,16 +478,15 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
     filtrarPendencia(ListaPendencia::Anterior, f);
 
     const bool ab = eh(f.perfil, "AB");
-    return listaDetalhada(f, hoje, [&](const Recordset& rs, QStringList& c) {
-        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        c[16] = t("SPS");
-        c[19] = t("NOME_EQP");
-        c[20] = t("CLASSE_PRODUTO");
+    return listaDetalhada(f, hoje, [&](const Linha& l, QStringList& c) {
+        c[16] = l.t(SPS);
+        c[19] = l.t(NOME_EQP);
+        c[20] = l.t(CLASSE_PRODUTO);
         if (!ab) return;
-        c[31] = t("RMX");
-        c[33] = NOVE_DIGITOS(rs["NR_DF"]);
-        c[34] = textoData(rs["DT_DF"]);
-        c[40] = t("StDEV");
+        c[31] = l.t(RMX);
+        c[33] = NOVE_DIGITOS(l.v(NR_DF));
+        c[34] = textoData(l.v(DT_DF));
+        c[40] = l.t(StDEV);
     });
 }
 
@@ -496,13 +527,22 @@ std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, con
     const bool detalhada = eh(f.grid, "DETALHADA");
     const Valor hojeValor(hoje);
     std::vector<QStringList> r;
-    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
-        const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
-        QStringList c = CELULAS_ITEM_FISCAL(rs, hojeValor, VaziosItemFiscal::Vazios);
-        c << t("STATUS") << t("SERIAL_CLIENTE");
-        if (detalhada) c << t("VEM_IBM") << t("NR_LACRE");
-        r.push_back(c);
-    }
+    CamposItemFiscal item;
+    std::array<int, CAMPOS> p{};
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const db::ColunasLidas& c) {
+            item = CamposItemFiscal(c);
+            for (const Campo k : {STATUS, SERIAL_CLIENTE, VEM_IBM, NR_LACRE}) p[k] = c[NOMES[k]];
+        },
+        [&](const db::LinhaLida& linha) {
+            const Linha l{linha, p};
+            QStringList c = item.celulas(linha, hojeValor, VaziosItemFiscal::Vazios);
+            c << l.t(STATUS) << l.t(SERIAL_CLIENTE);
+            if (detalhada) c << l.t(VEM_IBM) << l.t(NR_LACRE);
+            r.push_back(std::move(c));
+        });
     return r;
 }
 

@@ -25,6 +25,8 @@ QString momento(const Valor& data, const Valor& hora)
 
 std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
 {
+    // The party's kind is read by its key: the server would read the five-row kind table through
+    // a join buffer, which sends every row of the month through a temporary table sorted whole.
     G_SQL = QStringLiteral(
         "select A.NR_OS,A.CCSP,A.RMR,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,A.SERIAL_CLIENTE,A.DT_EM,A.SIT_ITEM,"
         "A1.CF_TEC,A1.DT_ITEC,A1.HR_ITEC,A1.DT_FTEC,A1.HR_FTEC,A1.TOT_HORA,A2.SPS AS SSERV,P.CODIGO,P.NOME_PRODUTO,"
@@ -41,7 +43,7 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
         " LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.cSetor=P.cSetor"
         " LEFT JOIN fiscal_lfrelretorno AS F ON F.NR_OS=A.NR_OS"
         " LEFT JOIN sis_rs_cliente AS R ON R.cRS=F.cRS"
-        " LEFT JOIN sis_rs_idtipo AS R1 ON R1.IDtRS=F.IDtRS"
+        " LEFT JOIN sis_rs_idtipo AS R1 FORCE INDEX (ix_sis_rs_idtipo_idtrs) ON R1.IDtRS=F.IDtRS"
         " LEFT JOIN sis_srs_usuario AS U ON U.CUS=A1.CF_TEC"
         " LEFT JOIN ZTR_STATUS AS Z ON Z.SPS=A2.SPS"
         " WHERE A.SIT_REG ='E'");

@@ -7,6 +7,8 @@
 
 #include "services/meridano.h"
 
+#include "core/conexao.h"
+
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -90,18 +92,30 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
 
     std::vector<QStringList> linhas;
     const Valor hojeValor(hoje);
-    // the rows become the list's lines as they come (one customer's may be most of the items)
-    services::percorrerMeridano(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
-        const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
-        QString etiqueta;
-        const Valor pn = r["PN_CLIENTE"], ano = r["ANO"], semana = r["WEK"], tipo = r["TP"], seq = r["SEQ"];
-        if (!pn.ehNulo() && !ano.ehNulo() && !semana.ehNulo() && !tipo.ehNulo() && !seq.ehNulo())
-            etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
-                       tipo.texto() + seq.texto();
-        QStringList c = CELULAS_ITEM_FISCAL(r, hojeValor, VaziosItemFiscal::Escritos);
-        c << etiqueta << t("TECNICO") << textoData(r["DT_FTEC"]) << t("STATUS");
-        linhas.push_back(std::move(c));
-    });
+    // the rows become the list's lines as they come (one customer's may be most of the items), their
+    // fields read by position
+    enum Campo { PN_CLIENTE, ANO, WEK, TP, SEQ, TECNICO, DT_FTEC, STATUS, CAMPOS };
+    static const char* const NOMES[CAMPOS] = {"PN_CLIENTE", "ANO", "WEK", "TP", "SEQ", "TECNICO", "DT_FTEC", "STATUS"};
+    int p[CAMPOS] = {};
+    CamposItemFiscal item;
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const db::ColunasLidas& colunas) {
+            item = CamposItemFiscal(colunas);
+            for (int i = 0; i < CAMPOS; ++i) p[i] = colunas[NOMES[i]];
+        },
+        [&](const db::LinhaLida& r) {
+            QString etiqueta;
+            const Valor pn = r.valor(p[PN_CLIENTE]), ano = r.valor(p[ANO]), semana = r.valor(p[WEK]),
+                        tipo = r.valor(p[TP]), seq = r.valor(p[SEQ]);
+            if (!pn.ehNulo() && !ano.ehNulo() && !semana.ehNulo() && !tipo.ehNulo() && !seq.ehNulo())
+                etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
+                           tipo.texto() + seq.texto();
+            QStringList c = item.celulas(r, hojeValor, VaziosItemFiscal::Escritos);
+            c << etiqueta << r.texto(p[TECNICO]) << textoData(r.valor(p[DT_FTEC])) << r.texto(p[STATUS]);
+            linhas.push_back(std::move(c));
+        });
     return linhas;
 }
 
