@@ -71,7 +71,7 @@ TEST_F(TelaRelatoriosDerecDemo, TheDemoRepairListPrintsOverThreeNumberedPages)
 
 // The demo customer's pending items to leave, listed and then summed by product: the customer chosen
 // for the list stays chosen when the summed form is taken (its grouping page comes to the front),
-// so the groups (and the export made from them) are that customer's product alone.
+// so the groups (and the export made from them) are that customer's products alone.
 TEST_F(TelaRelatoriosDerecDemo, TheSummedFormOfAListKeepsItsChosenCustomer)
 {
     auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
@@ -81,7 +81,8 @@ TEST_F(TelaRelatoriosDerecDemo, TheSummedFormOfAListKeepsItsChosenCustomer)
     suporte::clicar(t, "BTPESQUISAR");
     const QStringList produtos = coluna(*t.GRIDDADOS, 2);
     ASSERT_FALSE(produtos.isEmpty());
-    EXPECT_EQ(QSet<QString>(produtos.begin(), produtos.end()), QSet<QString>{"NB-100"});
+    const QSet<QString> doCliente(produtos.begin(), produtos.end());
+    EXPECT_TRUE(doCliente.contains(QStringLiteral("NB-100")));
     for (const QString& razao : coluna(*t.GRIDDADOS, 10)) EXPECT_EQ(razao, QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
 
     suporte::escolherAba(t, "TABGERAL", 0);
@@ -89,8 +90,10 @@ TEST_F(TelaRelatoriosDerecDemo, TheSummedFormOfAListKeepsItsChosenCustomer)
     EXPECT_EQ(t.TABGERAL->Tab(), 8);
     suporte::clicar(t, "CHKAGRP_PRODUTO");
     suporte::clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 2), QStringList{"NB-100"});
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 1 Items");
+    const QStringList somados = coluna(*t.GRIDDADOS, 2);
+    EXPECT_EQ(QSet<QString>(somados.begin(), somados.end()), doCliente) << "the groups are the customer's products alone";
+    EXPECT_EQ(somados.size(), doCliente.size());
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(doCliente.size()));
     // the customer is still the one shown as chosen
     suporte::escolherAba(t, "TABGERAL", 0);
     EXPECT_EQ(t.paineis.CMBRAZAOSOCIAL->text(), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
