@@ -165,7 +165,10 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         bool valoradaDepois = false;
         for (const UnidadeValorada& u : valoracao)
             valoradaDepois = valoradaDepois || (u.vFat && !V.VALORADAS_NO_PREPARO.contains(u.NR_OS));
-        if (valoradaDepois) {
+        // and a modality chosen since the staging that takes the freight on or off the note
+        const bool freteMudou = !LBLMODFRETE->text().isEmpty() &&
+                                FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO;
+        if (valoradaDepois || freteMudou) {
             CARREGAR_GRIDPEDIDO();
             gerarDadosAdicionais(false);
         }
