@@ -80,13 +80,10 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
                      LBLStDev->text(),
                      LBLRSTR->text(),
                      LBLQTDEMBALA->text(),
-                     static_cast<long long>(marcadas().size()),
-                     {}};
+                     static_cast<long long>(marcadas().size())};
     // the units listed, for the full-invoice rule
-    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
-        c.listadas.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9), GRIDDADOS->TextMatrix(l, 17),
-                              GRIDDADOS->TextMatrix(l, 29), GRIDDADOS->TextMatrix(l, 30),
-                              GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")});
+    c.linhas = linhasDoMaterial();
+    c.escolha = contextoEscolha();
     return c;
 }
 
