@@ -324,8 +324,15 @@ TEST_F(EstradaSuporte, AStartWithoutANextStatusIsRefusedAndGoesToTheSupportQueue
                                "GRAVADO ,"));
     EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = ? AND DT_FTEC IS NULL", {OS}), 0);
     EXPECT_EQ(posicao(OS), 221);
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(9, 40, 0)));
     pedirSuporte(b, OS);
     naFilaDeSuporte(OS);
+    // the stop the support was asked from ends with it, booked to the technician who asked
+    EXPECT_EQ(contar("os_arquivo_posicao_stp",
+                     "NR_OS = ? AND SIT_REG = 'F' AND CF_RTEC = 1 AND DT_RTEC = '2026-12-17' AND HR_RTEC = '09:40:00'",
+                     {OS}),
+              1);
+    EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = ? AND SIT_REG = 'E'", {OS}), 0);
 }
 
 // Units whose finish has nowhere to go: an account without finish situations (a confirmed
@@ -409,6 +416,33 @@ TEST_F(EstradaSuporte, AUnitStoppedByOneTechnicianAndFinishedByAnotherIsBookedTo
         folha << QStringLiteral("%1 %2-%3 %4").arg(rs["CF_TEC"].texto(), rs["HR_ITEC"].texto(), rs["HR_FTEC"].texto(),
                                                     rs["TOT_HORA"].texto());
     EXPECT_EQ(folha, (QStringList{"1 09:00:00-10:00:00 60", "2 10:30:00-11:15:00 45"}));
+}
+
+// A unit in work finished by another technician while the one who started it never stopped it:
+// the first one's time-sheet line closes at the finish, booked to him, and no line stays open.
+TEST_F(EstradaSuporte, AUnitStartedByOneTechnicianAndFinishedByAnotherClosesTheFirstsLine)
+{
+    constexpr long long OS = 91914;
+    // the demo user started it at 09:00; the demo supervisor, as another technician, finishes it
+    // at 11:15
+    janelaPrincipal(QStringLiteral("2"));
+    core::Sessao s = core::SESSAO();
+    s.USUARIO = QStringLiteral("SUPERVISOR DEMO");
+    s.cRSS = QStringLiteral("1");
+    s.NASHA = QStringLiteral("1");
+    core::DEFINIR_SESSAO(s);
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(11, 15, 0)));
+    finalizarReparo(QStringLiteral("P091914"));
+    ASSERT_EQ(posicao(OS), 400);
+    EXPECT_EQ(consultar("SELECT CF_FTEC FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["CF_FTEC"].inteiro(), 2);
+    QStringList folha;
+    for (db::Recordset rs = consultar("SELECT CF_TEC, HR_ITEC, HR_FTEC, TOT_HORA FROM os_arquivo_servico_relfichatecnica "
+                                      "WHERE NR_OS = ? ORDER BY HR_ITEC",
+                                      {OS});
+         !rs.eof(); rs.moveNext())
+        folha << QStringLiteral("%1 %2-%3 %4").arg(rs["CF_TEC"].texto(), rs["HR_ITEC"].texto(), rs["HR_FTEC"].texto(),
+                                                    rs["TOT_HORA"].texto());
+    EXPECT_EQ(folha, (QStringList{"1 09:00:00-11:15:00 135"}));
 }
 
 }  // namespace
