@@ -141,16 +141,23 @@ protected:
         clicar(l, QStringLiteral("BtSair"));
     }
 
-    // Production control receives the transfer and releases it.
-    void receberNoCtrlp()
+    // The latest transfer shown by production control's receipt, its destination position chosen.
+    static receiving::DEREC_FRMPSS_RME& receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp)
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
         auto& p = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_CTRLP", "DEREC_FRMPSS_RME"));
         escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
         digitar(p, QStringLiteral("TXTNUMERO"), rme);
         teclar(p, QStringLiteral("TXTNUMERO"), 13);
         escolherAba(p, QStringLiteral("TABGERAL"), 6);
-        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), posicaoLdp);
+        return p;
+    }
+
+    // Production control receives the transfer and releases it.
+    void receberNoCtrlp()
+    {
+        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("LIBERADO"));
         // production control is told what its receipt wrote
         mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
                           statusComTexto(999));
@@ -162,12 +169,7 @@ protected:
     void recusarNoCtrlp()
     {
         const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
-        auto& p = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_CTRLP", "DEREC_FRMPSS_RME"));
-        escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
-        digitar(p, QStringLiteral("TXTNUMERO"), rme);
-        teclar(p, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(p, QStringLiteral("TABGERAL"), 6);
-        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("NÃO CONFORME"));
+        auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("NÃO CONFORME"));
         escolherTexto(p, QStringLiteral("CMBRECUSA"), p.CMBRECUSA->itemText(0));
         digitar(p, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO LABORATORIO"));
         mensagens.esperar(QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(rme) +
