@@ -378,6 +378,9 @@ private:
     ConfirmacaoRmx confirmacao() const;
     // The units marked "SIM" in the material list: service order and internal control number.
     std::vector<UnidadeMarcada> marcadas() const;
+    // the material list's data rows and the choice's context, as the choice's rules read them
+    std::vector<QStringList> linhasDoMaterial() const;
+    ContextoEscolha contextoEscolha() const;
     // The settings of the destination party read again from nothing (a new party is chosen).
     void esquecerRazao();
     // The material list, its marks and counts emptied (a new party or invoice).

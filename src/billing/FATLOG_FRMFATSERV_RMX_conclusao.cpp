@@ -80,13 +80,10 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
                      LBLStDev->text(),
                      LBLRSTR->text(),
                      LBLQTDEMBALA->text(),
-                     static_cast<long long>(marcadas().size()),
-                     {}};
+                     static_cast<long long>(marcadas().size())};
     // the units listed, for the full-invoice rule
-    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
-        c.listadas.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9), GRIDDADOS->TextMatrix(l, 17),
-                              GRIDDADOS->TextMatrix(l, 29), GRIDDADOS->TextMatrix(l, 30),
-                              GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")});
+    c.linhas = linhasDoMaterial();
+    c.escolha = contextoEscolha();
     return c;
 }
 
@@ -165,7 +162,10 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         bool valoradaDepois = false;
         for (const UnidadeValorada& u : valoracao)
             valoradaDepois = valoradaDepois || (u.vFat && !V.VALORADAS_NO_PREPARO.contains(u.NR_OS));
-        if (valoradaDepois) {
+        // and a modality chosen since the staging that takes the freight on or off the note
+        const bool freteMudou = !LBLMODFRETE->text().isEmpty() &&
+                                FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO;
+        if (valoradaDepois || freteMudou) {
             CARREGAR_GRIDPEDIDO();
             gerarDadosAdicionais(false);
         }

@@ -91,6 +91,9 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
         c.SERIALPROD = V.SERIALPROD_CLIENTE;
         c.IDtSERIALPROD = V.IDtSERIALPROD_CLIENTE;
         c.CUS = QString::number(s.cus());
+        c.MODFRETE = LBLMODFRETE->text();
+        c.cFRETE = LBLcFRETE->text();
+        V.FRETE_NA_NOTA_NO_PREPARO = FRETE_NA_NOTA(c.MODFRETE, c.cFRETE);
         const std::vector<UnidadeEnvio> unidades = unidadesDoEnvio(*GRIDRELDADOS, false);
         const ResultadoItensRmx r = billing::GRAVAR_ZXTEMP_RMX(unidades, c);
         V.SERIALPROD_CLIENTE = r.SERIALPROD;

@@ -423,14 +423,8 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
             if (G_VER != QLatin1String("VER")) INICIAR_TELA();
             return;
         }
-        std::vector<QStringList> linhas;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            QStringList c;
-            for (int k = 0; k < GRIDDADOS->Cols(); ++k) c << GRIDDADOS->TextMatrix(r, k);
-            linhas.push_back(c);
-        }
-        ContextoEscolha contexto{LBLPSE->text(),     LBLPROCESSO->text(), LBLCRS->text(), TXTNR_NFE->text(),
-                                 CMBSITITEM->text(), LBLIBM->text(),      V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
+        std::vector<QStringList> linhas = linhasDoMaterial();
+        const ContextoEscolha contexto = contextoEscolha();
         EstadoEscolha e{LBLCCSP->text(),      LBLCODPROD->text(),     LBLIDpRNF->text(),
                         LBLStDev->text(),     LBLORDEMCOMPRA->text(), LBLNR_OCC->text(),
                         LBLLSTR->text(),      LBLRSTR->text(),        LBLVEMIBM->text(),
@@ -456,6 +450,23 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
         }
         if (!r.mensagem.isEmpty()) mensagem(r.mensagem);
     });
+}
+
+std::vector<QStringList> FATLOG_FRMFATSERV_RMX::linhasDoMaterial() const
+{
+    std::vector<QStringList> linhas;
+    for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
+        QStringList c;
+        for (int k = 0; k < GRIDDADOS->Cols(); ++k) c << GRIDDADOS->TextMatrix(r, k);
+        linhas.push_back(c);
+    }
+    return linhas;
+}
+
+ContextoEscolha FATLOG_FRMFATSERV_RMX::contextoEscolha() const
+{
+    return {LBLPSE->text(),     LBLPROCESSO->text(), LBLCRS->text(), TXTNR_NFE->text(),
+            CMBSITITEM->text(), LBLIBM->text(),      V.TFC_CLIENTE,  V.OPFISCAL_CLIENTE};
 }
 
 void FATLOG_FRMFATSERV_RMX::GRIDPEDIDO_Click()

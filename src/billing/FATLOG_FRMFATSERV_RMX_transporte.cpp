@@ -122,9 +122,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
         const bool retira = painelTransporte().mostrarTransportadora();
         FRATRANSPORTADORA->setTitle(retira ? QStringLiteral("CLIENTE RETIRA") : QStringLiteral("TRANSPORTADORA"));
         // the customer collects, the sender pays, or the recipient by a carrier: no freight nor
-        // insurance on the invoice
-        if (retira || modalidade == QLatin1String(MODFRETE_EMITENTE) ||
-            (modalidade == QLatin1String(MODFRETE_DESTINATARIO) && LBLcFRETE->text() == QLatin1String(FRETE_TRANSPORTADORA))) {
+        // insurance on the invoice (the staged items carry none either)
+        if (!FRETE_NA_NOTA(modalidade, LBLcFRETE->text())) {
             definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
         }

@@ -20,6 +20,25 @@ using plataforma::texto::umDe;
 
 namespace {
 
+constexpr int C_MARCA = 0, C_NR_OS = 7, C_CTRLI = 9;
+
+// A unit of the list as a refusal names it.
+QString nome(const QStringList& linha)
+{
+    return QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(linha.value(C_NR_OS), linha.value(C_CTRLI));
+}
+
+// " - A(S) ORDEM(NS) DE SERVIÇO NR >> … ,NADA FOI GRAVADO" of the marked units, where the list is known.
+QString dasMarcadas(const ConfirmacaoRmx& c)
+{
+    QStringList marcadas;
+    for (const QStringList& l : c.linhas)
+        if (l.value(C_MARCA) == QLatin1String("SIM")) marcadas << nome(l);
+    return marcadas.isEmpty() ? QString()
+                              : QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,NADA FOI GRAVADO")
+                                    .arg(marcadas.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 RecusaRmx recusaValidacao(const char* numero, const QString& texto)
@@ -62,56 +81,56 @@ std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c)
     const bool ibm = c.IBM == QLatin1String("S");
     const bool exigeOrdem = ibm ? (umDe(c.SIT_ITEM, {"DIVERGENTE", "OK"}) && !umDe(c.CCSP, {"26", "37"}))
                                 : (!umDe(c.CCSP, {"316", "416", "37"}) && c.SIT_ITEM == QLatin1String("OK"));
-    if (exigeOrdem && c.NR_OCC.isEmpty())
-        return recusaValidacao("182", QStringLiteral("A Ordem de Compra OCC-Não Foi Selecionada,Por Favor Verifique o "
-                                                     "Lastro Da Ordem de Serviço"));
+    // the order is the one the choice of material took from the marked units: none is asked of
+    // units the choice takes none of
+    ContextoEscolha escolha = c.escolha;
+    escolha.TFC_CLIENTE = c.TFC_CLIENTE;
+    escolha.SIT_ITEM = c.SIT_ITEM;
+    escolha.LBLIBM = c.IBM;
+    if (exigeOrdem && c.NR_OCC.isEmpty() && ESCOLHA_TOMA_ORDEM_DE_COMPRA(escolha, c.CCSP))
+        return recusaValidacao("182",
+                               QStringLiteral("A Ordem de Compra OCC-Não Foi Selecionada,Por Favor Verifique o "
+                                              "Lastro Da Ordem de Serviço") +
+                                   dasMarcadas(c) +
+                                   QStringLiteral(" ,ASSOCIE A ORDEM DE COMPRA DO CLIENTE A(S) ORDEM(NS) DE SERVIÇO "
+                                                  "(LASTRO) E MARQUE-A(S) DE NOVO"));
     return std::nullopt;
 }
 
 std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
 {
-    // the marked units a refusal of theirs names, where the list is known
-    QStringList marcadas;
-    for (const UnidadeListada& u : c.listadas)
-        if (u.marcada) marcadas << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
-    const QString dasMarcadas = marcadas.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,NADA FOI GRAVADO")
-                                          .arg(marcadas.join(QStringLiteral(", ")));
     if (c.SIT_ITEM != QLatin1String("OK")) {
         if (c.StDev.isEmpty())
             return recusaLogica("193", QStringLiteral("Não Foi Localizado o STdEV , Por Favor Informe ao Supervisor do "
                                                       "Sistema") +
-                                           dasMarcadas);
+                                           dasMarcadas(c));
         if (c.CCSP != QLatin1String("716") && c.RSTR.isEmpty())
             return recusaLogica("194", QStringLiteral("Não Foi Localizado o RSTR , Por Favor Informe ao Supervisor do "
                                                       "Sistema") +
-                                           dasMarcadas);
+                                           dasMarcadas(c));
     }
     if (c.TENF_CLIENTE != QLatin1String("F") || umDe(c.CCSP, {"316", "416", "716"})) return std::nullopt;
     const QString notaCheia = QStringLiteral(
         "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por "
         "Favor "
         "Verifique os Items Selecionados  e Faça a Seleção Correta");
-    if (c.listadas.empty()) {
+    if (c.linhas.empty()) {
         if (plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
             return recusaValidacao("195", notaCheia);
         return std::nullopt;
     }
-    // the units that can leave in the marked units' protocol: of their account, return status and
-    // (for a divergent result) restriction type
-    const bool restricao = !umDe(c.SIT_ITEM, {"OK", "SEM GARANTIA"});
+    // the units that can leave in the marked units' protocol: those the choice of material lets be
+    // marked with them
     QStringList faltam;
-    for (const UnidadeListada& u : c.listadas)
-        if (!u.marcada && u.CCSP == c.CCSP && u.StDev == c.StDev && (!restricao || u.RSTR == c.RSTR))
-            faltam << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
+    for (size_t i = 0; i < c.linhas.size(); ++i)
+        if (PODE_SEGUIR_COM_AS_MARCADAS(c.linhas, static_cast<int>(i), c.escolha)) faltam << nome(c.linhas[i]);
     if (faltam.isEmpty()) return std::nullopt;
     return recusaValidacao(
         "195", notaCheia + QStringLiteral(
                                " - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 E "
                                "DO STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS UNIDADES "
-                               "DA NOTA DE OUTRA CONTA OU DE OUTRO STATUS DE DEVOLUÇÃO SEGUEM EM SEU PROPRIO "
-                               "PROTOCOLO RMX")
+                               "DA NOTA QUE NÃO PODEM SEGUIR COM AS MARCADAS (OUTRA CONTA, OUTRO STATUS DE DEVOLUÇÃO, "
+                               "OUTRO PRODUTO OU OUTRA ORDEM DE COMPRA) SEGUEM EM SEU PROPRIO PROTOCOLO RMX")
                                .arg(faltam.join(QStringLiteral(", ")), c.CCSP, c.StDev));
 }
 

@@ -7,6 +7,8 @@
 // Each check answers the refusal to show (nothing: it passes); none shows a message, and the
 // database is only read ("MERIDANO", every value bound).
 
+#include "escolha_material.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -32,11 +34,6 @@ RecusaRmx recusaLogica(const char* numero, const QString& texto);
 RecusaRmx recusaSimples(const QString& texto);
 
 // --- confirmation of the marked units (action word INFORMAR)
-// A unit of the material list as the confirmation reads it.
-struct UnidadeListada {
-    QString NR_OS, CTRL_INTERNO, CCSP, StDev, RSTR;
-    bool marcada = false;
-};
 struct ConfirmacaoRmx {
     QString IDtRS;              // party type ("10": a company of the group)
     long long TFC_CLIENTE = 0;  // billing type: 0 none, 2 the purchase order must be chosen
@@ -44,17 +41,22 @@ struct ConfirmacaoRmx {
     QString IBM, CCSP, SIT_ITEM, NR_OCC, StDev, RSTR;
     QString QTDE_LISTADA;    // units listed by the last load
     long long marcados = 0;  // units marked "SIM"
-    // the units listed, with their marks (none: the count above decides the full-invoice rule)
-    std::vector<UnidadeListada> listadas;
+    // the material list's data rows as the screen holds them (the 37 cells, column 0 the mark)
+    // and the choice's context; no rows: the count above decides the full-invoice rule
+    std::vector<QStringList> linhas;
+    ContextoEscolha escolha;
 };
-// The billing type of the customer (181, 182).
+// The billing type of the customer (181, 182). The purchase order a strict billing type asks for
+// is the one the choice of material takes from the marked units, so it is not asked for units the
+// choice takes none of (the accounts 26 and 37); the refusal names the marked units.
 std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c);
 // The return status and restriction of units not "OK" (193, 194) and the full-invoice rule (195):
 // a customer who takes the whole invoice at once ("F") takes every unit of it that can leave in the
-// marked units' protocol (of their account, return status and, for a result other than "OK" and
-// "SEM GARANTIA", restriction type), so that an invoice whose units are of two accounts or return
-// statuses leaves in a protocol for each; the refusal names the units left out. The accounts of
-// the warranty decisions (316, 416, 716) leave as they come.
+// marked units' protocol (that the choice of material lets be marked with them: of their account,
+// return status, restriction type and, under the strict billing type, product and purchase order),
+// so that an invoice whose units cannot all leave together leaves in a protocol for each kind; the
+// refusal names the units left out. The accounts of the warranty decisions (316, 416, 716) leave as
+// they come.
 std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c);
 
 // --- the incoming invoice of a send (process 1220)

@@ -34,6 +34,28 @@ struct Recusa {
     QString mensagem;
 };
 
+// The strict rules (one product, one purchase order) of the billing type 2.
+bool estritas(const ContextoEscolha& c, const QString& CCSP)
+{
+    return c.TFC_CLIENTE == 2 && (c.SIT_ITEM == QLatin1String("OK") || c.SIT_ITEM == QLatin1String("DIVERGENTE")) &&
+           CCSP != QLatin1String("26") && CCSP != QLatin1String("37");
+}
+bool operacao34(const ContextoEscolha& c)
+{
+    return c.OPFISCAL_CLIENTE == 3 || c.OPFISCAL_CLIENTE == 4;
+}
+bool conta316(const QString& CCSP)
+{
+    return CCSP == QLatin1String("316") || CCSP == QLatin1String("416");
+}
+// Whether the strict rules' purchase-order rule looks at the marked units.
+bool ordemEstrita(const ContextoEscolha& c, const QString& CCSP)
+{
+    if (!estritas(c, CCSP)) return false;
+    if (!operacao34(c)) return c.SIT_ITEM == QLatin1String("OK") && !conta316(CCSP);
+    return !conta316(CCSP) || c.LBLIBM == SIM || c.LBLIBM == QLatin1String("S");
+}
+
 class Regras {
 public:
     Regras(std::vector<QStringList>& linhas, int clicada, const ContextoEscolha& c, EstadoEscolha& e)
@@ -46,10 +68,7 @@ public:
         contaServico();
         relacaoEntrada();
         statusDevolucao();
-        const bool estritas = c_.TFC_CLIENTE == 2 &&
-                              (c_.SIT_ITEM == QLatin1String("OK") || c_.SIT_ITEM == QLatin1String("DIVERGENTE")) &&
-                              e_.LBLCCSP != QLatin1String("26") && e_.LBLCCSP != QLatin1String("37");
-        if (estritas) regrasEstritas();
+        if (estritas(c_, e_.LBLCCSP)) regrasEstritas();
         tipoRestricao();
     }
 
@@ -169,8 +188,8 @@ private:
 
     void regrasEstritas()
     {
-        const bool conta316 = e_.LBLCCSP == QLatin1String("316") || e_.LBLCCSP == QLatin1String("416");
-        if (c_.OPFISCAL_CLIENTE != 3 && c_.OPFISCAL_CLIENTE != 4) {
+        const bool ordem = ordemEstrita(c_, e_.LBLCCSP);
+        if (!operacao34(c_)) {
             if (c_.SIT_ITEM != QLatin1String("OK")) return;
             try {
                 mesmoProduto(e_.LBLCODIGOSEL, false);
@@ -179,14 +198,12 @@ private:
                 throw;
             }
             e_.LBLCODIGOSEL.clear();
-            if (conta316) return;
-            ordemCompra([](const QStringList&) { return true; }, false);
+            if (ordem) ordemCompra([](const QStringList&) { return true; }, false);
             return;
         }
         mesmoProduto(e_.LBLCODPROD, true);
-        const bool ibm = c_.LBLIBM == SIM || c_.LBLIBM == QLatin1String("S");
         const auto stdev = plataforma::regras::inteiro(e_.LBLStDev);
-        ordemCompra([&](const QStringList&) { return !conta316 || ibm; }, !conta316 && stdev && *stdev == 8);
+        ordemCompra([ordem](const QStringList&) { return ordem; }, !conta316(e_.LBLCCSP) && stdev && *stdev == 8);
     }
 
     // The purchase-order rule on the marked units that take part; `isentaSemOrdem`: a unit without
@@ -288,6 +305,22 @@ ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada
         e.BTCONFIRMAR = r.marcados >= 1;
     }
     return r;
+}
+
+bool ESCOLHA_TOMA_ORDEM_DE_COMPRA(const ContextoEscolha& c, const QString& CCSP)
+{
+    if (c.SIT_ITEM != QLatin1String("OK") && c.SIT_ITEM != QLatin1String("SEM GARANTIA")) return true;
+    return ordemEstrita(c, CCSP);
+}
+
+bool PODE_SEGUIR_COM_AS_MARCADAS(std::vector<QStringList> linhas, int linha, const ContextoEscolha& c)
+{
+    // only a send chooses its material
+    if (c.LBLPSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || linha < 0 || linha >= static_cast<int>(linhas.size()) ||
+        linhas[static_cast<size_t>(linha)].value(C_MARCA) == SIM)
+        return false;
+    EstadoEscolha estado;
+    return ESCOLHER_MATERIAL(linhas, linha, c, estado).mensagem.isEmpty();
 }
 
 }  // namespace billing

@@ -55,4 +55,16 @@ struct ResultadoEscolha {
 ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada, const ContextoEscolha& contexto,
                                    EstadoEscolha& estado);
 
+// Whether a click's rules take the marked units' purchase order (into LBLORDEMCOMPRA and
+// LBLNR_OCC) for units of account CCSP: under the strict billing type where its purchase-order rule
+// looks at the units, and for a result other than "OK" and "SEM GARANTIA" (the restriction type's
+// rule, which takes the last unit's).
+bool ESCOLHA_TOMA_ORDEM_DE_COMPRA(const ContextoEscolha& contexto, const QString& CCSP);
+
+// Whether the unit of data row `linha`, not marked, can leave in one protocol with the units
+// marked in `linhas`: a click marking it too is accepted by the rules (the same account, return
+// status, product and purchase order where the customer's rules ask for them, restriction type).
+// Reads a copy; nothing is marked. Outside a send (process 1220) no unit is.
+bool PODE_SEGUIR_COM_AS_MARCADAS(std::vector<QStringList> linhas, int linha, const ContextoEscolha& contexto);
+
 }  // namespace billing

@@ -65,6 +65,9 @@ struct ValoresRmx {
     // the units whose service was valued when the items were staged: one valued since is staged
     // again at the conclusion
     QStringList VALORADAS_NO_PREPARO;
+    // whether the staged items carry the units' freight: a transport chosen since that changes it
+    // stages them again at the conclusion
+    bool FRETE_NA_NOTA_NO_PREPARO = true;
 
     // the reversal: the reason chosen (0 until one is), the register row just written and the
     // status the shown protocol stood at when it was loaded

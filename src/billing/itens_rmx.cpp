@@ -304,6 +304,17 @@ std::optional<QString> CFOP_RETORNO(const std::optional<QString>& CFOP_ENTRADA, 
 // ---------------------------------------------------------------------------------------------
 // The staging
 
+bool FRETE_NA_NOTA(const QString& MODFRETE, const QString& cFRETE)
+{
+    const auto modalidade = regras::inteiro(MODFRETE);
+    if (!modalidade) return true;
+    const auto eh = [](const std::optional<long long>& valor, const char* codigo) {
+        return valor == regras::inteiro(QString::fromLatin1(codigo));
+    };
+    if (eh(modalidade, MODFRETE_SEM_FRETE) || eh(modalidade, MODFRETE_EMITENTE)) return false;
+    return !(eh(modalidade, MODFRETE_DESTINATARIO) && eh(regras::inteiro(cFRETE), FRETE_TRANSPORTADORA));
+}
+
 ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, const ContextoItensRmx& c)
 {
     ResultadoItensRmx r;
@@ -313,6 +324,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
     const Valor cus = regras::chaveDeBusca(c.CUS);
     const Valor id = c.IDRMX ? Valor(c.IDRMX) : Valor();
     const bool casoAliquota = umDe(c.PRNF, {"4", "7"}) && c.cRT == QLatin1String("3");
+    const bool freteNaNota = FRETE_NA_NOTA(c.MODFRETE, c.cFRETE);
 
     // the items and their billing rows, computed in order: every decision reads the units before
     std::vector<Item> itens;
@@ -343,9 +355,11 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
                 }
             }
 
-            // the unit's own billed values: nothing billed adds nothing
-            const Faturamento f = lerFaturamento(u.NR_OS);
+            // the unit's own billed values: nothing billed adds nothing; a freight the note does not
+            // carry is no part of its items nor of their totals
+            Faturamento f = lerFaturamento(u.NR_OS);
             if (f.encontrado) r.faturado = f.rotulos;
+            if (!freteNaNota) f.vFrete = f.vSeguro = Decimal();
             const Decimal faturado = f.vFat;
 
             G_SQL = QStringLiteral(

@@ -50,7 +50,12 @@ struct ContextoItensRmx {
     QString PSE, PRNF, cRT, UF_Orig, UF_Dest, IBM, SIT_ITEM, StDev;
     QString PARTCOD = QStringLiteral("N"), SERIALPROD = QStringLiteral("N"), IDtSERIALPROD = QStringLiteral("N");
     QString CUS;
+    QString MODFRETE, cFRETE;  // the transport's freight modality and freight kind codes
 };
+// Whether the note carries the freight and insurance the units were billed: not when the customer
+// collects (modality 9), the sender pays (0) or the recipient pays a carrier (1 with freight kind
+// 5); without a modality chosen yet, as billed. Codes read as whole numbers.
+bool FRETE_NA_NOTA(const QString& MODFRETE, const QString& cFRETE);
 // The billed values of a unit's service order as the screen shows them.
 struct FaturadoRmx {
     QString vFat, vVda, vServ;
@@ -65,7 +70,9 @@ struct ResultadoItensRmx {
 // Rewrites the staged items of work id IDRMX from the units, in one unit of work: the first unit
 // of a product (the first unit always) adds an item numbered by the units found so far, a further
 // unit of a staged product merges into it; a unit whose inbound item is not found is left out.
-// Each item takes its billing values (the unit's own; nothing billed adds nothing). A unit of the
+// Each item takes its billing values (the unit's own; nothing billed adds nothing), the freight and
+// insurance only where the note carries them (FRETE_NA_NOTA), so the items, the totals and the
+// receivable agree with the transport chosen. A unit of the
 // rate case without NCM shows "PROBLEMA COM O CADASTRO DO PRODUTO NÃO FOI LOCALIZADO O NCM" as it
 // is reached, before anything is written.
 ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, const ContextoItensRmx& c);

@@ -261,7 +261,10 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 passagem({{0, false}, {1, false}});
                 destino(true);
             } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
-                destino(true);
+                // a transfer production control refused is taken back on the page of the refusal's
+                // receipt, as production control takes back its own
+                if (pse == QLatin1String(PSE_LABORATORIO_RECEBER_RECUSADO)) mostrarAba(TABGERAL, 4, {FRARECUSA});
+                else destino(true);
             } else if (prc == QLatin1String(PRC_RME_MANUTENCAO)) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, 7, {FRAESTORNAR});

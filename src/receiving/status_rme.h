@@ -39,7 +39,9 @@ enum class PassoRme { LIBERAR, RECUSAR, ESTORNAR };
 // answer at the call for them ("AT.ESPECIFICO"; where the rule keeps, the transfer's). A step of a
 // mode the rule moves whose transfer would keep its status (the rule answers nothing, or the
 // status the transfer stands at) is refused: `recusa` says why and what the user does instead,
-// and nothing is written.
+// and nothing is written; so is a refusal the rule would close the transfer with (999), since a
+// refusal moves none of its units (the laboratory's taking back of a refused transfer, 230, is
+// released, never refused again).
 struct StatusPassoRme {
     std::optional<long long> transferencia;
     std::optional<long long> unidades;

@@ -99,9 +99,12 @@ void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME)
 bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT)
 {
     if (MODO != ALTERAR_REMESSA) return true;
+    // the remittance's items: the live external-repair records its conclusion put in it that are
+    // still in their dispatch (a record an alteration took out of it has no dispatch)
     const long long itens =
-        services::consultarMeridano(
-            QStringLiteral("SELECT COUNT(*) AS N FROM OS_CTRLEPF_ENVIO_DETALHE WHERE NR_RMT = ?"), {NR_RMT})["N"]
+        services::consultarMeridano(QStringLiteral("SELECT COUNT(*) AS N FROM OS_CTRLEPF WHERE NR_RMT = ? AND "
+                                                   "NR_ENVIO <> 0 AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
+                                    {NR_RMT})["N"]
             .inteiro();
     if (itens >= 2) return true;
     plataforma::ui::mensagem(itens == 0

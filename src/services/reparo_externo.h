@@ -21,7 +21,8 @@ void ESTORNAR_POSICAO_OS_CTRLEPF(const QString& MODO, const QString& TIPO, long 
 void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME);
 
 // Whether an item may leave remittance NR_RMT: under "M02-ALTERAR REMESSA" the remittance must
-// have two or more send items (none, or only one: the message and false); other modes: true.
+// have two or more items, the live external-repair records its conclusion put in it that are still
+// in their dispatch (none, or only one: the message and false); other modes: true.
 bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT);
 
 // Takes external-repair record NR_CTRLEPF out of its send ("M01-ALTERAR ENVIO") or out of its

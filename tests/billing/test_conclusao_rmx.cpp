@@ -225,11 +225,14 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
     EXPECT_EQ(t.legenda("LBLITEMS"), "1");
     EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
     EXPECT_EQ(t.legenda("LBLvTotPROD"), "200,00");
-    // the customer collects (modality 9): the transport panel leaves no freight on the invoice
+    // the customer collects (modality 9): no freight on the invoice, in its items nor its total,
+    // nor in what the customer is charged
     EXPECT_EQ(t.legenda("LBLvTotFRETE"), "0,00");
-    EXPECT_EQ(t.legenda("LBLvTotNF"), "210,00");
+    EXPECT_EQ(t.legenda("LBLvTotNF"), "200,00");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 12), "0,00");
+    EXPECT_EQ(contar("zxtemp_rmx", "IDrmx = ? AND (vFrete IS NULL OR vFrete = 0) AND vNF = 200", {id}), 1);
     EXPECT_EQ(t.legenda("LBLvTotFat"), "150,00");
-    EXPECT_EQ(t.legenda("LBLvRECEITA"), "160,00");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "150,00");
     EXPECT_EQ(t.legenda("LBLvTotIPI"), "0,00");
     EXPECT_EQ(t.legenda("LBLvTotIIMPORT"), "0,00");
     EXPECT_EQ(t.legenda("LBLvFat"), "150,00");
@@ -250,7 +253,7 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
     EXPECT_EQ(t.legenda("LBLinfAdFisco"),
               "NFe Refere se a Nota de Entrada Nr.:1234 Nao incidencia ICMS conforme artigo 7 inciso X do RICMS-SP."
               "Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> "
-              "5,38aliquota -> 2,56% nos termos artigo 23 LC 123");
+              "5,12aliquota -> 2,56% nos termos artigo 23 LC 123");
     EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
 }
 

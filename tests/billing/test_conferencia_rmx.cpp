@@ -65,6 +65,24 @@ TEST(ConferenciaRmx, TheBillingTypeAndTheMarkedUnitsDecideTheConfirmation)
              c.RSTR = "1";
          }),
          "182", "-"},
+        {"account 26 needs no order: the choice of material takes none of it", base([](auto& c) {
+             c.CCSP = "26";
+             c.NR_OCC = "";
+         }),
+         "-", "-"},
+        {"IBM account 316 outside the operations 3 and 4: the choice takes no order", base([](auto& c) {
+             c.IBM = "S";
+             c.CCSP = "316";
+             c.NR_OCC = "";
+         }),
+         "-", "-"},
+        {"IBM account 316 under the operation 3: the choice takes the order", base([](auto& c) {
+             c.IBM = "S";
+             c.CCSP = "316";
+             c.NR_OCC = "";
+             c.escolha.OPFISCAL_CLIENTE = 3;
+         }),
+         "182", "-"},
         {"billing type 1 asks nothing", base([](auto& c) {
              c.TFC_CLIENTE = 1;
              c.NR_OCC = "";
@@ -110,53 +128,116 @@ TEST(ConferenciaRmx, TheBillingTypeAndTheMarkedUnitsDecideTheConfirmation)
               plataforma::ui::CRITICO);
 }
 
-// A customer who takes the whole invoice at once takes every unit of it that can leave in the
-// marked units' protocol: an invoice whose units are of two accounts or return statuses leaves in
-// one protocol for each, and the refusal names the units left out of the marked ones' protocol.
-TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachAccountAndReturnStatus)
+// A listed unit as the material list's row holds it (column 0 the mark).
+QStringList linha(const char* os, const char* ccsp, const char* stdev, const char* rstr, bool marcada,
+                  const char* codprod = "5501", const char* ordem = "")
 {
-    using billing::UnidadeListada;
+    QStringList c;
+    for (int i = 0; i < 37; ++i) c << QString();
+    c[0] = marcada ? QStringLiteral("SIM") : QString();
+    c[1] = QStringLiteral("4321");
+    c[7] = QString::fromLatin1(os);
+    c[9] = QStringLiteral("P00") + c[7];
+    c[14] = QString::fromLatin1(codprod);
+    c[17] = QString::fromLatin1(ccsp);
+    c[21] = c[7];
+    c[25] = QString::fromLatin1(ordem);
+    c[26] = *ordem ? QStringLiteral("71") : QString();
+    c[29] = QString::fromLatin1(stdev);
+    c[30] = QString::fromLatin1(rstr);
+    return c;
+}
+
+// A customer who takes the whole invoice at once takes every unit of it that can leave in the
+// marked units' protocol: an invoice whose units cannot all leave together (two accounts, return
+// statuses, restriction types, or under the strict billing type two products or purchase orders)
+// leaves in one protocol for each, and the refusal names the units left out of the marked ones'.
+TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachKindOfUnitThatCanLeaveTogether)
+{
     struct Caso {
         const char* nome;
         const char* conta;  // of the marked units
         const char* sit;
-        std::vector<UnidadeListada> listadas;
+        long long tfc;
+        std::vector<QStringList> linhas;
         const char* faltam;  // the units named; nullptr: passes
     };
-    const UnidadeListada a19{"9001", "P009001", "19", "1", "", true}, b19{"9002", "P009002", "19", "1", "", false},
-        c511{"9003", "P009003", "511", "11", "", false}, d19{"9004", "P009004", "19", "7", "", false},
-        e716{"9005", "P009005", "716", "12", "", false};
+    const QStringList a19 = linha("9001", "19", "1", "", true), b19 = linha("9002", "19", "1", "", false),
+                      c511 = linha("9003", "511", "11", "", false), d19 = linha("9004", "19", "7", "", false),
+                      e716 = linha("9005", "716", "12", "", false);
+    const QStringList a19oc = linha("9001", "19", "1", "", true, "5501", "OC-1");
     const Caso casos[] = {
-        {"the account's every unit marked, another account's unit left", "19", "OK", {a19, c511}, nullptr},
-        {"a unit of the account left", "19", "OK", {a19, b19, c511}, "9002 (CTRL INTERNO >> P009002)"},
-        {"a unit of another return status left", "19", "OK", {a19, d19}, nullptr},
+        {"the account's every unit marked, another account's unit left", "19", "OK", 1, {a19, c511}, nullptr},
+        {"a unit of the account left", "19", "OK", 1, {a19, b19, c511}, "9002 (CTRL INTERNO >> P009002)"},
+        {"a unit of another return status left", "19", "OK", 1, {a19, d19}, nullptr},
         {"the warranty decision's account leaves as it comes",
          "716",
          "OK",
-         {{"9005", "P009005", "716", "12", "", true}, {"9006", "P009006", "716", "12", "", false}},
+         1,
+         {linha("9005", "716", "12", "", true), linha("9006", "716", "12", "", false)},
          nullptr},
-        {"a warranty unit of the invoice left apart", "19", "OK", {a19, e716}, nullptr},
+        {"a warranty unit of the invoice left apart", "19", "OK", 1, {a19, e716}, nullptr},
         {"divergent: another restriction type leaves apart",
          "19",
          "DIVERGENTE",
-         {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "4", false}},
+         1,
+         {linha("9001", "19", "1", "3", true), linha("9002", "19", "1", "4", false)},
          nullptr},
         {"divergent: the same restriction type left",
          "19",
          "DIVERGENTE",
-         {{"9001", "P009001", "19", "1", "3", true}, {"9002", "P009002", "19", "1", "3", false}},
+         1,
+         {linha("9001", "19", "1", "3", true), linha("9002", "19", "1", "3", false)},
+         "9002 (CTRL INTERNO >> P009002)"},
+        {"the strict billing type: another product leaves apart",
+         "19",
+         "OK",
+         2,
+         {a19oc, linha("9002", "19", "1", "", false, "5502", "OC-1")},
+         nullptr},
+        {"the strict billing type: another purchase order leaves apart",
+         "19",
+         "OK",
+         2,
+         {a19oc, linha("9002", "19", "1", "", false, "5501", "OC-2")},
+         nullptr},
+        {"the strict billing type: a unit without purchase order cannot leave",
+         "19",
+         "OK",
+         2,
+         {a19oc, linha("9002", "19", "1", "", false)},
+         nullptr},
+        {"the strict billing type: the same product and purchase order left",
+         "19",
+         "OK",
+         2,
+         {a19oc, linha("9002", "19", "1", "", false, "5501", "OC-1")},
+         "9002 (CTRL INTERNO >> P009002)"},
+        {"billing type 1: another product and purchase order left",
+         "19",
+         "OK",
+         1,
+         {a19oc, linha("9002", "19", "1", "", false, "5502", "OC-2")},
          "9002 (CTRL INTERNO >> P009002)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ConfirmacaoRmx e{"1", 1, "F", "N", c.conta, c.sit, "", "", "", "", 0, c.listadas};
-        for (const UnidadeListada& u : c.listadas)
-            if (u.marcada) {
-                e.StDev = u.StDev;
-                e.RSTR = u.RSTR;
+        ConfirmacaoRmx e;
+        e.IDtRS = "1";
+        e.TFC_CLIENTE = c.tfc;
+        e.TENF_CLIENTE = "F";
+        e.IBM = "N";
+        e.CCSP = c.conta;
+        e.SIT_ITEM = c.sit;
+        e.linhas = c.linhas;
+        e.escolha = ContextoEscolha{"1220", "INFORMAR", "300", "4321", c.sit, "N", c.tfc, 0};
+        for (const QStringList& l : c.linhas)
+            if (l[0] == QLatin1String("SIM")) {
+                e.StDev = l[29];
+                e.RSTR = l[30];
                 ++e.marcados;
             }
-        e.QTDE_LISTADA = QString::number(c.listadas.size());
+        e.QTDE_LISTADA = QString::number(c.linhas.size());
         const auto r = RECUSA_UNIDADES_MARCADAS(e);
         if (!c.faltam) {
             EXPECT_FALSE(r) << r->texto.toStdString();
@@ -172,10 +253,24 @@ TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachAccountAndReturnStatus
             << r->texto.toStdString();
         EXPECT_TRUE(r->texto.endsWith(QStringLiteral("SEGUEM EM SEU PROPRIO PROTOCOLO RMX")));
     }
+    // the strict billing type's missing purchase order names the marked units and what to do
+    ConfirmacaoRmx e;
+    e.IDtRS = "1";
+    e.TFC_CLIENTE = 2;
+    e.IBM = "N";
+    e.CCSP = "19";
+    e.SIT_ITEM = "OK";
+    e.linhas = {linha("9001", "19", "1", "", true)};
+    const auto r = RECUSA_TIPO_FATURAMENTO(e);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(numero(r), "182");
+    EXPECT_EQ(r->texto,
+              QStringLiteral("A Ordem de Compra OCC-Não Foi Selecionada,Por Favor Verifique o Lastro Da Ordem "
+                             "de Serviço - A(S) ORDEM(NS) DE SERVIÇO NR >> 9001 (CTRL INTERNO >> P009001) "
+                             ",NADA FOI GRAVADO ,ASSOCIE A ORDEM DE COMPRA DO CLIENTE A(S) ORDEM(NS) DE "
+                             "SERVIÇO (LASTRO) E MARQUE-A(S) DE NOVO"));
 }
 
-// The service of every unit of a pre-note that bills it must be valued: the refusal names the
-// units the service billing program has not valued; a pre-note that bills no service asks nothing.
 TEST(ConferenciaRmx, APreNoteThatBillsTheServiceNamesEachUnitNotValued)
 {
     using billing::UnidadeValorada;

@@ -72,7 +72,7 @@ protected:
         executar("INSERT INTO ZTR_CEP (IDcep, CEP, cBAIRRO, ENDERECO) VALUES (100, '01000-000', 1, 'RUA DAS CARGAS')");
         executar(
             "INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE, SIT_REG) VALUES "
-            "(0, '0-POR CONTA DO EMITENTE', 'E'), (9, '9-SEM FRETE', 'E')");
+            "(0, '0-POR CONTA DO EMITENTE', 'E'), (1, '1-POR CONTA DO DESTINATARIO', 'E'), (9, '9-SEM FRETE', 'E')");
         executar(
             "INSERT INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES (1, '01-TRANSPORTE PROPRIO', 'E'), "
             "(2, '02-TRANSPORTE TERCEIRO', 'E'), (5, '05-TRANSPORTADORA', 'E')");
@@ -119,7 +119,7 @@ protected:
     // Units 6001 and 6002 confirmed, then the transport as the user chooses it: the sender pays,
     // delivery by a third party's transport with carrier 40 from the freight dialog, grouped
     // packing in three volumes, delivery by carrier.
-    FATLOG_FRMFATSERV_RMX& prontoParaConcluir()
+    FATLOG_FRMFATSERV_RMX& prontoParaConcluir(const QString& modalidade = QStringLiteral("0-POR CONTA DO EMITENTE"))
     {
         FATLOG_FRMFATSERV_RMX& t = abrir();
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
@@ -129,7 +129,7 @@ protected:
         for (const char* os : {"6001", "6002"}) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("0-POR CONTA DO EMITENTE"));
+        escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), modalidade);
         escolherTexto(t, QStringLiteral("CMBTIPO_CTRLS"), QStringLiteral("EM-ENTREGA MATERIAL"));
         escolherTexto(t, QStringLiteral("CMBNOME_FRETE"), QStringLiteral("02-TRANSPORTE TERCEIRO"));
         auto* frete =
@@ -232,8 +232,9 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(f["PRNF"].inteiro(), 7);
     EXPECT_EQ(f["DT_VDF"].data(), QDate(2026, 12, 17).addDays(1830));
     EXPECT_EQ(f["vTotProd"].decimal(), Decimal(200));
-    EXPECT_EQ(f["vTotNF"].decimal(), Decimal(210));  // products and the billed freight
-    EXPECT_TRUE(f["vTotFRETE"].ehNulo());            // the sender pays: no freight on the invoice
+    // the sender pays: no freight on the invoice, nor in its total
+    EXPECT_EQ(f["vTotNF"].decimal(), Decimal(200));
+    EXPECT_TRUE(f["vTotFRETE"].ehNulo());
     EXPECT_TRUE(f["vTotIPI"].ehNulo());
     EXPECT_EQ(f["vTotFCP"].decimal(), Decimal(0));
     EXPECT_EQ(f["vTotICMSUF_Remet"].decimal(), Decimal(0));
@@ -284,7 +285,7 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(b["IDtFat"].inteiro(), 2);
     EXPECT_EQ(b["RMX"].inteiro(), rmx);
     EXPECT_EQ(b["vTotFat"].decimal(), Decimal(200));
-    EXPECT_EQ(b["vTotReceita"].decimal(), Decimal(210));
+    EXPECT_EQ(b["vTotReceita"].decimal(), Decimal(200));
     EXPECT_EQ(b["DT_NFE"].data(), QDate(2026, 12, 1));
     EXPECT_EQ(b["SPS"].inteiro(), 719);
     EXPECT_EQ(contar("fatlog_fatfiscal_relfat", "NR_FAT = ? AND IDFat IN (51, 52)", {b["NR_FAT"].inteiro()}), 2);
@@ -308,9 +309,9 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     // pre-note 7 without parts orders: the whole revenue is labour, over the two units
     db::Recordset m = consultar("SELECT * FROM ind_maodeobra WHERE NR_FISCAL = ?", {nf});
     ASSERT_EQ(m.recordCount(), 1);
-    EXPECT_EQ(m["vTotMaoObra"].decimal(), Decimal(210));
-    EXPECT_EQ(m["vUnCom"].decimal(), Decimal(105));
-    EXPECT_EQ(m["vTotICMS"].decimal(), dec("37.8"));
+    EXPECT_EQ(m["vTotMaoObra"].decimal(), Decimal(200));
+    EXPECT_EQ(m["vUnCom"].decimal(), Decimal(100));
+    EXPECT_EQ(m["vTotICMS"].decimal(), Decimal(36));
     EXPECT_EQ(m["NR_OP"].inteiro(), 5500);
     EXPECT_EQ(m["CFMO"].textoBruto(), "1");
     EXPECT_EQ(contar("ind_maodeobra_detalhe", "NR_IMO = ? AND NR_OS IN (6001, 6002)", {m["NR_IMO"].inteiro()}), 2);
@@ -322,6 +323,30 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
                      {rmx}),
               1);
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'F' AND RMX = ?", {rmx}), 1);
+}
+
+TEST_F(GravacaoRmx, AModalityChosenAfterTheConfirmationTakesTheBilledFreightOntoTheNote)
+{
+    // the items were staged under the customer's default (the customer collects: no freight); the
+    // recipient then pays the freight on the invoice
+    FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir(QStringLiteral("1-POR CONTA DO DESTINATARIO"));
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.legenda("LBLcFRETE"), "2");
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                 proximaChave(QStringLiteral("fiscal_arqlf"))));
+    esperarPerguntasImpressao();
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    db::Recordset f = consultar(
+        "SELECT A.*, L.RMX AS PROTOCOLO FROM FISCAL_ARQLF A JOIN fiscal_arqlf_arqsaida L ON L.NR_FISCAL = "
+        "A.NR_FISCAL JOIN DEREC_RMX R ON R.RMX = L.RMX WHERE R.CUS = 7 AND R.SIT_REG = 'E'");
+    ASSERT_EQ(f.recordCount(), 1);
+    EXPECT_EQ(f["vTotFRETE"].decimal(), Decimal(10));
+    EXPECT_EQ(f["vTotNF"].decimal(), Decimal(210));
+    EXPECT_EQ(contar("derec_rmx_arqpedido", "RMX = ? AND vFrete = 10 AND vNF = 210", {f["PROTOCOLO"].inteiro()}), 1);
+    EXPECT_EQ(contar("FATLOG_FATFISCAL", "NR_FISCAL = ? AND vTotFrete = 10 AND vTotReceita = 210",
+                     {f["NR_FISCAL"].inteiro()}),
+              1);
 }
 
 TEST_F(GravacaoRmx, AFailingWriterLeavesNoRecordAndAnotherWorkstationsUnitsAreNotShippedTwice)

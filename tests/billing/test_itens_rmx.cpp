@@ -234,6 +234,44 @@ TEST_F(ItensRmx, ThePreviewShowsEachItemOnceWithTheInvoiceTotals)
     EXPECT_EQ(nada.vRECEITA, Decimal(0));
 }
 
+TEST_F(ItensRmx, TheFreightAndInsuranceRideOnTheNoteOnlyWhereTheTransportPutsThemThere)
+{
+    // 6001 was billed 10,00 of freight and 5,00 of insurance
+    executar("UPDATE fatlog_arqrelfat SET vSeguro = 5 WHERE IDFat = 51");
+    const struct {
+        const char *caso, *modalidade, *frete;
+        bool naNota;
+    } casos[] = {
+        {"the customer collects", "9", "", false},
+        {"the sender pays", "0", "1", false},
+        {"the recipient pays the carrier", "1", "5", false},
+        {"the recipient pays, freight in the invoice", "1", "1", true},
+        {"no modality chosen yet", "", "", true},
+        {"the customer collects, a two-digit code", "09", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString modalidade = QString::fromLatin1(c.modalidade), frete = QString::fromLatin1(c.frete);
+        EXPECT_EQ(FRETE_NA_NOTA(modalidade, frete), c.naNota);
+        const long long id = novoId();
+        ContextoItensRmx ctx = contexto(id);
+        ctx.MODFRETE = modalidade;
+        ctx.cFRETE = frete;
+        GRAVAR_ZXTEMP_RMX(tresUnidades(), ctx);
+        const Decimal despesas = c.naNota ? Decimal(15) : Decimal(0);
+        // the item of 6001 and the note's totals agree: a freight the note does not carry is in
+        // neither, nor in what the customer is charged
+        db::Recordset rs = itens(id);
+        EXPECT_EQ(rs["vFrete"].ehNulo() ? Decimal() : rs["vFrete"].decimal(), c.naNota ? Decimal(10) : Decimal());
+        EXPECT_EQ(rs["vNF"].decimal(), Decimal(200) + despesas);
+        const PreviewRmx p = LER_ITENS_RMX(id, QStringLiteral("1"));
+        EXPECT_EQ(p.totais.vFrete, c.naNota ? Decimal(10) : Decimal());
+        EXPECT_EQ(p.totais.vSeguro, c.naNota ? Decimal(5) : Decimal());
+        EXPECT_EQ(p.totais.vNF, dec("233.33") + despesas);
+        EXPECT_EQ(p.vRECEITA, dec("203.33") + despesas);
+    }
+}
+
 TEST_F(ItensRmx, TheTaxGroupsFollowTheInboundCfopAndTheIssuersRegime)
 {
     struct Caso {

@@ -89,7 +89,14 @@ const Caso CASOS[] = {
     {"225 type 4",           "97606", "225", "AT.ESPECIFICO", "4", "", "", "", "", "", "", "", "", 206},
     {"225 type 25 keeps",    "97606", "225", "AT.ESPECIFICO", "25", "", "", "", "", "", "", "", "", MANTER},
     {"227",                  "97606", "227", "CONCLUIR", "10", "", "", "", "", "", "", "", "", 439},
-    {"230",                  "97606", "230", "", "", "", "", "", "", "", "", "", "", 288},
+    // the laboratory takes back what production control refused: the transfer closes, its units
+    // wait again at the laboratory's send of their type
+    {"230 closes the transfer", "97606", "230", "CONCLUIR", "10", "6", "2", "2", "", "1", "", "", "", 999},
+    {"230 type 10",          "97606", "230", "AT.ESPECIFICO", "10", "6", "", "", "", "", "", "", "", 257},
+    {"230 type 25",          "97606", "230", "AT.ESPECIFICO", "25", "6", "", "", "", "", "", "", "", 256},
+    {"230 type 9",           "97606", "230", "AT.ESPECIFICO", "9", "6", "", "", "", "", "", "", "", 258},
+    {"230 type 26",          "97606", "230", "AT.ESPECIFICO", "26", "6", "", "", "", "", "", "", "", 259},
+    {"230 a type it does not send", "97606", "230", "CONCLUIR", "5", "6", "", "", "", "", "", "", "", MANTER},
     // F. other contexts, and the modes without a table
     {"other type 27",        "97699", "9440", "CONCLUIR", "27", "", "", "", "", "", "", "", "", 431},
     {"other type 6",         "97699", "9440", "CONCLUIR", "6", "", "", "", "", "", "", "", "", MANTER},

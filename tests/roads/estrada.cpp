@@ -15,14 +15,19 @@ using namespace suporte;
 
 namespace estradas {
 
-void Estrada::entrarComoDemo()
+void Estrada::entrarComo(const QString& cus, const QString& usuario)
 {
-    janelaPrincipal(QStringLiteral("1"));
+    janelaPrincipal(cus);
     core::Sessao s = core::SESSAO();
-    s.USUARIO = QStringLiteral("USUARIO DEMO");
+    s.USUARIO = usuario;
     s.cRSS = QStringLiteral("1");
     s.NASHA = QStringLiteral("1");
     core::DEFINIR_SESSAO(s);
+}
+
+void Estrada::entrarComoDemo()
+{
+    entrarComo(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
 }
 

@@ -54,6 +54,8 @@ protected:
     // The demo user in the main window (branch 1), and no sending of the demo held back for its
     // age: where a unit received today starts its road.
     static void entrarComoDemo();
+    // The main window of user `cus` of the demo, named `usuario`.
+    static void entrarComo(const QString& cus, const QString& usuario);
 
     // A unit's position status.
     static long long posicao(long long os);

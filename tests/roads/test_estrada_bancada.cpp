@@ -293,11 +293,29 @@ protected:
         EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ?", {os}), 1);
     }
 
+    // The demo supervisor at the bench, as another technician than the demo user.
+    static void comoOutroTecnico() { entrarComo(QStringLiteral("2"), QStringLiteral("SUPERVISOR DEMO")); }
+
+    // The unit's time-sheet lines: "technician start-finish minutes", by start.
+    static QStringList folhaDeTempo(long long os)
+    {
+        QStringList folha;
+        for (db::Recordset rs = consultar("SELECT CF_TEC, HR_ITEC, HR_FTEC, TOT_HORA FROM "
+                                          "os_arquivo_servico_relfichatecnica WHERE NR_OS = ? ORDER BY HR_ITEC",
+                                          {os});
+             !rs.eof(); rs.moveNext())
+            folha << QStringLiteral("%1 %2-%3 %4")
+                         .arg(rs["CF_TEC"].texto(), rs["HR_ITEC"].texto(), rs["HR_FTEC"].texto(),
+                              rs["TOT_HORA"].texto());
+        return folha;
+    }
+
     // The supervisor desk's support queue lists the unit.
     static void naFilaDeSuporte(long long os)
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")));
+        auto& m =
+            static_cast<service::KORVANTE_FRMSTECNICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")));
         escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC SUPORTE TECNICO"));
         QStringList listadas;
         for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) listadas << m.GRIDDADOS->TextMatrix(l, 1);
@@ -324,8 +342,15 @@ TEST_F(EstradaSuporte, AStartWithoutANextStatusIsRefusedAndGoesToTheSupportQueue
                                "GRAVADO ,"));
     EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = ? AND DT_FTEC IS NULL", {OS}), 0);
     EXPECT_EQ(posicao(OS), 221);
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(9, 40, 0)));
     pedirSuporte(b, OS);
     naFilaDeSuporte(OS);
+    // the stop the support was asked from ends with it, booked to the technician who asked
+    EXPECT_EQ(
+        contar("os_arquivo_posicao_stp",
+               "NR_OS = ? AND SIT_REG = 'F' AND CF_RTEC = 1 AND DT_RTEC = '2026-12-17' AND HR_RTEC = '09:40:00'", {OS}),
+        1);
+    EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = ? AND SIT_REG = 'E'", {OS}), 0);
 }
 
 // Units whose finish has nowhere to go: an account without finish situations (a confirmed
@@ -344,7 +369,8 @@ TEST_F(EstradaSuporte, AFinishWithNowhereToGoIsRefusedAndGoesToTheSupportQueue)
          "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 316-GARANTIA GSA CONFIRMADA NÃO TEM "
          "SITUAÇÃO DE FIM DE REPARO ,NADA FOI GRAVADO ,"},
         {91913, "P091913", "UNIDADE PRONTA-REPARADA",
-         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 716-GARANTIA FABRICA ,SERVIÇO >> 10 ,COM "
+         "ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> 716-GARANTIA FABRICA ,SERVIÇO >> 10 "
+         ",COM "
          "A SITUAÇÃO >> UNIDADE PRONTA-REPARADA NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,"},
     };
     for (const Caso& c : casos) {
@@ -378,12 +404,7 @@ TEST_F(EstradaSuporte, AUnitStoppedByOneTechnicianAndFinishedByAnotherIsBookedTo
     ASSERT_EQ(posicao(OS), 221);
 
     // the demo supervisor, as another technician, takes it up at 10:30 and finishes it at 11:15
-    janelaPrincipal(QStringLiteral("2"));
-    core::Sessao s = core::SESSAO();
-    s.USUARIO = QStringLiteral("SUPERVISOR DEMO");
-    s.cRSS = QStringLiteral("1");
-    s.NASHA = QStringLiteral("1");
-    core::DEFINIR_SESSAO(s);
+    comoOutroTecnico();
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 30, 0)));
     auto& c = bancada(QStringLiteral("P091914"));
     clicar(c, QStringLiteral("BTINICIAR"));
@@ -401,14 +422,24 @@ TEST_F(EstradaSuporte, AUnitStoppedByOneTechnicianAndFinishedByAnotherIsBookedTo
     const db::Recordset parada = consultar("SELECT CF_PTEC, CF_RTEC FROM os_arquivo_posicao_stp WHERE NR_OS = ?", {OS});
     EXPECT_EQ(parada["CF_PTEC"].inteiro(), 1);
     EXPECT_EQ(parada["CF_RTEC"].inteiro(), 2);
-    QStringList folha;
-    for (db::Recordset rs = consultar("SELECT CF_TEC, HR_ITEC, HR_FTEC, TOT_HORA FROM os_arquivo_servico_relfichatecnica "
-                                      "WHERE NR_OS = ? ORDER BY HR_ITEC",
-                                      {OS});
-         !rs.eof(); rs.moveNext())
-        folha << QStringLiteral("%1 %2-%3 %4").arg(rs["CF_TEC"].texto(), rs["HR_ITEC"].texto(), rs["HR_FTEC"].texto(),
-                                                    rs["TOT_HORA"].texto());
+    const QStringList folha = folhaDeTempo(OS);
     EXPECT_EQ(folha, (QStringList{"1 09:00:00-10:00:00 60", "2 10:30:00-11:15:00 45"}));
+}
+
+// A unit in work finished by another technician while the one who started it never stopped it:
+// the first one's time-sheet line closes at the finish, booked to him, and no line stays open.
+TEST_F(EstradaSuporte, AUnitStartedByOneTechnicianAndFinishedByAnotherClosesTheFirstsLine)
+{
+    constexpr long long OS = 91914;
+    // the demo user started it at 09:00; the demo supervisor, as another technician, finishes it
+    // at 11:15
+    comoOutroTecnico();
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(11, 15, 0)));
+    finalizarReparo(QStringLiteral("P091914"));
+    ASSERT_EQ(posicao(OS), 400);
+    EXPECT_EQ(consultar("SELECT CF_FTEC FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["CF_FTEC"].inteiro(), 2);
+    const QStringList folha = folhaDeTempo(OS);
+    EXPECT_EQ(folha, (QStringList{"1 09:00:00-11:15:00 135"}));
 }
 
 }  // namespace

@@ -141,21 +141,62 @@ protected:
         clicar(l, QStringLiteral("BtSair"));
     }
 
-    // Production control receives the transfer and releases it.
-    void receberNoCtrlp()
+    // The latest transfer shown by production control's receipt, its destination position chosen.
+    static receiving::DEREC_FRMPSS_RME& receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp)
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
         auto& p = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_CTRLP", "DEREC_FRMPSS_RME"));
         escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
         digitar(p, QStringLiteral("TXTNUMERO"), rme);
         teclar(p, QStringLiteral("TXTNUMERO"), 13);
         escolherAba(p, QStringLiteral("TABGERAL"), 6);
-        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), posicaoLdp);
+        return p;
+    }
+
+    // Production control receives the transfer and releases it.
+    void receberNoCtrlp()
+    {
+        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("LIBERADO"));
         // production control is told what its receipt wrote
         mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
                           statusComTexto(999));
         clicar(p, QStringLiteral("BTLIBERAR"));
         clicar(p, QStringLiteral("BtSair"));
+    }
+
+    // Production control refuses the transfer it received: not conforming, with a reason.
+    void recusarNoCtrlp()
+    {
+        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("NÃO CONFORME"));
+        escolherTexto(p, QStringLiteral("CMBRECUSA"), p.CMBRECUSA->itemText(0));
+        digitar(p, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO LABORATORIO"));
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(rme) +
+                          statusComTexto(288));
+        clicar(p, QStringLiteral("BTRECUSAR"));
+        clicar(p, QStringLiteral("BtSair"));
+    }
+
+    // The laboratory takes back the transfer production control refused.
+    void receberRecusaNoLaboratorio()
+    {
+        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
+        escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB06-RECEBER RME RECUSADO"));
+        int linha = -1;
+        for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
+            if (l.GRIDDADOS->TextMatrix(r, 0) == rme) linha = r;
+        ASSERT_GT(linha, 0) << "the refused transfer is not listed to be taken back";
+        digitar(l, QStringLiteral("TXTNUMERO"), rme);
+        teclar(l, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(l, QStringLiteral("TABGERAL"), 4);
+        escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
+        digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("LAUDO ANEXADO"));
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
+                          statusComTexto(999));
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BtSair"));
     }
 
     // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
@@ -531,6 +572,36 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
 // The demo's unit at a supplier without contract: the supplier's budget, the customer's approval,
 // the unit's return repaired, back to the technician's bench (209) for its tests, then quality
 // control and the shipment billing with the return invoice's pre-note, as on the bench road.
+TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryAndOutAgain)
+{
+    const auto transferencia = [] {
+        return consultar("SELECT SPS FROM derec_rme ORDER BY RME DESC LIMIT 1")["SPS"].inteiro();
+    };
+    const struct Passo {
+        const char* passo;
+        std::function<void()> fazer;
+        long long posicao;
+        const char* registro;
+        long long transferencia;
+    } passos[] = {
+        {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E", 0},
+        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
+        {"production control refuses it (206, Recusar)", [&] { recusarNoCtrlp(); }, 350, "350E", 288},
+        {"the laboratory takes it back (230)", [&] { receberRecusaNoLaboratorio(); }, 256, "256E", 999},
+        {"the laboratory sends it again (226)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
+        {"production control receives it (206)", [&] { receberNoCtrlp(); }, 380, "380E", 999},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(mensagens.consumido());
+        ASSERT_EQ(posicao(), p.posicao);
+        ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+        if (p.transferencia) ASSERT_EQ(transferencia(), p.transferencia);
+    }
+}
+
 TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack)
 {
     constexpr long long OS_ORCA = 88324;

@@ -620,6 +620,77 @@ TEST_F(Registros, TheCustomerNoteOfEachStep)
     }
 }
 
+// A step that ends the work on a unit closes every period of it still open, each booked to the
+// technician who worked it: one started by another technician and never stopped is not left open.
+TEST_F(Registros, AStepThatEndsTheWorkClosesEveryOpenPeriodEachBookedToItsTechnician)
+{
+    const struct {
+        const char* passo;
+        const char* situacao;  // of the periods closed; nullptr: none closed
+    } casos[] = {
+        {"FINALIZAR", "E"},       {"SUPORTE", "E"}, {"PARAR", "F"},
+        {"PARAR REPARORCA", "F"}, {"ORCATEC", "E"}, {"INICIO", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passo);
+        executar("DELETE FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = 1005");
+        // technician 7 started at 10:00 and never stopped; technician 8 took it up at 10:20; a
+        // period of 7 closed earlier
+        executar(
+            "INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, SPR, "
+            "TOT_HORA, SIT_REG) VALUES (1005, 7, '2026-12-17', '10:00:00', NULL, NULL, 10, NULL, 'E'), "
+            "(1005, 8, '2026-12-17', '10:20:00', NULL, NULL, 10, NULL, 'E'), "
+            "(1005, 7, '2026-12-16', '08:00:00', '2026-12-16', '09:00:00', 1, 60, 'F')");
+        sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 31, 5)));
+        db::UnidadeTrabalho unidade;
+        const long long minutos = service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(
+            {QString::fromLatin1(c.passo), QStringLiteral("1005"), QStringLiteral("8"), QStringLiteral("1")});
+        unidade.commit();
+        QStringList folha;
+        for (db::Recordset rs =
+                 consultar("SELECT CF_TEC, HR_ITEC, HR_FTEC, TOT_HORA, SIT_REG FROM os_arquivo_servico_relfichatecnica "
+                           "WHERE NR_OS = 1005 ORDER BY DT_ITEC, HR_ITEC");
+             !rs.eof(); rs.moveNext())
+            folha << QStringLiteral("%1 %2-%3 %4 %5")
+                         .arg(rs["CF_TEC"].texto(), rs["HR_ITEC"].texto(), rs["HR_FTEC"].texto(),
+                              rs["TOT_HORA"].texto(), rs["SIT_REG"].texto());
+        if (c.situacao) {
+            const QString s = QString::fromLatin1(c.situacao);
+            EXPECT_EQ(folha, (QStringList{"7 08:00:00-09:00:00 60 F", "7 10:00:00-10:31:05 31 " + s,
+                                          "8 10:20:00-10:31:05 11 " + s}));
+            EXPECT_EQ(minutos, 11) << "the latest period closed";
+        } else {
+            // a start opens its own period and closes none
+            EXPECT_EQ(folha.size(), 4);
+            EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = 1005 AND DT_FTEC IS NULL"), 3);
+        }
+    }
+}
+
+// A support request ends the stop it is asked from, with the stamps of the technician who asks.
+TEST_F(Registros, ASupportRequestFromAStopClosesTheStopBookedToWhoAsks)
+{
+    executar(
+        "INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) VALUES "
+        "(1003, 7, '2026-12-16', '11:00:00', 'E'), (1002, 7, '2026-12-16', '11:00:00', 'E')");
+    sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(14, 5, 0)));
+    service::PosicaoOs p;
+    p.PROCESSO = QStringLiteral("SUPORTE");
+    p.NR_OS = QStringLiteral("1003");
+    p.SPS = QStringLiteral("221");
+    p.SPS_NEW = QStringLiteral("265");
+    p.CODTEC = QStringLiteral("8");
+    p.SITOS = QStringLiteral("17");
+    p.SPROD = QStringLiteral("3");
+    service::GRAVAR_OS_ARQUIVO_POSICAO(p);
+    EXPECT_EQ(contar("os_arquivo_posicao_stp",
+                     "NR_OS = 1003 AND SIT_REG = 'F' AND CF_PTEC = 7 AND CF_RTEC = 8 AND DT_RTEC = '2026-12-17' AND "
+                     "HR_RTEC = '14:05:00'"),
+              1);
+    EXPECT_EQ(contar("os_arquivo_posicao_stp", "NR_OS = 1002 AND SIT_REG = 'E'"), 1) << "another order's stop";
+    EXPECT_EQ(linha("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 1003")["SPS"].inteiro(), 265);
+}
+
 TEST_F(Registros, MinutesAreCountedByTheMinuteBoundariesAcrossDays)
 {
     const QDate d(2026, 12, 16);

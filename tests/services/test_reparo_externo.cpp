@@ -176,6 +176,15 @@ TEST_F(ReparoExterno, RemittanceUndoNeedsARemittanceAndATransferNumber)
 
 TEST_F(ReparoExterno, AnItemMayLeaveARemittanceOfTwoOrMoreSends)
 {
+    // remittance 64 as the remittance's conclusion leaves it: its records, no send item rows; a
+    // record of an earlier trip, closed, and one an alteration took out of its dispatch
+    suporte::executar(
+        "INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, CTRLEPF, CTRLE, NR_CTRLE, NR_ENVIO, NR_RMT, DT_RMT, SPS, "
+        "SIT_REG) VALUES (84, 1005, 'TERZ', 'OS', 1005, 73, 64, '2026-12-10', 383, 'E'), "
+        "(85, 1006, 'TERZ', 'OS', 1006, 73, 64, '2026-12-10', 383, 'E'), "
+        "(86, 1007, 'TERZ', 'OS', 1007, 74, 65, '2026-12-10', 383, 'E'), "
+        "(87, 1007, 'TERZ', 'OS', 1007, 74, 65, '2026-11-10', 953, 'F'), "
+        "(88, 1008, 'TERZ', 'OS', 1008, 0, 65, '2026-12-10', 380, 'E')");
     struct Caso {
         const char* modo;
         long long rmt;
@@ -186,6 +195,10 @@ TEST_F(ReparoExterno, AnItemMayLeaveARemittanceOfTwoOrMoreSends)
          "NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO ASSOCIADO A ELA , SE "
          "DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO E01-ESTORNAR REMESSA"},
         {"M02-ALTERAR REMESSA", 63, "NÃO FOI LOCALIZADO O PROCESSO INFORMADO"},
+        {"M02-ALTERAR REMESSA", 64, nullptr},
+        {"M02-ALTERAR REMESSA", 65,
+         "NÃO E POSSIVEL EXCLUIR UM ITEM DESTA REMESSA,ELA SO TEM UM ENVIO ASSOCIADO A ELA , SE "
+         "DEJEJA EXLUIR A REMESSA ,UTILIZE A OPÇÃO E01-ESTORNAR REMESSA"},
         {"M01-ALTERAR ENVIO", 63, nullptr},
     };
     for (const auto& c : casos) {

@@ -26,8 +26,6 @@ void carregarCmerCtrlepf()
                 "SPS, SIT_REG, NR_ENVIO, NR_RMT) VALUES (?, 1, 'TERZ', ?, 1, ?, 7, '2026-12-12', '09:00:00', 382, 'E', "
                 "66, 76)",
                 {registro, os, os});
-            executar("INSERT INTO os_ctrlepf_envio_detalhe (NR_ENVIO, NR_CTRLEPF, NR_RMT, SPS) VALUES (66, ?, 76, 382)",
-                     {registro});
             executar(
                 "INSERT INTO os_ctrlepf_rmt_pedido_reldados (NR_RMT, NR_ENVIO, NR_CTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, "
                 "NR_OS) VALUES (76, 66, ?, 'TERZ', 'OS', ?, ?)",

@@ -83,7 +83,28 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
     a.literal("SIT_REG = 'E'");
     core::ConexaoDoEscopo conexao(MERIDANO);
     a.atualizar("os_arquivo_posicao", "NR_OS = ?", codigo(p.NR_OS));
+    // a support request takes the unit off the bench: a stop it was asked from ends with it
+    if (acao == QLatin1String("SUPORTE")) GRAVAR_OS_ARQUIVO_POSICAO_STP(p);
 }
+
+namespace {
+
+// The order's open stops closed ('F'); from a stop (221, 222) with the stamps of the one who ends
+// it, now.
+void fecharParadas(const PosicaoOs& p)
+{
+    Atribuicoes a;
+    if (p.SPS == QString::number(SPS_TECNICO_PAROU) || p.SPS == QLatin1String(SPS_OIP_TECNICO_PAROU)) {
+        a.add("DT_RTEC", hoje());
+        a.add("HR_RTEC", agora());
+        if (!p.CODTEC.isEmpty()) a.add("CF_RTEC", codigo(p.CODTEC));
+    }
+    a.literal("SIT_REG = 'F'");
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    a.atualizar("os_arquivo_posicao_stp", "SIT_REG = 'E' AND NR_OS = ?", codigo(p.NR_OS));
+}
+
+}  // namespace
 
 void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 {
@@ -93,16 +114,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
             "INSERT INTO os_arquivo_posicao_stp (NR_OS, CF_PTEC, DT_PTEC, HR_PTEC, SIT_REG) "
             "VALUES (?, ?, ?, ?, 'E')");
         G_CONEXAO.executar(G_SQL, {codigo(p.NR_OS), codigo(p.CODTEC), hoje(), agora()});
-    } else if (p.PROCESSO == QLatin1String("INICIO")) {
-        Atribuicoes a;
-        if (p.SPS == QString::number(SPS_TECNICO_PAROU) || p.SPS == QLatin1String(SPS_OIP_TECNICO_PAROU)) {
-            a.add("DT_RTEC", hoje());
-            a.add("HR_RTEC", agora());
-            if (!p.CODTEC.isEmpty()) a.add("CF_RTEC", codigo(p.CODTEC));
-        }
-        a.literal("SIT_REG = 'F'");
-        core::ConexaoDoEscopo conexao(MERIDANO);
-        a.atualizar("os_arquivo_posicao_stp", "SIT_REG = 'E' AND NR_OS = ?", codigo(p.NR_OS));
+    } else if (p.PROCESSO == QLatin1String("INICIO") || p.PROCESSO == QLatin1String("SUPORTE")) {
+        fecharParadas(p);
     }
 }
 
@@ -204,10 +217,12 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
     const QString situacao =
         plataforma::texto::umDe(f.PROCESSO, {"PARAR", "PARAR REPARORCA"}) ? QStringLiteral("F") : QStringLiteral("E");
     UnidadeTrabalho unidade;
+    // the step ends the work on the unit: every period of the order still open closes, each
+    // booked to the technician who worked it (one started by another and never stopped too)
     G_SQL = QStringLiteral(
-        "SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' AND CF_TEC = ? "
+        "SELECT * FROM OS_ARQUIVO_SERVICO_RELFICHATECNICA WHERE SIT_REG = 'E' "
         "AND NR_OS = ? AND DT_FTEC IS NULL ORDER BY DT_ITEC, HR_ITEC FOR UPDATE");
-    const Recordset abertos = G_CONEXAO.consultar(G_SQL, {tecnico, nrOs});
+    const Recordset abertos = G_CONEXAO.consultar(G_SQL, {nrOs});
     long long minutos = 0;
     for (Recordset rs = abertos; !rs.eof(); rs.moveNext()) {
         const QDate dia = rs["DT_ITEC"].ehNulo() ? fim.date() : rs["DT_ITEC"].data();
@@ -215,10 +230,10 @@ long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f)
         minutos = MINUTOS_ENTRE(inicio, fim);
         G_SQL = QStringLiteral(
             "UPDATE OS_ARQUIVO_SERVICO_RELFICHATECNICA SET DT_FTEC = ?, HR_FTEC = ?, TOT_HORA = ?, "
-            "SPR = ?, SIT_REG = ? WHERE SIT_REG = 'E' AND CF_TEC = ? AND NR_OS = ? AND DT_FTEC IS NULL "
+            "SPR = ?, SIT_REG = ? WHERE SIT_REG = 'E' AND CF_TEC <=> ? AND NR_OS = ? AND DT_FTEC IS NULL "
             "AND DT_ITEC <=> ? AND HR_ITEC <=> ?");
-        G_CONEXAO.executar(
-            G_SQL, {hoje(), agora(), minutos, codigo(f.SPR), situacao, tecnico, nrOs, rs["DT_ITEC"], rs["HR_ITEC"]});
+        G_CONEXAO.executar(G_SQL, {hoje(), agora(), minutos, codigo(f.SPR), situacao, rs["CF_TEC"], nrOs, rs["DT_ITEC"],
+                                   rs["HR_ITEC"]});
     }
     unidade.commit();
     return minutos;

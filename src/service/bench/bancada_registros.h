@@ -40,8 +40,9 @@ struct PosicaoOs {
 // technician with the first-start stamps from 220 or the restart stamps from 223; its stops
 // ("PARAR ORCATEC", "PARAR REPARORCA") the stop stamps; its finish the finish stamps only.
 void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p);
-// A stop opens a stop row; a start closes the order's open stops ('F'), with the restart stamps
-// when it starts from 221 or 222.
+// A stop opens a stop row; a start, and a support request (which takes the unit off the bench),
+// close the order's open stops ('F'), with the stamps of the technician who ends the stop when the
+// order stands stopped (221 or 222). The position writer of a support request runs it itself.
 void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p);
 // The master order's status; an empty next status keeps the master's own.
 void GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& NR_OS_MASTER, const QString& SPS_NEW);
@@ -74,10 +75,11 @@ struct FichaTecnicaOs {
 // 10:31:05 is 31; 23:50 to 00:10 of the next day is 20).
 long long MINUTOS_ENTRE(const QDateTime& inicio, const QDateTime& fim);
 // A start (the bench's "INICIO", the budget bench's repair start or restart) opens a period
-// (repair situation 10). Any other step closes the technician's periods of the order that have
-// no finish yet, each with its own minutes ('F' on a stop of the bench or of a budget's repair,
-// 'E' otherwise); a finished period is never rewritten. Answers the minutes of the latest period
-// closed (0 when none was open).
+// (repair situation 10). Any other step ends the work on the unit: it closes every period of the
+// order that has no finish yet, each booked to the technician who worked it with its own minutes
+// (a period another technician started and never stopped too; 'F' on a stop of the bench or of a
+// budget's repair, 'E' otherwise); a finished period is never rewritten. Answers the minutes of
+// the latest period closed (0 when none was open).
 long long GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(const FichaTecnicaOs& f);
 // The order's first production sheet and its first detail row take status 990.
 void GRAVAR_OS_FICHAPRODUCAO(const QString& NR_OS);
