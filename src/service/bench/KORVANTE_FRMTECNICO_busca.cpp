@@ -110,7 +110,7 @@ ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
 void KORVANTE_FRMTECNICO::pesquisar()
 {
     if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoNumero())) return;
-    LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
+    LBLPSE->setText(PSE_BANCADA.texto());
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;
     CONSISTE();
@@ -124,7 +124,7 @@ void KORVANTE_FRMTECNICO::GRIDDADOS_Click()
         const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
         if (OPTOS->Value()) OPTOS_Click();
         else OPTOS->setValue(true);
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
+        LBLPSE->setText(PSE_BANCADA.texto());
         TXTNUMERO->setText(numero);
         pesquisar();
     });

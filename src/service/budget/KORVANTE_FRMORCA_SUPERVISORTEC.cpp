@@ -277,7 +277,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
-    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == QLatin1String(SPS_AGUARDA_SUPERVISOR_ORCAMENTO);
+    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == SPS_AGUARDA_SUPERVISOR_ORCAMENTO;
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()

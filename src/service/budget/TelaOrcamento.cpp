@@ -263,10 +263,10 @@ Rotulo* TelaOrcamento::quadro(const char* nome, int esquerda, int topo, int larg
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void TelaOrcamento::identificar(long long CFS, const char* PSE)
+void TelaOrcamento::identificar(plataforma::Codigo CFS, plataforma::Codigo PSE)
 {
     identificarFormulario(CFS);
-    LBLPSE->setText(QString::fromLatin1(PSE));
+    LBLPSE->setText(PSE.texto());
 }
 
 void TelaOrcamento::voltarAoInicio()

@@ -9,6 +9,7 @@
 #include "orcamento_tecnico.h"
 #include "service/bench/TelaBancada.h"
 
+#include "platform/codigo.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
@@ -120,7 +121,7 @@ protected:
 
     // The screen's identity: its form and process codes, the procedure documented for the form
     // and its code.
-    void identificar(long long CFS, const char* PSE);
+    void identificar(plataforma::Codigo CFS, plataforma::Codigo PSE);
     // Back to the start.
     void voltarAoInicio();
     // The help screen, on the budget's topic.

@@ -1,5 +1,6 @@
 #include "ficha_entrada.h"
 
+#include "service/codigos.h"
 #include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 
@@ -141,7 +142,7 @@ Valor dataServico(const FichaEntrada& f)
 
 bool clienteComFilial(const FichaEntrada& f)
 {
-    return plataforma::regras::inteiro(f.CRS) == 43;
+    return f.CRS == CRS_FILIAL_NA_FICHA;
 }
 
 // An update of optional assignments: each added only when its value is there.

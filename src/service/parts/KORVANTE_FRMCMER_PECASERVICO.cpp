@@ -377,7 +377,7 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
             GRIDPEDIDO->resize(GRIDPEDIDO->width(), px(ALTURA_ITENS));
             // a direct sale has no header of its own to show
             const TipoPedidoServico* t = tipo();
-            FRAPEDIDO->setVisible(t && t->codigo != 1);
+            FRAPEDIDO->setVisible(t && t->codigo != TIPO_VENDA_DIRETA);
             TABGERAL->setTab(ABA_PRODUTOS);
         };
         if (em("INICIAR")) {
@@ -435,7 +435,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
                                   : services::BUSCAR_PSE_POR_SELECAO(selecao);
         LBLPSE->setText(QString::number(pse));
         const TipoPedidoServico* t = TIPO_PEDIDO_POR_SELECAO(selecao);
-        LBLTIPOPEDIDO->setText(t ? QString::number(t->codigo) : QString());
+        LBLTIPOPEDIDO->setText(t ? t->codigo.texto() : QString());
         irPara("INFORMAR");
     });
 }
@@ -657,7 +657,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
                            QString::number(item.CODPROD), diferenca))
             return recusar(QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO "), false,
                            false);
-        if (!t || (t->codigo != 9 && t->codigo != 10)) return;
+        if (!t || (t->codigo != TIPO_VENDA_OS && t->codigo != TIPO_PEDIDO_STP)) return;
 
         if (texto::numeroInicial(LBLSALDO->text()) < diferenca)
             return recusar(QStringLiteral("A QTDE INFORMADA >> ") + TXTQTDE->text() +
@@ -670,7 +670,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
                 texto::numeroInicial(LBLCODTEC->text()).paraInteiro(Arredondamento::Truncar)))
             return recusar({}, false, false);
 
-        if (t->codigo == 10) {
+        if (t->codigo == TIPO_PEDIDO_STP) {
             if (LBLBLOQUEIASTP->text() == QLatin1String("SIM")) {
                 if (mensagem(QStringLiteral("A PEÇA SOLICITADA NÃO TEM PERMISSAO PARA SOLICITAR STP ,DESEJA MESMO "
                                             "SOLICITAR ESTA PEÇA,SOLICITE A PERMISSAO DE SEU SUPERVISOR ?"),
@@ -806,7 +806,7 @@ void KORVANTE_FRMCMER_PECASERVICO::BTENCERRARPEDIDO_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         const TipoPedidoServico* t = tipo();
-        if (t && t->codigo == 1) GRAVAR_OSVDA();
+        if (t && t->codigo == TIPO_VENDA_DIRETA) GRAVAR_OSVDA();
         BTCANCELAR_Click();
     });
 }
@@ -869,7 +869,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         BTANULAR->show();
         BTALTERARITEM->show();
         // the only item of an order is not deleted; a direct sale's items are not deleted here
-        if (GRIDPEDIDO->Rows() > 2 && t && t->codigo != 1) {
+        if (GRIDPEDIDO->Rows() > 2 && t && t->codigo != TIPO_VENDA_DIRETA) {
             BTEXLUIRITEM->show();
             LBLAJUDA->setText(
                 QStringLiteral("TECLE EXCLUIR ITEM PARA EXCLUIR O ITEM ,TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
@@ -880,7 +880,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         LBLQTDE->setText(TXTQTDE->text());
         for (Botao* b : {BTCANCELAR, BTSAIR, BTESTOQUE, BTENCERRARPEDIDO, BTCONFIRMAR}) b->hide();
         GRIDPEDIDO->hide();
-        if (t && t->codigo == 1) MOSTRAR_ITENPEDIDO();
+        if (t && t->codigo == TIPO_VENDA_DIRETA) MOSTRAR_ITENPEDIDO();
         else FRAALTERAR->hide();
         carregarDadosItem(itens_[static_cast<size_t>(linha - 1)]);
     });

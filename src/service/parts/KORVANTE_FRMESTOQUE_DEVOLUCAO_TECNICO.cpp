@@ -6,6 +6,7 @@
 #include "devolucao_pecas.h"
 
 #include "dialogs/consulta_produto.h"
+#include "services/estoque.h"
 #include "services/fluxo_processos.h"
 #include "services/grades.h"
 #include "services/interno.h"
@@ -256,7 +257,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             if (const ProcessoDevolucao* p = processo()) LBLcVDA->setText(QString::number(p->cVDA));
             LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                             QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));
-            LBLTE->setText(QStringLiteral("3"));
+            LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
             LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
             AJUSTAR_GRIDPEDIDO();
             TABGERAL->setTab(ABA_DEVOLUCAO);
@@ -363,7 +364,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0375-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const ProcessoDevolucao* p = processo();
-        if (emAcao("DEVOLVER")) LBLSPS_NEW->setText(QString::number(STATUS_DEVOLVIDO));
+        if (emAcao("DEVOLVER")) LBLSPS_NEW->setText(SPS_PECA_DEVOLVIDA.texto());
         else if (emAcao("ESTORNAR") && p) LBLSPS_NEW->setText(QString::number(p->SPS_ABERTO));
     });
 }

@@ -8,6 +8,7 @@
 
 #include "core/consultas.h"
 #include "core/sessao.h"
+#include "services/estoque.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -80,8 +81,8 @@ void TelaItensStp::IDENTIFICAR_OUTROFORMULARIO()
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
         if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
         BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
-        LBLTE->setText(QStringLiteral("3"));
+        LBLcVDA->setText(TIPO_VENDA_OS.texto());
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
         LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
         identificarNaBancada();
@@ -246,7 +247,7 @@ bool TelaItensStp::mostrarItem()
             LBLvAQCPRA->setText(texto::formatar(p->vAQCPRA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
         }
     }
-    LBLTE->setText(QStringLiteral("3"));
+    LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
     LBLESTOQUE->setText(ESTOQUE_REPARO);
     return item.has_value();
 }

@@ -15,6 +15,8 @@
 // as Null (and matches no row). New keys are those of their own inserts; dates are today (the main
 // window's date, the clock's while it has none), times the clock's, the user the session's.
 
+#include "service/codigos.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/valor.h"
@@ -25,14 +27,6 @@
 #include <vector>
 
 namespace service {
-
-// Sale types (IDtVDA) of the documents.
-inline constexpr long long TIPO_VENDA_OS = 9;     // service-order parts sale
-inline constexpr long long TIPO_PEDIDO_STP = 10;  // technician's parts request
-
-// Statuses of the parts documents.
-inline constexpr long long STATUS_PEDIDO_ABERTO = 129;  // temporary order being built
-inline constexpr long long STATUS_ENCERRADO = 999;      // closed order, settled item or request
 
 // --- temporary parts order
 

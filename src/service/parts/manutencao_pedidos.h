@@ -8,6 +8,8 @@
 // Every procedure opens the "MERIDANO" connection and closes and releases it before it returns;
 // every value is bound.
 
+#include "service/codigos.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 
@@ -20,7 +22,7 @@ namespace service {
 
 // A kind of order: its code on the screen, its caption in the process list and its tables.
 struct TipoPedidoServico {
-    long long codigo;      // 1, 9, 10, 99
+    plataforma::Codigo codigo;  // TIPO_VENDA_DIRETA, TIPO_VENDA_OS, TIPO_PEDIDO_STP, TIPO_VENDA_OUTRAS_SAIDAS
     const char* selecao;   // "M09-VENDA REPARO" …
     const char* tabela;    // header
     const char* chave;     // the order number in the header and in the items

@@ -168,14 +168,14 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::Form_MouseUp(int Button, int, int, int)
 void KORVANTE_FRMFPRODUCAO_TECNICA::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0079-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::number(CFS_FPRODUCAO_TECNICA));
+        LBLCFS->setText(CFS_FPRODUCAO_TECNICA.texto());
         const QString contexto = LBLOUTROFORM->text();
         if (contexto == QLatin1String("FICHA PRODUCAO")) {
-            LBLPRC->setText(QString::number(PRC_GESTAO_PRODUCAO_TECNICA));
+            LBLPRC->setText(PRC_GESTAO_PRODUCAO_TECNICA.texto());
             setWindowTitle(QStringLiteral("PRODUÇÃO"));
             LBLMDADOS->setText(QStringLiteral("GESTÃO DE PRODUÇÃO TÉCNICA"));
         } else if (contexto == QLatin1String("PRODUCAO TECNICO")) {
-            LBLPRC->setText(QString::number(PRC_PRODUCAO_TECNICO));
+            LBLPRC->setText(PRC_PRODUCAO_TECNICO.texto());
             setWindowTitle(QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO"));
             LBLMDADOS->setText(QStringLiteral("CTRLE TECNICO PRODUÇÃO"));
         }
