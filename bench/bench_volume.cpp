@@ -60,6 +60,7 @@
 #include "services/fluxo_processos.h"
 #include "services/portoes_cadastro.h"
 #include "service/orders/consulta_os.h"
+#include "service/orders/consulta_os_leitura.h"
 #include "service/supervisor/mesa_supervisor.h"
 
 #include <QCoreApplication>
@@ -335,7 +336,7 @@ int main(int argc, char** argv)
                          service::FiltroFila f;
                          f.PSE = QStringLiteral("2071");
                          f.ORDENAR = QStringLiteral("Ordem de Serviço");
-                         service::CARREGAR_FILA_MESA(f);
+                         service::LER_FILA_MESA(f);
                      }});
 
     const auto producao = [] {

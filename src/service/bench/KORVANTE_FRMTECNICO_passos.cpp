@@ -14,7 +14,7 @@
 #include "bancada_registros.h"
 #include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
 #include "service/parts/acesso_descarte.h"
-#include "service/comum/registros_comum.h"
+#include "service/comum/mensagem_os.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"

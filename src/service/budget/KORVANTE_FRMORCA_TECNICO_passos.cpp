@@ -13,7 +13,6 @@
 
 #include "service/bench/bancada_registros.h"
 #include "orcamento_tecnico.h"
-#include "service/comum/registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"

@@ -1,4 +1,5 @@
 #include "consulta_os.h"
+#include "consulta_os_leitura.h"
 
 #include "services/meridano.h"
 

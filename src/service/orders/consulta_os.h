@@ -8,9 +8,10 @@
 // Where a join can give several rows and only the first is shown, live rows come first, then the
 // highest key, so the same order always shows the same row.
 
-#include "platform/db.h"
 #include "platform/grade.h"
+#include "platform/valor.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -38,28 +39,6 @@ int CARREGAR_LISTA_OS(plataforma::ui::ModeloGrade& GRADE, const FiltroLista& fil
 // The order of the newest live goods-in ticket that carries the 52S entry label; nothing when
 // none does.
 std::optional<long long> BUSCAR_OS_52S_ENTRADA(const QString& IBM_52S);
-
-// --- the order and its sections (one row each; an empty recordset when there is none)
-
-// The order whatever its SIT_REG, with ticket, position and its texts, restriction, return note
-// and customer, account, product, sector, part-number rule, opening user and status text.
-plataforma::db::Recordset CARREGAR_OS_CONSULTA(long long NR_OS);
-// The return note with its purchase order, the order's purchase-order item and the lastro.
-plataforma::db::Recordset CARREGAR_OS_DETALHE(long long NR_OS);
-// The live order's service record, technician and parts sale.
-plataforma::db::Recordset CARREGAR_OS_LABORATORIO(long long NR_OS);
-// The position's quality-control approval (user NOME, DT_CQA, HR_CQA).
-plataforma::db::Recordset CARREGAR_OS_CTRLQ(long long NR_OS);
-// The order's restriction steps, impact report, return note's purchase order and the customer
-// process of that purchase order's item of this order.
-plataforma::db::Recordset CARREGAR_OS_RESTRICAO(long long NR_OS);
-// The order's external-repair record that is not cancelled.
-plataforma::db::Recordset CARREGAR_OS_CTRLEPF(long long NR_OS);
-// The position's packing step (NOME, DT_EMB, HR_EMB).
-plataforma::db::Recordset CARREGAR_OS_EMBALAGEM(long long NR_OS);
-// The order's exit documents: pre-note, shipment protocol and its steps, NF-e and its steps,
-// expedition, exit control and its protocol.
-plataforma::db::Recordset CARREGAR_OS_SAIDA(long long NR_OS);
 
 // The exit 52S label rebuilt from the order's check-list line ("52S", part number, "BRCE", year,
 // week, type, sequence, as stored); empty without a line or without a part number.

@@ -1,6 +1,7 @@
 #include "consulta_os_registro.h"
 
 #include "consulta_os.h"
+#include "consulta_os_leitura.h"
 #include "service/comum/valor_lido.h"
 
 #include "services/portoes.h"

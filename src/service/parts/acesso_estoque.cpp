@@ -1,4 +1,5 @@
 #include "acesso_estoque.h"
+#include "acesso_estoque_leitura.h"
 
 #include "service/comum/valor_lido.h"
 

@@ -1,4 +1,5 @@
 #include "documentos_pecas.h"
+#include "documentos_pecas_leitura.h"
 
 #include "service/codigos.h"
 #include "service/comum/valores_gravacao.h"

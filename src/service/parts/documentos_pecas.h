@@ -17,7 +17,6 @@
 
 #include "service/codigos.h"
 
-#include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/valor.h"
 
@@ -118,10 +117,6 @@ struct DestinoItemPecas {
 // live item); `esgota`: the step takes all the technician still holds of it; `baixado`: some of it
 // went to a unit (written off).
 DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS, bool esgota, bool baixado);
-// The same for a request item as its locked row reads (SPS and QTD_SALDO; no row: no live item),
-// of which the step takes QTDE, part of it to a unit.
-DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const plataforma::db::Recordset& item,
-                                     const plataforma::Decimal& QTDE);
 // The status the origin items of a process stand at while the technician holds them; nothing for a
 // process that moves none.
 std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE);

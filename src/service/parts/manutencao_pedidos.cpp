@@ -1,6 +1,6 @@
 #include "manutencao_pedidos.h"
 
-#include "acesso_estoque.h"
+#include "acesso_estoque_leitura.h"
 #include "documentos_pecas.h"
 
 #include "service/codigos.h"

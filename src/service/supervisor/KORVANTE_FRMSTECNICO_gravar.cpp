@@ -10,7 +10,6 @@
 #include "mesa_protocolo.h"
 #include "mesa_registros.h"
 #include "mesa_supervisor.h"
-#include "service/comum/registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"

@@ -4,7 +4,6 @@
 #include "KORVANTE_FRMSTECNICO.h"
 
 #include "service/codigos.h"
-#include "service/comum/registros_comum.h"
 #include "mesa_supervisor.h"
 
 #include "core/consultas.h"

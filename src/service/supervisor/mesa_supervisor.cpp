@@ -37,8 +37,8 @@ void condicaoNumerica(QString& sql, Parametros& valores, const QString& criterio
     valores.push_back(n ? Valor(*n) : Valor());
 }
 
-}  // namespace
-
+// The order of the desk with everything it shows (first row of one left-joined statement; no row
+// when the order does not exist).
 Recordset CARREGAR_OS_MESA(long long NR_OS)
 {
     // a code's text comes from the first live row of its table, so a code held twice never
@@ -95,6 +95,8 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
         {NR_OS});
 }
 
+}  // namespace
+
 std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
 {
     // the position status of each queue; any other queue lists every live order
@@ -112,6 +114,11 @@ std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
     return std::nullopt;
 }
 
+namespace {
+
+// The live orders of the queue with the grid's columns (NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE,
+// IDtRS, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, SIT_ITEM, RMR, NR_NFE,
+// DT_NFE, DT_EM, STATUS). A criterion that is not a number matches nothing.
 Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
@@ -149,6 +156,8 @@ Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
     G_SQL = sql;
     return G_CONEXAO.consultar(G_SQL, valores);
 }
+
+}  // namespace
 
 std::optional<QString> STATUS_POSICAO_OS(long long NR_OS)
 {

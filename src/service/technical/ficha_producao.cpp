@@ -88,6 +88,9 @@ void EXCLUIR_FICHAPRODUCAO(long long NR_FICHA)
     services::executarMeridano(QStringLiteral("DELETE FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ?"), {NR_FICHA});
 }
 
+namespace {
+
+// The rows of a sheet, or (CF_TEC given) the open rows of that user, in sheet and order sequence.
 Recordset LINHAS_FICHAPRODUCAO(long long NR_FICHA)
 {
     return services::consultarMeridano(COLUNAS_FICHA + QStringLiteral("WHERE NR_FICHA = ? ORDER BY NR_OS"), {NR_FICHA});
@@ -99,6 +102,9 @@ Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC)
         COLUNAS_FICHA + QStringLiteral("WHERE CF_TEC = ? AND SIT_FICHA = 'A' ORDER BY NR_FICHA, NR_OS"), {CF_TEC});
 }
 
+// The candidate orders: S_PROD other than "P" and SIT_REG other than "F", with the product name,
+// the active technician's name ("Descadastrado" for a code of no active technician) and the
+// days from the order's entry to today, in order of NR_OS.
 Recordset CANDIDATOS_FICHAPRODUCAO()
 {
     // the first product row and the first active technician of a code, so a code held twice
@@ -118,6 +124,8 @@ Recordset CANDIDATOS_FICHAPRODUCAO()
             "WHERE A.S_PROD <> 'P' AND A.SIT_REG <> 'F' ORDER BY A.NR_OS"),
         {G_DATA_HOJE_ISO});
 }
+
+}  // namespace
 
 std::vector<QStringList> GRADE_FICHAPRODUCAO(long long NR_FICHA)
 {

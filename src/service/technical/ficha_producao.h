@@ -3,7 +3,6 @@
 // sheet, key NR_FICHA + NR_OS, open while SIT_FICHA is "A"), the candidate orders a sheet is
 // filled from, and the writer, the listing and the deletion of a sheet.
 
-#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -36,15 +35,6 @@ long long GRAVAR_FICHAPRODUCAO(const LinhaFichaProducao& linha);
 
 // Deletes every row of the sheet. Opens and closes the shared connection.
 void EXCLUIR_FICHAPRODUCAO(long long NR_FICHA);
-
-// The rows of a sheet, or (CF_TEC given) the open rows of that user, in sheet and order sequence.
-plataforma::db::Recordset LINHAS_FICHAPRODUCAO(long long NR_FICHA);
-plataforma::db::Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC);
-
-// The candidate orders: S_PROD other than "P" and SIT_REG other than "F", with the product name,
-// the active technician's name ("Descadastrado" for a code of no active technician) and the
-// days from the order's entry to today, in order of NR_OS.
-plataforma::db::Recordset CANDIDATOS_FICHAPRODUCAO();
 
 // The cells the screen's grids show, one list a row: the sheet grid's 13 (order, customer,
 // product, serial, code, customer code, kind, days, defect, invoice, its date and value, account)
