@@ -320,10 +320,9 @@ int main(int argc, char** argv)
                          receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje, receiving::ListaPendencias::Inquerito);
                      }});
     casos.push_back({"service-order inquiry (list by internal control, then the order's record)", false, [&] {
-                         ui::ModeloGrade grade;
                          service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO,
                                                           QStringLiteral("P012345")};
-                         service::consulta::CARREGAR_LISTA_OS(grade, f, hoje);
+                         service::consulta::LER_LISTA_OS(f, hoje);
                          const long long os = 1012345;
                          service::consulta::CARREGAR_OS_CONSULTA(os);
                          service::consulta::CARREGAR_OS_DETALHE(os);

@@ -22,6 +22,17 @@ void escrever(plataforma::ui::ModeloGrade& grade, int primeira, const std::vecto
     grade.escreverLinhas(primeira, std::move(celulas));
 }
 
+// The rows below the caption row, as a loader that adds them one by one leaves the grid: the rows
+// of an earlier load gone, one grid row per row, the current row the last one (the caption row
+// when there is none).
+template <class Linha>
+void preencher(plataforma::ui::ModeloGrade& grade, const std::vector<Linha>& linhas)
+{
+    grade.setRows(1);
+    escrever(grade, 1, linhas);
+    grade.setRow(grade.Rows() - 1);
+}
+
 // The row of the grid's row `linha` (the first row below the caption is the rows' first); none
 // for the caption row or a row past them.
 template <class Linha>

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -31,10 +32,19 @@ struct FiltroLista {
     bool pendentes = false;  // live orders only; else every order that is not cancelled
 };
 
-// Lays GRADE out as the order list and writes one row per order and join combination, numbered
-// from 1 (product, customer, invoices, days since the order's date until HOJE, exit documents,
-// status). Answers the rows written.
-int CARREGAR_LISTA_OS(plataforma::ui::ModeloGrade& GRADE, const FiltroLista& filtro, const QDate& HOJE);
+// A line of the order list, or of the check-list lines that carry a 52S label, as the grid shows
+// it, with the order a click on it opens (`abre` false: a check-list line of no order).
+struct LinhaListaOs {
+    QStringList texto;  // the cells, column 0 first
+    QString NR_OS;
+    bool abre = true;
+    QStringList celulas() const { return texto; }
+};
+
+// The order list's lines on services::AJUSTAR_GRADE_OS_FISCAL's layout: one per order and join
+// combination, numbered from 1 (product, customer, invoices, days since the order's date until
+// HOJE, exit documents, status). An order key that is no number finds none.
+std::vector<LinhaListaOs> LER_LISTA_OS(const FiltroLista& filtro, const QDate& HOJE);
 
 // The order of the newest live goods-in ticket that carries the 52S entry label; nothing when
 // none does.
@@ -51,15 +61,18 @@ int CARREGAR_GRIDCTRLQ(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 int CARREGAR_GRIDOSDISPONIVEL(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 int CARREGAR_GRIDRME_OS(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 
-// The check-list lines whose part number, year, week and sequence are those of a 52S exit label
-// (the type piece is not compared), in GRADE's 52S layout; CTRL receives each row's document
-// kind ('OS' for a service order), in row order.
+// The pieces of a 52S exit label: part number, year, week and sequence.
 struct Pedacos52S {
     QString pn, ano, wek, seq;
 };
 // The pieces of a typed label by position: 4–10, 15–16, 17–18, 20–22.
 Pedacos52S CORTAR_52S(const QString& etiqueta);
-int CARREGAR_GRID52S(plataforma::ui::ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QString>& CTRL);
+// The 52S layout of the result grid: "OS" … "CEI", 12 columns.
+void AJUSTAR_GRADE_52S(plataforma::ui::ModeloGrade& GRADE);
+// The check-list lines whose part number, year, week and sequence are those of the label (the
+// type piece is not compared), on the 52S layout; a line opens its document's number when the
+// document is a service order (CTRL 'OS').
+std::vector<LinhaListaOs> LER_LINHAS_52S(const Pedacos52S& p);
 
 // "name<sep1>dd/mm/yyyy<sep2>hh:mm:ss" of a step; the date or time part empty when it has none.
 QString LINHA_ETAPA(const plataforma::Valor& nome, const plataforma::Valor& data, const plataforma::Valor& hora,

@@ -461,7 +461,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDESTOQUE()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDESTOQUE()
 {
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, painel_.filtro()) == 0) {
+        if (painel_.mostrarProdutos() == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -480,8 +480,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDDBGRID()
 {
     armadilha("CARREGAR_GRIDDBGRID", [this] {
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
-                                          painel_.casamento()) == 0) {
+        if (painel_.mostrarOpcoes() == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }

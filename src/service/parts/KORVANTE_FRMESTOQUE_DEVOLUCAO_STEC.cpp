@@ -10,6 +10,7 @@
 #include "documentos_pecas.h"
 #include "service/side/TelaChaveOs.h"
 #include "pecas_stec.h"
+#include "service/comum/linhas_grade.h"
 
 #include "core/consultas.h"
 #include "dialogs/autorizacao.h"
@@ -548,7 +549,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_GRIDESTOQUE()
                       : OPTFIM->isChecked()  ? dialogs::Casamento::Fim
                                              : dialogs::Casamento::QualquerParte;
         f.ordem = CMBORDEM->text();
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f) == 0) {
+        AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE);
+        estoque_ = LER_ESTOQUE_SERVICO(f);
+        if (ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, estoque_) == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -562,9 +565,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_GRIDESTOQUE()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
-        const int linha = GRIDESTOQUE->Row();
-        if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return;
-        LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
+        const LinhaEstoque* linha = linhas::daLinha(estoque_, GRIDESTOQUE->Row());
+        if (!linha || GRIDESTOQUE->MouseRow() == 0) return;
+        LBLCODPROD->setText(linha->chave);
         irPara("SEL");
     });
 }

@@ -1,5 +1,6 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 
 #include "TelaAcessoPecas.h"
@@ -395,8 +396,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRIDDEVOLUCAO_Click()
 {
     trap("K-0375-00011", "GRIDDEVOLUCAO_Click", [this] {
         // an empty list, or its caption row, chooses nothing
-        if (GRIDDEVOLUCAO->Rows() < 2 || GRIDDEVOLUCAO->Row() < 1 || GRIDDEVOLUCAO->MouseRow() == 0) return;
-        LBLIDpedido->setText(GRIDDEVOLUCAO->TextMatrix(GRIDDEVOLUCAO->Row(), 0));
+        const LinhaPecasOs* item = linhas::daLinha(devolucao_, GRIDDEVOLUCAO->Row());
+        if (!item || GRIDDEVOLUCAO->MouseRow() == 0) return;
+        LBLIDpedido->setText(item->chave);
         irPara("SEL");
     });
 }
@@ -550,7 +552,10 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDPEDIDO()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::AJUSTAR_GRIDDEVOLUCAO()
 {
-    trap("K-0375-00023", "AJUSTAR_GRIDDEVOLUCAO", [this] { AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDDEVOLUCAO); });
+    trap("K-0375-00023", "AJUSTAR_GRIDDEVOLUCAO", [this] {
+        AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDDEVOLUCAO);
+        devolucao_.clear();
+    });
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
@@ -561,8 +566,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
         if (!p) return;
         // the technician's own parts only
         const long long cus = core::SESSAO().cus();
-        if (p->PSE == PSE_DEVOLUCAO_VENDA_OS) CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus);
-        else CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus);
+        devolucao_ = (p->PSE == PSE_DEVOLUCAO_VENDA_OS ? CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus)
+                                                       : CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus))
+                         .itens;
     });
 }
 

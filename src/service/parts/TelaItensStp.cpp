@@ -1,5 +1,6 @@
 #include "TelaItensStp.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 
 #include "acesso_descarte.h"
@@ -196,17 +197,20 @@ void TelaItensStp::BTPESQUISAR_Click()
 
 void TelaItensStp::AJUSTAR_GRIDESTOQUE_STP()
 {
-    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] { AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true); });
+    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] {
+        AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true);
+        itensStp_.clear();
+    });
 }
 
 void TelaItensStp::CARREGAR_GRIDESTOQUE()
 {
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
         const QString ordem = CMBORDEM->text();
-        CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
-                                   ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
-                                   : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
-                                                                        : OrdemEstoqueStp::NENHUMA);
+        itensStp_ = CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
+                                               ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
+                                               : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
+                                                                                    : OrdemEstoqueStp::NENHUMA);
         GRIDESTOQUE->setEnabled(true);
         GRIDESTOQUE->show();
     });
@@ -216,9 +220,9 @@ void TelaItensStp::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
         // the caption row, or a grid without items, picks nothing
-        const int linha = GRIDESTOQUE->Row();
-        if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
-        LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
+        const LinhaPecasOs* item = linhas::daLinha(itensStp_, GRIDESTOQUE->Row());
+        if (!item || GRIDESTOQUE->MouseRow() == 0) return;
+        LBLIDpSTP->setText(item->chave);
         irPara("SEL");
     });
 }

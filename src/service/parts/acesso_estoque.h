@@ -20,6 +20,7 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -98,16 +99,29 @@ struct FiltroEstoque {
     // the window's modes (the condition of `modo`)
     const ModoPesquisa* (*modos)(const QString&) = MODO_PESQUISA_ESTOQUE;
 };
+// A line of the product list or of an option list, as the grid shows it, with its key: the
+// product's CODPROD, or the option's code (an option row lists that entry's products).
+struct LinhaEstoque {
+    bool opcao = false;
+    QString chave;
+    QStringList texto;  // the grid's cells, column 0 first
+    QStringList celulas() const { return texto; }
+};
+
 // The product layout: "CÓDIGO", "DESCRIÇÃO DA PEÇA", "DISPONIVEL", "PEDIDO", "ESTOQUE", "CODPROD".
 void AJUSTAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the active stock products the filter selects; answers how many.
-long long CARREGAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE, const FiltroEstoque& filtro);
+// The active stock products the filter selects.
+std::vector<LinhaEstoque> LER_ESTOQUE_SERVICO(const FiltroEstoque& filtro);
 // The option layout: "PESQUISAR", "OPCAO", "CODIGO", "DESCRIÇÃO".
 void AJUSTAR_GRADE_OPCOES_ESTOQUE(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the live entries of the direct-grid mode's register whose name
-// matches; answers how many.
-long long CARREGAR_GRADE_OPCOES_ESTOQUE(plataforma::ui::ModeloGrade& GRADE, const QString& modo, const QString& texto,
-                                        dialogs::Casamento casamento);
+// The live entries of the direct-grid mode's register whose name matches, each an option row
+// (MARCA_OPCAO, the mode's word, the code, the name).
+std::vector<LinhaEstoque> LER_OPCOES_ESTOQUE(const QString& modo, const QString& texto, dialogs::Casamento casamento);
+// The lines below the grid's caption row, one grid row each (the grid hidden while they are
+// written, shown again); answers how many.
+long long ESCREVER_GRADE_ESTOQUE(plataforma::ui::ModeloGrade& GRADE, const std::vector<LinhaEstoque>& linhas);
+// Lays the grid out and lists the active stock products the filter selects; answers how many.
+long long CARREGAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE, const FiltroEstoque& filtro);
 // Every cell of rows 1 on takes the mode's colour (a mode without one changes nothing); the
 // current cell is left on the last one.
 void COLORIR_GRADE_OPCOES(plataforma::ui::ModeloGrade& GRADE, const QString& modo);

@@ -181,10 +181,7 @@ void KORVANTE_FRMCOMISSAO::CARREGA_GRIDDADOS()
             CMBOPCAO->text() == QLatin1String("PENDENTE") && CMBSEL->text() == QLatin1String("COMISSAO");
         const Comissoes comissoes = LER_COMISSOES(pendente);
         totalComissao = comissoes.total;
-        // the rows of an earlier load go; the current cell ends on the last row
-        GRIDDADOS->setRows(1);
-        linhas::escrever(*GRIDDADOS, 1, comissoes.linhas);
-        GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
+        linhas::preencher(*GRIDDADOS, comissoes.linhas);
     });
 }
 

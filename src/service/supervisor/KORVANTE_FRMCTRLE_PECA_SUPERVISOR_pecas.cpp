@@ -225,7 +225,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDESTOQUE()
     trap("K-0305-00027", "CARREGAR_GRIDESTOQUE", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, painel_.filtro()) == 0) {
+        if (painel_.mostrarProdutos() == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -243,8 +243,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDDBGRID()
     trap("K-0305-00033", "CARREGAR_GRIDDBGRID", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
-                                          painel_.casamento()) == 0) {
+        if (painel_.mostrarOpcoes() == 0) {
             avisarNadaSelecionado();
             return;
         }
