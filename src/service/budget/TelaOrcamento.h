@@ -8,6 +8,7 @@
 #include "service/orders/busca_os.h"
 #include "orcamento_tecnico.h"
 #include "service/bench/TelaBancada.h"
+#include "service/bench/bancada_fluxo.h"
 
 #include "platform/codigo.h"
 #include "platform/controle_grade.h"
@@ -145,6 +146,9 @@ protected:
     // A click on a row of the work list takes its order; the caption row, or a list without
     // rows, takes nothing.
     void escolherDaLista();
+    // The work list's lines (the budget benches lay the list out and load none: its caption row
+    // alone).
+    std::vector<LinhaFluxoTrabalho> fluxo_;
 
     // The order's own data from the budget screens' load: every control named takes the order's
     // value or its empty form, the item situation its colour, the off-table marks and note, and

@@ -7,6 +7,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/texto.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
 #include "services/interno.h"
@@ -111,6 +112,30 @@ std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tip
                          rs["QTDE"].texto(), rs["STATUS"].texto(), rs["ITEM"].inteiro(), rs["CODPROD"].inteiro(),
                          rs["VALOR"].decimal(), rs["QTDE"].decimal()});
     return itens;
+}
+
+QString LinhaPedidoAberto::numero() const
+{
+    return pedido.NUMERO ? plataforma::texto::formatar(*pedido.NUMERO, QStringLiteral("000000000")) : QString();
+}
+
+QStringList LinhaPedidoAberto::celulas() const
+{
+    return {QString::number(ITEM), numero(), pedido.DT_EM, pedido.CLIENTE, pedido.VENDEDOR, pedido.STATUS};
+}
+
+QStringList LinhaItemPedido::celulas() const
+{
+    auto valor = [](const Decimal& v) { return plataforma::texto::formatar(v, QStringLiteral("###,###,##0.00")); };
+    const ItemPedidoServico& i = item;
+    return {i.ITEM,
+            i.NUMERO,
+            i.CODIGO,
+            i.CODPROD,
+            i.QTDE,
+            comValor ? valor(i.VALOR) : QStringLiteral("0"),
+            comValor ? valor(i.VALOR * i.QUANTIDADE) : QStringLiteral("0"),
+            i.STATUS};
 }
 
 std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM)

@@ -7,6 +7,7 @@
 #include "service/comum/cabecalho_os.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -40,11 +41,16 @@ struct FiltroFila {
     QString ORDENAR;  // "Razão Social", "Ordem de Serviço", "PN Cliente"; any other: no order
 };
 
-// An order of the queue as its grid line shows it, from the second column on: the order, code,
-// name, customer part number, party kind ("CLIENTE" for 1, "EMPRESA" for 10), party, account,
-// serial, internal control, customer serial, item situation, RMR, the note's number in nine
-// digits and date, the days since the entry and the status.
-using LinhaFilaMesa = std::vector<QString>;
+// An order of the queue as its grid line shows it: its place in the list (column 0), then the
+// order, code, name, customer part number, party kind ("CLIENTE" for 1, "EMPRESA" for 10), party,
+// account, serial, internal control, customer serial, item situation, RMR, the note's number in
+// nine digits and date, the days since the entry and the status.
+struct LinhaFilaMesa {
+    long long ITEM = 0;
+    QString NR_OS;
+    QStringList texto;  // the cells from column 1 on, the order first
+    QStringList celulas() const { return QStringList{QString::number(ITEM)} + texto; }
+};
 // The live orders of the queue as grid lines, in order. A criterion that is not a number matches
 // nothing.
 std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro);

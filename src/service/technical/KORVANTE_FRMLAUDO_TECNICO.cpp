@@ -1,5 +1,6 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 
 #include "laudo_tecnico.h"
@@ -61,7 +62,8 @@ void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()
     trap("K-0274-00010", "GRIDDADOS_Click", [this] {
         // the header row names the columns: a click on it takes no order
         if (GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows()) return;
-        LBLOS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        if (const LinhaCandidato* unidade = linhas::daLinha(candidatos_, GRIDDADOS->Row()))
+            LBLOS->setText(unidade->unidade.NR_OS);
     });
 }
 

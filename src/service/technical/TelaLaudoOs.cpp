@@ -355,6 +355,7 @@ void TelaLaudoOs::AJUSTAR_GRIDOS()
 {
     rodar("AJUSTAR_GRIDOS", [this] {
         services::grade::iniciarLayout(*GRIDDADOS, 10);
+        candidatos_.clear();
         BtImp->hide();
         services::grade::disporColunas(*GRIDDADOS, COLUNAS_GRADE, false);
     });
