@@ -1,5 +1,6 @@
 #include "cadastro_defeito.h"
 
+#include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
@@ -65,16 +66,11 @@ QStringList LinhaDefeito::celulas() const
 std::vector<LinhaDefeito> LER_DEFEITOS()
 {
     std::vector<LinhaDefeito> linhas;
-    for (const QStringList& c : grade::celulasDosCampos(
-             services::consultarMeridano(
-                 QStringLiteral("SELECT D.CDEF, D.NOME_DEFEITO, "
-                                "(SELECT E.NOME_EQP FROM osztr_equipamento E WHERE E.EQP = D.EQP LIMIT 1) AS NOME_EQP, "
-                                "(SELECT C.CLPROD FROM sis_produto_servico_classeprod C WHERE C.CLPROD = D.CLPROD "
-                                "LIMIT 1) AS CLASSE "
-                                "FROM os_defeito D ORDER BY D.CDEF"),
-                 {}),
-             CAMPOS))
-        linhas.push_back({c[0], c[1], c[2], c[3]});
+    const QString sql = QStringLiteral(
+        "SELECT D.CDEF, D.NOME_DEFEITO, (SELECT E.NOME_EQP FROM osztr_equipamento E WHERE E.EQP = D.EQP LIMIT 1) "
+        "AS NOME_EQP, (SELECT C.CLPROD FROM sis_produto_servico_classeprod C WHERE C.CLPROD = D.CLPROD LIMIT 1) "
+        "AS CLASSE FROM os_defeito D ORDER BY D.CDEF");
+    for (const QStringList& c : lido::celulas(sql, {}, CAMPOS)) linhas.push_back({c[0], c[1], c[2], c[3]});
     return linhas;
 }
 

@@ -1,5 +1,6 @@
 #include "controle_pecas.h"
 
+#include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
@@ -83,16 +84,11 @@ void AJUSTAR_GRADE_QES(ModeloGrade& GRADE)
 std::vector<LinhaQes> LER_QES(long long CODPROD)
 {
     std::vector<LinhaQes> linhas;
-    for (const QStringList& c : grade::celulasDosCampos(
-             services::consultarMeridano(
-                 QStringLiteral("SELECT A.QMS, A.C_PROD, PN.PN_CLIENTE, P.NOME_PRODUTO FROM sis_produto_estoque_qes A "
-                                "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
-                                "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
-                                "WHERE A.SIT_REG = 'E' AND A.CODPROD = ? AND P.TC = 'S' "
-                                "ORDER BY P.NOME_PRODUTO, A.C_PROD, PN.cPNCLIENTE"),
-                 {CODPROD}),
-             CAMPOS_QES))
-        linhas.push_back({c[0], c[1], c[2], c[3]});
+    const QString sql = QStringLiteral(
+        "SELECT A.QMS, A.C_PROD, PN.PN_CLIENTE, P.NOME_PRODUTO FROM sis_produto_estoque_qes A "
+        "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
+        "WHERE A.SIT_REG = 'E' AND A.CODPROD = ? AND P.TC = 'S' ORDER BY P.NOME_PRODUTO, A.C_PROD, PN.cPNCLIENTE");
+    for (const QStringList& c : lido::celulas(sql, {CODPROD}, CAMPOS_QES)) linhas.push_back({c[0], c[1], c[2], c[3]});
     return linhas;
 }
 

@@ -871,28 +871,28 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
                                 ? QString()
                                 : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
         const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
-        linhas.push_back({static_cast<long long>(linhas.size()) + 1,
-                          rs["NR_OS"].texto(),
-                          {
-                              rs["NR_OS"].texto(),
-                              rs["CODIGO"].texto(),
-                              rs["NOME_PRODUTO"].texto(),
-                              rs["PN_CLIENTE"].texto(),
-                              tipo == 1    ? QStringLiteral("CLIENTE")
-                              : tipo == 10 ? QStringLiteral("EMPRESA")
-                                           : QString(),
-                              rs["RAZAO_SOCIAL"].texto(),
-                              rs["CCSP"].texto(),
-                              rs["SERIE_PECA"].texto(),
-                              rs["CTRL_INTERNO"].texto(),
-                              rs["SERIAL_CLIENTE"].texto(),
-                              rs["SIT_ITEM"].texto(),
-                              rs["RMR"].texto(),
-                              nfe,
-                              rs["DT_NFE"].texto(),
-                              dias ? QString::number(*dias) : QString(),
-                              rs["STATUS"].texto(),
-                          }});
+        LinhaFilaMesa l{static_cast<long long>(linhas.size()) + 1, rs["NR_OS"].texto(), {}};
+        l.texto = {
+            rs["NR_OS"].texto(),
+            rs["CODIGO"].texto(),
+            rs["NOME_PRODUTO"].texto(),
+            rs["PN_CLIENTE"].texto(),
+            tipo == 1    ? QStringLiteral("CLIENTE")
+            : tipo == 10 ? QStringLiteral("EMPRESA")
+                         : QString(),
+            rs["RAZAO_SOCIAL"].texto(),
+            rs["CCSP"].texto(),
+            rs["SERIE_PECA"].texto(),
+            rs["CTRL_INTERNO"].texto(),
+            rs["SERIAL_CLIENTE"].texto(),
+            rs["SIT_ITEM"].texto(),
+            rs["RMR"].texto(),
+            nfe,
+            rs["DT_NFE"].texto(),
+            dias ? QString::number(*dias) : QString(),
+            rs["STATUS"].texto(),
+        };
+        linhas.push_back(std::move(l));
     }
     return linhas;
 }
