@@ -2,9 +2,7 @@
 // A read column as a record member: its shown text (dates "dd/mm/yyyy", times "hh:mm:ss", decimals
 // with a comma) or its whole number, nothing for Null. The service procedures convert each column
 // once with these when they fill the records their screens show (a screen's header does not include
-// this one: the records are declared apart, as CabecalhoOs in cabecalho_os.h).
-
-#include "service/comum/cabecalho_os.h"
+// this one: the records are declared apart).
 
 #include "platform/db.h"
 #include "platform/valor.h"
@@ -59,48 +57,6 @@ std::optional<R> registro(const plataforma::db::Recordset& rs, Textos<R> membros
     if (rs.eof()) return std::nullopt;
     R r;
     textos(rs, r, membros);
-    return r;
-}
-
-// The order head's members (cabecalho_os.h) from their columns of the current row.
-inline void cabecalhoOs(const plataforma::db::Recordset& rs, CabecalhoOs& os)
-{
-    using C = CabecalhoOs;
-    textos<C>(rs, os,
-              {{"NR_OS", &C::NR_OS},
-               {"RMR", &C::RMR},
-               {"NRFE", &C::NRFE},
-               {"CODPROD", &C::CODPROD},
-               {"CODIGO", &C::CODIGO},
-               {"NOME_PRODUTO", &C::NOME_PRODUTO},
-               {"PARTN", &C::PARTN},
-               {"EQP", &C::EQP},
-               {"PN_CLIENTE", &C::PN_CLIENTE},
-               {"cSetor", &C::cSetor},
-               {"NOME_SETOR", &C::NOME_SETOR},
-               {"CTRL_INTERNO", &C::CTRL_INTERNO},
-               {"SERIE_PECA", &C::SERIE_PECA},
-               {"SERIAL_CLIENTE", &C::SERIAL_CLIENTE},
-               {"DM", &C::DM},
-               {"SIT_ITEM", &C::SIT_ITEM},
-               {"CRS", &C::CRS},
-               {"CMZ", &C::CMZ},
-               {"RAZAO_SOCIAL", &C::RAZAO_SOCIAL},
-               {"IBM", &C::IBM},
-               {"NOME_CCSP", &C::NOME_CCSP},
-               {"CS", &C::CS},
-               {"NOME_SERVICO", &C::NOME_SERVICO},
-               {"S_PROD", &C::S_PROD},
-               {"SIT_OS", &C::SIT_OS}});
-}
-
-// The current row as an order record: the head, then the record's own text members; nothing at
-// the end of the rows.
-template <class R>
-std::optional<R> registroOs(const plataforma::db::Recordset& rs, Textos<R> proprios)
-{
-    std::optional<R> r = registro<R>(rs, proprios);
-    if (r) cabecalhoOs(rs, *r);
     return r;
 }
 

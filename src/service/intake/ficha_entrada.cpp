@@ -1,6 +1,7 @@
 #include "ficha_entrada.h"
 
 #include "service/codigos.h"
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 

@@ -5,7 +5,7 @@
 // customer-specific ticket) and the product photos. Each procedure that reads or writes opens the
 // "MERIDANO" connection and closes and releases it before it returns; every value is bound.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 #include "platform/valor.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "nomes_pecas.h"
 
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "documentos_pecas.h"

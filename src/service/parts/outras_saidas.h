@@ -13,7 +13,7 @@
 // Each procedure opens the "MERIDANO" connection and closes and releases it before it returns;
 // the steps that write several rows run in one unit of work; every value is bound.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 #include "grades_pecas.h"
 
 #include "service/codigos.h"

@@ -2,6 +2,7 @@
 
 #include "service/comum/colunas_os.h"
 #include "service/codigos.h"
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "core/conexao.h"

@@ -4,7 +4,7 @@
 // decision, and the decision table that turns a queue and a chosen action into the order's next
 // status and codes.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 
 #include <QString>
 #include <QStringList>

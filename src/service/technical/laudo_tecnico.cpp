@@ -3,6 +3,7 @@
 #include "service/codigos.h"
 #include "service/comum/colunas_os.h"
 
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "core/conexao.h"
