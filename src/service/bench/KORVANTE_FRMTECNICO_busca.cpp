@@ -121,7 +121,7 @@ void KORVANTE_FRMTECNICO::pesquisar()
 void KORVANTE_FRMTECNICO::GRIDDADOS_Click()
 {
     trap("K-0088-00852", "GRIDDADOS_Click", [this] {
-        // a click on the caption row opens nothing
+        // the line the list's current row stands on (a list without lines opens nothing)
         const LinhaFluxoTrabalho* linha = linhas::daLinha(fluxo_, GRIDDADOS->Row());
         if (!linha) return;
         const QString numero = linha->NR_OS;
