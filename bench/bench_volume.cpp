@@ -61,6 +61,7 @@
 #include "services/fluxo_processos.h"
 #include "services/portoes_cadastro.h"
 #include "service/orders/consulta_os.h"
+#include "service/orders/consulta_os_leitura.h"
 #include "service/supervisor/mesa_supervisor.h"
 
 #include <QCoreApplication>
@@ -336,10 +337,9 @@ int main(int argc, char** argv)
                          receiving::CARREGAR_PENDENCIAS_ANALITICAS(f, hoje, receiving::ListaPendencias::Inquerito);
                      }});
     casos.push_back({"service-order inquiry (list by internal control, then the order's record)", false, [&] {
-                         ui::ModeloGrade grade;
                          service::consulta::FiltroLista f{service::consulta::ChaveLista::CONTROLE_INTERNO,
                                                           QStringLiteral("P012345")};
-                         service::consulta::CARREGAR_LISTA_OS(grade, f, hoje);
+                         service::consulta::LER_LISTA_OS(f, hoje);
                          const long long os = 1012345;
                          service::consulta::CARREGAR_OS_CONSULTA(os);
                          service::consulta::CARREGAR_OS_DETALHE(os);
@@ -352,7 +352,7 @@ int main(int argc, char** argv)
                          service::FiltroFila f;
                          f.PSE = QStringLiteral("2071");
                          f.ORDENAR = QStringLiteral("Ordem de Serviço");
-                         service::CARREGAR_FILA_MESA(f);
+                         service::LER_FILA_MESA(f);
                      }});
 
     const auto producao = [] {

@@ -11,7 +11,7 @@
 #include "services/numeracao.h"
 #include "services/relatorio.h"
 
-#include "service/parts/acesso_estoque.h"
+#include "service/parts/acesso_estoque_leitura.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"

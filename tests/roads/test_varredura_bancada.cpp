@@ -72,8 +72,7 @@ protected:
         suporte::CaixasGravadas caixas;
         plataforma::ui::definirProvedorMensagens(&caixas);
         for (const service::FaixaSps& f : faixas) {
-            for (long long s = QString::fromLatin1(f.de).toLongLong(); s <= QString::fromLatin1(f.ate).toLongLong();
-                 ++s) {
+            for (long long s = f.de.valor(); s <= f.ate.valor(); ++s) {
                 suporte::executar(
                     "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, SIT_REG) "
                     "VALUES (?, 97999, 88010, ?, ?, 19, 'N', 'OK', 'E')",
@@ -173,7 +172,7 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
             // the situations the finishing page lists: the two test results at 219, the account's
             // own otherwise (none, for an account without any)
             std::vector<Situacao> lista;
-            if (sps == QLatin1String(service::SPS_TESTES_CTRLEPF))
+            if (sps == service::SPS_TESTES_CTRLEPF)
                 lista = {{"0", "0", service::TESTE_CTRLEPF_OK}, {"0", "0", service::TESTE_CTRLEPF_REPROVADO}};
             else lista = daConta.empty() ? std::vector<Situacao>{{}} : daConta;
             for (const Situacao& s : lista)

@@ -174,7 +174,7 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
         };
         // the outsourcing shortcut, as "Terceriza" decides it
         auto terceirizar = [&](const QString& codigo, const QString& acao) {
-            decidir(QString::fromLatin1(service::PSE_STEC_TERCERIZAR), QStringLiteral("08-TERCERIZAR SERVIÇO"),
+            decidir(service::PSE_STEC_TERCERIZAR.texto(), QStringLiteral("08-TERCERIZAR SERVIÇO"),
                     service::STEC_DA_TERCEIRIZACAO(conta).value_or(codigo), acao);
         };
 
@@ -188,7 +188,7 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
         if (b.terceiriza) terceirizar({}, QStringLiteral("Terceriza"));
         if (b.rma) {
             const auto& a = acaoStec(QStringLiteral("ENVIAR RMA"));
-            decidir(fila, a ? a->PROCESSO : QString(), a ? a->STEC : QString::fromLatin1(service::STEC_ENVIAR_RMA),
+            decidir(fila, a ? a->PROCESSO : QString(), a ? a->STEC : service::STEC_ENVIAR_RMA.texto(),
                     QStringLiteral("RMA"));
         }
         if (!b.concluir) return;

@@ -573,8 +573,7 @@ TEST_F(PosicaoOs, AUnitOfAListOfTheCaptionProcessesOpensForItsStep)
         SCOPED_TRACE(c.processo);
         if (t.LBLPROCESSO->text() != QLatin1String("INICIAR")) clicar(t, "BTCANCELAR");
         escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
-        t.GRIDDADOS->setRows(2);
-        t.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("32103"));
+        t.mostrarCandidatos({{{QStringLiteral("32103")}}});
         clicarGrade(t, "GRIDDADOS", 0, 0);  // the header opens nothing
         EXPECT_TRUE(t.visivel("GRIDDADOS"));
         clicarGrade(t, "GRIDDADOS", 1, 0);
@@ -592,8 +591,7 @@ TEST_F(PosicaoOs, AUnitOfAListOfTheCaptionProcessesOpensForItsStep)
     // the return without repair lists the restriction names of "SEM REPARO" and marks the unit
     clicar(t, "BTCANCELAR");
     escolherTexto(t, "CMBSEL", QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO"));
-    t.GRIDDADOS->setRows(2);
-    t.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("32103"));
+    t.mostrarCandidatos({{{QStringLiteral("32103")}}});
     clicarGrade(t, "GRIDDADOS", 1, 0);
     EXPECT_EQ(t.LBLSITITEM->text(), "SEM REPARO");
     EXPECT_EQ(itensCombo(t, "LSTRESTRICAO"), (QStringList{"RSTR SEM REPARO A", "RSTR SEM REPARO B"}));
@@ -602,9 +600,7 @@ TEST_F(PosicaoOs, AUnitOfAListOfTheCaptionProcessesOpensForItsStep)
     // a unit marked before is released
     clicar(t, "BTCANCELAR");
     escolherTexto(t, "CMBSEL", QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO"));
-    t.GRIDDADOS->setRows(2);
-    t.GRIDDADOS->setTextMatrix(1, 0, QStringLiteral("32103"));
-    t.GRIDDADOS->setTextMatrix(1, 2, QStringLiteral("SIM"));
+    t.mostrarCandidatos({{{QStringLiteral("32103")}, QStringLiteral("SIM")}});
     clicarGrade(t, "GRIDDADOS", 1, 0);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "");
     EXPECT_FALSE(t.visivel("BTCONFIRMAR"));

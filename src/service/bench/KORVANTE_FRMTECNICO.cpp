@@ -12,6 +12,7 @@
 #include "service/comum/legendado.h"
 
 #include "core/ABERTURA.h"
+#include "core/codigos.h"
 #include "core/consultas.h"
 #include "core/sessao.h"
 #include "platform/cores.h"
@@ -32,11 +33,6 @@ using namespace bancada;  // the kinds of order and the label read as a number
 namespace {
 
 constexpr long long COR_FACE_BOTAO = 0x8000000F;
-
-bool entre(const QString& texto, FaixaSps faixa)
-{
-    return texto >= QLatin1String(faixa.de) && texto <= QLatin1String(faixa.ate);
-}
 
 }  // namespace
 
@@ -415,8 +411,8 @@ void KORVANTE_FRMTECNICO::mostrarModal(const QString& nome)
 void KORVANTE_FRMTECNICO::Form_Load()
 {
     trap("K-0088-00000", "Form_Load", [this] {
-        G_MODULO_FORM = QStringLiteral("11");
-        G_CODIGO_FORM = QStringLiteral("88");
+        G_MODULO_FORM = QString::fromLatin1(core::CMS_ABERTURA);
+        G_CODIGO_FORM = CFS_BANCADA.texto();
         posicionar(0, 0, 12000, 9000);
         G_OCIOSO = QStringLiteral("NÃO");
         G_FORM_ATUAL = QStringLiteral("TECNICO");
@@ -433,7 +429,7 @@ void KORVANTE_FRMTECNICO::INICIAR_TELA()
 void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
+        LBLPSE->setText(PSE_BANCADA.texto());
         identificarFormulario(CFS_BANCADA);
     });
 }
@@ -474,7 +470,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
             CMBACAO->AddItem(QStringLiteral("SUBSTITUIR POR OUTRA"));
         } else if (a == QLatin1String("FINALIZAR")) {
             CMBSITUACAO->setEnabled(true);
-            if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
+            if (LBLSPS->text() == SPS_TESTES_CTRLEPF) {
                 CMBSITUACAO->Clear();
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_OK);
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_REPROVADO);
@@ -483,8 +479,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
             } else {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSITUACAO, QStringLiteral("OSZTR_STS"),
                                                        QStringLiteral("NOME_STS"), QStringLiteral("CCSP"), *LBLCCSP);
-                const auto ccsp = numero(LBLCCSP);
-                const bool produtoPronto = ccsp && (*ccsp == 6 || *ccsp == 23);
+                const bool produtoPronto = PEDE_SITUACAO_PRODUTO(LBLCCSP->text());
                 LBLMSOLUCAO_SISTEMA->setVisible(!produtoPronto);
                 CMBSITPRODUTO->setVisible(produtoPronto);
                 if (produtoPronto) {
@@ -515,20 +510,20 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
         } else if (a == QLatin1String("REINICIAR")) {
             mostrar({BTPRODUCAO, BTDOCTEC, BTCTRLETECNICO, BTOS, BTSAIR});
         } else if (a == QLatin1String("SEL")) {
-            if (entre(sps, SPS_FILA_TECNICO)) {
+            if (SPS_FILA_TECNICO.contem(sps)) {
                 // a unit in the technician's queue opens straight into work: the start's word and
                 // process, drawn once for "INICIO"
-                LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
+                LBLPSE->setText(PSE_BANCADA_INICIO.texto());
                 LBLPROCESSO->setText(QStringLiteral("INICIO"));
                 mostrar({BtSalvar, BTCANCELAR, BTSAIR});
                 mostrarSuporteSeRecusado();
                 return;
             }
             mostrar({BTCANCELAR});
-            if (entre(sps, SPS_EM_REPARO)) {
+            if (SPS_EM_REPARO.contem(sps)) {
                 mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
                 if (LBLPM->text() == QLatin1String("S")) mostrar({BTOIP});
-            } else if (entre(sps, SPS_PARADO) || entre(sps, SPS_PARADO_CTRLQ)) {
+            } else if (SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps)) {
                 mostrar({BTINICIAR});
             }
             mostrar({BTSAIR});
@@ -539,7 +534,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
             // an account without finish situations: the page offers the way on at once
             if (CMBSITUACAO->ListCount() == 0) mostrarSuporteSeRecusado();
-            if (LBLIBM->text() == QLatin1String("S") && sps != QLatin1String(SPS_BANCADA_ULTIMO) &&
+            if (LBLIBM->text() == QLatin1String("S") && sps != SPS_BANCADA_ULTIMO &&
                 LBLCHK->text() == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
                 mostrar({BTCHK});
@@ -604,12 +599,12 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             if (CMBOPSERVICO->text() == OSE) {
                 // the step the loaded unit waits for, named by the button that takes it
                 const QString status = LBLSPS->text();
-                if (entre(status, SPS_EM_REPARO)) {
+                if (SPS_EM_REPARO.contem(status)) {
                     LBLMSGTECNICO->setText(
                         QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
                                        "OU PARAR PARA INTERROMPE-LO"));
                     FRAINFORMACAOTEC->setVisible(true);
-                } else if (entre(status, SPS_PARADO) || entre(status, SPS_PARADO_CTRLQ)) {
+                } else if (SPS_PARADO.contem(status) || SPS_PARADO_CTRLQ.contem(status)) {
                     LBLMSGTECNICO->setText(
                         QStringLiteral("TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO "
                                        "REPARO DESTA ORDEM DE SERVIÇO"));
@@ -669,16 +664,14 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
-    if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
+    if (LBLSPS->text() == SPS_TESTES_CTRLEPF) {
         FRAINFORMACAOTEC->setVisible(true);
         LBLMSGTECNICO->setText(
             QStringLiteral("INFORME A POSIÇÃO TECNICA DOS TESTES REALIZADOS NOS PRODUTOS RETORNADOS "
                            "DO PROCESSO DE CTRLEPF"));
         return;
     }
-    const auto ccsp = numero(LBLCCSP);
-    if (ccsp && (*ccsp == 1 || *ccsp == 15 || *ccsp == 19 || *ccsp == 26))
-        CMBSITUACAO->setTextValue(QStringLiteral("UNIDADE PRONTA-REPARADA"));
+    if (COMECA_PRONTA_REPARADA(LBLCCSP->text())) CMBSITUACAO->setTextValue(QStringLiteral("UNIDADE PRONTA-REPARADA"));
     CMBSITUACAO_Click();
     if (CMBSITUACAO->ListCount() == 0)
         LBLMSGTECNICO->setText(
@@ -756,7 +749,7 @@ void KORVANTE_FRMTECNICO::BtSair_Click()
 void KORVANTE_FRMTECNICO::BTINICIAR_Click()
 {
     trap("K-0088-00134", "BTINICIAR_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
+        LBLPSE->setText(PSE_BANCADA_INICIO.texto());
         irPara("INICIO");
     });
 }

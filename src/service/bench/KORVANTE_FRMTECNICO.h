@@ -17,6 +17,7 @@
 #include "service/parts/documentos_pecas.h"
 #include "service/parts/grades_pecas.h"
 #include "TelaBancada.h"
+#include "bancada_fluxo.h"
 #include "bancada_status.h"
 
 #include "platform/controle_grade.h"
@@ -410,6 +411,9 @@ private:
     void mostrarPedido(const TotaisPedidoOs& totais);
 
     QList<plataforma::ui::Botao*> botoesDaBarra_;
+    // The work list's lines as shown on the start page, and the parts grid's lines.
+    std::vector<LinhaFluxoTrabalho> fluxo_;
+    std::vector<LinhaPecasOs> pedido_;
     // The sale items the close of a parts order wrote, each with the temporary item it came from.
     std::vector<ItemCopiado> itensVendidos_;
     // The purchase request the awaited-parts step raised (0: none).

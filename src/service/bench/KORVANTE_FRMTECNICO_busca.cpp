@@ -5,6 +5,7 @@
 #include "service/codigos.h"
 
 #include "bancada_fluxo.h"
+#include "service/comum/linhas_grade.h"
 #include "service/orders/busca_os.h"
 
 #include "core/sessao.h"
@@ -110,7 +111,7 @@ ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
 void KORVANTE_FRMTECNICO::pesquisar()
 {
     if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoNumero())) return;
-    LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
+    LBLPSE->setText(PSE_BANCADA.texto());
     LBLPROCESSO->setText(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;
     CONSISTE();
@@ -120,11 +121,13 @@ void KORVANTE_FRMTECNICO::pesquisar()
 void KORVANTE_FRMTECNICO::GRIDDADOS_Click()
 {
     trap("K-0088-00852", "GRIDDADOS_Click", [this] {
-        if (GRIDDADOS->Rows() <= 1) return;
-        const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
+        // the line the list's current row stands on (a list without lines opens nothing)
+        const LinhaFluxoTrabalho* linha = linhas::daLinha(fluxo_, GRIDDADOS->Row());
+        if (!linha) return;
+        const QString numero = linha->NR_OS;
         if (OPTOS->Value()) OPTOS_Click();
         else OPTOS->setValue(true);
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA));
+        LBLPSE->setText(PSE_BANCADA.texto());
         TXTNUMERO->setText(numero);
         pesquisar();
     });
@@ -137,13 +140,19 @@ void KORVANTE_FRMTECNICO::CHKTECNICO_Click()
 
 void KORVANTE_FRMTECNICO::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("K-0088-00804", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS); });
+    trap("K-0088-00804", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS);
+        fluxo_.clear();
+    });
 }
 
 void KORVANTE_FRMTECNICO::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("K-0088-00805", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
-        if (CARREGAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS, core::SESSAO().cus()) > 0) GRIDRELSERVICO->setVisible(true);
+        AJUSTAR_GRADE_FLUXO_TRABALHO(*GRIDDADOS);
+        fluxo_ = LER_FLUXO_TRABALHO(core::SESSAO().cus());
+        linhas::preencher(*GRIDDADOS, fluxo_);
+        if (!fluxo_.empty()) GRIDRELSERVICO->setVisible(true);
     });
 }
 

@@ -61,7 +61,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
         TABGERAL->setTabVisible(ABA_LAUDO, false);
         CMBSOLUCAO->setEnabled(true);
         CMBSITPRODUTO->setEnabled(true);
-        if (LBLSPS->text() == QLatin1String(SPS_TESTES_CTRLEPF)) {
+        if (LBLSPS->text() == SPS_TESTES_CTRLEPF) {
             LBLSTS->setText(QStringLiteral("0"));
             LBLSPR->setText(QStringLiteral("0"));
             FRAINFORMACAOTEC->setVisible(true);
@@ -133,7 +133,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             FRAINF1->setTitle(QStringLiteral("SEM DEFEITO"));
             CMBSOLUCAO->setTextValue(QStringLiteral("TESTES OK"));
             CMBSITPRODUTO->setTextValue(QStringLiteral("UNIDADE ESTA PRONTA"));
-            LBLCTR->setText(QStringLiteral("10"));
+            LBLCTR->setText(CTR_SEM_DEFEITO.texto());
             CMBSOLUCAO->setEnabled(false);
             CMBSITPRODUTO->setEnabled(false);
             break;

@@ -195,11 +195,8 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             if (LBLIBM->text() != QLatin1String("S")) return;
             const long long produto = inteiroOuZero(
                 LBLSITITEM->text() == QLatin1String("DIVERGENTE") ? LBLCODPROD_DIV->text() : LBLCODPROD->text());
-            for (G_CONTADOR = 1; G_CONTADOR < GRIDPEDIDO->Rows(); ++G_CONTADOR) {
-                const int linha = static_cast<int>(G_CONTADOR);
-                if (!services::VERIFICAR_FICHA_REPARO(inteiroOuZero(GRIDPEDIDO->TextMatrix(linha, 1)), produto))
-                    return falha();
-            }
+            for (const LinhaPecasOs& peca : pedido_)
+                if (!services::VERIFICAR_FICHA_REPARO(peca.CODPROD.value_or(0), produto)) return falha();
         }
     });
 }

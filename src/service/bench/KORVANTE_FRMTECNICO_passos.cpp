@@ -14,7 +14,7 @@
 #include "bancada_registros.h"
 #include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
 #include "service/parts/acesso_descarte.h"
-#include "service/comum/registros_comum.h"
+#include "service/comum/mensagem_os.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -41,9 +41,6 @@ class BaixaRecusada : public Escape {
 public:
     BaixaRecusada() : Escape("the stock write-off of a part was refused") {}
 };
-
-// The status of a temporary parts order still being picked (its close sets 999).
-constexpr long long TEMPORARIO_ABERTO = 129;
 
 }  // namespace
 
@@ -96,7 +93,7 @@ void KORVANTE_FRMTECNICO::BTOIP_Click()
 void KORVANTE_FRMTECNICO::BtRetirar_Click()
 {
     trap("K-0088-00137", "BtRetirar_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_RETIRAR));
+        LBLPSE->setText(PSE_BANCADA_RETIRAR.texto());
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
         if (verificado(false)) INICIAR_TELA();
     });
@@ -108,7 +105,7 @@ void KORVANTE_FRMTECNICO::BtRetirar_Click()
 void KORVANTE_FRMTECNICO::BtSalvar_Click()
 {
     trap("K-0088-00103", "BtSalvar_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SALVAR));
+        LBLPSE->setText(PSE_BANCADA_SALVAR.texto());
         const QString a = acao();
         // a step the rule gives no next status is refused before anything is asked of the user:
         // the start at once, the finish once a situation is chosen or when the account has none
@@ -124,8 +121,7 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
             const QString a = acao();
             ATUALIZAR_STATUS_MERIDANO();
             GRAVAR_OS_ARQUIVO_POSICAO();
-            if (eh(a, "INICIO") && (LBLSPS->text() == QLatin1String(SPS_OIP_TECNICO_PAROU) ||
-                                    LBLSPS->text() == QString::number(SPS_TECNICO_PAROU)))
+            if (eh(a, "INICIO") && (LBLSPS->text() == SPS_OIP_TECNICO_PAROU || LBLSPS->text() == SPS_TECNICO_PAROU))
                 GRAVAR_OS_ARQUIVO_POSICAO_STP();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(a, "FINALIZAR") || eh(a, "INICIO")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
@@ -212,7 +208,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
 {
     trap("K-0088-00150", "BTPARAR_Click", [this] {
         const QString processo = LBLPSE->text(), palavra = acao();
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
+        LBLPSE->setText(PSE_BANCADA_PARAR.texto());
         LBLPROCESSO->setText(QStringLiteral("PARAR"));
         if (passoRecusado()) {
             // the unit stays on the screen, with the steps the refusal names
@@ -240,7 +236,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
 void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
 {
     trap("K-0088-00136", "BTSOLICITARSUPOTEC_Click ", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_SUPORTE));
+        LBLPSE->setText(PSE_BANCADA_SUPORTE.texto());
         if (!verificado(true)) return;
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas] {
@@ -302,7 +298,7 @@ void KORVANTE_FRMTECNICO::BtEstoque_Click()
     trap("K-0088-00147", "BtEstoque_Click", [this] {
         G_PROCESSO = acao();
         LBLNIVELATUAL->setText(acao());
-        LBLcVDA->setText(QStringLiteral("9"));
+        LBLcVDA->setText(TIPO_VENDA_OS.texto());
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("TECNICO");
         BTSTP->setVisible(false);
@@ -386,7 +382,7 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
                                     Valor(LBLSPS->text()));
                 core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
                                     plataforma::regras::chaveDeBusca(LBLPedSERV->text()), QStringLiteral("SPS"),
-                                    Valor(TEMPORARIO_ABERTO));
+                                    Valor(STATUS_PEDIDO_ABERTO));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();
@@ -433,18 +429,19 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                 for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
                     if (doEstoque) {
                         if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
-                                QStringLiteral("ESTORNAR_PEDIDO"), QStringLiteral("3"), item.CODPROD.inteiro(),
-                                item.QTDE.decimal(), 9, 9, QStringLiteral("S/N"), QStringLiteral("S/N"), venda,
-                                QStringLiteral("CTRL"), venda))
+                                QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
+                                item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
+                                9 /* the book row: unused by the operation */, QStringLiteral("S/N"),
+                                QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda))
                             ++falhas;
                     } else {
                         // the request's units the withdrawal delivered go back to it (its balances
                         // only change when a close settles it)
                         const long long stp = item.NR_STP.ehNulo() ? 0 : item.NR_STP.inteiro();
-                        services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_BXSTP"), QStringLiteral("3"),
-                                                             item.CODPROD.inteiro(), item.QTDE.decimal(), 9, stp,
-                                                             QStringLiteral("S/N"), QStringLiteral("S/N"), stp,
-                                                             QStringLiteral("CTRL"), stp);
+                        services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                            QStringLiteral("ESTORNAR_BXSTP"), QString::number(services::ESTOQUE_SERVICO),
+                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS, stp, QStringLiteral("S/N"),
+                            QStringLiteral("S/N"), stp, QStringLiteral("CTRL"), stp);
                     }
                 }
             }

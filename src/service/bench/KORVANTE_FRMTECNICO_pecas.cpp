@@ -45,6 +45,7 @@ void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_PEDIDO()
     trap("K-0088-00853", "AJUSTAR_GRIDOSVDA_PEDIDO", [this] {
         TABGERAL->setTabVisible(ABA_PEDIDO, false);
         AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO);
+        pedido_.clear();
     });
 }
 
@@ -53,6 +54,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOSVDA_PEDIDO()
     trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_PEDIDO();
         const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, carga::numeroOuZero(LBLOS));
+        pedido_ = totais.itens;
         if (totais.linhas == 0) TABGERAL->setTabVisible(ABA_PEDIDO, false);
         else mostrarPedido(totais);
         LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("##,###,##0.00")));
@@ -64,6 +66,7 @@ void KORVANTE_FRMTECNICO::AJUSTAR_GRIDOSVDA_TEMP()
     trap("K-0088-00855", "AJUSTAR_GRIDOSVDA_TEMP ", [this] {
         TABGERAL->setTabVisible(ABA_PEDIDO, false);
         AJUSTAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, true);
+        pedido_.clear();
     });
 }
 
@@ -73,6 +76,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOPEDIDO_TEMP()
         AJUSTAR_GRIDOSVDA_TEMP();
         if (LBLPedSERV->text().isEmpty()) return;  // no order opened: the layout only
         const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, carga::numeroOuZero(LBLPedSERV), true);
+        pedido_ = totais.itens;
         if (totais.linhas == 0) {
             TABGERAL->setTabVisible(ABA_PEDIDO, false);
             return;

@@ -66,7 +66,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE()
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
 {
     trap("K-0088-04110", "GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA", [this] {
-        if (acao() == QLatin1String("INICIO")) LBLSPR->setText(QStringLiteral("10"));
+        if (acao() == QLatin1String("INICIO")) LBLSPR->setText(SPR_PERIODO_ABERTO.texto());
         const long long minutos = service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(
             FichaTecnicaOs{acao(), LBLOS->text(), LBLCODTEC->text(), LBLSPR->text()});
         if (acao() != QLatin1String("INICIO")) MINUTOS_TRABALHADOS = minutos;

@@ -1,5 +1,6 @@
 #include "bancada_dados.h"
 
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "platform/regras.h"

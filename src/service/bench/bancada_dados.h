@@ -4,7 +4,7 @@
 // grades_pecas). Each opens the "MERIDANO" connection and closes and releases it before it
 // returns; every value is bound.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 #include <QString>
 
 #include <optional>

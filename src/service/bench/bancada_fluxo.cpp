@@ -5,36 +5,21 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
-#include "platform/grade.h"
 #include "platform/texto.h"
-
-#include <array>
 
 namespace service {
 
 using plataforma::db::Recordset;
-using plataforma::ui::ModeloGrade;
 namespace grade = services::grade;
 
-namespace {
+QStringList LinhaFluxoTrabalho::celulas() const
+{
+    return {NR_OS, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, NOME, COMENTARIO, RAZAO_SOCIAL, NOTA, STATUS};
+}
 
-constexpr std::array<grade::Campo, 8> CAMPOS_ANTES_DA_NOTA{{
-    {"NR_CTRL", grade::Forma::LIDO},
-    {"PN_CLIENTE", grade::Forma::LIDO},
-    {"NOME_PRODUTO", grade::Forma::LIDO},
-    {"CTRL_INTERNO", grade::Forma::LIDO},
-    {"SERIE_PECA", grade::Forma::LIDO},
-    {"NOME", grade::Forma::LIDO},
-    {"COMENTARIO", grade::Forma::LIDO},
-    {"RAZAO_SOCIAL", grade::Forma::LIDO},
-}};
-
-}  // namespace
-
-long long CARREGAR_GRADE_FLUXO_TRABALHO(ModeloGrade& GRADE, long long CUS)
+std::vector<LinhaFluxoTrabalho> LER_FLUXO_TRABALHO(long long CUS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    AJUSTAR_GRADE_FLUXO_TRABALHO(GRADE);
     G_SQL = QStringLiteral(
         "SELECT A.NR_CTRL, J.PN_CLIENTE, P.NOME_PRODUTO, O.CTRL_INTERNO, O.SERIE_PECA, U.NOME, A.COMENTARIO, "
         "C.RAZAO_SOCIAL, N.NR_DF, N.DT_DF, Z.STATUS "
@@ -48,19 +33,19 @@ long long CARREGAR_GRADE_FLUXO_TRABALHO(ModeloGrade& GRADE, long long CUS)
         "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.PSE = 175 AND A.CUS = ? AND A.CTRL = 'OS'");
-    long long linhas = 0;
+    std::vector<LinhaFluxoTrabalho> linhas;
+    auto lido = [](const plataforma::Valor& v) { return grade::texto(v, grade::Forma::LIDO); };
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS}); !rs.eof(); rs.moveNext()) {
-        grade::acrescentarLinha(GRADE);
-        ++linhas;
-        grade::escreverCampos(GRADE, rs, CAMPOS_ANTES_DA_NOTA);
         const plataforma::Valor& numero = rs["NR_DF"];
         const plataforma::Valor& data = rs["DT_DF"];
-        GRADE.setTextMatrix(GRADE.Row(), 8,
-                            numero.ehNulo() || data.ehNulo()
-                                ? QString()
-                                : plataforma::texto::formatar(numero.decimal(), QStringLiteral("000000000")) +
-                                      QLatin1Char('-') + grade::texto(data, grade::Forma::DATA));
-        GRADE.setTextMatrix(GRADE.Row(), 9, grade::texto(rs["STATUS"], grade::Forma::LIDO));
+        linhas.push_back({lido(rs["NR_CTRL"]), lido(rs["PN_CLIENTE"]), lido(rs["NOME_PRODUTO"]),
+                          lido(rs["CTRL_INTERNO"]), lido(rs["SERIE_PECA"]), lido(rs["NOME"]), lido(rs["COMENTARIO"]),
+                          lido(rs["RAZAO_SOCIAL"]),
+                          numero.ehNulo() || data.ehNulo()
+                              ? QString()
+                              : plataforma::texto::formatar(numero.decimal(), QStringLiteral("000000000")) +
+                                    QLatin1Char('-') + grade::texto(data, grade::Forma::DATA),
+                          lido(rs["STATUS"])});
     }
     return linhas;
 }

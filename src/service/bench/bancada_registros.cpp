@@ -68,8 +68,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
         // the repair of a budget: its first start from 220, its restart from 223
         a.literal("S_PROD = 1");
         if (!p.CODTEC.isEmpty()) a.add("CF_TEC", codigo(p.CODTEC));
-        if (p.SPS == QLatin1String(SPS_ORCAMENTO_APROVADO)) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
-        else if (p.SPS == QLatin1String(SPS_REPARO_ORCAMENTO_PARADO)) carimbo("CF_RTEC", "DT_RTEC", "HR_RTEC");
+        if (p.SPS == SPS_ORCAMENTO_APROVADO) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
+        else if (p.SPS == SPS_REPARO_ORCAMENTO_PARADO) carimbo("CF_RTEC", "DT_RTEC", "HR_RTEC");
     } else if (acao == QLatin1String("PARAR ORCATEC") || acao == QLatin1String("PARAR REPARORCA")) {
         carimbo("CF_PTEC", "DT_PTEC", "HR_PTEC");
     } else if (acao == QLatin1String("SUPORTE")) {
@@ -94,7 +94,7 @@ namespace {
 void fecharParadas(const PosicaoOs& p)
 {
     Atribuicoes a;
-    if (p.SPS == QString::number(SPS_TECNICO_PAROU) || p.SPS == QLatin1String(SPS_OIP_TECNICO_PAROU)) {
+    if (p.SPS == SPS_TECNICO_PAROU || p.SPS == SPS_OIP_TECNICO_PAROU) {
         a.add("DT_RTEC", hoje());
         a.add("HR_RTEC", agora());
         if (!p.CODTEC.isEmpty()) a.add("CF_RTEC", codigo(p.CODTEC));

@@ -12,9 +12,9 @@ namespace service {
 namespace {
 
 // A code as the label holds it: a whole number, or no value.
-struct Codigo {
+struct Lido {
     std::optional<long long> v;
-    explicit Codigo(const QString& texto) : v(plataforma::regras::inteiro(texto)) {}
+    explicit Lido(const QString& texto) : v(plataforma::regras::inteiro(texto)) {}
     bool operator==(long long n) const { return v && *v == n; }
     bool em(std::initializer_list<long long> lista) const
     {
@@ -36,7 +36,7 @@ Decisao mantem()
     return Decisao{};
 }
 
-Decisao inicio(const Codigo& cs, const Codigo& ccsp, const Codigo& sps)
+Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& sps)
 {
     if (cs == 1) {
         if (!ccsp.em({11, 19, 20, 25})) return mantem();
@@ -66,7 +66,7 @@ Decisao inicio(const Codigo& cs, const Codigo& ccsp, const Codigo& sps)
     return mantem();  // 5, 6, 8 and any other code
 }
 
-Decisao parar(const Codigo& cs, const Codigo& sps)
+Decisao parar(const Lido& cs, const Lido& sps)
 {
     if (cs.em({1, 10})) return status(sps == 219 ? 229 : 221);
     if (cs == 11) return status(222);
@@ -76,9 +76,9 @@ Decisao parar(const Codigo& cs, const Codigo& sps)
     return mantem();
 }
 
-Decisao finalizar(const EntradaStatusBancada& e, const Codigo& cs, const Codigo& ccsp, const Codigo& sps)
+Decisao finalizar(const EntradaStatusBancada& e, const Lido& cs, const Lido& ccsp, const Lido& sps)
 {
-    const Codigo sts(e.STS), spr(e.SPR);
+    const Lido sts(e.STS), spr(e.SPR);
     if (cs == 1) {
         if (sps == 219) {
             if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(425);
@@ -127,6 +127,20 @@ Decisao finalizar(const EntradaStatusBancada& e, const Codigo& cs, const Codigo&
     return mantem();
 }
 
+}  // namespace
+
+bool PEDE_SITUACAO_PRODUTO(const QString& CCSP)
+{
+    return Lido(CCSP).em({6, 23});
+}
+
+bool COMECA_PRONTA_REPARADA(const QString& CCSP)
+{
+    return Lido(CCSP).em({1, 15, 19, 26});
+}
+
+namespace {
+
 QString conta(const EntradaStatusBancada& e)
 {
     return e.NOME_CCSP.isEmpty() ? e.CCSP : e.CCSP + QLatin1Char('-') + e.NOME_CCSP;
@@ -137,7 +151,7 @@ QString conta(const EntradaStatusBancada& e)
 QString recusa(const EntradaStatusBancada& e)
 {
     const QString acao = e.PROCESSO;
-    if (acao == QLatin1String("INICIO") && e.SPS == QLatin1String(SPS_AGUARDA_OIP))
+    if (acao == QLatin1String("INICIO") && e.SPS == SPS_AGUARDA_OIP)
         // a master order waits for its production order, whose finish gives it back to the bench
         return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
                               "STATUS >> %3 A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE "
@@ -172,12 +186,12 @@ Decisao ouRecusa(Decisao d, const EntradaStatusBancada& e)
 
 bool LER_CTRLQ(const EntradaStatusBancada& entrada)
 {
-    return entrada.PROCESSO == QLatin1String("FINALIZAR") && Codigo(entrada.CS) == 1;
+    return entrada.PROCESSO == QLatin1String("FINALIZAR") && Lido(entrada.CS) == 1;
 }
 
 DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& e)
 {
-    const Codigo cs(e.CS), ccsp(e.CCSP), sps(e.SPS);
+    const Lido cs(e.CS), ccsp(e.CCSP), sps(e.SPS);
     const QString& acao = e.PROCESSO;
     if (acao == QLatin1String("INICIO")) return ouRecusa(inicio(cs, ccsp, sps), e);
     if (acao == QLatin1String("PARAR")) return ouRecusa(parar(cs, sps), e);

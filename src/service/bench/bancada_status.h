@@ -52,6 +52,12 @@ inline const QString CAMINHO_SUPORTE = QStringLiteral(
     "TECLE SUPORTE TECNICO: A SOLICITAÇÃO DE SUPORTE LEVA A UNIDADE AO SUPERVISOR TECNICO ,NA FILA STEC SUPORTE "
     "TECNICO");
 
+// The finishing page by the order's account (CCSP, as its label holds it): whether the account asks
+// the product's situation ("UNIDADE ESTA PRONTA" or "UNIDADE AG.REPARO") in place of the system's
+// solution, and whether its situation combo starts at "UNIDADE PRONTA-REPARADA".
+bool PEDE_SITUACAO_PRODUTO(const QString& CCSP);
+bool COMECA_PRONTA_REPARADA(const QString& CCSP);
+
 // The texts of the two test results of a unit back from an external repair (status 219).
 inline const QString TESTE_CTRLEPF_OK = QStringLiteral("TESTES CTRLEPF-PRODUTO-OK");
 inline const QString TESTE_CTRLEPF_REPROVADO = QStringLiteral("TESTES CTRLEPF-PRODUTO REPROVADO");

@@ -6,6 +6,7 @@
 #include "service/codigos.h"
 
 #include "service/bench/bancada_fluxo.h"
+#include "service/comum/linhas_grade.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -277,7 +278,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
-    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == QLatin1String(SPS_AGUARDA_SUPERVISOR_ORCAMENTO);
+    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == SPS_AGUARDA_SUPERVISOR_ORCAMENTO;
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()
@@ -414,13 +415,14 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::GRIDPEDIDO_Click()
     trap("K-0084-00018", "GRIDPEDIDO_Click", [this] {
         // the caption row, or a grid without parts, shows nothing
         if (GRIDPEDIDO->Rows() <= 1 || GRIDPEDIDO->MouseRow() == 0) return;
+        const LinhaOrcaPeca* peca = linhas::daLinha(pecas_, GRIDPEDIDO->Row());
+        if (!peca) return;
         BTANULAR->setVisible(true);
         for (Botao* b : {BTCANCELAR, BTPECA, BtSalvar}) b->setVisible(false);
-        const int linha = GRIDPEDIDO->Row();
-        LBLCODIGOPE->setText(GRIDPEDIDO->TextMatrix(linha, 0));
-        LBLDESCRICAOPE->setText(GRIDPEDIDO->TextMatrix(linha, 1));
-        TXTQTDPE->setText(GRIDPEDIDO->TextMatrix(linha, 2));
-        TXTVALORPE->setText(GRIDPEDIDO->TextMatrix(linha, 3));
+        LBLCODIGOPE->setText(peca->CODIGO);
+        LBLDESCRICAOPE->setText(peca->NOME_PRODUTO);
+        TXTQTDPE->setText(peca->QTDE);
+        TXTVALORPE->setText(peca->UNITARIO);
         GRIDPEDIDO->setVisible(false);
         FRAITENSELPE->setVisible(true);
         FRAITENSELPE->setEnabled(false);

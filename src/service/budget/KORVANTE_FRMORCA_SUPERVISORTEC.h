@@ -12,6 +12,7 @@
 
 #include "orcamento_supervisor.h"
 #include "TelaOrcamento.h"
+#include "service/parts/grades_pecas.h"
 
 #include "platform/ui.h"
 
@@ -162,6 +163,8 @@ private:
     // The values of the last calculation (what a conclusion stores).
     ValoresOrcamento calculo_;
     QString carimboOrcamento_;  // the budget as MOSTRAR_DADOS read it: the conclusion guards on it
+    // The budget's part lines as the parts grid shows them.
+    std::vector<LinhaOrcaPeca> pecas_;
 };
 
 }  // namespace service

@@ -6,6 +6,7 @@
 
 #include "service/bench/bancada_registros.h"
 #include "service/comum/carga_controles.h"
+#include "service/comum/linhas_grade.h"
 #include "service/parts/grades_pecas.h"
 #include "orcamento_tecnico.h"
 
@@ -59,15 +60,21 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::MOSTRAR_STATUS()
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::AJUSTAR_GRIDPEDIDO()
 {
-    trap("K-0084-00037", "AJUSTAR_GRIDPEDIDO", [this] { AJUSTAR_GRADE_ORCA_ARQRELPECA(*GRIDPEDIDO); });
+    trap("K-0084-00037", "AJUSTAR_GRIDPEDIDO", [this] {
+        AJUSTAR_GRADE_ORCA_ARQRELPECA(*GRIDPEDIDO);
+        pecas_.clear();
+    });
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_GRIDPEDIDO()
 {
     trap("K-0084-00036", "CARREGAR_GRIDPEDIDO", [this] {
         // the budget's live part lines, and their value in the parts label the calculation reads
-        const TotaisPedidoOs totais = CARREGAR_GRADE_ORCA_ARQRELPECA(*GRIDPEDIDO, numero(LBLOS));
-        LBLvPECA->setText(texto::formatar(totais.valor, QStringLiteral("###,###,##0.00")));
+        AJUSTAR_GRADE_ORCA_ARQRELPECA(*GRIDPEDIDO);
+        const PecasOrcamento p = LER_ORCA_ARQRELPECA(numero(LBLOS));
+        pecas_ = p.linhas;
+        linhas::preencher(*GRIDPEDIDO, pecas_);
+        LBLvPECA->setText(texto::formatar(p.totais.valor, QStringLiteral("###,###,##0.00")));
     });
 }
 

@@ -248,8 +248,8 @@ void KORVANTE_FRMORCA_TECNICO::CARREGAR_COMBO()
                                             QStringLiteral("POSICAO_ORCA"));
         } else if (eh(acao(), "FINALIZAR")) {
             LBLSITUACAO->setText(QStringLiteral("UNIDADE PRONTA-REPARADA"));
-            LBLSTS->setText(QStringLiteral("24"));
-            LBLSPR->setText(QStringLiteral("1"));
+            LBLSTS->setText(STS_ORCAMENTO_REPARADA.texto());
+            LBLSPR->setText(SPR_REPARADO.texto());
             LBLNDF->setText(QStringLiteral("N"));
             FRAINF1->setTitle(QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
@@ -269,11 +269,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
         };
         const QString a = acao();
         const QString sps = LBLSPS->text();
-        auto status = [&](std::initializer_list<const char*> lista) {
-            for (const char* s : lista)
-                if (sps == QLatin1String(s)) return true;
-            return false;
-        };
+        auto status = [&](std::initializer_list<plataforma::Codigo> lista) { return plataforma::umDe(sps, lista); };
         if (eh(a, "INICIAR")) {
             mostrar({BTSAIR});
         } else if (eh(a, "SEL")) {
@@ -341,17 +337,17 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
             if (OPTCTRLI->Value()) OPTCTRLI_Click();
             else OPTCTRLI->setValue(true);
         } else if (eh(a, "SEL")) {
-            if (sps == QLatin1String(SPS_AGUARDA_ORCAMENTO)) {
+            if (sps == SPS_AGUARDA_ORCAMENTO) {
                 inicio("INICIO DE ORÇAMENTO TÉCNICO", "INICIAR_ORCA", false);
-            } else if (sps == QLatin1String(SPS_ORCAMENTO_PARADO)) {
+            } else if (sps == SPS_ORCAMENTO_PARADO) {
                 inicio("REINICIO DE ORÇAMENTO TÉCNICO", "REINICIAR_ORCA", false);
-            } else if (sps == QLatin1String(SPS_ORCAMENTO_APROVADO)) {
+            } else if (sps == SPS_ORCAMENTO_APROVADO) {
                 inicio("INICIO DE REPARO DO ORÇAMENTO ", "INICIAR_REPARO", true);
-            } else if (sps == QLatin1String(SPS_REPARO_ORCAMENTO_PARADO)) {
+            } else if (sps == SPS_REPARO_ORCAMENTO_PARADO) {
                 inicio("REINICIO DE REPARO DO ORÇAMENTO ", "REINICIAR_REPARO", true);
             } else {
                 ordem();
-                if (sps == QLatin1String(SPS_REPARO_ORCAMENTO)) orcamento(false);
+                if (sps == SPS_REPARO_ORCAMENTO) orcamento(false);
                 TABGERAL->setTab(ABA_ORDEM);
             }
         } else if (eh(a, "FINALIZAR")) {

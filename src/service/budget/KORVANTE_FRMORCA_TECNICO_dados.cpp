@@ -50,7 +50,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_DADOS()
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
         CARREGAR_GRIDPEDIDO();
-        if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO)) {
+        if (LBLSPS->text() == SPS_REPARO_ORCAMENTO) {
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE();
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA();
         } else {

@@ -13,7 +13,6 @@
 
 #include "service/bench/bancada_registros.h"
 #include "orcamento_tecnico.h"
-#include "service/comum/registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -57,7 +56,7 @@ void KORVANTE_FRMORCA_TECNICO::ATUALIZAR_STATUSMERIDANO()
 void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
 {
     trap("K-0544-00047", "BtSalvar_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_INICIO));
+        LBLPSE->setText(PSE_BANCADA_INICIO.texto());
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         gravarPasso([this](bool notas) {
@@ -75,11 +74,9 @@ void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
 void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
 {
     trap("K-0544-00045", "BTPARAR_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_PARAR));
-        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO))
-            LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
-        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO))
-            LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
+        LBLPSE->setText(PSE_BANCADA_PARAR.texto());
+        if (LBLSPS->text() == SPS_ORCAMENTO_EM_ANDAMENTO) LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
+        else if (LBLSPS->text() == SPS_REPARO_ORCAMENTO) LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
         calcularProximoStatus();
         QString pergunta;
         if (eh(acao(), "PARAR ORCATEC"))
@@ -105,7 +102,7 @@ void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
 void KORVANTE_FRMORCA_TECNICO::BtRetirar_Click()
 {
     trap("K-0544-00057", "BtRetirar_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_BANCADA_RETIRAR));
+        LBLPSE->setText(PSE_BANCADA_RETIRAR.texto());
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();
@@ -129,10 +126,8 @@ void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
 void KORVANTE_FRMORCA_TECNICO::BTREPARO_Click()
 {
     trap("K-0544-00022", "BTREPARO_Click", [this] {
-        if (LBLSPS->text() == QLatin1String(SPS_ORCAMENTO_EM_ANDAMENTO))
-            irPara("ORCATEC");
-        else if (LBLSPS->text() == QLatin1String(SPS_REPARO_ORCAMENTO))
-            irPara("FINALIZAR");
+        if (LBLSPS->text() == SPS_ORCAMENTO_EM_ANDAMENTO) irPara("ORCATEC");
+        else if (LBLSPS->text() == SPS_REPARO_ORCAMENTO) irPara("FINALIZAR");
         else
             INICIAR_TELA();  // any other status: the screen started again for the word it holds
     });
@@ -149,7 +144,7 @@ void KORVANTE_FRMORCA_TECNICO::BtSalvar_Click()
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             GRAVAR_OS_ORCA();
             GRAVAR_OS_ORCA_POSICAO();
-            if (LBLpOTec->text() == QLatin1String(POTEC_SEM_REPARO)) GRAVAR_OS_LAUDOTECNICO();
+            if (LBLpOTec->text() == POTEC_SEM_REPARO) GRAVAR_OS_LAUDOTECNICO();
             if (eh(acao(), "FINALIZAR")) {
                 GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
                 GRAVAR_OS_ARQUIVO_SERVICO();
@@ -215,9 +210,9 @@ void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_LAUDOTECNICO()
 void KORVANTE_FRMORCA_TECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
 {
     trap("K-0544-00046", "GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA", [this] {
-        if (repara(acao())) LBLSPR->setText(QStringLiteral("10"));
+        if (repara(acao())) LBLSPR->setText(SPR_PERIODO_ABERTO.texto());
         // a stopped period keeps the repair situation it was opened with
-        const QString spr = eh(acao(), "PARAR REPARORCA") ? QStringLiteral("10") : LBLSPR->text();
+        const QString spr = eh(acao(), "PARAR REPARORCA") ? SPR_PERIODO_ABERTO.texto() : LBLSPR->text();
         const long long minutos = service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(
             FichaTecnicaOs{acao(), LBLOS->text(), core::SESSAO().CUS, spr});
         if (!repara(acao())) MINUTOS_PERIODO = minutos;

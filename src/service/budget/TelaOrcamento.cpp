@@ -1,6 +1,7 @@
 #include "TelaOrcamento.h"
 
 #include "service/comum/carga_controles.h"
+#include "service/comum/linhas_grade.h"
 #include "orcamento_tecnico.h"
 
 #include "core/consultas.h"
@@ -263,10 +264,10 @@ Rotulo* TelaOrcamento::quadro(const char* nome, int esquerda, int topo, int larg
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void TelaOrcamento::identificar(long long CFS, const char* PSE)
+void TelaOrcamento::identificar(plataforma::Codigo CFS, plataforma::Codigo PSE)
 {
     identificarFormulario(CFS);
-    LBLPSE->setText(QString::fromLatin1(PSE));
+    LBLPSE->setText(PSE.texto());
 }
 
 void TelaOrcamento::voltarAoInicio()
@@ -326,8 +327,9 @@ void TelaOrcamento::teclaDoNumero(int& KeyAscii)
 
 void TelaOrcamento::escolherDaLista()
 {
-    if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->MouseRow() == 0) return;
-    LBLOS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+    const LinhaFluxoTrabalho* l = linhas::daLinha(fluxo_, GRIDDADOS->Row());
+    if (!l || GRIDDADOS->MouseRow() == 0) return;
+    LBLOS->setText(l->NR_OS);
     irPara("SEL");
 }
 

@@ -8,7 +8,9 @@
 #include "service/orders/busca_os.h"
 #include "orcamento_tecnico.h"
 #include "service/bench/TelaBancada.h"
+#include "service/bench/bancada_fluxo.h"
 
+#include "platform/codigo.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
@@ -120,7 +122,7 @@ protected:
 
     // The screen's identity: its form and process codes, the procedure documented for the form
     // and its code.
-    void identificar(long long CFS, const char* PSE);
+    void identificar(plataforma::Codigo CFS, plataforma::Codigo PSE);
     // Back to the start.
     void voltarAoInicio();
     // The help screen, on the budget's topic.
@@ -144,6 +146,9 @@ protected:
     // A click on a row of the work list takes its order; the caption row, or a list without
     // rows, takes nothing.
     void escolherDaLista();
+    // The work list's lines (the budget benches lay the list out and load none: its caption row
+    // alone).
+    std::vector<LinhaFluxoTrabalho> fluxo_;
 
     // The order's own data from the budget screens' load: every control named takes the order's
     // value or its empty form, the item situation its colour, the off-table marks and note, and

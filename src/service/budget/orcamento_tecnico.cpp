@@ -155,6 +155,16 @@ void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS)
 // ---------------------------------------------------------------------------------------------
 // The order as the budget screens load it
 
+namespace {
+
+// The live order NR_OS with its goods-in ticket, budget (texts, position and its name, hours,
+// divergence), budget position and situation, off-table marks, order position with its product
+// and order situations and its technician's name, technician's time sheet, the customer and
+// received NF-e of the fiscal document of its receipt protocol, call card, restriction, service
+// account and service, product with its sector, service data, customer part number and family,
+// service record (with its external repair), parts sale, the user who registered it and the
+// status text (STATUS_MERIDANO). One row at most: where a joined table holds several rows, the
+// latest work period and the lowest keys decide. Empty when no live order has that number.
 Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
@@ -213,6 +223,8 @@ Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS)
             "J.cPNCLIENTE, V.OSVDA LIMIT 1");
     return G_CONEXAO.consultar(G_SQL, {NR_OS});
 }
+
+}  // namespace
 
 std::optional<OsOrcamento> LER_OS_ORCAMENTO(long long NR_OS)
 {

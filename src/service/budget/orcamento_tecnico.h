@@ -13,8 +13,6 @@
 
 #include "service/bench/bancada_registros.h"
 
-#include "platform/db.h"
-
 #include <QString>
 
 #include <optional>
@@ -72,16 +70,6 @@ void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS);
 
 // --- the order as the budget screens load it
 
-// The live order NR_OS with its goods-in ticket, budget (texts, position and its name, hours,
-// divergence), budget position and situation, off-table marks, order position with its product
-// and order situations and its technician's name, technician's time sheet, the customer and
-// received NF-e of the fiscal document of its receipt protocol, call card, restriction, service
-// account and service, product with its sector, service data, customer part number and family,
-// service record (with its external repair), parts sale, the user who registered it and the
-// status text (STATUS_MERIDANO). One row at most: where a joined table holds several rows, the
-// latest work period and the lowest keys decide. Empty when no live order has that number.
-plataforma::db::Recordset CARREGAR_OS_ORCAMENTO(long long NR_OS);
-
 // The order as the budget screens show it (nothing for Null).
 struct OsOrcamento {
     using Texto = std::optional<QString>;
@@ -100,7 +88,8 @@ struct OsOrcamento {
     QString OBSERVACAO;
     long long DIAS_DESDE_ENTRADA = 0;  // whole days from DT_EM to today (0 without a date)
 };
-// CARREGAR_OS_ORCAMENTO's row as a record; nothing when no live order has that number.
+// The live order as a record, read in one statement (the first row where a joined table holds
+// several: the latest work period, then the lowest keys); nothing when no live order has that number.
 std::optional<OsOrcamento> LER_OS_ORCAMENTO(long long NR_OS);
 
 }  // namespace service

@@ -1,12 +1,12 @@
 #pragma once
-// How the service screens write a loaded row into their controls: a column into a label or a
-// text box, as the value's own text (dates "dd/mm/yyyy"), with what the control takes when the
-// column is Null (empty, a default text, or nothing at all: the control keeps what it showed),
-// and a screen's map of columns to controls written in one call.
+// How the service screens write a loaded record into their controls: a value or a record's member
+// into a label or a text box, as the value's own text (dates "dd/mm/yyyy"), with what the control
+// takes when it is Null (empty, a default text, or nothing at all: the control keeps what it
+// showed), and a screen's map of a record's members to controls written in one call.
 
 #include "platform/controles.h"
-#include "platform/db.h"
 #include "platform/regras.h"
+#include "platform/valor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -73,24 +73,6 @@ inline void encherCodigoETexto(const std::optional<QString>& codigo, QLabel* rot
     else encher(rotuloTexto, texto);
 }
 
-// A row of a screen's map: the column, its label or text box, and the text a Null gives (empty
-// when none is named).
-struct Campo {
-    const char* coluna;
-    QWidget* controle;
-    const char* padrao = "";
-};
-
-// Writes every column of the map into its control.
-inline void encher(const plataforma::db::Recordset& rs, std::initializer_list<Campo> mapa)
-{
-    for (const Campo& c : mapa) {
-        const plataforma::Valor& v = rs[QString::fromLatin1(c.coluna)];
-        if (auto* caixa = qobject_cast<QLineEdit*>(c.controle)) encher(caixa, v);
-        else encher(static_cast<QLabel*>(c.controle), v, c.padrao);
-    }
-}
-
 // A row of a screen's map of a record's text members to its labels and text boxes.
 template <class R>
 struct CampoDe {
@@ -108,16 +90,6 @@ void encher(const R& registro, std::initializer_list<CampoDe<R>> mapa)
         if (auto* caixa = qobject_cast<QLineEdit*>(c.controle)) encher(caixa, v);
         else encher(static_cast<QLabel*>(c.controle), v, c.padrao);
     }
-}
-
-// A code column with its text: the text's label is written only with a code, and emptied with it.
-inline void encherCodigoETexto(const plataforma::db::Recordset& rs, const char* codigo, QLabel* rotuloCodigo,
-                               const char* texto, QLabel* rotuloTexto)
-{
-    const plataforma::Valor& c = rs[QString::fromLatin1(codigo)];
-    encher(rotuloCodigo, c);
-    if (c.ehNulo()) rotuloTexto->clear();
-    else encher(rotuloTexto, rs[QString::fromLatin1(texto)]);
 }
 
 // The item situation's colour: "DIVERGENTE" red, "OK" light green; any other text restores the

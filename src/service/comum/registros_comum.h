@@ -3,6 +3,7 @@
 // order, made with the order's row locked, and an UPDATE built from the assignments a step
 // makes. Both run on the shared connection the caller opened, inside its unit of work.
 
+#include "mensagem_os.h"
 #include "valores_gravacao.h"
 
 #include "platform/db.h"
@@ -36,12 +37,6 @@ struct Atribuicoes {
     // Runs "UPDATE tabela SET … WHERE condicao" with the assignments' values, then `chave`.
     void atualizar(const char* tabela, const char* condicao, const plataforma::Valor& chave) const;
 };
-
-// What a step that moved an order says once it is saved: the order, what was done and the status
-// it stands at now with the status's text ("ORDEM DE SERVIÇO NR >>>> 88003 ESTORNADA COM SUCESSO -
-// STATUS >> 200-ENVIADO AO LABORATORIO"). A step that gave no new status left the order at
-// `SPS_ANTERIOR`, which is then the status named.
-QString mensagemOsGravada(const QString& NR_OS, const char* feito, const QString& SPS_NOVO, const QString& SPS_ANTERIOR);
 
 }  // namespace service::registros
 

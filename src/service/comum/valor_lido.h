@@ -1,13 +1,17 @@
 #pragma once
 // A read column as a record member: its shown text (dates "dd/mm/yyyy", times "hh:mm:ss", decimals
 // with a comma) or its whole number, nothing for Null. The service procedures convert each column
-// once with these when they fill the records their screens show.
+// once with these when they fill the records their screens show (a screen's header does not include
+// this one: the records are declared apart).
 
 #include "platform/db.h"
 #include "platform/valor.h"
+#include "services/grades_campos.h"
+#include "services/meridano.h"
 
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -35,6 +39,15 @@ template <class R>
 void textos(const plataforma::db::Recordset& rs, R& registro, Textos<R> membros)
 {
     for (const auto& [coluna, membro] : membros) registro.*membro = texto(rs[QString::fromLatin1(coluna)]);
+}
+
+// The rows of a statement on the main database as a field table writes them into a grid's cells,
+// one list a row (the lines a procedure answers are made from them).
+template <size_t N>
+std::vector<QStringList> celulas(const QString& sql, const plataforma::Parametros& valores,
+                                 const std::array<services::grade::Campo, N>& campos)
+{
+    return services::grade::celulasDosCampos(services::consultarMeridano(sql, valores), campos);
 }
 
 // The current row as a record of text members; nothing at the end of the rows.

@@ -5,6 +5,7 @@
 #include "fotos_produto.h"
 
 #include "service/bench/bancada_fluxo.h"
+#include "service/codigos.h"
 #include "services/status_fluxo.h"
 
 #include "platform/globais.h"
@@ -98,8 +99,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         codigoComTexto(LBLSITOS, LBLSTATUSOS, os.SIT_OS, os.SITOS);
         codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, os.SPS, os.STATUS_MERIDANO);
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-        LBLCOBRA->setText(plataforma::regras::inteiro(LBLCMZ->text()) == 1 ? QStringLiteral("SIM")
-                                                                           : QStringLiteral("NÃO"));
+        LBLCOBRA->setText(LBLCMZ->text() == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
 
         // the ticket
         const QString tipo = texto(os.CDI_TIPO);

@@ -4,6 +4,7 @@
 
 #include "cadastro_defeito.h"
 #include "service/comum/legendado.h"
+#include "service/comum/linhas_grade.h"
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -187,12 +188,20 @@ void KORVANTE_FRMCADASTRO_DEFEITO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMCADASTRO_DEFEITO::AJUSTAR_GRIDCADASTRO()
 {
-    trap("K-0074-00010", "AJUSTAR_GRIDCADASTRO", [this] { defeito::AJUSTAR_GRADE_DEFEITOS(*GRIDCADASTRO); });
+    trap("K-0074-00010", "AJUSTAR_GRIDCADASTRO", [this] {
+        defeito::AJUSTAR_GRADE_DEFEITOS(*GRIDCADASTRO);
+        defeitos_.clear();
+    });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::CARREGAR_GRIDCADASTRO()
 {
-    trap("K-0074-00009", "CARREGAR_GRIDCADASTRO", [this] { defeito::CARREGAR_GRADE_DEFEITOS(*GRIDCADASTRO); });
+    trap("K-0074-00009", "CARREGAR_GRIDCADASTRO", [this] {
+        defeito::AJUSTAR_GRADE_DEFEITOS(*GRIDCADASTRO);
+        defeitos_ = defeito::LER_DEFEITOS();
+        linhas::preencher(*GRIDCADASTRO, defeitos_);
+        GRIDCADASTRO->setVisible(true);
+    });
 }
 
 void KORVANTE_FRMCADASTRO_DEFEITO::CMBSEL_Click()
@@ -220,14 +229,14 @@ void KORVANTE_FRMCADASTRO_DEFEITO::GRIDCADASTRO_Click()
 {
     trap("K-0074-00011", "GRIDCADASTRO_Click ", [this] {
         // the header row (or a list without defects) picks nothing
-        const int linha = GRIDCADASTRO->MouseRow();
-        if (linha < 1 || linha >= GRIDCADASTRO->Rows()) return;
-        TXTDESCRICAO->setText(GRIDCADASTRO->TextMatrix(linha, 1));
-        LBLCODIGO->setText(GRIDCADASTRO->TextMatrix(linha, 0));
-        CMBEQUIPAMENTO->setEditText(GRIDCADASTRO->TextMatrix(linha, 2));
-        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(GRIDCADASTRO->TextMatrix(linha, 2)));
-        CMBCLASSE->setEditText(GRIDCADASTRO->TextMatrix(linha, 3));
-        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(GRIDCADASTRO->TextMatrix(linha, 3)));
+        const defeito::LinhaDefeito* d = linhas::daLinha(defeitos_, GRIDCADASTRO->MouseRow());
+        if (!d) return;
+        TXTDESCRICAO->setText(d->NOME_DEFEITO);
+        LBLCODIGO->setText(d->CDEF);
+        CMBEQUIPAMENTO->setEditText(d->NOME_EQP);
+        LBLCODEQPTO->setText(defeito::BUSCAR_CODIGO_EQUIPAMENTO(d->NOME_EQP));
+        CMBCLASSE->setEditText(d->CLASSE);
+        LBLCODCLASSE->setText(defeito::BUSCAR_CODIGO_CLASSE_PRODUTO(d->CLASSE));
         for (Botao* b : {BtExcluir, BtAlterar, BTCancel}) b->setVisible(true);
     });
 }

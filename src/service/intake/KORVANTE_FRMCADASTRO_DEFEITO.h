@@ -5,6 +5,7 @@
 // (or the "Novo" button when the catalogue has none). The action word in LBLPROCESSO is the
 // screen's state: "INICIAR" (the list), "INCLUIR" and "ALTERAR" (the entry frame).
 
+#include "cadastro_defeito.h"
 #include "service/side/TelaDeProcessos.h"
 
 #include "platform/controle_grade.h"
@@ -59,6 +60,8 @@ private:
     void incluir();
     // A process of the catalogue that enters a new defect ("INCLUIR…", "CADASTR…").
     static bool processoDeInclusao(const QString& legenda);
+
+    std::vector<defeito::LinhaDefeito> defeitos_;  // the defects the list shows
 };
 
 }  // namespace service

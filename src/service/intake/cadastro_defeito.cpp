@@ -1,5 +1,6 @@
 #include "cadastro_defeito.h"
 
+#include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
@@ -8,6 +9,7 @@
 #include "services/grades_campos.h"
 #include "services/guardas_exclusao.h"
 #include "services/interno.h"
+#include "services/meridano.h"
 
 #include <array>
 
@@ -57,20 +59,20 @@ void AJUSTAR_GRADE_DEFEITOS(ModeloGrade& GRADE)
     grade::disporColunas(GRADE, COLUNAS, false);
 }
 
-void CARREGAR_GRADE_DEFEITOS(ModeloGrade& GRADE)
+QStringList LinhaDefeito::celulas() const
 {
-    AJUSTAR_GRADE_DEFEITOS(GRADE);
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT D.CDEF, D.NOME_DEFEITO, "
-        "(SELECT E.NOME_EQP FROM osztr_equipamento E WHERE E.EQP = D.EQP LIMIT 1) AS NOME_EQP, "
-        "(SELECT C.CLPROD FROM sis_produto_servico_classeprod C WHERE C.CLPROD = D.CLPROD LIMIT 1) AS CLASSE "
-        "FROM os_defeito D ORDER BY D.CDEF");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL); !rs.eof(); rs.moveNext()) {
-        grade::acrescentarLinha(GRADE);
-        grade::escreverCampos(GRADE, rs, CAMPOS);
-    }
-    GRADE.setVisible(true);
+    return {CDEF, NOME_DEFEITO, NOME_EQP, CLASSE};
+}
+
+std::vector<LinhaDefeito> LER_DEFEITOS()
+{
+    std::vector<LinhaDefeito> linhas;
+    const QString sql = QStringLiteral(
+        "SELECT D.CDEF, D.NOME_DEFEITO, (SELECT E.NOME_EQP FROM osztr_equipamento E WHERE E.EQP = D.EQP LIMIT 1) "
+        "AS NOME_EQP, (SELECT C.CLPROD FROM sis_produto_servico_classeprod C WHERE C.CLPROD = D.CLPROD LIMIT 1) "
+        "AS CLASSE FROM os_defeito D ORDER BY D.CDEF");
+    for (const QStringList& c : lido::celulas(sql, {}, CAMPOS)) linhas.push_back({c[0], c[1], c[2], c[3]});
+    return linhas;
 }
 
 void CARREGAR_COMBO_EQUIPAMENTO(plataforma::ui::Combo& COMBO)

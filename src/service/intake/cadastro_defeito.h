@@ -9,8 +9,10 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace plataforma::ui {
 class Combo;
@@ -19,10 +21,15 @@ class Combo;
 namespace service::defeito {
 
 // The list of the register: "CODIGO", "NOME DO DEFEITO", "EQUIPAMENTO" (the type's name),
-// "CLASSE" (the class code when that class exists); every defect whatever its SIT_REG, in code
-// order, one read. The grid keeps its header row only when there is none.
+// "CLASSE" (the class code when that class exists).
 void AJUSTAR_GRADE_DEFEITOS(plataforma::ui::ModeloGrade& GRADE);
-void CARREGAR_GRADE_DEFEITOS(plataforma::ui::ModeloGrade& GRADE);
+// A defect of the list as its line shows it.
+struct LinhaDefeito {
+    QString CDEF, NOME_DEFEITO, NOME_EQP, CLASSE;
+    QStringList celulas() const;
+};
+// Every defect whatever its SIT_REG, in code order, one read.
+std::vector<LinhaDefeito> LER_DEFEITOS();
 
 // The names of the equipment types, by name, and the class codes, in order (no entry chosen).
 void CARREGAR_COMBO_EQUIPAMENTO(plataforma::ui::Combo& COMBO);

@@ -1,5 +1,7 @@
 #include "ficha_entrada.h"
 
+#include "service/codigos.h"
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 
@@ -141,7 +143,7 @@ Valor dataServico(const FichaEntrada& f)
 
 bool clienteComFilial(const FichaEntrada& f)
 {
-    return plataforma::regras::inteiro(f.CRS) == 43;
+    return f.CRS == CRS_FILIAL_NA_FICHA;
 }
 
 // An update of optional assignments: each added only when its value is there.
@@ -170,6 +172,20 @@ struct Atualizacao {
 
 }  // namespace
 
+namespace {
+
+// The order NR_OS (whatever its SIT_REG) in one row: the order (NR_OS, RMR, CODPROD,
+// CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, DT_EM, HR_EM, SIT_REG_OS,
+// USUARIO_OS), its
+// active ticket (NRFE, OBS_FENTRADA, TP_SERV, DT_PASV, TDM, OBS_DEFMENCIONADO, CDEF with its
+// NOME_DEFEITO, FILIAL_CLI, CLIENTE_CLI) and that ticket's active customer-specific row (BOD, LCD,
+// DEFEITO_IBM, CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, CDI_RECPCAO, CDI_DIVID, IBM_52S), the
+// position (SIT_OS, S_PROD, SPS) with its texts (SITPROD from osztr_sitproduto, SITOS from
+// osztr_sitos, STATUS_MERIDANO), the incoming fiscal document of the order's receipt protocol
+// (CRS, CMZ, the received invoice's NR_DF and DT_DF) with its customer (RAZAO_SOCIAL, the flag
+// IBM), the account (NOME_CCSP, CS, NOME_SERVICO), the product (CODIGO, NOME_PRODUTO, cSetor,
+// NOME_SETOR, EQP, CLPROD, PN_CLIENTE, PARTN). Where a join gives several rows, live rows first,
+// then the lowest keys. Empty when there is no such order.
 Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS)
 {
     return services::consultarMeridano(
@@ -212,6 +228,8 @@ Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS)
             "PS.SIT_REG <=> 'E' DESC, J.SIT_REG <=> 'E' DESC, J.cPNCLIENTE LIMIT 1"),
         {NR_OS});
 }
+
+}  // namespace
 
 std::optional<OsMesmaSerie> BUSCAR_OS_MESMA_SERIE(const QString& SERIE)
 {

@@ -5,8 +5,7 @@
 // customer-specific ticket) and the product photos. Each procedure that reads or writes opens the
 // "MERIDANO" connection and closes and releases it before it returns; every value is bound.
 
-#include "service/comum/cabecalho_os.h"
-#include "platform/db.h"
+#include "service/comum/cabecalho.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -18,20 +17,6 @@
 namespace service::ficha {
 
 // --- the order shown
-
-// The order NR_OS (whatever its SIT_REG) in one row: the order (NR_OS, RMR, CODPROD,
-// CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, DT_EM, HR_EM, SIT_REG_OS,
-// USUARIO_OS), its
-// active ticket (NRFE, OBS_FENTRADA, TP_SERV, DT_PASV, TDM, OBS_DEFMENCIONADO, CDEF with its
-// NOME_DEFEITO, FILIAL_CLI, CLIENTE_CLI) and that ticket's active customer-specific row (BOD, LCD,
-// DEFEITO_IBM, CDI_TIPO, CDI_REF, CDI_FIL, CDI_MATR, CDI_RECPCAO, CDI_DIVID, IBM_52S), the
-// position (SIT_OS, S_PROD, SPS) with its texts (SITPROD from osztr_sitproduto, SITOS from
-// osztr_sitos, STATUS_MERIDANO), the incoming fiscal document of the order's receipt protocol
-// (CRS, CMZ, the received invoice's NR_DF and DT_DF) with its customer (RAZAO_SOCIAL, the flag
-// IBM), the account (NOME_CCSP, CS, NOME_SERVICO), the product (CODIGO, NOME_PRODUTO, cSetor,
-// NOME_SETOR, EQP, CLPROD, PN_CLIENTE, PARTN). Where a join gives several rows, live rows first,
-// then the lowest keys. Empty when there is no such order.
-plataforma::db::Recordset CARREGAR_OS_FICHA_ENTRADA(long long NR_OS);
 
 // The order with its ticket as the ticket screen shows it (nothing for Null).
 struct OsFicha : CabecalhoOs {
@@ -45,7 +30,8 @@ struct OsFicha : CabecalhoOs {
     std::optional<QString> DT_PASV;  // "dd/mm/yyyy"; nothing for Null
     long long DIAS_DESDE_NF = 0;     // whole days from DT_DF to today (0 without a date)
 };
-// CARREGAR_OS_FICHA_ENTRADA's row as a record; nothing when there is no such order.
+// The order with its ticket as a record (one statement: where a join gives several rows, live
+// rows first, then the lowest keys); nothing when there is no such order.
 std::optional<OsFicha> LER_OS_FICHA_ENTRADA(long long NR_OS);
 
 // An open order (SIT_REG 'E', position below 600) whose unit carries SERIE: its NR_OS and

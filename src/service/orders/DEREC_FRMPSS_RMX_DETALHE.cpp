@@ -260,7 +260,7 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             FRACONTROLE->show();
             FRADADOS->show();
-            LBLPSE->setText(QString::number(PSE_CONSULTA_RMX));
+            LBLPSE->setText(PSE_CONSULTA_RMX.texto());
             CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_RMX));
             CMBSEL->setEnabled(false);
             setTabIndex(TXTNUMERO, 0);

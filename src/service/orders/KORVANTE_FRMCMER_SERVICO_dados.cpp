@@ -86,7 +86,8 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
             {LBLIDtCTRLEPF, &O::IDtCTRLEPF},
         };
         for (const auto& [r, m] : campos) r->setText((*os).*m);
-        if (os->CMZ) LBLCOBRA->setText(*os->CMZ == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+        if (os->CMZ)
+            LBLCOBRA->setText(*os->CMZ == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
 
         // the item's situation
         const bool divergente = eh(LBLSITITEM, "DIVERGENTE");

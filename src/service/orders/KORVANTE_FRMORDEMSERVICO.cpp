@@ -6,6 +6,7 @@
 #include "busca_os.h"
 #include "consulta_os.h"
 #include "service/comum/legendado.h"
+#include "service/comum/linhas_grade.h"
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -466,8 +467,8 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_OBJETOS()
         const auto listaVazia = [this] {
             GRIDDADOS->setGeometry(px(120), px(2640), px(11760), px(5655));
             GRIDDADOS->show();
-            grade52s_ = false;
             services::AJUSTAR_GRADE_OS_FISCAL(*GRIDDADOS);
+            lista_.clear();
         };
         if (eh(LBLPROCESSO, "INICIAR")) {
             FRAOPCAO->show();
@@ -652,9 +653,11 @@ void KORVANTE_FRMORDEMSERVICO::CONSULTAR_52S()
             WEK_52S = p.wek;
             SEQ_52S = p.seq;
             trap("K-0023-00860", "CARREGAR_GRID52S", [this, &p] {
-                grade52s_ = true;
                 GRIDDADOS->show();
-                if (consulta::CARREGAR_GRID52S(*GRIDDADOS, p, ctrl52s_) == 0)
+                consulta::AJUSTAR_GRADE_52S(*GRIDDADOS);
+                lista_ = consulta::LER_LINHAS_52S(p);
+                linhas::escrever(*GRIDDADOS, 1, lista_);
+                if (lista_.empty())
                     mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTROS COM OS DADOS INFORMADOS"));
             });
         }
@@ -677,7 +680,6 @@ void KORVANTE_FRMORDEMSERVICO::OPTTODOS_Click()
 void KORVANTE_FRMORDEMSERVICO::CARREGAR_GRIDDADOS()
 {
     trap("K-0023-00851", "CARREGAR_GRIDDADOS", [this] {
-        grade52s_ = false;
         using consulta::ChaveLista;
         consulta::FiltroLista filtro{ChaveLista::ORDEM, LBLOS->text(), OPTPENDENTE->Value()};
         const QString chave = CMBOPCAO->text();
@@ -687,12 +689,12 @@ void KORVANTE_FRMORDEMSERVICO::CARREGAR_GRIDDADOS()
         else if (nome == NUMERO_SERIE) filtro = {ChaveLista::SERIE, TXTNUMERO->text(), filtro.pendentes};
         // no number in hand: an empty list and no query
         const bool semChave = chave == SERIAL_CLIENTE ? TXT52S->text().isEmpty() : LBLOS->text().isEmpty();
-        if (semChave) {
-            services::AJUSTAR_GRADE_OS_FISCAL(*GRIDDADOS);
-            return;
-        }
-        if (consulta::CARREGAR_LISTA_OS(*GRIDDADOS, filtro, plataforma::regras::hoje()) == 0)
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
+        services::AJUSTAR_GRADE_OS_FISCAL(*GRIDDADOS);
+        lista_.clear();
+        if (semChave) return;
+        lista_ = consulta::LER_LISTA_OS(filtro, plataforma::regras::hoje());
+        linhas::escrever(*GRIDDADOS, 1, lista_);
+        if (lista_.empty()) mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
     });
 }
 
@@ -700,16 +702,10 @@ void KORVANTE_FRMORDEMSERVICO::GRIDDADOS_Click()
 {
     trap("K-0023-00852", "GRIDDADOS_Click", [this] {
         // a click on the header row, or on an empty list, opens nothing
-        const int linha = GRIDDADOS->Row();
-        if (GRIDDADOS->MouseRow() == 0 || linha < 1 || linha >= GRIDDADOS->Rows()) return;
-        if (grade52s_) {
-            // a check-list line opens its order only when it belongs to one
-            const size_t i = static_cast<size_t>(linha - 1);
-            if (i >= ctrl52s_.size() || ctrl52s_[i] != QLatin1String("OS")) return;
-            LBLOS->setText(GRIDDADOS->TextMatrix(linha, 0));
-        } else {
-            LBLOS->setText(GRIDDADOS->TextMatrix(linha, 1));
-        }
+        // a check-list line opens its order only when it belongs to one
+        const consulta::LinhaListaOs* l = linhas::daLinha(lista_, GRIDDADOS->Row());
+        if (GRIDDADOS->MouseRow() == 0 || !l || !l->abre) return;
+        LBLOS->setText(l->NR_OS);
         irPara("SEL");
     });
 }

@@ -6,6 +6,7 @@
 // exit documents with availability, purchase order with 52S label and transfers), with buttons to
 // the related inquiry screens. It writes nothing.
 
+#include "consulta_os.h"
 #include "service/side/TelaDeProcessos.h"
 
 #include "platform/controle_grade.h"
@@ -127,8 +128,7 @@ private:
     void MOSTRAR_DADOS_DETALHE();
 
     std::vector<QLabel*> registro_;  // every label a record load writes
-    bool grade52s_ = false;          // the result grid holds the 52S layout
-    std::vector<QString> ctrl52s_;   // the document kind of each 52S row
+    std::vector<consulta::LinhaListaOs> lista_;  // the lines the result grid shows
 };
 
 }  // namespace service

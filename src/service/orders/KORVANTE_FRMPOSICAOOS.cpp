@@ -4,6 +4,7 @@
 
 #include "service/technical/laudo_tecnico.h"
 #include "service/comum/legendado.h"
+#include "service/comum/linhas_grade.h"
 #include "posicao_os.h"
 
 #include "platform/globais.h"
@@ -25,8 +26,8 @@ const services::grade::Coluna COLUNAS_PENDENTE[] = {
     {"RAZAO SOCIAL", 5000, services::grade::ESQUERDA},
 };
 
-constexpr int COL_OS = 0, COL_CTRLI = 1, COL_ACAO = 2, COL_SERIE = 3, COL_RAZAO = 4, COL_PARTNUMBER = 5, COL_CODIGO = 7,
-              COL_RMR = 9;
+// The column of the action word or mark (LinhaCandidato's cells).
+constexpr int COL_ACAO = 2;
 
 }  // namespace
 
@@ -77,9 +78,9 @@ KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
 
 TelaLaudoOs::Paginas KORVANTE_FRMPOSICAOOS::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO)) return {{ABA_LAUDO}, ABA_LAUDO, true};
-    if (pse == QString::number(PSE_POSICAO_BLOQUEAR)) return {{ABA_ORDEM}, ABA_ORDEM};
+    if (pse == PSE_LAUDO_IMPRESSAO) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) return {{ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == PSE_POSICAO_BLOQUEAR) return {{ABA_ORDEM}, ABA_ORDEM};
     return {};
 }
 
@@ -91,8 +92,7 @@ void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
         FRALAUDO->setEnabled(true);
         const QString modo = LBLPROCESSO->text();
         if (modo == QLatin1String("INICIAR") || modo == QLatin1String("INFORMAR")) marcando_ = false;
-        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") &&
-                                LBLPSE->text() == QString::number(PSE_POSICAO_RELACIONAR_DEVOLUCAO));
+        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == PSE_POSICAO_RELACIONAR_DEVOLUCAO);
     });
 }
 
@@ -116,7 +116,8 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
     trap("K-0599-00010", "GRIDDADOS_Click", [this] {
         // a click on the header row takes its caption ("OS"), which no action takes as an order
         const int linha = GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows() ? 0 : GRIDDADOS->Row();
-        LBLOS->setText(GRIDDADOS->TextMatrix(linha, COL_OS));
+        const LinhaCandidato* unidade = linhas::daLinha(candidatos_, linha);
+        LBLOS->setText(unidade ? unidade->unidade.NR_OS : QStringLiteral("OS"));
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
         const QString sel = CMBSEL->text();
         if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) relacionarPendencia(linha);
@@ -145,7 +146,8 @@ void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
         LBLCMZ->setText(cliente->CMZ);
         LBLTIPO_RS_PENDENTE->setText(cliente->TIPO_RS);
     }
-    LBLPN_PENDENTE->setText(GRIDDADOS->TextMatrix(linha, COL_PARTNUMBER));
+    const LinhaCandidato* unidade = linhas::daLinha(candidatos_, linha);
+    LBLPN_PENDENTE->setText(unidade ? unidade->unidade.PARTNUMBER : QString());
     CARREGAR_GRIDPENDENTE();
     if (G_VER == QLatin1String("VER")) return;
     irPara("SEL");
@@ -153,14 +155,20 @@ void KORVANTE_FRMPOSICAOOS::relacionarPendencia(int linha)
 
 void KORVANTE_FRMPOSICAOOS::marcarEmissao(int linha)
 {
-    if (linha > 0) {
-        const QString acao = GRIDDADOS->TextMatrix(linha, COL_ACAO);
-        GRIDDADOS->setTextMatrix(linha, COL_ACAO, acao.isEmpty() ? QStringLiteral("EMITIR") : QString());
-    }
+    if (linha > 0) marcar(linha, QStringLiteral("EMITIR"));
     BTCONFIRMAR->hide();
-    for (G_CONTADOR = 1; G_CONTADOR < GRIDDADOS->Rows(); ++G_CONTADOR)
-        if (GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), COL_ACAO) == QLatin1String("EMITIR"))
-            BTCONFIRMAR->show();
+    for (const LinhaCandidato& c : candidatos_)
+        if (c.acao == QLatin1String("EMITIR")) BTCONFIRMAR->show();
+}
+
+bool KORVANTE_FRMPOSICAOOS::marcar(int linha, const QString& marca)
+{
+    const auto i = static_cast<size_t>(linha - 1);
+    if (linha < 1 || i >= candidatos_.size()) return false;
+    QString& acao = candidatos_[i].acao;
+    acao = acao == marca ? QString() : marca;
+    GRIDDADOS->setTextMatrix(linha, COL_ACAO, acao);
+    return !acao.isEmpty();
 }
 
 void KORVANTE_FRMPOSICAOOS::abrirParaAcao(const char* acao)
@@ -191,9 +199,7 @@ void KORVANTE_FRMPOSICAOOS::relacionarDevolucao(int linha)
     LSTRESTRICAO->Clear();
     for (const QString& nome : NOMES_RESTRICAO(LBLSITITEM->text())) LSTRESTRICAO->AddItem(nome);
     // the unit's mark: a marked unit is released, another one marked
-    const bool marcada = GRIDDADOS->TextMatrix(linha, COL_ACAO) == QLatin1String("SIM");
-    GRIDDADOS->setTextMatrix(linha, COL_ACAO, marcada ? QString() : QStringLiteral("SIM"));
-    BTCONFIRMAR->setVisible(!marcada);
+    BTCONFIRMAR->setVisible(marcar(linha, QStringLiteral("SIM")));
 }
 
 void KORVANTE_FRMPOSICAOOS::AJUSTAR_GRIDPENDENTE()
@@ -217,14 +223,7 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDPENDENTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        for (const PendenciaFiscal& p : pendencias) {
-            const int l = GRIDPENDENTE->Rows();
-            GRIDPENDENTE->setRows(l + 1);
-            GRIDPENDENTE->setTextMatrix(l, 0, p.NR_OS);
-            GRIDPENDENTE->setTextMatrix(l, 1, p.CTRL_INTERNO);
-            GRIDPENDENTE->setTextMatrix(l, 2, p.SERIE_PECA);
-            GRIDPENDENTE->setTextMatrix(l, 3, p.NOTA);
-        }
+        linhas::escrever(*GRIDPENDENTE, GRIDPENDENTE->Rows(), pendencias);
     });
 }
 
@@ -242,20 +241,19 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
         }
         const QString acao = ACAO_CANDIDATO(pse, CMBSEL->text());
         const bool comRmr = CMBSEL->text() != QStringLiteral("03-RELACIONAR DEVOLUÇÃO DE MATERIAL NÃO REPARADO");
-        using C = CandidatoPosicao;
-        const std::pair<int, QString C::*> campos[] = {
-            {COL_OS, &C::NR_OS},           {COL_CTRLI, &C::CTRL_INTERNO},    {COL_SERIE, &C::SERIE_PECA},
-            {COL_RAZAO, &C::RAZAO_SOCIAL}, {COL_PARTNUMBER, &C::PARTNUMBER}, {COL_CODIGO, &C::CODIGO}};
-        for (const CandidatoPosicao& c : *candidatos) {
-            const int l = GRIDDADOS->Rows();
-            GRIDDADOS->setRows(l + 1);
-            for (auto [coluna, campo] : campos) GRIDDADOS->setTextMatrix(l, coluna, c.*campo);
-            GRIDDADOS->setTextMatrix(l, COL_ACAO, acao);
-            if (comRmr) GRIDDADOS->setTextMatrix(l, COL_RMR, c.RMR);
-        }
+        std::vector<LinhaCandidato> unidades;
+        for (const CandidatoPosicao& c : *candidatos) unidades.push_back({c, acao, comRmr});
+        mostrarCandidatos(std::move(unidades));
         GRIDDADOS->setEnabled(true);
         marcando_ = pse == PSE_POSICAO_EMITIR;
     });
+}
+
+void KORVANTE_FRMPOSICAOOS::mostrarCandidatos(std::vector<LinhaCandidato> unidades)
+{
+    GRIDDADOS->setRows(1);
+    candidatos_ = std::move(unidades);
+    linhas::escrever(*GRIDDADOS, 1, candidatos_);
 }
 
 void KORVANTE_FRMPOSICAOOS::ATUALIZAR_STATUS_MERIDANO()

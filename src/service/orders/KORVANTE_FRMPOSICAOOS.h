@@ -23,6 +23,8 @@ public:
     void CARREGAR_GRIDPENDENTE();
     // The candidate list of the chosen process (no screen step runs it).
     void CARREGAR_GRIDOS();
+    // The units below the candidate grid's caption row, kept for the clicks on them.
+    void mostrarCandidatos(std::vector<LinhaCandidato> unidades);
     // The restriction process's next status into LBLSPS_NEW (no screen step runs it).
     void ATUALIZAR_STATUS_MERIDANO();
 
@@ -45,6 +47,8 @@ private:
     void marcarEmissao(int linha);
     void abrirParaAcao(const char* acao);
     void relacionarDevolucao(int linha);
+    // The unit's mark put, or taken off when it carries it; whether the unit is marked now.
+    bool marcar(int linha, const QString& marca);
     bool marcando_ = false;
     bool mostrado_ = false;  // the last record display found its order  // the candidate list of process 322 is loaded:
                              // a click marks its units

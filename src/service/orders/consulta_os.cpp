@@ -1,4 +1,5 @@
 #include "consulta_os.h"
+#include "consulta_os_leitura.h"
 
 #include "services/meridano.h"
 
@@ -63,9 +64,9 @@ QString LINHA_ETAPA(const Valor& nome, const Valor& data, const Valor& hora, con
 // ---------------------------------------------------------------------------------------------
 // The list of orders
 
-int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate& HOJE)
+std::vector<LinhaListaOs> LER_LISTA_OS(const FiltroLista& filtro, const QDate& HOJE)
 {
-    services::AJUSTAR_GRADE_OS_FISCAL(GRADE);
+    std::vector<LinhaListaOs> linhas;
     QString condicao;
     Valor valor(filtro.valor);
     switch (filtro.chave) {
@@ -81,7 +82,7 @@ int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate
             break;
         case ChaveLista::ORDEM: {
             const auto nr = plataforma::regras::inteiro(filtro.valor);
-            if (!nr) return 0;
+            if (!nr) return linhas;
             condicao = QStringLiteral("A.NR_OS = ?");
             valor = Valor(*nr);
             break;
@@ -109,11 +110,11 @@ int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate
             "WHERE %1 AND %2 ORDER BY A.NR_OS, J.PN_CLIENTE, F.NR_FISCAL, B4.NR_CTRLS")
             .arg(filtro.pendentes ? QStringLiteral("A.SIT_REG = 'E'") : QStringLiteral("A.SIT_REG <> 'X'"), condicao),
         {valor});
-    return encherLinhas(GRADE, rs, [&](int linha, int n) {
+    for (; !rs.eof(); rs.moveNext()) {
         const auto dias = services::portoes::diasDesde(rs["DT_EM"], HOJE);
         const Valor& tipo = rs["IDtRS"];
-        const QString celulas[27] = {
-            QString::number(n + 1),
+        const QStringList celulas = {
+            QString::number(linhas.size() + 1),
             celula(rs["NR_OS"]),
             celula(rs["CODIGO"]),
             celula(rs["NOME_PRODUTO"]),
@@ -141,8 +142,9 @@ int CARREGAR_LISTA_OS(ModeloGrade& GRADE, const FiltroLista& filtro, const QDate
             services::portoes::textoData(rs["DT_FIN"]),
             celula(rs["STATUS"]),
         };
-        for (int c = 0; c < 27; ++c) GRADE.setTextMatrix(linha, c, celulas[c]);
-    });
+        linhas.push_back({celulas, celula(rs["NR_OS"])});
+    }
+    return linhas;
 }
 
 std::optional<long long> BUSCAR_OS_52S_ENTRADA(const QString& IBM_52S)
@@ -451,7 +453,7 @@ Pedacos52S CORTAR_52S(const QString& etiqueta)
     return {etiqueta.mid(3, 7), etiqueta.mid(14, 2), etiqueta.mid(16, 2), etiqueta.mid(19, 3)};
 }
 
-int CARREGAR_GRID52S(ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QString>& CTRL)
+void AJUSTAR_GRADE_52S(ModeloGrade& GRADE)
 {
     static const grade::Coluna COLUNAS[] = {
         {"OS", 1000, grade::CENTRO},
@@ -468,7 +470,11 @@ int CARREGAR_GRID52S(ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QStrin
         {"CEI", 1500, 0},
     };
     layout(GRADE, COLUNAS);
-    CTRL.clear();
+}
+
+std::vector<LinhaListaOs> LER_LINHAS_52S(const Pedacos52S& p)
+{
+    std::vector<LinhaListaOs> linhas;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.CTRL, A.NR_CTRL, A.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO, B.OCC, "
                        "A.CTRL_INTERNO, A.SERIE_PECA, A.NR_FISCAL, N.NR_DF, N.DT_DF, A.CEI "
@@ -479,9 +485,8 @@ int CARREGAR_GRID52S(ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QStrin
                        "WHERE A.PN_CLIENTE = ? AND A.ANO = ? AND A.WEK = ? AND A.SEQ = ? "
                        "ORDER BY A.CTRL, A.NR_CTRL"),
         {p.pn, p.ano, p.wek, p.seq});
-    return encherLinhas(GRADE, rs, [&](int linha, int) {
-        CTRL.push_back(rs["CTRL"].textoBruto());
-        const QString celulas[12] = {celula(rs["NR_CTRL"]),
+    for (; !rs.eof(); rs.moveNext()) {
+        const QStringList celulas = {celula(rs["NR_CTRL"]),
                                      celula(rs["PN_CLIENTE"]),
                                      celula(rs["CODIGO"]),
                                      celula(rs["NOME_PRODUTO"]),
@@ -493,8 +498,9 @@ int CARREGAR_GRID52S(ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QStrin
                                      mascarado(rs["NR_DF"], QStringLiteral("000000000")),
                                      services::portoes::textoData(rs["DT_DF"]),
                                      celula(rs["CEI"])};
-        for (int c = 0; c < 12; ++c) GRADE.setTextMatrix(linha, c, celulas[c]);
-    });
+        linhas.push_back({celulas, celulas[0], rs["CTRL"].textoBruto() == QLatin1String("OS")});
+    }
+    return linhas;
 }
 
 }  // namespace service::consulta

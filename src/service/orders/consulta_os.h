@@ -8,10 +8,12 @@
 // Where a join can give several rows and only the first is shown, live rows come first, then the
 // highest key, so the same order always shows the same row.
 
-#include "platform/db.h"
 #include "platform/grade.h"
+#include "platform/valor.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -30,36 +32,23 @@ struct FiltroLista {
     bool pendentes = false;  // live orders only; else every order that is not cancelled
 };
 
-// Lays GRADE out as the order list and writes one row per order and join combination, numbered
-// from 1 (product, customer, invoices, days since the order's date until HOJE, exit documents,
-// status). Answers the rows written.
-int CARREGAR_LISTA_OS(plataforma::ui::ModeloGrade& GRADE, const FiltroLista& filtro, const QDate& HOJE);
+// A line of the order list, or of the check-list lines that carry a 52S label, as the grid shows
+// it, with the order a click on it opens (`abre` false: a check-list line of no order).
+struct LinhaListaOs {
+    QStringList texto;  // the cells, column 0 first
+    QString NR_OS;
+    bool abre = true;
+    QStringList celulas() const { return texto; }
+};
+
+// The order list's lines on services::AJUSTAR_GRADE_OS_FISCAL's layout: one per order and join
+// combination, numbered from 1 (product, customer, invoices, days since the order's date until
+// HOJE, exit documents, status). An order key that is no number finds none.
+std::vector<LinhaListaOs> LER_LISTA_OS(const FiltroLista& filtro, const QDate& HOJE);
 
 // The order of the newest live goods-in ticket that carries the 52S entry label; nothing when
 // none does.
 std::optional<long long> BUSCAR_OS_52S_ENTRADA(const QString& IBM_52S);
-
-// --- the order and its sections (one row each; an empty recordset when there is none)
-
-// The order whatever its SIT_REG, with ticket, position and its texts, restriction, return note
-// and customer, account, product, sector, part-number rule, opening user and status text.
-plataforma::db::Recordset CARREGAR_OS_CONSULTA(long long NR_OS);
-// The return note with its purchase order, the order's purchase-order item and the lastro.
-plataforma::db::Recordset CARREGAR_OS_DETALHE(long long NR_OS);
-// The live order's service record, technician and parts sale.
-plataforma::db::Recordset CARREGAR_OS_LABORATORIO(long long NR_OS);
-// The position's quality-control approval (user NOME, DT_CQA, HR_CQA).
-plataforma::db::Recordset CARREGAR_OS_CTRLQ(long long NR_OS);
-// The order's restriction steps, impact report, return note's purchase order and the customer
-// process of that purchase order's item of this order.
-plataforma::db::Recordset CARREGAR_OS_RESTRICAO(long long NR_OS);
-// The order's external-repair record that is not cancelled.
-plataforma::db::Recordset CARREGAR_OS_CTRLEPF(long long NR_OS);
-// The position's packing step (NOME, DT_EMB, HR_EMB).
-plataforma::db::Recordset CARREGAR_OS_EMBALAGEM(long long NR_OS);
-// The order's exit documents: pre-note, shipment protocol and its steps, NF-e and its steps,
-// expedition, exit control and its protocol.
-plataforma::db::Recordset CARREGAR_OS_SAIDA(long long NR_OS);
 
 // The exit 52S label rebuilt from the order's check-list line ("52S", part number, "BRCE", year,
 // week, type, sequence, as stored); empty without a line or without a part number.
@@ -72,15 +61,18 @@ int CARREGAR_GRIDCTRLQ(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 int CARREGAR_GRIDOSDISPONIVEL(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 int CARREGAR_GRIDRME_OS(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 
-// The check-list lines whose part number, year, week and sequence are those of a 52S exit label
-// (the type piece is not compared), in GRADE's 52S layout; CTRL receives each row's document
-// kind ('OS' for a service order), in row order.
+// The pieces of a 52S exit label: part number, year, week and sequence.
 struct Pedacos52S {
     QString pn, ano, wek, seq;
 };
 // The pieces of a typed label by position: 4–10, 15–16, 17–18, 20–22.
 Pedacos52S CORTAR_52S(const QString& etiqueta);
-int CARREGAR_GRID52S(plataforma::ui::ModeloGrade& GRADE, const Pedacos52S& p, std::vector<QString>& CTRL);
+// The 52S layout of the result grid: "OS" … "CEI", 12 columns.
+void AJUSTAR_GRADE_52S(plataforma::ui::ModeloGrade& GRADE);
+// The check-list lines whose part number, year, week and sequence are those of the label (the
+// type piece is not compared), on the 52S layout; a line opens its document's number when the
+// document is a service order (CTRL 'OS').
+std::vector<LinhaListaOs> LER_LINHAS_52S(const Pedacos52S& p);
 
 // "name<sep1>dd/mm/yyyy<sep2>hh:mm:ss" of a step; the date or time part empty when it has none.
 QString LINHA_ETAPA(const plataforma::Valor& nome, const plataforma::Valor& data, const plataforma::Valor& hora,

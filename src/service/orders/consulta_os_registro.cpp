@@ -1,6 +1,8 @@
 #include "consulta_os_registro.h"
 
 #include "consulta_os.h"
+#include "consulta_os_leitura.h"
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "services/portoes.h"

@@ -4,7 +4,7 @@
 // shown form (nothing for Null; dates "dd/mm/yyyy", times "hh:mm:ss"); a step is one line
 // "name<sep>dd/mm/yyyy<sep>hh:mm:ss", empty where the inquiry shows none.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 #include <QString>
 
 #include <optional>

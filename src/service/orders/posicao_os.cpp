@@ -62,6 +62,13 @@ std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE)
     return candidatos;
 }
 
+QStringList LinhaCandidato::celulas() const
+{
+    const CandidatoPosicao& u = unidade;
+    return {u.NR_OS,      u.CTRL_INTERNO, acao,     u.SERIE_PECA, u.RAZAO_SOCIAL,
+            u.PARTNUMBER, QString(),      u.CODIGO, QString(),    comRmr ? u.RMR : QString()};
+}
+
 QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO)
 {
     if (PSE == 324) return QStringLiteral("R.DEV");

@@ -4,9 +4,6 @@
 // pending return items a no-repair unit may be related to, the restriction names of an item
 // situation, and the next status of the restriction process.
 
-#include "platform/db.h"
-#include "platform/valor.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +25,16 @@ std::optional<std::vector<CandidatoPosicao>> CANDIDATOS_POSICAO(long long PSE);
 // The action word a candidate row carries for the process code and the process caption chosen.
 QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO);
 
+// A unit of the candidate grid as its line shows it: the order (column 0), internal control,
+// the action word or mark (column 2: "EMITIR", "SIM" or empty), serial, customer, part number,
+// code (column 7) and, where the list carries it, the RMR (column 9).
+struct LinhaCandidato {
+    CandidatoPosicao unidade;
+    QString acao;
+    bool comRmr = true;
+    QStringList celulas() const;
+};
+
 // The order's customer as read ("" for Null): CRS and TIPO_RS of the order and CMZ of its
 // customer register.
 struct ClienteOs {
@@ -43,6 +50,9 @@ std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS);
 struct PendenciaFiscal {
     QString NR_OS, CTRL_INTERNO, SERIE_PECA;
     QString NOTA;  // "number - date" of the entry note
+    // Its line of the pending items' grid: order, internal control, serial, note (the customer's
+    // column stays empty).
+    QStringList celulas() const { return {NR_OS, CTRL_INTERNO, SERIE_PECA, NOTA}; }
 };
 std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
                                                 const QString& CRS);

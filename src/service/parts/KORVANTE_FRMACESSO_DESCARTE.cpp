@@ -102,7 +102,7 @@ std::span<const TelaAcessoPecas::ErroProcedimento> KORVANTE_FRMACESSO_DESCARTE::
 // The write-off's own process when it is opened from the bench.
 void KORVANTE_FRMACESSO_DESCARTE::identificarNaBancada()
 {
-    LBLPSE->setText(QString::number(PSE_ACESSO_ESTOQUE));
+    LBLPSE->setText(PSE_ACESSO_ESTOQUE.texto());
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::recarregarBancada()
@@ -120,7 +120,7 @@ void KORVANTE_FRMACESSO_DESCARTE::MOSTRAR_DADOS()
 
         const std::optional<CabecalhoPecas> venda = DOCUMENTO_PECAS(DocumentoDasPecas::VENDA_OS, numeroDe(LBLNRPEDIDO));
         // a sale without a type code is a service order's parts sale
-        if (venda) LBLcVDA->setText(venda->IDtVDA.value_or(QString::number(TIPO_VENDA_OS)));
+        if (venda) LBLcVDA->setText(venda->IDtVDA.value_or(TIPO_VENDA_OS.texto()));
         mostrarCabecalho(venda);
         if (!LBLCODPROD->text().isEmpty() && !LBLCODPRODSERV->text().isEmpty())
             LBLQTDDISPOQES->setText(
@@ -193,7 +193,7 @@ void KORVANTE_FRMACESSO_DESCARTE::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_DESCARTE::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(QString::number(STATUS_ENCERRADO)); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(SPS_ENCERRADO.texto()); });
 }
 
 void KORVANTE_FRMACESSO_DESCARTE::BTCONFIRMAR_Click()

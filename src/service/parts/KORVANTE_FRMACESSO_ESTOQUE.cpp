@@ -255,7 +255,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
             if (LBLENTRFORM->text() != QString::fromUtf8(i.entrform)) continue;
             BTVOLTAR->setText(QString::fromUtf8(i.voltar));
             LBLcVDA->setText(i.cVDA ? QString::number(i.cVDA) : QString());
-            LBLTE->setText(QStringLiteral("3"));
+            LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
             LBLESTOQUE->setText(ESTOQUE_REPARO);
             LBLMPEDIDO->setVisible(i.mPedido != nullptr);
             LBLNRPEDIDO->setVisible(i.mPedido != nullptr && i.numero == nullptr);
@@ -306,8 +306,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_PEDIDO, true);
             FRAPEDIDO->show();
-            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == QString::number(TIPO_VENDA_OS));
-            FRASTP->setVisible(LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP));
+            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == TIPO_VENDA_OS);
+            FRASTP->setVisible(LBLcVDA->text() == TIPO_PEDIDO_STP);
             TABGERAL->setTab(ABA_PEDIDO);
         } else if (em("ADICIONAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
@@ -461,7 +461,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDESTOQUE()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDESTOQUE()
 {
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, painel_.filtro()) == 0) {
+        if (painel_.mostrarProdutos() == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -480,8 +480,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::AJUSTAR_GRIDDADOS()
 void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDDBGRID()
 {
     armadilha("CARREGAR_GRIDDBGRID", [this] {
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
-                                          painel_.casamento()) == 0) {
+        if (painel_.mostrarOpcoes() == 0) {
             avisar(NADA_SELECIONADO);
             return;
         }
@@ -525,9 +524,9 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
         }
         OBTER_INDICE();
         LBLMOEDA->setText(G_MOEDA_PADRAO);
-        LBLcMO->setText(QStringLiteral("1"));
+        LBLcMO->setText(CMO_MOEDA_PADRAO.texto());
         LBLCOTMOEDA->setText(QStringLiteral("1,00"));
-        LBLTE->setText(QStringLiteral("3"));
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
 
         if (!LBLOS->text().isEmpty()) {
@@ -544,7 +543,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
                 LBLFCDTHR_EMISSAO->setText(d->EMITENTE);
             }
         }
-        if (LBLcVDA->text() != QString::number(TIPO_VENDA_OS)) return;
+        if (LBLcVDA->text() != TIPO_VENDA_OS) return;
         const long long codprod = numeroDe(LBLCODPROD);
         const Decimal permitida = QTDE_PERMITIDA_QES(codprod, numeroDe(LBLCODPRODSERV));
         const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), codprod);
@@ -605,7 +604,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO")) {
             if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus()))
                 return recusar({}, false, false);
-        } else if (LBLcVDA->text() == QString::number(TIPO_PEDIDO_STP)) {
+        } else if (LBLcVDA->text() == TIPO_PEDIDO_STP) {
             return recusar(QStringLiteral("ACESSO AO ESTOQUE VIA STP DESTE PRODUTO ESTA BLOQUEADO,UTILIZE A OPÇÃO "
                                           "OSVDA,MAIORES DETALHES COM O SUPERVISOR DO SUSTEMA"),
                            false, false);
@@ -618,7 +617,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                                           "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
                                           "ACESSO A PEÇA - CPPM"),
                            true, false);
-        if (LBLcVDA->text() != QString::number(TIPO_VENDA_OS)) return;
+        if (LBLcVDA->text() != TIPO_VENDA_OS) return;
         if (numeroDoRotulo(LBLQTD_PERMITIDA) <= Decimal() && *qtde > Decimal(1)) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
                          LBLQTD_SOLICITADA->text() + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
@@ -655,7 +654,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CALCULO_VALORESVENDA()
 
 void KORVANTE_FRMACESSO_ESTOQUE::ATUALIZAR_STATUS_MERIDANO()
 {
-    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
+    armadilha("ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS->setText(SPS_PEDIDO_GRAVADO.texto()); });
 }
 
 void KORVANTE_FRMACESSO_ESTOQUE::BTCONFIRMAR_Click()

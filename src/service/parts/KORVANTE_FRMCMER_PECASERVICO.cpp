@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMCMER_PECASERVICO.h"
 
 #include "service/codigos.h"
+#include "service/comum/linhas_grade.h"
 #include "service/orders/busca_os.h"
 
 #include "acesso_estoque.h"
@@ -130,11 +131,6 @@ const ChaveBusca OS{"ORDEM DE SERVIÇO",
                     "INFORME O NUMERO DA ORDEM DE SERVIÇO E E TECLE ENTER",
                     false,
                     true};
-
-QString formatarValor(const Decimal& v)
-{
-    return texto::formatar(v, QStringLiteral("###,###,##0.00"));
-}
 
 }  // namespace
 
@@ -377,7 +373,7 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
             GRIDPEDIDO->resize(GRIDPEDIDO->width(), px(ALTURA_ITENS));
             // a direct sale has no header of its own to show
             const TipoPedidoServico* t = tipo();
-            FRAPEDIDO->setVisible(t && t->codigo != 1);
+            FRAPEDIDO->setVisible(t && t->codigo != TIPO_VENDA_DIRETA);
             TABGERAL->setTab(ABA_PRODUTOS);
         };
         if (em("INICIAR")) {
@@ -435,7 +431,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
                                   : services::BUSCAR_PSE_POR_SELECAO(selecao);
         LBLPSE->setText(QString::number(pse));
         const TipoPedidoServico* t = TIPO_PEDIDO_POR_SELECAO(selecao);
-        LBLTIPOPEDIDO->setText(t ? QString::number(t->codigo) : QString());
+        LBLTIPOPEDIDO->setText(t ? t->codigo.texto() : QString());
         irPara("INFORMAR");
     });
 }
@@ -501,13 +497,13 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
     armadilha("GRIDDADOS_Click", [this] {
         // a click on the caption row leaves Row where it was: it chooses nothing
         if (GRIDDADOS->MouseRow() < 1) return;
-        const int linha = GRIDDADOS->Row();
-        if (linha < 1 || linha >= GRIDDADOS->Rows() || GRIDDADOS->TextMatrix(linha, 1).isEmpty()) return;
-        LBLNUMEROPEDIDO->setText(GRIDDADOS->TextMatrix(linha, 1));
-        LBLPEDIDO->setText(GRIDDADOS->TextMatrix(linha, 1));
-        LBLDATA->setText(GRIDDADOS->TextMatrix(linha, 2));
-        LBLRAZAOSOCIAL->setText(GRIDDADOS->TextMatrix(linha, 3));
-        LBLEMITENTE->setText(GRIDDADOS->TextMatrix(linha, 4));
+        const LinhaPedidoAberto* l = linhas::daLinha(pedidos_, GRIDDADOS->Row());
+        if (!l || l->numero().isEmpty()) return;
+        LBLNUMEROPEDIDO->setText(l->numero());
+        LBLPEDIDO->setText(l->numero());
+        LBLDATA->setText(l->pedido.DT_EM);
+        LBLRAZAOSOCIAL->setText(l->pedido.CLIENTE);
+        LBLEMITENTE->setText(l->pedido.VENDEDOR);
         irPara("MOSTRAR");
     });
 }
@@ -523,6 +519,7 @@ void KORVANTE_FRMCMER_PECASERVICO::AJUSTAR_GRIDSAIDA()
         GRIDDADOS->setCols(static_cast<int>(COLUNAS_SAIDA.size()));
         grade::disporColunas(*GRIDDADOS, COLUNAS_SAIDA, false);
         G_QTDE_LINHAS = 0;
+        pedidos_.clear();
     });
 }
 
@@ -540,24 +537,15 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
             return;
         }
         for (const PedidoAberto& p : pedidos) {
-            if (G_QTDE_LINHAS == LIMITE_LISTA) {
-                mensagem(
-                    QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
-                                   "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
-                break;
-            }
-            if (G_QTDE_LINHAS == 0) grade::prepararPrimeiraLinha(*GRIDDADOS);
-            else grade::acrescentarLinha(*GRIDDADOS);
-            const int linha = GRIDDADOS->Row();
-            ++G_QTDE_LINHAS;
-            GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
-            GRIDDADOS->setTextMatrix(linha, 1,
-                                     p.NUMERO ? texto::formatar(*p.NUMERO, QStringLiteral("000000000")) : QString());
-            GRIDDADOS->setTextMatrix(linha, 2, p.DT_EM);
-            GRIDDADOS->setTextMatrix(linha, 3, p.CLIENTE);
-            GRIDDADOS->setTextMatrix(linha, 4, p.VENDEDOR);
-            GRIDDADOS->setTextMatrix(linha, 5, p.STATUS);
+            if (static_cast<long long>(pedidos_.size()) == LIMITE_LISTA) break;
+            pedidos_.push_back({static_cast<long long>(pedidos_.size()) + 1, p});
         }
+        linhas::preencher(*GRIDDADOS, pedidos_);
+        G_QTDE_LINHAS = static_cast<long long>(pedidos_.size());
+        if (pedidos.size() > pedidos_.size())
+            mensagem(
+                QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                               "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
     });
 }
 
@@ -577,26 +565,14 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDPEDIDO()
         AJUSTAR_GRIDPEDIDO();
         const TipoPedidoServico* t = tipo();
         if (!t) return;
-        for (const ItemPedidoServico& i : ITENS_PEDIDO_SERVICO(*t, numeroPedido())) {
-            if (itens_.empty()) grade::prepararPrimeiraLinha(*GRIDPEDIDO);
-            else grade::acrescentarLinha(*GRIDPEDIDO);
-            const int linha = GRIDPEDIDO->Row();
-            GRIDPEDIDO->setTextMatrix(linha, 0, i.ITEM);
-            GRIDPEDIDO->setTextMatrix(linha, 1, i.NUMERO);
-            GRIDPEDIDO->setTextMatrix(linha, 2, i.CODIGO);
-            GRIDPEDIDO->setTextMatrix(linha, 3, i.CODPROD);
-            GRIDPEDIDO->setTextMatrix(linha, 4, i.QTDE);
-            if (t->valor) {
-                GRIDPEDIDO->setTextMatrix(linha, 5, formatarValor(i.VALOR));
-                GRIDPEDIDO->setTextMatrix(linha, 6, formatarValor(i.VALOR * i.QUANTIDADE));
-            } else {
-                GRIDPEDIDO->setTextMatrix(linha, 5, QStringLiteral("0"));
-                GRIDPEDIDO->setTextMatrix(linha, 6, QStringLiteral("0"));
-            }
+        for (const ItemPedidoServico& i : ITENS_PEDIDO_SERVICO(*t, numeroPedido()))
+            itens_.push_back({i, t->valor != nullptr});
+        linhas::preencher(*GRIDPEDIDO, itens_);
+        // the status cells show numbers to the right and texts to the left
+        for (int l = 1; l < GRIDPEDIDO->Rows(); ++l) {
+            GRIDPEDIDO->setRow(l);
             GRIDPEDIDO->setCol(7);
             GRIDPEDIDO->setCellAlignment(GERAL);
-            GRIDPEDIDO->setTextMatrix(linha, 7, i.STATUS);
-            itens_.push_back({i.nITEM, i.nCODPROD});
         }
         GRIDPEDIDO->show();
     });
@@ -657,7 +633,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
                            QString::number(item.CODPROD), diferenca))
             return recusar(QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO "), false,
                            false);
-        if (!t || (t->codigo != 9 && t->codigo != 10)) return;
+        if (!t || (t->codigo != TIPO_VENDA_OS && t->codigo != TIPO_PEDIDO_STP)) return;
 
         if (texto::numeroInicial(LBLSALDO->text()) < diferenca)
             return recusar(QStringLiteral("A QTDE INFORMADA >> ") + TXTQTDE->text() +
@@ -670,7 +646,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
                 texto::numeroInicial(LBLCODTEC->text()).paraInteiro(Arredondamento::Truncar)))
             return recusar({}, false, false);
 
-        if (t->codigo == 10) {
+        if (t->codigo == TIPO_PEDIDO_STP) {
             if (LBLBLOQUEIASTP->text() == QLatin1String("SIM")) {
                 if (mensagem(QStringLiteral("A PEÇA SOLICITADA NÃO TEM PERMISSAO PARA SOLICITAR STP ,DESEJA MESMO "
                                             "SOLICITAR ESTA PEÇA,SOLICITE A PERMISSAO DE SEU SUPERVISOR ?"),
@@ -806,7 +782,7 @@ void KORVANTE_FRMCMER_PECASERVICO::BTENCERRARPEDIDO_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         const TipoPedidoServico* t = tipo();
-        if (t && t->codigo == 1) GRAVAR_OSVDA();
+        if (t && t->codigo == TIPO_VENDA_DIRETA) GRAVAR_OSVDA();
         BTCANCELAR_Click();
     });
 }
@@ -832,7 +808,8 @@ void KORVANTE_FRMCMER_PECASERVICO::BtAbortar_Click()
 std::optional<KORVANTE_FRMCMER_PECASERVICO::LinhaItem> KORVANTE_FRMCMER_PECASERVICO::itemEscolhido() const
 {
     if (linhaItem_ < 1 || linhaItem_ > static_cast<int>(itens_.size())) return std::nullopt;
-    return itens_[static_cast<size_t>(linhaItem_ - 1)];
+    const ItemPedidoServico& i = itens_[static_cast<size_t>(linhaItem_ - 1)].item;
+    return LinhaItem{i.nITEM, i.nCODPROD};
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::carregarDadosItem(const LinhaItem& item)
@@ -862,14 +839,15 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         TABGERAL->setTab(ABA_ITEM);
         FRAMANUTENCAO->show();
         FRAMANUTENCAO->setEnabled(false);
-        LBLITEMPED->setText(GRIDPEDIDO->TextMatrix(linha, 0));
-        LBLCODIGOPECA->setText(GRIDPEDIDO->TextMatrix(linha, 2));
-        LBLDESCRPECA->setText(GRIDPEDIDO->TextMatrix(linha, 3));
-        TXTQTDE->setText(GRIDPEDIDO->TextMatrix(linha, 4));
+        const ItemPedidoServico item = itens_[static_cast<size_t>(linha - 1)].item;
+        LBLITEMPED->setText(item.ITEM);
+        LBLCODIGOPECA->setText(item.CODIGO);
+        LBLDESCRPECA->setText(item.CODPROD);
+        TXTQTDE->setText(item.QTDE);
         BTANULAR->show();
         BTALTERARITEM->show();
         // the only item of an order is not deleted; a direct sale's items are not deleted here
-        if (GRIDPEDIDO->Rows() > 2 && t && t->codigo != 1) {
+        if (GRIDPEDIDO->Rows() > 2 && t && t->codigo != TIPO_VENDA_DIRETA) {
             BTEXLUIRITEM->show();
             LBLAJUDA->setText(
                 QStringLiteral("TECLE EXCLUIR ITEM PARA EXCLUIR O ITEM ,TECLE ALTERAR ITEM PARA ALTERAR O ITEM"));
@@ -880,9 +858,9 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         LBLQTDE->setText(TXTQTDE->text());
         for (Botao* b : {BTCANCELAR, BTSAIR, BTESTOQUE, BTENCERRARPEDIDO, BTCONFIRMAR}) b->hide();
         GRIDPEDIDO->hide();
-        if (t && t->codigo == 1) MOSTRAR_ITENPEDIDO();
+        if (t && t->codigo == TIPO_VENDA_DIRETA) MOSTRAR_ITENPEDIDO();
         else FRAALTERAR->hide();
-        carregarDadosItem(itens_[static_cast<size_t>(linha - 1)]);
+        carregarDadosItem({item.nITEM, item.nCODPROD});
     });
 }
 

@@ -118,7 +118,9 @@ private:
     void recusar(const QString& texto, bool aviso, bool focoQuantidade);
 
     Variante variante_;
-    std::vector<LinhaItem> itens_;
+    // The open orders and the items the two grids show.
+    std::vector<LinhaPedidoAberto> pedidos_;
+    std::vector<LinhaItemPedido> itens_;
     int linhaItem_ = 0;  // the item grid's row picked (0: none)
 };
 

@@ -10,6 +10,7 @@
 #include "documentos_pecas.h"
 #include "service/side/TelaChaveOs.h"
 #include "pecas_stec.h"
+#include "service/comum/linhas_grade.h"
 
 #include "core/consultas.h"
 #include "dialogs/autorizacao.h"
@@ -86,7 +87,6 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"BtSair_Click", "K-0376-00102", "BtSair_Click"},
 };
 
-constexpr long long PROCESSO_INCLUIR = 61, PROCESSO_CONSULTAR = 149, PROCESSO_ALTERAR = 150;
 const QString VER = QStringLiteral("VER");
 const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
 const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
@@ -244,9 +244,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_FORMULARIO()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_OUTROFORMULARIO()
 {
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
-        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
-        LBLTE->setText(QStringLiteral("3"));
-        LBLCODESTQ->setText(QStringLiteral("3"));
+        LBLcVDA->setText(TIPO_VENDA_OS.texto());
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
+        LBLCODESTQ->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
     });
 }
@@ -331,9 +331,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBSEL_Click()
                                                             QStringLiteral("SEL"), QStringLiteral("PSE"));
         LBLPSE->setText(QString::number(pse));
         // another process keeps the action word it found
-        if (pse == PROCESSO_INCLUIR) irPara("INCLUIR");
-        else if (pse == PROCESSO_ALTERAR) irPara("ALTERAR");
-        else if (pse == PROCESSO_CONSULTAR) irPara("CONSULTAR");
+        if (pse == PSE_DEVOLUCAO_STEC_INCLUIR) irPara("INCLUIR");
+        else if (pse == PSE_DEVOLUCAO_STEC_ALTERAR) irPara("ALTERAR");
+        else if (pse == PSE_DEVOLUCAO_STEC_CONSULTAR) irPara("CONSULTAR");
         else INICIAR_TELA();
     });
 }
@@ -549,7 +549,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_GRIDESTOQUE()
                       : OPTFIM->isChecked()  ? dialogs::Casamento::Fim
                                              : dialogs::Casamento::QualquerParte;
         f.ordem = CMBORDEM->text();
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f) == 0) {
+        AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE);
+        estoque_ = LER_ESTOQUE_SERVICO(f);
+        if (ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, estoque_) == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -563,9 +565,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_GRIDESTOQUE()
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
-        const int linha = GRIDESTOQUE->Row();
-        if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return;
-        LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
+        const LinhaEstoque* linha = linhas::daLinha(estoque_, GRIDESTOQUE->Row());
+        if (!linha || GRIDESTOQUE->MouseRow() == 0) return;
+        LBLCODPROD->setText(linha->chave);
         irPara("SEL");
     });
 }
@@ -591,7 +593,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::MOSTRAR_DADOS()
             LBLMOEDA->setText(moeda.MOEDA_VDA.ehNulo() ? G_MOEDA_PADRAO : moeda.MOEDA_VDA.texto());
             LBLCOTMOEDA->setText(moeda.CFMVDA.texto());
         }
-        LBLCODESTQ->setText(QStringLiteral("3"));
+        LBLCODESTQ->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
         LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                         QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));

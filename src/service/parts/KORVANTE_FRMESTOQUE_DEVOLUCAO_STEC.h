@@ -102,6 +102,8 @@ protected:
 
 private:
     bool saindo_ = false;
+    // The products the stock grid lists.
+    std::vector<LinhaEstoque> estoque_;
     // The key kind of the order block chosen: into LBLCTRL, its name and colour into LBLMOSTRAOS.
     void escolherChaveOs();
     // The "nothing selected" box of the search.

@@ -1,11 +1,13 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 
 #include "TelaAcessoPecas.h"
 #include "devolucao_pecas.h"
 
 #include "dialogs/consulta_produto.h"
+#include "services/estoque.h"
 #include "services/fluxo_processos.h"
 #include "services/grades.h"
 #include "services/interno.h"
@@ -256,7 +258,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::MOSTRAR_OBJETOS()
             if (const ProcessoDevolucao* p = processo()) LBLcVDA->setText(QString::number(p->cVDA));
             LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                             QStringLiteral("CVDA"), QStringLiteral("TIPO_VDA")));
-            LBLTE->setText(QStringLiteral("3"));
+            LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
             LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
             AJUSTAR_GRIDPEDIDO();
             TABGERAL->setTab(ABA_DEVOLUCAO);
@@ -363,7 +365,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0375-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const ProcessoDevolucao* p = processo();
-        if (emAcao("DEVOLVER")) LBLSPS_NEW->setText(QString::number(STATUS_DEVOLVIDO));
+        if (emAcao("DEVOLVER")) LBLSPS_NEW->setText(SPS_PECA_DEVOLVIDA.texto());
         else if (emAcao("ESTORNAR") && p) LBLSPS_NEW->setText(QString::number(p->SPS_ABERTO));
     });
 }
@@ -394,8 +396,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::GRIDDEVOLUCAO_Click()
 {
     trap("K-0375-00011", "GRIDDEVOLUCAO_Click", [this] {
         // an empty list, or its caption row, chooses nothing
-        if (GRIDDEVOLUCAO->Rows() < 2 || GRIDDEVOLUCAO->Row() < 1 || GRIDDEVOLUCAO->MouseRow() == 0) return;
-        LBLIDpedido->setText(GRIDDEVOLUCAO->TextMatrix(GRIDDEVOLUCAO->Row(), 0));
+        const LinhaPecasOs* item = linhas::daLinha(devolucao_, GRIDDEVOLUCAO->Row());
+        if (!item || GRIDDEVOLUCAO->MouseRow() == 0) return;
+        LBLIDpedido->setText(item->chave);
         irPara("SEL");
     });
 }
@@ -549,7 +552,10 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDPEDIDO()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::AJUSTAR_GRIDDEVOLUCAO()
 {
-    trap("K-0375-00023", "AJUSTAR_GRIDDEVOLUCAO", [this] { AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDDEVOLUCAO); });
+    trap("K-0375-00023", "AJUSTAR_GRIDDEVOLUCAO", [this] {
+        AJUSTAR_GRADE_OSVDA_PEDIDO(*GRIDDEVOLUCAO);
+        devolucao_.clear();
+    });
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
@@ -560,8 +566,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
         if (!p) return;
         // the technician's own parts only
         const long long cus = core::SESSAO().cus();
-        if (p->PSE == PSE_DEVOLUCAO_VENDA_OS) CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus);
-        else CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus);
+        devolucao_ = (p->PSE == PSE_DEVOLUCAO_VENDA_OS ? CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus)
+                                                       : CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus))
+                         .itens;
     });
 }
 

@@ -80,6 +80,7 @@ private:
     void voltarAoInicio();
 
     ConclusaoDevolucao conclusao_;  // what the last conclusion wrote, or why it wrote nothing
+    std::vector<LinhaPecasOs> devolucao_;  // the parts the return grid lists
 };
 
 }  // namespace service

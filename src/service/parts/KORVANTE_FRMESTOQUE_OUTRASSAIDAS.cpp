@@ -6,6 +6,7 @@
 #include "grades_pecas.h"
 #include "outras_saidas.h"
 
+#include "services/estoque.h"
 #include "services/fluxo_processos.h"
 #include "services/grades.h"
 #include "services/interno.h"
@@ -285,7 +286,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_OBJETOS()
             TABGERAL->setTabVisible(ABA_VENDA, true);
             FRAPEDIDO_OUTROS->show();
             FRAPEDIDO_JUSTIFICATIVA->show();
-            if (LBLPSE->text() == QString::number(PROCESSO_SAIDA_OS_ENCERRADA)) {
+            if (LBLPSE->text() == PROCESSO_SAIDA_OS_ENCERRADA) {
                 TABGERAL->setTabVisible(ABA_OS, true);
                 FRAORDEMSERVICO->show();
             }
@@ -337,10 +338,10 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CMBSEL_Click()
         const long long pse = numeroDe(LBLPSE);
         if (pse == PROCESSO_SAIDA_SIPG) {
             LBLPROCESSO->setText(QStringLiteral("SIPG"));
-            LBLCODVDA->setText(QStringLiteral("99"));
+            LBLCODVDA->setText(TIPO_VENDA_OUTRAS_SAIDAS.texto());
         } else if (pse == PROCESSO_SAIDA_OS_ENCERRADA) {
             LBLPROCESSO->setText(QStringLiteral("CTRLI"));
-            LBLCODVDA->setText(QStringLiteral("9"));
+            LBLCODVDA->setText(TIPO_VENDA_OS.texto());
         }
         INICIAR_TELA();
     });
@@ -426,7 +427,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         lido(LBLIBM, &O::IBM, "N");
         lido(LBLPNCORRETO, &O::PN_DIVERGE);
         // a stock unit has no customer: the party of the last order shown stays
-        if (os->nCCSP == 45) {
+        if (os->nCCSP == CCSP_ESTOQUE) {
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
             lido(LBLCLIENTE, &O::RAZAO_SOCIAL);
@@ -448,8 +449,8 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
                                    QStringLiteral("-") + plataforma::regras::agoraTexto());
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
-        LBLTE->setText(QStringLiteral("3"));
-        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
+        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(TIPO_VENDA_OS.texto());
         LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                         QStringLiteral("cVDA"), QStringLiteral("TIPO_VDA")));
     });
@@ -494,8 +495,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
         const long long pse = numeroDe(LBLPSE);
-        const bool vendaEncerrada =
-            LBLPSE->text() == QLatin1String(PSE_BANCADA_RETIRAR) || pse == PROCESSO_SAIDA_OS_ENCERRADA;
+        const bool vendaEncerrada = LBLPSE->text() == PSE_BANCADA_RETIRAR || pse == PROCESSO_SAIDA_OS_ENCERRADA;
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("S.TECNICO");
         entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");

@@ -24,8 +24,6 @@ namespace service {
 
 namespace {
 
-constexpr long long PROCESSO_NOVO = 1460;
-constexpr long long PROCESSO_CONSULTAR = 1461;
 const QString AJUDA_NOVO = QStringLiteral("INFORME OS DADOS BASICO PARA INICIAR A SOLICITAÇÃO DE PEÇA.");
 
 long long numeroDe(const QLabel* rotulo)
@@ -150,8 +148,8 @@ void KORVANTE_FRMSTPECA::CMBSEL_Click()
         if (!guardarProcessoEscolhido()) return;
         const long long pse = numeroDe(LBLPSE);
         // another process keeps the action word it found
-        if (pse == PROCESSO_NOVO) irPara("NOVO");
-        else if (pse == PROCESSO_CONSULTAR) irPara("CONSULTAR");
+        if (pse == PSE_STP_NOVO) irPara("NOVO");
+        else if (pse == PSE_STP_CONSULTAR) irPara("CONSULTAR");
         else INICIAR_TELA();
     });
 }
@@ -213,10 +211,10 @@ void KORVANTE_FRMSTPECA::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("NOVO")) {
             pedido(true);
             LBLNR_STP->setText(QStringLiteral("NOVO"));
-            LBLIDeVDA->setText(QStringLiteral("5"));
+            LBLIDeVDA->setText(IDEVDA_PEDIDO_STP.texto());
             LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDeVDA, QStringLiteral("vendaztr_idespecie"),
                                                             QStringLiteral("IDeVDA"), QStringLiteral("ESPECIE_VDA")));
-            LBLTE->setText(QStringLiteral("3"));
+            LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
             LBLTIPOESTOQUE->setText(QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO"));
             TABGERAL->setTab(ABA_PEDIDO);
             setTabIndex(TXTOBSESRVACAO, 0);
@@ -261,7 +259,7 @@ void KORVANTE_FRMSTPECA::BTPECA_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = LBLFORMULARIO->text();
-        entrega.cVDA = QString::number(TIPO_PEDIDO_STP);
+        entrega.cVDA = TIPO_PEDIDO_STP.texto();
         entrega.NRPEDIDO = LBLPedSERV->text();
         entrega.chamador = this;
         auto& estoque = Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>();
@@ -349,7 +347,7 @@ void KORVANTE_FRMSTPECA::CARREGAR_GRIDPEDIDO()
         if (LBLNR_STP->text().isEmpty() || LBLNR_STP->text() == QLatin1String("NOVO")) return;
         AJUSTAR_GRIDPEDIDO();
         // the items of a request are listed for the new-request process only
-        const TotaisPedidoOs totais = numeroDe(LBLPSE) == PROCESSO_NOVO
+        const TotaisPedidoOs totais = numeroDe(LBLPSE) == PSE_STP_NOVO
                                           ? CARREGAR_GRADE_ITENS_STP(*GRIDPEDIDO, numeroDe(LBLNR_STP))
                                           : TotaisPedidoOs{};
         if (totais.linhas == 0) {
@@ -415,8 +413,7 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA()
 
 void KORVANTE_FRMSTPECA::ATUALIZAR_STATUS_MERIDANO()
 {
-    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO",
-         [this] { LBLSPS_NEW->setText(QString::number(SPS_PEDIDO_GRAVADO)); });
+    trap("K-0162-00017", "ATUALIZAR_STATUS_MERIDANO", [this] { LBLSPS_NEW->setText(SPS_PEDIDO_GRAVADO.texto()); });
 }
 
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_STP()

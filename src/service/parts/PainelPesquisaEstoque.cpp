@@ -1,5 +1,7 @@
 #include "PainelPesquisaEstoque.h"
 
+#include "service/comum/linhas_grade.h"
+
 #include "core/consultas.h"
 #include "services/combos.h"
 
@@ -107,6 +109,20 @@ bool PainelPesquisaEstoque::escolherRegra()
     return true;
 }
 
+long long PainelPesquisaEstoque::mostrarProdutos()
+{
+    AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE);
+    linhas = LER_ESTOQUE_SERVICO(filtro());
+    return ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhas);
+}
+
+long long PainelPesquisaEstoque::mostrarOpcoes()
+{
+    AJUSTAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE);
+    linhas = LER_OPCOES_ESTOQUE(CMBCSTESTOQUE->text(), TXTPESQUISA->text(), casamento());
+    return ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhas);
+}
+
 void PainelPesquisaEstoque::responderClique(const std::function<void()>& recarregar,
                                             const std::function<void()>& escolher)
 {
@@ -125,13 +141,13 @@ void PainelPesquisaEstoque::responderClique(const std::function<void()>& recarre
 PainelPesquisaEstoque::Clique PainelPesquisaEstoque::cliqueGrade()
 {
     // a click on the header row leaves the current row where it was: it chooses nothing
-    const int linha = GRIDESTOQUE->Row();
-    if (linha < 1 || GRIDESTOQUE->MouseRow() == 0) return Clique::NADA;
-    if (GRIDESTOQUE->TextMatrix(linha, 0) == MARCA_OPCAO) {
-        LBLCODPROCURA->setText(GRIDESTOQUE->TextMatrix(linha, 2));
+    const LinhaEstoque* linha = linhas::daLinha(linhas, GRIDESTOQUE->Row());
+    if (!linha || GRIDESTOQUE->MouseRow() == 0) return Clique::NADA;
+    if (linha->opcao) {
+        LBLCODPROCURA->setText(linha->chave);
         return Clique::OPCAO;
     }
-    LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 5));
+    LBLCODPROD->setText(linha->chave);
     return Clique::PECA;
 }
 

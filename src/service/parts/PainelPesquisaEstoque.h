@@ -12,6 +12,7 @@
 #include "platform/controles.h"
 
 #include <functional>
+#include <vector>
 
 namespace service {
 
@@ -99,6 +100,14 @@ struct PainelPesquisaEstoque {
     // The part-number rule chosen: its code into LBLcPARTN (empty when not found); the part number
     // is emptied. False when no rule is chosen (nothing changes).
     bool escolherRegra();
+
+    // The lines GRIDESTOQUE shows, as the last list wrote them.
+    std::vector<LinhaEstoque> linhas;
+    // The grid laid out and filled with the products the panel's filter selects, or with the
+    // option rows of the chosen mode's register whose name matches the name typed; answers how
+    // many lines it shows.
+    long long mostrarProdutos();
+    long long mostrarOpcoes();
 
     // What a click on the grid chose: nothing (the header), an option row (its code becomes the
     // criterion: list its products) or a part (it becomes LBLCODPROD: show it).

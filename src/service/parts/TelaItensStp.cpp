@@ -1,5 +1,6 @@
 #include "TelaItensStp.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 
 #include "acesso_descarte.h"
@@ -8,6 +9,7 @@
 
 #include "core/consultas.h"
 #include "core/sessao.h"
+#include "services/estoque.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -80,8 +82,8 @@ void TelaItensStp::IDENTIFICAR_OUTROFORMULARIO()
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {
         if (LBLENTRFORM->text() != QLatin1String("TECNICO")) return;
         BTVOLTAR->setText(QStringLiteral("TÉCNICO"));
-        LBLcVDA->setText(QString::number(TIPO_VENDA_OS));
-        LBLTE->setText(QStringLiteral("3"));
+        LBLcVDA->setText(TIPO_VENDA_OS.texto());
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
         LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
         identificarNaBancada();
@@ -195,17 +197,20 @@ void TelaItensStp::BTPESQUISAR_Click()
 
 void TelaItensStp::AJUSTAR_GRIDESTOQUE_STP()
 {
-    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] { AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true); });
+    armadilha("AJUSTAR_GRIDESTOQUE_STP", [this] {
+        AJUSTAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, true);
+        itensStp_.clear();
+    });
 }
 
 void TelaItensStp::CARREGAR_GRIDESTOQUE()
 {
     armadilha("CARREGAR_GRIDESTOQUE", [this] {
         const QString ordem = CMBORDEM->text();
-        CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
-                                   ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
-                                   : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
-                                                                        : OrdemEstoqueStp::NENHUMA);
+        itensStp_ = CARREGAR_GRADE_ESTOQUE_STP(*GRIDESTOQUE, core::SESSAO().cus(), true,
+                                               ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
+                                               : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
+                                                                                    : OrdemEstoqueStp::NENHUMA);
         GRIDESTOQUE->setEnabled(true);
         GRIDESTOQUE->show();
     });
@@ -215,9 +220,9 @@ void TelaItensStp::GRIDESTOQUE_Click()
 {
     armadilha("GRIDESTOQUE_Click", [this] {
         // the caption row, or a grid without items, picks nothing
-        const int linha = GRIDESTOQUE->Row();
-        if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
-        LBLIDpSTP->setText(GRIDESTOQUE->TextMatrix(linha, 9));
+        const LinhaPecasOs* item = linhas::daLinha(itensStp_, GRIDESTOQUE->Row());
+        if (!item || GRIDESTOQUE->MouseRow() == 0) return;
+        LBLIDpSTP->setText(item->chave);
         irPara("SEL");
     });
 }
@@ -246,7 +251,7 @@ bool TelaItensStp::mostrarItem()
             LBLvAQCPRA->setText(texto::formatar(p->vAQCPRA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
         }
     }
-    LBLTE->setText(QStringLiteral("3"));
+    LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
     LBLESTOQUE->setText(ESTOQUE_REPARO);
     return item.has_value();
 }

@@ -7,6 +7,7 @@
 // The colour legend, the item's hidden labels and the document header's labels are theirs too.
 
 #include "TelaAcessoPecas.h"
+#include "grades_pecas.h"
 
 namespace service {
 
@@ -60,6 +61,8 @@ protected:
 
 private:
     QString nomeLogico_;
+    // The request items the stock grid lists.
+    std::vector<LinhaPecasOs> itensStp_;
 };
 
 }  // namespace service

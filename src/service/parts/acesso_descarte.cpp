@@ -1,6 +1,7 @@
 #include "acesso_descarte.h"
 
 #include "documentos_pecas.h"
+#include "documentos_pecas_leitura.h"
 
 #include "service/codigos.h"
 

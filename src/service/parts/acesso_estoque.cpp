@@ -1,5 +1,7 @@
 #include "acesso_estoque.h"
+#include "acesso_estoque_leitura.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/comum/valor_lido.h"
 
 #include "core/conexao.h"
@@ -211,9 +213,8 @@ void AJUSTAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE)
     GRADE.setCol(0);
 }
 
-long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque& f)
+std::vector<LinhaEstoque> LER_ESTOQUE_SERVICO(const FiltroEstoque& f)
 {
-    AJUSTAR_GRADE_ESTOQUE_SERVICO(GRADE);
     const ColunasTipo tipo = colunasDoTipo(f.TE);
     QString ordem;
     for (const Ordem& o : ORDENS)
@@ -272,15 +273,26 @@ long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque
         core::ConexaoDoEscopo conexao(MERIDANO);
         rs = G_CONEXAO.consultar(G_SQL, valores);
     }
-    if (rs.eof()) return 0;
-    long long linhas = 0;
-    GRADE.setVisible(false);
-    for (; !rs.eof(); rs.moveNext(), ++linhas) {
-        grade::acrescentarLinha(GRADE);
-        grade::escreverCampos(GRADE, rs, CAMPOS_PRODUTO);
-    }
-    GRADE.setVisible(true);
+    std::vector<LinhaEstoque> linhas;
+    std::vector<QStringList> celulas = grade::celulasDosCampos(rs, CAMPOS_PRODUTO);
+    for (size_t i = 0; !rs.eof(); rs.moveNext(), ++i)
+        linhas.push_back({false, rs["CODPROD"].texto(), std::move(celulas[i])});
     return linhas;
+}
+
+long long ESCREVER_GRADE_ESTOQUE(ModeloGrade& GRADE, const std::vector<LinhaEstoque>& linhas)
+{
+    if (linhas.empty()) return 0;
+    GRADE.setVisible(false);
+    service::linhas::preencher(GRADE, linhas);
+    GRADE.setVisible(true);
+    return static_cast<long long>(linhas.size());
+}
+
+long long CARREGAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE, const FiltroEstoque& f)
+{
+    AJUSTAR_GRADE_ESTOQUE_SERVICO(GRADE);
+    return ESCREVER_GRADE_ESTOQUE(GRADE, LER_ESTOQUE_SERVICO(f));
 }
 
 void AJUSTAR_GRADE_OPCOES_ESTOQUE(ModeloGrade& GRADE)
@@ -290,25 +302,14 @@ void AJUSTAR_GRADE_OPCOES_ESTOQUE(ModeloGrade& GRADE)
     GRADE.setCol(0);
 }
 
-long long CARREGAR_GRADE_OPCOES_ESTOQUE(ModeloGrade& GRADE, const QString& modo, const QString& texto,
-                                        dialogs::Casamento casamento)
+std::vector<LinhaEstoque> LER_OPCOES_ESTOQUE(const QString& modo, const QString& texto, dialogs::Casamento casamento)
 {
-    AJUSTAR_GRADE_OPCOES_ESTOQUE(GRADE);
+    std::vector<LinhaEstoque> linhas;
     const dialogs::ListaClassificada* lista = dialogs::LISTA_CLASSIFICADA(modo);
-    if (!lista) return 0;
-    const std::vector<dialogs::LinhaClassificacao> linhas = dialogs::PESQUISAR_CLASSIFICACOES(modo, texto, casamento);
-    if (linhas.empty()) return 0;
-    GRADE.setVisible(false);
-    for (const dialogs::LinhaClassificacao& l : linhas) {
-        grade::acrescentarLinha(GRADE);
-        const int r = GRADE.Row();
-        GRADE.setTextMatrix(r, 0, MARCA_OPCAO);
-        GRADE.setTextMatrix(r, 1, lista->palavra);
-        GRADE.setTextMatrix(r, 2, l.codigo);
-        GRADE.setTextMatrix(r, 3, l.nome);
-    }
-    GRADE.setVisible(true);
-    return static_cast<long long>(linhas.size());
+    if (!lista) return linhas;
+    for (const dialogs::LinhaClassificacao& l : dialogs::PESQUISAR_CLASSIFICACOES(modo, texto, casamento))
+        linhas.push_back({true, l.codigo, {MARCA_OPCAO, lista->palavra, l.codigo, l.nome}});
+    return linhas;
 }
 
 void COLORIR_GRADE_OPCOES(ModeloGrade& GRADE, const QString& modo)

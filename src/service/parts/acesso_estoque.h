@@ -16,11 +16,11 @@
 
 #include "dialogs/consulta_produto.h"
 
-#include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -99,16 +99,29 @@ struct FiltroEstoque {
     // the window's modes (the condition of `modo`)
     const ModoPesquisa* (*modos)(const QString&) = MODO_PESQUISA_ESTOQUE;
 };
+// A line of the product list or of an option list, as the grid shows it, with its key: the
+// product's CODPROD, or the option's code (an option row lists that entry's products).
+struct LinhaEstoque {
+    bool opcao = false;
+    QString chave;
+    QStringList texto;  // the grid's cells, column 0 first
+    QStringList celulas() const { return texto; }
+};
+
 // The product layout: "CÓDIGO", "DESCRIÇÃO DA PEÇA", "DISPONIVEL", "PEDIDO", "ESTOQUE", "CODPROD".
 void AJUSTAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the active stock products the filter selects; answers how many.
-long long CARREGAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE, const FiltroEstoque& filtro);
+// The active stock products the filter selects.
+std::vector<LinhaEstoque> LER_ESTOQUE_SERVICO(const FiltroEstoque& filtro);
 // The option layout: "PESQUISAR", "OPCAO", "CODIGO", "DESCRIÇÃO".
 void AJUSTAR_GRADE_OPCOES_ESTOQUE(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the live entries of the direct-grid mode's register whose name
-// matches; answers how many.
-long long CARREGAR_GRADE_OPCOES_ESTOQUE(plataforma::ui::ModeloGrade& GRADE, const QString& modo, const QString& texto,
-                                        dialogs::Casamento casamento);
+// The live entries of the direct-grid mode's register whose name matches, each an option row
+// (MARCA_OPCAO, the mode's word, the code, the name).
+std::vector<LinhaEstoque> LER_OPCOES_ESTOQUE(const QString& modo, const QString& texto, dialogs::Casamento casamento);
+// The lines below the grid's caption row, one grid row each (the grid hidden while they are
+// written, shown again); answers how many.
+long long ESCREVER_GRADE_ESTOQUE(plataforma::ui::ModeloGrade& GRADE, const std::vector<LinhaEstoque>& linhas);
+// Lays the grid out and lists the active stock products the filter selects; answers how many.
+long long CARREGAR_GRADE_ESTOQUE_SERVICO(plataforma::ui::ModeloGrade& GRADE, const FiltroEstoque& filtro);
 // Every cell of rows 1 on takes the mode's colour (a mode without one changes nothing); the
 // current cell is left on the last one.
 void COLORIR_GRADE_OPCOES(plataforma::ui::ModeloGrade& GRADE, const QString& modo);
@@ -120,13 +133,6 @@ std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QS
 
 // --- what the windows show of a part, a service order and a document
 
-// The active product with its stock attributes, counters, price, currency, production kind,
-// warranty, units, origin, limits and technical control (one row; empty when none): CODIGO,
-// NOME_PRODUTO, uCOM, ORIG, uTRIB, QTD_ATUAL, QTD_ER, QTD_PEDIDO, QTD_STP, QTD_SALDO, NCM,
-// PARTNUMBER, cPE, cMAR, cCATEG, CG, GARANTIA, CT_VAL, CEM, PRECO_VDA, PRECO_RVDA, vAQCPRA, QMS,
-// BSTP, CPPN, ATP, LPO, QES, CLSTP, QTD_LSTP, QTD_MIN, QTD_MAX.
-plataforma::db::Recordset DETALHE_PECA(long long CODPROD);
-
 // A part as the stock windows show it: each column's text as read (nothing for Null) and the
 // numbers the windows compute with.
 struct PecaEstoque {
@@ -135,16 +141,12 @@ struct PecaEstoque {
         CLSTP, QTD_LSTP;
     std::optional<plataforma::Decimal> PRECO_VDA, vAQCPRA, QTDE_QMS;  // QTDE_QMS: QMS as a number
 };
-// The active part of DETALHE_PECA; nothing when there is none.
+// The active part with its stock attributes, counters, price and limits; nothing when there is none.
 std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD);
 
-// The service order with the unit's product, its first customer part number and rule, the
-// position's technician and the customer of the receipt's inbound document (one row; empty
-// when the order is not found): NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, CF_TEC, CODIGO,
-// NOME_PRODUTO, PN_CLIENTE, PARTN, RAZAO_SOCIAL.
-plataforma::db::Recordset DADOS_OS_PECAS(long long NR_OS);
-
-// The service order of DADOS_OS_PECAS as the windows show it: each text as read (nothing for Null).
+// The service order as the windows show it (the unit's product, its first customer part number
+// and rule, the position's technician and the customer of the receipt's inbound document): each
+// text as read (nothing for Null).
 struct OsPecas {
     std::optional<QString> NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, CF_TEC, CODIGO, NOME_PRODUTO, PN_CLIENTE, PARTN,
         RAZAO_SOCIAL;
@@ -155,11 +157,6 @@ std::optional<OsPecas> OS_PECAS(long long NR_OS);
 // The document the parts go to: a temporary order by PedServ, or a service order's parts sale
 // by its number.
 enum class DocumentoDasPecas { PEDIDO_TEMP, VENDA_OS };
-// Its header (one live row; empty when none): IDtVDA (for a sale its cVDA, else its IDtVDA),
-// TIPO_VDA, NOME (the issuer), DT_EM, HR_EM.
-plataforma::db::Recordset CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero);
-// The issuer as the windows show it: "NOME-DD/MM/YYYY-HH:MM:SS", shorter as the values lack.
-QString EMITENTE_DOCUMENTO(const plataforma::db::Recordset& cabecalho);
 
 // The header of the document the parts go to as the windows show it.
 struct CabecalhoPecas {
@@ -168,7 +165,7 @@ struct CabecalhoPecas {
     QString DT_EM, HR_EM;           // "dd/MM/yyyy" and "HH:mm:ss", "" for Null
     QString EMITENTE;               // as EMITENTE_DOCUMENTO gives it
 };
-// The header of CABECALHO_DOCUMENTO_PECAS; nothing when there is none.
+// The header of the document (one live row); nothing when there is none.
 std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numero);
 
 // The quantity of the part permitted per service order for the unit's product (live row of
@@ -213,9 +210,7 @@ enum class ResultadoEscolha {
     PEDIDO_FECHADO,    // the temporary order is not open (129) or not there
     ESTOQUE_RECUSADO,  // the stock counters refused the quantity
 };
-// The quantity added to the temporary order's live item `existente` (a row with its IDpPedServ;
-// its quantities that hold a value are raised, the rest kept) or, when it is empty, a new item
-// numbered under the numbering lock. Runs on the connection the caller holds open.
+// An item added to a temporary order (ACRESCENTAR_ITEM_PEDIDO_TEMP, acesso_estoque_leitura.h).
 struct AcrescimoPedidoTemp {
     long long PedServ = 0;
     plataforma::Valor NR_STP;  // the parts request and its item the units come from (Null: none)
@@ -226,7 +221,6 @@ struct AcrescimoPedidoTemp {
     plataforma::Valor vUnCom;
     long long SPS = 0;
 };
-void ACRESCENTAR_ITEM_PEDIDO_TEMP(const plataforma::db::Recordset& existente, const AcrescimoPedidoTemp& item);
 
 // One pick, all or nothing: with the order's header locked, the quantity merged into the
 // order's open item of the part (not closed, 999) or a new item numbered under the numbering

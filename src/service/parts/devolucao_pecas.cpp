@@ -187,7 +187,7 @@ long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO ESTOQUE_DEV (cVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                        "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-        {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), STATUS_DEVOLVIDO});
+        {cVDA, texto(OBSERVACAO), usuario(), hoje(), agora(), SPS_PECA_DEVOLVIDA.valor()});
 }
 
 std::optional<QString> DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE,
@@ -211,7 +211,8 @@ std::optional<QString> DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DE
     G_SQL = QStringLiteral(
         "INSERT INTO ESTOQUE_DEV_ARQPEDIDO (NR_DEV, ITEM, CTRL, NR_CTRL, CODPROD, QTDE, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {NR_DEV, item, QString::fromLatin1(p.chave), CHAVE, CODPROD, QTDE, STATUS_DEVOLVIDO});
+    G_CONEXAO.executar(G_SQL,
+                       {NR_DEV, item, QString::fromLatin1(p.chave), CHAVE, CODPROD, QTDE, SPS_PECA_DEVOLVIDA.valor()});
     const long long chave = G_CONEXAO.ultimoIdInserido();
     unidade.commit();
     if (IDpDEV) *IDpDEV = chave;
@@ -300,7 +301,7 @@ ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
         }
         if (p->comSaldo) ENCERRAR_PEDIDO_STP(origem["NUMERO"]);
     }
-    c.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, STATUS_DEVOLVIDO);
+    c.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, SPS_PECA_DEVOLVIDA);
     services::executarMeridano(QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?"),
                                {c.IDestq, NR_DEV});
     unidade.commit();
@@ -331,7 +332,7 @@ QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, const ConclusaoDevolucao& c)
     QString m = QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
                     .arg(NR_DEV)
                     .arg(c.IDestq)
-                    .arg(STATUS_COM_TEXTO(STATUS_DEVOLVIDO));
+                    .arg(STATUS_COM_TEXTO(SPS_PECA_DEVOLVIDA));
     if (c.emAberto == 1) m += QStringLiteral(" - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO");
     else if (c.emAberto > 1)
         m += QStringLiteral(" - %1 ITENS CONTINUAM COM O TECNICO COM O SALDO NÃO DEVOLVIDO").arg(c.emAberto);

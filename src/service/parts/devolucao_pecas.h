@@ -32,8 +32,6 @@ class ModeloGrade;
 
 namespace service {
 
-inline constexpr long long STATUS_DEVOLVIDO = SPS_PECA_DEVOLVIDA;
-
 // What a return process takes its items from.
 struct ProcessoDevolucao {
     long long PSE;

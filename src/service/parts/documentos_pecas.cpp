@@ -1,4 +1,5 @@
 #include "documentos_pecas.h"
+#include "documentos_pecas_leitura.h"
 
 #include "service/codigos.h"
 #include "service/comum/valores_gravacao.h"
@@ -141,8 +142,8 @@ long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valo
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO OSVDA (NR_OS, IDtVDA, CVDA, IDestq, vTotCPECA, vTotPROD, CUS, DT_EM, HR_EM, "
                        "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-        {codigo(v.NR_OS), TIPO_VENDA_OS, TIPO_VENDA_OS, codigo(v.IDestq), vTotCPECA, vTotPROD, codigo(v.CUS), hoje(),
-         agora(), codigo(v.SPS)});
+        {codigo(v.NR_OS), TIPO_VENDA_OS.valor(), TIPO_VENDA_OS.valor(), codigo(v.IDestq), vTotCPECA, vTotPROD,
+         codigo(v.CUS), hoje(), agora(), codigo(v.SPS)});
 }
 
 void ENCERRAR_OSVDA_OS(const QString& NR_OS)
@@ -152,9 +153,10 @@ void ENCERRAR_OSVDA_OS(const QString& NR_OS)
     G_SQL = QStringLiteral(
         "UPDATE OSVDA_ARQPEDIDO I INNER JOIN OSVDA H ON H.OSVDA = I.OSVDA SET I.SPS = ? "
         "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND I.SIT_REG = 'E' AND (I.SPS IS NULL OR I.SPS NOT IN (?, ?))");
-    G_CONEXAO.executar(G_SQL, {STATUS_ENCERRADO, codigo(NR_OS), SPS_PECA_DEVOLVIDA, STATUS_ENCERRADO});
+    G_CONEXAO.executar(G_SQL,
+                       {SPS_ENCERRADO.valor(), codigo(NR_OS), SPS_PECA_DEVOLVIDA.valor(), SPS_ENCERRADO.valor()});
     G_SQL = QStringLiteral("UPDATE OSVDA SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> ?)");
-    G_CONEXAO.executar(G_SQL, {STATUS_ENCERRADO, codigo(NR_OS), STATUS_ENCERRADO});
+    G_CONEXAO.executar(G_SQL, {SPS_ENCERRADO.valor(), codigo(NR_OS), SPS_ENCERRADO.valor()});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,7 +167,7 @@ long long GRAVAR_OSVDA_STP(const QString& OBSERVACAO, const QString& SPS)
     return services::inserirMeridano(
         QStringLiteral("INSERT INTO OSVDA_STP (IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                        "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-        {TIPO_PEDIDO_STP, texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
+        {TIPO_PEDIDO_STP.valor(), texto(OBSERVACAO), usuario(), hoje(), agora(), codigo(SPS)});
 }
 
 void GRAVAR_IDESTQ_OSVDA_STP(long long NR_STP, const QString& IDestq)
@@ -225,7 +227,7 @@ DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS,
     // all of it back in the stock, or settled: some of it went to a unit, the rest (if any) back
     const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS || PSE == PSE_DEVOLUCAO_STP;
     if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS || !baixado)) return {SPS_PECA_DEVOLVIDA, false, {}};
-    return {STATUS_ENCERRADO, false, {}};
+    return {SPS_ENCERRADO, false, {}};
 }
 
 DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const Recordset& item, const Decimal& QTDE)
@@ -244,7 +246,7 @@ void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
     services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
                                               "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' "
                                               "WHERE IDpSTP = ? AND SIT_REG = 'E' AND SPS = ?"),
-                               {QTDE, QTDE, IDpSTP, SPS_PECA_COM_TECNICO});
+                               {QTDE, QTDE, IDpSTP, SPS_PECA_COM_TECNICO.valor()});
 }
 
 void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
@@ -292,8 +294,8 @@ void ENCERRAR_PEDIDO_STP(const Valor& NR_STP)
         "UPDATE OSVDA_STP SET SPS = ? WHERE NR_STP = ? AND SIT_REG = 'E' AND (SPS IS NULL OR SPS <> ?) AND NOT EXISTS "
         "(SELECT 1 FROM OSVDA_STP_ARQPEDIDO I WHERE I.NR_STP = ? AND I.SIT_REG = 'E' "
         "AND (I.SPS IS NULL OR I.SPS NOT IN (?, ?)))");
-    G_CONEXAO.executar(G_SQL,
-                       {STATUS_ENCERRADO, NR_STP, STATUS_ENCERRADO, NR_STP, SPS_PECA_DEVOLVIDA, STATUS_ENCERRADO});
+    G_CONEXAO.executar(G_SQL, {SPS_ENCERRADO.valor(), NR_STP, SPS_ENCERRADO.valor(), NR_STP, SPS_PECA_DEVOLVIDA.valor(),
+                               SPS_ENCERRADO.valor()});
 }
 
 void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)

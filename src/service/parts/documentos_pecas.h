@@ -15,7 +15,8 @@
 // as Null (and matches no row). New keys are those of their own inserts; dates are today (the main
 // window's date, the clock's while it has none), times the clock's, the user the session's.
 
-#include "platform/db.h"
+#include "service/codigos.h"
+
 #include "platform/decimal.h"
 #include "platform/valor.h"
 
@@ -25,14 +26,6 @@
 #include <vector>
 
 namespace service {
-
-// Sale types (IDtVDA) of the documents.
-inline constexpr long long TIPO_VENDA_OS = 9;     // service-order parts sale
-inline constexpr long long TIPO_PEDIDO_STP = 10;  // technician's parts request
-
-// Statuses of the parts documents.
-inline constexpr long long STATUS_PEDIDO_ABERTO = 129;  // temporary order being built
-inline constexpr long long STATUS_ENCERRADO = 999;      // closed order, settled item or request
 
 // --- temporary parts order
 
@@ -124,10 +117,6 @@ struct DestinoItemPecas {
 // live item); `esgota`: the step takes all the technician still holds of it; `baixado`: some of it
 // went to a unit (written off).
 DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS, bool esgota, bool baixado);
-// The same for a request item as its locked row reads (SPS and QTD_SALDO; no row: no live item),
-// of which the step takes QTDE, part of it to a unit.
-DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const plataforma::db::Recordset& item,
-                                     const plataforma::Decimal& QTDE);
 // The status the origin items of a process stand at while the technician holds them; nothing for a
 // process that moves none.
 std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE);

@@ -1,5 +1,6 @@
 #include "grades_pecas.h"
 
+#include "service/comum/linhas_grade.h"
 #include "services/grades.h"
 #include "services/grades_campos.h"
 
@@ -25,9 +26,18 @@ namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 constexpr int ALINHAMENTO_GERAL = 9;
 
-void somar(TotaisPedidoOs& totais, const Recordset& rs)
+// The line's keys (its own key from the column `chave`) and its sums.
+LinhaPecasOs chaves(const Recordset& rs, const char* chave)
+{
+    const Valor& codprod = rs["CODPROD"];
+    return {grade::texto(rs[chave], grade::Forma::LIDO),
+            codprod.ehNulo() ? std::nullopt : std::optional<long long>(codprod.inteiro())};
+}
+
+void somar(TotaisPedidoOs& totais, const Recordset& rs, const char* chave)
 {
     ++totais.linhas;
+    totais.itens.push_back(chaves(rs, chave));
     const Valor& qtde = rs["QTDE"];
     const Valor& valor = rs["vCPECA"];
     if (!qtde.ehNulo()) totais.quantidade += qtde.decimal();
@@ -147,7 +157,7 @@ TotaisPedidoOs carregarItensVendas(ModeloGrade& GRADE, const std::vector<grade::
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, rs, campos);
-        somar(totais, rs);
+        somar(totais, rs, "IDpOSVDA");
     }
     return totais;
 }
@@ -219,7 +229,7 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, 
         GRADE.setCol(static_cast<int>(campos.size()) - 1);
         GRADE.setCellAlignment(ALINHAMENTO_GERAL);
         grade::escreverCampos(GRADE, rs, campos);
-        somar(totais, rs);
+        somar(totais, rs, "IDpPedServ");
         if (!rs["QTDE"].ehNulo() && !rs["vUnCom"].ehNulo())
             totais.venda += rs["vUnCom"].decimal() * rs["QTDE"].decimal();
     }
@@ -274,7 +284,7 @@ TotaisPedidoOs CARREGAR_GRADE_DEVOLUCAO_STP(ModeloGrade& GRADE, long long CUS)
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {CUS}); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, rs, CAMPOS_OSVDA_PEDIDO);
-        somar(totais, rs);
+        somar(totais, rs, "IDpOSVDA");
     }
     return totais;
 }
@@ -303,7 +313,8 @@ void AJUSTAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, bool COM_IDPSTP)
     grade::disporColunas(GRADE, colunas, false);
 }
 
-void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS, bool COM_IDPSTP, OrdemEstoqueStp ORDEM)
+std::vector<LinhaPecasOs> CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS, bool COM_IDPSTP,
+                                                     OrdemEstoqueStp ORDEM)
 {
     AJUSTAR_GRADE_ESTOQUE_STP(GRADE, COM_IDPSTP);
     const QString ordem = ORDEM == OrdemEstoqueStp::NOME     ? QStringLiteral("P.NOME_PRODUTO, ")
@@ -321,14 +332,17 @@ void CARREGAR_GRADE_ESTOQUE_STP(ModeloGrade& GRADE, long long CUS, bool COM_IDPS
             "WHERE A.SIT_REG = 'E' AND A.SPS = 112 AND B.CUS = ? ORDER BY %1A.NR_STP, A.IDpSTP")
             .arg(ordem),
         {CUS});
-    if (rs.eof()) return;
+    std::vector<LinhaPecasOs> linhas;
+    if (rs.eof()) return linhas;
     const std::vector<grade::Campo> campos = comChave(CAMPOS_ESTOQUE_STP, COM_IDPSTP);
     GRADE.setVisible(false);
     for (Recordset r = rs; !r.eof(); r.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, r, campos);
+        linhas.push_back(chaves(r, "IDpSTP"));
     }
     GRADE.setVisible(true);
+    return linhas;
 }
 
 void AJUSTAR_GRADE_ITENS_STP(ModeloGrade& GRADE)
@@ -352,7 +366,7 @@ TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(ModeloGrade& GRADE, long long NR_STP)
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_STP}); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         grade::escreverCampos(GRADE, rs, CAMPOS_ITENS_STP);
-        somar(totais, rs);
+        somar(totais, rs, "IDpSTP");
     }
     return totais;
 }
@@ -363,24 +377,36 @@ void AJUSTAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE)
     grade::disporColunas(GRADE, COLUNAS_ORCA_PECA, false);
 }
 
+QStringList LinhaOrcaPeca::celulas() const
+{
+    return {CODIGO, NOME_PRODUTO, QTDE, UNITARIO, TOTAL};
+}
+
+PecasOrcamento LER_ORCA_ARQRELPECA(long long NR_OS)
+{
+    PecasOrcamento p;
+    Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.CODIGO, A.QTDE, A.vUNITARIO, A.vTOTAL, "
+                       "(SELECT P.NOME_PRODUTO FROM SIS_PRODUTO P WHERE P.CODIGO = A.CODIGO "
+                       " ORDER BY P.SIT_REG <=> 'E' DESC, P.CODPROD LIMIT 1) AS NOME_PRODUTO "
+                       "FROM OS_ORCA_ARQRELPECA A WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.ITEM, A.CODIGO"),
+        {NR_OS});
+    for (const QStringList& c : grade::celulasDosCampos(rs, CAMPOS_ORCA_PECA)) {
+        p.linhas.push_back({c[0], c[1], c[2], c[3], c[4]});
+        ++p.totais.linhas;
+        if (!rs["QTDE"].ehNulo()) p.totais.quantidade += rs["QTDE"].decimal();
+        if (!rs["vTOTAL"].ehNulo()) p.totais.valor += rs["vTOTAL"].decimal();
+        rs.moveNext();
+    }
+    return p;
+}
+
 TotaisPedidoOs CARREGAR_GRADE_ORCA_ARQRELPECA(ModeloGrade& GRADE, long long NR_OS)
 {
-    TotaisPedidoOs totais;
     AJUSTAR_GRADE_ORCA_ARQRELPECA(GRADE);
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.CODIGO, A.QTDE, A.vUNITARIO, A.vTOTAL, "
-        "(SELECT P.NOME_PRODUTO FROM SIS_PRODUTO P WHERE P.CODIGO = A.CODIGO "
-        " ORDER BY P.SIT_REG <=> 'E' DESC, P.CODPROD LIMIT 1) AS NOME_PRODUTO "
-        "FROM OS_ORCA_ARQRELPECA A WHERE A.SIT_REG = 'E' AND A.NR_OS = ? ORDER BY A.ITEM, A.CODIGO");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_OS}); !rs.eof(); rs.moveNext()) {
-        grade::acrescentarLinha(GRADE);
-        grade::escreverCampos(GRADE, rs, CAMPOS_ORCA_PECA);
-        ++totais.linhas;
-        if (!rs["QTDE"].ehNulo()) totais.quantidade += rs["QTDE"].decimal();
-        if (!rs["vTOTAL"].ehNulo()) totais.valor += rs["vTOTAL"].decimal();
-    }
-    return totais;
+    const PecasOrcamento p = LER_ORCA_ARQRELPECA(NR_OS);
+    linhas::preencher(GRADE, p.linhas);
+    return p.totais;
 }
 
 }  // namespace service

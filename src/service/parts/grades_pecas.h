@@ -7,20 +7,36 @@
 
 #include "platform/decimal.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
 namespace plataforma::ui {
 class ModeloGrade;
 }
 
 namespace service {
 
+// A line a parts loader wrote, by its keys: the line's own key as its column 0 shows it (the
+// temporary item, the sale item, or the request item a return or a withdrawal takes) and its part.
+// A screen keeps them and reads a clicked line's keys from them.
+struct LinhaPecasOs {
+    QString chave;
+    std::optional<long long> CODPROD;
+};
+
 // What a parts loader counted: its lines, the sum of the quantities that hold a value, and the
 // sum of the part value × quantity where both hold one (exact decimals); the temporary order's
-// loader also sums the unit sale value × quantity (`venda`).
+// loader also sums the unit sale value × quantity (`venda`). `itens` are the lines written, in the
+// grid's order.
 struct TotaisPedidoOs {
     long long linhas = 0;
     plataforma::Decimal quantidade;
     plataforma::Decimal valor;
     plataforma::Decimal venda;
+    std::vector<LinhaPecasOs> itens;
 };
 
 // The temporary order's layout: "IDpPedServ" … "QTDE SALDO", and on the bench "NR STP" (10
@@ -57,8 +73,10 @@ void AJUSTAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, bool COM_IDPS
 // Lays the grid out and lists the live request items at 112 of the user's requests, in the order
 // asked, with the part's service-stock counter.
 enum class OrdemEstoqueStp { NOME, CODIGO, NENHUMA };
-void CARREGAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, long long CUS, bool COM_IDPSTP = false,
-                                OrdemEstoqueStp ORDEM = OrdemEstoqueStp::NOME);
+// Answers the lines written, each keyed by its request item (IDpSTP).
+std::vector<LinhaPecasOs> CARREGAR_GRADE_ESTOQUE_STP(plataforma::ui::ModeloGrade& GRADE, long long CUS,
+                                                     bool COM_IDPSTP = false,
+                                                     OrdemEstoqueStp ORDEM = OrdemEstoqueStp::NOME);
 
 // The request's item list: "ITEM" … "STATUS PROCESSO", 7 columns.
 void AJUSTAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE);
@@ -68,10 +86,20 @@ TotaisPedidoOs CARREGAR_GRADE_ITENS_STP(plataforma::ui::ModeloGrade& GRADE, long
 // The budget's parts layout: "CÓDIGO", "DESCRIÇÃO DA PEÇA", "QTDE", "UNITÁRIO", "TOTAL", all
 // centred, the caption row only.
 void AJUSTAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the live part lines of the order's budget (by line number, then
-// code): the code as stored, the name of the product of that code, the quantity as read and the
-// unit value and total in the money mask. Answers the lines, their quantities and the sum of their
-// totals (vTOTAL, exact decimals).
+// A part line of the budget as the grid shows it: the code as stored, the name of the product of
+// that code, the quantity as read and the unit value and total in the money mask.
+struct LinhaOrcaPeca {
+    QString CODIGO, NOME_PRODUTO, QTDE, UNITARIO, TOTAL;
+    QStringList celulas() const;
+};
+// The live part lines of the order's budget (by line number, then code), with their count, their
+// quantities and the sum of their totals (vTOTAL, exact decimals).
+struct PecasOrcamento {
+    std::vector<LinhaOrcaPeca> linhas;
+    TotaisPedidoOs totais;
+};
+PecasOrcamento LER_ORCA_ARQRELPECA(long long NR_OS);
+// Lays the grid out and lists those lines; answers their totals.
 TotaisPedidoOs CARREGAR_GRADE_ORCA_ARQRELPECA(plataforma::ui::ModeloGrade& GRADE, long long NR_OS);
 
 }  // namespace service

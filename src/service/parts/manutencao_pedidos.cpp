@@ -1,12 +1,13 @@
 #include "manutencao_pedidos.h"
 
-#include "acesso_estoque.h"
+#include "acesso_estoque_leitura.h"
 #include "documentos_pecas.h"
 
 #include "service/codigos.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/texto.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
 #include "services/interno.h"
@@ -26,14 +27,14 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 
 // One mapping of the kinds to their tables; the screen, the lists and the writers all read it.
 const TipoPedidoServico TIPOS[] = {
-    {9, "M09-VENDA REPARO", "OSVDA", "OSVDA", "OSVDA_ARQPEDIDO", true, "vCPECA", 120, true, "COALESCE(H.CF_VDA, H.CUS)",
-     nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)"},
-    {10, "M10-VENDA STP", "OSVDA_STP", "NR_STP", "OSVDA_STP_ARQPEDIDO", false, nullptr, 120, true,
+    {TIPO_VENDA_OS, "M09-VENDA REPARO", "OSVDA", "OSVDA", "OSVDA_ARQPEDIDO", true, "vCPECA", 120, true,
+     "COALESCE(H.CF_VDA, H.CUS)", nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)"},
+    {TIPO_PEDIDO_STP, "M10-VENDA STP", "OSVDA_STP", "NR_STP", "OSVDA_STP_ARQPEDIDO", false, nullptr, 120, true,
      "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)"},
-    {1, "M01-VENDA DIRETA", "VENDA", "nVDA", "VENDA_PEDIDO", true, "vVDAMO", 115, false, "H.CF_VDA", nullptr, nullptr,
-     nullptr},
-    {99, "M99-OUTRAS SAIDAS", "ESTOQUE_OSPE", "NR_OSPE", "ESTOQUE_OSPE_PEDIDO", true, "VCPECA", 120, false, "H.CF_VDA",
-     "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr},
+    {TIPO_VENDA_DIRETA, "M01-VENDA DIRETA", "VENDA", "nVDA", "VENDA_PEDIDO", true, "vVDAMO", 115, false, "H.CF_VDA",
+     nullptr, nullptr, nullptr},
+    {TIPO_VENDA_OUTRAS_SAIDAS, "M99-OUTRAS SAIDAS", "ESTOQUE_OSPE", "NR_OSPE", "ESTOQUE_OSPE_PEDIDO", true, "VCPECA",
+     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr},
 };
 
 QString nome(const char* identificador)
@@ -46,7 +47,7 @@ QString nome(const char* identificador)
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo)
 {
     for (const TipoPedidoServico& t : TIPOS)
-        if (t.codigo == codigo) return &t;
+        if (t.codigo.valor() == codigo) return &t;
     return nullptr;
 }
 
@@ -113,6 +114,30 @@ std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tip
     return itens;
 }
 
+QString LinhaPedidoAberto::numero() const
+{
+    return pedido.NUMERO ? plataforma::texto::formatar(*pedido.NUMERO, QStringLiteral("000000000")) : QString();
+}
+
+QStringList LinhaPedidoAberto::celulas() const
+{
+    return {QString::number(ITEM), numero(), pedido.DT_EM, pedido.CLIENTE, pedido.VENDEDOR, pedido.STATUS};
+}
+
+QStringList LinhaItemPedido::celulas() const
+{
+    auto valor = [](const Decimal& v) { return plataforma::texto::formatar(v, QStringLiteral("###,###,##0.00")); };
+    const ItemPedidoServico& i = item;
+    return {i.ITEM,
+            i.NUMERO,
+            i.CODIGO,
+            i.CODPROD,
+            i.QTDE,
+            comValor ? valor(i.VALOR) : QStringLiteral("0"),
+            comValor ? valor(i.VALOR * i.QUANTIDADE) : QStringLiteral("0"),
+            i.STATUS};
+}
+
 std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM)
 {
     G_SQL = QStringLiteral(
@@ -127,7 +152,7 @@ std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPR
 DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD)
 {
     DadosAlteracaoItem d;
-    d.TE = tipo.codigo == 1 ? services::ESTOQUE_VENDA : services::ESTOQUE_SERVICO;
+    d.TE = tipo.codigo == TIPO_VENDA_DIRETA ? services::ESTOQUE_VENDA : services::ESTOQUE_SERVICO;
     d.saldo = services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QString::number(CODPROD));
     {
         const Recordset peca = DETALHE_PECA(CODPROD);
@@ -139,7 +164,7 @@ DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long
     {
         G_SQL =
             QStringLiteral("SELECT %1 AS NR_OS, %2 AS TECNICO FROM %3 H WHERE H.%4 = ? LIMIT 1")
-                .arg(tipo.codigo == 9 ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
+                .arg(tipo.codigo == TIPO_VENDA_OS ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
                      tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL"), nome(tipo.tabela), nome(tipo.chave));
         core::ConexaoDoEscopo conexao(MERIDANO);
         const Recordset h = G_CONEXAO.consultar(G_SQL, {NUMERO});
@@ -167,7 +192,7 @@ void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, l
                 .arg(nome(tipo.itens), nome(tipo.chave),
                      pecas ? QStringLiteral(" AND SIT_REG = 'E' AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
                                  .arg(SPS_PECA_DEVOLVIDA)
-                                 .arg(STATUS_ENCERRADO)
+                                 .arg(SPS_ENCERRADO)
                            : QString());
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});

@@ -8,10 +8,13 @@
 // Every procedure opens the "MERIDANO" connection and closes and releases it before it returns;
 // every value is bound.
 
+#include "service/codigos.h"
+
 #include "platform/db.h"
 #include "platform/decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -20,7 +23,7 @@ namespace service {
 
 // A kind of order: its code on the screen, its caption in the process list and its tables.
 struct TipoPedidoServico {
-    long long codigo;      // 1, 9, 10, 99
+    plataforma::Codigo codigo;  // TIPO_VENDA_DIRETA, TIPO_VENDA_OS, TIPO_PEDIDO_STP, TIPO_VENDA_OUTRAS_SAIDAS
     const char* selecao;   // "M09-VENDA REPARO" …
     const char* tabela;    // header
     const char* chave;     // the order number in the header and in the items
@@ -47,6 +50,14 @@ struct PedidoAberto {
 // LIMITE rows; CLIENTE, VENDEDOR (the seller's name, "NÃO IDENTIFICADO" for a seller without a
 // user row, empty without a seller), STATUS (the status text, empty when none).
 std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE);
+// An open order as the order list's line shows it: its place in the list, the number in nine
+// digits (empty without one), the issue date, customer, seller and status.
+struct LinhaPedidoAberto {
+    long long ITEM = 0;
+    PedidoAberto pedido;
+    QString numero() const;
+    QStringList celulas() const;
+};
 
 // One item of an order: its texts as read and its numbers (0 for Null).
 struct ItemPedidoServico {
@@ -57,6 +68,13 @@ struct ItemPedidoServico {
 // The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; STATUS the item's
 // status text.
 std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
+// An item as the item grid's line shows it: item, order, code, the part's key, quantity, the unit
+// value and total in the money mask ("0" and "0" for a kind without values) and the status.
+struct LinhaItemPedido {
+    ItemPedidoServico item;
+    bool comValor = true;
+    QStringList celulas() const;
+};
 
 // The stored direct-sale item (VENDA_PEDIDO) of a part, as read.
 struct ItemVendaDireta {

@@ -2,6 +2,7 @@
 
 #include "nomes_pecas.h"
 
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "documentos_pecas.h"
@@ -47,7 +48,7 @@ const Legenda LEGENDAS[] = {
 void exigirPedidoAberto(long long PedServ)
 {
     core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"), PedServ, QStringLiteral("SPS"),
-                        STATUS_PEDIDO_ABERTO);
+                        STATUS_PEDIDO_ABERTO.valor());
 }
 
 }  // namespace
@@ -157,13 +158,13 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
         }
         const QString tecnico = pedido["CF_TEC"].texto();
         // the movement first (it learns the sale's number at the close), its link, then the sale
-        r.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), STATUS_SAIDA);
+        r.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), SPS_PEDIDO_GRAVADO);
         services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(r.IDestq, QStringLiteral("cVDA"), codigo(cVDA));
         const QString movimento = QString::number(r.IDestq);
         r.OSVDA =
-            GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, QString::number(STATUS_SAIDA)},
+            GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, SPS_PEDIDO_GRAVADO.texto()},
                          pedido["vTotCPECA"].decimal().arredondado(4), pedido["vTotPROD"].decimal().arredondado(4));
-        COPIAR_ITENS_ZXTEMP_OSVDA(PedServ, DocumentoPecas::VENDA_OS, r.OSVDA, STATUS_SAIDA, true);
+        COPIAR_ITENS_ZXTEMP_OSVDA(PedServ, DocumentoPecas::VENDA_OS, r.OSVDA, SPS_PEDIDO_GRAVADO.valor(), true);
         ENCERRAR_ZXTEMP_OSVDA(PedServ, movimento, cVDA, QString::number(r.OSVDA));
     });
     if (!gravado) return std::nullopt;
@@ -210,7 +211,7 @@ long long GRAVAR_ESTOQUE_OSPE(const QString& legenda)
     G_SQL = QStringLiteral(
         "INSERT INTO ESTOQUE_OSPE (NR_OSPE, TIPO_OSPE, DT_EM, HR_EM, CF_VDA, SPS, SIT_REG) "
         "VALUES (?, ?, ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {numero, tipoOspe, hoje(), agora(), usuario(), STATUS_SAIDA});
+    G_CONEXAO.executar(G_SQL, {numero, tipoOspe, hoje(), agora(), usuario(), SPS_PEDIDO_GRAVADO.valor()});
     unidade.commit();
     return numero;
 }

@@ -13,8 +13,10 @@
 // Each procedure opens the "MERIDANO" connection and closes and releases it before it returns;
 // the steps that write several rows run in one unit of work; every value is bound.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 #include "grades_pecas.h"
+
+#include "service/codigos.h"
 
 #include "platform/db.h"
 #include "platform/decimal.h"
@@ -30,11 +32,6 @@ class ModeloGrade;
 }
 
 namespace service {
-
-// The exit processes of the screen and the sale code of each.
-inline constexpr long long PROCESSO_SAIDA_SIPG = 1455;          // manager's internal request, sale code 99
-inline constexpr long long PROCESSO_SAIDA_OS_ENCERRADA = 1456;  // closed service order, sale code 9
-inline constexpr long long STATUS_SAIDA = 120;                  // the sale, its items and its movement
 
 // The exit kinds by the captions of the process list.
 enum class TipoSaida { OSVDA, SIPG, DESCARTE, STP, OUTRO };

@@ -1,7 +1,8 @@
 #include "retirada_stp.h"
 
-#include "acesso_estoque.h"
+#include "acesso_estoque_leitura.h"
 #include "documentos_pecas.h"
+#include "documentos_pecas_leitura.h"
 
 #include "service/codigos.h"
 

@@ -101,7 +101,7 @@ void KORVANTE_FRMCHAMADO::INICIAR_TELA()
 void KORVANTE_FRMCHAMADO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0031-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::number(CFS_CHAMADO));
+        LBLCFS->setText(CFS_CHAMADO.texto());
         for (const Identidade& id : IDENTIDADES) {
             if (LBLOUTROFORM->text() != QString::fromUtf8(id.contexto)) continue;
             LBLPRC->setText(QString::number(id.prc));
@@ -139,7 +139,7 @@ void KORVANTE_FRMCHAMADO::MOSTRAR_BOTOES()
                          BTCSTAR_CHAMADO, BTDETALHE_CHAMADO})
             b->hide();
         BtSair->show();
-        if (LBLPRC->text() == QString::number(PRC_CHAMADO_TECNICO)) {
+        if (LBLPRC->text() == PRC_CHAMADO_TECNICO) {
             BTCSTAR_CHAMADO->show();
             BTDETALHE_CHAMADO->show();
         }

@@ -3,6 +3,7 @@
 #include "service/codigos.h"
 
 #include "comissao.h"
+#include "service/comum/linhas_grade.h"
 
 #include "services/grades.h"
 
@@ -178,7 +179,9 @@ void KORVANTE_FRMCOMISSAO::CARREGA_GRIDDADOS()
     trap("K-0298-00012", "CARREGA_GRIDDADOS ", [this] {
         const bool pendente =
             CMBOPCAO->text() == QLatin1String("PENDENTE") && CMBSEL->text() == QLatin1String("COMISSAO");
-        totalComissao = CARREGAR_LINHAS_COMISSAO(*GRIDDADOS, G_CONSULTA, pendente);
+        const Comissoes comissoes = LER_COMISSOES(pendente);
+        totalComissao = comissoes.total;
+        linhas::preencher(*GRIDDADOS, comissoes.linhas);
     });
 }
 

@@ -256,14 +256,11 @@ void KORVANTE_FRMCONTRATO::CARREGAR_GRIDDADOS()
             GRIDDADOS->setRows(2);
             GRIDDADOS->setRow(1);
         }
-        const int linha = GRIDDADOS->Row();
-        GRIDDADOS->setTextMatrix(linha, 0, QString::number(++CONTADOR_ITEM));
-        GRIDDADOS->setTextMatrix(linha, 1, CMBPRODUTO->text());
         // the values without and with parts have no source yet: their cells stay empty
-        GRIDDADOS->setTextMatrix(linha, 4, LBLCODPROD->text());
-        GRIDDADOS->setTextMatrix(linha, 5, texto::formatarTexto(TXTVLCONTRATO->text(), MASCARA_VALOR));
-        GRIDDADOS->setTextMatrix(linha, 6, texto::formatarTexto(TXTRISCO->text(), MASCARA_VALOR));
-        GRIDDADOS->setTextMatrix(linha, 7, TXTOBS->text());
+        services::grade::escreverCelulas(
+            *GRIDDADOS, {QString::number(++CONTADOR_ITEM), CMBPRODUTO->text(), QString(), QString(), LBLCODPROD->text(),
+                         texto::formatarTexto(TXTVLCONTRATO->text(), MASCARA_VALOR),
+                         texto::formatarTexto(TXTRISCO->text(), MASCARA_VALOR), TXTOBS->text()});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "comissao.h"
 
+#include "platform/db.h"
+#include "platform/globais.h"
 #include "platform/texto.h"
 
 namespace service {
@@ -19,32 +21,25 @@ QString TEXTO_SITUACAO_COMISSAO(const Valor& SIT_COMISSAO, bool pendente)
     return QStringLiteral("VERIFICAR");
 }
 
-Decimal CARREGAR_LINHAS_COMISSAO(plataforma::ui::ModeloGrade& grade, plataforma::db::Recordset& rs, bool pendente)
+QStringList LinhaComissao::celulas() const
+{
+    return {QString(), DT_EM, NR_OS, nVDA, VALOR_Comissao, VALOR_Imposto, VALOR_TotalComissao, vPAGO, DT_Pago, POSICAO};
+}
+
+Comissoes LER_COMISSOES(bool pendente)
 {
     auto valor = [](const Valor& v) {
         return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), "##,##0.00");
     };
-    Decimal total;
-    grade.setRows(2);
-    grade.setRow(1);
-    for (; !rs.eof(); rs.moveNext()) {
-        const int linha = grade.Row();
-        grade.setTextMatrix(linha, 1, rs["DT_EM"].texto());
-        grade.setTextMatrix(linha, 2, rs["NR_OS"].texto());
-        grade.setTextMatrix(linha, 3, rs["nVDA"].texto());
-        grade.setTextMatrix(linha, 4, valor(rs["VALOR_Comissao"]));
-        grade.setTextMatrix(linha, 5, valor(rs["VALOR_Imposto"]));
-        const Valor totalComissao = rs["VALOR_TotalComissao"];
-        grade.setTextMatrix(linha, 6, valor(totalComissao));
-        if (!totalComissao.ehNulo()) total += totalComissao.decimal();
-        grade.setTextMatrix(linha, 7, valor(rs["vPAGO"]));
-        grade.setTextMatrix(linha, 8, rs["DT_Pago"].texto());
-        grade.setTextMatrix(linha, 9, TEXTO_SITUACAO_COMISSAO(rs["SIT_COMISSAO"], pendente));
-        grade.setRows(grade.Rows() + 1);
-        grade.setRow(linha + 1);
+    Comissoes c;
+    for (plataforma::db::Recordset& rs = G_CONSULTA; !rs.eof(); rs.moveNext()) {
+        const Valor total = rs["VALOR_TotalComissao"];
+        if (!total.ehNulo()) c.total += total.decimal();
+        c.linhas.push_back({rs["DT_EM"].texto(), rs["NR_OS"].texto(), rs["nVDA"].texto(), valor(rs["VALOR_Comissao"]),
+                            valor(rs["VALOR_Imposto"]), valor(total), valor(rs["vPAGO"]), rs["DT_Pago"].texto(),
+                            TEXTO_SITUACAO_COMISSAO(rs["SIT_COMISSAO"], pendente)});
     }
-    grade.setRows(grade.Rows() - 1);
-    return total;
+    return c;
 }
 
 }  // namespace service

@@ -1,12 +1,14 @@
 #pragma once
-// The rows of the service commission query: the status texts and the loader that writes the
-// commission rows of a recordset into the result grid.
+// The rows of the service commission query: the status texts and the commissions of the query's
+// rows as the result grid shows them.
 
-#include "platform/db.h"
 #include "platform/decimal.h"
-#include "platform/grade.h"
+#include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace service {
 
@@ -16,12 +18,21 @@ namespace service {
 // "ENCERRADA".
 QString TEXTO_SITUACAO_COMISSAO(const plataforma::Valor& SIT_COMISSAO, bool pendente);
 
-// Writes the commission rows from the recordset's current row on into the grid laid out for
-// them, one row per commission under the header (columns 1 to 9: date, service order, sale,
-// commission, tax, total, paid, payment date, position; amounts "##,##0.00"), every cell of a
-// row written, a Null as an empty cell. Answers the sum of the total commissions that are not
-// Null. The recordset is left at its end.
-plataforma::Decimal CARREGAR_LINHAS_COMISSAO(plataforma::ui::ModeloGrade& GRADE, plataforma::db::Recordset& RS,
-                                             bool pendente);
+// One commission as the result grid shows it in columns 1 to 9: date, service order, sale,
+// commission, tax, total, paid, payment date, position; amounts "##,##0.00", a Null an empty cell.
+struct LinhaComissao {
+    QString DT_EM, NR_OS, nVDA, VALOR_Comissao, VALOR_Imposto, VALOR_TotalComissao, vPAGO, DT_Pago, POSICAO;
+    // Column 0 empty, then the nine.
+    QStringList celulas() const;
+};
+
+struct Comissoes {
+    std::vector<LinhaComissao> linhas;
+    plataforma::Decimal total;  // the sum of the total commissions that are not Null
+};
+
+// The commissions of the query the shared rows G_CONSULTA hold, from their current row on; the
+// rows are left at their end.
+Comissoes LER_COMISSOES(bool pendente);
 
 }  // namespace service

@@ -6,6 +6,7 @@
 
 #include "service/codigos.h"
 
+#include "services/estoque.h"
 #include "platform/geometria.h"
 
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
@@ -27,7 +28,6 @@ namespace {
 const QString ESTOQUE_REPARO = QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO");
 const QString AJUDA_PECA = QStringLiteral("SELECIONE A PEÇA QUE DESEJA CONTROLAR A QTDE-PN CLIENTE");
 const QString AJUDA_QTDE = QStringLiteral("INFORME A QTDE QUE DESEJA AUTORIZAR E TECLE SALVAR");
-constexpr long long PROCESSO_CONTROLE_QTDE = 2874;
 
 long long numeroDe(const QLabel* rotulo)
 {
@@ -276,7 +276,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::Form_Load()
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("CTRLE PECA SUPERVISOR");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
-        LBLTE->setText(QStringLiteral("3"));
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         irPara("INICIAR");
     });
@@ -367,7 +367,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             ajuda(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
             FRADADOS->show();
-            LBLTE->setText(QStringLiteral("3"));
+            LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
             LBLESTOQUE->setText(ESTOQUE_REPARO);
         } else if (em("CTRLQTDE")) {
             ajuda(AJUDA_PECA);
@@ -430,8 +430,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBSEL_Click()
 {
     trap("K-0305-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(numeroDe(LBLPSE) == PROCESSO_CONTROLE_QTDE ? QStringLiteral("CTRLQTDE")
-                                                                        : QStringLiteral("CONSULTAR"));
+        LBLPROCESSO->setText(numeroDe(LBLPSE) == PSE_CONTROLE_QTDE ? QStringLiteral("CTRLQTDE")
+                                                                   : QStringLiteral("CONSULTAR"));
         INICIAR_TELA();
     });
 }
@@ -493,7 +493,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::MOSTRAR_DADOS()
                 if (CmbProducao->findText(linha) >= 0) CmbProducao->setTextValue(linha);
             }
         }
-        LBLTE->setText(QStringLiteral("3"));
+        LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
     });
 }

@@ -9,6 +9,7 @@
 // "INCLUIR" (a new pair), "ALTERAR" (the quantity of a picked pair), "CONSULTAR" (any other
 // process: only the exit). The stock search is the stock access window's, with this screen's modes.
 
+#include "controle_pecas.h"
 #include "service/parts/PainelPesquisaEstoque.h"
 #include "service/side/TelaDeProcessos.h"
 
@@ -153,6 +154,9 @@ private:
     OpcaoBusca opcaoBusca() const;
     // The chosen service product forgotten: key, labels and the quantity typed.
     void esquecerProdutoServico();
+    // The pairs and the service products the two lists show.
+    std::vector<LinhaQes> pares_;
+    std::vector<LinhaProdutoServico> produtos_;
 };
 
 }  // namespace service

@@ -4,6 +4,7 @@
 #include "KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 
 #include "controle_pecas.h"
+#include "service/comum/linhas_grade.h"
 #include "service/intake/fotos_produto.h"
 
 #include "core/consultas.h"
@@ -225,7 +226,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDESTOQUE()
     trap("K-0305-00027", "CARREGAR_GRIDESTOQUE", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, painel_.filtro()) == 0) {
+        if (painel_.mostrarProdutos() == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -243,8 +244,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDDBGRID()
     trap("K-0305-00033", "CARREGAR_GRIDDBGRID", [this] {
         FRADADOS_PRODUTO->hide();
         GRIDESTOQUE->show();
-        if (CARREGAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE, CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
-                                          painel_.casamento()) == 0) {
+        if (painel_.mostrarOpcoes() == 0) {
             avisarNadaSelecionado();
             return;
         }
@@ -331,10 +331,10 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTCANCELARQMS_Click()
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDCTRLQMS_Click()
 {
     trap("K-0305-00053", "GRIDCTRLQMS_Click", [this] {
-        const int linha = GRIDCTRLQMS->Row();
-        if (linha < 1 || linha >= GRIDCTRLQMS->Rows() || GRIDCTRLQMS->MouseRow() == 0) return;
-        TXTQMS->setText(GRIDCTRLQMS->TextMatrix(linha, 0));
-        LBLC_PROD->setText(GRIDCTRLQMS->TextMatrix(linha, 1));
+        const LinhaQes* par = linhas::daLinha(pares_, GRIDCTRLQMS->Row());
+        if (!par || GRIDCTRLQMS->MouseRow() == 0) return;
+        TXTQMS->setText(par->QMS);
+        LBLC_PROD->setText(par->C_PROD);
         if (const std::optional<ProdutoServico> p = PRODUTO_DO_PAR_QES(numeroDe(LBLC_PROD))) {
             LBLCODIGO_PRODSERV->setText(p->CODIGO);
             LBLPRODUTO->setText(p->NOME_PRODUTO);
@@ -361,14 +361,18 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::TXTQMS_KeyPress(int& KeyAscii)
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::AJUSTAR_GRIDQMS()
 {
-    trap("K-0305-00054", "AJUSTAR_GRIDQMS", [this] { AJUSTAR_GRADE_QES(*GRIDCTRLQMS); });
+    trap("K-0305-00054", "AJUSTAR_GRIDQMS", [this] {
+        AJUSTAR_GRADE_QES(*GRIDCTRLQMS);
+        pares_.clear();
+    });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDCTRLQMS()
 {
     trap("K-0305-00055", "CARREGAR_GRIDCTRLQMS", [this] {
         AJUSTAR_GRIDQMS();
-        CARREGAR_GRADE_QES(*GRIDCTRLQMS, numeroDe(LBLCODPROD));
+        pares_ = LER_QES(numeroDe(LBLCODPROD));
+        linhas::preencher(*GRIDCTRLQMS, pares_);
         GRIDCTRLQMS->show();
         GRIDCTRLQMS->setEnabled(true);
     });
@@ -544,6 +548,7 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::AJUSTAR_GRIDPRODUTO()
     trap("K-0305-00067", "AJUSTAR_GRIDPRODUTO", [this] {
         GRIDPRODUTO->show();
         AJUSTAR_GRADE_PRODUTOS_SERVICO(*GRIDPRODUTO);
+        produtos_.clear();
     });
 }
 
@@ -554,18 +559,20 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_GRIDPRODUTO()
                                      : OPTFIM_PROD->isChecked()  ? dialogs::Casamento::Fim
                                                                  : dialogs::Casamento::QualquerParte;
         GRIDPRODUTO->show();
-        if (CARREGAR_GRADE_PRODUTOS_SERVICO(*GRIDPRODUTO, TXTPESQUISA_PROD->text(), c) == 0)
-            mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
+        AJUSTAR_GRADE_PRODUTOS_SERVICO(*GRIDPRODUTO);
+        produtos_ = LER_PRODUTOS_SERVICO(TXTPESQUISA_PROD->text(), c);
+        linhas::preencher(*GRIDPRODUTO, produtos_);
+        GRIDPRODUTO->setVisible(true);
+        if (produtos_.empty()) mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
     });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::GRIDPRODUTO_Click()
 {
     trap("K-0305-00068", "GRIDPRODUTO_Click ", [this] {
-        const int linha = GRIDPRODUTO->Row();
-        if (GRIDPRODUTO->Rows() < 2 || linha < 1 || GRIDPRODUTO->MouseRow() == 0 || TXTPESQUISA_PROD->text().isEmpty())
-            return;
-        LBLC_PROD->setText(GRIDPRODUTO->TextMatrix(linha, 0));
+        const LinhaProdutoServico* produto = linhas::daLinha(produtos_, GRIDPRODUTO->Row());
+        if (!produto || GRIDPRODUTO->MouseRow() == 0 || TXTPESQUISA_PROD->text().isEmpty()) return;
+        LBLC_PROD->setText(produto->CODPROD);
         EXIBIR_TELA_PRODUTO();
     });
 }

@@ -6,6 +6,7 @@
 // and the checks (_dados), the buttons and openers (_botoes).
 
 #include "mesa_registros.h"
+#include "mesa_supervisor.h"
 #include "service/bench/TelaBancada.h"
 
 #include "registers/comum/PainelProduto.h"
@@ -209,6 +210,8 @@ private:
     static void abrir(const char* nome);
 
     long long corSituacaoItem_ = 0;
+    // The orders the work-queue list shows.
+    std::vector<LinhaFilaMesa> fila_;
 };
 
 }  // namespace service

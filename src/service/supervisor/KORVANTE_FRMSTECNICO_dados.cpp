@@ -5,6 +5,7 @@
 
 #include "service/orders/busca_os.h"
 #include "service/comum/carga_controles.h"
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 #include "mesa_supervisor.h"
 
@@ -199,9 +200,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 
         // the days since the entry; an ended order (999) without an entry date counts from today
         const auto dias = os.DIAS_DESDE_ENTRADA;
-        LBLDIAS->setText(dias                                             ? QString::number(*dias)
-                         : LBLSPS->text() == QLatin1String(SPS_ENCERRADO) ? QStringLiteral("0")
-                                                                          : QString());
+        LBLDIAS->setText(dias                              ? QString::number(*dias)
+                         : LBLSPS->text() == SPS_ENCERRADO ? QStringLiteral("0")
+                                                           : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
         MOSTRAR_DADOS_CTRLEPF();
@@ -236,22 +237,16 @@ void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
         f.cSetor = LBLcSetor->text();
         f.cDepto = LBLcDepto->text();
         f.ORDENAR = CMBORDENAR->text();
-        const std::vector<LinhaFilaMesa> fila = LER_FILA_MESA(f);
-        if (fila.empty()) {
+        fila_ = LER_FILA_MESA(f);
+        if (fila_.empty()) {
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             LBLITENSELECIONADOS->setVisible(false);
             TABGERAL->setTabVisible(ABA_RESULTADO, false);
             return;
         }
         GRIDDADOS->setRows(1);
-        for (const LinhaFilaMesa& celulas : fila) {
-            const int linha = GRIDDADOS->Rows();
-            GRIDDADOS->setRows(linha + 1);
-            ++G_QTDE_LINHAS;
-            GRIDDADOS->setTextMatrix(linha, 0, QString::number(G_QTDE_LINHAS));
-            for (size_t c = 0; c < celulas.size(); ++c)
-                GRIDDADOS->setTextMatrix(linha, static_cast<int>(c) + 1, celulas[c]);
-        }
+        linhas::escrever(*GRIDDADOS, 1, fila_);
+        G_QTDE_LINHAS = static_cast<long long>(fila_.size());
         GRIDDADOS->setRow(1);
         GRIDDADOS->setEnabled(true);
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(G_QTDE_LINHAS));
@@ -266,9 +261,10 @@ void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
     trap("K-0087-00852", "GRIDDADOS_Click ", [this] {
         if (fila().isEmpty() || GRIDDADOS->Rows() <= 1) return;
         // the caption row holds no order
-        if (GRIDDADOS->MouseRow() == 0 || GRIDDADOS->Row() < 1) return;
-        const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 1);
-        if (numero.isEmpty()) return;
+        if (GRIDDADOS->MouseRow() == 0) return;
+        const LinhaFilaMesa* linha = linhas::daLinha(fila_, GRIDDADOS->Row());
+        if (!linha || linha->NR_OS.isEmpty()) return;
+        const QString numero = linha->NR_OS;
         LBLOS->setText(numero);
         LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
         TXTNUMERO->setText(numero);

@@ -10,7 +10,6 @@
 #include "mesa_protocolo.h"
 #include "mesa_registros.h"
 #include "mesa_supervisor.h"
-#include "service/comum/registros_comum.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -130,7 +129,7 @@ void KORVANTE_FRMSTECNICO::gravar()
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
         if (conclui) {
             const bool nega = plataforma::texto::umDe(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
-            if (pse == QLatin1String(PSE_STEC_GARANTIA)) {
+            if (pse == PSE_STEC_GARANTIA) {
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 if (nega) {
@@ -139,9 +138,9 @@ void KORVANTE_FRMSTECNICO::gravar()
                     passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO",
                           [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 }
-            } else if (pse == QLatin1String(PSE_STEC_RMA)) {
+            } else if (pse == PSE_STEC_RMA) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
-                if (LBLCODSTEC->text() == QLatin1String(STEC_RMA_FORNECEDOR)) {
+                if (LBLCODSTEC->text() == STEC_RMA_FORNECEDOR) {
                     LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(true, QString()));
                     LBLPROCESSO->setText(QStringLiteral("INCLUIR_RMA"));
                     ATUALIZAR_STATUS_MERIDANO();
@@ -150,7 +149,7 @@ void KORVANTE_FRMSTECNICO::gravar()
                           [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
                     registroCriado = true;
                 }
-            } else if (pse == QLatin1String(PSE_STEC_SUPORTE)) {
+            } else if (pse == PSE_STEC_SUPORTE) {
                 passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO",
                       [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
             } else if (plataforma::texto::umDe(
@@ -162,7 +161,7 @@ void KORVANTE_FRMSTECNICO::gravar()
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 // a unit released for shipping (450) is available to leave, whoever its customer:
                 // the shipment billing lists only available units
-                if (LBLIBM->text() == QLatin1String("S") || d.SPS_NEW == QLatin1String(SPS_LIBERADO_EXPEDICAO))
+                if (LBLIBM->text() == QLatin1String("S") || d.SPS_NEW == SPS_LIBERADO_EXPEDICAO)
                     passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (nega) {
                 passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
@@ -183,8 +182,7 @@ void KORVANTE_FRMSTECNICO::gravar()
     }
     const QString gravada = MSG_DECISAO_GRAVADA(posicao);
     // the protocol of the new record, once it is saved
-    if (pse == QLatin1String(PSE_STEC_TERCERIZAR) && registroCriado && CHKPRINTER_PRTTERZ->Value())
-        DOCIMPR_PROTOCOLO_CTRLEPF_();
+    if (pse == PSE_STEC_TERCERIZAR && registroCriado && CHKPRINTER_PRTTERZ->Value()) DOCIMPR_PROTOCOLO_CTRLEPF_();
     mensagem(gravada, INFORMACAO);
     LBLPSE->setText(QString::number(pseSeguinte));
     voltarAoInicio();
@@ -219,7 +217,7 @@ void KORVANTE_FRMSTECNICO::DOCIMPR_PROTOCOLO_CTRLEPF_()
 void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
 {
     trap("K-0087-01072", "BtTerceriz_Click", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_STEC_TERCERIZAR));
+        LBLPSE->setText(PSE_STEC_TERCERIZAR.texto());
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
         LBLPROCESSOSTEC->setText(QStringLiteral("08-TERCERIZAR SERVIÇO"));
@@ -238,7 +236,7 @@ void KORVANTE_FRMSTECNICO::BtRMA_Click()
             LBLCODSTEC->setText(a->STEC);
             LBLPROCESSOSTEC->setText(a->PROCESSO);
         } else {
-            LBLCODSTEC->setText(QString::fromLatin1(STEC_ENVIAR_RMA));
+            LBLCODSTEC->setText(STEC_ENVIAR_RMA.texto());
             LBLPROCESSOSTEC->clear();
         }
         gravar();

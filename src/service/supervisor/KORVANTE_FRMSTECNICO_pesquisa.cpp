@@ -8,6 +8,9 @@
 #include "service/codigos.h"
 #include "service/orders/busca_os.h"
 
+#include "fiscal/codigos.h"
+#include "services/codigos.h"
+
 #include "receiving/filtros_rmr.h"
 
 #include "services/combos.h"
@@ -131,7 +134,7 @@ void KORVANTE_FRMSTECNICO::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(parte.RAZAO_SOCIAL);
         }
         // a headquarters: the branch picker writes the branch (or cancels the party) back
-        if (LBLIDcRS->text() == QLatin1String(IDCRS_MATRIZ)) {
+        if (LBLIDcRS->text() == services::IDCRS_MATRIZ) {
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, "SIS_SUBFRMFILIAL");
         }
@@ -238,9 +241,9 @@ void KORVANTE_FRMSTECNICO::MSKDT_NFE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMSTECNICO::TXTNR_NFE_LostFocus()
 {
     trap("K-0087-05061", "TXTNR_NFE_LostFocus", [this] {
-        LBLIDF_EM->setText(QStringLiteral("1"));
-        LBLTpNf->setText(QStringLiteral("1"));
-        LBLMDF->setText(QStringLiteral("55"));
+        LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
+        LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
+        LBLMDF->setText(QString::fromLatin1(fiscal::MODELO_NFE));
         const QString numero = TXTNR_NFE->text();
         if (numero.isEmpty()) return;
         // a party without its type (as an order's load can leave it) is checked as no party

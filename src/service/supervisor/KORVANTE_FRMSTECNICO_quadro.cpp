@@ -4,7 +4,6 @@
 #include "KORVANTE_FRMSTECNICO.h"
 
 #include "service/codigos.h"
-#include "service/comum/registros_comum.h"
 #include "mesa_supervisor.h"
 
 #include "core/consultas.h"
@@ -91,7 +90,7 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             CMBTIPORAZAO->setTextValue(QStringLiteral("CLIENTE"));
             services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                                   QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"),
-                                                  QString::fromLatin1(DOE_LABORATORIO));
+                                                  DOE_LABORATORIO.texto());
             return;
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
@@ -205,7 +204,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(
                 QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
             mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
-            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
+            if (pse == PSE_STEC_TERCERIZAR) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
             else CARREGAR_GRIDDADOS();
             mostrarAba(TABGERAL, ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
             OPTCTRLI->setValue(true);
@@ -215,7 +214,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             painel.OPTBUSCA_PNCLIENTE_Click();
             setTabIndex(TXTNUMERO, 0);
             // the list's load hides the result tab when nothing was found
-            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) TABGERAL->setTab(ABA_PESQUISAR);
+            if (pse == PSE_STEC_TERCERIZAR) TABGERAL->setTab(ABA_PESQUISAR);
             else if (TABGERAL->TabVisible(ABA_RESULTADO)) TABGERAL->setTab(ABA_RESULTADO);
             else TABGERAL->setTab(ABA_PESQUISAR);
         } else if (estadoEh("SEL")) {
@@ -223,17 +222,17 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
-            if (plataforma::texto::umDe(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
-                                              PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
+            if (plataforma::umDe(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
+                                       PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
                 mostrarAba(TABGERAL, ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);
             }
-            if (pse == QLatin1String(PSE_STEC_TERCERIZAR)) mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC_TERZ});
+            if (pse == PSE_STEC_TERCERIZAR) mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC_TERZ});
             if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
             if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
             mostrarAba(TABGERAL, ABA_TECNICO, {FRAFIM});
-            if (plataforma::texto::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
+            if (plataforma::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
                 mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
                 FRALAUDO->setEnabled(false);
             }
@@ -259,7 +258,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             FRASTEC->setEnabled(true);
             CMBACAO->setEnabled(true);
             CMBAVALIACAOTECNICA->setEnabled(true);
-            if (pse == QLatin1String(PSE_STEC_LIBERAR_LAUDO)) mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
+            if (pse == PSE_STEC_LIBERAR_LAUDO) mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
             TABGERAL->setTab(ABA_OS);
         }
     });

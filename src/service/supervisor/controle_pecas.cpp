@@ -1,5 +1,6 @@
 #include "controle_pecas.h"
 
+#include "service/comum/valor_lido.h"
 #include "service/comum/valores_gravacao.h"
 
 #include "core/conexao.h"
@@ -65,18 +66,6 @@ void disporGrade(ModeloGrade& GRADE, const std::array<grade::Coluna, N>& colunas
     GRADE.setCol(0);
 }
 
-// Fills a laid-out grid with the rows read; answers how many.
-template <size_t N>
-long long preencher(ModeloGrade& GRADE, Recordset& rs, const std::array<grade::Campo, N>& campos)
-{
-    long long linhas = 0;
-    for (; !rs.eof(); rs.moveNext(), ++linhas) {
-        grade::acrescentarLinha(GRADE);
-        grade::escreverCampos(GRADE, rs, campos);
-    }
-    return linhas;
-}
-
 // C_PROD is kept as text; the pair is found by the key's plain digits.
 Valor chaveServico(long long C_PROD)
 {
@@ -93,22 +82,14 @@ void AJUSTAR_GRADE_QES(ModeloGrade& GRADE)
     disporGrade(GRADE, COLUNAS_QES);
 }
 
-long long CARREGAR_GRADE_QES(ModeloGrade& GRADE, long long CODPROD)
+std::vector<LinhaQes> LER_QES(long long CODPROD)
 {
-    AJUSTAR_GRADE_QES(GRADE);
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral(
-            "SELECT A.QMS, A.C_PROD, PN.PN_CLIENTE, P.NOME_PRODUTO FROM sis_produto_estoque_qes A "
-            "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD "
-            "LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
-            "WHERE A.SIT_REG = 'E' AND A.CODPROD = ? AND P.TC = 'S' "
-            "ORDER BY P.NOME_PRODUTO, A.C_PROD, PN.cPNCLIENTE");
-        rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
-    }
-    const long long linhas = preencher(GRADE, rs, CAMPOS_QES);
-    GRADE.setVisible(true);
+    std::vector<LinhaQes> linhas;
+    const QString sql = QStringLiteral(
+        "SELECT A.QMS, A.C_PROD, PN.PN_CLIENTE, P.NOME_PRODUTO FROM sis_produto_estoque_qes A "
+        "JOIN SIS_PRODUTO P ON P.CODPROD = A.C_PROD LEFT JOIN SIS_PRODUTO_PNCLIENTE PN ON PN.CODPROD = A.C_PROD "
+        "WHERE A.SIT_REG = 'E' AND A.CODPROD = ? AND P.TC = 'S' ORDER BY P.NOME_PRODUTO, A.C_PROD, PN.cPNCLIENTE");
+    for (const QStringList& c : lido::celulas(sql, {CODPROD}, CAMPOS_QES)) linhas.push_back({c[0], c[1], c[2], c[3]});
     return linhas;
 }
 
@@ -211,26 +192,21 @@ void AJUSTAR_GRADE_PRODUTOS_SERVICO(ModeloGrade& GRADE)
     disporGrade(GRADE, COLUNAS_PRODUTO_SERVICO);
 }
 
-long long CARREGAR_GRADE_PRODUTOS_SERVICO(ModeloGrade& GRADE, const QString& nome, dialogs::Casamento casamento)
+std::vector<LinhaProdutoServico> LER_PRODUTOS_SERVICO(const QString& nome, dialogs::Casamento casamento)
 {
-    AJUSTAR_GRADE_PRODUTOS_SERVICO(GRADE);
-    Recordset rs;
-    {
-        core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral(
-            "SELECT C.CODPROD, C.CODIGO, C.NOME_PRODUTO, B.PN_CLIENTE, Z.CATEGORIA, F.FABRICANTE, "
-            "M.MARCA FROM SIS_PRODUTO C "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD "
-            "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
-            "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
-            "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
-            "LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA Z ON Z.cCATEG = S.cCATEG "
-            "WHERE C.SIT_REG = 'E' AND C.TC = 'S' AND C.NOME_PRODUTO LIKE ? "
-            "ORDER BY C.NOME_PRODUTO, C.CODPROD, B.cPNCLIENTE");
-        rs = G_CONEXAO.consultar(G_SQL, {Valor(dialogs::PADRAO_PESQUISA(nome, casamento))});
-    }
-    const long long linhas = preencher(GRADE, rs, CAMPOS_PRODUTO_SERVICO);
-    GRADE.setVisible(true);
+    std::vector<LinhaProdutoServico> linhas;
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT C.CODPROD, C.CODIGO, C.NOME_PRODUTO, B.PN_CLIENTE, Z.CATEGORIA, F.FABRICANTE, "
+                       "M.MARCA FROM SIS_PRODUTO C "
+                       "LEFT JOIN SIS_PRODUTO_ESTOQUE S ON S.CODPROD = C.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE B ON B.CODPROD = C.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_FABR F ON F.cFABR = C.cFABR "
+                       "LEFT JOIN SIS_PRODUTO_FABR_MARCA M ON M.cMAR = C.cMAR "
+                       "LEFT JOIN SIS_PRODUTO_ESTOQUE_CAD_CATEGORIA Z ON Z.cCATEG = S.cCATEG "
+                       "WHERE C.SIT_REG = 'E' AND C.TC = 'S' AND C.NOME_PRODUTO LIKE ? "
+                       "ORDER BY C.NOME_PRODUTO, C.CODPROD, B.cPNCLIENTE"),
+        {Valor(dialogs::PADRAO_PESQUISA(nome, casamento))});
+    for (QStringList& c : grade::celulasDosCampos(rs, CAMPOS_PRODUTO_SERVICO)) linhas.push_back({c[0], std::move(c)});
     return linhas;
 }
 

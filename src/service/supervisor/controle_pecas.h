@@ -14,8 +14,10 @@
 #include "platform/db.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace plataforma::ui {
 class ModeloGrade;
@@ -27,9 +29,15 @@ namespace service {
 
 // The pairs' layout: "QTDE", "COD.PROD", "PN CLIENTE", "DESCRIÇÃO PRODUTO SERVIÇO".
 void AJUSTAR_GRADE_QES(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the live pairs of the part whose service product is a live service
-// product (one row per customer part number of it); answers how many rows.
-long long CARREGAR_GRADE_QES(plataforma::ui::ModeloGrade& GRADE, long long CODPROD);
+// A pair as its line shows it: the quantity (QMS), the service product (C_PROD), its customer
+// part number and name, each as read.
+struct LinhaQes {
+    QString QMS, C_PROD, PN_CLIENTE, NOME_PRODUTO;
+    QStringList celulas() const { return {QMS, C_PROD, PN_CLIENTE, NOME_PRODUTO}; }
+};
+// The live pairs of the part whose service product is a live service product (one line per
+// customer part number of it).
+std::vector<LinhaQes> LER_QES(long long CODPROD);
 
 // A service product as the parts control screen shows it: each text as read ("" for Null).
 struct ProdutoServico {
@@ -61,9 +69,13 @@ std::optional<ProdutoServico> BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, 
 // The name list's layout: "CODPROD", "CODIGO", "PN CLIENTE", "DESCRIÇÃO DO PRODUTO", "CATEGORIA",
 // "FABRICANTE", "MARCA".
 void AJUSTAR_GRADE_PRODUTOS_SERVICO(plataforma::ui::ModeloGrade& GRADE);
-// Lays the grid out and lists the live service products whose name matches, by name (one row per
-// customer part number); answers how many rows.
-long long CARREGAR_GRADE_PRODUTOS_SERVICO(plataforma::ui::ModeloGrade& GRADE, const QString& nome,
-                                          dialogs::Casamento casamento);
+// A service product of the name list as its line shows it, with its key (CODPROD).
+struct LinhaProdutoServico {
+    QString CODPROD;
+    QStringList texto;  // the cells, column 0 first
+    QStringList celulas() const { return texto; }
+};
+// The live service products whose name matches, by name (one line per customer part number).
+std::vector<LinhaProdutoServico> LER_PRODUTOS_SERVICO(const QString& nome, dialogs::Casamento casamento);
 
 }  // namespace service

@@ -2,6 +2,7 @@
 
 #include "service/comum/colunas_os.h"
 #include "service/codigos.h"
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "core/conexao.h"
@@ -37,8 +38,8 @@ void condicaoNumerica(QString& sql, Parametros& valores, const QString& criterio
     valores.push_back(n ? Valor(*n) : Valor());
 }
 
-}  // namespace
-
+// The order of the desk with everything it shows (first row of one left-joined statement; no row
+// when the order does not exist).
 Recordset CARREGAR_OS_MESA(long long NR_OS)
 {
     // a code's text comes from the first live row of its table, so a code held twice never
@@ -95,6 +96,8 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
         {NR_OS});
 }
 
+}  // namespace
+
 std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
 {
     // the position status of each queue; any other queue lists every live order
@@ -112,6 +115,11 @@ std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
     return std::nullopt;
 }
 
+namespace {
+
+// The live orders of the queue with the grid's columns (NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE,
+// IDtRS, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, SIT_ITEM, RMR, NR_NFE,
+// DT_NFE, DT_EM, STATUS). A criterion that is not a number matches nothing.
 Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
@@ -149,6 +157,8 @@ Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
     G_SQL = sql;
     return G_CONEXAO.consultar(G_SQL, valores);
 }
+
+}  // namespace
 
 std::optional<QString> STATUS_POSICAO_OS(long long NR_OS)
 {
@@ -308,15 +318,15 @@ const std::vector<Linha>& tabela()
 EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC)
 {
     static const struct {
-        std::initializer_list<const char*> codigos;
+        std::initializer_list<Codigo> codigos;
         bool terceiriza;
         const char* sts;
         const char* guia;
         bool devolucao;
     } REGRAS[] = {
-        {{"27", STEC_TERCERIZAR_CONTA_CLIENTE}, true, nullptr, nullptr, false},
-        {{"26", "20", "19"}, false, "25", nullptr, false},
-        {{"22"},
+        {{Codigo{27}, STEC_TERCERIZAR_CONTA_CLIENTE}, true, nullptr, nullptr, false},
+        {{Codigo{26}, Codigo{20}, Codigo{19}}, false, "25", nullptr, false},
+        {{STEC_DMA},
          false,
          "35",
          "ENTREGUE O PRODUTO AO DEPTO DE COMPRAS ,INFORMANDO QUE O PRODUTO NÃO PASSOU NOS TESTES DE QUALIDADE E "
@@ -327,14 +337,14 @@ EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC)
          "35",
          "ENTREGUE O PRODUTO AO CTRLP ,PARA FNALIZAR OS PROCESSOS DE RMA PARA O ENVIO AO FORNECEDOR EM GARANTIA",
          false},
-        {{"24"},
+        {{Codigo{24}},
          false,
          "35",
          "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE ORÇAMENTO - AO FORNECEDOR",
          false},
-        {{"25"}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", false},
-        {{"28"}, false, "36", "O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", false},
-        {{"29"},
+        {{Codigo{25}}, false, "35", "O PROCESSO VOLTARA AO TECNICO -PARA O INICIO DO PROCESSO DE REPARO", false},
+        {{Codigo{28}}, false, "36", "O PROCESSO SERA ENTREGUE AO CTRLProdução - RSTR-P/FINALIZAR O PROCESSO", false},
+        {{Codigo{29}},
          false,
          nullptr,
          "O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE",
@@ -342,8 +352,9 @@ EscolhaAcao ESCOLHA_DA_ACAO(const QString& STEC)
         {{STEC_DEVOLVER}, false, nullptr, nullptr, true},
     };
     for (const auto& r : REGRAS)
-        for (const char* c : r.codigos)
-            if (STEC == QLatin1String(c))
+        // compared as the text the catalogue gives: another spelling of a code is another code
+        for (const Codigo c : r.codigos)
+            if (STEC == c.texto())
                 return {r.terceiriza, r.sts ? QString::fromLatin1(r.sts) : QString(),
                         r.guia ? QString::fromUtf8(r.guia) : QString(), r.devolucao};
     return {};
@@ -354,9 +365,7 @@ ExigenciaDecisao EXIGENCIA_DA_DECISAO(const QString& PROCESSOSTEC, const QString
     if (PROCESSOSTEC == QStringLiteral("08-TERCERIZAR SERVIÇO")) return ExigenciaDecisao::NADA;
     const auto sts = plataforma::regras::inteiro(STS);
     if (sts && *sts == STS_COM_MESTRE) return ExigenciaDecisao::MESTRE_E_AVALIACAO;
-    const auto codigo = plataforma::regras::inteiro(CODSTEC);
-    const auto devolver = plataforma::regras::inteiro(QString::fromLatin1(STEC_DEVOLVER));
-    return codigo && codigo == devolver ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
+    return CODSTEC == STEC_DEVOLVER ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
 }
 
 bool TERCEIRIZACAO_RMA(const QString& CCSP)
@@ -368,8 +377,8 @@ bool TERCEIRIZACAO_RMA(const QString& CCSP)
 std::optional<QString> STEC_DA_TERCEIRIZACAO(const QString& CCSP)
 {
     const auto conta = plataforma::regras::inteiro(CCSP);
-    if (conta && *conta > 1 && *conta < 10) return QString::fromLatin1(STEC_TERCERIZAR_CONTA_CLIENTE);
-    if (CCSP == QLatin1String("19")) return QString::fromLatin1(STEC_TERCERIZAR_CONTA_19);
+    if (conta && *conta > 1 && *conta < 10) return STEC_TERCERIZAR_CONTA_CLIENTE.texto();
+    if (CCSP == QLatin1String("19")) return STEC_TERCERIZAR_CONTA_19.texto();
     return std::nullopt;
 }
 
@@ -381,8 +390,7 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS)
 
 bool FILA_PROPRIA(const QString& PSE)
 {
-    return PSE == QLatin1String(PSE_STEC_GARANTIA) || PSE == QLatin1String(PSE_STEC_RMA) ||
-           PSE == QLatin1String(PSE_STEC_SUPORTE);
+    return PSE == PSE_STEC_GARANTIA || PSE == PSE_STEC_RMA || PSE == PSE_STEC_SUPORTE;
 }
 
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
@@ -502,7 +510,7 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
         if (ehNumero(SPS, 201) || ehNumero(SPS, 340)) b.rma = true;
         else if (ehNumero(SPS, 232)) b.concluir = true;
     }
-    if (PSE == QLatin1String(PSE_STEC_TERCERIZAR)) {
+    if (PSE == PSE_STEC_TERCERIZAR) {
         b.terceiriza = true;
         return b;
     }
@@ -514,8 +522,8 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
     if (faixa && sps && *sps >= faixa->de && *sps <= faixa->ate) b.concluir = true;
     // the queues without account rows decide the units they list only: a unit typed at another
     // status (one under repair, or shipped already) is no decision of theirs
-    if (plataforma::texto::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
-                                      PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
+    if (plataforma::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
+                               PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
         return b;
     for (const GrupoConta& g : gruposDeConta()) {
         if (!g.conta.contem(CCSP)) continue;
@@ -621,21 +629,21 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
         for (const char* i : itens) r.push_back(QString::fromUtf8(i));
         return r;
     };
-    if (PSE == QLatin1String(PSE_STEC_CTRLEPF_SEM_CONSERTO))
+    if (PSE == PSE_STEC_CTRLEPF_SEM_CONSERTO)
         return fixa(
             {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-    if (PSE == QLatin1String(PSE_STEC_SUPORTE))
+    if (PSE == PSE_STEC_SUPORTE)
         return listaDoCatalogo(
             QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
                            "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"));
-    if (PSE == QLatin1String(PSE_STEC_GARANTIA)) {
+    if (PSE == PSE_STEC_GARANTIA) {
         // the account as a number: one that is not a number matches nothing
         const auto conta = plataforma::texto::lerNumero(CCSP);
         return listaDoCatalogo(
             QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE CCSP = ? AND SIT_REG = 'E' ORDER BY NOME_STEC"),
             {conta ? Valor(*conta) : Valor()});
     }
-    if (PSE == QLatin1String(PSE_STEC_GARANTIA_FORNECEDOR))
+    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR)
         return fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
     std::vector<QString> acoes =
         fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO" : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
@@ -644,13 +652,12 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
     // every account or of the unit's
-    if (PSE == QLatin1String(PSE_STEC_RMA)) {
+    if (PSE == PSE_STEC_RMA) {
         const auto conta = plataforma::texto::lerNumero(CCSP);
         for (const QString& a :
              listaDoCatalogo(QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE STEC IN (?, ?) AND SIT_REG = 'E' "
                                             "AND (CCSP IS NULL OR CCSP = ?) ORDER BY NOME_STEC"),
-                             {QString::fromLatin1(STEC_DMA), QString::fromLatin1(STEC_RMA_FORNECEDOR),
-                              conta ? Valor(*conta) : Valor()}))
+                             {STEC_DMA.texto(), STEC_RMA_FORNECEDOR.texto(), conta ? Valor(*conta) : Valor()}))
             if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     }
     return acoes;
@@ -865,7 +872,8 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
                                 ? QString()
                                 : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
         const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
-        linhas.push_back({
+        LinhaFilaMesa l{static_cast<long long>(linhas.size()) + 1, rs["NR_OS"].texto(), {}};
+        l.texto = {
             rs["NR_OS"].texto(),
             rs["CODIGO"].texto(),
             rs["NOME_PRODUTO"].texto(),
@@ -884,7 +892,8 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
             rs["DT_NFE"].texto(),
             dias ? QString::number(*dias) : QString(),
             rs["STATUS"].texto(),
-        });
+        };
+        linhas.push_back(std::move(l));
     }
     return linhas;
 }

@@ -4,19 +4,15 @@
 // decision, and the decision table that turns a queue and a chosen action into the order's next
 // status and codes.
 
-#include "service/comum/cabecalho_os.h"
-#include "platform/db.h"
+#include "service/comum/cabecalho.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 namespace service {
-
-// The order of the desk with everything it shows (first row of one left-joined statement; no row
-// when the order does not exist).
-plataforma::db::Recordset CARREGAR_OS_MESA(long long NR_OS);
 
 // The order of the desk in its shown form (nothing for Null).
 struct OsMesa : CabecalhoOs {
@@ -30,7 +26,7 @@ struct OsMesa : CabecalhoOs {
     bool CHK[4] = {};                             // the report's marks CHK1..CHK4 "S"
     std::optional<long long> DIAS_DESDE_ENTRADA;  // whole days from DT_EM to today
 };
-// CARREGAR_OS_MESA's row as a record; nothing when the order does not exist.
+// The order of the desk, read in one left-joined statement; nothing when the order does not exist.
 std::optional<OsMesa> LER_OS_MESA(long long NR_OS);
 
 // The criteria of a work queue as the desk's search panel holds them (empty: no condition).
@@ -45,17 +41,18 @@ struct FiltroFila {
     QString ORDENAR;  // "Razão Social", "Ordem de Serviço", "PN Cliente"; any other: no order
 };
 
-// The live orders of the queue with the grid's columns (NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE,
-// IDtRS, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, SIT_ITEM, RMR, NR_NFE,
-// DT_NFE, DT_EM, STATUS). A criterion that is not a number matches nothing.
-plataforma::db::Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro);
-
-// An order of the queue as its grid line shows it, from the second column on: the order, code,
-// name, customer part number, party kind ("CLIENTE" for 1, "EMPRESA" for 10), party, account,
-// serial, internal control, customer serial, item situation, RMR, the note's number in nine
-// digits and date, the days since the entry and the status.
-using LinhaFilaMesa = std::vector<QString>;
-// CARREGAR_FILA_MESA's rows as grid lines, in order.
+// An order of the queue as its grid line shows it: its place in the list (column 0), then the
+// order, code, name, customer part number, party kind ("CLIENTE" for 1, "EMPRESA" for 10), party,
+// account, serial, internal control, customer serial, item situation, RMR, the note's number in
+// nine digits and date, the days since the entry and the status.
+struct LinhaFilaMesa {
+    long long ITEM = 0;
+    QString NR_OS;
+    QStringList texto;  // the cells from column 1 on, the order first
+    QStringList celulas() const { return QStringList{QString::number(ITEM)} + texto; }
+};
+// The live orders of the queue as grid lines, in order. A criterion that is not a number matches
+// nothing.
 std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro);
 
 // The position status of the order (none without a position row).

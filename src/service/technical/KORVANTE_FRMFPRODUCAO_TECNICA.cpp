@@ -4,6 +4,7 @@
 
 #include "ficha_producao.h"
 #include "service/comum/legendado.h"
+#include "service/comum/linhas_grade.h"
 
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -168,14 +169,14 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::Form_MouseUp(int Button, int, int, int)
 void KORVANTE_FRMFPRODUCAO_TECNICA::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0079-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::number(CFS_FPRODUCAO_TECNICA));
+        LBLCFS->setText(CFS_FPRODUCAO_TECNICA.texto());
         const QString contexto = LBLOUTROFORM->text();
         if (contexto == QLatin1String("FICHA PRODUCAO")) {
-            LBLPRC->setText(QString::number(PRC_GESTAO_PRODUCAO_TECNICA));
+            LBLPRC->setText(PRC_GESTAO_PRODUCAO_TECNICA.texto());
             setWindowTitle(QStringLiteral("PRODUÇÃO"));
             LBLMDADOS->setText(QStringLiteral("GESTÃO DE PRODUÇÃO TÉCNICA"));
         } else if (contexto == QLatin1String("PRODUCAO TECNICO")) {
-            LBLPRC->setText(QString::number(PRC_PRODUCAO_TECNICO));
+            LBLPRC->setText(PRC_PRODUCAO_TECNICO.texto());
             setWindowTitle(QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO"));
             LBLMDADOS->setText(QStringLiteral("CTRLE TECNICO PRODUÇÃO"));
         }
@@ -272,20 +273,19 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CMBSEL_Click()
 void KORVANTE_FRMFPRODUCAO_TECNICA::GRIDOS_Click()
 {
     trap("", "GRIDOS_Click", [this] {
-        const int linha = GRIDOS->Row();
-        if (GRIDOS->MouseRow() < 1 || linha < 1 || GRIDOS->TextMatrix(linha, 0).isEmpty()) return;
-        auto celula = [&](int c) { return GRIDOS->TextMatrix(linha, c); };
-        LBLNR_OS->setText(celula(0));
-        CMBRAZAOSOCIAL->setTextValue(celula(1));
-        LBLPRODUTO->setText(celula(2));
-        LBLSERIE->setText(celula(3));
-        LBLCCSP->setText(celula(5));
-        LBLNR_NFE->setText(celula(7));
-        LBLDIAS->setText(celula(10));
-        LBLCRS->setText(celula(COLUNAS_OS_VISIVEIS));
-        LBLESPECIE_RS->setText(celula(COLUNAS_OS_VISIVEIS + 1));
-        LBLCODIGO->setText(celula(COLUNAS_OS_VISIVEIS + 2));
-        LBLCODIGO_TECNICO->setText(celula(COLUNAS_OS_VISIVEIS + 3));
+        const CandidatoFicha* os = linhas::daLinha(candidatos_, GRIDOS->Row());
+        if (GRIDOS->MouseRow() < 1 || !os || os->NR_OS.isEmpty()) return;
+        LBLNR_OS->setText(os->NR_OS);
+        CMBRAZAOSOCIAL->setTextValue(os->RAZAO_SOCIAL);
+        LBLPRODUTO->setText(os->NOME_PRODUTO);
+        LBLSERIE->setText(os->SERIE_PECA);
+        LBLCCSP->setText(os->CCSP);
+        LBLNR_NFE->setText(os->NR_NFE);
+        LBLDIAS->setText(os->TEMPO);
+        LBLCRS->setText(os->CRS);
+        LBLESPECIE_RS->setText(os->TIPO_RS);
+        LBLCODIGO->setText(os->CODIGO);
+        LBLCODIGO_TECNICO->setText(os->CODIGO_TECNICO);
         for (CaixaTexto* t : {TXTCDEF, TXTDT_NFE, TXTVNFE}) t->clear();
         CONSISTE();
         const bool aceito = G_VER != QLatin1String("VER");
@@ -299,8 +299,8 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CONSISTE()
     trap("K-0079-00007", "CONSISTE", [this] {
         G_VER.clear();
         if (!GRIDFICHA->isVisibleTo(this)) return;
-        for (G_CONTADOR = 1; G_CONTADOR < GRIDFICHA->Rows(); ++G_CONTADOR) {
-            if (GRIDFICHA->TextMatrix(static_cast<int>(G_CONTADOR), 3) != LBLSERIE->text()) continue;
+        for (const LinhaDaFicha& l : ficha_) {
+            if (l.SERIE_PRODUTO != LBLSERIE->text()) continue;
             mensagem(QStringLiteral("ESTA OS JA FOI SELECIONADA ,FAVOR VERIFICAR"));
             G_VER = QStringLiteral("VER");
             return;
@@ -433,6 +433,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::AJUSTAR_GRIDFICHA()
         GRIDFICHA->show();
         grade::iniciarLayout(*GRIDFICHA, 13, false);
         grade::disporColunas(*GRIDFICHA, COLUNAS_FICHA, false);
+        ficha_.clear();
     });
 }
 
@@ -440,12 +441,13 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDFICHA()
 {
     trap("K-0079-00017", "CARREGAR_GRIDFICHA", [this] {
         AJUSTAR_GRIDFICHA();
-        const auto linhas = CMBSEL->text() == QLatin1String("CONSULTAR") ? GRADE_ABERTAS_TECNICO(core::SESSAO().cus())
-                                                                         : GRADE_FICHAPRODUCAO(NR_FICHA);
-        for (const QStringList& celulas : linhas) {
-            grade::acrescentarLinha(*GRIDFICHA);
-            grade::escreverCelulas(*GRIDFICHA, celulas);
-            for (int c = 0; c < 13; ++c) {
+        ficha_ = CMBSEL->text() == QLatin1String("CONSULTAR") ? LER_ABERTAS_TECNICO(core::SESSAO().cus())
+                                                              : LER_FICHAPRODUCAO(NR_FICHA);
+        linhas::preencher(*GRIDFICHA, ficha_);
+        // every cell of the rows centred; the current cell ends on the last row's last column
+        for (int l = 1; l < GRIDFICHA->Rows(); ++l) {
+            GRIDFICHA->setRow(l);
+            for (int c = 0; c < GRIDFICHA->Cols(); ++c) {
                 GRIDFICHA->setCol(c);
                 GRIDFICHA->setCellAlignment(CENTRO);
             }
@@ -458,6 +460,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::AJUSTAR_GRIDOS()
     trap("K-0079-00020", "AJUSTAR_GRIDOS", [this] {
         GRIDOS->show();
         grade::iniciarLayout(*GRIDOS, COLUNAS_OS_VISIVEIS + 4, false);
+        candidatos_.clear();
         grade::disporColunas(*GRIDOS, COLUNAS_OS, false);
         for (int c = COLUNAS_OS_VISIVEIS; c < GRIDOS->Cols(); ++c) GRIDOS->setColWidth(c, 0);
     });
@@ -467,10 +470,8 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::CARREGAR_GRIDOS()
 {
     trap("K-0079-00018", "CARREGAR_GRIDOS", [this] {
         AJUSTAR_GRIDOS();
-        for (const QStringList& celulas : GRADE_CANDIDATOS_FICHAPRODUCAO()) {
-            grade::acrescentarLinha(*GRIDOS);
-            grade::escreverCelulas(*GRIDOS, celulas);
-        }
+        candidatos_ = LER_CANDIDATOS_FICHAPRODUCAO();
+        linhas::preencher(*GRIDOS, candidatos_);
     });
 }
 

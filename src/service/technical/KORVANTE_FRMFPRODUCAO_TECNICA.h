@@ -6,6 +6,7 @@
 // refuses a serial already on the sheet and "Confirmar" writes the row. The sheet is then
 // concluded or aborted (all its rows deleted). "CONSULTAR" lists the user's open rows.
 
+#include "ficha_producao.h"
 #include "service/side/TelaDeProcessos.h"
 
 #include "platform/controle_grade.h"
@@ -64,6 +65,9 @@ public:
 private:
     Rotulo* campo(const char* nome, const char* legenda, int esquerda, int topo, int largura);
     void mostrarListas(bool comFicha);
+    // The sheet's rows and the candidate orders the two grids show.
+    std::vector<LinhaDaFicha> ficha_;
+    std::vector<CandidatoFicha> candidatos_;
 };
 
 }  // namespace service

@@ -46,7 +46,7 @@ void KORVANTE_FRMLAUDOTECNICO::Form_Load()
 {
     trap("K-0461-00000", "Form_Load", [this] {
         G_FORM_ATUAL = QStringLiteral("LAUDO TECNICO");
-        LBLCFS->setText(QString::number(CFS_LAUDO_TECNICO));
+        LBLCFS->setText(CFS_LAUDO_TECNICO.texto());
         LBLENTRFORN->setText(G_CONTEXTO);
         MOSTRAR_DADOS();
     });

@@ -1,5 +1,6 @@
 #include "KORVANTE_FRMLAUDO_TECNICO.h"
 
+#include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
 
 #include "laudo_tecnico.h"
@@ -46,14 +47,14 @@ KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
 
 TelaLaudoOs::Paginas KORVANTE_FRMLAUDO_TECNICO::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == QString::number(PSE_LAUDO_IMPRESSAO)) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == QString::number(PSE_LAUDO_INFORMACAO)) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
+    if (pse == PSE_LAUDO_IMPRESSAO) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (pse == PSE_LAUDO_INFORMACAO) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
     return {};
 }
 
 bool KORVANTE_FRMLAUDO_TECNICO::imprimeNoProcesso(const QString& pse) const
 {
-    return pse == QString::number(PSE_LAUDO_IMPRESSAO);
+    return pse == PSE_LAUDO_IMPRESSAO;
 }
 
 void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()
@@ -61,7 +62,8 @@ void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()
     trap("K-0274-00010", "GRIDDADOS_Click", [this] {
         // the header row names the columns: a click on it takes no order
         if (GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows()) return;
-        LBLOS->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        if (const LinhaCandidato* unidade = linhas::daLinha(candidatos_, GRIDDADOS->Row()))
+            LBLOS->setText(unidade->unidade.NR_OS);
     });
 }
 

@@ -355,6 +355,7 @@ void TelaLaudoOs::AJUSTAR_GRIDOS()
 {
     rodar("AJUSTAR_GRIDOS", [this] {
         services::grade::iniciarLayout(*GRIDDADOS, 10);
+        candidatos_.clear();
         BtImp->hide();
         services::grade::disporColunas(*GRIDDADOS, COLUNAS_GRADE, false);
     });
@@ -447,7 +448,7 @@ void TelaLaudoOs::CONSISTE()
         if (!EXISTE_LAUDO_TECNICO(LBLOS->text().toLongLong())) {
             mensagem(QStringLiteral("NÃO EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
-        } else if (LBLPSE->text() == QString::number(PSE_LAUDO_INCLUIR)) {
+        } else if (LBLPSE->text() == PSE_LAUDO_INCLUIR) {
             mensagem(QStringLiteral("JA EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
         }
@@ -480,9 +481,9 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
                         Campo{&O::SIT_ITEM, LBLSITITEM}});
     LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
     carga::encher(*os, {Campo{&O::CRS, LBLCRS}, Campo{&O::CMZ, LBLCMZ}});
-    LBLCOBRA->setText(LBLCMZ->text().isEmpty()               ? QString()
-                      : LBLCMZ->text() == QLatin1String(CMZ_COBRA_FICHA_CLIENTE) ? QStringLiteral("SIM")
-                                                             : QStringLiteral("NÃO"));
+    LBLCOBRA->setText(LBLCMZ->text().isEmpty()                    ? QString()
+                      : LBLCMZ->text() == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM")
+                                                                  : QStringLiteral("NÃO"));
     carga::encher(*os, {Campo{&O::RAZAO_SOCIAL, LBLCLIENTE}, Campo{&O::IBM, LBLIBM}, Campo{&O::DT_EM, LBLDATAENTRADA},
                         Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
                         Campo{&O::CF_TEC, LBLCODTEC}});

@@ -9,6 +9,7 @@
 #include "service/side/TelaDeProcessos.h"
 
 #include "service/orders/busca_os.h"
+#include "service/orders/posicao_os.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -118,6 +119,8 @@ protected:
     bool mostrarOs(std::optional<long long> (*dias)(const QString& sps, const QString& entrada, const QString& nfe));
     // The tabs and the strip of an order opened from the grid, the candidate grid hidden.
     void abrirUnidade(std::initializer_list<int> paginas, int atual);
+    // The units the candidate grid shows (its layout empties them).
+    std::vector<LinhaCandidato> candidatos_;
 
 private:
     void criarAbas();

@@ -89,6 +89,9 @@ void EXCLUIR_FICHAPRODUCAO(long long NR_FICHA)
     services::executarMeridano(QStringLiteral("DELETE FROM OS_FICHAPRODUCAO WHERE NR_FICHA = ?"), {NR_FICHA});
 }
 
+namespace {
+
+// The rows of a sheet, or (CF_TEC given) the open rows of that user, in sheet and order sequence.
 Recordset LINHAS_FICHAPRODUCAO(long long NR_FICHA)
 {
     return services::consultarMeridano(COLUNAS_FICHA + QStringLiteral("WHERE NR_FICHA = ? ORDER BY NR_OS"), {NR_FICHA});
@@ -100,6 +103,9 @@ Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC)
         COLUNAS_FICHA + QStringLiteral("WHERE CF_TEC = ? AND SIT_FICHA = 'A' ORDER BY NR_FICHA, NR_OS"), {CF_TEC});
 }
 
+// The candidate orders: S_PROD other than "P" and SIT_REG other than "F", with the product name,
+// the active technician's name ("Descadastrado" for a code of no active technician) and the
+// days from the order's entry to today, in order of NR_OS.
 Recordset CANDIDATOS_FICHAPRODUCAO()
 {
     // the first product row and the first active technician of a code, so a code held twice
@@ -120,19 +126,49 @@ Recordset CANDIDATOS_FICHAPRODUCAO()
         {G_DATA_HOJE_ISO});
 }
 
-std::vector<QStringList> GRADE_FICHAPRODUCAO(long long NR_FICHA)
+}  // namespace
+
+QStringList LinhaDaFicha::celulas() const
 {
-    return services::grade::celulasDosCampos(LINHAS_FICHAPRODUCAO(NR_FICHA), CAMPOS_FICHA);
+    return {NR_OS, RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PRODUTO, CODIGO, CRS, ESPECIE_RS,
+            DIAS,  CDEF,         NR_NFE,       DT_NFE,        vNFE,   CCSP};
 }
 
-std::vector<QStringList> GRADE_ABERTAS_TECNICO(long long CF_TEC)
+QStringList CandidatoFicha::celulas() const
 {
-    return services::grade::celulasDosCampos(LINHAS_ABERTAS_TECNICO(CF_TEC), CAMPOS_FICHA);
+    return {NR_OS,  RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PECA, DT_EM,   CCSP,   TECNICO,       NR_NFE,
+            S_PROD, SIT_REG,      TEMPO,        CRS,        TIPO_RS, CODIGO, CODIGO_TECNICO};
 }
 
-std::vector<QStringList> GRADE_CANDIDATOS_FICHAPRODUCAO()
+namespace {
+
+std::vector<LinhaDaFicha> linhasDaFicha(const Recordset& rs)
 {
-    return services::grade::celulasDosCampos(CANDIDATOS_FICHAPRODUCAO(), CAMPOS_CANDIDATO);
+    std::vector<LinhaDaFicha> linhas;
+    for (const QStringList& c : services::grade::celulasDosCampos(rs, CAMPOS_FICHA))
+        linhas.push_back({c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12]});
+    return linhas;
+}
+
+}  // namespace
+
+std::vector<LinhaDaFicha> LER_FICHAPRODUCAO(long long NR_FICHA)
+{
+    return linhasDaFicha(LINHAS_FICHAPRODUCAO(NR_FICHA));
+}
+
+std::vector<LinhaDaFicha> LER_ABERTAS_TECNICO(long long CF_TEC)
+{
+    return linhasDaFicha(LINHAS_ABERTAS_TECNICO(CF_TEC));
+}
+
+std::vector<CandidatoFicha> LER_CANDIDATOS_FICHAPRODUCAO()
+{
+    std::vector<CandidatoFicha> linhas;
+    for (const QStringList& c : services::grade::celulasDosCampos(CANDIDATOS_FICHAPRODUCAO(), CAMPOS_CANDIDATO))
+        linhas.push_back(
+            {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12], c[13], c[14]});
+    return linhas;
 }
 
 }  // namespace service

@@ -3,7 +3,6 @@
 // sheet, key NR_FICHA + NR_OS, open while SIT_FICHA is "A"), the candidate orders a sheet is
 // filled from, and the writer, the listing and the deletion of a sheet.
 
-#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -37,21 +36,28 @@ long long GRAVAR_FICHAPRODUCAO(const LinhaFichaProducao& linha);
 // Deletes every row of the sheet. Opens and closes the shared connection.
 void EXCLUIR_FICHAPRODUCAO(long long NR_FICHA);
 
-// The rows of a sheet, or (CF_TEC given) the open rows of that user, in sheet and order sequence.
-plataforma::db::Recordset LINHAS_FICHAPRODUCAO(long long NR_FICHA);
-plataforma::db::Recordset LINHAS_ABERTAS_TECNICO(long long CF_TEC);
+// A row of a sheet as the sheet grid shows it (13 cells): order, customer, product, serial, code,
+// customer code, kind, days, defect, invoice, its date and value, account.
+struct LinhaDaFicha {
+    QString NR_OS, RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PRODUTO, CODIGO, CRS, ESPECIE_RS, DIAS, CDEF, NR_NFE, DT_NFE, vNFE,
+        CCSP;
+    QStringList celulas() const;
+};
+// The rows of a sheet, or the open rows of the user CF_TEC, in sheet and order sequence.
+std::vector<LinhaDaFicha> LER_FICHAPRODUCAO(long long NR_FICHA);
+std::vector<LinhaDaFicha> LER_ABERTAS_TECNICO(long long CF_TEC);
 
+// A candidate order as the candidates' grid shows it: 11 shown cells (order, customer, product,
+// serial, entry date, account, technician, invoice, product situation, record situation, days),
+// then the 4 kept hidden behind them (customer code, party kind, product code, technician's code).
+struct CandidatoFicha {
+    QString NR_OS, RAZAO_SOCIAL, NOME_PRODUTO, SERIE_PECA, DT_EM, CCSP, TECNICO, NR_NFE, S_PROD, SIT_REG, TEMPO;
+    QString CRS, TIPO_RS, CODIGO, CODIGO_TECNICO;
+    QStringList celulas() const;
+};
 // The candidate orders: S_PROD other than "P" and SIT_REG other than "F", with the product name,
-// the active technician's name ("Descadastrado" for a code of no active technician) and the
-// days from the order's entry to today, in order of NR_OS.
-plataforma::db::Recordset CANDIDATOS_FICHAPRODUCAO();
-
-// The cells the screen's grids show, one list a row: the sheet grid's 13 (order, customer,
-// product, serial, code, customer code, kind, days, defect, invoice, its date and value, account)
-// of a sheet or of the user's open rows; the candidates' 11 shown columns followed by the 4 kept
-// hidden behind them (customer code, party kind, product code, technician's code).
-std::vector<QStringList> GRADE_FICHAPRODUCAO(long long NR_FICHA);
-std::vector<QStringList> GRADE_ABERTAS_TECNICO(long long CF_TEC);
-std::vector<QStringList> GRADE_CANDIDATOS_FICHAPRODUCAO();
+// the active technician's name ("Descadastrado" for a code of no active technician) and the days
+// from the order's entry to today, in order of NR_OS.
+std::vector<CandidatoFicha> LER_CANDIDATOS_FICHAPRODUCAO();
 
 }  // namespace service

@@ -3,6 +3,7 @@
 #include "service/codigos.h"
 #include "service/comum/colunas_os.h"
 
+#include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
 #include "core/conexao.h"
@@ -149,7 +150,7 @@ std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTR
                                     const QString& HOJE)
 {
     QString inicio = DATA_ENTRADA;
-    if (SPS == QLatin1String(SPS_ENCERRADO)) inicio = DATA_NFE.isEmpty() ? HOJE : DATA_NFE;
+    if (SPS == SPS_ENCERRADO) inicio = DATA_NFE.isEmpty() ? HOJE : DATA_NFE;
     const QDate de = data(inicio), ate = data(HOJE);
     if (!de.isValid() || !ate.isValid()) return std::nullopt;
     return de.daysTo(ate);

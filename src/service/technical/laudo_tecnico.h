@@ -4,7 +4,7 @@
 // order with its report and entry data, the report alone, the day count shown beside it, and the
 // printed no-repair report.
 
-#include "service/comum/cabecalho_os.h"
+#include "service/comum/cabecalho.h"
 #include "platform/db.h"
 
 #include <QString>
