@@ -118,7 +118,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
         mostrar(*r);
         return false;
     }
-    if (LBLPSE->text() != QLatin1String(PSE_ENVIAR_EMBALAGEM)) return true;
+    if (LBLPSE->text() != PSE_ENVIAR_EMBALAGEM) return true;
 
     RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),  LBLCCSP->text(),    CMBSITITEM->text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
@@ -146,7 +146,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
 
 bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
 {
-    if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
+    if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBTIPO_ENTREGA, QStringLiteral("Tipo de Entrega do Material"))) {
             TABGERAL->setTab(ABA_PRENOTA);
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
@@ -194,7 +194,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             setTabIndex(CMBTIPO_CTRLS, 0);
             return false;
         }
-        if (LBLMODFRETE->text() == QLatin1String(MODFRETE_SEM_FRETE)) return true;
+        if (LBLMODFRETE->text() == MODFRETE_SEM_FRETE) return true;
         if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_FRETE, *LBLcFRETE, QStringLiteral("Nome do Frete"))) {
             CMBNOME_FRETE->setEnabled(true);
             setTabIndex(CMBNOME_FRETE, 0);
@@ -214,7 +214,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         return services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*LBLTRANSPORTADORA, *LBLcTP,
                                                         QStringLiteral("Nome da Transportadora"));
     }
-    if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) {
+    if (LBLPSE->text() == PSE_RMX_RECUSADO) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação da Recusa"))) {
             SetFocus(CMBRECUSA);
             return false;
@@ -372,8 +372,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                   "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
                   "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
-            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA))
-                escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            if (LBLIDtEMB->text() == EMBALAGEM_AGRUPADA) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
             escrever("GRAVAR_FATLOG_FATFISCAL");
             escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");
@@ -459,7 +458,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString decisao = CMBRECUSA->text();
         int resposta = RESP_NAO;
-        if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO) && (decisao == RENVIAR || decisao == RECEBER)) {
+        if (LBLPSE->text() == PSE_RMX_RECUSADO && (decisao == RENVIAR || decisao == RECEBER)) {
             const QString texto =
                 decisao == RENVIAR ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") +
                                          TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
@@ -493,7 +492,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
             if (receber) {
-                if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE)) {
+                if (LBLIDtRMX->text() == RMX_CLIENTE) {
                     escrever("GRAVAR_OS_DISPONIVEL");
                     escrever("GRAVAR_FISCAL_LFRELRETORNO");
                 }

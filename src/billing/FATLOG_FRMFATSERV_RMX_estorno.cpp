@@ -66,7 +66,7 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString pse = LBLPSE->text();
         int resposta = RESP_NAO;
-        if (pse == QLatin1String(PSE_ESTORNAR_ENVIO) || pse == QLatin1String(PSE_ESTORNAR_RMX_ENVIADO))
+        if (pse == PSE_ESTORNAR_ENVIO || pse == PSE_ESTORNAR_RMX_ENVIADO)
             resposta = mensagem(QStringLiteral("CONFIRMA O ESTORNO DO PROTOCOLO RMX-> NR >>>>> ") + TXTRMX->text() +
                                     QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
                                 SIM_NAO, QStringLiteral("ATENÇÃO"));
@@ -89,15 +89,14 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
                 ESTORNAR_FISCAL_ARQLF();
                 ESTORNAR_FISCAL_ARQLF_RELNOTA();
                 ESTORNAR_DEREC_RMX();
-                if (tipo == QLatin1String(RMX_CLIENTE)) {
+                if (tipo == RMX_CLIENTE) {
                     ESTORNAR_OS_ARQUIVO_POSICAO();
                     ESTORNAR_OS_DISPONIVEL();
                     ESTORNAR_FISCAL_LFRELRETORNO();
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
-                    if (LBLPRNF->text() == QLatin1String(PRNF_DIVERGENTE) ||
-                        LBLPRNF->text() == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO))
+                    if (LBLPRNF->text() == PRNF_DIVERGENTE || LBLPRNF->text() == PRNF_RETORNO_INDUSTRIALIZACAO)
                         ESTORNAR_IND_INSUMOS_MAODEOBRA();
-                } else if (tipo == QLatin1String(RMX_ESTOQUE)) {
+                } else if (tipo == RMX_ESTOQUE) {
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
                 }
                 definirLegenda(QStringLiteral("LBLSPS_NEW"), sps ? QString::number(*sps) : QString());

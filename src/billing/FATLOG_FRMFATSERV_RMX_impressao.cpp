@@ -243,7 +243,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
         BTREIMPRIMIR->hide();
         {
             impressao::LoteImpressao lote;
-            if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)) {
+            if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                  "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -252,7 +252,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     IMPRESSAO_ETIQUETA();
                     mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
                 }
-            } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO)) {
+            } else if (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
                                  "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
@@ -262,8 +262,8 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     const QString tipo = LBLIDtRMX->text();
                     // a kind without a sheet prints nothing and reports nothing
                     bool impresso = true;
-                    if (tipo == QLatin1String(RMX_CLIENTE) || tipo == QLatin1String(RMX_EMPRESA)) RELATORIO_REL_RMX_ENVIO_SERV();
-                    else if (tipo == QLatin1String(RMX_REMESSA_CTRLEPF)) DOCIMPR_RMX_RMT();
+                    if (tipo == RMX_CLIENTE || tipo == RMX_EMPRESA) RELATORIO_REL_RMX_ENVIO_SERV();
+                    else if (tipo == RMX_REMESSA_CTRLEPF) DOCIMPR_RMX_RMT();
                     else impresso = false;
                     if (impresso) mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
                 }

@@ -182,7 +182,7 @@ void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
             if (*valor) definirLegenda(QString::fromLatin1(nome), **valor);
         if (d.CODPROD) LBLCODPROD->setText(*d.CODPROD);
         definirLegenda(QStringLiteral("LBLMOEDA"), G_MOEDA_PADRAO);
-        definirLegenda(QStringLiteral("LBLcMO"), QStringLiteral("1"));
+        definirLegenda(QStringLiteral("LBLcMO"), MOEDA_PADRAO.texto());
         definirLegenda(QStringLiteral("LBLCFMO"), QStringLiteral("1,00"));
     });
 }
@@ -226,8 +226,7 @@ void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
     e.tipoOrdem = TIPO_ORDEM_COMPRA(LBLNR_OCC->text(), LBLCODPROD->text());
     e.itemOrdem = legenda(QStringLiteral("LBLITEM_OCC"));
     e.notaSimples = LBLNR_NFE->text();
-    if (legenda(QStringLiteral("LBLcRT_Emit")) != QLatin1String(CRT_REGIME_NORMAL))
-        e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
+    if (legenda(QStringLiteral("LBLcRT_Emit")) != CRT_REGIME_NORMAL) e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
     const DadosAdicionais d = billing::GERAR_DADOSAD(e);
     if (d.semRestricao && avisar) mensagem(MSG_DADOSAD_SEM_RESTRICAO);
     definirLegenda(QStringLiteral("LBLinfAdFisco"), d.infAdFisco);

@@ -3,7 +3,7 @@
 
 #include "escolha_material.h"
 #include "remessa_rmx.h"
-#include "dialogs/codigos.h"
+#include "fiscal/codigos.h"
 
 #include "core/consultas.h"
 #include "fiscal/documentos_fiscais.h"
@@ -45,8 +45,8 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
         CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
-    if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_CLIENTE)) LBLIDtRMX->setText(QLatin1String(RMX_CLIENTE));
-    else if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_EMPRESA)) LBLIDtRMX->setText(QLatin1String(RMX_EMPRESA));
+    if (LBLIDtRS->text() == services::IDTRS_CLIENTE) LBLIDtRMX->setText(RMX_CLIENTE.texto());
+    else if (LBLIDtRS->text() == services::IDTRS_EMPRESA) LBLIDtRMX->setText(RMX_EMPRESA.texto());
 }
 
 void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_KeyPress(int& KeyAscii)
@@ -96,9 +96,9 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             V.ETIQUETA_RAZAO = r->ETIQUETA;
             if (!r->CMZ.isEmpty()) LBLCMZ->setText(r->CMZ);
             LBLMATRIZ->setText(r->RAZAO_SOCIAL);
-            LBLRAZAOSOCIAL->setText(r->IDtRS == QLatin1String(dialogs::TIPO_EMPRESA) ? r->FANTASIA : r->RAZAO_SOCIAL);
+            LBLRAZAOSOCIAL->setText(r->IDtRS == services::IDTRS_EMPRESA ? r->FANTASIA : r->RAZAO_SOCIAL);
         }
-        if (V.IDcRS_RAZAO == 3) {
+        if (V.IDcRS_RAZAO == services::IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
@@ -113,7 +113,7 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             }
             LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(crs));
         }
-        if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_CLIENTE) &&
+        if (LBLIDtRS->text() == services::IDTRS_CLIENTE &&
             !services::VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(LBLCRS->text().toLongLong())) {
             LBLRAZAOSOCIAL_Click();
             return;
@@ -169,21 +169,22 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             const QString naoLocalizado = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
             if (!tipo.isEmpty() && !LBLCRS->text().isEmpty()) {
                 if (!numero) mensagem(naoLocalizado);
-                if (!numero ||
-                    !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
-                                                        LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
+                if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(
+                                   fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE, fiscal::TPNF_SAIDA.texto(),
+                                   *numero, LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"),
-                                                                           *numero)) {
+            } else if (!numero ||
+                       !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE,
+                                                                fiscal::TPNF_SAIDA.texto(), *numero)) {
                 mensagem(naoLocalizado);
                 TXTNR_NFE->clear();
                 return;
             }
         }
         EXIBIR_TELA_NFE();
-        if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE)) CARREGAR_GRIDMATERIAL();
+        if (LBLIDtRMX->text() == RMX_CLIENTE) CARREGAR_GRIDMATERIAL();
         else BTPESQUISAR->show();
         notaListada_ = TXTNR_NFE->text();
     });
@@ -330,7 +331,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSITITEM_Click()
         if (CMBSITITEM->text().isEmpty()) return;
         // the list is of one incoming invoice: until it is typed the situation waits for it, and
         // the invoice's entry searches with the situation chosen
-        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM) && TXTNR_NFE->text().isEmpty()) {
+        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM && TXTNR_NFE->text().isEmpty()) {
             ATUALIZAR_PESQUISA();
             if (TXTNR_NFE->isVisibleTo(this)) SetFocus(TXTNR_NFE);
             return;
@@ -417,7 +418,7 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
         // a click on the heading row chooses nothing
         if (GRIDDADOS->MouseRow() == 0) return;
         const int linha = GRIDDADOS->Row();
-        if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) {
+        if (LBLPSE->text() == PSE_RMX_RECUSADO) {
             TXTRMX->setText(GRIDDADOS->TextMatrix(linha, 0));
             CONSISTE();
             if (G_VER != QLatin1String("VER")) INICIAR_TELA();

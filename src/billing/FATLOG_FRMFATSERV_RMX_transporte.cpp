@@ -123,8 +123,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS_TRANSPORTE()
         FRATRANSPORTADORA->setTitle(retira ? QStringLiteral("CLIENTE RETIRA") : QStringLiteral("TRANSPORTADORA"));
         // the customer collects, the sender pays, or the recipient by a carrier: no freight nor
         // insurance on the invoice
-        if (retira || modalidade == QLatin1String(MODFRETE_EMITENTE) ||
-            (modalidade == QLatin1String(MODFRETE_DESTINATARIO) && LBLcFRETE->text() == QLatin1String(FRETE_TRANSPORTADORA))) {
+        if (retira || modalidade == MODFRETE_EMITENTE ||
+            (modalidade == MODFRETE_DESTINATARIO && LBLcFRETE->text() == FRETE_TRANSPORTADORA)) {
             definirLegenda(QStringLiteral("LBLvTotSEGURO"), QStringLiteral("0,00"));
             definirLegenda(QStringLiteral("LBLvTotFRETE"), QStringLiteral("0,00"));
         }

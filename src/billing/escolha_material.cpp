@@ -256,8 +256,7 @@ ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada
                                    EstadoEscolha& e)
 {
     ResultadoEscolha r;
-    if (c.LBLPSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || clicada < 0 || clicada >= static_cast<int>(linhas.size()))
-        return r;
+    if (c.LBLPSE != PSE_ENVIAR_EMBALAGEM.texto() || clicada < 0 || clicada >= static_cast<int>(linhas.size())) return r;
     if (c.LBLCRS.isEmpty()) {
         r.mensagem = QStringLiteral("POR FAVOR SELECIONE A RAZAO SOCIAL PARA DAR INICIO AO PROTOCOLO RMX");
         return r;

@@ -399,7 +399,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             n.cfop5949 = copia;
             n.por("IDrmx", id);
             n.por("ITEM", contador);
-            n.por("OP_CTRL", c.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM) ? Valor(QStringLiteral("RETORNO")) : Valor());
+            n.por("OP_CTRL", c.PSE == PSE_ENVIAR_EMBALAGEM.texto() ? Valor(QStringLiteral("RETORNO")) : Valor());
             if (c.IBM == QLatin1String("S") && umDe(c.PRNF, {"11", "2", "4", "3"})) r.SERIALPROD = QStringLiteral("S");
             const auto codprod = regras::inteiro(n.CODPROD);
             n.por("infAdProd", r.SERIALPROD == QLatin1String("S")
@@ -584,7 +584,7 @@ PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
 
 Decimal SERVICOS_E_VENDAS_NA_NOTA(const QString& PRNF, const Decimal& vServ, const Decimal& vVda)
 {
-    return PRNF == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO) ? vServ + vVda : Decimal();
+    return PRNF == PRNF_RETORNO_INDUSTRIALIZACAO.texto() ? vServ + vVda : Decimal();
 }
 
 ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)

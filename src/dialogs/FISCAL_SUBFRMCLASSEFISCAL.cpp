@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMCLASSEFISCAL.h"
+#include "codigos.h"
 
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
@@ -164,7 +165,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMCLASSEFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0180-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(180);
+        identificarFormulario(CFS_CLASSE_FISCAL);
         LBLSEL->setText(services::BUSCAR_SELECAO_POR_PRC(LBLPRC->text().toLongLong()));
     });
 }

@@ -317,8 +317,8 @@ void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA()
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0228-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(228);
-        LBLPSE->setText(QString::number(PSE_CONSULTA_PRODUTO));
+        identificarFormulario(CFS_CONSULTA_PRODUTO);
+        LBLPSE->setText(PSE_CONSULTA_PRODUTO.texto());
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_PRODUTO));
         IDENTIFICAR_OPERACAO();
     });
@@ -327,7 +327,7 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OPERACAO()
 {
     trap("S-0228-00041", "IDENTIFICAR_OPERACAO", [this] {
-        LBLTE->setText("1");
+        LBLTE->setText(services::TE_VENDA.texto());
         const PreparoConsultaProduto* preparo = PREPARO_CONSULTA_PRODUTO(G_CONTEXTO);
         Form* abridor = entrega().abridor;
         if (preparo) {
