@@ -387,12 +387,11 @@ void TelaCadastro::ajuda(const QString& texto)
 void TelaCadastro::ajudaDaSelecao()
 {
     LBLAJUDA->show();
-    if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-    else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM)) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+    if (LBLPSE->text() == PSE_MANTER_ITEM) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+    else if (LBLPSE->text() == PSE_CONSULTAR_ITEM) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
 }
 
-void TelaCadastro::ajudaDaPesquisa(const QString& manutencao, const QString& consulta)
+void TelaCadastro::ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Codigo consulta)
 {
     if (LBLPSE->text() == manutencao)
         LBLAJUDA->setText(
@@ -402,7 +401,7 @@ void TelaCadastro::ajudaDaPesquisa(const QString& manutencao, const QString& con
 }
 
 void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar,
-                                           Botao* excluir, const QString& manutencao)
+                                           Botao* excluir, plataforma::Codigo manutencao)
 {
     for (Botao* b : sempre) b->show();
     for (Botao* b : {salvar, alterar, excluir}) b->hide();

@@ -202,15 +202,16 @@ protected:
     static void abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras = {});
     // The help line shown with a text.
     void ajuda(const QString& texto);
-    // The help of a chosen record: to maintain it under the process "848", consulting it under "847".
+    // The help of a chosen record: to maintain it under PSE_MANTER_ITEM, consulting it under
+    // PSE_CONSULTAR_ITEM.
     void ajudaDaSelecao();
     // The help of a search under the process `manutencao` (choose the record by a double click)
     // or `consulta`.
-    void ajudaDaPesquisa(const QString& manutencao, const QString& consulta);
+    void ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Codigo consulta);
     // The buttons of a register of one record: BTSAIR and BTCANCELAR always, `salvar` at
     // "ALTERAR", `alterar` and `excluir` at "SEL" under the process `manutencao`.
     void mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar, Botao* excluir,
-                                 const QString& manutencao);
+                                 plataforma::Codigo manutencao);
     // A refused check: the message (information icon, the title), G_VER "VER", the focus on
     // `foco` when there is one.
     void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
