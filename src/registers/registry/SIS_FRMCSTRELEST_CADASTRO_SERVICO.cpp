@@ -488,12 +488,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO()
         f.cDepto = codigo(LBLcDepto);
         f.cSetor = codigo(LBLcSetor);
         f.ordem = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = LINHAS_REGISTRO_SERVICO(f);
+        std::vector<LinhaRegistro> linhas = LINHAS_REGISTRO_SERVICO(f);
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
             return;
         }
-        contadorLinhas = carregar(*GRIDDADOS, linhas);
+        contadorLinhas = carregar(*GRIDDADOS, std::move(linhas));
         // the synthetic option prints nothing: no print button for it
         BtImp->setVisible(OPTANALITICO->isChecked());
         BTEXCEL->show();

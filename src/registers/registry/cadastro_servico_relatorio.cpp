@@ -151,9 +151,10 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::RELATORIO_PDCIAFISCALSAIDA_RSNF()
         f.ordem = ORDEM_RELATORIO;
         f.ordenadoPor = CMBORDENAR->text();
         f.contagem = LBLITENSELECIONADOS->text();
-        for (int l = 1; l < GRIDDADOS->Rows(); ++l) {
-            QStringList celulas;
-            for (int c = 0; c < GRIDDADOS->Cols(); ++c) celulas << GRIDDADOS->TextMatrix(l, c);
+        // the rows the grid lists, each to the grid's columns
+        for (const LinhaRegistro& l : linhasDe(*GRIDDADOS)) {
+            QStringList celulas = l.celulas().mid(0, GRIDDADOS->Cols());
+            while (celulas.size() < GRIDDADOS->Cols()) celulas << QString();
             f.linhas.push_back(celulas);
         }
         registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
