@@ -83,20 +83,13 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
                      static_cast<long long>(marcadas().size()),
                      {}};
     // the units listed, for the full-invoice rule
-    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
-        c.listadas.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9), GRIDDADOS->TextMatrix(l, 17),
-                              GRIDDADOS->TextMatrix(l, 29), GRIDDADOS->TextMatrix(l, 30),
-                              GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")});
+    c.listadas = UNIDADES_LISTADAS(dados_);
     return c;
 }
 
 std::vector<UnidadeMarcada> FATLOG_FRMFATSERV_RMX::marcadas() const
 {
-    std::vector<UnidadeMarcada> r;
-    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
-        if (GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM"))
-            r.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9)});
-    return r;
+    return UNIDADES_DA_LISTA(dados_, true);
 }
 
 bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
@@ -153,12 +146,9 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             SetFocus(CMBTIPO_ENTREGA);
             return false;
         }
+        const std::vector<UnidadeMarcada> unidades = UNIDADES_DA_LISTA(unidades_, false);
         QStringList ordens;
-        std::vector<UnidadeMarcada> unidades;
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) {
-            ordens << GRIDRELDADOS->TextMatrix(l, 7);
-            unidades.push_back({GRIDRELDADOS->TextMatrix(l, 7), GRIDRELDADOS->TextMatrix(l, 9)});
-        }
+        for (const UnidadeMarcada& u : unidades) ordens << u.NR_OS;
         // the units' service as the service billing program has valued it now: a unit valued since
         // the items were staged is staged again, with the totals its value gives
         const std::vector<UnidadeValorada> valoracao = VALORACAO_DAS_UNIDADES(unidades);
@@ -361,7 +351,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         QStringList ordens;
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
+        for (const UnidadeMarcada& u : UNIDADES_DA_LISTA(unidades_, false)) ordens << u.NR_OS;
         // every record of the shipment or none: the questions and prints come after the commit
         const bool gravado = gravarPasso([&] {
             EXIGIR_UNIDADES_PARA_ENVIO(ordens);
@@ -510,8 +500,10 @@ void FATLOG_FRMFATSERV_RMX::BTDESMARCAR_Click()
 {
     trap("L-0243-00144", "BTDESMARCAR_Click", [this] {
         // the label marks are column 34 of the 37-column layouts; the short layout has none
-        if (GRIDRELDADOS->Cols() > 34)
-            for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) GRIDRELDADOS->setTextMatrix(l, 34, QString());
+        if (GRIDRELDADOS->Cols() > coluna_unidade::ETIQUETA && !unidades_.empty()) {
+            for (LinhaRmx& u : unidades_) u.definir(coluna_unidade::ETIQUETA, QString());
+            GRIDRELDADOS->escreverLinhas(1, services::grade::celulasDasLinhas(unidades_));
+        }
         mostrarMarcas();
         BTREIMPRIMIR->hide();
         BTDESMARCAR->hide();

@@ -123,8 +123,8 @@ EstornoRmx estorno(const FATLOG_FRMFATSERV_RMX& t)
     e.NR_FAT = numeroOuZero(t.LBLNR_FAT->text());
     e.NR_RECEITA = numeroOuZero(t.legenda(QStringLiteral("LBLNR_RECEITA")));
     // a unit row without a service order has nothing to put back
-    for (int l = 1; l < t.GRIDRELDADOS->Rows(); ++l)
-        if (const auto os = regras::inteiro(t.GRIDRELDADOS->TextMatrix(l, 7))) e.ordens.push_back(*os);
+    for (const LinhaRmx& u : t.unidades())
+        if (const auto os = regras::inteiro(u.celula(coluna_unidade::NR_OS))) e.ordens.push_back(*os);
     return e;
 }
 

@@ -420,4 +420,22 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
     return std::nullopt;
 }
 
+std::vector<UnidadeMarcada> UNIDADES_DA_LISTA(const LinhasRmx& linhas, bool soMarcadas)
+{
+    using namespace coluna_unidade;
+    std::vector<UnidadeMarcada> r;
+    for (const LinhaRmx& l : linhas)
+        if (!soMarcadas || MARCADA(l)) r.push_back({l.celula(NR_OS), l.celula(CTRLI)});
+    return r;
+}
+
+std::vector<UnidadeListada> UNIDADES_LISTADAS(const LinhasRmx& material)
+{
+    using namespace coluna_unidade;
+    std::vector<UnidadeListada> r;
+    for (const LinhaRmx& l : material)
+        r.push_back({l.celula(NR_OS), l.celula(CTRLI), l.celula(CCSP), l.celula(StDev), l.celula(RSTR), MARCADA(l)});
+    return r;
+}
+
 }  // namespace billing

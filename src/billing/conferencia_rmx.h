@@ -7,6 +7,8 @@
 // Each check answers the refusal to show (nothing: it passes); none shows a message, and the
 // database is only read ("MERIDANO", every value bound).
 
+#include "linhas_rmx.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -62,6 +64,11 @@ struct UnidadeMarcada {
     QString NR_OS;
     QString CTRL_INTERNO;
 };
+// The service order and internal control number of every unit of a unit list (linhas_rmx.h), or
+// of its marked units only.
+std::vector<UnidadeMarcada> UNIDADES_DA_LISTA(const LinhasRmx& linhas, bool soMarcadas);
+// Every unit of the material list as the full-invoice rule reads it.
+std::vector<UnidadeListada> UNIDADES_LISTADAS(const LinhasRmx& material);
 // The refusal of units whose account, result and return status (with the incoming invoice's
 // nature) give no return pre-note (184): names them and the codes, and that the technical
 // supervisor decides their return.

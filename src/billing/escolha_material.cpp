@@ -289,4 +289,28 @@ ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada
     return r;
 }
 
+ResultadoEscolha ESCOLHER_MATERIAL(LinhasRmx& linhas, int clicada, const ContextoEscolha& c, EstadoEscolha& e)
+{
+    std::vector<QStringList> celulas;
+    celulas.reserve(linhas.size());
+    for (const LinhaRmx& l : linhas) celulas.push_back(l.textos);
+    const ResultadoEscolha r = ESCOLHER_MATERIAL(celulas, clicada, c, e);
+    for (size_t i = 0; i < linhas.size(); ++i) linhas[i].textos = std::move(celulas[i]);
+    return r;
+}
+
+LinhasRmx UNIDADES_ESCOLHIDAS(const LinhasRmx& material)
+{
+    LinhasRmx r;
+    for (const LinhaRmx& m : material) {
+        if (!MARCADA(m)) continue;
+        LinhaRmx l;
+        l.definir(0, QString::number(static_cast<long long>(r.size()) + 1));
+        for (int c = 1; c <= 36 && c < m.textos.size(); ++c)
+            l.definir(c, c == coluna_unidade::ETIQUETA ? MARCA_SIM : m.celula(c));
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
 }  // namespace billing

@@ -546,7 +546,7 @@ PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
         if (!rs[QLatin1String(c)].ehNulo()) soma += rs[QLatin1String(c)].decimal();
     };
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        p.linhas.push_back(celulasDoItem(rs, "IDrmx"));
+        p.linhas.push_back({celulasDoItem(rs, "IDrmx")});
         somar(p.unidades, "qCom");
         somar(t.vProd, "vProd");
         somar(t.vFrete, "vFrete");
@@ -596,10 +596,23 @@ ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)
         consultaItens("DEREC_RMX_ARQPEDIDO", "A.RMX = ?", QStringLiteral("CAST(A.Item AS SIGNED), A.Item, A.IDpRMX"));
     Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        r.linhas.push_back(celulasDoItem(rs, "IDpRMX"));
+        r.linhas.push_back({celulasDoItem(rs, "IDpRMX")});
         // each sum a whole number, a half to the even neighbour
         if (!rs["qCom"].ehNulo())
             r.unidades = (Decimal(r.unidades) + rs["qCom"].decimal()).paraInteiro(Arredondamento::MetadePar);
+    }
+    return r;
+}
+
+std::vector<UnidadeEnvio> UNIDADES_DO_ENVIO(const LinhasRmx& linhas, bool soMarcadas)
+{
+    using namespace coluna_unidade;
+    std::vector<UnidadeEnvio> r;
+    for (const LinhaRmx& l : linhas) {
+        if (soMarcadas && !MARCADA(l)) continue;
+        const auto c = [&l](int coluna) { return l.celula(coluna); };
+        r.push_back({c(CODIGO), c(NOME_PRODUTO), c(PN_CLIENTE), c(NR_OS), c(SERIE), c(CTRLI), c(SERIAL_CLIENTE),
+                     c(CODPROD), c(NCM), c(ORIG), c(IDpRnf), c(vNFE), c(PN_DIVERGE), c(SIT_ITEM)});
     }
     return r;
 }

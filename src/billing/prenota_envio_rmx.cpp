@@ -241,18 +241,19 @@ std::optional<long long> CODIGO_TRANSPORTE(const QString& TABELA, const QString&
     return rs["C"].inteiro();
 }
 
-std::vector<QStringList> LISTAR_VOLUMES_RMX(long long IDtransp)
+LinhasRmx LISTAR_VOLUMES_RMX(long long IDtransp)
 {
-    std::vector<QStringList> r;
+    LinhasRmx r;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, "
                        "PESO_BRUTO FROM fiscal_arqlf_transp_vol WHERE SIT_REG = 'E' AND IDtransp = ? "
                        "ORDER BY IDvolume"),
         {IDtransp});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        r.push_back({rs["IDvolume"].texto(), rs["IDtransp"].texto(),
-                     rs["QTD_VOL"].ehNulo() ? QStringLiteral("0,00") : rs["QTD_VOL"].texto(), rs["ESPECIE_VOL"].texto(),
-                     rs["MARCA"].texto(), rs["nVOL"].texto(), rs["PESO_LIQUIDO"].texto(), rs["PESO_BRUTO"].texto()});
+        r.push_back({QStringList{rs["IDvolume"].texto(), rs["IDtransp"].texto(),
+                                 rs["QTD_VOL"].ehNulo() ? QStringLiteral("0,00") : rs["QTD_VOL"].texto(),
+                                 rs["ESPECIE_VOL"].texto(), rs["MARCA"].texto(), rs["nVOL"].texto(),
+                                 rs["PESO_LIQUIDO"].texto(), rs["PESO_BRUTO"].texto()}});
     return r;
 }
 
