@@ -480,8 +480,10 @@ void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
 {
     trap("L-0243-00032", "GRIDRELDADOS_Click", [this] {
         if (GRIDRELDADOS->MouseRow() == 0) return;
+        // the short unit layout has no label marks: a click there changes nothing
+        if (GRIDRELDADOS->Cols() <= coluna_unidade::ETIQUETA) return;
         const int r = GRIDRELDADOS->Row();
-        if (r >= 1 && r <= static_cast<int>(unidades_.size()) && coluna_unidade::ETIQUETA < GRIDRELDADOS->Cols()) {
+        if (r >= 1 && r <= static_cast<int>(unidades_.size())) {
             LinhaRmx& u = unidades_[static_cast<size_t>(r - 1)];
             u.definir(coluna_unidade::ETIQUETA, u.celula(coluna_unidade::ETIQUETA).isEmpty() ? MARCA_SIM : QString());
             GRIDRELDADOS->setTextMatrix(r, coluna_unidade::ETIQUETA, u.celula(coluna_unidade::ETIQUETA));
