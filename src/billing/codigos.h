@@ -13,6 +13,7 @@ namespace billing {
 using plataforma::Codigo;
 using services::EMBALAGEM_AGRUPADA;
 using services::EMBALAGEM_NORMAL;
+using services::FRETE_TRANSPORTADORA;
 using services::MODFRETE_DESTINATARIO;
 using services::MODFRETE_EMITENTE;
 using services::MODFRETE_SEM_FRETE;
@@ -54,8 +55,5 @@ inline constexpr Codigo MOEDA_PADRAO{1};
 
 // --- the department (cDepto) whose sectors a new send offers first
 inline constexpr Codigo DEPTO_ENVIO{4};
-
-// --- transport
-inline constexpr Codigo FRETE_TRANSPORTADORA{5};  // the freight kind "05-TRANSPORTADORA"
 
 }  // namespace billing

@@ -436,7 +436,7 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
             FRAPOSICAO->setEnabled(false);
             CMBPOSICAO->setTextValue(GERAR_CONTROLE);
         }
-        if (modalidade && *modalidade == 0) {
+        if (modalidade && *modalidade == services::MODFRETE_EMITENTE) {
             FRAVALORES->setEnabled(false);
             FRAPOSICAO->setEnabled(false);
             CMBPOSICAO->setTextValue(GERAR_CONTROLE);

@@ -33,6 +33,7 @@ inline constexpr Codigo RMX_ESTOQUE{5};          // a stock protocol: a sales sh
 inline constexpr Codigo MODFRETE_EMITENTE{0};      // freight paid by the sender
 inline constexpr Codigo MODFRETE_DESTINATARIO{1};  // freight paid by the recipient
 inline constexpr Codigo MODFRETE_SEM_FRETE{9};     // no freight: the customer collects ("RETIRA NO LOCAL")
+inline constexpr Codigo FRETE_TRANSPORTADORA{5};   // the freight account (cFRETE) "05-TRANSPORTADORA"
 inline constexpr Codigo CTRLS_CLIENTE_RETIRA{1};   // "CR-CLIENTE RETIRA"
 inline constexpr Codigo CTRLS_ENTREGA{2};          // "EM-ENTREGA MATERIAL"
 inline constexpr Codigo CTRLS_COLETA{3};           // "CM-COLETA MATERIAL"
