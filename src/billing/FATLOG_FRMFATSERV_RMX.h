@@ -27,6 +27,7 @@
 #include "etiquetas_rmx.h"
 #include "folhas_rmx.h"
 #include "itens_rmx.h"
+#include "linhas_rmx.h"
 #include "prenota_rmx.h"
 
 #include "dialogs/painel_transporte.h"
@@ -311,7 +312,19 @@ public:
                            *LBLIDtEMB = nullptr, *LBLQTD_IPRNF = nullptr, *LBLITEMS = nullptr, *LBLNR_INS = nullptr,
                            *LBLIDtransp = nullptr, *LBLIDVolume = nullptr;
 
+    // The units GRIDRELDADOS shows (the units chosen for a send, or a recorded protocol's), as they
+    // were written; the steps read the send's units from them.
+    const LinhasRmx& unidades() const { return unidades_; }
+    // Units written into GRIDRELDADOS as laid out, as a confirmation writes the units chosen.
+    void mostrarUnidadesDoEnvio(LinhasRmx linhas);
+
 private:
+    // The rows each list shows from row 1 on, as they were written (each cut to its grid's
+    // columns): GRIDDADOS, GRIDRELDADOS and GRIDPEDIDO. A layout of the grid forgets them.
+    LinhasRmx dados_, unidades_, itens_;
+    // A list written into its laid-out grid from row `contador` + 1 on through the shared writer,
+    // each row counted, and kept in `guardadas`.
+    void escreverLista(plataforma::ui::Grade& grade, LinhasRmx& guardadas, LinhasRmx linhas, long long& contador);
     void criarControles();
     void criarAbas();
     void mostrarPrenota();
@@ -332,7 +345,7 @@ private:
     bool acaoEh(const char* palavra) const { return emAcao(palavra); }
     // The units of a recorded protocol written into GRIDRELDADOS as laid out, each counted; the
     // message when there are none.
-    void mostrarUnidades(const std::vector<QStringList>& linhas);
+    void mostrarUnidades(LinhasRmx linhas);
     // Every unit row whose label mark (column 34) holds "SIM" painted as marked, the others plain.
     void mostrarMarcas();
     void escrever(const char* nome);
@@ -349,8 +362,6 @@ private:
     UnidadeEtiquetaRmx unidadeDaLinha(int linha) const;
     EnvioEtiquetaRmx envioDasEtiquetas() const;
     FolhaEnvioRmx folhaDoEnvio() const;
-    // The units of a 37-column unit grid (GRIDDADOS or GRIDRELDADOS), or its marked ones.
-    std::vector<UnidadeEnvio> unidadesDoEnvio(const plataforma::ui::Grade& grade, bool soMarcadas) const;
     // The additional texts, with or without the missing-restriction message.
     void gerarDadosAdicionais(bool avisar);
     // The Total Fiscal page's line of the services and parts sold the note's total carries, from

@@ -89,11 +89,7 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
 
 std::vector<UnidadeMarcada> FATLOG_FRMFATSERV_RMX::marcadas() const
 {
-    std::vector<UnidadeMarcada> r;
-    for (int l = 1; l < GRIDDADOS->Rows(); ++l)
-        if (GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM"))
-            r.push_back({GRIDDADOS->TextMatrix(l, 7), GRIDDADOS->TextMatrix(l, 9)});
-    return r;
+    return UNIDADES_DA_LISTA(dados_, true);
 }
 
 bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
@@ -115,7 +111,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
         mostrar(*r);
         return false;
     }
-    if (LBLPSE->text() != QLatin1String(PSE_ENVIAR_EMBALAGEM)) return true;
+    if (LBLPSE->text() != PSE_ENVIAR_EMBALAGEM) return true;
 
     RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),  LBLCCSP->text(),    CMBSITITEM->text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};
@@ -143,19 +139,16 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
 
 bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
 {
-    if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
+    if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBTIPO_ENTREGA, QStringLiteral("Tipo de Entrega do Material"))) {
             TABGERAL->setTab(ABA_PRENOTA);
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
             SetFocus(CMBTIPO_ENTREGA);
             return false;
         }
+        const std::vector<UnidadeMarcada> unidades = UNIDADES_DA_LISTA(unidades_, false);
         QStringList ordens;
-        std::vector<UnidadeMarcada> unidades;
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) {
-            ordens << GRIDRELDADOS->TextMatrix(l, 7);
-            unidades.push_back({GRIDRELDADOS->TextMatrix(l, 7), GRIDRELDADOS->TextMatrix(l, 9)});
-        }
+        for (const UnidadeMarcada& u : unidades) ordens << u.NR_OS;
         // the units' service as the service billing program has valued it now: a unit valued since
         // the items were staged is staged again, with the totals its value gives
         const std::vector<UnidadeValorada> valoracao = VALORACAO_DAS_UNIDADES(unidades);
@@ -194,7 +187,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             setTabIndex(CMBTIPO_CTRLS, 0);
             return false;
         }
-        if (LBLMODFRETE->text() == QLatin1String(MODFRETE_SEM_FRETE)) return true;
+        if (LBLMODFRETE->text() == MODFRETE_SEM_FRETE) return true;
         if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_FRETE, *LBLcFRETE, QStringLiteral("Nome do Frete"))) {
             CMBNOME_FRETE->setEnabled(true);
             setTabIndex(CMBNOME_FRETE, 0);
@@ -214,7 +207,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         return services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*LBLTRANSPORTADORA, *LBLcTP,
                                                         QStringLiteral("Nome da Transportadora"));
     }
-    if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) {
+    if (LBLPSE->text() == PSE_RMX_RECUSADO) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação da Recusa"))) {
             SetFocus(CMBRECUSA);
             return false;
@@ -361,7 +354,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         QStringList ordens;
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) ordens << GRIDRELDADOS->TextMatrix(l, 7);
+        for (const UnidadeMarcada& u : UNIDADES_DA_LISTA(unidades_, false)) ordens << u.NR_OS;
         // every record of the shipment or none: the questions and prints come after the commit
         const bool gravado = gravarPasso([&] {
             EXIGIR_UNIDADES_PARA_ENVIO(ordens);
@@ -372,8 +365,7 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                   "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
                   "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
-            if (LBLIDtEMB->text() == QLatin1String(EMBALAGEM_AGRUPADA))
-                escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            if (LBLIDtEMB->text() == EMBALAGEM_AGRUPADA) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
             escrever("GRAVAR_FATLOG_FATFISCAL");
             escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");
@@ -459,7 +451,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString decisao = CMBRECUSA->text();
         int resposta = RESP_NAO;
-        if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO) && (decisao == RENVIAR || decisao == RECEBER)) {
+        if (LBLPSE->text() == PSE_RMX_RECUSADO && (decisao == RENVIAR || decisao == RECEBER)) {
             const QString texto =
                 decisao == RENVIAR ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") +
                                          TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
@@ -493,7 +485,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
             if (receber) {
-                if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE)) {
+                if (LBLIDtRMX->text() == RMX_CLIENTE) {
                     escrever("GRAVAR_OS_DISPONIVEL");
                     escrever("GRAVAR_FISCAL_LFRELRETORNO");
                 }
@@ -511,8 +503,10 @@ void FATLOG_FRMFATSERV_RMX::BTDESMARCAR_Click()
 {
     trap("L-0243-00144", "BTDESMARCAR_Click", [this] {
         // the label marks are column 34 of the 37-column layouts; the short layout has none
-        if (GRIDRELDADOS->Cols() > 34)
-            for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) GRIDRELDADOS->setTextMatrix(l, 34, QString());
+        if (GRIDRELDADOS->Cols() > coluna_unidade::ETIQUETA && !unidades_.empty()) {
+            for (LinhaRmx& u : unidades_) u.definir(coluna_unidade::ETIQUETA, QString());
+            GRIDRELDADOS->escreverLinhas(1, services::grade::celulasDasLinhas(unidades_));
+        }
         mostrarMarcas();
         BTREIMPRIMIR->hide();
         BTDESMARCAR->hide();

@@ -28,9 +28,9 @@ QString FATLOG_FRMFATSERV_RMX::textoDoCodigo(const char* rotuloCodigo, const cha
 void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 {
     trap("L-0243-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM)) mostrarNovoEnvio();
-        else if (LBLPRC->text() == QLatin1String(PRC_CMER_FATURAMENTO_RMX)) mostrarProtocolo();
-        else if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) mostrarRecusado();
+        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) mostrarNovoEnvio();
+        else if (LBLPRC->text() == PRC_CMER_FATURAMENTO_RMX) mostrarProtocolo();
+        else if (LBLPSE->text() == PSE_RMX_RECUSADO) mostrarRecusado();
     });
 }
 
@@ -75,7 +75,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
     definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"),
                    textoDoCodigo("LBLCNOPS", "fiscalztr_natoperacao", "CNOP", "NATUREZA_OPERACAO"));
     definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), textoDoCodigo("LBLPRNF", "ztr_prenota", "PRNF", "NOME_PRENOTA"));
-    definirLegenda(QStringLiteral("LBLIDtPRNF"), QStringLiteral("2"));
+    definirLegenda(QStringLiteral("LBLIDtPRNF"), IDTPRNF_SAIDA.texto());
     definirLegenda(QStringLiteral("LBLTIPO_PRENOTA"),
                    textoDoCodigo("LBLIDtPRNF", "ztr_prenota_idtipo", "IDtPRNF", "TIPO_PRENOTA"));
     if (d.OFE) LBLOFE->setText(*d.OFE);
@@ -193,7 +193,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
 UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
 {
     // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
-    const auto u = LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE) ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
+    const auto u = LBLIDtRMX->text() == RMX_CLIENTE ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
     const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
     TXTNR_NFE->setText(unidade.NR_NFE);
     LBLNR_NFE->setText(unidade.NR_NFE);
@@ -268,7 +268,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_DADOS_EMITENTE_DESTINATARIO()
         V.SERIALPROD_CLIENTE = c->SERIALPROD;
         V.IDtSERIALPROD_CLIENTE = c->IDtSERIALPROD;
         mostrarFrete(*c);
-        LBLIDtEMB->setText(QStringLiteral("1"));
+        LBLIDtEMB->setText(EMBALAGEM_NORMAL.texto());
         CMBTIPO_EMB->setTextValue(c->TIPO_EMB);
     }
     if (d.PSIBM) definirLegenda(QStringLiteral("LBLPSIBM"), *d.PSIBM);

@@ -66,7 +66,7 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString pse = LBLPSE->text();
         int resposta = RESP_NAO;
-        if (pse == QLatin1String(PSE_ESTORNAR_ENVIO) || pse == QLatin1String(PSE_ESTORNAR_RMX_ENVIADO))
+        if (pse == PSE_ESTORNAR_ENVIO || pse == PSE_ESTORNAR_RMX_ENVIADO)
             resposta = mensagem(QStringLiteral("CONFIRMA O ESTORNO DO PROTOCOLO RMX-> NR >>>>> ") + TXTRMX->text() +
                                     QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
                                 SIM_NAO, QStringLiteral("ATENÇÃO"));
@@ -89,15 +89,14 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
                 ESTORNAR_FISCAL_ARQLF();
                 ESTORNAR_FISCAL_ARQLF_RELNOTA();
                 ESTORNAR_DEREC_RMX();
-                if (tipo == QLatin1String(RMX_CLIENTE)) {
+                if (tipo == RMX_CLIENTE) {
                     ESTORNAR_OS_ARQUIVO_POSICAO();
                     ESTORNAR_OS_DISPONIVEL();
                     ESTORNAR_FISCAL_LFRELRETORNO();
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
-                    if (LBLPRNF->text() == QLatin1String(PRNF_DIVERGENTE) ||
-                        LBLPRNF->text() == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO))
+                    if (LBLPRNF->text() == PRNF_DIVERGENTE || LBLPRNF->text() == PRNF_RETORNO_INDUSTRIALIZACAO)
                         ESTORNAR_IND_INSUMOS_MAODEOBRA();
-                } else if (tipo == QLatin1String(RMX_ESTOQUE)) {
+                } else if (tipo == RMX_ESTOQUE) {
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
                 }
                 definirLegenda(QStringLiteral("LBLSPS_NEW"), sps ? QString::number(*sps) : QString());
@@ -124,8 +123,8 @@ EstornoRmx estorno(const FATLOG_FRMFATSERV_RMX& t)
     e.NR_FAT = numeroOuZero(t.LBLNR_FAT->text());
     e.NR_RECEITA = numeroOuZero(t.legenda(QStringLiteral("LBLNR_RECEITA")));
     // a unit row without a service order has nothing to put back
-    for (int l = 1; l < t.GRIDRELDADOS->Rows(); ++l)
-        if (const auto os = regras::inteiro(t.GRIDRELDADOS->TextMatrix(l, 7))) e.ordens.push_back(*os);
+    for (const LinhaRmx& u : t.unidades())
+        if (const auto os = regras::inteiro(u.celula(coluna_unidade::NR_OS))) e.ordens.push_back(*os);
     return e;
 }
 

@@ -47,7 +47,7 @@ EnvioRmx FATLOG_FRMFATSERV_RMX::envio() const
     e.SIT_ITEM = CMBSITITEM->text();
     e.urgente = OPTURGENTE->isChecked();
     e.IDtENTREGA = V.CODIGO_TIPO_ENTREGA ? V.CODIGO_TIPO_ENTREGA : 1;
-    e.unidades = unidadesDoEnvio(*GRIDRELDADOS, false);
+    e.unidades = UNIDADES_DO_ENVIO(unidades_, false);
     e.NR_FISCAL = LBLNR_FISCAL->text();
     e.PRNF = LBLPRNF->text();
     e.OFE = LBLOFE->text();
@@ -324,7 +324,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO_IND()
         const InsumosCarregados c =
             billing::CARREGAR_GRIDPEDIDO_IND(regras::inteiro(LBLNR_INS->text()).value_or(0),
                                              legenda(QStringLiteral("LBLvRECEITA")), LBLQTD_IPRNF->text());
-        if (!c.linhas.empty()) preencherLinhas(*GRIDINSUMO, c.linhas, V.CONTADOR_ITENS);
+        if (!c.linhas.empty())
+            preencherLinhas(*GRIDINSUMO, services::grade::celulasDasLinhas(c.linhas), V.CONTADOR_ITENS);
         V.VALOR_INSUMOS = c.insumos;
         V.VALOR_RECEITA = c.receita;
         V.VALOR_MAODEOBRA = c.maoDeObra;

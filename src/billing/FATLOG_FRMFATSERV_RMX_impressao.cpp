@@ -20,9 +20,12 @@ namespace billing {
 
 namespace {
 
-QString celula(const Grade& g, int linha, int coluna)
+// The cell of a unit row (its grid row, from 1), empty for a row not listed.
+QString celula(const LinhasRmx& unidades, int linha, int coluna)
 {
-    return coluna < g.Cols() && linha < g.Rows() ? g.TextMatrix(linha, coluna) : QString();
+    return linha >= 1 && linha <= static_cast<int>(unidades.size())
+               ? unidades[static_cast<size_t>(linha - 1)].celula(coluna)
+               : QString();
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void FATLOG_FRMFATSERV_RMX::imprimir(bool etiquetas)
 
 UnidadeEtiquetaRmx FATLOG_FRMFATSERV_RMX::unidadeDaLinha(int linha) const
 {
-    const Grade& g = *GRIDRELDADOS;
+    const LinhasRmx& g = unidades_;
     UnidadeEtiquetaRmx u;
     u.NFE = celula(g, linha, 1);
     u.NOME_PRODUTO = celula(g, linha, 3);
@@ -86,9 +89,10 @@ void FATLOG_FRMFATSERV_RMX::IMPRESSAO_ETIQUETA()
         // the short unit layout has no print marks: each of its units is labelled, none as a battery
         const bool marcas = GRIDRELDADOS->Cols() > 35;
         std::vector<LinhaEtiquetaRmx> linhas;
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l)
-            linhas.push_back(marcas ? LinhaEtiquetaRmx{GRIDRELDADOS->TextMatrix(l, 34), GRIDRELDADOS->TextMatrix(l, 35)}
-                                    : LinhaEtiquetaRmx{QStringLiteral("SIM"), QString()});
+        for (const LinhaRmx& u : unidades_)
+            linhas.push_back(
+                marcas ? LinhaEtiquetaRmx{u.celula(coluna_unidade::ETIQUETA), u.celula(coluna_unidade::TIPO_ETIQUETA)}
+                       : LinhaEtiquetaRmx{MARCA_SIM, QString()});
         const PlanoEtiquetasRmx plano =
             PLANO_ETIQUETAS_RMX(linhas, CMBSITITEM->text(), LBLStDev->text(), LBLIBM->text());
         const auto imprimirPasso = [this](const PassoEtiquetaRmx& p) {
@@ -163,19 +167,19 @@ void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_PRODUTO_DIVERGENTE_BAD(int linha)
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_IBM_52S(int linha)
 {
     trap("L-0243-00086", "IMPRIMIR_ETIQUETA_IBM_52S",
-         [&] { IMPRIMIR_ETIQUETA_52S_RMX(celula(*GRIDRELDADOS, linha, 7), CMBSITITEM->text()); });
+         [&] { IMPRIMIR_ETIQUETA_52S_RMX(celula(unidades_, linha, coluna_unidade::NR_OS), CMBSITITEM->text()); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_BATERIA(int linha)
 {
     trap("L-0243-00069", "IMPRIMIR_ETIQUETA_BATERIA",
-         [&] { IMPRIMIR_ETIQUETA_BATERIA_RMX(celula(*GRIDRELDADOS, linha, 7)); });
+         [&] { IMPRIMIR_ETIQUETA_BATERIA_RMX(celula(unidades_, linha, coluna_unidade::NR_OS)); });
 }
 
 void FATLOG_FRMFATSERV_RMX::IMPRIMIR_ETIQUETA_BATERIA_BOD(int linha)
 {
     trap("L-0243-00068", "IMPRIMIR_ETIQUETA_BATERIA_BOD",
-         [&] { IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(celula(*GRIDRELDADOS, linha, 7)); });
+         [&] { IMPRIMIR_ETIQUETA_BATERIA_BOD_RMX(celula(unidades_, linha, coluna_unidade::NR_OS)); });
 }
 
 void FATLOG_FRMFATSERV_RMX::ETIQUETA_IBM()
@@ -206,9 +210,10 @@ FolhaEnvioRmx FATLOG_FRMFATSERV_RMX::folhaDoEnvio() const
     f.FC_DT_HR_EM_RMX = legenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
     f.TFC = V.SIGLA_TFC;
     f.IDtEMB = LBLIDtEMB->text();
-    for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) {
-        QStringList linha;
-        for (int c = 0; c < GRIDRELDADOS->Cols(); ++c) linha << GRIDRELDADOS->TextMatrix(l, c);
+    // every unit row to the grid's columns, as the grid shows it
+    for (const LinhaRmx& u : unidades_) {
+        QStringList linha = u.celulas();
+        while (linha.size() < GRIDRELDADOS->Cols()) linha << QString();
         f.linhas.push_back(linha);
     }
     return f;
@@ -243,7 +248,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
         BTREIMPRIMIR->hide();
         {
             impressao::LoteImpressao lote;
-            if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS)) {
+            if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                  "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -252,7 +257,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     IMPRESSAO_ETIQUETA();
                     mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
                 }
-            } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_PROTOCOLO)) {
+            } else if (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
                                  "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
@@ -262,8 +267,8 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     const QString tipo = LBLIDtRMX->text();
                     // a kind without a sheet prints nothing and reports nothing
                     bool impresso = true;
-                    if (tipo == QLatin1String(RMX_CLIENTE) || tipo == QLatin1String(RMX_EMPRESA)) RELATORIO_REL_RMX_ENVIO_SERV();
-                    else if (tipo == QLatin1String(RMX_REMESSA_CTRLEPF)) DOCIMPR_RMX_RMT();
+                    if (tipo == RMX_CLIENTE || tipo == RMX_EMPRESA) RELATORIO_REL_RMX_ENVIO_SERV();
+                    else if (tipo == RMX_REMESSA_CTRLEPF) DOCIMPR_RMX_RMT();
                     else impresso = false;
                     if (impresso) mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
                 }

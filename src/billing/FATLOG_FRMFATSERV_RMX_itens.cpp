@@ -33,19 +33,6 @@ QString moeda(const Decimal& d)
 
 }  // namespace
 
-std::vector<UnidadeEnvio> FATLOG_FRMFATSERV_RMX::unidadesDoEnvio(const Grade& grade, bool soMarcadas) const
-{
-    std::vector<UnidadeEnvio> r;
-    for (int l = 1; l < grade.Rows(); ++l) {
-        if (soMarcadas && grade.TextMatrix(l, 0) != QLatin1String("SIM")) continue;
-        const auto c = [&grade, l](int coluna) {
-            return coluna < grade.Cols() ? grade.TextMatrix(l, coluna) : QString();
-        };
-        r.push_back({c(2), c(3), c(4), c(7), c(8), c(9), c(10), c(14), c(19), c(20), c(21), c(24), c(31), c(13)});
-    }
-    return r;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The step log and the staging
 
@@ -94,7 +81,7 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
         c.MODFRETE = LBLMODFRETE->text();
         c.cFRETE = LBLcFRETE->text();
         V.FRETE_NA_NOTA_NO_PREPARO = FRETE_NA_NOTA(c.MODFRETE, c.cFRETE);
-        const std::vector<UnidadeEnvio> unidades = unidadesDoEnvio(*GRIDRELDADOS, false);
+        const std::vector<UnidadeEnvio> unidades = UNIDADES_DO_ENVIO(unidades_, false);
         const ResultadoItensRmx r = billing::GRAVAR_ZXTEMP_RMX(unidades, c);
         V.SERIALPROD_CLIENTE = r.SERIALPROD;
         if (r.pIcms) definirLegenda(QStringLiteral("LBLpIcms"), *r.pIcms);
@@ -116,7 +103,7 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
 void FATLOG_FRMFATSERV_RMX::OBTER_SERIAL_PRODUTO(long long CODPROD)
 {
     trap("L-0243-00090", "OBTER_SERIAL_PRODUTO", [this, CODPROD] {
-        V.SERIAL_TEXTO = TEXTO_SERIAL_PRODUTO(unidadesDoEnvio(*GRIDRELDADOS, false), V.IDtSERIALPROD_CLIENTE, CODPROD);
+        V.SERIAL_TEXTO = TEXTO_SERIAL_PRODUTO(UNIDADES_DO_ENVIO(unidades_, false), V.IDtSERIALPROD_CLIENTE, CODPROD);
     });
 }
 
@@ -124,13 +111,15 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDPEDIDO()
 {
     trap("L-0243-00265", "CARREGAR_GRIDPEDIDO ", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        dados_.clear();
         GRAVAR_ZXTEMP_RMX();
         definirLegenda(QStringLiteral("LBLSIGLATOTPEDIDO"), QStringLiteral("R$"));
         definirLegenda(QStringLiteral("LBLSIGLATOTVENDA"), QStringLiteral("R$"));
         services::AJUSTAR_GRADE_ITENS(*GRIDPEDIDO, QStringLiteral("AB"), QStringLiteral("RELNOTA"));
+        itens_.clear();
         V.CONTADOR_ITENS = 0;
-        const PreviewRmx p = LER_ITENS_RMX(legenda(QStringLiteral("LBLIDRMX")).toLongLong(), LBLPRNF->text());
-        if (!p.linhas.empty()) preencherLinhas(*GRIDPEDIDO, p.linhas, V.CONTADOR_ITENS);
+        PreviewRmx p = LER_ITENS_RMX(legenda(QStringLiteral("LBLIDRMX")).toLongLong(), LBLPRNF->text());
+        if (!p.linhas.empty()) escreverLista(*GRIDPEDIDO, itens_, std::move(p.linhas), V.CONTADOR_ITENS);
         // nothing staged counts nothing: no count of an earlier shipment stays
         LBLQTD_IPRNF->setText(texto::textoNumero(p.unidades));
         LBLITEMS->setText(QString::number(V.CONTADOR_ITENS));
@@ -167,8 +156,8 @@ void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
             V.SIGLA_TFC,       LBLCFOPS->text(), LBLPRNF->text(),    LBLStDev->text(),
             LBLNR_OCC->text(), std::nullopt,     LBLCODPROD->text(), legenda(QStringLiteral("LBLFORMA_OPFI")),
             regras::hoje()};
-        for (int l = 1; l < GRIDDADOS->Rows(); ++l)
-            if (GRIDDADOS->TextMatrix(l, 0) == QLatin1String("SIM")) e.CODPROD_MARCADO = GRIDDADOS->TextMatrix(l, 14);
+        for (const LinhaRmx& l : dados_)
+            if (MARCADA(l)) e.CODPROD_MARCADO = l.celula(coluna_unidade::CODPROD);
         const DefinicaoFaturamento d = billing::DEFINIR_FATURAMENTO(e);
         V.FATURAR = d.FATURAR;
         V.COBRAR = d.COBRAR;
@@ -185,7 +174,7 @@ void FATLOG_FRMFATSERV_RMX::DEFINIR_FATURAMENTO()
             if (*valor) definirLegenda(QString::fromLatin1(nome), **valor);
         if (d.CODPROD) LBLCODPROD->setText(*d.CODPROD);
         definirLegenda(QStringLiteral("LBLMOEDA"), G_MOEDA_PADRAO);
-        definirLegenda(QStringLiteral("LBLcMO"), QStringLiteral("1"));
+        definirLegenda(QStringLiteral("LBLcMO"), MOEDA_PADRAO.texto());
         definirLegenda(QStringLiteral("LBLCFMO"), QStringLiteral("1,00"));
     });
 }
@@ -201,8 +190,8 @@ void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
     definirLegenda(QStringLiteral("LBLinfAdFisco"), QString());
     definirLegenda(QStringLiteral("LBLinfAdCpl"), QString());
     // the units of this shipment: the marked ones while the list is shown, else the chosen ones
-    std::vector<UnidadeEnvio> unidades = unidadesDoEnvio(*GRIDDADOS, true);
-    if (unidades.empty()) unidades = unidadesDoEnvio(*GRIDRELDADOS, false);
+    std::vector<UnidadeEnvio> unidades = UNIDADES_DO_ENVIO(dados_, true);
+    if (unidades.empty()) unidades = UNIDADES_DO_ENVIO(unidades_, false);
     EntradaDadosAdicionais e;
     for (const UnidadeEnvio& u : unidades) {
         if (const auto v = texto::lerNumero(u.vNFE)) e.valorDeclarado += *v;
@@ -229,8 +218,7 @@ void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
     e.tipoOrdem = TIPO_ORDEM_COMPRA(LBLNR_OCC->text(), LBLCODPROD->text());
     e.itemOrdem = legenda(QStringLiteral("LBLITEM_OCC"));
     e.notaSimples = LBLNR_NFE->text();
-    if (legenda(QStringLiteral("LBLcRT_Emit")) != QLatin1String(CRT_REGIME_NORMAL))
-        e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
+    if (legenda(QStringLiteral("LBLcRT_Emit")) != CRT_REGIME_NORMAL) e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
     const DadosAdicionais d = billing::GERAR_DADOSAD(e);
     if (d.semRestricao && avisar) mensagem(MSG_DADOSAD_SEM_RESTRICAO);
     definirLegenda(QStringLiteral("LBLinfAdFisco"), d.infAdFisco);

@@ -3,7 +3,7 @@
 
 #include "escolha_material.h"
 #include "remessa_rmx.h"
-#include "dialogs/codigos.h"
+#include "fiscal/codigos.h"
 
 #include "core/consultas.h"
 #include "fiscal/documentos_fiscais.h"
@@ -16,6 +16,8 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+
+#include <algorithm>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -45,8 +47,8 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
         CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
-    if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_CLIENTE)) LBLIDtRMX->setText(QLatin1String(RMX_CLIENTE));
-    else if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_EMPRESA)) LBLIDtRMX->setText(QLatin1String(RMX_EMPRESA));
+    if (LBLIDtRS->text() == services::IDTRS_CLIENTE) LBLIDtRMX->setText(RMX_CLIENTE.texto());
+    else if (LBLIDtRS->text() == services::IDTRS_EMPRESA) LBLIDtRMX->setText(RMX_EMPRESA.texto());
 }
 
 void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_KeyPress(int& KeyAscii)
@@ -73,6 +75,7 @@ void FATLOG_FRMFATSERV_RMX::esvaziarMaterial()
     V.QTDE_SELECIONADA = 0;
     notaListada_.clear();
     services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+    dados_.clear();
     LBLQTDEMBALA->setText(QStringLiteral("0"));
     LBLQTDE_SEL->setText(QStringLiteral("0"));
     BTCONFIRMAR->hide();
@@ -96,9 +99,9 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             V.ETIQUETA_RAZAO = r->ETIQUETA;
             if (!r->CMZ.isEmpty()) LBLCMZ->setText(r->CMZ);
             LBLMATRIZ->setText(r->RAZAO_SOCIAL);
-            LBLRAZAOSOCIAL->setText(r->IDtRS == QLatin1String(dialogs::TIPO_EMPRESA) ? r->FANTASIA : r->RAZAO_SOCIAL);
+            LBLRAZAOSOCIAL->setText(r->IDtRS == services::IDTRS_EMPRESA ? r->FANTASIA : r->RAZAO_SOCIAL);
         }
-        if (V.IDcRS_RAZAO == 3) {
+        if (V.IDcRS_RAZAO == services::IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
@@ -113,7 +116,7 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             }
             LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(crs));
         }
-        if (LBLIDtRS->text() == QLatin1String(dialogs::TIPO_CLIENTE) &&
+        if (LBLIDtRS->text() == services::IDTRS_CLIENTE &&
             !services::VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(LBLCRS->text().toLongLong())) {
             LBLRAZAOSOCIAL_Click();
             return;
@@ -169,21 +172,22 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             const QString naoLocalizado = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
             if (!tipo.isEmpty() && !LBLCRS->text().isEmpty()) {
                 if (!numero) mensagem(naoLocalizado);
-                if (!numero ||
-                    !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), *numero,
-                                                        LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
+                if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(
+                                   fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE, fiscal::TPNF_SAIDA.texto(),
+                                   *numero, LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(QStringLiteral("1"), 55, QStringLiteral("1"),
-                                                                           *numero)) {
+            } else if (!numero ||
+                       !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE,
+                                                                fiscal::TPNF_SAIDA.texto(), *numero)) {
                 mensagem(naoLocalizado);
                 TXTNR_NFE->clear();
                 return;
             }
         }
         EXIBIR_TELA_NFE();
-        if (LBLIDtRMX->text() == QLatin1String(RMX_CLIENTE)) CARREGAR_GRIDMATERIAL();
+        if (LBLIDtRMX->text() == RMX_CLIENTE) CARREGAR_GRIDMATERIAL();
         else BTPESQUISAR->show();
         notaListada_ = TXTNR_NFE->text();
     });
@@ -264,6 +268,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDMATERIAL()
     trap("L-0243-00046", "CARREGAR_GRIDMATERIAL", [this] {
         V.CONTADOR_ITENS = 0;
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        dados_.clear();
         FiltroMaterial f;
         f.IDtRMX = LBLIDtRMX->text();
         f.IDtRS = LBLIDtRS->text();
@@ -277,9 +282,10 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDMATERIAL()
         f.NR_NFE = TXTNR_NFE->text();
         f.SIT_ITEM = CMBSITITEM->text();
         f.ORDENAR = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = LISTAR_MATERIAL(f);
-        preencherLinhas(*GRIDDADOS, linhas, V.CONTADOR_ITENS);
-        if (!linhas.empty()) {
+        LinhasRmx linhas = LISTAR_MATERIAL(f);
+        const bool achou = !linhas.empty();
+        escreverLista(*GRIDDADOS, dados_, std::move(linhas), V.CONTADOR_ITENS);
+        if (achou) {
             pagina(*TABGERAL, ABA_RESULTADO, {FRARESULTADO});
             BTPESQUISAR->show();
             TABGERAL->setTab(ABA_RESULTADO);
@@ -330,7 +336,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSITITEM_Click()
         if (CMBSITITEM->text().isEmpty()) return;
         // the list is of one incoming invoice: until it is typed the situation waits for it, and
         // the invoice's entry searches with the situation chosen
-        if (LBLPSE->text() == QLatin1String(PSE_ENVIAR_EMBALAGEM) && TXTNR_NFE->text().isEmpty()) {
+        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM && TXTNR_NFE->text().isEmpty()) {
             ATUALIZAR_PESQUISA();
             if (TXTNR_NFE->isVisibleTo(this)) SetFocus(TXTNR_NFE);
             return;
@@ -417,21 +423,23 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
         // a click on the heading row chooses nothing
         if (GRIDDADOS->MouseRow() == 0) return;
         const int linha = GRIDDADOS->Row();
-        if (LBLPSE->text() == QLatin1String(PSE_RMX_RECUSADO)) {
-            TXTRMX->setText(GRIDDADOS->TextMatrix(linha, 0));
+        if (LBLPSE->text() == PSE_RMX_RECUSADO) {
+            TXTRMX->setText(linha >= 1 && linha <= static_cast<int>(dados_.size())
+                                ? dados_[static_cast<size_t>(linha - 1)].celula(0)
+                                : QString());
             CONSISTE();
             if (G_VER != QLatin1String("VER")) INICIAR_TELA();
             return;
         }
-        std::vector<QStringList> linhas = linhasDoMaterial();
         const ContextoEscolha contexto = contextoEscolha();
         EstadoEscolha e{LBLCCSP->text(),      LBLCODPROD->text(),     LBLIDpRNF->text(),
                         LBLStDev->text(),     LBLORDEMCOMPRA->text(), LBLNR_OCC->text(),
                         LBLLSTR->text(),      LBLRSTR->text(),        LBLVEMIBM->text(),
                         LBLCODIGOSEL->text(), TXTPN_CLIENTE->text(),  BTCONFIRMAR->isVisibleTo(this)};
-        const ResultadoEscolha r = ESCOLHER_MATERIAL(linhas, linha - 1, contexto, e);
-        if (linha >= 1 && linha <= static_cast<int>(linhas.size()))
-            GRIDDADOS->setTextMatrix(linha, 0, linhas[static_cast<size_t>(linha - 1)].value(0));
+        const ResultadoEscolha r = ESCOLHER_MATERIAL(dados_, linha - 1, contexto, e);
+        if (linha >= 1 && linha <= static_cast<int>(dados_.size()))
+            GRIDDADOS->setTextMatrix(linha, coluna_unidade::MARCA,
+                                     dados_[static_cast<size_t>(linha - 1)].celula(coluna_unidade::MARCA));
         LBLCCSP->setText(e.LBLCCSP);
         LBLCODPROD->setText(e.LBLCODPROD);
         LBLIDpRNF->setText(e.LBLIDpRNF);
@@ -455,11 +463,8 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
 std::vector<QStringList> FATLOG_FRMFATSERV_RMX::linhasDoMaterial() const
 {
     std::vector<QStringList> linhas;
-    for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-        QStringList c;
-        for (int k = 0; k < GRIDDADOS->Cols(); ++k) c << GRIDDADOS->TextMatrix(r, k);
-        linhas.push_back(c);
-    }
+    linhas.reserve(dados_.size());
+    for (const LinhaRmx& l : dados_) linhas.push_back(l.textos);
     return linhas;
 }
 
@@ -475,10 +480,12 @@ void FATLOG_FRMFATSERV_RMX::GRIDPEDIDO_Click()
         if (GRIDPEDIDO->MouseRow() == 0) return;
         const int r = GRIDPEDIDO->Row();
         FRAPRODUTOSEL->show();
-        LBLITEMSEL->setText(GRIDPEDIDO->TextMatrix(r, 0));
-        LBLCODPROD->setText(GRIDPEDIDO->TextMatrix(r, 21));
-        LBLCODIGOSEL->setText(GRIDPEDIDO->TextMatrix(r, 2));
-        LBLNOMEPRODUTOSEL->setText(GRIDPEDIDO->TextMatrix(r, 3));
+        const LinhaRmx item =
+            r >= 1 && r <= static_cast<int>(itens_.size()) ? itens_[static_cast<size_t>(r - 1)] : LinhaRmx();
+        LBLITEMSEL->setText(item.celula(coluna_item_nota::ITEM));
+        LBLCODPROD->setText(item.celula(coluna_item_nota::CODPROD));
+        LBLCODIGOSEL->setText(item.celula(coluna_item_nota::CODIGO));
+        LBLNOMEPRODUTOSEL->setText(item.celula(coluna_item_nota::NOME_PRODUTO));
     });
 }
 
@@ -486,16 +493,16 @@ void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
 {
     trap("L-0243-00032", "GRIDRELDADOS_Click", [this] {
         if (GRIDRELDADOS->MouseRow() == 0) return;
+        // the short unit layout has no label marks: a click there changes nothing
+        if (GRIDRELDADOS->Cols() <= coluna_unidade::ETIQUETA) return;
         const int r = GRIDRELDADOS->Row();
-        GRIDRELDADOS->setTextMatrix(r, 34,
-                                    GRIDRELDADOS->TextMatrix(r, 34).isEmpty() ? QStringLiteral("SIM") : QString());
+        if (r >= 1 && r <= static_cast<int>(unidades_.size())) {
+            LinhaRmx& u = unidades_[static_cast<size_t>(r - 1)];
+            u.definir(coluna_unidade::ETIQUETA, u.celula(coluna_unidade::ETIQUETA).isEmpty() ? MARCA_SIM : QString());
+            GRIDRELDADOS->setTextMatrix(r, coluna_unidade::ETIQUETA, u.celula(coluna_unidade::ETIQUETA));
+        }
         mostrarMarcas();
-        BTREIMPRIMIR->hide();
-        for (int l = 1; l < GRIDRELDADOS->Rows(); ++l)
-            if (GRIDRELDADOS->TextMatrix(l, 34) == QLatin1String("SIM")) {
-                BTREIMPRIMIR->show();
-                break;
-            }
+        BTREIMPRIMIR->setVisible(std::any_of(unidades_.begin(), unidades_.end(), COM_ETIQUETA));
     });
 }
 
@@ -522,6 +529,7 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRMX()
     trap("L-0243-00044", "AJUSTAR_GRIDRMX", [this] {
         V.CONTADOR_ITENS = 0;
         V.QTDE_ITENS_NOTA = 0;
+        dados_.clear();
         ajustarColunas(*GRIDDADOS, {{"RMX", 1000, CENTRO},
                                     {"EMISSÃO", 4000, ESQUERDA},
                                     {"TIPO DE RMX", 3500, ESQUERDA},
@@ -539,6 +547,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRME()
 void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
     trap("L-0243-00055", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        dados_.clear();
         ajustarColunas(*GRIDDADOS, {{"RME", 900, ESQUERDA},
                                     {"COMENTARIO", 4000, ESQUERDA},
                                     {"TEMPO", 700, ESQUERDA},
@@ -550,16 +559,18 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("L-0243-00056", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        const auto status = LISTAR_STATUS_FLUXO_TRABALHO();
-        GRIDDADOS->setRows(1 + static_cast<int>(status.size()));
-        int linha = 1;
-        for (const auto& sps : status) {
-            if (sps)
-                GRIDDADOS->setTextMatrix(
-                    linha, 3,
-                    *sps == 0 ? QString() : services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *sps));
-            ++linha;
+        // one row per workflow row, its status's text in the last column
+        LinhasRmx linhas;
+        for (const auto& sps : LISTAR_STATUS_FLUXO_TRABALHO()) {
+            LinhaRmx l;
+            l.definir(
+                3, sps && *sps != 0 ? services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), *sps) : QString());
+            linhas.push_back(std::move(l));
         }
+        long long contador = 0;
+        const int linha = GRIDDADOS->Row();
+        escreverLista(*GRIDDADOS, dados_, std::move(linhas), contador);
+        GRIDDADOS->setRow(linha);
     });
 }
 
@@ -568,19 +579,8 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS_SELECIONADOS()
     trap("L-0243-00063", "CARREGAR_GRIDRELDADOS_SELECIONADOS", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S-ITEM"));
         V.CONTADOR_ITENS = 0;
-        std::vector<int> marcadas;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r)
-            if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("SIM")) marcadas.push_back(r);
         // one row for each marked unit, none more
-        GRIDRELDADOS->setRows(1 + static_cast<int>(marcadas.size()));
-        for (const int origem : marcadas) {
-            const int destino = static_cast<int>(++V.CONTADOR_ITENS);
-            GRIDRELDADOS->setTextMatrix(destino, 0, QString::number(V.CONTADOR_ITENS));
-            for (int c = 1; c <= 36 && c < GRIDDADOS->Cols() && c < GRIDRELDADOS->Cols(); ++c)
-                GRIDRELDADOS->setTextMatrix(destino, c,
-                                            c == 34 ? QStringLiteral("SIM") : GRIDDADOS->TextMatrix(origem, c));
-        }
-        if (!marcadas.empty()) GRIDRELDADOS->setRow(1);
+        escreverLista(*GRIDRELDADOS, unidades_, UNIDADES_ESCOLHIDAS(dados_), V.CONTADOR_ITENS);
         mostrarMarcas();
     });
 }
@@ -589,6 +589,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
     trap("L-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
+        unidades_.clear();
         V.CONTADOR_ITENS = 0;
         // a protocol that is not a number has no items to show
         const auto rmx = numeroDigitado(LBLRMX->text());
@@ -608,15 +609,31 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL()
     });
 }
 
-void FATLOG_FRMFATSERV_RMX::mostrarUnidades(const std::vector<QStringList>& linhas)
+void FATLOG_FRMFATSERV_RMX::mostrarUnidades(LinhasRmx linhas)
 {
     if (linhas.empty()) {
         mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         return;
     }
-    preencherLinhas(*GRIDRELDADOS, linhas, V.CONTADOR_ITENS);
+    escreverLista(*GRIDRELDADOS, unidades_, std::move(linhas), V.CONTADOR_ITENS);
     GRIDRELDADOS->setRow(1);
     mostrarMarcas();
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarUnidadesDoEnvio(LinhasRmx linhas)
+{
+    long long contador = 0;
+    escreverLista(*GRIDRELDADOS, unidades_, std::move(linhas), contador);
+}
+
+void FATLOG_FRMFATSERV_RMX::escreverLista(Grade& grade, LinhasRmx& guardadas, LinhasRmx linhas, long long& contador)
+{
+    // the rows kept are what the grid holds of them: its columns, from the row the count gives
+    for (LinhaRmx& l : linhas)
+        if (l.textos.size() > grade.Cols()) l.textos.resize(grade.Cols());
+    guardadas.resize(static_cast<size_t>(std::max(0LL, contador)));
+    guardadas.insert(guardadas.end(), linhas.begin(), linhas.end());
+    preencherLinhas(grade, services::grade::celulasDasLinhas(linhas), contador);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarMarcas()
@@ -627,7 +644,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarMarcas()
     if (g.Cols() <= 34) return;
     const int linha = g.Row(), coluna = g.Col();
     for (int l = g.FixedRows(); l < g.Rows(); ++l) {
-        const bool marcada = g.TextMatrix(l, 34) == QLatin1String("SIM");
+        const bool marcada =
+            l >= 1 && l <= static_cast<int>(unidades_.size()) && COM_ETIQUETA(unidades_[static_cast<size_t>(l - 1)]);
         g.setRow(l);
         for (int c = g.FixedCols(); c < g.Cols(); ++c) {
             g.setCol(c);
@@ -642,6 +660,7 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 {
     trap("L-0243-00062", "AJUSTAR_GRIDRELDADOS_SERVICO", [this] {
         V.CONTADOR_ITENS = 0;
+        unidades_.clear();
         ajustarColunas(*GRIDRELDADOS, {{"ITEM", 900, CENTRO},           {"SUBITEM", 900, ESQUERDA},
                                        {"CODIGO", 900, ESQUERDA},       {"NOME DO PRODUTO", 3500, ESQUERDA},
                                        {"PN CLIENTE", 1400, ESQUERDA},  {"OSADECLI", 1200, CENTRO},
@@ -664,13 +683,14 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS()
 {
     trap("L-0243-00076", "CARREGAR_GRIDRELDADOS", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDPEDIDO, QStringLiteral("AB"), QStringLiteral("RELNOTA"));
+        itens_.clear();
         const auto rmx = numeroDigitado(LBLRMX->text());
         if (!rmx) return;
-        const ItensProtocoloRmx itens = LER_ITENS_PROTOCOLO_RMX(*rmx);
+        ItensProtocoloRmx itens = LER_ITENS_PROTOCOLO_RMX(*rmx);
         // a protocol without items keeps the counts shown before
         if (itens.linhas.empty()) return;
         long long contador = 0;
-        preencherLinhas(*GRIDPEDIDO, itens.linhas, contador);
+        escreverLista(*GRIDPEDIDO, itens_, std::move(itens.linhas), contador);
         LBLQTD_IPRNF->setText(QString::number(itens.unidades));
         LBLITEMS->setText(QString::number(contador));
     });

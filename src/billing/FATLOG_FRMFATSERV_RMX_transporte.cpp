@@ -155,9 +155,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDESPECIEVOL()
         AJUSTAR_GRIDESPECIEVOL();
         const auto transporte = regras::inteiro(LBLIDtransp->text());
         if (!transporte) return;
-        const std::vector<QStringList> linhas = LISTAR_VOLUMES_RMX(*transporte);
+        const LinhasRmx linhas = LISTAR_VOLUMES_RMX(*transporte);
         long long contador = 0;
-        if (!linhas.empty()) preencherLinhas(*GRIDESPECIEVOL, linhas, contador);
+        if (!linhas.empty()) preencherLinhas(*GRIDESPECIEVOL, services::grade::celulasDasLinhas(linhas), contador);
     });
 }
 

@@ -1,49 +1,59 @@
 #pragma once
 // The billing area's codes by name: the procedures (PRC), processes (PSE) and statuses (SPS) of the
-// shipment's billing screen. A screen compares a code only through one of these names.
+// shipment's billing screen and the catalogue codes it decides by. A screen compares a code only
+// through one of these names (`LBLPSE->text() == PSE_ENVIAR_EMBALAGEM`) and writes its text
+// (`LBLIDtRMX->setText(RMX_CLIENTE.texto())`). The shipment kinds, party types, freight
+// modalities and packings the other areas decide by too are the services' (services/codigos.h).
 
 #include "receiving/codigos.h"
+#include "services/codigos.h"
 
 namespace billing {
 
+using plataforma::Codigo;
+using services::EMBALAGEM_AGRUPADA;
+using services::EMBALAGEM_NORMAL;
+using services::FRETE_TRANSPORTADORA;
+using services::MODFRETE_DESTINATARIO;
+using services::MODFRETE_EMITENTE;
+using services::MODFRETE_SEM_FRETE;
+using services::RMX_CLIENTE;
+using services::RMX_EMPRESA;
+using services::RMX_ESTOQUE;
+using services::RMX_REMESSA_CTRLEPF;
+
 // --- procedures
-inline constexpr auto PRC_FATURAMENTO_RMX = "97701";       // "FATURAMENTO SERVIÇO-RMX"
-inline constexpr auto PRC_CMER_FATURAMENTO_RMX = "97799";  // "CMER-FATSERV-RMX"
+inline constexpr Codigo PRC_FATURAMENTO_RMX{97701};       // "FATURAMENTO SERVIÇO-RMX"
+inline constexpr Codigo PRC_CMER_FATURAMENTO_RMX{97799};  // "CMER-FATSERV-RMX"
 
 // --- processes
-inline constexpr auto PSE_ENVIAR_EMBALAGEM = "1220";  // the send of a protocol to packaging
-inline constexpr auto PSE_RMX_RECUSADO = "1221";      // the decision on a refused protocol
-inline constexpr auto PSE_REIMPRIMIR_PROTOCOLO = "3381";
-inline constexpr auto PSE_REIMPRIMIR_ETIQUETAS = "3382";
+inline constexpr Codigo PSE_ENVIAR_EMBALAGEM{1220};  // the send of a protocol to packaging
+inline constexpr Codigo PSE_RMX_RECUSADO{1221};      // the decision on a refused protocol
+inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO{3381};
+inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS{3382};
 // the two reversals whose protocol the screen asks to confirm
-inline constexpr auto PSE_ESTORNAR_RMX_ENVIADO = "9233";
-inline constexpr auto PSE_ESTORNAR_ENVIO = receiving::PSE_RMR_ESTORNAR_ENVIO;
+inline constexpr Codigo PSE_ESTORNAR_RMX_ENVIADO{9233};
+inline constexpr Codigo PSE_ESTORNAR_ENVIO{receiving::numeroDoCodigo(receiving::PSE_RMR_ESTORNAR_ENVIO)};
 
 // --- statuses
-inline constexpr long long SPS_RMX_RECUSADO_RECEBIDO = 915;  // a refused protocol taken back
-inline constexpr long long SPS_LIBERADO_EXPEDICAO = 450;     // a unit released for shipping
-
-// --- shipment kinds (IDtRMX)
-inline constexpr auto RMX_CLIENTE = "1";  // a shipment to a customer
-inline constexpr auto RMX_EMPRESA = "2";  // a shipment to an own company
-inline constexpr auto RMX_REMESSA_CTRLEPF = "3";  // the remittance of an external repair, to a supplier
-inline constexpr auto RMX_ESTOQUE = "5";          // a stock protocol
+inline constexpr Codigo SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back
+inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};     // a unit released for shipping
 
 // --- the pre-note kinds (PRNF) and the specific fiscal operation (OFE) the shipment decides by
-inline constexpr auto PRNF_SEM_CONSERTO = "2";  // a unit returned "S/CONSERTO"
-inline constexpr auto PRNF_SC_REPARO = "3";     // a unit returned "S/C REPARO"
-inline constexpr auto PRNF_SEM_REPARO = "11";   // a unit returned without repair (cancelled)
-inline constexpr auto PRNF_DIVERGENTE = "4";  // a unit returned with a divergent result: carries revenue
-inline constexpr auto PRNF_RETORNO_INDUSTRIALIZACAO = "7";  // an industrialisation return: revenue, "Industria"
-inline constexpr auto OFE_SEM_RECEITA = "30";               // an operation without a revenue line
+inline constexpr Codigo PRNF_SEM_CONSERTO{2};              // a unit returned "S/CONSERTO"
+inline constexpr Codigo PRNF_SC_REPARO{3};                 // a unit returned "S/C REPARO"
+inline constexpr Codigo PRNF_SEM_REPARO{11};               // a unit returned without repair (cancelled)
+inline constexpr Codigo PRNF_DIVERGENTE{4};                // a unit returned with a divergent result: carries revenue
+inline constexpr Codigo PRNF_RETORNO_INDUSTRIALIZACAO{7};  // an industrialisation return: revenue, "Industria"
+inline constexpr Codigo OFE_SEM_RECEITA{30};               // an operation without a revenue line
+// the kind of pre-note (IDtPRNF) of every shipment's pre-note: "SAIDA"
+inline constexpr Codigo IDTPRNF_SAIDA{2};
 // the issuer's tax regime (cRT) under which no Simples Nacional credit is noted
-inline constexpr auto CRT_REGIME_NORMAL = "3";
+inline constexpr Codigo CRT_REGIME_NORMAL{3};
+// the currency (cMO) a shipment is billed in: the default one, at the rate "1,00"
+inline constexpr Codigo MOEDA_PADRAO{1};
 
-// --- transport
-inline constexpr auto MODFRETE_EMITENTE = "0";     // freight paid by the sender
-inline constexpr auto MODFRETE_DESTINATARIO = "1";  // freight paid by the recipient
-inline constexpr auto MODFRETE_SEM_FRETE = "9";     // no freight name nor carrier
-inline constexpr auto FRETE_TRANSPORTADORA = "5";   // the freight kind "05-TRANSPORTADORA"
-inline constexpr auto EMBALAGEM_AGRUPADA = "2";     // the packing "02-AGRUPADA", whose volumes carry seals
+// --- the department (cDepto) whose sectors a new send offers first
+inline constexpr Codigo DEPTO_ENVIO{4};
 
 }  // namespace billing

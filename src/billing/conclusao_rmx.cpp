@@ -29,10 +29,10 @@ std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e)
     const QString& p = e.PROCESSO;
     if (p == QLatin1String("CONCLUIR") || p == QLatin1String("AT.ESPECIFICO")) {
         const bool concluir = p == QLatin1String("CONCLUIR");
-        if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM))
+        if (e.PSE == PSE_ENVIAR_EMBALAGEM.texto())
             return concluir ? (e.CCSP == QLatin1String("25") ? QStringLiteral("501") : QStringLiteral("470"))
                             : QStringLiteral("474");
-        if (e.PSE == QLatin1String(PSE_RMX_RECUSADO)) {
+        if (e.PSE == PSE_RMX_RECUSADO.texto()) {
             if (e.RECUSA == RECEBER) return concluir ? QStringLiteral("915") : QStringLiteral("450");
             if (e.RECUSA == RENVIAR) return QStringLiteral("470");
         }
@@ -124,7 +124,7 @@ QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
 
 QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT)
 {
-    const QString status = QString::number(SPS_RMX_RECUSADO_RECEBIDO);
+    const QString status = SPS_RMX_RECUSADO_RECEBIDO.texto();
     QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") + status +
                 QLatin1Char(' ') +
                 core::BUSCAR_TEXTO_POR_CODIGO(status, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
@@ -133,7 +133,7 @@ QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QSt
         t += NR_FAT.isEmpty() ? QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL + QStringLiteral(" CANCELADA")
                               : QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL +
                                     QStringLiteral(" E SEU FATURAMENTO NR ") + NR_FAT + QStringLiteral(" CANCELADOS");
-    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") + QString::number(SPS_LIBERADO_EXPEDICAO) +
+    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") + SPS_LIBERADO_EXPEDICAO.texto() +
            QStringLiteral(" PARA UM NOVO ENVIO");
 }
 

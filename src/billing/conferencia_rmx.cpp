@@ -439,4 +439,13 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
     return std::nullopt;
 }
 
+std::vector<UnidadeMarcada> UNIDADES_DA_LISTA(const LinhasRmx& linhas, bool soMarcadas)
+{
+    using namespace coluna_unidade;
+    std::vector<UnidadeMarcada> r;
+    for (const LinhaRmx& l : linhas)
+        if (!soMarcadas || MARCADA(l)) r.push_back({l.celula(NR_OS), l.celula(CTRLI)});
+    return r;
+}
+
 }  // namespace billing

@@ -8,6 +8,7 @@
 // database is only read ("MERIDANO", every value bound).
 
 #include "escolha_material.h"
+#include "linhas_rmx.h"
 
 #include "platform/decimal.h"
 
@@ -64,6 +65,9 @@ struct UnidadeMarcada {
     QString NR_OS;
     QString CTRL_INTERNO;
 };
+// The service order and internal control number of every unit of a unit list (linhas_rmx.h), or
+// of its marked units only.
+std::vector<UnidadeMarcada> UNIDADES_DA_LISTA(const LinhasRmx& linhas, bool soMarcadas);
 // The refusal of units whose account, result and return status (with the incoming invoice's
 // nature) give no return pre-note (184): names them and the codes, and that the technical
 // supervisor decides their return.

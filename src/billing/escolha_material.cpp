@@ -273,8 +273,7 @@ ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada
                                    EstadoEscolha& e)
 {
     ResultadoEscolha r;
-    if (c.LBLPSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || clicada < 0 || clicada >= static_cast<int>(linhas.size()))
-        return r;
+    if (c.LBLPSE != PSE_ENVIAR_EMBALAGEM.texto() || clicada < 0 || clicada >= static_cast<int>(linhas.size())) return r;
     if (c.LBLCRS.isEmpty()) {
         r.mensagem = QStringLiteral("POR FAVOR SELECIONE A RAZAO SOCIAL PARA DAR INICIO AO PROTOCOLO RMX");
         return r;
@@ -316,11 +315,35 @@ bool ESCOLHA_TOMA_ORDEM_DE_COMPRA(const ContextoEscolha& c, const QString& CCSP)
 bool PODE_SEGUIR_COM_AS_MARCADAS(std::vector<QStringList> linhas, int linha, const ContextoEscolha& c)
 {
     // only a send chooses its material
-    if (c.LBLPSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || linha < 0 || linha >= static_cast<int>(linhas.size()) ||
+    if (c.LBLPSE != PSE_ENVIAR_EMBALAGEM.texto() || linha < 0 || linha >= static_cast<int>(linhas.size()) ||
         linhas[static_cast<size_t>(linha)].value(C_MARCA) == SIM)
         return false;
     EstadoEscolha estado;
     return ESCOLHER_MATERIAL(linhas, linha, c, estado).mensagem.isEmpty();
+}
+
+ResultadoEscolha ESCOLHER_MATERIAL(LinhasRmx& linhas, int clicada, const ContextoEscolha& c, EstadoEscolha& e)
+{
+    std::vector<QStringList> celulas;
+    celulas.reserve(linhas.size());
+    for (const LinhaRmx& l : linhas) celulas.push_back(l.textos);
+    const ResultadoEscolha r = ESCOLHER_MATERIAL(celulas, clicada, c, e);
+    for (size_t i = 0; i < linhas.size(); ++i) linhas[i].textos = std::move(celulas[i]);
+    return r;
+}
+
+LinhasRmx UNIDADES_ESCOLHIDAS(const LinhasRmx& material)
+{
+    LinhasRmx r;
+    for (const LinhaRmx& m : material) {
+        if (!MARCADA(m)) continue;
+        LinhaRmx l;
+        l.definir(0, QString::number(static_cast<long long>(r.size()) + 1));
+        for (int c = 1; c <= 36 && c < m.textos.size(); ++c)
+            l.definir(c, c == coluna_unidade::ETIQUETA ? MARCA_SIM : m.celula(c));
+        r.push_back(std::move(l));
+    }
+    return r;
 }
 
 }  // namespace billing

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "linhas_rmx.h"
+
 #include <vector>
 
 namespace billing {
@@ -54,6 +56,14 @@ struct ResultadoEscolha {
 // was. Writes the mark of the clicked row and the labels of `estado`.
 ResultadoEscolha ESCOLHER_MATERIAL(std::vector<QStringList>& linhas, int clicada, const ContextoEscolha& contexto,
                                    EstadoEscolha& estado);
+// The same on the rows of the material list as the screen keeps them.
+ResultadoEscolha ESCOLHER_MATERIAL(LinhasRmx& linhas, int clicada, const ContextoEscolha& contexto,
+                                   EstadoEscolha& estado);
+
+// The rows of the units chosen for a send: one for each marked unit of the material list, in its
+// order, numbered from 1 in column 0, its other cells as listed up to column 36, every label
+// marked (column 34 "SIM").
+LinhasRmx UNIDADES_ESCOLHIDAS(const LinhasRmx& material);
 
 // Whether a click's rules take the marked units' purchase order (into LBLORDEMCOMPRA and
 // LBLNR_OCC) for units of account CCSP: under the strict billing type where its purchase-order rule

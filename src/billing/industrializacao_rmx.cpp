@@ -280,7 +280,7 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
           << mascara("vBC_COFINS", T2) << mascara("vCOFINS", T2) << mascara("vCOFINSST", T2) << mascara("vIPI", T2)
           << texto("CFOP") << mascara("pICMS", P2) << mascara("pRedBC_ICMS", P2) << mascara("pIPI", P2) << texto("cEan")
           << texto("cEanTrib") << mascara("vNF", T2);
-        r.linhas.push_back(c);
+        r.linhas.push_back({c});
         somar(vUnCom, "vUnCom");
         somar(vDesc, "vDesc");
         somar(vFrete, "vFrete");

@@ -5,6 +5,7 @@
 // row per shipped unit. Each writer runs on the caller's unit of work.
 
 #include "envio_rmx.h"
+#include "linhas_rmx.h"
 
 #include <QStringList>
 
@@ -28,7 +29,7 @@ InsumosGravados GRAVAR_IND_INSUMOS(const EnvioRmx& e, QStringList& avisos);
 
 // The input items as the inputs grid shows them, and the split of the revenue.
 struct InsumosCarregados {
-    std::vector<QStringList> linhas;  // 43 cells per item, by item number
+    LinhasRmx linhas;  // 43 cells per item, by item number
     plataforma::Decimal insumos, receita, maoDeObra, unitario, desconto;
     bool escalado = false;
 };

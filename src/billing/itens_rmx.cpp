@@ -308,8 +308,8 @@ bool FRETE_NA_NOTA(const QString& MODFRETE, const QString& cFRETE)
 {
     const auto modalidade = regras::inteiro(MODFRETE);
     if (!modalidade) return true;
-    const auto eh = [](const std::optional<long long>& valor, const char* codigo) {
-        return valor == regras::inteiro(QString::fromLatin1(codigo));
+    const auto eh = [](const std::optional<long long>& valor, plataforma::Codigo codigo) {
+        return valor == codigo.valor();
     };
     if (eh(modalidade, MODFRETE_SEM_FRETE) || eh(modalidade, MODFRETE_EMITENTE)) return false;
     return !(eh(modalidade, MODFRETE_DESTINATARIO) && eh(regras::inteiro(cFRETE), FRETE_TRANSPORTADORA));
@@ -413,7 +413,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             n.cfop5949 = copia;
             n.por("IDrmx", id);
             n.por("ITEM", contador);
-            n.por("OP_CTRL", c.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM) ? Valor(QStringLiteral("RETORNO")) : Valor());
+            n.por("OP_CTRL", c.PSE == PSE_ENVIAR_EMBALAGEM.texto() ? Valor(QStringLiteral("RETORNO")) : Valor());
             if (c.IBM == QLatin1String("S") && umDe(c.PRNF, {"11", "2", "4", "3"})) r.SERIALPROD = QStringLiteral("S");
             const auto codprod = regras::inteiro(n.CODPROD);
             n.por("infAdProd", r.SERIALPROD == QLatin1String("S")
@@ -560,7 +560,7 @@ PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
         if (!rs[QLatin1String(c)].ehNulo()) soma += rs[QLatin1String(c)].decimal();
     };
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        p.linhas.push_back(celulasDoItem(rs, "IDrmx"));
+        p.linhas.push_back({celulasDoItem(rs, "IDrmx")});
         somar(p.unidades, "qCom");
         somar(t.vProd, "vProd");
         somar(t.vFrete, "vFrete");
@@ -598,7 +598,7 @@ PreviewRmx LER_ITENS_RMX(long long IDRMX, const QString& PRNF)
 
 Decimal SERVICOS_E_VENDAS_NA_NOTA(const QString& PRNF, const Decimal& vServ, const Decimal& vVda)
 {
-    return PRNF == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO) ? vServ + vVda : Decimal();
+    return PRNF == PRNF_RETORNO_INDUSTRIALIZACAO.texto() ? vServ + vVda : Decimal();
 }
 
 ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)
@@ -610,10 +610,23 @@ ItensProtocoloRmx LER_ITENS_PROTOCOLO_RMX(long long RMX)
         consultaItens("DEREC_RMX_ARQPEDIDO", "A.RMX = ?", QStringLiteral("CAST(A.Item AS SIGNED), A.Item, A.IDpRMX"));
     Recordset rs = G_CONEXAO.consultar(G_SQL, {RMX});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        r.linhas.push_back(celulasDoItem(rs, "IDpRMX"));
+        r.linhas.push_back({celulasDoItem(rs, "IDpRMX")});
         // each sum a whole number, a half to the even neighbour
         if (!rs["qCom"].ehNulo())
             r.unidades = (Decimal(r.unidades) + rs["qCom"].decimal()).paraInteiro(Arredondamento::MetadePar);
+    }
+    return r;
+}
+
+std::vector<UnidadeEnvio> UNIDADES_DO_ENVIO(const LinhasRmx& linhas, bool soMarcadas)
+{
+    using namespace coluna_unidade;
+    std::vector<UnidadeEnvio> r;
+    for (const LinhaRmx& l : linhas) {
+        if (soMarcadas && !MARCADA(l)) continue;
+        const auto c = [&l](int coluna) { return l.celula(coluna); };
+        r.push_back({c(CODIGO), c(NOME_PRODUTO), c(PN_CLIENTE), c(NR_OS), c(SERIE), c(CTRLI), c(SERIAL_CLIENTE),
+                     c(CODPROD), c(NCM), c(ORIG), c(IDpRnf), c(vNFE), c(PN_DIVERGE), c(SIT_ITEM)});
     }
     return r;
 }

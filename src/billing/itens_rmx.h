@@ -4,6 +4,8 @@
 // of the inbound item under which the unit came in) with the billed values beside them, the
 // units' serial list of an item, and the preview of the staged items with the invoice totals.
 
+#include "linhas_rmx.h"
+
 #include "fiscal/totais_prenota.h"
 
 #include "platform/decimal.h"
@@ -32,6 +34,8 @@ struct UnidadeEnvio {
     QString CODIGO, NOME_PRODUTO, PN_CLIENTE, NR_OS, SERIE, CTRLI, SERIAL_CLIENTE, CODPROD, NCM, ORIG, IDpRnf, vNFE,
         PN_DIVERGE, SIT_ITEM;
 };
+// The units of a unit list (linhas_rmx.h), or only its marked ones (column 0 "SIM").
+std::vector<UnidadeEnvio> UNIDADES_DO_ENVIO(const LinhasRmx& linhas, bool soMarcadas);
 
 // The serial list of a product for the item's additional information: the kind's caption, then
 // "-" and the identifier of every unit of that product ("C" customer serial, "S" serial, any
@@ -79,7 +83,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
 
 // --- the preview of the staged items
 struct PreviewRmx {
-    std::vector<QStringList> linhas;  // the 37 cells of layout "RELNOTA", by item number
+    LinhasRmx linhas;                 // the 37 cells of layout "RELNOTA", by item number
     plataforma::Decimal unidades;     // sum of qCom
     fiscal::TotaisPrenota totais;
     plataforma::Decimal vServ, vVda, vFat, vRECEITA;
@@ -98,7 +102,7 @@ plataforma::Decimal SERVICOS_E_VENDAS_NA_NOTA(const QString& PRNF, const platafo
 
 // --- the stored items of a recorded protocol
 struct ItensProtocoloRmx {
-    std::vector<QStringList> linhas;  // the 37 cells of layout "RELNOTA", column 1 the item row's key
+    LinhasRmx linhas;                 // the 37 cells of layout "RELNOTA", column 1 the item row's key
     long long unidades = 0;           // the items' quantities, each running sum a whole number
 };
 // The invoice items stored with protocol RMX, whatever their state, in item order, each row with

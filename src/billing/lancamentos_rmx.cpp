@@ -106,7 +106,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
 {
     for (const UnidadeEnvio& u : e.unidades) {
         const Valor os = regras::chaveDeBusca(u.NR_OS);
-        if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
+        if (e.PSE == PSE_ENVIAR_EMBALAGEM.texto()) {
             // the ledger row is billed once: only while it still waits at 505
             const Recordset rs = services::consultarMeridano(
                 QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE SIT_REG = 'E' AND "
@@ -128,7 +128,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
                 QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
                     .arg(sets),
                 v);
-        } else if (e.PSE == QLatin1String(PSE_RMX_RECUSADO)) {
+        } else if (e.PSE == PSE_RMX_RECUSADO.texto()) {
             services::executarMeridano(
                 QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
                                "AND SIT_REG = 'E'"),

@@ -46,7 +46,7 @@ QString digitos(const QString& t)
 
 long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 {
-    if (e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM)) {
+    if (e.PSE == PSE_ENVIAR_EMBALAGEM.texto()) {
         fiscal::CabecalhoPrenota c;
         c.PRNF = regras::chaveDeBusca(e.PRNF);
         c.IDtPRNF = 2;
@@ -84,7 +84,7 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
             c.totais.emplace_back(QString::fromLatin1(coluna), Decimal(0));
         return fiscal::GRAVAR_CABECALHO_PRENOTA(c);
     }
-    if (e.PSE == QLatin1String(PSE_RMX_RECUSADO) && !e.NR_FISCAL.isEmpty()) {
+    if (e.PSE == PSE_RMX_RECUSADO.texto() && !e.NR_FISCAL.isEmpty()) {
         const bool comStatus = !e.SPS_NEW.isEmpty();
         Parametros v;
         if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
@@ -100,7 +100,7 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e)
 
 void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL)
 {
-    if (e.PSE != QLatin1String(PSE_ENVIAR_EMBALAGEM) || (e.infAdFisco.isEmpty() && e.infAdCpl.isEmpty())) return;
+    if (e.PSE != PSE_ENVIAR_EMBALAGEM.texto() || (e.infAdFisco.isEmpty() && e.infAdCpl.isEmpty())) return;
     services::executarMeridano(
         QStringLiteral("INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) "
                        "VALUES (?, ?, ?, 'E')"),
@@ -109,7 +109,7 @@ void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL)
 
 void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
 {
-    if (e.NR_FISCAL.isEmpty() || e.PSE != QLatin1String(PSE_RMX_RECUSADO)) return;
+    if (e.NR_FISCAL.isEmpty() || e.PSE != PSE_RMX_RECUSADO.texto()) return;
     const bool comStatus = !e.SPS_NEW.isEmpty();
     Parametros v;
     if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
@@ -122,7 +122,7 @@ void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
 
 void GRAVAR_FISCAL_ARQLF_ARQSAIDA(const EnvioRmx& e)
 {
-    if (e.PSE != QLatin1String(PSE_RMX_RECUSADO)) return;
+    if (e.PSE != PSE_RMX_RECUSADO.texto()) return;
     services::executarMeridano(
         QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
         {regras::chaveDeBusca(e.NR_FISCAL)});
@@ -241,18 +241,19 @@ std::optional<long long> CODIGO_TRANSPORTE(const QString& TABELA, const QString&
     return rs["C"].inteiro();
 }
 
-std::vector<QStringList> LISTAR_VOLUMES_RMX(long long IDtransp)
+LinhasRmx LISTAR_VOLUMES_RMX(long long IDtransp)
 {
-    std::vector<QStringList> r;
+    LinhasRmx r;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, "
                        "PESO_BRUTO FROM fiscal_arqlf_transp_vol WHERE SIT_REG = 'E' AND IDtransp = ? "
                        "ORDER BY IDvolume"),
         {IDtransp});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        r.push_back({rs["IDvolume"].texto(), rs["IDtransp"].texto(),
-                     rs["QTD_VOL"].ehNulo() ? QStringLiteral("0,00") : rs["QTD_VOL"].texto(), rs["ESPECIE_VOL"].texto(),
-                     rs["MARCA"].texto(), rs["nVOL"].texto(), rs["PESO_LIQUIDO"].texto(), rs["PESO_BRUTO"].texto()});
+        r.push_back({QStringList{rs["IDvolume"].texto(), rs["IDtransp"].texto(),
+                                 rs["QTD_VOL"].ehNulo() ? QStringLiteral("0,00") : rs["QTD_VOL"].texto(),
+                                 rs["ESPECIE_VOL"].texto(), rs["MARCA"].texto(), rs["nVOL"].texto(),
+                                 rs["PESO_LIQUIDO"].texto(), rs["PESO_BRUTO"].texto()}});
     return r;
 }
 

@@ -5,6 +5,7 @@
 // what differs for a shipment is here. Each runs on the caller's unit of work.
 
 #include "envio_rmx.h"
+#include "linhas_rmx.h"
 
 #include <QStringList>
 
@@ -50,7 +51,7 @@ std::optional<long long> CODIGO_TRANSPORTE(const QString& TABELA, const QString&
 
 // The live volume rows of a transport group as the panel's grid shows them: volume, group,
 // quantity ("0,00" when none), species, brand, numbering, net and gross weights.
-std::vector<QStringList> LISTAR_VOLUMES_RMX(long long IDtransp);
+LinhasRmx LISTAR_VOLUMES_RMX(long long IDtransp);
 
 inline const QString MSG_PRENOTA_SEM_TRANSPORTE = QStringLiteral("PRENOTA ESTA SEM O ARQUIVO DE TRANSPORTE");
 

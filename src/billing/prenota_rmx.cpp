@@ -454,10 +454,10 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
 PaginasPrenotaRmx PAGINAS_PRENOTA_RMX(const QString& PRNF, const QString& OFE)
 {
     PaginasPrenotaRmx p;
-    p.restricao = PRNF == QLatin1String(PRNF_SEM_CONSERTO) || PRNF == QLatin1String(PRNF_SC_REPARO) ||
-                  PRNF == QLatin1String(PRNF_DIVERGENTE);
-    p.vemIbm = p.restricao || PRNF == QLatin1String(PRNF_SEM_REPARO);
-    p.industria = OFE != QLatin1String(OFE_SEM_RECEITA) && PRNF == QLatin1String(PRNF_RETORNO_INDUSTRIALIZACAO);
+    p.restricao =
+        PRNF == PRNF_SEM_CONSERTO.texto() || PRNF == PRNF_SC_REPARO.texto() || PRNF == PRNF_DIVERGENTE.texto();
+    p.vemIbm = p.restricao || PRNF == PRNF_SEM_REPARO.texto();
+    p.industria = OFE != OFE_SEM_RECEITA.texto() && PRNF == PRNF_RETORNO_INDUSTRIALIZACAO.texto();
     return p;
 }
 

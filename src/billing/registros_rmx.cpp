@@ -29,11 +29,11 @@ Valor dataDigitada(const QString& t)
 
 bool envio(const EnvioRmx& e)
 {
-    return e.PSE == QLatin1String(PSE_ENVIAR_EMBALAGEM);
+    return e.PSE == PSE_ENVIAR_EMBALAGEM.texto();
 }
 bool recusado(const EnvioRmx& e)
 {
-    return e.PSE == QLatin1String(PSE_RMX_RECUSADO);
+    return e.PSE == PSE_RMX_RECUSADO.texto();
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS,
     return NotaEntrada{rs["NR_DF"].textoBruto(), services::portoes::textoData(rs["DT_DF"]), rs["CNOP"].textoBruto()};
 }
 
-std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
+LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& f)
 {
     const QString tabelaRazao = receiving::comum::tabelaDaParte(f.IDtRS);
     QString sql = QStringLiteral(
@@ -194,7 +194,7 @@ std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
            QStringLiteral("A.NR_OS, F.ITEM, F.SUBITEM, OCR.ITEM, OCR.NR_OCC, OC1.RSTR, OC2.NR_LACRE");
 
     Recordset lido = services::consultarMeridano(sql, v);
-    std::vector<QStringList> linhas;
+    LinhasRmx linhas;
     std::set<long long> vistas;
     for (lido.moveFirst(); !lido.eof(); lido.moveNext()) {
         const auto t = [&lido](const char* c) { return lido[QString::fromLatin1(c)].texto(); };
@@ -212,7 +212,7 @@ std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& f)
           << (vNFE.ehNulo() ? QString() : plataforma::texto::formatar(vNFE.decimal(), QStringLiteral("##,###,##0.00")))
           << t("OCC") << t("NR_OCC") << t("LSTR") << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE")
           << t("VEM_IBM") << t("NR_LACRE") << QString() << t("ETQ_PROD") << t("STATUS");
-        linhas.push_back(c);
+        linhas.push_back({c});
     }
     return linhas;
 }
@@ -244,7 +244,7 @@ QString valorNota(const Valor& v)
 
 }  // namespace
 
-std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
+LinhasRmx LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
 {
     // The unit of each row is its service order; the unit's control number and serial come from
     // its order, else from its availability row (a unit the order register does not hold), so a
@@ -275,7 +275,7 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
             QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = C.SPS WHERE C.RMX = ? "
                            "ORDER BY C.ITEM, C.IDpdRMX, D.SIT_REG = 'E' DESC, OCR.ITEM, A1.RSTR, A2.NR_LACRE"),
         {RMX});
-    std::vector<QStringList> linhas;
+    LinhasRmx linhas;
     std::set<long long> vistas;
     for (r.moveFirst(); !r.eof(); r.moveNext()) {
         if (!vistas.insert(r["IDpdRMX"].inteiro()).second) continue;  // each stored row once, its first joins
@@ -288,12 +288,12 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
           << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << t("OCC") << t("NR_OCC") << t("LSTR")
           << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE") << t("VEM_IBM") << t("NR_LACRE")
           << QStringLiteral("SIM") << t("ETQ_PROD") << t("STATUS");
-        linhas.push_back(c);
+        linhas.push_back({c});
     }
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX)
+LinhasRmx LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX)
 {
     const bool comOs = IDtRMX == 1 || IDtRMX == 6;
     Recordset r = services::consultarMeridano(
@@ -307,11 +307,12 @@ std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDt
             (comOs ? QStringLiteral("LEFT JOIN OS A ON A.NR_OS = C.OS_ADECLI ") : QString()) +
             QString::fromLatin1(UNIDADES_PARTES) + QStringLiteral("WHERE C.RMX = ? ORDER BY C.ITEM, C.IDpdRMX"),
         {RMX});
-    std::vector<QStringList> linhas;
+    LinhasRmx linhas;
     for (r.moveFirst(); !r.eof(); r.moveNext()) {
         const auto t = [&r](const char* c) { return r[QString::fromLatin1(c)].texto(); };
-        linhas.push_back({t("ITEM"), t("SUBITEM"), t("CODPROD"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("OS_ADECLI"),
-                          comOs ? t("CTRL_INTERNO") : QString(), comOs ? t("SERIE_PECA") : QString()});
+        linhas.push_back(
+            {QStringList{t("ITEM"), t("SUBITEM"), t("CODPROD"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("OS_ADECLI"),
+                         comOs ? t("CTRL_INTERNO") : QString(), comOs ? t("SERIE_PECA") : QString()}});
     }
     return linhas;
 }

@@ -6,6 +6,7 @@
 // Each opens the "MERIDANO" connection for its own scope and binds every value; none shows a
 // message: what is missing is told by the result.
 
+#include "linhas_rmx.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -81,7 +82,7 @@ struct FiltroMaterial {
 };
 // The 37 cells of each available unit (released for shipping, active, at position 450), one row
 // per unit: its first return-note item, order item and restriction row.
-std::vector<QStringList> LISTAR_MATERIAL(const FiltroMaterial& filtro);
+LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& filtro);
 
 // The internal control number typed: a number becomes "P" and at least six digits; any other
 // text stays as typed.
@@ -91,8 +92,8 @@ QString FORMATAR_CTRL_INTERNO(const QString& texto);
 // The items of protocol RMX by item number, each item listed whatever its state: the 37 cells of
 // the service layout (protocols of kinds 1 and 2) or the 8 filled cells of the normal layout (any
 // other kind; the unit's control and serial numbers only for kinds 1 and 6).
-std::vector<QStringList> LISTAR_UNIDADES_RMX_SERVICO(long long RMX);
-std::vector<QStringList> LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX);
+LinhasRmx LISTAR_UNIDADES_RMX_SERVICO(long long RMX);
+LinhasRmx LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX);
 
 // --- workflow list
 // The status of each active workflow row of process 211, in database order (Null: no status).

@@ -229,10 +229,10 @@ void ABERTURA::Form_Load()
         move(0, 0);
         G_FORM_ATUAL = "ABERTURA";
         Sessao sessao;
-        sessao.CMS = CMS_ABERTURA;
-        LBLCFS->setText(CFS_ABERTURA);
-        LBLPRC->setText(PRC_ABERTURA);
-        LBLPSE->setText(PSE_ABERTURA);
+        sessao.CMS = CMS_ABERTURA.texto();
+        LBLCFS->setText(CFS_ABERTURA.texto());
+        LBLPRC->setText(PRC_ABERTURA.texto());
+        LBLPSE->setText(PSE_ABERTURA.texto());
         CONTADOR_OCIOSO = 0;
 
         const DadosInstalacao inst = LER_DADOS_INSTALACAO();

@@ -71,8 +71,8 @@ ABERTURA_SENHA::ABERTURA_SENHA() : Form("ABERTURA_SENHA")
 void ABERTURA_SENHA::Form_Load()
 {
     trap("K-0018-00000", "Form_Load", [this] {
-        LBLPRC->setText(PRC_ABERTURA_SENHA);
-        LBLPSE->setText(PSE_ABERTURA_SENHA);
+        LBLPRC->setText(PRC_ABERTURA_SENHA.texto());
+        LBLPSE->setText(PSE_ABERTURA_SENHA.texto());
         IDENTIFICAR_FORMULARIO();
         TXTUSUARIO->setText("");
         TXTSENHA->setText("");
@@ -90,8 +90,8 @@ void ABERTURA_SENHA::Form_Load()
 void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0018-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCMS->setText(CMS_ABERTURA);
-        LBLCFS->setText(CFS_ABERTURA_SENHA);
+        LBLCMS->setText(CMS_ABERTURA.texto());
+        LBLCFS->setText(CFS_ABERTURA_SENHA.texto());
         LBLcRSS->setText(LER_DADOS_INSTALACAO().cRSS);
     });
 }
@@ -130,7 +130,7 @@ void ABERTURA_SENHA::BTOK_Click()
             return;
         }
 
-        if (BUSCAR_TIME_USUARIO(cus) == 1) Registro::telaPorNome("ABERTURA_FIGURA").Show(true);
+        if (BUSCAR_TIME_USUARIO(cus) == TIME_COM_FIGURA) Registro::telaPorNome("ABERTURA_FIGURA").Show(true);
 
         const long long crss = Valor(LBLcRSS->text()).inteiro();
         if (BUSCAR_CONFIGURACAO_TEXTO("CONFMRD_SEGURANCA", "CTRL_PC", crss) == QLatin1String("S")) {

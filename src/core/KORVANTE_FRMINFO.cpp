@@ -154,8 +154,8 @@ void KORVANTE_FRMINFO::INICIAR_TELA()
 void KORVANTE_FRMINFO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0595-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(CFS_INFO);
-        LBLCMS->setText(CMS_ABERTURA);
+        LBLCFS->setText(CFS_INFO.texto());
+        LBLCMS->setText(CMS_ABERTURA.texto());
         LBLSELECAO->setText(BUSCAR_PROCEDIMENTO_POR_FORMULARIO(595));
         LBLPRC->setText(QString::number(BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
     });

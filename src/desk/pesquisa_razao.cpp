@@ -1,6 +1,8 @@
 #include "pesquisa_razao.h"
 #include "banco.h"
 
+#include "registers/comum/leitura.h"
+
 #include "services/meridano.h"
 
 namespace desk {

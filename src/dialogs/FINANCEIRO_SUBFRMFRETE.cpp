@@ -266,8 +266,8 @@ void FINANCEIRO_SUBFRMFRETE::INICIAR_TELA()
 void FINANCEIRO_SUBFRMFRETE::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(265);
-        LBLPSE->setText(QString::fromLatin1(PSE_FRETE));
+        identificarFormulario(CFS_FRETE);
+        LBLPSE->setText(PSE_FRETE.texto());
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(LBLPSE->text().toLongLong()));
     });
 }
@@ -355,7 +355,8 @@ void FINANCEIRO_SUBFRMFRETE::CONSISTE()
             return;
         }
         const auto modalidade = CODIGO_FRETE(LBLMODFRETE->text());
-        if (modalidade && (*modalidade == 0 || *modalidade == 1)) {
+        if (modalidade &&
+            (*modalidade == services::MODFRETE_EMITENTE || *modalidade == services::MODFRETE_DESTINATARIO)) {
             if (LBLcTP->text().isEmpty()) falhar("POR FAVOR INFORMAR A TRANSPORTADORA !", CMBTRANSPORTADORA);
             return;
         }
@@ -435,7 +436,7 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
             FRAPOSICAO->setEnabled(false);
             CMBPOSICAO->setTextValue(GERAR_CONTROLE);
         }
-        if (modalidade && *modalidade == 0) {
+        if (modalidade && *modalidade == services::MODFRETE_EMITENTE) {
             FRAVALORES->setEnabled(false);
             FRAPOSICAO->setEnabled(false);
             CMBPOSICAO->setTextValue(GERAR_CONTROLE);
@@ -483,13 +484,13 @@ void FINANCEIRO_SUBFRMFRETE::CMBTIPO_OPFI_Click()
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                QStringLiteral("FORMA_OPFI"), QStringLiteral("tOpfi"), *LBLtOpfi);
         const QString tipo = LBLtOpfi->text();
-        if (tipo == QLatin1String(OPFI_A_VISTA)) {
+        if (tipo == OPFI_A_VISTA) {
             CMBFORMA_OPFI->setTextValue(QStringLiteral("A VISTA"));
             CMBFORMA_OPFI->setEnabled(false);
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_AV"));
-        } else if (tipo == QLatin1String(OPFI_A_PRAZO)) {
+        } else if (tipo == OPFI_A_PRAZO) {
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_AP"));
-        } else if (tipo == QLatin1String(OPFI_PARCELADO)) {
+        } else if (tipo == OPFI_PARCELADO) {
             FRAOPFI_PARCELA->show();
             CMBPARCELA->Clear();
             for (int n = 2; n <= 6; ++n) CMBPARCELA->AddItem(QStringLiteral("%1 PARCELA").arg(n));
@@ -524,7 +525,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBOPERACAO_FINANCEIRA_Click()
         if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
         FRAOPFI_PARCELA->hide();
         LBLOpfi->setText(codigoPorTexto(CMBOPERACAO_FINANCEIRA, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "Opfi"));
-        if (LBLtOpfi->text() == QLatin1String(OPFI_PARCELADO)) FRAOPFI_PARCELA->show();
+        if (LBLtOpfi->text() == OPFI_PARCELADO) FRAOPFI_PARCELA->show();
     });
 }
 

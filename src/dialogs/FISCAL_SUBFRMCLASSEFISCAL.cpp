@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMCLASSEFISCAL.h"
+#include "codigos.h"
 
 #include "services/consultas_gerais.h"
 #include "services/grades.h"
@@ -164,7 +165,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMCLASSEFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0180-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(180);
+        identificarFormulario(CFS_CLASSE_FISCAL);
         LBLSEL->setText(services::BUSCAR_SELECAO_POR_PRC(LBLPRC->text().toLongLong()));
     });
 }
@@ -330,6 +331,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::AJUSTAR_GRIDDADOS()
     trap("T-0180-00020", "AJUSTAR_GRIDDADOS", [this] {
         namespace g = services::grade;
         CONTADOR = 0;
+        classes_.clear();
         LBLITG->hide();
         GRIDDADOS->show();
         GRIDDADOS->setEnabled(true);
@@ -350,18 +352,11 @@ void FISCAL_SUBFRMCLASSEFISCAL::CARREGAR_GRIDDADOS()
         if (OPTQQPARTE->Value()) posicao = fiscal::PosicaoTexto::QualquerParte;
         else if (OPTCOMECA->Value()) posicao = fiscal::PosicaoTexto::Comeco;
         else if (OPTFIM->Value()) posicao = fiscal::PosicaoTexto::Fim;
-        const auto classes = fiscal::LISTAR_CLASSES_FISCAIS(TXTPESQUISA->text(), posicao);
-        if (classes.empty()) return;
+        classes_ = fiscal::LISTAR_CLASSES_FISCAIS(TXTPESQUISA->text(), posicao);
+        if (classes_.empty()) return;
         GRIDDADOS->hide();
-        for (const fiscal::ClasseFiscal& c : classes) {
-            ++CONTADOR;
-            const int linha = static_cast<int>(CONTADOR);
-            GRIDDADOS->setRows(linha + 1);
-            GRIDDADOS->setTextMatrix(linha, 0, c.NCM);
-            GRIDDADOS->setTextMatrix(linha, 1, c.NOME_CLASSEFISCAL);
-            GRIDDADOS->setTextMatrix(linha, 2, c.EX);
-            GRIDDADOS->setTextMatrix(linha, 3, fiscal::GENERO_NCM(c.NCM));
-        }
+        CONTADOR = static_cast<long long>(classes_.size());
+        GRIDDADOS->escreverLinhas(1, services::grade::celulasDasLinhas(classes_));
         GRIDDADOS->show();
         LBLITG->setText(QString::number(CONTADOR) + QStringLiteral(" ITEMS SELECIONADOS"));
         LBLITG->show();
@@ -375,12 +370,13 @@ void FISCAL_SUBFRMCLASSEFISCAL::GRIDDADOS_Click()
         // the title row, or a list still empty, chooses nothing
         if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->MouseRow() == 0) return;
         const int linha = GRIDDADOS->Row();
-        if (linha < 1) return;
+        if (linha < 1 || linha > static_cast<int>(classes_.size())) return;
+        const fiscal::ClasseFiscal& c = classes_[static_cast<size_t>(linha - 1)];
         GRIDDADOS->hide();
-        LBLCODIGO->setText(GRIDDADOS->TextMatrix(linha, 0));
-        TXTNOME->setText(GRIDDADOS->TextMatrix(linha, 1));
-        LBLEXTIPI->setText(GRIDDADOS->TextMatrix(linha, 2));
-        LBLGENERO->setText(GRIDDADOS->TextMatrix(linha, 3));
+        LBLCODIGO->setText(c.NCM);
+        TXTNOME->setText(c.NOME_CLASSEFISCAL);
+        LBLEXTIPI->setText(c.EX);
+        LBLGENERO->setText(fiscal::GENERO_NCM(c.NCM));
         mostrarEscolhida();
     });
 }

@@ -14,6 +14,7 @@
 #include "processo/TelaProcesso.h"
 
 #include <optional>
+#include <vector>
 
 namespace dialogs {
 
@@ -45,8 +46,9 @@ public:
     void BTCANCELAR_Click();
     void BTSAIR_Click();
 
-    // the rows listed by the last name search
+    // the rows listed by the last name search, and the classifications they show from row 1 on
     long long CONTADOR = 0;
+    std::vector<fiscal::ClasseFiscal> classes_;
 
     using Rotulo = plataforma::ui::Rotulo;
     Rotulo *LBLFORMULARIO, *LBLSEL, *LBLAPRESENTA, *LBLMSEL, *LBLMCODIGO, *LBLMOSTRAR, *LBLMGRID, *LBLITG,

@@ -316,7 +316,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::INICIAR_TELA()
 void FISCAL_SUBFRMDETALHE_RAZAO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0346-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(346);
+        identificarFormulario(CFS_DETALHE_RAZAO);
         IDENTIFICAR_OUTROFORMULARIO();
     });
 }
@@ -336,7 +336,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::IDENTIFICAR_OUTROFORMULARIO()
         if (!tela) return;
         if (chamador->empresa) {
             LBLCRS->setText(G_CRS_EMPRESA);
-            LBLIDtRS->setText(QString::fromLatin1(TIPO_EMPRESA));
+            LBLIDtRS->setText(services::IDTRS_EMPRESA.texto());
         } else {
             LBLCRS->setText(tela->legenda(QStringLiteral("LBLCRS")));
             LBLIDtRS->setText(tela->legenda(QStringLiteral("LBLIDtRS")));

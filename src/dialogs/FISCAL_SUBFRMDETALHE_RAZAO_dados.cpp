@@ -7,6 +7,7 @@
 #include "codigos.h"
 #include "razao_detalhe.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/razao_fiscal.h"
 
 #include "platform/globais.h"
@@ -132,7 +133,7 @@ void FISCAL_SUBFRMDETALHE_RAZAO::MOSTRAR_DADOS()
 
 void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RazaoDetalhe& r)
 {
-    auto eh = [](const QLabel* rotulo, const char* t) { return rotulo->text() == QLatin1String(t); };
+    auto eh = [](const QLabel* rotulo, const auto& v) { return rotulo->text() == v; };
 
     // identity
     LBLCRS->setText(t(r.CRS));
@@ -163,13 +164,13 @@ void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RazaoDetalhe& r)
         MSKCNPJ->setVisible(empresa);
         TXTIE->setVisible(empresa);
         if (pessoa) {
-            CMBINDICADORIE->setTextValue(fiscal::TEXTO_INDICADOR_IE(QStringLiteral("2")));
-            LBLCODIDIE->setText(QStringLiteral("2"));
+            CMBINDICADORIE->setTextValue(fiscal::TEXTO_INDICADOR_IE(fiscal::INDIEDEST_ISENTO.texto()));
+            LBLCODIDIE->setText(fiscal::INDIEDEST_ISENTO.texto());
         }
     }
 
     // the ICMS contributor indicator of customers and suppliers
-    if (eh(LBLIDtRS, TIPO_FORNECEDOR) || eh(LBLIDtRS, TIPO_CLIENTE)) {
+    if (eh(LBLIDtRS, services::IDTRS_FORNECEDOR) || eh(LBLIDtRS, services::IDTRS_CLIENTE)) {
         LBLCODIDIE->setText(t(r.indIEDest));
         if (!r.indIEDest) {
             CMBINDICADORIE->setTextValue({});
@@ -197,25 +198,28 @@ void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RazaoDetalhe& r)
     linhaEndereco(*LBLENDERECO, r.LOGRADOURO, r.ENDERECO);
 
     // the condominium of a customer (0: none)
-    if (eh(LBLIDtRS, TIPO_CLIENTE)) {
+    if (eh(LBLIDtRS, services::IDTRS_CLIENTE)) {
         if (!r.COND) LBLCODCONDOMINIO->clear();
         else if (*r.COND != QLatin1String("0")) LBLCODCONDOMINIO->setText(*r.COND);
     }
 
     // the delivery and billing addresses of own companies, suppliers and customers
-    if (eh(LBLIDtRS, TIPO_EMPRESA) || eh(LBLIDtRS, TIPO_FORNECEDOR) || eh(LBLIDtRS, TIPO_CLIENTE)) {
+    if (eh(LBLIDtRS, services::IDTRS_EMPRESA) || eh(LBLIDtRS, services::IDTRS_FORNECEDOR) ||
+        eh(LBLIDtRS, services::IDTRS_CLIENTE)) {
         LBLCADASTROENTREGA->setText(t(r.CE_E));
         if (eh(LBLCADASTROENTREGA, "N")) {
             // a customer's own delivery address is kept apart; the others have none to show
-            preencherEntrega(eh(LBLIDtRS, TIPO_CLIENTE) ? BUSCAR_ENTREGA_RAZAO(LBLCRS->text()) : EntregaRazao());
-            if (eh(LBLIDtRS, TIPO_CLIENTE)) LBLCODCONDOMINIO->setText(t(r.COND));
+            preencherEntrega(eh(LBLIDtRS, services::IDTRS_CLIENTE) ? BUSCAR_ENTREGA_RAZAO(LBLCRS->text())
+                                                                   : EntregaRazao());
+            if (eh(LBLIDtRS, services::IDTRS_CLIENTE)) LBLCODCONDOMINIO->setText(t(r.COND));
         }
         LBLCADASTROFATURA->setText(r.CE_F ? *r.CE_F : QStringLiteral("N"));
     }
 
     // contacts, dates and status
     preencher(*this, r, CONTATOS);
-    if (eh(LBLIDtRS, TIPO_CLIENTE)) MSKNIVER->setTextValue(r.DT_NIVER ? *r.DT_NIVER : QStringLiteral("__/__/____"));
+    if (eh(LBLIDtRS, services::IDTRS_CLIENTE))
+        MSKNIVER->setTextValue(r.DT_NIVER ? *r.DT_NIVER : QStringLiteral("__/__/____"));
     LBLSPS->setText(t(r.SPS));
 }
 

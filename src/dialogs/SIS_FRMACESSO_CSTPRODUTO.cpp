@@ -26,22 +26,12 @@ constexpr int CENTRO = 4;    // centred
 
 using services::grade::Coluna;
 
-// One row more at the current row, as the loaders write them: at least two rows and a current
-// row of at least 1, the cells of the current row, then a spare row and the current row down.
-void acrescentarLinha(ModeloGrade& grade, const QStringList& celulas)
+// A list written into its laid-out grid from row 1 on, the current row on the last one loaded.
+void escreverLista(ModeloGrade& grade, std::vector<QStringList> linhas)
 {
-    if (grade.Rows() < 2) grade.setRows(2);
-    if (grade.Row() < 1) grade.setRow(1);
-    for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(grade.Row(), c, celulas[c]);
-    grade.setRows(grade.Rows() + 1);
-    grade.setRow(grade.Row() + 1);
-}
-
-// After the last row: the spare row goes, the current row is the last one loaded.
-void removerLinhaSobressalente(ModeloGrade& grade)
-{
-    grade.setRows(grade.Rows() - 1);
-    if (grade.Row() >= grade.Rows()) grade.setRow(grade.Rows() - 1);
+    const int n = static_cast<int>(linhas.size());
+    grade.escreverLinhas(1, std::move(linhas));
+    grade.setRow(n);
 }
 
 const Coluna COLUNAS_PRODUTO[] = {
@@ -281,9 +271,10 @@ bool SIS_FRMACESSO_CSTPRODUTO::em(const char* processo) const
     return emAcao(processo);
 }
 
-int SIS_FRMACESSO_CSTPRODUTO::tipoPartn() const
+plataforma::Codigo SIS_FRMACESSO_CSTPRODUTO::tipoPartn() const
 {
-    return CMBCSTESTOQUE->text() == QLatin1String("PN FORNECEDOR") ? 4 : 1;
+    return CMBCSTESTOQUE->text() == QLatin1String("PN FORNECEDOR") ? services::IDTRS_FORNECEDOR
+                                                                   : services::IDTRS_CLIENTE;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -317,8 +308,8 @@ void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA()
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0228-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(228);
-        LBLPSE->setText(QString::number(PSE_CONSULTA_PRODUTO));
+        identificarFormulario(CFS_CONSULTA_PRODUTO);
+        LBLPSE->setText(PSE_CONSULTA_PRODUTO.texto());
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_PRODUTO));
         IDENTIFICAR_OPERACAO();
     });
@@ -327,7 +318,7 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_OPERACAO()
 {
     trap("S-0228-00041", "IDENTIFICAR_OPERACAO", [this] {
-        LBLTE->setText("1");
+        LBLTE->setText(services::TE_VENDA.texto());
         const PreparoConsultaProduto* preparo = PREPARO_CONSULTA_PRODUTO(G_CONTEXTO);
         Form* abridor = entrega().abridor;
         if (preparo) {
@@ -468,16 +459,16 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO()
     trap("S-0228-00030", "AJUSTAR_GRIDPRODUTO", [this] {
         GRIDESTOQUE->show();
         qtdeLinhas_ = 0;
+        linhasEstoque_.clear();
         services::grade::refazerCabecalhos(*GRIDESTOQUE, COLUNAS_PRODUTO);
+        gradeDeProdutos_ = true;
     });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
 {
     trap("S-0228-00029", "CARREGAR_GRIDPRODUTO", [this] {
-        if (GRIDESTOQUE->Rows() > 1 || GRIDESTOQUE->Cols() != 7 ||
-            GRIDESTOQUE->TextMatrix(0, 0) != QLatin1String("CODPROD"))
-            AJUSTAR_GRIDPRODUTO();
+        if (GRIDESTOQUE->Rows() > 1 || !gradeDeProdutos_) AJUSTAR_GRIDPRODUTO();
         FiltroProdutos f;
         f.comercio = OPTTIPO_COMERCIO->isChecked();
         f.te = LBLTE->text();
@@ -498,12 +489,9 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
             mensagem("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
             return;
         }
-        for (const LinhaProduto& l : linhas) {
-            ++qtdeLinhas_;
-            acrescentarLinha(*GRIDESTOQUE,
-                             {l.CODPROD, l.CODIGO, l.PN_CLIENTE, l.NOME_PRODUTO, l.CATEGORIA, l.FABRICANTE, l.MARCA});
-        }
-        removerLinhaSobressalente(*GRIDESTOQUE);
+        qtdeLinhas_ += static_cast<long long>(linhas.size());
+        for (const LinhaProduto& l : linhas) linhasEstoque_.push_back({l.CODPROD, std::nullopt});
+        escreverLista(*GRIDESTOQUE, services::grade::celulasDasLinhas(linhas));
         GRIDESTOQUE->show();
     });
 }
@@ -670,7 +658,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
             case Area::PartNumber:
                 FRAPNCLIENTE->show();
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN", "IDtRS",
-                                                      QString::number(tipoPartn()));
+                                                      tipoPartn().texto());
                 break;
         }
     });
@@ -702,8 +690,11 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_KeyPress(int& KeyAscii)
 
 void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS()
 {
-    trap("S-0228-00034", "AJUSTAR_GRIDDADOS",
-         [this] { services::grade::refazerCabecalhos(*GRIDESTOQUE, COLUNAS_CLASSIFICACAO); });
+    trap("S-0228-00034", "AJUSTAR_GRIDDADOS", [this] {
+        linhasEstoque_.clear();
+        services::grade::refazerCabecalhos(*GRIDESTOQUE, COLUNAS_CLASSIFICACAO);
+        gradeDeProdutos_ = false;
+    });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
@@ -722,9 +713,12 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
         }
         const ListaClassificada* lista = LISTA_CLASSIFICADA(consulta);
         GRIDESTOQUE->hide();
-        for (const LinhaClassificacao& l : linhas)
-            acrescentarLinha(*GRIDESTOQUE, {MARCADOR_CLASSIFICACAO, lista->palavra, l.codigo, l.nome});
-        removerLinhaSobressalente(*GRIDESTOQUE);
+        std::vector<QStringList> celulas;
+        for (const LinhaClassificacao& l : linhas) {
+            linhasEstoque_.push_back({QString(), l.codigo});
+            celulas.push_back({MARCADOR_CLASSIFICACAO, lista->palavra, l.codigo, l.nome});
+        }
+        escreverLista(*GRIDESTOQUE, std::move(celulas));
         GRIDESTOQUE->show();
         COLORIRGRID_PESQUISA();
         GRIDESTOQUE->setEnabled(true);
@@ -805,10 +799,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()
         AJUSTAR_GRIDPNCLIENTE();
         const std::vector<LinhaPnCliente> linhas = LISTAR_PNCLIENTE_PRODUTO(LBLCODPROD->text());
         if (linhas.empty()) return;
-        for (const LinhaPnCliente& l : linhas)
-            acrescentarLinha(*GRIDPNCLIENTE,
-                             {l.cPNCLIENTE, l.PARTN, l.PN_CLIENTE, l.NOME_PNCLIENTE, l.CODIGO, l.NOME_PRODUTO});
-        removerLinhaSobressalente(*GRIDPNCLIENTE);
+        escreverLista(*GRIDPNCLIENTE, services::grade::celulasDasLinhas(linhas));
         GRIDPNCLIENTE->show();
     });
 }
@@ -822,12 +813,14 @@ void SIS_FRMACESSO_CSTPRODUTO::GRIDESTOQUE_Click()
         // a click on the header row leaves the current row where it was: it chooses nothing
         const int linha = GRIDESTOQUE->Row();
         if (linha == 0 || GRIDESTOQUE->MouseRow() == 0) return;
-        if (GRIDESTOQUE->TextMatrix(linha, 0) == MARCADOR_CLASSIFICACAO) {
-            LBLCODPROCURA->setText(GRIDESTOQUE->TextMatrix(linha, 2));
+        if (linha > static_cast<int>(linhasEstoque_.size())) return;
+        const LinhaEstoque& escolhida = linhasEstoque_[static_cast<size_t>(linha - 1)];
+        if (escolhida.classificacao) {
+            LBLCODPROCURA->setText(*escolhida.classificacao);
             CARREGAR_GRIDPRODUTO();
             return;
         }
-        LBLCODPROD->setText(GRIDESTOQUE->TextMatrix(linha, 0));
+        LBLCODPROD->setText(escolhida.CODPROD);
         irPara("SEL");
     });
 }

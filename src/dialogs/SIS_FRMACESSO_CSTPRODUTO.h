@@ -8,6 +8,9 @@
 #include "platform/ui.h"
 #include "processo/TelaProcesso.h"
 
+#include <optional>
+#include <vector>
+
 namespace dialogs {
 
 class SIS_FRMACESSO_CSTPRODUTO : public processo::TelaProcesso {
@@ -137,9 +140,17 @@ public:
 
 private:
     bool em(const char* processo) const;
-    // The party-number kind of the part-number search: 1 customer, 4 supplier.
-    int tipoPartn() const;
+    // The party type of the part-number search: the customer's, or the supplier's ("PN FORNECEDOR").
+    plataforma::Codigo tipoPartn() const;
     long long qtdeLinhas_ = 0;
+    // What each row of GRIDESTOQUE from row 1 on stands for, as the list was written: a product by
+    // its key, or (a classification kind's pick list) the classification whose products to list.
+    struct LinhaEstoque {
+        QString CODPROD;
+        std::optional<QString> classificacao;
+    };
+    std::vector<LinhaEstoque> linhasEstoque_;
+    bool gradeDeProdutos_ = false;  // GRIDESTOQUE laid out as the product list
 };
 
 }  // namespace dialogs

@@ -1,4 +1,5 @@
 #include "SIS_SUBFRMFILIAL.h"
+#include "codigos.h"
 
 #include "abridores.h"
 #include "filial.h"
@@ -82,7 +83,7 @@ void SIS_SUBFRMFILIAL::Form_Load()
 void SIS_SUBFRMFILIAL::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0184-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(184);
+        identificarFormulario(CFS_FILIAL);
         CARREGAR_DADOS_MATRIZ();
     });
 }

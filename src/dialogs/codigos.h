@@ -1,22 +1,28 @@
 #pragma once
-// The codes the dialogs decide by, named once: party types, process and form codes.
+// The codes the dialogs decide by, named once: process, form and payment codes. The party types
+// (IDtRS), the stock types, the freight modalities, exit kinds and packings are the services'
+// (services/codigos.h): the registers and the shipment screens decide by them too.
+
+#include "services/codigos.h"
 
 namespace dialogs {
 
-// --- party types (IDtRS), as the labels hold them and as whole numbers
-inline constexpr auto TIPO_CLIENTE = "1";
-inline constexpr auto TIPO_FORNECEDOR = "4";
-inline constexpr auto TIPO_EMPRESA = "10";
-inline constexpr long long TIPO_EMPRESA_NUMERO = 10;
-inline constexpr long long TIPO_FILIAL_NUMERO = 17;
+using plataforma::Codigo;
+
+// --- the dialogs' forms (LBLCFS)
+inline constexpr Codigo CFS_CLASSE_FISCAL{180};
+inline constexpr Codigo CFS_FILIAL{184};
+inline constexpr Codigo CFS_CONSULTA_PRODUTO{228};
+inline constexpr Codigo CFS_FRETE{265};
+inline constexpr Codigo CFS_DETALHE_RAZAO{346};
 
 // --- processes the dialogs identify by (LBLPSE)
-inline constexpr auto PSE_FRETE = "1030";               // the freight dialog's process
-inline constexpr long long PSE_CONSULTA_PRODUTO = 304;  // the product lookup's process
+inline constexpr Codigo PSE_FRETE{1030};            // the freight dialog's process
+inline constexpr Codigo PSE_CONSULTA_PRODUTO{304};  // the product lookup's process
 
 // --- payment types of a freight expense (tOpfi), as the label holds them
-inline constexpr auto OPFI_A_PRAZO = "1";    // the payment form chosen from the list
-inline constexpr auto OPFI_A_VISTA = "2";    // "A VISTA", locked
-inline constexpr auto OPFI_PARCELADO = "3";  // "PARCELADO", locked, two to six instalments
+inline constexpr Codigo OPFI_A_PRAZO{1};    // the payment form chosen from the list
+inline constexpr Codigo OPFI_A_VISTA{2};    // "A VISTA", locked
+inline constexpr Codigo OPFI_PARCELADO{3};  // "PARCELADO", locked, two to six instalments
 
 }  // namespace dialogs

@@ -262,12 +262,12 @@ std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES(const QString& consulta
     return linhas;
 }
 
-std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, int idtrs)
+std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, long long idtrs)
 {
     plataforma::db::Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ? AND IDtRS = ? AND SIT_REG = 'E' "
                        "ORDER BY cPARTN LIMIT 1"),
-        {Valor(partn), Valor(static_cast<long long>(idtrs))});
+        {Valor(partn), Valor(idtrs)});
     if (rs.eof()) return std::nullopt;
     return texto(rs, "cPARTN");
 }

@@ -7,6 +7,7 @@
 // an empty text.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -36,6 +37,7 @@ struct FiltroProdutos {
 
 struct LinhaProduto {
     QString CODPROD, CODIGO, PN_CLIENTE, NOME_PRODUTO, CATEGORIA, FABRICANTE, MARCA;
+    QStringList celulas() const { return {CODPROD, CODIGO, PN_CLIENTE, NOME_PRODUTO, CATEGORIA, FABRICANTE, MARCA}; }
 };
 
 // The active products the filter selects, one row per customer part number (a product without
@@ -84,7 +86,7 @@ std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES(const QString& consulta
                                                          Casamento casamento);
 
 // The code of the active part-number kind of that name and party type (1 customer, 4 supplier).
-std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, int idtrs);
+std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, long long idtrs);
 // The product of a customer part number ("PN CLIENTE": of the product type, of the kind when
 // one is given) or of a supplier part number ("PN FORNECEDOR": any type, any kind); the lowest
 // product key when several have it.
@@ -101,6 +103,7 @@ std::optional<DadosProduto> BUSCAR_DADOS_PRODUTO(const QString& codProd, bool co
 
 struct LinhaPnCliente {
     QString cPNCLIENTE, PARTN, PN_CLIENTE, NOME_PNCLIENTE, CODIGO, NOME_PRODUTO;
+    QStringList celulas() const { return {cPNCLIENTE, PARTN, PN_CLIENTE, NOME_PNCLIENTE, CODIGO, NOME_PRODUTO}; }
 };
 // The active customer part numbers of a product; none for an empty key.
 std::vector<LinhaPnCliente> LISTAR_PNCLIENTE_PRODUTO(const QString& codProd);

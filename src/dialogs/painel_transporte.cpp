@@ -1,5 +1,6 @@
 #include "painel_transporte.h"
 
+#include "services/codigos.h"
 #include "services/combos.h"
 
 #include "platform/ui.h"
@@ -65,8 +66,8 @@ bool PainelTransporte::escolherModalidade(const QString& codigo) const
     contas->setVisible(false);
     modalidade->setText(codigo);
     transportadora->setVisible(true);
-    if (codigo == QLatin1String("9")) {
-        saida->setText(QStringLiteral("1"));
+    if (codigo == services::MODFRETE_SEM_FRETE) {
+        saida->setText(services::CTRLS_CLIENTE_RETIRA.texto());
         nomeTransportadora->setText(QStringLiteral("CLIENTE RETIRA"));
         nomeTransportadora->setVisible(true);
         transportadora->setTitle(QStringLiteral("CLIENTE RETIRA"));
@@ -88,9 +89,9 @@ void PainelTransporte::escolherSaida(const QString& codigo) const
     tipoColeta->clear();
     saida->setText(codigo);
     contas->Clear();
-    if (codigo == QLatin1String("2")) {
+    if (codigo == services::CTRLS_ENTREGA) {
         preencher(*contas, {"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"});
-    } else if (codigo == QLatin1String("3")) {
+    } else if (codigo == services::CTRLS_COLETA) {
         preencher(*contas, {"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"});
         coleta->setVisible(true);
         services::CARREGAR_COMBO_TABELA(*coletas, QStringLiteral("derec_ctrls_ttcm"), QStringLiteral("TIPO_COLETA"));
@@ -101,7 +102,7 @@ void PainelTransporte::escolherSaida(const QString& codigo) const
 
 void PainelTransporte::pedirVolumes(plataforma::ui::Form& tela, const QString& unidades) const
 {
-    if (embalagem->text() == QLatin1String("1")) {
+    if (embalagem->text() == services::EMBALAGEM_NORMAL) {
         volumes->setText(unidades);
         return;
     }
@@ -119,7 +120,7 @@ bool PainelTransporte::mostrarTransportadora() const
 
 bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& modalidade, const QString& saida)
 {
-    if (modalidade.toLongLong() == 9) {
+    if (modalidade == services::MODFRETE_SEM_FRETE) {
         bloco.conta->setVisible(false);
         bloco.legendaConta->setVisible(false);
         bloco.nomeTransportadora->setVisible(true);
@@ -130,7 +131,7 @@ bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& mod
     for (QWidget* w : {bloco.moldura, bloco.conta, bloco.legendaConta, static_cast<QWidget*>(bloco.nomeTransportadora),
                        bloco.codigoTransportadora})
         w->setVisible(true);
-    if (saida == QLatin1String("3")) bloco.coleta->setVisible(true);
+    if (saida == services::CTRLS_COLETA) bloco.coleta->setVisible(true);
     return false;
 }
 

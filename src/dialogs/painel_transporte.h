@@ -17,9 +17,10 @@ class Form;
 namespace dialogs {
 
 // The carrier block of a transport already on the screen (a modality code written), shown as the
-// shipment, dispatch and remittance screens show it. Modality 9 (the customer collects) hides the
-// freight account and shows "RETIRA NO LOCAL" as the carrier, without its code, and answers true;
-// any other shows the block with its account and carrier, and the collection for exit 3.
+// shipment, dispatch and remittance screens show it. The modality without freight
+// (services::MODFRETE_SEM_FRETE, the customer collects) hides the freight account and shows
+// "RETIRA NO LOCAL" as the carrier, without its code, and answers true; any other shows the block
+// with its account and carrier, and the collection for the collection exit (CTRLS_COLETA).
 struct BlocoTransportadora {
     QWidget* moldura;                            // FRATRANSPORTADORA
     QWidget* conta;                              // the freight account (a list, or its caption)
@@ -48,17 +49,17 @@ struct PainelTransporte {
     // The exit and account lists filled here show no entry chosen; otherwise their first entry.
     bool listasSemEscolha = false;
 
-    // A modality chosen, of code `codigo`: the carrier block starts again. "9" (the customer
-    // collects) names the exit "1" and the carrier "CLIENTE RETIRA" and answers true, the exit
-    // list left to the screen; any other code offers the delivery and collection exits and the
-    // freight accounts of sis_transporte_frete.
+    // A modality chosen, of code `codigo`: the carrier block starts again. The modality without
+    // freight (the customer collects) names the exit CTRLS_CLIENTE_RETIRA and the carrier
+    // "CLIENTE RETIRA" and answers true, the exit list left to the screen; any other code offers
+    // the delivery and collection exits and the freight accounts of sis_transporte_frete.
     bool escolherModalidade(const QString& codigo) const;
-    // An exit kind chosen, of code `codigo`: the carrier and the collection start again; exit 2
-    // offers the own and third-party transports, exit 3 the third-party transport and the carrier
-    // and opens the collection with its kinds.
+    // An exit kind chosen, of code `codigo`: the carrier and the collection start again; the
+    // delivery exit offers the own and third-party transports, the collection exit the third-party
+    // transport and the carrier and opens the collection with its kinds.
     void escolherSaida(const QString& codigo) const;
-    // The packing's code written: packing "1" is one volume per unit (`unidades`); any other
-    // opens the volume count, empty and focused.
+    // The packing's code written: the normal packing (EMBALAGEM_NORMAL) is one volume per unit
+    // (`unidades`); any other opens the volume count, empty and focused.
     void pedirVolumes(plataforma::ui::Form& tela, const QString& unidades) const;
     // The carrier block shown for the modality and exit written (MOSTRAR_TRANSPORTADORA).
     bool mostrarTransportadora() const;

@@ -1,4 +1,5 @@
 #include "detalhe_documento.h"
+#include "codigos.h"
 #include "cabecalho_fiscal.h"
 #include "regras_documento.h"
 #include "services/portoes.h"
@@ -219,8 +220,8 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     } else {
         const QString tp = r["tpNF"].texto();
         l["LBLtpNF"] = tp;
-        if (tp == QLatin1String("0")) l["LBLNFE"] = QStringLiteral("X"), l["LBLNFS"] = QString();
-        else if (tp == QLatin1String("1")) l["LBLNFE"] = QString(), l["LBLNFS"] = QStringLiteral("X");
+        if (tp == TPNF_ENTRADA.texto()) l["LBLNFE"] = QStringLiteral("X"), l["LBLNFS"] = QString();
+        else if (tp == TPNF_SAIDA.texto()) l["LBLNFE"] = QString(), l["LBLNFS"] = QStringLiteral("X");
     }
     codigoFixo(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE",
                {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}}, false);
@@ -277,7 +278,7 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
     for (auto [coluna, rotulo] : TOTAIS) l[L(rotulo)] = regra::dinheiro(r[L(coluna)]);
     for (auto [coluna, rotulo] : OUTROS_TOTAIS) l[L(rotulo)] = regra::dinheiro(r[L(coluna)]);
     l["LBLvTotICMSUF_Rem"] = regra::dinheiro(ICMS_UF_REMETENTE(r));
-    if (emissaoPropria && l.value(QStringLiteral("LBLtpNF")) == QLatin1String("1"))
+    if (emissaoPropria && l.value(QStringLiteral("LBLtpNF")) == TPNF_SAIDA.texto())
         l["LBLvRECEITA"] = regra::dinheiro(r["vRECEITA"]);
     par(r, l, "ModFrete", "LBLMODFRETE", "CONTA_FRETE", "CMBMODFRETE");
     par(r, l, "ModFrete", "LBLMODFRETE", "MODALIDADE_FRETE", "LBLMODALIDADE_FRETE");
@@ -313,7 +314,11 @@ std::optional<RegistroDocumento> LER_CONFIGURACAO_FISCAL(long long cRSS)
         " WHERE A.SIT_REG = 'E' AND A.cRSS = ? ORDER BY B.IDmDF LIMIT 1");
     G_CONSULTA = G_CONEXAO.consultar(G_SQL, {cRSS});
     std::optional<RegistroDocumento> r;
-    if (!G_CONSULTA.eof()) r = RegistroDocumento(G_CONSULTA);
+    if (!G_CONSULTA.eof()) {
+        std::vector<Valor> campos;
+        for (int i = 0; i < G_CONSULTA.colunas().size(); ++i) campos.push_back(G_CONSULTA.campo(i));
+        r = RegistroDocumento(G_CONSULTA.colunas(), std::move(campos));
+    }
     G_CONSULTA = Recordset();
     return r;
 }
@@ -393,7 +398,8 @@ void lado(RotulosDocumento& l, const char* tipo, const char* nome, const Valor& 
 
 ResultadoParte MOSTRAR_PARTE_DOCUMENTO(const LadosDocumento& d, RotulosDocumento& l, const OpcoesParte& opcoes)
 {
-    if (opcoes.soClientesFornecedores && d.IDtRS != QLatin1String("1") && d.IDtRS != QLatin1String("4"))
+    if (opcoes.soClientesFornecedores && d.IDtRS != services::IDTRS_CLIENTE.texto() &&
+        d.IDtRS != services::IDTRS_FORNECEDOR.texto())
         return ResultadoParte::NaoAchada;
     if (!services::portoes::inteiro32(d.CRS) || !services::portoes::inteiro32(d.IDtRS))
         return opcoes.soClientesFornecedores ? ResultadoParte::NaoAchada : ResultadoParte::SemParte;

@@ -1,4 +1,5 @@
 #include "grades_nfe.h"
+#include "codigos.h"
 #include "grades_nfe_terceiro.h"
 
 #include "services/meridano.h"
@@ -246,7 +247,7 @@ long long CARREGAR_GRADE_LIVRO_FISCAL(plataforma::ui::ModeloGrade& g, const QStr
             " WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf"),
         {*nr});
     // the debit side for an outgoing document, the credit side otherwise (IPI: always debit)
-    const QString lado = tpNF == QLatin1String("1") ? QStringLiteral("DEB") : QStringLiteral("CRED");
+    const QString lado = tpNF == TPNF_SAIDA.texto() ? QStringLiteral("DEB") : QStringLiteral("CRED");
     long long n = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const auto c = [&rs](const QString& nome) -> const Valor& { return rs.campo(nome); };
@@ -361,7 +362,7 @@ long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNF
         ++G_QTDE_LINHAS;
         const QString primeira =
             lacres ? QString::number(G_QTDE_LINHAS)
-                   : (!entrada && v.IDtRMX == QLatin1String("5") ? c("nVDA").texto() : c("OS_UTIL").texto());
+                   : (!entrada && v.IDtRMX == services::RMX_ESTOQUE.texto() ? c("nVDA").texto() : c("OS_UTIL").texto());
         const QStringList celulas = {primeira,
                                      c("QTD_VOL").texto(),
                                      c("MARCA").texto(),

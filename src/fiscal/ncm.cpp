@@ -62,4 +62,9 @@ QString GENERO_NCM(const QString& NCM)
     return plataforma::texto::numeroInicial(NCM.left(2)).textoPonto(0);
 }
 
+QStringList ClasseFiscal::celulas() const
+{
+    return {NCM, NOME_CLASSEFISCAL, EX, GENERO_NCM(NCM)};
+}
+
 }  // namespace fiscal

@@ -4,6 +4,7 @@
 // Each reader opens and closes the shared "MERIDANO" connection; the typed text is bound.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -14,6 +15,8 @@ struct ClasseFiscal {
     QString NCM;
     QString NOME_CLASSEFISCAL;  // empty when Null
     QString EX;                 // the EX-TIPI, empty when Null
+    // Its cells in a classification list: code, name, EX-TIPI and genre (GENERO_NCM).
+    QStringList celulas() const;
 };
 
 // The classification whose code is exactly NCM (no zeros added); of several rows of one code

@@ -1,4 +1,5 @@
 #include "nfe_proprio_saida.h"
+#include "codigos.h"
 #include "cabecalho_fiscal.h"
 #include "passos_registro.h"
 #include "valores_registro.h"
@@ -275,7 +276,7 @@ void transporte(const RegistroNFe& r, RotulosNFe& l, EstadoNFe& e)
 
 void controleSaida(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
-    if (l.value("LBLTpNf") == QLatin1String("0")) {
+    if (l.value("LBLTpNf") == TPNF_ENTRADA.texto()) {
         l["LBLMTIPOCTRL"] = QStringLiteral("TIPO ENTRADA.:");
         return;
     }
@@ -303,7 +304,7 @@ void embalagem(const RegistroNFe& r, RotulosNFe& l, EstadoNFe& e)
 void dataSaida(const RegistroNFe& r, RotulosNFe& l, EstadoNFe&)
 {
     const QString k = l.value("LBLIDtCTRLS");
-    if (k != QLatin1String("2") && k != QLatin1String("3")) return;
+    if (k != services::CTRLS_ENTREGA.texto() && k != services::CTRLS_COLETA.texto()) return;
     if (r["DT_FIN"].ehNulo()) {
         l["LBLDATASAIDA"] = QString();
         return;

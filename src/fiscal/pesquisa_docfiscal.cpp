@@ -43,7 +43,7 @@ std::optional<DocumentoDaChave> BUSCAR_NR_FISCAL_POR_CHAVE(const QString& IDF_EM
                                                            const QString& CHAVE)
 {
     // a received NF-e keeps its key by the document identifier, an own one by its number
-    const bool terceiro = IDF_EM == QLatin1String(EMISSAO_TERCEIROS);
+    const bool terceiro = IDF_EM == EMISSAO_TERCEIROS.texto();
     QString sql = terceiro ? QStringLiteral(
                                  "SELECT A.NR_FISCAL, A.tpNF FROM FISCAL_ARQLF AS A "
                                  "JOIN FISCAL_ARQLF_NFE_TERCEIRO AS B ON B.NR_FISCAL = A.NR_FISCAL "
@@ -68,10 +68,10 @@ QString COLUNA_DATA_DOCUMENTO_FISCAL(const QString& filtroData)
 
 std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais& f)
 {
-    const bool modelo55 = f.IDmDF == QLatin1String(MODELO_NFE);
+    const bool modelo55 = f.IDmDF == MODELO_NFE.texto();
     QString nfe;
-    if (f.IDF_EM == QLatin1String(EMISSAO_PROPRIA)) nfe = QStringLiteral("fiscal_arqlf_nfe_proprio");
-    else if (f.IDF_EM == QLatin1String(EMISSAO_TERCEIROS)) nfe = QStringLiteral("fiscal_arqlf_nfe_terceiro");
+    if (f.IDF_EM == EMISSAO_PROPRIA.texto()) nfe = QStringLiteral("fiscal_arqlf_nfe_proprio");
+    else if (f.IDF_EM == EMISSAO_TERCEIROS.texto()) nfe = QStringLiteral("fiscal_arqlf_nfe_terceiro");
     // without an issuer there is no NF-e record to read: its columns stay empty and its
     // conditions are left out
     const bool comNfe = !nfe.isEmpty();

@@ -1,4 +1,5 @@
 #include "razao_fiscal.h"
+#include "codigos.h"
 
 #include "services/meridano.h"
 #include "services/portoes.h"
@@ -167,17 +168,14 @@ std::optional<RegistroRazao> PRIMEIRA_LINHA(const QString& sql, const plataforma
 {
     const Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
-    return RegistroRazao(rs);
+    std::vector<Valor> campos;
+    for (int i = 0; i < rs.colunas().size(); ++i) campos.push_back(rs.campo(i));
+    return RegistroRazao(rs.colunas(), std::move(campos));
 }
 
 RegistroRazao::RegistroRazao(QStringList colunas, std::vector<Valor> valores)
     : colunas_(std::move(colunas)), valores_(std::move(valores))
 {
-}
-
-RegistroRazao::RegistroRazao(const Recordset& rs) : colunas_(rs.colunas())
-{
-    for (int i = 0; i < colunas_.size(); ++i) valores_.push_back(rs.campo(i));
 }
 
 bool RegistroRazao::tem(const QString& coluna) const
@@ -223,9 +221,10 @@ std::optional<RegistroRazao> LER_ENTREGA_CLIENTE(const QString& CRS)
 
 QString TEXTO_INDICADOR_IE(const QString& indIEDest)
 {
-    if (indIEDest == QLatin1String("1")) return QStringLiteral("1-CONTRIBUINTE DO ICMS");
-    if (indIEDest == QLatin1String("2")) return QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
-    if (indIEDest == QLatin1String("9")) return QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE");
+    if (indIEDest == INDIEDEST_CONTRIBUINTE.texto()) return QStringLiteral("1-CONTRIBUINTE DO ICMS");
+    if (indIEDest == INDIEDEST_ISENTO.texto()) return QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
+    if (indIEDest == INDIEDEST_NAO_CONTRIBUINTE.texto())
+        return QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE");
     return {};
 }
 

@@ -6,7 +6,6 @@
 // screens map some types to other tables). Readers open and close the shared "MERIDANO"
 // connection; the party code is bound.
 
-#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -39,8 +38,6 @@ class RegistroRazao {
 public:
     RegistroRazao() = default;
     RegistroRazao(QStringList colunas, std::vector<plataforma::Valor> valores);
-    // The current row of a result.
-    explicit RegistroRazao(const plataforma::db::Recordset& rs);
     const plataforma::Valor& operator[](const QString& coluna) const;
     bool tem(const QString& coluna) const;
 

@@ -1,4 +1,5 @@
 #include "relatorio_produtos.h"
+#include "codigos.h"
 
 #include "services/meridano.h"
 #include "services/grades.h"
@@ -175,8 +176,8 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
         p.Print({Tab(15), r.NR_FISCAL});
     } else {
         p.Print({Tab(0), QStringLiteral("Nr Fiscal .: ") + r.NR_FISCAL});
-        p.Print({Tab(0),
-                 (r.tpNF == QLatin1String("0") ? QStringLiteral("RMR .: ") : QStringLiteral("RMX .: ")) + r.protocolo});
+        p.Print({Tab(0), (r.tpNF == TPNF_ENTRADA.texto() ? QStringLiteral("RMR .: ") : QStringLiteral("RMX .: ")) +
+                             r.protocolo});
     }
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
@@ -344,8 +345,8 @@ void IMPRIMIR_FFD_PROPRIO(const RotulosNFe& l, const QString& empresa, const pla
                           const plataforma::ui::ModeloGrade& itens, const VarianteFfd& v)
 {
     const auto r = [&l](const char* nome) { return l.value(QString::fromLatin1(nome)); };
-    const bool saida = r("LBLTpNf") == QLatin1String("1");
-    const bool entrada = v.entrada && r("LBLTpNf") == QLatin1String("0");
+    const bool saida = r("LBLTpNf") == TPNF_SAIDA.texto();
+    const bool entrada = v.entrada && r("LBLTpNf") == TPNF_ENTRADA.texto();
     const QString rodape = QStringLiteral("DPS-011-FFD-PROPRIO");
     Impressora& p = Printer();
     p.setOrientation(RETRATO);
@@ -641,9 +642,9 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
         p.Print({Tab(0), QStringLiteral("RMERC-Recebimento de Mercadoria     Nr Fiscal .:") + r("LBLNR_FISCAL") +
                              QStringLiteral("        RMR .: ") + r("LBLRMR")});
         regra(QStringLiteral("--"));
-    } else if (r("LBLTpNf") == QLatin1String("1") || r("LBLTpNf") == QLatin1String("0")) {
+    } else if (r("LBLTpNf") == TPNF_SAIDA.texto() || r("LBLTpNf") == TPNF_ENTRADA.texto()) {
         regra(QStringLiteral("--"));
-        if (r("LBLTpNf") == QLatin1String("1"))
+        if (r("LBLTpNf") == TPNF_SAIDA.texto())
             p.Print({Tab(0), QStringLiteral("LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:") +
                                  r("LBLNR_FISCAL") + QStringLiteral("        RMX .: ") + r("LBLRMX")});
         else  // the goods receipt's protocol (the outgoing screen has none to show)

@@ -175,11 +175,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
         TABNOTA->setTabVisible(1, true);
         mostrar("FRAPRENOTA");
         const QString tpNF = texto("LBLtpNF");
-        if (tpNF == QLatin1String(fiscal::TPNF_ENTRADA)) {
+        if (tpNF == fiscal::TPNF_ENTRADA) {
             mostrar("FRAPRENOTA_ENTRADA");
             TABNOTA->setTabVisible(2, true);
             mostrar("FRARMR");
-        } else if (tpNF == QLatin1String(fiscal::TPNF_SAIDA)) {
+        } else if (tpNF == fiscal::TPNF_SAIDA) {
             mostrar("FRAPRENOTA_SAIDA");
             TABNOTA->setTabVisible(3, true);
             mostrar("FRARMX");
@@ -396,8 +396,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBSEL_Click()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::CMBOPCAO_Click()
 {
     trap("T-0469-00045", "CMBOPCAO_Click", [this] {
-        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_PROPRIA));
-        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO")) LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
+        if (CMBOPCAO->text() == QStringLiteral("EMISSÃO PROPRIA")) LBLIDF_EM->setText(fiscal::EMISSAO_PROPRIA.texto());
+        else if (CMBOPCAO->text() == QStringLiteral("EMISSÃO TERCEIRO"))
+            LBLIDF_EM->setText(fiscal::EMISSAO_TERCEIROS.texto());
     });
 }
 

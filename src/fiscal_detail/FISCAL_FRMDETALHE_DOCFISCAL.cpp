@@ -108,7 +108,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBTIPO_NF->Clear();
         CMBTIPO_NF->AddItem(QStringLiteral("0-Entrada"));
         CMBTIPO_NF->AddItem(QStringLiteral("1-Saida"));
-        LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
+        LBLTpNf->setText(fiscal::TPNF_SAIDA.texto());
         CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
 
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"),

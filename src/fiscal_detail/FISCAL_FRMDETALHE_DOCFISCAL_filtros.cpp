@@ -121,14 +121,14 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
         LBLIDF_EM->setText(codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
         const fiscal::FamiliaModelo familia = fiscal::FAMILIA_DO_MODELO(LBLIDmDF->text());
         const bool nfe = familia == fiscal::FamiliaModelo::NFe, nfse = familia == fiscal::FamiliaModelo::NFSe;
-        const bool proprio = LBLIDF_EM->text() == QLatin1String(fiscal::EMISSAO_PROPRIA),
-                   terceiro = LBLIDF_EM->text() == QLatin1String(fiscal::EMISSAO_TERCEIROS);
+        const bool proprio = LBLIDF_EM->text() == fiscal::EMISSAO_PROPRIA,
+                   terceiro = LBLIDF_EM->text() == fiscal::EMISSAO_TERCEIROS;
         if (!(nfe || nfse) || !(proprio || terceiro)) return;
-        const bool modeloNfe = LBLIDmDF->text() == QLatin1String(fiscal::MODELO_NFE);
+        const bool modeloNfe = LBLIDmDF->text() == fiscal::MODELO_NFE;
         if (nfe && proprio) {
             CMBTIPO_NF->setEnabled(true);
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_NF, QStringLiteral("fiscalztr_tpnf"), QStringLiteral("TIPO_NF"));
-            LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
+            LBLTpNf->setText(fiscal::TPNF_SAIDA.texto());
             CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
             paineis.oferecerTipos({"CLIENTE"}, "CLIENTE");
             oferecerTiposDocumento(
@@ -138,7 +138,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
                 QStringLiteral("NR DF"));
         } else if (nfe) {
             CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
-            LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
+            LBLTpNf->setText(fiscal::TPNF_SAIDA.texto());
             CMBTIPO_NF->setEnabled(false);
             paineis.oferecerTipos({"FORNECEDOR"}, "FORNECEDOR");
             oferecerTiposDocumento(
@@ -164,15 +164,14 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_NF_Click()
 {
     trap("T-0166-05166", "CMBTIPO_NF_Click", [this] {
         if (CMBTIPO_NF->text().isEmpty()) return;
-        if (CMBTIPO_NF->text() == QLatin1String("0-Entrada")) LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_ENTRADA));
-        else if (CMBTIPO_NF->text() == QLatin1String("1-Saida")) LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
+        if (CMBTIPO_NF->text() == QLatin1String("0-Entrada")) LBLTpNf->setText(fiscal::TPNF_ENTRADA.texto());
+        else if (CMBTIPO_NF->text() == QLatin1String("1-Saida")) LBLTpNf->setText(fiscal::TPNF_SAIDA.texto());
         // the natures of the new direction: the nature chosen before no longer narrows the search
         const auto finalidade = plataforma::regras::inteiro(LBLfinNFe->text());
         services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(), finalidade);
         LBLCNOP->clear();
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"),
-                                LBLTpNf->text() == QLatin1String(fiscal::TPNF_SAIDA) ? QStringLiteral("RMX")
-                                                                                      : QStringLiteral("RMR")},
+                                LBLTpNf->text() == fiscal::TPNF_SAIDA ? QStringLiteral("RMX") : QStringLiteral("RMR")},
                                QStringLiteral("NR DF"));
     });
 }

@@ -39,7 +39,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::AJUSTAR_GRIDDF_DETALHE()
                                         {"Finalidade DF", 2000, g::ESQUERDA},
                                         {"TIPO EMISSAO DOCFISCAL", 5000, g::ESQUERDA}};
         g::disporColunas(*GRIDDADOS, COMUNS, false);
-        if (LBLIDmDF->text() != QLatin1String(fiscal::MODELO_NFE)) return;
+        if (LBLIDmDF->text() != fiscal::MODELO_NFE) return;
         g::disporColunas(*GRIDDADOS, NFE, true);
     });
 }
@@ -81,7 +81,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE()
                      QStringLiteral("ATENÇÃO"));
             TABGERAL->setTabVisible(2, false);
         } else {
-            const int colunas = LBLIDmDF->text() == QLatin1String(fiscal::MODELO_NFE) ? 15 : 12;
+            const int colunas = LBLIDmDF->text() == fiscal::MODELO_NFE ? 15 : 12;
             long long contador = 0;
             for (const QStringList& linha : linhas) {
                 services::grade::prepararPrimeiraLinha(*GRIDDADOS);

@@ -67,8 +67,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0463-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(QString::fromLatin1(CFS_NFE_TERCEIRO));
-        definirLegenda(QStringLiteral("LBLIDF_EM"), QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
-        definirLegenda(QStringLiteral("LBLTpNf"), QString::fromLatin1(fiscal::TPNF_SAIDA));
+        definirLegenda(QStringLiteral("LBLIDF_EM"), fiscal::EMISSAO_TERCEIROS.texto());
+        definirLegenda(QStringLiteral("LBLTpNf"), fiscal::TPNF_SAIDA.texto());
         LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
         if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
@@ -144,9 +144,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
             definirLegenda(nome, p.value(QStringLiteral("LBLDESTINATARIO")));
         }
         if (!parteEmite && !parteRecebe) return;
-        const auto empresa = fiscal::LER_PARTE_NFE(QString::fromLatin1(dialogs::TIPO_EMPRESA), G_CRS_EMPRESA);
+        const auto empresa = fiscal::LER_PARTE_NFE(services::IDTRS_EMPRESA.texto(), G_CRS_EMPRESA);
         if (!empresa) return;
-        if (idfEm == QLatin1String(fiscal::EMISSAO_TERCEIROS)) {
+        if (idfEm == fiscal::EMISSAO_TERCEIROS) {
             definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
             definirLegenda(QStringLiteral("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
         } else if (parteRecebe) {

@@ -223,7 +223,7 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
         const QString tpNF = texto("LBLtpNF");
-        const bool saida = tpNF == QLatin1String(fiscal::TPNF_SAIDA), entrada = tpNF == QLatin1String(fiscal::TPNF_ENTRADA);
+        const bool saida = tpNF == fiscal::TPNF_SAIDA, entrada = tpNF == fiscal::TPNF_ENTRADA;
         if (perfil_.quadroSaida && saida) mostrar(perfil_.quadroSaida);
         if (perfil_.quadroEntrada && entrada) mostrar(perfil_.quadroEntrada);
         if (perfil_.abaSaida >= 0) TABPRENOTA->setTabVisible(perfil_.abaSaida, saida);

@@ -66,13 +66,12 @@ bool TelaProcesso::guardarProcessoEscolhido()
     return true;
 }
 
-void TelaProcesso::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
-                                    const char* outra)
+void TelaProcesso::escolherProcesso(std::initializer_list<PalavraDoProcesso> palavras, const char* outra)
 {
     if (!guardarProcessoEscolhido()) return;
     const char* palavra = outra;
-    for (auto [codigo, acaoDoCodigo] : palavras)
-        if (LBLPSE->text() == QLatin1String(codigo)) palavra = acaoDoCodigo;
+    for (const PalavraDoProcesso& p : palavras)
+        if (LBLPSE->text() == p.codigo) palavra = p.palavra;
     if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
     INICIAR_TELA();
 }

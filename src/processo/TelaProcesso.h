@@ -6,6 +6,7 @@
 // screens') derives from it and adds what its area shares; a screen keeps its own INICIAR_TELA,
 // in its own trap, whose body is prepararTela().
 
+#include "platform/codigo.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -135,11 +136,20 @@ protected:
     void carregarProcessos();
     // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
     bool guardarProcessoEscolhido();
+    // A process code (as its text, or by its name in an area's codigos.h) and its action word.
+    struct PalavraDoProcesso {
+        PalavraDoProcesso(const char* codigo, const char* palavra)
+            : codigo(QString::fromLatin1(codigo)), palavra(palavra)
+        {
+        }
+        PalavraDoProcesso(plataforma::Codigo codigo, const char* palavra) : codigo(codigo.texto()), palavra(palavra) {}
+        QString codigo;
+        const char* palavra;
+    };
     // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
     // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
     // list's text is empty.
-    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
-                          const char* outra = nullptr);
+    void escolherProcesso(std::initializer_list<PalavraDoProcesso> palavras, const char* outra = nullptr);
     // A key typed into the box of a record's number: Enter with a number chooses it ("SEL"), runs
     // the screen's entry check and what follows it (seguirConsistencia); digits and the backspace
     // are typed; any other key is dropped.

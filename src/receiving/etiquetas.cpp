@@ -5,6 +5,8 @@
 #include "services/meridano.h"
 #include "services/relatorio.h"
 
+#include "registers/comum/leitura.h"
+
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"

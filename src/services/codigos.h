@@ -12,4 +12,32 @@ using plataforma::Codigo;
 // --- the class of a party (IDcRS): the customer's or supplier's head office
 inline constexpr Codigo IDCRS_MATRIZ{3};
 
+// --- the party types (IDtRS) the party pickers, the shipment and the fiscal documents decide by
+inline constexpr Codigo IDTRS_CLIENTE{1};
+inline constexpr Codigo IDTRS_FORNECEDOR{4};
+inline constexpr Codigo IDTRS_EMPRESA{10};  // an own company: shown by its trade name
+inline constexpr Codigo IDTRS_FILIAL{17};
+
+// --- the stock types (TE) of a product search
+inline constexpr Codigo TE_VENDA{1};   // the stock of parts for sale, where a product search starts
+inline constexpr Codigo TE_REPARO{3};  // the stock of the service (repair) products
+
+// --- the shipment protocol's kind (IDtRMX)
+inline constexpr Codigo RMX_CLIENTE{1};          // a service shipment to a customer, billed
+inline constexpr Codigo RMX_EMPRESA{2};          // a service shipment to an own company
+inline constexpr Codigo RMX_REMESSA_CTRLEPF{3};  // the remittance of an external repair, to a supplier
+inline constexpr Codigo RMX_ESTOQUE{5};          // a stock protocol: a sales shipment
+
+// --- the transport of a shipment: the freight modality (modFrete, LBLMODFRETE), the exit
+// control's kind (IDtCTRLS, LBLIDtCTRLS) and the packing (IDtEMB, LBLIDtEMB)
+inline constexpr Codigo MODFRETE_EMITENTE{0};      // freight paid by the sender
+inline constexpr Codigo MODFRETE_DESTINATARIO{1};  // freight paid by the recipient
+inline constexpr Codigo MODFRETE_SEM_FRETE{9};     // no freight: the customer collects ("RETIRA NO LOCAL")
+inline constexpr Codigo FRETE_TRANSPORTADORA{5};   // the freight account (cFRETE) "05-TRANSPORTADORA"
+inline constexpr Codigo CTRLS_CLIENTE_RETIRA{1};   // "CR-CLIENTE RETIRA"
+inline constexpr Codigo CTRLS_ENTREGA{2};          // "EM-ENTREGA MATERIAL"
+inline constexpr Codigo CTRLS_COLETA{3};           // "CM-COLETA MATERIAL"
+inline constexpr Codigo EMBALAGEM_NORMAL{1};       // "01-NORMAL": one volume per unit
+inline constexpr Codigo EMBALAGEM_AGRUPADA{2};     // "02-AGRUPADA", whose volumes carry seals
+
 }  // namespace services

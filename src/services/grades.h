@@ -91,6 +91,17 @@ QString texto(const plataforma::Valor& v, Forma forma);
 // Writes a record's cells into the current row of the grid, the first into column `primeira`.
 void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira = 0);
 
+// The cells of typed rows, each row's own celulas() in the rows' order: the lists
+// ModeloGrade::escreverLinhas writes, so a screen fills its grid from the rows it keeps.
+template <class Linhas>
+std::vector<QStringList> celulasDasLinhas(const Linhas& linhas)
+{
+    std::vector<QStringList> celulas;
+    celulas.reserve(std::size(linhas));
+    for (const auto& l : linhas) celulas.push_back(l.celulas());
+    return celulas;
+}
+
 // The first record makes room for itself: Rows at least 2, Row at least 1.
 void prepararPrimeiraLinha(ModeloGrade& g);
 

@@ -163,6 +163,24 @@ protected:
     }
 };
 
+// A stock protocol (kind 5) shows its units in the short layout, which has no label marks: a click
+// on a unit changes no cell and the reversal goes on as before.
+TEST_F(EstornoRmx, AClickOnAUnitOfTheShortLayoutChangesNothing)
+{
+    executar("UPDATE DEREC_RMX SET IDtRMX = 5 WHERE RMX = 700");
+    FATLOG_FRMFATSERV_RMX& t = mostrar();
+    ASSERT_EQ(t.GRIDRELDADOS->Cols(), 24);
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    QStringList antes;
+    for (int c = 0; c < t.GRIDRELDADOS->Cols(); ++c) antes << t.GRIDRELDADOS->TextMatrix(1, c);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    clicarGrade(t, QStringLiteral("GRIDRELDADOS"), 1, 3);
+    QStringList depois;
+    for (int c = 0; c < t.GRIDRELDADOS->Cols(); ++c) depois << t.GRIDRELDADOS->TextMatrix(1, c);
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+}
+
 TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
 {
     FATLOG_FRMFATSERV_RMX& t = mostrar();

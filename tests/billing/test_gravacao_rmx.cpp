@@ -894,9 +894,9 @@ TEST_F(EscritoresRmx, AnIndustrialisationBillsTheInputsOfThePartsSalesAndTheRest
     EXPECT_EQ(i["vCOFINS"].decimal(), dec("2.66"));
     EXPECT_EQ(i["uCOM"].textoBruto(), "PC");
     ASSERT_EQ(c.linhas.size(), 1u);
-    EXPECT_EQ(c.linhas[0].size(), 43);
-    EXPECT_EQ(c.linhas[0][1], "INS-1");
-    EXPECT_EQ(c.linhas[0][42], "35,00");
+    EXPECT_EQ(c.linhas[0].celulas().size(), 43);
+    EXPECT_EQ(c.linhas[0].celula(1), "INS-1");
+    EXPECT_EQ(c.linhas[0].celula(42), "35,00");
     EXPECT_FALSE(c.escalado);
     EXPECT_EQ(c.maoDeObra, Decimal(965));
     EXPECT_EQ(c.unitario, dec("321.6667"));

@@ -109,18 +109,21 @@ protected:
     {
         FATLOG_FRMFATSERV_RMX& t = abrir();
         services::AJUSTAR_GRADE_ITENS(*t.GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S-ITEM"));
-        t.GRIDRELDADOS->setRows(4);
         const char* const ordens[] = {"6201", "6202", "6203"};
+        LinhasRmx unidades;
         for (int l = 1; l <= 3; ++l) {
             const QString os = QString::fromLatin1(ordens[l - 1]);
-            t.GRIDRELDADOS->setTextMatrix(l, 1, QStringLiteral("4321"));
-            t.GRIDRELDADOS->setTextMatrix(l, 3, l == 1 ? QStringLiteral("NOTEBOOK") : QStringLiteral("BATERIA"));
-            t.GRIDRELDADOS->setTextMatrix(l, 4, QStringLiteral("XY12345"));
-            t.GRIDRELDADOS->setTextMatrix(l, 7, os);
-            t.GRIDRELDADOS->setTextMatrix(l, 9, QStringLiteral("P00") + os);
-            t.GRIDRELDADOS->setTextMatrix(l, 34, QStringLiteral("SIM"));
-            t.GRIDRELDADOS->setTextMatrix(l, 35, l == 1 ? QString() : QStringLiteral("BATERY"));
+            LinhaRmx u;
+            u.definir(1, QStringLiteral("4321"));
+            u.definir(3, l == 1 ? QStringLiteral("NOTEBOOK") : QStringLiteral("BATERIA"));
+            u.definir(4, QStringLiteral("XY12345"));
+            u.definir(7, os);
+            u.definir(9, QStringLiteral("P00") + os);
+            u.definir(34, QStringLiteral("SIM"));
+            u.definir(35, l == 1 ? QString() : QStringLiteral("BATERY"));
+            unidades.push_back(u);
         }
+        t.mostrarUnidadesDoEnvio(unidades);
         t.LBLIBM->setText(QStringLiteral("S"));
         t.LBLRMX->setText(QStringLiteral("700"));
         t.CMBSITITEM->setTextValue(QStringLiteral("OK"));
@@ -690,7 +693,7 @@ TEST_F(ReimpressaoRmx, AShownProtocolListsItsStoredItemsOneRowEach)
         "(702, '9', '7001', 2.5), (702, '1', '7001', NULL)");
     const ItensProtocoloRmx i = LER_ITENS_PROTOCOLO_RMX(702);
     ASSERT_EQ(i.linhas.size(), 3u);
-    EXPECT_EQ(i.linhas[0][0] + i.linhas[1][0] + i.linhas[2][0], "1910");
+    EXPECT_EQ(i.linhas[0].celula(0) + i.linhas[1].celula(0) + i.linhas[2].celula(0), "1910");
     EXPECT_EQ(i.unidades, 3);  // 2,5 rounds to the even 2, then 2 + 1
 }
 

@@ -193,21 +193,21 @@ TEST_F(ItensRmx, ThePreviewShowsEachItemOnceWithTheInvoiceTotals)
     GRAVAR_ZXTEMP_RMX(tresUnidades(), contexto(id));
     const PreviewRmx p = LER_ITENS_RMX(id, QStringLiteral("1"));
     ASSERT_EQ(p.linhas.size(), 2u);  // product 7001 has two customer part numbers: still one row
-    EXPECT_EQ(p.linhas[0].size(), 37);
-    EXPECT_EQ(p.linhas[0][0], "1");
-    EXPECT_EQ(p.linhas[0][2], "NB-100");
-    EXPECT_EQ(p.linhas[0][3], "NOTEBOOK 100");
-    EXPECT_EQ(p.linhas[0][4], "PN-A");
-    EXPECT_EQ(p.linhas[0][5], "2");
-    EXPECT_EQ(p.linhas[0][10], "100,0000");
-    EXPECT_EQ(p.linhas[0][11], "200,00");
-    EXPECT_EQ(p.linhas[0][12], "10,00");
-    EXPECT_EQ(p.linhas[0][16], "");
-    EXPECT_EQ(p.linhas[0][23], "2104700");
-    EXPECT_EQ(p.linhas[0][25], "00");
-    EXPECT_EQ(p.linhas[0][35], "5916");
-    EXPECT_EQ(p.linhas[1][0], "3");
-    EXPECT_EQ(p.linhas[1][16], "3,3300");
+    EXPECT_EQ(p.linhas[0].celulas().size(), 37);
+    EXPECT_EQ(p.linhas[0].celula(0), "1");
+    EXPECT_EQ(p.linhas[0].celula(2), "NB-100");
+    EXPECT_EQ(p.linhas[0].celula(3), "NOTEBOOK 100");
+    EXPECT_EQ(p.linhas[0].celula(4), "PN-A");
+    EXPECT_EQ(p.linhas[0].celula(5), "2");
+    EXPECT_EQ(p.linhas[0].celula(10), "100,0000");
+    EXPECT_EQ(p.linhas[0].celula(11), "200,00");
+    EXPECT_EQ(p.linhas[0].celula(12), "10,00");
+    EXPECT_EQ(p.linhas[0].celula(16), "");
+    EXPECT_EQ(p.linhas[0].celula(23), "2104700");
+    EXPECT_EQ(p.linhas[0].celula(25), "00");
+    EXPECT_EQ(p.linhas[0].celula(35), "5916");
+    EXPECT_EQ(p.linhas[1].celula(0), "3");
+    EXPECT_EQ(p.linhas[1].celula(16), "3,3300");
     EXPECT_EQ(p.unidades, Decimal(3));
     EXPECT_EQ(p.totais.vProd, dec("233.33"));
     EXPECT_EQ(p.totais.vIPI, dec("3.33"));
@@ -385,9 +385,9 @@ TEST_F(ItensRmx, ItemsOfTenOrMoreKeepTheirOrder)
     GRAVAR_ZXTEMP_RMX(u, contexto(id));
     const PreviewRmx p = LER_ITENS_RMX(id, QStringLiteral("1"));
     ASSERT_EQ(p.linhas.size(), 11u);
-    EXPECT_EQ(p.linhas[8][0], "9");
-    EXPECT_EQ(p.linhas[9][0], "10");
-    EXPECT_EQ(p.linhas[10][0], "11");
+    EXPECT_EQ(p.linhas[8].celula(0), "9");
+    EXPECT_EQ(p.linhas[9].celula(0), "10");
+    EXPECT_EQ(p.linhas[10].celula(0), "11");
 }
 
 TEST_F(ItensRmx, TheSerialListAndThePartNumberFollowTheCustomersSettings)

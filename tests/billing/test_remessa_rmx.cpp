@@ -63,10 +63,10 @@ protected:
             "(71, 6002, 1, NULL)");
     }
 
-    static QStringList coluna(const std::vector<QStringList>& linhas, int c)
+    static QStringList coluna(const LinhasRmx& linhas, int c)
     {
         QStringList r;
-        for (const QStringList& l : linhas) r << l.value(c);
+        for (const LinhaRmx& l : linhas) r << l.celula(c);
         return r;
     }
 };
@@ -121,11 +121,11 @@ TEST_F(RemessaRmx, TheMaterialListHasOneRowPerUnitWithItsFirstJoinedRows)
     const auto linhas = LISTAR_MATERIAL(f);
     EXPECT_EQ(coluna(linhas, 7), (QStringList{"6001", "6002", "6003", "6004"}));
     ASSERT_EQ(linhas.size(), 4u);
-    const QStringList& u6002 = linhas[1];
+    const QStringList& u6002 = linhas[1].celulas();
     EXPECT_EQ(u6002.size(), 37);
     EXPECT_EQ(u6002[25], "OC-A");  // its first order item
     EXPECT_EQ(u6002[26], "71");
-    EXPECT_EQ(linhas[2][21], "6103");  // 6003's first return-note item
+    EXPECT_EQ(linhas[2].celula(21), "6103");  // 6003's first return-note item
     EXPECT_EQ(u6002[1], "1234");
     EXPECT_EQ(u6002[5], "1");
     EXPECT_EQ(u6002[6], "OS");
@@ -234,7 +234,7 @@ TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
     ASSERT_EQ(servico.size(), 2u);
     EXPECT_EQ(coluna(servico, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(servico, 7), (QStringList{"6001", "6002"}));
-    const QStringList& primeiro = servico[0];
+    const QStringList& primeiro = servico[0].celulas();
     EXPECT_EQ(primeiro.size(), 37);
     EXPECT_EQ(primeiro[3], "NOTEBOOK");
     EXPECT_EQ(primeiro[9], "P000001");
@@ -243,13 +243,13 @@ TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
     EXPECT_EQ(primeiro[23], "01/12/2026");
     EXPECT_EQ(primeiro[24], "1.234,50");
     EXPECT_EQ(primeiro[34], "SIM");
-    EXPECT_TRUE(servico[1][23].isEmpty());
-    EXPECT_TRUE(servico[1][24].isEmpty());
+    EXPECT_TRUE(servico[1].celula(23).isEmpty());
+    EXPECT_TRUE(servico[1].celula(24).isEmpty());
     // no service order 6002 in OS: its availability row gives the control number, and its first
     // order item the purchase order
-    EXPECT_EQ(servico[1][9], "P000002");
-    EXPECT_EQ(servico[1][25], "OC-A");
-    EXPECT_EQ(servico[1][26], "71");
+    EXPECT_EQ(servico[1].celula(9), "P000002");
+    EXPECT_EQ(servico[1].celula(25), "OC-A");
+    EXPECT_EQ(servico[1].celula(26), "71");
 
     struct Caso {
         long long tipo;
@@ -259,8 +259,8 @@ TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
         SCOPED_TRACE(c.tipo);
         const auto normal = LISTAR_UNIDADES_RMX_NORMAL(3100, c.tipo);
         ASSERT_EQ(normal.size(), 2u);
-        EXPECT_EQ(normal[0].mid(0, 6), (QStringList{"1", "", "10", "NOTEBOOK", "PN-T1", "6001"}));
-        EXPECT_EQ(normal[0][6], c.ctrli);
+        EXPECT_EQ(normal[0].celulas().mid(0, 6), (QStringList{"1", "", "10", "NOTEBOOK", "PN-T1", "6001"}));
+        EXPECT_EQ(normal[0].celula(6), c.ctrli);
     }
     EXPECT_TRUE(LISTAR_UNIDADES_RMX_SERVICO(3199).empty());
 }

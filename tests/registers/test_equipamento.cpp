@@ -6,6 +6,7 @@
 
 #include "registers/customer/cliente.h"
 #include "registers/equipment/equipamento.h"
+#include "registers/equipment/leitura_equipamento.h"
 #include "registers/comum/classificacao.h"
 
 using namespace plataforma;
@@ -90,10 +91,11 @@ TEST_F(Equipamento, ALinkReachesItsRegisterAsItsGridRowAndItsShownRecord)
     ASSERT_TRUE(chave);
     const QString id = QString::number(*chave);
 
-    // the grid's columns: key, manufacturer, brand, type code, type name
-    const std::vector<QStringList> linhas = LINHAS_RELACOES("MARCA", "ACMEBOOK", "Codigo");
+    // the grid's columns: key, manufacturer, brand, type code, type name; the row's key the link's
+    const std::vector<LinhaRegistro> linhas = LINHAS_RELACOES("MARCA", "ACMEBOOK", "Codigo");
     ASSERT_EQ(linhas.size(), 1u);
-    EXPECT_EQ(linhas[0], (QStringList{id, "ACME", "ACMEBOOK", "7", "IMPRESSORA"}));
+    EXPECT_EQ(linhas[0].chave, id);
+    EXPECT_EQ(linhas[0].celulas(), (QStringList{id, "ACME", "ACMEBOOK", "7", "IMPRESSORA"}));
 
     const auto relacao = BUSCAR_RELACAO(*chave);
     ASSERT_TRUE(relacao);

@@ -6,6 +6,7 @@
 #include "support/outra_estacao.h"
 
 #include "registers/manufacturer/fabricante.h"
+#include "registers/manufacturer/leitura_fabricante.h"
 #include "platform/cifra.h"
 
 #include <QFile>

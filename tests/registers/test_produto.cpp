@@ -7,6 +7,7 @@
 
 #include "core/conexao.h"
 #include "registers/product/produto.h"
+#include "registers/product/leitura_produto.h"
 #include "services/consultas_gerais.h"
 
 using namespace plataforma;

@@ -40,9 +40,6 @@ const Coluna COLUNAS[] = {
     {"SITE", 3500, ESQUERDA},     {"PRODUTOS", 6000, CENTRO},        {"FABRICANTE", 6000, CENTRO},
     {"LC.REVENDA", 1200, CENTRO}, {"LC.VENDA", 1200, CENTRO}};
 
-const QString INCLUSAO = QString::fromLatin1(PSE_MARCA_INCLUIR);
-const QString MANUTENCAO = QString::fromLatin1(PSE_MARCA_MANTER);
-
 // What a margin box holds: six typed digits (999999 %), with the four places of its columns
 // (sis_produto_fabr_marca.LC_RVDA and LC_VDA: DECIMAL(15,4)).
 const regras::Coluna MARGEM = regras::colunaDecimal(10, 4);
@@ -162,7 +159,7 @@ void ESTOQUE_FRMCADASTRO_MARCA::MOSTRAR_BOTOES()
         // "INICIAR" hides the cancel button, which the other words leave as it is
         mostrarBotoes({BtSalvar, BtAlterar, BtExcluir, emAcao("INICIAR") ? BTCANCELAR : BtSalvar},
                       {{"INCLUIR", {BTCANCELAR}}, {"ALTERAR", {BTCANCELAR, BtSalvar}}, {"SEL", {BTCANCELAR, BTSAIR}}},
-                      MANUTENCAO);
+                      PSE_MARCA_MANTER);
     });
 }
 

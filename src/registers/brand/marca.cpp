@@ -1,10 +1,18 @@
 #include "marca.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 
 #include "registers/comum/valores.h"
 
 namespace registers {
+
+// The active brand of that key with its manufacturer's name (cMAR, cFABR, MARCA,
+// RAMO_ATIVIDADE, SITE, PRODUTOS, LC_RVDA, LC_VDA, FABRICANTE).
+plataforma::db::Recordset LER_MARCA(long long cMAR);
+// Active brands whose name matches the text as `casamento` says, the same columns, by key
+// ("Codigo"), by name ("Descrição") or in the table's order.
+plataforma::db::Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
 
 using plataforma::Parametros;
 using plataforma::Valor;
@@ -97,7 +105,7 @@ std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR)
                         valorFormatado(rs["LC_VDA"])};
 }
 
-std::vector<QStringList> LINHAS_MARCAS(const QString& texto, Casamento casamento, const QString& ordem)
+std::vector<LinhaRegistro> LINHAS_MARCAS(const QString& texto, Casamento casamento, const QString& ordem)
 {
     return linhasLidas(PESQUISAR_MARCAS(texto, casamento, ordem),
                        {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS", "FABRICANTE", "LC_RVDA", "LC_VDA"});

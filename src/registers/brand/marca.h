@@ -5,7 +5,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
 #include "platform/decimal.h"
 
 #include <QString>
@@ -29,9 +28,6 @@ long long INCLUIR_MARCA(const DadosMarca& d);
 // The brand's manufacturer, name, site, line of business, products and margins.
 void ALTERAR_MARCA(long long cMAR, const DadosMarca& d);
 void EXCLUIR_MARCA(long long cMAR);
-// The active brand of that key with its manufacturer's name (cMAR, cFABR, MARCA,
-// RAMO_ATIVIDADE, SITE, PRODUTOS, LC_RVDA, LC_VDA, FABRICANTE).
-plataforma::db::Recordset LER_MARCA(long long cMAR);
 // The brand as its register shows it: texts as read, the margins with their cents (empty when
 // Null).
 struct MarcaExibida {
@@ -39,11 +35,9 @@ struct MarcaExibida {
 };
 // The active brand of that key; nothing when none has it.
 std::optional<MarcaExibida> BUSCAR_MARCA(long long cMAR);
-// Active brands whose name matches the text as `casamento` says, the same columns, by key
-// ("Codigo"), by name ("Descrição") or in the table's order.
-plataforma::db::Recordset PESQUISAR_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
-// The same brands as the search grid's rows: cMAR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS,
-// FABRICANTE, LC_RVDA, LC_VDA.
-std::vector<QStringList> LINHAS_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
+// The active brands whose name matches the text as `casamento` says, by key ("Codigo"), by name
+// ("Descrição") or in the table's order, as the search grid's rows (each keyed by its brand):
+// cMAR, MARCA, RAMO_ATIVIDADE, SITE, PRODUTOS, FABRICANTE, LC_RVDA, LC_VDA.
+std::vector<LinhaRegistro> LINHAS_MARCAS(const QString& texto, Casamento casamento, const QString& ordem);
 
 }  // namespace registers

@@ -1,5 +1,7 @@
 #include "PainelProduto.h"
 
+#include "services/codigos.h"
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -174,7 +176,7 @@ void PainelProduto::OPTTIPO_COMERCIO_Click()
     trap(37, "OPTTIPO_COMERCIO_Click", [this] {
         OPTTIPO_COMERCIO->setChecked(true);
         FRAPRODUTO->setTitle("ESTOQUE");
-        if (LBLTE) LBLTE->setText("1");
+        if (LBLTE) LBLTE->setText(services::TE_VENDA.texto());
     });
 }
 
@@ -183,7 +185,7 @@ void PainelProduto::OPTTIPO_SERVICO_Click()
     trap(38, "OPTTIPO_SERVICO_Click", [this] {
         OPTTIPO_SERVICO->setChecked(true);
         FRAPRODUTO->setTitle("PRODUTO");
-        if (LBLTE) LBLTE->setText("3");
+        if (LBLTE) LBLTE->setText(services::TE_REPARO.texto());
     });
 }
 

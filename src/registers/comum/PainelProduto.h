@@ -24,7 +24,7 @@ public:
     // What sets the screens apart.
     struct Variante {
         const char* molduraTipo;        // the kind frame: FRACOMSERV or FRATC
-        bool comTE;                     // LBLTE takes the stock type of the kind ("1" / "3")
+        bool comTE;                     // LBLTE takes the stock type of the kind (TE_VENDA / TE_REPARO)
         LeituraProduto leitura;         // what the search reads beside the product
         bool pontoNoTexto = false;      // the name / part-number box takes the full stop (the code box never)
         bool pnPrimeiraParada = false;  // the part-number option makes its box the first Tab stop (no focus)

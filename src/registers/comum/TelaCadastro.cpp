@@ -151,25 +151,36 @@ void TelaCadastro::ligarPesquisa(const QuadroPesquisa& q, const QString& prefixo
 
 void TelaCadastro::dispor(Grade& grade, std::span<const services::grade::Coluna> colunas)
 {
+    linhas_.erase(&grade);
     services::grade::iniciarLayout(grade, static_cast<int>(colunas.size()));
     services::grade::disporColunas(grade, colunas, false);
 }
 
-long long TelaCadastro::carregar(Grade& grade, const std::vector<QStringList>& linhas)
+long long TelaCadastro::carregar(Grade& grade, std::vector<LinhaRegistro> linhas)
 {
-    long long n = 0;
-    for (const QStringList& celulas : linhas) {
-        services::grade::prepararPrimeiraLinha(grade);
-        for (int c = 0; c < celulas.size() && c < grade.Cols(); ++c) grade.setTextMatrix(grade.Row(), c, celulas[c]);
-        grade.setRows(grade.Rows() + 1);
-        grade.setRow(grade.Row() + 1);
-        ++n;
+    const int n = static_cast<int>(linhas.size());
+    if (n > 0) {
+        grade.escreverLinhas(1, services::grade::celulasDasLinhas(linhas));
+        grade.setRow(n);
+        grade.setVisible(true);
     }
-    if (n == 0) return 0;
-    grade.setRow(grade.Row() - 1);
-    grade.setRows(grade.Rows() - 1);
-    grade.setVisible(true);
+    linhas_[&grade] = std::move(linhas);
     return n;
+}
+
+const std::vector<LinhaRegistro>& TelaCadastro::linhasDe(const Grade& grade) const
+{
+    static const std::vector<LinhaRegistro> NENHUMA;
+    const auto i = linhas_.find(&grade);
+    return i == linhas_.end() ? NENHUMA : i->second;
+}
+
+const LinhaRegistro* TelaCadastro::linhaAtual(const Grade& grade) const
+{
+    const std::vector<LinhaRegistro>& linhas = linhasDe(grade);
+    const int r = grade.Row();
+    if (r < 1 || r > static_cast<int>(linhas.size())) return nullptr;
+    return &linhas[static_cast<size_t>(r - 1)];
 }
 
 void TelaCadastro::mostrarContagem(Rotulo* rotulo, long long n)
@@ -387,12 +398,11 @@ void TelaCadastro::ajuda(const QString& texto)
 void TelaCadastro::ajudaDaSelecao()
 {
     LBLAJUDA->show();
-    if (LBLPSE->text() == QLatin1String(PSE_MANTER_ITEM))
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-    else if (LBLPSE->text() == QLatin1String(PSE_CONSULTAR_ITEM)) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+    if (LBLPSE->text() == PSE_MANTER_ITEM) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+    else if (LBLPSE->text() == PSE_CONSULTAR_ITEM) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
 }
 
-void TelaCadastro::ajudaDaPesquisa(const QString& manutencao, const QString& consulta)
+void TelaCadastro::ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Codigo consulta)
 {
     if (LBLPSE->text() == manutencao)
         LBLAJUDA->setText(
@@ -402,7 +412,7 @@ void TelaCadastro::ajudaDaPesquisa(const QString& manutencao, const QString& con
 }
 
 void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar,
-                                           Botao* excluir, const QString& manutencao)
+                                           Botao* excluir, plataforma::Codigo manutencao)
 {
     for (Botao* b : sempre) b->show();
     for (Botao* b : {salvar, alterar, excluir}) b->hide();
@@ -434,7 +444,9 @@ std::optional<long long> TelaCadastro::chaveEmAlteracao(const Rotulo* chave) con
 void TelaCadastro::escolherDaGrade(const Grade& grade, Rotulo* chave)
 {
     if (!linhaDeDados(grade)) return;
-    chave->setText(grade.TextMatrix(grade.Row(), 0));
+    const LinhaRegistro* linha = linhaAtual(grade);
+    if (!linha) return;
+    chave->setText(linha->chave);
     irPara("SEL");
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 
 #include <array>
+#include <map>
 #include <functional>
 #include <vector>
 #include <span>
@@ -115,12 +116,17 @@ protected:
                        const std::function<void()>& buscar);
 
     // Lays the grid out: hidden, cleared, shown; Rows 1; the columns' headings, widths and
-    // alignments.
-    static void dispor(Grade& grade, std::span<const services::grade::Coluna> colunas);
-    // Writes one grid row per row a reader of the procedures laid out (its cells) from row 1 on, the
-    // last row current, and shows the grid; answers the number of rows. Without rows the grid
-    // keeps its heading row alone.
-    static long long carregar(Grade& grade, const std::vector<QStringList>& linhas);
+    // alignments. The rows it kept are forgotten.
+    void dispor(Grade& grade, std::span<const services::grade::Coluna> colunas);
+    // Writes one grid row per row of a list (its cells) from row 1 on through the shared writer,
+    // the last row current, and shows the grid; answers the number of rows. Without rows the grid
+    // keeps its heading row alone. The screen keeps the rows: linhaAtual reads the record of the
+    // grid's current row from them.
+    long long carregar(Grade& grade, std::vector<LinhaRegistro> linhas);
+    // The rows the grid shows, as carregar wrote them (none once it is laid out again).
+    const std::vector<LinhaRegistro>& linhasDe(const Grade& grade) const;
+    // The row of the grid's current row: nothing on the heading row or past the rows written.
+    const LinhaRegistro* linhaAtual(const Grade& grade) const;
     // The count of a search: "Foram selecionados >> N Items", shown when something was found,
     // hidden otherwise.
     static void mostrarContagem(Rotulo* rotulo, long long n);
@@ -128,8 +134,8 @@ protected:
     void criarLinhasInformacao(QWidget* pai, std::initializer_list<const char*> linhas);
     // True when a click or double click was on a data row (never the heading, never an empty grid).
     static bool linhaDeDados(const Grade& grade);
-    // A click on a data row of `grade` chooses its record: `chave` takes the row's first cell and
-    // the screen goes to "SEL" (a click elsewhere does nothing).
+    // A click on a data row of `grade` chooses its record: `chave` takes the row's key and the
+    // screen goes to "SEL" (a click elsewhere does nothing).
     void escolherDaGrade(const Grade& grade, Rotulo* chave);
 
     // The keys of a margin box: digits, the comma and the point pass up to six typed characters
@@ -202,15 +208,16 @@ protected:
     static void abrirPagina(Abas* abas, int pagina, std::initializer_list<QWidget*> molduras = {});
     // The help line shown with a text.
     void ajuda(const QString& texto);
-    // The help of a chosen record: to maintain it under the process "848", consulting it under "847".
+    // The help of a chosen record: to maintain it under PSE_MANTER_ITEM, consulting it under
+    // PSE_CONSULTAR_ITEM.
     void ajudaDaSelecao();
     // The help of a search under the process `manutencao` (choose the record by a double click)
     // or `consulta`.
-    void ajudaDaPesquisa(const QString& manutencao, const QString& consulta);
+    void ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Codigo consulta);
     // The buttons of a register of one record: BTSAIR and BTCANCELAR always, `salvar` at
     // "ALTERAR", `alterar` and `excluir` at "SEL" under the process `manutencao`.
     void mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar, Botao* excluir,
-                                 const QString& manutencao);
+                                 plataforma::Codigo manutencao);
     // A refused check: the message (information icon, the title), G_VER "VER", the focus on
     // `foco` when there is one.
     void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);
@@ -230,6 +237,9 @@ protected:
     // The key `chave` shows of the record being altered (none at "INCLUIR"): a name repeated on
     // another record is refused, never on the record itself.
     std::optional<long long> chaveEmAlteracao(const Rotulo* chave) const;
+
+private:
+    std::map<const Grade*, std::vector<LinhaRegistro>> linhas_;
 };
 
 }  // namespace registers

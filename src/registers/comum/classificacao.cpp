@@ -1,4 +1,5 @@
 #include "classificacao.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 
@@ -7,6 +8,8 @@
 #include "platform/globais.h"
 
 namespace registers {
+
+plataforma::db::Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& filtro);
 
 using plataforma::Parametros;
 using plataforma::Valor;
@@ -211,9 +214,9 @@ Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& f)
     return services::consultarMeridano(sql, valores);
 }
 
-std::vector<QStringList> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro)
+std::vector<LinhaRegistro> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro)
 {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaRegistro> linhas;
     for (Recordset rs = PESQUISAR_PRODUTOS(filtro); !rs.eof(); rs.moveNext()) {
         QStringList celulas;
         for (const char* campo : {"CODPROD", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "NOME_EQP", "CLASSE_PRODUTO",
@@ -221,7 +224,7 @@ std::vector<QStringList> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro)
             const Valor v = rs[campo];
             celulas << (v.ehNulo() ? QString() : v.texto());
         }
-        linhas.push_back(celulas);
+        linhas.push_back(linhaDe(celulas));
     }
     return linhas;
 }

@@ -6,8 +6,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -71,9 +69,9 @@ struct FiltroPesquisa {
     Casamento casamento = Casamento::Nenhum;
     QString ordem;  // "Produto", "Codigo", "PN Cliente"; anything else: unsorted
 };
-plataforma::db::Recordset PESQUISAR_PRODUTOS(const FiltroPesquisa& filtro);
-// The same products as the register's result grid's rows: CODPROD, CODIGO, NOME_PRODUTO,
-// PN_CLIENTE, NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA, DM, each as read (a Null an empty text).
-std::vector<QStringList> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro);
+// The filter's products as the register's result grid's rows (each keyed by its product): CODPROD,
+// CODIGO, NOME_PRODUTO, PN_CLIENTE, NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA, DM, each as read (a
+// Null an empty text).
+std::vector<LinhaRegistro> LINHAS_PRODUTOS_PESQUISA(const FiltroPesquisa& filtro);
 
 }  // namespace registers

@@ -1,8 +1,23 @@
 #include "pncliente.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 
 namespace registers {
+
+// Active products of the kind ('E' stock, 'S' service) whose code, whole name or customer part
+// number (whatever that part number's status) equals the text, with one customer part number each
+// (CODPROD, CODIGO, NOME_PRODUTO, TC, PN_CLIENTE and, as `leitura` says, cFamProd, cPARTN, PARTN).
+plataforma::db::Recordset PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QString& TC,
+                                            LeituraProduto leitura);
+// The active relation of that key with its rule, process-type record, process type and product
+// (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD, cPARTN, PARTN, cTPIBM, CEI, NOME_PROCESSO, TP,
+// CODIGO, NOME_PRODUTO) and the product's family (cFamProd, FAMILIA, NOME_FAMILIA).
+plataforma::db::Recordset LER_PNCLIENTE(long long cPNCLIENTE);
+// Active relations (cPNCLIENTE, PARTN, PN_CLIENTE, NOME_PNCLIENTE, CODIGO, NOME_PRODUTO) whose part
+// number ("PN CLIENTE"), name ("NOME PN CLIENTE") or product name ("NOME PRODUTO") contains the
+// text (any other field: all), of stock products only when `somenteEstoque`.
+plataforma::db::Recordset PESQUISAR_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque);
 
 using plataforma::Parametros;
 using plataforma::Valor;
@@ -254,7 +269,7 @@ std::optional<PnCliente> BUSCAR_PNCLIENTE(long long cPNCLIENTE)
     return r;
 }
 
-std::vector<QStringList> LINHAS_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque)
+std::vector<LinhaRegistro> LINHAS_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque)
 {
     return linhasLidas(PESQUISAR_PNCLIENTES(campo, texto, somenteEstoque),
                        {"cPNCLIENTE", "PARTN", "PN_CLIENTE", "NOME_PNCLIENTE", "CODIGO", "NOME_PRODUTO"});

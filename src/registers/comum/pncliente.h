@@ -8,8 +8,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +22,6 @@ enum class BuscaProduto { Codigo, Nome, PnCliente };
 // What the search reads beside the product and a customer part number of it: nothing, the
 // product's family and the part number's rule key, or those and the rule's name.
 enum class LeituraProduto { Produto, Familia, FamiliaERegra };
-
-// Active products of the kind ('E' stock, 'S' service) whose code, whole name or customer part
-// number (whatever that part number's status) equals the text, with one customer part number each
-// (CODPROD, CODIGO, NOME_PRODUTO, TC, PN_CLIENTE and, as `leitura` says, cFamProd, cPARTN, PARTN).
-plataforma::db::Recordset PRODUTO_DO_PAINEL(BuscaProduto busca, const QString& texto, const QString& TC,
-                                            LeituraProduto leitura);
 
 // A product of the panel as its labels show it: a Null code shows empty, the name of a Null rule
 // too (the rule's name read only under FamiliaERegra); the product's name and part number stay
@@ -63,10 +55,6 @@ long long INCLUIR_PNCLIENTE(const RelacaoPn& r);
 void ALTERAR_PNCLIENTE(long long cPNCLIENTE, const RelacaoPn& r);
 // The relation and its process-type record marked 'X'.
 void EXCLUIR_PNCLIENTE(long long cPNCLIENTE);
-// The active relation of that key with its rule, process-type record, process type and product
-// (cPNCLIENTE, PN_CLIENTE, NOME_PNCLIENTE, CODPROD, cPARTN, PARTN, cTPIBM, CEI, NOME_PROCESSO, TP,
-// CODIGO, NOME_PRODUTO) and the product's family (cFamProd, FAMILIA, NOME_FAMILIA).
-plataforma::db::Recordset LER_PNCLIENTE(long long cPNCLIENTE);
 
 // The relation of LER_PNCLIENTE as its screens show it: texts, a Null as empty; the rule's,
 // family's and process type's names empty without their code.
@@ -78,12 +66,11 @@ struct PnCliente {
 };
 // The active relation of that key; nothing when none has it.
 std::optional<PnCliente> BUSCAR_PNCLIENTE(long long cPNCLIENTE);
-// Active relations (cPNCLIENTE, PARTN, PN_CLIENTE, NOME_PNCLIENTE, CODIGO, NOME_PRODUTO) whose part
-// number ("PN CLIENTE"), name ("NOME PN CLIENTE") or product name ("NOME PRODUTO") contains the
-// text (any other field: all), of stock products only when `somenteEstoque`.
-plataforma::db::Recordset PESQUISAR_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque);
-// The same relations as the search grid's rows, in that order of columns.
-std::vector<QStringList> LINHAS_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque);
+// The active relations whose part number ("PN CLIENTE"), name ("NOME PN CLIENTE") or product name
+// ("NOME PRODUTO") contains the text (any other field: all), of stock products only when
+// `somenteEstoque`, as the search grid's rows (each keyed by its relation): cPNCLIENTE, PARTN,
+// PN_CLIENTE, NOME_PNCLIENTE, CODIGO, NOME_PRODUTO.
+std::vector<LinhaRegistro> LINHAS_PNCLIENTES(const QString& campo, const QString& texto, bool somenteEstoque);
 
 // --- process types of the rule "IBM"
 

@@ -1,4 +1,5 @@
 #include "razao.h"
+#include "registers/comum/leitura.h"
 
 namespace registers {
 
@@ -101,10 +102,10 @@ DetalheRazao DETALHE_RAZAO(const Recordset& rs)
     return d;
 }
 
-std::vector<QStringList> LINHAS_RAZAO(Recordset rs)
+std::vector<LinhaRegistro> LINHAS_RAZAO(Recordset rs)
 {
-    std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) linhas.push_back(LINHA_RAZAO(rs));
+    std::vector<LinhaRegistro> linhas;
+    for (; !rs.eof(); rs.moveNext()) linhas.push_back(linhaDe(LINHA_RAZAO(rs)));
     return linhas;
 }
 

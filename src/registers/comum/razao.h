@@ -10,7 +10,6 @@
 // row), the city's area code S1, the city's state F and the state's country P. Every table is
 // reached by a left join, so a missing code leaves its texts empty and keeps the party row.
 
-#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -31,17 +30,6 @@ QString COLUNAS_ENDERECO();
 // The left joins of the chain on the party alias A, in the order E, G, C, D, W, B, R, S, S1, F, P.
 QString JUNCOES_ENDERECO(ComplementoPor complemento);
 
-// The name a party row is shown by: empty when RAZAO_SOCIAL is Null; NOME_FILIAL for a branch
-// row (CADASTRO "FILIAL"); RAZAO_SOCIAL otherwise.
-QString NOME_RAZAO(const plataforma::db::Recordset& rs);
-
-// The eight cells of a party in the search grid: code, name, type, "DDD-phone", "city - district",
-// "state-UF", and the documents ("CNPJ -> …-IE -> …" for class J, "CPF -> …-RG -> …" for any
-// other class).
-QStringList LINHA_RAZAO(const plataforma::db::Recordset& rs);
-// The cells of every party row of a search (LINHA_RAZAO of each).
-std::vector<QStringList> LINHAS_RAZAO(plataforma::db::Recordset rs);
-
 // A party searched by one of its documents. A CNPJ or a CPF is kept by the family's programs
 // both with its mask and as bare digits ("12.345.678/0001-95", "12345678000195"): one typed
 // with its whole count of digits (14, 11), with or without the mask, is looked for in both
@@ -61,8 +49,5 @@ struct DetalheRazao {
     QString ieRg;     // IE for class J, RG for class F
     QString cnpjCpf;  // CNPJ for class J, CPF for class F
 };
-DetalheRazao DETALHE_RAZAO(const plataforma::db::Recordset& rs);
-// The detail of the first row read; nothing when none was.
-std::optional<DetalheRazao> DETALHE_RAZAO_LIDO(const plataforma::db::Recordset& rs);
 
 }  // namespace registers

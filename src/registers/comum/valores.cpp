@@ -1,4 +1,5 @@
 #include "valores.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 
@@ -67,10 +68,18 @@ QStringList textosLidos(const plataforma::db::Recordset& rs, std::initializer_li
     return r;
 }
 
-std::vector<QStringList> linhasLidas(plataforma::db::Recordset rs, std::initializer_list<const char*> colunas)
+LinhaRegistro linhaDe(QStringList celulas)
 {
-    std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) linhas.push_back(textosLidos(rs, colunas));
+    LinhaRegistro l;
+    l.chave = celulas.value(0);
+    l.textos = std::move(celulas);
+    return l;
+}
+
+std::vector<LinhaRegistro> linhasLidas(plataforma::db::Recordset rs, std::initializer_list<const char*> colunas)
+{
+    std::vector<LinhaRegistro> linhas;
+    for (; !rs.eof(); rs.moveNext()) linhas.push_back(linhaDe(textosLidos(rs, colunas)));
     return linhas;
 }
 

@@ -3,7 +3,6 @@
 // columns store, today and now as the rows record them, the LIKE pattern of a name search, and a
 // read on "MERIDANO".
 
-#include "platform/db.h"
 #include "platform/regras.h"
 #include "platform/valor.h"
 
@@ -42,12 +41,16 @@ bool existeLinha(QString sql, plataforma::Parametros valores, const char* chave,
 
 // A margin or value as the registers show it: "##,###,##0.00" (35 → "35,00"); Null an empty text.
 QString valorFormatado(const plataforma::Valor& v);
-// A column of the current row as the registers' grids and displays show it (a Null an empty text).
-QString textoLido(const plataforma::db::Recordset& rs, const char* coluna);
-// The columns `colunas` of the current row as textoLido shows them, in that order.
-QStringList textosLidos(const plataforma::db::Recordset& rs, std::initializer_list<const char*> colunas);
-// The cells of a grid filled from every row: the columns `colunas` of each as textoLido shows them.
-std::vector<QStringList> linhasLidas(plataforma::db::Recordset rs, std::initializer_list<const char*> colunas);
+
+// One row of a register's list, as the screen keeps it: the key of its record (the first cell's
+// text) and every cell the grid shows, from column 0.
+struct LinhaRegistro {
+    QString chave;
+    QStringList textos;
+    const QStringList& celulas() const { return textos; }
+};
+// A row of those cells, its key the first.
+LinhaRegistro linhaDe(QStringList celulas);
 
 // Runs an insert on "MERIDANO" whose last three values are the user (CUS), today and now,
 // which this appends; answers the new row's key.

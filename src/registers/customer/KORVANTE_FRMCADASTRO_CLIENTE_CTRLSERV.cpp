@@ -266,12 +266,12 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::CARREGAR_GRIDSELRAZAO()
         f.texto = pesquisa.texto->text();
         f.casamento = casamento(pesquisa);
         f.ordem = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = LINHAS_CLIENTES(f);
+        std::vector<LinhaRegistro> linhas = LINHAS_CLIENTES(f);
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
             return;
         }
-        carregar(*GRIDDADOS, linhas);
+        carregar(*GRIDDADOS, std::move(linhas));
     });
 }
 

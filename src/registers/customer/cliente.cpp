@@ -1,4 +1,5 @@
 #include "cliente.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 
@@ -9,6 +10,11 @@
 #include "platform/mensagem.h"
 
 namespace registers {
+
+plataforma::db::Recordset PESQUISAR_CLIENTES(const FiltroCliente& f);
+// The customer of that code, whatever its status, with its party detail, fiscal data and
+// part-number rule (of several rules, the first).
+plataforma::db::Recordset LER_CLIENTE(const QString& CRS);
 
 using plataforma::Parametros;
 using plataforma::db::Recordset;
@@ -207,7 +213,7 @@ VerificacaoCliente CONSISTE(const ItensCliente& c, const QString& acao)
     return r;
 }
 
-std::vector<QStringList> LINHAS_CLIENTES(const FiltroCliente& f)
+std::vector<LinhaRegistro> LINHAS_CLIENTES(const FiltroCliente& f)
 {
     return LINHAS_RAZAO(PESQUISAR_CLIENTES(f));
 }

@@ -8,8 +8,6 @@
 #include "registers/comum/razao.h"
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -27,12 +25,9 @@ struct FiltroCliente {
     Casamento casamento = Casamento::Nenhum;
     QString ordem;  // CMBORDENAR
 };
-plataforma::db::Recordset PESQUISAR_CLIENTES(const FiltroCliente& f);
-// The customer of that code, whatever its status, with its party detail, fiscal data and
-// part-number rule (of several rules, the first).
-plataforma::db::Recordset LER_CLIENTE(const QString& CRS);
-// The same customers as the party grid's rows (LINHA_RAZAO); the party detail of that customer.
-std::vector<QStringList> LINHAS_CLIENTES(const FiltroCliente& f);
+// The customers of the search as the party grid's rows (each keyed by its code); the party detail
+// of that customer.
+std::vector<LinhaRegistro> LINHAS_CLIENTES(const FiltroCliente& f);
 std::optional<DetalheRazao> BUSCAR_DETALHE_CLIENTE(const QString& CRS);
 
 // What the checks read of a customer being registered or changed.

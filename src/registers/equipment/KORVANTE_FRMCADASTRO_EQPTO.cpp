@@ -87,7 +87,7 @@ void KORVANTE_FRMCADASTRO_EQPTO::CMBSEL_Click()
 void KORVANTE_FRMCADASTRO_EQPTO::MOSTRAR_BOTOES()
 {
     trap("K-0545-00005", "MOSTRAR_BOTOES", [this] {
-        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, MANUTENCAO);
+        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, PSE_EQUIPAMENTO_MANTER);
     });
 }
 

@@ -13,8 +13,6 @@ class KORVANTE_FRMCADASTRO_EQPTO : public TelaCadastroPartida {
 public:
     KORVANTE_FRMCADASTRO_EQPTO();
 
-    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_EQUIPAMENTO_MANTER);
-
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

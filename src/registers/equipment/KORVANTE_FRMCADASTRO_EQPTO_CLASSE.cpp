@@ -112,7 +112,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::CMBSEL_Click()
 void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_BOTOES()
 {
     trap("K-0325-00005", "MOSTRAR_BOTOES", [this] {
-        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, MANUTENCAO);
+        mostrarBotoesManutencao({BTSAIR, BTCANCELAR}, BtSalvar, BtAlterar, BtExcluir, PSE_CLASSE_MANTER);
     });
 }
 
@@ -133,7 +133,7 @@ void KORVANTE_FRMCADASTRO_EQPTO_CLASSE::MOSTRAR_OBJETOS()
             LBLCODIGO->setText("NOVO");
             SetFocus(TXTDESCRICAO);
         } else if (emAcao("INFORMAR")) {
-            ajudaDaPesquisa(MANUTENCAO, CONSULTA);
+            ajudaDaPesquisa(PSE_CLASSE_MANTER, PSE_CLASSE_CONSULTAR);
             abrirPagina(TABGERAL, PAGINA_PESQUISA, {FRAPESQUISAR, pesquisa.moldura});
             CMBOPCAO_Click();
         } else if (emAcao("SEL") || emAcao("ALTERAR")) {

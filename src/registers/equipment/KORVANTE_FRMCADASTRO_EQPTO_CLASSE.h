@@ -14,10 +14,6 @@ class KORVANTE_FRMCADASTRO_EQPTO_CLASSE : public TelaCadastroPartida {
 public:
     KORVANTE_FRMCADASTRO_EQPTO_CLASSE();
 
-    static inline const QString INCLUSAO = QString::fromLatin1(PSE_CLASSE_INCLUIR);
-    static inline const QString CONSULTA = QString::fromLatin1(PSE_CLASSE_CONSULTAR);
-    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_CLASSE_MANTER);
-
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

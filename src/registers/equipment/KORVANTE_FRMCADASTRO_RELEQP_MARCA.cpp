@@ -130,7 +130,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_BOTOES()
         BTSAIR->show();
         if (emAcao("SEL")) {
             BTCANCELAR->show();
-            if (LBLPSE->text() == MANUTENCAO) BtExcluir->show();
+            if (LBLPSE->text() == PSE_RELACAO_MANTER) BtExcluir->show();
         }
     });
 }
@@ -149,7 +149,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("INFORMAR")) {
             abrirPagina(TABGERAL, PAGINA_PESQUISA, {FRAPESQUISAR, pesquisa.moldura});
             CMBOPCAO_Click();
-            ajudaDaPesquisa(MANUTENCAO, CONSULTA);
+            ajudaDaPesquisa(PSE_RELACAO_MANTER, PSE_RELACAO_CONSULTAR);
         } else if (emAcao("INCLUIR")) {
             abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(true);
@@ -157,7 +157,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(false);
-            if (LBLPSE->text() == QLatin1String(PSE_MANTER_RELACAO))
+            if (LBLPSE->text() == PSE_MANTER_RELACAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         }
     });

@@ -13,9 +13,6 @@ class KORVANTE_FRMCADASTRO_RELEQP_MARCA : public TelaCadastroPartida {
 public:
     KORVANTE_FRMCADASTRO_RELEQP_MARCA();
 
-    static inline const QString CONSULTA = QString::fromLatin1(PSE_RELACAO_CONSULTAR);
-    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_RELACAO_MANTER);
-
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

@@ -1,4 +1,6 @@
 #include "equipamento.h"
+#include "registers/comum/leitura.h"
+#include "registers/equipment/leitura_equipamento.h"
 
 #include "services/meridano.h"
 
@@ -207,12 +209,13 @@ void CANCELAR_RELACAO(long long IDrFME)
                                {IDrFME});
 }
 
-std::vector<QStringList> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem)
+std::vector<LinhaRegistro> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem)
 {
     const auto t = textoLido;
-    std::vector<QStringList> linhas;
+    std::vector<LinhaRegistro> linhas;
     for (Recordset rs = PESQUISAR_CLASSES(texto, casamento, ordem); !rs.eof(); rs.moveNext())
-        linhas.push_back({t(rs, "CLPROD"), t(rs, "CLASSE_PRODUTO"), TIPO_DA_CLASSE(rs["EQP"], rs["NOME_EQP"])});
+        linhas.push_back(
+            linhaDe({t(rs, "CLPROD"), t(rs, "CLASSE_PRODUTO"), TIPO_DA_CLASSE(rs["EQP"], rs["NOME_EQP"])}));
     return linhas;
 }
 
@@ -228,7 +231,7 @@ std::optional<ClasseExibida> BUSCAR_CLASSE(long long CLPROD)
     return c;
 }
 
-std::vector<QStringList> LINHAS_EQUIPAMENTOS(const QString& texto, Casamento casamento)
+std::vector<LinhaRegistro> LINHAS_EQUIPAMENTOS(const QString& texto, Casamento casamento)
 {
     return linhasLidas(PESQUISAR_EQUIPAMENTOS(texto, casamento), {"EQP", "NOME_EQP"});
 }
@@ -240,7 +243,7 @@ std::optional<EquipamentoExibido> BUSCAR_TIPO_EQUIPAMENTO(long long EQP)
     return EquipamentoExibido{textoLido(rs, "NOME_EQP"), textoLido(rs, "EQP")};
 }
 
-std::vector<QStringList> LINHAS_RELACOES(const QString& campo, const QString& texto, const QString& ordem)
+std::vector<LinhaRegistro> LINHAS_RELACOES(const QString& campo, const QString& texto, const QString& ordem)
 {
     return linhasLidas(PESQUISAR_RELACOES(campo, texto, ordem), {"IDrFME", "FABRICANTE", "MARCA", "EQP", "NOME_EQP"});
 }

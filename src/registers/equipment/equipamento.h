@@ -8,8 +8,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -20,12 +18,9 @@ namespace registers {
 
 // --- equipment types
 
-// Active types whose name matches (EQP, NOME_EQP), in the table's order.
-plataforma::db::Recordset PESQUISAR_EQUIPAMENTOS(const QString& texto, Casamento casamento);
-// The active type of that code.
-plataforma::db::Recordset LER_EQUIPAMENTO(long long EQP);
-// The same types as the search grid's rows: EQP, NOME_EQP.
-std::vector<QStringList> LINHAS_EQUIPAMENTOS(const QString& texto, Casamento casamento);
+// The active types whose name matches, in the table's order, as the search grid's rows (each keyed
+// by its type): EQP, NOME_EQP.
+std::vector<LinhaRegistro> LINHAS_EQUIPAMENTOS(const QString& texto, Casamento casamento);
 // The active type of that code as its register shows it.
 struct EquipamentoExibido {
     QString NOME_EQP;
@@ -42,12 +37,6 @@ void EXCLUIR_EQUIPAMENTO(long long EQP);
 
 // --- product classes
 
-// Active classes whose name matches (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG, NOME_EQP of the type,
-// whatever the type's status), ordered by "Codigo" (CLPROD) or "Descrição" (CLASSE_PRODUTO), else
-// in the table's order.
-plataforma::db::Recordset PESQUISAR_CLASSES(const QString& texto, Casamento casamento, const QString& ordem);
-// The active class of that code with its type's name.
-plataforma::db::Recordset LER_CLASSE(long long CLPROD);
 // An active class of that name, of any type, other than `exceto`.
 bool CLASSE_COM_NOME(const QString& CLASSE_PRODUTO, std::optional<long long> exceto);
 long long INCLUIR_CLASSE(const QString& CLASSE_PRODUTO, long long EQP);
@@ -57,13 +46,14 @@ void EXCLUIR_CLASSE(long long CLPROD);
 // The grid's text of a class's type: "code-name", the code and "-" without a name, empty without
 // a type.
 QString TIPO_DA_CLASSE(const plataforma::Valor& EQP, const plataforma::Valor& NOME_EQP);
-// PESQUISAR_CLASSES's classes as the register's grid lists them: code, name, type.
-std::vector<QStringList> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem);
+// The active classes whose name matches, ordered by "Codigo" or "Descrição" (else in the table's
+// order), as the register's grid lists them (each keyed by its class): code, name, type.
+std::vector<LinhaRegistro> LINHAS_CLASSES(const QString& texto, Casamento casamento, const QString& ordem);
 // The class as its register shows it: its name, its type's code and name (both empty without a type).
 struct ClasseExibida {
     QString CLASSE_PRODUTO, EQP, NOME_EQP;
 };
-// LER_CLASSE's class; nothing when no active class has that code.
+// The active class of that code; nothing when none has it.
 std::optional<ClasseExibida> BUSCAR_CLASSE(long long CLPROD);
 
 // --- brand and equipment-type links
@@ -73,14 +63,11 @@ bool RELACAO_EXISTE(long long cMAR, long long EQP);
 // A new live link with the user, today and now; nothing when the pair is stored already (also by
 // a workstation that stored it meanwhile: the table keeps one row per pair).
 std::optional<long long> INCLUIR_RELACAO(long long cMAR, long long EQP);
-// Live links whose manufacturer, brand or equipment-type name (`campo` "FABRICANTE", "MARCA",
+// The live links whose manufacturer, brand or equipment-type name (`campo` "FABRICANTE", "MARCA",
 // "EQUIPAMENTO"; any other: no condition) contains the text, ordered by code ("Codigo") or name
-// ("Descrição") of that field.
-plataforma::db::Recordset PESQUISAR_RELACOES(const QString& campo, const QString& texto, const QString& ordem);
-// The live link of that key with its manufacturer, brand and type.
-plataforma::db::Recordset LER_RELACAO(long long IDrFME);
-// The same links as the search grid's rows: IDrFME, FABRICANTE, MARCA, EQP, NOME_EQP.
-std::vector<QStringList> LINHAS_RELACOES(const QString& campo, const QString& texto, const QString& ordem);
+// ("Descrição") of that field, as the search grid's rows (each keyed by its link): IDrFME,
+// FABRICANTE, MARCA, EQP, NOME_EQP.
+std::vector<LinhaRegistro> LINHAS_RELACOES(const QString& campo, const QString& texto, const QString& ordem);
 // The live link of that key as its register shows it (the codes and names of its manufacturer,
 // type and brand).
 struct RelacaoExibida {

@@ -20,9 +20,6 @@ class ESTOQUE_FRMCADASTRO_FABRICANTE : public TelaCadastro {
 public:
     ESTOQUE_FRMCADASTRO_FABRICANTE();
 
-    static inline const QString INCLUSAO = QString::fromLatin1(PSE_FABRICANTE_INCLUIR);
-    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_FABRICANTE_REPARAR);
-
     // frame and states
     void Form_Load() override;
     void INICIAR_TELA() override;

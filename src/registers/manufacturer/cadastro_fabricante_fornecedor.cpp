@@ -48,12 +48,12 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::CARREGAR_GRIDSELRAZAO()
                       : f.documento == QLatin1String("CPF") ? MSKCPF->text()
                                                             : TXTDOC->text();
         }
-        const std::vector<QStringList> linhas = LINHAS_FORNECEDORES(f);
+        std::vector<LinhaRegistro> linhas = LINHAS_FORNECEDORES(f);
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
             return;
         }
-        carregar(*GRIDRAZAO, linhas);
+        carregar(*GRIDRAZAO, std::move(linhas));
     });
 }
 
@@ -238,7 +238,9 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::GRIDRAZAO_Click()
     trap("E-0024-00048", "GRIDRAZAO_Click", [this] {
         if (!linhaDeDados(*GRIDRAZAO)) return;
         if (OPTPESQ_NOME->isChecked() && pesquisaFor.texto->text().isEmpty()) return;
-        LBLCRS->setText(GRIDRAZAO->TextMatrix(GRIDRAZAO->Row(), 0));
+        const LinhaRegistro* linha = linhaAtual(*GRIDRAZAO);
+        if (!linha) return;
+        LBLCRS->setText(linha->chave);
         MOSTRAR_RAZAO();
     });
 }

@@ -1,4 +1,6 @@
 #include "fabricante.h"
+#include "registers/comum/leitura.h"
+#include "registers/manufacturer/leitura_fabricante.h"
 
 #include "services/meridano.h"
 
@@ -350,22 +352,22 @@ std::optional<FabricanteExibido> BUSCAR_FABRICANTE(long long cFABR)
                              DETALHE_RAZAO(rs)};
 }
 
-std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR)
+std::vector<LinhaRegistro> LINHAS_PRODUTOS(long long cFABR)
 {
     const auto t = textoLido;
-    std::vector<QStringList> linhas;
+    std::vector<LinhaRegistro> linhas;
     for (Recordset rs = LER_PRODUTOS(cFABR); !rs.eof(); rs.moveNext())
-        linhas.push_back(
-            {t(rs, "CODPROD"), t(rs, "CODIGO"), TIPO_PRODUTO(rs["TC"]), t(rs, "NOME_PRODUTO"), t(rs, "MARCA")});
+        linhas.push_back(linhaDe(
+            {t(rs, "CODPROD"), t(rs, "CODIGO"), TIPO_PRODUTO(rs["TC"]), t(rs, "NOME_PRODUTO"), t(rs, "MARCA")}));
     return linhas;
 }
 
-std::vector<QStringList> LINHAS_FABRICANTES(const QString& texto, Casamento casamento)
+std::vector<LinhaRegistro> LINHAS_FABRICANTES(const QString& texto, Casamento casamento)
 {
     return linhasLidas(PESQUISAR_FABRICANTES(texto, casamento), {"cFABR", "FABRICANTE", "SITE", "EMAIL"});
 }
 
-std::vector<QStringList> LINHAS_FORNECEDORES(const FiltroFornecedor& f)
+std::vector<LinhaRegistro> LINHAS_FORNECEDORES(const FiltroFornecedor& f)
 {
     return LINHAS_RAZAO(PESQUISAR_FORNECEDORES(f));
 }
@@ -375,23 +377,23 @@ std::optional<DetalheRazao> BUSCAR_DETALHE_FORNECEDOR(const QString& CRS)
     return DETALHE_RAZAO_LIDO(LER_FORNECEDOR(CRS));
 }
 
-std::vector<QStringList> LINHAS_CONTATOS(const QString& CRS)
+std::vector<LinhaRegistro> LINHAS_CONTATOS(const QString& CRS)
 {
     return linhasLidas(LER_CONTATOS(CRS), {"CTATO", "NOME_CONTATO", "FONE", "CELULAR", "EMAIL", "TIPO_CONTATO",
                                            "NOME_CARGO", "DT_NIVER", "DT_UCTO", "DT_EM"});
 }
 
-std::vector<QStringList> LINHAS_DISTRIBUIDORES(long long cFABR)
+std::vector<LinhaRegistro> LINHAS_DISTRIBUIDORES(long long cFABR)
 {
     return linhasLidas(LER_DISTRIBUIDORES(cFABR), {"DISTRIBUIDOR", "CONTATO", "FONE", "SITE", "PRODUTOS"});
 }
 
-std::vector<QStringList> LINHAS_MARCAS_FABRICANTE(long long cFABR)
+std::vector<LinhaRegistro> LINHAS_MARCAS_FABRICANTE(long long cFABR)
 {
     return linhasLidas(LER_MARCAS(cFABR), {"cMAR", "MARCA", "RAMO_ATIVIDADE", "SITE", "PRODUTOS"});
 }
 
-std::vector<QStringList> LINHAS_CATEGORIAS(long long cFABR)
+std::vector<LinhaRegistro> LINHAS_CATEGORIAS(long long cFABR)
 {
     return linhasLidas(LER_CATEGORIAS(cFABR), {"cCATEG", "CATEGORIA", "EV", "ER", "EC", "EP", "EA", "IDC", "LC_RVDA",
                                                "LC_VDA", "AT_COMGERAL", "AT_KORVANTE", "P_TEC"});

@@ -11,8 +11,6 @@
 #include "registers/comum/razao.h"
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -69,15 +67,9 @@ void EXCLUIR_FABRICANTE(long long cFABR);
 
 // --- reads
 
-// Active manufacturers whose name matches (cFABR, FABRICANTE, SITE, EMAIL), by code.
-plataforma::db::Recordset PESQUISAR_FABRICANTES(const QString& texto, Casamento casamento);
-// The same manufacturers as the search grid's rows: cFABR, FABRICANTE, SITE, EMAIL.
-std::vector<QStringList> LINHAS_FABRICANTES(const QString& texto, Casamento casamento);
-// The active manufacturer with its link and the linked supplier's party detail. The
-// manufacturer's own columns read FABR_FABRICANTE, FABR_DT_EM, FABR_DT_ATUA, FABR_DT_UCTO,
-// FABR_COD_BARRA, FABR_LC_RVDA, FABR_LC_VDA, FABR_SITE, FABR_EMAIL, FABR_LOGIN and LINK_CRS; the
-// supplier's the party's names. Of several links the active one comes first.
-plataforma::db::Recordset LER_FABRICANTE(long long cFABR);
+// The active manufacturers whose name matches, by code, as the search grid's rows (each keyed by
+// its manufacturer): cFABR, FABRICANTE, SITE, EMAIL.
+std::vector<LinhaRegistro> LINHAS_FABRICANTES(const QString& texto, Casamento casamento);
 // The manufacturer as its register shows it: texts empty for Null (the dates and bar code nothing,
 // the register keeps what it shows then), the margins with their cents, the linked supplier's
 // code ("0" without a link) and that supplier's party detail.
@@ -97,31 +89,23 @@ struct FiltroFornecedor {
     Casamento casamento = Casamento::Nenhum;
     QString documento;  // "CNPJ", "CPF", "RG", "IE"
 };
-plataforma::db::Recordset PESQUISAR_FORNECEDORES(const FiltroFornecedor& f);
-// The supplier of that code, live or not, with its party detail.
-plataforma::db::Recordset LER_FORNECEDOR(const QString& CRS);
-// The same suppliers as the party grid's rows (LINHA_RAZAO); the party detail of that supplier.
-std::vector<QStringList> LINHAS_FORNECEDORES(const FiltroFornecedor& f);
+// The live suppliers of the search as the party grid's rows (each keyed by its code); the party
+// detail of that supplier.
+std::vector<LinhaRegistro> LINHAS_FORNECEDORES(const FiltroFornecedor& f);
 std::optional<DetalheRazao> BUSCAR_DETALHE_FORNECEDOR(const QString& CRS);
 
-// The active contacts of a party; the distributors of the manufacturer's active links; its active
-// brands; the categories of its brands' active category links; its active products.
-plataforma::db::Recordset LER_CONTATOS(const QString& CRS);
-plataforma::db::Recordset LER_DISTRIBUIDORES(long long cFABR);
-plataforma::db::Recordset LER_MARCAS(long long cFABR);
-plataforma::db::Recordset LER_CATEGORIAS(long long cFABR);
-plataforma::db::Recordset LER_PRODUTOS(long long cFABR);
-// The same as the grids' rows: the contacts (CTATO, NOME_CONTATO, FONE, CELULAR, EMAIL,
+// A party's active contacts, a manufacturer's distributors, brands and categories as their grids'
+// rows, each keyed by its first cell: the contacts (CTATO, NOME_CONTATO, FONE, CELULAR, EMAIL,
 // TIPO_CONTATO, NOME_CARGO, DT_NIVER, DT_UCTO, DT_EM), the distributors (DISTRIBUIDOR, CONTATO,
 // FONE, SITE, PRODUTOS), the brands and the categories in their grids' order of columns.
-std::vector<QStringList> LINHAS_CONTATOS(const QString& CRS);
-std::vector<QStringList> LINHAS_DISTRIBUIDORES(long long cFABR);
-std::vector<QStringList> LINHAS_MARCAS_FABRICANTE(long long cFABR);
-std::vector<QStringList> LINHAS_CATEGORIAS(long long cFABR);
+std::vector<LinhaRegistro> LINHAS_CONTATOS(const QString& CRS);
+std::vector<LinhaRegistro> LINHAS_DISTRIBUIDORES(long long cFABR);
+std::vector<LinhaRegistro> LINHAS_MARCAS_FABRICANTE(long long cFABR);
+std::vector<LinhaRegistro> LINHAS_CATEGORIAS(long long cFABR);
 // The product type as the list shows it: 'E' "ESTOQUE", 'S' "SERVIÇO", another value
 // "N.INFORMADO", Null empty.
 QString TIPO_PRODUTO(const plataforma::Valor& TC);
 // LER_PRODUTOS's products as the register's grid lists them: key, code, type, name, brand.
-std::vector<QStringList> LINHAS_PRODUTOS(long long cFABR);
+std::vector<LinhaRegistro> LINHAS_PRODUTOS(long long cFABR);
 
 }  // namespace registers

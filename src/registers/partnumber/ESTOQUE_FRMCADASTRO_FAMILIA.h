@@ -14,8 +14,6 @@ class ESTOQUE_FRMCADASTRO_FAMILIA : public TelaRegistro {
 public:
     ESTOQUE_FRMCADASTRO_FAMILIA();
 
-    static inline const QString MANUTENCAO = QString::fromLatin1(PSE_FAMILIA_MANTER);
-
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();

@@ -38,7 +38,6 @@ enum Pagina { PAGINA_CADASTRO = 0, PAGINA_RESULTADO = 1 };
 const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"PARTN", 4000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString MANUTENCAO = QString::fromLatin1(PSE_PARTN_REPARAR);
 
 // The font size of the chosen party's name by its length.
 double tamanhoNome(const QString& nome)
@@ -171,7 +170,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_BOTOES()
                       {{"INICIAR", {BTSAIR}},
                        {"INCLUIR|ALTERAR", {BTCANCELAR, BtSalvar, BTSAIR}},
                        {"CONSULTAR|REPARAR|SEL", {BTSAIR, BTCANCELAR}}},
-                      MANUTENCAO);
+                      PSE_PARTN_REPARAR);
     });
 }
 
@@ -210,9 +209,8 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String(PSE_PARTN_CONSULTAR))
-                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == MANUTENCAO)
+            if (LBLPSE->text() == PSE_PARTN_CONSULTAR) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (LBLPSE->text() == PSE_PARTN_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
         } else if (emAcao("ALTERAR")) {
@@ -258,7 +256,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CMBRAZAOSOCIAL_Click()
             LBLIDtRS->setText(p->IDtRS.ehNulo() ? QString() : p->IDtRS.texto());
             LBLIDcRS->setText(p->IDcRS.ehNulo() ? QString() : p->IDcRS.texto());
             LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
-            if (!p->IDcRS.ehNulo() && p->IDcRS.inteiro() == 3) {
+            if (!p->IDcRS.ehNulo() && p->IDcRS.inteiro() == services::IDCRS_MATRIZ) {
                 // the branches of the headquarters are looked at; the rule stays on its code
                 G_PROCESSO = acao();
                 abrirDialogo(*this, "SIS_SUBFRMFILIAL");

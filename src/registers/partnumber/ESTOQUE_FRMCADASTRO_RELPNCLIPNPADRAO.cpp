@@ -37,7 +37,6 @@ const Coluna COLUNAS[] = {{"cPNCLIENTE", 1200, CENTRO},   {"PARTN", 2000, ESQUER
                           {"CODIGO", 900, ESQUERDA},      {"NOME DO PRODUTO", 5000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString MANUTENCAO = QString::fromLatin1(PSE_PNCLIENTE_REPARAR);
 
 }  // namespace
 
@@ -128,7 +127,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_BOTOES()
                       {{"INICIAR|INCLUIR|SEL", {BTSAIR, BTCANCELAR}},
                        {"CONSULTAR|REPARAR", {BTCANCELAR}},
                        {"ALTERAR", {BTCANCELAR, BtSalvar}}},
-                      MANUTENCAO);
+                      PSE_PNCLIENTE_REPARAR);
     });
 }
 
@@ -173,9 +172,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == QLatin1String(PSE_PNCLIENTE_CONSULTAR))
+            if (LBLPSE->text() == PSE_PNCLIENTE_CONSULTAR)
                 LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == MANUTENCAO)
+            else if (LBLPSE->text() == PSE_PNCLIENTE_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
             painel.FRAPRODUTO_SELECIONADO->show();

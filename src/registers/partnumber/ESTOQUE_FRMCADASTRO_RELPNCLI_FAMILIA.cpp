@@ -37,8 +37,6 @@ const TelaFamiliaPn::Diferencas DIFERENCAS{"CMBNOME_FAMILIA",
 
 enum Pagina { PAGINA_INFORMACAO = 0, PAGINA_RESULTADO = 1, PAGINA_CADASTRO = 2 };
 
-const QString MANUTENCAO = QString::fromLatin1(PSE_PNFAMILIA_CONSULTAR);
-
 }  // namespace
 
 ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA()
@@ -84,7 +82,7 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_BOTOES()
     trap(5, "MOSTRAR_BOTOES", [this] {
         mostrarBotoes({BtSalvar, BtExcluir, BtAlterar, BTCANCELAR},
                       {{"INICIAR", {BTSAIR}}, {"ALTERAR", {BTSAIR, BTCANCELAR, BtSalvar}}, {"", {BTSAIR, BTCANCELAR}}},
-                      MANUTENCAO);
+                      PSE_PNFAMILIA_CONSULTAR);
     });
 }
 
@@ -118,9 +116,8 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
             FRACADASTRO->setEnabled(false);
-            if (LBLPSE->text() == QLatin1String(PSE_PNFAMILIA_REPARAR))
-                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == MANUTENCAO)
+            if (LBLPSE->text() == PSE_PNFAMILIA_REPARAR) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (LBLPSE->text() == PSE_PNFAMILIA_CONSULTAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});

@@ -31,8 +31,6 @@ const IdentidadeRegistro IDENTIDADE{"CADASTRO RELPNCLIFAMILIA",
 const TelaFamiliaPn::Diferencas DIFERENCAS{
     "CMBFAMILIA", "CMBFAMILIA", 12, 22, {PSE_PNFAMILIA_INCLUIR, PSE_PNFAMILIA_REPARAR}, true, LeituraProduto::Familia};
 
-const QString REPARO = QString::fromLatin1(PSE_PNFAMILIA_REPARAR);
-
 }  // namespace
 
 KORVANTE_FRMCADASTRO_FICHADEREPARO::KORVANTE_FRMCADASTRO_FICHADEREPARO()
@@ -80,7 +78,7 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_BOTOES()
                       {{"INICIAR|INCLUIR|SEL", {BTSAIR, BTCANCELAR}},
                        {"CONSULTAR|REPARAR", {BTCANCELAR}},
                        {"ALTERAR", {BTCANCELAR, BtSalvar}}},
-                      REPARO);
+                      PSE_PNFAMILIA_REPARAR);
     });
 }
 
@@ -121,9 +119,9 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
             CMBOPCAO_Click();
         } else if (emAcao("SEL")) {
             registro(false);
-            if (LBLPSE->text() == QLatin1String(PSE_PNFAMILIA_CONSULTAR))
+            if (LBLPSE->text() == PSE_PNFAMILIA_CONSULTAR)
                 LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == REPARO)
+            else if (LBLPSE->text() == PSE_PNFAMILIA_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             registro(true);

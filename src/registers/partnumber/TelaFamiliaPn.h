@@ -8,6 +8,9 @@
 #include "registers/comum/PainelProduto.h"
 #include "registers/comum/TelaRegistro.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace registers {
 
 class TelaFamiliaPn : public TelaRegistro {
@@ -18,7 +21,7 @@ public:
         const char* comboFamilia;         // CMBNOME_FAMILIA, CMBFAMILIA
         const char* nomeTrapFamilia;      // the name its choice reports
         int nCarregarFamilia, nCmbOpcao;  // sequence numbers that differ
-        QStringList processosDaFamilia;   // the processes that load and edit the family
+        std::vector<plataforma::Codigo> processosDaFamilia;  // the processes that load and edit the family
         bool somenteEstoque;              // the list shows stock products only
         LeituraProduto leitura;           // what the panel's search reads
     };
@@ -50,7 +53,12 @@ protected:
     // hint beside the panel and the panel, in the entry frame `entrada`.
     void criarEntrada(Moldura* entradaDaTela, int larguraPainel);
     void ligarEventos();
-    bool editaFamilia() const { return diferencas_.processosDaFamilia.contains(LBLPSE->text()); }
+    bool editaFamilia() const
+    {
+        const QString pse = LBLPSE->text();
+        return std::any_of(diferencas_.processosDaFamilia.begin(), diferencas_.processosDaFamilia.end(),
+                           [&](plataforma::Codigo c) { return pse == c; });
+    }
     // The kind of product the opening context asks for ("ESTOQUE", "FISCAL-ESTOQUE" stock;
     // "SERVICO", "FISCAL-SERVICO" service; any other leaves it).
     void tipoPeloContexto();

@@ -1,4 +1,5 @@
 #include "partn.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 
@@ -8,6 +9,18 @@
 #include "platform/texto.h"
 
 namespace registers {
+
+// The active rule of that key (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART).
+plataforma::db::Recordset LER_PARTN(long long cPARTN);
+// Active rules (cPARTN, PARTN) whose name contains the text (every one for an empty text), in the
+// table's order.
+plataforma::db::Recordset PESQUISAR_PARTN(const QString& texto);
+// The active family of that key with its rule's name (cFamProd, FAMILIA, NOME_FAMILIA,
+// vCONTRATO, cPARTN, PARTN).
+plataforma::db::Recordset LER_FAMILIA(long long cFamProd);
+// Active families (cFamProd, FAMILIA, NOME_FAMILIA, cPARTN, PARTN) whose code ("FAMILIA") or name
+// ("NOME FAMILIA") contains the text; any other field: every active family.
+plataforma::db::Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto);
 
 using plataforma::Parametros;
 using plataforma::Valor;
@@ -220,12 +233,12 @@ std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd)
     return f;
 }
 
-std::vector<QStringList> LINHAS_PARTN(const QString& texto)
+std::vector<LinhaRegistro> LINHAS_PARTN(const QString& texto)
 {
     return linhasLidas(PESQUISAR_PARTN(texto), {"cPARTN", "PARTN"});
 }
 
-std::vector<QStringList> LINHAS_FAMILIAS(const QString& campo, const QString& texto)
+std::vector<LinhaRegistro> LINHAS_FAMILIAS(const QString& campo, const QString& texto)
 {
     return linhasLidas(PESQUISAR_FAMILIAS(campo, texto), {"cFamProd", "PARTN", "FAMILIA", "NOME_FAMILIA"});
 }

@@ -5,7 +5,7 @@
 // the checks and the writers of their registers. Rows are never removed: a deletion marks them
 // 'X'. Every value is bound; a procedure opens the shared connection for its call.
 
-#include "platform/db.h"
+#include "registers/comum/valores.h"
 #include "platform/decimal.h"
 #include "platform/valor.h"
 
@@ -51,8 +51,6 @@ long long INCLUIR_PARTN(const RegraPartn& r);
 // The rule's name, party, validation and its three rule fields; user, time and status stay.
 void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r);
 void EXCLUIR_PARTN(long long cPARTN);
-// The active rule of that key (cPARTN, PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, ICPART).
-plataforma::db::Recordset LER_PARTN(long long cPARTN);
 // The rule as its register shows it: its texts as read, and the party it belongs to.
 struct RegraExibida {
     QString cPARTN, PARTN, TCPART, QTICPART, ICPART;
@@ -66,11 +64,9 @@ struct RegraExibida {
 };
 // The active rule of that key; nothing when none has it.
 std::optional<RegraExibida> BUSCAR_PARTN(long long cPARTN);
-// Active rules (cPARTN, PARTN) whose name contains the text (every one for an empty text), in the
-// table's order.
-plataforma::db::Recordset PESQUISAR_PARTN(const QString& texto);
-// The same rules as the search grid's rows: cPARTN, PARTN.
-std::vector<QStringList> LINHAS_PARTN(const QString& texto);
+// The active rules whose name contains the text (every one for an empty text), in the table's
+// order, as the search grid's rows (each keyed by its rule): cPARTN, PARTN.
+std::vector<LinhaRegistro> LINHAS_PARTN(const QString& texto);
 // The key of the active rule of that name; nothing when none has it.
 std::optional<long long> PARTN_ATIVO(const QString& PARTN);
 
@@ -89,9 +85,6 @@ long long INCLUIR_FAMILIA(const FamiliaPartn& f);
 // The family's code, name, rule and contract value, and its status back to active.
 void ALTERAR_FAMILIA(long long cFamProd, const FamiliaPartn& f);
 void EXCLUIR_FAMILIA(long long cFamProd);
-// The active family of that key with its rule's name (cFamProd, FAMILIA, NOME_FAMILIA,
-// vCONTRATO, cPARTN, PARTN).
-plataforma::db::Recordset LER_FAMILIA(long long cFamProd);
 // The family as its register shows it: texts as read, the rule's name empty without a rule, the
 // contract value with its cents ("0,00" when Null).
 struct FamiliaExibida {
@@ -99,10 +92,9 @@ struct FamiliaExibida {
 };
 // The active family of that key; nothing when none has it.
 std::optional<FamiliaExibida> BUSCAR_FAMILIA(long long cFamProd);
-// Active families (cFamProd, FAMILIA, NOME_FAMILIA, cPARTN, PARTN) whose code ("FAMILIA") or name
-// ("NOME FAMILIA") contains the text; any other field: every active family.
-plataforma::db::Recordset PESQUISAR_FAMILIAS(const QString& campo, const QString& texto);
-// The same families as the search grid's rows: cFamProd, PARTN, FAMILIA, NOME_FAMILIA.
-std::vector<QStringList> LINHAS_FAMILIAS(const QString& campo, const QString& texto);
+// The active families whose code ("FAMILIA") or name ("NOME FAMILIA") contains the text (any other
+// field: every active family) as the search grid's rows (each keyed by its family): cFamProd,
+// PARTN, FAMILIA, NOME_FAMILIA.
+std::vector<LinhaRegistro> LINHAS_FAMILIAS(const QString& campo, const QString& texto);
 
 }  // namespace registers

@@ -17,7 +17,6 @@ namespace registers {
 
 namespace {
 
-const char* const PROCESSO_INCLUSAO = PSE_PRODUTO_INCLUIR;
 const QString NOME_LOGICO = QStringLiteral("CADASTRO EQUIPAMENTO");
 
 enum Aba { DETALHES = 0, FISCAL = 1, OUTROS = 2, FOTO = 3, INFORMACAO = 4, PESQUISAR = 5 };
@@ -469,7 +468,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMCADASTRO_PRODUTO::CMBSEL_Click()
 {
-    trap("K-0075-00009", "CMBSEL_Click", [this] { escolherProcesso({{PROCESSO_INCLUSAO, "INCLUIR"}}, "INFORMAR"); });
+    trap("K-0075-00009", "CMBSEL_Click", [this] { escolherProcesso({{PSE_PRODUTO_INCLUIR, "INCLUIR"}}, "INFORMAR"); });
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::MOSTRAR_BOTOES()

@@ -12,6 +12,7 @@
 //   cadastro_produto_menu.cpp          the pop-up menu of related registers and the NCM button
 
 #include "registers/comum/CascataProduto.h"
+#include "registers/comum/valores.h"
 
 #include "platform/controles.h"
 #include "platform/controle_grade.h"
@@ -200,6 +201,7 @@ public:
 
     // the grid's row counter (rows loaded since its last layout)
     long long contadorLinhas = 0;
+    std::vector<LinhaRegistro> produtos_;  // the products GRIDDADOS lists from row 1 on
 
 private:
     void criarControles();

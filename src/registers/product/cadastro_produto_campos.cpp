@@ -2,6 +2,7 @@
 // product label, the key filters and the manufacturer's CNPJ.
 
 #include "KORVANTE_FRMCADASTRO_PRODUTO.h"
+#include "registers/codigos.h"
 
 #include "core/consultas.h"
 #include "services/documentos.h"
@@ -20,8 +21,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCODPOSE_Click()
         for (QWidget* w : terceiro) w->hide();
         LBLCODPOSSE->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE", "CPOSSE")));
-        const auto codigo = texto::lerNumero(LBLCODPOSSE->text());
-        if (codigo && *codigo == Decimal(3)) {
+        if (LBLCODPOSSE->text() == CPOSSE_TERCEIRO) {
             for (QWidget* w : terceiro) w->show();
             focar(TXTCNPJ_POSSE);
         }

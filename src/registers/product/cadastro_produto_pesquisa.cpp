@@ -37,6 +37,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::AJUSTAR_GRIDPRODUTO()
 {
     trap("K-0075-00018", "AJUSTAR_GRIDPRODUTO", [this] {
         contadorLinhas = 0;
+        produtos_.clear();
         services::grade::refazerCabecalhos(*GRIDDADOS, COLUNAS);
     });
 }
@@ -56,25 +57,16 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CARREGAR_GRIDPRODUTO()
                            : OPTFIM->isChecked()    ? C::Fim
                                                     : C::Nenhum;
         filtro.ordem = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = LINHAS_PRODUTOS_PESQUISA(filtro);
+        std::vector<LinhaRegistro> linhas = LINHAS_PRODUTOS_PESQUISA(filtro);
         if (linhas.empty()) {
             mensagem("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
             LBLITENSELECIONADOS->hide();
             return;
         }
-        for (const QStringList& celulas : linhas) {
-            if (GRIDDADOS->Rows() < 2) GRIDDADOS->setRows(2);
-            if (GRIDDADOS->Row() < 1) GRIDDADOS->setRow(1);
-            ++contadorLinhas;
-            const int linha = GRIDDADOS->Row();
-            for (int c = 0; c < celulas.size(); ++c) {
-                if (!celulas[c].isEmpty()) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-            }
-            GRIDDADOS->setRows(GRIDDADOS->Rows() + 1);
-            GRIDDADOS->setRow(linha + 1);
-        }
-        GRIDDADOS->setRow(GRIDDADOS->Row() - 1);
-        GRIDDADOS->setRows(GRIDDADOS->Rows() - 1);
+        contadorLinhas += static_cast<long long>(linhas.size());
+        GRIDDADOS->escreverLinhas(1, services::grade::celulasDasLinhas(linhas));
+        GRIDDADOS->setRow(static_cast<int>(linhas.size()));
+        produtos_ = std::move(linhas);
         GRIDDADOS->show();
         LBLITENSELECIONADOS->setText("Foram selecionados >> " + QString::number(contadorLinhas) + " Items");
         LBLITENSELECIONADOS->show();
@@ -242,7 +234,9 @@ void KORVANTE_FRMCADASTRO_PRODUTO::GRIDDADOS_Click()
         if (CMBSEL->text() != CONSULTA && CMBSEL->text() != MANUTENCAO) return;
         // a click on the title row opens nothing
         if (GRIDDADOS->MouseRow() < GRIDDADOS->FixedRows() || GRIDDADOS->Rows() <= GRIDDADOS->FixedRows()) return;
-        LBLCODPROD->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        const int linha = GRIDDADOS->Row();
+        if (linha < 1 || linha > static_cast<int>(produtos_.size())) return;
+        LBLCODPROD->setText(produtos_[static_cast<size_t>(linha - 1)].chave);
         irPara("SEL");
     });
 }

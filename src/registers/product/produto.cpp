@@ -1,4 +1,6 @@
 #include "produto.h"
+#include "registers/comum/leitura.h"
+#include "registers/product/leitura_produto.h"
 
 #include "core/conexao.h"
 #include "core/sessao.h"

@@ -9,7 +9,6 @@
 
 #include "registers/comum/valores.h"
 
-#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -63,11 +62,6 @@ void GRAVAR_SIS_PRODUTO_SERVICO(const DadosProduto& p);
 // Inserts the customer part-number row of p.CODPROD when p.cPNCLIENTE is empty, else updates that
 // row only; answers the row's key.
 long long GRAVAR_SIS_PRODUTO_PNCLIENTE(const DadosProduto& p);
-
-// The product with its service row, the first of its customer part numbers (with its key
-// cPNCLIENTE), and the name of every code. No row when the key is no whole number or no
-// product has it.
-plataforma::db::Recordset LER_PRODUTO(const QString& CODPROD);
 
 // A code and the name of its row as the display shows them: both empty for a Null code, the
 // code alone when its row is missing.

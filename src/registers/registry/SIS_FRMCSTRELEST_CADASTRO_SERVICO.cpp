@@ -18,12 +18,11 @@ namespace registers {
 namespace {
 
 const QString FORMULARIO = QStringLiteral("RELATORIO CADSERVICO");
-const QString PROCESSO_REGISTRO = QString::fromLatin1(PSE_RELATORIO_SERVICO);
 
 // The identity of each opening context: procedure code, window caption, title.
 struct Identidade {
     const char* contexto;
-    const char* prc;
+    plataforma::Codigo prc;
     const char* legenda;
     const char* titulo;
 };
@@ -296,10 +295,10 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::LIMPAR_CAMPOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0207-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::fromLatin1(CFS_RELATORIO_SERVICO));
+        LBLCFS->setText(CFS_RELATORIO_SERVICO.texto());
         for (const Identidade& i : IDENTIDADES) {
             if (LBLOUTROFORM->text() != QString::fromUtf8(i.contexto)) continue;
-            LBLPRC->setText(QString::fromLatin1(i.prc));
+            LBLPRC->setText(i.prc.texto());
             setWindowTitle(QString::fromUtf8(i.legenda));
             LBLMDADOS->setText(QString::fromUtf8(i.titulo));
             break;
@@ -312,7 +311,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 
 bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::emRelatorio7940() const
 {
-    return LBLPSE->text() == PROCESSO_REGISTRO;
+    return LBLPSE->text() == PSE_RELATORIO_SERVICO;
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
@@ -341,8 +340,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
-        if (emAcao("RELATORIO") && (LBLcREL->text() == QLatin1String(REL_LISTAGEM_PRODUTOS) ||
-                                    LBLcREL->text() == QLatin1String(REL_PESQUISA_IMEDIATA)))
+        if (emAcao("RELATORIO") &&
+            (LBLcREL->text() == REL_LISTAGEM_PRODUTOS || LBLcREL->text() == REL_PESQUISA_IMEDIATA))
             BTPESQUISAR->show();
     });
 }
@@ -387,9 +386,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, LBLPRC->text() == QLatin1String(PRC_RELATORIO_SERVICO)  ? "INFORMAR"
-                             : LBLPRC->text() == QLatin1String(PRC_CONSULTA_SERVICO) ? "CONSULTAR"
-                                                                                     : nullptr);
+        escolherProcesso({}, LBLPRC->text() == PRC_RELATORIO_SERVICO  ? "INFORMAR"
+                             : LBLPRC->text() == PRC_CONSULTA_SERVICO ? "CONSULTAR"
+                                                                      : nullptr);
     });
 }
 
@@ -489,12 +488,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO()
         f.cDepto = codigo(LBLcDepto);
         f.cSetor = codigo(LBLcSetor);
         f.ordem = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = LINHAS_REGISTRO_SERVICO(f);
+        std::vector<LinhaRegistro> linhas = LINHAS_REGISTRO_SERVICO(f);
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
             return;
         }
-        contadorLinhas = carregar(*GRIDDADOS, linhas);
+        contadorLinhas = carregar(*GRIDDADOS, std::move(linhas));
         // the synthetic option prints nothing: no print button for it
         BtImp->setVisible(OPTANALITICO->isChecked());
         BTEXCEL->show();

@@ -32,10 +32,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         if (!emRelatorio7940()) return;
         listaFixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == QLatin1String(REL_PENDENCIA_GERAL))
-            listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (LBLcREL->text() == REL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == QLatin1String(REL_ORDENAVEL))
+        if (LBLcREL->text() == REL_ORDENAVEL)
             listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"},
                       "Codigo");
         else CMBORDENAR->Clear();
@@ -53,14 +52,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
         FRAAGRUPAMENTO->show();
         // the synthetic report prints nothing: its print button is not offered
         BtImp->hide();
-        if (LBLPSE->text() != QLatin1String(PSE_RELATORIO_SINTETICO)) return;
+        if (LBLPSE->text() != PSE_RELATORIO_SINTETICO) return;
         listaFixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == QLatin1String(REL_PENDENCIA_GERAL))
-            listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (LBLcREL->text() == REL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == QLatin1String(REL_PENDENCIA_FISCAL_ENTRADA) ||
-            LBLcREL->text() == QLatin1String(REL_PENDENCIA_GERAL))
+        if (LBLcREL->text() == REL_PENDENCIA_FISCAL_ENTRADA || LBLcREL->text() == REL_PENDENCIA_GERAL)
             listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
         else CMBORDENAR->Clear();
         TABGERAL->setTab(ABA_INFORMACOES);
@@ -154,9 +151,10 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::RELATORIO_PDCIAFISCALSAIDA_RSNF()
         f.ordem = ORDEM_RELATORIO;
         f.ordenadoPor = CMBORDENAR->text();
         f.contagem = LBLITENSELECIONADOS->text();
-        for (int l = 1; l < GRIDDADOS->Rows(); ++l) {
-            QStringList celulas;
-            for (int c = 0; c < GRIDDADOS->Cols(); ++c) celulas << GRIDDADOS->TextMatrix(l, c);
+        // the rows the grid lists, each to the grid's columns
+        for (const LinhaRegistro& l : linhasDe(*GRIDDADOS)) {
+            QStringList celulas = l.celulas().mid(0, GRIDDADOS->Cols());
+            while (celulas.size() < GRIDDADOS->Cols()) celulas << QString();
             f.linhas.push_back(celulas);
         }
         registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
@@ -258,7 +256,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCODPOSE_Click()
         if (CMBCODPOSE->text().isEmpty()) return;
         for (QWidget* w : camposPosse()) w->hide();
         codigoPorTexto(CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE", "CPOSSE", LBLCODPOSSE);
-        if (texto::inteiro(LBLCODPOSSE->text()) != 3) return;
+        if (LBLCODPOSSE->text() != CPOSSE_TERCEIRO) return;
         for (QWidget* w : camposPosse()) w->show();
         SetFocus(TXTCNPJ_POSSE);
     });

@@ -1,4 +1,5 @@
 #include "registro_servico.h"
+#include "registers/comum/leitura.h"
 
 #include "services/meridano.h"
 #include "registers/comum/valores.h"
@@ -11,6 +12,13 @@
 using namespace plataforma;
 
 namespace registers {
+
+// Live service products, one row per customer part number (whatever its status), a product
+// without one on a row of its own: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, NOME_EQP,
+// CLASSE_PRODUTO, FABRICANTE, MARCA, DM, NOME_DEPTO, NOME_SETOR, NCM and the rest of the
+// product's classification. A date box filled in with something that is no date of its kind
+// (31/02/2021, a partly typed date, an incomplete period) matches no product.
+plataforma::db::Recordset LISTAR_REGISTRO_SERVICO(const FiltroRegistro& filtro);
 
 namespace {
 
@@ -173,7 +181,7 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
     p.EndDoc();
 }
 
-std::vector<QStringList> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro)
+std::vector<LinhaRegistro> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro)
 {
     return linhasLidas(LISTAR_REGISTRO_SERVICO(filtro),
                        {"CODPROD", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "NOME_EQP", "CLASSE_PRODUTO", "FABRICANTE",

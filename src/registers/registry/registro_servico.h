@@ -3,7 +3,7 @@
 // classification, department and customer part numbers, filtered by the inquiry's codes and
 // date, and its printed report.
 
-#include "platform/db.h"
+#include "registers/comum/valores.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,15 +23,10 @@ struct FiltroRegistro {
     QString ordem;  // "Produto", "Codigo", "PN Cliente", "Data de Atualização", "Data de Cadastro"
 };
 
-// Live service products, one row per customer part number (whatever its status), a product
-// without one on a row of its own: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, NOME_EQP,
-// CLASSE_PRODUTO, FABRICANTE, MARCA, DM, NOME_DEPTO, NOME_SETOR, NCM and the rest of the
-// product's classification. A date box filled in with something that is no date of its kind
-// (31/02/2021, a partly typed date, an incomplete period) matches no product.
-plataforma::db::Recordset LISTAR_REGISTRO_SERVICO(const FiltroRegistro& filtro);
-// The same products as the result grid's rows: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE,
-// NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA, DM, NOME_DEPTO, NOME_SETOR, NCM.
-std::vector<QStringList> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro);
+// The registry's products (see LISTAR_REGISTRO_SERVICO) as the result grid's rows, each keyed by its
+// product: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA,
+// DM, NOME_DEPTO, NOME_SETOR, NCM.
+std::vector<LinhaRegistro> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro);
 
 // The order words of the report's title: "+PRODUTO", "+SETOR", "+STATUS" for what was chosen,
 // "GERAL" when nothing was.

@@ -411,7 +411,7 @@ void KORVANTE_FRMTECNICO::mostrarModal(const QString& nome)
 void KORVANTE_FRMTECNICO::Form_Load()
 {
     trap("K-0088-00000", "Form_Load", [this] {
-        G_MODULO_FORM = QString::fromLatin1(core::CMS_ABERTURA);
+        G_MODULO_FORM = core::CMS_ABERTURA.texto();
         G_CODIGO_FORM = CFS_BANCADA.texto();
         posicionar(0, 0, 12000, 9000);
         G_OCIOSO = QStringLiteral("NÃO");

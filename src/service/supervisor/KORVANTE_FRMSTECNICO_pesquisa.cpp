@@ -241,9 +241,9 @@ void KORVANTE_FRMSTECNICO::MSKDT_NFE_KeyPress(int& KeyAscii)
 void KORVANTE_FRMSTECNICO::TXTNR_NFE_LostFocus()
 {
     trap("K-0087-05061", "TXTNR_NFE_LostFocus", [this] {
-        LBLIDF_EM->setText(QString::fromLatin1(fiscal::EMISSAO_TERCEIROS));
-        LBLTpNf->setText(QString::fromLatin1(fiscal::TPNF_SAIDA));
-        LBLMDF->setText(QString::fromLatin1(fiscal::MODELO_NFE));
+        LBLIDF_EM->setText(fiscal::EMISSAO_TERCEIROS.texto());
+        LBLTpNf->setText(fiscal::TPNF_SAIDA.texto());
+        LBLMDF->setText(fiscal::MODELO_NFE.texto());
         const QString numero = TXTNR_NFE->text();
         if (numero.isEmpty()) return;
         // a party without its type (as an order's load can leave it) is checked as no party
