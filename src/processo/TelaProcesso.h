@@ -6,6 +6,7 @@
 // screens') derives from it and adds what its area shares; a screen keeps its own INICIAR_TELA,
 // in its own trap, whose body is prepararTela().
 
+#include "platform/codigo.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -123,9 +124,9 @@ protected:
     // The action word `palavra` into LBLPROCESSO and the screen started again for it.
     void irPara(const char* palavra);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
-    // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code, as its text.
-    bool noProcesso(long long pse) const { return LBLPSE->text() == QString::number(pse); }
-    bool doProcedimento(long long prc) const { return LBLPRC->text() == QString::number(prc); }
+    // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code.
+    bool noProcesso(plataforma::Codigo pse) const { return LBLPSE->text() == pse; }
+    bool doProcedimento(plataforma::Codigo prc) const { return LBLPRC->text() == prc; }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
     void identificarFormulario(long long cfs);
@@ -135,10 +136,22 @@ protected:
     void carregarProcessos();
     // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
     bool guardarProcessoEscolhido();
+    // A process code of escolherProcesso's table: a name of the area's codigos.h, or a code an
+    // area still keeps as its text ("1220"), which the chosen code's text must then be.
+    class ProcessoDaPalavra {
+    public:
+        ProcessoDaPalavra(plataforma::Codigo codigo) : codigo_(codigo) {}
+        ProcessoDaPalavra(const char* texto) : codigo_(0), texto_(texto) {}
+        bool escolhidoEm(const QString& pse) const;
+
+    private:
+        plataforma::Codigo codigo_;
+        const char* texto_ = nullptr;
+    };
     // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
     // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
     // list's text is empty.
-    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+    void escolherProcesso(std::initializer_list<std::pair<ProcessoDaPalavra, const char*>> palavras,
                           const char* outra = nullptr);
     // A key typed into the box of a record's number: Enter with a number chooses it ("SEL"), runs
     // the screen's entry check and what follows it (seguirConsistencia); digits and the backspace

@@ -262,16 +262,16 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_FORMULARIO()
         LBLCFS->setText(QStringLiteral("30"));
         const QString contexto = LBLOUTROFORM->text();
         if (contexto.left(5) == QLatin1String("SCPRA")) {
-            LBLPRC->setText(QString::number(PRC_SOLICITACAO));
+            LBLPRC->setText(PRC_SOLICITACAO.texto());
             LBLMDADOS->setText(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
         } else if (contexto == QLatin1String("ANALISE SCPRA")) {
-            LBLPRC->setText(QString::number(PRC_ANALISE_SOLICITACAO));
+            LBLPRC->setText(PRC_ANALISE_SOLICITACAO.texto());
             LBLMDADOS->setText(QStringLiteral("ANALISE DE SOLICITAÇÃO DE COMPRA"));
         } else if (contexto == QLatin1String("STATUS COMPRA")) {
-            LBLPRC->setText(QString::number(PRC_STATUS_COMPRA));
+            LBLPRC->setText(PRC_STATUS_COMPRA.texto());
             LBLMDADOS->setText(QStringLiteral("STATUS DE COMPRA"));
         } else {
-            LBLPRC->setText(QString::number(PRC_CMER_SCPRA));
+            LBLPRC->setText(PRC_CMER_SCPRA.texto());
             LBLMDADOS->setText(QStringLiteral("CMER-SPRA"));
         }
         LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));

@@ -176,8 +176,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::IDENTIFICAR_FORMULARIO()
 {
     trap("E-0459-00001", "IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        LBLCFS->setText(QString::number(CFS_ACESSO_ESTOQUE_SOLCPRA));
-        LBLPSE->setText(QString::number(PSE_INCLUIR_ITENS_ESTOQUE));
+        LBLCFS->setText(CFS_ACESSO_ESTOQUE_SOLCPRA.texto());
+        LBLPSE->setText(PSE_INCLUIR_ITENS_ESTOQUE.texto());
         LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(459));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(708));
@@ -455,7 +455,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("E-0459-00044", "ATUALIZAR_STATUS_MERIDANO ", [this] {
         LBLSPS_NEW->setText(
-            purchasing::ATUALIZAR_STATUS_MERIDANO(QString::number(PSE_SOLICITAR), {}, core::SESSAO().NASHA, 0, {}));
+            purchasing::ATUALIZAR_STATUS_MERIDANO(PSE_SOLICITAR.texto(), {}, core::SESSAO().NASHA, 0, {}));
     });
 }
 

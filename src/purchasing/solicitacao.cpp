@@ -28,9 +28,9 @@ namespace regras = plataforma::regras;
 namespace {
 
 // Whether the process label's text `PSE` is the process `codigo`.
-bool noProcesso(const QString& PSE, long long codigo)
+bool noProcesso(const QString& PSE, plataforma::Codigo codigo)
 {
-    return PSE == QString::number(codigo);
+    return PSE == codigo;
 }
 
 // The request's department name: the first of the department rows of its DOE (a department may
@@ -80,16 +80,16 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, c
 {
     if (noProcesso(PSE, PSE_SOLICITAR)) {
         const long long nivel = regras::inteiro(NIVEL).value_or(0);
-        return QString::number(nivel > 2 ? SPS_APROVADA : SPS_AGUARDA);
+        return (nivel > 2 ? SPS_APROVADA : SPS_AGUARDA).texto();
     }
     if (!noProcesso(PSE, PSE_ANALISAR)) return ATUAL;
-    if (PROCESSO == QLatin1String("APROVAR")) return QString::number(SPS_APROVADA);
-    if (PROCESSO == QLatin1String("REPROVAR")) return QString::number(SPS_REPROVADA);
+    if (PROCESSO == QLatin1String("APROVAR")) return SPS_APROVADA.texto();
+    if (PROCESSO == QLatin1String("REPROVAR")) return SPS_REPROVADA.texto();
     if (PROCESSO != QLatin1String("CONCLUIR")) return ATUAL;
     const auto rs = services::consultarMeridano(
         QStringLiteral("SELECT COUNT(*) AS N FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND SPS = ?"),
-        {NR_SCPRA, SPS_REPROVADA});
-    return QString::number(rs.campo("N").inteiro() > 0 ? SPS_CONCLUIDA : SPS_APROVADA);
+        {NR_SCPRA, SPS_REPROVADA.valor()});
+    return (rs.campo("N").inteiro() > 0 ? SPS_CONCLUIDA : SPS_APROVADA).texto();
 }
 
 std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO)
@@ -176,7 +176,7 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
     }
     if (SO_AGUARDANDO) {
         sql += QStringLiteral(" AND A.SPS = ?");
-        valores.emplace_back(SPS_AGUARDA);
+        valores.emplace_back(SPS_AGUARDA.valor());
     }
     sql += QStringLiteral(" ORDER BY A.NR_SCPRA");
     auto rs = services::consultarMeridano(sql, valores);
