@@ -115,7 +115,7 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
                 LBLFCEMDTHR_DSIC->setText(
                     nome->ehNulo() ? QString()
                                    : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(), LBLHREMISSAO->text()));
-        if (regras::inteiro(LBLIDtDSIC->text()) == 1) MOSTRAR_DADOS_ERRO();
+        if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) MOSTRAR_DADOS_ERRO();
     });
 }
 
@@ -223,7 +223,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO()
         }
         preencherGrade(*GRIDERRO, linhas);
         BTPESQUISAR->hide();
-        if (eh(LBLPSE, PSE_CONSULTAR_ERROS) || eh(LBLPSE, PSE_PESQUISAR_ERROS)) BTIMPRIMIR->show();
+        if (LBLPSE->text() == PSE_CONSULTAR_ERROS || LBLPSE->text() == PSE_PESQUISAR_ERROS) BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(G_QTDE_LINHAS) +
                                      QStringLiteral(" Items"));
         LBLITENSELECIONADOS->show();

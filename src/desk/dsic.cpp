@@ -410,7 +410,7 @@ void VINCULAR_ERRO_DSIC(long long NR_ERRO, const Valor& spsCarregado, long long 
                         spsCarregado);
     core::ConexaoDoEscopo conexao(DOC);
     G_SQL = QStringLiteral("UPDATE MERIDANO_ERRO SET NR_DSIC = ?, SPS = ?, SIT_REG = 'E' WHERE NR_ERRO = ?");
-    G_CONEXAO.executar(G_SQL, {NR_DSIC, SPS_ERRO_VINCULADO, NR_ERRO});
+    G_CONEXAO.executar(G_SQL, {NR_DSIC, SPS_ERRO_VINCULADO.valor(), NR_ERRO});
 }
 
 void ENCERRAR_ERRO_DSIC(long long NR_ERRO, const Valor& spsCarregado)
@@ -419,7 +419,7 @@ void ENCERRAR_ERRO_DSIC(long long NR_ERRO, const Valor& spsCarregado)
                         spsCarregado);
     core::ConexaoDoEscopo conexao(DOC);
     G_SQL = QStringLiteral("UPDATE MERIDANO_ERRO SET SPS = ?, SIT_REG = 'E' WHERE NR_ERRO = ?");
-    G_CONEXAO.executar(G_SQL, {SPS_ENCERRADO, NR_ERRO});
+    G_CONEXAO.executar(G_SQL, {SPS_ENCERRADO.valor(), NR_ERRO});
 }
 
 void INCLUIR_POSICAO_DSIC(long long NR_DSIC, const QString& POSICAO, const QString& CUS, const QDate& dia,

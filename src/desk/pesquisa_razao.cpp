@@ -1,6 +1,7 @@
 #include "pesquisa_razao.h"
 #include "banco.h"
 
+#include "services/codigos.h"
 #include "services/meridano.h"
 
 namespace desk {
@@ -71,8 +72,8 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
 
 std::optional<registers::DetalheRazao> BUSCAR_RAZAO_CORREIO(const QString& IDtRS, long long CRS)
 {
-    const bool cliente = IDtRS == QLatin1String("1");
-    if (!cliente && IDtRS != QLatin1String("4")) return std::nullopt;
+    const bool cliente = IDtRS == services::IDTRS_CLIENTE;
+    if (!cliente && IDtRS != services::IDTRS_FORNECEDOR) return std::nullopt;
     const Recordset rs =
         services::consultarMeridano(selecao(cliente) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {CRS});
     if (rs.eof()) return std::nullopt;

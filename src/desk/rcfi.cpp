@@ -107,7 +107,7 @@ long long GRAVAR_RCFI_LOG(const RcfiLog& rcfi)
 {
     const QDateTime agora = sistema::agora();
     NovoRcfi r;
-    r.IDtRCFI = QString::number(TIPO_RCFI_LOG);
+    r.IDtRCFI = TIPO_RCFI_LOG.texto();
     r.CMS = rcfi.CMS;
     r.CFS = rcfi.CFS;
     r.PSE = rcfi.PSE;

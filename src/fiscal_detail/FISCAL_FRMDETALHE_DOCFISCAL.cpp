@@ -37,8 +37,8 @@ struct Detalhe {
     const char* tela;
 };
 const Detalhe DETALHES[] = {
-    {"DETALHAR NFe PROPRIA", "1", "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA"},
-    {"DETALHAR NFe PROPRIA", "0", "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"},
+    {"DETALHAR NFe PROPRIA", fiscal::TPNF_SAIDA, "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA"},
+    {"DETALHAR NFe PROPRIA", fiscal::TPNF_ENTRADA, "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"},
     {"DETALHAR NFe TERCEIRO", nullptr, "DETALHE NFe-NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO"},
     {"DETALHAR NFSe PROPRIA", nullptr, "DETALHE NFe-NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"},
     {"DETALHAR NFSe TERCEIRO", nullptr, "DETALHE NFe-NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"},
@@ -89,8 +89,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::INICIAR_TELA()
 void FISCAL_FRMDETALHE_DOCFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0166-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(166);
-        LBLPSE->setText(QString::number(PSE_BUSCA_DOCUMENTO));
+        identificarFormulario(CFS_BUSCA_DOCUMENTO);
+        LBLPSE->setText(PSE_BUSCA_DOCUMENTO.texto());
         LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_BUSCA_DOCUMENTO));
     });
 }
@@ -112,12 +112,12 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
 
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"),
-                                eh(LBLTpNf, "1") ? QStringLiteral("RMX") : QStringLiteral("RMR")},
+                                eh(LBLTpNf, fiscal::TPNF_SAIDA) ? QStringLiteral("RMX") : QStringLiteral("RMR")},
                                QStringLiteral("NR DF"));
 
         CARREGAR_COMBO_TABELA(*CMBTIPODE_EMISSAONFe, QStringLiteral("fiscalztr_nfe_tpemis"),
                               QStringLiteral("TIPODE_EMISSAONFe"));
-        LBLtpEmis->setText(QStringLiteral("1"));
+        LBLtpEmis->setText(TPEMIS_NORMAL.texto());
         CMBTIPODE_EMISSAONFe->setTextValue(
             core::BUSCAR_TEXTO_POR_CODIGO(LBLtpEmis, QStringLiteral("fiscalztr_nfe_tpemis"), QStringLiteral("tpEmis"),
                                           QStringLiteral("TIPODE_EMISSAONFe")));
@@ -126,7 +126,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBFINALIDADE->Clear();
         CARREGAR_COMBO_TABELA(*CMBFINALIDADE, QStringLiteral("fiscalztr_nfe_finalidade"),
                               QStringLiteral("NOME_FINNFe"));
-        LBLfinNFe->setText(QStringLiteral("1"));
+        LBLfinNFe->setText(FINNFE_NORMAL.texto());
         CMBFINALIDADE->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(LBLfinNFe, QStringLiteral("fiscalztr_nfe_finalidade"),
                                                                   QStringLiteral("finNFe"),
                                                                   QStringLiteral("NOME_FINNFe")));

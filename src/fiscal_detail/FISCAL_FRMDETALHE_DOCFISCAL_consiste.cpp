@@ -4,6 +4,7 @@
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/conversoes_fiscais.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/nfse.h"
@@ -166,10 +167,10 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
         bool (*verificar)(long long, long long);
     };
     const Servico servicos[] = {
-        {"0", "NR PRNFSe", "NR RECEITA", "RECEITA", LBLNR_PRNFSe, fiscal::BUSCAR_PR_NFSE_PROPRIA,
+        {fiscal::EMISSAO_PROPRIA, "NR PRNFSe", "NR RECEITA", "RECEITA", LBLNR_PRNFSe, fiscal::BUSCAR_PR_NFSE_PROPRIA,
          fiscal::VERIFICAR_STATUS_NFSE_PROPRIA},
-        {"1", "NR LCDF", "NR DESPESA", "DESPESA", LBLNR_LCDF, fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO,
-         fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO},
+        {fiscal::EMISSAO_TERCEIROS, "NR LCDF", "NR DESPESA", "DESPESA", LBLNR_LCDF,
+         fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO, fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO},
     };
     for (const Servico& s : servicos) {
         if (LBLIDF_EM->text() != QLatin1String(s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta})) continue;

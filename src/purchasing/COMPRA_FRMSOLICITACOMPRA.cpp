@@ -249,9 +249,9 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_OUTROFORMULARIO()
         CMBTIPOSCPRA->hide();
         LBLTIPOSCPRA->show();
         setWindowTitle(QStringLiteral("TECNICO - SOLICITAÇÃO DE COMPRA"));
-        LBLIDtSCPRA->setText(QStringLiteral("3"));
-        LBLDOE->setText(QStringLiteral("7"));
-        LBLCODESTQ->setText(QStringLiteral("3"));
+        LBLIDtSCPRA->setText(SCPRA_TECNICO.texto());
+        LBLDOE->setText(DOE_TECNICO.texto());
+        LBLCODESTQ->setText(TE_TECNICO.texto());
     });
 }
 
@@ -259,7 +259,7 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_FORMULARIO()
 {
     trap("P-0030-00001", "IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        LBLCFS->setText(QStringLiteral("30"));
+        LBLCFS->setText(CFS_SOLICITACAO.texto());
         const QString contexto = LBLOUTROFORM->text();
         if (contexto.left(5) == QLatin1String("SCPRA")) {
             LBLPRC->setText(PRC_SOLICITACAO.texto());

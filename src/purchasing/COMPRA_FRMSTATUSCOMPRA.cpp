@@ -1,4 +1,5 @@
 #include "COMPRA_FRMSTATUSCOMPRA.h"
+#include "codigos.h"
 
 #include "status_compra.h"
 
@@ -99,7 +100,7 @@ void COMPRA_FRMSTATUSCOMPRA::INICIAR_TELA()
 
 void COMPRA_FRMSTATUSCOMPRA::IDENTIFICAR_FORMULARIO()
 {
-    trap("P-0275-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(275); });
+    trap("P-0275-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_STATUS_COMPRA); });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::LIMPAR_CAMPOS()

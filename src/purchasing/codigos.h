@@ -17,6 +17,17 @@ inline constexpr Codigo PRC_ANALISE_SOLICITACAO{8102};  // context "ANALISE SCPR
 inline constexpr Codigo PRC_STATUS_COMPRA{12701};       // context "STATUS COMPRA"
 inline constexpr Codigo PRC_CMER_SCPRA{8199};           // any other context: its processes by CMER
 
+// --- the forms (CFS)
+inline constexpr Codigo CFS_SOLICITACAO{30};     // the purchase request
+inline constexpr Codigo CFS_STATUS_COMPRA{275};  // the purchase status query
+inline constexpr Codigo CFS_COMPRA_DIRETA{387};  // the direct purchase order
+
+// --- the technician's request: its type (IDtSCPRA), and the department (DOE) and stock kind (TE)
+// that type stands for
+inline constexpr Codigo SCPRA_TECNICO{3};
+inline constexpr Codigo DOE_TECNICO{7};
+inline constexpr Codigo TE_TECNICO{3};
+
 // --- the request's life
 inline constexpr Codigo SPS_AGUARDA{150};    // waits for the analysis
 inline constexpr Codigo SPS_APROVADA{151};   // approved (request or item)

@@ -1,6 +1,7 @@
 #include "compra_direta.h"
 
 #include "receiving/etiquetas.h"
+#include "services/codigos.h"
 #include "services/portoes.h"
 
 #include "services/meridano.h"
@@ -181,7 +182,7 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
     o.DT_PRZ = data(rs["DT_PRZ"]);
     o.OBSERVACAO = t("OBSERVACAO");
     // the supplier's address, as its register shows it
-    if (const auto parte = receiving::BUSCAR_DETALHE_PARTE(QStringLiteral("4"), o.CRS)) {
+    if (const auto parte = receiving::BUSCAR_DETALHE_PARTE(services::IDTRS_FORNECEDOR.texto(), o.CRS)) {
         const registers::DetalheRazao& r = parte->razao;
         QStringList rua{r.endereco};
         if (!r.numero.isEmpty()) rua << r.numero;

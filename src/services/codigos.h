@@ -12,4 +12,8 @@ using plataforma::Codigo;
 // --- the class of a party (IDcRS): the customer's or supplier's head office
 inline constexpr Codigo IDCRS_MATRIZ{3};
 
+// --- the type of a party (IDtRS): a customer, a supplier
+inline constexpr Codigo IDTRS_CLIENTE{1};
+inline constexpr Codigo IDTRS_FORNECEDOR{4};
+
 }  // namespace services

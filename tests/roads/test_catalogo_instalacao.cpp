@@ -25,12 +25,15 @@ struct Identidade {
     QString arquivo;
 };
 
-// The named codes of the sources: each area's constants (`inline constexpr auto CFS_RMR = "144";`,
-// `inline constexpr long long CFS_X = 162;`), so a form code written by name counts as the number.
+// The named codes of the sources: each area's constants (`inline constexpr Codigo CFS_X{162};`, one
+// or several to a declaration, or `inline constexpr auto CFS_RMR = "144";`), so a form code written by
+// name counts as the number.
 std::map<QString, long long> codigosNomeados()
 {
     static const QRegularExpression CONSTANTE(QStringLiteral(
         R"x(\bconstexpr\s+(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?\s*;)x"));
+    static const QRegularExpression CODIGOS(QStringLiteral(R"x(\bconstexpr\s+(?:plataforma::)?Codigo\s+([^;]+);)x"));
+    static const QRegularExpression CODIGO(QStringLiteral(R"x((\w+)\s*\{\s*(\d+)\s*\})x"));
     std::map<QString, long long> saida;
     QDirIterator it(RAIZ + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -42,6 +45,11 @@ std::map<QString, long long> codigosNomeados()
             const auto c = m.next();
             saida.emplace(c.captured(1), c.captured(2).toLongLong());
         }
+        for (auto m = CODIGOS.globalMatch(texto); m.hasNext();)
+            for (auto n = CODIGO.globalMatch(m.next().captured(1)); n.hasNext();) {
+                const auto c = n.next();
+                saida.emplace(c.captured(1), c.captured(2).toLongLong());
+            }
     }
     return saida;
 }
