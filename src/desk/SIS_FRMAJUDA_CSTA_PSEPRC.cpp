@@ -7,6 +7,7 @@
 #include "documentacao.h"
 #include "impressos_documentacao.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -611,12 +612,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
         f.IDPSE = filtro(*CMBSTATUS_PROCESSO, *LBLSTATUS_PSE);
         f.ordem = CMBORDENAR->text();
         const std::vector<LinhaProcesso> linhas = CARREGAR_PROCESSOS_DOC(f);
-        std::vector<QStringList> celulas;
-        for (const LinhaProcesso& l : linhas)
-            celulas.push_back({l.PSE, l.SEL, l.PRC, l.NOME_PROCEDIMENTO, l.TOP, l.NOME_TOPICO, l.AST, l.ASSUNTO, l.CFS,
-                               l.FORMULARIO, l.DATA_REVISAO, l.CMS, l.NOME_MODULO, l.IDPSE, l.NR_DSIC,
-                               l.STATUS_PROCESSO});
-        if (!mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO)) return;
+        if (!mostrarLinhas(processo::celulasDasLinhas(linhas), &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO)) return;
         escreverEstatistica(CONTAR_STATUS_LINHAS(linhas));
     });
 }
@@ -628,11 +624,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDFORMULARIO()
         FiltroFormularios f;
         f.CFS = filtro(*CMBFORMULARIO_CFS, *LBLCODCFS);
         f.CMS = filtro(*CMBMODULO_CFS, *LBLCODCMS);
-        std::vector<QStringList> celulas;
-        for (const LinhaFormulario& l : CARREGAR_FORMULARIOS_DOC(f))
-            celulas.push_back({l.CFS, l.FORMULARIO, l.DATA_REVISAO, l.FORMULARIO_VB, l.CMS, l.NOME_MODULO, l.REV18,
-                               l.REV19, l.REV20, l.REV21, l.REV22, l.STATUS});
-        mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO);
+        mostrarLinhas(processo::celulasDasLinhas(CARREGAR_FORMULARIOS_DOC(f)),
+                      &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO);
     });
 }
 
@@ -648,12 +641,8 @@ bool SIS_FRMAJUDA_CSTA_PSEPRC::mostrarLinhas(const std::vector<QStringList>& lin
         return false;
     }
     GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-    int r = 0;
-    for (const QStringList& celulas : linhas) {
-        ++r;
-        ++G_QTDE_LINHAS;
-        for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
-    }
+    GRIDDADOS->escreverLinhas(1, linhas);
+    G_QTDE_LINHAS += static_cast<long long>(linhas.size());
     mostrarResultado(G_QTDE_LINHAS);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
+#include "processo/linhas.h"
+
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/datas.h"
@@ -220,11 +222,7 @@ void SIS_FRMDSIC::RELATORIO_CONSULTA_ERROS()
         l.MODULO = CMBMODULOMERIDANO->text();
         l.CONTAGEM = LBLITENSELECIONADOS->text();
         l.SELECAO_RELATORIO = SELECAO_RELATORIO;
-        for (int r = 1; r < GRIDERRO->Rows(); ++r) {
-            QStringList linha;
-            for (int c = 0; c < GRIDERRO->Cols(); ++c) linha << GRIDERRO->TextMatrix(r, c);
-            l.linhas.push_back(linha);
-        }
+        l.linhas = processo::celulasDasLinhas(erros_);
         desk::RELATORIO_CONSULTA_ERROS(l);
     });
 }

@@ -73,6 +73,11 @@ QStringList ORDENS_CORREIO()
     return NOMES_DAS_ORDENS(ORDENS);
 }
 
+QStringList LinhaCorreio::celulas() const
+{
+    return {STATUS_MSG, EMITENTE, DT_EM, HR_EM, ASSUNTO, SITUACAO, NOME_REDATOR, NR_MSG};
+}
+
 std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtro)
 {
     std::vector<LinhaCorreio> linhas;

@@ -120,12 +120,15 @@ std::vector<LinhaErro> linhasOcorrencia(const db::Recordset& lido)
     r.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& usuario = rs.campo(cus);
-        r.push_back({rs.campo(nr).texto(), data(rs.campo(dt)), hora(rs.campo(hr)), rs.campo(form).texto(),
-                     rs.campo(erro).texto(), rs.campo(cod).texto(),
-                     usuario.ehNulo() ? QString() : usuario.texto() + QLatin1Char('-') + rs.campo(usu).texto(),
-                     rs.campo(comp).texto(), codigoNome(rs.campo(pse), rs.campo(sel), false),
-                     codigoNome(rs.campo(prc), rs.campo(nprc), false), codigoNome(rs.campo(top), rs.campo(ntop), false),
-                     codigoNome(rs.campo(ast), rs.campo(nast), false), rs.campo(st).texto()});
+        const QString numero = rs.campo(nr).texto();
+        r.push_back(
+            {numero,
+             {numero, data(rs.campo(dt)), hora(rs.campo(hr)), rs.campo(form).texto(), rs.campo(erro).texto(),
+              rs.campo(cod).texto(),
+              usuario.ehNulo() ? QString() : usuario.texto() + QLatin1Char('-') + rs.campo(usu).texto(),
+              rs.campo(comp).texto(), codigoNome(rs.campo(pse), rs.campo(sel), false),
+              codigoNome(rs.campo(prc), rs.campo(nprc), false), codigoNome(rs.campo(top), rs.campo(ntop), false),
+              codigoNome(rs.campo(ast), rs.campo(nast), false), rs.campo(st).texto()}});
     }
     return r;
 }
@@ -204,12 +207,15 @@ std::vector<LinhaErro> CARREGAR_RESUMO_ERROS(const FiltroErros& f)
               nast = i("ASSUNTO"), st = i("STATUS");
     std::vector<LinhaErro> r;
     r.reserve(static_cast<size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext())
-        r.push_back({rs.campo(nr).texto(), rs.campo(cod).texto(), rs.campo(erro).texto(), data(rs.campo(dt)),
-                     hora(rs.campo(hr)), rs.campo(qt).texto(), rs.campo(mod).texto(), rs.campo(form).texto(),
-                     codigoNome(rs.campo(pse), rs.campo(sel), true), codigoNome(rs.campo(prc), rs.campo(nprc), true),
-                     codigoNome(rs.campo(top), rs.campo(ntop), true), codigoNome(rs.campo(ast), rs.campo(nast), true),
-                     rs.campo(st).texto()});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString numero = rs.campo(nr).texto();
+        r.push_back({numero,
+                     {numero, rs.campo(cod).texto(), rs.campo(erro).texto(), data(rs.campo(dt)), hora(rs.campo(hr)),
+                      rs.campo(qt).texto(), rs.campo(mod).texto(), rs.campo(form).texto(),
+                      codigoNome(rs.campo(pse), rs.campo(sel), true), codigoNome(rs.campo(prc), rs.campo(nprc), true),
+                      codigoNome(rs.campo(top), rs.campo(ntop), true), codigoNome(rs.campo(ast), rs.campo(nast), true),
+                      rs.campo(st).texto()}});
+    }
     return r;
 }
 

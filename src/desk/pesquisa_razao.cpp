@@ -37,9 +37,9 @@ QStringList TIPOS_RAZAO_PESQUISA()
             QStringLiteral("FUNCIONARIO")};
 }
 
-std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
+std::vector<RazaoEncontrada> PESQUISAR_RAZAO(const FiltroRazao& f)
 {
-    std::vector<QStringList> linhas;
+    std::vector<RazaoEncontrada> linhas;
     const bool cliente = f.tipoRazao == QLatin1String("CLIENTE");
     if (!cliente && f.tipoRazao != QLatin1String("FORNECEDOR")) return linhas;
 
@@ -66,7 +66,7 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
     }
     sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
     for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext())
-        linhas.push_back(registers::LINHA_RAZAO(rs));
+        linhas.push_back({rs["CRS"].inteiro(), registers::LINHA_RAZAO(rs)});
     return linhas;
 }
 

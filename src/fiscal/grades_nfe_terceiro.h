@@ -14,9 +14,6 @@
 namespace plataforma::ui {
 class ModeloGrade;
 }
-namespace plataforma::db {
-class Recordset;
-}
 
 namespace fiscal {
 
@@ -33,11 +30,6 @@ struct ContagemItens {
     long long linhas = 0;  // grid rows written
 };
 void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE);
-// One item row of that grid from a row of the note's items (FISCAL_ARQLF_RELNOTA with its product
-// and CST): the item number in the first cell (left as it is when Null), then "Código" … "IDpRNF".
-void ESCREVER_LINHA_ITEM_NFE(plataforma::ui::ModeloGrade& GRADE, const plataforma::db::Recordset& rs);
-// Adds the row's qCom to `soma` (a text value by its leading number); Null adds nothing.
-void SOMAR_QUANTIDADE_ITEM_NFE(plataforma::Decimal& soma, const plataforma::db::Recordset& rs);
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
 
 }  // namespace fiscal

@@ -5,7 +5,6 @@
 #include "rotulos_nfe.h"
 
 #include "fiscal/codigos.h"
-#include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"

@@ -425,13 +425,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             FRAPEDIDOCPRA->setEnabled(true);
             FRAPOSICAO_COMPRAS->show();
             FRAPOSICAO_COMPRAS->setEnabled(true);
-            const int r = GRIDPEDIDO->Row();
-            LBLITEMSEL->setText(GRIDPEDIDO->TextMatrix(r, 1));
-            LBLCODIGOPECA->setText(GRIDPEDIDO->TextMatrix(r, 2));
-            LBLCODPROD->setText(GRIDPEDIDO->TextMatrix(r, 3));
-            LBLNOMEPECA->setText(GRIDPEDIDO->TextMatrix(r, 4));
-            LBLQTDSCPRA->setText(GRIDPEDIDO->TextMatrix(r, 5));
-            CMBSTATUS->setTextValue(GRIDPEDIDO->TextMatrix(r, 6));
+            mostrarItemDaGrade({LBLITEMSEL, LBLCODIGOPECA, LBLCODPROD, LBLNOMEPECA, LBLQTDSCPRA, CMBSTATUS});
             TXTQTDE->setText(LBLQTDSCPRA->text());
             TABGERAL->setTab(2);
         } else if (a == QLatin1String("REPARO")) {
@@ -448,13 +442,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             FRAREPARO->setEnabled(true);
             FRAALTERAR->show();
             FRAALTERAR->setEnabled(false);
-            const int r = GRIDPEDIDO->Row();
-            LBLITEM->setText(GRIDPEDIDO->TextMatrix(r, 1));
-            LBLCODIGO->setText(GRIDPEDIDO->TextMatrix(r, 2));
-            LBLCODPROD->setText(GRIDPEDIDO->TextMatrix(r, 3));
-            LBLNOMEPRODUTO->setText(GRIDPEDIDO->TextMatrix(r, 4));
-            LBLQTDE->setText(GRIDPEDIDO->TextMatrix(r, 5));
-            CMBSTATUS_ITEM->setTextValue(GRIDPEDIDO->TextMatrix(r, 6));
+            mostrarItemDaGrade({LBLITEM, LBLCODIGO, LBLCODPROD, LBLNOMEPRODUTO, LBLQTDE, CMBSTATUS_ITEM});
             TXTQTDENOVA->setText(LBLQTDE->text());
             TABGERAL->setTab(1);
         } else if (a == QLatin1String("SUPERVISOR")) {
