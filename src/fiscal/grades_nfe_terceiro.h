@@ -3,6 +3,8 @@
 // "MERIDANO" connection with its numbers bound, and writes one row per joined row, every value
 // as text and an empty cell for Null unless said.
 
+#include "item_grade.h"
+
 #include "services/grades.h"
 
 #include "platform/decimal.h"
@@ -28,6 +30,7 @@ struct ContagemItens {
     long long itens = 0;   // distinct items (a product with two part numbers counts once)
     QString quantidade;    // the sum of each item's qCom, taken once, without a mask
     long long linhas = 0;  // grid rows written
+    std::vector<ItemDaGrade> mostrados;  // the rows written, in the grid's order
 };
 void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE);
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);

@@ -2,6 +2,8 @@
 // A statement's records written on a grid, one row each, and the NF-e item rows written so; the
 // fiscal procedures' own (no screen includes it).
 
+#include "item_grade.h"
+
 #include "services/grades.h"
 
 #include "platform/db.h"
@@ -15,6 +17,8 @@ namespace fiscal {
 void ESCREVER_LINHA_ITEM_NFE(plataforma::ui::ModeloGrade& GRADE, const plataforma::db::Recordset& rs);
 // Adds the row's qCom to `soma` (a text value by its leading number); Null adds nothing.
 void SOMAR_QUANTIDADE_ITEM_NFE(plataforma::Decimal& soma, const plataforma::db::Recordset& rs);
+// That row as the item grid shows it to a click (its ITEM, CODIGO, NOME_PRODUTO and IDpRnf).
+ItemDaGrade ITEM_DA_GRADE(const plataforma::db::Recordset& rs);
 
 // Each record of `rs` on a row of its own from row 1 on, written by `linha` (the first makes
 // room for itself; without records the grid keeps its title row alone). Answers the rows written.

@@ -8,6 +8,7 @@
 
 #include "fiscal/codigos.h"
 
+#include "processo/linhas.h"
 #include "services/combos.h"
 
 #include "core/consultas.h"
@@ -249,9 +250,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::GRIDDADOS_Click()
 {
     trap("T-0166-00836", "GRIDDADOS_Click", [this] {
         // the title row chooses nothing
-        if (GRIDDADOS->MouseRow() == 0 || GRIDDADOS->Row() < 1 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
+        if (GRIDDADOS->MouseRow() == 0) return;
+        const fiscal::DocumentoListado* documento = processo::linhaDaGrade(documentos_, GRIDDADOS->Row());
+        if (!documento) return;
         CMBTIPODOC->setTextValue(QStringLiteral("NR FISCAL"));
-        TXTNUMERO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        TXTNUMERO->setText(QString::number(documento->NR_FISCAL));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();

@@ -290,6 +290,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPEDIDO()
     trap("T-0056-00801", "CARREGAR_GRIDPEDIDO", [this] {
         const fiscal::ContagemItensEntrada c =
             fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        itensDaGrade = c.mostrados;
         if (c.linhas == 0) return;
         definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.linhas));
         definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
@@ -357,12 +358,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRELRMR()
             mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
             return;
         }
-        for (const QStringList& linha : linhas) {
-            services::grade::acrescentarLinha(*GRIDRELDADOS);
-            ++G_QTDE_LINHAS;
-            for (int c = 0; c < linha.size() && c < GRIDRELDADOS->Cols(); ++c)
-                GRIDRELDADOS->setTextMatrix(GRIDRELDADOS->Row(), c, linha.at(c));
-        }
+        // the rows under the title, the last one current
+        GRIDRELDADOS->escreverLinhas(1, linhas);
+        GRIDRELDADOS->setRow(static_cast<int>(linhas.size()));
+        G_QTDE_LINHAS = static_cast<long long>(linhas.size());
     });
 }
 

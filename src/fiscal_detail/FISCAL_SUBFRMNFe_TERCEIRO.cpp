@@ -107,6 +107,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO()
 {
     trap("T-0463-00020", "CARREGAR_GRIDPEDIDO", [this] {
         const fiscal::ContagemItens c = fiscal::CARREGAR_GRADE_ITENS_TERCEIRO(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        itensDaGrade = c.mostrados;
         if (c.linhas == 0) return;
         definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.itens));
         definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
