@@ -240,7 +240,7 @@ void ADM_FRMRH_CENTRAL::CMBOPCAO_Click()
 void ADM_FRMRH_CENTRAL::BTJUSTIFICATIVA_Click()
 {
     trap("D-0157-00100", "BTGARANTIA_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(3000));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_JUSTIFICATIVA_ATRASO));
         CMBSEL_Click();
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "processo/ligacoes.h"
+#include "processo/linhas.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -351,9 +352,9 @@ void SIS_FRMAGENDA::CMBSEL_Click()
 {
     trap("S-0090-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPSE->text() == QLatin1String(PSE_PESQUISAR_CONTATO)) {
+        if (LBLPSE->text() == PSE_PESQUISAR_CONTATO) {
             LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        } else if (LBLPSE->text() == QLatin1String(PSE_INCLUIR_CONTATO)) {
+        } else if (LBLPSE->text() == PSE_INCLUIR_CONTATO) {
             // a new contact starts empty, whatever contact was shown
             LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
             contato_ = 0;
@@ -411,6 +412,7 @@ void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS()
                                                           {"CELULAR", 1200, services::grade::SEM_ALINHAMENTO},
                                                           {"EMAIL", 2500, 1},
                                                           {"CONTATO", 1000, 1}};
+        linhas_.clear();
         GRIDDADOS->Clear();
         GRIDDADOS->setCols(1);
         GRIDDADOS->setRows(2);
@@ -426,18 +428,8 @@ void SIS_FRMAGENDA::CARREGAR_GRIDDADOS()
 {
     trap("S-0090-00023", "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS();
-        const auto linhas = PESQUISAR_AGENDA(core::SESSAO().cus(), TXTPESQUISA->text());
-        if (linhas.empty()) return;
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        int r = 1;
-        for (const LinhaAgenda& l : linhas) {
-            GRIDDADOS->setTextMatrix(r, 0, l.APELIDO);
-            GRIDDADOS->setTextMatrix(r, 1, l.teleFONE);
-            GRIDDADOS->setTextMatrix(r, 2, l.CELULAR);
-            GRIDDADOS->setTextMatrix(r, 3, l.EMAIL);
-            GRIDDADOS->setTextMatrix(r, 4, QString::number(l.NR_CONTATO));
-            ++r;
-        }
+        linhas_ = PESQUISAR_AGENDA(core::SESSAO().cus(), TXTPESQUISA->text());
+        processo::escreverLinhas(*GRIDDADOS, linhas_);
     });
 }
 
@@ -445,10 +437,10 @@ void SIS_FRMAGENDA::GRIDDADOS_Click()
 {
     trap("S-0090-00025", "GRIDDADOS_Click", [this] {
         if (GRIDDADOS->Rows() <= 1 || GRIDDADOS->Row() < 1 || GRIDDADOS->MouseRow() == 0) return;
-        // the laid-out list's empty row, or a cell that is no number, opens nothing
-        const auto numero = regras::inteiro(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 4));
-        if (!numero) return;
-        contato_ = *numero;
+        // the laid-out list's empty row opens nothing
+        const LinhaAgenda* linha = processo::linhaDaGrade(linhas_, GRIDDADOS->Row());
+        if (!linha) return;
+        contato_ = linha->NR_CONTATO;
         MOSTRAR_DADOS();
         if (!contatoLido_) return;
         GRIDDADOS->hide();

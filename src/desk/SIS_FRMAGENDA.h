@@ -6,6 +6,8 @@
 // search and the list; process 2001), "INCLUIR" (a new contact; process 1066), "ALTERAR" (the
 // contact opened, after "Alterar") and "CONSULTAR".
 
+#include "agenda.h"
+
 #include "processo/TelaProcesso.h"
 
 #include "platform/controle_grade.h"
@@ -109,6 +111,7 @@ private:
     // The address block and the contact's fields emptied.
     void limparEndereco();
 
+    std::vector<LinhaAgenda> linhas_;  // the contacts the list shows, in its order
     long long contato_ = 0;
     bool contatoLido_ = false;
 };

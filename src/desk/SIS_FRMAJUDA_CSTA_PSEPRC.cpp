@@ -7,6 +7,7 @@
 #include "documentacao.h"
 #include "impressos_documentacao.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -322,7 +323,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
 {
     trap("S-0135-00004", "CARREGAR_COMBO", [this] {
         if (!emAcao("INFORMAR")) return;
-        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
+        if (LBLPSE->text() == PSE_CONSULTA_PROCESSOS) {
             services::CARREGAR_COMBO_DOC(*CMBDOC_AST, "meridano_doc_ast", "ASSUNTO");
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_STATUS_PROCESSO(*CMBSTATUS_PROCESSO);
@@ -334,7 +335,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
             CMBORDENAR->AddItem(QStringLiteral("CODIGO"));
             CMBORDENAR->AddItem(QStringLiteral("NOME"));
             CMBORDENAR->setTextValue(QStringLiteral("CODIGO"));
-        } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
+        } else if (LBLPSE->text() == PSE_CONSULTA_FORMULARIOS) {
             services::CARREGAR_COMBO_MODULOS(*CMBMODULO_CFS);
         }
     });
@@ -375,12 +376,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
         }
         FRAOPCAO->show();
         CMBSEL->show();
-        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) {
+        if (LBLPSE->text() == PSE_CONSULTA_PROCESSOS) {
             mostrarAba(TABGERAL, 0, {FRADADOS_GERAIS, CMBDOC_AST});
             mostrarAba(TABGERAL, 1, {FRAFILTRAR_DETALHES});
             MOSTRAR_ESTATISTICA_PSE();
             TABGERAL->setTab(0);
-        } else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) {
+        } else if (LBLPSE->text() == PSE_CONSULTA_FORMULARIOS) {
             mostrarAba(TABGERAL, 2, {FRAFORMULARIO});
             TABGERAL->setTab(2);
         }
@@ -510,7 +511,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO()
             services::CARREGAR_COMBO_TABELA(*CMBFORMULARIO, "meridano18_formulario", "FORMULARIO");
             return;
         }
-        Combo& combo = LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS) ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
+        Combo& combo = LBLPSE->text() == PSE_CONSULTA_FORMULARIOS ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
         services::CARREGAR_COMBO_DOC_FILTRO(combo, "meridano18_formulario", "FORMULARIO", "CMS", *LBLCODCMS);
     });
 }
@@ -574,8 +575,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTPESQUISAR_Click()
     trap("S113044", "BTAPAGASTUSPSE_Click ", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS)) CARREGAR_GRIDPROCESSO();
-        else if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_FORMULARIOS)) CARREGAR_GRIDFORMULARIO();
+        if (LBLPSE->text() == PSE_CONSULTA_PROCESSOS) CARREGAR_GRIDPROCESSO();
+        else if (LBLPSE->text() == PSE_CONSULTA_FORMULARIOS) CARREGAR_GRIDFORMULARIO();
     });
 }
 
@@ -611,12 +612,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
         f.IDPSE = filtro(*CMBSTATUS_PROCESSO, *LBLSTATUS_PSE);
         f.ordem = CMBORDENAR->text();
         const std::vector<LinhaProcesso> linhas = CARREGAR_PROCESSOS_DOC(f);
-        std::vector<QStringList> celulas;
-        for (const LinhaProcesso& l : linhas)
-            celulas.push_back({l.PSE, l.SEL, l.PRC, l.NOME_PROCEDIMENTO, l.TOP, l.NOME_TOPICO, l.AST, l.ASSUNTO, l.CFS,
-                               l.FORMULARIO, l.DATA_REVISAO, l.CMS, l.NOME_MODULO, l.IDPSE, l.NR_DSIC,
-                               l.STATUS_PROCESSO});
-        if (!mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO)) return;
+        if (!mostrarLinhas(processo::celulasDasLinhas(linhas), &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDPROCESSO)) return;
         escreverEstatistica(CONTAR_STATUS_LINHAS(linhas));
     });
 }
@@ -628,11 +624,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDFORMULARIO()
         FiltroFormularios f;
         f.CFS = filtro(*CMBFORMULARIO_CFS, *LBLCODCFS);
         f.CMS = filtro(*CMBMODULO_CFS, *LBLCODCMS);
-        std::vector<QStringList> celulas;
-        for (const LinhaFormulario& l : CARREGAR_FORMULARIOS_DOC(f))
-            celulas.push_back({l.CFS, l.FORMULARIO, l.DATA_REVISAO, l.FORMULARIO_VB, l.CMS, l.NOME_MODULO, l.REV18,
-                               l.REV19, l.REV20, l.REV21, l.REV22, l.STATUS});
-        mostrarLinhas(celulas, &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO);
+        mostrarLinhas(processo::celulasDasLinhas(CARREGAR_FORMULARIOS_DOC(f)),
+                      &SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO);
     });
 }
 
@@ -648,12 +641,8 @@ bool SIS_FRMAJUDA_CSTA_PSEPRC::mostrarLinhas(const std::vector<QStringList>& lin
         return false;
     }
     GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-    int r = 0;
-    for (const QStringList& celulas : linhas) {
-        ++r;
-        ++G_QTDE_LINHAS;
-        for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(r, c, celulas[c]);
-    }
+    GRIDDADOS->escreverLinhas(1, linhas);
+    G_QTDE_LINHAS += static_cast<long long>(linhas.size());
     mostrarResultado(G_QTDE_LINHAS);
     return true;
 }
@@ -759,7 +748,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::TABGERAL_MouseUp(int Button, int aba)
 {
     trap("S-0135-00025", "TABGERAL_MouseUp", [this, Button, aba] {
         // the choice sheet of the tree: right button on "Processos", in the process mode
-        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == QLatin1String(PSE_CONSULTA_PROCESSOS))
+        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == PSE_CONSULTA_PROCESSOS)
             PopupMenu(MNU_SELECAO);
     });
 }

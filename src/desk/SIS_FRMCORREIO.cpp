@@ -63,8 +63,8 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
         if (LBLOUTROFORN->text() != LBLFORMULARIO->text()) {
             // opened by the main window's start: the mailbox, whether or not the catalogue
             // holds the consultation process
-            LBLPSE->setText(QString::fromLatin1(PSE_CONSULTAR_MENSAGENS));
-            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(4890));
+            LBLPSE->setText(PSE_CONSULTAR_MENSAGENS.texto());
+            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTAR_MENSAGENS));
             irPara("CONSULTAR");
             return;
         }
@@ -228,7 +228,7 @@ void SIS_FRMCORREIO::CMBDESTINATARIO_Click()
         if (CMBDESTINATARIO->text().isEmpty()) return;
         LBLCUS->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBDESTINATARIO, "SIS_SRS_USUARIO", "NOME", "CUS")));
-        LBLIDtRS->setText(QStringLiteral("90"));
+        LBLIDtRS->setText(IDTRS_USUARIO.texto());
         LBLDESTINATARIO->setText(CMBDESTINATARIO->text());
         FRAUSUARIO_SEL->show();
         FRAUSUARIO->hide();

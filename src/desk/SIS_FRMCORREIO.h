@@ -7,6 +7,8 @@
 // "SEL", "LER", "REPARAR", and during a save "INCLUIR", "ARQUIVAR" or "EXCLUIR".
 
 #include "TelaMensagem.h"
+#include "correio.h"
+#include "pesquisa_razao.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -130,6 +132,9 @@ private:
     // stands at the status read.
     bool gravarLeituraOuArquivo();
     QString tipoConsultaRazao() const;
+
+    std::vector<LinhaCorreio> mensagens_;  // the mailbox's rows, in the grid's order
+    std::vector<RazaoEncontrada> razoes_;  // the party search's rows, in the grid's order
 };
 
 }  // namespace desk

@@ -8,6 +8,7 @@
 #include "correio.h"
 #include "pesquisa_razao.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/cep.h"
 #include "services/combos.h"
@@ -36,6 +37,7 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO()
 {
     trap("S-0111-00026", "AJUSTAR_GRIDCORREIO", [this] {
         BtImp->hide();
+        mensagens_.clear();
         GRIDCORREIO->Clear();
         GRIDCORREIO->setCols(8);
         GRIDCORREIO->setRows(1);
@@ -57,8 +59,8 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
     trap("S-0111-00025", "CARREGAR_GRIDCORREIO", [this] {
         if (GRIDCORREIO->Rows() > 1) AJUSTAR_GRIDCORREIO();
         const QString visao = CMBOPCAO->text();
-        const auto linhas = CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->text()});
-        if (linhas.empty()) {
+        mensagens_ = CARREGAR_CAIXA_CORREIO({core::SESSAO().CUS, LBLNR_MSG->text(), visao, CMBORDENAR->text()});
+        if (mensagens_.empty()) {
             // the count says what the grid holds now
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> 0 Items"));
             LBLAJUDA->setBackColor(COR_VERMELHO_CLARO);
@@ -66,31 +68,18 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
             if (!aviso.isEmpty()) LBLAJUDA->setText(aviso);
             return;
         }
-        GRIDCORREIO->setRows(static_cast<int>(linhas.size()) + 1);
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            const LinhaCorreio& l = linhas[i];
-            const int r = static_cast<int>(i) + 1;
-            const QString celulas[] = {l.STATUS_MSG, l.EMITENTE, l.DT_EM,        l.HR_EM,
-                                       l.ASSUNTO,    l.SITUACAO, l.NOME_REDATOR, l.NR_MSG};
-            for (int c = 0; c < 8; ++c) GRIDCORREIO->setTextMatrix(r, c, celulas[c]);
-        }
+        processo::escreverLinhas(*GRIDCORREIO, mensagens_);
         GRIDCORREIO->setRow(GRIDCORREIO->Rows() - 1);
         GRIDCORREIO->show();
-        LBLITENSELECIONADOS->setText("Foram selecionados >> " + QString::number(linhas.size()) + " Items");
+        LBLITENSELECIONADOS->setText("Foram selecionados >> " + QString::number(mensagens_.size()) + " Items");
         LBLITENSELECIONADOS->show();
         LBLAJUDA->setBackColor(COR_VERDE_CLARO);
         const QString aviso = AVISO_CAIXA_COM_MENSAGENS(visao);
         if (!aviso.isEmpty()) LBLAJUDA->setText(aviso);
         // each row in its priority's colour
         const int atual = GRIDCORREIO->Row();
-        for (int r = 1; r < GRIDCORREIO->Rows(); ++r) {
-            const long long cor = COR_PRIORIDADE(GRIDCORREIO->TextMatrix(r, 0));
-            GRIDCORREIO->setRow(r);
-            for (int c = 0; c < 8; ++c) {
-                GRIDCORREIO->setCol(c);
-                GRIDCORREIO->setCellBackColor(cor);
-            }
-        }
+        for (size_t i = 0; i < mensagens_.size(); ++i)
+            processo::colorirLinha(*GRIDCORREIO, static_cast<int>(i) + 1, COR_PRIORIDADE(mensagens_[i].STATUS_MSG));
         GRIDCORREIO->setRow(atual);
         GRIDCORREIO->setCol(0);
     });
@@ -100,9 +89,10 @@ void SIS_FRMCORREIO::GRIDCORREIO_DblClick()
 {
     trap("S-0111-00031", "GRIDCORREIO_DblClick", [this] {
         if (GRIDCORREIO->Rows() <= 1) return;
-        const int r = GRIDCORREIO->Row();
-        LBLNR_MSG->setText(GRIDCORREIO->TextMatrix(r, 7));
-        LBLPOSICAO_MSG->setText(GRIDCORREIO->TextMatrix(r, 5));
+        const LinhaCorreio* m = processo::linhaDaGrade(mensagens_, GRIDCORREIO->Row());
+        if (!m) return;
+        LBLNR_MSG->setText(m->NR_MSG);
+        LBLPOSICAO_MSG->setText(m->SITUACAO);
         irPara("SEL");
     });
 }

@@ -6,6 +6,7 @@
 #include "correio.h"
 #include "pesquisa_razao.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/cep.h"
 #include "services/combos.h"
@@ -37,10 +38,10 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
         const long long tipo =
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_REMETENTE, "sis_correio_idremetente", "TIPO_REMETENTE", "IDtREMT");
         LBLIDtREMT->setText(QString::number(tipo));
-        if (tipo == 1) {
+        if (tipo == REMETENTE_USUARIO) {
             mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             TABGERAL->setTab(2);
-        } else if (tipo == 2) {
+        } else if (tipo == REMETENTE_RAZAO) {
             mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             mostrarAba(TABGERAL, 1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
             CMBTIPORAZAO->Clear();
@@ -48,7 +49,7 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
             CMBTIPORAZAO->setListIndex(-1);
             SELECIONAR_OPCAO_PESQUISA();
             TABGERAL->setTab(1);
-        } else if (tipo == 3) {
+        } else if (tipo == REMETENTE_CONTATO) {
             services::CARREGAR_COMBO_TABELA(*CMBCIDADE, "ZTR_CIDADE", "CIDADE");
             mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             mostrarAba(TABGERAL, 4, {FRACONTATO});
@@ -184,6 +185,7 @@ void SIS_FRMCORREIO::AJUSTAR_GRIDSELRAZAO()
 {
     trap("P029047", "AJUSTAR_GRIDSELRAZAO", [this] {
         if (GRIDRAZAO->Row() < 1 && GRIDRAZAO->Cols() == 8) return;  // already empty and titled
+        razoes_.clear();
         GRIDRAZAO->Clear();
         GRIDRAZAO->setCols(1);
         GRIDRAZAO->setRows(1);
@@ -231,14 +233,12 @@ void SIS_FRMCORREIO::CARREGAR_GRIDSELRAZAO()
                           : f.tipoDocumento == QLatin1String("CPF") ? MSKCPF->text()
                                                                     : TXTDOC->text();
         }
-        const auto linhas = PESQUISAR_RAZAO(f);
-        if (linhas.empty()) {
+        razoes_ = PESQUISAR_RAZAO(f);
+        if (razoes_.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
             return;
         }
-        GRIDRAZAO->setRows(static_cast<int>(linhas.size()) + 1);
-        for (size_t i = 0; i < linhas.size(); ++i)
-            for (int c = 0; c < 8; ++c) GRIDRAZAO->setTextMatrix(static_cast<int>(i) + 1, c, linhas[i].value(c));
+        processo::escreverLinhas(*GRIDRAZAO, razoes_);
         GRIDRAZAO->setRow(GRIDRAZAO->Rows() - 1);
         GRIDRAZAO->show();
     });
@@ -353,8 +353,9 @@ void SIS_FRMCORREIO::GRIDRAZAO_Click()
     trap("P029057", "GRIDRAZAO_Click", [this] {
         if (GRIDRAZAO->Rows() < 2) return;
         if (OPTPESQ_NOME->Value() && TXTPESQUISA->text().isEmpty()) return;
-        if (GRIDRAZAO->Row() < 1) return;
-        LBLCRS->setText(GRIDRAZAO->TextMatrix(GRIDRAZAO->Row(), 0));
+        const RazaoEncontrada* razao = processo::linhaDaGrade(razoes_, GRIDRAZAO->Row());
+        if (!razao) return;
+        LBLCRS->setText(QString::number(razao->CRS));
         if (!services::VERIFICAR_CADASTRO_FORNECEDOR_COMPRA(LBLCRS->text().toLongLong(), LBLPSE->text().toLongLong()))
             return;
         MOSTRAR_RAZAO();

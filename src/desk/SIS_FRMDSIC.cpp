@@ -46,8 +46,8 @@ void SIS_FRMDSIC::INICIAR_TELA()
 void SIS_FRMDSIC::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0479-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::number(CFS_DSIC));
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(CFS_DSIC), CMS_SISTEMA));
+        LBLCFS->setText(CFS_DSIC.texto());
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(CFS_DSIC.valor()), CMS_SISTEMA));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         carregarProcessos();
     });
@@ -85,7 +85,7 @@ void SIS_FRMDSIC::CARREGAR_COMBO()
             CMBORDENAR->setTextValue(QStringLiteral("DATA EMISSAO"));
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_TABELA(*CMBUSUARIO, "SIS_SRS_USUARIO", "NOME");
-            if (eh(LBLPSE, PSE_DSIC_DE_ERRO)) {
+            if (LBLPSE->text() == PSE_DSIC_DE_ERRO) {
                 CMBOPCAO->Clear();
                 for (const QString& t : TIPOS_DSIC()) CMBOPCAO->AddItem(t);
                 CMBOPCAO->setTextValue(TIPOS_DSIC().front());
@@ -112,8 +112,8 @@ void SIS_FRMDSIC::MOSTRAR_BOTOES()
             return;
         }
         BTCANCELAR->show();
-        if (emAcao("SEL") && eh(LBLPSE, PSE_REIMPRIMIR_PROTOCOLO)) BTREIMPRIMIR->show();
-        if (emAcao("SEL_ERRO") && eh(LBLPSE, PSE_DSIC_DE_ERRO)) BtSalvar->show();
+        if (emAcao("SEL") && LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO) BTREIMPRIMIR->show();
+        if (emAcao("SEL_ERRO") && LBLPSE->text() == PSE_DSIC_DE_ERRO) BtSalvar->show();
         // the search is offered as soon as the search page is
         if (emAcao("PESQUISAR")) BTPESQUISAR->show();
     });
@@ -153,11 +153,11 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
             processo(true);
             ajuda("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS");
             mostrarAba(TABGERAL, 0, {FRAPESQUISA});
-            if (pse == QLatin1String(PSE_CONSULTAR_ERROS)) {
+            if (pse == PSE_CONSULTAR_ERROS) {
                 LBLOPERACAO->setText(u("CONTROLE DE CORREÇOES DO SISTEMA MERIDANO"));
                 LBLMENSAGEM->setText(u("CORREÇOES A REPARAR DO SISTEMA MERIDANO"));
             }
-            if (pse == QLatin1String(PSE_DSIC_DE_ERRO)) CMBOPCAO->show();
+            if (pse == PSE_DSIC_DE_ERRO) CMBOPCAO->show();
             mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
             FRADADOS_GERAIS->setEnabled(true);
             TABGERAL->setTab(0);
@@ -175,25 +175,23 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 GRIDDETALHE_ERRO->setEnabled(true);
             };
             // 5450 browses the log as 5451 does
-            if (pse == QLatin1String(PSE_CONSULTAR_ERROS) || pse == QLatin1String(PSE_PESQUISAR_ERROS)) {
+            if (pse == PSE_CONSULTAR_ERROS || pse == PSE_PESQUISAR_ERROS) {
                 ajuda("CONSULTA A CORREÇÃO DE ERROS");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 erro();
                 setTabIndex(TXTDETALHE_DSIC, 0);
                 TABGERAL->setTab(4);
-            } else if (QStringList{PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
-                                   PSE_REIMPRIMIR_PROTOCOLO}
-                           .contains(pse)) {
-                ajuda(pse == QLatin1String(PSE_CONSULTAR_PROTOCOLO) ? "DSIC-CONSULTA DO PROTOCOLO"
-                                                                    : "REIMPRIMIR PROTOCOLO");
+            } else if (umDe(pse, {PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
+                                  PSE_REIMPRIMIR_PROTOCOLO})) {
+                ajuda(pse == PSE_CONSULTAR_PROTOCOLO ? "DSIC-CONSULTA DO PROTOCOLO" : "REIMPRIMIR PROTOCOLO");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 mostrarAba(TABGERAL, 3, {FRAPRC_DSIC, FRAPDS});
                 FRAPRC_DSIC->setEnabled(true);
-                if (regras::inteiro(LBLIDtDSIC->text()) == 1) erro();
+                if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) erro();
                 TABGERAL->setTab(3);
-            } else if (pse == QLatin1String(PSE_DSIC_DE_ERRO)) {
+            } else if (pse == PSE_DSIC_DE_ERRO) {
                 CMBOPCAO->show();
                 ajuda("GERAR PROTOCOLO DSIC-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
@@ -201,7 +199,7 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 3, {FRAPRC_DSIC});
                 FRAPRC_DSIC->setEnabled(true);
                 LBLNR_DSIC->setText(QStringLiteral("NOVO"));
-                if (eh(LBLIDtDSIC, "1")) {
+                if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) {
                     TXTTITULO->setText(LBLCOD_ERRO->text() + QLatin1Char('-') + LBLERRO->text());
                     erro();
                 }
@@ -320,8 +318,8 @@ void SIS_FRMDSIC::BTPDS_Click()
 void SIS_FRMDSIC::BTGERARDSIC_Click()
 {
     trap("S224004", "GRAVAR_MERIDANO_ERRO", [this] {
-        LBLPSE->setText(QString::fromLatin1(PSE_DSIC_DE_PROCESSO));
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(5457));
+        LBLPSE->setText(PSE_DSIC_DE_PROCESSO.texto());
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_DSIC_DE_PROCESSO));
         CMBSEL_Click();
     });
 }

@@ -176,7 +176,7 @@ private:
     FiltroErros filtroDaTela() const;
     // Lays a grid out with the 13 columns of the summary or of the occurrences.
     void ajustarGrade(plataforma::ui::Grade& g, bool ocorrencias);
-    void preencherGrade(plataforma::ui::Grade& g, const std::vector<QStringList>& linhas);
+    void preencherGrade(plataforma::ui::Grade& g, const std::vector<LinhaErro>& linhas);
     // The save sequences: every check first, then one unit of work; false when a guarded step
     // found the error or the request moved (the user was told, nothing was stored).
     bool gravarNova(bool comPosicao);
@@ -185,6 +185,8 @@ private:
     void gravarConclusao();
     // What the document prints, from the screen.
     DocumentoDsic documento() const;
+    // The errors GRIDERRO lists (the summary or the occurrence view), in its order.
+    std::vector<LinhaErro> erros_;
 
 private:
     // The documentation pickers of this screen.

@@ -9,6 +9,7 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -115,7 +116,7 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
                 LBLFCEMDTHR_DSIC->setText(
                     nome->ehNulo() ? QString()
                                    : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(), LBLHREMISSAO->text()));
-        if (regras::inteiro(LBLIDtDSIC->text()) == 1) MOSTRAR_DADOS_ERRO();
+        if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) MOSTRAR_DADOS_ERRO();
     });
 }
 
@@ -196,34 +197,35 @@ void SIS_FRMDSIC::ajustarGrade(Grade& g, bool ocorrencias)
     g.setCol(0);
 }
 
-void SIS_FRMDSIC::preencherGrade(Grade& g, const std::vector<QStringList>& linhas)
+void SIS_FRMDSIC::preencherGrade(Grade& g, const std::vector<LinhaErro>& linhas)
 {
-    g.setRows(static_cast<int>(linhas.size()) + 1);
-    for (size_t i = 0; i < linhas.size(); ++i)
-        for (int c = 0; c < 13 && c < linhas[i].size(); ++c) g.setTextMatrix(static_cast<int>(i) + 1, c, linhas[i][c]);
+    processo::escreverLinhas(g, linhas);
     G_QTDE_LINHAS = static_cast<long long>(linhas.size());
     if (!linhas.empty()) g.setRow(1);
 }
 
 void SIS_FRMDSIC::AJUSTAR_GRIDERRO()
 {
-    trap("S-0479-00053", "AJUSTAR_GRIDERRO", [this] { ajustarGrade(*GRIDERRO, false); });
+    trap("S-0479-00053", "AJUSTAR_GRIDERRO", [this] {
+        erros_.clear();
+        ajustarGrade(*GRIDERRO, false);
+    });
 }
 
 void SIS_FRMDSIC::CARREGAR_GRIDERRO()
 {
     trap("S-0479-00052", "CARREGAR_GRIDERRO", [this] {
         AJUSTAR_GRIDERRO();
-        const auto linhas = CARREGAR_RESUMO_ERROS(filtroDaTela());
-        if (linhas.empty()) {
+        erros_ = CARREGAR_RESUMO_ERROS(filtroDaTela());
+        if (erros_.empty()) {
             mensagem(u(TEXTO_NAO_SELECIONADO), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             LBLITENSELECIONADOS->hide();
             TABGERAL->setTabVisible(1, false);
             return;
         }
-        preencherGrade(*GRIDERRO, linhas);
+        preencherGrade(*GRIDERRO, erros_);
         BTPESQUISAR->hide();
-        if (eh(LBLPSE, PSE_CONSULTAR_ERROS) || eh(LBLPSE, PSE_PESQUISAR_ERROS)) BTIMPRIMIR->show();
+        if (LBLPSE->text() == PSE_CONSULTAR_ERROS || LBLPSE->text() == PSE_PESQUISAR_ERROS) BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(G_QTDE_LINHAS) +
                                      QStringLiteral(" Items"));
         LBLITENSELECIONADOS->show();
@@ -236,7 +238,10 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO()
 
 void SIS_FRMDSIC::AJUSTAR_GRIDERRO_DETALHADO()
 {
-    trap("S-0479-00057", "AJUSTAR_GRIDERRO", [this] { ajustarGrade(*GRIDERRO, true); });
+    trap("S-0479-00057", "AJUSTAR_GRIDERRO", [this] {
+        erros_.clear();
+        ajustarGrade(*GRIDERRO, true);
+    });
 }
 
 void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO()
@@ -246,12 +251,12 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO()
         const QString data = MSKDATAEMISSAO->text();
         if (data != MSKDATAEMISSAO->textoVazio() && !services::VALIDAR_DATA(data)) return;
         AJUSTAR_GRIDERRO_DETALHADO();
-        const auto linhas = CARREGAR_OCORRENCIAS_ERROS(filtroDaTela());
-        if (linhas.empty()) {
+        erros_ = CARREGAR_OCORRENCIAS_ERROS(filtroDaTela());
+        if (erros_.empty()) {
             mensagem(u(TEXTO_NAO_SELECIONADO), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             return;
         }
-        preencherGrade(*GRIDERRO, linhas);
+        preencherGrade(*GRIDERRO, erros_);
         BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QString::number(G_QTDE_LINHAS));
         LBLITENSELECIONADOS->show();
@@ -277,8 +282,10 @@ void SIS_FRMDSIC::GRIDERRO_Click()
     trap("S-0479-00060", "GRIDERRO_Click", [this] {
         // the headings pick no error
         if (GRIDERRO->MouseRow() < GRIDERRO->FixedRows() || GRIDERRO->Row() < GRIDERRO->FixedRows()) return;
+        const LinhaErro* erro = processo::linhaDaGrade(erros_, GRIDERRO->Row());
+        if (!erro) return;
         LBLPROCESSO->setText(QStringLiteral("SEL_ERRO"));
-        LBLNR_ERRO->setText(GRIDERRO->TextMatrix(GRIDERRO->Row(), 0));
+        LBLNR_ERRO->setText(erro->NR_ERRO);
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();
     });

@@ -7,6 +7,8 @@
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
+#include "processo/linhas.h"
+
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/datas.h"
@@ -72,14 +74,14 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_ERRO()
         const long long nrErro = regras::inteiroOuZero(LBLNR_ERRO->text());
         if (!emAcao("CONCLUIR")) {
             VINCULAR_ERRO_DSIC(nrErro, status(LBLSPS_ERRO), regras::inteiroOuZero(LBLNR_DSIC->text()));
-            LBLSPS_ERRO->setText(QString::number(SPS_ERRO_VINCULADO));
+            LBLSPS_ERRO->setText(SPS_ERRO_VINCULADO.texto());
             return;
         }
         // a position that does not close the request leaves its error as it stands; an error the
         // screen did not show (gone from the log) is not closed
         if (CMBPOSICAO_DSIC->text() != POSICAO_ENCERRAR || LBLSPS_ERRO->text().isEmpty()) return;
         ENCERRAR_ERRO_DSIC(nrErro, status(LBLSPS_ERRO));
-        LBLSPS_ERRO->setText(QString::number(SPS_ENCERRADO));
+        LBLSPS_ERRO->setText(SPS_ENCERRADO.texto());
     });
 }
 
@@ -105,7 +107,7 @@ void SIS_FRMDSIC::gravarConclusao()
     LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
     GRAVAR_MERIDANO_DSIC();
     GRAVAR_MERIDANO_DSIC_PDS_ARQPOSICAO();
-    if (eh(LBLIDtDSIC, "1")) GRAVAR_MERIDANO_ERRO();
+    if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) GRAVAR_MERIDANO_ERRO();
     GRAVAR_MERIDANO_DOC_PSE_PROCESSO();
 }
 
@@ -135,7 +137,7 @@ bool SIS_FRMDSIC::gravarNova(bool comPosicao)
     const bool gravado = core::PASSO_GUARDADO([&] {
         LBLPROCESSO->setText(QStringLiteral("GERAR"));
         GRAVAR_MERIDANO_DSIC();
-        if (eh(LBLIDtDSIC, "1")) GRAVAR_MERIDANO_ERRO();
+        if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) GRAVAR_MERIDANO_ERRO();
         if (comPosicao) gravarConclusao();
     });
     if (!gravado) antes.restaurar();
@@ -220,11 +222,7 @@ void SIS_FRMDSIC::RELATORIO_CONSULTA_ERROS()
         l.MODULO = CMBMODULOMERIDANO->text();
         l.CONTAGEM = LBLITENSELECIONADOS->text();
         l.SELECAO_RELATORIO = SELECAO_RELATORIO;
-        for (int r = 1; r < GRIDERRO->Rows(); ++r) {
-            QStringList linha;
-            for (int c = 0; c < GRIDERRO->Cols(); ++c) linha << GRIDERRO->TextMatrix(r, c);
-            l.linhas.push_back(linha);
-        }
+        l.linhas = processo::celulasDasLinhas(erros_);
         desk::RELATORIO_CONSULTA_ERROS(l);
     });
 }

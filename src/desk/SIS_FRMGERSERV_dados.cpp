@@ -9,6 +9,7 @@
 #include "imprcorreio.h"
 #include "tarefas.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/combos.h"
 
@@ -144,11 +145,7 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
             return;
         }
         linhas_ = std::move(linhas);
-        GRIDGERSERV->setRows(static_cast<int>(linhas_.size()) + 1);
-        for (size_t i = 0; i < linhas_.size(); ++i) {
-            const QStringList celulas = linhas_[i].celulas();
-            for (int c = 0; c < 8; ++c) GRIDGERSERV->setTextMatrix(static_cast<int>(i) + 1, c, celulas[c]);
-        }
+        processo::escreverLinhas(*GRIDGERSERV, linhas_);
         GRIDGERSERV->setRow(GRIDGERSERV->Rows() - 1);
         GRIDGERSERV->show();
         BtImp->show();
@@ -168,13 +165,16 @@ void SIS_FRMGERSERV::GRIDGERSERV_DblClick()
         FRAMSG->show();
         TABGERAL->setTabVisible(2, true);
         TABGERAL->setTab(2);
-        NR_GERSERV_ATUAL = regras::inteiro(GRIDGERSERV->TextMatrix(r, 7)).value_or(0);
-        spsMostrado_ = r - 1 < static_cast<int>(linhas_.size()) ? linhas_[r - 1].SPS : Valor();
-        LBLEMITENTE->setText(GRIDGERSERV->TextMatrix(r, 1));
-        LBLASSUNTO->setText(GRIDGERSERV->TextMatrix(r, 4));
-        LBLDATA->setText(GRIDGERSERV->TextMatrix(r, 2));
-        LBLHORA->setText(GRIDGERSERV->TextMatrix(r, 3));
-        LBLREDATOR->setText(GRIDGERSERV->TextMatrix(r, 6));
+        // a row past the list (none listed) shows an empty task
+        const LinhaTarefa* listada = processo::linhaDaGrade(linhas_, r);
+        const LinhaTarefa t = listada ? *listada : LinhaTarefa{};
+        NR_GERSERV_ATUAL = regras::inteiro(t.NR_GERSERV).value_or(0);
+        spsMostrado_ = t.SPS;
+        LBLEMITENTE->setText(t.NOME_EMITENTE);
+        LBLASSUNTO->setText(t.ACAO);
+        LBLDATA->setText(t.DT_EM);
+        LBLHORA->setText(t.HORA);
+        LBLREDATOR->setText(t.NOME_REDATOR);
         const BotoesDaVisao b = BOTOES_DA_VISAO(CMBOPCAO->text());
         if (b.ver) BTLER->setVisible(*b.ver);
         if (b.excluir) BtExcluir->setVisible(*b.excluir);

@@ -7,6 +7,7 @@
 // "SEL_POSICAO", and during a step "CONCLUIR" or "PESQUISAR".
 
 #include "arvore_documentacao.h"
+#include "rcfi.h"
 
 #include "processo/TelaProcesso.h"
 
@@ -166,6 +167,8 @@ private:
     plataforma::Valor spsCarregado_;
     // The status the search filter holds (LBLSPS is also the status strip of a report shown).
     QString spsFiltro_;
+    // The reports the list shows, in its order.
+    std::vector<LinhaRcfi> relatorios_;
 
 private:
     // The documentation pickers of this screen.

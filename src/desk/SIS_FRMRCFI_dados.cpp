@@ -5,6 +5,7 @@
 
 #include "rcfi.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -54,6 +55,7 @@ const services::grade::Coluna COLUNAS[COLUNAS_LISTA_RCFI] = {
 void SIS_FRMRCFI::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
     trap("S-0224-00016", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        relatorios_.clear();
         GRIDDADOS->setCols(1);
         GRIDDADOS->setRows(1);
         GRIDDADOS->setCols(COLUNAS_LISTA_RCFI);
@@ -88,12 +90,10 @@ void SIS_FRMRCFI::CARREGAR_GRIDFLUXO_TRABALHO()
         f.data = MSKDATA->text();
         f.dataInicio = MSKDATAINICIO->text();
         f.dataFim = MSKDATAFIM->text();
-        const std::vector<LinhaRcfi> linhas = LISTAR_RCFI(f);
-        if (linhas.empty()) return;
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        for (int l = 0; l < static_cast<int>(linhas.size()); ++l)
-            for (int c = 0; c < COLUNAS_LISTA_RCFI; ++c) GRIDDADOS->setTextMatrix(l + 1, c, linhas[size_t(l)][c]);
-        GRIDDADOS->setRow(static_cast<int>(linhas.size()));
+        relatorios_ = LISTAR_RCFI(f);
+        if (relatorios_.empty()) return;
+        processo::escreverLinhas(*GRIDDADOS, relatorios_);
+        GRIDDADOS->setRow(static_cast<int>(relatorios_.size()));
         GRIDDADOS->setVisible(true);
     });
 }
@@ -137,8 +137,9 @@ void SIS_FRMRCFI::BTPESQUISAR_Click()
 void SIS_FRMRCFI::GRIDDADOS_Click()
 {
     trap("K-0151-00539", "GRIDDADOS_Click", [this] {
-        if (GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
-        LBLRCFI->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        const LinhaRcfi* relatorio = processo::linhaDaGrade(relatorios_, GRIDDADOS->Row());
+        if (!relatorio) return;
+        LBLRCFI->setText(relatorio->RCFI);
         irPara("SEL_POSICAO");
     });
 }

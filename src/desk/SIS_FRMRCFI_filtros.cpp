@@ -11,6 +11,7 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/datas.h"
+#include "services/codigos.h"
 #include "services/razao_social.h"
 
 #include "core/acesso.h"
@@ -106,7 +107,7 @@ void SIS_FRMRCFI::CMBPROCESSOS_Click()
         if (CMBPROCESSOS->text().isEmpty()) return;
         LBLPSE_RCFI->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE")));
-        if (LBLPSE->text() != QLatin1String(PSE_SOLICITAR_RCFI)) return;
+        if (LBLPSE->text() != PSE_SOLICITAR_RCFI) return;
         LBLPSE_RCFI->show();
         mostrarAba(TABGERAL, 1, {FRASOLICITA});
         BTCONFIRMAR->show();
@@ -195,7 +196,7 @@ void SIS_FRMRCFI::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(parte->RAZAO_SOCIAL);
         }
         // a headquarters: the branch picker, which hands its choice back into these labels
-        if (LBLIDcRS->text() == QLatin1String(IDCRS_MATRIZ)) abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
+        if (LBLIDcRS->text() == services::IDCRS_MATRIZ) abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         if (LBLRAZAOSOCIAL->text().isEmpty()) return;
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();

@@ -88,6 +88,11 @@ QString PALAVRA_TIPO_CONTATO(const QString& letra)
     return {};
 }
 
+QStringList LinhaAgenda::celulas() const
+{
+    return {APELIDO, teleFONE, CELULAR, EMAIL, QString::number(NR_CONTATO)};
+}
+
 std::vector<LinhaAgenda> PESQUISAR_AGENDA(long long CF, const QString& texto)
 {
     std::vector<LinhaAgenda> r;

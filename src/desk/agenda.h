@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -44,6 +45,8 @@ constexpr int LIMITE_BIP = 15;
 struct LinhaAgenda {
     QString APELIDO, teleFONE, CELULAR, EMAIL;
     long long NR_CONTATO = 0;
+    // APELIDO, FONE, CELULAR, EMAIL, CONTATO
+    QStringList celulas() const;
 };
 // The user's contacts whose nickname or name contains the text (taken as typed, "%" and "_"
 // included), by nickname. None for an empty text.

@@ -38,6 +38,8 @@ struct FiltroCaixaCorreio {
 // NOME_EMITENTE holds the recipient's name as the writer saw it, the reader's own in a mailbox.
 struct LinhaCorreio {
     QString STATUS_MSG, EMITENTE, DT_EM, HR_EM, ASSUNTO, SITUACAO, NOME_REDATOR, NR_MSG;
+    // STATUS, EMITENTE, DATA EMISSÃO, HORA, ASSUNTO, SITUACÃO, REDATOR, MSG
+    QStringList celulas() const;
 };
 std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtro);
 

@@ -29,6 +29,18 @@ void filtrar(QString& sql, Parametros& valores, const char* coluna, const QStrin
 
 }  // namespace
 
+QStringList LinhaProcesso::celulas() const
+{
+    return {PSE,         SEL,     PRC,     NOME_PROCEDIMENTO, TOP,          NOME_TOPICO,
+            AST,         ASSUNTO, CFS,     FORMULARIO,        DATA_REVISAO, CMS,
+            NOME_MODULO, IDPSE,   NR_DSIC, STATUS_PROCESSO};
+}
+
+QStringList LinhaFormulario::celulas() const
+{
+    return {CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB, CMS, NOME_MODULO, REV18, REV19, REV20, REV21, REV22, STATUS};
+}
+
 std::vector<LinhaProcesso> CARREGAR_PROCESSOS_DOC(const FiltroProcessos& f)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));

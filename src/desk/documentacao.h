@@ -9,6 +9,7 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -34,6 +35,8 @@ struct LinhaProcesso {
     QString PSE, SEL, PRC, NOME_PROCEDIMENTO, TOP, NOME_TOPICO, AST, ASSUNTO, CFS, FORMULARIO, DATA_REVISAO, CMS,
         NOME_MODULO, IDPSE, NR_DSIC, STATUS_PROCESSO;
     plataforma::Valor idpse;  // the status code as stored, for the count
+    // PSE … STATUS DO PROCESSO, the grid's 16 columns
+    QStringList celulas() const;
 };
 
 // The active processes matching the filter, each once per matching row of the joined tables
@@ -49,6 +52,8 @@ struct FiltroFormularios {
 // One registered form as the forms grid shows it, every value as text.
 struct LinhaFormulario {
     QString CFS, FORMULARIO, DATA_REVISAO, FORMULARIO_VB, CMS, NOME_MODULO, REV18, REV19, REV20, REV21, REV22, STATUS;
+    // CFS … STATUS, the grid's 12 columns
+    QStringList celulas() const;
 };
 
 // The active forms matching the filter, in form-code order, also without module or status row.

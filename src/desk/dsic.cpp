@@ -120,12 +120,15 @@ std::vector<LinhaErro> linhasOcorrencia(const db::Recordset& lido)
     r.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& usuario = rs.campo(cus);
-        r.push_back({rs.campo(nr).texto(), data(rs.campo(dt)), hora(rs.campo(hr)), rs.campo(form).texto(),
-                     rs.campo(erro).texto(), rs.campo(cod).texto(),
-                     usuario.ehNulo() ? QString() : usuario.texto() + QLatin1Char('-') + rs.campo(usu).texto(),
-                     rs.campo(comp).texto(), codigoNome(rs.campo(pse), rs.campo(sel), false),
-                     codigoNome(rs.campo(prc), rs.campo(nprc), false), codigoNome(rs.campo(top), rs.campo(ntop), false),
-                     codigoNome(rs.campo(ast), rs.campo(nast), false), rs.campo(st).texto()});
+        const QString numero = rs.campo(nr).texto();
+        r.push_back(
+            {numero,
+             {numero, data(rs.campo(dt)), hora(rs.campo(hr)), rs.campo(form).texto(), rs.campo(erro).texto(),
+              rs.campo(cod).texto(),
+              usuario.ehNulo() ? QString() : usuario.texto() + QLatin1Char('-') + rs.campo(usu).texto(),
+              rs.campo(comp).texto(), codigoNome(rs.campo(pse), rs.campo(sel), false),
+              codigoNome(rs.campo(prc), rs.campo(nprc), false), codigoNome(rs.campo(top), rs.campo(ntop), false),
+              codigoNome(rs.campo(ast), rs.campo(nast), false), rs.campo(st).texto()}});
     }
     return r;
 }
@@ -204,12 +207,15 @@ std::vector<LinhaErro> CARREGAR_RESUMO_ERROS(const FiltroErros& f)
               nast = i("ASSUNTO"), st = i("STATUS");
     std::vector<LinhaErro> r;
     r.reserve(static_cast<size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext())
-        r.push_back({rs.campo(nr).texto(), rs.campo(cod).texto(), rs.campo(erro).texto(), data(rs.campo(dt)),
-                     hora(rs.campo(hr)), rs.campo(qt).texto(), rs.campo(mod).texto(), rs.campo(form).texto(),
-                     codigoNome(rs.campo(pse), rs.campo(sel), true), codigoNome(rs.campo(prc), rs.campo(nprc), true),
-                     codigoNome(rs.campo(top), rs.campo(ntop), true), codigoNome(rs.campo(ast), rs.campo(nast), true),
-                     rs.campo(st).texto()});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString numero = rs.campo(nr).texto();
+        r.push_back({numero,
+                     {numero, rs.campo(cod).texto(), rs.campo(erro).texto(), data(rs.campo(dt)), hora(rs.campo(hr)),
+                      rs.campo(qt).texto(), rs.campo(mod).texto(), rs.campo(form).texto(),
+                      codigoNome(rs.campo(pse), rs.campo(sel), true), codigoNome(rs.campo(prc), rs.campo(nprc), true),
+                      codigoNome(rs.campo(top), rs.campo(ntop), true), codigoNome(rs.campo(ast), rs.campo(nast), true),
+                      rs.campo(st).texto()}});
+    }
     return r;
 }
 
@@ -410,7 +416,7 @@ void VINCULAR_ERRO_DSIC(long long NR_ERRO, const Valor& spsCarregado, long long 
                         spsCarregado);
     core::ConexaoDoEscopo conexao(DOC);
     G_SQL = QStringLiteral("UPDATE MERIDANO_ERRO SET NR_DSIC = ?, SPS = ?, SIT_REG = 'E' WHERE NR_ERRO = ?");
-    G_CONEXAO.executar(G_SQL, {NR_DSIC, SPS_ERRO_VINCULADO, NR_ERRO});
+    G_CONEXAO.executar(G_SQL, {NR_DSIC, SPS_ERRO_VINCULADO.valor(), NR_ERRO});
 }
 
 void ENCERRAR_ERRO_DSIC(long long NR_ERRO, const Valor& spsCarregado)
@@ -419,7 +425,7 @@ void ENCERRAR_ERRO_DSIC(long long NR_ERRO, const Valor& spsCarregado)
                         spsCarregado);
     core::ConexaoDoEscopo conexao(DOC);
     G_SQL = QStringLiteral("UPDATE MERIDANO_ERRO SET SPS = ?, SIT_REG = 'E' WHERE NR_ERRO = ?");
-    G_CONEXAO.executar(G_SQL, {SPS_ENCERRADO, NR_ERRO});
+    G_CONEXAO.executar(G_SQL, {SPS_ENCERRADO.valor(), NR_ERRO});
 }
 
 void INCLUIR_POSICAO_DSIC(long long NR_DSIC, const QString& POSICAO, const QString& CUS, const QDate& dia,

@@ -66,8 +66,11 @@ struct FiltroErros {
     QString ORDEM;
 };
 
-// One row of the error grids, its 13 cells as shown.
-using LinhaErro = QStringList;
+// One row of the error grids: the error it is of, and its 13 cells as shown (the first its number).
+struct LinhaErro {
+    QString NR_ERRO;
+    QStringList celulas;
+};
 
 // The summary: one row per live error not closed (status other than 999) with its count, under
 // the user, error name, module and form filters (the date takes no part), in the order of the

@@ -1,5 +1,6 @@
 #include "impressos_dsic.h"
 #include "folhas.h"
+#include "codigos.h"
 
 #include "comum.h"
 
@@ -44,10 +45,10 @@ void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d)
     regua();
 
     p.setFontSize(14);
-    if (d.IDtDSIC == QLatin1String("1")) {
+    if (d.IDtDSIC == TIPO_DSIC_ERRO) {
         linha(u("CORREÇOES DE ERROS DO SISTEMA MERIDANO - NR ERRO >> ") + d.NR_ERRO);
         linha(QStringLiteral("ERRO >> ") + d.ERRO);
-    } else if (d.IDtDSIC == QLatin1String("3")) {
+    } else if (d.IDtDSIC == TIPO_DSIC_PROCESSO) {
         linha(u("IMPLANTAÇÃO DO SISTEMA MERIDANO - NR DSIC >> ") + d.NR_DSIC);
         linha(QStringLiteral("PDS >> ") + d.TITULO);
         p.setFontSize(10);
@@ -73,8 +74,8 @@ void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d)
     regua();
     p.Print();
 
-    const QString cabecalho = d.IDtDSIC == QLatin1String("1")   ? QStringLiteral("DETALHES DO ERRO  ")
-                              : d.IDtDSIC == QLatin1String("3") ? u("DETALHES DA IMPLANTAÇÃO  ")
+    const QString cabecalho = d.IDtDSIC == TIPO_DSIC_ERRO       ? QStringLiteral("DETALHES DO ERRO  ")
+                              : d.IDtDSIC == TIPO_DSIC_PROCESSO ? u("DETALHES DA IMPLANTAÇÃO  ")
                                                                 : QString();
     if (!cabecalho.isEmpty()) {
         p.Print({Tab(0), cabecalho});

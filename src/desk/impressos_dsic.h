@@ -13,7 +13,7 @@ namespace desk {
 // What the request document prints, as the screen shows it.
 struct DocumentoDsic {
     QString EMPRESA;        // the page header's title
-    QString IDtDSIC;        // "1" CES, "2" RCFI, "3" PDS
+    QString IDtDSIC;        // its kind (TIPO_DSIC_ERRO, _RCFI, _PROCESSO)
     QString NR_DSIC;        // the number, or "NOVO"
     QString NR_ERRO, ERRO;  // the error a CES request settles
     QString TITULO;         // a PDS request's title

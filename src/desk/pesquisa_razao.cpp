@@ -3,6 +3,7 @@
 
 #include "registers/comum/leitura.h"
 
+#include "services/codigos.h"
 #include "services/meridano.h"
 
 namespace desk {
@@ -38,9 +39,9 @@ QStringList TIPOS_RAZAO_PESQUISA()
             QStringLiteral("FUNCIONARIO")};
 }
 
-std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
+std::vector<RazaoEncontrada> PESQUISAR_RAZAO(const FiltroRazao& f)
 {
-    std::vector<QStringList> linhas;
+    std::vector<RazaoEncontrada> linhas;
     const bool cliente = f.tipoRazao == QLatin1String("CLIENTE");
     if (!cliente && f.tipoRazao != QLatin1String("FORNECEDOR")) return linhas;
 
@@ -67,14 +68,14 @@ std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& f)
     }
     sql += QStringLiteral(" ORDER BY A.RAZAO_SOCIAL, A.CRS");
     for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext())
-        linhas.push_back(registers::LINHA_RAZAO(rs));
+        linhas.push_back({rs["CRS"].inteiro(), registers::LINHA_RAZAO(rs)});
     return linhas;
 }
 
 std::optional<registers::DetalheRazao> BUSCAR_RAZAO_CORREIO(const QString& IDtRS, long long CRS)
 {
-    const bool cliente = IDtRS == QLatin1String("1");
-    if (!cliente && IDtRS != QLatin1String("4")) return std::nullopt;
+    const bool cliente = IDtRS == services::IDTRS_CLIENTE;
+    if (!cliente && IDtRS != services::IDTRS_FORNECEDOR) return std::nullopt;
     const Recordset rs =
         services::consultarMeridano(selecao(cliente) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {CRS});
     if (rs.eof()) return std::nullopt;

@@ -31,10 +31,14 @@ struct FiltroRazao {
     QString telefone;       // the telephone as typed
 };
 
-// The active parties found, in name order, each as the eight cells of the search grid (code,
-// name, type, "DDD-phone", "city - district", "state-UF", documents). Nothing for a party type
-// without a table.
-std::vector<QStringList> PESQUISAR_RAZAO(const FiltroRazao& filtro);
+// One party found: its code, and the eight cells of the search grid (code, name, type, "DDD-phone",
+// "city - district", "state-UF", documents).
+struct RazaoEncontrada {
+    long long CRS = 0;
+    QStringList celulas;
+};
+// The active parties found, in name order. Nothing for a party type without a table.
+std::vector<RazaoEncontrada> PESQUISAR_RAZAO(const FiltroRazao& filtro);
 
 // The party of that code in the table of its type code ("1" customers, "4" suppliers), cancelled
 // parties included; none when there is no such row or no table for the type.

@@ -107,7 +107,7 @@ long long GRAVAR_RCFI_LOG(const RcfiLog& rcfi)
 {
     const QDateTime agora = sistema::agora();
     NovoRcfi r;
-    r.IDtRCFI = QString::number(TIPO_RCFI_LOG);
+    r.IDtRCFI = TIPO_RCFI_LOG.texto();
     r.CMS = rcfi.CMS;
     r.CFS = rcfi.CFS;
     r.PSE = rcfi.PSE;
@@ -432,7 +432,7 @@ std::vector<LinhaRcfi> LISTAR_RCFI(const FiltroRcfi& f)
 
     std::vector<LinhaRcfi> linhas;
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, valores); !rs.eof(); rs.moveNext()) {
-        LinhaRcfi l;
+        QStringList l;
         l.reserve(COLUNAS_LISTA_RCFI);
         l << rs["RCFI"].texto() << rs["TIPO_RCFI"].texto() << rs["PRI"].texto() << rs["ASSUNTO"].texto();
         l << (rs["SEL"].ehNulo() ? QString() : codigoTraco(rs, "PSE", "SEL"));
@@ -449,7 +449,7 @@ std::vector<LinhaRcfi> LISTAR_RCFI(const FiltroRcfi& f)
         l << solicitante;
         l << QString();  // the closing date: the list does not read it
         l << rs["STATUS"].texto();
-        linhas.push_back(l);
+        linhas.push_back({rs["RCFI"].texto(), l});
     }
     return linhas;
 }

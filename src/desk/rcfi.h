@@ -156,8 +156,11 @@ struct FiltroRcfi {
 
 // The list's 13 columns, in order.
 inline constexpr int COLUNAS_LISTA_RCFI = 13;
-// One row as the list shows it (13 cells).
-using LinhaRcfi = QStringList;
+// One row of the list: the report's number, and the row as the list shows it (13 cells).
+struct LinhaRcfi {
+    QString RCFI;
+    QStringList celulas;
+};
 std::vector<LinhaRcfi> LISTAR_RCFI(const FiltroRcfi& filtro);
 
 // ---------------------------------------------------------------------------------------------

@@ -98,7 +98,7 @@ long long INCLUIR_GERSERV(const NovaTarefa& t)
         G_SQL, {numero, regras::textoOuNulo(t.STATUS), regras::textoOuNulo(t.NOME_REDATOR), Valor(t.DT_EM),
                 Valor(t.HORA), regras::codigoOuNulo(t.CF), regras::textoOuNulo(t.TP_SERV), regras::textoOuNulo(t.ACAO),
                 regras::textoOuNulo(t.CODIGO_TAREFA), regras::textoOuNulo(t.TEXTO), regras::textoOuNulo(t.NOME_USUARIO),
-                regras::textoOuNulo(t.NOME_REDATOR), SPS_TAREFA_NOVA});
+                regras::textoOuNulo(t.NOME_REDATOR), SPS_TAREFA_NOVA.valor()});
     unidade.commit();
     return numero;
 }
@@ -175,8 +175,8 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
         l.SPS = rs.campo(SPS);
         if (!l.SPS.ehNulo()) {
             const QString sps = l.SPS.textoBruto().trimmed();
-            if (sps == QString::number(SPS_TAREFA_NOVA)) l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
-            else if (sps == QString::number(SPS_TAREFA_LIDA)) l.SITUACAO = QStringLiteral("MSG LIDA");
+            if (sps == SPS_TAREFA_NOVA) l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
+            else if (sps == SPS_TAREFA_LIDA) l.SITUACAO = QStringLiteral("MSG LIDA");
         }
         l.NOME_REDATOR = rs.campo(REDATOR).texto();
         l.NR_GERSERV = rs.campo(NR).texto();

@@ -1,7 +1,10 @@
 #pragma once
 // What the fiscal document finders and the service-invoice gate share: the NF-e record table of
 // an emission text, the tpNf of a direction text, and the query of a document by its NF-e
-// number. Each caller has its own list of emission texts.
+// number. Each caller has its own list of emission texts. Only the fiscal procedures include it:
+// the screens find a document through documentos_fiscais.h and nfse.h.
+
+#include "documentos_fiscais.h"
 
 #include "platform/db.h"
 
@@ -10,8 +13,6 @@
 #include <optional>
 
 namespace fiscal::consulta {
-
-inline const QString DOCUMENTO_NAO_LOCALIZADO = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
 
 enum class Lista {
     Localizar,  // "0", "0-Emissão Propria", "DOCUMENTO FISCAL - PROPRIO" and their third-party forms

@@ -4,6 +4,7 @@
 #include "regras_documento.h"
 #include "services/portoes.h"
 #include "passos_registro.h"
+#include "linhas_grade.h"
 #include "valores_registro.h"
 
 #include "services/meridano.h"
@@ -499,6 +500,7 @@ ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& g, co
         grade::acrescentarLinha(g);
         ++r.linhas;
         grade::escreverCampos(g, rs, CAMPOS_ITENS);
+        r.mostrados.push_back(ITEM_DA_GRADE(rs));
         const Valor& q = rs.campo(QStringLiteral("qCom"));
         if (!q.ehNulo()) r.quantidade = r.quantidade + registro::numeroDe(q);
     }

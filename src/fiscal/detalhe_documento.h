@@ -8,6 +8,7 @@
 // its own label names through a fill map; the readers bind every key and read nothing for a key
 // that is not a whole number.
 
+#include "fiscal/item_grade.h"
 #include "fiscal/razao_fiscal.h"
 
 #include "platform/decimal.h"
@@ -15,6 +16,8 @@
 
 #include <QMap>
 #include <QString>
+
+#include <vector>
 #include <QStringList>
 
 #include <optional>
@@ -114,6 +117,7 @@ struct ItensDocumento {
     bool lida = false;
     long long linhas = 0;
     plataforma::Decimal quantidade;
+    std::vector<ItemDaGrade> mostrados;  // the rows written, in the grid's order
 };
 void AJUSTAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE);
 ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);

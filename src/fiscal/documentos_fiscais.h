@@ -14,6 +14,11 @@
 
 namespace fiscal {
 
+namespace consulta {
+// What a search by the NF-e number shows when no document carries it.
+inline const QString DOCUMENTO_NAO_LOCALIZADO = QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+}  // namespace consulta
+
 // What the cancellation check and the finders by type show when no document carries the number.
 inline const QString DOCUMENTO_NAO_LOCALIZADO_ARQUIVOS = QStringLiteral(
     "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "

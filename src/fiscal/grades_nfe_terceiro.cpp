@@ -78,6 +78,12 @@ void ESCREVER_LINHA_ITEM_NFE(plataforma::ui::ModeloGrade& g, const Recordset& rs
     grade::escreverCampos(g, rs, CAMPOS_ITENS, 1);
 }
 
+ItemDaGrade ITEM_DA_GRADE(const Recordset& rs)
+{
+    const auto t = [&rs](const char* c) { return rs.campo(QLatin1String(c)).texto(); };
+    return {t("ITEM"), t("CODIGO"), t("NOME_PRODUTO"), t("IDpRnf")};
+}
+
 void SOMAR_QUANTIDADE_ITEM_NFE(Decimal& soma, const Recordset& rs)
 {
     const Valor& q = rs.campo(QStringLiteral("qCom"));
@@ -112,6 +118,7 @@ ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& g, cons
         if (r.linhas > 0) grade::acrescentarLinha(g);
         ++r.linhas;
         ESCREVER_LINHA_ITEM_NFE(g, rs);
+        r.mostrados.push_back(ITEM_DA_GRADE(rs));
         // one item row per part number: the item counts, and its quantity adds, once
         const QString chave = rs.campo(QStringLiteral("IDpRnf")).texto();
         if (!vistos.insert(chave).second) continue;

@@ -3,6 +3,8 @@
 // "MERIDANO" connection with its numbers bound, and writes one row per joined row, every value
 // as text and an empty cell for Null unless said.
 
+#include "item_grade.h"
+
 #include "services/grades.h"
 
 #include "platform/decimal.h"
@@ -13,9 +15,6 @@
 
 namespace plataforma::ui {
 class ModeloGrade;
-}
-namespace plataforma::db {
-class Recordset;
 }
 
 namespace fiscal {
@@ -31,13 +30,9 @@ struct ContagemItens {
     long long itens = 0;   // distinct items (a product with two part numbers counts once)
     QString quantidade;    // the sum of each item's qCom, taken once, without a mask
     long long linhas = 0;  // grid rows written
+    std::vector<ItemDaGrade> mostrados;  // the rows written, in the grid's order
 };
 void AJUSTAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE);
-// One item row of that grid from a row of the note's items (FISCAL_ARQLF_RELNOTA with its product
-// and CST): the item number in the first cell (left as it is when Null), then "Código" … "IDpRNF".
-void ESCREVER_LINHA_ITEM_NFE(plataforma::ui::ModeloGrade& GRADE, const plataforma::db::Recordset& rs);
-// Adds the row's qCom to `soma` (a text value by its leading number); Null adds nothing.
-void SOMAR_QUANTIDADE_ITEM_NFE(plataforma::Decimal& soma, const plataforma::db::Recordset& rs);
 ContagemItens CARREGAR_GRADE_ITENS_TERCEIRO(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
 
 }  // namespace fiscal

@@ -331,8 +331,9 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
             grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRnf"),
         {*nr});
     Decimal soma;
-    r.linhas = preencherLinhas(g, rs, [&g, &soma](Recordset& x) {
+    r.linhas = preencherLinhas(g, rs, [&g, &soma, &r](Recordset& x) {
         ESCREVER_LINHA_ITEM_NFE(g, x);
+        r.mostrados.push_back(ITEM_DA_GRADE(x));
         SOMAR_QUANTIDADE_ITEM_NFE(soma, x);
     });
     if (r.linhas > 0) r.quantidade = texto::textoNumero(soma);

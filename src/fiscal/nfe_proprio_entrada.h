@@ -7,7 +7,10 @@
 // receipt's items. The document number is bound;
 // a text that is no whole number reads nothing.
 
+#include "fiscal/item_grade.h"
 #include "fiscal/nfe_proprio_saida.h"
+
+#include <vector>
 
 namespace fiscal {
 
@@ -47,7 +50,8 @@ void MOSTRAR_PARTES_NFE_PROPRIO_ENTRADA(const QString& IDtRS, const QString& CRS
 // non-number fiscal number leaves the grid and the counters alone.
 struct ContagemItensEntrada {
     long long linhas = 0;
-    QString quantidade;  // plain number, no mask
+    QString quantidade;                  // plain number, no mask
+    std::vector<ItemDaGrade> mostrados;  // the rows written, in the grid's order
 };
 ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
 

@@ -66,7 +66,7 @@ QString COLUNA_DATA_DOCUMENTO_FISCAL(const QString& filtroData)
     return {};
 }
 
-std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais& f)
+std::vector<DocumentoListado> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais& f)
 {
     const bool modelo55 = f.IDmDF == MODELO_NFE.texto();
     QString nfe;
@@ -143,7 +143,7 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
     else ordem = QStringLiteral("A.NR_FISCAL");
     sql += QStringLiteral(" ORDER BY ") + ordem;
 
-    std::vector<QStringList> linhas;
+    std::vector<DocumentoListado> linhas;
     for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         const Valor& razao = rs["RAZAO_SOCIAL"];
         const Valor& nr = rs["NR_DF"];
@@ -163,7 +163,7 @@ std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais
         };
         if (modelo55) c << rs["SITUACAO"].texto() << rs["NOME_FINNFe"].texto() << rs["TIPODE_EMISSAONFe"].texto();
         else c << QString() << QString() << QString();
-        linhas.push_back(c);
+        linhas.push_back({rs["NR_FISCAL"].inteiro(), c});
     }
     return linhas;
 }

@@ -52,6 +52,10 @@ QString COLUNA_DATA_DOCUMENTO_FISCAL(const QString& filtroData);
 // RAZAO" otherwise), NF-e number of nine digits, its date, nature of operation, product and
 // document totals ("###,##0.00"), pre-note, specific operation, destination, and for model 55
 // the situation, purpose and emission type (empty cells otherwise).
-std::vector<QStringList> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais& filtro);
+struct DocumentoListado {
+    long long NR_FISCAL = 0;
+    QStringList celulas;
+};
+std::vector<DocumentoListado> LISTAR_DOCUMENTOS_FISCAIS(const FiltroDocumentosFiscais& filtro);
 
 }  // namespace fiscal

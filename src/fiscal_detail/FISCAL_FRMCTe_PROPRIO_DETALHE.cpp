@@ -5,7 +5,6 @@
 #include "rotulos_nfe.h"
 
 #include "fiscal/codigos.h"
-#include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
@@ -69,7 +68,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0469-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(469);
+        identificarPorFormulario(CFS_CTE_PROPRIO);
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
@@ -112,7 +111,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && eh(LBLPSE, PSE_DOCUMENTO))
+        if (emAcao("SEL") && LBLPSE->text() == PSE_DOCUMENTO)
             for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD}) b->show();
     });
 }
@@ -147,7 +146,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
             mostrar("FRAOPCAO");
             mostrar("FRAPESQUISA");
             CMBOPCAO->show();
-            if (eh(LBLPSE, PSE_DOCUMENTO)) {
+            if (LBLPSE->text() == PSE_DOCUMENTO) {
                 LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
                 TXTNUMERO->setFocus();
                 return;
@@ -215,7 +214,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 {
     trap("T-0469-00014", "MOSTRAR_DADOS", [this] {
-        if (LBLNR_DF->text().isEmpty() || eh(LBLPSE, PSE_GERAR_TXT)) return;
+        if (LBLNR_DF->text().isEmpty() || LBLPSE->text() == PSE_GERAR_TXT) return;
         // what a display writes starts empty: nothing of an earlier document stays under a new number
         limparDocumento(dados_, {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA});
         receita_.clear();

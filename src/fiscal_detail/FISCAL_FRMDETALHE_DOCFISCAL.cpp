@@ -8,6 +8,7 @@
 
 #include "fiscal/codigos.h"
 
+#include "processo/linhas.h"
 #include "services/combos.h"
 
 #include "core/consultas.h"
@@ -15,6 +16,7 @@
 #include "platform/globais.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -32,16 +34,16 @@ bool eh(const QLabel* r, const char* texto)
 // is opened with.
 struct Detalhe {
     const char* palavra;
-    const char* tpNF;  // nullptr: any direction
+    std::optional<plataforma::Codigo> tpNF;  // nothing: any direction
     const char* contexto;
     const char* tela;
 };
 const Detalhe DETALHES[] = {
-    {"DETALHAR NFe PROPRIA", "1", "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA"},
-    {"DETALHAR NFe PROPRIA", "0", "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"},
-    {"DETALHAR NFe TERCEIRO", nullptr, "DETALHE NFe-NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO"},
-    {"DETALHAR NFSe PROPRIA", nullptr, "DETALHE NFe-NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"},
-    {"DETALHAR NFSe TERCEIRO", nullptr, "DETALHE NFe-NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"},
+    {"DETALHAR NFe PROPRIA", fiscal::TPNF_SAIDA, "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_SAIDA"},
+    {"DETALHAR NFe PROPRIA", fiscal::TPNF_ENTRADA, "DETALHE NFe-NFe PROPRIA", "FISCAL_SUBFRMNFe_PROPRIO_ENTRADA"},
+    {"DETALHAR NFe TERCEIRO", std::nullopt, "DETALHE NFe-NFe TERCEIRO", "FISCAL_SUBFRMNFe_TERCEIRO"},
+    {"DETALHAR NFSe PROPRIA", std::nullopt, "DETALHE NFe-NFSe PROPRIA", "FISCAL_SUBFRMNFSe_PROPRIO_DETALHE"},
+    {"DETALHAR NFSe TERCEIRO", std::nullopt, "DETALHE NFe-NFSe TERCEIRO", "FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE"},
 };
 
 }  // namespace
@@ -89,8 +91,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::INICIAR_TELA()
 void FISCAL_FRMDETALHE_DOCFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0166-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(166);
-        LBLPSE->setText(QString::number(PSE_BUSCA_DOCUMENTO));
+        identificarFormulario(CFS_BUSCA_DOCUMENTO);
+        LBLPSE->setText(PSE_BUSCA_DOCUMENTO.texto());
         LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_BUSCA_DOCUMENTO));
     });
 }
@@ -112,12 +114,12 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
 
         oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"),
-                                eh(LBLTpNf, "1") ? QStringLiteral("RMX") : QStringLiteral("RMR")},
+                                LBLTpNf->text() == fiscal::TPNF_SAIDA ? QStringLiteral("RMX") : QStringLiteral("RMR")},
                                QStringLiteral("NR DF"));
 
         CARREGAR_COMBO_TABELA(*CMBTIPODE_EMISSAONFe, QStringLiteral("fiscalztr_nfe_tpemis"),
                               QStringLiteral("TIPODE_EMISSAONFe"));
-        LBLtpEmis->setText(QStringLiteral("1"));
+        LBLtpEmis->setText(TPEMIS_NORMAL.texto());
         CMBTIPODE_EMISSAONFe->setTextValue(
             core::BUSCAR_TEXTO_POR_CODIGO(LBLtpEmis, QStringLiteral("fiscalztr_nfe_tpemis"), QStringLiteral("tpEmis"),
                                           QStringLiteral("TIPODE_EMISSAONFe")));
@@ -126,7 +128,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         CMBFINALIDADE->Clear();
         CARREGAR_COMBO_TABELA(*CMBFINALIDADE, QStringLiteral("fiscalztr_nfe_finalidade"),
                               QStringLiteral("NOME_FINNFe"));
-        LBLfinNFe->setText(QStringLiteral("1"));
+        LBLfinNFe->setText(FINNFE_NORMAL.texto());
         CMBFINALIDADE->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(LBLfinNFe, QStringLiteral("fiscalztr_nfe_finalidade"),
                                                                   QStringLiteral("finNFe"),
                                                                   QStringLiteral("NOME_FINNFe")));
@@ -211,7 +213,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
         if (primeiro == std::end(DETALHES)) return;
         G_CONTEXTO = QString::fromUtf8(primeiro->contexto);
         const Detalhe* detalhe = std::find_if(std::begin(DETALHES), std::end(DETALHES), [&](const Detalhe& d) {
-            return mesmaPalavra(d) && (!d.tpNF || LBLTpNf->text() == QLatin1String(d.tpNF));
+            return mesmaPalavra(d) && (!d.tpNF || LBLTpNf->text() == *d.tpNF);
         });
         if (detalhe == std::end(DETALHES)) return;
         Form& tela = Registro::telaPorNome(QString::fromLatin1(detalhe->tela));
@@ -249,9 +251,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::GRIDDADOS_Click()
 {
     trap("T-0166-00836", "GRIDDADOS_Click", [this] {
         // the title row chooses nothing
-        if (GRIDDADOS->MouseRow() == 0 || GRIDDADOS->Row() < 1 || GRIDDADOS->Row() >= GRIDDADOS->Rows()) return;
+        if (GRIDDADOS->MouseRow() == 0) return;
+        const fiscal::DocumentoListado* documento = processo::linhaDaGrade(documentos_, GRIDDADOS->Row());
+        if (!documento) return;
         CMBTIPODOC->setTextValue(QStringLiteral("NR FISCAL"));
-        TXTNUMERO->setText(GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0));
+        TXTNUMERO->setText(QString::number(documento->NR_FISCAL));
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         CONSISTE();
         if (G_VER != QLatin1String("VER")) INICIAR_TELA();

@@ -24,12 +24,15 @@
 
 #include "receiving/paineis_pesquisa.h"
 
+#include "fiscal/pesquisa_docfiscal.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 #include "processo/TelaProcesso.h"
 
 #include <optional>
+#include <vector>
 
 namespace fiscal_detail {
 
@@ -122,6 +125,9 @@ private:
     static long long numeroDigitado(const QString& texto);
     // The number kinds offered for the model and issuer chosen, with the one chosen.
     void oferecerTiposDocumento(const QStringList& tipos, const QString& escolhido);
+
+    // The documents the result grid lists, in its order.
+    std::vector<fiscal::DocumentoListado> documentos_;
 };
 
 }  // namespace fiscal_detail

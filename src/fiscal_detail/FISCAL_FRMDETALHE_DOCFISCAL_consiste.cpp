@@ -4,6 +4,7 @@
 
 #include "FISCAL_FRMDETALHE_DOCFISCAL.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/conversoes_fiscais.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/nfse.h"
@@ -157,7 +158,7 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
     // number or by its receivable (own) or expense (received); a kind of the other issuer
     // resolves nothing
     struct Servico {
-        const char* emissor;
+        plataforma::Codigo emissor;
         const char* registro;   // the kind whose number is the record's own
         const char* conta;      // the kind of the receivable or expense number
         const char* tipoConta;  // the lookup's kind for it
@@ -166,13 +167,13 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
         bool (*verificar)(long long, long long);
     };
     const Servico servicos[] = {
-        {"0", "NR PRNFSe", "NR RECEITA", "RECEITA", LBLNR_PRNFSe, fiscal::BUSCAR_PR_NFSE_PROPRIA,
+        {fiscal::EMISSAO_PROPRIA, "NR PRNFSe", "NR RECEITA", "RECEITA", LBLNR_PRNFSe, fiscal::BUSCAR_PR_NFSE_PROPRIA,
          fiscal::VERIFICAR_STATUS_NFSE_PROPRIA},
-        {"1", "NR LCDF", "NR DESPESA", "DESPESA", LBLNR_LCDF, fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO,
-         fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO},
+        {fiscal::EMISSAO_TERCEIROS, "NR LCDF", "NR DESPESA", "DESPESA", LBLNR_LCDF,
+         fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO, fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO},
     };
     for (const Servico& s : servicos) {
-        if (LBLIDF_EM->text() != QLatin1String(s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta})) continue;
+        if (!(LBLIDF_EM->text() == s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta})) continue;
         const bool proprio = tipo == QLatin1String(s.registro);
         const long long registro =
             proprio

@@ -6,6 +6,7 @@
 #include "fiscal/codigos.h"
 #include "fiscal/pesquisa_docfiscal.h"
 
+#include "processo/linhas.h"
 #include "services/grades.h"
 
 #include "platform/globais.h"
@@ -20,6 +21,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::AJUSTAR_GRIDDF_DETALHE()
     trap("T-0166-00834", "AJUSTAR_GRIDDF_DETALHE", [this] {
         namespace g = services::grade;
         G_QTDE_LINHAS = 0;
+        documentos_.clear();
         g::iniciarLayout(*GRIDDADOS, 15);
         static const g::Coluna COMUNS[] = {
             {"NR FISCAL", 1000, g::CENTRO},
@@ -74,23 +76,15 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE()
         f.OFE = LBLOFE->text();
         f.SPS = LBLSPS->text();
         f.ordem = CMBORDENAR->text();
-        const std::vector<QStringList> linhas = fiscal::LISTAR_DOCUMENTOS_FISCAIS(f);
+        documentos_ = fiscal::LISTAR_DOCUMENTOS_FISCAIS(f);
 
-        if (linhas.empty()) {
+        if (documentos_.empty()) {
             mensagem(QStringLiteral("Não ocorreu Seleção de Dados !"), OK_SOMENTE | EXCLAMACAO,
                      QStringLiteral("ATENÇÃO"));
             TABGERAL->setTabVisible(2, false);
         } else {
-            const int colunas = LBLIDmDF->text() == fiscal::MODELO_NFE ? 15 : 12;
-            long long contador = 0;
-            for (const QStringList& linha : linhas) {
-                services::grade::prepararPrimeiraLinha(*GRIDDADOS);
-                ++contador;
-                for (int c = 0; c < colunas; ++c) GRIDDADOS->setTextMatrix(GRIDDADOS->Row(), c, linha[c]);
-                GRIDDADOS->setRows(GRIDDADOS->Rows() + 1);
-                GRIDDADOS->setRow(GRIDDADOS->Row() + 1);
-            }
-            GRIDDADOS->setRows(GRIDDADOS->Rows() - 1);
+            const long long contador = static_cast<long long>(documentos_.size());
+            processo::escreverLinhas(*GRIDDADOS, documentos_);
             // the list shows from its first column
             GRIDDADOS->setRow(1);
             GRIDDADOS->setCol(0);

@@ -13,7 +13,7 @@ namespace {
 PerfilDocumento descricao()
 {
     PerfilDocumento p;
-    p.cfs = 471;
+    p.cfs = CFS_CTE_TERCEIRO;
     p.nome = "DETALHE CTe TERCEIRO";
     p.codigos = {
         .Form_Load = {"T-0471-00000", "Form_Load"},
@@ -58,7 +58,7 @@ PerfilDocumento descricao()
     p.statusNoDocumento = true;
     p.processoDocumento = PSE_DOCUMENTO;
     p.botoesDocumento = {"BTDANFE", "BTXML", "BTPDF", "BTRPROD"};
-    p.modelo = 57;
+    p.modelo = MODELO_CTE;
     p.pedido = "INFORME O CTe E TECLE ENTER";
     return p;
 }

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE.h"
+#include "codigos.h"
 
 namespace fiscal_detail {
 
@@ -7,7 +8,7 @@ namespace {
 PerfilDocumento descricao()
 {
     PerfilDocumento p;
-    p.cfs = 465;
+    p.cfs = CFS_NFCE_PROPRIO;
     p.nome = "DETALHE NFCe PROPRIO";
     p.codigos = {
         .Form_Load = {"T-0465-00000", "Form_Load"},
@@ -44,7 +45,7 @@ PerfilDocumento descricao()
     p.abaSaida = 1;
     p.statusNoDocumento = true;
     p.botoesDocumento = {"BTDANFE", "BTXML", "BTPDF"};
-    p.modelo = 65;
+    p.modelo = MODELO_NFCE;
     p.pedido = "INFORME A NFCe E TECLE ENTER";
     return p;
 }

@@ -1,4 +1,5 @@
 #include "FISCAL_SUBFRMNFCe_TERCERO_DETALHE.h"
+#include "codigos.h"
 
 namespace fiscal_detail {
 
@@ -7,7 +8,7 @@ namespace {
 PerfilDocumento descricao()
 {
     PerfilDocumento p;
-    p.cfs = 466;
+    p.cfs = CFS_NFCE_TERCEIRO;
     p.nome = "DETALHE NFCe TERCEIRO";
     // the check of the number typed and its key handler follow the NFC-e own-issue twin's numbers
     p.codigos = {
@@ -42,7 +43,7 @@ PerfilDocumento descricao()
     p.abasDocumento = {1, 2, 3, 4, 5};
     p.quadrosDocumento = {"FRAFISCAL", "FRADADOSAD"};
     p.partes = {.soClientesFornecedores = true, .empresaDestinataria = true};
-    p.modelo = 65;
+    p.modelo = MODELO_NFCE;
     p.pedido = "INFORME A NFCe E TECLE ENTER";
     return p;
 }

@@ -44,8 +44,8 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE()
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0467-00", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
-        LBLCFS->setText(QString::fromLatin1(CFS_NFSE_PROPRIO));
+        LBLPRC->setText(PRC_DETALHE_NFE.texto());
+        LBLCFS->setText(CFS_NFSE_PROPRIO.texto());
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         LBLPR_NFSe->setText(daBusca("LBLNR_PRNFSe"));
     });

@@ -34,10 +34,8 @@ namespace fiscal_detail {
 namespace {
 
 const QString NOME = QStringLiteral("DETALHE NFe PROPRIO-ENTRADA");
-constexpr long long VERMELHO = 0x0000FF;       // &H000000FF
-constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
-constexpr long long STATUS_CONTROLE = 572;     // from this status on the note has its receipt control
-constexpr long long EMBALAGEM_LACRADA = 2;     // volumes and seals of the transport group
+constexpr long long VERMELHO = 0x0000FF;    // &H000000FF
+constexpr long long EMBALAGEM_LACRADA = 2;  // volumes and seals of the transport group
 
 }  // namespace
 
@@ -75,14 +73,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0056-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
+        LBLPRC->setText(PRC_DETALHE_NFE.texto());
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLNR_DF", "LBLTpNf"});
-        LBLPSE->setText(QString::fromLatin1(PSE_DOCUMENTO));
+        LBLPSE->setText(PSE_DOCUMENTO.texto());
     });
 }
 
@@ -93,7 +91,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (eh(LBLPSE, PSE_DOCUMENTO))
+        if (LBLPSE->text() == PSE_DOCUMENTO)
             for (Botao* b : {BTDANFE, BTPDF, BTRPROD, BTFEF}) b->show();
     });
 }
@@ -130,7 +128,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        const bool rejeitada = eh(LBLSPS, SPS_NFE_REJEITADA) || eh(LBLSPS, SPS_NFE_REJEITADA_4D);
+        const bool rejeitada = LBLSPS->text() == SPS_NFE_REJEITADA || LBLSPS->text() == SPS_NFE_REJEITADA_4D;
         fundoNFe_ = rejeitada ? VERMELHO : fundoNFePadrao_;
         {
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
@@ -233,7 +231,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
 
         // page 9: the receipt control, from status 572 on
         if (LBLSPS->text().isEmpty()) LBLSPS->setText(QStringLiteral("0"));
-        if (valor(LBLSPS->text()) >= STATUS_CONTROLE) {
+        if (valor(LBLSPS->text()) >= SPS_NFE_COM_CONTROLE) {
             TABGERAL->setTabVisible(9, true);
             mostrar("FRACONTROLE");
         }
@@ -251,10 +249,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
         GRIDESPECIEVOL->hide();
         BTTRANSPORTE->hide();
         const QString modalidade = texto("LBLMODFRETE");
-        if (modalidade.isEmpty() || valor(modalidade) == MODALIDADE_SEM_FRETE) return;
+        if (modalidade.isEmpty() || modalidade == MODALIDADE_SEM_FRETE) return;
         mostrar("FRATRANSPORTADORA");
         rotulo(QStringLiteral("LBLTRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLR") == QLatin1String(CTRLR_COLETA)) mostrar("FRACOLETA");
+        if (texto("LBLIDtCTRLR") == CTRLR_COLETA) mostrar("FRACOLETA");
         GRIDESPECIEVOL->show();
         BTTRANSPORTE->show();
         CARREGAR_GRIDESPECIEVOL();
@@ -292,6 +290,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDPEDIDO()
     trap("T-0056-00801", "CARREGAR_GRIDPEDIDO", [this] {
         const fiscal::ContagemItensEntrada c =
             fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        itensDaGrade = c.mostrados;
         if (c.linhas == 0) return;
         definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.linhas));
         definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
@@ -321,7 +320,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         using services::grade::ESQUERDA;
         // column 3 holds the service order, or the stock item of a stock protocol
-        const char* unidade = texto("LBLIDtRMR") == QLatin1String(RMR_ESTOQUE) ? "IDPROD" : "OS";
+        const char* unidade = texto("LBLIDtRMR") == RMR_ESTOQUE ? "IDPROD" : "OS";
         const services::grade::Coluna colunas[] = {
             {"ENVIO", 1000, services::grade::CENTRO},
             {"ITEM", 1000, ESQUERDA},
@@ -359,12 +358,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRELRMR()
             mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
             return;
         }
-        for (const QStringList& linha : linhas) {
-            services::grade::acrescentarLinha(*GRIDRELDADOS);
-            ++G_QTDE_LINHAS;
-            for (int c = 0; c < linha.size() && c < GRIDRELDADOS->Cols(); ++c)
-                GRIDRELDADOS->setTextMatrix(GRIDRELDADOS->Row(), c, linha.at(c));
-        }
+        // the rows under the title, the last one current
+        GRIDRELDADOS->escreverLinhas(1, linhas);
+        GRIDRELDADOS->setRow(static_cast<int>(linhas.size()));
+        G_QTDE_LINHAS = static_cast<long long>(linhas.size());
     });
 }
 

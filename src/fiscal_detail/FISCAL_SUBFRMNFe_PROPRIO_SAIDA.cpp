@@ -80,15 +80,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0462-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        CFS_ = 462;
-        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
+        LBLPRC->setText(PRC_DETALHE_NFE.texto());
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
         }
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         copiarDaBusca("DETALHE NFe-NFe PROPRIA", {"LBLTpNf", "LBLNR_FISCAL"});
-        LBLPSE->setText(QString::fromLatin1(PSE_DOCUMENTO));
+        LBLPSE->setText(PSE_DOCUMENTO.texto());
     });
 }
 
@@ -100,7 +99,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (!eh(LBLPSE, PSE_DOCUMENTO)) return;
+        if (LBLPSE->text() != PSE_DOCUMENTO) return;
         BTRPROD->show();
         BTFEF->show();
     });
@@ -155,7 +154,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        if (eh(LBLSPS, SPS_NFE_REJEITADA) || eh(LBLSPS, SPS_NFE_REJEITADA_4D)) {
+        if (LBLSPS->text() == SPS_NFE_REJEITADA || LBLSPS->text() == SPS_NFE_REJEITADA_4D) {
             fundoNFe_ = VERMELHO;
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
             p.setColor(QPalette::Window, QColor(255, 0, 0));
@@ -237,7 +236,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         }
 
         // page 6: labour and inputs of an industrial pre-invoice
-        if (texto("LBLPRNF") == QLatin1String(PRNF_INDUSTRIAL)) {
+        if (texto("LBLPRNF") == PRNF_INDUSTRIAL) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
             CARREGAR_GRIDPEDIDO_MAODEOBRA();
@@ -256,7 +255,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         mostrar("FRADADOSAD");
 
         // page 9: exit control, from status 572 on
-        if (!LBLSPS->text().isEmpty() && valor(LBLSPS->text()) >= 572) {
+        if (!LBLSPS->text().isEmpty() && valor(LBLSPS->text()) >= SPS_NFE_COM_CONTROLE) {
             TABGERAL->setTabVisible(9, true);
             mostrar("FRACONTROLE");
         }
@@ -270,8 +269,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
-        if (valor(texto("LBLMODFRETE")) != MODALIDADE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLS") == QLatin1String(CTRLS_COLETA)) molduras.at(QStringLiteral("FRACOLETA"))->show();
+        if (texto("LBLMODFRETE") != MODALIDADE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
+        if (texto("LBLIDtCTRLS") == CTRLS_COLETA) molduras.at(QStringLiteral("FRACOLETA"))->show();
     });
 }
 

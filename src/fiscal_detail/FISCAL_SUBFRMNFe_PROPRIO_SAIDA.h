@@ -76,7 +76,6 @@ private:
     void criarControles();
     void ocultarTudo();
 
-    int CFS_ = 462;
     long long fundoNFe_ = 0;
     long long fundoNFePadrao_ = 0;
     fiscal::EstadoNFe estado_;

@@ -29,8 +29,6 @@ namespace fiscal_detail {
 namespace {
 
 const QString NOME = QStringLiteral("DETALHE NFe TERCEIRO");
-constexpr long long STATUS_SEM_PAGINAS = 554;  // the note shows only its identification pages
-constexpr long long BAIXA_POR_RELACAO = 3;     // write-off kind 3: the order list
 
 }  // namespace
 
@@ -66,10 +64,10 @@ void FISCAL_SUBFRMNFe_TERCEIRO::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMNFe_TERCEIRO::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0463-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::fromLatin1(CFS_NFE_TERCEIRO));
+        LBLCFS->setText(CFS_NFE_TERCEIRO.texto());
         definirLegenda(QStringLiteral("LBLIDF_EM"), fiscal::EMISSAO_TERCEIROS.texto());
         definirLegenda(QStringLiteral("LBLTpNf"), fiscal::TPNF_SAIDA.texto());
-        LBLPRC->setText(QString::fromLatin1(PRC_DETALHE_NFE));
+        LBLPRC->setText(PRC_DETALHE_NFE.texto());
         if (G_CONTEXTO_RECEBIDO == G_FORM_ATUAL) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;
@@ -109,6 +107,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::CARREGAR_GRIDPEDIDO()
 {
     trap("T-0463-00020", "CARREGAR_GRIDPEDIDO", [this] {
         const fiscal::ContagemItens c = fiscal::CARREGAR_GRADE_ITENS_TERCEIRO(*GRIDPEDIDO, LBLNR_FISCAL->text());
+        itensDaGrade = c.mostrados;
         if (c.linhas == 0) return;
         definirLegenda(QStringLiteral("LBLITEM"), QString::number(c.itens));
         definirLegenda(QStringLiteral("LBLQTDEITEM"), c.quantidade);
@@ -169,7 +168,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
         ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN},
                        {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF_SEL"});
         if (!eh(LBLPROCESSO, "SEL")) return;
-        const bool completa = estado_.SPS_NOTA != STATUS_SEM_PAGINAS;
+        const bool completa = estado_.SPS_NOTA != SPS_NFE_SEM_PAGINAS;
 
         mostrar("FRASTATUS_MERIDANO");
         TABGERAL->setTabVisible(0, true);

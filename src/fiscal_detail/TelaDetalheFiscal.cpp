@@ -2,6 +2,8 @@
 
 #include "fiscal/relatorio_produtos.h"
 
+#include "processo/linhas.h"
+
 #include "core/sessao.h"
 
 #include "platform/globais.h"
@@ -279,6 +281,7 @@ void TelaDetalheFiscal::mostrarPartes(const fiscal::MapaRotulos& mapa, const fis
 void TelaDetalheFiscal::carregarItens(Grade& grade)
 {
     const fiscal::ItensDocumento itens = fiscal::CARREGAR_GRADE_ITENS_DOCUMENTO(grade, texto("LBLNR_FISCAL"));
+    itensDaGrade = itens.mostrados;
     if (!itens.lida || itens.linhas == 0) return;
     definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(itens.quantidade));
     definirLegenda(QStringLiteral("LBLITEM"), QString::number(itens.linhas));
@@ -287,23 +290,23 @@ void TelaDetalheFiscal::carregarItens(Grade& grade)
 void TelaDetalheFiscal::selecionarItem(const Grade& grade)
 {
     // a grid not laid out yet, or a click on the title row (the grid keeps its current row then)
-    if (grade.Cols() < 25 || grade.Row() < 1 || grade.MouseRow() == 0) return;
-    mostrarItem(grade, grade.Row());
+    if (grade.MouseRow() == 0) return;
+    if (const fiscal::ItemDaGrade* item = processo::linhaDaGrade(itensDaGrade, grade.Row())) mostrarItem(*item);
 }
 
 void TelaDetalheFiscal::selecionarItemDaLinha(const Grade& grade)
 {
-    const int l = grade.Row();
-    if (l < 1 || grade.Rows() < 2 || grade.Cols() < 25 || grade.TextMatrix(l, 24).isEmpty()) return;
-    mostrarItem(grade, l);
+    const fiscal::ItemDaGrade* item = processo::linhaDaGrade(itensDaGrade, grade.Row());
+    if (!item || item->IDpRNF.isEmpty()) return;
+    mostrarItem(*item);
 }
 
-void TelaDetalheFiscal::mostrarItem(const Grade& grade, int l)
+void TelaDetalheFiscal::mostrarItem(const fiscal::ItemDaGrade& item)
 {
-    definirLegenda(QStringLiteral("LBLIDpRNF"), grade.TextMatrix(l, 24));
-    definirLegenda(QStringLiteral("LBLITEMSEL"), grade.TextMatrix(l, 0));
-    definirLegenda(QStringLiteral("LBLCODIGOSEL"), grade.TextMatrix(l, 1));
-    definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), grade.TextMatrix(l, 2));
+    definirLegenda(QStringLiteral("LBLIDpRNF"), item.IDpRNF);
+    definirLegenda(QStringLiteral("LBLITEMSEL"), item.ITEM);
+    definirLegenda(QStringLiteral("LBLCODIGOSEL"), item.CODIGO);
+    definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), item.NOME_PRODUTO);
     mostrar("FRAPRODUTOSEL");
 }
 

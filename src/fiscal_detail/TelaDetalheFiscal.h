@@ -15,6 +15,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 namespace fiscal_detail {
 
@@ -129,8 +130,10 @@ protected:
     void anularSelecao();
     void detalharItem(const QString& contexto = QStringLiteral("NFe-DETALHE"));
     // The selected-item frame from the grid's current row when that row holds an item (a row
-    // below the title with its item key in column 24); any other click selects nothing.
+    // below the title with its item key); any other click selects nothing.
     void selecionarItemDaLinha(const plataforma::ui::Grade& grade);
+    // The item rows the item grid shows, in its order (the loader's answer): what a click selects.
+    std::vector<fiscal::ItemDaGrade> itensDaGrade;
     // The product report of the shipped items on `relacao`, read through its layout's column map.
     void imprimirRelatorioProdutos(const plataforma::ui::Grade& relacao);
     // The product report's header as the note's labels show it: the company, the issuer, the NF-e
@@ -139,8 +142,8 @@ protected:
     fiscal::RelatorioProdutos cabecalhoRelatorio(bool comHora) const;
 
 private:
-    // The selected-item frame shown with row `l` of `grade`.
-    void mostrarItem(const plataforma::ui::Grade& grade, int l);
+    // The selected-item frame shown with that item.
+    void mostrarItem(const fiscal::ItemDaGrade& item);
 
     Abertura abertura_;
 };

@@ -4,7 +4,6 @@
 #include "rotulos_nfe.h"
 
 #include "fiscal/codigos.h"
-#include "fiscal/consulta_documento.h"
 #include "fiscal/documentos_fiscais.h"
 #include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
@@ -132,7 +131,7 @@ void TelaDocumentoNumero::passo(const Passo& p, const std::function<void()>& cor
 void TelaDocumentoNumero::documentoEscolhido()
 {
     LBLPROCESSO->setText(QStringLiteral("SEL"));
-    if (perfil_.processoDocumento) LBLPSE->setText(L(perfil_.processoDocumento));
+    if (perfil_.processoDocumento) LBLPSE->setText(perfil_.processoDocumento->texto());
 }
 
 void TelaDocumentoNumero::Form_Load()
@@ -199,7 +198,7 @@ void TelaDocumentoNumero::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && eh(LBLPSE, PSE_DOCUMENTO))
+        if (emAcao("SEL") && LBLPSE->text() == PSE_DOCUMENTO)
             for (const char* n : perfil_.botoesDocumento) controleComo<Botao>(L(n))->show();
     });
 }
@@ -245,7 +244,7 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
 void TelaDocumentoNumero::MOSTRAR_DADOS()
 {
     passo(perfil_.codigos.MOSTRAR_DADOS, [this] {
-        if (eh(LBLPSE, PSE_GERAR_TXT) && LBLNR_DF->text().isEmpty()) return;
+        if (LBLPSE->text() == PSE_GERAR_TXT && LBLNR_DF->text().isEmpty()) return;
         limparDocumento(dados_, {itens_, GRIDRELDADOS});
         if (!services::portoes::inteiro32(LBLNR_DF->text())) return;
         if (const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text())) {

@@ -17,10 +17,12 @@
 
 #include "fiscal/detalhe_documento.h"
 
+#include "platform/codigo.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace fiscal_detail {
@@ -40,7 +42,7 @@ struct CodigosDocumento {
 };
 
 struct PerfilDocumento {
-    long long cfs = 0;
+    plataforma::Codigo cfs{0};
     const char* nome = "";  // the logical name
     CodigosDocumento codigos;
     fiscal::MapaRotulos mapa;
@@ -53,13 +55,13 @@ struct PerfilDocumento {
     const char* quadroSaida = nullptr;
     const char* quadroEntrada = nullptr;
     int abaSaida = -1, abaEntrada = -1;
-    bool statusNoDocumento = false;           // FRASTATUS_MERIDANO in "SEL"
-    const char* processoDocumento = nullptr;  // the process code "SEL" sets in LBLPSE
-    // The document buttons shown in "SEL" under process "879" (BtSair and BtCancelar always are).
+    bool statusNoDocumento = false;                       // FRASTATUS_MERIDANO in "SEL"
+    std::optional<plataforma::Codigo> processoDocumento;  // the process code "SEL" sets in LBLPSE
+    // The document buttons shown in "SEL" under process PSE_DOCUMENTO (BtSair and BtCancelar always are).
     std::vector<const char*> botoesDocumento;
     fiscal::OpcoesParte partes;
     // The model of the documents the screen looks up by number, and the entry's prompt for it.
-    long long modelo = 55;
+    plataforma::Codigo modelo{0};
     const char* pedido = "INFORME A NFe E TECLE ENTER";
 };
 

@@ -1,35 +1,62 @@
 #pragma once
 // The codes the fiscal document detail screens decide by, named once: the procedure and the
-// processes they identify by, their form codes and the note statuses they show apart.
+// processes they identify by, their form codes and the note statuses they show apart. Each is a
+// plataforma::Codigo: a label's text is that code when it reads as its number.
+
+#include "platform/codigo.h"
 
 namespace fiscal_detail {
 
+using plataforma::Codigo;
+
 // --- the procedure of the NF-e detail screens (LBLPRC)
-inline constexpr auto PRC_DETALHE_NFE = "93010";
+inline constexpr Codigo PRC_DETALHE_NFE{93010};
 
 // --- processes (LBLPSE)
-inline constexpr auto PSE_DOCUMENTO = "879";            // a document shown: its printouts offered
-inline constexpr auto PSE_GERAR_TXT = "895";            // the note's text file made again: no document shown
-inline constexpr long long PSE_BUSCA_DOCUMENTO = 6270;  // the fiscal document search
+inline constexpr Codigo PSE_DOCUMENTO{879};         // a document shown: its printouts offered
+inline constexpr Codigo PSE_GERAR_TXT{895};         // the note's text file made again: no document shown
+inline constexpr Codigo PSE_BUSCA_DOCUMENTO{6270};  // the fiscal document search
 
-// --- form codes (LBLCFS): the received NF-e, the own and the supplier's NFS-e
-inline constexpr auto CFS_NFE_TERCEIRO = "463", CFS_NFSE_PROPRIO = "467", CFS_NFSE_TERCEIRO = "468";
+// --- form codes (LBLCFS)
+inline constexpr Codigo CFS_BUSCA_DOCUMENTO{166};    // the fiscal document search
+inline constexpr Codigo CFS_NFE_PROPRIO_SAIDA{462};  // the own outbound NF-e
+inline constexpr Codigo CFS_NFE_TERCEIRO{463};       // the received NF-e
+inline constexpr Codigo CFS_NFCE_PROPRIO{465};       // the own NFC-e
+inline constexpr Codigo CFS_NFCE_TERCEIRO{466};      // the received NFC-e
+inline constexpr Codigo CFS_NFSE_PROPRIO{467};       // the own NFS-e
+inline constexpr Codigo CFS_NFSE_TERCEIRO{468};      // the supplier's NFS-e
+inline constexpr Codigo CFS_CTE_PROPRIO{469};        // the own CT-e
+inline constexpr Codigo CFS_CTE_TERCEIRO{471};       // the received CT-e
 
 // The document codes (model, issuer, direction) are fiscal/codigos.h's: the procedures decide by
-// them too.
+// them too. The detail screens looked up by number read these two models besides.
+inline constexpr Codigo MODELO_CTE{57};   // CT-e
+inline constexpr Codigo MODELO_NFCE{65};  // NFC-e
+
+// --- what the search starts its NF-e filters at (LBLtpEmis, LBLfinNFe)
+inline constexpr Codigo TPEMIS_NORMAL{1};  // the normal emission
+inline constexpr Codigo FINNFE_NORMAL{1};  // a normal NF-e
 
 // --- the transport (LBLMODFRETE, LBLIDtCTRLS, LBLIDtCTRLR)
-inline constexpr long long MODALIDADE_SEM_FRETE = 9;  // no transport: the modality labels only
-inline constexpr auto CTRLS_COLETA = "3";  // an exit control that is a pickup ("CM-COLETA MATERIAL")
-inline constexpr auto CTRLR_COLETA = "5";  // a return control that is a pickup
+inline constexpr Codigo MODALIDADE_SEM_FRETE{9};  // no transport: the modality labels only
+inline constexpr Codigo CTRLS_COLETA{3};          // an exit control that is a pickup ("CM-COLETA MATERIAL")
+inline constexpr Codigo CTRLR_COLETA{5};          // a return control that is a pickup
 
 // --- the pre-note kind of an industrial pre-invoice (LBLPRNF): its labour and inputs page
-inline constexpr auto PRNF_INDUSTRIAL = "7";
+inline constexpr Codigo PRNF_INDUSTRIAL{7};
 
 // --- the receipt protocol kind of a stock protocol (LBLIDtRMR): its items are stock units
-inline constexpr auto RMR_ESTOQUE = "12";
+inline constexpr Codigo RMR_ESTOQUE{12};
 
-// --- note statuses (LBLSPS): a rejected NF-e, under its two codes (three and four digits)
-inline constexpr auto SPS_NFE_REJEITADA = "699", SPS_NFE_REJEITADA_4D = "6999";
+// --- the purchase order's write-off kind (IDbxOCF) that lists its orders
+inline constexpr Codigo BAIXA_POR_RELACAO{3};
+
+// --- note statuses (LBLSPS)
+// a rejected NF-e, under its two codes (three and four digits)
+inline constexpr Codigo SPS_NFE_REJEITADA{699}, SPS_NFE_REJEITADA_4D{6999};
+// From this status on an own NF-e has its exit or receipt control page.
+inline constexpr Codigo SPS_NFE_COM_CONTROLE{572};
+// A received NF-e at this status shows only its identification pages.
+inline constexpr Codigo SPS_NFE_SEM_PAGINAS{554};
 
 }  // namespace fiscal_detail

@@ -124,9 +124,9 @@ protected:
     // The action word `palavra` into LBLPROCESSO and the screen started again for it.
     void irPara(const char* palavra);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
-    // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code, as its text.
-    bool noProcesso(long long pse) const { return LBLPSE->text() == QString::number(pse); }
-    bool doProcedimento(long long prc) const { return LBLPRC->text() == QString::number(prc); }
+    // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code.
+    bool noProcesso(plataforma::Codigo pse) const { return LBLPSE->text() == pse; }
+    bool doProcedimento(plataforma::Codigo prc) const { return LBLPRC->text() == prc; }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
     void identificarFormulario(long long cfs);

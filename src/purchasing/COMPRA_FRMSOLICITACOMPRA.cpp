@@ -249,9 +249,9 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_OUTROFORMULARIO()
         CMBTIPOSCPRA->hide();
         LBLTIPOSCPRA->show();
         setWindowTitle(QStringLiteral("TECNICO - SOLICITAÇÃO DE COMPRA"));
-        LBLIDtSCPRA->setText(QStringLiteral("3"));
-        LBLDOE->setText(QStringLiteral("7"));
-        LBLCODESTQ->setText(QStringLiteral("3"));
+        LBLIDtSCPRA->setText(SCPRA_TECNICO.texto());
+        LBLDOE->setText(DOE_TECNICO.texto());
+        LBLCODESTQ->setText(TE_TECNICO.texto());
     });
 }
 
@@ -259,19 +259,19 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_FORMULARIO()
 {
     trap("P-0030-00001", "IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        LBLCFS->setText(QStringLiteral("30"));
+        LBLCFS->setText(CFS_SOLICITACAO.texto());
         const QString contexto = LBLOUTROFORM->text();
         if (contexto.left(5) == QLatin1String("SCPRA")) {
-            LBLPRC->setText(QString::number(PRC_SOLICITACAO));
+            LBLPRC->setText(PRC_SOLICITACAO.texto());
             LBLMDADOS->setText(QStringLiteral("SOLICITAÇÃO DE COMPRA"));
         } else if (contexto == QLatin1String("ANALISE SCPRA")) {
-            LBLPRC->setText(QString::number(PRC_ANALISE_SOLICITACAO));
+            LBLPRC->setText(PRC_ANALISE_SOLICITACAO.texto());
             LBLMDADOS->setText(QStringLiteral("ANALISE DE SOLICITAÇÃO DE COMPRA"));
         } else if (contexto == QLatin1String("STATUS COMPRA")) {
-            LBLPRC->setText(QString::number(PRC_STATUS_COMPRA));
+            LBLPRC->setText(PRC_STATUS_COMPRA.texto());
             LBLMDADOS->setText(QStringLiteral("STATUS DE COMPRA"));
         } else {
-            LBLPRC->setText(QString::number(PRC_CMER_SCPRA));
+            LBLPRC->setText(PRC_CMER_SCPRA.texto());
             LBLMDADOS->setText(QStringLiteral("CMER-SPRA"));
         }
         LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(LBLPRC->text().toLongLong()));
@@ -425,13 +425,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             FRAPEDIDOCPRA->setEnabled(true);
             FRAPOSICAO_COMPRAS->show();
             FRAPOSICAO_COMPRAS->setEnabled(true);
-            const int r = GRIDPEDIDO->Row();
-            LBLITEMSEL->setText(GRIDPEDIDO->TextMatrix(r, 1));
-            LBLCODIGOPECA->setText(GRIDPEDIDO->TextMatrix(r, 2));
-            LBLCODPROD->setText(GRIDPEDIDO->TextMatrix(r, 3));
-            LBLNOMEPECA->setText(GRIDPEDIDO->TextMatrix(r, 4));
-            LBLQTDSCPRA->setText(GRIDPEDIDO->TextMatrix(r, 5));
-            CMBSTATUS->setTextValue(GRIDPEDIDO->TextMatrix(r, 6));
+            mostrarItemDaGrade({LBLITEMSEL, LBLCODIGOPECA, LBLCODPROD, LBLNOMEPECA, LBLQTDSCPRA, CMBSTATUS});
             TXTQTDE->setText(LBLQTDSCPRA->text());
             TABGERAL->setTab(2);
         } else if (a == QLatin1String("REPARO")) {
@@ -448,13 +442,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
             FRAREPARO->setEnabled(true);
             FRAALTERAR->show();
             FRAALTERAR->setEnabled(false);
-            const int r = GRIDPEDIDO->Row();
-            LBLITEM->setText(GRIDPEDIDO->TextMatrix(r, 1));
-            LBLCODIGO->setText(GRIDPEDIDO->TextMatrix(r, 2));
-            LBLCODPROD->setText(GRIDPEDIDO->TextMatrix(r, 3));
-            LBLNOMEPRODUTO->setText(GRIDPEDIDO->TextMatrix(r, 4));
-            LBLQTDE->setText(GRIDPEDIDO->TextMatrix(r, 5));
-            CMBSTATUS_ITEM->setTextValue(GRIDPEDIDO->TextMatrix(r, 6));
+            mostrarItemDaGrade({LBLITEM, LBLCODIGO, LBLCODPROD, LBLNOMEPRODUTO, LBLQTDE, CMBSTATUS_ITEM});
             TXTQTDENOVA->setText(LBLQTDE->text());
             TABGERAL->setTab(1);
         } else if (a == QLatin1String("SUPERVISOR")) {

@@ -94,6 +94,8 @@ public:
 
     // the items listed in GRIDPEDIDO, row k at k - 1 (their keys and stored status)
     std::vector<ItemSolicitacao> itens;
+    // the requests listed in GRIDDADOS, row k at k - 1
+    std::vector<LinhaSolicitacao> solicitacoes;
     // the stored status of the request shown (guards the conclusion and the abort)
     QString SPS_CARREGADO;
 
@@ -102,6 +104,13 @@ private:
     void ligarEventos();
     void trocarContexto(const char* palavra);
     const ItemSolicitacao* itemEscolhido(const QString& numeroItem) const;
+    // The item of GRIDPEDIDO's current row (an empty one on a row that lists none) shown in the
+    // controls of a page.
+    struct ControlesItem {
+        Rotulo *item, *codigo, *codprod, *descricao, *quantidade;
+        Combo* status;
+    };
+    void mostrarItemDaGrade(const ControlesItem& c) const;
     void mostrarPagina(int pagina);
 
     // the help lines of the items' and the supervisor's states (the layout and the way back)

@@ -13,6 +13,7 @@
 #include "core/consultas.h"
 
 #include "processo/ligacoes.h"
+#include "processo/linhas.h"
 
 #include "platform/cp1252.h"
 #include "platform/geometria.h"
@@ -83,13 +84,6 @@ void dispor(Grade* g, const std::array<grade::Coluna, N>& colunas)
     g->setCol(0);
     grade::disporColunas(*g, colunas, false);
     g->setCol(0);
-}
-
-void escreverLinhas(Grade* g, const std::vector<QStringList>& linhas)
-{
-    g->setRows(static_cast<int>(linhas.size()) + 1);
-    for (size_t k = 0; k < linhas.size(); ++k)
-        for (int c = 0; c < linhas[k].size(); ++c) g->setTextMatrix(static_cast<int>(k) + 1, c, linhas[k][c]);
 }
 
 const QString MOEDA = QStringLiteral("##,###,##0.00");
@@ -386,7 +380,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::INICIAR_TELA()
 void COMPRA_FRMSOLICITACOMPRA_CMER::IDENTIFICAR_FORMULARIO()
 {
     trap("P-0387-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(387);
+        identificarFormulario(CFS_COMPRA_DIRETA);
         LBLENTRFORN->setText(G_CONTEXTO_RECEBIDO);
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORN, "PRC",
                                                  *LBLPRC);
@@ -719,7 +713,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDRELDADOS()
             CMBSEL->setTextValue(QString());
             return;
         }
-        escreverLinhas(GRIDRELDADOS, itens.linhas);
+        processo::escreverLinhas(*GRIDRELDADOS, itens.linhas);
         // the order's value split: its products and what the order adds beyond them
         const auto total = texto::lerNumero(LBLVALOROC->text());
         LBLVLOC_PRODUTO->setText(texto::formatar(itens.VALOR, MOEDA));
@@ -743,22 +737,18 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO()
         // the instalments of the order shown, a cancelled one marked and left out of the total
         PrevisaoOcf previsao;
         if (const auto ocf = services::portoes::NUMERO_DIGITADO(LBLNROCF->text())) previsao = BUSCAR_PREVISAO_OCF(*ocf);
-        const std::vector<QStringList>& linhas = previsao.linhas;
+        const std::vector<ParcelaOcf>& linhas = previsao.linhas;
         LBLPOSICAOFIN->setText(texto::formatar(previsao.TOTAL, MOEDA));
         if (linhas.empty()) {
             mensagem(NAO_ENCONTRADO);
             CMBSEL->setTextValue(QString());
             return;
         }
-        escreverLinhas(GRIDPCX, linhas);
+        processo::escreverLinhas(*GRIDPCX, linhas);
         constexpr long long VERMELHO = 0x0000FF;
-        for (const int l : previsao.CANCELADAS) {
-            GRIDPCX->setRow(l);
-            for (int c = 0; c < GRIDPCX->Cols(); ++c) {
-                GRIDPCX->setCol(c);
-                GRIDPCX->setCellForeColor(VERMELHO);
-            }
-        }
+        for (size_t k = 0; k < linhas.size(); ++k)
+            if (linhas[k].CANCELADA)
+                processo::colorirLinha(*GRIDPCX, static_cast<int>(k) + 1, VERMELHO, &ModeloGrade::setCellForeColor);
         GRIDPCX->show();
     });
 }
@@ -766,6 +756,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFIN_OCF_PREVISAO()
 void COMPRA_FRMSOLICITACOMPRA_CMER::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
     trap("P-0387-00040", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        fluxo_.clear();
         GRIDDADOS->Clear();
         GRIDDADOS->setCols(1);
         GRIDDADOS->setRows(1);
@@ -782,9 +773,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("P-0387-00041", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        const std::vector<QStringList> linhas = services::LISTAR_FLUXO_PROCESSOS(PSE_FLUXO_OCF, PSE_FLUXO_OCF);
-        if (linhas.empty()) return;
-        escreverLinhas(GRIDDADOS, linhas);
+        fluxo_ = LISTAR_FLUXO_OCF();
+        if (fluxo_.empty()) return;
+        processo::escreverLinhas(*GRIDDADOS, fluxo_);
         GRIDDADOS->show();
     });
 }
@@ -810,15 +801,14 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
 void COMPRA_FRMSOLICITACOMPRA_CMER::GRIDDADOS_Click()
 {
     trap("P-0387-00022", "GRIDDADOS_Click", [this] {
-        const int r = GRIDDADOS->Row();
-        if (r < 1 || GRIDDADOS->TextMatrix(r, 0).isEmpty()) return;
+        const EntradaFluxoOcf* entrada = processo::linhaDaGrade(fluxo_, GRIDDADOS->Row());
+        if (!entrada || entrada->NR_FLUXO.isEmpty()) return;
         const QString processo = CMBSEL->text();
         const bool abre = processo == QStringLiteral("CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA") ||
                           processo == QStringLiteral("CD02- AUTORIZADA-FORMAR PREÇO");
         // the order of the row clicked, through the same check as a typed order number; a row
         // that opens nothing says why
-        const AberturaFluxo abertura =
-            ABRIR_LINHA_FLUXO(abre, GRIDDADOS->TextMatrix(r, 1), GRIDDADOS->TextMatrix(r, 2));
+        const AberturaFluxo abertura = ABRIR_LINHA_FLUXO(abre, entrada->CTRL, entrada->NR_CTRL);
         if (!abertura.NR_OCF) {
             mensagem(abertura.aviso, INFORMACAO, TITULO_AVISO);
             return;

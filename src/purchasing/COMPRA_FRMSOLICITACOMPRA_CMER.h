@@ -7,6 +7,7 @@
 // nothing: its change and save only switch the screen's state, its reversal asks for confirmation
 // and its reprint prints nothing. Rows are read by purchasing/compra_direta.h.
 
+#include "purchasing/compra_direta.h"
 #include "purchasing/controles_tela.h"
 
 #include "processo/TelaProcesso.h"
@@ -105,6 +106,9 @@ private:
     void criarControles();
     void ligarEventos();
     void limparOrdem();
+
+    // The workflow entries GRIDDADOS lists, in its order.
+    std::vector<EntradaFluxoOcf> fluxo_;
 };
 
 }  // namespace purchasing

@@ -10,6 +10,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
+#include "processo/linhas.h"
 #include "services/grades.h"
 
 using namespace plataforma;
@@ -84,6 +85,7 @@ void COMPRA_FRMSOLICITACOMPRA::AJUSTAR_GRIDSCPRA()
 {
     trap("P-0030-00028", "AJUSTAR_GRIDSCPRA", [this] {
         BTIMPRIMIR->hide();
+        solicitacoes.clear();
         GRIDDADOS->Clear();
         GRIDDADOS->setCols(9);
         GRIDDADOS->setRows(1);
@@ -110,12 +112,9 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
         if (LBLnScpra->text() != QLatin1String("NOVO")) numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         if (const auto tipo = IDTIPO_DO_CONTEXTO(G_CONTEXTO_RECEBIDO)) LBLIDtSCPRA->setText(QString::number(*tipo));
         const auto tipo = NUMERO_SOLICITACAO(LBLIDtSCPRA->text());
-        const auto linhas = BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE_ANALISAR));
-        if (linhas.empty()) return;
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        for (size_t k = 0; k < linhas.size(); ++k)
-            for (int c = 0; c < 9; ++c)
-                GRIDDADOS->setTextMatrix(static_cast<int>(k) + 1, c, linhas[k].celulas.value(c));
+        solicitacoes = BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE_ANALISAR));
+        if (solicitacoes.empty()) return;
+        processo::escreverLinhas(*GRIDDADOS, solicitacoes);
         GRIDDADOS->setEnabled(true);
         if (emAcao("CONSULTANDO") || emAcao("CONSULTAS")) BTIMPRIMIR->show();
     });
@@ -162,10 +161,7 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
                 QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU "
                                "CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
         } else {
-            GRIDPEDIDO->setRows(static_cast<int>(itens.size()) + 1);
-            for (size_t k = 0; k < itens.size(); ++k)
-                for (int c = 0; c < 18; ++c)
-                    GRIDPEDIDO->setTextMatrix(static_cast<int>(k) + 1, c, itens[k].celulas.value(c));
+            processo::escreverLinhas(*GRIDPEDIDO, itens);
             LBLAJUDA->setText(
                 QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE "
                                "ENCERRAR PARA ENCERRAR "
@@ -206,10 +202,22 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
     });
 }
 
+void COMPRA_FRMSOLICITACOMPRA::mostrarItemDaGrade(const ControlesItem& c) const
+{
+    const ItemSolicitacao* listado = processo::linhaDaGrade(itens, GRIDPEDIDO->Row());
+    const ItemSolicitacao i = listado ? *listado : ItemSolicitacao{};
+    c.item->setText(i.item());
+    c.codigo->setText(i.codigo());
+    c.codprod->setText(i.codprod());
+    c.descricao->setText(i.descricao());
+    c.quantidade->setText(i.quantidadeSolicitada());
+    c.status->setTextValue(i.statusScpra());
+}
+
 const ItemSolicitacao* COMPRA_FRMSOLICITACOMPRA::itemEscolhido(const QString& numeroItem) const
 {
     for (const auto& i : itens)
-        if (i.celulas.value(1) == numeroItem) return &i;
+        if (i.item() == numeroItem) return &i;
     return nullptr;
 }
 

@@ -6,6 +6,8 @@
 
 #include "purchasing/codigos.h"
 
+#include "processo/linhas.h"
+
 #include "core/consultas.h"
 #include "core/sessao.h"
 
@@ -71,9 +73,9 @@ void COMPRA_FRMSOLICITACOMPRA::BTESTOQUE_Click()
 void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click()
 {
     trap("P-0030-00019", "GRIDPEDIDO_Click", [this] {
-        const QString numero = GRIDPEDIDO->TextMatrix(GRIDPEDIDO->Row(), 0);
-        if (numero.isEmpty()) return;  // the empty row of a request without items
-        LBLnScpra->setText(numero);
+        const ItemSolicitacao* item = processo::linhaDaGrade(itens, GRIDPEDIDO->Row());
+        if (!item) return;  // the empty row of a request without items
+        LBLnScpra->setText(QString::number(item->NR_SCPRA));
         if (noProcesso(PSE_SOLICITAR)) irPara("REPARO");
         else if (noProcesso(PSE_ANALISAR)) irPara("POSICIONAR");
         else INICIAR_TELA();
@@ -84,9 +86,9 @@ void COMPRA_FRMSOLICITACOMPRA::GRIDDADOS_Click()
 {
     trap("P-0030-00020", "GRIDDADOS_Click", [this] {
         if (!noProcesso(PSE_ANALISAR)) return;
-        const QString numero = GRIDDADOS->TextMatrix(GRIDDADOS->Row(), 0);
-        if (numero.isEmpty() || GRIDDADOS->Row() < 1) return;
-        LBLnScpra->setText(numero);
+        const LinhaSolicitacao* solicitacao = processo::linhaDaGrade(solicitacoes, GRIDDADOS->Row());
+        if (!solicitacao) return;
+        LBLnScpra->setText(QString::number(solicitacao->NR_SCPRA));
         irPara("SEL");
     });
 }

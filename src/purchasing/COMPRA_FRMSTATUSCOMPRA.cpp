@@ -1,10 +1,12 @@
 #include "COMPRA_FRMSTATUSCOMPRA.h"
+#include "codigos.h"
 
 #include "status_compra.h"
 
 #include "services/grades.h"
 
 #include "processo/ligacoes.h"
+#include "processo/linhas.h"
 
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -20,28 +22,24 @@ namespace {
 
 const QString AJUDA_PESQUISA = QStringLiteral("INFORME O NR DA COMPARAÇÃO E/OU O COD DA PEÇA E TECLE PESQUISAR");
 
-// The cells of a comparison item the list shows (of the 41 the read gives), with their headings.
-struct ColunaStatus {
-    int celula;
-    services::grade::Coluna coluna;
-};
-const std::array<ColunaStatus, 16> COLUNAS_STATUS{{
-    {0, {"SITUAÇÃO", 1100, services::grade::ESQUERDA}},
-    {2, {"NR CCPRA", 1000, services::grade::CENTRO}},
-    {1, {"NR SCPRA", 1000, services::grade::CENTRO}},
-    {4, {"ITEM", 600, services::grade::CENTRO}},
-    {5, {"COD PEÇA", 1200, services::grade::ESQUERDA}},
-    {6, {"NOME DA PEÇA", 3000, services::grade::ESQUERDA}},
-    {7, {"PARTNUMBER", 1400, services::grade::ESQUERDA}},
-    {8, {"QTDE COTADA", 1200, services::grade::CENTRO}},
-    {9, {"VL COTAÇÃO", 1300, services::grade::CENTRO}},
-    {10, {"VL TOTAL", 1300, services::grade::CENTRO}},
-    {11, {"MOEDA", 900, services::grade::CENTRO}},
-    {23, {"STATUS COTAÇÃO", 2000, services::grade::ESQUERDA}},
-    {28, {"STATUS COMPARAÇÃO", 2200, services::grade::ESQUERDA}},
-    {29, {"OCF", 1200, services::grade::ESQUERDA}},
-    {30, {"STATUS OCF", 2000, services::grade::ESQUERDA}},
-    {40, {"STATUS COMPRA", 2000, services::grade::ESQUERDA}},
+// The headings of the cells of a comparison item the list shows (ItemStatusCompra::celulas).
+const std::array<services::grade::Coluna, 16> COLUNAS_STATUS{{
+    {"SITUAÇÃO", 1100, services::grade::ESQUERDA},
+    {"NR CCPRA", 1000, services::grade::CENTRO},
+    {"NR SCPRA", 1000, services::grade::CENTRO},
+    {"ITEM", 600, services::grade::CENTRO},
+    {"COD PEÇA", 1200, services::grade::ESQUERDA},
+    {"NOME DA PEÇA", 3000, services::grade::ESQUERDA},
+    {"PARTNUMBER", 1400, services::grade::ESQUERDA},
+    {"QTDE COTADA", 1200, services::grade::CENTRO},
+    {"VL COTAÇÃO", 1300, services::grade::CENTRO},
+    {"VL TOTAL", 1300, services::grade::CENTRO},
+    {"MOEDA", 900, services::grade::CENTRO},
+    {"STATUS COTAÇÃO", 2000, services::grade::ESQUERDA},
+    {"STATUS COMPARAÇÃO", 2200, services::grade::ESQUERDA},
+    {"OCF", 1200, services::grade::ESQUERDA},
+    {"STATUS OCF", 2000, services::grade::ESQUERDA},
+    {"STATUS COMPRA", 2000, services::grade::ESQUERDA},
 }};
 
 }  // namespace
@@ -99,7 +97,7 @@ void COMPRA_FRMSTATUSCOMPRA::INICIAR_TELA()
 
 void COMPRA_FRMSTATUSCOMPRA::IDENTIFICAR_FORMULARIO()
 {
-    trap("P-0275-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(275); });
+    trap("P-0275-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_STATUS_COMPRA); });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::LIMPAR_CAMPOS()
@@ -185,9 +183,7 @@ void COMPRA_FRMSTATUSCOMPRA::AJUSTAR_GRIDESTOQUE_CCPRA()
 {
     trap("P-0275-00009", "AJUSTAR_GRIDESTOQUE_CCPRA", [this] {
         services::grade::iniciarLayout(*GRIDCONSULTA, static_cast<int>(COLUNAS_STATUS.size()), false);
-        std::vector<services::grade::Coluna> colunas;
-        for (const ColunaStatus& c : COLUNAS_STATUS) colunas.push_back(c.coluna);
-        services::grade::disporColunas(*GRIDCONSULTA, colunas, false);
+        services::grade::disporColunas(*GRIDCONSULTA, COLUNAS_STATUS, false);
     });
 }
 
@@ -210,10 +206,7 @@ void COMPRA_FRMSTATUSCOMPRA::CARREGAR_GRIDESTOQUE_CCPRA()
             return;
         }
         GRIDCONSULTA->setRows(1 + static_cast<int>(s.linhas.size()));
-        for (int l = 0; l < static_cast<int>(s.linhas.size()); ++l)
-            for (int c = 0; c < static_cast<int>(COLUNAS_STATUS.size()); ++c)
-                GRIDCONSULTA->setTextMatrix(l + 1, c,
-                                            s.linhas[static_cast<std::size_t>(l)].value(COLUNAS_STATUS[c].celula));
+        processo::escreverLinhas(*GRIDCONSULTA, s.linhas);
         GRIDCONSULTA->setRow(1);
     });
 }

@@ -3,32 +3,47 @@
 // statuses (SPS) its screens and procedures decide by. A screen compares a code only through one
 // of these names (processo::TelaProcesso::noProcesso / doProcedimento for the labels' texts).
 
+#include "platform/codigo.h"
+
 namespace purchasing {
 
+using plataforma::Codigo;
+
 // --- the purchase request: its processes, and the procedures the opening context picks
-inline constexpr long long PSE_SOLICITAR = 705;             // raised and filled by the requester
-inline constexpr long long PSE_ANALISAR = 706;              // analysed by the supervisor
-inline constexpr long long PRC_SOLICITACAO = 8101;          // context "SCPRA…": new requests and the analysis
-inline constexpr long long PRC_ANALISE_SOLICITACAO = 8102;  // context "ANALISE SCPRA"
-inline constexpr long long PRC_STATUS_COMPRA = 12701;       // context "STATUS COMPRA"
-inline constexpr long long PRC_CMER_SCPRA = 8199;           // any other context: its processes by CMER
+inline constexpr Codigo PSE_SOLICITAR{705};             // raised and filled by the requester
+inline constexpr Codigo PSE_ANALISAR{706};              // analysed by the supervisor
+inline constexpr Codigo PRC_SOLICITACAO{8101};          // context "SCPRA…": new requests and the analysis
+inline constexpr Codigo PRC_ANALISE_SOLICITACAO{8102};  // context "ANALISE SCPRA"
+inline constexpr Codigo PRC_STATUS_COMPRA{12701};       // context "STATUS COMPRA"
+inline constexpr Codigo PRC_CMER_SCPRA{8199};           // any other context: its processes by CMER
+
+// --- the forms (CFS)
+inline constexpr Codigo CFS_SOLICITACAO{30};     // the purchase request
+inline constexpr Codigo CFS_STATUS_COMPRA{275};  // the purchase status query
+inline constexpr Codigo CFS_COMPRA_DIRETA{387};  // the direct purchase order
+
+// --- the technician's request: its type (IDtSCPRA), and the department (DOE) and stock kind (TE)
+// that type stands for
+inline constexpr Codigo SCPRA_TECNICO{3};
+inline constexpr Codigo DOE_TECNICO{7};
+inline constexpr Codigo TE_TECNICO{3};
 
 // --- the request's life
-inline constexpr long long SPS_AGUARDA = 150;    // waits for the analysis
-inline constexpr long long SPS_APROVADA = 151;   // approved (request or item)
-inline constexpr long long SPS_REPROVADA = 163;  // item rejected
-inline constexpr long long SPS_CONCLUIDA = 990;  // concluded with a rejected item
+inline constexpr Codigo SPS_AGUARDA{150};    // waits for the analysis
+inline constexpr Codigo SPS_APROVADA{151};   // approved (request or item)
+inline constexpr Codigo SPS_REPROVADA{163};  // item rejected
+inline constexpr Codigo SPS_CONCLUIDA{990};  // concluded with a rejected item
 
 // --- the stock lookup that adds a request's items
-inline constexpr long long CFS_ACESSO_ESTOQUE_SOLCPRA = 459;  // its form
-inline constexpr long long PSE_INCLUIR_ITENS_ESTOQUE = 708;   // its one process: items added to the request
+inline constexpr Codigo CFS_ACESSO_ESTOQUE_SOLCPRA{459};  // its form
+inline constexpr Codigo PSE_INCLUIR_ITENS_ESTOQUE{708};   // its one process: items added to the request
 
 // --- the direct purchase order (the chosen process, not a status)
-inline constexpr long long PSE_ESTORNAR_OCF = 1353;       // reversal of the order
-inline constexpr long long PSE_ALTERAR_ITENS_OCF = 1354;  // change of the items (with the stock button)
-inline constexpr long long PSE_REIMPRIMIR_OCF = 1355;     // reprint
-inline constexpr long long PSE_ALTERAR_OCF = 1356;        // change of the items
-inline constexpr long long PSE_FLUXO_OCF = 162;           // the workflow entries the start lists
-inline constexpr long long SPS_PREVISAO_OCF = 770;        // a forecast row still to be paid
+inline constexpr Codigo PSE_ESTORNAR_OCF{1353};       // reversal of the order
+inline constexpr Codigo PSE_ALTERAR_ITENS_OCF{1354};  // change of the items (with the stock button)
+inline constexpr Codigo PSE_REIMPRIMIR_OCF{1355};     // reprint
+inline constexpr Codigo PSE_ALTERAR_OCF{1356};        // change of the items
+inline constexpr Codigo PSE_FLUXO_OCF{162};           // the workflow entries the start lists
+inline constexpr Codigo SPS_PREVISAO_OCF{770};        // a forecast row still to be paid
 
 }  // namespace purchasing

@@ -1,6 +1,8 @@
 #include "compra_direta.h"
 
 #include "receiving/etiquetas.h"
+#include "services/codigos.h"
+#include "services/fluxo_processos.h"
 #include "services/portoes.h"
 
 #include "services/meridano.h"
@@ -181,7 +183,7 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF)
     o.DT_PRZ = data(rs["DT_PRZ"]);
     o.OBSERVACAO = t("OBSERVACAO");
     // the supplier's address, as its register shows it
-    if (const auto parte = receiving::BUSCAR_DETALHE_PARTE(QStringLiteral("4"), o.CRS)) {
+    if (const auto parte = receiving::BUSCAR_DETALHE_PARTE(services::IDTRS_FORNECEDOR.texto(), o.CRS)) {
         const registers::DetalheRazao& r = parte->razao;
         QStringList rua{r.endereco};
         if (!r.numero.isEmpty()) rua << r.numero;
@@ -219,9 +221,10 @@ ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR)
         // the factor is the family's text column: shown by its exact number, as typed otherwise
         QString cfmo = t("CFMO");
         if (const auto n = numeroDeTexto(cfmo)) cfmo = texto::formatar(*n, QStringLiteral("##0.000"));
-        r.linhas.push_back({t("ITEM"), t("NR_PCFOR"), t("PARTNUMBER"), t("CODIGO"), t("NOME_PRODUTO"), t("QTDE"),
-                            valor(rs["vCPRA"]), valor(rs["vStoCPRA"]), t("MOEDA_ORIGINAL"), cfmo, t("uCOM"), t("orig"),
-                            t("NCM")});
+        r.linhas.push_back(
+            {t("ITEM"),
+             {t("ITEM"), t("NR_PCFOR"), t("PARTNUMBER"), t("CODIGO"), t("NOME_PRODUTO"), t("QTDE"), valor(rs["vCPRA"]),
+              valor(rs["vStoCPRA"]), t("MOEDA_ORIGINAL"), cfmo, t("uCOM"), t("orig"), t("NCM")}});
         ++r.ITEMS;
         if (!rs["QTDE"].ehNulo()) r.QTDE += rs["QTDE"].decimal();
         if (!rs["vStoCPRA"].ehNulo()) r.VALOR += rs["vStoCPRA"].decimal();
@@ -240,13 +243,21 @@ PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
         {NR_OCF});
     for (; !rs.eof(); rs.moveNext()) {
         const bool cancelada = rs["SIT_REG"].texto() == QLatin1String("X");
-        p.linhas.push_back({QString::number(static_cast<long long>(p.linhas.size()) + 1), rs["PARCELA"].texto(),
-                            data(rs["DT_PCX"]), valor(rs["vPCX"]), rs["OPERACAO_FINANCEIRA"].texto(),
-                            cancelada ? SITUACAO_PARCELA_CANCELADA : rs["STATUS"].texto()});
-        if (cancelada) p.CANCELADAS.push_back(static_cast<int>(p.linhas.size()));
-        else if (!rs["vPCX"].ehNulo()) p.TOTAL += rs["vPCX"].decimal();
+        p.linhas.push_back({cancelada,
+                            {QString::number(static_cast<long long>(p.linhas.size()) + 1), rs["PARCELA"].texto(),
+                             data(rs["DT_PCX"]), valor(rs["vPCX"]), rs["OPERACAO_FINANCEIRA"].texto(),
+                             cancelada ? SITUACAO_PARCELA_CANCELADA : rs["STATUS"].texto()}});
+        if (!cancelada && !rs["vPCX"].ehNulo()) p.TOTAL += rs["vPCX"].decimal();
     }
     return p;
+}
+
+std::vector<EntradaFluxoOcf> LISTAR_FLUXO_OCF()
+{
+    std::vector<EntradaFluxoOcf> entradas;
+    for (QStringList& c : services::LISTAR_FLUXO_PROCESSOS(PSE_FLUXO_OCF, PSE_FLUXO_OCF))
+        entradas.push_back({c.value(0), c.value(1), c.value(2), std::move(c)});
+    return entradas;
 }
 
 std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTRL)

@@ -51,8 +51,12 @@ std::optional<OrdemCompra> BUSCAR_ORDEM_COMPRA(std::optional<long long> NR_OCF);
 // The items of a supplier purchase order, thirteen cells each (ITEM, NR PCFOR, PARTNUMBER, CODIGO,
 // DESCRIÇÃO DO ITEM, QTDE, VL.UNITARIO, VL.TOTAL, MOEDA, CFMO, uCOM, orig, NCM), with their count
 // and the exact sum of their quantities (a Null quantity adds nothing).
+struct ItemPcfor {
+    QString ITEM;  // its number in the supplier order
+    QStringList celulas;
+};
 struct ItensPcfor {
-    std::vector<QStringList> linhas;
+    std::vector<ItemPcfor> linhas;
     long long ITEMS = 0;
     plataforma::Decimal QTDE;
     plataforma::Decimal VALOR;  // the sum of the item totals (vStoCPRA; a Null total adds nothing)
@@ -62,14 +66,25 @@ ItensPcfor BUSCAR_ITENS_PCFOR(long long NR_PCFOR);
 // The instalments of order NR_OCF, live and cancelled, six cells each: the running number from 1,
 // PARCELA, DATA PREVISAO, VALOR PREVISTO, OPERAÇÃO FINANCEIRA and SITUAÇÃO ("CANCELADA" for a
 // cancelled row, else the text of its status); by date and instalment. TOTAL adds the live rows
-// only, and CANCELADAS says which rows (from 1) are cancelled.
+// only.
+struct ParcelaOcf {
+    bool CANCELADA = false;
+    QStringList celulas;
+};
 struct PrevisaoOcf {
-    std::vector<QStringList> linhas;
+    std::vector<ParcelaOcf> linhas;
     plataforma::Decimal TOTAL;
-    std::vector<int> CANCELADAS;
 };
 inline const QString SITUACAO_PARCELA_CANCELADA = QStringLiteral("CANCELADA");
 PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF);
+
+// The order screen's workflow list (services::LISTAR_FLUXO_PROCESSOS of the orders' process): each
+// entry's number and document (CTRL, NR_CTRL), and its eight cells.
+struct EntradaFluxoOcf {
+    QString NR_FLUXO, CTRL, NR_CTRL;
+    QStringList celulas;
+};
+std::vector<EntradaFluxoOcf> LISTAR_FLUXO_OCF();
 
 // The order a workflow row names: its NR_CTRL when its CTRL is "OCF" and the number is a key;
 // nothing for any other row.

@@ -28,9 +28,9 @@ namespace regras = plataforma::regras;
 namespace {
 
 // Whether the process label's text `PSE` is the process `codigo`.
-bool noProcesso(const QString& PSE, long long codigo)
+bool noProcesso(const QString& PSE, plataforma::Codigo codigo)
 {
-    return PSE == QString::number(codigo);
+    return PSE == codigo;
 }
 
 // The request's department name: the first of the department rows of its DOE (a department may
@@ -80,16 +80,16 @@ QString ATUALIZAR_STATUS_MERIDANO(const QString& PSE, const QString& PROCESSO, c
 {
     if (noProcesso(PSE, PSE_SOLICITAR)) {
         const long long nivel = regras::inteiro(NIVEL).value_or(0);
-        return QString::number(nivel > 2 ? SPS_APROVADA : SPS_AGUARDA);
+        return (nivel > 2 ? SPS_APROVADA : SPS_AGUARDA).texto();
     }
     if (!noProcesso(PSE, PSE_ANALISAR)) return ATUAL;
-    if (PROCESSO == QLatin1String("APROVAR")) return QString::number(SPS_APROVADA);
-    if (PROCESSO == QLatin1String("REPROVAR")) return QString::number(SPS_REPROVADA);
+    if (PROCESSO == QLatin1String("APROVAR")) return SPS_APROVADA.texto();
+    if (PROCESSO == QLatin1String("REPROVAR")) return SPS_REPROVADA.texto();
     if (PROCESSO != QLatin1String("CONCLUIR")) return ATUAL;
     const auto rs = services::consultarMeridano(
         QStringLiteral("SELECT COUNT(*) AS N FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND SPS = ?"),
-        {NR_SCPRA, SPS_REPROVADA});
-    return QString::number(rs.campo("N").inteiro() > 0 ? SPS_CONCLUIDA : SPS_APROVADA);
+        {NR_SCPRA, SPS_REPROVADA.valor()});
+    return (rs.campo("N").inteiro() > 0 ? SPS_CONCLUIDA : SPS_APROVADA).texto();
 }
 
 std::optional<long long> IDTIPO_DO_CONTEXTO(const QString& CONTEXTO)
@@ -176,7 +176,7 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
     }
     if (SO_AGUARDANDO) {
         sql += QStringLiteral(" AND A.SPS = ?");
-        valores.emplace_back(SPS_AGUARDA);
+        valores.emplace_back(SPS_AGUARDA.valor());
     }
     sql += QStringLiteral(" ORDER BY A.NR_SCPRA");
     auto rs = services::consultarMeridano(sql, valores);
@@ -188,7 +188,8 @@ std::vector<LinhaSolicitacao> BUSCAR_SOLICITACOES(std::optional<long long> NR_SC
         linhas.push_back({{rs.campo("NR_SCPRA").texto(), rs.campo("TIPO_SCPRA").texto(), quando,
                            rs.campo("CUS").ehNulo() ? QString() : rs.campo("NOME").texto(),
                            rs.campo("STATUS_PEDIDO").texto(), rs.campo("TE").texto(), rs.campo("NOME_DEPTO").texto(),
-                           rs.campo("JUSTIFICATIVA").texto(), rs.campo("STATUS").texto()}});
+                           rs.campo("JUSTIFICATIVA").texto(), rs.campo("STATUS").texto()},
+                          rs.campo("NR_SCPRA").inteiro()});
     }
     return linhas;
 }
@@ -232,6 +233,7 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
                      quemQuando(rs, "CF_PCPRA", "FUNC_PCPRA", "DT_PCPRA", "HR_PCPRA"),
                      t("STATUS")};
         i.IDSCPRA = rs.campo("IDSCPRA").inteiro();
+        i.NR_SCPRA = rs.campo("NR_SCPRA").inteiro();
         i.SPS = t("SPS");
         i.SIT_REG = t("SIT_REG");
         i.STATUS_ITEM = t("STATUS_ITEM");
@@ -285,12 +287,11 @@ SolicitacoesOrdem BUSCAR_SOLICITACOES_ORDEM(const QString& nScpra, const QString
         tipo = regras::inteiro(r.IDtSCPRA);
         if (!tipo) return r;
     }
-    for (const LinhaSolicitacao& l : BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE, PSE_ANALISAR))) {
-        QStringList c = l.celulas;
-        c.insert(8, QString());
-        c.insert(8, QString());
-        c.insert(8, QString());
-        r.linhas.push_back(c);
+    for (LinhaSolicitacao l : BUSCAR_SOLICITACOES(numero, tipo, noProcesso(PSE, PSE_ANALISAR))) {
+        l.celulas.insert(8, QString());
+        l.celulas.insert(8, QString());
+        l.celulas.insert(8, QString());
+        r.linhas.push_back(l);
     }
     return r;
 }
@@ -302,8 +303,9 @@ ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, cons
     if (const auto numero = NUMERO_SOLICITACAO(nScpra)) itens = BUSCAR_ITENS_SOLICITACAO(*numero);
     for (const ItemSolicitacao& i : itens) {
         const QStringList& c = i.celulas;
-        r.linhas.push_back({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(15), i.STATUS_ITEM,
-                            c.value(7), c.value(9), c.value(10), c.value(16), c.value(17)});
+        r.linhas.push_back({i.IDSCPRA,
+                            {c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(15), i.STATUS_ITEM,
+                             c.value(7), c.value(9), c.value(10), c.value(16), c.value(17)}});
         ++r.ITEMS;
         r.QTDE += i.QTDE;
     }

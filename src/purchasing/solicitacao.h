@@ -54,10 +54,11 @@ struct Solicitacao {
 };
 std::optional<Solicitacao> BUSCAR_SOLICITACAO(long long NR_SCPRA);
 
-// One row of the request list, its nine cells as shown.
+// One row of the request list: its number, and its nine cells as shown.
 struct LinhaSolicitacao {
     QStringList celulas;  // SCPRA, TIPO SCPRA, DATA/HORA, SOLICITANTE, STATUS DO PEDIDO, TE,
                           // DEPARTAMENTO, JUSTIFICATIVA, STATUS MERIDANO
+    long long NR_SCPRA = 0;
 };
 // The live requests in ascending number: only request NR_SCPRA when given, only type IDtSCPRA
 // when given, only those waiting for the analysis (150) when SO_AGUARDANDO.
@@ -75,6 +76,14 @@ struct ItemSolicitacao {
     QString STATUS_ITEM;  // the item's own status text
     plataforma::Decimal QTDE_SOL;
     plataforma::Decimal QTDE;  // the quantity bought (0 when Null)
+    long long NR_SCPRA = 0;    // the request it belongs to
+    // What the item pages show of it, as its cells do.
+    QString item() const { return celulas.value(1); }
+    QString codigo() const { return celulas.value(2); }
+    QString codprod() const { return celulas.value(3); }
+    QString descricao() const { return celulas.value(4); }
+    QString quantidadeSolicitada() const { return celulas.value(5); }
+    QString statusScpra() const { return celulas.value(6); }
 };
 // The items of request NR_SCPRA (cancelled ones too) ordered by ITEM.
 std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA);
@@ -97,7 +106,7 @@ bool ITENS_DECIDIDOS(const std::vector<ItemSolicitacao>& itens);
 // replaces IDtSCPRA when the context names one, and the type code in force (answered back, as
 // the screen keeps it) narrows it; process "706" lists the requests waiting for the analysis.
 struct SolicitacoesOrdem {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaSolicitacao> linhas;  // their twelve cells in celulas
     QString IDtSCPRA;
 };
 SolicitacoesOrdem BUSCAR_SOLICITACOES_ORDEM(const QString& nScpra, const QString& IDtSCPRA, const QString& CONTEXTO,
@@ -108,8 +117,13 @@ SolicitacoesOrdem BUSCAR_SOLICITACOES_ORDEM(const QString& nScpra, const QString
 // DADOS DE COMPRAS, STATUS), their count, the exact sum of their quantities, the help line and
 // its size in points, and, when items were listed, the buttons: close the request under "705",
 // conclude under "706" (once every live item is approved or rejected).
+// One item of that list: its key and its twelve cells.
+struct ItemSolicitacaoOrdem {
+    long long IDSCPRA = 0;
+    QStringList celulas;
+};
 struct ItensSolicitacaoOrdem {
-    std::vector<QStringList> linhas;
+    std::vector<ItemSolicitacaoOrdem> linhas;
     long long ITEMS = 0;
     plataforma::Decimal QTDE;
     QString AJUDA;

@@ -26,6 +26,14 @@ QString passo(const Recordset& r, const char* data, const char* hora)
 
 }  // namespace
 
+QStringList ItemStatusCompra::celulas() const
+{
+    static constexpr int MOSTRADOS[] = {0, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 23, 28, 29, 30, 40};
+    QStringList c;
+    for (int campo : MOSTRADOS) c << campos.value(campo);
+    return c;
+}
+
 StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QString& C_PECA)
 {
     // each status code's text from its own code table (the first row of the code)
@@ -51,47 +59,47 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         if (!r["CFMO"].ehNulo()) s.VALOR_AQUISICAO = r["CFMO"].decimal();
         s.linhas.push_back(
-            {t("SIT_REG") == QLatin1String("E") ? QStringLiteral("PENDENTE") : QStringLiteral("ENCERRADO"),
-             r["NR_SCPRA"].ehNulo() ? t("ITEM") : t("NR_SCPRA"),
-             t("NR_CCPRA"),
-             t("TIPO_CCPRA"),
-             t("ITEM"),
-             r["CODPROD"].ehNulo() ? QString() : t("C_PECA"),
-             t("NOME_PECA"),
-             t("PARTNUMBER"),
-             t("QTD_COTADA"),
-             dinheiro(r["vCOTACAO"]),
-             dinheiro(r["vTCOTACAO"]),
-             t("MOEDA_ORIGINAL"),
-             dinheiro(r["CFMO"]),
-             t("GARANTIA"),
-             t("QTD_MIN"),
-             t("QTD_MAX"),
-             t("QTD_ATUAL"),
-             t("QTD_PEDIDO"),
-             t("QTD_SALDO"),
-             t("NR_CLTP"),
-             t("ITEM_CLTP"),
-             t("QTFORCOT"),
-             t("QTIFOR"),
-             t("TXT_SCFOR"),
-             QString(),
-             t("CRS"),
-             t("DT_VAL"),
-             t("PRAZO_ENTREGA"),
-             t("TXT_CCPRA"),
-             t("OCF"),
-             t("TXT_OCF"),
-             passo(r, "DT_GOC", "HR_GOC"),
-             QString(),
-             passo(r, "DT_FAOC", "HR_FAOC"),
-             QString(),
-             passo(r, "DT_IOCF", "HR_IOCF"),
-             QString(),
-             passo(r, "DT_RCTO", "HR_RCTO"),
-             QString(),
-             t("nCPRA"),
-             t("TXT_CPRA")});
+            {{t("SIT_REG") == QLatin1String("E") ? QStringLiteral("PENDENTE") : QStringLiteral("ENCERRADO"),
+              r["NR_SCPRA"].ehNulo() ? t("ITEM") : t("NR_SCPRA"),
+              t("NR_CCPRA"),
+              t("TIPO_CCPRA"),
+              t("ITEM"),
+              r["CODPROD"].ehNulo() ? QString() : t("C_PECA"),
+              t("NOME_PECA"),
+              t("PARTNUMBER"),
+              t("QTD_COTADA"),
+              dinheiro(r["vCOTACAO"]),
+              dinheiro(r["vTCOTACAO"]),
+              t("MOEDA_ORIGINAL"),
+              dinheiro(r["CFMO"]),
+              t("GARANTIA"),
+              t("QTD_MIN"),
+              t("QTD_MAX"),
+              t("QTD_ATUAL"),
+              t("QTD_PEDIDO"),
+              t("QTD_SALDO"),
+              t("NR_CLTP"),
+              t("ITEM_CLTP"),
+              t("QTFORCOT"),
+              t("QTIFOR"),
+              t("TXT_SCFOR"),
+              QString(),
+              t("CRS"),
+              t("DT_VAL"),
+              t("PRAZO_ENTREGA"),
+              t("TXT_CCPRA"),
+              t("OCF"),
+              t("TXT_OCF"),
+              passo(r, "DT_GOC", "HR_GOC"),
+              QString(),
+              passo(r, "DT_FAOC", "HR_FAOC"),
+              QString(),
+              passo(r, "DT_IOCF", "HR_IOCF"),
+              QString(),
+              passo(r, "DT_RCTO", "HR_RCTO"),
+              QString(),
+              t("nCPRA"),
+              t("TXT_CPRA")}});
     }
     return s;
 }

@@ -14,11 +14,19 @@
 
 namespace purchasing {
 
+// One comparison item: its 41 values as texts (0 "PENDENTE", 1 the request number or else the item,
+// … 40 the purchase's status text), a status code without a row in its code table an empty text.
+struct ItemStatusCompra {
+    QStringList campos;
+    // The 16 the status list shows, in its columns' order: SITUAÇÃO, NR CCPRA, NR SCPRA, ITEM, COD
+    // PEÇA, NOME DA PEÇA, PARTNUMBER, QTDE COTADA, VL COTAÇÃO, VL TOTAL, MOEDA, STATUS COTAÇÃO,
+    // STATUS COMPARAÇÃO, OCF, STATUS OCF, STATUS COMPRA.
+    QStringList celulas() const;
+};
 // The live comparison items (SIT_REG 'E'), of one comparison and of one part code when given, in
-// ITEM order; each as its 41 cells (0 "PENDENTE", 1 the request number or else the item, … 40 the
-// purchase's status text), a status code without a row in its code table an empty text.
+// ITEM order.
 struct StatusCompra {
-    std::vector<QStringList> linhas;
+    std::vector<ItemStatusCompra> linhas;
     // the acquisition value (CFMO) of the last item that has one
     std::optional<plataforma::Decimal> VALOR_AQUISICAO;
 };

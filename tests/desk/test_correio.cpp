@@ -224,7 +224,7 @@ TEST_F(CorreioProc, ThePartySearchFindsByNameDocumentAndTheTableOwnTelephone)
 {
     auto codigos = [](const FiltroRazao& f) {
         QStringList r;
-        for (const QStringList& l : PESQUISAR_RAZAO(f)) r << l[0];
+        for (const RazaoEncontrada& l : PESQUISAR_RAZAO(f)) r << l.celulas[0];
         return r.join(',');
     };
     auto nome = [](const char* tipo, CasamentoNome c, const char* texto) {
@@ -277,8 +277,10 @@ TEST_F(CorreioProc, ThePartySearchFindsByNameDocumentAndTheTableOwnTelephone)
 
     const auto linhas = PESQUISAR_RAZAO(nome("CLIENTE", CasamentoNome::Comeca, "ALFA"));
     ASSERT_EQ(linhas.size(), 2u);
-    EXPECT_EQ(linhas[1], QStringList({"301", "ALFA CAMPINAS", "CLIENTE", "19-3232.2000", "JOSE", "CAMPINAS - CENTRO",
-                                      "SAO PAULO-SP", "CNPJ -> 11.111.111/0002-22-IE -> 222.222"}));
+    EXPECT_EQ(linhas[1].CRS, 301);
+    EXPECT_EQ(linhas[1].celulas,
+              QStringList({"301", "ALFA CAMPINAS", "CLIENTE", "19-3232.2000", "JOSE", "CAMPINAS - CENTRO",
+                           "SAO PAULO-SP", "CNPJ -> 11.111.111/0002-22-IE -> 222.222"}));
 }
 
 // A CNPJ or CPF is kept by the family's programs with its mask or as bare digits: typed either
@@ -299,7 +301,7 @@ TEST_F(CorreioProc, ADocumentIsFoundWhetherItIsStoredWithItsMaskOrAsDigits)
         f.tipoDocumento = tipo;
         f.documento = QString::fromUtf8(texto);
         QStringList r;
-        for (const QStringList& l : PESQUISAR_RAZAO(f)) r << l[0];
+        for (const RazaoEncontrada& l : PESQUISAR_RAZAO(f)) r << l.celulas[0];
         return r.join(',');
     };
     const struct {

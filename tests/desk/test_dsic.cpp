@@ -24,7 +24,7 @@ using dsic_teste::Dsic;
 QStringList numeros(const std::vector<desk::LinhaErro>& linhas)
 {
     QStringList r;
-    for (const auto& l : linhas) r << l[0];
+    for (const auto& l : linhas) r << l.NR_ERRO;
     return r;
 }
 
@@ -59,12 +59,12 @@ TEST_F(Dsic, TheSummaryListsTheLiveErrorsNotClosedUnderEachFilterAndOrder)
     // the cells of a documented error, and of one whose process is not documented
     const auto linhas = desk::CARREGAR_RESUMO_ERROS(f([](auto&) {}));
     ASSERT_EQ(linhas.size(), 3u);
-    EXPECT_EQ(linhas[0],
+    EXPECT_EQ(linhas[0].celulas,
               (QStringList{"5", "S-0479-00052", "CARREGAR_GRIDERRO", "01/12/2026", "08:15:00", "3",
                            QStringLiteral("SERVIÇO"), "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS",
                            "98111-CORREIO INTERNO", "0102-CORREIO", "0001-SISTEMA MERIDANO", "975-ERRO DE SISTEMA"}));
-    EXPECT_EQ(linhas[2], (QStringList{"8", "D-0144-00003", "INICIAR_TELA", "10/12/2026", "16:00:00", "1", "DEREC", "",
-                                      "", "", "", "", "975-ERRO DE SISTEMA"}));
+    EXPECT_EQ(linhas[2].celulas, (QStringList{"8", "D-0144-00003", "INICIAR_TELA", "10/12/2026", "16:00:00", "1",
+                                              "DEREC", "", "", "", "", "", "975-ERRO DE SISTEMA"}));
 }
 
 TEST_F(Dsic, TheOccurrenceViewListsLiveOccurrencesOfClosedErrorsTooUnderTheirOwnUserAndDay)
@@ -98,10 +98,10 @@ TEST_F(Dsic, TheOccurrenceViewListsLiveOccurrencesOfClosedErrorsTooUnderTheirOwn
     ASSERT_EQ(doErro.size(), 3u);
     QStringList usuarios, computadores;
     for (const auto& l : doErro) {
-        usuarios << l[6];
-        computadores << l[7];
-        EXPECT_EQ(l[8], "4890-CONSULTAR MENSAGENS");
-        EXPECT_EQ(l[3], "CORREIO INTERNO");
+        usuarios << l.celulas[6];
+        computadores << l.celulas[7];
+        EXPECT_EQ(l.celulas[8], "4890-CONSULTAR MENSAGENS");
+        EXPECT_EQ(l.celulas[3], "CORREIO INTERNO");
     }
     usuarios.sort();
     computadores.sort();
@@ -112,7 +112,7 @@ TEST_F(Dsic, TheOccurrenceViewListsLiveOccurrencesOfClosedErrorsTooUnderTheirOwn
     desk::FiltroErros porUsuario;
     porUsuario.ERRO = QStringLiteral("CARREGAR_GRIDERRO");
     porUsuario.ORDEM = QStringLiteral("USUARIO");
-    EXPECT_EQ(desk::CARREGAR_OCORRENCIAS_ERROS(porUsuario).front()[7], "ESTACAO03");
+    EXPECT_EQ(desk::CARREGAR_OCORRENCIAS_ERROS(porUsuario).front().celulas[7], "ESTACAO03");
     EXPECT_EQ(desk::CARREGAR_OCORRENCIAS_DO_ERRO(QString()).size(), 6u);
 }
 

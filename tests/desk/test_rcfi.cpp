@@ -21,7 +21,7 @@ class RcfiProcedimentos : public rcfi_teste::Rcfi {};
 std::set<QString> numeros(const std::vector<LinhaRcfi>& linhas)
 {
     std::set<QString> r;
-    for (const LinhaRcfi& l : linhas) r.insert(l[0]);
+    for (const LinhaRcfi& l : linhas) r.insert(l.RCFI);
     return r;
 }
 
@@ -228,18 +228,19 @@ TEST_F(RcfiProcedimentos, AListRowShowsTheReportWithItsPlaceInTheTree)
     f.posicionar = true;
     const auto linhas = LISTAR_RCFI(f);
     ASSERT_EQ(linhas.size(), 1u);
-    EXPECT_EQ(linhas[0], QStringList({"87", "CORRIGIR", "SUPER ALTA", QStringLiteral("ORDEM DE SERVIÇO"),
-                                      "5001-ABRIR OS BALCAO", "101-ABRIR OS", "10-ABERTURA",
-                                      QStringLiteral("1-ORDEM DE SERVIÇO"), QStringLiteral("11-SERVIÇO"),
-                                      "224-ABERTURA DE OS", "TEC BRUNO-10/12/2026-14:05", "", "RCFI REGISTRADA"}));
+    EXPECT_EQ(
+        linhas[0].celulas,
+        QStringList({"87", "CORRIGIR", "SUPER ALTA", QStringLiteral("ORDEM DE SERVIÇO"), "5001-ABRIR OS BALCAO",
+                     "101-ABRIR OS", "10-ABERTURA", QStringLiteral("1-ORDEM DE SERVIÇO"), QStringLiteral("11-SERVIÇO"),
+                     "224-ABERTURA DE OS", "TEC BRUNO-10/12/2026-14:05", "", "RCFI REGISTRADA"}));
     // without its process: the report's own module and form codes with an empty name; a reporter
     // without a user row still shows the date and time
     executar("UPDATE MERIDANO_RCFI SET CUS = 99 WHERE RCFI = 90");
     f.tipo = TipoListaRcfi::Ces;
     const auto log = LISTAR_RCFI(f);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], QStringList({"90", "LOG ABERTO", "BAIXA", "", "", "", "", "", "11-", "483-", "-03/12/2025-07:30",
-                                   "", "RCFI REGISTRADA"}));
+    EXPECT_EQ(log[0].celulas, QStringList({"90", "LOG ABERTO", "BAIXA", "", "", "", "", "", "11-", "483-",
+                                           "-03/12/2025-07:30", "", "RCFI REGISTRADA"}));
 }
 
 TEST_F(RcfiProcedimentos, TheSearchNarrowsByPeriodTreePartyAndStatus)

@@ -32,10 +32,10 @@ protected:
         f.ordem = "Nr Fiscal";
         return f;
     }
-    static QStringList coluna(const std::vector<QStringList>& linhas, int c)
+    static QStringList coluna(const std::vector<DocumentoListado>& linhas, int c)
     {
         QStringList r;
-        for (const QStringList& l : linhas) r << l[c];
+        for (const DocumentoListado& l : linhas) r << l.celulas[c];
         return r;
     }
 };
@@ -111,34 +111,35 @@ TEST_F(PesquisaDocFiscal, EachDocumentFillsTheFifteenCellsOfItsRow)
     FiltroDocumentosFiscais f = proprias();
     const auto linhas = LISTAR_DOCUMENTOS_FISCAIS(f);
     ASSERT_EQ(linhas.size(), 5u);
-    EXPECT_EQ(linhas[0],
+    EXPECT_EQ(linhas[0].NR_FISCAL, 567);
+    EXPECT_EQ(linhas[0].celulas,
               (QStringList{"567", "10/12/2026", "CLIENTE", "CLIENTE ALFA S/A", "000001234", "10/12/2026",
                            "REMESSA PARA CONSERTO", "1.500,50", "1.600,00", QStringLiteral("PRENOTA DE SERVIÇO SAIDA"),
                            "CONSERTO", QStringLiteral("1-Operação interna"), "DOCUMENTO REGULAR", "1-NF-e normal",
                            QStringLiteral("1-Emissão normal")}));
     // a party type other than 1 and 4 has no name here; a document without its NF-e record and
     // without a date leaves those cells empty
-    EXPECT_EQ(linhas[4][3], QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO"));
-    EXPECT_EQ(linhas[4][1], "");
-    EXPECT_EQ(linhas[4][4], "");
+    EXPECT_EQ(linhas[4].celulas[3], QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO"));
+    EXPECT_EQ(linhas[4].celulas[1], "");
+    EXPECT_EQ(linhas[4].celulas[4], "");
     // another model: the NF-e code texts stay empty
     suporte::executar("UPDATE fiscal_arqlf SET IDmDF = 3 WHERE NR_FISCAL = 567");
     f.IDmDF = "3";
     const auto avulsas = LISTAR_DOCUMENTOS_FISCAIS(f);
     ASSERT_EQ(avulsas.size(), 1u);
-    EXPECT_EQ(avulsas[0][11], QStringLiteral("1-Operação interna"));
-    EXPECT_EQ(avulsas[0].mid(12), (QStringList{"", "", ""}));
+    EXPECT_EQ(avulsas[0].celulas[11], QStringLiteral("1-Operação interna"));
+    EXPECT_EQ(avulsas[0].celulas.mid(12), (QStringList{"", "", ""}));
     suporte::executar("UPDATE fiscal_arqlf SET IDmDF = 55 WHERE NR_FISCAL = 567");
     // the received document's party name comes from the suppliers
     f = proprias();
     f.IDF_EM = "1";
-    EXPECT_EQ(LISTAR_DOCUMENTOS_FISCAIS(f)[0][3], "FORNECEDOR UM LTDA");
+    EXPECT_EQ(LISTAR_DOCUMENTOS_FISCAIS(f)[0].celulas[3], "FORNECEDOR UM LTDA");
     // without an issuer the NF-e records are not read
     f.IDF_EM = "";
     f.tpNF = "";
     const auto todas = LISTAR_DOCUMENTOS_FISCAIS(f);
     EXPECT_EQ(todas.size(), 9u);
-    for (const QStringList& l : todas) EXPECT_EQ(l[4], "") << l[0].toStdString();
+    for (const DocumentoListado& l : todas) EXPECT_EQ(l.celulas[4], "") << l.NR_FISCAL;
 }
 
 TEST_F(PesquisaDocFiscal, AnAccessKeyNamesOneDocumentOfItsIssuerAndModel)

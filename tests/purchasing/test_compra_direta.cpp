@@ -103,10 +103,10 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
 {
     const ItensPcfor i = BUSCAR_ITENS_PCFOR(901);
     ASSERT_EQ(i.linhas.size(), 2u);
-    EXPECT_EQ(i.linhas[0], (QStringList{"1", "901", "", "PC-601", "PLACA FONTE 12V", "2", "150,00", "300,00", "REAL",
-                                        "1,000", "", "", ""}));
-    EXPECT_EQ(i.linhas[1][4], "PLACA CONTROLADORA");
-    EXPECT_EQ(i.linhas[1][7], "934,50");
+    EXPECT_EQ(i.linhas[0].celulas, (QStringList{"1", "901", "", "PC-601", "PLACA FONTE 12V", "2", "150,00", "300,00",
+                                                "REAL", "1,000", "", "", ""}));
+    EXPECT_EQ(i.linhas[1].celulas[4], "PLACA CONTROLADORA");
+    EXPECT_EQ(i.linhas[1].celulas[7], "934,50");
     EXPECT_EQ(i.ITEMS, 2);
     EXPECT_EQ(i.QTDE, Decimal(5));
 
@@ -119,11 +119,12 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
     ASSERT_EQ(f.linhas.size(), 3u);
     EXPECT_EQ(f.ITEMS, 3);
     EXPECT_EQ(f.QTDE, d("3.75"));
-    EXPECT_EQ(f.linhas[0][9], "5,275");
-    EXPECT_EQ(f.linhas[1][9], "1,500");
-    EXPECT_EQ(f.linhas[2][9], "USD") << "a factor that is no number is shown as stored";
-    EXPECT_EQ((QStringList{f.linhas[1][3], f.linhas[1][4], f.linhas[1][6]}), (QStringList{"", "", ""}));
-    EXPECT_EQ(f.linhas[2][5], "");
+    EXPECT_EQ(f.linhas[0].celulas[9], "5,275");
+    EXPECT_EQ(f.linhas[1].celulas[9], "1,500");
+    EXPECT_EQ(f.linhas[2].celulas[9], "USD") << "a factor that is no number is shown as stored";
+    EXPECT_EQ((QStringList{f.linhas[1].celulas[3], f.linhas[1].celulas[4], f.linhas[1].celulas[6]}),
+              (QStringList{"", "", ""}));
+    EXPECT_EQ(f.linhas[2].celulas[5], "");
     EXPECT_TRUE(BUSCAR_ITENS_PCFOR(903).linhas.empty());
 
     // 801's own instalments only: its cancelled third one marked and left out of the total, which
@@ -131,14 +132,15 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
     const QString PREVISTA = QStringLiteral("ENVIADO COM ORDEM DE COMPRA");  // status 770
     const PrevisaoOcf p = BUSCAR_PREVISAO_OCF(801);
     ASSERT_EQ(p.linhas.size(), 3u);
-    EXPECT_EQ(p.linhas[0], (QStringList{"1", "1", "09/01/2027", "411,50", "BOLETO BANCARIO", PREVISTA}));
-    EXPECT_EQ(p.linhas[1], (QStringList{"2", "2", "08/02/2027", "823,00", "BOLETO BANCARIO", PREVISTA}));
-    EXPECT_EQ(p.linhas[2], (QStringList{"3", "3", "10/03/2027", "411,50", "BOLETO BANCARIO", "CANCELADA"}));
+    EXPECT_EQ(p.linhas[0].celulas, (QStringList{"1", "1", "09/01/2027", "411,50", "BOLETO BANCARIO", PREVISTA}));
+    EXPECT_EQ(p.linhas[1].celulas, (QStringList{"2", "2", "08/02/2027", "823,00", "BOLETO BANCARIO", PREVISTA}));
+    EXPECT_EQ(p.linhas[2].celulas, (QStringList{"3", "3", "10/03/2027", "411,50", "BOLETO BANCARIO", "CANCELADA"}));
     EXPECT_EQ(p.TOTAL, d("1234.50"));
-    EXPECT_EQ(p.CANCELADAS, std::vector<int>{3});
+    EXPECT_EQ((std::vector<bool>{p.linhas[0].CANCELADA, p.linhas[1].CANCELADA, p.linhas[2].CANCELADA}),
+              (std::vector<bool>{false, false, true}));
     const PrevisaoOcf pagas = BUSCAR_PREVISAO_OCF(804);
     ASSERT_EQ(pagas.linhas.size(), 2u);
-    EXPECT_EQ(pagas.linhas[0][5], QStringLiteral("PREVISÃO PAGA"));
+    EXPECT_EQ(pagas.linhas[0].celulas[5], QStringLiteral("PREVISÃO PAGA"));
     EXPECT_EQ(pagas.TOTAL, d("210"));
     EXPECT_TRUE(BUSCAR_PREVISAO_OCF(899).linhas.empty());
 
@@ -154,10 +156,10 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
     ASSERT_EQ(m.size(), std::size(valores));
     for (size_t k = 0; k < std::size(valores); ++k) {
         SCOPED_TRACE(valores[k]);
-        EXPECT_EQ(m[k][3], plataforma::texto::formatar(d(valores[k]), QStringLiteral("##,###,##0.00")));
+        EXPECT_EQ(m[k].celulas[3], plataforma::texto::formatar(d(valores[k]), QStringLiteral("##,###,##0.00")));
     }
-    EXPECT_EQ(m[2][3], "1.234.567,90");
-    EXPECT_EQ(m[0][2], "01/05/2027");
+    EXPECT_EQ(m[2].celulas[3], "1.234.567,90");
+    EXPECT_EQ(m[0].celulas[2], "01/05/2027");
 }
 
 // A workflow row opens its order only while a process that opens rows is chosen and only when
@@ -509,7 +511,7 @@ TEST_F(CompraDireta, TheRequestListsOfTheOrderScreen)
 {
     const SolicitacoesOrdem um = BUSCAR_SOLICITACOES_ORDEM("5001", "", "", "");
     ASSERT_EQ(um.linhas.size(), 1u);
-    const QStringList& l = um.linhas[0];
+    const QStringList& l = um.linhas[0].celulas;
     ASSERT_EQ(l.size(), 12);
     EXPECT_EQ(l[0], "5001");
     EXPECT_EQ(l[1], "TECNICO");
@@ -522,7 +524,7 @@ TEST_F(CompraDireta, TheRequestListsOfTheOrderScreen)
 
     const auto numeros = [](const SolicitacoesOrdem& s) {
         QStringList r;
-        for (const QStringList& linha : s.linhas) r << linha[0];
+        for (const LinhaSolicitacao& linha : s.linhas) r << linha.celulas[0];
         return r;
     };
     const struct {
@@ -555,11 +557,11 @@ TEST_F(CompraDireta, TheRequestListsOfTheOrderScreen)
         "WHERE NR_SCPRA = 5001 AND ITEM = 2");
     const ItensSolicitacaoOrdem i = BUSCAR_ITENS_SOLICITACAO_ORDEM("5001", "706");
     ASSERT_EQ(i.linhas.size(), 2u);
-    EXPECT_EQ(i.linhas[0], (QStringList{"5001", "1", "PC-601", "96001", "PLACA FONTE 12V", "4,5", "APROVADO",
-                                        "APROVADA", "USUARIO DEMO-18/12/2026-14:07", "EM COTAÇÃO",
-                                        "USUARIO DEMO-19/12/2026", "SCPRA AGUARDANDO ANALISE DO SUPERVISOR"}));
-    EXPECT_EQ(i.linhas[1][8], "USUARIO DEMO-18/12/2026") << "a decision without its time";
-    EXPECT_EQ(i.linhas[1][10], "");
+    EXPECT_EQ(i.linhas[0].celulas, (QStringList{"5001", "1", "PC-601", "96001", "PLACA FONTE 12V", "4,5", "APROVADO",
+                                                "APROVADA", "USUARIO DEMO-18/12/2026-14:07", "EM COTAÇÃO",
+                                                "USUARIO DEMO-19/12/2026", "SCPRA AGUARDANDO ANALISE DO SUPERVISOR"}));
+    EXPECT_EQ(i.linhas[1].celulas[8], "USUARIO DEMO-18/12/2026") << "a decision without its time";
+    EXPECT_EQ(i.linhas[1].celulas[10], "");
     EXPECT_EQ(i.ITEMS, 2);
     EXPECT_EQ(i.QTDE, d("6.5"));
     EXPECT_EQ(i.TAMANHO_AJUDA, 8);

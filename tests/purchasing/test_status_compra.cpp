@@ -39,7 +39,7 @@ TEST_F(StatusCompraTeste, TheLiveItemsOfAComparisonWithTheirStatusTexts)
 {
     const StatusCompra s = BUSCAR_STATUS_COMPRA(900, {});
     ASSERT_EQ(s.linhas.size(), 2u) << "the closed item is left out";
-    const QStringList& a = s.linhas[0];
+    const QStringList& a = s.linhas[0].campos;
     ASSERT_EQ(a.size(), 41);
     EXPECT_EQ(a[0], "PENDENTE");
     EXPECT_EQ(a[1], "5001") << "the request behind the item";
@@ -58,7 +58,11 @@ TEST_F(StatusCompraTeste, TheLiveItemsOfAComparisonWithTheirStatusTexts)
     EXPECT_EQ(a[31], "10/12/2026-09:30:00");
     EXPECT_EQ(a[39], "4400");
     EXPECT_EQ(a[40], "RECEBIDA");
-    const QStringList& b = s.linhas[1];
+    // the list shows sixteen of them: the comparison before the request
+    EXPECT_EQ(s.linhas[0].celulas(),
+              (QStringList{"PENDENTE", "900", "5001", "1", "PC-601", "PLACA FONTE", "PN-1", "2", "10,00", "20,00",
+                           "USD", "COTADO", "EM ANALISE", "OCF-1", "LIBERADA", "RECEBIDA"}));
+    const QStringList& b = s.linhas[1].campos;
     EXPECT_EQ(b[1], "2") << "no request: the item";
     EXPECT_EQ(b[5], QString()) << "no product: no part code";
     EXPECT_EQ(b[9], "1.234,50");

@@ -25,13 +25,15 @@ struct Identidade {
     QString arquivo;
 };
 
-// The named codes of the sources: each area's constants (`inline constexpr auto CFS_RMR = "144";`,
-// `inline constexpr long long CFS_X = 162;`, `inline constexpr Codigo CFS_Y{162};`), so a form code
-// written by name counts as the number.
+// The named codes of the sources: each area's constants (`inline constexpr Codigo CFS_X{162};`, one
+// or several to a declaration, or `inline constexpr auto CFS_RMR = "144";`), so a form code written by
+// name counts as the number.
 std::map<QString, long long> codigosNomeados()
 {
     static const QRegularExpression CONSTANTE(QStringLiteral(
-        R"x(\bconstexpr\s+(?:(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?|(?:plataforma::)?Codigo\s+(\w+)\s*\{\s*(\d+)\s*\})\s*;)x"));
+        R"x(\bconstexpr\s+(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?\s*;)x"));
+    static const QRegularExpression CODIGOS(QStringLiteral(R"x(\bconstexpr\s+(?:plataforma::)?Codigo\s+([^;]+);)x"));
+    static const QRegularExpression CODIGO(QStringLiteral(R"x((\w+)\s*\{\s*(\d+)\s*\})x"));
     std::map<QString, long long> saida;
     QDirIterator it(RAIZ + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -41,9 +43,13 @@ std::map<QString, long long> codigosNomeados()
         const QString texto = QString::fromUtf8(f.readAll());
         for (auto m = CONSTANTE.globalMatch(texto); m.hasNext();) {
             const auto c = m.next();
-            if (c.hasCaptured(1)) saida.emplace(c.captured(1), c.captured(2).toLongLong());
-            else saida.emplace(c.captured(3), c.captured(4).toLongLong());
+            saida.emplace(c.captured(1), c.captured(2).toLongLong());
         }
+        for (auto m = CODIGOS.globalMatch(texto); m.hasNext();)
+            for (auto n = CODIGO.globalMatch(m.next().captured(1)); n.hasNext();) {
+                const auto c = n.next();
+                saida.emplace(c.captured(1), c.captured(2).toLongLong());
+            }
     }
     return saida;
 }
