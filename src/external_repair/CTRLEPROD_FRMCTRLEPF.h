@@ -140,7 +140,7 @@ private:
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
 
-    bool tipoReparo() const;         // record type "1" or "2"
+    bool tipoReparo() const;         // an outsourced repair or its warranty (not an RMA)
     bool processoDeEstorno() const;  // 9658, 9659 or 9660
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)

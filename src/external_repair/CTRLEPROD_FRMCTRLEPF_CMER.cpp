@@ -202,10 +202,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::LIMPAR_CAMPOS()
     });
 }
 
-bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<const char*> codigos) const
+bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<plataforma::Codigo> codigos) const
 {
-    return std::any_of(codigos.begin(), codigos.end(),
-                       [this](const char* c) { return LBLPSE->text() == QLatin1String(c); });
+    return plataforma::umDe(LBLPSE->text(), codigos);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()

@@ -81,8 +81,8 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
                       {&LBLSETSERV, "LBLSETSERV"},
                       {&LBLVALORFATURA, "LBLVALORFATURA"}});
     // the party types the branch picker lists: suppliers and customers
-    LBLIDtRSFOR->setText("4");
-    LBLIDtRS->setText("1");
+    LBLIDtRSFOR->setText(IDTRS_FORNECEDOR.texto());
+    LBLIDtRS->setText(IDTRS_CLIENTE.texto());
 
     LBLFORMULARIO = criar<Rotulo>("LBLFORMULARIO", 9600, 60, 2280, 285);
 
@@ -414,7 +414,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
         CMBORDENAR->Clear();
         for (const QString& o : relatorio.ordens) CMBORDENAR->AddItem(o);
         CMBORDENAR->setTextValue(QStringLiteral("Ordem Serviço"));
-        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_STATUS)) {
+        if (LBLPSE->text() == PSE_CONSULTA_STATUS) {
             CMBSTATUS->setEnabled(true);
             if (relatorio.statusPendentes)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "PDCIA", "S");
@@ -471,7 +471,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
         TABGERAL->setTabVisible(ABA_DETALHES, true);
         FRAFILTRAR_DETALHES->show();
         FRANOTAENTRADA->show();
-        if (LBLcREL->text() == QLatin1String(REL_LISTA_GERAL)) {
+        if (LBLcREL->text() == REL_LISTA_GERAL) {
             FRANOTAFISCAL_FATURA->show();
             FRANOTA_RETORNO->show();
         }

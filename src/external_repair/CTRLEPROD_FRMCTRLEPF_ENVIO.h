@@ -168,7 +168,7 @@ private:
     void criarPaginas();
     void ligarEventos();
 
-    bool manutencao() const { return LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_ENVIO); }
+    bool manutencao() const { return LBLPRC->text() == PRC_MANUTENCAO_ENVIO; }
     bool marcada(int linha) const;
     int marcadas() const;
     void reprovar(QWidget* foco = nullptr);

@@ -10,7 +10,6 @@
 #include "estornos_ctrlepf.h"
 #include "grade_ctrlepf.h"
 
-#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -78,7 +77,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
             LBLTTCM->setText(f->TTCM);
             CMBTIPO_COLETA->setTextValue(f->TIPO_COLETA);
         }
-        if (LBLIDcRSForn->text().toLongLong() == 3) {
+        if (LBLIDcRSForn->text() == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"), LadoParte::Fornecedor);
@@ -236,7 +235,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (LBLIDtCTRLEPF->text() != QLatin1String(TIPO_GARANTIA_TERCERIZACAO)) {
+            if (LBLIDtCTRLEPF->text() != TIPO_GARANTIA_TERCERIZACAO) {
                 OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                                   QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
                 for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
@@ -246,10 +245,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                     LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
                                                       LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
                                                       LBLcCSF->text()));
-                    if (LBLcCSF->text() != QLatin1String(CONTA_COM_CONTRATO)) {
+                    if (LBLcCSF->text() != CONTA_COM_CONTRATO) {
                         // an outsourced unit goes only to a supplier whose contract prices its
                         // product: the message says which of the two is missing
-                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO)
+                        ui::mensagem(LBLIDtCTRLEPF->text() == TIPO_TERCERIZACAO
                                          ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
                                                                LBLcFor->text().toLongLong(),
                                                                LBLcMZForn->text().toLongLong(), LBLOS->text(),
@@ -260,7 +259,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                     }
                 }
             }
-            const bool retira = LBLMODFRETE->text() == QLatin1String(FRETE_RETIRA);
+            const bool retira = LBLMODFRETE->text() == MODFRETE_SEM_FRETE;
             const auto falta = [this](const char* campo, Combo* combo) {
                 ui::mensagem(ausente(campo), OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
                 if (combo) {
@@ -320,7 +319,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 return;
             }
             LBLOS->setText(QString::number(os));
-            if (LBLPSE->text() != QLatin1String(PSE_ESTORNAR_ENVIO)) return;
+            if (LBLPSE->text() != PSE_ESTORNAR_ENVIO) return;
             // a dispatch is reversed while it waits for its remittance
             const EnvioDaOs envio = ENVIO_E_STATUS_DA_OS(os);
             if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio.NR_ENVIO)) {
@@ -359,7 +358,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
 {
     trap("Y-0301-00103", "BtSalvar_Click", [this] {
-        const bool oficina = LBLPSE->text() == QLatin1String(PSE_OFICINA);
+        const bool oficina = LBLPSE->text() == PSE_OFICINA;
         LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
@@ -520,7 +519,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 {
     trap("D-0157-00100", "BTRMA_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_RMA)));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RMA));
         CMBSEL_Click();
     });
 }
@@ -528,7 +527,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 {
     trap("D-0157-00100", "BTTERCZ_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_OFICINA)));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_OFICINA));
         CMBSEL_Click();
     });
 }
@@ -614,7 +613,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());
             });
-            if (pse == QLatin1String(PSE_ESTORNAR_ENVIO))
+            if (pse == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
                      [&] { ESTORNAR_ENVIO(LBLNR_ENVIO->text().toLongLong(), LBLSPS_NEW->text()); });
         });

@@ -4,6 +4,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 
 #include "envio_ctrlepf.h"
+#include "codigos.h"
 #include "grade_ctrlepf.h"
 #include "ocf_ctrlepf.h"
 #include "remessa_ctrlepf.h"
@@ -379,7 +380,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         // a party without a head office leaves none behind from an earlier choice
         if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        if (LBLIDcRS->text().toLongLong() == 3) {
+        if (LBLIDcRS->text() == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }

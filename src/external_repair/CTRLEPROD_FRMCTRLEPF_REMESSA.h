@@ -160,7 +160,7 @@ private:
     // LBLFALTA says what the procedure's rule finds still open, and shows only then.
     void mostrarEscolhaPendente();
 
-    bool remessa() const { return LBLPRC->text() == QLatin1String(PRC_REMESSA); }
+    bool remessa() const { return LBLPRC->text() == PRC_REMESSA; }
     // Rows of GRIDDADOS marked "ENVIAR".
     int marcados() const;
     // The dispatch row's transport data into the dispatch labels, its codes from the row.

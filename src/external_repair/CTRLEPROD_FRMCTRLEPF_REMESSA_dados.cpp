@@ -3,6 +3,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "codigos.h"
+#include "fiscal/codigos.h"
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
@@ -38,7 +39,7 @@ namespace external_repair {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+        if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
             MOSTRAR_DADOS_PROTOCOLO();
             return;
         }
@@ -47,31 +48,31 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLNATUREZA_OPERACAO->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLCNOP, QStringLiteral("fiscalztr_natoperacao"),
                                                                     QStringLiteral("cnop"),
                                                                     QStringLiteral("NATUREZA_OPERACAO")));
-        LBLPRNF->setText(QStringLiteral("18"));
+        LBLPRNF->setText(PRENOTA_REMESSA_CONSERTO.texto());
         LBLNOME_PRENOTA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLPRNF, QStringLiteral("ztr_prenota"),
                                                                QStringLiteral("PRNF"), QStringLiteral("NOME_PRENOTA")));
-        LBLIDtOFE->setText(QStringLiteral("2"));
+        LBLIDtOFE->setText(OFE_REMESSA_CONSERTO.texto());
         LBLRMX->setText(QStringLiteral("Novo"));
         const QTime agora = sistema::agora().time();
         LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
                                     QStringLiteral("-") + agora.toString(QStringLiteral("HH:mm:ss")));
-        LBLIDtRMX->setText(QStringLiteral("3"));
+        LBLIDtRMX->setText(RMX_REMESSA_CTRLEPF.texto());
         LBLTIPO_RMX->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRMX, QStringLiteral("derec_rmx_idtipo"),
                                                            QStringLiteral("IDtRMX"), QStringLiteral("TIPO_RMX")));
-        LBLIDtPSS->setText(QStringLiteral("31"));
+        LBLIDtPSS->setText(PROTOCOLO_RMX_CTRLE.texto());
         LBLTIPO_PROTOCOLO->setText(QStringLiteral("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"));
         LBLIDF_EM->setText(QStringLiteral("0"));
         LBLIDENTIFICA_EMITENTE->setText(QStringLiteral("0- Emissão própria"));
-        LBLIDmDF->setText(QStringLiteral("55"));
+        LBLIDmDF->setText(QString::fromLatin1(fiscal::MODELO_NFE));
         LBLModDocFiscal->setText(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
-        LBLIDsitdf->setText(QStringLiteral("1"));
+        LBLIDsitdf->setText(SITUACAO_DOCUMENTO_REGULAR.texto());
         LBLSITUACAODOCFISCAL->setText(QStringLiteral("00-DOCUMENTO REGULAR"));
         LBLTIPO_OFE->setText(QStringLiteral("2-REMESSA DE  MERCADORIA P/CONSERTO"));
         LBLOPERACAO_ESPECIFICA->setText(core::BUSCAR_TEXTO_POR_CODIGO(
             LBLOFE, QStringLiteral("fiscalztr_ofe"), QStringLiteral("ofe"), QStringLiteral("OPERACAO_ESPECIFICA")));
-        LBLSERIE->setText(QStringLiteral("1"));
-        LBLIDtPRNF->setText(QStringLiteral("2"));
-        LBLTLDF->setText(QStringLiteral("1"));
+        LBLSERIE->setText(SERIE_REMESSA.texto());
+        LBLIDtPRNF->setText(IDTPRNF_SAIDA.texto());
+        LBLTLDF->setText(LIVRO_FISCAL_REMESSA.texto());
         LBLLDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLTLDF, QStringLiteral("fiscalztr_tldf"), QStringLiteral("TLDF"),
                                                       QStringLiteral("LDF")));
         const QDate hoje = plataforma::regras::hoje();
@@ -86,7 +87,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         if (LBLcPART->text().isEmpty()) LBLcPART->setText(QStringLiteral("0"));
         LBLMOEDA->setText(QStringLiteral("REAL"));
         LBLCFMO->setText(QStringLiteral("1,00"));
-        LBLcMO->setText(QStringLiteral("1"));
+        LBLcMO->setText(MOEDA_PADRAO.texto());
         LBLNR_RMT->setText(QStringLiteral("NOVA"));
         LBLIDtransp->clear();  // no transport row yet: no volume groups to show
     });
@@ -107,7 +108,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
             LBLverProc->setText(f.verProc);
             LBLCUF->setText(f.cUF);
         }
-        if (f.cRT.toLongLong() != 3) {
+        if (f.cRT != CRT_REGIME_NORMAL) {
             const long long tfa =
                 core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("CONFMRD_FISCAL_SN"), QStringLiteral("TFA_SN"), cRSS);
             LBLTFA_SN->setText(QString::number(tfa));
@@ -132,7 +133,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
     LBLUF_Dest->setText(f->UF_Dest);
     LBLTPRS_EMITENTE->setText(QStringLiteral("EMPRESA"));
     LBLTPRS_DESTINATARIO->setText(QStringLiteral("FORNECEDOR"));
-    LBLIDtRS->setText(QStringLiteral("4"));
+    LBLIDtRS->setText(IDTRS_FORNECEDOR.texto());
     LBLDESTINATARIO->setText(f->RAZAO_SOCIAL);
     LBLEMITENTE->setText(core::SESSAO().EMPRESA);
     LBLPARTCOD->setText(f->PARTCOD);
@@ -201,7 +202,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
                 }
-            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
                 LBLRMX->setText(TXTNUMERO->text());
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
@@ -263,7 +264,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
             return;
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
-        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));
+        BtConcluir->setVisible(remessa() && LBLPSE->text() == PSE_REMESSA);
         mostrarEscolhaPendente();
     });
 }

@@ -35,6 +35,11 @@ void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::R
 // the empty context.
 QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO);
 
+// Whether process PSE takes a reversal's reason (the list of ZTR_ESTORNO under the process):
+// the maintenance's processes from the control sheet's reprint to the customer's decision's
+// reversal (9656 to 9660).
+bool MOTIVO_DE_ESTORNO(const QString& PSE);
+
 // The empty masked date and time boxes.
 inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
 inline const QString HORA_VAZIA = QStringLiteral("__:__:__");

@@ -45,7 +45,7 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-    Parametros valores{f.PSE == QLatin1String(PSE_OFICINA) ? 380 : 381};
+    Parametros valores{f.PSE == PSE_OFICINA.texto() ? 380 : 381};
     if (f.comCliente) {
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {
@@ -190,7 +190,7 @@ ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const Q
                                "PROCESSO DE RMA")};
     if (PROCESSO != QLatin1String("ENVIAR OFICINA"))
         return {{}, QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
-    return {cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
+    return {cCSF == CONTA_COM_CONTRATO.texto() && OCF == QLatin1String("S") ? QStringLiteral("770")
                                                                                    : QStringLiteral("382"),
             {}};
 }

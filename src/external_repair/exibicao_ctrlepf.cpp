@@ -69,7 +69,7 @@ void ESCOLHER_PRAZO_CTRLEPF(Form& tela)
     const QDate hoje = plataforma::regras::hoje();
     const long long dias = prazo == QLatin1String("IMEDIATO") ? 0 : DIAS_DO_PRAZO(prazo);
     tela.definirLegenda(QStringLiteral("LBLPrzE"), dias == 0 && prazo == QLatin1String("IMEDIATO")
-                                                       ? QString::fromLatin1(PRAZO_IMEDIATO)
+                                                       ? PRAZO_IMEDIATO.texto()
                                                        : QString::number(dias));
     vencimento->setTextValue(hoje.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
     vencimento->setEnabled(false);

@@ -155,7 +155,7 @@ void PREPARAR_OCF(TelaOcf& t, const std::vector<QStringList>& GRIDDADOS)
 
 bool GERAR_OCF(const TelaOcf& t)
 {
-    return t.LBLPSE == QLatin1String(PSE_OFICINA) && t.LBLcCSF == QLatin1String(CONTA_COM_CONTRATO) &&
+    return t.LBLPSE == PSE_OFICINA.texto() && t.LBLcCSF == CONTA_COM_CONTRATO.texto() &&
            t.OCF_CONFIGURADO == QLatin1String("S") && numero(t.LBLNR_CTRATO) != 0;
 }
 

@@ -234,7 +234,7 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
 ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
 {
     const bool conclusao = PROCESSO == QLatin1String("CONCLUIR") || PROCESSO == QLatin1String("AT.ESPECIFICO");
-    if (conclusao && PSE != QLatin1String(PSE_REMESSA))
+    if (conclusao && PSE != PSE_REMESSA.texto())
         return {{},
                 QStringLiteral("O PROCESSO %1 NÃO CONCLUI REMESSA - NADA FOI GRAVADO: A REMESSA DOS ENVIOS E "
                                "CONCLUIDA PELO PROCESSO 653-REMESSA CTRLEPF")
@@ -242,7 +242,7 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
     if (PROCESSO == QLatin1String("CONCLUIR")) return {QStringLiteral("470"), {}};
     if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return {QStringLiteral("383"), {}};
     if (PROCESSO == QLatin1String("ESTORNAR")) {
-        if (PSE == QLatin1String(PSE_ESTORNAR_REMESSA)) return {QStringLiteral("382"), {}};
+        if (PSE == PSE_ESTORNAR_REMESSA.texto()) return {QStringLiteral("382"), {}};
         return {{},
                 QStringLiteral("O PROCESSO %1 NÃO ESTORNA REMESSA - NADA FOI GRAVADO: A REMESSA E ESTORNADA PELO "
                                "PROCESSO 9665-ESTORNAR REMESSA CTRLEPF (MENU ESTORNAR)")
@@ -253,7 +253,7 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)
 {
-    if (PRC == QLatin1String(PRC_REMESSA) && PSE == QLatin1String(PSE_REMESSA) && PROCESSO == QLatin1String("SEL"))
+    if (PRC == PRC_REMESSA.texto() && PSE == PSE_REMESSA.texto() && PROCESSO == QLatin1String("SEL"))
         return QStringLiteral("FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA");
     return {};
 }
