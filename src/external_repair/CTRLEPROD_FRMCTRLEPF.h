@@ -95,7 +95,7 @@ public:
     void BTESTORNAR_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLMDADOS, *LBLcMinfo, *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
+    plataforma::ui::Rotulo *LBLMDADOS, *LBLcMinfo, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
 
     // --- process choice and search
     plataforma::ui::Moldura* FRACONTROLE;
@@ -104,9 +104,8 @@ public:
     plataforma::ui::CaixaTexto* TXTNUMERO;
     plataforma::ui::Opcao *OPTOS, *OPTSERIE, *OPTCTRLI;
 
-    // --- status strip
+    // --- status strip (its labels are TelaCtrlepf's)
     plataforma::ui::Moldura* FRAMOSTRA;
-    plataforma::ui::Rotulo *LBLSPS, *LBLSTATUSMERIDANO;
 
     // --- tabs (the record's pages are TelaCtrlepf's)
     plataforma::ui::Abas* TABRMA;

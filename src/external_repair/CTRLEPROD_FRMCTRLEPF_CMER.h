@@ -76,13 +76,12 @@ public:
     void BtSair_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLENTRFORM, *LBLMOSTRAR, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO,
-        *LBLREGESTORNO, *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO, *LBLCODIGO;
+    plataforma::ui::Rotulo *LBLENTRFORM, *LBLMOSTRAR, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO,
+        *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS_ENVIO;
 
     // --- process choice and search
     plataforma::ui::Moldura *FRACONTROLE, *FRASTATUS_MERIDANO;
     plataforma::ui::Combo* CMBOPCAO;
-    plataforma::ui::Rotulo* LBLSTATUS_MERIDANO;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames (the record's pages are TelaCtrlepf's)

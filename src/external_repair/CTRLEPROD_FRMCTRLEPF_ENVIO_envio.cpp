@@ -559,9 +559,19 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 {
     trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const auto unidade = ROTULOS_UNIDADE_ENVIO(LBLOS->text().toLongLong());
+        const std::optional<UnidadeCtrlepf> unidade = UNIDADE_CTRLEPF(LBLOS->text().toLongLong());
         if (!unidade) return service::RECUSAR_OS_AUSENTE();
-        for (const auto& [nome, valor] : unidade->valores) definirLegenda(nome, valor);
+        LBLRMR->setText(unidade->RMR);
+        LBLCLIENTE->setText(unidade->RAZAO_SOCIAL);
+        LBLNOMEPRODUTO->setText(unidade->NOME_PRODUTO);
+        LBLPN_CLIENTE->setText(unidade->PN_CLIENTE);
+        LBLCTRLINTERNO->setText(unidade->CTRL_INTERNO);
+        LBLSERIE->setText(unidade->SERIE_PECA);
+        LBLSERIAL_CLIENTE->setText(unidade->SERIAL_CLIENTE);
+        LBLSITITEM->setText(unidade->SIT_ITEM);
+        LBLSPS->setText(unidade->STATUS.codigo);
+        LBLSTATUSMERIDANO->setText(unidade->STATUS.texto);
+        LBLDIAS->setText(unidade->DIAS);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);
     });
@@ -570,8 +580,29 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0301-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        if (const auto registro = ROTULOS_REGISTRO_ENVIO(LBLOS->text().toLongLong()))
-            for (const auto& [nome, valor] : registro->valores) definirLegenda(nome, valor);
+        const std::optional<RegistroCtrlepf> registro = REGISTRO_CTRLEPF(LBLOS->text().toLongLong());
+        if (!registro) return;
+        const RegistroCtrlepf& r = *registro;
+        LBLNR_CTRLEPF->setText(r.NR_CTRLEPF);
+        if (r.IDtCTRLEPF) {
+            LBLIDtCTRLEPF->setText(*r.IDtCTRLEPF);
+            if (r.TIPO_CTRLEPF) LBLTIPO_CTRLEPF->setText(*r.TIPO_CTRLEPF);
+        }
+        LBLFCDTHR_CTRLEPF->setText(r.EMITIDO);
+        LBLcCSF->setText(r.CONTA.codigo);
+        LBLCONTA_SERFOR->setText(r.CONTA.texto);
+        LBLSPS_TERZ->setText(r.STATUS.codigo);
+        LBLSTATUS_TERZ->setText(r.STATUS.texto);
+        LBLNR_ENVIO->setText(r.NR_ENVIO);
+        LBLFCDTHR_CTRLEPF_ENVIO->setText(r.ENVIADO);
+        LBLcFor->setText(r.FORNECEDOR.codigo);
+        LBLvSERV->setText(r.valores.vSERV);
+        LBLvDESCONTO->setText(r.valores.vDESCONTO);
+        LBLvTerz->setText(r.valores.vTERZ);
+        LBLvFrete->setText(r.valores.vFRETE);
+        LBLvOUTROS->setText(r.valores.vOUTROS);
+        LBLvDesc->setText(r.valores.vDESC);
+        LBLvOCF->setText(r.valores.vFATURA);
     });
 }
 

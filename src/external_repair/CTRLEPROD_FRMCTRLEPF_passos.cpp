@@ -5,7 +5,6 @@
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "codigos.h"
 #include "ctrlepf.h"
-#include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -230,7 +229,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZO_Click()
 {
-    trap("Y-0089-00083", "CMBPRAZO_Click", [this] { ESCOLHER_PRAZO_CTRLEPF(*this); });
+    trap("Y-0089-00083", "CMBPRAZO_Click", [this] { escolherPrazo(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()

@@ -1,5 +1,6 @@
 #include "ctrlepf.h"
 #include "codigos.h"
+#include "leitura_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "service/comum/colunas_os.h"

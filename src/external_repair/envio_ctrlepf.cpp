@@ -1,6 +1,6 @@
 #include "envio_ctrlepf.h"
 #include "codigos.h"
-#include "rotulos_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 
 #include "ctrlepf.h"
 #include "ocf_ctrlepf.h"
@@ -27,6 +27,12 @@ namespace external_repair {
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+namespace {
+
+// The live records of the filters, each once: its type's short code, its customer, product and
+// serials from the first return-note item of its order (CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,
+// PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
+// SERIAL_CLIENTE, SIT_ITEM).
 Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
 {
     // the first return-note item of each order, so that a record is listed once
@@ -75,6 +81,8 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
     return services::consultarMeridano(sql, valores);
 }
 
+}  // namespace
+
 std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
 {
     static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
@@ -83,6 +91,11 @@ std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
     return CELULAS_DAS_LINHAS(LER_UNIDADES_A_ENVIAR(filtro), colunas);
 }
 
+namespace {
+
+// The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
+// their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,
+// NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM, TIPO_COLETA. No row: no supplier.
 Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
 {
     return services::consultarMeridano(
@@ -100,6 +113,11 @@ Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
         {RAZAO_SOCIAL});
 }
 
+}  // namespace
+
+namespace {
+
+// A supplier by code (a branch included): CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS.
 Recordset LER_FORNECEDOR_CODIGO(long long CRS)
 {
     return services::consultarMeridano(
@@ -107,6 +125,10 @@ Recordset LER_FORNECEDOR_CODIGO(long long CRS)
                        "WHERE CRS = ? ORDER BY IDcRS"),
         {CRS});
 }
+
+}  // namespace
+
+namespace {
 
 Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio)
 {
@@ -120,6 +142,8 @@ Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comer
             .arg(condicao),
         {TEXTO, comercio ? QStringLiteral("E") : QStringLiteral("S")});
 }
+
+}  // namespace
 
 QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
 {

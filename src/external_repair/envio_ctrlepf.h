@@ -38,22 +38,11 @@ struct FiltroEnvio {
     QString ORDEM;     // "Data de Emissão", "Ordem de Serviço", "Codigo do Produto"; other: none
 };
 
-// The live records of the filters, each once: its type's short code, its customer, product and
-// serials from the first return-note item of its order (CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,
-// PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
-// SERIAL_CLIENTE, SIT_ITEM).
-plataforma::db::Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 // The same as the list of units to dispatch shows them: a row of those eleven cells a record, in
 // that order.
 std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 
-// The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
-// their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,
-// NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM, TIPO_COLETA. No row: no supplier.
-plataforma::db::Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL);
 
-// A supplier by code (a branch included): CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS.
-plataforma::db::Recordset LER_FORNECEDOR_CODIGO(long long CRS);
 
 // The supplier of a dispatch as the dispatch screen shows it: its keys and name, its area code
 // (nothing when Null), and its outgoing-freight defaults, each code with its text (both empty
@@ -81,7 +70,6 @@ EnvioDaOs ENVIO_E_STATUS_DA_OS(long long NR_OS);
 // or customer part number (`porNome`), is the typed text, of the trade ('E') or service ('S')
 // kind: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, first row first.
 enum class BuscaProduto { Codigo, Nome, PnCliente };
-plataforma::db::Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
 // That product as the list's product panel shows it (its name and part number nothing when Null);
 // nothing when none is found.
 std::optional<registers::ProdutoPainel> BUSCAR_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);

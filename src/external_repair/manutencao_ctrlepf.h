@@ -14,16 +14,10 @@
 
 namespace external_repair {
 
-// The live dispatch NR_ENVIO with its supplier, user, purchase order and status text: NR_ENVIO,
-// cFOR, CF_ENVIO, DT_ENVIO, HR_ENVIO, SPS, FORNECEDOR, USUARIO_ENVIO, NR_OCF, OCF, STATUS. No row:
-// no such live dispatch.
-plataforma::db::Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO);
 
 // The dispatch of external-repair record NR_CTRLEPF, and its service order; 0 when it has none.
 long long ENVIO_DO_CTRLEPF(long long NR_CTRLEPF);
 long long OS_DO_CTRLEPF(long long NR_CTRLEPF);
-// The control kind and number of external-repair record NR_CTRLEPF (CTRLEPF, NR_CTRLE).
-plataforma::db::Recordset LER_CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
 // That control kind and number: empty and 0 for Null or without the record.
 struct CtrleDoCtrlepf {
     QString CTRLE;
@@ -40,10 +34,6 @@ long long ENVIO_DA_OS(long long NR_OS);
 // the order's position for 9659) and answers false.
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
 
-// The user's live workflow entries of process 175 with their unit, customer, entry invoice and
-// status text: NR_CTRL, COMENTARIO, CTRL_INTERNO, SERIE_PECA, NOME_PRODUTO, PN_CLIENTE, NR_DF,
-// DT_DF, RAZAO_SOCIAL, TECNICO, STATUS (one row per joined row).
-plataforma::db::Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS);
 // Those entries as the maintenance's workflow grid lists them: control number, part number,
 // product, internal control, serial, technician, comment, customer, the entry note ("number of
 // nine digits-date", empty without both) and status.

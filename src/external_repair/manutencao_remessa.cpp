@@ -1,4 +1,5 @@
 #include "manutencao_remessa.h"
+#include "codigos.h"
 
 #include "estornos_ctrlepf.h"
 #include "remessa_ctrlepf.h"
@@ -82,6 +83,24 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     return p;
 }
 
+namespace {
+
+// The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
+// SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
+Recordset LER_ITENS_PROTOCOLO(long long RMX)
+{
+    return services::consultarMeridano(
+        QStringLiteral(
+            "SELECT I.ITEM, I.NR_NFE, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, I.CODPROD, I.IDpRnf, "
+            "I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, P.CODIGO, "
+            "P.NOME_PRODUTO, P.NCM, P.ORIG, Z.STATUS FROM derec_rmx_reldados AS I "
+            "LEFT JOIN os AS B ON B.NR_OS = I.OS_ADECLI LEFT JOIN sis_produto AS P ON P.CODPROD = I.CODPROD "
+            "LEFT JOIN ztr_status AS Z ON Z.SPS = I.SPS WHERE I.RMX = ? ORDER BY I.ITEM, I.IDpdRMX"),
+        {RMX});
+}
+
+}  // namespace
+
 std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
 {
     // the grid column of each field
@@ -104,17 +123,6 @@ std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
     return linhas;
 }
 
-Recordset LER_ITENS_PROTOCOLO(long long RMX)
-{
-    return services::consultarMeridano(
-        QStringLiteral(
-            "SELECT I.ITEM, I.NR_NFE, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, I.CODPROD, I.IDpRnf, "
-            "I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, P.CODIGO, "
-            "P.NOME_PRODUTO, P.NCM, P.ORIG, Z.STATUS FROM derec_rmx_reldados AS I "
-            "LEFT JOIN os AS B ON B.NR_OS = I.OS_ADECLI LEFT JOIN sis_produto AS P ON P.CODPROD = I.CODPROD "
-            "LEFT JOIN ztr_status AS Z ON Z.SPS = I.SPS WHERE I.RMX = ? ORDER BY I.ITEM, I.IDpdRMX"),
-        {RMX});
-}
 
 void ESTORNAR_REMESSA(const EstornoRemessa& e)
 {
@@ -131,7 +139,7 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
     receiving::ESTORNAR_ITENS_PRENOTA_RMX(e.NR_FISCAL);
     receiving::EXCLUIR_PROTOCOLO_RMX(e.RMX);
 
-    if (e.PSE != QLatin1String("9665") || e.IDtRMX != QLatin1String("3")) {
+    if (e.PSE != PSE_ESTORNAR_REMESSA.texto() || e.IDtRMX != RMX_REMESSA_CTRLEPF.texto()) {
         unidade.commit();
         return;
     }

@@ -25,9 +25,6 @@ struct ProtocoloMantido {
 };
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);
 
-// The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
-// SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
-plataforma::db::Recordset LER_ITENS_PROTOCOLO(long long RMX);
 // Those items as the remittance's related-data grid lists them: one row of texts a line, each at
 // its grid column (the 37 columns of the grid's "AB"/"RELRMX" layout, blank where the protocol
 // writes nothing).

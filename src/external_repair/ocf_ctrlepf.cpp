@@ -2,6 +2,7 @@
 #include "codigos.h"
 
 #include "ctrlepf.h"
+#include "leitura_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/conexao.h"

@@ -48,11 +48,16 @@ TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
     return t;
 }
 
+namespace {
+
+// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
 Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
 {
     return services::consultarMeridano(
         QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume"), {IDTRANSP});
 }
+
+}  // namespace
 
 std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP)
 {

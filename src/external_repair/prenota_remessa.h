@@ -27,8 +27,6 @@ TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX);
 // The totals stored on the pre-note header NR_FISCAL (a Null column reads 0).
 TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL);
 
-// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
-plataforma::db::Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP);
 // Those volumes as the transport page's grid lists them (volume, transport, quantity "0,00" when
 // Null, kind, brand, numbering, net and gross weight).
 std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP);

@@ -1,6 +1,6 @@
 #include "remessa_ctrlepf.h"
 #include "codigos.h"
-#include "rotulos_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -29,6 +29,12 @@ long long numero(const QString& t)
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+namespace {
+
+// The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every
+// supplier) and of external-repair type IDtCTRLEPF (empty: every type), with the texts the
+// dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
+// order link, in dispatch order.
 Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
 {
     QString sql = QStringLiteral(
@@ -65,6 +71,8 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
     return services::consultarMeridano(sql, valores);
 }
 
+}  // namespace
+
 Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
 {
     return services::consultarMeridano(
@@ -90,6 +98,9 @@ Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
         {NR_ENVIO});
 }
 
+namespace {
+
+// The live dispatch NR_ENVIO with its supplier's name and its type's text.
 Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
 {
     return services::consultarMeridano(
@@ -101,6 +112,8 @@ Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
             "WHERE A.SIT_REG = 'E' AND A.NR_ENVIO = ?"),
         {NR_ENVIO});
 }
+
+}  // namespace
 
 std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO)
 {
@@ -116,6 +129,10 @@ std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO)
     return CabecalhoEnvio{rs["RAZAO_SOCIAL"].texto(), rs["TIPO_CTRLEPF"].texto()};
 }
 
+namespace {
+
+// The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
+// RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
 Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
 {
     QString tabela;
@@ -130,6 +147,8 @@ Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
                              : QStringLiteral(" AND 1 = 0")),
         {RAZAO_SOCIAL});
 }
+
+}  // namespace
 
 FiscalEmitente LER_FISCAL_EMITENTE(long long cRSS)
 {
@@ -404,6 +423,11 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
     return id;
 }
 
+namespace {
+
+// The staged lines of work id IDRMX by item (every column of the table), with their product's
+// CODIGO, NOME_PRODUTO, EXTIPI, CEST, GENERO, ORIG_PRODUTO, item type TITEN and first customer part
+// number PN_PRODUTO (one row per line, however many part numbers the product has).
 Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
 {
     return services::consultarMeridano(
@@ -415,6 +439,8 @@ Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
             "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN WHERE A.IDrmx = ? ORDER BY A.Item"),
         {IDRMX});
 }
+
+}  // namespace
 
 namespace {
 

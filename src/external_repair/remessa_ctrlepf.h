@@ -21,11 +21,6 @@ namespace external_repair {
 
 // --- readers
 
-// The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every
-// supplier) and of external-repair type IDtCTRLEPF (empty: every type), with the texts the
-// dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
-// order link, in dispatch order.
-plataforma::db::Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 // The codes of a dispatch row as the database holds them (not read back from the grid's texts).
 struct CodigosEnvioRemessa {
     QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
@@ -38,26 +33,15 @@ struct EnvioRemessa {
 };
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 
-// The live external-repair records of dispatch NR_ENVIO, one row per record (the product's first
-// customer part number, the first inbound document of the unit's receipt), in record order: the
-// columns of the unit grid (NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO,
-// SERIE_PECA, CODIGO, CODPROD, OCF, ITEM), SERIAL_CLIENTE, and for the dispatch's detail grid the
-// record's type (CTRLEPF, TIPO_CTRLEPF), contract price vSERV and delivery term PRZe.
-plataforma::db::Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO);
 // The same as the unit grid shows them: a row of the grid's ten columns a record.
 std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO);
 
-// The live dispatch NR_ENVIO with its supplier's name and its type's text.
-plataforma::db::Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO);
 // The supplier's name and the type's text of that dispatch; nothing when it is not live.
 struct CabecalhoEnvio {
     QString RAZAO_SOCIAL, TIPO_CTRLEPF;
 };
 std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO);
 
-// The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
-// RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
-plataforma::db::Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
 // That party as the dispatch and remittance screens show it: keys and name, its head office and
 // label kind (nothing when Null).
 struct ParteRemessa {
@@ -147,10 +131,6 @@ struct ContextoRemessa {
 // Lines are computed first, then inserted in one unit of work. No unit: nothing, answers 0.
 long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO);
 
-// The staged lines of work id IDRMX by item (every column of the table), with their product's
-// CODIGO, NOME_PRODUTO, EXTIPI, CEST, GENERO, ORIG_PRODUTO, item type TITEN and first customer part
-// number PN_PRODUTO (one row per line, however many part numbers the product has).
-plataforma::db::Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
 
 // The note item grid: caption, source column, mask (none: the value's text), width, alignment
 // (4 centre, 1 left).

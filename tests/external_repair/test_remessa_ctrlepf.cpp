@@ -9,6 +9,7 @@
 #include "external_repair/conclusao_remessa.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "external_repair/ctrlepf.h"
+#include "external_repair/leitura_ctrlepf.h"
 #include "external_repair/manutencao_remessa.h"
 #include "external_repair/prenota_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
