@@ -238,10 +238,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
             if (LBLIDtCTRLEPF->text() != TIPO_GARANTIA_TERCERIZACAO) {
                 OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                                   QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
-                for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-                    if (!marcada(r)) continue;
-                    LBLOS->setText(GRIDDADOS->TextMatrix(r, 4));
-                    LBLCODPROD->setText(GRIDDADOS->TextMatrix(r, 6));
+                for (const UnidadeAEnviar& unidade : unidadesMarcadas()) {
+                    LBLOS->setText(unidade.NR_OS);
+                    LBLCODPROD->setText(unidade.CODPROD);
                     LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
                                                       LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
                                                       LBLcCSF->text()));
@@ -252,7 +251,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                                          ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
                                                                LBLcFor->text().toLongLong(),
                                                                LBLcMZForn->text().toLongLong(), LBLOS->text(),
-                                                               GRIDDADOS->TextMatrix(r, 7), CMBFORNECEDOR->text())
+                                                               unidade.NOME_PRODUTO, CMBFORNECEDOR->text())
                                          : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
                         reprovar();
                         return;
@@ -371,12 +370,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                       LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->text(),   LBLTTCM->text(),
                       LBLSPS_NEW->text(),    TXTOBS_EM->text()};
         envio.NR_CTRATO = LBLNR_CTRATO->text();
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (!marcada(r)) continue;
-            envio.unidades.push_back({GRIDDADOS->TextMatrix(r, 2).toLongLong(),
-                                      GRIDDADOS->TextMatrix(r, 4).toLongLong(),
-                                      GRIDDADOS->TextMatrix(r, 6).toLongLong()});
-        }
+        for (const UnidadeAEnviar& u : unidadesMarcadas())
+            envio.unidades.push_back({u.NR_CTRLEPF.toLongLong(), u.NR_OS.toLongLong(), u.CODPROD.toLongLong()});
         const bool ordem = GERAR_OCF(telaOcf());
         EnvioGravado feito;
         const bool gravado = core::PASSO_GUARDADO([&] {
@@ -464,24 +459,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::copiarOcf(const TelaOcf& ocf)
     for (const auto& [nome, membro] : CAMPOS_OCF) definirLegenda(QString::fromLatin1(nome), ocf.*membro);
 }
 
-std::vector<QStringList> CTRLEPROD_FRMCTRLEPF_ENVIO::linhas(const Grade& grade)
-{
-    std::vector<QStringList> r;
-    for (int l = 1; l < grade.Rows(); ++l) {
-        QStringList linha;
-        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(l, c);
-        r.push_back(linha);
-    }
-    return r;
-}
-
 void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra(bool salvando)
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [&] {
         if (salvando)
             for (const char* nome : CAMPOS_OCF_DA_GRAVACAO) definirLegenda(QString::fromLatin1(nome), QString());
         TelaOcf t = telaOcf();
-        PREPARAR_OCF(t, linhas(*GRIDDADOS));
+        PREPARAR_OCF(t, unidadesMarcadas());
         copiarOcf(t);
     });
 }
@@ -501,7 +485,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
         FolhaOcf folha;
         folha.LBLOCF = legenda(QStringLiteral("LBLOCF"));
         folha.FORNECEDOR = CMBFORNECEDOR->text();
-        folha.GRIDRELDADOS = linhas(*GRIDRELDADOS);
+        folha.UNIDADES = detalhe_;
         folha.LBLvOCF = LBLvOCF->text();
         folha.LBLITEMS = LBLITEMS->text();
         folha.LBLQTD_IPRNF = LBLQTD_IPRNF->text();

@@ -83,12 +83,22 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
 
 }  // namespace
 
-std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
+QStringList UnidadeAEnviar::celulas() const
 {
-    static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
-                                          "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
-                                          "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
-    return CELULAS_DAS_LINHAS(LER_UNIDADES_A_ENVIAR(filtro), colunas);
+    return {CTRLEPF,      NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,          PN_CLIENTE, CODPROD,
+            NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM};
+}
+
+std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
+{
+    std::vector<UnidadeAEnviar> unidades;
+    for (Recordset rs = LER_UNIDADES_A_ENVIAR(filtro); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        unidades.push_back({t("CTRLEPF"), t("NR_CTRLEPF"), t("RAZAO_SOCIAL"), t("NR_OS"), t("PN_CLIENTE"),
+                            t("CODPROD"), t("NOME_PRODUTO"), t("CTRL_INTERNO"), t("SERIE_PECA"), t("SERIAL_CLIENTE"),
+                            t("SIT_ITEM")});
+    }
+    return unidades;
 }
 
 namespace {
@@ -155,9 +165,9 @@ QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
     return registros;
 }
 
-std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO)
+std::vector<ItemDoEnvio> ITENS_DO_ENVIO(long long NR_ENVIO)
 {
-    std::vector<QStringList> itens;
+    std::vector<ItemDoEnvio> itens;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT C.NR_CTRLEPF, C.NR_OS, P.CODIGO, P.NOME_PRODUTO, "
                        "(SELECT MIN(PN.PN_CLIENTE) FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = O.CODPROD) "
@@ -369,10 +379,10 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
         p.Print(services::CELULAS_NA_PAGINA({Tab(1), "NR CTRLEPF", Tab(14), "OS", Tab(24), "CODIGO", Tab(38), "PRODUTO",
                                              Tab(88), "PN CLIENTE", Tab(112), "CTRL INTERNO", Tab(128), "SERIE"}));
         p.setFontBold(false);
-        for (const QStringList& i : folha.ITENS)
-            p.Print(services::CELULAS_NA_PAGINA({Tab(1), i.value(0), Tab(14), i.value(1), Tab(24), i.value(2), Tab(38),
-                                                 i.value(3), Tab(88), i.value(4), Tab(112), i.value(5), Tab(128),
-                                                 i.value(6)}));
+        for (const ItemDoEnvio& i : folha.ITENS)
+            p.Print(services::CELULAS_NA_PAGINA({Tab(1), i.NR_CTRLEPF, Tab(14), i.NR_OS, Tab(24), i.CODIGO, Tab(38),
+                                                 i.NOME_PRODUTO, Tab(88), i.PN_CLIENTE, Tab(112), i.CTRL_INTERNO,
+                                                 Tab(128), i.SERIE_PECA}));
     }
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));

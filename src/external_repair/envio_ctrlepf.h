@@ -38,9 +38,17 @@ struct FiltroEnvio {
     QString ORDEM;     // "Data de Emissão", "Ordem de Serviço", "Codigo do Produto"; other: none
 };
 
-// The same as the list of units to dispatch shows them: a row of those eleven cells a record, in
-// that order.
-std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
+// A live record waiting for dispatch as the list of units to dispatch shows it (after the mark
+// column): its type's short code, number, customer, order, the product's first customer part
+// number, product key and name, internal control, serials and item situation.
+struct UnidadeAEnviar {
+    QString CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
+        SERIAL_CLIENTE, SIT_ITEM;
+    // its eleven cells, in that order
+    QStringList celulas() const;
+};
+// The live records of the filters, each once, from their first return-note item.
+std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 
 
 
@@ -159,16 +167,19 @@ QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString&
 
 // --- the dispatch sheet
 
+// A line of the sheet: a live record with its order, product code and name, customer part number,
+// internal control and serial.
+struct ItemDoEnvio {
+    QString NR_CTRLEPF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA;
+};
 struct FolhaEnvio {
     QString NR_ENVIO;
     QString FORNECEDOR;
     QStringList REGISTROS;  // the dispatch's live records, ascending
-    // One line a record: record, order, product code, product name, customer part number,
-    // internal control and serial (ITENS_DO_ENVIO).
-    std::vector<QStringList> ITENS = {};
+    std::vector<ItemDoEnvio> ITENS = {};  // ITENS_DO_ENVIO
 };
 // The dispatch's live records with their orders' product and numbers, by record.
-std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO);
+std::vector<ItemDoEnvio> ITENS_DO_ENVIO(long long NR_ENVIO);
 // The one-page control sheet that travels with the units, on the current printer: the records,
 // then a line a unit with its order, product and numbers.
 void IMPRIMIR_ENVIO(const FolhaEnvio& folha);
