@@ -493,8 +493,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 CARREGAR_GRIDREMESSA();
                 AJUSTAR_GRIENVIO_DETALHE();
                 for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-                    if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
-                    LBLNR_ENVIO->setText(GRIDDADOS->TextMatrix(r, 1));
+                    if (!marcado(r)) continue;
+                    LBLNR_ENVIO->setText(envioDaLinha(r).NR_ENVIO);
                     CARREGAR_GRIDENVIO_DETALHE();
                 }
                 CARREGAR_GRIDRELDADOS();

@@ -143,31 +143,31 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 {
     trap("Y-0085-00063", "CARREGAR_GRIDPEDIDO ", [this] {
-        std::vector<UnidadeRemessa> unidades;
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-            unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
-                                GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
-                                GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
         const long long id =
-            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
+            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidadesDaRemessa(), {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
                                                  LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
         if (id != 0) LBLIDRMX->setText(QString::number(id));
 
         AJUSTAR_GRIDPEDIDO();
         if (LBLIDRMX->text().isEmpty()) return;
         const LinhasPrenota lidas = LER_LINHAS_PRENOTA(LBLIDRMX->text().toLongLong());
-        int linhas = 0;
-        for (const QStringList& celulas : lidas.linhas) {
-            ++linhas;
-            GRIDPEDIDO->setRows(linhas + 1);
-            for (int c = 0; c < celulas.size(); ++c) GRIDPEDIDO->setTextMatrix(linhas, c, celulas[c]);
-        }
-        if (linhas > 0) {
-            LBLITEMS->setText(QString::number(linhas));
+        std::vector<QStringList> linhas;
+        for (const LinhaPrenota& l : lidas.linhas) linhas.push_back(l.celulas);
+        GRIDPEDIDO->escreverLinhas(1, std::move(linhas));
+        if (!lidas.linhas.empty()) {
+            LBLITEMS->setText(QString::number(lidas.linhas.size()));
             LBLQTD_IPRNF->setText(lidas.quantidade.textoPonto(0));
         }
         MOSTRAR_TOTAIS(SOMAR_TOTAIS_PRENOTA(LBLIDRMX->text().toLongLong()));
     });
+}
+
+std::vector<UnidadeRemessa> CTRLEPROD_FRMCTRLEPF_REMESSA::unidadesDaRemessa() const
+{
+    std::vector<UnidadeRemessa> unidades;
+    for (const UnidadeDaRemessa& u : unidadesDaNota_)
+        unidades.push_back({u.CODIGO, u.PN_CLIENTE, u.NR_OS, u.CODPROD, u.OCF, u.ITEM});
+    return unidades;
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDPEDIDO()
@@ -229,7 +229,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
             return;
         }
         QStringList produtos;
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) produtos << GRIDRELDADOS->TextMatrix(r, 8);
+        for (const UnidadeDaRemessa& u : unidadesDaNota_) produtos << u.CODPROD;
         const QString semValor = PRODUTO_SEM_VALOR_ENVIO(produtos);
         if (!semValor.isEmpty()) {
             ui::mensagem(
@@ -325,13 +325,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         c.TTCM = LBLTTCM->text();
         c.IDtEMB = LBLIDtEMB->text();
         c.QTD_VOL = LBLQTD_VOL->text();
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-            c.unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
-                                  GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
-                                  GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
+        c.unidades = unidadesDaRemessa();
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
-            const long long envio = GRIDDADOS->TextMatrix(r, 1).toLongLong();
+            if (!marcado(r)) continue;
+            const long long envio = envioDaLinha(r).NR_ENVIO.toLongLong();
             if (std::find(c.envios.begin(), c.envios.end(), envio) == c.envios.end()) c.envios.push_back(envio);
         }
         RemessaConcluida feito;
@@ -353,9 +350,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
                 ui::SIM_NAO,
                 QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
                                "ETIQUETAS")) == ui::RESP_SIM) {
-            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
-                IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(), GRIDENVIO->TextMatrix(r, 5),
-                                                   GRIDENVIO->TextMatrix(r, 4), GRIDENVIO->TextMatrix(r, 3)});
+            for (const UnidadeDaRemessa& u : unidades_)
+                IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
+                    {LBLETIQUETA->text(), LBLRMX->text(), u.CTRL_INTERNO, u.NOME_PRODUTO, u.PN_CLIENTE});
         }
         impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
         services::SELECIONAR_IMPRESSORA(impressora);
@@ -369,10 +366,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
                 LBLRMX->text(),      LBLDESTINATARIO->text(),   LBLQTD_IPRNF->text(), LBLNR_RMT->text(),
                 LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
                 LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
-            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
-                protocolo.linhas.push_back({GRIDENVIO->TextMatrix(r, 1), GRIDENVIO->TextMatrix(r, 4),
-                                            GRIDENVIO->TextMatrix(r, 3), GRIDENVIO->TextMatrix(r, 5),
-                                            GRIDENVIO->TextMatrix(r, 6)});
+            for (const UnidadeDaRemessa& u : unidades_)
+                protocolo.linhas.push_back({u.NR_OS, u.NOME_PRODUTO, u.PN_CLIENTE, u.CTRL_INTERNO, u.SERIE_PECA});
             DOCIMPR_RMX_RMT(protocolo);
         }
         BTCANCELAR_Click();
@@ -445,17 +440,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDESPECIEVOL()
 {
     trap("Y-0085-00066", "AJUSTAR_GRIDESPECIEVOL", [this] {
-        static const char* const titulos[] = {"ID-VOL", "ID Transp", "QTDE",         "ESPECIE",
-                                              "MARCA",  "NUMERO",    "PESO LIQUIDO", "PESO BRUTO"};
-        GRIDESPECIEVOL->Clear();
-        GRIDESPECIEVOL->setCols(1);
-        GRIDESPECIEVOL->setRows(1);
-        GRIDESPECIEVOL->setCols(static_cast<int>(std::size(titulos)));
-        for (int c = 0; c < GRIDESPECIEVOL->Cols(); ++c) {
-            GRIDESPECIEVOL->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
-            GRIDESPECIEVOL->setColWidth(c, 1300);
-            GRIDESPECIEVOL->setColAlignment(c, 4);
-        }
+        services::grade::refazerCabecalhos(*GRIDESPECIEVOL, COLUNAS_VOLUMES_TRANSPORTE());
     });
 }
 
@@ -464,11 +449,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
     trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
         if (LBLIDtransp->text().isEmpty()) return;
         AJUSTAR_GRIDESPECIEVOL();
-        int linha = 0;
-        for (const QStringList& l : LINHAS_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong())) {
-            GRIDESPECIEVOL->setRows(++linha + 1);
-            for (int c = 0; c < l.size(); ++c) GRIDESPECIEVOL->setTextMatrix(linha, c, l[c]);
-        }
+        std::vector<QStringList> linhas;
+        for (const VolumeTransporte& v : VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong()))
+            linhas.push_back(v.celulas());
+        GRIDESPECIEVOL->escreverLinhas(1, std::move(linhas));
     });
 }
 

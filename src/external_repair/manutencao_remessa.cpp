@@ -101,26 +101,34 @@ Recordset LER_ITENS_PROTOCOLO(long long RMX)
 
 }  // namespace
 
-std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
+QStringList ItemProtocolo::celulas() const
 {
-    // the grid column of each field
-    static const std::pair<int, const char*> colunas[] = {
-        {0, "ITEM"},     {1, "NR_NFE"},    {2, "CODIGO"},     {3, "NOME_PRODUTO"}, {4, "PN_CLIENTE"},
-        {5, "QTDE"},     {7, "OS_ADECLI"}, {8, "SERIE_PECA"}, {9, "CTRL_INTERNO"}, {10, "SERIAL_CLIENTE"},
-        {11, "QTD_VOL"}, {13, "SIT_ITEM"}, {14, "CODPROD"},   {17, "CCSP"},        {18, "RMR"},
-        {19, "NCM"},     {20, "ORIG"},     {21, "IDpRnf"},    {26, "NR_OCC"},      {27, "LSTR"},
-        {36, "STATUS"},
+    QStringList l;
+    for (int c = 0; c < 37; ++c) l << QString();
+    const std::pair<int, const QString*> colunas[] = {
+        {0, &ITEM},       {1, &NR_NFE},     {2, &CODIGO},      {3, &NOME_PRODUTO}, {4, &PN_CLIENTE},
+        {5, &QTDE},       {7, &OS_ADECLI},  {8, &SERIE_PECA},  {9, &CTRL_INTERNO}, {10, &SERIAL_CLIENTE},
+        {11, &QTD_VOL},   {13, &SIT_ITEM},  {14, &CODPROD},    {17, &CCSP},        {18, &RMR},
+        {19, &NCM},       {20, &ORIG},      {21, &IDpRnf},     {26, &NR_OCC},      {27, &LSTR},
+        {36, &STATUS},
     };
-    std::vector<QStringList> linhas;
+    for (const auto& [c, campo] : colunas) l[c] = *campo;
+    l[6] = QStringLiteral("OS");
+    l[34] = QStringLiteral("SIM");
+    return l;
+}
+
+std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX)
+{
+    std::vector<ItemProtocolo> itens;
     for (Recordset rs = LER_ITENS_PROTOCOLO(RMX); !rs.eof(); rs.moveNext()) {
-        QStringList l;
-        for (int c = 0; c < 37; ++c) l << QString();
-        for (const auto& [c, campo] : colunas) l[c] = rs[campo].texto();
-        l[6] = QStringLiteral("OS");
-        l[34] = QStringLiteral("SIM");
-        linhas.push_back(l);
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        itens.push_back({t("ITEM"), t("NR_NFE"), t("CODIGO"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("QTDE"),
+                         t("OS_ADECLI"), t("SERIE_PECA"), t("CTRL_INTERNO"), t("SERIAL_CLIENTE"), t("QTD_VOL"),
+                         t("SIT_ITEM"), t("CODPROD"), t("CCSP"), t("RMR"), t("NCM"), t("ORIG"), t("IDpRnf"),
+                         t("NR_OCC"), t("LSTR"), t("STATUS")});
     }
-    return linhas;
+    return itens;
 }
 
 

@@ -115,11 +115,20 @@ Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
 
 }  // namespace
 
-std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO)
+QStringList UnidadeDaRemessa::celulas() const
 {
-    static const char* const colunas[] = {"NR_OS",      "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO", "CTRL_INTERNO",
-                                          "SERIE_PECA", "CODIGO",       "CODPROD",    "OCF",          "ITEM"};
-    return CELULAS_DAS_LINHAS(LER_UNIDADES_REMESSA(NR_ENVIO), colunas);
+    return {NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, CODIGO, CODPROD, OCF, ITEM};
+}
+
+std::vector<UnidadeDaRemessa> UNIDADES_REMESSA(long long NR_ENVIO)
+{
+    std::vector<UnidadeDaRemessa> unidades;
+    for (Recordset rs = LER_UNIDADES_REMESSA(NR_ENVIO); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        unidades.push_back({t("NR_OS"), t("RAZAO_SOCIAL"), t("PN_CLIENTE"), t("NOME_PRODUTO"), t("CTRL_INTERNO"),
+                            t("SERIE_PECA"), t("CODIGO"), t("CODPROD"), t("OCF"), t("ITEM")});
+    }
+    return unidades;
 }
 
 std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO)
@@ -508,13 +517,13 @@ LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
     LinhasPrenota l;
     for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(IDRMX); !rs.eof(); rs.moveNext()) {
         l.quantidade += rs["qCom"].decimal();
-        QStringList celulas;
+        LinhaPrenota linha{rs["ITEM"].texto(), {}};
         for (const ColunaPedido& col : COLUNAS_PEDIDO) {
             const Valor& v = rs[col.origem];
-            celulas << (v.ehNulo() || !col.mascara ? v.texto()
-                                                   : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
+            linha.celulas << (v.ehNulo() || !col.mascara ? v.texto()
+                                                         : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
         }
-        l.linhas.push_back(celulas);
+        l.linhas.push_back(linha);
     }
     return l;
 }
@@ -538,21 +547,26 @@ std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QStr
         talvez("CMZ"),           talvez("ETIQUETA")};
 }
 
+QStringList EnvioRemessa::celulas() const
+{
+    return {NR_ENVIO, TIPO_RS,    RAZAO_SOCIAL, DT_EM,    TIPO_CTRLEPF, OCF,         ITEM,           ModFrete,
+            MODALIDADE_FRETE, cFrete, NOME_FRETE, TIPO_CTRLS, TIPO_EMB, QTD_VOL, TIPO_COLETA, cTP, TRANSPORTADORA,
+            SIT_ECTRLEPF};
+}
+
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF)
 {
-    static const char* const colunas[] = {
-        "NR_ENVIO", "TIPO_RS",  "RAZAO_SOCIAL",     "DT_EM",  "TIPO_CTRLEPF",   "OCF",
-        "ITEM",     "ModFrete", "MODALIDADE_FRETE", "cFrete", "NOME_FRETE",     "TIPO_CTRLS",
-        "TIPO_EMB", "QTD_VOL",  "TIPO_COLETA",      "cTP",    "TRANSPORTADORA", "SIT_ECTRLEPF"};
     std::vector<EnvioRemessa> envios;
     for (Recordset rs = LER_ENVIOS_REMESSA(CRS, IDtCTRLEPF); !rs.eof(); rs.moveNext()) {
         const Valor& volumes = rs["QTD_VOL"];
-        EnvioRemessa e;
-        for (const char* c : colunas) e.celulas << rs[c].texto();
-        if (!volumes.ehNulo()) e.celulas[13] = QString::number(volumes.decimal().paraInteiro());
-        e.codigos = {rs["IDtCTRLS"].texto(), rs["IDtEMB"].texto(), rs["TTCM"].texto(),
-                     volumes.ehNulo() ? QString() : volumes.decimal().textoPonto(0)};
-        envios.push_back(e);
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        envios.push_back({t("NR_ENVIO"), t("TIPO_RS"), t("RAZAO_SOCIAL"), t("DT_EM"), t("TIPO_CTRLEPF"), t("OCF"),
+                          t("ITEM"), t("ModFrete"), t("MODALIDADE_FRETE"), t("cFrete"), t("NOME_FRETE"),
+                          t("TIPO_CTRLS"), t("TIPO_EMB"),
+                          volumes.ehNulo() ? volumes.texto() : QString::number(volumes.decimal().paraInteiro()),
+                          t("TIPO_COLETA"), t("cTP"), t("TRANSPORTADORA"), t("SIT_ECTRLEPF"),
+                          {t("IDtCTRLS"), t("IDtEMB"), t("TTCM"),
+                           volumes.ehNulo() ? QString() : volumes.decimal().textoPonto(0)}});
     }
     return envios;
 }

@@ -25,16 +25,29 @@ namespace external_repair {
 struct CodigosEnvioRemessa {
     QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
 };
-// A dispatch as the remittance's dispatch grid lists it (its 18 columns after the mark column; the
-// volumes a whole number) and its codes.
+// A dispatch as the remittance's dispatch grid lists it (after the mark column): number, party
+// kind, name, date, type, purchase order and its item, freight mode and its text, freight and its
+// text, exit control, packing, volumes (a whole number), collection, carrier code and name, the
+// dispatch's situation; and its codes.
 struct EnvioRemessa {
-    QStringList celulas;
+    QString NR_ENVIO, TIPO_RS, RAZAO_SOCIAL, DT_EM, TIPO_CTRLEPF, OCF, ITEM, ModFrete, MODALIDADE_FRETE, cFrete,
+        NOME_FRETE, TIPO_CTRLS, TIPO_EMB, QTD_VOL, TIPO_COLETA, cTP, TRANSPORTADORA, SIT_ECTRLEPF;
     CodigosEnvioRemessa codigos;
+    // its 18 cells, in that order
+    QStringList celulas() const;
 };
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 
-// The same as the unit grid shows them: a row of the grid's ten columns a record.
-std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO);
+// A live record of a dispatch as the remittance's unit grid lists it (after its item number):
+// order, customer, part number, product, internal control, serial, product code and key, the
+// purchase order and its item.
+struct UnidadeDaRemessa {
+    QString NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, CODIGO, CODPROD, OCF, ITEM;
+    // its ten cells, in that order
+    QStringList celulas() const;
+};
+// The live records of dispatch NR_ENVIO (LER_UNIDADES_REMESSA's rows).
+std::vector<UnidadeDaRemessa> UNIDADES_REMESSA(long long NR_ENVIO);
 
 // The supplier's name and the type's text of that dispatch; nothing when it is not live.
 struct CabecalhoEnvio {
@@ -143,10 +156,15 @@ struct ColunaPedido {
 };
 std::span<const ColunaPedido> COLUNAS_PEDIDO_REMESSA();
 
-// The staged lines of a work id as the note item grid shows them (a cell a column of
-// COLUNAS_PEDIDO_REMESSA, a Null value empty), and the sum of their quantities.
+// A staged line as the note item grid shows it: its item and a cell a column of
+// COLUNAS_PEDIDO_REMESSA (a Null value empty).
+struct LinhaPrenota {
+    QString ITEM;
+    QStringList celulas;
+};
+// The staged lines of a work id and the sum of their quantities.
 struct LinhasPrenota {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaPrenota> linhas;
     plataforma::Decimal quantidade{0};
 };
 
