@@ -375,11 +375,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("Y-0304-00046", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        int linha = 0;
-        for (const QStringList& celulas : LINHAS_FLUXO_TRABALHO(core::SESSAO().cus())) {
-            GRIDDADOS->setRows(++linha + 1);
-            for (int c = 0; c < 10; ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-        }
+        std::vector<QStringList> linhas;
+        for (const EntradaFluxoTrabalho& e : FLUXO_TRABALHO_CTRLEPF(core::SESSAO().cus())) linhas.push_back(e.celulas());
+        GRIDDADOS->escreverLinhas(1, std::move(linhas));
     });
 }
 

@@ -605,11 +605,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::carregarLista(ListaCtrlepf lista)
         semResultado();
         return;
     }
-    GRIDDADOS->setRows(1 + static_cast<int>(r.linhas.size()));
-    for (const QStringList& celulas : r.linhas) {
-        const int linha = static_cast<int>(++itens);
-        for (int c = 0; c < celulas.size(); ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-    }
+    GRIDDADOS->escreverLinhas(1, CELULAS_CTRLEPF(r.linhas));
+    itens += static_cast<long long>(r.linhas.size());
     GRIDDADOS->setRow(1);
     GRIDDADOS->setCol(0);  // the list is seen from its first column
     // a kind without its printed list offers no print

@@ -12,7 +12,6 @@
 #include "services/interno.h"
 #include "service/orders/busca_os.h"
 
-
 using namespace plataforma;
 using namespace plataforma::ui;
 

@@ -50,8 +50,6 @@ struct UnidadeAEnviar {
 // The live records of the filters, each once, from their first return-note item.
 std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 
-
-
 // The supplier of a dispatch as the dispatch screen shows it: its keys and name, its area code
 // (nothing when Null), and its outgoing-freight defaults, each code with its text (both empty
 // when the code is Null; the collection kind "0" then).

@@ -310,9 +310,14 @@ CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF)
     return c;
 }
 
-std::vector<QStringList> LINHAS_FLUXO_TRABALHO(long long CUS)
+QStringList EntradaFluxoTrabalho::celulas() const
 {
-    std::vector<QStringList> linhas;
+    return {NR_CTRL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, TECNICO, COMENTARIO, RAZAO_SOCIAL, NOTA, STATUS};
+}
+
+std::vector<EntradaFluxoTrabalho> FLUXO_TRABALHO_CTRLEPF(long long CUS)
+{
+    std::vector<EntradaFluxoTrabalho> linhas;
     for (Recordset rs = LER_FLUXO_TRABALHO_CTRLEPF(CUS); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* c) { return TEXTO_COLUNA(rs, c); };
         const QString nota = rs["NR_DF"].ehNulo() || rs["DT_DF"].ehNulo()

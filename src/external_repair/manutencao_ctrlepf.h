@@ -4,8 +4,6 @@
 // user's workflow list, and the two sheets reprinted from the record on screen (the dispatch
 // control sheet and the external-repair protocol).
 
-#include "platform/db.h"
-
 #include <QStringList>
 
 #include <vector>
@@ -13,7 +11,6 @@
 #include <QString>
 
 namespace external_repair {
-
 
 // The dispatch of external-repair record NR_CTRLEPF, and its service order; 0 when it has none.
 long long ENVIO_DO_CTRLEPF(long long NR_CTRLEPF);
@@ -34,10 +31,16 @@ long long ENVIO_DA_OS(long long NR_OS);
 // the order's position for 9659) and answers false.
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
 
-// Those entries as the maintenance's workflow grid lists them: control number, part number,
+// The user's live workflow entries of process 175 with their unit, customer, entry invoice and
+// status text, as the maintenance's workflow grid lists them: control number, part number,
 // product, internal control, serial, technician, comment, customer, the entry note ("number of
-// nine digits-date", empty without both) and status.
-std::vector<QStringList> LINHAS_FLUXO_TRABALHO(long long CUS);
+// nine digits-date", empty without both) and status (one entry per joined row).
+struct EntradaFluxoTrabalho {
+    QString NR_CTRL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, TECNICO, COMENTARIO, RAZAO_SOCIAL, NOTA,
+        STATUS;
+    QStringList celulas() const;
+};
+std::vector<EntradaFluxoTrabalho> FLUXO_TRABALHO_CTRLEPF(long long CUS);
 
 // What the reprinted sheets print, as the screen shows it.
 struct FolhaCtrlepf {

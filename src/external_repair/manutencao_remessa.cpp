@@ -131,7 +131,6 @@ std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX)
     return itens;
 }
 
-
 void ESTORNAR_REMESSA(const EstornoRemessa& e)
 {
     db::UnidadeTrabalho unidade;

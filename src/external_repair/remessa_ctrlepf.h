@@ -144,7 +144,6 @@ struct ContextoRemessa {
 // Lines are computed first, then inserted in one unit of work. No unit: nothing, answers 0.
 long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO);
 
-
 // The note item grid: caption, source column, mask (none: the value's text), width, alignment
 // (4 centre, 1 left).
 struct ColunaPedido {
