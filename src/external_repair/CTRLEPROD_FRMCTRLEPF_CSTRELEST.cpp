@@ -278,16 +278,6 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBOPCAO_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBSTATUS_Click()
-{
-    trap("Y-0302-00004", "CMBSTATUS_Click", [this] {
-        if (CMBSTATUS->text().isEmpty()) return;
-        LBLSPS->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "SPS")));
-        ATUALIZAR_PESQUISA();
-    });
-}
-
 // The help button does nothing.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTAJUDA_Click()
 {

@@ -71,8 +71,6 @@ plataforma::db::Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO);
 
 // The column as text; empty for Null.
 QString TEXTO_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-// Every row read as a grid shows it: a row of the texts of `colunas`, in that order.
-std::vector<QStringList> CELULAS_DAS_LINHAS(plataforma::db::Recordset rs, std::span<const char* const> colunas);
 // A date "dd/mm/yyyy" and a time "HH:MM:SS"; empty for Null.
 QString DATA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
 QString HORA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);

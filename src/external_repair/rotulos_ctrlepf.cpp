@@ -23,17 +23,6 @@ std::optional<QString> TEXTO_OU_NADA(const Recordset& rs, const char* coluna)
     return TEXTO_COLUNA(rs, coluna);
 }
 
-std::vector<QStringList> CELULAS_DAS_LINHAS(Recordset rs, std::span<const char* const> colunas)
-{
-    std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList linha;
-        for (const char* coluna : colunas) linha << rs[coluna].texto();
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 QString DATA_COLUNA(const Recordset& rs, const char* coluna)
 {
     const plataforma::Valor v = rs[coluna];
