@@ -13,7 +13,6 @@
 // Every value the user typed or picked is bound; a typed number or date that is no number or no
 // date matches nothing. Column and table names come from this file only.
 
-#include "platform/db.h"
 #include "platform/decimal.h"
 
 #include "services/grades.h"

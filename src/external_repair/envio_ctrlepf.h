@@ -12,7 +12,6 @@
 
 #include "registers/comum/pncliente.h"
 
-#include "platform/db.h"
 
 #include <optional>
 #include "platform/decimal.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the external-repair records as read (fully fetched), and how the displays write a
-// column of a row they read: plain text, dates and times, the masked boxes' empty prompts, money,
-// terms in days and the lines that tell who did a step and when.
+// column of a row they read: plain text, dates and times, the masked boxes' empty prompts, money
+// and the lines that tell who did a step and when.
 //
 // For the procedures only: the screens take the records and rows the procedures build from these
 // (rotulos_ctrlepf.h, detalhe_ctrlepf.h, envio_ctrlepf.h, remessa_ctrlepf.h …), never a row.
@@ -79,8 +79,6 @@ QString CAIXA_DATA_COLUNA(const plataforma::db::Recordset& rs, const char* colun
 QString CAIXA_HORA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
 // Money "###,###,##0.00"; empty for Null.
 QString DINHEIRO_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-// A term: "30 DIAS"; empty for Null.
-QString DIAS_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
 // The column's text, nothing for Null.
 std::optional<QString> TEXTO_OU_NADA(const plataforma::db::Recordset& rs, const char* coluna);
 

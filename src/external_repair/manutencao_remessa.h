@@ -2,7 +2,7 @@
 // The maintenance of a concluded remittance: the protocol with its pre-note and remittance
 // record as the screen shows them, its items for the reprints, and its reversal.
 
-#include "platform/db.h"
+#include "platform/valor.h"
 
 #include <QString>
 #include <QStringList>

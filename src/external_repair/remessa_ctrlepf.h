@@ -6,7 +6,7 @@
 
 #include "proximo_status.h"
 
-#include "platform/db.h"
+#include "platform/valor.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
 

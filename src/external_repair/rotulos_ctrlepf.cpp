@@ -51,11 +51,6 @@ QString DINHEIRO_COLUNA(const Recordset& rs, const char* coluna)
     return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
 }
 
-QString DIAS_COLUNA(const Recordset& rs, const char* coluna)
-{
-    return rs[coluna].ehNulo() ? QString() : TEXTO_COLUNA(rs, coluna) + QStringLiteral(" DIAS");
-}
-
 QString QUEM_QUANDO(const Recordset& rs, const char* usuario, const char* data, const char* hora,
                     const char* codigoUsuario)
 {
