@@ -46,12 +46,12 @@ inline constexpr Codigo PRNF_SEM_REPARO{11};               // a unit returned wi
 inline constexpr Codigo PRNF_DIVERGENTE{4};                // a unit returned with a divergent result: carries revenue
 inline constexpr Codigo PRNF_RETORNO_INDUSTRIALIZACAO{7};  // an industrialisation return: revenue, "Industria"
 inline constexpr Codigo OFE_SEM_RECEITA{30};               // an operation without a revenue line
-// the kind of pre-note (IDtPRNF) of every shipment's pre-note: "SAIDA"
-inline constexpr Codigo IDTPRNF_SAIDA{2};
-// the issuer's tax regime (cRT) under which no Simples Nacional credit is noted
-inline constexpr Codigo CRT_REGIME_NORMAL{3};
-// the currency (cMO) a shipment is billed in: the default one, at the rate "1,00"
-inline constexpr Codigo MOEDA_PADRAO{1};
+// the kind of pre-note of every shipment's pre-note, the tax regime without a Simples Nacional
+// credit and the currency a shipment is billed in are the services' (external repair's
+// remittance decides by them too)
+using services::CRT_REGIME_NORMAL;
+using services::IDTPRNF_SAIDA;
+using services::MOEDA_PADRAO;
 
 // --- the department (cDepto) whose sectors a new send offers first
 inline constexpr Codigo DEPTO_ENVIO{4};

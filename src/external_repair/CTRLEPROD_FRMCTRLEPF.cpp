@@ -238,7 +238,8 @@ void CTRLEPROD_FRMCTRLEPF::IDENTIFICAR_FORMULARIO()
 {
     identificarCtrlepf(
         "Y-0089-00001", LBLMDADOS,
-        {"89", CONTEXTO_PROPRIO, "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-TERCERIZACAO", 30101, 30199});
+        {CFS_CTRLEPF, CONTEXTO_PROPRIO, "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-TERCERIZACAO",
+         PRC_CTRLEPF, PRC_CMER_TERCERIZACAO});
 }
 
 void CTRLEPROD_FRMCTRLEPF::INICIAR_TELA()
@@ -288,11 +289,10 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
             CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"), QStringLiteral("PRAZO_ENTREGA"));
             CARREGAR_COMBO_TABELA(*CMBPRAZOVAL, QStringLiteral("VENDAZTR_VALPEDIDO"), QStringLiteral("VAL_PEDIDO"));
         } else if (acaoEh("SEL")) {
-            const long long pse = LBLPSE->text().toLongLong();
-            if (pse >= PSE_PRIMEIRO_ESTORNO_NUMERO && pse <= PSE_ULTIMO_ESTORNO_NUMERO)
+            if (MOTIVO_DE_ESTORNO(LBLPSE->text()))
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
-            else if (pse == PSE_ALTERAR_POSICAO_NUMERO)
+            else if (LBLPSE->text() == PSE_ALTERAR_POSICAO)
                 CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"),
                                       QStringLiteral("PRAZO_ENTREGA"));
         } else if (acaoEh("RMA")) {
@@ -323,22 +323,21 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
         BTCANCELAR->setVisible(true);
         if (!acaoEh("SEL")) return;
         const QString tipo = LBLIDtCTRLEPF->text();
-        const long long sps = LBLSPS->text().toLongLong();
-        if (tipo == QLatin1String("1") || tipo == QLatin1String("2")) {
+        const QString sps = LBLSPS->text();
+        if (tipoReparo()) {
             if (sps == SPS_AGUARDA_POSICAO_FORNECEDOR) {
                 const QString conta = LBLcCSF->text();
-                BTPOSICAOREP->setVisible(conta == QLatin1String("1") || conta == QLatin1String("2"));
-                BtOrcamento->setVisible(conta == QLatin1String("3"));
+                BTPOSICAOREP->setVisible(umDe(conta, {CONTA_COM_CONTRATO, CONTA_OFICINA}));
+                BtOrcamento->setVisible(conta == CONTA_SEM_CONTRATO);
                 BTPOSICAOFOR->setVisible(true);
             } else if (sps == SPS_AGUARDA_POSICAO_CLIENTE) {
                 BTAPROVAR->setVisible(true);
                 BtReprov->setVisible(true);
-            } else if (sps == SPS_ORCAMENTO_APROVADO || sps == SPS_ORCAMENTO_REPROVADO ||
-                       sps == SPS_AGUARDA_PECA_FORNECEDOR) {
+            } else if (umDe(sps, {SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO, SPS_AGUARDA_PECA_FORNECEDOR})) {
                 BTPOSICAOFOR->setVisible(true);
             }
-        } else if (tipo == QLatin1String("3")) {
-            if (sps == SPS_AGUARDA_POSICAO_CLIENTE || sps == SPS_POSICAO_TIPO3_391 || sps == SPS_POSICAO_TIPO3_392) {
+        } else if (tipo == TIPO_RMA) {
+            if (umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_POSICAO_TIPO3_391, SPS_POSICAO_TIPO3_392})) {
                 BTPOSICAOFOR->setVisible(true);
             } else if (sps == SPS_AGUARDA_PECA_FORNECEDOR) {
                 BTAPROVAR->setVisible(true);
@@ -350,15 +349,12 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
 
 bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
 {
-    return LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO) ||
-           LBLIDtCTRLEPF->text() == QLatin1String(TIPO_GARANTIA_TERCERIZACAO);
+    return umDe(LBLIDtCTRLEPF->text(), {TIPO_TERCERIZACAO, TIPO_GARANTIA_TERCERIZACAO});
 }
 
 bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
 {
-    const QString p = LBLPSE->text();
-    return p == QLatin1String(PSE_ESTORNAR_ORCAMENTO) || p == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO) ||
-           p == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE);
+    return umDe(LBLPSE->text(), {PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE});
 }
 
 void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada)
@@ -411,9 +407,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         const QString hoje = plataforma::regras::hojeTexto();
         const QString agora = sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
         const QString sps = LBLSPS->text();
-        const bool aguardaCliente = sps == QLatin1String(SPS_AGUARDA_POSICAO_CLIENTE_TEXTO) ||
-                                    sps == QLatin1String(SPS_ORCAMENTO_APROVADO_TEXTO) ||
-                                    sps == QLatin1String(SPS_ORCAMENTO_REPROVADO_TEXTO);
+        const bool aguardaCliente =
+            umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO});
         const auto abasFornecedor = [&](bool despesas) {
             mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
@@ -442,7 +437,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
-            if (LBLPSE->text() == QLatin1String(PSE_MANUTENCAO) && tipoReparo()) {
+            if (LBLPSE->text() == PSE_MANUTENCAO && tipoReparo()) {
                 mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
                 mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
@@ -457,7 +452,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             if (CMBSEL->text() == QLatin1String("TERCERIZAR")) {
                 LBLPROCESSO->setText(QStringLiteral("ENVIO"));
                 FRAENVIO->setVisible(true);
-            } else if (LBLPSE->text() == QLatin1String(PSE_MANUTENCAO)) {
+            } else if (LBLPSE->text() == PSE_MANUTENCAO) {
                 LBLPROCESSO->setText(QStringLiteral("REPARAR"));
                 if (LBLTIPO_CTRLEPF->text() == QStringLiteral("TERCERIZAÇÃO")) TABREMESSA->setVisible(true);
             }
@@ -489,7 +484,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
                 mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
-                if (aguardaCliente) abasFornecedor(sps != QLatin1String(SPS_AGUARDA_POSICAO_CLIENTE_TEXTO));
+                if (aguardaCliente) abasFornecedor(sps != SPS_AGUARDA_POSICAO_CLIENTE);
             }
             mostrarAba(TABGERAL, ABA_PREVISAO, {FRAPREVISAO});
             MSKDT_INFO->setTextValue(hoje);
@@ -503,7 +498,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
 {
     trap("Y-0089-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({{PSE_OFICINA, "OFICINA"}, {PSE_RMA, "RMA"}}, "INFORMAR");
+        escolherProcessoCtrlepf({{PSE_OFICINA, "OFICINA"}, {PSE_RMA, "RMA"}}, "INFORMAR");
     });
 }
 

@@ -95,7 +95,7 @@ public:
     void BTESTORNAR_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLMDADOS, *LBLcMinfo, *LBLPrzE, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
+    plataforma::ui::Rotulo *LBLMDADOS, *LBLcMinfo, *LBLPRZORCA, *LBLNR_PRTF, *LBLNR_OCF;
 
     // --- process choice and search
     plataforma::ui::Moldura* FRACONTROLE;
@@ -104,9 +104,8 @@ public:
     plataforma::ui::CaixaTexto* TXTNUMERO;
     plataforma::ui::Opcao *OPTOS, *OPTSERIE, *OPTCTRLI;
 
-    // --- status strip
+    // --- status strip (its labels are TelaCtrlepf's)
     plataforma::ui::Moldura* FRAMOSTRA;
-    plataforma::ui::Rotulo *LBLSPS, *LBLSTATUSMERIDANO;
 
     // --- tabs (the record's pages are TelaCtrlepf's)
     plataforma::ui::Abas* TABRMA;
@@ -140,7 +139,7 @@ private:
     void ligarEventos();
     void ligarCampos();  // the entry fields' key, leave and change handlers
 
-    bool tipoReparo() const;         // record type "1" or "2"
+    bool tipoReparo() const;         // an outsourced repair or its warranty (not an RMA)
     bool processoDeEstorno() const;  // 9658, 9659 or 9660
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)

@@ -202,10 +202,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::LIMPAR_CAMPOS()
     });
 }
 
-bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<const char*> codigos) const
+bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<plataforma::Codigo> codigos) const
 {
-    return std::any_of(codigos.begin(), codigos.end(),
-                       [this](const char* c) { return LBLPSE->text() == QLatin1String(c); });
+    return plataforma::umDe(LBLPSE->text(), codigos);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()
@@ -376,11 +375,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("Y-0304-00046", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        int linha = 0;
-        for (const QStringList& celulas : LINHAS_FLUXO_TRABALHO(core::SESSAO().cus())) {
-            GRIDDADOS->setRows(++linha + 1);
-            for (int c = 0; c < 10; ++c) GRIDDADOS->setTextMatrix(linha, c, celulas[c]);
-        }
+        std::vector<QStringList> linhas;
+        for (const EntradaFluxoTrabalho& e : FLUXO_TRABALHO_CTRLEPF(core::SESSAO().cus())) linhas.push_back(e.celulas());
+        GRIDDADOS->escreverLinhas(1, std::move(linhas));
     });
 }
 

@@ -76,13 +76,12 @@ public:
     void BtSair_Click();
 
     // --- state labels
-    plataforma::ui::Rotulo *LBLENTRFORM, *LBLMOSTRAR, *LBLPrzE, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO,
-        *LBLREGESTORNO, *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS, *LBLSPS_ENVIO, *LBLCODIGO;
+    plataforma::ui::Rotulo *LBLENTRFORM, *LBLMOSTRAR, *LBLCES, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO, *LBLREGESTORNO,
+        *LBLTABELA, *LBLCAMPO, *LBLINFORMACAO, *LBLPRINTER, *LBLSPS_ENVIO;
 
     // --- process choice and search
     plataforma::ui::Moldura *FRACONTROLE, *FRASTATUS_MERIDANO;
     plataforma::ui::Combo* CMBOPCAO;
-    plataforma::ui::Rotulo* LBLSTATUS_MERIDANO;
     plataforma::ui::CaixaTexto* TXTNUMERO;
 
     // --- tabs and frames (the record's pages are TelaCtrlepf's)
@@ -110,7 +109,7 @@ private:
     void criarAbaEnvio(QWidget* pagina);
     void ligarEventos();
 
-    bool processoEh(std::initializer_list<const char*> codigos) const;
+    bool processoEh(std::initializer_list<plataforma::Codigo> codigos) const;
     void mostrarEnvio();
     // A failed reversal check: the plain box, G_VER "VER" and the focus on the field.
     void recusarSimples(const QString& texto, QWidget* foco);

@@ -7,7 +7,6 @@
 
 #include "ctrlepf.h"
 #include "estornos_ctrlepf.h"
-#include "exibicao_ctrlepf.h"
 #include "manutencao_ctrlepf.h"
 
 #include "core/consultas.h"
@@ -197,7 +196,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
             MOSTRAR_ENVIO();
             return;
         }
-        if (!EXIBIR_OS_CTRLEPF(*this, chave.toLongLong())) return;
+        if (!exibirOrdem(chave.toLongLong())) return;
         MOSTRAR_DADOS_CTRLEPF();
     });
 }
@@ -205,20 +204,29 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF",
-         [this] { EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral("DIAS")); });
+         [this] { exibirRegistro(numeroOs(), QStringLiteral("DIAS")); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
 {
     trap("Y-0304-00038", "MOSTRAR_ENVIO", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        EXIBIR_ENVIO_CTRLEPF(*this, numeroEnvio());
+        const std::optional<DespachoCtrlepf> despacho = DESPACHO_CTRLEPF(numeroEnvio());
+        if (!despacho) return;
+        LBLNR_ENVIO->setText(despacho->NR_ENVIO);
+        LBLFCDTHR_CTRLEPF_ENVIO->setText(despacho->ENVIADO);
+        LBLcFor->setText(despacho->FORNECEDOR.codigo);
+        LBLFORNECEDOR->setText(despacho->FORNECEDOR.texto);
+        LBLNR_OCF->setText(despacho->OCF.codigo);
+        LBLOCF->setText(despacho->OCF.texto);
+        LBLSPS_ENVIO->setText(despacho->STATUS.codigo);
+        LBLSTATUS_MERIDANO->setText(despacho->STATUS.texto);
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDENVIO_DETALHE()
 {
-    trap("Y-0304-00036", "CARREGAR_GRIDENVIO_DETALHE", [this] { CARREGAR_GRID_ENVIO_DETALHE(*this, numeroEnvio()); });
+    trap("Y-0304-00036", "CARREGAR_GRIDENVIO_DETALHE", [this] { carregarGradeEnvio(numeroEnvio()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,7 +234,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDENVIO_DETALHE()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CMBPRAZO_Click()
 {
-    trap("Y-0304-00039", "CMBPRAZO_Click", [this] { ESCOLHER_PRAZO_CTRLEPF(*this); });
+    trap("Y-0304-00039", "CMBPRAZO_Click", [this] { escolherPrazo(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::TXTvORCA_KeyPress(int& KeyAscii)
@@ -280,17 +288,18 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
 void CTRLEPROD_FRMCTRLEPF_CMER::GRIDRELENVIO_Click()
 {
     trap("Y-0304-00028", "GRIDRELENVIO_Click", [this] {
-        const int itens = GRIDRELENVIO->Rows() - 1;
+        const int itens = static_cast<int>(unidadesDoEnvio_.size());
         const int linha = GRIDRELENVIO->Row();
         // a click on a grid without items, or on its header, chooses nothing
-        if (itens < 1 || linha < 1) return;
+        if (itens < 1 || linha < 1 || linha > itens) return;
+        const UnidadeDoEnvio& unidade = unidadesDoEnvio_[static_cast<std::size_t>(linha - 1)];
         ItemEnvio item;
-        item.NR_CTRLEPF = GRIDRELENVIO->TextMatrix(linha, 2).toLongLong();
-        item.PN_CLIENTE = GRIDRELENVIO->TextMatrix(linha, 5);
-        item.NR_OS = GRIDRELENVIO->TextMatrix(linha, 4).toLongLong();
-        item.CODIGO = GRIDRELENVIO->TextMatrix(linha, 6);
-        item.PRODUTO = GRIDRELENVIO->TextMatrix(linha, 7);
-        item.CTRL_INTERNO = GRIDRELENVIO->TextMatrix(linha, 8);
+        item.NR_CTRLEPF = plataforma::regras::inteiro(unidade.NR_CTRLEPF).value_or(0);
+        item.PN_CLIENTE = unidade.PN_CLIENTE;
+        item.NR_OS = plataforma::regras::inteiro(unidade.NR_OS).value_or(0);
+        item.CODIGO = unidade.CODIGO;
+        item.PRODUTO = unidade.NOME_PRODUTO;
+        item.CTRL_INTERNO = unidade.CTRL_INTERNO;
         {
             const CtrleDoCtrlepf ctrle = CTRLE_DO_CTRLEPF(item.NR_CTRLEPF);
             item.CTRLE = ctrle.CTRLE;
@@ -378,7 +387,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
         LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text()));
         ATUALIZAR_STATUS_MERIDANO();
-        const bool envio = pse == QLatin1String(PSE_ESTORNAR_ENVIO);
+        const bool envio = pse == PSE_ESTORNAR_ENVIO;
         // the log and the reversal are one unit, written only while the dispatch or the order still
         // stands where the search found it
         const bool estornado = core::PASSO_GUARDADO([&] {

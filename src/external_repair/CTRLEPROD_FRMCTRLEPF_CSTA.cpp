@@ -5,6 +5,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_CSTA.h"
 #include "codigos.h"
 
+#include "campos_detalhe_ctrlepf.h"
 #include "filtro_tela_ctrlepf.h"
 #include "impressos_ctrlepf.h"
 
@@ -13,6 +14,7 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
+#include "services/protocolo_rmx.h"
 #include "services/razao_social.h"
 
 #include "core/consultas.h"
@@ -81,8 +83,8 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
                       {&LBLSETSERV, "LBLSETSERV"},
                       {&LBLVALORFATURA, "LBLVALORFATURA"}});
     // the party types the branch picker lists: suppliers and customers
-    LBLIDtRSFOR->setText("4");
-    LBLIDtRS->setText("1");
+    LBLIDtRSFOR->setText(IDTRS_FORNECEDOR.texto());
+    LBLIDtRS->setText(IDTRS_CLIENTE.texto());
 
     LBLFORMULARIO = criar<Rotulo>("LBLFORMULARIO", 9600, 60, 2280, 285);
 
@@ -288,65 +290,71 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
     CMBCLIENTE->Click = [this] { CMBCLIENTE_Click(); };
     LBLFORNECEDOR->Click = [this] { LBLFORNECEDOR_Click(); };
     LBLCLIENTE->Click = [this] { LBLCLIENTE_Click(); };
-    LBLMIDtCTRLEPF->Click = [this] { LBLMIDtCTRLEPF_Click(); };
-    CMBTIPO_CTRLEPF->Click = [this] { CMBTIPO_CTRLEPF_Click(); };
-    CMBCONTA_SERFOR->Click = [this] { CMBCONTA_SERFOR_Click(); };
-    CMBPOSICAO_REPARO->Click = [this] { CMBPOSICAO_REPARO_Click(); };
-    CMBNOME_CCSP->Click = [this] { CMBNOME_CCSP_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     CMBSETOR->Click = [this] { CMBSETOR_Click(); };
-    for (auto [caixa, tecla] : std::initializer_list<std::pair<CaixaTexto*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)(int&)>>{
-             {TXTNR_OS, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_OS_KeyPress},
-             {TXTCTRL_INTERNO, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTCTRL_INTERNO_KeyPress},
-             {TXTSERIE_PECA, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTSERIE_PECA_KeyPress},
-             {TXTSERIAL_CLIENTE, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTSERIAL_CLIENTE_KeyPress},
-             {TXTNFE, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNFE_KeyPress},
-             {TXTRMX, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMX_KeyPress},
-             {TXTNR_FISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_FISCAL_KeyPress},
-             {TXTNR_RMT, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_RMT_KeyPress},
-             {TXTNR_CTRLEPF, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_CTRLEPF_KeyPress},
-             {TXTRMR_RET, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_RET_KeyPress},
-             {TXTRMR, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_KeyPress},
-             {TXTNR_ENVIO, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_ENVIO_KeyPress},
-             {TXTNR_NFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_NFFAT_KeyPress},
-             {TXTNR_NFR, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_NFR_KeyPress},
-             {TXTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTDOCFISCAL_KeyPress}})
-        caixa->KeyPress = [this, tecla = tecla](int& k) { (this->*tecla)(k); };
-    for (auto [caixa, tecla, saida] :
-         std::initializer_list<std::tuple<MascaraEdicao*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)(int&),
-                                          void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
-             {MSKDT_NFE, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_KeyPress,
-              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFE_LostFocus},
-             {MSKDT_NFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFFAT_KeyPress,
-              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFFAT_LostFocus},
-             {MSKDT_NFR, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_KeyPress,
-              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDT_NFR_LostFocus},
-             {MSKDTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDTDOCFISCAL_KeyPress,
-              &CTRLEPROD_FRMCTRLEPF_CSTA::MSKDTDOCFISCAL_LostFocus}}) {
-        caixa->KeyPress = [this, tecla = tecla](int& k) { (this->*tecla)(k); };
-        caixa->LostFocus = [this, saida = saida] { (this->*saida)(); };
-    }
-    for (auto [controle, evento] : std::initializer_list<std::pair<CaixaTexto*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
-             {TXTNR_OS, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_OS_LostFocus},
-             {TXTNFE, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNFE_LostFocus},
-             {TXTRMX, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMX_LostFocus},
-             {TXTNR_RMT, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_RMT_LostFocus},
-             {TXTNR_CTRLEPF, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_CTRLEPF_LostFocus},
-             {TXTRMR_RET, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_RET_LostFocus},
-             {TXTRMR, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTRMR_LostFocus},
-             {TXTNR_ENVIO, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTNR_ENVIO_LostFocus},
-             {TXTDOCFISCAL, &CTRLEPROD_FRMCTRLEPF_CSTA::TXTDOCFISCAL_LostFocus}})
-        controle->LostFocus = [this, evento = evento] { (this->*evento)(); };
-    for (auto [rotulo, evento] : std::initializer_list<std::pair<Rotulo*, void (CTRLEPROD_FRMCTRLEPF_CSTA::*)()>>{
-             {LBLMcCSF, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMcCSF_Click},
-             {LBLMCCSP, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMCCSP_Click},
-             {LBLMSPS, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMSPS_Click},
-             {LBLMsREP, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMsREP_Click},
-             {LBLMNFFAT, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMNFFAT_Click},
-             {LBLMDOCTERCEIRO, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMDOCTERCEIRO_Click},
-             {LBLMNFRETORNO, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMNFRETORNO_Click},
-             {LBLMDOCUMENTO, &CTRLEPROD_FRMCTRLEPF_CSTA::LBLMDOCUMENTO_Click}})
-        rotulo->Click = [this, evento = evento] { (this->*evento)(); };
+    using E = EnterDetalhe;
+    LIGAR_DETALHES_CTRLEPF(
+        *this,
+        {{TXTNR_OS, "Y-0301-00046", "TXTNR_OS_KeyPress", E::Atualiza},
+         // the internal control's digits; Enter only passes
+         {TXTCTRL_INTERNO, "Y-0301-00047", "TXTCTRL_INTERNO_KeyPress", E::Passa},
+         {TXTSERIE_PECA, "Y-0301-00048", "TXTSERIE_PECA_KeyPress", E::Atualiza, true},
+         {TXTSERIAL_CLIENTE, "Y-0301-00052", "TXTSERIAL_CLIENTE_KeyPress", E::Atualiza},
+         {TXTNFE, "Y-0301-00053", "TXTNFE_KeyPress", E::Atualiza},
+         {TXTRMX, "Y-0301-00055", "TXTRMX_KeyPress", E::Atualiza},
+         // the fiscal number has no check of its own: it narrows the list as typed
+         {TXTNR_FISCAL, "Y-0301-00057", "TXTNR_FISCAL_KeyPress", E::Atualiza},
+         {TXTNR_RMT, "Y-0301-00059", "TXTNR_RMT_KeyPress", E::Atualiza},
+         {TXTNR_CTRLEPF, "Y-0301-00060", "TXTNR_CTRLEPF_KeyPress", E::Atualiza},
+         {TXTRMR_RET, "Y-0301-00061", "TXTRMR_RET_KeyPress", E::Atualiza},
+         {TXTRMR, "Y-0301-00089", "TXTRMR_KeyPress", E::Atualiza},
+         {TXTNR_ENVIO, "Y-0301-00085", "TXTNR_ENVIO_KeyPress", E::Atualiza},
+         // Enter in the billing invoice's number is not typed into it
+         {TXTNR_NFFAT, "Y-0301-00087", "TXTNR_NFFAT_KeyPress", E::CancelaAtualiza},
+         {TXTNR_NFR, "Y-0301-00088", "TXTNR_NFR_KeyPress", E::Atualiza},
+         {TXTDOCFISCAL, "Y-0301-00083", "TXTDOCFISCAL_KeyPress", E::Atualiza},
+         {MSKDT_NFE, "Y-0301-00075", "MSKDT_NFE_KeyPress", E::Atualiza},
+         {MSKDT_NFFAT, "Y-0301-00077", "MSKDT_NFFAT_KeyPress", E::Atualiza},
+         {MSKDT_NFR, "Y-0301-00079", "MSKDT_NFR_KeyPress", E::Atualiza},
+         {MSKDTDOCFISCAL, "Y-0301-00081", "MSKDTDOCFISCAL_KeyPress", E::Atualiza}},
+        {SAIDA_PROPRIA_CTRLEPF(TXTNR_OS, "Y-0301-00066", "TXTNR_OS_LostFocus", [this] { ordemDeixada(); }),
+         // the inbound invoice is a third party's model-55 entry document
+         SAIDA_NOTA_ENTRADA_CTRLEPF(TXTNFE, "Y-0301-00054", "TXTNFE_LostFocus", false),
+         SAIDA_NUMERO_CTRLEPF(TXTRMX, "Y-0301-00056", "TXTRMX_LostFocus", services::VERIFICAR_EXISTENCIA_RMX, false),
+         SAIDA_NUMERO_CTRLEPF(TXTNR_RMT, "Y-0301-00063", "TXTNR_RMT_LostFocus", services::VERIFICAR_EXISTENCIA_RMT,
+                              false),
+         // a record number not found stays for the user to mend, the focus back on it
+         SAIDA_NUMERO_CTRLEPF(TXTNR_CTRLEPF, "Y-0301-00062", "TXTNR_CTRLEPF_LostFocus",
+                              services::VERIFICAR_EXISTENCIA_CTRLEPF, true),
+         SAIDA_PROPRIA_CTRLEPF(TXTRMR_RET, "Y-0301-00091", "TXTRMR_RET_LostFocus",
+                               [this] { protocoloDeixado(*TXTRMR_RET); }),
+         SAIDA_PROPRIA_CTRLEPF(TXTRMR, "Y-0301-00090", "TXTRMR_LostFocus", [this] { protocoloDeixado(*TXTRMR); }),
+         SAIDA_NUMERO_CTRLEPF(TXTNR_ENVIO, "Y-0301-00086", "TXTNR_ENVIO_LostFocus",
+                              services::VERIFICAR_EXISTENCIA_ENVIO, false),
+         // an own document found leaves the search as it was; one the fiscal book lacks is emptied
+         SAIDA_DOCUMENTO_PROPRIO_CTRLEPF(TXTDOCFISCAL, "Y-0301-00084", "TXTDOCFISCAL_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDT_NFE, "Y-0301-00076", "MSKDT_NFE_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDT_NFFAT, "Y-0301-00078", "MSKDT_NFFAT_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDT_NFR, "Y-0301-00080", "MSKDT_NFR_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDTDOCFISCAL, "Y-0301-00082", "MSKDTDOCFISCAL_LostFocus")},
+        {{LBLMIDtCTRLEPF, "Y-0301-00020", "LBLMIDtCTRLEPF_Click  ", {LBLIDtCTRLEPF, CMBTIPO_CTRLEPF}, false},
+         // the list and the printed lists read what was cleared
+         {LBLMcCSF, "Y-0301-00050", "LBLMcCSF_Click", {LBLcCSF, CMBCONTA_SERFOR}, true},
+         {LBLMCCSP, "Y-0301-00051", "LBLMCCSP_Click", {LBLCCSP, CMBNOME_CCSP}, true},
+         {LBLMSPS, "Y-0301-00092", "LBLMSPS_Click", {LBLSPS, CMBSTATUS}, true},
+         {LBLMsREP, "Y-0301-00093", "LBLMsREP_Click", {LBLsREP, CMBPOSICAO_REPARO}, true},
+         {LBLMNFFAT, "Y-0301-00094", "LBLMNFFAT_Click", {TXTNR_NFFAT, MSKDT_NFFAT}, true},
+         {LBLMDOCTERCEIRO, "Y-0301-00095", "LBLMDOCTERCEIRO_Click", {TXTNFE, MSKDT_NFE}, true},
+         {LBLMNFRETORNO, "Y-0301-00096", "LBLMNFRETORNO_Click", {TXTNR_NFR, MSKDT_NFR}, true},
+         // the own document's number and date go together; the focus stays where the user moved it
+         {LBLMDOCUMENTO, "Y-0301-00049", "LBLMDOCUMENTO_Click", {TXTDOCFISCAL, MSKDTDOCFISCAL}, true}},
+        // the type, the supplier account, the service account and the repair position store no
+        // error code of their own; the printed lists repeat the account: a new one asks for a new
+        // search
+        {{CMBTIPO_CTRLEPF, nullptr, nullptr, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF"},
+         {CMBCONTA_SERFOR, nullptr, nullptr, LBLcCSF, "os_ctrlepf_ztrccsf", "CONTA_SERFOR", "cCSF"},
+         {CMBPOSICAO_REPARO, nullptr, nullptr, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sRep"},
+         {CMBNOME_CCSP, nullptr, nullptr, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP"},
+         {CMBSTATUS, "Y-0301-00045", "CMBSTATUS_Click", LBLSPS, "ztr_status_ctrlepf", "STATUS", "SPS"}});
     // a product found (or confirmed in the lookup) changes the filter
     painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
 }
@@ -414,7 +422,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
         CMBORDENAR->Clear();
         for (const QString& o : relatorio.ordens) CMBORDENAR->AddItem(o);
         CMBORDENAR->setTextValue(QStringLiteral("Ordem Serviço"));
-        if (LBLPSE->text() == QLatin1String(PSE_CONSULTA_STATUS)) {
+        if (LBLPSE->text() == PSE_CONSULTA_STATUS) {
             CMBSTATUS->setEnabled(true);
             if (relatorio.statusPendentes)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "PDCIA", "S");
@@ -471,7 +479,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
         TABGERAL->setTabVisible(ABA_DETALHES, true);
         FRAFILTRAR_DETALHES->show();
         FRANOTAENTRADA->show();
-        if (LBLcREL->text() == QLatin1String(REL_LISTA_GERAL)) {
+        if (LBLcREL->text() == REL_LISTA_GERAL) {
             FRANOTAFISCAL_FATURA->show();
             FRANOTA_RETORNO->show();
         }

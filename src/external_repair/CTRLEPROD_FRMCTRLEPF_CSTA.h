@@ -66,57 +66,10 @@ public:
     void CMBCLIENTE_Click();
     void LBLFORNECEDOR_Click();
     void LBLCLIENTE_Click();
-    void LBLMIDtCTRLEPF_Click();
 
-    // --- code filters
-    void CMBTIPO_CTRLEPF_Click();
-    void CMBCONTA_SERFOR_Click();
-    void CMBPOSICAO_REPARO_Click();
-    void CMBNOME_CCSP_Click();
-    void CMBSTATUS_Click();
+    // --- code filters (the other code combos, the detail fields and their caption labels are
+    // tables of LIGAR_DETALHES_CTRLEPF, campos_detalhe_ctrlepf.h)
     void CMBSETOR_Click();
-
-    // --- detail fields: key filters, checks on leaving, caption labels that clear
-    void TXTNR_OS_KeyPress(int& KeyAscii);
-    void TXTNR_OS_LostFocus();
-    void TXTCTRL_INTERNO_KeyPress(int& KeyAscii);
-    void TXTSERIE_PECA_KeyPress(int& KeyAscii);
-    void TXTSERIAL_CLIENTE_KeyPress(int& KeyAscii);
-    void TXTNFE_KeyPress(int& KeyAscii);
-    void TXTNFE_LostFocus();
-    void TXTRMX_KeyPress(int& KeyAscii);
-    void TXTRMX_LostFocus();
-    void TXTNR_FISCAL_KeyPress(int& KeyAscii);
-    void TXTNR_RMT_KeyPress(int& KeyAscii);
-    void TXTNR_RMT_LostFocus();
-    void TXTNR_CTRLEPF_KeyPress(int& KeyAscii);
-    void TXTNR_CTRLEPF_LostFocus();
-    void TXTRMR_RET_KeyPress(int& KeyAscii);
-    void TXTRMR_RET_LostFocus();
-    void TXTRMR_KeyPress(int& KeyAscii);
-    void TXTRMR_LostFocus();
-    void TXTNR_ENVIO_KeyPress(int& KeyAscii);
-    void TXTNR_ENVIO_LostFocus();
-    void TXTNR_NFFAT_KeyPress(int& KeyAscii);
-    void TXTNR_NFR_KeyPress(int& KeyAscii);
-    void TXTDOCFISCAL_KeyPress(int& KeyAscii);
-    void TXTDOCFISCAL_LostFocus();
-    void MSKDT_NFE_KeyPress(int& KeyAscii);
-    void MSKDT_NFE_LostFocus();
-    void MSKDT_NFFAT_KeyPress(int& KeyAscii);
-    void MSKDT_NFFAT_LostFocus();
-    void MSKDT_NFR_KeyPress(int& KeyAscii);
-    void MSKDT_NFR_LostFocus();
-    void MSKDTDOCFISCAL_KeyPress(int& KeyAscii);
-    void MSKDTDOCFISCAL_LostFocus();
-    void LBLMcCSF_Click();
-    void LBLMCCSP_Click();
-    void LBLMSPS_Click();
-    void LBLMsREP_Click();
-    void LBLMNFFAT_Click();
-    void LBLMDOCTERCEIRO_Click();
-    void LBLMNFRETORNO_Click();
-    void LBLMDOCUMENTO_Click();
 
     // --- lists and printing
     void AJUSTAR_GRIDPDCIA_CTRLEPF();
@@ -213,19 +166,9 @@ private:
     // The branch picker over a headquarters of that side: a branch confirmed there becomes the
     // chosen party (code and name); "MATRIZ …" keeps the headquarters.
     void escolherFilial(plataforma::ui::LadoParte lado, plataforma::ui::Rotulo* codigo, plataforma::ui::Rotulo* nome);
-    // A code combo's text into its code label (0 when the table has no such text).
-    void codigoDoCombo(plataforma::ui::Combo* combo, plataforma::ui::Rotulo* codigo, const char* tabela,
-                       const char* texto, const char* coluna);
-    // The digits filter of a number or date box; Enter resets (`enter` false: Enter only passes).
-    void teclaNumero(const char* codigo, const char* procedimento, int& KeyAscii, bool enter = true);
-    // A number field left: its gate; refused, the focus goes back (`devolverFoco`) or the field is
-    // emptied.
-    void conferirNumero(const char* codigo, const char* procedimento, plataforma::ui::CaixaTexto& campo,
-                        const std::function<bool(long long)>& existe, bool devolverFoco = false);
-    // A date box left: checked, emptied when no date, and the reset.
-    void conferirData(const char* codigo, const char* procedimento, plataforma::ui::MascaraEdicao& caixa);
-    // A caption label's clear: the fields emptied (a date box back to its empty mask), the reset.
-    void limparSelecao(const char* codigo, const char* procedimento, std::initializer_list<QWidget*> campos);
+    // The order number left (its gate) and a receipt protocol left (the process's check).
+    void ordemDeixada();
+    void protocoloDeixado(const plataforma::ui::CaixaTexto& campo);
     // The grid laid out for a list (the item counter back to 0); a list loaded into it.
     void disporGrade(ListaCtrlepf lista);
     void carregarLista(ListaCtrlepf lista);

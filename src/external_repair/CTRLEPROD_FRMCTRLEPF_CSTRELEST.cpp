@@ -54,10 +54,10 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::INICIAR_TELA()
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_FORMULARIO()
 {
     trap("Y-0302-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::fromLatin1(CFS_RELATORIO));
+        LBLCFS->setText(CFS_RELATORIO.texto());
         struct Contexto {
             const char* contexto;
-            const char* prc;
+            plataforma::Codigo prc;
             const char* titulo;
             const char* dados;
         };
@@ -67,7 +67,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_FORMULARIO()
             {"ESTAT CTRLEPF", PRC_ESTATISTICA, "Estatísticas de CTRLEPF", "ESTATISTICA DE CTRLEPF"}};
         for (const Contexto& c : CONTEXTOS) {
             if (LBLOUTROFORM->text() != QLatin1String(c.contexto)) continue;
-            LBLPRC->setText(QLatin1String(c.prc));
+            LBLPRC->setText(c.prc.texto());
             setWindowTitle(QString::fromUtf8(c.titulo));
             LBLMDADOS->setText(QString::fromUtf8(c.dados));
             break;
@@ -278,16 +278,6 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBOPCAO_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CMBSTATUS_Click()
-{
-    trap("Y-0302-00004", "CMBSTATUS_Click", [this] {
-        if (CMBSTATUS->text().isEmpty()) return;
-        LBLSPS->setText(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "SPS")));
-        ATUALIZAR_PESQUISA();
-    });
-}
-
 // The help button does nothing.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::BTAJUDA_Click()
 {
@@ -409,7 +399,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::OPTANALITICO_Click()
         OPTANALITICO->setValue(true);
         TABGERAL->setTabVisible(ABA_SINTETICO, false);
         FRAAGRUPAMENTO->hide();
-        if (texto(LBLPSE, PSE_PENDENCIAS)) oferecerListasPendencias(paineis);
+        if (LBLPSE->text() == PSE_PENDENCIAS) oferecerListasPendencias(paineis);
         else if (texto(LBLPROCESSO, "RELATORIO")) oferecerDatas();
         ATUALIZAR_PESQUISA();
     });
@@ -422,7 +412,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::OPTSINTETICO_Click()
         OPTANALITICO->setValue(false);
         TABGERAL->setTabVisible(ABA_SINTETICO, true);
         FRAAGRUPAMENTO->show();
-        if (texto(LBLPSE, PSE_PENDENCIAS)) {
+        if (LBLPSE->text() == PSE_PENDENCIAS) {
             oferecerListasPendencias(paineis);
             CHKAGRP_NFFAT->hide();
             CHKAGRP_NFS->hide();

@@ -49,7 +49,6 @@ public:
     Q_INVOKABLE void ATUALIZAR_PESQUISA();
     void CMBSEL_Click();
     void CMBOPCAO_Click();
-    void CMBSTATUS_Click();
     void BTAJUDA_Click();
     void BTCANCELAR_Click();
     void BtSair_Click();
@@ -70,52 +69,13 @@ public:
     void LBLFORNECEDOR_Click();
     void LBLCLIENTE_Click();
 
-    // --- own fiscal document (the product filter is the panel's)
-    void TXTDOCFISCAL_KeyPress(int& KeyAscii);
-    void TXTDOCFISCAL_LostFocus();
-    void LBLMDOCUMENTO_Click();
-
-    // --- detail filters
-    void TXTNR_OS_KeyPress(int& KeyAscii);
-    void TXTCTRL_INTERNO_KeyPress(int& KeyAscii);
-    void TXTSERIE_PECA_KeyPress(int& KeyAscii);
-    void TXTNFE_KeyPress(int& KeyAscii);
-    void TXTNFE_LostFocus();
-    void TXTRMX_KeyPress(int& KeyAscii);
-    void TXTRMX_LostFocus();
-    void TXTNR_FISCAL_KeyPress(int& KeyAscii);
-    void TXTNR_FISCAL_LostFocus();
-    void TXTNR_RMT_KeyPress(int& KeyAscii);
-    void TXTNR_RMT_LostFocus();
-    void TXTNR_CTRLEPF_KeyPress(int& KeyAscii);
-    void TXTNR_CTRLEPF_LostFocus();
-    void TXTNR_ENVIO_KeyPress(int& KeyAscii);
-    void TXTNR_ENVIO_LostFocus();
-    void TXTRMR_RET_KeyPress(int& KeyAscii);
-    void TXTNR_NFFAT_KeyPress(int& KeyAscii);
-    void TXTNR_NFR_KeyPress(int& KeyAscii);
-    void MSKDT_NFE_KeyPress(int& KeyAscii);
-    void MSKDT_NFE_LostFocus();
-    void MSKDT_NFFAT_KeyPress(int& KeyAscii);
-    void MSKDT_NFFAT_LostFocus();
-    void MSKDT_NFR_KeyPress(int& KeyAscii);
-    void MSKDT_NFR_LostFocus();
-    void MSKDTDOCFISCAL_KeyPress(int& KeyAscii);
-    void MSKDTDOCFISCAL_LostFocus();
+    // --- the service account (the other code combos, the detail fields and their caption labels
+    // are tables of LIGAR_DETALHES_CTRLEPF, campos_detalhe_ctrlepf.h; the product filter is the
+    // panel's)
     void CMBNOME_CCSP_Click();
-    void CMBPOSICAO_REPARO_Click();
-    void CMBTIPO_CTRLEPF_Click();
-    void CMBCONTA_SERFOR_Click();
-    void LBLMSPS_Click();
-    void LBLMNFRETORNO_Click();
 
-    // --- report identification and caption labels
+    // --- report identification
     void IDENTIFICAR_RELATORIO() override;
-    void LBLMNFFAT_Click();
-    void LBLMDOCTERCEIRO_Click();
-    void LBLMIDtCTRLEPF_Click();
-    void LBLMsREP_Click();
-    void LBLMcCSF_Click();
 
     // --- grids
     void AJUSTAR_GRIDENVIORMT();
@@ -219,18 +179,6 @@ private:
     // name is shown.
     struct Lado;
     bool escolherParte(const Lado& lado, plataforma::ui::Combo& combo);
-    // A number typed into a detail field: the digits, Backspace and the field's Enter.
-    enum class Enter { Atualiza, CancelaAtualiza, Pesquisa, FocoFim, Passa };
-    void teclaNumero(const char* codigo, const char* procedimento, int& KeyAscii, Enter enter);
-    // A number field left: its check (a number that is no 32-bit number is one of no document);
-    // refused, `devolverFoco` puts the focus back, else the field is emptied.
-    void conferirNumero(const char* codigo, const char* procedimento, plataforma::ui::CaixaTexto& campo,
-                        const std::function<bool(long long)>& existe, bool devolverFoco);
-    // A date box left: a date that is no date is refused and emptied.
-    void conferirData(const char* codigo, const char* procedimento, plataforma::ui::MascaraEdicao& caixa);
-    // A code combo's text into its code label (0 when the table has no such text).
-    void codigoDoCombo(const char* codigo, const char* procedimento, plataforma::ui::Combo& combo,
-                       plataforma::ui::Rotulo& rotulo, const char* tabela, const char* texto, const char* coluna);
     // The grids: a layout (the count reset, the total emptied), a load into the layout just laid
     // and its two ends.
     template <class Colunas>

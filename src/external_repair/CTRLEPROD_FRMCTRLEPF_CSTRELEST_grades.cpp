@@ -71,7 +71,7 @@ ResultadoListaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTRELEST::carregarLista(
         semResultado(ajustarGrade);
         return r;
     }
-    preencherLinhas(*GRIDDADOS, r.linhas, CONTADOR_ITENS);
+    preencherLinhas(*GRIDDADOS, CELULAS_CTRLEPF(r.linhas), CONTADOR_ITENS);
     GRIDDADOS->setCol(0);
     mostrarResultado();
     return r;
@@ -161,13 +161,13 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDDADOS_CTRLS()
 {
     trap("Y-0302-00015", "CARREGAR_GRIDDADOS", [this] {
         AJUSTAR_GRIDDADOS_CTRLS();
-        const std::vector<QStringList> linhas = LISTAR_ZRELATORIO_CTRLEPF(CMBGRID->text(), HOJE_CONSULTA_CTRLEPF());
+        const std::vector<LinhaCtrlepf> linhas = LISTAR_ZRELATORIO_CTRLEPF(CMBGRID->text(), HOJE_CONSULTA_CTRLEPF());
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO "));
             BTIMPRESSAO->hide();
             return;
         }
-        preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, CELULAS_CTRLEPF(linhas), CONTADOR_ITENS);
         GRIDDADOS->setCol(0);
         mostrarLista(*TABGERAL, ABA_RESULTADO, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
     });

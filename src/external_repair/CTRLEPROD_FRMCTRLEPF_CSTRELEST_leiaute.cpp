@@ -2,6 +2,9 @@
 // nine pages of TABGERAL (criteria, details, result, information, groupings) and their events.
 
 #include "CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
+#include "campos_detalhe_ctrlepf.h"
+
+#include "services/protocolo_rmx.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -300,7 +303,6 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::ligarEventos()
     BtSair->Click = [this] { BtSair_Click(); };
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     OPTANALITICO->Click = [this] { OPTANALITICO_Click(); };
     OPTSINTETICO->Click = [this] { OPTSINTETICO_Click(); };
     CMBGRID->Click = [this] { CMBGRID_Click(); };
@@ -320,48 +322,59 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::ligarEventos()
     LBLCLIENTE->Click = [this] { LBLCLIENTE_Click(); };
     painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
     painel.aoLimpar = [this] { ATUALIZAR_PESQUISA(); };
-    TXTDOCFISCAL->KeyPress = [this](int& k) { TXTDOCFISCAL_KeyPress(k); };
-    TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
-    LBLMDOCUMENTO->Click = [this] { LBLMDOCUMENTO_Click(); };
-
-    TXTNR_OS->KeyPress = [this](int& k) { TXTNR_OS_KeyPress(k); };
-    TXTCTRL_INTERNO->KeyPress = [this](int& k) { TXTCTRL_INTERNO_KeyPress(k); };
-    TXTSERIE_PECA->KeyPress = [this](int& k) { TXTSERIE_PECA_KeyPress(k); };
-    TXTNFE->KeyPress = [this](int& k) { TXTNFE_KeyPress(k); };
-    TXTNFE->LostFocus = [this] { TXTNFE_LostFocus(); };
-    TXTRMX->KeyPress = [this](int& k) { TXTRMX_KeyPress(k); };
-    TXTRMX->LostFocus = [this] { TXTRMX_LostFocus(); };
-    TXTNR_FISCAL->KeyPress = [this](int& k) { TXTNR_FISCAL_KeyPress(k); };
-    TXTNR_FISCAL->LostFocus = [this] { TXTNR_FISCAL_LostFocus(); };
-    TXTNR_RMT->KeyPress = [this](int& k) { TXTNR_RMT_KeyPress(k); };
-    TXTNR_RMT->LostFocus = [this] { TXTNR_RMT_LostFocus(); };
-    TXTNR_CTRLEPF->KeyPress = [this](int& k) { TXTNR_CTRLEPF_KeyPress(k); };
-    TXTNR_CTRLEPF->LostFocus = [this] { TXTNR_CTRLEPF_LostFocus(); };
-    TXTNR_ENVIO->KeyPress = [this](int& k) { TXTNR_ENVIO_KeyPress(k); };
-    TXTNR_ENVIO->LostFocus = [this] { TXTNR_ENVIO_LostFocus(); };
-    TXTRMR_RET->KeyPress = [this](int& k) { TXTRMR_RET_KeyPress(k); };
-    TXTNR_NFFAT->KeyPress = [this](int& k) { TXTNR_NFFAT_KeyPress(k); };
-    TXTNR_NFR->KeyPress = [this](int& k) { TXTNR_NFR_KeyPress(k); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    MSKDT_NFE->LostFocus = [this] { MSKDT_NFE_LostFocus(); };
-    MSKDT_NFFAT->KeyPress = [this](int& k) { MSKDT_NFFAT_KeyPress(k); };
-    MSKDT_NFFAT->LostFocus = [this] { MSKDT_NFFAT_LostFocus(); };
-    MSKDT_NFR->KeyPress = [this](int& k) { MSKDT_NFR_KeyPress(k); };
-    MSKDT_NFR->LostFocus = [this] { MSKDT_NFR_LostFocus(); };
-    MSKDTDOCFISCAL->KeyPress = [this](int& k) { MSKDTDOCFISCAL_KeyPress(k); };
-    MSKDTDOCFISCAL->LostFocus = [this] { MSKDTDOCFISCAL_LostFocus(); };
     CMBNOME_CCSP->Click = [this] { CMBNOME_CCSP_Click(); };
-    CMBPOSICAO_REPARO->Click = [this] { CMBPOSICAO_REPARO_Click(); };
-    CMBTIPO_CTRLEPF->Click = [this] { CMBTIPO_CTRLEPF_Click(); };
-    CMBCONTA_SERFOR->Click = [this] { CMBCONTA_SERFOR_Click(); };
     CMBSIT_ITEM->Click = [this] { ATUALIZAR_PESQUISA(); };
-    LBLMSPS->Click = [this] { LBLMSPS_Click(); };
-    LBLMNFRETORNO->Click = [this] { LBLMNFRETORNO_Click(); };
-    LBLMNFFAT->Click = [this] { LBLMNFFAT_Click(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
-    LBLMIDtCTRLEPF->Click = [this] { LBLMIDtCTRLEPF_Click(); };
-    LBLMsREP->Click = [this] { LBLMsREP_Click(); };
-    LBLMcCSF->Click = [this] { LBLMcCSF_Click(); };
+    using E = EnterDetalhe;
+    LIGAR_DETALHES_CTRLEPF(
+        *this,
+        {{TXTDOCFISCAL, "Y-0302-00043", "TXTDOCFISCAL_KeyPress", E::Atualiza},
+         {TXTNR_OS, "Y-0302-00060", "TXTNR_OS_KeyPress", E::Passa},
+         {TXTCTRL_INTERNO, "Y-0302-00061", "TXTCTRL_INTERNO_KeyPress", E::Passa},
+         // the maker's serial takes any character but the comma and the full stop
+         {TXTSERIE_PECA, "Y-0302-00062", "TXTSERIE_PECA_KeyPress", E::Passa, true},
+         {TXTNFE, "Y-0302-00063", "TXTNFE_KeyPress", E::Atualiza},
+         {TXTRMX, "Y-0302-00065", "TXTRMX_KeyPress", E::Atualiza},
+         {TXTNR_FISCAL, "Y-0302-00067", "TXTNR_FISCAL_KeyPress", E::Pesquisa},
+         {TXTNR_RMT, "Y-0302-00069", "TXTNR_RMT_KeyPress", E::Atualiza},
+         {TXTNR_CTRLEPF, "Y-0302-00070", "TXTNR_CTRLEPF_KeyPress", E::Atualiza},
+         {TXTNR_ENVIO, "Y-0302-00076", "TXTNR_ENVIO_KeyPress", E::Atualiza},
+         {TXTRMR_RET, "Y-0302-00071", "TXTRMR_RET_KeyPress", E::Atualiza},
+         {TXTNR_NFFAT, "Y-0302-00088", "TXTNR_NFFAT_KeyPress", E::CancelaAtualiza},
+         {TXTNR_NFR, "Y-0302-00089", "TXTNR_NFR_KeyPress", E::CancelaAtualiza},
+         {MSKDT_NFE, "Y-0302-00080", "MSKDT_NFE_KeyPress", E::Atualiza},
+         {MSKDT_NFFAT, "Y-0302-00082", "MSKDT_NFFAT_KeyPress", E::Atualiza},
+         {MSKDT_NFR, "Y-0302-00084", "MSKDT_NFR_KeyPress", E::Atualiza},
+         {MSKDTDOCFISCAL, "Y-0302-00086", "MSKDTDOCFISCAL_KeyPress", E::Atualiza}},
+        {SAIDA_DOCUMENTO_PROPRIO_CTRLEPF(TXTDOCFISCAL, "Y-0302-00044", "TXTDOCFISCAL_LostFocus"),
+         SAIDA_NOTA_ENTRADA_CTRLEPF(TXTNFE, "Y-0302-00064", "TXTNFE_LostFocus", true),
+         SAIDA_NUMERO_CTRLEPF(TXTRMX, "Y-0302-00066", "TXTRMX_LostFocus", services::VERIFICAR_EXISTENCIA_RMX, true),
+         // the entry fiscal document's key is not checked when the field is left
+         SAIDA_PROPRIA_CTRLEPF(TXTNR_FISCAL, "Y-0302-00068", "TXTNR_FISCAL_LostFocus", [] {}),
+         SAIDA_NUMERO_CTRLEPF(TXTNR_RMT, "Y-0302-00073", "TXTNR_RMT_LostFocus", services::VERIFICAR_EXISTENCIA_RMT,
+                              true),
+         SAIDA_NUMERO_CTRLEPF(TXTNR_CTRLEPF, "Y-0302-00072", "TXTNR_CTRLEPF_LostFocus",
+                              services::VERIFICAR_EXISTENCIA_CTRLEPF, true),
+         // a dispatch not found is emptied; the focus goes where the user moved it
+         SAIDA_NUMERO_CTRLEPF(TXTNR_ENVIO, "Y-0302-00077", "TXTNR_ENVIO_LostFocus",
+                              services::VERIFICAR_EXISTENCIA_ENVIO, false),
+         SAIDA_DATA_CTRLEPF(MSKDT_NFE, "Y-0302-00081", "MSKDT_NFE_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDT_NFFAT, "Y-0302-00083", "MSKDT_NFFAT_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDT_NFR, "Y-0302-00085", "MSKDT_NFR_LostFocus"),
+         SAIDA_DATA_CTRLEPF(MSKDTDOCFISCAL, "Y-0302-00087", "MSKDTDOCFISCAL_LostFocus")},
+        {{LBLMDOCUMENTO, "Y-0302-00045", "LBLMDOCUMENTO_Click", {TXTDOCFISCAL, MSKDTDOCFISCAL}, false},
+         {LBLMSPS, "Y-0302-00090", "LBLMSPS_Click", {LBLSPS, CMBSTATUS}, true},
+         {LBLMNFRETORNO, "Y-0302-00091", "LBLMNFRETORNO_Click", {TXTNR_NFR, MSKDT_NFR}, false},
+         {LBLMNFFAT, "Y-0302-00097", "LBLMNFFAT_Click", {TXTNR_NFFAT, MSKDT_NFFAT}, false},
+         {LBLMDOCTERCEIRO, "Y-0302-00098", "LBLMDOCTERCEIRO_Click ", {TXTNFE, MSKDT_NFE}, false},
+         {LBLMIDtCTRLEPF, "Y-0302-00099", "LBLMIDtCTRLEPF_Click  ", {LBLIDtCTRLEPF, CMBTIPO_CTRLEPF}, true},
+         {LBLMsREP, "Y-0302-00101", "LBLMsREP_Click ", {LBLsREP, CMBPOSICAO_REPARO}, true},
+         {LBLMcCSF, "Y-0302-00100", "LBLMcCSF_Click    ", {LBLcCSF, CMBCONTA_SERFOR}, true}},
+        {{CMBPOSICAO_REPARO, "Y-0302-00078", "CMBPOSICAO_REPARO_Click", LBLsREP, "os_ctrlepf_ztrposreparo",
+          "POSICAO_REPARO", "sRep"},
+         {CMBTIPO_CTRLEPF, "Y-0302-00079", "CMBTIPO_CTRLEPF_Click", LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF",
+          "IDtCTRLEPF"},
+         {CMBCONTA_SERFOR, "", "CMBCONTA_SERFOR_Click", LBLcCSF, "os_ctrlepf_ztrccsf", "CONTA_SERFOR", "cCSF"},
+         {CMBSTATUS, "Y-0302-00004", "CMBSTATUS_Click", LBLSPS, "ztr_status_ctrlepf", "STATUS", "SPS"}});
 
     // every value a list or a printed report reads, once changed, asks for a new search
     for (CaixaTexto* c :

@@ -130,41 +130,50 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaOrdem(QWidget* pagina)
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 6720, pagina), "DADOS DA OS");
     QWidget* f = FRAORDEMSERVICO;
     LBLOS = campo(f, "LBLOS", "ORDEM DE SERVIÇO", 0, 0);
-    campo(f, "LBLCLIENTE", "RAZÃO SOCIAL", 1, 0, 5640);
-    campo(f, "LBLDM", "DM", 3, 0, 600);
-    campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 1, 5640);
-    campo(f, "LBLcPROD", "CODIGO", 2, 1);
-    campo(f, "LBLPARTN", "PARTN", 3, 1);
-    campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 0, 2, 2040);
+    LBLCLIENTE = campo(f, "LBLCLIENTE", "RAZÃO SOCIAL", 1, 0, 5640);
+    LBLDM = campo(f, "LBLDM", "DM", 3, 0, 600);
+    LBLNOMEPRODUTO = campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 1, 5640);
+    LBLcPROD = campo(f, "LBLcPROD", "CODIGO", 2, 1);
+    LBLPARTN = campo(f, "LBLPARTN", "PARTN", 3, 1);
+    LBLPN_CLIENTE = campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 0, 2, 2040);
     titulo(f, "   CTRL INTERNO      SERIE PECA  FABRICANTE         SERIAL CLIENTE            SETOR/DEPTO", 2280,
            240 + 2 * ALTURA_LINHA, 9000);
-    campo(f, "LBLCTRLINTERNO", nullptr, 0, 2, 1320, 2160);
-    campo(f, "LBLSERIE", nullptr, 1, 2, 1800, 720);
-    campo(f, "LBLSERIAL_CLIENTE", nullptr, 2, 2, 2400, 900);
-    campo(f, "LBLSETOR", nullptr, 3, 2, 1800, 780);
-    campo(f, "LBLCONTASERVICO", "CODIGO DO SERVIÇO", 0, 3, 5640);
+    LBLCTRLINTERNO = campo(f, "LBLCTRLINTERNO", nullptr, 0, 2, 1320, 2160);
+    LBLSERIE = campo(f, "LBLSERIE", nullptr, 1, 2, 1800, 720);
+    LBLSERIAL_CLIENTE = campo(f, "LBLSERIAL_CLIENTE", nullptr, 2, 2, 2400, 900);
+    LBLSETOR = campo(f, "LBLSETOR", nullptr, 3, 2, 1800, 780);
+    LBLCONTASERVICO = campo(f, "LBLCONTASERVICO", "CODIGO DO SERVIÇO", 0, 3, 5640);
     LBLSITITEM = campo(f, "LBLSITITEM", "SITUAÇÃO DO ITEM .:", 2, 3);
-    campo(f, "LBLNOMECCSP", "CCSP .:", 3, 3);
-    campo(f, "LBLSTATUS_PRODUTO", "Sprod .:", 0, 4);
-    campo(f, "LBLSTATUSOS", "SITOS .:", 1, 4);
-    campo(f, "LBLRMR", "RMR .:", 2, 4);
-    campo(f, "LBLNRFENTRADA", "FICHA ENTRADA .:", 3, 4);
+    LBLNOMECCSP = campo(f, "LBLNOMECCSP", "CCSP .:", 3, 3);
+    LBLSTATUS_PRODUTO = campo(f, "LBLSTATUS_PRODUTO", "Sprod .:", 0, 4);
+    LBLSTATUSOS = campo(f, "LBLSTATUSOS", "SITOS .:", 1, 4);
+    LBLRMR = campo(f, "LBLRMR", "RMR .:", 2, 4);
+    LBLNRFENTRADA = campo(f, "LBLNRFENTRADA", "FICHA ENTRADA .:", 3, 4);
     titulo(f, "    INFORMAÇOES DA ENTRADA     ORDEM DE SERVIÇO                             NOTA FISCAL ENTRADA", 120,
            240 + 5 * ALTURA_LINHA, 11000);
     LBLDATAENTRADA = campo(f, "LBLDATAENTRADA", nullptr, 0, 5, 1320);
-    campo(f, "LBLHORAENTRADA", nullptr, 0, 5, 1200, 1440);
-    campo(f, "LBLFUNCIONARIO_RCBTO", nullptr, 1, 5, 2760);
-    campo(f, "LBLNR_NFE", nullptr, 2, 5, 1320);
-    campo(f, "LBLDT_NFE", nullptr, 2, 5, 1320, 1440);
+    LBLHORAENTRADA = campo(f, "LBLHORAENTRADA", nullptr, 0, 5, 1200, 1440);
+    LBLFUNCIONARIO_RCBTO = campo(f, "LBLFUNCIONARIO_RCBTO", nullptr, 1, 5, 2760);
+    LBLNR_NFE = campo(f, "LBLNR_NFE", nullptr, 2, 5, 1320);
+    LBLDT_NFE = campo(f, "LBLDT_NFE", nullptr, 2, 5, 1320, 1440);
     LBLDIAS = campo(f, "LBLDIAS", "TEMPO", 3, 5, 900);
     titulo(f, "DIAS", 120 + 3 * LARGURA_COLUNA + 1020, 240 + 5 * ALTURA_LINHA + 270, 600);
     LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 7 * ALTURA_LINHA, 5000, 300, f);
     LBLMOSTRARPNCORRETO->setText(QStringLiteral("ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>"));
     LBLPNCORRETO = criar<Rotulo>("LBLPNCORRETO", 5280, 240 + 7 * ALTURA_LINHA, 2760, 300, f);
     // codes kept beside the texts shown
-    for (const char* nome : {"LBLCRS", "LBLCMZ", "LBLCOBRA", "LBLCODPROD", "LBLTIPOEQUIPA", "LBLcSetor", "LBLSPROD",
-                             "LBLCS", "LBLCCSP", "LBLSITOS"})
-        criarOculto<Rotulo>(QString::fromLatin1(nome), f);
+    for (auto [rotulo, nome] : std::initializer_list<std::pair<Rotulo**, const char*>>{
+             {&LBLCRS, "LBLCRS"},
+             {&LBLCMZ, "LBLCMZ"},
+             {&LBLCOBRA, "LBLCOBRA"},
+             {&LBLCODPROD, "LBLCODPROD"},
+             {&LBLTIPOEQUIPA, "LBLTIPOEQUIPA"},
+             {&LBLcSetor, "LBLcSetor"},
+             {&LBLSPROD, "LBLSPROD"},
+             {&LBLCS, "LBLCS"},
+             {&LBLCCSP, "LBLCCSP"},
+             {&LBLSITOS, "LBLSITOS"}})
+        *rotulo = criarOculto<Rotulo>(QString::fromLatin1(nome), f);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaCtrlepf(QWidget* pagina)
@@ -174,9 +183,9 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaCtrlepf(QWidget* pagina)
     LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "NR CTRLEPF", 0, 0);
     LBLIDtCTRLEPF = campo(f, "LBLIDtCTRLEPF", "TIPO DO CTRLEPF", 1, 0, 600);
     LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", nullptr, 1, 0, 2100, 660);
-    campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
+    LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
     LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600);
-    campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
+    LBLCONTA_SERFOR = campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaEnvio(QWidget* pagina)
@@ -184,11 +193,11 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaEnvio(QWidget* pagina)
     FRAENVIO = legendado(criar<Moldura>("FRAENVIO", 60, 60, 11520, 6720, pagina), "ENVIO");
     QWidget* f = FRAENVIO;
     LBLNR_ENVIO = campo(f, "LBLNR_ENVIO", "NR ENVIO", 0, 0);
-    campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
-    campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
-    campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 6300, 1020);
-    campo(f, "LBLNR_OCF", "OCF", 2, 1, 900, 1560);
-    campo(f, "LBLOCF", nullptr, 2, 1, 1920, 2520);
+    LBLFCDTHR_CTRLEPF_ENVIO = campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
+    LBLcFor = campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
+    LBLFORNECEDOR = campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 6300, 1020);
+    LBLNR_OCF = campo(f, "LBLNR_OCF", "OCF", 2, 1, 900, 1560);
+    LBLOCF = campo(f, "LBLOCF", nullptr, 2, 1, 1920, 2520);
     GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, 11175, 2895, f);
     GRIDRELENVIO->setFixedCols(1);
 }
@@ -211,7 +220,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaFornecedor(QWidget* pagina)
     MSKHR_POS = caixa<MascaraEdicao>(f, "MSKHR_POS", "HORA POSIÇÃO:", 1, 2);
     CMBPRAZO = caixa<Combo>(f, "CMBPRAZO", "PRAZO DE ENTREGA:", 0, 3, 2000);
     MSKDTPRAZO = caixa<MascaraEdicao>(f, "MSKDTPRAZO", "DATA PREVISTA:", 1, 3);
-    campo(f, "LBLFCDTHR_IPFOR", "INFORMADO POR  -DATA E HORA", 0, 4, 5640);
+    LBLFCDTHR_IPFOR = campo(f, "LBLFCDTHR_IPFOR", "INFORMADO POR  -DATA E HORA", 0, 4, 5640);
 
     f = FRAFORNECEDOR_ORCA = moldura("FRAFORNECEDOR_ORCA", FOR_ORCAMENTO);
     MSKDT_ORCA = caixa<MascaraEdicao>(f, "MSKDT_ORCA", "DATA EMISSÃO:", 0, 0);
@@ -245,7 +254,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaFornecedor(QWidget* pagina)
     MSKDT_PCLI = caixa<MascaraEdicao>(f, "MSKDT_PCLI", "DATA POSIÇÃO DO CLIENTE:", 0, 2);
     MSKHR_PCLI = caixa<MascaraEdicao>(f, "MSKHR_PCLI", "HORA :", 1, 2);
     TXTDOCUMENTO = caixa<CaixaTexto>(f, "TXTDOCUMENTO", "DOCUMENTO DE APROVAÇÃO.:", 0, 3, 5460);
-    campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
+    LBLFCDTHR_IPCLI = campo(f, "LBLFCDTHR_IPCLI", "POSICIONADO  POR  -DATA E HORA", 0, 4, 5640);
 
     for (MascaraEdicao* m : {MSKDT_POS, MSKDTPRAZO, MSKDT_ORCA, MSKDTVALIDA, MSKDT_PCLI})
         m->setMaskValue(QStringLiteral("##/##/####"));
@@ -258,11 +267,11 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaRetorno(QWidget* pagina)
         legendado(criar<Moldura>("FRACTRELPF_RETORNO", 60, 60, 11520, 6720, pagina), "NOTA FISCAL REMESSA");
     QWidget* f = FRACTRELPF_RETORNO;
     LBLRMR_NFRMT = campo(f, "LBLRMR_NFRMT", "RMR", 0, 0);
-    campo(f, "LBLFCDTHR_CTRLEPF_RETORNO", "RMERC-EMITIDO POR  -DATA E HORA", 1, 0, 5640);
-    campo(f, "LBLNOTA_RETORNO", "NOTA FISCAL DE RETORNO", 0, 1, 5640);
-    campo(f, "LBLFCDTHR_CTRLEPF_RETORNO_XML", "XML-ENTRADA DO COCUMENTO FISCAL USUARIO -DATA E HORA", 0, 2, 8520);
-    campo(f, "LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC", "RMR--RECEBIMENTO-ENVIADO POR  -DATA E HORA", 0, 3, 8520);
-    campo(f, "LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO", "RMR--RECEBIDO  POR  -DATA E HORA", 0, 4, 8520);
+    LBLFCDTHR_CTRLEPF_RETORNO = campo(f, "LBLFCDTHR_CTRLEPF_RETORNO", "RMERC-EMITIDO POR  -DATA E HORA", 1, 0, 5640);
+    LBLNOTA_RETORNO = campo(f, "LBLNOTA_RETORNO", "NOTA FISCAL DE RETORNO", 0, 1, 5640);
+    LBLFCDTHR_CTRLEPF_RETORNO_XML = campo(f, "LBLFCDTHR_CTRLEPF_RETORNO_XML", "XML-ENTRADA DO COCUMENTO FISCAL USUARIO -DATA E HORA", 0, 2, 8520);
+    LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC = campo(f, "LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC", "RMR--RECEBIMENTO-ENVIADO POR  -DATA E HORA", 0, 3, 8520);
+    LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO = campo(f, "LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO", "RMR--RECEBIDO  POR  -DATA E HORA", 0, 4, 8520);
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::criarAbaPrevisao(QWidget* pagina)
@@ -417,7 +426,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
             CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
             mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
             mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
-            const bool semContrato = LBLcCSF->text() == QLatin1String(CONTA_SEM_CONTRATO);
+            const bool semContrato = LBLcCSF->text() == CONTA_SEM_CONTRATO;
             const std::pair<int, QWidget*> fornecedor[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                            {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
                                                            {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},

@@ -97,17 +97,19 @@ public:
 
     // --- status frame
     plataforma::ui::Moldura* FRAMOSTRA;
-    plataforma::ui::Rotulo *LBLSPS_TERZ, *LBLSTATUS_TERZ, *LBLSPS, *LBLSTATUSMERIDANO, *LBLSTATUSPARADO;
+    plataforma::ui::Rotulo* LBLSTATUSPARADO;
 
     // --- tabs
     plataforma::ui::Abas *TABRMA, *TABFIN_DESPESA;
     plataforma::ui::Moldura *FRACTRELPF_RETORNO, *FRAPREVISAO_SEL, *FRAINFOSEL, *FRAPREVISAO;
 
-    // the service order
-    plataforma::ui::Rotulo* LBLDATAENTRADA;
+    // the service order (the product's own code, the entry's date)
+    plataforma::ui::Rotulo *LBLcPROD, *LBLDATAENTRADA;
     // the record and its documents (the record's pages, shared with the other record screens, are
-    // members of TelaCtrlepf)
-    plataforma::ui::Rotulo *LBLRMR_NFRMT, *LBLNR_DESPESA;
+    // members of TelaCtrlepf): its purchase order, its return and its expense
+    plataforma::ui::Rotulo *LBLNR_OCF, *LBLOCF, *LBLRMR_NFRMT, *LBLFCDTHR_CTRLEPF_RETORNO, *LBLNOTA_RETORNO,
+        *LBLFCDTHR_CTRLEPF_RETORNO_XML, *LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC, *LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO,
+        *LBLNR_DESPESA;
 
     // forecasts
     plataforma::ui::Grade* GRIDPREVFOR;
@@ -119,8 +121,13 @@ public:
     plataforma::ui::Botao *BTAJUDA, *BTCancelar, *BtSair;
 
 private:
-    // The labels a procedure answers, into the controls of those names, in their order.
-    void escreverRotulos(const RotulosCtrlepf& rotulos);
+    // the records the list shows and the forecasts of the record shown, a grid row each
+    std::vector<RegistroEncontrado> registrosEncontrados_;
+    std::vector<PrevisaoDoRegistro> previsoes_;
+
+    // The record on its pages, its steps stamped only complete, with its purchase order and the
+    // receipt of its return.
+    void mostrarRegistroDetalhe(const RegistroDetalhe& r);
     void criarControles();
     void criarAbaOrdem(QWidget* pagina);
     void criarAbaCtrlepf(QWidget* pagina);

@@ -4,7 +4,6 @@
 #include "CTRLEPROD_FRMCTRLEPF_DETALHE.h"
 #include "ctrlepf.h"
 #include "detalhe_ctrlepf.h"
-#include "exibicao_ctrlepf.h"
 
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -20,16 +19,14 @@ namespace external_repair {
 
 namespace {
 
-// One grid row per row answered, from row 1. Answers how many rows.
-int preencherGrade(ModeloGrade& grade, const std::vector<QStringList>& linhas)
+// The rows' cells, a grid row each from row 1.
+template <class Linha>
+void preencherGrade(ModeloGrade& grade, const std::vector<Linha>& linhas)
 {
-    int linha = 0;
-    for (const QStringList& celulas : linhas) {
-        ++linha;
-        grade.setRows(linha + 1);
-        for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
-    }
-    return linha;
+    std::vector<QStringList> celulas;
+    celulas.reserve(linhas.size());
+    for (const Linha& l : linhas) celulas.push_back(l.celulas());
+    grade.escreverLinhas(1, std::move(celulas));
 }
 
 }  // namespace
@@ -50,24 +47,27 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCONSULTA()
 {
     trap("Y-0303-00008", "CARREGAR_GRIDCONSULTA", [this] {
         AJUSTAR_GRIDFLUXOTRABALHO();
+        registrosEncontrados_.clear();
         if (LBLOS->text().isEmpty()) return;
         ChaveRegistrosCtrlepf chave;
         chave.TIPO = LBLMOSTRARNR->text();
         chave.NUMERO = TXTNUMERO->text();
         chave.NR_OS = numeroOs();
         chave.PENDENTES = OPTPENDENTE->Value();
-        if (preencherGrade(*GRIDDADOS, LINHAS_REGISTROS_DETALHE(chave)) == 0)
-            ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
+        registrosEncontrados_ = REGISTROS_DETALHE(chave);
+        preencherGrade(*GRIDDADOS, registrosEncontrados_);
+        if (registrosEncontrados_.empty()) ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::GRIDDADOS_Click()
 {
     trap("Y-0303-00023", "GRIDDADOS_Click", [this] {
-        if (GRIDDADOS->Rows() < 2 || GRIDDADOS->Row() < 1) return;
         const int linha = GRIDDADOS->Row();
-        LBLOS->setText(GRIDDADOS->TextMatrix(linha, COLUNA_OS_DETALHE));
-        NR_CTRLEPF_ESCOLHIDO = plataforma::regras::inteiro(GRIDDADOS->TextMatrix(linha, 0)).value_or(0);
+        if (linha < 1 || linha > static_cast<int>(registrosEncontrados_.size())) return;
+        const RegistroEncontrado& registro = registrosEncontrados_[static_cast<std::size_t>(linha - 1)];
+        LBLOS->setText(registro.NR_OS);
+        NR_CTRLEPF_ESCOLHIDO = plataforma::regras::inteiro(registro.NR_CTRLEPF).value_or(0);
         irPara("SEL");
     });
 }
@@ -79,15 +79,20 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS()
 {
     trap("Y-0303-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const auto unidade = ROTULOS_OS_DETALHE(numeroOs());
+        const std::optional<UnidadeCtrlepf> unidade = UNIDADE_CTRLEPF(numeroOs());
         if (!unidade) return service::RECUSAR_OS_AUSENTE();
-        escreverRotulos(*unidade);
-
-        const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
-        if (divergente) LBLSITITEM->setBackColor(0xFF);
-        else if (LBLSITITEM->text() == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
-        LBLMOSTRARPNCORRETO->setVisible(divergente);
-        LBLPNCORRETO->setVisible(divergente);
+        const UnidadeCtrlepf& u = *unidade;
+        mostrarOrdem(u);
+        LBLcPROD->setText(u.CODIGO);
+        LBLPNCORRETO->setText(u.PN_DIVERGE);
+        // a unit without a sector leaves the sector labels as they are
+        if (u.SETOR) {
+            LBLcSetor->setText(u.SETOR->codigo);
+            LBLSETOR->setText(u.SETOR->texto);
+        }
+        LBLDATAENTRADA->setText(u.DT_EM);
+        LBLDT_NFE->setText(u.DT_DF);
+        mostrarSituacaoItem();
 
         MOSTRAR_DADOS_CTRLEPF();
     });
@@ -119,7 +124,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF()
         limparRegistro();
         const RegistroDetalhe registro = REGISTRO_DETALHE(numeroOs(), NR_CTRLEPF_ESCOLHIDO);
         if (registro.encontrado) {
-            escreverRotulos(registro.registro);
+            mostrarRegistroDetalhe(registro);
             if (registro.temRetorno) FLAG_RETORNO = QStringLiteral("S");
         }
         if (!LBLNR_CTRLEPF->text().isEmpty()) {
@@ -138,14 +143,22 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_RETORNO(const RegistroD
         FLAG_DESPESA = QStringLiteral("N");
         if (!registro.encontrado) return;
         if (registro.temRetorno) FLAG_RETORNO = QStringLiteral("S");
-        escreverRotulos(registro.retorno);
+        LBLFCDTHR_CTRLEPF_RETORNO->setText(registro.RETORNO_EMITIDO);
+        LBLFCDTHR_CTRLEPF_RETORNO_XML->setText(registro.RETORNO_XML);
+        LBLFCDTHR_CTRLEPF_RETORNO_ENVIOREC->setText(registro.RETORNO_ENVIADO);
+        LBLFCDTHR_CTRLEPF_RETORNO_RECENVIO->setText(registro.RETORNO_RECEBIDO);
+        LBLNOTA_RETORNO->setText(registro.NOTA_RETORNO);
+        LBLNR_DESPESA->setText(registro.NR_DESPESA);
         if (registro.temDespesa) FLAG_DESPESA = QStringLiteral("S");
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_DETALHE::escreverRotulos(const RotulosCtrlepf& rotulos)
+void CTRLEPROD_FRMCTRLEPF_DETALHE::mostrarRegistroDetalhe(const RegistroDetalhe& r)
 {
-    for (const auto& [nome, valor] : rotulos.valores) definirLegenda(nome, valor);
+    mostrarRegistro(r, QStringLiteral(" DIAS"));
+    LBLNR_OCF->setText(r.OCF.codigo);
+    LBLOCF->setText(r.OCF.texto);
+    LBLRMR_NFRMT->setText(r.RMR);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,7 +167,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::escreverRotulos(const RotulosCtrlepf& rotulos
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDENVIO()
 {
     trap("Y-0303-00025", "AJUSTAR_GRIDENVIO",
-         [this] { services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_VISOR()); });
+         [this] { services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_DETALHE()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
@@ -162,8 +175,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
     trap("Y-0303-00026", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE", [this] {
         AJUSTAR_GRIDENVIO();
         const auto envio = plataforma::regras::inteiro(LBLNR_ENVIO->text());
-        if (!envio) return;
-        preencherGrade(*GRIDRELENVIO, LINHAS_ENVIO_VISOR(*envio));
+        escreverUnidadesDoEnvio(envio.value_or(0));
     });
 }
 
@@ -183,11 +195,13 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDPREVFOR()
 {
     trap("Y-0303-00031", "CARREGAR_GRIDPREVFOR", [this] {
         AJUSTAR_GRIDPREVFOR();
+        previsoes_.clear();
         const auto registro = plataforma::regras::inteiro(LBLNR_CTRLEPF->text());
         if (LBLNR_CTRLEPF->text().isEmpty()) return;
-        const int itens = preencherGrade(*GRIDPREVFOR, LINHAS_PREVISOES_DETALHE(registro.value_or(0)));
-        if (itens == 0) ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
-        LBLITEM->setText(QString::number(itens));
+        previsoes_ = PREVISOES_DETALHE(registro.value_or(0));
+        preencherGrade(*GRIDPREVFOR, previsoes_);
+        if (previsoes_.empty()) ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
+        LBLITEM->setText(QString::number(previsoes_.size()));
     });
 }
 
@@ -196,12 +210,13 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::GRIDPREVFOR_Click()
     trap("Y-0303-00032", "GRIDPREVFOR_Click ", [this] {
         // a click that leaves no forecast row current (the captions, the empty area) picks nothing
         const int linha = GRIDPREVFOR->Row();
-        if (linha < 1) return;
+        if (linha < 1 || linha > static_cast<int>(previsoes_.size())) return;
+        const PrevisaoDoRegistro& previsao = previsoes_[static_cast<std::size_t>(linha - 1)];
         FRAINFOSEL->setVisible(true);
-        LBLITEMSEL->setText(GRIDPREVFOR->TextMatrix(linha, 0));
-        LBLDATA_INFO->setText(GRIDPREVFOR->TextMatrix(linha, 1));
-        LBLFORNECEDOR_INFO->setText(GRIDPREVFOR->TextMatrix(linha, 2));
-        LBLNR_PRTF->setText(GRIDPREVFOR->TextMatrix(linha, 3));
+        LBLITEMSEL->setText(previsao.ITEM);
+        LBLDATA_INFO->setText(previsao.DT_INFO);
+        LBLFORNECEDOR_INFO->setText(previsao.FORNECEDOR_INFO);
+        LBLNR_PRTF->setText(previsao.NR_PRTF);
     });
 }
 
@@ -233,12 +248,18 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_DADOS_CTRLEPF_PREVFOR()
     trap("Y-0303-00033", "MOSTRAR_DADOS_CTRLEPF_PREVFOR ", [this] {
         const auto previsao = plataforma::regras::inteiro(LBLNR_PRTF->text());
         if (!previsao) return;
-        const auto previsaoFornecedor = ROTULOS_PREVISAO_DETALHE(*previsao);
-        if (!previsaoFornecedor) {
+        const std::optional<PrevisaoDetalhe> p = PREVISAO_DETALHE(*previsao);
+        if (!p) {
             ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
             return;
         }
-        escreverRotulos(*previsaoFornecedor);
+        LBLDT_INFO->setText(p->DT_INFO);
+        LBLFORINFORMOU_PREVISAO->setText(p->FORNECEDOR_INFO);
+        LBLOBS_PRTF->setText(p->OBS_PRTF);
+        LBLDT_PRTF->setText(p->DT_PRTF);
+        LBLcMinfo->setText(p->cMinfo);
+        LBLMEIO_INFO->setText(p->MEIO_INFO);
+        LBLFCDTHR_PREVFOR->setText(p->ENTRADA);
     });
 }
 

@@ -359,7 +359,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::IDENTIFICAR_FORMULARIO()
 {
     identificarCtrlepf(
         "Y-0301-00001", LBLMDADOS,
-        {CFS_ENVIO, "ENVIO", "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-ENVIO", 30102, 30195});
+        {CFS_ENVIO, "ENVIO", "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR", "CMER-ENVIO", PRC_ENVIO,
+         PRC_MANUTENCAO_ENVIO});
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::INICIAR_TELA()
@@ -404,8 +405,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
                 CMBORDENAR->AddItem(QString::fromUtf8(o));
             CMBORDENAR->setTextValue(QStringLiteral("Ordem de Serviço"));
         } else if (acaoEh("SEL") || acaoEh("ESTORNAR ENVIO")) {
-            const long long pse = LBLPSE->text().toLongLong();
-            if (pse >= PSE_PRIMEIRO_ESTORNO_NUMERO && pse <= PSE_ULTIMO_ESTORNO_NUMERO)
+            if (MOTIVO_DE_ESTORNO(LBLPSE->text()))
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
         } else if (acaoEh("ENVIAR")) {
@@ -529,7 +529,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
             mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE();
-            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_ENVIO)) {
+            if (LBLPSE->text() == PSE_ESTORNAR_ENVIO) {
                 TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS, FRAESTORNAR});
                 CHKESTORNO->setValue(0);
@@ -546,8 +546,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSEL_Click()
 {
     trap("Y-0301-00009", "CMBSEL_Click", [this] {
         // the maintenance procedure informs whatever process is chosen; the others know two
-        if (manutencao()) escolherProcesso({}, "INFORMAR");
-        else escolherProcesso({{PSE_OFICINA, "INFORMAR"}, {PSE_RMA, "RMA"}});
+        if (manutencao()) escolherProcessoCtrlepf({}, "INFORMAR");
+        else escolherProcessoCtrlepf({{PSE_OFICINA, "INFORMAR"}, {PSE_RMA, "RMA"}});
     });
 }
 

@@ -168,16 +168,20 @@ private:
     void criarPaginas();
     void ligarEventos();
 
-    bool manutencao() const { return LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_ENVIO); }
+    bool manutencao() const { return LBLPRC->text() == PRC_MANUTENCAO_ENVIO; }
+    // the units the to-send grid lists (a row each) and the units its detail grid shows
+    std::vector<UnidadeAEnviar> unidadesAEnviar_;
+    std::vector<UnidadeDetalheEnvio> detalhe_;
+    // a unit's mark is its row's first cell, as the user set it
     bool marcada(int linha) const;
     int marcadas() const;
+    std::vector<UnidadeAEnviar> unidadesMarcadas() const;
     void reprovar(QWidget* foco = nullptr);
     // The purchase-order side: the labels handed to the order's procedures and taken back, the
     // order's preparation (a save first clears what an earlier one left), its writers inside the
     // save's unit of work, its sheet after the commit.
     TelaOcf telaOcf() const;
     void copiarOcf(const TelaOcf& ocf);
-    static std::vector<QStringList> linhas(const plataforma::ui::Grade& grade);
     void prepararOrdemCompra(bool salvando);
     void gravarOrdemCompra();
     void imprimirOrdemCompra();

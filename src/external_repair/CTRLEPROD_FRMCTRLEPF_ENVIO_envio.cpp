@@ -10,7 +10,6 @@
 #include "estornos_ctrlepf.h"
 #include "grade_ctrlepf.h"
 
-#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -78,7 +77,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
             LBLTTCM->setText(f->TTCM);
             CMBTIPO_COLETA->setTextValue(f->TIPO_COLETA);
         }
-        if (LBLIDcRSForn->text().toLongLong() == 3) {
+        if (LBLIDcRSForn->text() == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"), LadoParte::Fornecedor);
@@ -236,31 +235,30 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (LBLIDtCTRLEPF->text() != QLatin1String(TIPO_GARANTIA_TERCERIZACAO)) {
+            if (LBLIDtCTRLEPF->text() != TIPO_GARANTIA_TERCERIZACAO) {
                 OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                                   QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
-                for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-                    if (!marcada(r)) continue;
-                    LBLOS->setText(GRIDDADOS->TextMatrix(r, 4));
-                    LBLCODPROD->setText(GRIDDADOS->TextMatrix(r, 6));
+                for (const UnidadeAEnviar& unidade : unidadesMarcadas()) {
+                    LBLOS->setText(unidade.NR_OS);
+                    LBLCODPROD->setText(unidade.CODPROD);
                     LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
                                                       LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
                                                       LBLcCSF->text()));
-                    if (LBLcCSF->text() != QLatin1String(CONTA_COM_CONTRATO)) {
+                    if (LBLcCSF->text() != CONTA_COM_CONTRATO) {
                         // an outsourced unit goes only to a supplier whose contract prices its
                         // product: the message says which of the two is missing
-                        ui::mensagem(LBLIDtCTRLEPF->text() == QLatin1String(TIPO_TERCERIZACAO)
+                        ui::mensagem(LBLIDtCTRLEPF->text() == TIPO_TERCERIZACAO
                                          ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
                                                                LBLcFor->text().toLongLong(),
                                                                LBLcMZForn->text().toLongLong(), LBLOS->text(),
-                                                               GRIDDADOS->TextMatrix(r, 7), CMBFORNECEDOR->text())
+                                                               unidade.NOME_PRODUTO, CMBFORNECEDOR->text())
                                          : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
                         reprovar();
                         return;
                     }
                 }
             }
-            const bool retira = LBLMODFRETE->text() == QLatin1String(FRETE_RETIRA);
+            const bool retira = LBLMODFRETE->text() == MODFRETE_SEM_FRETE;
             const auto falta = [this](const char* campo, Combo* combo) {
                 ui::mensagem(ausente(campo), OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
                 if (combo) {
@@ -320,7 +318,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 return;
             }
             LBLOS->setText(QString::number(os));
-            if (LBLPSE->text() != QLatin1String(PSE_ESTORNAR_ENVIO)) return;
+            if (LBLPSE->text() != PSE_ESTORNAR_ENVIO) return;
             // a dispatch is reversed while it waits for its remittance
             const EnvioDaOs envio = ENVIO_E_STATUS_DA_OS(os);
             if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio.NR_ENVIO)) {
@@ -359,7 +357,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
 {
     trap("Y-0301-00103", "BtSalvar_Click", [this] {
-        const bool oficina = LBLPSE->text() == QLatin1String(PSE_OFICINA);
+        const bool oficina = LBLPSE->text() == PSE_OFICINA;
         LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
@@ -372,12 +370,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                       LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->text(),   LBLTTCM->text(),
                       LBLSPS_NEW->text(),    TXTOBS_EM->text()};
         envio.NR_CTRATO = LBLNR_CTRATO->text();
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (!marcada(r)) continue;
-            envio.unidades.push_back({GRIDDADOS->TextMatrix(r, 2).toLongLong(),
-                                      GRIDDADOS->TextMatrix(r, 4).toLongLong(),
-                                      GRIDDADOS->TextMatrix(r, 6).toLongLong()});
-        }
+        for (const UnidadeAEnviar& u : unidadesMarcadas())
+            envio.unidades.push_back({u.NR_CTRLEPF.toLongLong(), u.NR_OS.toLongLong(), u.CODPROD.toLongLong()});
         const bool ordem = GERAR_OCF(telaOcf());
         EnvioGravado feito;
         const bool gravado = core::PASSO_GUARDADO([&] {
@@ -465,24 +459,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::copiarOcf(const TelaOcf& ocf)
     for (const auto& [nome, membro] : CAMPOS_OCF) definirLegenda(QString::fromLatin1(nome), ocf.*membro);
 }
 
-std::vector<QStringList> CTRLEPROD_FRMCTRLEPF_ENVIO::linhas(const Grade& grade)
-{
-    std::vector<QStringList> r;
-    for (int l = 1; l < grade.Rows(); ++l) {
-        QStringList linha;
-        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(l, c);
-        r.push_back(linha);
-    }
-    return r;
-}
-
 void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra(bool salvando)
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [&] {
         if (salvando)
             for (const char* nome : CAMPOS_OCF_DA_GRAVACAO) definirLegenda(QString::fromLatin1(nome), QString());
         TelaOcf t = telaOcf();
-        PREPARAR_OCF(t, linhas(*GRIDDADOS));
+        PREPARAR_OCF(t, unidadesMarcadas());
         copiarOcf(t);
     });
 }
@@ -502,7 +485,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
         FolhaOcf folha;
         folha.LBLOCF = legenda(QStringLiteral("LBLOCF"));
         folha.FORNECEDOR = CMBFORNECEDOR->text();
-        folha.GRIDRELDADOS = linhas(*GRIDRELDADOS);
+        folha.UNIDADES = detalhe_;
         folha.LBLvOCF = LBLvOCF->text();
         folha.LBLITEMS = LBLITEMS->text();
         folha.LBLQTD_IPRNF = LBLQTD_IPRNF->text();
@@ -520,7 +503,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 {
     trap("D-0157-00100", "BTRMA_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_RMA)));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RMA));
         CMBSEL_Click();
     });
 }
@@ -528,7 +511,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 {
     trap("D-0157-00100", "BTTERCZ_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_OFICINA)));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_OFICINA));
         CMBSEL_Click();
     });
 }
@@ -560,9 +543,19 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 {
     trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        const auto unidade = ROTULOS_UNIDADE_ENVIO(LBLOS->text().toLongLong());
+        const std::optional<UnidadeCtrlepf> unidade = UNIDADE_CTRLEPF(LBLOS->text().toLongLong());
         if (!unidade) return service::RECUSAR_OS_AUSENTE();
-        for (const auto& [nome, valor] : unidade->valores) definirLegenda(nome, valor);
+        LBLRMR->setText(unidade->RMR);
+        LBLCLIENTE->setText(unidade->RAZAO_SOCIAL);
+        LBLNOMEPRODUTO->setText(unidade->NOME_PRODUTO);
+        LBLPN_CLIENTE->setText(unidade->PN_CLIENTE);
+        LBLCTRLINTERNO->setText(unidade->CTRL_INTERNO);
+        LBLSERIE->setText(unidade->SERIE_PECA);
+        LBLSERIAL_CLIENTE->setText(unidade->SERIAL_CLIENTE);
+        LBLSITITEM->setText(unidade->SIT_ITEM);
+        LBLSPS->setText(unidade->STATUS.codigo);
+        LBLSTATUSMERIDANO->setText(unidade->STATUS.texto);
+        LBLDIAS->setText(unidade->DIAS);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);
     });
@@ -571,8 +564,29 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0301-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        if (const auto registro = ROTULOS_REGISTRO_ENVIO(LBLOS->text().toLongLong()))
-            for (const auto& [nome, valor] : registro->valores) definirLegenda(nome, valor);
+        const std::optional<RegistroCtrlepf> registro = REGISTRO_CTRLEPF(LBLOS->text().toLongLong());
+        if (!registro) return;
+        const RegistroCtrlepf& r = *registro;
+        LBLNR_CTRLEPF->setText(r.NR_CTRLEPF);
+        if (r.IDtCTRLEPF) {
+            LBLIDtCTRLEPF->setText(*r.IDtCTRLEPF);
+            if (r.TIPO_CTRLEPF) LBLTIPO_CTRLEPF->setText(*r.TIPO_CTRLEPF);
+        }
+        LBLFCDTHR_CTRLEPF->setText(r.EMITIDO);
+        LBLcCSF->setText(r.CONTA.codigo);
+        LBLCONTA_SERFOR->setText(r.CONTA.texto);
+        LBLSPS_TERZ->setText(r.STATUS.codigo);
+        LBLSTATUS_TERZ->setText(r.STATUS.texto);
+        LBLNR_ENVIO->setText(r.NR_ENVIO);
+        LBLFCDTHR_CTRLEPF_ENVIO->setText(r.ENVIADO);
+        LBLcFor->setText(r.FORNECEDOR.codigo);
+        LBLvSERV->setText(r.valores.vSERV);
+        LBLvDESCONTO->setText(r.valores.vDESCONTO);
+        LBLvTerz->setText(r.valores.vTERZ);
+        LBLvFrete->setText(r.valores.vFRETE);
+        LBLvOUTROS->setText(r.valores.vOUTROS);
+        LBLvDesc->setText(r.valores.vDESC);
+        LBLvOCF->setText(r.valores.vFATURA);
     });
 }
 
@@ -614,7 +628,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());
             });
-            if (pse == QLatin1String(PSE_ESTORNAR_ENVIO))
+            if (pse == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
                      [&] { ESTORNAR_ENVIO(LBLNR_ENVIO->text().toLongLong(), LBLSPS_NEW->text()); });
         });

@@ -4,6 +4,7 @@
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
 
 #include "envio_ctrlepf.h"
+#include "codigos.h"
 #include "grade_ctrlepf.h"
 #include "ocf_ctrlepf.h"
 #include "remessa_ctrlepf.h"
@@ -14,6 +15,7 @@
 #include "platform/texto.h"
 #include "services/razao_social.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -41,13 +43,12 @@ void leiauteUnidades(Grade& grade, const char* primeira, std::initializer_list<C
     LEIAUTE_GRADE(grade, colunas.data(), static_cast<int>(colunas.size()));
 }
 
-// Rows of cell texts from row 1 on.
-void preencher(Grade& grade, const std::vector<QStringList>& linhas)
+// The units' cells, a row each from row 1 on.
+void preencher(Grade& grade, const std::vector<UnidadeDetalheEnvio>& unidades)
 {
-    grade.setRows(static_cast<int>(linhas.size()) + 1);
-    for (std::size_t l = 0; l < linhas.size(); ++l)
-        for (int c = 0; c < linhas[l].size() && c < grade.Cols(); ++c)
-            grade.setTextMatrix(static_cast<int>(l) + 1, c, linhas[l][c]);
+    std::vector<QStringList> linhas;
+    for (const UnidadeDetalheEnvio& u : unidades) linhas.push_back(u.celulas());
+    grade.escreverLinhas(1, std::move(linhas));
 }
 
 }  // namespace
@@ -87,18 +88,18 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
         f.CODPROD = LBLCODPROD->text();
         f.SIT_ITEM = CMBSIT_ITEM->text();
         f.ORDEM = CMBORDENAR->text();
-        const std::vector<QStringList> unidades = LINHAS_UNIDADES_A_ENVIAR(f);
-        if (unidades.empty()) {
+        unidadesAEnviar_ = UNIDADES_A_ENVIAR(f);
+        if (unidadesAEnviar_.empty()) {
             ui::mensagem(QStringLiteral("NAO FOI ENCONTRADO NENHUM REGISTRO"));
             LBLITENSELECIONADOS->setVisible(false);
             BTMARCAR->setVisible(false);
             return;
         }
-        for (const QStringList& unidade : unidades) {
-            ++contadorEnvio_;
-            GRIDDADOS->setRows(contadorEnvio_ + 1);
-            for (int c = 0; c < unidade.size(); ++c) GRIDDADOS->setTextMatrix(contadorEnvio_, c + 1, unidade[c]);
-        }
+        // each unit after its mark, none marked
+        std::vector<QStringList> linhas;
+        for (const UnidadeAEnviar& u : unidadesAEnviar_) linhas.push_back(QStringList{QString()} + u.celulas());
+        GRIDDADOS->escreverLinhas(1, std::move(linhas));
+        contadorEnvio_ = static_cast<int>(unidadesAEnviar_.size());
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contadorEnvio_));
         LBLITENSELECIONADOS->setVisible(true);
         BTMARCAR->setVisible(true);
@@ -116,6 +117,15 @@ int CTRLEPROD_FRMCTRLEPF_ENVIO::marcadas() const
     for (int r = 1; r < GRIDDADOS->Rows(); ++r)
         if (marcada(r)) ++n;
     return n;
+}
+
+std::vector<UnidadeAEnviar> CTRLEPROD_FRMCTRLEPF_ENVIO::unidadesMarcadas() const
+{
+    std::vector<UnidadeAEnviar> r;
+    const int linhas = std::min(GRIDDADOS->Rows() - 1, static_cast<int>(unidadesAEnviar_.size()));
+    for (int l = 1; l <= linhas; ++l)
+        if (marcada(l)) r.push_back(unidadesAEnviar_[static_cast<std::size_t>(l - 1)]);
+    return r;
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
@@ -144,11 +154,15 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 {
     trap("Y-0301-00004", "BTMARCAR_Click", [this] {
+        // every mark turned over; the send is offered as the last row's mark says
+        std::vector<QStringList> marcas;
+        bool marcar = false;
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            const bool marcar = GRIDDADOS->TextMatrix(r, 0).isEmpty();
-            GRIDDADOS->setTextMatrix(r, 0, marcar ? QStringLiteral("SIM") : QString());
-            BTENVIAR->setVisible(marcar);
+            marcar = GRIDDADOS->TextMatrix(r, 0).isEmpty();
+            marcas.push_back({marcar ? QStringLiteral("SIM") : QString()});
         }
+        if (!marcas.empty()) BTENVIAR->setVisible(marcar);
+        GRIDDADOS->escreverLinhas(1, std::move(marcas));
         if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
         else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS"))
             BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));
@@ -162,10 +176,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [this] {
         leiauteUnidades(*GRIDRELDADOS, "ITEM");
-        const std::vector<QStringList> unidades = LINHAS_SELECAO_ENVIO(linhas(*GRIDDADOS));
-        preencher(*GRIDRELDADOS, unidades);
-        LBLITEMS->setText(QString::number(unidades.size()));
-        LBLQTD_IPRNF->setText(QString::number(unidades.size()));
+        detalhe_ = SELECAO_ENVIO(unidadesMarcadas());
+        preencher(*GRIDRELDADOS, detalhe_);
+        LBLITEMS->setText(QString::number(detalhe_.size()));
+        LBLQTD_IPRNF->setText(QString::number(detalhe_.size()));
     });
 }
 
@@ -174,11 +188,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
         leiauteUnidades(*GRIDRELDADOS, "ITEM", {{"VALOR REPARO", 1800, 4}, {"PRAZO ENTREGA", 1500, 4}});
-        const std::vector<QStringList> unidades = LINHAS_DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
-        preencher(*GRIDRELDADOS, unidades);
-        if (unidades.empty()) return;
-        LBLITEMS->setText(QString::number(unidades.size()));
-        LBLQTD_IPRNF->setText(QString::number(unidades.size()));
+        detalhe_ = DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
+        preencher(*GRIDRELDADOS, detalhe_);
+        if (detalhe_.empty()) return;
+        LBLITEMS->setText(QString::number(detalhe_.size()));
+        LBLQTD_IPRNF->setText(QString::number(detalhe_.size()));
     });
 }
 
@@ -379,7 +393,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         // a party without a head office leaves none behind from an earlier choice
         if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        if (LBLIDcRS->text().toLongLong() == 3) {
+        if (LBLIDcRS->text() == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }

@@ -339,7 +339,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::Form_MouseUp(int Button, int, int, int)
 void CTRLEPROD_FRMCTRLEPF_REMESSA::IDENTIFICAR_FORMULARIO()
 {
     identificarCtrlepf("Y-0085-00001", LBLMDADOS,
-                       {"85", "REMESSA CTRLEPF", "CTRLEPF-REMESSA", "CMER-REMESSA", 30103, 30196});
+                       {CFS_REMESSA, "REMESSA CTRLEPF", "CTRLEPF-REMESSA", "CMER-REMESSA", PRC_REMESSA,
+                        PRC_MANUTENCAO_REMESSA});
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::INICIAR_TELA()
@@ -372,7 +373,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_COMBO()
         } else if (acaoEh("SEL")) {
             CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                   QStringLiteral("TIPO_ENTREGA"));
-            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_REMESSA))
+            if (LBLPSE->text() == PSE_ESTORNAR_REMESSA)
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
         }
@@ -391,9 +392,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_BOTOES()
         if (acaoEh("SEL")) {
             if (remessa()) {
                 BtAbortar->setVisible(true);
-            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
-                BTREIMPRIMIR->setVisible(LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_REMESSA) ||
-                                         LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS));
+            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
+                BTREIMPRIMIR->setVisible(LBLPSE->text() == PSE_REIMPRIMIR_REMESSA ||
+                                         LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS);
                 BTCANCELAR->setVisible(true);
             }
             return;
@@ -464,7 +465,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
                 mostrarAba(TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
                 TABGERAL->setTab(ABA_RESULTADO);
-            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
                 FRAOPCAO->setVisible(true);
                 FRACONTROLE->setVisible(true);
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
@@ -492,19 +493,19 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 CARREGAR_GRIDREMESSA();
                 AJUSTAR_GRIENVIO_DETALHE();
                 for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-                    if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
-                    LBLNR_ENVIO->setText(GRIDDADOS->TextMatrix(r, 1));
+                    if (!marcado(r)) continue;
+                    LBLNR_ENVIO->setText(envioDaLinha(r).NR_ENVIO);
                     CARREGAR_GRIDENVIO_DETALHE();
                 }
                 CARREGAR_GRIDRELDADOS();
                 CARREGAR_GRIDPEDIDO();
-            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             }
             TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
             MOSTRAR_OBJETOS_TRANSPORTE();
             mostrarAba(TABGERAL, ABA_DADOSAD, {FRADADOSAD});
-            if (LBLPSE->text() == QLatin1String(PSE_ESTORNAR_REMESSA)) {
+            if (LBLPSE->text() == PSE_ESTORNAR_REMESSA) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
                 TABGERAL->setTab(ABA_PESQUISA);

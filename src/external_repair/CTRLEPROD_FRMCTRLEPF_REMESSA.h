@@ -13,6 +13,7 @@
 #include "TelaProcessoCtrlepf.h"
 #include "codigos.h"
 
+#include "manutencao_remessa.h"
 #include "prenota_remessa.h"
 
 #include "platform/controle_grade.h"
@@ -149,10 +150,14 @@ public:
     plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
 
 private:
-    using CodigosEnvio = CodigosEnvioRemessa;
     std::vector<plataforma::ui::Rotulo*> rotulosTotais_;  // in the order of CAMPOS_TOTAIS_PRENOTA
-    std::vector<CodigosEnvio> codigosEnvio_;              // by row of GRIDDADOS (row 0 the header)
-    int contadorUnidades_ = 0;                            // running number of the unit grid
+    // the rows the grids show, a row each: the dispatches of GRIDDADOS, the units of GRIDENVIO,
+    // the units the note is staged from (GRIDRELDADOS of a new remittance) and the protocol's items
+    // (GRIDRELDADOS in maintenance)
+    std::vector<EnvioRemessa> envios_;
+    std::vector<UnidadeDaRemessa> unidades_;
+    std::vector<UnidadeDaRemessa> unidadesDaNota_;
+    std::vector<ItemProtocolo> itensProtocolo_;
 
     void criarControles();
     void criarPaginas();
@@ -160,13 +165,19 @@ private:
     // LBLFALTA says what the procedure's rule finds still open, and shows only then.
     void mostrarEscolhaPendente();
 
-    bool remessa() const { return LBLPRC->text() == QLatin1String(PRC_REMESSA); }
-    // Rows of GRIDDADOS marked "ENVIAR".
+    bool remessa() const { return LBLPRC->text() == PRC_REMESSA; }
+    // A row of GRIDDADOS marked "ENVIAR" (the mark is its first cell, as the user set it), and how
+    // many are.
+    bool marcado(int linha) const;
     int marcados() const;
+    // The dispatch of a row of GRIDDADOS.
+    const EnvioRemessa& envioDaLinha(int linha) const;
     // The dispatch row's transport data into the dispatch labels, its codes from the row.
     void copiarTransporte(int linha);
-    // Unmarks a row with a message.
-    void desmarcar(int linha, const QString& mensagem);
+    // The marks of GRIDDADOS written at once, a row each from row 1.
+    void escreverMarcas(const std::vector<bool>& marcas);
+    // The units the note is staged from, as the staging and the conclusion take them.
+    std::vector<UnidadeRemessa> unidadesDaRemessa() const;
     // The volumes and the buttons the marks left after a mark changed or the list was loaded again.
     void depoisDasMarcas();
 };

@@ -3,6 +3,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "codigos.h"
+#include "fiscal/codigos.h"
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
@@ -38,7 +39,7 @@ namespace external_repair {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+        if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
             MOSTRAR_DADOS_PROTOCOLO();
             return;
         }
@@ -47,31 +48,31 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLNATUREZA_OPERACAO->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLCNOP, QStringLiteral("fiscalztr_natoperacao"),
                                                                     QStringLiteral("cnop"),
                                                                     QStringLiteral("NATUREZA_OPERACAO")));
-        LBLPRNF->setText(QStringLiteral("18"));
+        LBLPRNF->setText(PRENOTA_REMESSA_CONSERTO.texto());
         LBLNOME_PRENOTA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLPRNF, QStringLiteral("ztr_prenota"),
                                                                QStringLiteral("PRNF"), QStringLiteral("NOME_PRENOTA")));
-        LBLIDtOFE->setText(QStringLiteral("2"));
+        LBLIDtOFE->setText(OFE_REMESSA_CONSERTO.texto());
         LBLRMX->setText(QStringLiteral("Novo"));
         const QTime agora = sistema::agora().time();
         LBLFC_DT_HR_EM_RMX->setText(core::SESSAO().USUARIO + QStringLiteral("-") + plataforma::regras::hojeTexto() +
                                     QStringLiteral("-") + agora.toString(QStringLiteral("HH:mm:ss")));
-        LBLIDtRMX->setText(QStringLiteral("3"));
+        LBLIDtRMX->setText(RMX_REMESSA_CTRLEPF.texto());
         LBLTIPO_RMX->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRMX, QStringLiteral("derec_rmx_idtipo"),
                                                            QStringLiteral("IDtRMX"), QStringLiteral("TIPO_RMX")));
-        LBLIDtPSS->setText(QStringLiteral("31"));
+        LBLIDtPSS->setText(PROTOCOLO_RMX_CTRLE.texto());
         LBLTIPO_PROTOCOLO->setText(QStringLiteral("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"));
         LBLIDF_EM->setText(QStringLiteral("0"));
         LBLIDENTIFICA_EMITENTE->setText(QStringLiteral("0- Emissão própria"));
-        LBLIDmDF->setText(QStringLiteral("55"));
+        LBLIDmDF->setText(fiscal::MODELO_NFE.texto());
         LBLModDocFiscal->setText(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
-        LBLIDsitdf->setText(QStringLiteral("1"));
+        LBLIDsitdf->setText(SITUACAO_DOCUMENTO_REGULAR.texto());
         LBLSITUACAODOCFISCAL->setText(QStringLiteral("00-DOCUMENTO REGULAR"));
         LBLTIPO_OFE->setText(QStringLiteral("2-REMESSA DE  MERCADORIA P/CONSERTO"));
         LBLOPERACAO_ESPECIFICA->setText(core::BUSCAR_TEXTO_POR_CODIGO(
             LBLOFE, QStringLiteral("fiscalztr_ofe"), QStringLiteral("ofe"), QStringLiteral("OPERACAO_ESPECIFICA")));
-        LBLSERIE->setText(QStringLiteral("1"));
-        LBLIDtPRNF->setText(QStringLiteral("2"));
-        LBLTLDF->setText(QStringLiteral("1"));
+        LBLSERIE->setText(SERIE_REMESSA.texto());
+        LBLIDtPRNF->setText(IDTPRNF_SAIDA.texto());
+        LBLTLDF->setText(LIVRO_FISCAL_REMESSA.texto());
         LBLLDF->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLTLDF, QStringLiteral("fiscalztr_tldf"), QStringLiteral("TLDF"),
                                                       QStringLiteral("LDF")));
         const QDate hoje = plataforma::regras::hoje();
@@ -86,7 +87,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         if (LBLcPART->text().isEmpty()) LBLcPART->setText(QStringLiteral("0"));
         LBLMOEDA->setText(QStringLiteral("REAL"));
         LBLCFMO->setText(QStringLiteral("1,00"));
-        LBLcMO->setText(QStringLiteral("1"));
+        LBLcMO->setText(MOEDA_PADRAO.texto());
         LBLNR_RMT->setText(QStringLiteral("NOVA"));
         LBLIDtransp->clear();  // no transport row yet: no volume groups to show
     });
@@ -107,7 +108,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
             LBLverProc->setText(f.verProc);
             LBLCUF->setText(f.cUF);
         }
-        if (f.cRT.toLongLong() != 3) {
+        if (f.cRT != CRT_REGIME_NORMAL) {
             const long long tfa =
                 core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("CONFMRD_FISCAL_SN"), QStringLiteral("TFA_SN"), cRSS);
             LBLTFA_SN->setText(QString::number(tfa));
@@ -132,7 +133,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
     LBLUF_Dest->setText(f->UF_Dest);
     LBLTPRS_EMITENTE->setText(QStringLiteral("EMPRESA"));
     LBLTPRS_DESTINATARIO->setText(QStringLiteral("FORNECEDOR"));
-    LBLIDtRS->setText(QStringLiteral("4"));
+    LBLIDtRS->setText(IDTRS_FORNECEDOR.texto());
     LBLDESTINATARIO->setText(f->RAZAO_SOCIAL);
     LBLEMITENTE->setText(core::SESSAO().EMPRESA);
     LBLPARTCOD->setText(f->PARTCOD);
@@ -142,31 +143,31 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 {
     trap("Y-0085-00063", "CARREGAR_GRIDPEDIDO ", [this] {
-        std::vector<UnidadeRemessa> unidades;
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-            unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
-                                GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
-                                GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
         const long long id =
-            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidades, {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
+            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidadesDaRemessa(), {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
                                                  LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
         if (id != 0) LBLIDRMX->setText(QString::number(id));
 
         AJUSTAR_GRIDPEDIDO();
         if (LBLIDRMX->text().isEmpty()) return;
         const LinhasPrenota lidas = LER_LINHAS_PRENOTA(LBLIDRMX->text().toLongLong());
-        int linhas = 0;
-        for (const QStringList& celulas : lidas.linhas) {
-            ++linhas;
-            GRIDPEDIDO->setRows(linhas + 1);
-            for (int c = 0; c < celulas.size(); ++c) GRIDPEDIDO->setTextMatrix(linhas, c, celulas[c]);
-        }
-        if (linhas > 0) {
-            LBLITEMS->setText(QString::number(linhas));
+        std::vector<QStringList> linhas;
+        for (const LinhaPrenota& l : lidas.linhas) linhas.push_back(l.celulas);
+        GRIDPEDIDO->escreverLinhas(1, std::move(linhas));
+        if (!lidas.linhas.empty()) {
+            LBLITEMS->setText(QString::number(lidas.linhas.size()));
             LBLQTD_IPRNF->setText(lidas.quantidade.textoPonto(0));
         }
         MOSTRAR_TOTAIS(SOMAR_TOTAIS_PRENOTA(LBLIDRMX->text().toLongLong()));
     });
+}
+
+std::vector<UnidadeRemessa> CTRLEPROD_FRMCTRLEPF_REMESSA::unidadesDaRemessa() const
+{
+    std::vector<UnidadeRemessa> unidades;
+    for (const UnidadeDaRemessa& u : unidadesDaNota_)
+        unidades.push_back({u.CODIGO, u.PN_CLIENTE, u.NR_OS, u.CODPROD, u.OCF, u.ITEM});
+    return unidades;
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDPEDIDO()
@@ -201,7 +202,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
                 }
-            } else if (LBLPRC->text() == QLatin1String(PRC_MANUTENCAO_REMESSA)) {
+            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
                 LBLRMX->setText(TXTNUMERO->text());
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
@@ -228,7 +229,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
             return;
         }
         QStringList produtos;
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r) produtos << GRIDRELDADOS->TextMatrix(r, 8);
+        for (const UnidadeDaRemessa& u : unidadesDaNota_) produtos << u.CODPROD;
         const QString semValor = PRODUTO_SEM_VALOR_ENVIO(produtos);
         if (!semValor.isEmpty()) {
             ui::mensagem(
@@ -263,7 +264,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
             return;
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
-        BtConcluir->setVisible(remessa() && LBLPSE->text() == QLatin1String(PSE_REMESSA));
+        BtConcluir->setVisible(remessa() && LBLPSE->text() == PSE_REMESSA);
         mostrarEscolhaPendente();
     });
 }
@@ -324,13 +325,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         c.TTCM = LBLTTCM->text();
         c.IDtEMB = LBLIDtEMB->text();
         c.QTD_VOL = LBLQTD_VOL->text();
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-            c.unidades.push_back({GRIDRELDADOS->TextMatrix(r, 2), GRIDRELDADOS->TextMatrix(r, 4),
-                                  GRIDRELDADOS->TextMatrix(r, 5), GRIDRELDADOS->TextMatrix(r, 8),
-                                  GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 10)});
+        c.unidades = unidadesDaRemessa();
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
-            const long long envio = GRIDDADOS->TextMatrix(r, 1).toLongLong();
+            if (!marcado(r)) continue;
+            const long long envio = envioDaLinha(r).NR_ENVIO.toLongLong();
             if (std::find(c.envios.begin(), c.envios.end(), envio) == c.envios.end()) c.envios.push_back(envio);
         }
         RemessaConcluida feito;
@@ -352,9 +350,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
                 ui::SIM_NAO,
                 QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
                                "ETIQUETAS")) == ui::RESP_SIM) {
-            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
-                IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(), GRIDENVIO->TextMatrix(r, 5),
-                                                   GRIDENVIO->TextMatrix(r, 4), GRIDENVIO->TextMatrix(r, 3)});
+            for (const UnidadeDaRemessa& u : unidades_)
+                IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
+                    {LBLETIQUETA->text(), LBLRMX->text(), u.CTRL_INTERNO, u.NOME_PRODUTO, u.PN_CLIENTE});
         }
         impressora = services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), estacao);
         services::SELECIONAR_IMPRESSORA(impressora);
@@ -368,10 +366,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
                 LBLRMX->text(),      LBLDESTINATARIO->text(),   LBLQTD_IPRNF->text(), LBLNR_RMT->text(),
                 LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
                 LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
-            for (int r = 1; r < GRIDENVIO->Rows(); ++r)
-                protocolo.linhas.push_back({GRIDENVIO->TextMatrix(r, 1), GRIDENVIO->TextMatrix(r, 4),
-                                            GRIDENVIO->TextMatrix(r, 3), GRIDENVIO->TextMatrix(r, 5),
-                                            GRIDENVIO->TextMatrix(r, 6)});
+            for (const UnidadeDaRemessa& u : unidades_)
+                protocolo.linhas.push_back({u.NR_OS, u.NOME_PRODUTO, u.PN_CLIENTE, u.CTRL_INTERNO, u.SERIE_PECA});
             DOCIMPR_RMX_RMT(protocolo);
         }
         BTCANCELAR_Click();
@@ -444,17 +440,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDESPECIEVOL()
 {
     trap("Y-0085-00066", "AJUSTAR_GRIDESPECIEVOL", [this] {
-        static const char* const titulos[] = {"ID-VOL", "ID Transp", "QTDE",         "ESPECIE",
-                                              "MARCA",  "NUMERO",    "PESO LIQUIDO", "PESO BRUTO"};
-        GRIDESPECIEVOL->Clear();
-        GRIDESPECIEVOL->setCols(1);
-        GRIDESPECIEVOL->setRows(1);
-        GRIDESPECIEVOL->setCols(static_cast<int>(std::size(titulos)));
-        for (int c = 0; c < GRIDESPECIEVOL->Cols(); ++c) {
-            GRIDESPECIEVOL->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
-            GRIDESPECIEVOL->setColWidth(c, 1300);
-            GRIDESPECIEVOL->setColAlignment(c, 4);
-        }
+        services::grade::refazerCabecalhos(*GRIDESPECIEVOL, COLUNAS_VOLUMES_TRANSPORTE());
     });
 }
 
@@ -463,11 +449,10 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
     trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
         if (LBLIDtransp->text().isEmpty()) return;
         AJUSTAR_GRIDESPECIEVOL();
-        int linha = 0;
-        for (const QStringList& l : LINHAS_VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong())) {
-            GRIDESPECIEVOL->setRows(++linha + 1);
-            for (int c = 0; c < l.size(); ++c) GRIDESPECIEVOL->setTextMatrix(linha, c, l[c]);
-        }
+        std::vector<QStringList> linhas;
+        for (const VolumeTransporte& v : VOLUMES_TRANSPORTE(LBLIDtransp->text().toLongLong()))
+            linhas.push_back(v.celulas());
+        GRIDESPECIEVOL->escreverLinhas(1, std::move(linhas));
     });
 }
 

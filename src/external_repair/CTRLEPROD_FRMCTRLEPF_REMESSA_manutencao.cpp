@@ -62,18 +62,15 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
     trap("Y-0243-00091", "CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("AB"), QStringLiteral("RELRMX"));
-        const std::vector<QStringList> linhas = LINHAS_ITENS_PROTOCOLO(LBLRMX->text().toLongLong());
-        if (linhas.empty()) {
+        unidadesDaNota_.clear();
+        itensProtocolo_ = ITENS_PROTOCOLO(LBLRMX->text().toLongLong());
+        if (itensProtocolo_.empty()) {
             ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
             return;
         }
-        int linha = 0;
-        for (const QStringList& l : linhas) {
-            ++linha;
-            GRIDRELDADOS->setRows(linha + 1);
-            for (int c = 0; c < l.size(); ++c)
-                if (!l[c].isEmpty()) GRIDRELDADOS->setTextMatrix(linha, c, l[c]);
-        }
+        std::vector<QStringList> linhas;
+        for (const ItemProtocolo& i : itensProtocolo_) linhas.push_back(i.celulas());
+        GRIDRELDADOS->escreverLinhas(1, std::move(linhas));
     });
 }
 
@@ -85,7 +82,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
         const QString etiqueta =
             QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
         const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
-        if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_ETIQUETAS) &&
+        if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS &&
             ui::mensagem(
                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -97,13 +94,12 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
                                  impressora +
                                  QStringLiteral(" - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
                              ui::SIM_NAO, etiqueta) == ui::RESP_SIM) {
-                for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-                    IMPRIMIR_ETIQUETA_PRODUTO_REMESSA({LBLETIQUETA->text(), LBLRMX->text(),
-                                                       GRIDRELDADOS->TextMatrix(r, 9), GRIDRELDADOS->TextMatrix(r, 3),
-                                                       GRIDRELDADOS->TextMatrix(r, 4)});
+                for (const ItemProtocolo& i : itensProtocolo_)
+                    IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
+                        {LBLETIQUETA->text(), LBLRMX->text(), i.CTRL_INTERNO, i.NOME_PRODUTO, i.PN_CLIENTE});
                 ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
             }
-        } else if (LBLPSE->text() == QLatin1String(PSE_REIMPRIMIR_REMESSA) &&
+        } else if (LBLPSE->text() == PSE_REIMPRIMIR_REMESSA &&
                    ui::mensagem(
                        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                       "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
@@ -122,10 +118,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
                     LBLTIPO_RMX->text(), LBLNR_FISCAL->text(),      LBLIDtEMB->text(),    LBLTIPO_EMB->text(),
                     LBLQTD_VOL->text(),  LBLFC_DT_HR_EM_RMX->text()};
                 // the reprint prints the customer serial where the first print prints the part serial
-                for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-                    protocolo.linhas.push_back({GRIDRELDADOS->TextMatrix(r, 7), GRIDRELDADOS->TextMatrix(r, 3),
-                                                GRIDRELDADOS->TextMatrix(r, 4), GRIDRELDADOS->TextMatrix(r, 9),
-                                                GRIDRELDADOS->TextMatrix(r, 10)});
+                for (const ItemProtocolo& i : itensProtocolo_)
+                    protocolo.linhas.push_back(
+                        {i.OS_ADECLI, i.NOME_PRODUTO, i.PN_CLIENTE, i.CTRL_INTERNO, i.SERIAL_CLIENTE});
                 DOCIMPR_RMX_RMT(protocolo);
                 ui::mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
             }
@@ -167,8 +162,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTESTORNAR_Click()
         e.SPS = LBLSPS_RMX->text();
         e.NR_FISCAL = LBLNR_FISCAL->text().toLongLong();
         e.NR_RMT = LBLNR_RMT->text().toLongLong();
-        for (int r = 1; r < GRIDRELDADOS->Rows(); ++r)
-            if (const long long os = GRIDRELDADOS->TextMatrix(r, 7).toLongLong(); os != 0) e.ordens.push_back(os);
+        for (const ItemProtocolo& i : itensProtocolo_)
+            if (const long long os = i.OS_ADECLI.toLongLong(); os != 0) e.ordens.push_back(os);
         // a protocol another workstation reversed or moved since it was shown is left as it is
         if (core::PASSO_GUARDADO([&] { ESTORNAR_REMESSA(e); }))
             ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));

@@ -3,6 +3,7 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 
+#include "codigos.h"
 #include "grade_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
@@ -33,7 +34,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         if (parte && parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
         if (parte && parte->CMZ) LBLCMZ->setText(*parte->CMZ);
-        if (LBLIDcRS->text().toLongLong() == 3) {
+        if (LBLIDcRS->text() == IDCRS_MATRIZ) {
             // a headquarters: the branch picker is offered; the remittance stays with the headquarters
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
@@ -43,14 +44,15 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
         // the dispatches marked before the supplier was chosen stay marked where it lists them
         QStringList marcadosAntes;
         for (int r = 1; r < GRIDDADOS->Rows(); ++r)
-            if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("ENVIAR")) marcadosAntes << GRIDDADOS->TextMatrix(r, 1);
+            if (marcado(r)) marcadosAntes << envioDaLinha(r).NR_ENVIO;
         CARREGAR_GRIDENVIO();
         int primeiro = 0;
+        std::vector<bool> marcas(static_cast<std::size_t>(GRIDDADOS->Rows()), false);
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (!marcadosAntes.contains(GRIDDADOS->TextMatrix(r, 1))) continue;
-            GRIDDADOS->setTextMatrix(r, 0, QStringLiteral("ENVIAR"));
-            if (!primeiro) primeiro = r;
+            marcas[static_cast<std::size_t>(r)] = marcadosAntes.contains(envioDaLinha(r).NR_ENVIO);
+            if (marcas[static_cast<std::size_t>(r)] && !primeiro) primeiro = r;
         }
+        if (primeiro) escreverMarcas(marcas);
         if (primeiro) copiarTransporte(primeiro);
         depoisDasMarcas();
     });
@@ -89,7 +91,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDENVIO()
                                    {"cTP", 1000, 4},
                                    {"TRANSPORTADORA", 5000, 1},
                                    {"Especie de Envio", 1800, 1}});
-        codigosEnvio_.assign(1, CodigosEnvio{});
+        envios_.clear();
     });
 }
 
@@ -97,55 +99,64 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO()
 {
     trap("Y-0085-00012", "CARREGAR_GRIDENVIO", [this] {
         AJUSTAR_GRIDENVIO();
-        const std::vector<EnvioRemessa> envios = ENVIOS_DA_REMESSA(LBLCRS->text().toLongLong(), LBLIDtCTRLEPF->text());
+        std::vector<EnvioRemessa> envios = ENVIOS_DA_REMESSA(LBLCRS->text().toLongLong(), LBLIDtCTRLEPF->text());
         if (envios.empty()) {
             ui::mensagem(QStringLiteral("NÃO FOI ENCONTRADO NENHUMA REMESSA CORRESPONDENTE AO ITEM SELECIONADO"));
             CMBRAZAOSOCIAL->setTextValue(QString());
             LBLCRS->clear();
             return;
         }
-        int linha = 0;
-        for (const EnvioRemessa& e : envios) {
-            ++linha;
-            GRIDDADOS->setRows(linha + 1);
-            for (int c = 0; c < 18; ++c) GRIDDADOS->setTextMatrix(linha, c + 1, e.celulas[c]);
-            codigosEnvio_.push_back(e.codigos);
-        }
+        // each dispatch after its mark, none marked
+        std::vector<QStringList> linhas;
+        for (const EnvioRemessa& e : envios) linhas.push_back(QStringList{QString()} + e.celulas());
+        GRIDDADOS->escreverLinhas(1, std::move(linhas));
+        envios_ = std::move(envios);
         LBLAJUDA->setText(QStringLiteral(
             "DE UM DUPLO CLICK NO ITEM PARA SELECIONALO P/ENVIAR ,APOS SELECIONADOS OS ITENS TECLE ENVIO"));
     });
+}
+
+bool CTRLEPROD_FRMCTRLEPF_REMESSA::marcado(int linha) const
+{
+    return GRIDDADOS->TextMatrix(linha, 0) == QLatin1String("ENVIAR");
 }
 
 int CTRLEPROD_FRMCTRLEPF_REMESSA::marcados() const
 {
     int n = 0;
     for (int r = 1; r < GRIDDADOS->Rows(); ++r)
-        if (GRIDDADOS->TextMatrix(r, 0) == QLatin1String("ENVIAR")) ++n;
+        if (marcado(r)) ++n;
     return n;
+}
+
+const EnvioRemessa& CTRLEPROD_FRMCTRLEPF_REMESSA::envioDaLinha(int linha) const
+{
+    return envios_.at(static_cast<std::size_t>(linha - 1));
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::escreverMarcas(const std::vector<bool>& marcas)
+{
+    std::vector<QStringList> linhas;
+    for (std::size_t r = 1; r < marcas.size(); ++r) linhas.push_back({marcas[r] ? QStringLiteral("ENVIAR") : QString()});
+    GRIDDADOS->escreverLinhas(1, std::move(linhas));
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::copiarTransporte(int linha)
 {
-    LBLNR_ENVIO->setText(GRIDDADOS->TextMatrix(linha, 1));
-    LBLMODFRETE->setText(GRIDDADOS->TextMatrix(linha, 8));
-    LBLMODALIDADE_FRETE->setText(GRIDDADOS->TextMatrix(linha, 9));
-    LBLcFRETE->setText(GRIDDADOS->TextMatrix(linha, 10));
-    LBLNOME_FRETE->setText(GRIDDADOS->TextMatrix(linha, 11));
-    LBLTIPO_CTRLS->setText(GRIDDADOS->TextMatrix(linha, 12));
-    LBLTIPO_EMB->setText(GRIDDADOS->TextMatrix(linha, 13));
-    LBLTIPO_COLETA->setText(GRIDDADOS->TextMatrix(linha, 15));
-    LBLcTP->setText(GRIDDADOS->TextMatrix(linha, 16));
-    LBLTRANSPORTADORA->setText(GRIDDADOS->TextMatrix(linha, 17));
-    const CodigosEnvio& codigos = codigosEnvio_[static_cast<std::size_t>(linha)];
-    LBLIDtCTRLS->setText(codigos.IDtCTRLS);
-    LBLIDtEMB->setText(codigos.IDtEMB);
-    LBLTTCM->setText(codigos.TTCM);
-}
-
-void CTRLEPROD_FRMCTRLEPF_REMESSA::desmarcar(int linha, const QString& mensagem)
-{
-    ui::mensagem(mensagem);
-    GRIDDADOS->setTextMatrix(linha, 0, QString());
+    const EnvioRemessa& e = envioDaLinha(linha);
+    LBLNR_ENVIO->setText(e.NR_ENVIO);
+    LBLMODFRETE->setText(e.ModFrete);
+    LBLMODALIDADE_FRETE->setText(e.MODALIDADE_FRETE);
+    LBLcFRETE->setText(e.cFrete);
+    LBLNOME_FRETE->setText(e.NOME_FRETE);
+    LBLTIPO_CTRLS->setText(e.TIPO_CTRLS);
+    LBLTIPO_EMB->setText(e.TIPO_EMB);
+    LBLTIPO_COLETA->setText(e.TIPO_COLETA);
+    LBLcTP->setText(e.cTP);
+    LBLTRANSPORTADORA->setText(e.TRANSPORTADORA);
+    LBLIDtCTRLS->setText(e.codigos.IDtCTRLS);
+    LBLIDtEMB->setText(e.codigos.IDtEMB);
+    LBLTTCM->setText(e.codigos.TTCM);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
@@ -157,7 +168,14 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
                                  GRIDDADOS->TextMatrix(clicada, 0).isEmpty() ? QStringLiteral("ENVIAR") : QString());
         copiarTransporte(clicada);
         const int ultima = GRIDDADOS->Rows() - 1;
-        auto marcada = [this](int r) { return GRIDDADOS->TextMatrix(r, 0) == QLatin1String("ENVIAR"); };
+        // the marks as they stand, each scan unmarking (with its message) what it refuses
+        std::vector<bool> marcas(static_cast<std::size_t>(ultima) + 1, false);
+        for (int r = 1; r <= ultima; ++r) marcas[static_cast<std::size_t>(r)] = marcado(r);
+        const auto marcada = [&](int r) { return marcas[static_cast<std::size_t>(r)]; };
+        const auto desmarcar = [&](int r, const QString& mensagem) {
+            ui::mensagem(mensagem);
+            marcas[static_cast<std::size_t>(r)] = false;
+        };
 
         // one dispatch type: the topmost marked row's
         QString tipo;
@@ -165,36 +183,38 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
         for (int r = 1; r <= ultima; ++r) {
             if (!marcada(r)) continue;
             if (primeiro) {
-                tipo = GRIDDADOS->TextMatrix(r, 5);
+                tipo = envioDaLinha(r).TIPO_CTRLEPF;
                 primeiro = false;
-            } else if (GRIDDADOS->TextMatrix(r, 5) != tipo) {
+            } else if (envioDaLinha(r).TIPO_CTRLEPF != tipo) {
                 desmarcar(r, QStringLiteral("SELECIONE SOMENTE UM TIPO DE ENVIO"));
             }
         }
         // the same transport data as the clicked row
         for (int r = 1; r <= ultima; ++r) {
             if (!marcada(r)) continue;
+            const EnvioRemessa& e = envioDaLinha(r);
             bool diferente = false;
             const QString base = QStringLiteral("SELECIONE ENVIO COM OS MESMOS TIPO DE DADOS DE TRANSPORTE-");
-            if (GRIDDADOS->TextMatrix(r, 8) != LBLMODFRETE->text()) {
+            if (e.ModFrete != LBLMODFRETE->text()) {
                 ui::mensagem(base + QStringLiteral("MODALIDADE DE TRANSPORTE DIFERENTE"));
                 diferente = true;
             }
-            if (GRIDDADOS->TextMatrix(r, 10) != LBLcFRETE->text()) {
+            if (e.cFrete != LBLcFRETE->text()) {
                 ui::mensagem(base + QStringLiteral("NOME DO FRETE DE TRANSPORTE DIFERENTE"));
                 diferente = true;
             }
-            if (GRIDDADOS->TextMatrix(r, 12) != LBLTIPO_CTRLS->text()) {
+            if (e.TIPO_CTRLS != LBLTIPO_CTRLS->text()) {
                 ui::mensagem(base + QStringLiteral("TIPO DE CTRS DIFERENTE"));
                 diferente = true;
             }
-            if (diferente) GRIDDADOS->setTextMatrix(r, 0, QString());
+            if (diferente) marcas[static_cast<std::size_t>(r)] = false;
         }
         // one packing kind, as the database holds it
-        const QString embalagem = codigosEnvio_[static_cast<std::size_t>(clicada)].IDtEMB;
+        const QString embalagem = envioDaLinha(clicada).codigos.IDtEMB;
         for (int r = 1; r <= ultima; ++r)
-            if (marcada(r) && codigosEnvio_[static_cast<std::size_t>(r)].IDtEMB != embalagem)
+            if (marcada(r) && envioDaLinha(r).codigos.IDtEMB != embalagem)
                 desmarcar(r, QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido"));
+        escreverMarcas(marcas);
 
         depoisDasMarcas();
         GRIDDADOS->setRow(1);
@@ -207,11 +227,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::depoisDasMarcas()
     Decimal volumes(0);
     QStringList enviados;
     for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-        if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
-        const QString numero = GRIDDADOS->TextMatrix(r, 1);
+        if (!marcado(r)) continue;
+        const QString& numero = envioDaLinha(r).NR_ENVIO;
         if (enviados.contains(numero)) continue;  // a dispatch listed once per purchase-order link
         enviados << numero;
-        const QString& qtd = codigosEnvio_[static_cast<std::size_t>(r)].QTD_VOL;
+        const QString& qtd = envioDaLinha(r).codigos.QTD_VOL;
         volumes += Decimal::dePonto(qtd.isEmpty() ? QStringLiteral("0") : qtd);
     }
     LBLQTD_VOL->setText(enviados.isEmpty() ? QString() : volumes.textoPonto(0));
@@ -247,14 +267,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
                                      {"TIPO ENVIO", 2200, 4},
                                      {"ORDEM COMPRA-OCF", 2500, 4},
                                      {"ITEM-OCF", 1500, 4}});
-        int linha = 0;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            if (GRIDDADOS->TextMatrix(r, 0) != QLatin1String("ENVIAR")) continue;
-            ++linha;
-            GRIDREMESSA->setRows(linha + 1);
-            GRIDREMESSA->setTextMatrix(linha, 0, QString::number(linha));
-            for (int c = 1; c <= 7; ++c) GRIDREMESSA->setTextMatrix(linha, c, GRIDDADOS->TextMatrix(r, c));
-        }
+        // each marked dispatch after its item number: number, party kind, name, date, type and
+        // purchase order with its item
+        std::vector<QStringList> linhas;
+        for (int r = 1; r < GRIDDADOS->Rows(); ++r)
+            if (marcado(r))
+                linhas.push_back(QStringList{QString::number(linhas.size() + 1)} + envioDaLinha(r).celulas().mid(0, 7));
+        GRIDREMESSA->escreverLinhas(1, std::move(linhas));
     });
 }
 
@@ -272,7 +291,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIENVIO_DETALHE()
                                    {"CODPROD", 1000, 4},
                                    {"ORDEM COMPRA-OCF", 2500, 4},
                                    {"ITEM-OCF", 1500, 4}});
-        contadorUnidades_ = 0;
+        unidades_.clear();
     });
 }
 
@@ -280,18 +299,18 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDENVIO_DETALHE()
 {
     trap("Y-0085-00026", "CARREGAR_GRIDENVIO_DETALHE", [this] {
         if (LBLNR_ENVIO->text().isEmpty()) return;
-        const std::vector<QStringList> unidades = LINHAS_UNIDADES_REMESSA(LBLNR_ENVIO->text().toLongLong());
+        const std::vector<UnidadeDaRemessa> unidades = UNIDADES_REMESSA(LBLNR_ENVIO->text().toLongLong());
         if (unidades.empty()) {
             ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
             return;
         }
-        for (const QStringList& unidade : unidades) {
-            ++contadorUnidades_;
-            const int linha = GRIDENVIO->Rows();
-            GRIDENVIO->setRows(linha + 1);
-            GRIDENVIO->setTextMatrix(linha, 0, QString::number(contadorUnidades_));
-            for (int c = 0; c < unidade.size(); ++c) GRIDENVIO->setTextMatrix(linha, c + 1, unidade[c]);
+        // after the units of the dispatches loaded before, each after its running number
+        std::vector<QStringList> linhas;
+        for (const UnidadeDaRemessa& u : unidades) {
+            unidades_.push_back(u);
+            linhas.push_back(QStringList{QString::number(unidades_.size())} + u.celulas());
         }
+        GRIDENVIO->escreverLinhas(GRIDENVIO->Rows(), std::move(linhas));
     });
 }
 
@@ -353,13 +372,17 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDRELDADOS()
                                       {"CODPROD", 1000, 4},
                                       {"ORDEM COMPRA-OCF", 2500, 4},
                                       {"ITEM-OCF", 1500, 4}});
-        // one unit per row, from the unit grid's columns
-        static const int origem[] = {0, 0, 7, 4, 3, 1, 5, 6, 8, 9, 10};
-        for (int r = 1; r < GRIDENVIO->Rows(); ++r) {
-            GRIDRELDADOS->setRows(r + 1);
-            for (int c = 0; c < 11; ++c) GRIDRELDADOS->setTextMatrix(r, c, GRIDENVIO->TextMatrix(r, origem[c]));
-            GRIDRELDADOS->setTextMatrix(r, 1, QString::number(r));
+        // one unit per row of the unit grid, in its order: item and subitem its number, then its
+        // product, order and purchase order
+        unidadesDaNota_ = unidades_;
+        itensProtocolo_.clear();
+        std::vector<QStringList> linhas;
+        for (const UnidadeDaRemessa& u : unidadesDaNota_) {
+            const QString n = QString::number(linhas.size() + 1);
+            linhas.push_back({n, n, u.CODIGO, u.NOME_PRODUTO, u.PN_CLIENTE, u.NR_OS, u.CTRL_INTERNO, u.SERIE_PECA,
+                              u.CODPROD, u.OCF, u.ITEM});
         }
+        GRIDRELDADOS->escreverLinhas(1, std::move(linhas));
     });
 }
 

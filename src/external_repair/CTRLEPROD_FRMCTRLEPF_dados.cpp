@@ -3,7 +3,6 @@
 
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "ctrlepf.h"
-#include "exibicao_ctrlepf.h"
 
 #include "platform/globais.h"
 #include "platform/regras.h"
@@ -78,7 +77,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
 {
     trap("Y-0089-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
-        if (!EXIBIR_OS_CTRLEPF(*this, numeroOs())) return;
+        if (!exibirOrdem(numeroOs())) return;
         MOSTRAR_DADOS_CTRLEPF();
     });
 }
@@ -86,7 +85,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0089-00085", "MOSTRAR_DADOS_CTRLEPF",
-         [this] { EXIBIR_REGISTRO_CTRLEPF(*this, numeroOs(), QStringLiteral(" DIAS")); });
+         [this] { exibirRegistro(numeroOs(), QStringLiteral(" DIAS")); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,13 +93,13 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS_CTRLEPF()
 
 void CTRLEPROD_FRMCTRLEPF::AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
-    trap("Y-0089-00075", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] { CARREGAR_GRID_ENVIO_DETALHE(*this, 0); });
+    trap("Y-0089-00075", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] { carregarGradeEnvio(0); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
 {
     trap("Y-0089-00076", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE",
-         [this] { CARREGAR_GRID_ENVIO_DETALHE(*this, LBLNR_ENVIO->text().toLongLong()); });
+         [this] { carregarGradeEnvio(LBLNR_ENVIO->text().toLongLong()); });
 }
 
 long long CTRLEPROD_FRMCTRLEPF::numeroOs() const

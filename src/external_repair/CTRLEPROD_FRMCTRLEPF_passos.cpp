@@ -5,10 +5,8 @@
 #include "CTRLEPROD_FRMCTRLEPF.h"
 #include "codigos.h"
 #include "ctrlepf.h"
-#include "exibicao_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 
-#include "receiving/codigos.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -207,19 +205,19 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
         TABFORNECEDOR->setTabVisible(FOR_ORCAMENTO, false);
         TABFORNECEDOR->setTabVisible(FOR_DESPESAS, false);
         const QString posicao = LBLsREP->text();
-        if (posicao == QLatin1String("1")) {
+        if (posicao == POSICAO_REPARO_CONTRATO) {
             const Decimal contrato =
                 services::BUSCAR_VALOR_CONTRATO_CLIENTE(plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
                                                         plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
             LBLvSERV->setText(texto::formatar(contrato, QStringLiteral("###,###,##0.00")));
             RECALCULAR_VALORES_ORCAMENTO();
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
-        } else if (posicao.toLongLong() == 6) {
+        } else if (posicao == POSICAO_ORCAMENTO_ENVIADO) {
             mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
             services::CARREGAR_COMBO_TABELA(*CMBSITUACAO_ORCA, QStringLiteral("os_ctrlepf_sitorca"),
                                             QStringLiteral("SITUACAO_ORCA"));
             CMBSITUACAO_ORCA->setTextValue(QStringLiteral("AGUARDAR POSIÇÃO DO CLIENTE"));
-            LBLSITORCA->setText(QStringLiteral("9"));
+            LBLSITORCA->setText(SITUACAO_AGUARDA_CLIENTE.texto());
             mostrarAbaFornecedor(FOR_ORCAMENTO, FRAFORNECEDOR_ORCA);
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
             TABFORNECEDOR->setTab(FOR_POSICAO);
@@ -231,7 +229,7 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZO_Click()
 {
-    trap("Y-0089-00083", "CMBPRAZO_Click", [this] { ESCOLHER_PRAZO_CTRLEPF(*this); });
+    trap("Y-0089-00083", "CMBPRAZO_Click", [this] { escolherPrazo(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CMBPRAZOVAL_Click()
@@ -277,10 +275,11 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
             return;
         }
         // a budget situation not given counts as waiting for the customer
-        const QString situacao = LBLSITORCA->text().isEmpty() ? QStringLiteral("9") : LBLSITORCA->text();
+        const QString situacao =
+            LBLSITORCA->text().isEmpty() ? SITUACAO_AGUARDA_CLIENTE.texto() : LBLSITORCA->text();
         if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
             if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
-            if (LBLcCSF->text() == QLatin1String(CONTA_SEM_CONTRATO) && texto::numeroInicial(situacao) != Decimal(9)) {
+            if (LBLcCSF->text() == CONTA_SEM_CONTRATO && texto::numeroInicial(situacao) != Decimal(SITUACAO_AGUARDA_CLIENTE.valor())) {
                 if (TXTCLIENTEINFORMOU->text().isEmpty())
                     return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                   "ORÇAMENTO !"),
@@ -305,7 +304,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 return recusar(QStringLiteral("Por Favor Informe o Meio de INFORMAÇÃO !"), CMBMEIO_INFO);
         } else if (acaoEh("POSICAO CLIENTE")) {
             if (TXTCLIENTEINFORMOU->text().isEmpty())
-                return recusar(LBLSITORCA->text() == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)
+                return recusar(LBLSITORCA->text() == SITUACAO_ORCAMENTO_APROVADO
                                    ? QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                     "ORÇAMENTO !")
                                    : QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO "
@@ -436,7 +435,7 @@ void CTRLEPROD_FRMCTRLEPF::BTAPROVAR_Click()
     trap("Y-0089-00008", "BTAPROVAR_Click", [this] {
         prepararPosicaoCliente(QStringLiteral("APROVAR ORÇAMENTO"));
         // an approval is situation 1, whatever code the table gives its text
-        LBLSITORCA->setText(QLatin1String(SITUACAO_ORCAMENTO_APROVADO));
+        LBLSITORCA->setText(SITUACAO_ORCAMENTO_APROVADO.texto());
         CMBSITUACAO_ORCA->setTextValue(QStringLiteral("ORÇAMENTO APROVADO"));
         CMBSITUACAO_ORCA->setEnabled(false);
     });
@@ -446,7 +445,7 @@ void CTRLEPROD_FRMCTRLEPF::BtReprov_Click()
 {
     trap("Y-0089-00016", "BtReprov_Click", [this] {
         prepararPosicaoCliente(QStringLiteral("ORÇAMENTO REPROVADO  S/CONSERTO"));
-        LBLsREP->setText(QLatin1String(POSICAO_REPROVADO));
+        LBLsREP->setText(POSICAO_REPROVADO.texto());
     });
 }
 
@@ -520,7 +519,7 @@ void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
 {
     trap("Y-0089-00003", "BTMANUTENÇÃO_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(receiving::numeroDoCodigo(PSE_MANUTENCAO)));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_MANUTENCAO));
         CMBSEL_Click();
     });
 }

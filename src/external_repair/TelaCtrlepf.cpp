@@ -5,12 +5,15 @@
 #include "estornos_ctrlepf.h"
 
 #include "platform/globais.h"
+#include "platform/texto.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "services/aviso_estorno.h"
 #include "services/contratos.h"
 #include "services/interno.h"
+#include "service/orders/busca_os.h"
 
+#include <QDate>
 #include <QLabel>
 
 using namespace plataforma;
@@ -36,38 +39,38 @@ void TelaCtrlepf::criarAbaOrdem(QWidget* pagina, bool codigoETipo)
     FRAORDEMSERVICO = legendado(criar<Moldura>("FRAORDEMSERVICO", 60, 60, 11520, 5700, pagina), "ORDEM DE SERVIÇO");
     QWidget* f = FRAORDEMSERVICO;
     LBLOS = campo(f, "LBLOS", "OS", 0, 0);
-    campo(f, "LBLRMR", "RMR", 1, 0);
-    campo(f, "LBLNRFENTRADA", "FICHA ENTRADA", 2, 0);
-    campo(f, "LBLNR_NFE", "NF-E ENTRADA", 3, 0);
-    campo(f, "LBLCTRLINTERNO", "CTRL INTERNO", 0, 1);
-    campo(f, "LBLSERIE", "SERIE PEÇA", 1, 1);
-    campo(f, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 2, 1);
+    LBLRMR = campo(f, "LBLRMR", "RMR", 1, 0);
+    LBLNRFENTRADA = campo(f, "LBLNRFENTRADA", "FICHA ENTRADA", 2, 0);
+    LBLNR_NFE = campo(f, "LBLNR_NFE", "NF-E ENTRADA", 3, 0);
+    LBLCTRLINTERNO = campo(f, "LBLCTRLINTERNO", "CTRL INTERNO", 0, 1);
+    LBLSERIE = campo(f, "LBLSERIE", "SERIE PEÇA", 1, 1);
+    LBLSERIAL_CLIENTE = campo(f, "LBLSERIAL_CLIENTE", "SERIAL CLIENTE", 2, 1);
     LBLDT_NFE = campo(f, "LBLDT_NFE", "DATA ENTRADA", 3, 1, 1320);
-    campo(f, "LBLHORAENTRADA", nullptr, 3, 1, 1320, 1440);
+    LBLHORAENTRADA = campo(f, "LBLHORAENTRADA", nullptr, 3, 1, 1320, 1440);
     LBLCODPROD = campo(f, "LBLCODPROD", "CODPROD", 0, 2);
-    if (codigoETipo) campo(f, "LBLCODIGO", "CODIGO", 1, 2);
-    campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 2, 2);
-    campo(f, "LBLPARTN", "PARTN", 3, 2);
-    campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 3, 5640);
-    campo(f, "LBLTIPOEQUIPA", "EQUIPAMENTO", 2, 3);
-    campo(f, "LBLcSetor", "SETOR", 3, 3, 600);
-    campo(f, "LBLSETOR", nullptr, 3, 3, 2100, 660);
-    if (codigoETipo) campo(f, "LBLTIPO_RS", "TIPO", 0, 4, 1200);
-    campo(f, "LBLCRS", "CRS", 0, 4, 1200, 1320);
-    campo(f, "LBLCLIENTE", "CLIENTE", 1, 4, 5640);
-    campo(f, "LBLCMZ", "CMZ", 3, 4, 1200);
-    campo(f, "LBLCOBRA", "COBRA", 3, 4, 1200, 1440);
-    campo(f, "LBLCCSP", "CCSP", 0, 5, 600);
-    campo(f, "LBLNOMECCSP", nullptr, 0, 5, 2100, 660);
-    campo(f, "LBLCS", "SERVIÇO", 1, 5, 600);
-    campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100, 660);
-    campo(f, "LBLDM", "DM", 2, 5, 600);
+    if (codigoETipo) LBLCODIGO = campo(f, "LBLCODIGO", "CODIGO", 1, 2);
+    LBLPN_CLIENTE = campo(f, "LBLPN_CLIENTE", "PN CLIENTE", 2, 2);
+    LBLPARTN = campo(f, "LBLPARTN", "PARTN", 3, 2);
+    LBLNOMEPRODUTO = campo(f, "LBLNOMEPRODUTO", "PRODUTO", 0, 3, 5640);
+    LBLTIPOEQUIPA = campo(f, "LBLTIPOEQUIPA", "EQUIPAMENTO", 2, 3);
+    LBLcSetor = campo(f, "LBLcSetor", "SETOR", 3, 3, 600);
+    LBLSETOR = campo(f, "LBLSETOR", nullptr, 3, 3, 2100, 660);
+    if (codigoETipo) LBLTIPO_RS = campo(f, "LBLTIPO_RS", "TIPO", 0, 4, 1200);
+    LBLCRS = campo(f, "LBLCRS", "CRS", 0, 4, 1200, 1320);
+    LBLCLIENTE = campo(f, "LBLCLIENTE", "CLIENTE", 1, 4, 5640);
+    LBLCMZ = campo(f, "LBLCMZ", "CMZ", 3, 4, 1200);
+    LBLCOBRA = campo(f, "LBLCOBRA", "COBRA", 3, 4, 1200, 1440);
+    LBLCCSP = campo(f, "LBLCCSP", "CCSP", 0, 5, 600);
+    LBLNOMECCSP = campo(f, "LBLNOMECCSP", nullptr, 0, 5, 2100, 660);
+    LBLCS = campo(f, "LBLCS", "SERVIÇO", 1, 5, 600);
+    LBLCONTASERVICO = campo(f, "LBLCONTASERVICO", nullptr, 1, 5, 2100, 660);
+    LBLDM = campo(f, "LBLDM", "DM", 2, 5, 600);
     LBLSITITEM = campo(f, "LBLSITITEM", "SIT ITEM", 3, 5);
-    campo(f, "LBLSPROD", "SITUAÇÃO PRODUTO", 0, 6, 600);
-    campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100, 660);
-    campo(f, "LBLSITOS", "SITUAÇÃO OS", 1, 6, 600);
-    campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100, 660);
-    campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 2, 6);
+    LBLSPROD = campo(f, "LBLSPROD", "SITUAÇÃO PRODUTO", 0, 6, 600);
+    LBLSTATUS_PRODUTO = campo(f, "LBLSTATUS_PRODUTO", nullptr, 0, 6, 2100, 660);
+    LBLSITOS = campo(f, "LBLSITOS", "SITUAÇÃO OS", 1, 6, 600);
+    LBLSTATUSOS = campo(f, "LBLSTATUSOS", nullptr, 1, 6, 2100, 660);
+    LBLFUNCIONARIO_RCBTO = campo(f, "LBLFUNCIONARIO_RCBTO", "RECEBIDO POR", 2, 6);
     LBLDIAS = campo(f, "LBLDIAS", "DIAS", 3, 6, 900);
     LBLMOSTRARPNCORRETO = criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 240 + 7 * 600, 2760, 300, f);
     LBLMOSTRARPNCORRETO->setText(QStringLiteral("PN CORRETO"));
@@ -81,11 +84,11 @@ void TelaCtrlepf::criarAbaCtrlepf(QWidget* pagina, bool comTipo)
     LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
     if (comTipo) LBLIDtCTRLEPF = campo(f, "LBLIDtCTRLEPF", nullptr, 1, 0, 600);
     LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0, 2100, 660);
-    campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
+    LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
     LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600);
-    campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
-    campo(f, "LBLSPS_TERZ", "SPS", 2, 1, 600);
-    campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800, 660);
+    LBLCONTA_SERFOR = campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
+    LBLSPS_TERZ = campo(f, "LBLSPS_TERZ", "SPS", 2, 1, 600);
+    LBLSTATUS_TERZ = campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800, 660);
 }
 
 void TelaCtrlepf::criarMolduraEnvio(QWidget* pai, int esquerda, int topo, int largura, int altura)
@@ -93,9 +96,9 @@ void TelaCtrlepf::criarMolduraEnvio(QWidget* pai, int esquerda, int topo, int la
     FRAENVIO = legendado(criar<Moldura>("FRAENVIO", esquerda, topo, largura, altura, pai), "ENVIO");
     QWidget* f = FRAENVIO;
     LBLNR_ENVIO = campo(f, "LBLNR_ENVIO", "ENVIO", 0, 0);
-    campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
+    LBLFCDTHR_CTRLEPF_ENVIO = campo(f, "LBLFCDTHR_CTRLEPF_ENVIO", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
     LBLcFor = campo(f, "LBLcFor", "FORNECEDOR", 0, 1, 900);
-    campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 7200, 960);
+    LBLFORNECEDOR = campo(f, "LBLFORNECEDOR", nullptr, 0, 1, 7200, 960);
     GRIDRELENVIO = criar<Grade>("GRIDRELENVIO", 120, 1560, largura - 240, altura - 1680, f);
 }
 
@@ -110,29 +113,29 @@ Abas* TelaCtrlepf::criarAbaRemessa(QWidget* pagina, const std::array<const char*
     };
     QWidget* f = moldura(0);
     LBLNR_RMT = campo(f, "LBLNR_RMT", "REMESSA", 0, 0);
-    campo(f, "LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR  -DATA E HORA - REMESSA", 1, 0, 5640);
-    campo(f, "LBLRMX_RMT", "RMX", 0, 1);
-    campo(f, "LBLNR_FISCAL_RMT", "NR FISCAL", 1, 1);
-    campo(f, "LBLFCDTHR_RMXEMISSAO_REMESSA", "EMITIDO POR  -DATA E HORA -EMISSÃO DO RMX", 0, 2, 8520);
-    campo(f, "LBLFCDTHR_RMXEMBALAGEM_REMESSA", "EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 3,
+    LBLFCDTHR_CTRLEPF_REMESSA = campo(f, "LBLFCDTHR_CTRLEPF_REMESSA", "EMITIDO POR  -DATA E HORA - REMESSA", 1, 0, 5640);
+    LBLRMX_RMT = campo(f, "LBLRMX_RMT", "RMX", 0, 1);
+    LBLNR_FISCAL_RMT = campo(f, "LBLNR_FISCAL_RMT", "NR FISCAL", 1, 1);
+    LBLFCDTHR_RMXEMISSAO_REMESSA = campo(f, "LBLFCDTHR_RMXEMISSAO_REMESSA", "EMITIDO POR  -DATA E HORA -EMISSÃO DO RMX", 0, 2, 8520);
+    LBLFCDTHR_RMXEMBALAGEM_REMESSA = campo(f, "LBLFCDTHR_RMXEMBALAGEM_REMESSA", "EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 3,
           8520);
-    campo(f, "LBLFCDTHR_RMXEMBALAEXP_REMESSA", "EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO", 0,
+    LBLFCDTHR_RMXEMBALAEXP_REMESSA = campo(f, "LBLFCDTHR_RMXEMBALAEXP_REMESSA", "EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO", 0,
           4, 8520);
-    campo(f, "LBLFCDTHR_RMXEXPEDICAO_REMESSA", "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 5,
+    LBLFCDTHR_RMXEXPEDICAO_REMESSA = campo(f, "LBLFCDTHR_RMXEXPEDICAO_REMESSA", "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO", 0, 5,
           8520);
     f = moldura(1);
-    campo(f, "LBLNOTA_REMESSA", "NOTA FISCAL REMESSA .:", 0, 0, 5640);
-    campo(f, "LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
-    campo(f, "LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 2, 8520);
-    campo(f, "LBLFCDTHR_LIBERANF_REMESSA", "LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 3, 8520);
+    LBLNOTA_REMESSA = campo(f, "LBLNOTA_REMESSA", "NOTA FISCAL REMESSA .:", 0, 0, 5640);
+    LBLFCDTHR_NOTAFISCALREMESSA = campo(f, "LBLFCDTHR_NOTAFISCALREMESSA", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
+    LBLFCDTHR_REGISTRONF_REMESSA = campo(f, "LBLFCDTHR_REGISTRONF_REMESSA", "REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 2, 8520);
+    LBLFCDTHR_LIBERANF_REMESSA = campo(f, "LBLFCDTHR_LIBERANF_REMESSA", "LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA ", 0, 3, 8520);
     f = moldura(2);
-    campo(f, "LBLNR_CTRLS_RMT", "CTRLS", 0, 0);
-    campo(f, "LBLTIPO_CTRLS_RMT", "TIPO DE CONTROLE DE SAIDA", 1, 0, 5640);
-    campo(f, "LBLFCDTHR_CTRLS_RMT", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
+    LBLNR_CTRLS_RMT = campo(f, "LBLNR_CTRLS_RMT", "CTRLS", 0, 0);
+    LBLTIPO_CTRLS_RMT = campo(f, "LBLTIPO_CTRLS_RMT", "TIPO DE CONTROLE DE SAIDA", 1, 0, 5640);
+    LBLFCDTHR_CTRLS_RMT = campo(f, "LBLFCDTHR_CTRLS_RMT", "EMITIDO POR  -DATA E HORA", 0, 1, 8520);
     f = moldura(3);
-    campo(f, "LBLNR_ERM_RMT", "ERM", 0, 0);
-    campo(f, "LBLFCDTHR_ERM_RMT", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
-    campo(f, "LBLDTSAIDA_RMT", "DATA DE SAIDA", 0, 1, 5640);
+    LBLNR_ERM_RMT = campo(f, "LBLNR_ERM_RMT", "ERM", 0, 0);
+    LBLFCDTHR_ERM_RMT = campo(f, "LBLFCDTHR_ERM_RMT", "EMITIDO POR  -DATA E HORA", 1, 0, 5640);
+    LBLDTSAIDA_RMT = campo(f, "LBLDTSAIDA_RMT", "DATA DE SAIDA", 0, 1, 5640);
     return TABREMESSA;
 }
 
@@ -245,6 +248,176 @@ void TelaCtrlepf::criarMolduraEstorno(QWidget* pagina, int topo, int altura, boo
     aviso->setText(QString::fromUtf8(services::AVISO_ESTORNO));
 }
 
+namespace {
+
+// A label the screen may lack (nullptr) takes the text only when it has it.
+void escrever(QLabel* rotulo, const QString& texto)
+{
+    if (rotulo) rotulo->setText(texto);
+}
+
+// A code and its text into their two labels.
+void escrever(QLabel* codigo, QLabel* texto, const CodigoETexto& par)
+{
+    escrever(codigo, par.codigo);
+    escrever(texto, par.texto);
+}
+
+}  // namespace
+
+bool TelaCtrlepf::exibirOrdem(long long NR_OS)
+{
+    const std::optional<UnidadeCtrlepf> unidade = UNIDADE_CTRLEPF(NR_OS);
+    if (!unidade) {
+        service::RECUSAR_OS_AUSENTE();
+        return false;
+    }
+    mostrarOrdem(*unidade);
+    LBLDT_NFE->setText(unidade->DT_EM);
+    escrever(LBLcSetor, LBLSETOR, unidade->SETOR.value_or(CodigoETexto{}));
+    mostrarSituacaoItem();
+    return true;
+}
+
+void TelaCtrlepf::mostrarOrdem(const UnidadeCtrlepf& u)
+{
+    for (const auto& [rotulo, texto] : std::initializer_list<std::pair<QLabel*, const QString*>>{
+             {LBLOS, &u.NR_OS},
+             {LBLRMR, &u.RMR},
+             {LBLNR_NFE, &u.NR_DF},
+             {LBLCODPROD, &u.CODPROD},
+             {LBLCODIGO, &u.CODIGO},
+             {LBLPARTN, &u.PARTN},
+             {LBLTIPOEQUIPA, &u.EQP},
+             {LBLNOMEPRODUTO, &u.NOME_PRODUTO},
+             {LBLPN_CLIENTE, &u.PN_CLIENTE},
+             {LBLCTRLINTERNO, &u.CTRL_INTERNO},
+             {LBLSERIE, &u.SERIE_PECA},
+             {LBLSERIAL_CLIENTE, &u.SERIAL_CLIENTE},
+             {LBLDM, &u.DM},
+             {LBLSITITEM, &u.SIT_ITEM},
+             {LBLCRS, &u.CRS},
+             {LBLCLIENTE, &u.RAZAO_SOCIAL},
+             {LBLFUNCIONARIO_RCBTO, &u.USUARIO_OS},
+             {LBLNRFENTRADA, &u.NRFE},
+         })
+        escrever(rotulo, *texto);
+    escrever(LBLCCSP, LBLNOMECCSP, u.CCSP);
+    escrever(LBLCS, LBLCONTASERVICO, u.SERVICO);
+    escrever(LBLSPROD, LBLSTATUS_PRODUTO, u.SITUACAO_PRODUTO);
+    escrever(LBLSITOS, LBLSTATUSOS, u.SITUACAO_OS);
+    escrever(LBLSPS, LBLSTATUSMERIDANO, u.STATUS);
+    escrever(LBLSTATUS_MERIDANO, u.STATUS.texto);
+    escrever(LBLTIPO_RS, QStringLiteral("CLIENTE"));
+    LBLCMZ->setText(u.CMZ.value_or(QString()));
+    if (u.CMZ) LBLCOBRA->setText(u.COBRA);
+    LBLHORAENTRADA->setText(u.HR_EM);
+    LBLDIAS->setText(u.DIAS);
+}
+
+void TelaCtrlepf::mostrarSituacaoItem()
+{
+    const bool divergente = LBLSITITEM->text() == QLatin1String("DIVERGENTE");
+    if (divergente) LBLSITITEM->setBackColor(0xFF);
+    else if (LBLSITITEM->text() == QLatin1String("OK")) LBLSITITEM->setBackColor(0xC0FFC0);
+    LBLMOSTRARPNCORRETO->setVisible(divergente);
+    LBLPNCORRETO->setVisible(divergente);
+}
+
+void TelaCtrlepf::exibirRegistro(long long NR_OS, const QString& dias)
+{
+    if (const std::optional<RegistroCtrlepf> registro = REGISTRO_CTRLEPF(NR_OS)) mostrarRegistro(*registro, dias);
+}
+
+void TelaCtrlepf::mostrarRegistro(const RegistroCtrlepf& r, const QString& dias)
+{
+    LBLNR_CTRLEPF->setText(r.NR_CTRLEPF);
+    if (r.IDtCTRLEPF) {
+        escrever(LBLIDtCTRLEPF, *r.IDtCTRLEPF);
+        if (r.TIPO_CTRLEPF) LBLTIPO_CTRLEPF->setText(*r.TIPO_CTRLEPF);
+    }
+    LBLFCDTHR_CTRLEPF->setText(r.EMITIDO);
+    escrever(LBLcCSF, LBLCONTA_SERFOR, r.CONTA);
+    escrever(LBLSPS_TERZ, LBLSTATUS_TERZ, r.STATUS);
+    // the dispatch
+    LBLNR_ENVIO->setText(r.NR_ENVIO);
+    LBLFCDTHR_CTRLEPF_ENVIO->setText(r.ENVIADO);
+    escrever(LBLcFor, LBLFORNECEDOR, r.FORNECEDOR);
+    // the remittance
+    LBLNR_RMT->setText(r.NR_RMT);
+    LBLFCDTHR_CTRLEPF_REMESSA->setText(r.REMETIDO);
+    LBLRMX_RMT->setText(r.RMX);
+    LBLNR_FISCAL_RMT->setText(r.NR_PRNFS);
+    LBLFCDTHR_RMXEMISSAO_REMESSA->setText(r.RMX_EMITIDO);
+    LBLFCDTHR_RMXEMBALAGEM_REMESSA->setText(r.RMX_EMBALAGEM);
+    LBLFCDTHR_RMXEMBALAEXP_REMESSA->setText(r.RMX_PARA_EXPEDICAO);
+    LBLFCDTHR_RMXEXPEDICAO_REMESSA->setText(r.RMX_EXPEDICAO);
+    LBLNOTA_REMESSA->setText(r.NOTA_REMESSA);
+    LBLFCDTHR_NOTAFISCALREMESSA->setText(r.NOTA_EMITIDA);
+    LBLFCDTHR_REGISTRONF_REMESSA->setText(r.NOTA_REGISTRADA);
+    LBLFCDTHR_LIBERANF_REMESSA->setText(r.NOTA_LIBERADA);
+    LBLNR_CTRLS_RMT->setText(r.NR_CTRLS);
+    LBLTIPO_CTRLS_RMT->setText(r.TIPO_CTRLS);
+    LBLFCDTHR_CTRLS_RMT->setText(r.CTRLS_EMITIDO);
+    LBLNR_ERM_RMT->setText(r.NR_ERM);
+    LBLFCDTHR_ERM_RMT->setText(r.ERM_EMITIDO);
+    LBLDTSAIDA_RMT->setText(r.SAIDA);
+    // the supplier's position and budget, in the order the combos expect
+    LBLsREP->setText(r.POSICAO.codigo);
+    CMBPOSICAO_REPARO->setTextValue(r.POSICAO.texto);
+    TXTFORNECEDOR_INFORMOU->setText(r.FORNECEDOR_INFORMOU);
+    MSKDT_POS->setTextValue(r.DT_POS);
+    MSKHR_POS->setTextValue(r.HR_POS);
+    CMBPRAZO->setTextValue(r.PrzE ? *r.PrzE + dias : QString());
+    MSKDTPRAZO->setTextValue(r.DT_PRZ);
+    LBLFCDTHR_IPFOR->setText(r.POSICAO_INFORMADA);
+    MSKDT_ORCA->setTextValue(r.DT_ORCA);
+    MSKHR_ORCA->setTextValue(r.HR_ORCA);
+    CMBPRAZOVAL->setTextValue(r.PRZ_ORCA ? *r.PRZ_ORCA + dias : QString());
+    MSKDTVALIDA->setTextValue(r.DT_VAL);
+    TXTOBSORCAMENTO->setTextValue(r.OBSORCAMENTO);
+    TXTDESCRICAO_SERVOFICINA->setTextValue(r.DESCRICAO_SERVOFICINA);
+    LBLvSERV->setText(r.valores.vSERV);
+    TXTvDESCONTO->setText(r.valores.vDESCONTO);
+    LBLvTerz->setText(r.valores.vTERZ);
+    TXTvFrete->setText(r.valores.vFRETE);
+    TXTvOUTROS->setText(r.valores.vOUTROS);
+    TXTvDESC->setText(r.valores.vDESC);
+    LBLvFATURA->setText(r.valores.vFATURA);
+    // the customer's position
+    LBLSITORCA->setText(r.SITUACAO_ORCA.codigo);
+    CMBSITUACAO_ORCA->setTextValue(r.SITUACAO_ORCA.texto);
+    TXTCLIENTEINFORMOU->setText(r.CLIENTE_INFORMOU);
+    MSKDT_PCLI->setTextValue(r.DT_PCLI);
+    MSKHR_PCLI->setTextValue(r.HR_PCLI);
+    TXTDOCUMENTO->setText(r.DOCUMENTO);
+    LBLFCDTHR_IPCLI->setText(r.CLIENTE_POSICIONADO);
+}
+
+int TelaCtrlepf::carregarGradeEnvio(long long NR_ENVIO)
+{
+    services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_DETALHE());
+    escreverUnidadesDoEnvio(NR_ENVIO);
+    return static_cast<int>(unidadesDoEnvio_.size());
+}
+
+void TelaCtrlepf::escreverUnidadesDoEnvio(long long NR_ENVIO)
+{
+    unidadesDoEnvio_ = UNIDADES_DO_ENVIO(NR_ENVIO);
+    GRIDRELENVIO->escreverLinhas(1, LINHAS_ENVIO_DETALHE(unidadesDoEnvio_));
+}
+
+void TelaCtrlepf::escolherPrazo()
+{
+    const QString prazo = CMBPRAZO->text();
+    if (prazo.isEmpty()) return;
+    const bool imediato = prazo == QLatin1String("IMEDIATO");
+    const long long dias = imediato ? 0 : DIAS_DO_PRAZO(prazo);
+    LBLPrzE->setText(imediato ? PRAZO_IMEDIATO.texto() : QString::number(dias));
+    MSKDTPRAZO->setTextValue(plataforma::regras::hoje().addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+    MSKDTPRAZO->setEnabled(false);
+}
+
 void TelaCtrlepf::recusar(const QString& texto, QWidget* foco, const QString& titulo)
 {
     ui::mensagem(texto, OK_SOMENTE | INFORMACAO, titulo);
@@ -328,13 +501,13 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
 
 void TelaCtrlepf::estornarProcesso(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
 {
-    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO))
+    if (PSE == PSE_ESTORNAR_ENVIO)
         trap("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
-    else if (PSE == QLatin1String(PSE_ESTORNAR_ORCAMENTO))
+    else if (PSE == PSE_ESTORNAR_ORCAMENTO)
         trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(NR_OS, SPS_NEW); });
-    else if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO))
+    else if (PSE == PSE_ESTORNAR_POSICAO_REPARO)
         trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(NR_OS, SPS_NEW); });
-    else if (PSE == QLatin1String(PSE_ESTORNAR_POSICAO_CLIENTE))
+    else if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE)
         trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
 }
 

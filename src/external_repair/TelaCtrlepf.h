@@ -5,6 +5,7 @@
 // supplier's position before it is saved. Each screen places the pages on its own tabs.
 
 #include "TelaProcessoCtrlepf.h"
+#include "rotulos_ctrlepf.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace external_repair {
 
@@ -29,13 +31,29 @@ public:
     plataforma::ui::Moldura *FRAORDEMSERVICO, *FRACTRELPF_TERZ, *FRAENVIO;
     plataforma::ui::Rotulo *LBLOS, *LBLCODPROD, *LBLSITITEM, *LBLMOSTRARPNCORRETO, *LBLPNCORRETO, *LBLDT_NFE, *LBLDIAS,
         *LBLNR_CTRLEPF, *LBLIDtCTRLEPF = nullptr, *LBLTIPO_CTRLEPF, *LBLcCSF, *LBLNR_ENVIO, *LBLcFor, *LBLNR_RMT;
+    // the unit's order page (the product's own code and the party type where the screen has them)
+    plataforma::ui::Rotulo *LBLRMR, *LBLNRFENTRADA, *LBLNR_NFE, *LBLCTRLINTERNO, *LBLSERIE, *LBLSERIAL_CLIENTE,
+        *LBLHORAENTRADA, *LBLPN_CLIENTE, *LBLPARTN, *LBLNOMEPRODUTO, *LBLTIPOEQUIPA, *LBLcSetor, *LBLSETOR, *LBLCRS,
+        *LBLCLIENTE, *LBLCMZ, *LBLCOBRA, *LBLCCSP, *LBLNOMECCSP, *LBLCS, *LBLCONTASERVICO, *LBLDM, *LBLSPROD,
+        *LBLSTATUS_PRODUTO, *LBLSITOS, *LBLSTATUSOS, *LBLFUNCIONARIO_RCBTO;
+    plataforma::ui::Rotulo *LBLCODIGO = nullptr, *LBLTIPO_RS = nullptr;
+    // the order's status: its code, and its text in the label the screen shows it in
+    plataforma::ui::Rotulo *LBLSPS = nullptr, *LBLSTATUSMERIDANO = nullptr, *LBLSTATUS_MERIDANO = nullptr;
+    // the record's page and the dispatch frame
+    plataforma::ui::Rotulo *LBLFCDTHR_CTRLEPF, *LBLCONTA_SERFOR, *LBLSPS_TERZ, *LBLSTATUS_TERZ, *LBLFCDTHR_CTRLEPF_ENVIO,
+        *LBLFORNECEDOR;
     plataforma::ui::Grade* GRIDRELENVIO;
+    // the remittance's pages
+    plataforma::ui::Rotulo *LBLFCDTHR_CTRLEPF_REMESSA, *LBLRMX_RMT, *LBLNR_FISCAL_RMT, *LBLFCDTHR_RMXEMISSAO_REMESSA,
+        *LBLFCDTHR_RMXEMBALAGEM_REMESSA, *LBLFCDTHR_RMXEMBALAEXP_REMESSA, *LBLFCDTHR_RMXEXPEDICAO_REMESSA,
+        *LBLNOTA_REMESSA, *LBLFCDTHR_NOTAFISCALREMESSA, *LBLFCDTHR_REGISTRONF_REMESSA, *LBLFCDTHR_LIBERANF_REMESSA,
+        *LBLNR_CTRLS_RMT, *LBLTIPO_CTRLS_RMT, *LBLFCDTHR_CTRLS_RMT, *LBLNR_ERM_RMT, *LBLFCDTHR_ERM_RMT, *LBLDTSAIDA_RMT;
     // remittance and supplier pages
     plataforma::ui::Abas *TABREMESSA, *TABFORNECEDOR;
     plataforma::ui::Moldura *FRAFORNECEDOR_POSICAO, *FRAFORNECEDOR_ORCA, *FRAFORNECEDOR_DESCRSERV,
         *FRAFORNECEDOR_DESPESASTERZ, *FRAPOSICAOCLIENTE;
-    // supplier position
-    plataforma::ui::Rotulo *LBLsREP, *LBLFCDTHR_IPFOR;
+    // supplier position (LBLPrzE: the term's days, on the screens that take a position)
+    plataforma::ui::Rotulo *LBLsREP, *LBLFCDTHR_IPFOR, *LBLPrzE = nullptr;
     plataforma::ui::Combo *CMBPOSICAO_REPARO, *CMBPRAZO;
     plataforma::ui::CaixaTexto* TXTFORNECEDOR_INFORMOU;
     plataforma::ui::MascaraEdicao *MSKDT_POS, *MSKHR_POS, *MSKDTPRAZO;
@@ -57,6 +75,35 @@ public:
     void CHKESTORNO_Click();
 
 protected:
+    // The unit of service order NR_OS on its page (UNIDADE_CTRLEPF): order, receipt, product,
+    // customer, account, situations and status, the days since its entry; the item situation's
+    // colour and the correct part number shown for a divergent item. An order not found:
+    // "NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR", G_VER
+    // "VER" and false; nothing is changed.
+    bool exibirOrdem(long long NR_OS);
+    // What every record screen shows of a unit on its order page: all but the entry note's
+    // date, the sector and the divergent item's part number, which each screen shows its way.
+    void mostrarOrdem(const UnidadeCtrlepf& u);
+    // The item situation's colour ("DIVERGENTE" red, "OK" light green) and, for a divergent item,
+    // the correct part number's labels shown.
+    void mostrarSituacaoItem();
+    // The live record of service order NR_OS on its pages (REGISTRO_CTRLEPF), each stored term
+    // written with `dias` after its number; nothing without a record.
+    void exibirRegistro(long long NR_OS, const QString& dias);
+    // A record on the record's pages, in the order the combos take their texts.
+    void mostrarRegistro(const RegistroCtrlepf& r, const QString& dias);
+    // The dispatch contents grid GRIDRELENVIO laid out with its ten columns, then its rows
+    // (escreverUnidadesDoEnvio). Answers the rows.
+    int carregarGradeEnvio(long long NR_ENVIO);
+    // A row of GRIDRELENVIO, after its item number, per live record of dispatch NR_ENVIO (none
+    // for 0), each kept in unidadesDoEnvio_.
+    void escreverUnidadesDoEnvio(long long NR_ENVIO);
+    // The supplier's delivery term picked in CMBPRAZO: LBLPrzE its days (PRAZO_IMEDIATO for
+    // "IMEDIATO"), MSKDTPRAZO today plus those days, then disabled. An empty term changes nothing.
+    void escolherPrazo();
+    // the units of the dispatch GRIDRELENVIO shows, a row each
+    std::vector<UnidadeDoEnvio> unidadesDoEnvio_;
+
     // The save asked for: the screen's check; when it passed, `salvar` and `cancelar` hide (true).
     // The supplier budget's discount, outsourcing, freight, other, deduction and invoice values
     // into the step `p`.

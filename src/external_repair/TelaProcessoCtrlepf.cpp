@@ -44,7 +44,7 @@ void TelaProcessoCtrlepf::abrirTela(const char* codigo, const char* formulario, 
 void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo, const IdentidadeCtrlepf& identidade)
 {
     trap(codigo, "IDENTIFICAR_FORMULARIO", [&] {
-        LBLCFS->setText(QString::fromLatin1(identidade.cfs));
+        LBLCFS->setText(identidade.cfs.texto());
         const bool proprio = LBLOUTROFORM->text() == QLatin1String(identidade.contexto);
         titulo->setText(QString::fromUtf8(proprio ? identidade.tituloProprio : identidade.tituloCmer));
         // the same context that offered nothing before offers nothing now: no list to load again,
@@ -55,6 +55,17 @@ void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo,
         if (CMBSEL->ListCount() == 0) contextoSemProcessos_ = LBLOUTROFORM->text();
         else contextoSemProcessos_.reset();
     });
+}
+
+void TelaProcessoCtrlepf::escolherProcessoCtrlepf(std::initializer_list<std::pair<plataforma::Codigo, const char*>> palavras,
+                                                  const char* outra)
+{
+    if (!guardarProcessoEscolhido()) return;
+    const char* palavra = outra;
+    for (auto [codigo, acaoDoCodigo] : palavras)
+        if (LBLPSE->text() == codigo) palavra = acaoDoCodigo;
+    if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
+    INICIAR_TELA();
 }
 
 void TelaProcessoCtrlepf::iniciarTela(const char* codigo, std::initializer_list<const char*> comDados)

@@ -10,6 +10,7 @@
 #include "processo/TelaComBarra.h"
 #include "service/comum/legendado.h"
 
+#include "platform/codigo.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -56,12 +57,12 @@ protected:
     // procedure (`contexto`) or not, which gives the title in `titulo` and the procedure whose
     // processes CMBSEL offers.
     struct IdentidadeCtrlepf {
-        const char* cfs;
+        plataforma::Codigo cfs;
         const char* contexto;
         const char* tituloProprio;
         const char* tituloCmer;
-        long long prcProprio;
-        long long prcCmer;
+        plataforma::Codigo prcProprio;
+        plataforma::Codigo prcCmer;
     };
     void identificarCtrlepf(const char* codigo, plataforma::ui::Rotulo* titulo, const IdentidadeCtrlepf& identidade);
 
@@ -86,6 +87,12 @@ protected:
     // false, with nothing changed, when it holds none.
     bool razaoMostrada(plataforma::ui::Rotulo* razao, plataforma::ui::Moldura* escolha,
                        plataforma::ui::Moldura* mostrada, plataforma::ui::Botao* cancelar);
+
+    // The process chosen in CMBSEL (the frame's escolherProcesso): its code into LBLPSE and the
+    // screen started again under the action word of that code (`outra` for any other code;
+    // nullptr keeps the word). Nothing while the list's text is empty.
+    void escolherProcessoCtrlepf(std::initializer_list<std::pair<plataforma::Codigo, const char*>> palavras,
+                                 const char* outra = nullptr);
 
     bool parteEscolhida(const plataforma::ui::Combo& tipo, plataforma::ui::Combo* razao,
                         std::optional<ParteRemessa>& parte);

@@ -1,78 +1,106 @@
 #pragma once
-// The codes the external-repair screens decide by, named once: the procedures and processes of
-// the workflow, the record statuses, the forms and the report kinds.
+// The codes the external-repair screens decide by, named once: the forms, procedures and processes
+// of the workflow, the record statuses, types, accounts and positions, and the codes a new
+// remittance's note carries. Every code is a plataforma::Codigo: a screen compares a label's text
+// with it (`LBLPSE->text() == PSE_OFICINA`, `umDe(t, {A, B})`) and writes its text
+// (`LBLSITORCA->setText(SITUACAO_AGUARDA_CLIENTE.texto())`). The codes other areas decide by too
+// (the party's class and types, the shipment protocol's kind, the freight without freight, the
+// pre-note's kind, the tax regime, the currency) are the services' (services/codigos.h).
+
+#include "services/codigos.h"
 
 namespace external_repair {
 
+using plataforma::Codigo;
+using services::CRT_REGIME_NORMAL;
+using services::IDCRS_MATRIZ;
+using services::IDTPRNF_SAIDA;
+using services::IDTRS_CLIENTE;
+using services::IDTRS_FORNECEDOR;
+using services::MODFRETE_SEM_FRETE;
+using services::MOEDA_PADRAO;
+using services::RMX_REMESSA_CTRLEPF;
+
+// --- forms (LBLCFS)
+inline constexpr Codigo CFS_CTRLEPF{89};     // the external-repair record screen
+inline constexpr Codigo CFS_REMESSA{85};     // the remittance
+inline constexpr Codigo CFS_ENVIO{301};      // the dispatch
+inline constexpr Codigo CFS_RELATORIO{302};  // the query, report and statistics screen
+
 // --- procedures (LBLPRC)
-inline constexpr auto PRC_REMESSA = "30103";             // the remittance screen
-inline constexpr auto PRC_MANUTENCAO_ENVIO = "30195";    // "CMER-ENVIO": maintenance of dispatches
-inline constexpr auto PRC_MANUTENCAO_REMESSA = "30196";  // "CMER-REMESSA": maintenance of remittances
-inline constexpr auto PRC_CONSULTA = "88296";            // "CSTA CTRLEPF"
-inline constexpr auto PRC_RELATORIO = "88398";           // "RELATORIO CTRLEPF"
-inline constexpr auto PRC_ESTATISTICA = "88497";         // "ESTAT CTRLEPF"
+inline constexpr Codigo PRC_CTRLEPF{30101};             // the record screen's own
+inline constexpr Codigo PRC_CMER_TERCERIZACAO{30199};   // "CMER-TERCERIZACAO"
+inline constexpr Codigo PRC_ENVIO{30102};               // the dispatch screen's own
+inline constexpr Codigo PRC_REMESSA{30103};             // the remittance screen's own
+inline constexpr Codigo PRC_MANUTENCAO_ENVIO{30195};    // "CMER-ENVIO": maintenance of dispatches
+inline constexpr Codigo PRC_MANUTENCAO_REMESSA{30196};  // "CMER-REMESSA": maintenance of remittances
+inline constexpr Codigo PRC_CONSULTA{88296};            // "CSTA CTRLEPF"
+inline constexpr Codigo PRC_RELATORIO{88398};           // "RELATORIO CTRLEPF"
+inline constexpr Codigo PRC_ESTATISTICA{88497};         // "ESTAT CTRLEPF"
 
 // --- processes of the workflow (LBLPSE)
-inline constexpr auto PSE_RMA = "650";               // a supplier's return authorisation
-inline constexpr auto PSE_OFICINA = "651";           // sent to a workshop
-inline constexpr auto PSE_MANUTENCAO = "652";        // "MANUTENÇÃO CTRLEPF"
-inline constexpr auto PSE_REMESSA = "653";           // the remittance
-inline constexpr auto PSE_CONSULTA_STATUS = "6420";  // the consult with its status list
-inline constexpr auto PSE_PENDENCIAS = "2804";       // the report with its pending lists
+inline constexpr Codigo PSE_RMA{650};               // a supplier's return authorisation
+inline constexpr Codigo PSE_OFICINA{651};           // sent to a workshop
+inline constexpr Codigo PSE_MANUTENCAO{652};        // "MANUTENÇÃO CTRLEPF"
+inline constexpr Codigo PSE_REMESSA{653};           // the remittance
+inline constexpr Codigo PSE_CONSULTA_STATUS{6420};  // the consult with its status list
+inline constexpr Codigo PSE_PENDENCIAS{2804};       // the report with its pending lists
 
 // --- processes of the maintenance of dispatches (procedure 30195)
-inline constexpr auto PSE_ALTERAR_POSICAO = "9654";  // the supplier's position with its values
-inline constexpr auto PSE_REIMPRIMIR_PROTOCOLO = "9655";
-inline constexpr auto PSE_REIMPRIMIR_FICHA = "9656";  // the dispatch control sheet
-inline constexpr auto PSE_ESTORNAR_ENVIO = "9657";
-inline constexpr auto PSE_ESTORNAR_ORCAMENTO = "9658";  // the supplier's budget
-inline constexpr auto PSE_ESTORNAR_POSICAO_REPARO = "9659";
-inline constexpr auto PSE_ESTORNAR_POSICAO_CLIENTE = "9660";  // the customer's decision on the budget
-inline constexpr long long PSE_ALTERAR_POSICAO_NUMERO = 9654;
-inline constexpr long long PSE_PRIMEIRO_ESTORNO_NUMERO = 9656;  // 9656 to 9660: a reason is chosen
-inline constexpr long long PSE_ULTIMO_ESTORNO_NUMERO = 9660;
+inline constexpr Codigo PSE_ALTERAR_POSICAO{9654};  // the supplier's position with its values
+inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO{9655};
+inline constexpr Codigo PSE_REIMPRIMIR_FICHA{9656};  // the dispatch control sheet
+inline constexpr Codigo PSE_ESTORNAR_ENVIO{9657};
+inline constexpr Codigo PSE_ESTORNAR_ORCAMENTO{9658};  // the supplier's budget
+inline constexpr Codigo PSE_ESTORNAR_POSICAO_REPARO{9659};
+inline constexpr Codigo PSE_ESTORNAR_POSICAO_CLIENTE{9660};  // the customer's decision on the budget
 
 // --- processes of the maintenance of remittances (procedure 30196)
-inline constexpr auto PSE_REIMPRIMIR_REMESSA = "9663";    // the shipment protocol
-inline constexpr auto PSE_REIMPRIMIR_ETIQUETAS = "9664";  // the product labels
-inline constexpr auto PSE_ESTORNAR_REMESSA = "9665";
+inline constexpr Codigo PSE_REIMPRIMIR_REMESSA{9663};    // the shipment protocol
+inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS{9664};  // the product labels
+inline constexpr Codigo PSE_ESTORNAR_REMESSA{9665};
 
 // --- record statuses (LBLSPS)
-inline constexpr long long SPS_ENVIADO = 382;  // waiting for a remittance
-inline constexpr long long SPS_AGUARDA_POSICAO_FORNECEDOR = 384;
-inline constexpr long long SPS_AGUARDA_POSICAO_CLIENTE = 385;
-inline constexpr long long SPS_ORCAMENTO_APROVADO = 388;
-inline constexpr long long SPS_ORCAMENTO_REPROVADO = 389;
-inline constexpr long long SPS_AGUARDA_PECA_FORNECEDOR = 390;
-inline constexpr long long SPS_POSICAO_TIPO3_391 = 391;  // the two further statuses at which a
-inline constexpr long long SPS_POSICAO_TIPO3_392 = 392;  // type "3" record takes a supplier position
-inline constexpr long long SPS_ENVIADO_COM_ORDEM = 770;  // sent with a purchase order
-inline constexpr auto SPS_AGUARDA_POSICAO_CLIENTE_TEXTO = "385";
-inline constexpr auto SPS_ORCAMENTO_APROVADO_TEXTO = "388";
-inline constexpr auto SPS_ORCAMENTO_REPROVADO_TEXTO = "389";
+inline constexpr Codigo SPS_ENVIADO{382};  // waiting for a remittance
+inline constexpr Codigo SPS_AGUARDA_POSICAO_FORNECEDOR{384};
+inline constexpr Codigo SPS_AGUARDA_POSICAO_CLIENTE{385};
+inline constexpr Codigo SPS_ORCAMENTO_APROVADO{388};
+inline constexpr Codigo SPS_ORCAMENTO_REPROVADO{389};
+inline constexpr Codigo SPS_AGUARDA_PECA_FORNECEDOR{390};
+inline constexpr Codigo SPS_POSICAO_TIPO3_391{391};  // the two further statuses at which a
+inline constexpr Codigo SPS_POSICAO_TIPO3_392{392};  // type 3 record takes a supplier position
+inline constexpr Codigo SPS_ENVIADO_COM_ORDEM{770};  // sent with a purchase order
 
 // --- record types (LBLIDtCTRLEPF, os_ctrlepf_idtipo)
-inline constexpr auto TIPO_TERCERIZACAO = "1";           // an outsourced repair
-inline constexpr auto TIPO_GARANTIA_TERCERIZACAO = "2";  // the warranty of an earlier outsourced repair
+inline constexpr Codigo TIPO_TERCERIZACAO{1};           // an outsourced repair
+inline constexpr Codigo TIPO_GARANTIA_TERCERIZACAO{2};  // the warranty of an earlier outsourced repair
+inline constexpr Codigo TIPO_RMA{3};                    // a return authorised by the supplier
 
 // --- a record's account with the supplier (LBLcCSF, os_ctrlepf_ztrccsf)
-inline constexpr auto CONTA_COM_CONTRATO = "1";  // priced by the supplier's contract, per product
-inline constexpr auto CONTA_SEM_CONTRATO = "3";  // the supplier's budget and the customer's decision on it
+inline constexpr Codigo CONTA_COM_CONTRATO{1};  // priced by the supplier's contract, per product
+inline constexpr Codigo CONTA_OFICINA{2};       // a workshop: the repair position as under contract
+inline constexpr Codigo CONTA_SEM_CONTRATO{3};  // the supplier's budget and the customer's decision on it
 
 // --- the supplier's repair positions (LBLsREP, os_ctrlepf_ztrposreparo)
-inline constexpr auto POSICAO_REPARO_CONTRATO = "1";    // repaired at the contract's value
-inline constexpr auto POSICAO_ORCAMENTO_ENVIADO = "6";  // a budget, with its values
-inline constexpr auto POSICAO_REPROVADO = "10";         // the customer refused the budget: no repair
+inline constexpr Codigo POSICAO_REPARO_CONTRATO{1};    // repaired at the contract's value
+inline constexpr Codigo POSICAO_ORCAMENTO_ENVIADO{6};  // a budget, with its values
+inline constexpr Codigo POSICAO_REPROVADO{10};         // the customer refused the budget: no repair
 
 // --- budget situations (LBLSITORCA, os_ctrlepf_sitorca)
-inline constexpr auto SITUACAO_ORCAMENTO_APROVADO = "1";
-inline constexpr auto SITUACAO_ORCAMENTO_REPROVADO = "3";  // "ORÇAMENTO REPROVADO  S/CONSERTO"
+inline constexpr Codigo SITUACAO_ORCAMENTO_APROVADO{1};
+inline constexpr Codigo SITUACAO_ORCAMENTO_REPROVADO{3};  // "ORÇAMENTO REPROVADO  S/CONSERTO"
+inline constexpr Codigo SITUACAO_AGUARDA_CLIENTE{9};      // "AGUARDAR POSIÇÃO DO CLIENTE"
 
-// --- party class (LBLIDcRS): a head office whose branches are chosen in the branch picker
-inline constexpr auto CLASSE_MATRIZ = "3";
-
-// --- freight mode (LBLMODFRETE): no freight, collected at the place ("RETIRA NO LOCAL")
-inline constexpr auto FRETE_RETIRA = "9";
+// --- what a new remittance's note carries until its own rows give it: the pre-note kind
+// (LBLPRNF), the specific operation's kind (LBLIDtOFE), the protocol kind (LBLIDtPSS), the
+// fiscal document's situation (LBLIDsitdf), series (LBLSERIE) and book (LBLTLDF); its model
+// is the NF-e (fiscal/codigos.h)
+inline constexpr Codigo PRENOTA_REMESSA_CONSERTO{18};
+inline constexpr Codigo OFE_REMESSA_CONSERTO{2};       // "2-REMESSA DE  MERCADORIA P/CONSERTO"
+inline constexpr Codigo PROTOCOLO_RMX_CTRLE{31};       // "31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"
+inline constexpr Codigo SITUACAO_DOCUMENTO_REGULAR{1};  // "00-DOCUMENTO REGULAR"
+inline constexpr Codigo SERIE_REMESSA{1};
+inline constexpr Codigo LIVRO_FISCAL_REMESSA{1};
 
 // --- contexts the external-repair screen opens under (LBLOUTROFORM): its own procedure's, and
 // the families of processes its pop-up menu switches to
@@ -82,14 +110,10 @@ inline constexpr const char* CONTEXTOS_DO_MENU[] = {"ESTORNAR", "REPARO", "REIMP
 // --- the help dialog's topic of the external repair
 inline constexpr auto TOPICO_AJUDA_CTRLEPF = "TERCERIZACAO";
 
-// --- forms (LBLCFS)
-inline constexpr auto CFS_ENVIO = "301";
-inline constexpr auto CFS_RELATORIO = "302";
-
 // --- report kinds (LBLcREL)
-inline constexpr auto REL_LISTA_GERAL = "133";
+inline constexpr Codigo REL_LISTA_GERAL{133};
 
 // --- the delivery term "IMEDIATO" as its code label holds it
-inline constexpr auto PRAZO_IMEDIATO = "999";
+inline constexpr Codigo PRAZO_IMEDIATO{999};
 
 }  // namespace external_repair

@@ -194,7 +194,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     // every dispatch still waits for a remittance: none lands in two
     for (long long envio : r.envios)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
-                            QStringLiteral("SPS"), SPS_ENVIADO);
+                            QStringLiteral("SPS"), SPS_ENVIADO.valor());
 
     // the screen refuses the conclusion under another process before it gets here
     const ProximoStatus protocolo = STATUS_REMESSA(QStringLiteral("CONCLUIR"), r.PSE);

@@ -593,9 +593,9 @@ ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtr
     MONTAR_CONSULTA_CTRLEPF(lista, f);
     std::set<QString> faturados;
     for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
-        QStringList linha;
+        LinhaCtrlepf linha{rs["NR_CTRLEPF"].texto(), {}};
         const long long numeroLinha = static_cast<long long>(r.linhas.size()) + 1;
-        for (const ColunaCtrlepf& c : colunas) linha << celula(rs, c.celula, numeroLinha, hoje);
+        for (const ColunaCtrlepf& c : colunas) linha.celulas << celula(rs, c.celula, numeroLinha, hoje);
         r.linhas.push_back(linha);
         switch (lista) {
             case ListaCtrlepf::Geral:
@@ -616,6 +616,14 @@ ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtr
         }
     }
     return r;
+}
+
+std::vector<QStringList> CELULAS_CTRLEPF(const std::vector<LinhaCtrlepf>& linhas)
+{
+    std::vector<QStringList> celulas;
+    celulas.reserve(linhas.size());
+    for (const LinhaCtrlepf& l : linhas) celulas.push_back(l.celulas);
+    return celulas;
 }
 
 QDate HOJE_CONSULTA_CTRLEPF()

@@ -13,7 +13,6 @@
 // Every value the user typed or picked is bound; a typed number or date that is no number or no
 // date matches nothing. Column and table names come from this file only.
 
-#include "platform/db.h"
 #include "platform/decimal.h"
 
 #include "services/grades.h"
@@ -145,12 +144,20 @@ std::span<const ColunaCtrlepf> COLUNAS_CTRLEPF(ListaCtrlepf lista);
 // The same columns as a grid layout takes them.
 std::vector<services::grade::Coluna> LEIAUTE_CTRLEPF(ListaCtrlepf lista);
 
+// A row of a list: the record it lists and its cells in the list's grid columns.
+struct LinhaCtrlepf {
+    QString NR_CTRLEPF;
+    QStringList celulas;
+};
+// The cells of the rows, a row each, as the shared grid writers take them.
+std::vector<QStringList> CELULAS_CTRLEPF(const std::vector<LinhaCtrlepf>& linhas);
+
 // What a list loaded: its rows in its grid's columns; the general list's total of the supplier's
 // invoice values (each record once); the management list's supplier-bill date of the last row
 // that has a dated bill (for report 120); the dispatch list's entry receipt protocol of the last
 // row that has one.
 struct ResultadoListaCtrlepf {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaCtrlepf> linhas;
     plataforma::Decimal totalFatura;
     QDate dataFatura;
     QString rmr;

@@ -1,5 +1,6 @@
 #include "ctrlepf.h"
 #include "codigos.h"
+#include "leitura_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "service/comum/colunas_os.h"
@@ -358,7 +359,7 @@ ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& 
                                                                        {"4", "398"}, {"5", "387"}, {"7", "387"}};
         for (const auto& [posicao, status] : posicoes)
             if (sREP == QLatin1String(posicao)) return {QString::fromLatin1(status), {}};
-        if (sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO))
+        if (sREP == POSICAO_ORCAMENTO_ENVIADO.texto())
             return {SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388")
                                                                          : QStringLiteral("385"),
                     {}};
@@ -368,8 +369,8 @@ ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& 
                     .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
     }
     if (PROCESSO == QLatin1String("POSICAO CLIENTE")) {
-        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)) return {QStringLiteral("388"), {}};
-        if (SITORCA == QLatin1String(SITUACAO_ORCAMENTO_REPROVADO)) return {QStringLiteral("389"), {}};
+        if (SITORCA == SITUACAO_ORCAMENTO_APROVADO.texto()) return {QStringLiteral("388"), {}};
+        if (SITORCA == SITUACAO_ORCAMENTO_REPROVADO.texto()) return {QStringLiteral("389"), {}};
         return {{},
                 QStringLiteral("A SITUAÇÃO DO ORÇAMENTO %1 NÃO É UMA POSIÇÃO DO CLIENTE - NADA FOI GRAVADO: O "
                                "ORÇAMENTO CONTINUA AGUARDANDO O CLIENTE, ESCOLHA \"ORÇAMENTO REPROVADO  S/CONSERTO\" "
@@ -443,9 +444,9 @@ QString VALOR_ALEM_DA_COLUNA(const QString& cCSF, const QString& vORCA_DIGITADO,
 
 RegraPosicaoFornecedor REGRA_POSICAO_FORNECEDOR(const QString& sREP, const QString& cCSF)
 {
-    const bool contrato = sREP == QLatin1String(POSICAO_REPARO_CONTRATO);
-    const bool orcamento = sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO);
-    return {contrato || orcamento, contrato, orcamento, orcamento && cCSF == QLatin1String(CONTA_SEM_CONTRATO)};
+    const bool contrato = sREP == POSICAO_REPARO_CONTRATO.texto();
+    const bool orcamento = sREP == POSICAO_ORCAMENTO_ENVIADO.texto();
+    return {contrato || orcamento, contrato, orcamento, orcamento && cCSF == CONTA_SEM_CONTRATO.texto()};
 }
 
 long long DIAS_DO_PRAZO(const QString& PRAZO)
@@ -466,7 +467,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
         a.numero("sREP", p.sREP);
         posicaoDoFornecedor(a, p);
         // the budget group: a budget, or a repair position that is a budget (6)
-        if (orcamento || p.sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO)) {
+        if (orcamento || p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto()) {
             a.numero("SIT_ORCA", p.SIT_ORCA);
             a.data("DT_ORCA", p.DT_ORCA);
             a.hora("HR_ORCA", p.HR_ORCA);
@@ -482,7 +483,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
     } else if (p.PROCESSO == QLatin1String("ALTERAR")) {
         // the maintenance's alteration: the position with what it carries, no budget group
         a.numero("sREP", p.sREP);
-        if (!valoresDaPosicao(a, p) && p.sREP == QLatin1String(POSICAO_ORCAMENTO_ENVIADO)) {
+        if (!valoresDaPosicao(a, p) && p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto()) {
             valoresDoPasso(a, p);
             a.texto("OBSORCAMENTO", p.OBSORCAMENTO);
         }
@@ -496,7 +497,7 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
         a.numero("SIT_ORCA", p.SIT_ORCA);
         // a refusal is a position of its own, by which the unit's return goes on (unrepaired);
         // an approval keeps the budget's position
-        if (p.sREP == QLatin1String(POSICAO_REPROVADO)) a.numero("sREP", p.sREP);
+        if (p.sREP == POSICAO_REPROVADO.texto()) a.numero("sREP", p.sREP);
         if (semCobranca(p.sREP)) valoresZerados(a);
     }
     a.numero("SPS", p.SPS_NEW);
@@ -544,6 +545,12 @@ long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
     return previsao.gravar(G_CONEXAO);
 }
 
+bool MOTIVO_DE_ESTORNO(const QString& PSE)
+{
+    return plataforma::umDe(PSE, {PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO,
+                                  PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE});
+}
+
 QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO)
 {
     if (CONTEXTO == QLatin1String(CONTEXTO_PROPRIO)) return CONTEXTO;
@@ -570,8 +577,8 @@ QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const
     else if (PROCESSO == QLatin1String("POSICAO FORNECEDOR"))
         passo = QStringLiteral("PREVISÃO DO FORNECEDOR");
     else if (PROCESSO == QLatin1String("POSICAO CLIENTE"))
-        passo = SITORCA == QLatin1String(SITUACAO_ORCAMENTO_APROVADO)    ? QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE")
-                : SITORCA == QLatin1String(SITUACAO_ORCAMENTO_REPROVADO) ? QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE")
+        passo = SITORCA == SITUACAO_ORCAMENTO_APROVADO.texto()    ? QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE")
+                : SITORCA == SITUACAO_ORCAMENTO_REPROVADO.texto() ? QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE")
                                                                          : QStringLiteral("POSIÇÃO DO CLIENTE");
     return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
         .arg(passo, NR_CTRLEPF, STATUS_COM_TEXTO(SPS), NR_OS);

@@ -1,14 +1,13 @@
 #pragma once
-// The external-repair record of a service order sent out for repair (OS_CTRLEPF): the readers of
-// what the record screens show, the status a step gives, the record and position writers of a
-// step, the supplier forecasts and the budget values.
+// The external-repair record of a service order sent out for repair (OS_CTRLEPF): the key the
+// viewer finds records by, the status a step gives, the record and position writers of a step,
+// the supplier forecasts and the budget values.
 //
-// The readers answer the rows as read (fully fetched); the screens take the first row. The
-// dispatch screen reads the same rows through the same readers.
+// The rows themselves are read by leitura_ctrlepf.h (procedures only); the screens take the
+// records the displays build from them (rotulos_ctrlepf.h, detalhe_ctrlepf.h).
 
 #include "proximo_status.h"
 
-#include "platform/db.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
 
@@ -35,6 +34,11 @@ void CARREGAR_PROCESSOS_CTRLEPF(plataforma::ui::Combo& CMBSEL, plataforma::ui::R
 // the empty context.
 QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO);
 
+// Whether process PSE takes a reversal's reason (the list of ZTR_ESTORNO under the process):
+// the maintenance's processes from the control sheet's reprint to the customer's decision's
+// reversal (9656 to 9660).
+bool MOTIVO_DE_ESTORNO(const QString& PSE);
+
 // The empty masked date and time boxes.
 inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
 inline const QString HORA_VAZIA = QStringLiteral("__:__:__");
@@ -45,35 +49,7 @@ inline const QString HORA_VAZIA = QStringLiteral("__:__:__");
 bool DATA_PREENCHIDA(const QString& DATA);
 bool HORA_PREENCHIDA(const QString& HORA);
 
-// --- readers
-
-// The unit: the service order with its receipt and inbound invoice, position, restriction (the
-// right part number of a divergent item), customer, product, account and service record (one row
-// per join match; the first counts). No row: no such order.
-plataforma::db::Recordset LER_OS_UNIDADE(long long NR_OS);
-
-// Which of an order's external-repair records the record reader reads: the live one (SIT_REG
-// 'E') or any that is not cancelled (live or closed 'F').
-enum class RegistrosCtrlepf { VIVOS, NAO_CANCELADOS };
-
-// The order's external-repair record with what the later steps attached to it (dispatch and
-// supplier with its purchase order, remittance, shipment protocol and its steps, remittance
-// invoice, exit control and its protocol, the return's receipt protocol with its steps and XML,
-// the users' names). The newest record of the kind comes first; a chosen record (NR_CTRLEPF, when
-// it is one of the kind) comes before it. One row per join match; the first counts.
-// Column names that two steps share are told apart: the shipment protocol's steps are EVP, RPP,
-// EPP and LDP; the return protocol's CF_RETORNO (its issue), the sending step EVP_RMR, the
-// release step LDP_RMR and the XML registration CF_XML, DT_XML, HR_XML.
-plataforma::db::Recordset LER_OS_CTRLEPF(long long NR_OS, RegistrosCtrlepf quais = RegistrosCtrlepf::VIVOS,
-                                         long long NR_CTRLEPF = 0);
-
-// The live records travelling in dispatch NR_ENVIO, each once, as the remittance lists them
-// (LER_UNIDADES_REMESSA): the customer of their receipt, their product, type, price and term.
-plataforma::db::Recordset LER_ENVIO_DETALHE(long long NR_ENVIO);
-
-// The live supplier forecasts of record NR_CTRLEPF in forecast order, with the channel's name and
-// the name of who entered each; with NR_PRTF (not 0) only that live forecast.
-plataforma::db::Recordset LER_PREVISOES_CTRLEPF(long long NR_CTRLEPF, long long NR_PRTF = 0);
+// --- the viewer's key
 
 // The external-repair records (cancelled ones too) of the orders a key finds, in record order,
 // one row per join match: by the internal control number ("CONTROLE INTERNO": a whole number is
@@ -85,7 +61,6 @@ struct ChaveRegistrosCtrlepf {
     long long NR_OS = 0;
     bool PENDENTES = false;
 };
-plataforma::db::Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave);
 
 // --- the step's next status
 

@@ -1,6 +1,6 @@
 #include "envio_ctrlepf.h"
 #include "codigos.h"
-#include "rotulos_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 
 #include "ctrlepf.h"
 #include "ocf_ctrlepf.h"
@@ -27,6 +27,12 @@ namespace external_repair {
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+namespace {
+
+// The live records of the filters, each once: its type's short code, its customer, product and
+// serials from the first return-note item of its order (CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,
+// PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
+// SERIAL_CLIENTE, SIT_ITEM).
 Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
 {
     // the first return-note item of each order, so that a record is listed once
@@ -45,7 +51,7 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-    Parametros valores{f.PSE == QLatin1String(PSE_OFICINA) ? 380 : 381};
+    Parametros valores{f.PSE == PSE_OFICINA.texto() ? 380 : 381};
     if (f.comCliente) {
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {
@@ -75,14 +81,31 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
     return services::consultarMeridano(sql, valores);
 }
 
-std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
+}  // namespace
+
+QStringList UnidadeAEnviar::celulas() const
 {
-    static const char* const colunas[] = {"CTRLEPF",    "NR_CTRLEPF",     "RAZAO_SOCIAL", "NR_OS",
-                                          "PN_CLIENTE", "CODPROD",        "NOME_PRODUTO", "CTRL_INTERNO",
-                                          "SERIE_PECA", "SERIAL_CLIENTE", "SIT_ITEM"};
-    return CELULAS_DAS_LINHAS(LER_UNIDADES_A_ENVIAR(filtro), colunas);
+    return {CTRLEPF,      NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,          PN_CLIENTE, CODPROD,
+            NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM};
 }
 
+std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
+{
+    std::vector<UnidadeAEnviar> unidades;
+    for (Recordset rs = LER_UNIDADES_A_ENVIAR(filtro); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        unidades.push_back({t("CTRLEPF"), t("NR_CTRLEPF"), t("RAZAO_SOCIAL"), t("NR_OS"), t("PN_CLIENTE"),
+                            t("CODPROD"), t("NOME_PRODUTO"), t("CTRL_INTERNO"), t("SERIE_PECA"), t("SERIAL_CLIENTE"),
+                            t("SIT_ITEM")});
+    }
+    return unidades;
+}
+
+namespace {
+
+// The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
+// their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,
+// NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM, TIPO_COLETA. No row: no supplier.
 Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
 {
     return services::consultarMeridano(
@@ -100,6 +123,11 @@ Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
         {RAZAO_SOCIAL});
 }
 
+}  // namespace
+
+namespace {
+
+// A supplier by code (a branch included): CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS.
 Recordset LER_FORNECEDOR_CODIGO(long long CRS)
 {
     return services::consultarMeridano(
@@ -107,6 +135,10 @@ Recordset LER_FORNECEDOR_CODIGO(long long CRS)
                        "WHERE CRS = ? ORDER BY IDcRS"),
         {CRS});
 }
+
+}  // namespace
+
+namespace {
 
 Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio)
 {
@@ -121,6 +153,8 @@ Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comer
         {TEXTO, comercio ? QStringLiteral("E") : QStringLiteral("S")});
 }
 
+}  // namespace
+
 QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
 {
     QStringList registros;
@@ -131,9 +165,9 @@ QStringList REGISTROS_DO_ENVIO(long long NR_ENVIO)
     return registros;
 }
 
-std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO)
+std::vector<ItemDoEnvio> ITENS_DO_ENVIO(long long NR_ENVIO)
 {
-    std::vector<QStringList> itens;
+    std::vector<ItemDoEnvio> itens;
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT C.NR_CTRLEPF, C.NR_OS, P.CODIGO, P.NOME_PRODUTO, "
                        "(SELECT MIN(PN.PN_CLIENTE) FROM sis_produto_pncliente AS PN WHERE PN.CODPROD = O.CODPROD) "
@@ -190,7 +224,7 @@ ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const Q
                                "PROCESSO DE RMA")};
     if (PROCESSO != QLatin1String("ENVIAR OFICINA"))
         return {{}, QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
-    return {cCSF == QLatin1String(CONTA_COM_CONTRATO) && OCF == QLatin1String("S") ? QStringLiteral("770")
+    return {cCSF == CONTA_COM_CONTRATO.texto() && OCF == QLatin1String("S") ? QStringLiteral("770")
                                                                                    : QStringLiteral("382"),
             {}};
 }
@@ -345,10 +379,10 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
         p.Print(services::CELULAS_NA_PAGINA({Tab(1), "NR CTRLEPF", Tab(14), "OS", Tab(24), "CODIGO", Tab(38), "PRODUTO",
                                              Tab(88), "PN CLIENTE", Tab(112), "CTRL INTERNO", Tab(128), "SERIE"}));
         p.setFontBold(false);
-        for (const QStringList& i : folha.ITENS)
-            p.Print(services::CELULAS_NA_PAGINA({Tab(1), i.value(0), Tab(14), i.value(1), Tab(24), i.value(2), Tab(38),
-                                                 i.value(3), Tab(88), i.value(4), Tab(112), i.value(5), Tab(128),
-                                                 i.value(6)}));
+        for (const ItemDoEnvio& i : folha.ITENS)
+            p.Print(services::CELULAS_NA_PAGINA({Tab(1), i.NR_CTRLEPF, Tab(14), i.NR_OS, Tab(24), i.CODIGO, Tab(38),
+                                                 i.NOME_PRODUTO, Tab(88), i.PN_CLIENTE, Tab(112), i.CTRL_INTERNO,
+                                                 Tab(128), i.SERIE_PECA}));
     }
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("_"));

@@ -12,7 +12,6 @@
 
 #include "registers/comum/pncliente.h"
 
-#include "platform/db.h"
 
 #include <optional>
 #include "platform/decimal.h"
@@ -38,22 +37,17 @@ struct FiltroEnvio {
     QString ORDEM;     // "Data de Emissão", "Ordem de Serviço", "Codigo do Produto"; other: none
 };
 
-// The live records of the filters, each once: its type's short code, its customer, product and
-// serials from the first return-note item of its order (CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,
-// PN_CLIENTE (the product's first), CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
-// SERIAL_CLIENTE, SIT_ITEM).
-plataforma::db::Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
-// The same as the list of units to dispatch shows them: a row of those eleven cells a record, in
-// that order.
-std::vector<QStringList> LINHAS_UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
-
-// The supplier named RAZAO_SOCIAL (never a branch row) with its outgoing-freight defaults and
-// their texts: CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ModFrete, MODALIDADE_FRETE, cFrete,
-// NOME_FRETE, IDtCTRLS, TIPO_CTRLS, cTP, TRANSPORTADORA, TTCM, TIPO_COLETA. No row: no supplier.
-plataforma::db::Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL);
-
-// A supplier by code (a branch included): CRS, RAZAO_SOCIAL, NOME_FILIAL, CMZ, IDtRS, IDcRS.
-plataforma::db::Recordset LER_FORNECEDOR_CODIGO(long long CRS);
+// A live record waiting for dispatch as the list of units to dispatch shows it (after the mark
+// column): its type's short code, number, customer, order, the product's first customer part
+// number, product key and name, internal control, serials and item situation.
+struct UnidadeAEnviar {
+    QString CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODPROD, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,
+        SERIAL_CLIENTE, SIT_ITEM;
+    // its eleven cells, in that order
+    QStringList celulas() const;
+};
+// The live records of the filters, each once, from their first return-note item.
+std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
 
 // The supplier of a dispatch as the dispatch screen shows it: its keys and name, its area code
 // (nothing when Null), and its outgoing-freight defaults, each code with its text (both empty
@@ -81,7 +75,6 @@ EnvioDaOs ENVIO_E_STATUS_DA_OS(long long NR_OS);
 // or customer part number (`porNome`), is the typed text, of the trade ('E') or service ('S')
 // kind: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, first row first.
 enum class BuscaProduto { Codigo, Nome, PnCliente };
-plataforma::db::Recordset LER_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
 // That product as the list's product panel shows it (its name and part number nothing when Null);
 // nothing when none is found.
 std::optional<registers::ProdutoPainel> BUSCAR_PRODUTO_ENVIO(BuscaProduto busca, const QString& TEXTO, bool comercio);
@@ -171,16 +164,19 @@ QString MSG_ENVIO_GRAVADO(long long NR_ENVIO, const QString& SPS, const QString&
 
 // --- the dispatch sheet
 
+// A line of the sheet: a live record with its order, product code and name, customer part number,
+// internal control and serial.
+struct ItemDoEnvio {
+    QString NR_CTRLEPF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA;
+};
 struct FolhaEnvio {
     QString NR_ENVIO;
     QString FORNECEDOR;
     QStringList REGISTROS;  // the dispatch's live records, ascending
-    // One line a record: record, order, product code, product name, customer part number,
-    // internal control and serial (ITENS_DO_ENVIO).
-    std::vector<QStringList> ITENS = {};
+    std::vector<ItemDoEnvio> ITENS = {};  // ITENS_DO_ENVIO
 };
 // The dispatch's live records with their orders' product and numbers, by record.
-std::vector<QStringList> ITENS_DO_ENVIO(long long NR_ENVIO);
+std::vector<ItemDoEnvio> ITENS_DO_ENVIO(long long NR_ENVIO);
 // The one-page control sheet that travels with the units, on the current printer: the records,
 // then a line a unit with its order, product and numbers.
 void IMPRIMIR_ENVIO(const FolhaEnvio& folha);

@@ -116,7 +116,7 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
     registros(NR_OS, SPS_NEW,
               {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
               QStringLiteral("SIT_ORCA = '9', sREP = CASE WHEN sREP = %1 THEN %2 ELSE sREP END")
-                  .arg(QLatin1String(POSICAO_REPROVADO), QLatin1String(POSICAO_ORCAMENTO_ENVIADO)));
+                  .arg(POSICAO_REPROVADO.texto(), POSICAO_ORCAMENTO_ENVIADO.texto()));
 }
 
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
@@ -174,14 +174,14 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valo
 
 DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF)
 {
-    if (PSE == QLatin1String(PSE_ESTORNAR_ENVIO))
+    if (PSE == PSE_ESTORNAR_ENVIO.texto())
         return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 
 QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
 {
-    return PSE == QLatin1String(PSE_ESTORNAR_POSICAO_REPARO) ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO
+    return PSE == PSE_ESTORNAR_POSICAO_REPARO.texto() ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO
                                                              : QString();
 }
 
@@ -189,7 +189,7 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
 {
     // the status each reversal gives back, and the step that waits for the record there
     struct Volta {
-        const char* pse;
+        plataforma::Codigo pse;
         QString sps;
         const char* espera;
     };
@@ -203,7 +203,7 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
          "A POSIÇÃO DO CLIENTE (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Aprovar ou Reprovar)"},
     };
     for (const Volta& v : VOLTAS) {
-        if (PSE != QLatin1String(v.pse)) continue;
+        if (PSE != v.pse.texto()) continue;
         if (SPS_ANTES == v.sps)
             return {{},
                     QStringLiteral("O CTRLEPF JA ESTA EM %1: NÃO HA O QUE ESTORNAR - NADA FOI GRAVADO, O CTRLEPF "

@@ -1,5 +1,5 @@
 #include "manutencao_ctrlepf.h"
-#include "rotulos_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
@@ -54,11 +54,16 @@ long long OS_DO_CTRLEPF(long long NR_CTRLEPF)
         "NR_OS");
 }
 
+namespace {
+
+// The control kind and number of external-repair record NR_CTRLEPF (CTRLEPF, NR_CTRLE).
 Recordset LER_CTRLE_DO_CTRLEPF(long long NR_CTRLEPF)
 {
     return services::consultarMeridano(QStringLiteral("SELECT CTRLEPF, NR_CTRLE FROM os_ctrlepf WHERE NR_CTRLEPF = ?"),
                                        {NR_CTRLEPF});
 }
+
+}  // namespace
 
 long long ENVIO_DA_OS(long long NR_OS)
 {
@@ -96,6 +101,11 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
     return false;
 }
 
+namespace {
+
+// The user's live workflow entries of process 175 with their unit, customer, entry invoice and
+// status text: NR_CTRL, COMENTARIO, CTRL_INTERNO, SERIE_PECA, NOME_PRODUTO, PN_CLIENTE, NR_DF,
+// DT_DF, RAZAO_SOCIAL, TECNICO, STATUS (one row per joined row).
 Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS)
 {
     return services::consultarMeridano(
@@ -116,6 +126,8 @@ Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS)
             "ORDER BY A.NR_FLUXO"),
         {CUS});
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The sheets
@@ -298,9 +310,14 @@ CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF)
     return c;
 }
 
-std::vector<QStringList> LINHAS_FLUXO_TRABALHO(long long CUS)
+QStringList EntradaFluxoTrabalho::celulas() const
 {
-    std::vector<QStringList> linhas;
+    return {NR_CTRL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, TECNICO, COMENTARIO, RAZAO_SOCIAL, NOTA, STATUS};
+}
+
+std::vector<EntradaFluxoTrabalho> FLUXO_TRABALHO_CTRLEPF(long long CUS)
+{
+    std::vector<EntradaFluxoTrabalho> linhas;
     for (Recordset rs = LER_FLUXO_TRABALHO_CTRLEPF(CUS); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* c) { return TEXTO_COLUNA(rs, c); };
         const QString nota = rs["NR_DF"].ehNulo() || rs["DT_DF"].ehNulo()

@@ -4,8 +4,6 @@
 // user's workflow list, and the two sheets reprinted from the record on screen (the dispatch
 // control sheet and the external-repair protocol).
 
-#include "platform/db.h"
-
 #include <QStringList>
 
 #include <vector>
@@ -14,16 +12,9 @@
 
 namespace external_repair {
 
-// The live dispatch NR_ENVIO with its supplier, user, purchase order and status text: NR_ENVIO,
-// cFOR, CF_ENVIO, DT_ENVIO, HR_ENVIO, SPS, FORNECEDOR, USUARIO_ENVIO, NR_OCF, OCF, STATUS. No row:
-// no such live dispatch.
-plataforma::db::Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO);
-
 // The dispatch of external-repair record NR_CTRLEPF, and its service order; 0 when it has none.
 long long ENVIO_DO_CTRLEPF(long long NR_CTRLEPF);
 long long OS_DO_CTRLEPF(long long NR_CTRLEPF);
-// The control kind and number of external-repair record NR_CTRLEPF (CTRLEPF, NR_CTRLE).
-plataforma::db::Recordset LER_CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
 // That control kind and number: empty and 0 for Null or without the record.
 struct CtrleDoCtrlepf {
     QString CTRLE;
@@ -41,13 +32,15 @@ long long ENVIO_DA_OS(long long NR_OS);
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
 
 // The user's live workflow entries of process 175 with their unit, customer, entry invoice and
-// status text: NR_CTRL, COMENTARIO, CTRL_INTERNO, SERIE_PECA, NOME_PRODUTO, PN_CLIENTE, NR_DF,
-// DT_DF, RAZAO_SOCIAL, TECNICO, STATUS (one row per joined row).
-plataforma::db::Recordset LER_FLUXO_TRABALHO_CTRLEPF(long long CUS);
-// Those entries as the maintenance's workflow grid lists them: control number, part number,
+// status text, as the maintenance's workflow grid lists them: control number, part number,
 // product, internal control, serial, technician, comment, customer, the entry note ("number of
-// nine digits-date", empty without both) and status.
-std::vector<QStringList> LINHAS_FLUXO_TRABALHO(long long CUS);
+// nine digits-date", empty without both) and status (one entry per joined row).
+struct EntradaFluxoTrabalho {
+    QString NR_CTRL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, TECNICO, COMENTARIO, RAZAO_SOCIAL, NOTA,
+        STATUS;
+    QStringList celulas() const;
+};
+std::vector<EntradaFluxoTrabalho> FLUXO_TRABALHO_CTRLEPF(long long CUS);
 
 // What the reprinted sheets print, as the screen shows it.
 struct FolhaCtrlepf {

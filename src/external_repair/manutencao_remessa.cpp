@@ -1,4 +1,5 @@
 #include "manutencao_remessa.h"
+#include "codigos.h"
 
 #include "estornos_ctrlepf.h"
 #include "remessa_ctrlepf.h"
@@ -82,28 +83,10 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     return p;
 }
 
-std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX)
-{
-    // the grid column of each field
-    static const std::pair<int, const char*> colunas[] = {
-        {0, "ITEM"},     {1, "NR_NFE"},    {2, "CODIGO"},     {3, "NOME_PRODUTO"}, {4, "PN_CLIENTE"},
-        {5, "QTDE"},     {7, "OS_ADECLI"}, {8, "SERIE_PECA"}, {9, "CTRL_INTERNO"}, {10, "SERIAL_CLIENTE"},
-        {11, "QTD_VOL"}, {13, "SIT_ITEM"}, {14, "CODPROD"},   {17, "CCSP"},        {18, "RMR"},
-        {19, "NCM"},     {20, "ORIG"},     {21, "IDpRnf"},    {26, "NR_OCC"},      {27, "LSTR"},
-        {36, "STATUS"},
-    };
-    std::vector<QStringList> linhas;
-    for (Recordset rs = LER_ITENS_PROTOCOLO(RMX); !rs.eof(); rs.moveNext()) {
-        QStringList l;
-        for (int c = 0; c < 37; ++c) l << QString();
-        for (const auto& [c, campo] : colunas) l[c] = rs[campo].texto();
-        l[6] = QStringLiteral("OS");
-        l[34] = QStringLiteral("SIM");
-        linhas.push_back(l);
-    }
-    return linhas;
-}
+namespace {
 
+// The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
+// SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
 Recordset LER_ITENS_PROTOCOLO(long long RMX)
 {
     return services::consultarMeridano(
@@ -114,6 +97,38 @@ Recordset LER_ITENS_PROTOCOLO(long long RMX)
             "LEFT JOIN os AS B ON B.NR_OS = I.OS_ADECLI LEFT JOIN sis_produto AS P ON P.CODPROD = I.CODPROD "
             "LEFT JOIN ztr_status AS Z ON Z.SPS = I.SPS WHERE I.RMX = ? ORDER BY I.ITEM, I.IDpdRMX"),
         {RMX});
+}
+
+}  // namespace
+
+QStringList ItemProtocolo::celulas() const
+{
+    QStringList l;
+    for (int c = 0; c < 37; ++c) l << QString();
+    const std::pair<int, const QString*> colunas[] = {
+        {0, &ITEM},       {1, &NR_NFE},     {2, &CODIGO},      {3, &NOME_PRODUTO}, {4, &PN_CLIENTE},
+        {5, &QTDE},       {7, &OS_ADECLI},  {8, &SERIE_PECA},  {9, &CTRL_INTERNO}, {10, &SERIAL_CLIENTE},
+        {11, &QTD_VOL},   {13, &SIT_ITEM},  {14, &CODPROD},    {17, &CCSP},        {18, &RMR},
+        {19, &NCM},       {20, &ORIG},      {21, &IDpRnf},     {26, &NR_OCC},      {27, &LSTR},
+        {36, &STATUS},
+    };
+    for (const auto& [c, campo] : colunas) l[c] = *campo;
+    l[6] = QStringLiteral("OS");
+    l[34] = QStringLiteral("SIM");
+    return l;
+}
+
+std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX)
+{
+    std::vector<ItemProtocolo> itens;
+    for (Recordset rs = LER_ITENS_PROTOCOLO(RMX); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        itens.push_back({t("ITEM"), t("NR_NFE"), t("CODIGO"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("QTDE"),
+                         t("OS_ADECLI"), t("SERIE_PECA"), t("CTRL_INTERNO"), t("SERIAL_CLIENTE"), t("QTD_VOL"),
+                         t("SIT_ITEM"), t("CODPROD"), t("CCSP"), t("RMR"), t("NCM"), t("ORIG"), t("IDpRnf"),
+                         t("NR_OCC"), t("LSTR"), t("STATUS")});
+    }
+    return itens;
 }
 
 void ESTORNAR_REMESSA(const EstornoRemessa& e)
@@ -131,7 +146,7 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
     receiving::ESTORNAR_ITENS_PRENOTA_RMX(e.NR_FISCAL);
     receiving::EXCLUIR_PROTOCOLO_RMX(e.RMX);
 
-    if (e.PSE != QLatin1String("9665") || e.IDtRMX != QLatin1String("3")) {
+    if (e.PSE != PSE_ESTORNAR_REMESSA.texto() || e.IDtRMX != RMX_REMESSA_CTRLEPF.texto()) {
         unidade.commit();
         return;
     }

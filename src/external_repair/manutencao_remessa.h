@@ -2,7 +2,7 @@
 // The maintenance of a concluded remittance: the protocol with its pre-note and remittance
 // record as the screen shows them, its items for the reprints, and its reversal.
 
-#include "platform/db.h"
+#include "platform/valor.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,13 +25,17 @@ struct ProtocoloMantido {
 };
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);
 
-// The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
-// SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
-plataforma::db::Recordset LER_ITENS_PROTOCOLO(long long RMX);
-// Those items as the remittance's related-data grid lists them: one row of texts a line, each at
-// its grid column (the 37 columns of the grid's "AB"/"RELRMX" layout, blank where the protocol
-// writes nothing).
-std::vector<QStringList> LINHAS_ITENS_PROTOCOLO(long long RMX);
+// An item of a live shipment protocol, with its service order (part serial, internal control,
+// customer serial, service account, receipt), product (code, name, NCM, origin) and status text.
+struct ItemProtocolo {
+    QString ITEM, NR_NFE, CODIGO, NOME_PRODUTO, PN_CLIENTE, QTDE, OS_ADECLI, SERIE_PECA, CTRL_INTERNO,
+        SERIAL_CLIENTE, QTD_VOL, SIT_ITEM, CODPROD, CCSP, RMR, NCM, ORIG, IDpRnf, NR_OCC, LSTR, STATUS;
+    // the item as the remittance's related-data grid lists it: each at its grid column (the 37
+    // columns of the grid's "AB"/"RELRMX" layout, blank where the protocol writes nothing)
+    QStringList celulas() const;
+};
+// The protocol RMX's items in item order.
+std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX);
 
 // The reversal of a remittance, in one unit of work: the log row ("RMX", the protocol) with one
 // detail row per live item naming a service order; the pre-note and its items cancelled (900,

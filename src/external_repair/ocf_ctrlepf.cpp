@@ -2,6 +2,7 @@
 #include "codigos.h"
 
 #include "ctrlepf.h"
+#include "leitura_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/conexao.h"
@@ -70,16 +71,6 @@ void lerCondicoes(TelaOcf& t)
     par(rs, "pOPFI", "PRAZO_OPFI", t.LBLpOPFI, t.LBLPRAZO_OPFI);
 }
 
-bool marcada(const QStringList& linha)
-{
-    return !linha.isEmpty() && linha.at(0) == QLatin1String("SIM");
-}
-
-QString celula(const QStringList& linha, int coluna)
-{
-    return coluna < linha.size() ? linha.at(coluna) : QString();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -122,7 +113,7 @@ QString CODIGO_OCF(long long NR_OCF)
     return prefixo + (NR_OCF == 1 ? QStringLiteral("1") : QStringLiteral("%1").arg(NR_OCF, 6, 10, QLatin1Char('0')));
 }
 
-void PREPARAR_OCF(TelaOcf& t, const std::vector<QStringList>& GRIDDADOS)
+void PREPARAR_OCF(TelaOcf& t, const std::vector<UnidadeAEnviar>& marcadas)
 {
     t.LBLcMO = QStringLiteral("1");
     t.LBLCFMO = QStringLiteral("1,00");
@@ -132,10 +123,9 @@ void PREPARAR_OCF(TelaOcf& t, const std::vector<QStringList>& GRIDDADOS)
     if (t.LBLcCSF == QLatin1String("1")) {
         const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(t.LBLcFor, t.LBLcMZForn);
         Decimal valor;
-        for (const QStringList& linha : GRIDDADOS) {
-            if (!marcada(linha)) continue;
-            t.LBLOS = celula(linha, 4);
-            t.LBLCODPROD = celula(linha, 6);
+        for (const UnidadeAEnviar& u : marcadas) {
+            t.LBLOS = u.NR_OS;
+            t.LBLCODPROD = u.CODPROD;
             valor += BUSCAR_CONTRATO_PRODUTO(contrato, numero(t.LBLCODPROD)).vSERV;
         }
         t.LBLvOCF = texto::formatar(valor, QStringLiteral("###,###,##0.00"));
@@ -155,7 +145,7 @@ void PREPARAR_OCF(TelaOcf& t, const std::vector<QStringList>& GRIDDADOS)
 
 bool GERAR_OCF(const TelaOcf& t)
 {
-    return t.LBLPSE == QLatin1String(PSE_OFICINA) && t.LBLcCSF == QLatin1String(CONTA_COM_CONTRATO) &&
+    return t.LBLPSE == PSE_OFICINA.texto() && t.LBLcCSF == CONTA_COM_CONTRATO.texto() &&
            t.OCF_CONFIGURADO == QLatin1String("S") && numero(t.LBLNR_CTRATO) != 0;
 }
 
@@ -261,33 +251,39 @@ long long GRAVAR_OCF(TelaOcf& t)
 // ---------------------------------------------------------------------------------------------
 // Unit lists
 
-std::vector<QStringList> LINHAS_SELECAO_ENVIO(const std::vector<QStringList>& GRIDDADOS)
+QStringList UnidadeDetalheEnvio::celulas() const
 {
-    std::vector<QStringList> linhas;
-    for (const QStringList& origem : GRIDDADOS) {
-        if (!marcada(origem)) continue;
-        QStringList linha{QString::number(static_cast<long long>(linhas.size()) + 1)};
-        for (int c = 1; c <= 10; ++c) linha << celula(origem, c);
-        linhas.push_back(linha);
-    }
-    return linhas;
+    QStringList c{ITEM,         CTRLEPF,      NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,         PN_CLIENTE,
+                  CODIGO,       NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE};
+    if (VALOR || PRAZO) c << VALOR.value_or(QString()) << PRAZO.value_or(QString());
+    return c;
 }
 
-std::vector<QStringList> LINHAS_DETALHE_ENVIO(long long NR_ENVIO)
+std::vector<UnidadeDetalheEnvio> SELECAO_ENVIO(const std::vector<UnidadeAEnviar>& marcadas)
 {
-    std::vector<QStringList> linhas;
+    std::vector<UnidadeDetalheEnvio> unidades;
+    for (const UnidadeAEnviar& u : marcadas)
+        unidades.push_back({QString::number(static_cast<long long>(unidades.size()) + 1), u.CTRLEPF, u.NR_CTRLEPF,
+                            u.RAZAO_SOCIAL, u.NR_OS, u.PN_CLIENTE, u.CODPROD, u.NOME_PRODUTO, u.CTRL_INTERNO,
+                            u.SERIE_PECA, u.SERIAL_CLIENTE});
+    return unidades;
+}
+
+std::vector<UnidadeDetalheEnvio> DETALHE_ENVIO(long long NR_ENVIO)
+{
+    std::vector<UnidadeDetalheEnvio> unidades;
     for (Recordset rs = LER_UNIDADES_REMESSA(NR_ENVIO); !rs.eof(); rs.moveNext()) {
         const Valor valor = rs["vSERV"];
         const Valor prazo = rs["PRZe"];
-        linhas.push_back(
-            {QString::number(static_cast<long long>(linhas.size()) + 1), rs["CTRLEPF"].texto(),
-             rs["NR_CTRLEPF"].texto(), rs["RAZAO_SOCIAL"].texto(), rs["NR_OS"].texto(), rs["PN_CLIENTE"].texto(),
-             rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
-             rs["SERIAL_CLIENTE"].texto(),
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        unidades.push_back(
+            {QString::number(static_cast<long long>(unidades.size()) + 1), t("CTRLEPF"), t("NR_CTRLEPF"),
+             t("RAZAO_SOCIAL"), t("NR_OS"), t("PN_CLIENTE"), t("CODIGO"), t("NOME_PRODUTO"), t("CTRL_INTERNO"),
+             t("SERIE_PECA"), t("SERIAL_CLIENTE"),
              valor.ehNulo() ? QString() : texto::formatar(valor.decimal(), QStringLiteral("##,###,##0.00")),
              prazo.ehNulo() ? QStringLiteral("Não Informado") : prazo.texto() + QStringLiteral(" - DIAS")});
     }
-    return linhas;
+    return unidades;
 }
 
 }  // namespace external_repair

@@ -5,7 +5,8 @@
 //
 // The dispatch screen hands its label values over in a `TelaOcf` (one member per label, named as
 // the label) and copies back what a procedure changed; a member that a procedure does not set
-// keeps what the screen put in. Grid rows go in and out as lists of cell texts, column 0 first.
+// keeps what the screen put in. The units go in as the dispatch's units marked
+// (UnidadeAEnviar) and come out as the rows of its detail grid (UnidadeDetalheEnvio).
 //
 // One contract per save, by the account rule: the active supplier contract (adm_contrato, party
 // type 4) of the head office when LBLcMZForn is not 0, else of the supplier LBLcFor itself. The
@@ -13,18 +14,20 @@
 // is made all come from that contract.
 //
 // A save runs, inside one db::UnidadeTrabalho of its own:
-//     PREPARAR_OCF(tela, linhas)          // after the status rule; the number is a forecast
+//     PREPARAR_OCF(tela, marcadas)        // after the status rule; the number is a forecast
 //     ... positions, dispatch (tela.LBLNR_ENVIO), records ...
 //     if (GERAR_OCF(tela)) GRAVAR_OCF(tela);   // order, instalments, link; the real number
 //     unidade.commit();
 //   and after the commit, when an order was written: RELATORIO_ROCFD(folha).
 
-#include "platform/db.h"
+#include "envio_ctrlepf.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace external_repair {
@@ -85,13 +88,12 @@ struct TelaOcf {
 QString CODIGO_OCF(long long NR_OCF);
 
 // Prepares the order on the screen. Always: LBLcMO "1", LBLCFMO "1,00". Only with the switch
-// "S": when LBLcCSF is "1", the order value from the contract prices of the marked rows (data
-// rows of GRIDDADOS, column 0 "SIM", column 4 the service order, column 6 the product key; a
+// "S": when LBLcCSF is "1", the order value from the contract prices of the units marked (a
 // unit without price adds nothing) with LBLOS/LBLCODPROD of the last one, the contract number
 // and its payment terms (adm_contrato_financeiro with their code-table texts; no terms: the nine
 // payment labels empty; a Null code empties its pair); then, whatever the account, the next
 // order number and code, read without reserving anything (GRAVAR_FIN_OCF takes the real one).
-void PREPARAR_OCF(TelaOcf& tela, const std::vector<QStringList>& GRIDDADOS);
+void PREPARAR_OCF(TelaOcf& tela, const std::vector<UnidadeAEnviar>& marcadas);
 
 // Whether the save makes the order: process "651", account "1", switch "S" and a contract
 // number that reads as a number other than 0.
@@ -121,17 +123,27 @@ long long GRAVAR_OCF(TelaOcf& tela);
 
 // --- the dispatch's unit lists (the detail grid GRIDRELDADOS)
 
-// The marked rows of GRIDDADOS (data rows, column 0 "SIM") in grid order, numbered from 1 in
-// column 0 with their columns 1 to 10: the 11 columns of the selection layout. The screen puts
-// their count into LBLITEMS and LBLQTD_IPRNF.
-std::vector<QStringList> LINHAS_SELECAO_ENVIO(const std::vector<QStringList>& GRIDDADOS);
+// A unit of the detail grid: its item number, type (CTRLEPF), record, customer, service order,
+// customer part number, product, internal control, part serial and customer serial; in the
+// dispatch's detail also its repair value and delivery term.
+struct UnidadeDetalheEnvio {
+    QString ITEM, CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODIGO, NOME_PRODUTO, CTRL_INTERNO,
+        SERIE_PECA, SERIAL_CLIENTE;
+    std::optional<QString> VALOR, PRAZO;
+    // its 11 cells, 13 with the value and the term
+    QStringList celulas() const;
+};
+
+// The units marked, in grid order, numbered from 1, as the 11 columns of the selection layout
+// (the product key in the product code's column). The screen puts their count into LBLITEMS and
+// LBLQTD_IPRNF.
+std::vector<UnidadeDetalheEnvio> SELECAO_ENVIO(const std::vector<UnidadeAEnviar>& marcadas);
 
 // The live records of dispatch NR_ENVIO, once each, in record order, as the 13 columns of the
-// detail layout: item number, type (CTRLEPF), record, customer, service order, customer part
-// number, product code, product, internal control, part serial, customer serial, repair value
-// ("##,###,##0.00", "" without one) and delivery term ("n - DIAS", "Não Informado" without
+// detail layout: the selection's columns (the product's code), the repair value
+// ("##,###,##0.00", "" without one) and the delivery term ("n - DIAS", "Não Informado" without
 // one). The screen puts their count into LBLITEMS and LBLQTD_IPRNF.
-std::vector<QStringList> LINHAS_DETALHE_ENVIO(long long NR_ENVIO);
+std::vector<UnidadeDetalheEnvio> DETALHE_ENVIO(long long NR_ENVIO);
 
 // --- the order sheet
 
@@ -139,7 +151,7 @@ std::vector<QStringList> LINHAS_DETALHE_ENVIO(long long NR_ENVIO);
 struct FolhaOcf {
     QString LBLOCF;                         // the order's code
     QString FORNECEDOR;                     // the supplier combo's text
-    std::vector<QStringList> GRIDRELDADOS;  // the detail rows (LINHAS_DETALHE_ENVIO)
+    std::vector<UnidadeDetalheEnvio> UNIDADES;  // the detail grid's units (DETALHE_ENVIO)
     QString LBLvOCF;                        // the total
     QString LBLITEMS, LBLQTD_IPRNF;         // item count and product quantity
     QString LBLTIPO_OPFI, LBLFORMA_OPFI, LBLOPERACAO_FINANCEIRA, LBLPRAZO_OPFI;

@@ -34,24 +34,19 @@ void cabecalhoColunas()
          Tab(170),     "SERIE",   Tab(190),       "SubTotal", Tab(200), "Prazo Entrega"}));
 }
 
-QString celula(const QStringList& linha, int coluna)
-{
-    return coluna < linha.size() ? linha.at(coluna) : QString();
-}
-
-void linhaUnidade(const QStringList& l)
+void linhaUnidade(const UnidadeDetalheEnvio& u)
 {
     Printer().Print(
-        services::CELULAS_NA_PAGINA({Tab(0),   celula(l, 1),
-                                     Tab(9),   plataforma::texto::formatarTexto(celula(l, 2), QStringLiteral("000000")),
-                                     Tab(20),  celula(l, 7).left(40),
-                                     Tab(70),  celula(l, 5).left(40),
-                                     Tab(100), celula(l, 3),
-                                     Tab(150), celula(l, 4),
-                                     Tab(160), celula(l, 8),
-                                     Tab(170), celula(l, 9),
-                                     Tab(190), celula(l, 11),
-                                     Tab(200), celula(l, 12)}),
+        services::CELULAS_NA_PAGINA({Tab(0),   u.CTRLEPF,
+                                     Tab(9),   plataforma::texto::formatarTexto(u.NR_CTRLEPF, QStringLiteral("000000")),
+                                     Tab(20),  u.NOME_PRODUTO.left(40),
+                                     Tab(70),  u.PN_CLIENTE.left(40),
+                                     Tab(100), u.RAZAO_SOCIAL,
+                                     Tab(150), u.NR_OS,
+                                     Tab(160), u.CTRL_INTERNO,
+                                     Tab(170), u.SERIE_PECA,
+                                     Tab(190), u.VALOR.value_or(QString()),
+                                     Tab(200), u.PRAZO.value_or(QString())}),
         Fim::Aberta);
 }
 
@@ -98,7 +93,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
 
     pagina = 1;
     int linhas = LINHAS_CABECALHO;
-    for (const QStringList& l : f.GRIDRELDADOS) {
+    for (const UnidadeDetalheEnvio& u : f.UNIDADES) {
         if (++linhas > LINHAS_PAGINA || services::PAGINA_CHEIA()) {
             p.Print();
             linhas = services::IMPRIMIR_RODAPE(RODAPE, VERSAO, MODO, pagina);
@@ -108,7 +103,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
             regua();
             ++pagina;
         }
-        if (!celula(l, 1).isEmpty()) linhaUnidade(l);
+        if (!u.CTRLEPF.isEmpty()) linhaUnidade(u);
     }
     p.Print();
     // the closing blocks (total, payment, transport, the purchase policy) go on a new page when

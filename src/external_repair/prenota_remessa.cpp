@@ -48,24 +48,40 @@ TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
     return t;
 }
 
+namespace {
+
+// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
 Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
 {
     return services::consultarMeridano(
         QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume"), {IDTRANSP});
 }
 
-std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP)
+}  // namespace
+
+QStringList VolumeTransporte::celulas() const
 {
-    static const char* const colunas[] = {"IDvolume", "IDtransp", "QTD_VOL",      "ESPECIE_VOL",
-                                          "MARCA",    "nVOL",     "PESO_LIQUIDO", "PESO_BRUTO"};
-    std::vector<QStringList> linhas;
+    return {IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, PESO_BRUTO};
+}
+
+std::vector<VolumeTransporte> VOLUMES_TRANSPORTE(long long IDTRANSP)
+{
+    std::vector<VolumeTransporte> volumes;
     for (Recordset rs = LER_VOLUMES_TRANSPORTE(IDTRANSP); !rs.eof(); rs.moveNext()) {
-        QStringList l;
-        for (const char* c : colunas) l << rs[c].texto();
-        if (rs["QTD_VOL"].ehNulo()) l[2] = QStringLiteral("0,00");
-        linhas.push_back(l);
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        volumes.push_back({t("IDvolume"), t("IDtransp"), rs["QTD_VOL"].ehNulo() ? QStringLiteral("0,00") : t("QTD_VOL"),
+                           t("ESPECIE_VOL"), t("MARCA"), t("nVOL"), t("PESO_LIQUIDO"), t("PESO_BRUTO")});
     }
-    return linhas;
+    return volumes;
+}
+
+std::span<const services::grade::Coluna> COLUNAS_VOLUMES_TRANSPORTE()
+{
+    static const services::grade::Coluna colunas[] = {
+        {"ID-VOL", 1300, 4}, {"ID Transp", 1300, 4}, {"QTDE", 1300, 4},         {"ESPECIE", 1300, 4},
+        {"MARCA", 1300, 4},  {"NUMERO", 1300, 4},    {"PESO LIQUIDO", 1300, 4}, {"PESO BRUTO", 1300, 4},
+    };
+    return colunas;
 }
 
 }  // namespace external_repair

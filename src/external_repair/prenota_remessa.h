@@ -5,11 +5,13 @@
 
 #include "fiscal/totais_prenota.h"
 
-#include "platform/db.h"
 #include "platform/decimal.h"
+#include "services/grades.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <span>
 #include <vector>
 
 namespace external_repair {
@@ -27,10 +29,15 @@ TotaisPrenota SOMAR_TOTAIS_PRENOTA(long long IDRMX);
 // The totals stored on the pre-note header NR_FISCAL (a Null column reads 0).
 TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL);
 
+// A volume group as the transport page's grid lists it: volume, transport, quantity ("0,00" when
+// Null), kind, brand, numbering, net and gross weight.
+struct VolumeTransporte {
+    QString IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, PESO_BRUTO;
+    QStringList celulas() const;
+};
 // The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
-plataforma::db::Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP);
-// Those volumes as the transport page's grid lists them (volume, transport, quantity "0,00" when
-// Null, kind, brand, numbering, net and gross weight).
-std::vector<QStringList> LINHAS_VOLUMES_TRANSPORTE(long long IDTRANSP);
+std::vector<VolumeTransporte> VOLUMES_TRANSPORTE(long long IDTRANSP);
+// The transport page's volume grid: its eight columns.
+std::span<const services::grade::Coluna> COLUNAS_VOLUMES_TRANSPORTE();
 
 }  // namespace external_repair

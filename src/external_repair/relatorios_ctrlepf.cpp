@@ -156,10 +156,10 @@ std::vector<Coluna> COLUNAS_ZRELATORIO_CTRLEPF(const QString& grade)
     return c;
 }
 
-std::vector<QStringList> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const QDate& hoje)
+std::vector<LinhaCtrlepf> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const QDate& hoje)
 {
     // the customer of a line whose service order exists; the product by its code (one of its rows)
-    std::vector<QStringList> linhas;
+    std::vector<LinhaCtrlepf> linhas;
     const bool detalhada = grade == QLatin1String("DETALHADA");
     Recordset r = services::consultarMeridano(
         QStringLiteral(
@@ -190,7 +190,7 @@ std::vector<QStringList> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const Q
         if (detalhada)
             c << t("POSICAO_REPARO") << services::portoes::textoData(r["DT_RETIRA"]) << t("VTERZ")
               << (r["NR_NFSE"].ehNulo() ? QString() : nove(r["NR_NFSE"])) << QString() << QString();
-        linhas.push_back(c);
+        linhas.push_back({t("NR_CTRLEPF"), c});
     }
     return linhas;
 }

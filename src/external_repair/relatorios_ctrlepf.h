@@ -77,8 +77,8 @@ std::vector<services::grade::Coluna> COLUNAS_ZRELATORIO_CTRLEPF(const QString& g
 // Every line of the table in the database's order, in the columns of the layout: the customer
 // when the line is of a service order that exists, the product's name and part number when the
 // product is known and named, the days from the line's date to `hoje` (negative ahead); the
-// six detailed columns only under "DETALHADA", the last two empty.
-std::vector<QStringList> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const QDate& hoje);
+// six detailed columns only under "DETALHADA", the last two empty; each line with its record.
+std::vector<LinhaCtrlepf> LISTAR_ZRELATORIO_CTRLEPF(const QString& grade, const QDate& hoje);
 
 // ----- the fiscal layout
 

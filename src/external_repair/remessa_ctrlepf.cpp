@@ -1,6 +1,6 @@
 #include "remessa_ctrlepf.h"
 #include "codigos.h"
-#include "rotulos_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -29,6 +29,12 @@ long long numero(const QString& t)
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+namespace {
+
+// The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every
+// supplier) and of external-repair type IDtCTRLEPF (empty: every type), with the texts the
+// dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
+// order link, in dispatch order.
 Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
 {
     QString sql = QStringLiteral(
@@ -65,6 +71,8 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
     return services::consultarMeridano(sql, valores);
 }
 
+}  // namespace
+
 Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
 {
     return services::consultarMeridano(
@@ -90,6 +98,9 @@ Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO)
         {NR_ENVIO});
 }
 
+namespace {
+
+// The live dispatch NR_ENVIO with its supplier's name and its type's text.
 Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
 {
     return services::consultarMeridano(
@@ -102,11 +113,22 @@ Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO)
         {NR_ENVIO});
 }
 
-std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO)
+}  // namespace
+
+QStringList UnidadeDaRemessa::celulas() const
 {
-    static const char* const colunas[] = {"NR_OS",      "RAZAO_SOCIAL", "PN_CLIENTE", "NOME_PRODUTO", "CTRL_INTERNO",
-                                          "SERIE_PECA", "CODIGO",       "CODPROD",    "OCF",          "ITEM"};
-    return CELULAS_DAS_LINHAS(LER_UNIDADES_REMESSA(NR_ENVIO), colunas);
+    return {NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, CODIGO, CODPROD, OCF, ITEM};
+}
+
+std::vector<UnidadeDaRemessa> UNIDADES_REMESSA(long long NR_ENVIO)
+{
+    std::vector<UnidadeDaRemessa> unidades;
+    for (Recordset rs = LER_UNIDADES_REMESSA(NR_ENVIO); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        unidades.push_back({t("NR_OS"), t("RAZAO_SOCIAL"), t("PN_CLIENTE"), t("NOME_PRODUTO"), t("CTRL_INTERNO"),
+                            t("SERIE_PECA"), t("CODIGO"), t("CODPROD"), t("OCF"), t("ITEM")});
+    }
+    return unidades;
 }
 
 std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO)
@@ -116,6 +138,10 @@ std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO)
     return CabecalhoEnvio{rs["RAZAO_SOCIAL"].texto(), rs["TIPO_CTRLEPF"].texto()};
 }
 
+namespace {
+
+// The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
+// RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
 Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
 {
     QString tabela;
@@ -130,6 +156,8 @@ Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
                              : QStringLiteral(" AND 1 = 0")),
         {RAZAO_SOCIAL});
 }
+
+}  // namespace
 
 FiscalEmitente LER_FISCAL_EMITENTE(long long cRSS)
 {
@@ -234,7 +262,7 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
 ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
 {
     const bool conclusao = PROCESSO == QLatin1String("CONCLUIR") || PROCESSO == QLatin1String("AT.ESPECIFICO");
-    if (conclusao && PSE != QLatin1String(PSE_REMESSA))
+    if (conclusao && PSE != PSE_REMESSA.texto())
         return {{},
                 QStringLiteral("O PROCESSO %1 NÃO CONCLUI REMESSA - NADA FOI GRAVADO: A REMESSA DOS ENVIOS E "
                                "CONCLUIDA PELO PROCESSO 653-REMESSA CTRLEPF")
@@ -242,7 +270,7 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
     if (PROCESSO == QLatin1String("CONCLUIR")) return {QStringLiteral("470"), {}};
     if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return {QStringLiteral("383"), {}};
     if (PROCESSO == QLatin1String("ESTORNAR")) {
-        if (PSE == QLatin1String(PSE_ESTORNAR_REMESSA)) return {QStringLiteral("382"), {}};
+        if (PSE == PSE_ESTORNAR_REMESSA.texto()) return {QStringLiteral("382"), {}};
         return {{},
                 QStringLiteral("O PROCESSO %1 NÃO ESTORNA REMESSA - NADA FOI GRAVADO: A REMESSA E ESTORNADA PELO "
                                "PROCESSO 9665-ESTORNAR REMESSA CTRLEPF (MENU ESTORNAR)")
@@ -253,7 +281,7 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)
 {
-    if (PRC == QLatin1String(PRC_REMESSA) && PSE == QLatin1String(PSE_REMESSA) && PROCESSO == QLatin1String("SEL"))
+    if (PRC == PRC_REMESSA.texto() && PSE == PSE_REMESSA.texto() && PROCESSO == QLatin1String("SEL"))
         return QStringLiteral("FALTA ESCOLHER: PreNota > RMX > TIPO DE ENTREGA");
     return {};
 }
@@ -404,6 +432,11 @@ long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES,
     return id;
 }
 
+namespace {
+
+// The staged lines of work id IDRMX by item (every column of the table), with their product's
+// CODIGO, NOME_PRODUTO, EXTIPI, CEST, GENERO, ORIG_PRODUTO, item type TITEN and first customer part
+// number PN_PRODUTO (one row per line, however many part numbers the product has).
 Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
 {
     return services::consultarMeridano(
@@ -415,6 +448,8 @@ Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX)
             "LEFT JOIN fiscalztr_sped_tipoitem AS P2 ON P2.IdTITEN = P.IdTITEN WHERE A.IDrmx = ? ORDER BY A.Item"),
         {IDRMX});
 }
+
+}  // namespace
 
 namespace {
 
@@ -482,13 +517,13 @@ LinhasPrenota LER_LINHAS_PRENOTA(long long IDRMX)
     LinhasPrenota l;
     for (Recordset rs = LER_ZXTEMP_RMX_CTRLEPF(IDRMX); !rs.eof(); rs.moveNext()) {
         l.quantidade += rs["qCom"].decimal();
-        QStringList celulas;
+        LinhaPrenota linha{rs["ITEM"].texto(), {}};
         for (const ColunaPedido& col : COLUNAS_PEDIDO) {
             const Valor& v = rs[col.origem];
-            celulas << (v.ehNulo() || !col.mascara ? v.texto()
-                                                   : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
+            linha.celulas << (v.ehNulo() || !col.mascara ? v.texto()
+                                                         : texto::formatar(v.decimal(), QString::fromLatin1(col.mascara)));
         }
-        l.linhas.push_back(celulas);
+        l.linhas.push_back(linha);
     }
     return l;
 }
@@ -512,21 +547,26 @@ std::optional<ParteRemessa> BUSCAR_PARTE_REMESSA(const QString& TIPO, const QStr
         talvez("CMZ"),           talvez("ETIQUETA")};
 }
 
+QStringList EnvioRemessa::celulas() const
+{
+    return {NR_ENVIO, TIPO_RS,    RAZAO_SOCIAL, DT_EM,    TIPO_CTRLEPF, OCF,         ITEM,           ModFrete,
+            MODALIDADE_FRETE, cFrete, NOME_FRETE, TIPO_CTRLS, TIPO_EMB, QTD_VOL, TIPO_COLETA, cTP, TRANSPORTADORA,
+            SIT_ECTRLEPF};
+}
+
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF)
 {
-    static const char* const colunas[] = {
-        "NR_ENVIO", "TIPO_RS",  "RAZAO_SOCIAL",     "DT_EM",  "TIPO_CTRLEPF",   "OCF",
-        "ITEM",     "ModFrete", "MODALIDADE_FRETE", "cFrete", "NOME_FRETE",     "TIPO_CTRLS",
-        "TIPO_EMB", "QTD_VOL",  "TIPO_COLETA",      "cTP",    "TRANSPORTADORA", "SIT_ECTRLEPF"};
     std::vector<EnvioRemessa> envios;
     for (Recordset rs = LER_ENVIOS_REMESSA(CRS, IDtCTRLEPF); !rs.eof(); rs.moveNext()) {
         const Valor& volumes = rs["QTD_VOL"];
-        EnvioRemessa e;
-        for (const char* c : colunas) e.celulas << rs[c].texto();
-        if (!volumes.ehNulo()) e.celulas[13] = QString::number(volumes.decimal().paraInteiro());
-        e.codigos = {rs["IDtCTRLS"].texto(), rs["IDtEMB"].texto(), rs["TTCM"].texto(),
-                     volumes.ehNulo() ? QString() : volumes.decimal().textoPonto(0)};
-        envios.push_back(e);
+        const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
+        envios.push_back({t("NR_ENVIO"), t("TIPO_RS"), t("RAZAO_SOCIAL"), t("DT_EM"), t("TIPO_CTRLEPF"), t("OCF"),
+                          t("ITEM"), t("ModFrete"), t("MODALIDADE_FRETE"), t("cFrete"), t("NOME_FRETE"),
+                          t("TIPO_CTRLS"), t("TIPO_EMB"),
+                          volumes.ehNulo() ? volumes.texto() : QString::number(volumes.decimal().paraInteiro()),
+                          t("TIPO_COLETA"), t("cTP"), t("TRANSPORTADORA"), t("SIT_ECTRLEPF"),
+                          {t("IDtCTRLS"), t("IDtEMB"), t("TTCM"),
+                           volumes.ehNulo() ? QString() : volumes.decimal().textoPonto(0)}});
     }
     return envios;
 }

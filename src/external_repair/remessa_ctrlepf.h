@@ -6,7 +6,7 @@
 
 #include "proximo_status.h"
 
-#include "platform/db.h"
+#include "platform/valor.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
 
@@ -21,43 +21,40 @@ namespace external_repair {
 
 // --- readers
 
-// The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every
-// supplier) and of external-repair type IDtCTRLEPF (empty: every type), with the texts the
-// dispatch grid shows and their codes (IDtCTRLS, IDtEMB, TTCM, QTD_VOL); one row per purchase
-// order link, in dispatch order.
-plataforma::db::Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 // The codes of a dispatch row as the database holds them (not read back from the grid's texts).
 struct CodigosEnvioRemessa {
     QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;
 };
-// A dispatch as the remittance's dispatch grid lists it (its 18 columns after the mark column; the
-// volumes a whole number) and its codes.
+// A dispatch as the remittance's dispatch grid lists it (after the mark column): number, party
+// kind, name, date, type, purchase order and its item, freight mode and its text, freight and its
+// text, exit control, packing, volumes (a whole number), collection, carrier code and name, the
+// dispatch's situation; and its codes.
 struct EnvioRemessa {
-    QStringList celulas;
+    QString NR_ENVIO, TIPO_RS, RAZAO_SOCIAL, DT_EM, TIPO_CTRLEPF, OCF, ITEM, ModFrete, MODALIDADE_FRETE, cFrete,
+        NOME_FRETE, TIPO_CTRLS, TIPO_EMB, QTD_VOL, TIPO_COLETA, cTP, TRANSPORTADORA, SIT_ECTRLEPF;
     CodigosEnvioRemessa codigos;
+    // its 18 cells, in that order
+    QStringList celulas() const;
 };
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF);
 
-// The live external-repair records of dispatch NR_ENVIO, one row per record (the product's first
-// customer part number, the first inbound document of the unit's receipt), in record order: the
-// columns of the unit grid (NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO,
-// SERIE_PECA, CODIGO, CODPROD, OCF, ITEM), SERIAL_CLIENTE, and for the dispatch's detail grid the
-// record's type (CTRLEPF, TIPO_CTRLEPF), contract price vSERV and delivery term PRZe.
-plataforma::db::Recordset LER_UNIDADES_REMESSA(long long NR_ENVIO);
-// The same as the unit grid shows them: a row of the grid's ten columns a record.
-std::vector<QStringList> LINHAS_UNIDADES_REMESSA(long long NR_ENVIO);
+// A live record of a dispatch as the remittance's unit grid lists it (after its item number):
+// order, customer, part number, product, internal control, serial, product code and key, the
+// purchase order and its item.
+struct UnidadeDaRemessa {
+    QString NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, CODIGO, CODPROD, OCF, ITEM;
+    // its ten cells, in that order
+    QStringList celulas() const;
+};
+// The live records of dispatch NR_ENVIO (LER_UNIDADES_REMESSA's rows).
+std::vector<UnidadeDaRemessa> UNIDADES_REMESSA(long long NR_ENVIO);
 
-// The live dispatch NR_ENVIO with its supplier's name and its type's text.
-plataforma::db::Recordset LER_CABECALHO_ENVIO(long long NR_ENVIO);
 // The supplier's name and the type's text of that dispatch; nothing when it is not live.
 struct CabecalhoEnvio {
     QString RAZAO_SOCIAL, TIPO_CTRLEPF;
 };
 std::optional<CabecalhoEnvio> CABECALHO_ENVIO(long long NR_ENVIO);
 
-// The party named RAZAO_SOCIAL of kind TIPO ("CLIENTE" or "FORNECEDOR"), never a branch row:
-// RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS. Another kind: no row.
-plataforma::db::Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL);
 // That party as the dispatch and remittance screens show it: keys and name, its head office and
 // label kind (nothing when Null).
 struct ParteRemessa {
@@ -147,11 +144,6 @@ struct ContextoRemessa {
 // Lines are computed first, then inserted in one unit of work. No unit: nothing, answers 0.
 long long GRAVAR_ZXTEMP_RMX_CTRLEPF(const std::vector<UnidadeRemessa>& UNIDADES, const ContextoRemessa& CONTEXTO);
 
-// The staged lines of work id IDRMX by item (every column of the table), with their product's
-// CODIGO, NOME_PRODUTO, EXTIPI, CEST, GENERO, ORIG_PRODUTO, item type TITEN and first customer part
-// number PN_PRODUTO (one row per line, however many part numbers the product has).
-plataforma::db::Recordset LER_ZXTEMP_RMX_CTRLEPF(long long IDRMX);
-
 // The note item grid: caption, source column, mask (none: the value's text), width, alignment
 // (4 centre, 1 left).
 struct ColunaPedido {
@@ -163,10 +155,15 @@ struct ColunaPedido {
 };
 std::span<const ColunaPedido> COLUNAS_PEDIDO_REMESSA();
 
-// The staged lines of a work id as the note item grid shows them (a cell a column of
-// COLUNAS_PEDIDO_REMESSA, a Null value empty), and the sum of their quantities.
+// A staged line as the note item grid shows it: its item and a cell a column of
+// COLUNAS_PEDIDO_REMESSA (a Null value empty).
+struct LinhaPrenota {
+    QString ITEM;
+    QStringList celulas;
+};
+// The staged lines of a work id and the sum of their quantities.
 struct LinhasPrenota {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaPrenota> linhas;
     plataforma::Decimal quantidade{0};
 };
 

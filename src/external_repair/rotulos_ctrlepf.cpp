@@ -1,31 +1,15 @@
 #include "rotulos_ctrlepf.h"
 
-#include "ctrlepf.h"
-#include "manutencao_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 
 #include "platform/regras.h"
 #include "platform/texto.h"
 
 #include <QDate>
 
-#include <array>
-
 using plataforma::db::Recordset;
 
 namespace external_repair {
-
-void RotulosCtrlepf::operator()(const char* nome, const QString& valor)
-{
-    valores.emplace_back(QString::fromLatin1(nome), valor);
-}
-
-void RotulosCtrlepf::par(const Recordset& rs, const char* codigo, const char* colunaCodigo, const char* nome,
-                         const char* colunaNome)
-{
-    const bool nulo = rs[colunaCodigo].ehNulo();
-    (*this)(codigo, nulo ? QString() : TEXTO_COLUNA(rs, colunaCodigo));
-    (*this)(nome, nulo ? QString() : TEXTO_COLUNA(rs, colunaNome));
-}
 
 QString TEXTO_COLUNA(const Recordset& rs, const char* coluna)
 {
@@ -33,15 +17,10 @@ QString TEXTO_COLUNA(const Recordset& rs, const char* coluna)
     return v.ehNulo() ? QString() : v.texto();
 }
 
-std::vector<QStringList> CELULAS_DAS_LINHAS(Recordset rs, std::span<const char* const> colunas)
+std::optional<QString> TEXTO_OU_NADA(const Recordset& rs, const char* coluna)
 {
-    std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList linha;
-        for (const char* coluna : colunas) linha << rs[coluna].texto();
-        linhas.push_back(linha);
-    }
-    return linhas;
+    if (rs[coluna].ehNulo()) return std::nullopt;
+    return TEXTO_COLUNA(rs, coluna);
 }
 
 QString DATA_COLUNA(const Recordset& rs, const char* coluna)
@@ -72,11 +51,6 @@ QString DINHEIRO_COLUNA(const Recordset& rs, const char* coluna)
     return v.ehNulo() ? QString() : plataforma::texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
 }
 
-QString DIAS_COLUNA(const Recordset& rs, const char* coluna)
-{
-    return rs[coluna].ehNulo() ? QString() : TEXTO_COLUNA(rs, coluna) + QStringLiteral(" DIAS");
-}
-
 QString QUEM_QUANDO(const Recordset& rs, const char* usuario, const char* data, const char* hora,
                     const char* codigoUsuario)
 {
@@ -94,6 +68,13 @@ QString QUEM_QUANDO_NOMEADO(const Recordset& rs, const char* usuario, const char
 
 namespace {
 
+// A code and its text: both empty when the code is Null.
+CodigoETexto par(const Recordset& rs, const char* colunaCodigo, const char* colunaTexto)
+{
+    if (rs[colunaCodigo].ehNulo()) return {};
+    return {TEXTO_COLUNA(rs, colunaCodigo), TEXTO_COLUNA(rs, colunaTexto)};
+}
+
 // Who did a step and when: with the user's name, missing date and time leaving their places.
 QString carimboPasso(const Recordset& rs, const char* usuario, const char* dt, const char* hr)
 {
@@ -102,209 +83,171 @@ QString carimboPasso(const Recordset& rs, const char* usuario, const char* dt, c
            HORA_COLUNA(rs, hr);
 }
 
-// The record's own tab (number, kind, who made it and when, supplier account and status) and its
-// dispatch with who sent it and when.
-void abaRegistro(RotulosCtrlepf& escrever, const Recordset& rs)
+// The record's values (service, discount, outsourced, freight, others, deduction, invoice).
+ValoresOrcamento valores(const Recordset& rs)
 {
-    escrever("LBLNR_CTRLEPF", rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF"));
-    if (!rs["IDtCTRLEPF"].ehNulo()) {
-        escrever("LBLIDtCTRLEPF", TEXTO_COLUNA(rs, "IDtCTRLEPF"));
-        if (!rs["TIPO_CTRLEPF"].ehNulo()) escrever("LBLTIPO_CTRLEPF", TEXTO_COLUNA(rs, "TIPO_CTRLEPF"));
-    }
-    escrever("LBLFCDTHR_CTRLEPF", QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS"));
-    escrever.par(rs, "LBLcCSF", "cCSF", "LBLCONTA_SERFOR", "CONTA_SERFOR");
-    escrever.par(rs, "LBLSPS_TERZ", "SPS", "LBLSTATUS_TERZ", "STATUS");
-    // tab Envio
-    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
-    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
-}
-
-// The record's values (service, discount, outsourced, freight, others, deduction, invoice) into
-// the screen's seven controls of them, in that order.
-void valores(RotulosCtrlepf& escrever, const Recordset& rs, const std::array<const char*, 7>& controles)
-{
-    static const char* const colunas[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"};
-    for (std::size_t i = 0; i < controles.size(); ++i) escrever(controles[i], DINHEIRO_COLUNA(rs, colunas[i]));
-}
-
-// LBLDIAS: the days since the unit's entry (0 without an entry date).
-void diasDesdeEntrada(RotulosCtrlepf& escrever, const Recordset& rs)
-{
-    const QDate hoje = plataforma::regras::hoje();
-    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
-    escrever("LBLDIAS", QString::number(entrada.daysTo(hoje)));
+    return {DINHEIRO_COLUNA(rs, "vSERV"),   DINHEIRO_COLUNA(rs, "vDESCONTO"), DINHEIRO_COLUNA(rs, "vTERZ"),
+            DINHEIRO_COLUNA(rs, "vFRETE"),  DINHEIRO_COLUNA(rs, "vOUTROS"),   DINHEIRO_COLUNA(rs, "vDESC"),
+            DINHEIRO_COLUNA(rs, "vFATURA")};
 }
 
 }  // namespace
 
-std::optional<RotulosCtrlepf> ROTULOS_OS_CTRLEPF(long long NR_OS)
+std::optional<UnidadeCtrlepf> UNIDADE_CTRLEPF(long long NR_OS)
 {
     const Recordset rs = LER_OS_UNIDADE(NR_OS);
     if (rs.eof()) return std::nullopt;
-    RotulosCtrlepf escrever;
-    static const std::pair<const char*, const char*> textos[] = {
-        {"LBLOS", "NR_OS"},
-        {"LBLRMR", "RMR"},
-        {"LBLNR_NFE", "NR_DF"},
-        {"LBLCODPROD", "CODPROD"},
-        {"LBLCODIGO", "CODIGO"},
-        {"LBLPARTN", "PARTN"},
-        {"LBLTIPOEQUIPA", "EQP"},
-        {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
-        {"LBLPN_CLIENTE", "PN_CLIENTE"},
-        {"LBLCTRLINTERNO", "CTRL_INTERNO"},
-        {"LBLSERIE", "SERIE_PECA"},
-        {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
-        {"LBLDM", "DM"},
-        {"LBLSITITEM", "SIT_ITEM"},
-        {"LBLCRS", "CRS"},
-        {"LBLCLIENTE", "RAZAO_SOCIAL"},
-        {"LBLFUNCIONARIO_RCBTO", "USUARIO_OS"},
-        {"LBLNRFENTRADA", "NRFE"},
-    };
-    for (const auto& [rotulo, coluna] : textos) escrever(rotulo, TEXTO_COLUNA(rs, coluna));
-    escrever.par(rs, "LBLCCSP", "CCSP", "LBLNOMECCSP", "NOME_CCSP");
-    escrever.par(rs, "LBLCS", "CS", "LBLCONTASERVICO", "NOME_SERVICO");
-    escrever.par(rs, "LBLSPROD", "S_PROD", "LBLSTATUS_PRODUTO", "SITPROD");
-    escrever.par(rs, "LBLSITOS", "SIT_OS", "LBLSTATUSOS", "SITOS");
-    escrever.par(rs, "LBLSPS", "SPS", "LBLSTATUSMERIDANO", "STATUS_MERIDANO");
-    escrever("LBLSTATUS_MERIDANO", rs["SPS"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "STATUS_MERIDANO"));
-    escrever("LBLTIPO_RS", QStringLiteral("CLIENTE"));
+    const auto t = [&rs](const char* coluna) { return TEXTO_COLUNA(rs, coluna); };
+    UnidadeCtrlepf u{.NR_OS = t("NR_OS"), .RMR = t("RMR"), .NRFE = t("NRFE"), .NR_DF = t("NR_DF"),
+                     .CODPROD = t("CODPROD"), .CODIGO = t("CODIGO"), .PARTN = t("PARTN"), .EQP = t("EQP"),
+                     .NOME_PRODUTO = t("NOME_PRODUTO"), .PN_CLIENTE = t("PN_CLIENTE"),
+                     .CTRL_INTERNO = t("CTRL_INTERNO"), .SERIE_PECA = t("SERIE_PECA"),
+                     .SERIAL_CLIENTE = t("SERIAL_CLIENTE"), .DM = t("DM"), .SIT_ITEM = t("SIT_ITEM"),
+                     .CRS = t("CRS"), .RAZAO_SOCIAL = t("RAZAO_SOCIAL"), .USUARIO_OS = t("USUARIO_OS"),
+                     .PN_DIVERGE = t("PN_DIVERGE")};
+    u.CCSP = par(rs, "CCSP", "NOME_CCSP");
+    u.SERVICO = par(rs, "CS", "NOME_SERVICO");
+    u.SITUACAO_PRODUTO = par(rs, "S_PROD", "SITPROD");
+    u.SITUACAO_OS = par(rs, "SIT_OS", "SITOS");
+    u.STATUS = par(rs, "SPS", "STATUS_MERIDANO");
     if (!rs["CMZ"].ehNulo()) {
-        escrever("LBLCMZ", TEXTO_COLUNA(rs, "CMZ"));
-        escrever("LBLCOBRA", rs["CMZ"].inteiro() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
-    } else {
-        escrever("LBLCMZ", QString());
+        u.CMZ = TEXTO_COLUNA(rs, "CMZ");
+        u.COBRA = rs["CMZ"].inteiro() == 1 ? QStringLiteral("SIM") : QStringLiteral("NÃO");
     }
-    escrever("LBLDT_NFE", DATA_COLUNA(rs, "DT_EM"));
-    escrever("LBLHORAENTRADA", HORA_COLUNA(rs, "HR_EM"));
-    const bool semSetor = rs["cSetor"].ehNulo() || rs["NOME_SETOR"].ehNulo();
-    escrever("LBLcSetor", semSetor ? QString() : TEXTO_COLUNA(rs, "cSetor"));
-    escrever("LBLSETOR", semSetor ? QString() : TEXTO_COLUNA(rs, "NOME_SETOR"));
-
-    diasDesdeEntrada(escrever, rs);
-    return escrever;
+    u.DT_EM = DATA_COLUNA(rs, "DT_EM");
+    u.HR_EM = HORA_COLUNA(rs, "HR_EM");
+    u.DT_DF = DATA_COLUNA(rs, "DT_DF");
+    if (!rs["cSetor"].ehNulo())
+        u.SETOR = rs["NOME_SETOR"].ehNulo() ? CodigoETexto{}
+                                            : CodigoETexto{TEXTO_COLUNA(rs, "cSetor"), TEXTO_COLUNA(rs, "NOME_SETOR")};
+    const QDate hoje = plataforma::regras::hoje();
+    const QDate entrada = rs["DT_EM"].ehNulo() ? hoje : rs["DT_EM"].data();
+    u.DIAS = QString::number(entrada.daysTo(hoje));
+    return u;
 }
 
-std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QString& DIAS)
+void PREENCHER_REGISTRO_CTRLEPF(const Recordset& rs, RegistroCtrlepf& r, CarimbosRegistro carimbos)
+{
+    const bool completos = carimbos == CarimbosRegistro::COMPLETOS;
+    // a step's stamp: by its user alone, or only when user, date and time are all there
+    const auto passo = [&](const char* usuario, const char* dt, const char* hr) {
+        return completos ? QUEM_QUANDO_NOMEADO(rs, usuario, dt, hr) : carimboPasso(rs, usuario, dt, hr);
+    };
+    r.NR_CTRLEPF = rs["NR_CTRLEPF"].ehNulo() ? QStringLiteral("0") : TEXTO_COLUNA(rs, "NR_CTRLEPF");
+    if (!rs["IDtCTRLEPF"].ehNulo()) {
+        r.IDtCTRLEPF = TEXTO_COLUNA(rs, "IDtCTRLEPF");
+        r.TIPO_CTRLEPF = TEXTO_OU_NADA(rs, "TIPO_CTRLEPF");
+    }
+    r.EMITIDO = QUEM_QUANDO(rs, "USUARIO_CTRLEPF", "DT_EM", "HR_EM", "CUS");
+    r.CONTA = par(rs, "cCSF", "CONTA_SERFOR");
+    r.STATUS = par(rs, "SPS", "STATUS");
+    r.NR_ENVIO = TEXTO_COLUNA(rs, "NR_ENVIO");
+    r.ENVIADO = QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO");
+    r.FORNECEDOR = par(rs, "cFOR", "FORNECEDOR");
+    // the remittance
+    r.NR_RMT = TEXTO_COLUNA(rs, "NR_RMT");
+    r.REMETIDO = QUEM_QUANDO(rs, "USUARIO_RMT", "DT_RMT", "HR_RMT", "CF_RMT");
+    r.RMX = TEXTO_COLUNA(rs, "RMX");
+    r.NR_PRNFS = TEXTO_COLUNA(rs, "NR_PRNFS");
+    r.RMX_EMITIDO = passo("USUARIO_RMX", "DT_RMX", "HR_RMX");
+    // the packaging's step: its receipt of the protocol (RPP) with complete stamps, else its
+    // sending (EVP)
+    r.RMX_EMBALAGEM = completos ? passo("USUARIO_RPP", "DT_RPP", "HR_RPP") : passo("USUARIO_EVP", "DT_EVP", "HR_EVP");
+    r.RMX_PARA_EXPEDICAO = passo("USUARIO_EPP", "DT_EPP", "HR_EPP");
+    r.RMX_EXPEDICAO = passo("USUARIO_LDP", "DT_LDP", "HR_LDP");
+    r.NOTA_REMESSA = rs["NR_NFRMT"].ehNulo()   ? QString()
+                     : rs["DT_NFRMT"].ehNulo() ? TEXTO_COLUNA(rs, "NR_NFRMT")
+                                               : TEXTO_COLUNA(rs, "NR_NFRMT") + QStringLiteral(" - ") +
+                                                     DATA_COLUNA(rs, "DT_NFRMT");
+    r.NOTA_EMITIDA = passo("USUARIO_ENF", "DT_ENF", "HR_ENF");
+    r.NOTA_REGISTRADA = passo("USUARIO_RNF", "DT_RNF", "HR_RNF");
+    r.NOTA_LIBERADA = passo("USUARIO_LNF", "DT_LNF", "HR_LNF");
+    r.NR_CTRLS = TEXTO_COLUNA(rs, "NR_CTRLS");
+    r.TIPO_CTRLS = TEXTO_COLUNA(rs, "TIPO_CTRLS");
+    r.CTRLS_EMITIDO = passo("USUARIO_CTRLS", "DT_CTRLS", "HR_CTRLS");
+    r.NR_ERM = TEXTO_COLUNA(rs, "NR_ERM");
+    r.ERM_EMITIDO = passo("USUARIO_ERM", "DT_ERM", "HR_ERM");
+    const bool saida = !rs["DT_FIN"].ehNulo() && (!completos || !rs["HR_FIN"].ehNulo());
+    r.SAIDA = saida ? DATA_COLUNA(rs, "DT_FIN") + QStringLiteral(" - ") + HORA_COLUNA(rs, "HR_FIN") : QString();
+    // the supplier's position and budget
+    r.POSICAO = par(rs, "sREP", "POSICAO_REPARO");
+    r.FORNECEDOR_INFORMOU = TEXTO_COLUNA(rs, "FORNECEDOR_INFORMOU");
+    r.DT_POS = CAIXA_DATA_COLUNA(rs, "DT_POS");
+    r.HR_POS = CAIXA_HORA_COLUNA(rs, "HR_POS");
+    r.PrzE = TEXTO_OU_NADA(rs, "PrzE");
+    r.DT_PRZ = CAIXA_DATA_COLUNA(rs, "DT_PRZ");
+    r.POSICAO_INFORMADA = QUEM_QUANDO(rs, "USUARIO_IPFOR", "DT_IPFOR", "HR_IPFOR", "CF_IPFOR");
+    r.DT_ORCA = CAIXA_DATA_COLUNA(rs, "DT_ORCA");
+    r.HR_ORCA = CAIXA_HORA_COLUNA(rs, "HR_ORCA");
+    r.PRZ_ORCA = TEXTO_OU_NADA(rs, "PRZ_ORCA");
+    r.DT_VAL = CAIXA_DATA_COLUNA(rs, "DT_VAL");
+    r.OBSORCAMENTO = TEXTO_COLUNA(rs, "OBSORCAMENTO");
+    r.DESCRICAO_SERVOFICINA = TEXTO_COLUNA(rs, "DESCRICAO_SERVOFICINA");
+    r.valores = valores(rs);
+    // the customer's position
+    r.SITUACAO_ORCA = par(rs, "SIT_ORCA", "SITUACAO_ORCA");
+    r.CLIENTE_INFORMOU = TEXTO_COLUNA(rs, "CLIENTE_INFORMOU");
+    r.DT_PCLI = CAIXA_DATA_COLUNA(rs, "DT_PCLI");
+    r.HR_PCLI = CAIXA_HORA_COLUNA(rs, "HR_PCLI");
+    r.DOCUMENTO = TEXTO_COLUNA(rs, "DOCUMENTO");
+    r.CLIENTE_POSICIONADO = QUEM_QUANDO(rs, "USUARIO_IPCLI", "DT_IPCLI", "HR_IPCLI", "CF_IPCLI");
+}
+
+std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF(long long NR_OS)
 {
     const Recordset rs = LER_OS_CTRLEPF(NR_OS);
     if (rs.eof()) return std::nullopt;
-    RotulosCtrlepf escrever;
-    abaRegistro(escrever, rs);
-    escrever.par(rs, "LBLcFor", "cFOR", "LBLFORNECEDOR", "FORNECEDOR");
-    // tab Remessa
-    escrever("LBLNR_RMT", TEXTO_COLUNA(rs, "NR_RMT"));
-    escrever("LBLFCDTHR_CTRLEPF_REMESSA", QUEM_QUANDO(rs, "USUARIO_RMT", "DT_RMT", "HR_RMT", "CF_RMT"));
-    escrever("LBLRMX_RMT", TEXTO_COLUNA(rs, "RMX"));
-    escrever("LBLNR_FISCAL_RMT", TEXTO_COLUNA(rs, "NR_PRNFS"));
-    escrever("LBLFCDTHR_RMXEMISSAO_REMESSA", carimboPasso(rs, "USUARIO_RMX", "DT_RMX", "HR_RMX"));
-    escrever("LBLFCDTHR_RMXEMBALAGEM_REMESSA", carimboPasso(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP"));
-    escrever("LBLFCDTHR_RMXEMBALAEXP_REMESSA", carimboPasso(rs, "USUARIO_EPP", "DT_EPP", "HR_EPP"));
-    escrever("LBLFCDTHR_RMXEXPEDICAO_REMESSA", carimboPasso(rs, "USUARIO_LDP", "DT_LDP", "HR_LDP"));
-    escrever("LBLNOTA_REMESSA", rs["NR_NFRMT"].ehNulo()   ? QString()
-                                : rs["DT_NFRMT"].ehNulo() ? TEXTO_COLUNA(rs, "NR_NFRMT")
-                                                          : TEXTO_COLUNA(rs, "NR_NFRMT") + QStringLiteral(" - ") +
-                                                                DATA_COLUNA(rs, "DT_NFRMT"));
-    escrever("LBLFCDTHR_NOTAFISCALREMESSA", carimboPasso(rs, "USUARIO_ENF", "DT_ENF", "HR_ENF"));
-    escrever("LBLFCDTHR_REGISTRONF_REMESSA", carimboPasso(rs, "USUARIO_RNF", "DT_RNF", "HR_RNF"));
-    escrever("LBLFCDTHR_LIBERANF_REMESSA", carimboPasso(rs, "USUARIO_LNF", "DT_LNF", "HR_LNF"));
-    escrever("LBLNR_CTRLS_RMT", TEXTO_COLUNA(rs, "NR_CTRLS"));
-    escrever("LBLTIPO_CTRLS_RMT", TEXTO_COLUNA(rs, "TIPO_CTRLS"));
-    escrever("LBLFCDTHR_CTRLS_RMT", carimboPasso(rs, "USUARIO_CTRLS", "DT_CTRLS", "HR_CTRLS"));
-    escrever("LBLNR_ERM_RMT", TEXTO_COLUNA(rs, "NR_ERM"));
-    escrever("LBLFCDTHR_ERM_RMT", carimboPasso(rs, "USUARIO_ERM", "DT_ERM", "HR_ERM"));
-    escrever("LBLDTSAIDA_RMT", rs["DT_FIN"].ehNulo()
-                                   ? QString()
-                                   : DATA_COLUNA(rs, "DT_FIN") + QStringLiteral(" - ") + HORA_COLUNA(rs, "HR_FIN"));
-    // tab Fornecedor
-    escrever.par(rs, "LBLsREP", "sREP", "CMBPOSICAO_REPARO", "POSICAO_REPARO");
-    escrever("TXTFORNECEDOR_INFORMOU", TEXTO_COLUNA(rs, "FORNECEDOR_INFORMOU"));
-    escrever("MSKDT_POS", CAIXA_DATA_COLUNA(rs, "DT_POS"));
-    escrever("MSKHR_POS", CAIXA_HORA_COLUNA(rs, "HR_POS"));
-    escrever("CMBPRAZO", rs["PrzE"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "PrzE") + DIAS);
-    escrever("MSKDTPRAZO", CAIXA_DATA_COLUNA(rs, "DT_PRZ"));
-    escrever("LBLFCDTHR_IPFOR", QUEM_QUANDO(rs, "USUARIO_IPFOR", "DT_IPFOR", "HR_IPFOR", "CF_IPFOR"));
-    escrever("MSKDT_ORCA", CAIXA_DATA_COLUNA(rs, "DT_ORCA"));
-    escrever("MSKHR_ORCA", CAIXA_HORA_COLUNA(rs, "HR_ORCA"));
-    escrever("CMBPRAZOVAL", rs["PRZ_ORCA"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "PRZ_ORCA") + DIAS);
-    escrever("MSKDTVALIDA", CAIXA_DATA_COLUNA(rs, "DT_VAL"));
-    escrever("TXTOBSORCAMENTO", TEXTO_COLUNA(rs, "OBSORCAMENTO"));
-    escrever("TXTDESCRICAO_SERVOFICINA", TEXTO_COLUNA(rs, "DESCRICAO_SERVOFICINA"));
-    valores(escrever, rs,
-            {"LBLvSERV", "TXTvDESCONTO", "LBLvTerz", "TXTvFrete", "TXTvOUTROS", "TXTvDESC", "LBLvFATURA"});
-    // tab Posição Orca
-    escrever.par(rs, "LBLSITORCA", "SIT_ORCA", "CMBSITUACAO_ORCA", "SITUACAO_ORCA");
-    escrever("TXTCLIENTEINFORMOU", TEXTO_COLUNA(rs, "CLIENTE_INFORMOU"));
-    escrever("MSKDT_PCLI", CAIXA_DATA_COLUNA(rs, "DT_PCLI"));
-    escrever("MSKHR_PCLI", CAIXA_HORA_COLUNA(rs, "HR_PCLI"));
-    escrever("TXTDOCUMENTO", TEXTO_COLUNA(rs, "DOCUMENTO"));
-    escrever("LBLFCDTHR_IPCLI", QUEM_QUANDO(rs, "USUARIO_IPCLI", "DT_IPCLI", "HR_IPCLI", "CF_IPCLI"));
-    return escrever;
+    RegistroCtrlepf r;
+    PREENCHER_REGISTRO_CTRLEPF(rs, r, CarimbosRegistro::POR_USUARIO);
+    return r;
 }
 
-std::vector<QStringList> LINHAS_ENVIO_DETALHE(long long NR_ENVIO)
-{
-    std::vector<QStringList> linhas;
-    if (NR_ENVIO == 0) return linhas;
-    static const char* const nomes[] = {"CTRLEPF", "NR_CTRLEPF",   "RAZAO_SOCIAL", "NR_OS",     "PN_CLIENTE",
-                                        "CODIGO",  "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA"};
-    for (Recordset rs = LER_ENVIO_DETALHE(NR_ENVIO); !rs.eof(); rs.moveNext()) {
-        QStringList l;
-        for (const char* n : nomes) l << TEXTO_COLUNA(rs, n);
-        linhas.push_back(l);
-    }
-    return linhas;
-}
-
-std::optional<RotulosCtrlepf> ROTULOS_ENVIO_CTRLEPF(long long NR_ENVIO)
+std::optional<DespachoCtrlepf> DESPACHO_CTRLEPF(long long NR_ENVIO)
 {
     const Recordset rs = LER_ENVIO_CTRLEPF(NR_ENVIO);
     if (rs.eof()) return std::nullopt;
-    RotulosCtrlepf escrever;
-    escrever("LBLNR_ENVIO", TEXTO_COLUNA(rs, "NR_ENVIO"));
-    escrever("LBLFCDTHR_CTRLEPF_ENVIO", QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO"));
-    escrever("LBLcFor", TEXTO_COLUNA(rs, "cFOR"));
-    escrever("LBLFORNECEDOR", rs["cFOR"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "FORNECEDOR"));
-    escrever("LBLNR_OCF", TEXTO_COLUNA(rs, "NR_OCF"));
-    escrever("LBLOCF", rs["NR_OCF"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "OCF"));
-    escrever("LBLSPS_ENVIO", TEXTO_COLUNA(rs, "SPS"));
-    escrever("LBLSTATUS_MERIDANO", rs["SPS"].ehNulo() ? QString() : TEXTO_COLUNA(rs, "STATUS"));
-    return escrever;
+    DespachoCtrlepf d;
+    d.NR_ENVIO = TEXTO_COLUNA(rs, "NR_ENVIO");
+    d.ENVIADO = QUEM_QUANDO(rs, "USUARIO_ENVIO", "DT_ENVIO", "HR_ENVIO", "CF_ENVIO");
+    d.FORNECEDOR = par(rs, "cFOR", "FORNECEDOR");
+    d.OCF = par(rs, "NR_OCF", "OCF");
+    d.STATUS = par(rs, "SPS", "STATUS");
+    return d;
 }
 
-std::optional<RotulosCtrlepf> ROTULOS_UNIDADE_ENVIO(long long NR_OS)
+QStringList UnidadeDoEnvio::celulas() const
 {
-    const Recordset rs = LER_OS_UNIDADE(NR_OS);
-    if (rs.eof()) return std::nullopt;
-    // the control and the column it shows
-    static const std::pair<const char*, const char*> textos[] = {
-        {"LBLRMR", "RMR"},
-        {"LBLCLIENTE", "RAZAO_SOCIAL"},
-        {"LBLNOMEPRODUTO", "NOME_PRODUTO"},
-        {"LBLPN_CLIENTE", "PN_CLIENTE"},
-        {"LBLCTRLINTERNO", "CTRL_INTERNO"},
-        {"LBLSERIE", "SERIE_PECA"},
-        {"LBLSERIAL_CLIENTE", "SERIAL_CLIENTE"},
-        {"LBLSITITEM", "SIT_ITEM"},
-        {"LBLSPS", "SPS"},
-        {"LBLSTATUSMERIDANO", "STATUS_MERIDANO"},
+    return {CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA};
+}
+
+std::vector<UnidadeDoEnvio> UNIDADES_DO_ENVIO(long long NR_ENVIO)
+{
+    std::vector<UnidadeDoEnvio> unidades;
+    if (NR_ENVIO == 0) return unidades;
+    for (Recordset rs = LER_ENVIO_DETALHE(NR_ENVIO); !rs.eof(); rs.moveNext())
+        unidades.push_back({TEXTO_COLUNA(rs, "CTRLEPF"), TEXTO_COLUNA(rs, "NR_CTRLEPF"), TEXTO_COLUNA(rs, "RAZAO_SOCIAL"),
+                            TEXTO_COLUNA(rs, "NR_OS"), TEXTO_COLUNA(rs, "PN_CLIENTE"), TEXTO_COLUNA(rs, "CODIGO"),
+                            TEXTO_COLUNA(rs, "NOME_PRODUTO"), TEXTO_COLUNA(rs, "CTRL_INTERNO"),
+                            TEXTO_COLUNA(rs, "SERIE_PECA")});
+    return unidades;
+}
+
+std::span<const services::grade::Coluna> COLUNAS_ENVIO_DETALHE()
+{
+    static const services::grade::Coluna colunas[] = {
+        {"ITEM", 900, 4},          {"CTRLEPF", 1000, 4}, {"NR CTRLEPF", 1200, 4},
+        {"RAZAO SOCIAL", 5000, 1}, {"OS", 900, 4},       {"PN CLIENTE", 2000, 4},
+        {"CODIGO", 800, 4},        {"PRODUTO", 5000, 1}, {"CTRL INTERNO", 1500, 4},
+        {"SERIE PEÇA", 1500, 4},
     };
-    RotulosCtrlepf escrever;
-    for (const auto& [controle, coluna] : textos) escrever(controle, TEXTO_COLUNA(rs, coluna));
-    diasDesdeEntrada(escrever, rs);
-    return escrever;
+    return colunas;
 }
 
-std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_ENVIO(long long NR_OS)
+std::vector<QStringList> LINHAS_ENVIO_DETALHE(const std::vector<UnidadeDoEnvio>& unidades)
 {
-    const Recordset rs = LER_OS_CTRLEPF(NR_OS);
-    if (rs.eof()) return std::nullopt;
-    RotulosCtrlepf escrever;
-    abaRegistro(escrever, rs);
-    escrever("LBLcFor", TEXTO_COLUNA(rs, "cFOR"));
-    valores(escrever, rs, {"LBLvSERV", "LBLvDESCONTO", "LBLvTerz", "LBLvFrete", "LBLvOUTROS", "LBLvDesc", "LBLvOCF"});
-    return escrever;
+    std::vector<QStringList> linhas;
+    for (const UnidadeDoEnvio& u : unidades) linhas.push_back(QStringList{QString::number(linhas.size() + 1)} + u.celulas());
+    return linhas;
 }
 
 }  // namespace external_repair

@@ -1,74 +1,100 @@
 #pragma once
-// How the external-repair displays write a column of the row they read: plain text, dates and
-// times, the masked boxes' empty prompts, money, terms in days and the lines that tell who did a
-// step and when. And what the displays show of a unit, of its live record and of a dispatch: the
-// text of each control by its name, in the order the screen writes them.
+// What the external-repair record screens show of a unit, of its live record and of a dispatch:
+// records in the form the screens show them (dates "dd/mm/yyyy", times "HH:MM:SS", money
+// "###,###,##0.00", a step's "who - when"), which each screen writes into its own controls.
 
-#include "platform/db.h"
+#include "ctrlepf.h"
+
+#include "services/grades.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace external_repair {
 
-// The column as text; empty for Null.
-QString TEXTO_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-// Every row read as a grid shows it: a row of the texts of `colunas`, in that order.
-std::vector<QStringList> CELULAS_DAS_LINHAS(plataforma::db::Recordset rs, std::span<const char* const> colunas);
-// A date "dd/mm/yyyy" and a time "HH:MM:SS"; empty for Null.
-QString DATA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-QString HORA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-// The same for a masked box: Null gives the empty prompt ("__/__/____", "__:__:__").
-QString CAIXA_DATA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-QString CAIXA_HORA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-// Money "###,###,##0.00"; empty for Null.
-QString DINHEIRO_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-// A term: "30 DIAS"; empty for Null.
-QString DIAS_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
-
-// Who entered a step and when: name + " - " + date + "-" + time, only when the step's date, time
-// and user code are all there (a code without a user row leaves the name empty).
-QString QUEM_QUANDO(const plataforma::db::Recordset& rs, const char* usuario, const char* data, const char* hora,
-                    const char* codigoUsuario);
-// Who did a step and when, by the user's name: name + "-" + date + " - " + time, only when the
-// step's date, time and the name are all there.
-QString QUEM_QUANDO_NOMEADO(const plataforma::db::Recordset& rs, const char* usuario, const char* data,
-                            const char* hora);
-
-// The texts of a display's controls, by name, in writing order.
-struct RotulosCtrlepf {
-    std::vector<std::pair<QString, QString>> valores;
-    void operator()(const char* nome, const QString& valor);
-    // A code and its text: both empty when the code is Null.
-    void par(const plataforma::db::Recordset& rs, const char* codigo, const char* colunaCodigo, const char* nome,
-             const char* colunaNome);
+// A code and its text as a screen shows them: both empty when the code is Null.
+struct CodigoETexto {
+    QString codigo, texto;
 };
 
-// The unit of service order NR_OS (LER_OS_UNIDADE's first row): order, receipt, product, customer,
-// account, situations (the order's status text also in LBLSTATUS_MERIDANO), LBLDIAS the days since
-// the entry date (0 without one). Nothing when the order is not found.
-std::optional<RotulosCtrlepf> ROTULOS_OS_CTRLEPF(long long NR_OS);
-// The live record of service order NR_OS (LER_OS_CTRLEPF's first row): its tabs CTRLEPF, Envio,
-// Remessa, Fornecedor, Posição Orca; `DIAS` follows a stored term's number in CMBPRAZO (" DIAS",
-// "DIAS"). Nothing without a record.
-std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_CTRLEPF(long long NR_OS, const QString& DIAS);
-// The dispatch NR_ENVIO (LER_ENVIO_CTRLEPF): number, who sent it and when, supplier, purchase
-// order and status. Nothing when it is not found.
-std::optional<RotulosCtrlepf> ROTULOS_ENVIO_CTRLEPF(long long NR_ENVIO);
-// The unit of service order NR_OS as the dispatch screen shows it (receipt, customer, product,
-// part number, internal control, serials, item situation, status) with LBLDIAS; nothing when the
-// order is not found.
-std::optional<RotulosCtrlepf> ROTULOS_UNIDADE_ENVIO(long long NR_OS);
-// The live record of service order NR_OS as the dispatch screen shows it: number, kind, who made
-// it, supplier account, status, dispatch and its values. Nothing without a record.
-std::optional<RotulosCtrlepf> ROTULOS_REGISTRO_ENVIO(long long NR_OS);
-// The live records of dispatch NR_ENVIO as the dispatch contents grid lists them (record, number,
-// customer, order, part number, code, product, internal control, serial); none for 0.
-std::vector<QStringList> LINHAS_ENVIO_DETALHE(long long NR_ENVIO);
+// The unit of a service order (LER_OS_UNIDADE's first row): order, receipt, product, customer,
+// account and situations.
+struct UnidadeCtrlepf {
+    QString NR_OS, RMR, NRFE, NR_DF, CODPROD, CODIGO, PARTN, EQP, NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA,
+        SERIAL_CLIENTE, DM, SIT_ITEM, CRS, RAZAO_SOCIAL, USUARIO_OS;
+    QString PN_DIVERGE;  // the right part number of a divergent item
+    CodigoETexto CCSP, SERVICO, SITUACAO_PRODUTO, SITUACAO_OS, STATUS;
+    // the customer's head office (nothing for Null) and whether it charges: "SIM" for head office 1,
+    // else "NÃO"
+    std::optional<QString> CMZ;
+    QString COBRA;
+    QString DT_EM, HR_EM;  // the unit's entry
+    QString DT_DF;         // the entry note's date
+    // the sector: nothing without a sector code; with one, code and name both empty when the
+    // sector has no name
+    std::optional<CodigoETexto> SETOR;
+    QString DIAS;  // the days since the entry date (0 without one)
+};
+// Nothing when the order is not found.
+std::optional<UnidadeCtrlepf> UNIDADE_CTRLEPF(long long NR_OS);
+
+// The order's live record (LER_OS_CTRLEPF's first row) as the workflow, maintenance and dispatch
+// screens show it: its own page, its dispatch, its remittance, the supplier's position and budget
+// and the customer's position.
+struct RegistroCtrlepf {
+    QString NR_CTRLEPF;  // "0" for Null
+    // the type, and its text with it; nothing for Null (the screen keeps what it showed)
+    std::optional<QString> IDtCTRLEPF, TIPO_CTRLEPF;
+    QString EMITIDO;  // who made the record and when
+    CodigoETexto CONTA, STATUS;
+    // dispatch
+    QString NR_ENVIO, ENVIADO;
+    CodigoETexto FORNECEDOR;
+    // remittance: the record, the shipment protocol and its steps, the remittance invoice and its
+    // steps, the exit control and its protocol, the exit
+    QString NR_RMT, REMETIDO, RMX, NR_PRNFS, RMX_EMITIDO, RMX_EMBALAGEM, RMX_PARA_EXPEDICAO, RMX_EXPEDICAO;
+    QString NOTA_REMESSA, NOTA_EMITIDA, NOTA_REGISTRADA, NOTA_LIBERADA;
+    QString NR_CTRLS, TIPO_CTRLS, CTRLS_EMITIDO, NR_ERM, ERM_EMITIDO, SAIDA;
+    // the supplier's position: dates and times as their masked boxes show them ("__/__/____" for
+    // Null), the terms as numbers (nothing for Null)
+    CodigoETexto POSICAO;
+    QString FORNECEDOR_INFORMOU, DT_POS, HR_POS, DT_PRZ, POSICAO_INFORMADA;
+    std::optional<QString> PrzE;
+    QString DT_ORCA, HR_ORCA, DT_VAL, OBSORCAMENTO, DESCRICAO_SERVOFICINA;
+    std::optional<QString> PRZ_ORCA;
+    ValoresOrcamento valores;
+    // the customer's position
+    CodigoETexto SITUACAO_ORCA;
+    QString CLIENTE_INFORMOU, DT_PCLI, HR_PCLI, DOCUMENTO, CLIENTE_POSICIONADO;
+};
+// Nothing without a live record.
+std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF(long long NR_OS);
+
+// The live dispatch NR_ENVIO (LER_ENVIO_CTRLEPF) as the maintenance shows it: number, who sent it
+// and when, supplier, purchase order and status, each text empty with its Null code.
+struct DespachoCtrlepf {
+    QString NR_ENVIO, ENVIADO;
+    CodigoETexto FORNECEDOR, OCF, STATUS;
+};
+// Nothing when it is not found.
+std::optional<DespachoCtrlepf> DESPACHO_CTRLEPF(long long NR_ENVIO);
+
+// A live record of a dispatch as the dispatch contents grids list it: its cells (type, number,
+// customer, order, part number, product code, product, internal control, serial) and its keys.
+struct UnidadeDoEnvio {
+    QString CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA;
+    // the row's cells after its item number
+    QStringList celulas() const;
+};
+// The live records of dispatch NR_ENVIO, each once; none for 0.
+std::vector<UnidadeDoEnvio> UNIDADES_DO_ENVIO(long long NR_ENVIO);
+// The dispatch contents grid GRIDRELENVIO: its ten columns (the item number first).
+std::span<const services::grade::Coluna> COLUNAS_ENVIO_DETALHE();
+// The rows of that grid, each after its item number (1, 2 …).
+std::vector<QStringList> LINHAS_ENVIO_DETALHE(const std::vector<UnidadeDoEnvio>& unidades);
 
 }  // namespace external_repair

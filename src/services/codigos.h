@@ -40,4 +40,11 @@ inline constexpr Codigo CTRLS_COLETA{3};           // "CM-COLETA MATERIAL"
 inline constexpr Codigo EMBALAGEM_NORMAL{1};       // "01-NORMAL": one volume per unit
 inline constexpr Codigo EMBALAGEM_AGRUPADA{2};     // "02-AGRUPADA", whose volumes carry seals
 
+// --- a pre-note's kind (IDtPRNF): every shipment's and remittance's pre-note is an outgoing one
+inline constexpr Codigo IDTPRNF_SAIDA{2};
+// --- the issuer's tax regime (cRT) under which no Simples Nacional credit is noted
+inline constexpr Codigo CRT_REGIME_NORMAL{3};
+// --- the currency (cMO) a shipment or remittance goes in: the default one, at the rate "1,00"
+inline constexpr Codigo MOEDA_PADRAO{1};
+
 }  // namespace services

@@ -79,8 +79,9 @@ protected:
     static QStringList listar(const FiltroConsultaCtrlepf& f)
     {
         QStringList r;
-        for (const QStringList& linha : external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas)
-            r << linha[2];
+        for (const external_repair::LinhaCtrlepf& linha :
+             external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas)
+            r << linha.celulas[2];
         return r;
     }
 
@@ -227,7 +228,8 @@ TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissin
     FiltroConsultaCtrlepf f;
     f.cREL = QStringLiteral("130");
     f.ORDENAR = QStringLiteral("Ordem Serviço");
-    const auto linhas = external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas;
+    const auto linhas =
+        external_repair::CELULAS_CTRLEPF(external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas);
     ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(Pendencia).size(), 29u);
     ASSERT_GE(linhas.size(), 2u);
     EXPECT_EQ(linhas[0][0], "1");

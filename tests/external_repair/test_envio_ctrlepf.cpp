@@ -509,6 +509,28 @@ TEST_F(Envio, ADispatchWithoutPurchaseOrderMovesItsUnitsTo382AndPrintsItsSheet)
     EXPECT_TRUE(texto.contains(QStringLiteral("REL_RPCFOR"))) << texto.toStdString();
 }
 
+// The save takes the units from the rows the list found, not from the texts the grid shows: a
+// row whose cells read another unit (a column moved, a text changed) still sends its own unit.
+TEST_F(Envio, TheSaveSendsTheUnitsTheListFoundWhateverTheGridShows)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301"});
+    fornecedor(t, "OFICINA TETA");
+    const int r = linhaDaOs(t, "6301");
+    t.GRIDDADOS->setTextMatrix(r, 2, QStringLiteral("8302"));
+    t.GRIDDADOS->setTextMatrix(r, 4, QStringLiteral("6302"));
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(posicao(6301), 382);
+    EXPECT_EQ(coluna(8301, "SPS").inteiro(), 382);
+    EXPECT_FALSE(coluna(8301, "NR_ENVIO").ehNulo());
+    EXPECT_EQ(posicao(6302), 380) << "the unit the grid's text names stays waiting";
+    EXPECT_EQ(coluna(8302, "SPS").inteiro(), 380);
+    EXPECT_TRUE(coluna(8302, "NR_ENVIO").ehNulo());
+}
+
 TEST_F(Envio, CustomerPickupNeedsNoCarrierNorFreightKind)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6302"});

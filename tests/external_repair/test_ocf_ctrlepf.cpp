@@ -49,28 +49,15 @@ protected:
         return t;
     }
 
-    // To-send grid rows: mark, type, record, customer, order, part number, product, ...
-    static QStringList linhaGrade(bool marcada, const char* os, const char* produto)
+    // A unit of the to-send grid: type, record, customer, order, part number, product, ...
+    static UnidadeAEnviar unidade(const char* os, const char* produto)
     {
-        return {marcada ? QStringLiteral("SIM") : QString(),
-                "TERZ",
-                "8311",
-                "CLIENTE",
-                QString::fromLatin1(os),
-                "PN",
-                QString::fromLatin1(produto),
-                "MODULO",
-                "G1",
-                "SN",
-                "SC",
-                "OK"};
+        return {"TERZ", "8311", "CLIENTE", QString::fromLatin1(os), "PN", QString::fromLatin1(produto), "MODULO", "G1",
+                "SN",   "SC",   "OK"};
     }
 
-    static std::vector<QStringList> duasUnidades()
-    {
-        return {linhaGrade(true, "6311", "26915"), linhaGrade(false, "6313", "26915"),
-                linhaGrade(true, "6312", "26916")};
-    }
+    // the two units marked
+    static std::vector<UnidadeAEnviar> duasUnidades() { return {unidade("6311", "26915"), unidade("6312", "26916")}; }
 
     static QStringList linhas(const QString& sql, const Parametros& valores = {})
     {
@@ -172,7 +159,7 @@ TEST_F(Ocf, PreparingWithoutTheSwitchOrContractKeepsWhatTheRuleLeavesAlone)
              {&t.LBLvOCF, &t.LBLNR_CTRATO, &t.LBLTOpfi, &t.LBLTIPO_OPFI, &t.LBLfOpfi, &t.LBLFORMA_OPFI, &t.LBLOpfi,
               &t.LBLOPERACAO_FINANCEIRA, &t.LBLTPAR, &t.LBLpOPFI, &t.LBLPRAZO_OPFI, &t.LBLNR_OCF, &t.LBLOCF})
             *l = antes;
-        PREPARAR_OCF(t, {linhaGrade(true, "6311", "26915")});
+        PREPARAR_OCF(t, {unidade("6311", "26915")});
         EXPECT_EQ(t.LBLcMO, "1");
         EXPECT_EQ(t.LBLCFMO, "1,00");
         EXPECT_EQ(t.LBLNR_CTRATO == antes, !c.contrato);
@@ -329,11 +316,11 @@ TEST_F(Ocf, TwoWorkstationsSavingAtOnceGetTwoOrderNumbers)
             PREPARAR_OCF(outra, duasUnidades());
             numeroOutra = GRAVAR_OCF(outra);
         });
-        db::UnidadeTrabalho unidade;
-        PREPARAR_OCF(esta, {linhaGrade(true, "6313", "26915")});
+        db::UnidadeTrabalho trabalho;
+        PREPARAR_OCF(esta, {unidade("6313", "26915")});
         EXPECT_EQ(esta.LBLNR_OCF, "124") << "the forecast does not see the other's uncommitted order";
         numeroEsta = GRAVAR_OCF(esta);
-        unidade.commit();
+        trabalho.commit();
     }
     EXPECT_EQ(numeroOutra, 124);
     EXPECT_EQ(numeroEsta, 125);
@@ -350,11 +337,12 @@ TEST_F(Ocf, TwoWorkstationsSavingAtOnceGetTwoOrderNumbers)
 TEST_F(Ocf, TheDetailGridListsTheMarkedUnitsAndTheDispatchsLiveRecordsOnceEach)
 {
     QStringList selecao;
-    for (const QStringList& l : LINHAS_SELECAO_ENVIO(duasUnidades())) selecao << l.join(QLatin1Char('|'));
+    for (const UnidadeDetalheEnvio& u : SELECAO_ENVIO(duasUnidades())) selecao << u.celulas().join(QLatin1Char('|'));
     EXPECT_EQ(selecao, (QStringList{"1|TERZ|8311|CLIENTE|6311|PN|26915|MODULO|G1|SN|SC",
                                     "2|TERZ|8311|CLIENTE|6312|PN|26916|MODULO|G1|SN|SC"}));
 
-    const std::vector<QStringList> detalhe = LINHAS_DETALHE_ENVIO(oficina::ENVIO_OCF);
+    std::vector<QStringList> detalhe;
+    for (const UnidadeDetalheEnvio& u : DETALHE_ENVIO(oficina::ENVIO_OCF)) detalhe.push_back(u.celulas());
     ASSERT_EQ(detalhe.size(), 2u);
     EXPECT_EQ(detalhe[0].mid(0, 3) + detalhe[0].mid(4),
               (QStringList{"1", "TERZ", "8311", "6311", "PN-G1", "MG-1", "MODULO GAMA", "G6311", "SN-G6311", "SC-G6311",
@@ -375,7 +363,7 @@ protected:
         FolhaOcf f;
         f.LBLOCF = QStringLiteral("D261216000124");
         f.FORNECEDOR = QStringLiteral("OFICINA GAMA");
-        f.GRIDRELDADOS = LINHAS_DETALHE_ENVIO(oficina::ENVIO_OCF);
+        f.UNIDADES = DETALHE_ENVIO(oficina::ENVIO_OCF);
         f.LBLvOCF = QStringLiteral("200,00");
         f.LBLITEMS = f.LBLQTD_IPRNF = QStringLiteral("2");
         f.LBLTIPO_OPFI = QStringLiteral("PARCELADO");
@@ -425,12 +413,12 @@ TEST_F(FolhaOcfTeste, FortyFiveUnitsBreakAfterTheFortyFirstAndWithoutCarrierNoCa
 {
     impressoras.instalar({"LASER-DEREC"});
     FolhaOcf f = folha();
-    const QStringList modelo = f.GRIDRELDADOS.front();
-    f.GRIDRELDADOS.clear();
+    const UnidadeDetalheEnvio modelo = f.UNIDADES.front();
+    f.UNIDADES.clear();
     for (int i = 1; i <= 45; ++i) {
-        QStringList l = modelo;
-        l[4] = QString::number(7000 + i);
-        f.GRIDRELDADOS.push_back(l);
+        UnidadeDetalheEnvio u = modelo;
+        u.NR_OS = QString::number(7000 + i);
+        f.UNIDADES.push_back(u);
     }
     RELATORIO_ROCFD(f);
     const auto& d = impressoras.ultimo();

@@ -106,7 +106,8 @@ protected:
     {
         QStringList r;
         const int coluna = lista == ListaCtrlepf::Gerencia ? 1 : 2;
-        for (const QStringList& l : external_repair::LISTAR_CTRLEPF(lista, f, HOJE).linhas) r << l[coluna];
+        for (const external_repair::LinhaCtrlepf& l : external_repair::LISTAR_CTRLEPF(lista, f, HOJE).linhas)
+            r << l.celulas[coluna];
         std::sort(r.begin(), r.end());
         return r;
     }
@@ -191,13 +192,14 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     f.cREL = QStringLiteral("111");
     f.NR_CTRLEPF = QStringLiteral("8641");
     const auto envio = external_repair::LISTAR_CTRLEPF(ListaCtrlepf::EnvioRemessa, f, HOJE);
-    ASSERT_EQ(envio.linhas.size(), 2u);
+    const auto envioLinhas = external_repair::CELULAS_CTRLEPF(envio.linhas);
+    ASSERT_EQ(envioLinhas.size(), 2u);
     ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(ListaCtrlepf::EnvioRemessa).size(), 29u);
-    EXPECT_EQ(envio.linhas[0], (QStringList{"1",
+    EXPECT_EQ(envioLinhas[0], (QStringList{"1",
                                             "6641",
                                             "8641",
                                             "PLACA CONSULTA ALFA",
-                                            envio.linhas[0][4],
+                                            envioLinhas[0][4],
                                             "SN-6641",
                                             "P006641",
                                             "SC-6641",
@@ -232,8 +234,9 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(ListaCtrlepf::Geral).size(), 34u);
     EXPECT_EQ(geral.totalFatura, Decimal(3800));
     const auto registro = [&](const char* nr) {
-        return *std::find_if(geral.linhas.begin(), geral.linhas.end(),
-                             [&](const QStringList& l) { return l[2] == QLatin1String(nr); });
+        return std::find_if(geral.linhas.begin(), geral.linhas.end(),
+                            [&](const external_repair::LinhaCtrlepf& l) { return l.celulas[2] == QLatin1String(nr); })
+            ->celulas;
     };
     const QStringList r8645 = registro("8645");
     EXPECT_EQ(r8645.mid(27),
@@ -247,18 +250,19 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     f.FORNECEDOR = QStringLiteral("OFICINA BETA");
     f.cFor = QStringLiteral("6671");
     f.ORDENAR = QStringLiteral("Ordem Serviço");
-    const auto gerencia = external_repair::LISTAR_CTRLEPF(ListaCtrlepf::Gerencia, f, HOJE);
-    ASSERT_EQ(gerencia.linhas.size(), 4u);
-    const QStringList& g = gerencia.linhas[2];
+    const auto listaGerencia = external_repair::LISTAR_CTRLEPF(ListaCtrlepf::Gerencia, f, HOJE);
+    const auto gerencia = external_repair::CELULAS_CTRLEPF(listaGerencia.linhas);
+    ASSERT_EQ(gerencia.size(), 4u);
+    const QStringList& g = gerencia[2];
     EXPECT_EQ(g[1], "8645");
     EXPECT_EQ(g.mid(18, 7), (QStringList{"1.600,00", "100,00", "", "", "", "", "1.500,00"}));
     EXPECT_EQ(g.mid(25), (QStringList{"000004321-10/12/2026", "20/12/2026", "000005555-12/12/2026", "2.000,00",
                                       "10/01/2027", "500,00"}));
-    EXPECT_EQ(gerencia.linhas[3][1], "8648");
-    EXPECT_EQ(gerencia.linhas[3][27], "");
-    EXPECT_EQ(gerencia.linhas[3][30], "-500,00");
-    EXPECT_EQ(gerencia.linhas[0][30], "0,00");  // neither billed nor invoiced
-    EXPECT_EQ(gerencia.dataFatura, QDate(2026, 12, 10));
+    EXPECT_EQ(gerencia[3][1], "8648");
+    EXPECT_EQ(gerencia[3][27], "");
+    EXPECT_EQ(gerencia[3][30], "-500,00");
+    EXPECT_EQ(gerencia[0][30], "0,00");  // neither billed nor invoiced
+    EXPECT_EQ(listaGerencia.dataFatura, QDate(2026, 12, 10));
 }
 
 TEST_F(RelatoriosCtrlepf, TheRulesOfTheProcessesPrintsAndGroupingTexts)
@@ -311,7 +315,7 @@ TEST_F(RelatoriosCtrlepf, TheReportTableInItsTwoLayouts)
     const auto outra = external_repair::COLUNAS_ZRELATORIO_CTRLEPF("OUTRA");
     ASSERT_EQ(outra.size(), 22u);
     EXPECT_STREQ(outra[16].titulo, "");
-    const auto normal = external_repair::LISTAR_ZRELATORIO_CTRLEPF("NORMAL", HOJE);
+    const auto normal = external_repair::CELULAS_CTRLEPF(external_repair::LISTAR_ZRELATORIO_CTRLEPF("NORMAL", HOJE));
     ASSERT_EQ(normal.size(), 2u);
     EXPECT_EQ(normal[0],
               (QStringList{"EPF", "8641", "OS", "6641", "OFICINA BETA", "PN-OS-1", "PLACA OS", "P006641", "SN-6641",
@@ -319,7 +323,8 @@ TEST_F(RelatoriosCtrlepf, TheReportTableInItsTwoLayouts)
     // another document has no customer; an unknown product neither name nor part number; a date ahead
     EXPECT_EQ(normal[1], (QStringList{"", "8642", "NF", "9999", "", "", "", "", "", "6656", "", "OUTRO FORNECEDOR", "",
                                       "", "000000088 - 07/12/2026", "-2"}));
-    const auto detalhada = external_repair::LISTAR_ZRELATORIO_CTRLEPF("DETALHADA", HOJE);
+    const auto detalhada =
+        external_repair::CELULAS_CTRLEPF(external_repair::LISTAR_ZRELATORIO_CTRLEPF("DETALHADA", HOJE));
     EXPECT_EQ(detalhada[0].mid(16), (QStringList{"REPARO EM CONTRATO", "20/12/2026", "120,5", "000000077", "", ""}));
 }
 

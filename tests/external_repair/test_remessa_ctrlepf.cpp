@@ -9,6 +9,7 @@
 #include "external_repair/conclusao_remessa.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "external_repair/ctrlepf.h"
+#include "external_repair/leitura_ctrlepf.h"
 #include "external_repair/manutencao_remessa.h"
 #include "external_repair/prenota_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
@@ -1089,10 +1090,9 @@ TEST_F(ManutencaoRemessa, TheRemittanceIsFoundThroughItsRecords)
     f.cREL = QStringLiteral("111");
     f.NR_RMT = QString::number(feito.NR_RMT);
     QStringList registros;
-    for (const QStringList& l : external_repair::LISTAR_CTRLEPF(external_repair::ListaCtrlepf::EnvioRemessa, f,
-                                                                QDate(2026, 12, 17))
-                                    .linhas)
-        if (!registros.contains(l[2])) registros << l[2];
+    for (const external_repair::LinhaCtrlepf& l :
+         external_repair::LISTAR_CTRLEPF(external_repair::ListaCtrlepf::EnvioRemessa, f, QDate(2026, 12, 17)).linhas)
+        if (!registros.contains(l.celulas[2])) registros << l.celulas[2];
     registros.sort();
     EXPECT_EQ(registros, (QStringList{"8260", "8261", "8262"}));
 

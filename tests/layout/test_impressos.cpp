@@ -402,7 +402,7 @@ std::vector<Impresso> impressos()
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("REL_RPCFOR"), [] {
                      QStringList registros;
                      for (int i = 0; i < 40; ++i) registros << QString::number(9999900 + i);
-                     std::vector<QStringList> itens;
+                     std::vector<external_repair::ItemDoEnvio> itens;
                      for (const QString& r : registros)
                          itens.push_back({r, QStringLiteral("9999999"), longo(12), longo(60), longo(25),
                                           QStringLiteral("P9999999"), longo(20)});
@@ -566,8 +566,9 @@ std::vector<Impresso> impressos()
                      external_repair::FolhaOcf f;
                      f.LBLOCF = QStringLiteral("OCF9999999");
                      f.FORNECEDOR = longo(60);
-                     f.GRIDRELDADOS = linhasLongas(150, 13, CELULA_LONGA, 2);
-                     for (QStringList& l : f.GRIDRELDADOS) l[12] = QStringLiteral("31/12/2026");  // the delivery term
+                     for (const QStringList& l : linhasLongas(150, 13, CELULA_LONGA, 2))
+                         f.UNIDADES.push_back({l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11],
+                                               QStringLiteral("31/12/2026")});  // the delivery term
                      f.LBLvOCF = QStringLiteral("99.999.999,99");
                      f.LBLITEMS = f.LBLQTD_IPRNF = QStringLiteral("99999");
                      f.LBLTIPO_OPFI = f.LBLFORMA_OPFI = f.LBLOPERACAO_FINANCEIRA = f.LBLPRAZO_OPFI = longo(30);

@@ -40,7 +40,7 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
     ASSERT_GT(contas.size(), 1);
     const QStringList chave{QStringLiteral("S"), QStringLiteral("N")};  // the purchase-order switch
     combinar({processos, contas, chave}, [&](const QStringList& c) {
-        const QString processo = c[0] == QLatin1String(external_repair::PSE_OFICINA) ? QStringLiteral("ENVIAR OFICINA")
+        const QString processo = c[0] == external_repair::PSE_OFICINA ? QStringLiteral("ENVIAR OFICINA")
                                                                                      : QStringLiteral("AUTORIZAR RMA");
         const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(processo, c[1], c[2]);
         v.conferir(QStringLiteral("process %1, account \"%2\", purchase orders %3").arg(c[0], c[1], c[2]), 380,

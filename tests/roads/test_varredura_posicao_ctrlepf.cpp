@@ -63,14 +63,14 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
 
     // the customer's answer: the approval keeps the budget's position, the refusal gives its own
     // with the situation of its text, or of any other text of the list (the combo stays open)
-    const QString orcamento = QLatin1String(external_repair::POSICAO_ORCAMENTO_ENVIADO);
+    const QString orcamento = external_repair::POSICAO_ORCAMENTO_ENVIADO.texto();
     v.conferir(QStringLiteral("POSICAO CLIENTE, approved"), SPS_AGUARDA_POSICAO_CLIENTE,
                desfecho(QStringLiteral("POSICAO CLIENTE"), orcamento, QStringLiteral("ORÇAMENTO APROVADO"),
-                        QLatin1String(external_repair::SITUACAO_ORCAMENTO_APROVADO)));
+                        external_repair::SITUACAO_ORCAMENTO_APROVADO.texto()));
     for (const QString& situacao : situacoes)
         v.conferir(QStringLiteral("POSICAO CLIENTE, refused, situation \"%1\"").arg(situacao),
                    SPS_AGUARDA_POSICAO_CLIENTE,
-                   desfecho(QStringLiteral("POSICAO CLIENTE"), QLatin1String(external_repair::POSICAO_REPROVADO),
+                   desfecho(QStringLiteral("POSICAO CLIENTE"), external_repair::POSICAO_REPROVADO.texto(),
                             situacao, codigo(situacao)));
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
