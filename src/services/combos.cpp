@@ -1,6 +1,7 @@
 #include "combos.h"
 
 #include "interno.h"
+#include "interno_compartilhado.h"
 
 #include "platform/controles.h"
 #include "platform/db.h"

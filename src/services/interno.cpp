@@ -1,4 +1,5 @@
 #include "interno.h"
+#include "interno_compartilhado.h"
 
 #include "platform/controles.h"
 #include "platform/globais.h"
@@ -59,6 +60,12 @@ void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QS
     rs = Recordset();
     // appending never selects an entry: the edit text stays empty
     esvaziarCombo(combo);
+}
+
+void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QString& sql, const Parametros& valores,
+                    Vazio vazio)
+{
+    preencherCombo(combo, banco, sql, valores, vazio, nullptr);
 }
 
 plataforma::Decimal numeroDoTexto(const Valor& v)

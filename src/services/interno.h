@@ -50,11 +50,10 @@ bool existe(const plataforma::Parametros& valores = {});
 enum class Vazio { Calado, Avisar };
 // The frame of every combo filler: clear, open `banco`, run `sql`, list the non-Null values of
 // its first column ("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA" when
-// nothing comes back and `vazio` asks for it), close; no entry selected afterwards. The rows
-// are read into `compartilhado` (released afterwards) when the Part names a shared recordset.
+// nothing comes back and `vazio` asks for it), close; no entry selected afterwards. (A filler
+// that reads its rows into a shared recordset: services/interno_compartilhado.h.)
 void preencherCombo(plataforma::ui::Combo& combo, const QString& banco, const QString& sql,
-                    const plataforma::Parametros& valores, Vazio vazio,
-                    plataforma::db::Recordset* compartilhado = nullptr);
+                    const plataforma::Parametros& valores, Vazio vazio);
 // Empties the combo as the fillers leave it when nothing is listed.
 void esvaziarCombo(plataforma::ui::Combo& combo);
 extern const QString NADA_LOCALIZADO;

@@ -3,6 +3,7 @@
 #include "services/meridano.h"
 
 #include "interno.h"
+#include "interno_compartilhado.h"
 
 #include "platform/controles.h"
 #include "platform/db.h"
