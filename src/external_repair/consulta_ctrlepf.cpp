@@ -1,7 +1,8 @@
 #include "consulta_ctrlepf.h"
 
+#include "core/conexao.h"
+
 #include "services/filtro_data.h"
-#include "services/meridano.h"
 
 #include "platform/globais.h"
 #include "platform/sistema.h"
@@ -14,7 +15,6 @@ namespace external_repair {
 
 using plataforma::Decimal;
 using plataforma::Valor;
-using plataforma::db::Recordset;
 using services::grade::CENTRO;
 using services::grade::ESQUERDA;
 
@@ -216,58 +216,93 @@ const Variante& variante(ListaCtrlepf lista)
 
 using T = CelulaCtrlepf::Tipo;
 
-QString textoDe(const Valor& v)
-{
-    return v.ehNulo() ? QString() : v.texto();
-}
-
 QString dataDe(const Valor& v)
 {
-    return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.ehNulo() ? QString() : plataforma::texto::data(v.data());
 }
 
+// A document's number in nine digits (more when it has more), as the mask "000000000" shows it;
+// a whole number not below zero is written at once.
 QString nove(const Valor& v)
 {
-    return v.ehNulo() ? QString() : plataforma::texto::formatarTexto(v.texto(), "000000000");
+    if (v.ehNulo()) return {};
+    if (v.tipo() == Valor::Tipo::Inteiro && v.inteiro() >= 0) {
+        QString r = QString::number(v.inteiro());
+        if (r.size() < 9) r.prepend(QString(9 - r.size(), QLatin1Char('0')));
+        return r;
+    }
+    return plataforma::texto::formatarTexto(v.texto(), QStringLiteral("000000000"));
+}
+
+// A money value as the mask "##,###,##0.00" shows it: rounded half away from zero to the cent,
+// the thousands of the whole part grouped by points, a decimal comma, and a "-" before a value
+// still below zero once rounded. Written at once rather than through the mask's reader, which
+// every cell of a long list paid for again.
+QString dinheiroDe(const Decimal& valor)
+{
+    const QString plano = valor.textoPonto(2);  // "[-]d…d.dd", no sign on a value rounded to zero
+    const bool menos = plano.startsWith(QLatin1Char('-'));
+    const QStringView digitos = QStringView(plano).mid(menos ? 1 : 0);
+    const QStringView inteira = digitos.first(digitos.size() - 3), fracao = digitos.last(2);
+    QString r;
+    r.reserve(plano.size() + inteira.size() / 3);
+    if (menos) r += QLatin1Char('-');
+    for (qsizetype i = 0; i < inteira.size(); ++i) {
+        if (i > 0 && (inteira.size() - i) % 3 == 0) r += QLatin1Char('.');
+        r += inteira[i];
+    }
+    r += QLatin1Char(',');
+    r += fracao;
+    return r;
 }
 
 QString valor(const Valor& v)
 {
-    return v.ehNulo() ? QString() : services::grade::texto(v, services::grade::Forma::VALOR);
+    return v.ehNulo() ? QString() : dinheiroDe(v.decimal());
 }
 
-QString celula(const Recordset& rs, const CelulaCtrlepf& c, long long numeroLinha, const QDate& hoje)
+// Where a cell's fields stand in the statement's columns (-1: the statement has no such column;
+// reading it is runtime error 3265).
+struct PosicoesCelula {
+    int campo = -1;
+    int outro = -1;
+};
+
+QString celula(const plataforma::db::LinhaLida& l, const CelulaCtrlepf& c, const PosicoesCelula& p,
+               long long numeroLinha, const QDate& hoje)
 {
-    const auto campo = [&](const char* nome) { return rs[QLatin1String(nome)]; };
     switch (c.tipo) {
         case T::Item:
             return QString::number(numeroLinha);
         case T::Campo:
-            return textoDe(campo(c.campo));
+            return l.texto(p.campo);
         case T::Data:
-            return dataDe(campo(c.campo));
+            return dataDe(l.valor(p.campo));
         case T::Dias: {
-            const Valor d = campo(c.campo);
+            const Valor d = l.valor(p.campo);
             return d.ehNulo() ? QString() : QString::number(d.data().daysTo(hoje));
         }
-        case T::NotaComData:
-            if (campo(c.outro).ehNulo()) return {};
-            return nove(campo(c.campo)) + QStringLiteral(" - ") + dataDe(campo(c.outro));
-        case T::NotaComNumero:
-            if (campo(c.campo).ehNulo()) return {};
-            return nove(campo(c.campo)) + QStringLiteral("-") + dataDe(campo(c.outro));
+        case T::NotaComData: {
+            const Valor dia = l.valor(p.outro);
+            if (dia.ehNulo()) return {};
+            return nove(l.valor(p.campo)) + QStringLiteral(" - ") + dataDe(dia);
+        }
+        case T::NotaComNumero: {
+            const Valor numero_ = l.valor(p.campo);
+            if (numero_.ehNulo()) return {};
+            return nove(numero_) + QStringLiteral("-") + dataDe(l.valor(p.outro));
+        }
         case T::TipoNumero: {
-            const Valor tipo = campo(c.campo), nr = campo(c.outro);
+            const Valor tipo = l.valor(p.campo);
             if (tipo.ehNulo()) return {};
+            const Valor nr = l.valor(p.outro);
             return nr.ehNulo() ? tipo.texto() : tipo.texto() + QStringLiteral("-") + nr.texto();
         }
         case T::Valor:
-            return valor(campo(c.campo));
-        case T::Lucro: {
+            return valor(l.valor(p.campo));
+        case T::Lucro:
             // each row its own amounts: a missing one counts as zero
-            const Decimal lucro = campo(c.campo).decimal() - campo(c.outro).decimal();
-            return plataforma::texto::formatar(lucro, QStringLiteral("##,###,##0.00"));
-        }
+            return dinheiroDe(l.valor(p.campo).decimal() - l.valor(p.outro).decimal());
     }
     return {};
 }
@@ -591,30 +626,52 @@ ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtr
     const std::span<const ColunaCtrlepf> colunas = COLUNAS_CTRLEPF(lista);
     if (colunas.empty()) return r;
     MONTAR_CONSULTA_CTRLEPF(lista, f);
+    // each row becomes its line as it comes, its cells' fields read by where they stand (found
+    // once for the statement) and only those
+    std::vector<PosicoesCelula> posicoes(colunas.size());
+    int NR_CTRLEPF = -1, vFATURA = -1, NR_NFFAT = -1, DT_NFFAT = -1, RMR = -1;
+    const bool relatorio120 = f.cREL == QLatin1String("120");
     std::set<QString> faturados;
-    for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
-        LinhaCtrlepf linha{rs["NR_CTRLEPF"].texto(), {}};
-        const long long numeroLinha = static_cast<long long>(r.linhas.size()) + 1;
-        for (const ColunaCtrlepf& c : colunas) linha.celulas << celula(rs, c.celula, numeroLinha, hoje);
-        r.linhas.push_back(linha);
-        switch (lista) {
-            case ListaCtrlepf::Geral:
-                // a record repeated by its joined rows enters the total once
-                if (!rs["vFATURA"].ehNulo() && faturados.insert(rs["NR_CTRLEPF"].texto()).second)
-                    r.totalFatura += rs["vFATURA"].decimal();
-                break;
-            case ListaCtrlepf::Gerencia:
-                if (!rs["NR_NFFAT"].ehNulo() && !rs["DT_NFFAT"].ehNulo() && f.cREL == QLatin1String("120"))
-                    r.dataFatura = rs["DT_NFFAT"].data();
-                break;
-            case ListaCtrlepf::EnvioRemessa:
-                if (!rs["RMR"].ehNulo()) r.rmr = rs["RMR"].texto();
-                break;
-            case ListaCtrlepf::Pendencia:
-            case ListaCtrlepf::Nenhuma:
-                break;
-        }
-    }
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const plataforma::db::ColunasLidas& c) {
+            const auto posicao = [&](const char* nome) { return nome ? c.procurar(QLatin1String(nome)) : -1; };
+            for (size_t i = 0; i < colunas.size(); ++i)
+                posicoes[i] = {posicao(colunas[i].celula.campo), posicao(colunas[i].celula.outro)};
+            NR_CTRLEPF = posicao("NR_CTRLEPF");
+            vFATURA = posicao("vFATURA");
+            NR_NFFAT = posicao("NR_NFFAT");
+            DT_NFFAT = posicao("DT_NFFAT");
+            RMR = posicao("RMR");
+        },
+        [&](const plataforma::db::LinhaLida& l) {
+            const long long numeroLinha = static_cast<long long>(r.linhas.size()) + 1;
+            LinhaCtrlepf linha{l.texto(NR_CTRLEPF), {}};
+            linha.celulas.reserve(static_cast<qsizetype>(colunas.size()));
+            for (size_t i = 0; i < colunas.size(); ++i)
+                linha.celulas << celula(l, colunas[i].celula, posicoes[i], numeroLinha, hoje);
+            r.linhas.push_back(std::move(linha));
+            switch (lista) {
+                case ListaCtrlepf::Geral:
+                    // a record repeated by its joined rows enters the total once
+                    if (const Valor fatura = l.valor(vFATURA);
+                        !fatura.ehNulo() && faturados.insert(l.texto(NR_CTRLEPF)).second)
+                        r.totalFatura += fatura.decimal();
+                    break;
+                case ListaCtrlepf::Gerencia:
+                    if (relatorio120 && !l.nulo(NR_NFFAT)) {
+                        if (const Valor dia = l.valor(DT_NFFAT); !dia.ehNulo()) r.dataFatura = dia.data();
+                    }
+                    break;
+                case ListaCtrlepf::EnvioRemessa:
+                    if (const Valor rmr = l.valor(RMR); !rmr.ehNulo()) r.rmr = rmr.texto();
+                    break;
+                case ListaCtrlepf::Pendencia:
+                case ListaCtrlepf::Nenhuma:
+                    break;
+            }
+        });
     return r;
 }
 

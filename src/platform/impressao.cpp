@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -110,7 +111,8 @@ double larguraCaractereBarras(const Fonte& f)
 
 bool fonteCodigoBarras(const QString& nome)
 {
-    return nome.trimmed().compare(FONTE_CODIGO_BARRAS, Qt::CaseInsensitive) == 0;
+    const QStringView v = QStringView(nome).trimmed();
+    return v.size() == FONTE_CODIGO_BARRAS.size() && v.compare(FONTE_CODIGO_BARRAS, Qt::CaseInsensitive) == 0;
 }
 
 std::optional<Codigo39> codigo39(const QString& texto)
@@ -220,7 +222,7 @@ class DispositivoQt : public Dispositivo {
 public:
     // `lote`: the document is one of a batch's, drawn from a new page of the batch's PDF.
     DispositivoQt(std::shared_ptr<Folha> folha, const Formato& formato, bool lote)
-        : folha_(std::move(folha)), lote_(lote)
+        : folha_(std::move(folha)), lote_(lote), k_(TWIPS_POR_POLEGADA / folha_->printer.resolution())
     {
         definirFormato(formato);
     }
@@ -252,15 +254,14 @@ public:
     double larguraTrecho(const Fonte& f, const QString& t) override
     {
         if (fonteCodigoBarras(f.nome) || !deUmaLinha(t)) return larguraTexto(f, t);
-        return moldado(f, t).largura * twipsPorPixel();
+        return moldar(f, t) * twipsPorPixel();
     }
     double larguraMedia(const Fonte& f) const override
     {
         if (fonteCodigoBarras(f.nome)) return larguraCaractereBarras(f);
-        const auto chave = std::make_tuple(f.nome, f.tamanho, f.negrito);
-        auto it = medias_.find(chave);
-        if (it == medias_.end()) it = medias_.emplace(chave, mediaPonderada(metricas(f)) * twipsPorPixel()).first;
-        return it->second;
+        const FonteQt& q = qt(f);
+        if (!q.media) q.media = mediaPonderada(q.metricas) * twipsPorPixel();
+        return *q.media;
     }
     double alturaLinha(const Fonte& f) const override
     {
@@ -326,9 +327,14 @@ private:
             p.setClipRect(QRectF(0, 0, largura() / k, altura() / k));
             recortado_ = true;
         }
-        // a text measured for its run is drawn as it was shaped then
-        if (const auto it = moldados_.find(ChaveTexto{fonte, texto}); it != moldados_.end()) {
-            it->second.layout->draw(&p, QPointF(x / k, base / k - it->second.ascendente));
+        // a text measured for its run is drawn as it was shaped then: the runs of a line are
+        // drawn in the order they were measured, so it is the first one in hand (any before it
+        // belonged to a line that was never drawn)
+        for (auto it = pendentes_.begin(); it != pendentes_.end(); ++it) {
+            const Moldado& m = **it;
+            if (m.texto != texto || !(m.fonte == fonte)) continue;
+            m.layout.draw(&p, QPointF(x / k, base / k - m.ascendente));
+            pendentes_.erase(pendentes_.begin(), it + 1);
             return;
         }
         if (!fontePintor_ || !(*fontePintor_ == fonte)) {
@@ -379,7 +385,8 @@ private:
                    Qt::AlignHCenter | Qt::AlignTop, t.texto.toUpper());
     }
 
-    double twipsPorPixel() const { return TWIPS_POR_POLEGADA / printer().resolution(); }
+    // the printer's resolution is fixed before its device is made
+    double twipsPorPixel() const { return k_; }
     QRectF areaUtil() const
     {
         // the format is fixed once drawing began; before, it may still change
@@ -392,15 +399,23 @@ private:
     struct FonteQt {
         QFont fonte;
         QFontMetricsF metricas;
+        mutable std::optional<double> media;  // twips: the width of a print column
     };
+    using ChaveFonte = std::tuple<QString, double, bool>;
     const FonteQt& qt(const Fonte& f) const
     {
-        const auto chave = std::make_tuple(f.nome, f.tamanho, f.negrito);
+        // a document prints run after run in the same font: the last one found is asked first
+        if (ultimaFonte_) {
+            const auto& [nome, tamanho, negrito] = ultimaFonte_->first;
+            if (tamanho == f.tamanho && negrito == f.negrito && nome == f.nome) return ultimaFonte_->second;
+        }
+        const ChaveFonte chave{f.nome, f.tamanho, f.negrito};
         auto it = fontesQt_.find(chave);
         if (it == fontesQt_.end()) {
             QFont fonte(fontes::fonte(f.nome, f.tamanho, f.negrito), &printer());
-            it = fontesQt_.emplace(chave, FonteQt{fonte, QFontMetricsF(fonte, &printer())}).first;
+            it = fontesQt_.emplace(chave, FonteQt{fonte, QFontMetricsF(fonte, &printer()), {}}).first;
         }
+        ultimaFonte_ = &*it;
         return it->second;
     }
     QFont fonteQt(const Fonte& f) const { return qt(f).fonte; }
@@ -412,12 +427,12 @@ private:
     bool recortado_ = false;            // the painter cuts at the printable area
     std::optional<Fonte> fontePintor_;  // the painter's font
     mutable std::optional<QRectF> area_;
-    mutable std::map<std::tuple<QString, double, bool>, double> medias_;
-    mutable std::map<std::tuple<QString, double, bool>, FonteQt> fontesQt_;
-    // The texts of the document measured, each in its font: its width, and for a run its layout
-    // (a run is measured when it is printed and drawn, as often as it is printed, when its line
-    // ends). Past GUARDADOS texts they are measured afresh; a run whose layout went with them is
-    // drawn from its text.
+    const double k_;  // twips per pixel of the printer
+    mutable std::map<ChaveFonte, FonteQt> fontesQt_;
+    mutable const std::pair<const ChaveFonte, FonteQt>* ultimaFonte_ = nullptr;
+    // The texts of the document measured, each in its font, and their widths (a layout measures
+    // the same cell, and the same dash of a rule, many times). Past GUARDADOS texts they are
+    // measured afresh.
     struct ChaveTexto {
         Fonte fonte;
         QString texto;
@@ -429,37 +444,64 @@ private:
             return qHashMulti(0, c.texto, c.fonte.nome, c.fonte.tamanho, c.fonte.negrito);
         }
     };
-    struct Moldado {
-        std::unique_ptr<QTextLayout> layout;
-        double ascendente;  // pixels: from the layout's top to its baseline
-        double largura;     // pixels
-    };
     static constexpr size_t GUARDADOS = 4096;
     mutable std::unordered_map<ChaveTexto, double, HashTexto> larguras_;
-    std::unordered_map<ChaveTexto, Moldado, HashTexto> moldados_;
+    // A run's text shaped once, for its width and for drawing it.
+    struct Moldado {
+        Moldado(const Fonte& f, const QString& t, const QFont& fonte, QPaintDevice* dispositivo)
+            : fonte(f), texto(t), layout(t, fonte, dispositivo)
+        {
+        }
+        Fonte fonte;
+        QString texto;
+        QTextLayout layout;
+        double ascendente = 0;  // pixels: from the layout's top to its baseline
+        double largura = 0;     // pixels
+    };
+    // The runs measured and not drawn yet, in the order they were measured. A run's shaping is
+    // kept past its drawing only for a text the document printed before (the rule under each
+    // heading, a label of every block), up to GUARDADOS of them: a document of thousands of
+    // texts printed once each, all kept to its end, cost more in memory than shaping again.
+    static constexpr size_t PENDENTES = 256;
+    std::vector<std::shared_ptr<const Moldado>> pendentes_;
+    std::unordered_set<size_t> vistos_;  // the texts shaped, by their key's hash
+    std::unordered_map<ChaveTexto, std::shared_ptr<const Moldado>, HashTexto> repetidos_;
 
-    // The run's text shaped once: for its width now and for drawing it when its line is drawn.
-    const Moldado& moldado(const Fonte& f, const QString& t)
+    // The run's text shaped (or found shaped), waiting for its drawing; answers its width in
+    // pixels.
+    double moldar(const Fonte& f, const QString& t)
     {
         ChaveTexto chave{f, t};
-        if (const auto it = moldados_.find(chave); it != moldados_.end()) return it->second;
-        auto layout = std::make_unique<QTextLayout>(t, qt(f).fonte, &printer());
-        static const QTextOption opcao = [] {
-            QTextOption o(Qt::AlignLeft | Qt::AlignAbsolute);
-            o.setWrapMode(QTextOption::NoWrap);
-            o.setTextDirection(Qt::LeftToRight);
-            return o;
-        }();
-        layout->setTextOption(opcao);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        QTextLine linha = layout->createLine();
-        linha.setLineWidth(1e6);  // pixels: one line whatever its length (it never wraps)
-        layout->endLayout();
-        Moldado m{nullptr, linha.ascent(), linha.horizontalAdvance()};
-        m.layout = std::move(layout);
-        if (moldados_.size() >= GUARDADOS) moldados_.clear();
-        return moldados_.emplace(std::move(chave), std::move(m)).first->second;
+        std::shared_ptr<const Moldado> m;
+        if (const auto it = repetidos_.find(chave); it != repetidos_.end()) {
+            m = it->second;
+        } else {
+            auto novo = std::make_shared<Moldado>(f, t, qt(f).fonte, &printer());
+            static const QTextOption opcao = [] {
+                QTextOption o(Qt::AlignLeft | Qt::AlignAbsolute);
+                o.setWrapMode(QTextOption::NoWrap);
+                o.setTextDirection(Qt::LeftToRight);
+                return o;
+            }();
+            QTextLayout& layout = novo->layout;
+            layout.setTextOption(opcao);
+            layout.setCacheEnabled(true);
+            layout.beginLayout();
+            QTextLine linha = layout.createLine();
+            linha.setLineWidth(1e6);  // pixels: one line whatever its length (it never wraps)
+            layout.endLayout();
+            novo->ascendente = linha.ascent();
+            novo->largura = linha.horizontalAdvance();
+            m = std::move(novo);
+            if (vistos_.size() >= GUARDADOS) vistos_.clear();
+            if (!vistos_.insert(HashTexto{}(chave)).second) {
+                if (repetidos_.size() >= GUARDADOS) repetidos_.clear();
+                repetidos_.emplace(std::move(chave), m);
+            }
+        }
+        if (pendentes_.size() >= PENDENTES) pendentes_.erase(pendentes_.begin());
+        pendentes_.push_back(m);
+        return m->largura;
     }
 };
 

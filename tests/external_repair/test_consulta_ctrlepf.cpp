@@ -571,6 +571,52 @@ TEST_F(ConsultaCtrlepf, TheGeneralListsTheRecordsNotCancelledAndTotalsEachBilled
     }
 }
 
+// The general list's invoice value in the money mask (cents rounded half away from zero, the
+// thousands grouped, no sign once a value rounds to zero) and its return note in nine digits
+// (more when it has more; a number below zero keeps its sign before the zeros).
+TEST_F(ConsultaCtrlepf, TheGeneralListShowsTheValueInTheMoneyMaskAndTheNotesInNineDigits)
+{
+    const auto titulos = external_repair::COLUNAS_CTRLEPF(external_repair::ListaCtrlepf::Geral);
+    const auto coluna = [&](const char* titulo) {
+        for (size_t i = 0; i < titulos.size(); ++i)
+            if (QString::fromUtf8(titulos[i].titulo) == QString::fromUtf8(titulo)) return static_cast<qsizetype>(i);
+        ADD_FAILURE() << titulo;
+        return qsizetype{0};
+    };
+    const qsizetype fatura = coluna("VL. FATURA"), retorno = coluna("NOTA RETORNO");
+    const struct {
+        const char* vFATURA;
+        const char* NR_NFR;
+        const char* valor;
+        const char* nota;
+    } casos[] = {
+        {"0", "0", "0,00", "000000000-05/12/2026"},
+        {"0.0049", "7", "0,00", "000000007-05/12/2026"},
+        {"0.005", "123456789", "0,01", "123456789-05/12/2026"},
+        {"-0.0049", "1234567890", "0,00", "1234567890-05/12/2026"},
+        {"-0.005", "-5", "-0,01", "-000000005-05/12/2026"},
+        {"999.995", "42", "1.000,00", "000000042-05/12/2026"},
+        {"-1234.5", "42", "-1.234,50", "000000042-05/12/2026"},
+        {"1234567.891", "42", "1.234.567,89", "000000042-05/12/2026"},
+        {"123456789012345.6789", "42", "123.456.789.012.345,68", "000000042-05/12/2026"},
+        {"NULL", "NULL", "", ""},
+    };
+    FiltroConsultaCtrlepf f;
+    f.cREL = QStringLiteral("133");
+    f.ORDENAR = QStringLiteral("CTRLEPF");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vFATURA);
+        executar(QStringLiteral("UPDATE os_ctrlepf SET vFATURA = %1, NR_NFR = %2, DT_NFR = '2026-12-05' "
+                                "WHERE NR_CTRLEPF = 8641")
+                     .arg(QString::fromLatin1(c.vFATURA), QString::fromLatin1(c.NR_NFR)));
+        const auto r = external_repair::LISTAR_CTRLEPF(external_repair::ListaCtrlepf::Geral, f, QDate(2026, 12, 16));
+        ASSERT_FALSE(r.linhas.empty());
+        ASSERT_EQ(r.linhas[0].celulas[2], "8641");
+        EXPECT_EQ(r.linhas[0].celulas[fatura], QString::fromLatin1(c.valor));
+        EXPECT_EQ(r.linhas[0].celulas[retorno], QString::fromLatin1(c.nota));
+    }
+}
+
 TEST_F(ConsultaCtrlepf, TheSearchChecksTheProcessAndTheSupplierProcessNeedsItsDocument)
 {
     auto& t = abrir();
