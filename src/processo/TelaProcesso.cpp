@@ -66,13 +66,13 @@ bool TelaProcesso::guardarProcessoEscolhido()
     return true;
 }
 
-void TelaProcesso::escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+void TelaProcesso::escolherProcesso(std::initializer_list<std::pair<CodigoEscolhido, const char*>> palavras,
                                     const char* outra)
 {
     if (!guardarProcessoEscolhido()) return;
     const char* palavra = outra;
-    for (auto [codigo, acaoDoCodigo] : palavras)
-        if (LBLPSE->text() == QLatin1String(codigo)) palavra = acaoDoCodigo;
+    for (const auto& [codigo, acaoDoCodigo] : palavras)
+        if (codigo.e(LBLPSE->text())) palavra = acaoDoCodigo;
     if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
     INICIAR_TELA();
 }

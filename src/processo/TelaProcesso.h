@@ -6,6 +6,7 @@
 // screens') derives from it and adds what its area shares; a screen keeps its own INICIAR_TELA,
 // in its own trap, whose body is prepararTela().
 
+#include "platform/codigo.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
@@ -18,9 +19,23 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace processo {
+
+// A process code of escolherProcesso's table: a code by its name (codigos.h), the label's text
+// read as its number; or a text, compared as it stands.
+class CodigoEscolhido {
+public:
+    CodigoEscolhido(plataforma::Codigo codigo) : codigo_(codigo) {}
+    CodigoEscolhido(const char* texto) : texto_(texto) {}
+    bool e(const QString& pse) const { return texto_ ? pse == QLatin1String(texto_) : pse == *codigo_; }
+
+private:
+    std::optional<plataforma::Codigo> codigo_;
+    const char* texto_ = nullptr;
+};
 
 class TelaProcesso : public plataforma::ui::Form {
     Q_OBJECT
@@ -138,7 +153,7 @@ protected:
     // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for
     // any other code; nullptr keeps the word), and the screen prepared for it. Nothing while the
     // list's text is empty.
-    void escolherProcesso(std::initializer_list<std::pair<const char*, const char*>> palavras,
+    void escolherProcesso(std::initializer_list<std::pair<CodigoEscolhido, const char*>> palavras,
                           const char* outra = nullptr);
     // A key typed into the box of a record's number: Enter with a number chooses it ("SEL"), runs
     // the screen's entry check and what follows it (seguirConsistencia); digits and the backspace

@@ -25,12 +25,13 @@ struct Identidade {
     QString arquivo;
 };
 
-// The named codes of the sources: each area's constants (`inline constexpr auto CFS_RMR = "144";`,
-// `inline constexpr long long CFS_X = 162;`), so a form code written by name counts as the number.
+// The named codes of the sources: each area's constants (`inline constexpr auto CFS_X = "144";`,
+// `inline constexpr long long CFS_X = 162;`, `inline constexpr plataforma::Codigo CFS_RMR{144};`), so a
+// form code written by name counts as the number.
 std::map<QString, long long> codigosNomeados()
 {
     static const QRegularExpression CONSTANTE(QStringLiteral(
-        R"x(\bconstexpr\s+(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?\s*;)x"));
+        R"x(\bconstexpr\s+(?:(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?|(?:plataforma::)?Codigo\s+(\w+)\s*\{\s*(\d+)\s*\})\s*;)x"));
     std::map<QString, long long> saida;
     QDirIterator it(RAIZ + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -40,7 +41,8 @@ std::map<QString, long long> codigosNomeados()
         const QString texto = QString::fromUtf8(f.readAll());
         for (auto m = CONSTANTE.globalMatch(texto); m.hasNext();) {
             const auto c = m.next();
-            saida.emplace(c.captured(1), c.captured(2).toLongLong());
+            const bool codigo = c.captured(1).isEmpty();
+            saida.emplace(c.captured(codigo ? 3 : 1), c.captured(codigo ? 4 : 2).toLongLong());
         }
     }
     return saida;
