@@ -8,6 +8,7 @@
 #include "processo/ligacoes.h"
 
 #include "services/combos.h"
+#include "services/grades.h"
 #include "services/consultas_gerais.h"
 #include "services/razao_social.h"
 #include "services/relatorio.h"
@@ -39,6 +40,18 @@ bool ehTecla(int k)
 constexpr long long MAIOR_NUMERO_INTERNO = 999'999'999'999'999LL;
 // The most loose volumes one confirmation lays out.
 constexpr long long MAIOR_QTDE_VOLUMES = 9999;
+
+// The loose-volume grid's columns (VolumeAvulso::celulas); the item keeps the default width.
+using services::grade::CENTRO;
+using services::grade::ESQUERDA;
+using services::grade::SEM_ALINHAMENTO;
+const services::grade::Coluna COLUNAS_VOLUMES_AVULSOS[] = {{"ITEM", ModeloGrade::LARGURA_PADRAO, SEM_ALINHAMENTO},
+                                                           {"NOTA FISCAL", 2000, SEM_ALINHAMENTO},
+                                                           {"PN CLIENTE", 2000, SEM_ALINHAMENTO},
+                                                           {"RAZAO SOCIAL", 5000, SEM_ALINHAMENTO},
+                                                           {"TRANSPORTADORA", 5000, ESQUERDA},
+                                                           {"VOL TOTAL", 1000, CENTRO},
+                                                           {"VOL NF", 1000, CENTRO}};
 
 }  // namespace
 
@@ -277,10 +290,10 @@ void DEREC_FRMETIQUETA_DEREC::INICIAR_TELA()
 void DEREC_FRMETIQUETA_DEREC::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0268-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(268);
-        LBLIDF_EM->setText("0");
-        LBLTpNf->setText("1");
-        LBLIDmDF->setText("55");
+        identificarPorFormulario(CFS_ETIQUETA_DEREC);
+        LBLIDF_EM->setText(EMISSAO_PROPRIA.texto());
+        LBLTpNf->setText(TPNF_SAIDA.texto());
+        LBLIDmDF->setText(MODELO_NFE.texto());
     });
 }
 
@@ -311,9 +324,7 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_COMBO()
 
 bool DEREC_FRMETIQUETA_DEREC::processoDocumento() const
 {
-    const QString pse = LBLPSE->text();
-    return pse == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL) || pse == QLatin1String(PSE_ETIQUETA_IBM_52S) ||
-           pse == QLatin1String(PSE_ETIQUETA_VOLUMES);
+    return umDe(LBLPSE->text(), {PSE_ETIQUETA_NOTA_FISCAL, PSE_ETIQUETA_IBM_52S, PSE_ETIQUETA_VOLUMES});
 }
 
 void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
@@ -332,12 +343,11 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
         if (acao != QLatin1String("SEL")) return;
         const QString pse = LBLPSE->text();
         const bool ibm = LBLIBM->text() == QLatin1String("S");
-        if (pse == QLatin1String(PSE_ETIQUETA_IBM_52S) || (pse == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL) && ibm)) {
+        if (pse == PSE_ETIQUETA_IBM_52S || (pse == PSE_ETIQUETA_NOTA_FISCAL && ibm)) {
             BTIBMNF->show();
             BTIBM->show();
         }
-        if (pse == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL) || pse == QLatin1String(PSE_ETIQUETA_VOLUMES))
-            BTETQNOTAFISCAL->show();
+        if (pse == PSE_ETIQUETA_NOTA_FISCAL || pse == PSE_ETIQUETA_VOLUMES) BTETQNOTAFISCAL->show();
     });
 }
 
@@ -396,7 +406,7 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_OBJETOS()
             FRAPRODUTOS->show();
             FRARAZAOSOCIAL->show();
             FRAEXIBIR_TRANSPORTE_CTRLS->show();
-            if (LBLPSE->text() == QLatin1String(PSE_ETIQUETA_NOTA_FISCAL))
+            if (LBLPSE->text() == PSE_ETIQUETA_NOTA_FISCAL)
                 LBLAJUDA->setText(QStringLiteral("TECLE BOTÃO NOTA FISCAL PARA IMPRIMIR A ETIQUETA DE NOTA FISCAL"));
             TABGERAL->setTab(1);
         }
@@ -419,9 +429,10 @@ void DEREC_FRMETIQUETA_DEREC::CONSISTE()
         }
         const long long IDtRS = NUMERO_DIGITADO(LBLIDtRS->text(), 0, 32767).value_or(0);
         const long long CRS = NUMERO_DIGITADO(LBLCRS->text(), 0, std::numeric_limits<std::int32_t>::max()).value_or(0);
-        if (!fiscal::VERIFICAR_NF_APTA_CANCELAMENTO(LBLPSE->text().toLongLong(), LBLIDF_EM->text().toLongLong(),
-                                                    LBLIDmDF->text().toLongLong(), LBLTpNf->text().toLongLong(),
-                                                    *numero, IDtRS, CRS))
+        // the codes of the labels, 0 for a label that holds none
+        const auto codigo = [](const Rotulo* r) { return regras::inteiro(r->text()).value_or(0); };
+        if (!fiscal::VERIFICAR_NF_APTA_CANCELAMENTO(codigo(LBLPSE), codigo(LBLIDF_EM), codigo(LBLIDmDF),
+                                                    codigo(LBLTpNf), *numero, IDtRS, CRS))
             G_VER = QStringLiteral("VER");
     });
 }
@@ -639,22 +650,8 @@ void DEREC_FRMETIQUETA_DEREC::AJUSTAR_GRIDVOLAVULSO()
         g.setRows(1);
         g.setRow(0);
         g.setCol(0);
-        const struct {
-            const char* titulo;
-            int largura;
-            int alinhamento;
-        } colunas[] = {{"ITEM", 0, -1},
-                       {"NOTA FISCAL", 2000, -1},
-                       {"PN CLIENTE", 2000, -1},
-                       {"RAZAO SOCIAL", 5000, -1},
-                       {"TRANSPORTADORA", 5000, 1},
-                       {"VOL TOTAL", 1000, 4},
-                       {"VOL NF", 1000, 4}};
-        for (int c = 0; c < 7; ++c) {
-            g.setTextMatrix(0, c, QString::fromLatin1(colunas[c].titulo));
-            if (colunas[c].largura) g.setColWidth(c, colunas[c].largura);
-            if (colunas[c].alinhamento >= 0) g.setColAlignment(c, colunas[c].alinhamento);
-        }
+        volumesAvulsos_.clear();
+        services::grade::escreverCabecalhos(g, COLUNAS_VOLUMES_AVULSOS);
     });
 }
 
@@ -663,15 +660,9 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDVOLAVULSO(long long quantidade)
     trap("D-0268-00044", "CARREGAR_GRIDVOLAVULSO", [&] {
         AJUSTAR_GRIDVOLAVULSO();
         CONTADOR_ITEM = 0;
-        const auto linhas = VOLUMES_AVULSOS(TXTNR_DF->text(), TXTPN_CLIENTE->text(), TXTRAZAOSOCIAL->text(),
-                                            TXTTRANSPORTADORA->text(), quantidade);
-        GRIDDADOS->setRows(static_cast<int>(linhas.size()) + 1);
-        for (const QStringList& linha : linhas) {
-            ++CONTADOR_ITEM;
-            for (int c = 0; c < linha.size(); ++c)
-                GRIDDADOS->setTextMatrix(static_cast<int>(CONTADOR_ITEM), c, linha[c]);
-        }
-        GRIDDADOS->setRow(1);
+        volumesAvulsos_ = VOLUMES_AVULSOS(TXTNR_DF->text(), TXTPN_CLIENTE->text(), TXTRAZAOSOCIAL->text(),
+                                          TXTTRANSPORTADORA->text(), quantidade);
+        preencherLinhas(*GRIDDADOS, celulasDe(volumesAvulsos_), CONTADOR_ITEM);
     });
 }
 
@@ -682,7 +673,8 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_NFAVULSA_Click()
         BTETIQUETA_NFAVULSA->hide();
         {
             impressao::LoteImpressao lote;
-            for (G_CONTADOR = 1; G_CONTADOR < GRIDDADOS->Rows(); ++G_CONTADOR) IMPRIMIR_ETIQUETA_NF_AVULSA();
+            for (G_CONTADOR = 1; G_CONTADOR <= static_cast<long long>(volumesAvulsos_.size()); ++G_CONTADOR)
+                IMPRIMIR_ETIQUETA_NF_AVULSA();
         }
         mensagem(QStringLiteral("ETIQUETA IMPRESSA COM SUCESSO!!!!"));
     });
@@ -692,7 +684,7 @@ void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_NF_AVULSA()
 {
     trap("D-0268-00045", "IMPRIMIR_ETIQUETA_NF_AVULSA", [this] {
         receiving::IMPRIMIR_ETIQUETA_NF_AVULSA({TXTRAZAOSOCIAL->text(), TXTTRANSPORTADORA->text(), TXTNR_DF->text(),
-                                                GRIDDADOS->TextMatrix(static_cast<int>(G_CONTADOR), 6),
+                                                volumesAvulsos_.at(static_cast<size_t>(G_CONTADOR - 1)).VOL_NF,
                                                 TXTPN_CLIENTE->text()});
     });
 }

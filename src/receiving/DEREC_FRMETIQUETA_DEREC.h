@@ -14,6 +14,7 @@
 //                                          52S labels and the template buttons
 
 #include "TelaProtocolo.h"
+#include "etiquetas.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -81,8 +82,9 @@ public:
     // screen values without a control of their own
     QString VOLUME_POR_NOTA, TIPO_SAIDA, CRT_EMITENTE;
     long long CONTADOR_ITEM = 0;
-    // the service order of each row of the volume grid (the 52S label reads it)
-    std::vector<QString> OS_VOLUMES;
+    // the rows the volume grid and the loose-volume grid show, as their labels print them
+    std::vector<VolumeEtiqueta> volumes_;
+    std::vector<VolumeAvulso> volumesAvulsos_;
 
     // state
     Rotulo *LBLFORMULARIO, *LBLIDF_EM, *LBLTpNf, *LBLIDmDF, *LBLIDtRS, *LBLCRS, *LBLCMZ, *LBLIDcRS, *LBLMATRIZ, *LBLcTP,

@@ -163,9 +163,9 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDPEDIDO()
 void DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDESPECIEVOL()
 {
     trap("D-0268-00037", "CARREGAR_GRIDESPECIEVOL", [this] {
-        OS_VOLUMES = CARREGAR_GRADE_VOLUMES_ETIQUETA(*GRIDESPECIEVOL, VOLUME_POR_NOTA, LBLIDtransp->text(),
-                                                     LBLRMX->text(), LBLIDtRMX->text(), CONTADOR_ITEM);
-        if (!OS_VOLUMES.empty()) GRIDESPECIEVOL->setEnabled(true);
+        volumes_ = CARREGAR_GRADE_VOLUMES_ETIQUETA(*GRIDESPECIEVOL, VOLUME_POR_NOTA, LBLIDtransp->text(),
+                                                   LBLRMX->text(), LBLIDtRMX->text(), CONTADOR_ITEM);
+        if (!volumes_.empty()) GRIDESPECIEVOL->setEnabled(true);
         GRIDESPECIEVOL->setCol(0);
     });
 }
@@ -182,7 +182,7 @@ void DEREC_FRMETIQUETA_DEREC::IMPRESSAO_ETIQUETA()
 {
     trap("D-0268-00038", "IMPRESSAO_ETIQUETA", [this] {
         impressao::LoteImpressao lote;
-        for (G_CONTADOR = 1; G_CONTADOR < GRIDESPECIEVOL->Rows(); ++G_CONTADOR) {
+        for (G_CONTADOR = 1; G_CONTADOR <= static_cast<long long>(volumes_.size()); ++G_CONTADOR) {
             if (LBLIBM->text() != QLatin1String("S")) IMPRIMIR_ETIQUETA_NF();
             else if (LBLSITITEM->text() == QLatin1String("OK")) IMPRIMIR_ETIQUETA_IBM_52S_NF();
         }
@@ -192,17 +192,15 @@ void DEREC_FRMETIQUETA_DEREC::IMPRESSAO_ETIQUETA()
 void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_NF()
 {
     trap("D-0268-00039", "IMPRIMIR_ETIQUETA_NF", [this] {
-        const int linha = static_cast<int>(G_CONTADOR);
-        const QString total = GRIDESPECIEVOL->TextMatrix(linha, 6);
-        const QString volume = GRIDESPECIEVOL->TextMatrix(linha, 7);
+        const VolumeEtiqueta& v = volumes_.at(static_cast<size_t>(G_CONTADOR - 1));
         EtiquetaNota e;
         e.RAZAO_SOCIAL = LBLRAZAOSOCIAL->text();
-        e.CODIGO = CODIGO_ETIQUETA_NF(LBLNR_FISCAL->text(), LBLNR_DF->text(), VOLUME_POR_NOTA,
-                                      GRIDESPECIEVOL->TextMatrix(linha, 0), total, volume);
+        e.CODIGO = CODIGO_ETIQUETA_NF(LBLNR_FISCAL->text(), LBLNR_DF->text(), VOLUME_POR_NOTA, v.COLUNA0, v.VOL_TOTAL,
+                                      v.VOL_NF);
         e.TRANSPORTADORA = LBLTRANSPORTADORA->text();
         e.NR_DF = LBLNR_DF->text();
-        e.VOL_NF = volume;
-        e.VOL_TOTAL = total;
+        e.VOL_NF = v.VOL_NF;
+        e.VOL_TOTAL = v.VOL_TOTAL;
         e.DT_DF = LBLDT_DF->text();
         receiving::IMPRIMIR_ETIQUETA_NF(e);
     });
@@ -210,11 +208,8 @@ void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_NF()
 
 void DEREC_FRMETIQUETA_DEREC::IMPRIMIR_ETIQUETA_IBM_52S_NF()
 {
-    trap("D-0268-00040", "IMPRIMIR_ETIQUETA_IBM_52S_NF", [this] {
-        const size_t linha = static_cast<size_t>(G_CONTADOR - 1);
-        const QString os = linha < OS_VOLUMES.size() ? OS_VOLUMES[linha] : QString();
-        IMPRIMIR_ETIQUETA_IBM_52S(TEXTO_52S(os));
-    });
+    trap("D-0268-00040", "IMPRIMIR_ETIQUETA_IBM_52S_NF",
+         [this] { IMPRIMIR_ETIQUETA_IBM_52S(TEXTO_52S(volumes_.at(static_cast<size_t>(G_CONTADOR - 1)).OS_UTIL)); });
 }
 
 void DEREC_FRMETIQUETA_DEREC::BTIBM_Click()

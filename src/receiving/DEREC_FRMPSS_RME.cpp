@@ -367,22 +367,22 @@ void DEREC_FRMPSS_RME::Form_Load()
 void DEREC_FRMPSS_RME::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0141-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(CFS_RME);
-        static const std::pair<const char*, const char*> MODOS[] = {
+        LBLCFS->setText(CFS_RME.texto());
+        static const std::pair<const char*, Codigo> MODOS[] = {
             {"CTRLE PRODUCAO", PRC_RME_CTRLP},        {"EMBALAGEM", PRC_RME_EMBALAGEM},
             {"EXPEDICAO", PRC_RME_EXPEDICAO},         {"ESTOQUE", PRC_RME_ESTOQUE},
             {"CTRL QUALIDADE", PRC_RME_CTRLQ},        {"LABORATORIO", PRC_RME_LABORATORIO},
             {"FERRAMENTARIA", PRC_RME_FERRAMENTARIA}, {"DETALHAR", PRC_RME_DETALHE}};
-        QString prc = QString::fromLatin1(PRC_RME_MANUTENCAO);
+        Codigo prc = PRC_RME_MANUTENCAO;
         for (const auto& [contexto, codigo] : MODOS)
             if (CONTEXTO_TELA == QLatin1String(contexto)) {
-                prc = QLatin1String(codigo);
+                prc = codigo;
                 break;
             }
-        LBLPRC->setText(prc);
-        if (prc == QLatin1String(PRC_RME_MANUTENCAO)) LBLENTRFORM->setText(CONTEXTO_TELA);
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(prc.toLongLong()));
-        if (prc == QLatin1String(PRC_RME_MANUTENCAO))
+        LBLPRC->setText(prc.texto());
+        if (prc == PRC_RME_MANUTENCAO) LBLENTRFORM->setText(CONTEXTO_TELA);
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(prc));
+        if (prc == PRC_RME_MANUTENCAO)
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC",
                                                      *LBLPRC);
         else services::CARREGAR_COMBO_DOC_FILTRO(*CMBSEL, "meridano_doc_pse_processo", "SEL", "PRC", *LBLPRC);
@@ -417,15 +417,14 @@ void DEREC_FRMPSS_RME::MOSTRAR_BOTOES()
         BtSair->show();
         if (processo == QLatin1String("INICIAR")) {
             BTCSTAR_RME->show();
-            if (LBLPRC->text() == QLatin1String(PRC_RME_CTRLP))
+            if (LBLPRC->text() == PRC_RME_CTRLP)
                 for (Botao* b : {BTESTOQUE, BTLABORATORIO, BTFERRAMENTARIA, BTEXPEDICAO, BTCTRLQ}) b->show();
             return;
         }
         BTCANCELAR->show();
         const QString pse = LBLPSE->text();
         if (processo == QLatin1String("SEL") &&
-            (pse == QLatin1String(PSE_RME_REIMPRIMIR) || pse == QLatin1String(PSE_RME_REIMPRIMIR_2) ||
-             pse == QLatin1String(PSE_RME_REIMPRIMIR_3) || pse == QLatin1String(PSE_RME_REIMPRIMIR_4)))
+            umDe(pse, {PSE_RME_REIMPRIMIR, PSE_RME_REIMPRIMIR_2, PSE_RME_REIMPRIMIR_3, PSE_RME_REIMPRIMIR_4}))
             BTREIMPRIMIR->show();
     });
 }

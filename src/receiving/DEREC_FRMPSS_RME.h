@@ -239,9 +239,10 @@ private:
     // the text of a code-table row for the code a label holds; empty without a code
     static QString textoDoCodigo(Rotulo* codigo, const char* tabela, const char* campoCodigo, const char* campoTexto);
     // the release button and the refusal page after a position was given ("1" releases, "2" refuses)
-    void oferecerPosicao(const QString& situacao);
+    // The step a position offers: the release for `liberado`, the refusal for `naoConforme`.
+    void oferecerPosicao(const QString& situacao, plataforma::Codigo liberado, plataforma::Codigo naoConforme);
     // department N preset on the send, its sectors listed; and the department and sector emptied
-    void presetarDepto(const char* depto);
+    void presetarDepto(plataforma::Codigo depto);
     void limparDeptoSetor();
     // the layout of a new transfer made of the marked material
     void mostrarConfirmacao();

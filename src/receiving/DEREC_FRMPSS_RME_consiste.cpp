@@ -23,6 +23,7 @@ namespace receiving {
 
 namespace {
 
+using plataforma::umDe;
 using plataforma::texto::umDe;
 
 }  // namespace
@@ -60,7 +61,7 @@ void DEREC_FRMPSS_RME::CONSISTE()
         }
 
         if (processo == QLatin1String("CONCLUIR")) {
-            if (pse == QLatin1String(PSE_EMBALAGEM_RECEBER)) {
+            if (pse == PSE_EMBALAGEM_RECEBER) {
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBPOSICAO_RPP,
                                                         QStringLiteral("Posição do Recebimento do Material")))
                     falhar();
@@ -111,8 +112,7 @@ void DEREC_FRMPSS_RME::CONSISTE()
         }
 
         if (processo == QLatin1String("CONFIRMAR")) {
-            if (LBLPRC->text() != QLatin1String(PRC_RME_CTRLQ) || pse != QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
-                return;
+            if (LBLPRC->text() != PRC_RME_CTRLQ || pse != PSE_CTRLQ_ENVIAR_LABORATORIO) return;
             // a marked unit of the customer whose units carry the 52S label must have its label
             namespace col = services::coluna_material;
             const Grade& g = *GRIDDADOS;

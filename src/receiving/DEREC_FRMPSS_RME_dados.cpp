@@ -56,13 +56,9 @@ long long DEREC_FRMPSS_RME::escreverLinhas(Grade& g, const std::vector<QStringLi
 {
     if (linhas.empty()) return 0;
     g.setRows(1 + static_cast<int>(linhas.size()));
-    int l = 0;
-    for (const QStringList& celulas : linhas) {
-        ++l;
-        for (int c = 0; c < celulas.size() && c < g.Cols(); ++c) g.setTextMatrix(l, c, celulas[c]);
-    }
+    g.escreverLinhas(1, linhas);
     g.setRow(1);
-    return l;
+    return static_cast<long long>(linhas.size());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -74,9 +70,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
         // a transfer in hand starts with no next status of its own
         LBLSPS_NEW->clear();
         if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) {
-            const auto processo = plataforma::regras::inteiro(LBLPSE->text());
-            const DadosRme dados = LER_DADOS_RME(*rme, processo == numeroDoCodigo(PSE_CTRLP_RECEBER_RECUSADO) ||
-                                                           processo == numeroDoCodigo(PSE_EXPEDICAO_RECEBER));
+            const DadosRme dados =
+                LER_DADOS_RME(*rme, umDe(LBLPSE->text(), {PSE_CTRLP_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER}));
             for (const auto& [controle, legenda] : dados.legendas) definirLegenda(controle, legenda);
         }
         mostrarCaminho();

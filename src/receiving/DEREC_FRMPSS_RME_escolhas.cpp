@@ -23,6 +23,7 @@ namespace receiving {
 
 namespace {
 
+using plataforma::umDe;
 using plataforma::texto::umDe;
 
 const QString SIM = QStringLiteral("SIM");
@@ -73,14 +74,14 @@ void DEREC_FRMPSS_RME::CMBTIPO_RME_Click()
     });
 }
 
-void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao)
+void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao, Codigo liberado, Codigo naoConforme)
 {
     TABGERAL->setTabVisible(4, false);
     FRARECUSA->hide();
     BTLIBERAR->hide();
-    if (situacao == QLatin1String("1")) {
+    if (situacao == liberado) {
         BTLIBERAR->show();
-    } else if (situacao == QLatin1String("2")) {
+    } else if (situacao == naoConforme) {
         TABGERAL->setTabVisible(4, true);
         FRARECUSA->show();
         LBLFC_DT_HR_RNCP->setText(carimbo());
@@ -94,7 +95,7 @@ void DEREC_FRMPSS_RME::CMBPOSICAO_RPP_Click()
     trap("D-0144-00023", "CMBPOSICAO_RPP_Click", [this] {
         if (!tomarCodigo(CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP", "SIT_RPP", LBLSIT_RPP))
             return;
-        oferecerPosicao(LBLSIT_RPP->text());
+        oferecerPosicao(LBLSIT_RPP->text(), SIT_RPP_LIBERADO, SIT_RPP_NAO_CONFORME);
     });
 }
 
@@ -102,7 +103,7 @@ void DEREC_FRMPSS_RME::CMBPOSICAO_LDP_Click()
 {
     trap("Y-200-00207", "CMBPOSICAO_LDP_Click", [this] {
         if (!tomarCodigo(CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP", "SIT_LDP", LBLSIT_LDP)) return;
-        oferecerPosicao(LBLSIT_LDP->text());
+        oferecerPosicao(LBLSIT_LDP->text(), SIT_LDP_LIBERADO, SIT_LDP_NAO_CONFORME);
     });
 }
 
@@ -114,9 +115,9 @@ void DEREC_FRMPSS_RME::limparDeptoSetor()
     LBLcSetor->clear();
 }
 
-void DEREC_FRMPSS_RME::presetarDepto(const char* depto)
+void DEREC_FRMPSS_RME::presetarDepto(Codigo depto)
 {
-    LBLcDepto->setText(QLatin1String(depto));
+    LBLcDepto->setText(depto.texto());
     CMBNOME_DEPTO->setTextValue(
         core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, "sis_rs_empresa_diretoria_depto", "cDepto", "NOME_DEPTO"));
     CMBNOME_DEPTO_Click();
@@ -137,20 +138,19 @@ void DEREC_FRMPSS_RME::CMBDESTINO_PSS_Click()
         const QString destino = LBLdPSS->text();
         // the laboratory's department is the only one of its destination
         const auto laboratorio = [this] {
-            LBLcDepto->setText("4");
             CMBNOME_DEPTO->setEnabled(false);
-            presetarDepto("4");
+            presetarDepto(CDEPTO_LABORATORIO);
         };
-        if (prc == QLatin1String(PRC_RME_CTRLP)) {
-            if (destino == QLatin1String("3")) presetarDepto("12");
-            else if (destino == QLatin1String("10")) laboratorio();
+        if (prc == PRC_RME_CTRLP) {
+            if (destino == DPSS_ESTOQUE) presetarDepto(CDEPTO_ESTOQUE);
+            else if (destino == DPSS_LABORATORIO) laboratorio();
             else limparDeptoSetor();
-        } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+        } else if (prc == PRC_RME_CTRLQ) {
             if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
-                if (destino == QLatin1String("3")) presetarDepto("12");
+                if (destino == DPSS_ESTOQUE) presetarDepto(CDEPTO_ESTOQUE);
                 else limparDeptoSetor();
                 CMBNOME_SETOR->setEnabled(true);
-            } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
+            } else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) {
                 laboratorio();
             }
         }
@@ -201,20 +201,17 @@ DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
 {
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
-    if (prc == QLatin1String(PRC_RME_CTRLP))
-        return pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO) ? AcaoLista::marcar : AcaoLista::abrir;
-    if (prc == QLatin1String(PRC_RME_EMBALAGEM))
+    if (prc == PRC_RME_CTRLP) return pse == PSE_CTRLP_ENVIAR_LABORATORIO ? AcaoLista::marcar : AcaoLista::abrir;
+    if (prc == PRC_RME_EMBALAGEM)
         return umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? AcaoLista::abrir
                                                                                   : AcaoLista::nenhuma;
-    if (prc == QLatin1String(PRC_RME_EXPEDICAO) || prc == QLatin1String(PRC_RME_FERRAMENTARIA)) return AcaoLista::nenhuma;
-    if (prc == QLatin1String(PRC_RME_ESTOQUE))
-        return pse == QLatin1String(PSE_ESTOQUE_RECEBER) ? AcaoLista::abrir : AcaoLista::nenhuma;
-    if (prc == QLatin1String(PRC_RME_CTRLQ))
+    if (prc == PRC_RME_EXPEDICAO || prc == PRC_RME_FERRAMENTARIA) return AcaoLista::nenhuma;
+    if (prc == PRC_RME_ESTOQUE) return pse == PSE_ESTOQUE_RECEBER ? AcaoLista::abrir : AcaoLista::nenhuma;
+    if (prc == PRC_RME_CTRLQ)
         return umDe(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? AcaoLista::abrir : AcaoLista::marcar;
-    if (prc == QLatin1String(PRC_RME_LABORATORIO))
-        return pse == QLatin1String(PSE_LABORATORIO_RECEBER) ? AcaoLista::abrir : AcaoLista::marcar;
+    if (prc == PRC_RME_LABORATORIO) return pse == PSE_LABORATORIO_RECEBER ? AcaoLista::abrir : AcaoLista::marcar;
     if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) return AcaoLista::abrir;
-    if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) return AcaoLista::marcar;
+    if (pse == PSE_CTRLQ_RECEBER) return AcaoLista::marcar;
     if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) return AcaoLista::numero;
     return AcaoLista::nenhuma;
 }

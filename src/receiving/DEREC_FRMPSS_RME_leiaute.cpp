@@ -23,6 +23,7 @@ namespace receiving {
 
 namespace {
 
+using plataforma::umDe;
 using plataforma::texto::umDe;
 
 const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
@@ -48,7 +49,7 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                                                        "NOME_SETOR", "cDepto", *departamento);
             };
             if (umDe(prc, {PRC_RME_CTRLQ, PRC_RME_LABORATORIO})) {
-                LBLcDepto_csta->setText("4");
+                LBLcDepto_csta->setText(CDEPTO_LABORATORIO.texto());
                 setores(LBLcDepto_csta);
             }
             if (umDe(prc, {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
@@ -60,14 +61,13 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                 } else if (!tipos.flag.isEmpty()) {
                     services::CARREGAR_COMBO_FILTRO_DESTINO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", tipos.flag,
                                                             "S", tipos.destino);
-                    if (prc == QLatin1String(PRC_RME_CTRLQ) && pse == QLatin1String(PSE_CTRLQ_ENVIAR_ESTOQUE)) {
-                        LBLcDepto->setText("15");
+                    if (prc == PRC_RME_CTRLQ && pse == PSE_CTRLQ_ENVIAR_ESTOQUE) {
+                        LBLcDepto->setText(CDEPTO_CTRLP.texto());
                         setores(LBLcDepto);
                     }
                 }
-            } else if (prc == QLatin1String(PRC_RME_EMBALAGEM) &&
-                       umDe(pse,
-                            {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
+            } else if (prc == PRC_RME_EMBALAGEM && umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO,
+                                                              PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "PASSAGEM",
                                                       TIPOS_DO_PROCESSO_RME(prc, pse).passagem);
             }
@@ -77,13 +77,13 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
         if (umDe(pse, {PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_LABORATORIO_RECEBER,
                        PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
-        else if (pse == QLatin1String(PSE_EMBALAGEM_RECEBER))
+        else if (pse == PSE_EMBALAGEM_RECEBER)
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP");
         else if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
                             PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
                             PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP");
-        else if (prc == QLatin1String(PRC_RME_MANUTENCAO))
+        else if (prc == PRC_RME_MANUTENCAO)
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
         else {
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
@@ -133,10 +133,10 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
 
         if (processo == QLatin1String("INICIAR")) {
             FRAOPCAO->show();
-            if (prc == QLatin1String(PRC_RME_DETALHE)) {
+            if (prc == PRC_RME_DETALHE) {
                 // the detail mode goes on at once to its search
-                LBLPSE->setText(PSE_RME_DETALHAR);
-                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(numeroDoCodigo(PSE_RME_DETALHAR)));
+                LBLPSE->setText(PSE_RME_DETALHAR.texto());
+                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RME_DETALHAR));
                 CMBSEL_Click();
                 return;
             }
@@ -151,18 +151,15 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             CMBTIPO_RME->show();
             LBLAJUDA->show();
-            if (pse != QLatin1String(PSE_RME_DETALHAR)) {
+            if (pse != PSE_RME_DETALHAR) {
                 mostrarAba(TABGERAL, 7, {FRARESULTADO});
-                // the type preset of a send, with the type's caption from the type table
-                const auto tipo = [this](const char* codigo) {
-                    if (codigo) LBLIDtRME->setText(QLatin1String(codigo));
+                // the type preset of a send (none: the type as it stands), with the type's caption
+                // from the type table
+                const std::optional<long long> preset = TIPO_DA_LISTA_RME(prc, pse);
+                const auto tipo = [this](std::optional<long long> codigo) {
+                    if (codigo) LBLIDtRME->setText(QString::number(*codigo));
                     CMBTIPO_RME->setTextValue(textoDoCodigo(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
                 };
-                static const std::map<QString, const char*> TIPOS_CTRLP{{PSE_CTRLP_ENVIAR_EXPEDICAO, "1"},
-                                                                        {PSE_CTRLP_ENVIAR_ESTOQUE, "11"},
-                                                                        {PSE_CTRLP_ENVIAR_LABORATORIO, "5"},
-                                                                        {PSE_CTRLP_ENVIAR_CTRLQ, "13"},
-                                                                        {PSE_CTRLP_ENVIAR_FERRAMENTARIA, "20"}};
                 if (umDe(pse, {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER,
                                PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES,
                                PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_RECEBER_RECUSADO,
@@ -170,31 +167,31 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                                PSE_LABORATORIO_RECEBER_RECUSADO, PSE_FERRAMENTARIA_RECEBER,
                                PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})) {
                     CARREGAR_GRIDRME();
-                } else if (prc == QLatin1String(PRC_RME_CTRLP)) {
+                } else if (prc == PRC_RME_CTRLP) {
                     // production control's sends list the units of their type
-                    if (const auto t = TIPOS_CTRLP.find(pse); t != TIPOS_CTRLP.end()) {
-                        tipo(t->second);
+                    if (preset) {
+                        tipo(preset);
                         CARREGAR_GRIDMATERIAL();
                     }
-                } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+                } else if (prc == PRC_RME_CTRLQ) {
                     // quality control sends what it released, or units (5956)
                     if (umDe(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
                         LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
                         CARREGAR_GRIDMATERIAL_CTRLQ();
-                    } else if (pse == QLatin1String(PSE_CTRLQ_ATUALIZAR_ESTOQUE)) {
-                        LBLIDtRME->setText("29");
-                    } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
-                        tipo("27");
+                    } else if (pse == PSE_CTRLQ_ATUALIZAR_ESTOQUE) {
+                        if (preset) LBLIDtRME->setText(QString::number(*preset));
+                    } else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) {
+                        tipo(preset);
                         CARREGAR_GRIDMATERIAL();
                     } else {
-                        tipo(pse == QLatin1String(PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE) ? "6" : nullptr);
+                        tipo(preset);
                         if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
                                        PSE_CTRLQ_ENVIAR_FERRAMENTARIA}))
                             CARREGAR_GRIDMATERIAL_CTRLQ();
                     }
-                } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
-                    if (pse == QLatin1String(PSE_LABORATORIO_ENVIAR_CTRLP)) {
-                        LBLIDtRME->setText("25");
+                } else if (prc == PRC_RME_LABORATORIO) {
+                    if (pse == PSE_LABORATORIO_ENVIAR_CTRLP && preset) {
+                        LBLIDtRME->setText(QString::number(*preset));
                         CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
                     }
                     CARREGAR_GRIDMATERIAL();
@@ -203,9 +200,9 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
-            if (prc == QLatin1String(PRC_RME_CTRLP))
+            if (prc == PRC_RME_CTRLP)
                 for (QWidget* m : {static_cast<QWidget*>(FRANOTAENTRADA), static_cast<QWidget*>(FRAIDPROD)}) m->hide();
-            TABGERAL->setTab(pse == QLatin1String(PSE_RME_DETALHAR) ? 8 : 7);
+            TABGERAL->setTab(pse == PSE_RME_DETALHAR ? 8 : 7);
             return;
         }
 
@@ -238,20 +235,16 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     m->setEnabled(liberada);
                 }
             };
-            if (prc == QLatin1String(PRC_RME_CTRLP)) {
-                if (pse == QLatin1String(PSE_CTRLP_RECEBER)) destino(true);
-                else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_LIBERADO))
-                    destino(pse != QLatin1String(PSE_CTRLP_RECEBER_RECUSADO));
-                else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME))
-                    mostrarAba(TABGERAL, 4, {FRARECUSA});
-            } else if (prc == QLatin1String(PRC_RME_EMBALAGEM)) {
-                const auto numero = plataforma::regras::inteiro(pse);
-                if (numero == numeroDoCodigo(PSE_EMBALAGEM_RECEBER)) {
+            if (prc == PRC_RME_CTRLP) {
+                if (pse == PSE_CTRLP_RECEBER) destino(true);
+                else if (LBLSIT_LDP->text() == SIT_LDP_LIBERADO) destino(pse != PSE_CTRLP_RECEBER_RECUSADO);
+                else if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) mostrarAba(TABGERAL, 4, {FRARECUSA});
+            } else if (prc == PRC_RME_EMBALAGEM) {
+                if (pse == PSE_EMBALAGEM_RECEBER) {
                     passagem({{0, true}});
                     LBLFC_DT_HR_EM_RPP->setText(carimbo());
                     TABPASSAGEM->setTab(0);
-                } else if (numero == numeroDoCodigo(PSE_EMBALAGEM_LIBERAR_EXPEDICAO) ||
-                           numero == numeroDoCodigo(PSE_EMBALAGEM_INFORMAR_VOLUMES)) {
+                } else if (umDe(pse, {PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                     passagem({{0, false}, {1, true}});
                     LBLFC_DT_HR_EM_EPP->setText(carimbo());
                     CHKOK->setValue(0);
@@ -260,12 +253,12 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             } else if (umDe(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
                 destino(true);
-            } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
+            } else if (prc == PRC_RME_LABORATORIO) {
                 // a transfer production control refused is taken back on the page of the refusal's
                 // receipt, as production control takes back its own
-                if (pse == QLatin1String(PSE_LABORATORIO_RECEBER_RECUSADO)) mostrarAba(TABGERAL, 4, {FRARECUSA});
+                if (pse == PSE_LABORATORIO_RECEBER_RECUSADO) mostrarAba(TABGERAL, 4, {FRARECUSA});
                 else destino(true);
-            } else if (prc == QLatin1String(PRC_RME_MANUTENCAO)) {
+            } else if (prc == PRC_RME_MANUTENCAO) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, 7, {FRAESTORNAR});
                 // the acknowledgement is given afresh for each transfer, as its button is hidden
@@ -290,49 +283,20 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     LBLFC_DT_HR_EM_RME->setText(carimbo());
 
     // the type and the protocol type of the new transfer
-    struct Preset {
-        const char *prc, *pse, *tipo, *legendaTipo, *protocolo, *legendaProtocolo;
-    };
-    static const Preset PRESETS[] = {
-        {PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO, "5", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", "28",
-         "28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"},
-        {PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "21",
-         "21-RME-CTRLE DE QUALIDADE-EMBALAGEM-ESTOQUE"},
-        {PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE, "6", "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", "55",
-         "55-RME-CTRLE QUALIDADE-ESTOQUE"},
-        {PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO, "27", "27-ORDEM DE SERVIÇO GAR P/REPARO ", "51",
-         "51-RME-CTRLE QUALIDADE-LABORATORIO"},
-        {PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ, "10", "10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO", "26",
-         "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"},
-        {PRC_RME_LABORATORIO, nullptr, nullptr, nullptr, "26", "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"}};
-    for (const Preset& p : PRESETS) {
-        if (prc != QLatin1String(p.prc) || (p.pse && pse != QLatin1String(p.pse))) continue;
-        if (p.tipo) {
-            LBLIDtRME->setText(QLatin1String(p.tipo));
-            CMBTIPO_RME->setTextValue(QString::fromUtf8(p.legendaTipo));
+    if (const auto p = PRESET_ENVIO_RME(prc, pse)) {
+        if (p->IDtRME) {
+            LBLIDtRME->setText(QString::number(*p->IDtRME));
+            CMBTIPO_RME->setTextValue(p->TIPO_RME);
         }
         LBLTIPO_RME->setText(CMBTIPO_RME->text());
-        LBLIDtPSS->setText(QLatin1String(p.protocolo));
-        LBLTIPO_PROTOCOLO->setText(QString::fromUtf8(p.legendaProtocolo));
-        break;
+        LBLIDtPSS->setText(QString::number(p->IDtPSS));
+        LBLTIPO_PROTOCOLO->setText(p->TIPO_PROTOCOLO);
     }
     BTMARCAR->setText("MARCAR TODOS");
 
     // the send: where it goes, and how
     mostrarAba(TABGERAL, 1, {FRAENVIO_DETALHE});
-    static const std::map<std::pair<QString, QString>, const char*> DESTINOS{
-        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, "10"},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, "2"},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE}, "3"},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE}, "3"},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ATUALIZAR_ESTOQUE}, "6"},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_EXPEDICAO}, "6"},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO}, "10"},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLP}, "2"},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ}, "2"},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_ESTOQUE}, "2"},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}, "2"}};
-    if (const auto d = DESTINOS.find({prc, pse}); d != DESTINOS.end()) LBLdPSS->setText(QLatin1String(d->second));
+    if (const auto d = DESTINO_ENVIO_RME(prc, pse)) LBLdPSS->setText(QString::number(*d));
     // a transfer shown before locked the send: a new one is chosen freely
     for (Moldura* m : {FRAPRENOTA_RME, FRAENVIO_DETALHE, FRADEPTO_SETOR}) m->setEnabled(true);
     LBLMSG_ENVIO->show();
@@ -344,12 +308,12 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
     // the items: the marked material copied into the item grid (every quality-control send)
-    if (prc == QLatin1String(PRC_RME_CTRLP)) {
-        if (pse == QLatin1String(PSE_CTRLP_ENVIAR_LABORATORIO)) CARREGAR_GRIDSERVICO_SELECIONADO();
-    } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
-        if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) CARREGAR_GRIDSERVICO_SELECIONADO();
+    if (prc == PRC_RME_CTRLP) {
+        if (pse == PSE_CTRLP_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
+    } else if (prc == PRC_RME_CTRLQ) {
+        if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();
-    } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
+    } else if (prc == PRC_RME_LABORATORIO) {
         if (umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
                        PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
             CARREGAR_GRIDSERVICO_SELECIONADO();
@@ -368,15 +332,14 @@ void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
 
 void DEREC_FRMPSS_RME::mostrarCaminho()
 {
-    if (LBLIDtRME->text() == QLatin1String(IDtRME_ESTOQUE_AUDITADO)) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
+    if (LBLIDtRME->text() == IDtRME_ESTOQUE_AUDITADO) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
     // the route of the send (quality control's send to the laboratory shows none); the laboratory
     // receives what production control sent it
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
-    if (prc == QLatin1String(PRC_RME_LABORATORIO) && pse == QLatin1String(PSE_LABORATORIO_RECEBER))
-        aplicarRota(ROTA_DO_PROCESSO_RME(QString::fromLatin1(PRC_RME_CTRLP),
-                                         QString::fromLatin1(PSE_CTRLP_ENVIAR_LABORATORIO)));
-    else if (pse != QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
+    if (prc == PRC_RME_LABORATORIO && pse == PSE_LABORATORIO_RECEBER)
+        aplicarRota(ROTA_DO_PROCESSO_RME(PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()));
+    else if (pse != PSE_CTRLQ_ENVIAR_LABORATORIO) aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
 }
 
 // ---------------------------------------------------------------------------------------------

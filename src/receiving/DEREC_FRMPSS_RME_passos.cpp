@@ -25,6 +25,7 @@ namespace receiving {
 
 namespace {
 
+using plataforma::umDe;
 using plataforma::texto::umDe;
 
 const QString RECEBER_NAO_CONFORME = QStringLiteral("RECEBER NÃO CONFORME");
@@ -73,55 +74,54 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
     const QString tipo = LBLIDtRME->text();
-    const auto numero = plataforma::regras::inteiro(tipo);
     const auto decidir = [this](const char* processo) {
         LBLPROCESSO->setText(QLatin1String(processo));
         ATUALIZAR_STATUS_MERIDANO();
     };
-    if (prc == QLatin1String(PRC_RME_CTRLP)) {
+    if (prc == PRC_RME_CTRLP) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         return umDe(pse, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
                           PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
     }
-    if (prc == QLatin1String(PRC_RME_ESTOQUE)) {
-        if (pse != QLatin1String(PSE_ESTOQUE_RECEBER)) return false;
+    if (prc == PRC_RME_ESTOQUE) {
+        if (pse != PSE_ESTOQUE_RECEBER) return false;
         GRAVAR_ESTOQUE_CENTRAL();
         GRAVAR_ESTOQUE_CENTRAL_SAIDA();
-        if (tipo == QLatin1String("7")) GRAVAR_OS_ARQUIVO_POSICAO();
-        if (umDe(tipo, {"7", "6"})) GRAVAR_FISCAL_LFRELESTQVDA();
+        if (tipo == IDtRME_ORDEM_SERVICO) GRAVAR_OS_ARQUIVO_POSICAO();
+        if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_ESTOQUE_AUDITADO})) GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
-    if (prc == QLatin1String(PRC_RME_CTRLQ)) {
+    if (prc == PRC_RME_CTRLQ) {
         if (umDe(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
             decidir("ENCERRAR");
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
         } else if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO)) {
+        } else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) {
             GRAVAR_OS_ARQUIVO_POSICAO();
         }
-        if (tipo == QLatin1String("6")) {
+        if (tipo == IDtRME_ESTOQUE_AUDITADO) {
             decidir("AT.ESTOQUE");
             GRAVAR_FISCAL_LFRELESTQVDA();
         }
         return true;
     }
-    if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
+    if (prc == PRC_RME_LABORATORIO) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         return umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
                           PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
     }
-    if (prc == QLatin1String(PRC_RME_FERRAMENTARIA)) {
+    if (prc == PRC_RME_FERRAMENTARIA) {
         if (!umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
-            if (tipo == QLatin1String("1") || numero == 7) {
+            if (umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO})) {
                 GRAVAR_OS_ARQUIVO_POSICAO();
                 GRAVAR_OS_DISPONIVEL();
             }
-            if (numero == 6 || numero == 7) GRAVAR_FISCAL_LFRELESTQVDA();
-            if (numero == 6) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
+            if (umDe(tipo, {IDtRME_ESTOQUE_AUDITADO, IDtRME_ORDEM_SERVICO})) GRAVAR_FISCAL_LFRELESTQVDA();
+            if (tipo == IDtRME_ESTOQUE_AUDITADO) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
         } else if (CMBRECUSA->text() == QLatin1String("REENVIAR - ESTA OK")) {
-            if (numero == 1) ABORTAR_RME();
-        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME && numero == 4 && remessa) {
+            if (tipo == IDtRME_OS_FATURAMENTO) ABORTAR_RME();
+        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME && tipo == IDtRME_REMESSA_CTRLEPF && remessa) {
             services::ESTORNAR_RMT_CTRLEPF(*remessa, plataforma::regras::inteiro(LBLRME->text()).value_or(0));
         }
     }
@@ -137,16 +137,15 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         if (recusadoPelaRegra(PassoRme::LIBERAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
-        if (LBLPSE->text() == QLatin1String(PSE_CTRLP_RECEBER_RECUSADO) &&
-            LBLSIT_RPP->text() == QLatin1String(SIT_RPP_NAO_CONFORME) &&
+        if (LBLPSE->text() == PSE_CTRLP_RECEBER_RECUSADO && LBLSIT_RPP->text() == SIT_RPP_NAO_CONFORME &&
             mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) !=
                 RESP_SIM)
             return;
         // the tooling shop takes a non-conforming transfer back with the remittance it came with
         std::optional<long long> remessa;
-        if (LBLPRC->text() == QLatin1String(PRC_RME_FERRAMENTARIA) &&
+        if (LBLPRC->text() == PRC_RME_FERRAMENTARIA &&
             umDe(LBLPSE->text(), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
-            CMBRECUSA->text() == RECEBER_NAO_CONFORME && plataforma::regras::inteiro(LBLIDtRME->text()) == 4) {
+            CMBRECUSA->text() == RECEBER_NAO_CONFORME && LBLIDtRME->text() == IDtRME_REMESSA_CTRLEPF) {
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
             if (!remessa) {
                 mensagem(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));

@@ -23,8 +23,7 @@ void DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click()
         if (CMBNOME_SETOR_CSTA->text().isEmpty()) return;
         // the sector of that name among the department the list offers (quality control's send to
         // the stock lists production control's)
-        const bool producao =
-            LBLPRC->text() == QLatin1String(PRC_RME_CTRLQ) && LBLPSE->text() == QLatin1String(PSE_CTRLQ_ENVIAR_ESTOQUE);
+        const bool producao = LBLPRC->text() == PRC_RME_CTRLQ && LBLPSE->text() == PSE_CTRLQ_ENVIAR_ESTOQUE;
         const QString depto = producao ? LBLcDepto->text() : LBLcDepto_csta->text();
         LBLcSetor_csta->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR_CSTA->text(), depto)));
         HABILITAR_PESQUISA();
@@ -44,15 +43,14 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
     trap("D-0141-00045", "BTPESQUISAR_Click", [this] {
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
-        if (prc == QLatin1String(PRC_RME_CTRLP)) {
+        if (prc == PRC_RME_CTRLP) {
             CARREGAR_GRIDMATERIAL();
-        } else if (prc == QLatin1String(PRC_RME_CTRLQ)) {
-            if (pse == QLatin1String(PSE_CTRLQ_RECEBER)) CARREGAR_GRIDMATERIAL_CTRLQ();
-            else if (pse == QLatin1String(PSE_CTRLQ_ENVIAR_LABORATORIO))
-                LBLIDtRME->text() == QLatin1String(IDtRME_MATERIAL_ESTOQUE) ? CARREGAR_GRIDMATERIAL_CTRLQ()
-                                                                            : CARREGAR_GRIDMATERIAL();
-        } else if (prc == QLatin1String(PRC_RME_LABORATORIO)) {
-            if (pse == QLatin1String(PSE_LABORATORIO_RECEBER)) CARREGAR_GRIDRME();
+        } else if (prc == PRC_RME_CTRLQ) {
+            if (pse == PSE_CTRLQ_RECEBER) CARREGAR_GRIDMATERIAL_CTRLQ();
+            else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO)
+                LBLIDtRME->text() == IDtRME_MATERIAL_ESTOQUE ? CARREGAR_GRIDMATERIAL_CTRLQ() : CARREGAR_GRIDMATERIAL();
+        } else if (prc == PRC_RME_LABORATORIO) {
+            if (pse == PSE_LABORATORIO_RECEBER) CARREGAR_GRIDRME();
             else CARREGAR_GRIDMATERIAL();
         } else {
             CARREGAR_GRIDRME();

@@ -2,6 +2,8 @@
 #include "codigos.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
@@ -470,19 +472,19 @@ void DEREC_FRMPSS_RMR::INICIAR_TELA()
 void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0144-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(CFS_RMR);
+        LBLCFS->setText(CFS_RMR.texto());
         processosDoFormulario.clear();
         if (G_CONTEXTO == QLatin1String("DETALHAR")) {
-            LBLPRC->setText(PRC_RMR_DETALHE);
-            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97901));
+            LBLPRC->setText(PRC_RMR_DETALHE.texto());
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(PRC_RMR_DETALHE));
         } else if (G_CONTEXTO == QLatin1String("CMER")) {
-            LBLPRC->setText(PRC_RMR_MANUTENCAO);
-            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(97599));
+            LBLPRC->setText(PRC_RMR_MANUTENCAO.texto());
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(PRC_RMR_MANUTENCAO));
         } else {
             LBLSELECAO->setText(
                 services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
             LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-            auto processos = PROCESSOS_DO_FORMULARIO(144, core::SESSAO().cms());
+            auto processos = PROCESSOS_DO_FORMULARIO(CFS_RMR, core::SESSAO().cms());
             const bool varios = std::any_of(processos.begin(), processos.end(),
                                             [&](const ProcessoRmr& p) { return p.PRC != processos.front().PRC; });
             if (varios) processosDoFormulario = std::move(processos);
@@ -524,7 +526,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
         const QString prc = LBLPRC->text();
         if (processo == QLatin1String("INFORMAR")) {
             // the reasons of the reversal process chosen
-            if (pse == QLatin1String(PSE_RMR_ESTORNAR_ENVIO) || modoEstorno())
+            if (pse == PSE_RMR_ESTORNAR_ENVIO || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
             paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(
@@ -534,57 +536,46 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             paineis.oferecerColunas({"Data Emissão", "Data NFE"}, "Data Emissão");
 
             // the protocol types that may go where the mode sends or releases
-            QString flag;
-            QString departamento;
-            if (prc == QLatin1String(PRC_RMR_ENVIO)) {
-                static const std::map<QString, std::pair<const char*, const char*>> OPCOES{
-                    {PSE_RMR_ENVIAR_LABORATORIO, {"LABO", ""}},
-                    {PSE_RMR_ENVIAR_ESTOQUE, {"ESTQ", ""}},
-                    {PSE_RMR_ENVIAR_CTRLQ, {"CTRLQ", "14"}},
-                    {PSE_RMR_ENVIAR_CTRLP, {"CTRLP", "15"}},
-                    {PSE_RMR_ENVIAR_FERRAMENTARIA, {"FERR", ""}}};
-                // 176 is compared as a number, the others as text
-                const auto o =
-                    OPCOES.find(plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)
-                                    ? QString::fromLatin1(PSE_RMR_ENVIAR_LABORATORIO)
-                                    : pse);
-                if (o != OPCOES.end()) {
-                    flag = QLatin1String(o->second.first);
-                    departamento = QLatin1String(o->second.second);
-                }
-            } else {
-                static const std::map<QString, std::pair<const char*, const char*>> PROCEDIMENTOS{
-                    {PRC_RMR_LIBERAR_CTRLP, {"CTRLP", ""}},
-                    {PRC_RMR_LIBERAR_ESTOQUE, {"ESTQ", ""}},
-                    {PRC_RMR_LIBERAR_CTRLQ, {"CTRLQ", ""}},
-                    {PRC_RMR_LIBERAR_LABORATORIO, {"LABO", "4"}},
-                    {PRC_RMR_LIBERAR_FERRAMENTARIA, {"FERR", ""}}};
-                const auto p = PROCEDIMENTOS.find(prc);
-                if (p != PROCEDIMENTOS.end()) {
-                    flag = QLatin1String(p->second.first);
-                    departamento = QLatin1String(p->second.second);
-                }
-            }
-            if (!flag.isEmpty())
-                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RMR, "derec_rmr_idtipo", "TIPO_RMR", flag, "S");
-            if (!departamento.isEmpty()) {
-                LBLcDepto->setText(departamento);
+            // the send option of the sending mode, or the release mode's procedure: the column of the
+            // types it may take, and the department whose sectors it lists
+            struct Destino {
+                Codigo codigo;
+                const char* flag;
+                std::optional<Codigo> departamento;
+            };
+            static const Destino OPCOES[] = {{PSE_RMR_ENVIAR_LABORATORIO, "LABO", std::nullopt},
+                                             {PSE_RMR_ENVIAR_ESTOQUE, "ESTQ", std::nullopt},
+                                             {PSE_RMR_ENVIAR_CTRLQ, "CTRLQ", CDEPTO_CTRLQ},
+                                             {PSE_RMR_ENVIAR_CTRLP, "CTRLP", CDEPTO_CTRLP},
+                                             {PSE_RMR_ENVIAR_FERRAMENTARIA, "FERR", std::nullopt}};
+            static const Destino PROCEDIMENTOS[] = {{PRC_RMR_LIBERAR_CTRLP, "CTRLP", std::nullopt},
+                                                    {PRC_RMR_LIBERAR_ESTOQUE, "ESTQ", std::nullopt},
+                                                    {PRC_RMR_LIBERAR_CTRLQ, "CTRLQ", std::nullopt},
+                                                    {PRC_RMR_LIBERAR_LABORATORIO, "LABO", CDEPTO_LABORATORIO},
+                                                    {PRC_RMR_LIBERAR_FERRAMENTARIA, "FERR", std::nullopt}};
+            const bool envio = prc == PRC_RMR_ENVIO;
+            const Destino* destino = nullptr;
+            for (const Destino& d : envio ? std::span<const Destino>(OPCOES) : std::span<const Destino>(PROCEDIMENTOS))
+                if ((envio ? pse : prc) == d.codigo) destino = &d;
+            if (destino)
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RMR, "derec_rmr_idtipo", "TIPO_RMR",
+                                                      QLatin1String(destino->flag), "S");
+            if (destino && destino->departamento) {
+                LBLcDepto->setText(destino->departamento->texto());
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
                                                        "NOME_SETOR", "cDepto", *LBLcDepto);
             }
         } else if (processo == QLatin1String("SEL")) {
-            const auto codigo = plataforma::regras::inteiro(pse);
-            if (codigo == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) || pse == QLatin1String(PSE_RMR_ENVIAR_ESTOQUE) ||
-                pse == QLatin1String(PSE_RMR_ENVIAR_CTRLQ) || pse == QLatin1String(PSE_RMR_ENVIAR_CTRLP) ||
-                pse == QLatin1String(PSE_RMR_ENVIAR_FERRAMENTARIA)) {
+            if (umDe(pse, {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ,
+                           PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA})) {
                 // only 179 locks the destination; a lock left by it does not outlive its sending
                 CMBDESTINO_PSS->setEnabled(true);
-                if (codigo == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)) {
+                if (pse == PSE_RMR_ENVIAR_LABORATORIO) {
                     CMBDESTINO_PSS->Clear();
                     for (const QString& t : {QStringLiteral("2-CONTROLE PRODUÇÃO"), QStringLiteral("10-LABORATORIO"),
                                              QStringLiteral("11-FERRAMENTARIA")})
                         CMBDESTINO_PSS->AddItem(t);
-                } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLP)) {
+                } else if (pse == PSE_RMR_ENVIAR_CTRLP) {
                     CMBDESTINO_PSS->setTextValue(QStringLiteral("2-CONTROLE PRODUÇÃO"));
                     CMBDESTINO_PSS->setEnabled(false);
                 } else {
@@ -592,12 +583,10 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
                 }
                 services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
                 services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO");
-            } else if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
+            } else if (pse == PSE_RMR_RECEBER_RECUSADO) {
                 services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_RNCP, "ztr_protocolo_posicao_rnc", "POSICAO_PSS_RNCP");
-            } else if (codigo == numeroDoCodigo(PSE_RMR_LIBERAR_CTRLP) ||
-                       pse == QLatin1String(PSE_RMR_LIBERAR_LABORATORIO) ||
-                       pse == QLatin1String(PSE_RMR_LIBERAR_FERRAMENTARIA) ||
-                       pse == QLatin1String(PSE_RMR_LIBERAR_CTRLQ) || pse == QLatin1String(PSE_RMR_LIBERAR_ESTOQUE)) {
+            } else if (umDe(pse, {PSE_RMR_LIBERAR_CTRLP, PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA,
+                                  PSE_RMR_LIBERAR_CTRLQ, PSE_RMR_LIBERAR_ESTOQUE})) {
                 services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
             }
         }

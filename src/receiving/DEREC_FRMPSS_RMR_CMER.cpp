@@ -32,14 +32,12 @@ namespace receiving {
 
 namespace {
 
-// The one reprint this screen has a sheet for: the dispatch protocol.
-constexpr long long PSE_REIMPRESSAO = 9421;
-
 long long numero(const QString& texto)
 {
     return plataforma::regras::inteiro(texto).value_or(0);
 }
 
+using plataforma::umDe;
 using plataforma::texto::umDe;
 
 // Every control the display fills: the protocol's, its blocks' and the sending's. A display
@@ -300,7 +298,7 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
 void DEREC_FRMPSS_RMR_CMER::Form_Load()
 {
     trap("D-0479-00001", "Form_Load", [this] {
-        LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO);
+        LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO.texto());
         move(0, 0);
         G_FORM_ATUAL = QStringLiteral("CMER RMR RECEBIMENTO");
         G_CONTEXTO_RECEBIDO = G_CONTEXTO;
@@ -325,7 +323,7 @@ void DEREC_FRMPSS_RMR_CMER::BTCANCELAR_Click()
 void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0479-00005", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO);
+        LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO.texto());
         LBLSELECAO->setText(
             services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
@@ -336,7 +334,8 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
         // reprints), which this screen cannot print: it offers only the reprint it has a sheet for.
         if (LBLENTRFORM->text() == QLatin1String("REIMPRIMIR"))
             for (int i = CMBSEL->count() - 1; i >= 0; --i)
-                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_REIMPRESSAO) CMBSEL->removeItem(i);
+                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_RMR_REIMPRIMIR_PROTOCOLO)
+                    CMBSEL->removeItem(i);
     });
 }
 
@@ -373,9 +372,9 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
         } else if (processo == QLatin1String("SEL")) {
             BtSair->show();
             BTCANCELAR->show();
-            const bool manutencao = LBLPRC->text() == QLatin1String(PRC_RMR_MANUTENCAO);
-            if (manutencao && LBLPSE->text() == QString::number(PSE_REIMPRESSAO)) BTREIMPRIMIR->show();
-            if (!manutencao && LBLPSE->text() == QLatin1String(PSE_RMR_RECEBIMENTO)) BTIMPRIMIR->show();
+            const bool manutencao = LBLPRC->text() == PRC_RMR_MANUTENCAO;
+            if (manutencao && LBLPSE->text() == PSE_RMR_REIMPRIMIR_PROTOCOLO) BTREIMPRIMIR->show();
+            if (!manutencao && LBLPSE->text() == PSE_RMR_RECEBIMENTO) BTIMPRIMIR->show();
         }
     });
 }
@@ -461,7 +460,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             TABFISCAL->show();
             TABFISCAL->setTabVisible(0, true);
             FRAFISCAL_XML->show();
-            if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
+            if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
                 TABFISCAL->setTabVisible(1, true);
                 FRAFISCAL_REGNFE->show();
             }
@@ -470,20 +469,20 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             FRAPRENOTA_NFE->show();
             mostrarAba(TABGERAL, 1, {FRADESTEMIT});
             mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
-            if (LBLIDtRMR->text() == QLatin1String(IDtRMR_AQUISICAO)) CARREGAR_GRIDLFPEDIDO();
+            if (LBLIDtRMR->text() == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
             mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
-            if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME)) {
+            if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) {
                 mostrarAba(TABGERAL, 5, {FRARECUSA});
                 FRARECUSA->setEnabled(true);
             }
             // the stock relation page belongs to both stock types
-            if (umDe(LBLIDtRMR->text(), {"5", "8"})) {
+            if (umDe(LBLIDtRMR->text(), {IDtRMR_COMPRA, IDtRMR_AQUISICAO})) {
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(TABGERAL, 10, {FRAESTORNAR});
             TABGERAL->setTab(0);
         }
@@ -551,8 +550,8 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
 void DEREC_FRMPSS_RMR_CMER::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("D-0479-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        if (LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO))
-            LBLSPS_NEW->setText(SPS_RMR_AGUARDA_LIBERAR_LABORATORIO);
+        if (LBLPSE->text() == PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO)
+            LBLSPS_NEW->setText(SPS_RMR_AGUARDA_LIBERAR_LABORATORIO.texto());
     });
 }
 
@@ -572,7 +571,7 @@ void DEREC_FRMPSS_RMR_CMER::BTESTORNAR_Click()
             if (!r.recusa.isEmpty()) mensagem(r.recusa, EXCLAMACAO);
             if (r.gravado) {
                 LBLREGESTORNO->setText(QString::number(r.NR_REGEST));
-                mensagem(MSG_ESTORNO_RMR(r, LBLnENVIO->text().toLongLong()));
+                mensagem(MSG_ESTORNO_RMR(r, plataforma::regras::inteiro(LBLnENVIO->text()).value_or(0)));
             }
             ATUALIZAR_STATUS_MERIDANO();
         }
@@ -629,16 +628,16 @@ bool DEREC_FRMPSS_RMR_CMER::IMPRESSAO()
 {
     bool impressa = false;
     trap("D-0144-00032", "IMPRESSAO", [&] {
-        const QString tipo = LBLIDtRMR->text();
+        using R = ReimpressaoEnvioRmr;
+        const R folha = REIMPRESSAO_ENVIO_RMR(LBLIDtRMR->text());
         // 4, 9, 11 and the others print nothing
-        if (!umDe(tipo, {"1", "2", "3", "5", "6", "7", "8", "10", "12"})) return;
+        if (folha == R::Nenhuma) return;
         // another screen may have left the label printer current
         impressoraDeRelatorio();
-        if (umDe(tipo, {"1", "2", "3"})) RELATORIO_REL_RMR_ENVIO_CMER();
-        else if (umDe(tipo, {"5", "6", "8", "12"})) RELATORIO_REL_RMR_ENVIO_COM();
-        else if (tipo == QLatin1String("7")) RELATORIO_REL_RMR_ENVIO_SERV();
-        else if (tipo == QLatin1String("10")) RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
-        else return;
+        if (folha == R::Envio) RELATORIO_REL_RMR_ENVIO_CMER();
+        else if (folha == R::Produtos) RELATORIO_REL_RMR_ENVIO_COM();
+        else if (folha == R::Servico) RELATORIO_REL_RMR_ENVIO_SERV();
+        else RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO();
         impressa = true;
     });
     return impressa;
@@ -696,9 +695,9 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         mostrarLegendas(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
         // the stock relation page belongs to both stock types: both know their purchase type
-        if (umDe(LBLIDtRMR->text(), {"5", "8"}))
+        if (umDe(LBLIDtRMR->text(), {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) MOSTRAR_DEVMERC();
+        else if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DEVMERC();
     });
 }
 

@@ -2,9 +2,11 @@
 // its check against the process gate, the grid clicks, the search and what each state shows.
 
 #include "DEREC_FRMPSS_RMR_DETALHE.h"
+#include "codigos.h"
 
 #include "comum.h"
 #include "paineis_pesquisa.h"
+#include "passos_rmr.h"
 
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
@@ -31,12 +33,6 @@ bool eh(const QLabel* r, const char* texto)
     return r->text() == QLatin1String(texto);
 }
 
-// The protocol types that have a stock relation.
-bool comRelacaoEstoque(const QString& tipo)
-{
-    return plataforma::texto::umDe(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"});
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -58,7 +54,7 @@ void DEREC_FRMPSS_RMR_DETALHE::INICIAR_TELA()
 
 void DEREC_FRMPSS_RMR_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(557); });
+    trap("D-0557-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RMR_DETALHE); });
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::LIMPAR_CAMPOS()
@@ -174,7 +170,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             SetFocus(TXTNUMERO);
         } else if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "FECHAR")) {
             protocolo();
-            if (eh(LBLIDF_EM, "0")) {
+            if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
                 TABFISCAL->setTabVisible(1, true);
                 FRAFISCAL_REGNFE->show();
             }
@@ -182,13 +178,13 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             TABPRENOTA->setTab(0);
             mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
-            if (eh(LBLIDtRMR, "8")) CARREGAR_GRIDLFPEDIDO();
+            if (LBLIDtRMR->text() == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
-            if (comRelacaoEstoque(LBLIDtRMR->text())) {
+            if (TIPO_COM_RELACAO_ESTOQUE(LBLIDtRMR->text())) {
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
-                if (!eh(LBLTE, "2")) CARREGAR_GRIDRELESTOQUE();
+                if (LBLTE->text() != TE_COMPRA_RELACAO_FIXA) CARREGAR_GRIDRELESTOQUE();
             }
-            if (eh(LBLIDtRMR, "12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
             TABGERAL->setTab(eh(LBLPROCESSO, "FECHAR") ? 3 : 0);
         } else if (eh(LBLPROCESSO, "SEL_ENVIO")) {
             // the nested strips keep the page they had in front
@@ -198,8 +194,9 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
             mostrarAba(TABGERAL, 4, {FRALIBERACAO, FRAPRENOTA_DESTINO});
             if (RECUSA_REGISTRADA == QLatin1String("SIM")) mostrarAba(TABGERAL, 5, {FRARECUSA});
-            if (comRelacaoEstoque(LBLIDtRMR->text())) mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
-            if (plataforma::texto::umDe(LBLIDtRMR->text(), {"4", "12"})) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (TIPO_COM_RELACAO_ESTOQUE(LBLIDtRMR->text())) mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
+            if (plataforma::umDe(LBLIDtRMR->text(), {IDtRMR_ESTOQUE, IDtRMR_DEVOLUCAO_MERCADORIA}))
+                mostrarAba(TABGERAL, 9, {FRADevMerc});
             mostrarAba(TABGERAL, 10, {FRAESTATISTICA});
             TABGERAL->setTab(3);
         }

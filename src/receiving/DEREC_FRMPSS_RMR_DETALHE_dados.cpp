@@ -69,7 +69,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS()
         MOSTRAR_DADOS_EMITDEST();
         // the stock type: the protocol's purchase, for a goods return the return's stock
         LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) MOSTRAR_DADOS_DEVMERC();
+        if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DADOS_DEVMERC();
     });
 }
 
@@ -77,7 +77,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
 {
     trap("D-0157-00014", "MOSTRAR_EMITDEST", [this] {
         if (LBLCRS->text().isEmpty()) return;
-        if (plataforma::texto::umDe(LBLIDtRS->text(), {"1", "4", "10", "28"})) {
+        if (TIPO_DE_PARTE_COM_CADASTRO(LBLIDtRS->text())) {
             // the recipient party's registration kind, when the company issued the document
             TIPO_CADASTRO_RS = 0;
             mostrarEmitenteDestinatario(TIPO_CADASTRO_RS);
@@ -86,10 +86,10 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
         }
         // a party type without a party table: the company's own side only
         const QString empresa = core::SESSAO().EMPRESA;
-        if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
+        if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
             definirLegenda("LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
             definirLegenda("LBLEMITENTE", empresa);
-        } else if (LBLIDF_EM->text() == QLatin1String(IDF_EM_TERCEIRO)) {
+        } else if (LBLIDF_EM->text() == EMISSAO_TERCEIROS) {
             definirLegenda("LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
             definirLegenda("LBLDESTINATARIO", empresa);
         }
@@ -131,12 +131,11 @@ void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRELRMR()
         CONTADOR_LINHAS = 0;
         ajustarColunas(
             *GRIDRELDADOS,
-            colunasItensRmr(
-                {{"ITEM", 600, CENTRO},
-                 {"SUBITEM", 1400, ESQUERDA},
-                 {"ENVIO", 1000, ESQUERDA},
-                 {LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA) ? "IDPROD" : "OS", 1000, ESQUERDA}},
-                "PARTNUMBER", {{"SERIAL CLIENTE", 2000, ESQUERDA}}));
+            colunasItensRmr({{"ITEM", 600, CENTRO},
+                             {"SUBITEM", 1400, ESQUERDA},
+                             {"ENVIO", 1000, ESQUERDA},
+                             {LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA ? "IDPROD" : "OS", 1000, ESQUERDA}},
+                            "PARTNUMBER", {{"SERIAL CLIENTE", 2000, ESQUERDA}}));
     });
 }
 

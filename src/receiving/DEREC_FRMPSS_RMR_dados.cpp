@@ -49,13 +49,13 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
         for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
         const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
         const Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
-                                                envio && LBLPSE->text() == QLatin1String(PSE_RMR_RECEBER_RECUSADO));
+                                                envio && LBLPSE->text() == PSE_RMR_RECEBER_RECUSADO);
         mostrarLegendas(legendas);
         MOSTRAR_DADOS_EMITDEST();
         const QString tipo = LBLIDtRMR->text();
-        if (tipo == QLatin1String("5") || tipo == QLatin1String("8"))
+        if (umDe(tipo, {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (tipo == QLatin1String("12")) MOSTRAR_DEVMERC();
+        else if (tipo == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DEVMERC();
     });
 }
 
@@ -214,11 +214,11 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDLFPEDIDO()
 
 bool DEREC_FRMPSS_RMR::concluiPasso() const
 {
+    // a send option written as its number alone, or the receipt of a refused sending
     const QString pse = LBLPSE->text();
-    const auto codigo = plataforma::regras::inteiro(pse);
-    return (codigo && *codigo >= numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) &&
-            *codigo <= numeroDoCodigo(PSE_RMR_ENVIAR_FERRAMENTARIA) && QString::number(*codigo) == pse) ||
-           pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO);
+    const bool envio = umDe(pse, {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ,
+                                  PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
+    return (envio && QString::number(numero(pse)) == pse) || pse == PSE_RMR_RECEBER_RECUSADO;
 }
 
 void DEREC_FRMPSS_RMR::oferecerConcluir()
@@ -242,28 +242,28 @@ void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_DEPTO, "sis_rs_empresa_diretoria_depto", "NOME_DEPTO",
                                                    "dPSS", *LBLdPSS);
         };
-        const auto departamento = [this](const char* codigo) {
-            LBLcDepto->setText(codigo);
+        const auto departamento = [this](Codigo codigo) {
+            LBLcDepto->setText(codigo.texto());
             CMBNOME_DEPTO->setTextValue(
                 core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, "sis_rs_empresa_diretoria_depto", "cDepto", "NOME_DEPTO"));
             CMBNOME_DEPTO_Click();
         };
         const QString pse = LBLPSE->text();
-        if (numero(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)) {
+        if (pse == PSE_RMR_ENVIAR_LABORATORIO) {
             departamentos();
-            if (LBLdPSS->text() == QLatin1String(DPSS_LABORATORIO)) departamento("4");
-        } else if (pse == QLatin1String(PSE_RMR_ENVIAR_ESTOQUE)) {
-            departamento("12");
+            if (LBLdPSS->text() == DPSS_LABORATORIO) departamento(CDEPTO_LABORATORIO);
+        } else if (pse == PSE_RMR_ENVIAR_ESTOQUE) {
+            departamento(CDEPTO_ESTOQUE);
             CMBNOME_SETOR->setTextValue("ESTOQUE");
-            LBLcSetor->setText("7");
-        } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLQ)) {
-            if (LBLdPSS->text() == QLatin1String(DPSS_CTRLQ)) {
-                departamento("14");
-                LBLcSetor->setText("8");
+            LBLcSetor->setText(CSETOR_ESTOQUE.texto());
+        } else if (pse == PSE_RMR_ENVIAR_CTRLQ) {
+            if (LBLdPSS->text() == DPSS_CTRLQ) {
+                departamento(CDEPTO_CTRLQ);
+                LBLcSetor->setText(CSETOR_CTRLQ.texto());
                 CMBNOME_SETOR->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(
                     LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
             }
-        } else if (pse == QLatin1String(PSE_RMR_ENVIAR_CTRLP)) {
+        } else if (pse == PSE_RMR_ENVIAR_CTRLP) {
             departamentos();
             CMBNOME_DEPTO->setEnabled(false);
             CMBNOME_DEPTO->setTextValue(QStringLiteral("CTRL PRODUÇÃO"));
@@ -288,8 +288,7 @@ void DEREC_FRMPSS_RMR::CMBNOME_SETOR_Click()
         if (CMBNOME_SETOR->text().isEmpty()) return;
         LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
-        const long long pse = numero(LBLPSE->text());
-        if (pse == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) || pse == numeroDoCodigo(PSE_RMR_ENVIAR_CTRLP) ||
+        if (umDe(LBLPSE->text(), {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_CTRLP}) ||
             CMBSEL->text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
             CARREGAR_GRIDRELRMR();
             oferecerConcluir();
@@ -305,14 +304,14 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
     trap("D-0144-00442", "VERIFICAR_RMR", [this] {
         const QString tipo = LBLIDtRMR->text();
         const QString pse = LBLPSE->text();
-        if (numero(tipo) == 2 || tipo == QLatin1String("5")) {
+        if (umDe(tipo, {IDtRMR_GARANTIA, IDtRMR_COMPRA})) {
             CMBNOME_SETOR->setTextValue(QStringLiteral("CTRL QUALIDADE"));
             CMBNOME_SETOR->setEnabled(false);
             oferecerConcluir();
             return;
         }
-        if (tipo == QLatin1String("8")) {
-            if (numero(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_ESTOQUE)) {
+        if (tipo == IDtRMR_AQUISICAO) {
+            if (pse == PSE_RMR_ENVIAR_ESTOQUE) {
                 CMBNOME_SETOR->setTextValue(QStringLiteral("ESTOQUE"));
                 CMBNOME_SETOR->setEnabled(false);
             }
@@ -332,7 +331,7 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
             return;
         }
         LBLcSetor->setText(setor.cSetor);
-        if (LBLdPSS->text() == QLatin1String(DPSS_CTRLP)) return;
+        if (LBLdPSS->text() == DPSS_CTRLP) return;
         CMBNOME_SETOR->setTextValue(
             core::BUSCAR_TEXTO_POR_CODIGO(LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
         CMBNOME_SETOR_Click();
@@ -402,9 +401,9 @@ void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
         TABGERAL->setTabVisible(5, false);
         FRARECUSA->hide();
         FRARECUSA_RECEBE->hide();
-        if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_LIBERADO)) {
+        if (LBLSIT_LDP->text() == SIT_LDP_LIBERADO) {
             BTLIBERAR->show();
-        } else if (LBLSIT_LDP->text() == QLatin1String(SIT_LDP_NAO_CONFORME)) {
+        } else if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) {
             mostrarAba(TABGERAL, 5, {FRARECUSA});
             LBLFC_DT_HR_RNCP->setText(carimbo());
             services::CARREGAR_COMBO_TABELA(*CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA");
@@ -419,7 +418,7 @@ void DEREC_FRMPSS_RMR::CMBTIPO_ENTREGA_Click()
         if (CMBTIPO_ENTREGA->text().isEmpty()) return;
         LBLIDtENTREGA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA", "IDtENTREGA")));
-        if (LBLIDtRMR->text() == QLatin1String(IDtRMR_DEVOLUCAO_MERCADORIA)) oferecerConcluir();
+        if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) oferecerConcluir();
     });
 }
 

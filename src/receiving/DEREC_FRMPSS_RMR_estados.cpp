@@ -16,21 +16,20 @@ namespace receiving {
 
 namespace {
 
+using plataforma::umDe;
 using plataforma::texto::umDe;
 
 // The options that release a sending.
 bool liberacao(const QString& pse)
 {
-    return plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_LIBERAR_CTRLP) ||
-           umDe(pse, {PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA, PSE_RMR_LIBERAR_CTRLQ,
-                      PSE_RMR_LIBERAR_ESTOQUE});
+    return umDe(pse, {PSE_RMR_LIBERAR_CTRLP, PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA,
+                      PSE_RMR_LIBERAR_CTRLQ, PSE_RMR_LIBERAR_ESTOQUE});
 }
 // The options that send a protocol to a destination: 176 to 180.
 bool envio(const QString& pse)
 {
-    return plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO) ||
-           umDe(pse,
-                {PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
+    return umDe(pse, {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP,
+                      PSE_RMR_ENVIAR_FERRAMENTARIA});
 }
 // The reprint options on a sending (9411 is handled as 9410).
 bool reimpressao(const QString& pse)
@@ -50,12 +49,12 @@ void DEREC_FRMPSS_RMR::MOSTRAR_BOTOES()
         const QString processo = LBLPROCESSO->text();
         if (processo == QLatin1String("INICIAR")) {
             BTSAIR->show();
-            (LBLPRC->text() == QLatin1String(PRC_RMR_DETALHE) ? BTFECHAR : BTCSTAR_RMR)->show();
+            (LBLPRC->text() == PRC_RMR_DETALHE ? BTFECHAR : BTCSTAR_RMR)->show();
         } else if (processo == QLatin1String("SEL")) {
             BTCANCELAR->show();
             BTSAIR->show();
             if (reimpressao(LBLPSE->text())) BTREIMPRIMIR->show();
-            else if (LBLPSE->text() == QLatin1String(PSE_RMR_IMPRIMIR_ROSTO)) BTIMPRIMIR->show();
+            else if (LBLPSE->text() == PSE_RMR_IMPRIMIR_ROSTO) BTIMPRIMIR->show();
         } else {
             BTSAIR->show();
             BTCANCELAR->show();
@@ -72,7 +71,7 @@ void DEREC_FRMPSS_RMR::mostrarPrenota()
     TABFISCAL->show();
     TABFISCAL->setTabVisible(0, true);
     FRAPRENOTA_ENTRADAXML->show();
-    if (LBLIDF_EM->text() == QLatin1String(IDF_EM_PROPRIA)) {
+    if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
         TABFISCAL->setTabVisible(1, true);
         FRAPRENOTA_REGNFE->show();
     }
@@ -84,13 +83,13 @@ void DEREC_FRMPSS_RMR::mostrarPrenota()
 void DEREC_FRMPSS_RMR::mostrarItens(bool relacaoEstoque)
 {
     const QString tipo = LBLIDtRMR->text();
-    if (tipo == QLatin1String("8")) CARREGAR_GRIDLFPEDIDO();
+    if (tipo == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
     else CARREGAR_GRIDRELRMR();
-    if (umDe(tipo, {"4", "5", "6", "8", "11", "12", "14", "15"})) {
+    if (TIPO_COM_RELACAO_ESTOQUE(tipo)) {
         mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
         if (relacaoEstoque) CARREGAR_GRIDRELESTOQUE();
     }
-    if (tipo == QLatin1String("12")) mostrarAba(TABGERAL, 9, {FRADevMerc});
+    if (tipo == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
 }
 
 void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
@@ -173,10 +172,10 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
-            if (LBLPRC->text() != QLatin1String(PRC_RMR_DETALHE)) {
+            if (LBLPRC->text() != PRC_RMR_DETALHE) {
                 mostrarAba(TABGERAL, 7, {FRARESULTADO});
                 if (!porEnvio) CARREGAR_GRIDRMR();
-                else if (pse == QLatin1String(PSE_RMR_CONSULTAR_ENVIOS)) AJUSTAR_GRIDENVIO_RMR();
+                else if (pse == PSE_RMR_CONSULTAR_ENVIOS) AJUSTAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDENVIO_RMR();
             }
             SetFocus(TXTNUMERO);
@@ -191,21 +190,13 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
 
             // the step: only the sending options prepare a new sending
-            if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
+            if (pse == PSE_RMR_RECEBER_RECUSADO) {
                 LBLPROCESSO->setText("LIBERAR RECUSA");
                 LBLFC_DT_HR_RNCP->setText(carimbo());
-            } else if ((liberacao(pse) && pse != QLatin1String(PSE_RMR_LIBERAR_ESTOQUE)) || reimpressao(pse)) {
+            } else if ((liberacao(pse) && pse != PSE_RMR_LIBERAR_ESTOQUE) || reimpressao(pse)) {
                 FRAENVIO_DETALHE->setEnabled(false);
             } else if (envio(pse)) {
-                static const std::map<QString, const char*> DESTINOS{{PSE_RMR_ENVIAR_LABORATORIO, "10"},
-                                                                     {PSE_RMR_ENVIAR_ESTOQUE, "3"},
-                                                                     {PSE_RMR_ENVIAR_CTRLQ, "4"},
-                                                                     {PSE_RMR_ENVIAR_CTRLP, "2"},
-                                                                     {PSE_RMR_ENVIAR_FERRAMENTARIA, "11"}};
-                LBLdPSS->setText(QLatin1String(
-                    DESTINOS.at(plataforma::regras::inteiro(pse) == numeroDoCodigo(PSE_RMR_ENVIAR_LABORATORIO)
-                                    ? PSE_RMR_ENVIAR_LABORATORIO
-                                    : pse)));
+                if (const auto destino = DESTINO_DO_ENVIO_RMR(pse)) LBLdPSS->setText(destino->texto());
                 CMBDESTINO_PSS->setTextValue(
                     core::BUSCAR_TEXTO_POR_CODIGO(LBLdPSS, "ztr_protocolo_destino", "dPSS", "DESTINO_PSS"));
                 CMBDESTINO_PSS_Click();
@@ -214,7 +205,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             }
 
             // release and refusal
-            if (pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO)) {
+            if (pse == PSE_RMR_RECEBER_RECUSADO) {
                 mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
                 FRAPRENOTA_DESTINO->setEnabled(false);
                 mostrarAba(TABGERAL, 5, {FRARECUSA, FRARECUSA_RECEBE, FRARECUSA_NC});
@@ -227,7 +218,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             }
 
             mostrarItens(true);
-            aba = liberacao(pse) ? 4 : pse == QLatin1String(PSE_RMR_RECEBER_RECUSADO) ? 5 : 3;
+            aba = liberacao(pse) ? 4 : pse == PSE_RMR_RECEBER_RECUSADO ? 5 : 3;
 
             // the reversal of the protocol or sending shown: its reason and justification, asked
             // afresh for each one, and the confirmation that offers "Estornar"
@@ -247,7 +238,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
             // in consultation the stock relation stays empty for purchase type 2
-            mostrarItens(LBLTE->text() != QLatin1String(TE_COMPRA_RELACAO_FIXA));
+            mostrarItens(LBLTE->text() != TE_COMPRA_RELACAO_FIXA);
             aba = processo == QLatin1String("FECHAR") ? 3 : 0;
         }
         if (aba >= 0) TABGERAL->setTab(aba);

@@ -3,6 +3,7 @@
 // button again; the protocol and sending lists read them when the button is pressed.
 
 #include "DEREC_FRMPSS_RMR.h"
+#include "codigos.h"
 
 #include "filtros_rmr.h"
 
@@ -82,9 +83,9 @@ void DEREC_FRMPSS_RMR::MSKDT_NFE_KeyPress(int& KeyAscii)
 void DEREC_FRMPSS_RMR::TXTNR_NFE_LostFocus()
 {
     trap("L-0523-05061", "TXTNR_NFE_LostFocus ", [this] {
-        LBLIDF_EM->setText("1");
-        definirLegenda("LBLTpNf", "1");
-        definirLegenda("LBLMDF", "55");
+        LBLIDF_EM->setText(EMISSAO_TERCEIROS.texto());
+        definirLegenda("LBLTpNf", TPNF_SAIDA.texto());
+        definirLegenda("LBLMDF", MODELO_NFE.texto());
         const QString numero = TXTNR_NFE->text();
         if (numero.isEmpty()) return;
         const bool parte = !CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();

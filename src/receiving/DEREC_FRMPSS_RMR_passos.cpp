@@ -20,7 +20,7 @@ const QString SIM = QStringLiteral("SIM");
 
 bool DEREC_FRMPSS_RMR::modoEstorno() const
 {
-    return LBLPRC->text() == QLatin1String(PRC_RMR_MANUTENCAO) && LBLCMER->text() == QLatin1String("ESTORNAR");
+    return LBLPRC->text() == PRC_RMR_MANUTENCAO && LBLCMER->text() == QLatin1String("ESTORNAR");
 }
 
 QStringList DEREC_FRMPSS_RMR::itensMarcados() const
@@ -54,8 +54,8 @@ ComandoRmr DEREC_FRMPSS_RMR::estadoComando() const
     c.OBS_LNCP = TXTOBS_LRCNP->text();
     c.marcados = itensMarcados();
     // the entry invoice's items of a type-8 protocol carry no marks: they all go
-    c.QTDE = LBLIDtRMR->text() == QLatin1String(IDtRMR_AQUISICAO) ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows()
-                                                                  : c.marcados.size();
+    c.QTDE =
+        LBLIDtRMR->text() == IDtRMR_AQUISICAO ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows() : c.marcados.size();
     return c;
 }
 
@@ -111,7 +111,7 @@ void DEREC_FRMPSS_RMR::BTLIBERAR_Click()
             return;
         }
         if (r.IDestq) LBLIDEstq->setText(QString::number(r.IDestq));
-        if (r.gravado) mensagem(MSG_PASSO_RMR(r, LBLnENVIO->text().toLongLong(), true));
+        if (r.gravado) mensagem(MSG_PASSO_RMR(r, plataforma::regras::inteiro(LBLnENVIO->text()).value_or(0), true));
         concluirComando(r, "INFORMAR");
     });
 }
@@ -141,7 +141,8 @@ void DEREC_FRMPSS_RMR::BTESTORNAR_Click()
         } else if (confirmarEstornoRmr()) {
             const ResultadoRmr r = ESTORNAR_RMR(estadoComando(), LBLCES->text(), TXTJUSTIFICATIVA->text());
             if (!r.recusa.isEmpty()) mensagem(r.recusa, EXCLAMACAO);
-            else if (r.gravado) mensagem(MSG_ESTORNO_RMR(r, LBLnENVIO->text().toLongLong()));
+            else if (r.gravado)
+                mensagem(MSG_ESTORNO_RMR(r, plataforma::regras::inteiro(LBLnENVIO->text()).value_or(0)));
             if (r.SPS_NEW) LBLSPS_NEW->setText(QString::number(*r.SPS_NEW));
         }
         BTCANCELAR_Click();

@@ -45,7 +45,7 @@ void DEREC_FRMRELATORIOS::INICIAR_TELA()
 
 void DEREC_FRMRELATORIOS::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(147); });
+    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RELATORIOS_DEREC); });
 }
 
 void DEREC_FRMRELATORIOS::LIMPAR_CAMPOS()
@@ -277,7 +277,7 @@ void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
         if (!eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO)) return;
         paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL", "DETALHADA"}, "NORMAL");
-        const bool fiscal = eh(LBLcREL, "46") || eh(LBLcREL, "48");
+        const bool fiscal = umDe(LBLcREL->text(), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL});
         if (fiscal) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA", "EQUIPAMENTO"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         oferecerOrdens();

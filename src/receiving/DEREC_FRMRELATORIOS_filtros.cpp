@@ -157,7 +157,8 @@ void DEREC_FRMRELATORIOS::TXTDOCFISCAL_LostFocus()
                 }
             } else if (!CONFERIR_DOCUMENTO_FISCAL(TXTDOCFISCAL->text(), parte, LBLIDtRS->text(), LBLCRS->text(),
                                                   QStringLiteral("DOCUMENTO FISCAL - PROPRIO"),
-                                                  LBLIDmDF->text().toLongLong(), LBLTpNf->text())) {
+                                                  plataforma::regras::inteiro(LBLIDmDF->text()).value_or(0),
+                                                  LBLTpNf->text())) {
                 TXTDOCFISCAL->clear();
                 return;
             }

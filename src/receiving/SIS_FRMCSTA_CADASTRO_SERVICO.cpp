@@ -25,7 +25,7 @@ namespace receiving {
 
 namespace {
 
-const char* const PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
+constexpr Codigo PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
 const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !";
 
 }  // namespace
@@ -53,7 +53,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::INICIAR_TELA()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(726); });
+    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CADASTRO_SERVICO); });
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::LIMPAR_CAMPOS()
@@ -430,7 +430,8 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::BtImp_Click()
 void SIS_FRMCSTA_CADASTRO_SERVICO::IMPRESSAO()
 {
     trap("S-0726-00041", "IMPRESSAO", [this] {
-        const bool saida = eh(LBLcREL, "47") || (eh(LBLcREL, "48") && CMBRELATORIO->text() == QLatin1String("SAIDA"));
+        const bool saida = eh(LBLcREL, CREL_PENDENCIA_FISCAL_SAIDA) ||
+                           (eh(LBLcREL, CREL_PENDENCIA_GERAL) && CMBRELATORIO->text() == QLatin1String("SAIDA"));
         ultimaImpressao =
             saida ? QStringLiteral("RELATORIO_PDCIAFISCALSAIDA_RSNF") : QStringLiteral("RELATORIO_PDCIAREPARO");
         const services::MembroQuadro* membro = IMPRESSO_INQUERITO(ultimaImpressao);

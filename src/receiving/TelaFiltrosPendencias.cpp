@@ -1,4 +1,5 @@
 #include "TelaFiltrosPendencias.h"
+#include "codigos.h"
 
 #include "filtros_rmr.h"
 
@@ -519,7 +520,8 @@ void TelaFiltrosPendencias::procurarUnidade(CaixaTexto* caixa, const char* tipo,
     if (numero.isEmpty()) return;
     rotulo->clear();
     const bool guardavel = !numerica || numero.startsWith(QLatin1Char('P')) || numeroGuardavel(numero);
-    const long long os = services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QString::fromLatin1(tipo), numero);
+    const long long os = services::VALIDAR_OS_PROCESSO(plataforma::regras::inteiro(LBLPSE->text()).value_or(0),
+                                                       QString::fromLatin1(tipo), numero);
     rotulo->setText(QString::number(os));
     if (!guardavel) caixa->clear();
     else if (numerica && modo.numeroSemPontos) caixa->setText(numero);
@@ -585,8 +587,8 @@ void TelaFiltrosPendencias::OPTNF_SAIDA_Click()
     // the own document's direction: outgoing
     trap(armadilhas.docSaida.codigo, armadilhas.docSaida.nome, [this] {
         OPTNF_SAIDA->setValue(true);
-        LBLIDF_EM->setText(QStringLiteral("0"));
-        LBLTpNf->setText(QStringLiteral("1"));
+        LBLIDF_EM->setText(EMISSAO_PROPRIA.texto());
+        LBLTpNf->setText(TPNF_SAIDA.texto());
     });
 }
 
@@ -594,8 +596,8 @@ void TelaFiltrosPendencias::OPTNF_ENTRADA_Click()
 {
     trap(armadilhas.docEntrada.codigo, armadilhas.docEntrada.nome, [this] {
         OPTNF_ENTRADA->setValue(true);
-        LBLIDF_EM->setText(QStringLiteral("0"));
-        LBLTpNf->setText(QStringLiteral("0"));
+        LBLIDF_EM->setText(EMISSAO_PROPRIA.texto());
+        LBLTpNf->setText(TPNF_ENTRADA.texto());
     });
 }
 

@@ -1,4 +1,5 @@
 #include "TelaPendencias.h"
+#include "codigos.h"
 
 #include "services/consultas_gerais.h"
 #include "services/relatorio.h"
@@ -76,12 +77,13 @@ void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<v
 
 bool TelaPendencias::pesquisaAoEscolher() const
 {
-    return eh(LBLPROCESSO, "RELATORIO") && (eh(LBLcREL, "45") || eh(LBLcREL, "37") || eh(LBLcREL, "46"));
+    return eh(LBLPROCESSO, "RELATORIO") &&
+           umDe(LBLcREL->text(), {CREL_PENDENCIA_REPARO, CREL_BACKLOG, CREL_PENDENCIA_FISCAL_ENTRADA});
 }
 
 void TelaPendencias::oferecerOrdens()
 {
-    if (eh(LBLcREL, "46") || eh(LBLcREL, "48"))
+    if (umDe(LBLcREL->text(), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL}))
         listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
     else listaFixa(*CMBORDENAR, {}, "TEMPO");
 }
@@ -90,7 +92,7 @@ void TelaPendencias::oferecerListasPendencias(PaineisPesquisaRmr& paineis)
 {
     paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
     listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-    if (eh(LBLcREL, "48")) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+    if (eh(LBLcREL, CREL_PENDENCIA_GERAL)) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
     else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
     oferecerOrdens();
 }

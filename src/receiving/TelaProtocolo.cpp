@@ -33,9 +33,9 @@ void TelaProtocolo::presetarEnvioNovo()
 {
     using plataforma::ui::Combo;
     using plataforma::ui::Rotulo;
-    controleComo<Rotulo>("LBLIDtENTREGA")->setText("2");
+    controleComo<Rotulo>("LBLIDtENTREGA")->setText(IDtENTREGA_ELEVADOR.texto());
     controleComo<Combo>("CMBTIPO_ENTREGA")->setTextValue("2-ELEVADOR");
-    controleComo<Rotulo>("LBLIDtENVIO")->setText("1");
+    controleComo<Rotulo>("LBLIDtENVIO")->setText(IDtENVIO_NORMAL.texto());
     controleComo<Combo>("CMBTIPO_ENVIO")->setTextValue("1-NORMAL");
     controleComo<Rotulo>("LBLnENVIO")->setText("NOVO");
     controleComo<Rotulo>("LBLFC_DT_HR_ENVIO")->setText(carimbo());
@@ -53,9 +53,9 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
 
 void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
-    const bool estoque =
-        manutencao ? IDtRMR == QLatin1String("12")
-                   : IDtRMR == QLatin1String("5") || IDtRMR == QLatin1String("8") || IDtRMR == QLatin1String("12");
+    const bool estoque = manutencao
+                             ? IDtRMR == IDtRMR_DEVOLUCAO_MERCADORIA
+                             : plataforma::umDe(IDtRMR, {IDtRMR_COMPRA, IDtRMR_AQUISICAO, IDtRMR_DEVOLUCAO_MERCADORIA});
     ajustarColunas(
         grade, colunasItensRmr({{"ENVIO", 1000, CENTRO},
                                 {"ITEM", 1000, ESQUERDA},
@@ -237,7 +237,7 @@ ComandoRmr TelaProtocolo::comandoDoProtocolo() const
 
 bool TelaProtocolo::confirmarEstornoRmr()
 {
-    const bool liberacao = LBLPSE->text() == QLatin1String(PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO);
+    const bool liberacao = LBLPSE->text() == PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO;
     const QString pergunta =
         liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
                   : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");

@@ -53,6 +53,15 @@ public:
     // The same taking the lines over (none of their texts copied).
     static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas,
                                 long long& contador);
+    // The cells of typed rows, each row's as its celulas() gives them (for preencherLinhas).
+    template <class Linhas>
+    static std::vector<QStringList> celulasDe(const Linhas& linhas)
+    {
+        std::vector<QStringList> celulas;
+        celulas.reserve(std::size(linhas));
+        for (const auto& linha : linhas) celulas.push_back(linha.celulas());
+        return celulas;
+    }
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
     using ColunaGrade = services::grade::Coluna;
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)

@@ -90,15 +90,20 @@ void IMPRIMIR_ETIQUETA_INTERNA(const QString& INICIO, const QString& FIM)
 // ---------------------------------------------------------------------------------------------
 // Loose labels
 
-std::vector<QStringList> VOLUMES_AVULSOS(const QString& NR_DF, const QString& PN_CLIENTE, const QString& RAZAO_SOCIAL,
-                                         const QString& TRANSPORTADORA, long long QTDE)
+QStringList VolumeAvulso::celulas() const
 {
-    std::vector<QStringList> linhas;
+    return {QString::number(ITEM), NR_DF, PN_CLIENTE, RAZAO_SOCIAL, TRANSPORTADORA, VOL_TOTAL, VOL_NF};
+}
+
+std::vector<VolumeAvulso> VOLUMES_AVULSOS(const QString& NR_DF, const QString& PN_CLIENTE, const QString& RAZAO_SOCIAL,
+                                          const QString& TRANSPORTADORA, long long QTDE)
+{
+    std::vector<VolumeAvulso> volumes;
     const QString total = tres(QString::number(QTDE));
     for (long long i = 1; i <= QTDE; ++i)
-        linhas.push_back({QString::number(i), NR_DF, PN_CLIENTE, RAZAO_SOCIAL, TRANSPORTADORA, total,
-                          tres(QString::number(i)) + QLatin1Char('/') + total});
-    return linhas;
+        volumes.push_back({i, NR_DF, PN_CLIENTE, RAZAO_SOCIAL, TRANSPORTADORA, total,
+                           tres(QString::number(i)) + QLatin1Char('/') + total});
+    return volumes;
 }
 
 void IMPRIMIR_ETIQUETA_NF_AVULSA(const EtiquetaAvulsa& e)
@@ -344,15 +349,15 @@ void AJUSTAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NO
     fiscal::DISPOR_GRADE_VOLUMES(g, VOLUME_POR_NOTA == QLatin1String("S"));
 }
 
-std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NOTA,
-                                                     const QString& IDtransp, const QString& RMX, const QString& IDtRMX,
-                                                     long long& CONTADOR_ITEM)
+std::vector<VolumeEtiqueta> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QString& VOLUME_POR_NOTA,
+                                                            const QString& IDtransp, const QString& RMX,
+                                                            const QString& IDtRMX, long long& CONTADOR_ITEM)
 {
     AJUSTAR_GRADE_VOLUMES_ETIQUETA(g, VOLUME_POR_NOTA);
     const bool porNota = VOLUME_POR_NOTA == QLatin1String("S");
     const auto chave = NUMERO_DIGITADO(porNota ? IDtransp : RMX, 0, std::numeric_limits<std::int32_t>::max());
-    std::vector<QString> ordens;
-    if (!chave) return ordens;
+    std::vector<VolumeEtiqueta> volumes;
+    if (!chave) return volumes;
     const QString colunas = QStringLiteral(
         "A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, A.VOL_TOTAL, A.VOL_NF, "
         "A.COMPROVANTE, A.NR_LACRE, A.OS_UTIL, A.nVDA");
@@ -375,9 +380,10 @@ std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, const QStri
         else coluna0 = texto(rs, IDtRMX == QLatin1String("5") ? "nVDA" : "OS_UTIL");
         g.setTextMatrix(g.Row(), 0, coluna0);
         grade::escreverCampos(g, rs, CAMPOS_VOLUME, 1);
-        ordens.push_back(texto(rs, "OS_UTIL"));
+        volumes.push_back({coluna0, grade::texto(rs["VOL_TOTAL"], F::LIDO), grade::texto(rs["VOL_NF"], F::LIDO),
+                           texto(rs, "OS_UTIL")});
     }
-    return ordens;
+    return volumes;
 }
 
 // ---------------------------------------------------------------------------------------------

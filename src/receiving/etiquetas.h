@@ -40,10 +40,17 @@ void IMPRIMIR_ETIQUETA_INTERNA(const QString& INICIO, const QString& FIM);
 
 // --- loose labels
 
-// The rows of the loose-volume grid for QTDE volumes: item, invoice, part number, party,
-// carrier, "VOL TOTAL" (the quantity "000") and "VOL NF" ("002/005").
-std::vector<QStringList> VOLUMES_AVULSOS(const QString& NR_DF, const QString& PN_CLIENTE, const QString& RAZAO_SOCIAL,
-                                         const QString& TRANSPORTADORA, long long QTDE);
+// One loose volume of a document: its number, what its label prints, "VOL TOTAL" (the quantity,
+// "005") and "VOL NF" ("002/005").
+struct VolumeAvulso {
+    long long ITEM = 0;
+    QString NR_DF, PN_CLIENTE, RAZAO_SOCIAL, TRANSPORTADORA, VOL_TOTAL, VOL_NF;
+    // the loose-volume grid's cells: item, invoice, part number, party, carrier, VOL TOTAL, VOL NF
+    QStringList celulas() const;
+};
+// The QTDE volumes, numbered from 1.
+std::vector<VolumeAvulso> VOLUMES_AVULSOS(const QString& NR_DF, const QString& PN_CLIENTE, const QString& RAZAO_SOCIAL,
+                                          const QString& TRANSPORTADORA, long long QTDE);
 
 struct EtiquetaAvulsa {
     QString RAZAO_SOCIAL, TRANSPORTADORA, NR_DF, VOL_NF, PN_CLIENTE;
@@ -102,14 +109,20 @@ std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QSt
 void AJUSTAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g);
 void CARREGAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& RMX, const QString& CRT_EMITENTE);
 
+// One row of the volume grid as its labels print it: column 0 (COLUNA0), "VOL TOTAL", "VOL NF",
+// and the service order the row carries (for the 52S labels).
+struct VolumeEtiqueta {
+    QString COLUNA0, VOL_TOTAL, VOL_NF, OS_UTIL;
+};
 // The volume grid: 11 columns; "S" the live numbered volumes of the transport group IDtransp
 // (column 0 the running number CONTADOR_ITEM), otherwise the live item rows of the protocol
-// RMX (column 0 the service order, or the sale number for a shipment of type 5). Answers the
-// service order of each row (for the 52S labels). Loading rows makes the grid's text blue.
+// RMX (column 0 the service order, or the sale number for a shipment of type 5). Answers each
+// row's volume. Loading rows makes the grid's text blue.
 void AJUSTAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA);
-std::vector<QString> CARREGAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA,
-                                                     const QString& IDtransp, const QString& RMX, const QString& IDtRMX,
-                                                     long long& CONTADOR_ITEM);
+std::vector<VolumeEtiqueta> CARREGAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g,
+                                                            const QString& VOLUME_POR_NOTA, const QString& IDtransp,
+                                                            const QString& RMX, const QString& IDtRMX,
+                                                            long long& CONTADOR_ITEM);
 
 // --- invoice volume and 52S labels
 

@@ -255,13 +255,29 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
     return l;
 }
 
+namespace {
+
+// The party table of each party type that has one.
+const std::map<QString, QString>& tabelasDasPartes()
+{
+    static const std::map<QString, QString> TABELAS{
+        {"1", "SIS_RS_CLIENTE"}, {"4", "SIS_RS_FORNECEDOR"}, {"10", "SIS_RS_EMPRESA"}, {"28", "sis_rs_forestrangeiro"}};
+    return TABELAS;
+}
+
+}  // namespace
+
+bool TIPO_DE_PARTE_COM_CADASTRO(const QString& IDtRS)
+{
+    return tabelasDasPartes().count(IDtRS) > 0;
+}
+
 Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
                                    const QString& EMPRESA, bool& encontrado, long long& tipoCadastro)
 {
     encontrado = true;
     Legendas l;
-    static const std::map<QString, QString> TABELAS{
-        {"1", "SIS_RS_CLIENTE"}, {"4", "SIS_RS_FORNECEDOR"}, {"10", "SIS_RS_EMPRESA"}, {"28", "sis_rs_forestrangeiro"}};
+    const auto& TABELAS = tabelasDasPartes();
     const auto tabela = TABELAS.find(IDtRS);
     if (CRS.isEmpty() || tabela == TABELAS.end()) return l;
 

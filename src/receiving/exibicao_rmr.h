@@ -65,6 +65,9 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
 // the party CRS of type IDtRS (1, 4, 10, 28; no query for another type), by IDF_EM ("0" own
 // issue, "1" the party's). `encontrado` false when the party is not in its table;
 // `tipoCadastro` its registration kind when it is the recipient.
+// A party type that has a party table (customer 1, supplier 4, company 10, foreign supplier 28),
+// its text as it stands.
+bool TIPO_DE_PARTE_COM_CADASTRO(const QString& IDtRS);
 Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
                                    const QString& EMPRESA, bool& encontrado, long long& tipoCadastro);
 

@@ -1,5 +1,7 @@
 #include "folhas_rmr.h"
 
+#include "platform/texto.h"
+
 #include "folhas_comum.h"
 
 #include "services/interno.h"
@@ -409,6 +411,17 @@ const ModeloFolhaRmr& FOLHA_ENVIO_SERV()
         return m;
     }();
     return m;
+}
+
+ReimpressaoEnvioRmr REIMPRESSAO_ENVIO_RMR(const QString& IDtRMR)
+{
+    using plataforma::texto::umDe;
+    using R = ReimpressaoEnvioRmr;
+    if (umDe(IDtRMR, {"1", "2", "3"})) return R::Envio;
+    if (umDe(IDtRMR, {"5", "6", "8", "12"})) return R::Produtos;
+    if (IDtRMR == QLatin1String("7")) return R::Servico;
+    if (IDtRMR == QLatin1String("10")) return R::Homologacao;
+    return R::Nenhuma;
 }
 
 const ModeloFolhaRmr& FOLHA_ENVIO_CMER()

@@ -102,6 +102,12 @@ const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_HOMOLOGACAO();  // no mark, the se
 // item, "NORMAL" footers, the sender of now.
 const ModeloFolhaRmr& FOLHA_ENVIO_CMER();
 
+// Which of the dispatch maintenance's sheets reprints a protocol's sending, by the protocol's type
+// (its text as it stands): the sending protocol for 1 to 3, the invoice items for 5, 6, 8 and 12,
+// the service sheet for 7, the homologation for 10; none for any other type.
+enum class ReimpressaoEnvioRmr { Nenhuma, Envio, Produtos, Servico, Homologacao };
+ReimpressaoEnvioRmr REIMPRESSAO_ENVIO_RMR(const QString& IDtRMR);
+
 // Prints one sheet of the model and ends the document.
 void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);
 

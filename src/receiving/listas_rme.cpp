@@ -33,51 +33,115 @@ QString carimboLista(const Valor& presente, const Valor& nome, const Valor& data
 
 }  // namespace
 
+std::optional<long long> TIPO_DA_LISTA_RME(const QString& PRC, const QString& PSE)
+{
+    static const std::map<std::pair<QString, QString>, long long> TIPOS{
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_EXPEDICAO.texto()}, 1},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_ESTOQUE.texto()}, 11},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()}, 5},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_CTRLQ.texto()}, 13},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_FERRAMENTARIA.texto()}, 20},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ATUALIZAR_ESTOQUE.texto()}, 29},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_LABORATORIO.texto()}, 27},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE.texto()}, 6},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_CTRLP.texto()}, 25}};
+    if (const auto t = TIPOS.find({PRC, PSE}); t != TIPOS.end()) return t->second;
+    return std::nullopt;
+}
+
+std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString& PSE)
+{
+    struct Preset {
+        Codigo prc;
+        std::optional<Codigo> pse;  // none: every process of the procedure
+        PresetEnvioRme preset;
+    };
+    static const Preset PRESETS[] = {
+        {PRC_RME_CTRLP,
+         PSE_CTRLP_ENVIAR_LABORATORIO,
+         {5, "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", 28, "28-RME-CTRLE DE PRODUÇÃO-LABORATORIO"}},
+        {PRC_RME_CTRLQ,
+         PSE_CTRLQ_ENVIAR_ESTOQUE,
+         {6, "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", 21, "21-RME-CTRLE DE QUALIDADE-EMBALAGEM-ESTOQUE"}},
+        {PRC_RME_CTRLQ,
+         PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
+         {6, "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK", 55, "55-RME-CTRLE QUALIDADE-ESTOQUE"}},
+        {PRC_RME_CTRLQ,
+         PSE_CTRLQ_ENVIAR_LABORATORIO,
+         {27, "27-ORDEM DE SERVIÇO GAR P/REPARO ", 51, "51-RME-CTRLE QUALIDADE-LABORATORIO"}},
+        {PRC_RME_LABORATORIO,
+         PSE_LABORATORIO_ENVIAR_CTRLQ,
+         {10, "10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO", 26, "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"}},
+        {PRC_RME_LABORATORIO, std::nullopt, {std::nullopt, {}, 26, "26-RME-LABORATORIO-CTRLE DE PRODUÇÃO"}}};
+    for (const Preset& p : PRESETS)
+        if (PRC == p.prc.texto() && (!p.pse || PSE == p.pse->texto())) return p.preset;
+    return std::nullopt;
+}
+
+std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE)
+{
+    static const std::map<std::pair<QString, QString>, long long> DESTINOS{
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()}, 10},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_CTRLP.texto()}, 2},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_ESTOQUE.texto()}, 3},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE.texto()}, 3},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ATUALIZAR_ESTOQUE.texto()}, 6},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_EXPEDICAO.texto()}, 6},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_LABORATORIO.texto()}, 10},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_CTRLP.texto()}, 2},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_CTRLQ.texto()}, 2},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_ESTOQUE.texto()}, 2},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_FERRAMENTARIA.texto()}, 2}};
+    if (const auto d = DESTINOS.find({PRC, PSE}); d != DESTINOS.end()) return d->second;
+    return std::nullopt;
+}
+
 TiposDoProcessoRme TIPOS_DO_PROCESSO_RME(const QString& PRC, const QString& PSE)
 {
-    using plataforma::texto::umDe;
     // The transfer types a process lists: by the destination alone (the destination receipts) …
-    const std::map<QString, const char*> RECEBIMENTOS{{PSE_CTRLP_RECEBER, "CTRLP"},
-                                                      {PSE_EXPEDICAO_RECEBER, "EXPEDIÇÃO"},
-                                                      {PSE_ESTOQUE_RECEBER, "ESTOQUE"},
-                                                      {PSE_LABORATORIO_RECEBER, "LABORATORIO"},
-                                                      {PSE_FERRAMENTARIA_RECEBER, "FERRAMENTARIA"},
-                                                      {PSE_CTRLQ_RECEBER, "CTRLE QUALIDADE"}};
+    const std::map<QString, const char*> RECEBIMENTOS{{PSE_CTRLP_RECEBER.texto(), "CTRLP"},
+                                                      {PSE_EXPEDICAO_RECEBER.texto(), "EXPEDIÇÃO"},
+                                                      {PSE_ESTOQUE_RECEBER.texto(), "ESTOQUE"},
+                                                      {PSE_LABORATORIO_RECEBER.texto(), "LABORATORIO"},
+                                                      {PSE_FERRAMENTARIA_RECEBER.texto(), "FERRAMENTARIA"},
+                                                      {PSE_CTRLQ_RECEBER.texto(), "CTRLE QUALIDADE"}};
     // … or by the sending department's flag and the destination (the sends).
     struct Envio {
         const char* flag;
         const char* destino;
     };
     const std::map<std::pair<QString, QString>, Envio> ENVIOS{
-        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_EXPEDICAO}, {"CTRLP", "EXPEDICAO"}},
-        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_ESTOQUE}, {"CTRLP", "ESTOQUE"}},
-        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_LABORATORIO}, {"CTRLP", "LABORATORIO"}},
-        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_CTRLQ}, {"CTRLP", "CTRLE QUALIDADE"}},
-        {{PRC_RME_CTRLP, PSE_CTRLP_ENVIAR_FERRAMENTARIA}, {"CTRLP", "FERRAMENTARIA"}},
-        {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLP}, {"EXP", "CTRLP"}},
-        {{PRC_RME_EXPEDICAO, PSE_EXPEDICAO_ENVIAR_CTRLQ}, {"EXP", "CTRLE QUALIDADE"}},
-        {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_LABORATORIO}, {"ESTQ", "LABORATORIO"}},
-        {{PRC_RME_ESTOQUE, PSE_ESTOQUE_ENVIAR_CTRLQ}, {"ESTQ", "CTRLE QUALIDADE"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_CTRLP}, {"CTRLQ", "CTRLP"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ATUALIZAR_ESTOQUE}, {"CTRLQ", "LABORATORIO"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE}, {"CTRLQ", "ESTOQUE"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_EXPEDICAO}, {"CTRLQ", "EXPEDIÇÃO"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_LABORATORIO}, {"CTRLQ", "LABORATORIO"}},
-        {{PRC_RME_CTRLQ, PSE_CTRLQ_ENVIAR_FERRAMENTARIA}, {"CTRLQ", "FERRAMENTARIA"}},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLP}, {"LABO", "CTRLP"}},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_CTRLQ}, {"LABO", "CTRLE QUALIDADE"}},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_ESTOQUE}, {"LABO", "ESTOQUE"}},
-        {{PRC_RME_LABORATORIO, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}, {"LABO", "FERRAMENTARIA"}},
-        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_LABORATORIO}, {"FERT", "LABORATORIO"}},
-        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLP}, {"FERT", "CTRLP"}},
-        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_CTRLQ}, {"FERT", "CTRLE QUALIDADE"}},
-        {{PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_ENVIAR_ESTOQUE}, {"FERT", "ESTOQUE"}}};
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_EXPEDICAO.texto()}, {"CTRLP", "EXPEDICAO"}},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_ESTOQUE.texto()}, {"CTRLP", "ESTOQUE"}},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()}, {"CTRLP", "LABORATORIO"}},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_CTRLQ.texto()}, {"CTRLP", "CTRLE QUALIDADE"}},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_FERRAMENTARIA.texto()}, {"CTRLP", "FERRAMENTARIA"}},
+        {{PRC_RME_EXPEDICAO.texto(), PSE_EXPEDICAO_ENVIAR_CTRLP.texto()}, {"EXP", "CTRLP"}},
+        {{PRC_RME_EXPEDICAO.texto(), PSE_EXPEDICAO_ENVIAR_CTRLQ.texto()}, {"EXP", "CTRLE QUALIDADE"}},
+        {{PRC_RME_ESTOQUE.texto(), PSE_ESTOQUE_ENVIAR_LABORATORIO.texto()}, {"ESTQ", "LABORATORIO"}},
+        {{PRC_RME_ESTOQUE.texto(), PSE_ESTOQUE_ENVIAR_CTRLQ.texto()}, {"ESTQ", "CTRLE QUALIDADE"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_CTRLP.texto()}, {"CTRLQ", "CTRLP"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_ESTOQUE.texto()}, {"CTRLQ", "ESTOQUE"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ATUALIZAR_ESTOQUE.texto()}, {"CTRLQ", "LABORATORIO"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE.texto()}, {"CTRLQ", "ESTOQUE"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_EXPEDICAO.texto()}, {"CTRLQ", "EXPEDIÇÃO"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_LABORATORIO.texto()}, {"CTRLQ", "LABORATORIO"}},
+        {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_FERRAMENTARIA.texto()}, {"CTRLQ", "FERRAMENTARIA"}},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_CTRLP.texto()}, {"LABO", "CTRLP"}},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_CTRLQ.texto()}, {"LABO", "CTRLE QUALIDADE"}},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_ESTOQUE.texto()}, {"LABO", "ESTOQUE"}},
+        {{PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_FERRAMENTARIA.texto()}, {"LABO", "FERRAMENTARIA"}},
+        {{PRC_RME_FERRAMENTARIA.texto(), PSE_FERRAMENTARIA_ENVIAR_LABORATORIO.texto()}, {"FERT", "LABORATORIO"}},
+        {{PRC_RME_FERRAMENTARIA.texto(), PSE_FERRAMENTARIA_ENVIAR_CTRLP.texto()}, {"FERT", "CTRLP"}},
+        {{PRC_RME_FERRAMENTARIA.texto(), PSE_FERRAMENTARIA_ENVIAR_CTRLQ.texto()}, {"FERT", "CTRLE QUALIDADE"}},
+        {{PRC_RME_FERRAMENTARIA.texto(), PSE_FERRAMENTARIA_ENVIAR_ESTOQUE.texto()}, {"FERT", "ESTOQUE"}}};
     if (const auto r = RECEBIMENTOS.find(PSE); r != RECEBIMENTOS.end()) return {{}, QString::fromUtf8(r->second), {}};
     if (const auto e = ENVIOS.find({PRC, PSE}); e != ENVIOS.end())
         return {QLatin1String(e->second.flag), QString::fromUtf8(e->second.destino), {}};
-    if (PRC == QLatin1String(PRC_RME_EMBALAGEM) &&
-        umDe(PSE, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES}))
+    if (PRC == PRC_RME_EMBALAGEM.texto() &&
+        QStringList{PSE_EMBALAGEM_RECEBER.texto(), PSE_EMBALAGEM_LIBERAR_EXPEDICAO.texto(),
+                    PSE_EMBALAGEM_INFORMAR_VOLUMES.texto()}
+            .contains(PSE))
         return {{}, {}, QStringLiteral("EMBALAGEM")};
     return {};
 }

@@ -31,6 +31,24 @@ struct TiposDoProcessoRme {
 };
 TiposDoProcessoRme TIPOS_DO_PROCESSO_RME(const QString& PRC, const QString& PSE);
 
+// The transfer type (derec_rme_idtipo) a send's list starts from, by the mode's procedure and
+// process: production control's sends (1, 11, 5, 13, 20), quality control's stock update (29),
+// its send to the laboratory (27) and of audited stock (6), the laboratory's outsourcing (25);
+// nothing for any other process. Both compare as text.
+std::optional<long long> TIPO_DA_LISTA_RME(const QString& PRC, const QString& PSE);
+
+// What a new transfer of a send is preset with: its type with the type's caption (none: the type
+// is left as chosen) and its protocol type with its caption. Nothing for a send that presets none.
+struct PresetEnvioRme {
+    std::optional<long long> IDtRME;
+    QString TIPO_RME;
+    long long IDtPSS = 0;
+    QString TIPO_PROTOCOLO;
+};
+std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString& PSE);
+// The destination (dPSS) a send goes to; nothing for a send whose destination is chosen.
+std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE);
+
 struct ListaRme {
     std::vector<QStringList> linhas;  // ten cells per transfer
     plataforma::Decimal total;        // the sum of the quantities listed

@@ -214,7 +214,7 @@ void PaineisPesquisaRmr::CMBRAZAOSOCIAL_Click()
             escrever("LBLCRS", parte.CRS);
             escrever("LBLIDtRS", parte.IDtRS);
             escrever("LBLIDcRS", parte.IDcRS);
-            IDcRS = parte.IDcRS.toLongLong();
+            IDcRS = plataforma::regras::inteiro(parte.IDcRS).value_or(0);
             if (!parte.CMZ_nulo) escrever("LBLCMZ", parte.CMZ);
             else if (opcoes_.cmzNuloLimpa) escrever("LBLCMZ", {});
             escrever("LBLMATRIZ", parte.RAZAO_SOCIAL);

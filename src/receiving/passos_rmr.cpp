@@ -466,7 +466,26 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
 
 bool ENVIO_SEM_MARCAS(const QString& IDtRMR)
 {
-    return umDe(IDtRMR, {IDtRMR_COMPRA, IDtRMR_AQUISICAO, IDtRMR_MATERIAL});
+    // the type as its text stands ("05" is none of them)
+    return QStringList{IDtRMR_COMPRA.texto(), IDtRMR_AQUISICAO.texto(), IDtRMR_MATERIAL.texto()}.contains(IDtRMR);
+}
+
+bool TIPO_COM_RELACAO_ESTOQUE(const QString& IDtRMR)
+{
+    return plataforma::texto::umDe(IDtRMR, {"4", "5", "6", "8", "11", "12", "14", "15"});
+}
+
+std::optional<plataforma::Codigo> DESTINO_DO_ENVIO_RMR(const QString& PSE)
+{
+    static const std::pair<plataforma::Codigo, plataforma::Codigo> DESTINOS[] = {
+        {PSE_RMR_ENVIAR_LABORATORIO, DPSS_LABORATORIO},
+        {PSE_RMR_ENVIAR_ESTOQUE, DPSS_ESTOQUE},
+        {PSE_RMR_ENVIAR_CTRLQ, DPSS_CTRLQ},
+        {PSE_RMR_ENVIAR_CTRLP, DPSS_CTRLP},
+        {PSE_RMR_ENVIAR_FERRAMENTARIA, DPSS_FERRAMENTARIA}};
+    for (const auto& [opcao, destino] : DESTINOS)
+        if (PSE == opcao) return destino;
+    return std::nullopt;
 }
 
 QString STATUS_COM_TEXTO(std::optional<long long> sps)

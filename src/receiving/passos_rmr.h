@@ -10,6 +10,7 @@
 
 #include "status_rmr.h"
 
+#include "platform/codigo.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -51,6 +52,13 @@ struct ResultadoRmr {
 // A protocol type whose sending goes without marked items: a purchase, an acquisition (its entry
 // invoice's items all go) and material; a sending of any other type takes the items marked.
 bool ENVIO_SEM_MARCAS(const QString& IDtRMR);
+// A protocol type that has a stock relation (its page shown): stock, purchase, return, acquisition,
+// consignment, goods return, material and tooling (4, 5, 6, 8, 11, 12, 14, 15), each as its text
+// stands.
+bool TIPO_COM_RELACAO_ESTOQUE(const QString& IDtRMR);
+// The destination (dPSS) a send option sends to (176 to 180, read as a number); nothing for
+// another option.
+std::optional<plataforma::Codigo> DESTINO_DO_ENVIO_RMR(const QString& PSE);
 
 // A status as a step's conclusion names it: its code and text ("200-ENVIADO AO LABORATORIO"; the
 // code alone when the status table has no text for it), "SEM ALTERAÇÃO" when the step wrote none.

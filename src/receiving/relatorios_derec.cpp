@@ -61,7 +61,7 @@ QString MONTAR_CHAVE_AGRUPAMENTO(const Agrupamentos& a)
 QString RECUSA_PESQUISA(const PedidoPesquisa& p)
 {
     const QString SEM_FILTRO = QStringLiteral("SELECIONE CLIENTE ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
-    if (p.PSE == QLatin1String(p.processoGeral) && p.cREL == QLatin1String("48")) {
+    if (p.PSE == QString::number(p.processoGeral) && p.cREL == QLatin1String("48")) {
         if (!p.parte && !p.documento && !p.produto) return SEM_FILTRO;
         if (p.variante == QLatin1String("SAIDA")) {
             if (p.parte && !p.documento)

@@ -46,7 +46,7 @@ QString MONTAR_CHAVE_AGRUPAMENTO(const Agrupamentos& a);
 struct PedidoPesquisa {
     QString PSE, cREL, variante;
     // the process whose general report 48 asks for a party, a product or a document
-    const char* processoGeral = "7804";
+    long long processoGeral = 7804;
     bool parte = false, documento = false, produto = false, modoData = false, ordemCompra = false;
     bool sintetico = false;
     bool agrupamentoContado = false;  // a grouping box that counts (all but SITITEM, OCC, RMR) ticked

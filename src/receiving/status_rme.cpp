@@ -97,12 +97,12 @@ Status laboratorio(const EstadoStatusRme& e)
         }
         return em({{"2", 207}, {"3", 208}, {"4", 206}, {"5", 201}, {"8", 201}, {"14", 207}, {"27", 201}}, e.IDtRME);
     }
-    if (e.PSE == QLatin1String(PSE_LABORATORIO_RECEBER_RECUSADO)) {
+    if (e.PSE == PSE_LABORATORIO_RECEBER_RECUSADO.texto()) {
         // the laboratory takes back a transfer production control refused: the transfer is closed
         // and its units wait again where the laboratory's send of their type lists them (a type the
         // laboratory does not send has no way back here)
-        const Status volta = STATUS_MATERIAL_RME(QString::fromLatin1(PRC_RME_LABORATORIO),
-                                                 QString::fromLatin1(PSE_LABORATORIO_ENVIAR_CTRLP), e.IDtRME);
+        const Status volta =
+            STATUS_MATERIAL_RME(PRC_RME_LABORATORIO.texto(), PSE_LABORATORIO_ENVIAR_CTRLP.texto(), e.IDtRME);
         if (!volta) return MANTER;
         return e.PROCESSO == QLatin1String("CONCLUIR") ? Status(999) : volta;
     }
@@ -161,16 +161,15 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
                    QStringLiteral(" NESTA POSIÇÃO: ") + estorno;
     else if (passo == PassoRme::RECUSAR && *r.transferencia == 999)
         // a refusal never closes a transfer, nor refuses a refused transfer taken back
-        r.recusa =
-            e.PRC == QLatin1String(PRC_RME_LABORATORIO) && e.PSE == QLatin1String(PSE_LABORATORIO_RECEBER_RECUSADO)
-                ? QStringLiteral(
-                      "O PROCESSO 230 RECEBE DE VOLTA NO LABORATORIO O RME QUE O CTRLE DE PRODUÇÃO "
-                      "RECUSOU: ELE NÃO É RECUSADO DE NOVO, ESCOLHA A POSIÇÃO DO RECEBIMENTO DA RECUSA "
-                      "E TECLE LIBERAR - NADA FOI GRAVADO")
-                : QStringLiteral("O PROCESSO ") + e.PSE +
-                      QStringLiteral(
-                          " NESTA POSIÇÃO RECEBE O RME, NÃO O RECUSA: TECLE LIBERAR PARA RECEBÊ-LO OU "
-                          "ESCOLHA A POSIÇÃO NÃO CONFORME PARA RECUSÁ-LO - NADA FOI GRAVADO");
+        r.recusa = e.PRC == PRC_RME_LABORATORIO.texto() && e.PSE == PSE_LABORATORIO_RECEBER_RECUSADO.texto()
+                       ? QStringLiteral(
+                             "O PROCESSO 230 RECEBE DE VOLTA NO LABORATORIO O RME QUE O CTRLE DE PRODUÇÃO "
+                             "RECUSOU: ELE NÃO É RECUSADO DE NOVO, ESCOLHA A POSIÇÃO DO RECEBIMENTO DA RECUSA "
+                             "E TECLE LIBERAR - NADA FOI GRAVADO")
+                       : QStringLiteral("O PROCESSO ") + e.PSE +
+                             QStringLiteral(
+                                 " NESTA POSIÇÃO RECEBE O RME, NÃO O RECUSA: TECLE LIBERAR PARA RECEBÊ-LO OU "
+                                 "ESCOLHA A POSIÇÃO NÃO CONFORME PARA RECUSÁ-LO - NADA FOI GRAVADO");
     else if (plataforma::regras::inteiro(e.SPS) == r.transferencia)
         r.recusa = QStringLiteral("O PROCESSO ") + e.PSE + QStringLiteral(" DEIXARIA O RME NO STATUS EM QUE ESTÁ (") +
                    QString::number(*r.transferencia) + QStringLiteral("): ") + estorno;

@@ -45,8 +45,8 @@ void KORVANTE_FRMCSTRELEST::Form_Load()
 {
     trap("K-0226-00000", "Form_Load ", [this] {
         G_MODULO_FORM = QStringLiteral("11");
-        G_CODIGO_FORM = QString::fromLatin1(CFS_CENTRO_RELATORIOS);
-        LBLCFS->setText(QString::fromLatin1(CFS_CENTRO_RELATORIOS));
+        G_CODIGO_FORM = CFS_CENTRO_RELATORIOS.texto();
+        LBLCFS->setText(CFS_CENTRO_RELATORIOS.texto());
         posicionar(0, 0, 12000, 9000);
         G_FORM_ATUAL = QStringLiteral("RELATORIO SERVIÇO");
         LBLOUTROFORM->setText(G_CONTEXTO);
@@ -63,7 +63,7 @@ void KORVANTE_FRMCSTRELEST::INICIAR_TELA()
 void KORVANTE_FRMCSTRELEST::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0226-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLCFS->setText(QString::fromLatin1(CFS_CENTRO_RELATORIOS));
+        LBLCFS->setText(CFS_CENTRO_RELATORIOS.texto());
         const auto modo = MODO_RELATORIO(LBLOUTROFORM->text());
         if (!modo) {
             // a text no opener passes: no procedure to look up, no process to offer
@@ -104,8 +104,9 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_COMBO()
         CMBMODELOFISCAL->setTextValue(QString::fromUtf8("Nota Fiscal Eletrônica-Nfe"));
         CMBMODELOFISCAL_Click();
         // a filter kept from before stays shown: each list reloaded shows its text again
-        const QString status =
-            eh(LBLcREL, "47") ? QStringLiteral("ztr_status_pdcia") : QStringLiteral("ztr_status_servico");
+        const QString status = eh(LBLcREL, services::CREL_PENDENCIA_FISCAL_SAIDA)
+                                   ? QStringLiteral("ztr_status_pdcia")
+                                   : QStringLiteral("ztr_status_servico");
         struct Lista {
             Combo* combo;
             QString tabela;
@@ -207,8 +208,8 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_OBJETOS()
         for (QWidget* w : std::initializer_list<QWidget*>{LBLMRELATORIO, CMBRELATORIO, OPTANALITICO, OPTSINTETICO})
             w->setVisible(!consulta);
         if ((prc(PRC_RELATORIO_TECNICO) || prc(PRC_RELATORIO_SERVICO) || consulta) &&
-            (eh(LBLPSE, PSE_RELATORIOS_PRODUCAO) || eh(LBLPSE, PSE_RELATORIOS_PENDENCIA) ||
-             eh(LBLPSE, PSE_PRODUCAO_TECNICO) || eh(LBLPSE, PSE_PENDENCIA_SERVICO))) {
+            umDe(LBLPSE->text(),
+                 {PSE_RELATORIOS_PRODUCAO, PSE_RELATORIOS_PENDENCIA, PSE_PRODUCAO_TECNICO, PSE_PENDENCIA_SERVICO})) {
             TABGERAL->setTabVisible(ABA_OS, true);
             FRAPESQUISA_FILTRO_OS->show();
             TABGERAL->setTabVisible(ABA_PRODUTO, true);

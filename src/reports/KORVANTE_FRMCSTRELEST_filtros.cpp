@@ -209,9 +209,9 @@ void KORVANTE_FRMCSTRELEST::TXTDOCFISCAL_LostFocus()
                 mensagem(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
                 SetFocus(CMBMODELOFISCAL);
             }
-        } else if (!receiving::CONFERIR_DOCUMENTO_FISCAL(TXTDOCFISCAL->text(), parte, LBLIDtRS->text(), LBLCRS->text(),
-                                                         LBLMDOCUMENTO->text(), LBLIDmDF->text().toLongLong(),
-                                                         LBLTpNf->text())) {
+        } else if (!receiving::CONFERIR_DOCUMENTO_FISCAL(
+                       TXTDOCFISCAL->text(), parte, LBLIDtRS->text(), LBLCRS->text(), LBLMDOCUMENTO->text(),
+                       plataforma::regras::inteiro(LBLIDmDF->text()).value_or(0), LBLTpNf->text())) {
             TXTDOCFISCAL->clear();
         }
         ATUALIZAR_PESQUISA();

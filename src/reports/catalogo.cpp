@@ -1,6 +1,7 @@
 // The report catalogue: the analytic and synthetic settings of each report of the report centre.
 
 #include "catalogo.h"
+#include "codigos.h"
 
 #include "reports/textos.h"
 
@@ -224,7 +225,7 @@ Catalogo pendencia7252(const QString& crel)
 Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QString& crel, const QString& opcao)
 {
     Catalogo c;
-    if (eh(prc, "90420")) {
+    if (prc == PRC_RELATORIO_TECNICO) {
         c.descricao = QString::fromUtf8(
             "RELATORIO PRODUÇÃO TÉCNICA - ESTE RELATORIO DEMONSTRA A PRODUÇÃO TECNICA DE "
             "REPARO DO TECNICO,TECLE PESQUISAR PARA OBTER O RELATORIO");
@@ -234,7 +235,7 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
         c.relatorio = unica("PADRÃO");
         return c;
     }
-    if (eh(prc, "90302")) {
+    if (prc == PRC_CONSULTA_SERVICO) {
         c.molduraDatas = true;
         c.perfil = QStringLiteral("A");
         c.cREL = QStringLiteral("45");
@@ -245,14 +246,14 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
         c.grid = unica("NORMAL");
         return c;
     }
-    if (!eh(prc, "90425")) return c;
-    if (eh(pse, "7250")) return producao7250(crel);
+    if (prc != PRC_RELATORIO_SERVICO) return c;
+    if (pse == PSE_RELATORIOS_PRODUCAO) return producao7250(crel);
     if (eh(pse, "7251")) {
         c.informacao = true;
         if (eh(opcao, "B01-CUSTO MEDIO POR PARTNUMBER")) c.descricao = QString::fromUtf8(D_B01);
         return c;
     }
-    if (eh(pse, "7252")) return pendencia7252(crel);
+    if (pse == PSE_RELATORIOS_PENDENCIA) return pendencia7252(crel);
     if (eh(pse, "7253")) {
         if (!eh(crel, "371")) return c;
         c.datas = datas({"Data Dispo", "Data Emissão"}, "Data Dispo", true);
@@ -267,14 +268,14 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
             if (eh(opcao, op)) c.descricao = QString::fromUtf8(descricao);
         return c;
     }
-    if (eh(pse, "7256") || eh(pse, "6521")) garantia(c);
+    if (pse == PSE_GARANTIA_SERVICO || eh(pse, "6521")) garantia(c);
     return c;
 }
 
 CatalogoSintetico CATALOGO_SINTETICO(const QString& pse, const QString& crel)
 {
     CatalogoSintetico s;
-    if (eh(pse, "7250")) {
+    if (pse == PSE_RELATORIOS_PRODUCAO) {
         s.aplicado = true;
         s.grid = unica("NORMAL");
         if (eh(crel, "75")) s.datas = unica("Data Dispo");
@@ -285,7 +286,7 @@ CatalogoSintetico CATALOGO_SINTETICO(const QString& pse, const QString& crel)
             s.ordenar = lista({"DATA", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"});
         }
         s.ordenarTexto = QStringLiteral("TEMPO");
-    } else if (eh(pse, "7252")) {
+    } else if (pse == PSE_RELATORIOS_PENDENCIA) {
         s.aplicado = true;
         s.grid = unica("NORMAL");
         if (eh(crel, "83") || eh(crel, "45"))

@@ -1,22 +1,27 @@
 #pragma once
 // The reports area's codes by name: the report centre's form, the procedures (PRC) of its modes
 // and the report processes (PSE) its screens decide by. A screen compares a code only through one
-// of these names.
+// of these names, each a plataforma::Codigo (platform/codigo.h).
+
+#include "services/codigos.h"
 
 namespace reports {
 
+using plataforma::Codigo;
+
 // --- forms
-inline constexpr auto CFS_CENTRO_RELATORIOS = "226";  // "RELATORIO SERVIÇO"
+inline constexpr Codigo CFS_CENTRO_RELATORIOS{226};  // "RELATORIO SERVIÇO"
 
 // --- the report centre's modes
-inline constexpr auto PRC_CONSULTA_SERVICO = "90302";
-inline constexpr auto PRC_RELATORIO_TECNICO = "90420";
-inline constexpr auto PRC_RELATORIO_SERVICO = "90425";
+inline constexpr Codigo PRC_CONSULTA_SERVICO{90302};
+inline constexpr Codigo PRC_RELATORIO_TECNICO{90420};
+inline constexpr Codigo PRC_RELATORIO_SERVICO{90425};
 
 // --- the report processes
-inline constexpr auto PSE_PENDENCIA_SERVICO = "675";      // the service consultation's pending list
-inline constexpr auto PSE_RELATORIOS_PRODUCAO = "7250";   // the A-series production reports
-inline constexpr auto PSE_RELATORIOS_PENDENCIA = "7252";  // the pending lists
-inline constexpr auto PSE_PRODUCAO_TECNICO = "7670";      // the technician production report
+inline constexpr Codigo PSE_PENDENCIA_SERVICO{675};      // the service consultation's pending list
+inline constexpr Codigo PSE_RELATORIOS_PRODUCAO{7250};   // the A-series production reports
+inline constexpr Codigo PSE_RELATORIOS_PENDENCIA{7252};  // the pending lists
+inline constexpr Codigo PSE_GARANTIA_SERVICO{7256};      // "G-GARANTIA DE SERVIÇO", the service warranty
+inline constexpr Codigo PSE_PRODUCAO_TECNICO{7670};      // the technician production report
 
 }  // namespace reports

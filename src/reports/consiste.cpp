@@ -1,6 +1,7 @@
 // The report centre's request check and the cost parameters of the average repair cost report.
 
 #include "consiste.h"
+#include "codigos.h"
 
 #include "reports/textos.h"
 
@@ -62,7 +63,7 @@ Parametro parametro(const Valor& v)
 std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
 {
     const bool semData = p.tipoData.isEmpty();
-    if (eh(p.PSE, "7250")) {
+    if (p.PSE == PSE_RELATORIOS_PRODUCAO) {
         if (eh(p.OPCAO, "A01-PRODUÇÃO MENSAL/PERIODO")) {
             if (semData) return mensagem("POR FAVOR DEFINA UM PERIODO DE PESQUISA");
             if (eh(p.tipoData, "MES/ANO") && p.data == MES_ANO_VAZIO)
@@ -91,7 +92,7 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
         if (const auto custo = CONSISTE_CUSTO(p.partnumber)) return RecusaRelatorio{FormaRecusa::Mensagem, *custo};
         return std::nullopt;
     }
-    if (eh(p.PSE, "7252")) {
+    if (p.PSE == PSE_RELATORIOS_PENDENCIA) {
         if (p.CRS.isEmpty()) return mensagem("Por Favor Informe a Razão Social - Relatorio de Pendencia e Obrigatorio");
         if (umDe(p.cREL, {"48", "83"}) && semData)
             return RecusaRelatorio{FormaRecusa::AvisoCampo, QStringLiteral("Periodo de Pesquisa")};
@@ -113,14 +114,14 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
         }
         return std::nullopt;
     }
-    if (eh(p.PSE, "7256")) {
+    if (p.PSE == PSE_GARANTIA_SERVICO) {
         if (p.CRS.isEmpty() && semData)
             return mensagem(
                 "SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
         return std::nullopt;
     }
     if (umDe(p.PSE, {"7253", "7255", "7257", "7258", "7259", "7260"})) return std::nullopt;
-    if (eh(p.PRC, "90420") && eh(p.PSE, "7670")) {
+    if (p.PRC == PRC_RELATORIO_TECNICO && p.PSE == PSE_PRODUCAO_TECNICO) {
         if (p.tecnico.isEmpty() || p.codigoTecnico.isEmpty())
             return RecusaRelatorio{FormaRecusa::AvisoLista, QString::fromUtf8("Nome do Técnico")};
         if (semData)

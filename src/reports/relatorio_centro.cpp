@@ -1,16 +1,17 @@
 #include "relatorio_centro.h"
+#include "codigos.h"
 
 namespace reports {
 
 namespace {
 
 constexpr ModoRelatorio MODOS[] = {
-    {"RELATORIO SERVICO", 90425, "Relatorio de Serviço", "RELATORIOS DE SERVIÇO"},
+    {"RELATORIO SERVICO", PRC_RELATORIO_SERVICO, "Relatorio de Serviço", "RELATORIOS DE SERVIÇO"},
     {"RELATORIO PECA SERVICO", 90410, "Relatorio de Pecas usadas no Serviço", "RELATORIO DE PEÇAS DO SERVIÇO"},
-    {"RELATORIO TECNICO", 90420, "Relatorio Técnico", "RELATORIO TÉCNICO"},
+    {"RELATORIO TECNICO", PRC_RELATORIO_TECNICO, "Relatorio Técnico", "RELATORIO TÉCNICO"},
     {"RELATORIO DO TECNICO", 90415, "Relatorio do Técnico", "RELATORIO DO TÉCNICO"},
-    {"CSTA CHAMADO", 90302, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
-    {"CONSULTAR SERVICO", 90302, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
+    {"CSTA CHAMADO", PRC_CONSULTA_SERVICO, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
+    {"CONSULTAR SERVICO", PRC_CONSULTA_SERVICO, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
     {"CSTA TECNICO", 90310, "Consultar Técnica", "CONSULTA TÉCNICA"},
     {"CSTA DO TECNICO", 90320, "Consultar do Técnico", "CONSULTA DO TÉCNICO"},
     {"ESTATISTICA", 90501, "Estatística de Serviço", "ESTATISTICA DE SERVIÇO"},
@@ -27,10 +28,10 @@ std::optional<ModoRelatorio> MODO_RELATORIO(const QString& texto)
 
 GrupoProcedimento GRUPO_PROCEDIMENTO(const QString& prc)
 {
-    for (const char* c : {"90430", "90410", "90420", "90425"})
+    for (const char* c : {"90430", "90410"})
         if (prc == QLatin1String(c)) return GrupoProcedimento::Relatorio;
-    for (const char* c : {"90302", "90501"})
-        if (prc == QLatin1String(c)) return GrupoProcedimento::Consulta;
+    if (prc == PRC_RELATORIO_TECNICO || prc == PRC_RELATORIO_SERVICO) return GrupoProcedimento::Relatorio;
+    if (prc == PRC_CONSULTA_SERVICO || prc == QLatin1String("90501")) return GrupoProcedimento::Consulta;
     return GrupoProcedimento::Outro;
 }
 
@@ -41,8 +42,8 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
         return RotaPesquisa{std::move(procs), mensagem, ocultar};
     };
     const QString servico = QStringLiteral("CARREGAR_GRIDRELATORIO_SERVIÇO");
-    if (e(prc, "90425")) {
-        if (e(pse, "7250")) {
+    if (prc == PRC_RELATORIO_SERVICO) {
+        if (pse == PSE_RELATORIOS_PRODUCAO) {
             const std::pair<const char*, QStringList> relatorios[] = {
                 {"75", {"RELATORIO_PRODUCAOMENSAL"}},
                 {"76", {"GERAR_RELATORIO_ENTROUMES", "GRAVAR_RELATORIO_SERV_ENTROUMES", servico}},
@@ -57,7 +58,7 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
             return rota(e(opcao, "B01-CUSTO MEDIO POR PARTNUMBER") ? QStringList{"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}
                                                                    : QStringList{},
                         true);
-        if (e(pse, "7252")) return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
+        if (pse == PSE_RELATORIOS_PENDENCIA) return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
         if (e(pse, "7253")) return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
         if (e(pse, "7254")) {
             if (e(crel, "11")) return rota({"GERAR_RELATORIO_CONSUMO_GERAL_PECA"}, true);
@@ -68,7 +69,7 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
             return rota(
                 e(opcao, "F01-VALOR DE SERVIÇO A FATURAR") ? QStringList{"GERAR_RELATORIO_FINANCEIRO"} : QStringList{},
                 true);
-        if (e(pse, "7256")) return rota({"CARREGAR_GRIDGARANTIA_SERVICO"});
+        if (pse == PSE_GARANTIA_SERVICO) return rota({"CARREGAR_GRIDGARANTIA_SERVICO"});
         if (e(pse, "7257") || e(pse, "7259")) return rota({}, true);
         if (e(pse, "7258")) return rota({}, true, false);
         if (e(pse, "7260"))
@@ -76,8 +77,10 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
                         true);
         return rota({});
     }
-    if (e(prc, "90302")) return rota(e(pse, "675") ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
-    if (e(prc, "90420")) return rota(e(pse, "7670") ? QStringList{"CARREGAR_GRIDFICHATECNICA"} : QStringList{});
+    if (prc == PRC_CONSULTA_SERVICO)
+        return rota(pse == PSE_PENDENCIA_SERVICO ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
+    if (prc == PRC_RELATORIO_TECNICO)
+        return rota(pse == PSE_PRODUCAO_TECNICO ? QStringList{"CARREGAR_GRIDFICHATECNICA"} : QStringList{});
     // the statistics have no search of their own yet: the search says so rather than nothing
     if (e(prc, "90501")) return rota({}, true, false);
     return rota({});
@@ -86,17 +89,18 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
 QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& crel, const QString& variante,
                        bool sintetico, const QString& chave)
 {
-    if (prc == QLatin1String("90420")) return QStringLiteral("DOC_IMPR_50");
-    if (prc == QLatin1String("90302")) return QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
-    if (pse == QLatin1String("7250")) {
+    if (prc == PRC_RELATORIO_TECNICO) return QStringLiteral("DOC_IMPR_50");
+    if (prc == PRC_CONSULTA_SERVICO) return QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
+    if (pse == PSE_RELATORIOS_PRODUCAO) {
         if (crel != QLatin1String("75")) return {};
         return variante == QLatin1String("FATURAMENTO") ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA")
                                                         : QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
     }
-    if (pse == QLatin1String("7252"))
-        return crel == QLatin1String("46") && sintetico ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD")
-                                                        : QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
-    if (pse == QLatin1String("7256") && variante == QString::fromUtf8("PADRÃO")) {
+    if (pse == PSE_RELATORIOS_PENDENCIA)
+        return crel == services::CREL_PENDENCIA_FISCAL_ENTRADA && sintetico
+                   ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD")
+                   : QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
+    if (pse == PSE_GARANTIA_SERVICO && variante == QString::fromUtf8("PADRÃO")) {
         const std::pair<const char*, const char*> garantia[] = {{"+RAZAO", "RELATORIO_GVSERV_RS"},
                                                                 {"+RAZAO+NOTA", "RELATORIO_GVSERV_RSNF"},
                                                                 {"+RAZAO+PRODUTO", "RELATORIO_GVSERV_RSPROD"},
@@ -112,7 +116,7 @@ QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& cr
 
 QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante)
 {
-    if (pse != QLatin1String("7256")) return {};
+    if (pse != PSE_GARANTIA_SERVICO) return {};
     if (variante != QString::fromUtf8("PADRÃO"))
         return QString::fromUtf8("A GARANTIA DE SERVIÇO SO E IMPRESSA NO RELATORIO PADRÃO");
     return QString::fromUtf8(

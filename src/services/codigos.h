@@ -46,5 +46,23 @@ inline constexpr Codigo IDTPRNF_SAIDA{2};
 inline constexpr Codigo CRT_REGIME_NORMAL{3};
 // --- the currency (cMO) a shipment or remittance goes in: the default one, at the rate "1,00"
 inline constexpr Codigo MOEDA_PADRAO{1};
+// --- a fiscal document's model (IDmDF), issuer (IDF_EM) and direction (tpNF), as the receiving
+// screens, the report centre and the fiscal search hold them in their labels
+inline constexpr Codigo MODELO_NFE{55};        // NF-e
+inline constexpr Codigo EMISSAO_PROPRIA{0};    // the company's own issue
+inline constexpr Codigo EMISSAO_TERCEIROS{1};  // received from another party
+inline constexpr Codigo TPNF_ENTRADA{0};       // inbound
+inline constexpr Codigo TPNF_SAIDA{1};         // outbound
+
+// --- the pending reports (meridano_doc_relatorio.cREL) the receiving lists and the report centre
+// decide by
+inline constexpr Codigo CREL_BACKLOG{37};
+inline constexpr Codigo CREL_PENDENCIA_REPARO{45};          // "PENDENCIA DE REPARO"
+inline constexpr Codigo CREL_PENDENCIA_FISCAL_ENTRADA{46};  // "PENDENCIA FISCAL ENTRADA"
+inline constexpr Codigo CREL_PENDENCIA_FISCAL_SAIDA{47};    // "PENDENCIA FISCAL SAIDA"
+inline constexpr Codigo CREL_PENDENCIA_GERAL{48};           // "PENDENCIA GERAL"
+
+// --- the receipt protocol's maintenance: the reversal of a sending (receiving and billing)
+inline constexpr Codigo PSE_RMR_ESTORNAR_ENVIO{9236};
 
 }  // namespace services

@@ -234,7 +234,13 @@ TEST_F(Etiquetas, TheVolumeGridByPackingFlag)
 {
     ui::ModeloGrade g;
     long long contador = 0;
-    auto ordens = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "S", "26861", "26850", "1", contador);
+    // the service order of each volume, and what its label prints of it
+    const auto ordensDe = [](const std::vector<VolumeEtiqueta>& volumes) {
+        std::vector<QString> o;
+        for (const VolumeEtiqueta& v : volumes) o.push_back(v.OS_UTIL);
+        return o;
+    };
+    auto volumes = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "S", "26861", "26850", "1", contador);
     EXPECT_EQ(g.TextMatrix(0, 0), "ITEM");
     EXPECT_EQ(g.Cols(), 11);
     // the cancelled seal is not listed
@@ -243,19 +249,25 @@ TEST_F(Etiquetas, TheVolumeGridByPackingFlag)
     EXPECT_EQ((QStringList{g.TextMatrix(1, 7), g.TextMatrix(3, 7), g.TextMatrix(3, 6)}), (QStringList{"1", "3", "3"}));
     EXPECT_EQ(g.TextMatrix(1, 4), "2,5");
     EXPECT_EQ(g.ForeColor(), 255LL * 65536);
-    EXPECT_EQ(ordens, (std::vector<QString>{"5001", "5001", "5001"}));
+    EXPECT_EQ(ordensDe(volumes), (std::vector<QString>{"5001", "5001", "5001"}));
+    ASSERT_EQ(volumes.size(), 3u);
+    for (int l = 1; l <= 3; ++l) {
+        const VolumeEtiqueta& v = volumes[static_cast<size_t>(l - 1)];
+        EXPECT_EQ((QStringList{v.COLUNA0, v.VOL_TOTAL, v.VOL_NF}),
+                  (QStringList{g.TextMatrix(l, 0), g.TextMatrix(l, 6), g.TextMatrix(l, 7)}));
+    }
     EXPECT_EQ(contador, 3);
 
     contador = 0;
-    ordens = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "N", "26862", "26851", "1", contador);
+    volumes = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "N", "26862", "26851", "1", contador);
     EXPECT_EQ(g.TextMatrix(0, 0), "OS UTIL");
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.TextMatrix(2, 0), "5002");
-    EXPECT_EQ(ordens, (std::vector<QString>{"5001", "5002"}));
+    EXPECT_EQ(ordensDe(volumes), (std::vector<QString>{"5001", "5002"}));
 
-    ordens = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "", "", "", "1", contador);
+    volumes = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "", "", "", "1", contador);
     EXPECT_EQ(g.Rows(), 1);
-    EXPECT_TRUE(ordens.empty());
+    EXPECT_TRUE(volumes.empty());
 }
 
 TEST_F(Etiquetas, The52STextOfAServiceOrdersChecklistLine)

@@ -45,9 +45,9 @@ TEST_F(VarreduraLiberacaoReparo, EveryRepairPositionGoesOnOrIsRefused)
                    c[1].toLongLong(), Desfecho{d.status, d.recusa});
         // the release's own rule goes the same way
         receiving::EstadoStatusRmr e;
-        e.PRC = QLatin1String(receiving::PRC_RMR_LIBERAR_LABORATORIO);
+        e.PRC = receiving::PRC_RMR_LIBERAR_LABORATORIO.texto();
         e.PROCESSO = QStringLiteral("AT.ESPECIFICO");
-        e.PSE = QLatin1String(receiving::PSE_RMR_LIBERAR_LABORATORIO);
+        e.PSE = receiving::PSE_RMR_LIBERAR_LABORATORIO.texto();
         e.IDtRMR = QStringLiteral("3");
         e.SIT_LDP = QStringLiteral("1");
         e.SREP_CTRLEPF = srep.value_or(0);
