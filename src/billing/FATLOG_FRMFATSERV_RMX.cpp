@@ -680,7 +680,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
                                             QStringLiteral("TIPO_EMB"));
         } else if (acaoEh("SEL") && LBLPRC->text() == PRC_FATURAMENTO_RMX) {
             listaFixa(*CMBRECUSA, {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX "}, "");
-        } else if (acaoEh("INFORMAR") && LBLPSE->text() == PSE_ESTORNAR_ENVIO) {
+        } else if (acaoEh("INFORMAR") && LBLPSE->text() == PSE_RMR_ESTORNAR_ENVIO) {
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                                    QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);
         }
@@ -866,7 +866,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
             if (LBLPRC->text() == PRC_CMER_FATURAMENTO_RMX) MOSTRAR_TRANSPORTE_GRAVADO();
-            if (LBLPSE->text() == PSE_ESTORNAR_ENVIO) {
+            if (LBLPSE->text() == PSE_RMR_ESTORNAR_ENVIO) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 pagina(*TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
             }

@@ -66,7 +66,7 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString pse = LBLPSE->text();
         int resposta = RESP_NAO;
-        if (pse == PSE_ESTORNAR_ENVIO || pse == PSE_ESTORNAR_RMX_ENVIADO)
+        if (pse == PSE_RMR_ESTORNAR_ENVIO || pse == PSE_ESTORNAR_RMX_ENVIADO)
             resposta = mensagem(QStringLiteral("CONFIRMA O ESTORNO DO PROTOCOLO RMX-> NR >>>>> ") + TXTRMX->text() +
                                     QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
                                 SIM_NAO, QStringLiteral("ATENÇÃO"));

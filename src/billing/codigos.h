@@ -5,7 +5,6 @@
 // (`LBLIDtRMX->setText(RMX_CLIENTE.texto())`). The shipment kinds, party types, freight
 // modalities and packings the other areas decide by too are the services' (services/codigos.h).
 
-#include "receiving/codigos.h"
 #include "services/codigos.h"
 
 namespace billing {
@@ -33,7 +32,7 @@ inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO{3381};
 inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS{3382};
 // the two reversals whose protocol the screen asks to confirm
 inline constexpr Codigo PSE_ESTORNAR_RMX_ENVIADO{9233};
-inline constexpr Codigo PSE_ESTORNAR_ENVIO{receiving::numeroDoCodigo(receiving::PSE_RMR_ESTORNAR_ENVIO)};
+using services::PSE_RMR_ESTORNAR_ENVIO;  // the reversal of a receipt protocol's sending, as receiving names it
 
 // --- statuses
 inline constexpr Codigo SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back

@@ -11,14 +11,6 @@ namespace receiving {
 
 using plataforma::Codigo;
 
-// A text code's number, for the areas whose codes are still texts ("0176" is 176 there).
-constexpr long long numeroDoCodigo(const char* codigo)
-{
-    long long n = 0;
-    for (; *codigo; ++codigo) n = n * 10 + (*codigo - '0');
-    return n;
-}
-
 // --- forms
 inline constexpr Codigo CFS_RME{141};                   // the internal transfer
 inline constexpr Codigo CFS_RMR{144};                   // the receipt protocol
