@@ -20,9 +20,9 @@ INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG)
 
 -- a return-invoice line for a unit that has none, on the NF-e of its protocol (the lowest live
 -- entry document), or on the demo customer's NF-e 4321
-INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, CODPROD, PN_CLIENTE, NR_NFE, DT_NFE, vNFE, IDtRS, CRS, CMZ, CCSP,
+INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, CODPROD, PN_CLIENTE, NR_NFE, DT_NFE, vNFE, IDtRS, CRS, CMZ, CCSP,
                                  CTRL_INTERNO, SIT_ITEM, NR_FISCAL, SPS, SIT_REG)
-  SELECT O.NR_OS, O.RMR, 1, O.CODPROD,
+  SELECT 1, O.NR_OS, O.RMR, 1, O.CODPROD,
          (SELECT K.PN_CLIENTE FROM sis_produto_pncliente K WHERE K.CODPROD = O.CODPROD ORDER BY K.SIT_REG = 'E' DESC LIMIT 1),
          COALESCE(D.NR_DF, 4321), COALESCE(D.DT_DF, '2026-11-28'), 900, COALESCE(D.IDtRS, 1), COALESCE(D.CRS, 88100),
          COALESCE(D.CMZ, D.CRS, 88100), O.CCSP, O.CTRL_INTERNO, O.SIT_ITEM, 0, IF(P.SPS < 201, 49, 505), 'E'

@@ -168,7 +168,7 @@ TEST_F(UnidadesDemo, EveryUnitHasTheRowsItsNextStepsNeed)
         // the shipment billing relates its return-invoice line to the customer's invoice item and
         // finds the customer's NF-e booked on entry
         const db::Recordset linha = consultar(
-            "SELECT F.IDpRnf, F.NR_NFE, F.IDtRS, F.CRS, (SELECT COUNT(*) FROM fiscal_arqlf_relnota R "
+            "SELECT F.IDpRnf, F.NR_NFE, F.IDtRS, F.CRS, F.QTDE, (SELECT COUNT(*) FROM fiscal_arqlf_relnota R "
             "WHERE R.IDpRNF = F.IDpRnf AND R.SIT_REG = 'E') AS ITENS "
             "FROM fiscal_lfrelretorno F WHERE F.NR_OS = ? AND F.SIT_REG = 'E' ORDER BY F.ITEM LIMIT 1",
             {u.os});
@@ -178,6 +178,9 @@ TEST_F(UnidadesDemo, EveryUnitHasTheRowsItsNextStepsNeed)
         }
         if (linha["IDpRnf"].ehNulo() || linha["ITENS"].inteiro() == 0)
             faltar(u, QStringLiteral("its return-invoice line names no item of the customer's invoice (RELNOTA)"));
+        // the pending reports' summed forms count a unit by the quantity of its line
+        if (linha["QTDE"].ehNulo() || linha["QTDE"].decimal().zero())
+            faltar(u, QStringLiteral("its return-invoice line has no quantity (the summed pending reports count it)"));
         caixas.textos.clear();
         if (linha["NR_NFE"].ehNulo() ||
             !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(QStringLiteral("1"), 55, QStringLiteral("1"), linha["NR_NFE"].inteiro(),
