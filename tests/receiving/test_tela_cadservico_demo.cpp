@@ -3,6 +3,8 @@
 
 #include "telas_teste.h"
 
+#include <map>
+
 #include "receiving/SIS_FRMCSTA_CADASTRO_SERVICO.h"
 #include "receiving/telas.h"
 
@@ -42,8 +44,14 @@ TEST_F(TelaCadServicoDemo, TheDemoPendingItemsCanBeListedAndGroupedByCustomer)
     suporte::escolherAba(t, "TABGERAL", SIS_FRMCSTA_CADASTRO_SERVICO::ABA_PESQUISA);
     escolherTexto(t, "CMBORDENAR", QStringLiteral("TEMPO"));
     suporte::clicar(t, "BTPESQUISAR");
-    const int ultima = t.GRIDDADOS->Rows() - 1;
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(ultima, 2), "SP");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(ultima, 3), "D'ORO SERVIÇOS LTDA");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(ultima, 1), "2");
+    // each customer once, with its UF and the sum of its pending lines' quantities: the shipping
+    // demo customer's 21 units each counted (a line without a quantity or a key counted nothing)
+    std::map<QString, std::pair<QString, QString>> grupos;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) {
+        const QString nome = t.GRIDDADOS->TextMatrix(l, 3);
+        EXPECT_FALSE(grupos.contains(nome)) << nome.toStdString();
+        grupos[nome] = {t.GRIDDADOS->TextMatrix(l, 2), t.GRIDDADOS->TextMatrix(l, 1)};
+    }
+    EXPECT_EQ(grupos[QStringLiteral("D'ORO SERVIÇOS LTDA")], std::make_pair(QStringLiteral("SP"), QStringLiteral("2")));
+    EXPECT_EQ(grupos[QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA")].second, "21");
 }
