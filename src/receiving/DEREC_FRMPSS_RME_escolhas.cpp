@@ -9,6 +9,7 @@
 
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
+#include "services/grades.h"
 #include "services/grades_itens.h"
 
 #include "core/consultas.h"
@@ -237,16 +238,22 @@ void DEREC_FRMPSS_RME::BTMARCAR_Click()
         Grade& g = *GRIDDADOS;
         BTCONFIRMAR->hide();
         const bool marcar = BTMARCAR->text() == MARCAR_TODOS;
-        const int marca = services::coluna_material::MARCA;
+        // the mark column is the first: every unmarked row marked (or every marked one unmarked)
+        static_assert(services::coluna_material::MARCA == 0);
+        QStringList marcas;
+        bool algumMarcado = false;
         for (int l = 1; l < g.Rows(); ++l) {
-            if (marcar && g.TextMatrix(l, marca).isEmpty()) {
-                g.setTextMatrix(l, marca, SIM);
-                BTCONFIRMAR->show();
-            } else if (!marcar && g.TextMatrix(l, marca) == SIM) {
-                g.setTextMatrix(l, marca, QString());
-                BTCONFIRMAR->hide();
+            QString m = g.TextMatrix(l, services::coluna_material::MARCA);
+            if (marcar && m.isEmpty()) {
+                m = SIM;
+                algumMarcado = true;
+            } else if (!marcar && m == SIM) {
+                m.clear();
             }
+            marcas << m;
         }
+        services::grade::escreverPrimeiraColuna(g, 1, marcas);
+        if (algumMarcado) BTCONFIRMAR->show();
         if (marcar) BTMARCAR->setText(DESMARCAR_TODOS);
         else if (BTMARCAR->text() == DESMARCAR_TODOS) BTMARCAR->setText(MARCAR_TODOS);
         contarMarcados();
