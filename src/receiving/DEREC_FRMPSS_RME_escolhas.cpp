@@ -268,35 +268,35 @@ void DEREC_FRMPSS_RME::BTREIMPRIMIR_Click()
 // ---------------------------------------------------------------------------------------------
 // Production control's department shortcuts
 
-void DEREC_FRMPSS_RME::escolherProcesso(long long pse)
+void DEREC_FRMPSS_RME::escolherProcesso(plataforma::Codigo pse)
 {
-    CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse));
+    CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse.valor()));
     CMBSEL_Click();
 }
 
 void DEREC_FRMPSS_RME::BTEXPEDICAO_Click()
 {
-    trap("D-0141-00150", "BTEXPEDICAO_Click", [this] { escolherProcesso(207); });
+    trap("D-0141-00150", "BTEXPEDICAO_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_EXPEDICAO); });
 }
 
 void DEREC_FRMPSS_RME::BTESTOQUE_Click()
 {
-    trap("D-0141-00151", "BTESTOQUE_Click", [this] { escolherProcesso(208); });
+    trap("D-0141-00151", "BTESTOQUE_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_ESTOQUE); });
 }
 
 void DEREC_FRMPSS_RME::BTLABORATORIO_Click()
 {
-    trap("D-0141-00152", "BTLABORATORIO_Click", [this] { escolherProcesso(209); });
+    trap("D-0141-00152", "BTLABORATORIO_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_LABORATORIO); });
 }
 
 void DEREC_FRMPSS_RME::BTCTRLQ_Click()
 {
-    trap("D-0141-00153", "BTCTRLQ_Click", [this] { escolherProcesso(210); });
+    trap("D-0141-00153", "BTCTRLQ_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_CTRLQ); });
 }
 
 void DEREC_FRMPSS_RME::BTFERRAMENTARIA_Click()
 {
-    trap("D-0141-00155", "BTFERRAMENTARIA_Click", [this] { escolherProcesso(211); });
+    trap("D-0141-00155", "BTFERRAMENTARIA_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_FERRAMENTARIA); });
 }
 
 }  // namespace receiving
