@@ -29,6 +29,7 @@
 #include "status_rme.h"
 #include "TelaProtocolo.h"
 
+#include "platform/codigo.h"
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
@@ -247,7 +248,7 @@ private:
     // the layout of a new transfer made of the marked material
     void mostrarConfirmacao();
     // a department shortcut: its process chosen
-    void escolherProcesso(long long pse);
+    void escolherProcesso(plataforma::Codigo pse);
     using TelaProtocolo::escolherProcesso;
     // the effects of a release in the mode, inside its unit of work; answers whether it prints
     bool efeitosDaLiberacao(std::optional<long long> remessa);

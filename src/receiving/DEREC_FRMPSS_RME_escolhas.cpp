@@ -9,6 +9,7 @@
 
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
+#include "services/grades.h"
 #include "services/grades_itens.h"
 
 #include "core/consultas.h"
@@ -237,16 +238,22 @@ void DEREC_FRMPSS_RME::BTMARCAR_Click()
         Grade& g = *GRIDDADOS;
         BTCONFIRMAR->hide();
         const bool marcar = BTMARCAR->text() == MARCAR_TODOS;
-        const int marca = services::coluna_material::MARCA;
+        // the mark column is the first: every unmarked row marked (or every marked one unmarked)
+        static_assert(services::coluna_material::MARCA == 0);
+        QStringList marcas;
+        bool algumMarcado = false;
         for (int l = 1; l < g.Rows(); ++l) {
-            if (marcar && g.TextMatrix(l, marca).isEmpty()) {
-                g.setTextMatrix(l, marca, SIM);
-                BTCONFIRMAR->show();
-            } else if (!marcar && g.TextMatrix(l, marca) == SIM) {
-                g.setTextMatrix(l, marca, QString());
-                BTCONFIRMAR->hide();
+            QString m = g.TextMatrix(l, services::coluna_material::MARCA);
+            if (marcar && m.isEmpty()) {
+                m = SIM;
+                algumMarcado = true;
+            } else if (!marcar && m == SIM) {
+                m.clear();
             }
+            marcas << m;
         }
+        services::grade::escreverPrimeiraColuna(g, 1, marcas);
+        if (algumMarcado) BTCONFIRMAR->show();
         if (marcar) BTMARCAR->setText(DESMARCAR_TODOS);
         else if (BTMARCAR->text() == DESMARCAR_TODOS) BTMARCAR->setText(MARCAR_TODOS);
         contarMarcados();
@@ -261,35 +268,35 @@ void DEREC_FRMPSS_RME::BTREIMPRIMIR_Click()
 // ---------------------------------------------------------------------------------------------
 // Production control's department shortcuts
 
-void DEREC_FRMPSS_RME::escolherProcesso(long long pse)
+void DEREC_FRMPSS_RME::escolherProcesso(plataforma::Codigo pse)
 {
-    CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse));
+    CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse.valor()));
     CMBSEL_Click();
 }
 
 void DEREC_FRMPSS_RME::BTEXPEDICAO_Click()
 {
-    trap("D-0141-00150", "BTEXPEDICAO_Click", [this] { escolherProcesso(207); });
+    trap("D-0141-00150", "BTEXPEDICAO_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_EXPEDICAO); });
 }
 
 void DEREC_FRMPSS_RME::BTESTOQUE_Click()
 {
-    trap("D-0141-00151", "BTESTOQUE_Click", [this] { escolherProcesso(208); });
+    trap("D-0141-00151", "BTESTOQUE_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_ESTOQUE); });
 }
 
 void DEREC_FRMPSS_RME::BTLABORATORIO_Click()
 {
-    trap("D-0141-00152", "BTLABORATORIO_Click", [this] { escolherProcesso(209); });
+    trap("D-0141-00152", "BTLABORATORIO_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_LABORATORIO); });
 }
 
 void DEREC_FRMPSS_RME::BTCTRLQ_Click()
 {
-    trap("D-0141-00153", "BTCTRLQ_Click", [this] { escolherProcesso(210); });
+    trap("D-0141-00153", "BTCTRLQ_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_CTRLQ); });
 }
 
 void DEREC_FRMPSS_RME::BTFERRAMENTARIA_Click()
 {
-    trap("D-0141-00155", "BTFERRAMENTARIA_Click", [this] { escolherProcesso(211); });
+    trap("D-0141-00155", "BTFERRAMENTARIA_Click", [this] { escolherProcesso(PSE_CTRLP_ENVIAR_FERRAMENTARIA); });
 }
 
 }  // namespace receiving

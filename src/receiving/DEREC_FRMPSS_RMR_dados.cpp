@@ -10,6 +10,7 @@
 #include "itens_rmr.h"
 
 #include "services/combos.h"
+#include "services/grades.h"
 #include "services/interno.h"
 #include "services/protocolo_rmr.h"
 
@@ -18,6 +19,8 @@
 
 #include "platform/globais.h"
 #include "platform/regras.h"
+
+#include <algorithm>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -157,8 +160,10 @@ void DEREC_FRMPSS_RMR::BTDESMARCAR_Click()
 {
     trap("D-0144-00031", "BTDESMARCAR_Click", [this] {
         const bool marcar = BTDESMARCAR->text() == QLatin1String("Marcar Todos");
-        for (int l = GRIDRELDADOS->FixedRows(); l < GRIDRELDADOS->Rows(); ++l)
-            GRIDRELDADOS->setTextMatrix(l, 0, marcar ? SIM : QString());
+        const int primeira = GRIDRELDADOS->FixedRows();
+        services::grade::escreverPrimeiraColuna(*GRIDRELDADOS, primeira,
+                                                QStringList(std::max(0, GRIDRELDADOS->Rows() - primeira),
+                                                            marcar ? SIM : QString()));
         BTDESMARCAR->setText(marcar ? QStringLiteral("Desmarcar Todos") : QStringLiteral("Marcar Todos"));
         LBLQTDEITENS_SEL->setText(marcar ? LBLQTDEITENS->text() : QStringLiteral("0"));
         colorirItens();

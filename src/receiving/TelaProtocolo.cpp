@@ -165,11 +165,7 @@ void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QStrin
     if (RMR.isEmpty()) return;
     const auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
     grade.setRows(1 + static_cast<int>(linhas.size()));
-    int linha = 0;
-    for (const QStringList& celulas : linhas) {
-        ++linha;
-        for (int c = 0; c < celulas.size(); ++c) grade.setTextMatrix(linha, c, celulas[c]);
-    }
+    grade.escreverLinhas(1, linhas);
 }
 
 void TelaProtocolo::ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus)

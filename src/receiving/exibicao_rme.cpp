@@ -1,4 +1,5 @@
 #include "exibicao_rme.h"
+#include "legendas_registro.h"
 
 #include "services/interno.h"
 

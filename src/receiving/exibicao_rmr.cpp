@@ -1,4 +1,5 @@
 #include "exibicao_rmr.h"
+#include "legendas_registro.h"
 
 #include "services/interno.h"
 #include "services/meridano.h"

@@ -6,13 +6,11 @@
 // with the null forms of each field; none writes. The screens that show a protocol (this one,
 // the dispatch maintenance) write the captions into their controls of the same names.
 
-#include "platform/db.h"
 #include "platform/valor.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <map>
 
 namespace receiving {
@@ -24,20 +22,6 @@ using Legendas = std::map<QString, QString>;
 // "hh:mm:ss"; the name alone without a date, name and date without a time, nothing without a name.
 QString LEGENDA_NOME_DATA_HORA(const plataforma::Valor& nome, const plataforma::Valor& data,
                                const plataforma::Valor& hora, const QString& separador);
-
-// A code and its text read from a row: the code's caption (`nulo` when the code is Null, and
-// then the text empty too) and the text's caption.
-void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, const char* codigo,
-                           const char* rotuloCodigo, const char* texto, const char* rotuloTexto,
-                           const QString& nulo = {});
-// The same for several codes read from one row, each with an empty caption when Null.
-struct CodigoTexto {
-    const char* codigo;
-    const char* rotuloCodigo;
-    const char* texto;
-    const char* rotuloTexto;
-};
-void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, std::initializer_list<CodigoTexto> pares);
 
 // A stored date as "dd/mm/yyyy" and a stored time as "hh:mm:ss"; empty when Null.
 QString TEXTO_DATA(const plataforma::Valor& data);

@@ -1,4 +1,5 @@
 #include "relatorios_derec.h"
+#include "item_estatistica.h"
 
 #include "comum.h"
 

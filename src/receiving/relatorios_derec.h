@@ -15,10 +15,6 @@
 
 #include <vector>
 
-namespace plataforma::db {
-class Recordset;
-}
-
 namespace receiving {
 
 // ----- keys
@@ -148,12 +144,6 @@ int GRAVAR_GRUPOS_ZXTEMP_RELDEREC(const std::vector<ItemEstatistica>& itens, con
 struct ChavesEstatistica {
     bool PRODUTO, NOTA, RAZAO, CCSP, SITITEM, SETOR, STATUS;
 };
-// The item of a row of a statistics fill (the columns every fill selects: CODPROD, CRS, NR_NFE,
-// DT_NFE, CCSP, SIT_ITEM, cSetor, SSERV, UF and the party's and product's names); a headquarters
-// taken with its branches shows the trade names.
-ItemEstatistica ITEM_ESTATISTICA(const plataforma::db::Recordset& r, const ChavesEstatistica& chaves,
-                                 bool matrizFilial);
-
 // The statistics grid by grouping key: "ITEM", "QTDE", the product columns and the key's own
 // columns; columns the key does not name have no heading (a key without product: by `lista`).
 std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matrizFilial,

@@ -12,6 +12,7 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
+#include "services/grades.h"
 
 #include "core/consultas.h"
 
@@ -526,10 +527,7 @@ void KORVANTE_FRMCSTRELEST::IMPRESSAO()
         if (!membro) return;
         // each copy prints a snapshot of the grid taken as it starts
         plataforma::ui::ModeloGrade retrato;
-        retrato.setCols(GRIDDADOS->Cols());
-        retrato.setRows(GRIDDADOS->Rows());
-        for (int l = 0; l < GRIDDADOS->Rows(); ++l)
-            for (int c = 0; c < GRIDDADOS->Cols(); ++c) retrato.setTextMatrix(l, c, GRIDDADOS->TextMatrix(l, c));
+        services::grade::copiarTextos(*GRIDDADOS, retrato);
         bool impresso = false;
         ui::trap(this, membro->erro, membro->nomeGuardado, [&] {
             services::IMPRIMIR_QUADRO(*membro, leitorImpressao(), retrato);

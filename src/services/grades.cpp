@@ -5,6 +5,8 @@
 
 #include "platform/texto.h"
 
+#include <utility>
+
 namespace services::grade {
 
 using plataforma::Valor;
@@ -97,6 +99,24 @@ void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira)
 {
     int coluna = primeira;
     for (const QString& c : celulas) g.setTextMatrix(g.Row(), coluna++, c);
+}
+
+void escreverPrimeiraColuna(ModeloGrade& g, int primeira, const QStringList& textos)
+{
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<std::size_t>(textos.size()));
+    for (const QString& t : textos) linhas.push_back({t});
+    g.escreverLinhas(primeira, std::move(linhas));
+}
+
+void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino)
+{
+    destino.setCols(origem.Cols());
+    destino.setRows(origem.Rows());
+    std::vector<QStringList> linhas(static_cast<std::size_t>(origem.Rows()));
+    for (int l = 0; l < origem.Rows(); ++l)
+        for (int c = 0; c < origem.Cols(); ++c) linhas[static_cast<std::size_t>(l)] << origem.TextMatrix(l, c);
+    destino.escreverLinhas(0, std::move(linhas));
 }
 
 void prepararPrimeiraLinha(ModeloGrade& g)

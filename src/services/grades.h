@@ -91,6 +91,14 @@ QString texto(const plataforma::Valor& v, Forma forma);
 // Writes a record's cells into the current row of the grid, the first into column `primeira`.
 void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira = 0);
 
+// The first column written down the rows from `primeira` on, one text a row (the marks of a
+// marked list), the other cells kept; the grid grows to hold them, the current cell stays.
+void escreverPrimeiraColuna(ModeloGrade& g, int primeira, const QStringList& textos);
+
+// The texts of every cell of `origem`, the fixed ones too, into `destino` made of its size (a
+// snapshot of a grid as it is shown).
+void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino);
+
 // The cells of typed rows, each row's own celulas() in the rows' order: the lists
 // ModeloGrade::escreverLinhas writes, so a screen fills its grid from the rows it keeps.
 template <class Linhas>

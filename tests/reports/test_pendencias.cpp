@@ -9,6 +9,7 @@
 #include "oficina_pendencias.h"
 #include "oficina_relatorios.h"
 
+#include "reports/pendency/linha_sintetica.h"
 #include "reports/pendency/pendencia.h"
 #include "reports/technician_production/ficha_tecnica.h"
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 namespace grade = services::grade;
@@ -85,6 +87,77 @@ TEST(CabecalhosGrade, AGridInUseIsLaidAfreshFromTheTable)
     // widened again: the columns beyond the table come back empty
     g.setCols(3);
     EXPECT_EQ(g.TextMatrix(0, 2), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// A grid of `linhas` rows and `colunas` columns whose cell (l, c) holds "l.c", the cursor on row 1
+// and column 1 (0 in a grid of one column).
+void preencher(ModeloGrade& g, int linhas, int colunas)
+{
+    g.setCols(colunas);
+    g.setRows(linhas);
+    for (int l = 0; l < linhas; ++l)
+        for (int c = 0; c < colunas; ++c) g.setTextMatrix(l, c, QStringLiteral("%1.%2").arg(l).arg(c));
+    g.setRow(1);
+    g.setCol(colunas > 1 ? 1 : 0);
+}
+
+TEST(MarcasGrade, TheFirstColumnAloneIsWrittenAndTheGridGrowsToHoldIt)
+{
+    struct Caso {
+        const char* nome;
+        int colunas;
+        QStringList marcas;
+        int linhasDepois;
+    };
+    const std::vector<Caso> casos{
+        {"every row marked", 3, {"SIM", "SIM"}, 3},
+        {"marks taken off", 3, {"", ""}, 3},
+        {"fewer marks than rows", 3, {"SIM"}, 3},
+        {"more marks than rows", 3, {"SIM", "", "SIM"}, 4},
+        {"a grid of one column", 1, {"SIM", ""}, 3},
+        {"no marks", 3, {}, 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ModeloGrade g;
+        preencher(g, 3, caso.colunas);
+        grade::escreverPrimeiraColuna(g, 1, caso.marcas);
+        EXPECT_EQ(g.Rows(), caso.linhasDepois);
+        EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));
+        for (int l = 1; l < g.Rows(); ++l) {
+            const int i = l - 1;
+            const QString antes = l < 3 ? QStringLiteral("%1.0").arg(l) : QString();
+            EXPECT_EQ(g.TextMatrix(l, 0), i < caso.marcas.size() ? caso.marcas[i] : antes) << l;
+            for (int c = 1; c < g.Cols(); ++c)
+                EXPECT_EQ(g.TextMatrix(l, c), l < 3 ? QStringLiteral("%1.%2").arg(l).arg(c) : QString()) << l << c;
+        }
+        EXPECT_EQ(g.Row(), 1);  // the cursor stays
+        EXPECT_EQ(g.Col(), caso.colunas > 1 ? 1 : 0);
+    }
+}
+
+TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
+{
+    ModeloGrade origem;
+    preencher(origem, 4, 3);
+    ModeloGrade retrato;  // larger than the grid first: it takes the grid's size
+    preencher(retrato, 6, 5);
+    grade::copiarTextos(origem, retrato);
+    ASSERT_EQ(retrato.Rows(), 4);
+    ASSERT_EQ(retrato.Cols(), 3);
+    for (int l = 0; l < 4; ++l)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(retrato.TextMatrix(l, c), origem.TextMatrix(l, c)) << l << c;
+
+    ModeloGrade vazia;  // a grid of its caption row alone
+    vazia.setRows(1);
+    vazia.setTextMatrix(0, 0, QStringLiteral("OS"));
+    grade::copiarTextos(vazia, retrato);
+    EXPECT_EQ(retrato.Rows(), 1);
+    EXPECT_EQ(retrato.TextMatrix(0, 0), QStringLiteral("OS"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "filtro_pendencia.h"
+#include "linha_sintetica.h"
 
 #include "reports/condicoes.h"
 #include "reports/periodo.h"

@@ -22,10 +22,6 @@
 #include <map>
 #include <vector>
 
-namespace plataforma::db {
-class Recordset;
-}
-
 namespace reports {
 
 // The lists that build their conditions here.
@@ -93,12 +89,6 @@ struct ResultadoLista {
 };
 ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSintetico& caixas,
                                const std::function<void()>& condicoes);
-
-// One summary row from a record of the summed list: "ITEM" (the running number `item` after its
-// increment), "QTDE" (QTDp, added to `total`; empty when Null) and the ticked groups' values in the
-// columns of COLUNAS_SINTETICAS_PENDENCIA.
-QStringList LINHA_SINTETICA(const plataforma::db::Recordset& r, const AgrupamentoSintetico& caixas, long long& item,
-                            long long& total);
 
 // AJUSTAR_GRIDSERVICO's layouts: the summary columns of the ticked boxes (the party's second
 // column "FILIAL" for a headquarters taken with its branches), or the detailed 21 columns (23

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace reports {
 
@@ -93,26 +95,35 @@ LeiauteQuadro fiscalGeral()
                         saida()));
 }
 
+// The layout of document "0054-RDPDFISCALNF", which three lists print: the item, its product and
+// part number, the columns of the list between them and the unit's marks (the note's customer at
+// 70 in the fiscal list by note, at 80 in the general sector list; the order of purchase in the
+// party's sector list), the sector (unless the list is the sector's own), the shipment (the
+// fiscal list only), the item's situation, status and days.
+LeiauteQuadro fiscalNF(long long inicio, long long limite, const std::vector<ColunaQuadro>& daLista, bool comSetor,
+                       bool comRmx, const ColunaQuadro& sps)
+{
+    std::vector<ColunaQuadro> c{ITEM(),
+                                NR_OS(6),
+                                {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
+                                {"PN CLIENTE", 55, "PN CLIENTE", 14}};
+    c.insert(c.end(), daLista.begin(), daLista.end());
+    c.insert(c.end(), {{"DM", 118, "DM"},
+                       {"RMR", 122, "RMR"},
+                       {"CTRLI", 132, "CTRLI"},
+                       {"NR SERIE", 142, "SERIE", 10},
+                       {"CCSP", 157, "CCSP"}});
+    if (comSetor) c.push_back({"SETOR", 164, "SETOR", 7});
+    if (comRmx) c.push_back({"RME/RMX", 173, "RMX"});
+    c.insert(c.end(), {{"Sit Item", 187, "SIT ITEM", 10}, sps, {"DIAS", 209, "DIAS"}});
+    return leiaute("0054-RDPDFISCALNF", inicio, limite, std::move(c));
+}
+
 // The fiscal layouts of profile "AB" by the report key.
 LeiauteQuadro fiscal(const QString& chave)
 {
     if (eh(chave, "+NOTA"))
-        return leiaute("0054-RDPDFISCALNF", 15, 53,
-                       {ITEM(),
-                        NR_OS(6),
-                        {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
-                        {"PN CLIENTE", 55, "PN CLIENTE", 14},
-                        {"CLIENTE", 70, "RAZAO SOCIAL", 38},
-                        {"DM", 118, "DM"},
-                        {"RMR", 122, "RMR"},
-                        {"CTRLI", 132, "CTRLI"},
-                        {"NR SERIE", 142, "SERIE", 10},
-                        {"CCSP", 157, "CCSP"},
-                        {"SETOR", 164, "SETOR", 7},
-                        {"RME/RMX", 173, "RMX"},
-                        {"Sit Item", 187, "SIT ITEM", 10},
-                        {"SPS", 203, "SSERV"},
-                        {"DIAS", 209, "DIAS"}});
+        return fiscalNF(15, 53, {{"CLIENTE", 70, "RAZAO SOCIAL", 38}}, true, true, {"SPS", 203, "SSERV"});
     if (eh(chave, "+PRODUTO"))
         return leiaute("0056-RDPDFISCALPROD", 15, 53,
                        {ITEM(),
@@ -207,24 +218,11 @@ LeiauteQuadro fiscal(const QString& chave)
 // The sector layouts (party, party and product, general), each with its page length.
 LeiauteQuadro setor(const QString& chave, long long inicioParte)
 {
-    const ColunaQuadro sit{"Sit Item", 187, "SIT ITEM", 10};
     const ColunaQuadro sps{"SPS", 203, "SSERV", 3};
-    if (umDe(chave, {"+RAZAO", "+RAZAO+SETOR"})) {
-        std::vector<ColunaQuadro> c{ITEM(),
-                                    NR_OS(6),
-                                    {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
-                                    {"PN CLIENTE", 55, "PN CLIENTE", 14},
-                                    {"ORDEM DE COMPRA", 80, "ORDEM COMPRA", 38},
-                                    {"DT VAL OCC", 105, "DT VALOC"},
-                                    {"DM", 118, "DM"},
-                                    {"RMR", 122, "RMR"},
-                                    {"CTRLI", 132, "CTRLI"},
-                                    {"NR SERIE", 142, "SERIE", 10},
-                                    {"CCSP", 157, "CCSP"}};
-        if (!eh(chave, "+RAZAO+SETOR")) c.push_back({"SETOR", 164, "SETOR", 7});
-        c.insert(c.end(), {sit, sps, {"DIAS", 209, "DIAS"}});
-        return leiaute("0054-RDPDFISCALNF", inicioParte, inicioParte == 14 ? 73 : 53, c);
-    }
+    if (umDe(chave, {"+RAZAO", "+RAZAO+SETOR"}))
+        return fiscalNF(inicioParte, inicioParte == 14 ? 73 : 53,
+                        {{"ORDEM DE COMPRA", 80, "ORDEM COMPRA", 38}, {"DT VAL OCC", 105, "DT VALOC"}},
+                        !eh(chave, "+RAZAO+SETOR"), false, sps);
     if (umDe(chave, {"+RAZAO+PRODUTO", "+RAZAO+PRODUTO+SETOR"})) {
         std::vector<ColunaQuadro> c{ITEM(),
                                     NR_OS(6),
@@ -243,21 +241,7 @@ LeiauteQuadro setor(const QString& chave, long long inicioParte)
                            {"DIAS", 208, "DIAS"}});
         return leiaute("0052-RDPDFISCALRSPROD", 15, 53, c);
     }
-    return leiaute("0054-RDPDFISCALNF", 15, 53,
-                   {ITEM(),
-                    NR_OS(6),
-                    {"Nome do Produto", 15, "NOME DO PRODUTO", 28},
-                    {"PN CLIENTE", 55, "PN CLIENTE", 14},
-                    {"CLIENTE", 80, "RAZAO SOCIAL", 38},
-                    {"DM", 118, "DM"},
-                    {"RMR", 122, "RMR"},
-                    {"CTRLI", 132, "CTRLI"},
-                    {"NR SERIE", 142, "SERIE", 10},
-                    {"CCSP", 157, "CCSP"},
-                    {"SETOR", 164, "SETOR", 7},
-                    sit,
-                    sps,
-                    {"DIAS", 209, "DIAS"}});
+    return fiscalNF(15, 53, {{"CLIENTE", 80, "RAZAO SOCIAL", 38}}, true, false, sps);
 }
 
 // The summary body: the date (or the running number), the equipment or the product's name that

@@ -3,7 +3,7 @@
 #include "reports/condicoes.h"
 #include "reports/periodo.h"
 
-#include "receiving/relatorios_derec.h"
+#include "receiving/item_estatistica.h"
 
 #include "services/meridano.h"
 
