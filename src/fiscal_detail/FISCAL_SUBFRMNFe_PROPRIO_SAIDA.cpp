@@ -196,7 +196,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABPRODUTO->setTabVisible(0, true);
         mostrar("FRAPRODUTOS_ARQPEDIDO");
         const long long nrFiscal = valor(LBLNR_FISCAL->text());
-        const Decimal qtde = services::CARREGAR_GRADE_ITENS_NOTA_RMX(*GRIDPEDIDO, nrFiscal);
+        itensPedido_ = services::LER_ITENS_NOTA_RMX(nrFiscal);
+        const Decimal qtde = services::ESCREVER_GRADE_ITENS_NOTA_RMX(*GRIDPEDIDO, itensPedido_);
         definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(qtde));
         G_QTDE_LINHAS = 0;
         for (G_CONTADOR = 1; G_CONTADOR <= GRIDPEDIDO->Rows() - 1; ++G_CONTADOR) ++G_QTDE_LINHAS;
@@ -381,14 +382,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPEDIDO_INSUMO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()
 {
     trap("T-0462-000031", "GRIDPEDIDO_Click  ", [this] {
+        // the grid's row l shows itensPedido_[l - 1]
         const int l = GRIDPEDIDO->Row();
-        const auto celula = [this, l](int c) {
-            return c < GRIDPEDIDO->Cols() ? GRIDPEDIDO->TextMatrix(l, c) : QString();
-        };
-        definirLegenda(QStringLiteral("LBLIDpRNF"), celula(1));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), celula(0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), celula(2));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), celula(3));
+        if (l < 1 || static_cast<size_t>(l) > itensPedido_.size()) return;
+        const services::ItemNotaRmx& item = itensPedido_[static_cast<size_t>(l - 1)];
+        definirLegenda(QStringLiteral("LBLIDpRNF"), item.IDpRNF);
+        definirLegenda(QStringLiteral("LBLITEMSEL"), item.ITEM);
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), item.CODIGO);
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), item.NOME_PRODUTO);
         molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
     });
 }

@@ -324,7 +324,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
         f.codigo = TXTCODIGOESTOQUE->text();
         f.nome = TXTPESQUISA->text();
         f.ordem = CMBORDEM->text();
-        service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+        AJUSTAR_GRIDESTOQUE();
+        linhasEstoque = service::LER_ESTOQUE_SERVICO(f);
+        service::ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhasEstoque);
     });
 }
 
@@ -352,9 +354,11 @@ void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
 {
     trap("E-0459-00020", "GRIDESTOQUE_Click", [this] {
+        // the grid's row r shows linhasEstoque[r - 1]
         const int r = GRIDESTOQUE->Row();
-        const QString codprod = GRIDESTOQUE->TextMatrix(r, 5);
-        if (r < 1 || codprod.isEmpty()) return;
+        if (r < 1 || static_cast<size_t>(r) > linhasEstoque.size()) return;
+        const QString& codprod = linhasEstoque[static_cast<size_t>(r - 1)].chave;
+        if (codprod.isEmpty()) return;
         LBLCODPROD->setText(codprod);
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         BTCONFIRMAR->hide();
