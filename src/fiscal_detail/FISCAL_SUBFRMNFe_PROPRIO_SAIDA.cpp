@@ -10,6 +10,8 @@
 #include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
+#include "processo/linhas.h"
+
 #include "services/grades_nota.h"
 #include "services/relatorio.h"
 #include "services/grades_pagamento.h"
@@ -237,7 +239,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         }
 
         // page 6: labour and inputs of an industrial pre-invoice
-        if (texto("LBLPRNF") == PRNF_INDUSTRIAL) {
+        if (texto("LBLPRNF") == PRNF_RETORNO_INDUSTRIALIZACAO) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
             CARREGAR_GRIDPEDIDO_MAODEOBRA();
@@ -270,7 +272,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
-        if (texto("LBLMODFRETE") != MODALIDADE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
+        if (texto("LBLMODFRETE") != MODFRETE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
         if (texto("LBLIDtCTRLS") == CTRLS_COLETA) molduras.at(QStringLiteral("FRACOLETA"))->show();
     });
 }
@@ -382,14 +384,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPEDIDO_INSUMO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()
 {
     trap("T-0462-000031", "GRIDPEDIDO_Click  ", [this] {
-        // the grid's row l shows itensPedido_[l - 1]
-        const int l = GRIDPEDIDO->Row();
-        if (l < 1 || static_cast<size_t>(l) > itensPedido_.size()) return;
-        const services::ItemNotaRmx& item = itensPedido_[static_cast<size_t>(l - 1)];
-        definirLegenda(QStringLiteral("LBLIDpRNF"), item.IDpRNF);
-        definirLegenda(QStringLiteral("LBLITEMSEL"), item.ITEM);
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), item.CODIGO);
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), item.NOME_PRODUTO);
+        const services::ItemNotaRmx* item = processo::linhaDaGrade(itensPedido_, GRIDPEDIDO->Row());
+        if (!item) return;
+        definirLegenda(QStringLiteral("LBLIDpRNF"), item->IDpRNF);
+        definirLegenda(QStringLiteral("LBLITEMSEL"), item->ITEM);
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), item->CODIGO);
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), item->NOME_PRODUTO);
         molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
     });
 }

@@ -12,6 +12,7 @@
 #include "core/sessao.h"
 
 #include "processo/ligacoes.h"
+#include "processo/linhas.h"
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -354,12 +355,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
 {
     trap("E-0459-00020", "GRIDESTOQUE_Click", [this] {
-        // the grid's row r shows linhasEstoque[r - 1]
-        const int r = GRIDESTOQUE->Row();
-        if (r < 1 || static_cast<size_t>(r) > linhasEstoque.size()) return;
-        const QString& codprod = linhasEstoque[static_cast<size_t>(r - 1)].chave;
-        if (codprod.isEmpty()) return;
-        LBLCODPROD->setText(codprod);
+        const service::LinhaEstoque* linha = processo::linhaDaGrade(linhasEstoque, GRIDESTOQUE->Row());
+        if (!linha || linha->chave.isEmpty()) return;
+        LBLCODPROD->setText(linha->chave);
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         BTCONFIRMAR->hide();
         INICIAR_TELA();
