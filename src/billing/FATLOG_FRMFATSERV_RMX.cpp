@@ -700,7 +700,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_BOTOES()
             BTCANCELAR->show();
         } else {
             if (acaoEh("SEL") &&
-                (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO || LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS))
+                (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO_RMX || LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS_RMX))
                 BTREIMPRIMIR->show();
             BTCANCELAR->show();
             BTSAIR->show();

@@ -248,7 +248,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
         BTREIMPRIMIR->hide();
         {
             impressao::LoteImpressao lote;
-            if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS) {
+            if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS_RMX) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                  "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -257,7 +257,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     IMPRESSAO_ETIQUETA();
                     mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
                 }
-            } else if (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO) {
+            } else if (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO_RMX) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
                                  "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),

@@ -28,22 +28,22 @@ inline constexpr Codigo PRC_CMER_FATURAMENTO_RMX{97799};  // "CMER-FATSERV-RMX"
 // --- processes
 inline constexpr Codigo PSE_ENVIAR_EMBALAGEM{1220};  // the send of a protocol to packaging
 inline constexpr Codigo PSE_RMX_RECUSADO{1221};      // the decision on a refused protocol
-inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO{3381};
-inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS{3382};
+inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO_RMX{3381};
+inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS_RMX{3382};
 // the two reversals whose protocol the screen asks to confirm
 inline constexpr Codigo PSE_ESTORNAR_RMX_ENVIADO{9233};
 using services::PSE_RMR_ESTORNAR_ENVIO;  // the reversal of a receipt protocol's sending, as receiving names it
 
 // --- statuses
 inline constexpr Codigo SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back
-inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};     // a unit released for shipping
+using services::SPS_LIBERADO_EXPEDICAO;  // a unit released for shipping
 
 // --- the pre-note kinds (PRNF) and the specific fiscal operation (OFE) the shipment decides by
 inline constexpr Codigo PRNF_SEM_CONSERTO{2};              // a unit returned "S/CONSERTO"
 inline constexpr Codigo PRNF_SC_REPARO{3};                 // a unit returned "S/C REPARO"
 inline constexpr Codigo PRNF_SEM_REPARO{11};               // a unit returned without repair (cancelled)
 inline constexpr Codigo PRNF_DIVERGENTE{4};                // a unit returned with a divergent result: carries revenue
-inline constexpr Codigo PRNF_RETORNO_INDUSTRIALIZACAO{7};  // an industrialisation return: revenue, "Industria"
+using services::PRNF_RETORNO_INDUSTRIALIZACAO;             // an industrialisation return: revenue, "Industria"
 inline constexpr Codigo OFE_SEM_RECEITA{30};               // an operation without a revenue line
 // the kind of pre-note of every shipment's pre-note, the tax regime without a Simples Nacional
 // credit and the currency a shipment is billed in are the services' (external repair's

@@ -158,8 +158,8 @@ EmbalagemRmx LER_EMBALAGEM_RMX(long long NR_FISCAL)
 
 std::optional<QString> AJUDA_REIMPRESSAO_RMX(const QString& PSE, const QString& acao)
 {
-    const bool protocolo = PSE == PSE_REIMPRIMIR_PROTOCOLO.texto();
-    if (!protocolo && PSE != PSE_REIMPRIMIR_ETIQUETAS.texto()) return std::nullopt;
+    const bool protocolo = PSE == PSE_REIMPRIMIR_PROTOCOLO_RMX.texto();
+    if (!protocolo && PSE != PSE_REIMPRIMIR_ETIQUETAS_RMX.texto()) return std::nullopt;
     if (acao == QLatin1String("INFORMAR"))
         return QStringLiteral("INFORME O NUMERO DO RMX E TECLE ENTER PARA MOSTRAR O PROTOCOLO A REIMPRIMIR");
     if (acao != QLatin1String("SEL")) return std::nullopt;

@@ -112,7 +112,7 @@ void SIS_FRMDSIC::MOSTRAR_BOTOES()
             return;
         }
         BTCANCELAR->show();
-        if (emAcao("SEL") && LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO) BTREIMPRIMIR->show();
+        if (emAcao("SEL") && LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO_DSIC) BTREIMPRIMIR->show();
         if (emAcao("SEL_ERRO") && LBLPSE->text() == PSE_DSIC_DE_ERRO) BtSalvar->show();
         // the search is offered as soon as the search page is
         if (emAcao("PESQUISAR")) BTPESQUISAR->show();
@@ -183,7 +183,7 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 setTabIndex(TXTDETALHE_DSIC, 0);
                 TABGERAL->setTab(4);
             } else if (umDe(pse, {PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
-                                  PSE_REIMPRIMIR_PROTOCOLO})) {
+                                  PSE_REIMPRIMIR_PROTOCOLO_DSIC})) {
                 ajuda(pse == PSE_CONSULTAR_PROTOCOLO ? "DSIC-CONSULTA DO PROTOCOLO" : "REIMPRIMIR PROTOCOLO");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);

@@ -4,7 +4,7 @@
 // through one of these names, each a plataforma::Codigo: a label's text is that code when it reads as
 // its number.
 
-#include "platform/codigo.h"
+#include "services/codigos.h"
 
 namespace desk {
 
@@ -65,7 +65,7 @@ inline constexpr Codigo PSE_CONSULTAR_PROTOCOLO{5452};    // DSIC01-CONSULTAR PR
 inline constexpr Codigo PSE_CONSULTAR_PROTOCOLO_2{5453};  // as 5452, under "REIMPRIMIR PROTOCOLO"
 inline constexpr Codigo PSE_DSIC_DE_ERRO{5454};           // CES02-GERAR DSIC DE UM ERRO
 inline constexpr Codigo PSE_CONSULTAR_PROTOCOLO_3{5455};  // as 5452, under "REIMPRIMIR PROTOCOLO"
-inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO{5456};   // DSIC02-REIMPRIMIR PROTOCOLO
+inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO_DSIC{5456};  // DSIC02-REIMPRIMIR PROTOCOLO
 inline constexpr Codigo PSE_DSIC_DE_PROCESSO{5457};       // PDS01-GERAR DSIC DE PROCESSO
 // the kinds of request (IDtDSIC), in the order the kind list offers them
 inline constexpr Codigo TIPO_DSIC_ERRO{1};      // CES: an error of the system
@@ -90,7 +90,8 @@ inline constexpr Codigo SPS_TAREFA_NOVA{850}, SPS_TAREFA_LIDA{851}, SPS_TAREFA_A
 // a failure report when filed, and the report type of a session left open
 inline constexpr Codigo SPS_RCFI_ABERTO{970}, TIPO_RCFI_LOG{4};
 // an error of the system (open, tied to a request) and a request closed
-inline constexpr Codigo SPS_ERRO_ABERTO{975}, SPS_ERRO_VINCULADO{976}, SPS_ENCERRADO{999};
+inline constexpr Codigo SPS_ERRO_ABERTO{975}, SPS_ERRO_VINCULADO{976};
+using services::SPS_ENCERRADO;
 // The highest status code the lookup by number accepts; beyond it the number is refused.
 inline constexpr long long SPS_MAXIMO = 999;
 // The justification type whose reason is fixed as "OUTROS".

@@ -498,7 +498,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
 void CTRLEPROD_FRMCTRLEPF::CMBSEL_Click()
 {
     trap("Y-0089-00009", "CMBSEL_Click", [this] {
-        escolherProcessoCtrlepf({{PSE_OFICINA, "OFICINA"}, {PSE_RMA, "RMA"}}, "INFORMAR");
+        escolherProcesso({{PSE_OFICINA, "OFICINA"}, {PSE_RMA, "RMA"}}, "INFORMAR");
     });
 }
 

@@ -246,7 +246,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_BOTOES()
         BTCANCELAR->setVisible(true);
         if (acaoEh("SEL")) {
             BtAlterar->setVisible(processoEh({PSE_ALTERAR_POSICAO}));
-            BTREIMPRIMIR->setVisible(processoEh({PSE_REIMPRIMIR_PROTOCOLO, PSE_REIMPRIMIR_FICHA}));
+            BTREIMPRIMIR->setVisible(processoEh({PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF, PSE_REIMPRIMIR_FICHA}));
         } else if (acaoEh("ALTERAR")) {
             BtSalvar->setVisible(true);
         }
@@ -316,7 +316,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRASTATUS_MERIDANO->setVisible(true);
             TABGERAL->setVisible(true);
-            if (processoEh({PSE_ALTERAR_POSICAO, PSE_REIMPRIMIR_PROTOCOLO, PSE_REIMPRIMIR_FICHA})) {
+            if (processoEh({PSE_ALTERAR_POSICAO, PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF, PSE_REIMPRIMIR_FICHA})) {
                 mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
                 mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
             }

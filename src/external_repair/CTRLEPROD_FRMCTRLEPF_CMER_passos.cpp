@@ -419,7 +419,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTREIMPRIMIR_Click()
         LBLPRINTER->setText(
             services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
         services::SELECIONAR_IMPRESSORA(LBLPRINTER->text());
-        const bool protocolo = processoEh({PSE_REIMPRIMIR_PROTOCOLO});
+        const bool protocolo = processoEh({PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF});
         const QString pergunta =
             protocolo ? QStringLiteral(
                             "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "

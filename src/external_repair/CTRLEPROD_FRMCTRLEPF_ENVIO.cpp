@@ -546,8 +546,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSEL_Click()
 {
     trap("Y-0301-00009", "CMBSEL_Click", [this] {
         // the maintenance procedure informs whatever process is chosen; the others know two
-        if (manutencao()) escolherProcessoCtrlepf({}, "INFORMAR");
-        else escolherProcessoCtrlepf({{PSE_OFICINA, "INFORMAR"}, {PSE_RMA, "RMA"}});
+        if (manutencao()) escolherProcesso({}, "INFORMAR");
+        else escolherProcesso({{PSE_OFICINA, "INFORMAR"}, {PSE_RMA, "RMA"}});
     });
 }
 

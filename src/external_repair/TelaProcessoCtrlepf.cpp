@@ -57,17 +57,6 @@ void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo,
     });
 }
 
-void TelaProcessoCtrlepf::escolherProcessoCtrlepf(std::initializer_list<std::pair<plataforma::Codigo, const char*>> palavras,
-                                                  const char* outra)
-{
-    if (!guardarProcessoEscolhido()) return;
-    const char* palavra = outra;
-    for (auto [codigo, acaoDoCodigo] : palavras)
-        if (LBLPSE->text() == codigo) palavra = acaoDoCodigo;
-    if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
-    INICIAR_TELA();
-}
-
 void TelaProcessoCtrlepf::iniciarTela(const char* codigo, std::initializer_list<const char*> comDados)
 {
     trap(codigo, "INICIAR_TELA", [this, comDados] { prepararTela(comDados); });

@@ -88,12 +88,6 @@ protected:
     bool razaoMostrada(plataforma::ui::Rotulo* razao, plataforma::ui::Moldura* escolha,
                        plataforma::ui::Moldura* mostrada, plataforma::ui::Botao* cancelar);
 
-    // The process chosen in CMBSEL (the frame's escolherProcesso): its code into LBLPSE and the
-    // screen started again under the action word of that code (`outra` for any other code;
-    // nullptr keeps the word). Nothing while the list's text is empty.
-    void escolherProcessoCtrlepf(std::initializer_list<std::pair<plataforma::Codigo, const char*>> palavras,
-                                 const char* outra = nullptr);
-
     bool parteEscolhida(const plataforma::ui::Combo& tipo, plataforma::ui::Combo* razao,
                         std::optional<ParteRemessa>& parte);
 

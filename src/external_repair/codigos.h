@@ -48,7 +48,7 @@ inline constexpr Codigo PSE_PENDENCIAS{2804};       // the report with its pendi
 
 // --- processes of the maintenance of dispatches (procedure 30195)
 inline constexpr Codigo PSE_ALTERAR_POSICAO{9654};  // the supplier's position with its values
-inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO{9655};
+inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF{9655};
 inline constexpr Codigo PSE_REIMPRIMIR_FICHA{9656};  // the dispatch control sheet
 inline constexpr Codigo PSE_ESTORNAR_ENVIO{9657};
 inline constexpr Codigo PSE_ESTORNAR_ORCAMENTO{9658};  // the supplier's budget

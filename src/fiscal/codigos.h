@@ -9,19 +9,17 @@
 namespace fiscal {
 
 using plataforma::Codigo;
+using services::EMISSAO_PROPRIA;
+using services::EMISSAO_TERCEIROS;
+using services::MODELO_NFE;
+using services::TPNF_ENTRADA;
+using services::TPNF_SAIDA;
 
-// --- the document model (IDmDF)
-inline constexpr Codigo MODELO_NFE{55};       // NF-e
+// --- the document model (IDmDF); the NF-e (MODELO_NFE) is the services'
 inline constexpr Codigo MODELO_NF_AVULSA{3};  // a stand-alone invoice, searched as an NF-e
 inline constexpr Codigo MODELO_NFSE{99};      // NFS-e, the service invoice
 
-// --- who issued it (IDF_EM)
-inline constexpr Codigo EMISSAO_PROPRIA{0};    // the company's own issue
-inline constexpr Codigo EMISSAO_TERCEIROS{1};  // received from another party
-
-// --- its direction (tpNF)
-inline constexpr Codigo TPNF_ENTRADA{0};  // inbound
-inline constexpr Codigo TPNF_SAIDA{1};    // outbound
+// who issued it (IDF_EM) and its direction (tpNF) are the services' codes too
 
 // --- the goods receipt's kind (IDtRMERC)
 inline constexpr Codigo RMERC_SERVICO{1}, RMERC_SERVICO_2{2};  // units received for service

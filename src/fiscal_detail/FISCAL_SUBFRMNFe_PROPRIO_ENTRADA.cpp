@@ -249,7 +249,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
         GRIDESPECIEVOL->hide();
         BTTRANSPORTE->hide();
         const QString modalidade = texto("LBLMODFRETE");
-        if (modalidade.isEmpty() || modalidade == MODALIDADE_SEM_FRETE) return;
+        if (modalidade.isEmpty() || modalidade == MODFRETE_SEM_FRETE) return;
         mostrar("FRATRANSPORTADORA");
         rotulo(QStringLiteral("LBLTRANSPORTADORA"))->show();
         if (texto("LBLIDtCTRLR") == CTRLR_COLETA) mostrar("FRACOLETA");

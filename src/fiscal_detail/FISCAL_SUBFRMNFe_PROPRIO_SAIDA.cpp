@@ -10,6 +10,8 @@
 #include "fiscal/regras_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
+#include "processo/linhas.h"
+
 #include "services/grades_nota.h"
 #include "services/relatorio.h"
 #include "services/grades_pagamento.h"
@@ -196,7 +198,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABPRODUTO->setTabVisible(0, true);
         mostrar("FRAPRODUTOS_ARQPEDIDO");
         const long long nrFiscal = valor(LBLNR_FISCAL->text());
-        const Decimal qtde = services::CARREGAR_GRADE_ITENS_NOTA_RMX(*GRIDPEDIDO, nrFiscal);
+        itensPedido_ = services::LER_ITENS_NOTA_RMX(nrFiscal);
+        const Decimal qtde = services::ESCREVER_GRADE_ITENS_NOTA_RMX(*GRIDPEDIDO, itensPedido_);
         definirLegenda(QStringLiteral("LBLQTDEITEM"), texto::textoNumero(qtde));
         G_QTDE_LINHAS = 0;
         for (G_CONTADOR = 1; G_CONTADOR <= GRIDPEDIDO->Rows() - 1; ++G_CONTADOR) ++G_QTDE_LINHAS;
@@ -236,7 +239,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         }
 
         // page 6: labour and inputs of an industrial pre-invoice
-        if (texto("LBLPRNF") == PRNF_INDUSTRIAL) {
+        if (texto("LBLPRNF") == PRNF_RETORNO_INDUSTRIALIZACAO) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
             CARREGAR_GRIDPEDIDO_MAODEOBRA();
@@ -269,7 +272,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
-        if (texto("LBLMODFRETE") != MODALIDADE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
+        if (texto("LBLMODFRETE") != MODFRETE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
         if (texto("LBLIDtCTRLS") == CTRLS_COLETA) molduras.at(QStringLiteral("FRACOLETA"))->show();
     });
 }
@@ -381,14 +384,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPEDIDO_INSUMO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click()
 {
     trap("T-0462-000031", "GRIDPEDIDO_Click  ", [this] {
-        const int l = GRIDPEDIDO->Row();
-        const auto celula = [this, l](int c) {
-            return c < GRIDPEDIDO->Cols() ? GRIDPEDIDO->TextMatrix(l, c) : QString();
-        };
-        definirLegenda(QStringLiteral("LBLIDpRNF"), celula(1));
-        definirLegenda(QStringLiteral("LBLITEMSEL"), celula(0));
-        definirLegenda(QStringLiteral("LBLCODIGOSEL"), celula(2));
-        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), celula(3));
+        const services::ItemNotaRmx* item = processo::linhaDaGrade(itensPedido_, GRIDPEDIDO->Row());
+        if (!item) return;
+        definirLegenda(QStringLiteral("LBLIDpRNF"), item->IDpRNF);
+        definirLegenda(QStringLiteral("LBLITEMSEL"), item->ITEM);
+        definirLegenda(QStringLiteral("LBLCODIGOSEL"), item->CODIGO);
+        definirLegenda(QStringLiteral("LBLNOMEPRODUTOSEL"), item->NOME_PRODUTO);
         molduras.at(QStringLiteral("FRAPRODUTOSEL"))->show();
     });
 }

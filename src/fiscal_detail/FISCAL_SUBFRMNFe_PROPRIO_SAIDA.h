@@ -13,11 +13,14 @@
 
 #include "fiscal/nfe_proprio_saida.h"
 
+#include "services/grades_nota.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
 #include <map>
+#include <vector>
 
 namespace fiscal_detail {
 
@@ -76,6 +79,8 @@ private:
     void criarControles();
     void ocultarTudo();
 
+    // The note's items the product grid shows, row 1 first.
+    std::vector<services::ItemNotaRmx> itensPedido_;
     long long fundoNFe_ = 0;
     long long fundoNFePadrao_ = 0;
     fiscal::EstadoNFe estado_;

@@ -3,11 +3,14 @@
 // processes they identify by, their form codes and the note statuses they show apart. Each is a
 // plataforma::Codigo: a label's text is that code when it reads as its number.
 
-#include "platform/codigo.h"
+#include "services/codigos.h"
 
 namespace fiscal_detail {
 
 using plataforma::Codigo;
+using services::CTRLS_COLETA;  // an exit control that is a pickup ("CM-COLETA MATERIAL")
+using services::MODFRETE_SEM_FRETE;
+using services::PRNF_RETORNO_INDUSTRIALIZACAO;
 
 // --- the procedure of the NF-e detail screens (LBLPRC)
 inline constexpr Codigo PRC_DETALHE_NFE{93010};
@@ -37,13 +40,9 @@ inline constexpr Codigo MODELO_NFCE{65};  // NFC-e
 inline constexpr Codigo TPEMIS_NORMAL{1};  // the normal emission
 inline constexpr Codigo FINNFE_NORMAL{1};  // a normal NF-e
 
-// --- the transport (LBLMODFRETE, LBLIDtCTRLS, LBLIDtCTRLR)
-inline constexpr Codigo MODALIDADE_SEM_FRETE{9};  // no transport: the modality labels only
-inline constexpr Codigo CTRLS_COLETA{3};          // an exit control that is a pickup ("CM-COLETA MATERIAL")
-inline constexpr Codigo CTRLR_COLETA{5};          // a return control that is a pickup
-
-// --- the pre-note kind of an industrial pre-invoice (LBLPRNF): its labour and inputs page
-inline constexpr Codigo PRNF_INDUSTRIAL{7};
+// --- the transport (LBLMODFRETE, LBLIDtCTRLS, LBLIDtCTRLR): without freight (MODFRETE_SEM_FRETE)
+// only the modality labels show; a pickup's exit control is CTRLS_COLETA
+inline constexpr Codigo CTRLR_COLETA{5};  // a return control that is a pickup
 
 // --- the receipt protocol kind of a stock protocol (LBLIDtRMR): its items are stock units
 inline constexpr Codigo RMR_ESTOQUE{12};

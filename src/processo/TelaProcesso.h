@@ -136,14 +136,9 @@ protected:
     void carregarProcessos();
     // The code of the process chosen in CMBSEL into LBLPSE; false when nothing is chosen.
     bool guardarProcessoEscolhido();
-    // A process code (as its text, or by its name in an area's codigos.h) and its action word.
+    // A process code, by its name in an area's codigos.h, and its action word.
     struct PalavraDoProcesso {
-        PalavraDoProcesso(const char* codigo, const char* palavra)
-            : codigo(QString::fromLatin1(codigo)), palavra(palavra)
-        {
-        }
-        PalavraDoProcesso(plataforma::Codigo codigo, const char* palavra) : codigo(codigo.texto()), palavra(palavra) {}
-        QString codigo;
+        plataforma::Codigo codigo;
         const char* palavra;
     };
     // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for

@@ -12,6 +12,7 @@
 #include "core/sessao.h"
 
 #include "processo/ligacoes.h"
+#include "processo/linhas.h"
 
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -324,7 +325,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
         f.codigo = TXTCODIGOESTOQUE->text();
         f.nome = TXTPESQUISA->text();
         f.ordem = CMBORDEM->text();
-        service::CARREGAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE, f);
+        AJUSTAR_GRIDESTOQUE();
+        linhasEstoque = service::LER_ESTOQUE_SERVICO(f);
+        service::ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhasEstoque);
     });
 }
 
@@ -352,10 +355,9 @@ void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
 {
     trap("E-0459-00020", "GRIDESTOQUE_Click", [this] {
-        const int r = GRIDESTOQUE->Row();
-        const QString codprod = GRIDESTOQUE->TextMatrix(r, 5);
-        if (r < 1 || codprod.isEmpty()) return;
-        LBLCODPROD->setText(codprod);
+        const service::LinhaEstoque* linha = processo::linhaDaGrade(linhasEstoque, GRIDESTOQUE->Row());
+        if (!linha || linha->chave.isEmpty()) return;
+        LBLCODPROD->setText(linha->chave);
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         BTCONFIRMAR->hide();
         INICIAR_TELA();

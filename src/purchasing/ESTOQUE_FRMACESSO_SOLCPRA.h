@@ -10,11 +10,14 @@
 
 #include "purchasing/TelaSolicitacao.h"
 
+#include "service/parts/acesso_estoque.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 #include "platform/ui.h"
 
 #include <functional>
+#include <vector>
 
 namespace purchasing {
 
@@ -58,6 +61,8 @@ public:
 
     // What the return button runs for the screen that opened the lookup (its item grid reload).
     std::function<void()> aoVoltar;
+    // The products the stock grid shows, row 1 first.
+    std::vector<service::LinhaEstoque> linhasEstoque;
 
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLNRPEDIDO, *LBLTE, *LBLSEL, *LBLCODPROD, *LBLCODIGO, *LBLDESCRPECA, *LBLCPE,
         *LBLSPS_NEW;

@@ -64,8 +64,8 @@ inline constexpr Codigo CPOSSE_TERCEIRO{3};
 inline constexpr Codigo CFS_RELATORIO_SERVICO{207};
 inline constexpr Codigo PSE_RELATORIO_SERVICO{7940};    // the report's own process
 inline constexpr Codigo PSE_RELATORIO_SINTETICO{2804};  // the synthetic report's checks and lists
-inline constexpr Codigo PRC_CONSULTA_SERVICO{86402};
-inline constexpr Codigo PRC_RELATORIO_SERVICO{86502};
+inline constexpr Codigo PRC_CONSULTA_CADASTRO_SERVICO{86402};
+inline constexpr Codigo PRC_RELATORIO_CADASTRO_SERVICO{86502};
 inline constexpr Codigo PRC_ESTATISTICA_SERVICO{86602};
 // the reports (LBLcREL) the screen treats apart
 inline constexpr Codigo REL_ORDENAVEL{370};                // the report with its ordering list

@@ -5,7 +5,7 @@
 // (`LBLPSE->setText(PSE_BANCADA.texto())`); a procedure takes its number. A code the areas share
 // is in services/codigos.h.
 
-#include "platform/codigo.h"
+#include "services/codigos.h"
 
 namespace service {
 
@@ -92,7 +92,7 @@ inline constexpr Codigo SPS_AGUARDA_PECA{232};                  // waiting for a
 inline constexpr Codigo SPS_SOLUCAO_SUPERVISOR{234};            // the technical supervisor's solution
 inline constexpr Codigo SPS_BANCADA_ULTIMO{235};                // the last status the bench takes
 inline constexpr Codigo SPS_ORCAMENTO_PARADO{213};              // the budget stopped
-inline constexpr Codigo SPS_ORCAMENTO_APROVADO{220};            // the budget approved, waiting for the repair
+inline constexpr Codigo SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO{220};  // the budget approved, waiting for the repair
 inline constexpr Codigo SPS_REPARO_ORCAMENTO_PARADO{223};       // the budget's repair stopped
 inline constexpr Codigo SPS_REPARO_ORCAMENTO{230};              // the budget's repair under way
 inline constexpr Codigo SPS_AGUARDA_SUPERVISOR_ORCAMENTO{260};  // the budget waiting for the supervisor
@@ -100,8 +100,8 @@ inline constexpr Codigo SPS_AGUARDA_CTRLQ{400};                 // from here the
 inline constexpr Codigo SPS_ANTES_NF_REGISTRADA{571};           // above it the exit's second page is offered
 inline constexpr Codigo SPS_ANTES_EXPEDICAO{590};               // above it the exit's third page is offered
 inline constexpr Codigo SPS_AGUARDA_CTRLQ_VENDA{413};           // a sale waiting for quality control
-inline constexpr Codigo SPS_ENCERRADO{999};           // a closed order, parts order, settled parts item or request
-inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};  // released for shipping: the billing lists it
+using services::SPS_ENCERRADO;           // a closed order, parts order, settled parts item or request
+using services::SPS_LIBERADO_EXPEDICAO;  // released for shipping: the billing lists it
 
 // The technician's budget positions (pOTec of os_orca_ptec) the budget bench decides by.
 inline constexpr Codigo POTEC_SEM_REPARO{9};  // no repair: the technical report is written, no technical hour
@@ -205,7 +205,7 @@ inline constexpr Codigo TIPO_VENDA_OUTRAS_SAIDAS{99};  // the other stock exits
 inline constexpr Codigo IDEVDA_PEDIDO_STP{5};
 
 // The currency (cMO) of a stock window's prices: the installation's own, at rate 1.
-inline constexpr Codigo CMO_MOEDA_PADRAO{1};
+using services::MOEDA_PADRAO;
 
 // Statuses (SPS) of the parts documents the stock windows write (a closed one is SPS_ENCERRADO).
 inline constexpr Codigo SPS_PEDIDO_GRAVADO{120};    // "PEDIDO GRAVADO": also the other exits' sale, items and movement

@@ -65,4 +65,12 @@ inline constexpr Codigo CREL_PENDENCIA_GERAL{48};           // "PENDENCIA GERAL"
 // --- the receipt protocol's maintenance: the reversal of a sending (receiving and billing)
 inline constexpr Codigo PSE_RMR_ESTORNAR_ENVIO{9236};
 
+// --- statuses (SPS) several areas decide by
+inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};  // "LIBERADO PARA EXPEDIÇÃO": the billing lists the unit
+inline constexpr Codigo SPS_ENCERRADO{999};           // "PROCESSO FINALIZADO": a closed order, request or item
+
+// --- the pre-note kind (PRNF) of an industrialisation return: it carries revenue ("Industria"),
+// and its pre-invoice shows the labour and inputs page
+inline constexpr Codigo PRNF_RETORNO_INDUSTRIALIZACAO{7};
+
 }  // namespace services

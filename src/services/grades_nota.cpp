@@ -214,23 +214,30 @@ constexpr std::array<Campo, 19> CAMPOS_ITEM_RMX{{
 }};
 
 // The note loaders' row bookkeeping: each record is written on the row prepared for it, and a
-// new empty row waits below it; the empty row after the last record is dropped.
-template <typename Escrever>
-long long carregarLinhasNota(ModeloGrade& g, plataforma::db::Recordset& rs, Escrever escrever)
+// new empty row waits below it; the empty row after the last record is dropped. `haRegistro`
+// tells whether a record is current, `escrever` writes it, `avancar` moves to the next.
+template <typename HaRegistro, typename Escrever, typename Avancar>
+long long carregarLinhasNota(ModeloGrade& g, HaRegistro haRegistro, Escrever escrever, Avancar avancar)
 {
     long long registros = 0;
     // one block: the view is told once of the rows and their cells
     const ModeloGrade::Bloco bloco(g);
-    while (!rs.eof()) {
+    while (haRegistro()) {
         grade::prepararPrimeiraLinha(g);
         ++registros;
         escrever();
         g.setRows(g.Rows() + 1);
         g.setRow(g.Row() + 1);
-        rs.moveNext();
+        avancar();
     }
     if (registros > 0) g.setRows(g.Rows() - 1);
     return registros;
+}
+
+template <typename Escrever>
+long long carregarLinhasNota(ModeloGrade& g, plataforma::db::Recordset& rs, Escrever escrever)
+{
+    return carregarLinhasNota(g, [&] { return !rs.eof(); }, escrever, [&] { rs.moveNext(); });
 }
 
 }  // namespace
@@ -258,9 +265,8 @@ long long CARREGAR_GRADE_ITENS_NOTA(ModeloGrade& GRADE, long long NR_FISCAL)
     return carregarLinhasNota(GRADE, rs, [&] { grade::escreverCampos(GRADE, rs, CAMPOS_ITEM_NOTA); });
 }
 
-Decimal CARREGAR_GRADE_ITENS_NOTA_RMX(ModeloGrade& GRADE, long long NR_FISCAL)
+std::vector<ItemNotaRmx> LER_ITENS_NOTA_RMX(long long NR_FISCAL)
 {
-    AJUSTAR_GRADE_ITENS(GRADE, QStringLiteral("AB"), QStringLiteral("RMX"));
     plataforma::db::Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "select A.IDpRnf, A.NR_FISCAL, A.ITEM, A.OP_CTRL, A.infAdProd, A.CODPROD, A.PN_CLIENTE, A.cProd, "
@@ -274,13 +280,37 @@ Decimal CARREGAR_GRADE_ITENS_NOTA_RMX(ModeloGrade& GRADE, long long NR_FISCAL)
             "Where A.NR_FISCAL = ? Order by ") +
             grade::ordemDoItem(QStringLiteral("A.ITEM")) + QStringLiteral(", A.IDpRNF"),
         {NR_FISCAL});
+    std::vector<ItemNotaRmx> itens;
+    const auto campo = [&rs](const char* nome) { return grade::texto(rs.campo(QString::fromLatin1(nome)), L); };
+    for (QStringList& celulas : grade::celulasDosCampos(rs, CAMPOS_ITEM_NOTA_RMX)) {
+        ItemNotaRmx item{campo("IDpRnf"), campo("ITEM"), campo("CODIGO"), campo("NOME_PRODUTO"), std::nullopt,
+                         std::move(celulas)};
+        if (const plataforma::Valor& qCom = rs.campo(QStringLiteral("qCom")); !qCom.ehNulo())
+            item.qCom = qCom.decimal();
+        itens.push_back(std::move(item));
+        rs.moveNext();
+    }
+    return itens;
+}
+
+Decimal ESCREVER_GRADE_ITENS_NOTA_RMX(ModeloGrade& GRADE, const std::vector<ItemNotaRmx>& itens)
+{
+    AJUSTAR_GRADE_ITENS(GRADE, QStringLiteral("AB"), QStringLiteral("RMX"));
     Decimal total;
-    carregarLinhasNota(GRADE, rs, [&] {
-        grade::escreverCampos(GRADE, rs, CAMPOS_ITEM_NOTA_RMX);
-        const plataforma::Valor& qCom = rs.campo(QStringLiteral("qCom"));
-        if (!qCom.ehNulo()) total = total + qCom.decimal();
-    });
+    size_t i = 0;
+    carregarLinhasNota(
+        GRADE, [&] { return i < itens.size(); },
+        [&] {
+            grade::escreverCelulas(GRADE, itens[i].texto);
+            if (itens[i].qCom) total = total + *itens[i].qCom;
+        },
+        [&] { ++i; });
     return total;
+}
+
+Decimal CARREGAR_GRADE_ITENS_NOTA_RMX(ModeloGrade& GRADE, long long NR_FISCAL)
+{
+    return ESCREVER_GRADE_ITENS_NOTA_RMX(GRADE, LER_ITENS_NOTA_RMX(NR_FISCAL));
 }
 
 long long CARREGAR_GRADE_ITENS_RMX(ModeloGrade& GRADE, long long RMX)

@@ -1,7 +1,7 @@
 // The process catalogue of an installation without the demo (db/schema and db/install alone):
 // every form code a screen names itself by in the sources finds its live procedure, and a
 // screen that lists its procedure's processes finds at least one live process; no catalogue
-// row is there twice.
+// row is there twice; no code name is declared twice in the sources.
 
 #include "support/niveis.h"
 #include "support/suporte.h"
@@ -25,15 +25,67 @@ struct Identidade {
     QString arquivo;
 };
 
-// The named codes of the sources: each area's constants (`inline constexpr Codigo CFS_X{162};`, one
-// or several to a declaration, or `inline constexpr auto CFS_RMR = "144";`), so a form code written by
-// name counts as the number.
+// A code declared by name (`inline constexpr Codigo CFS_X{162};`, one or several to a
+// declaration) and the file that declares it.
+struct Declaracao {
+    QString nome;
+    long long valor = 0;
+    QString arquivo;
+};
+
+// The code declarations of one source text, comments left out. A `using services::X;` or a name
+// given another name's value (`constexpr Codigo A = B;`) declares no code.
+std::vector<Declaracao> declaracoesDoTexto(QString texto, const QString& arquivo)
+{
+    static const QRegularExpression COMENTARIO(QStringLiteral(R"(//[^\n]*)"));
+    static const QRegularExpression CODIGOS(QStringLiteral(R"x(\bconstexpr\s+(?:plataforma::)?Codigo\s+([^;]+);)x"));
+    static const QRegularExpression CODIGO(QStringLiteral(R"x((\w+)\s*\{\s*(\d+)\s*\})x"));
+    texto.remove(COMENTARIO);
+    std::vector<Declaracao> saida;
+    for (auto m = CODIGOS.globalMatch(texto); m.hasNext();)
+        for (auto n = CODIGO.globalMatch(m.next().captured(1)); n.hasNext();) {
+            const auto c = n.next();
+            saida.push_back({c.captured(1), c.captured(2).toLongLong(), arquivo});
+        }
+    return saida;
+}
+
+// Every code declaration of the sources (headers and sources under src), each with its file
+// relative to the tree.
+std::vector<Declaracao> declaracoesDeCodigos()
+{
+    std::vector<Declaracao> saida;
+    QDirIterator it(RAIZ + "/src", {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) throw suporte::FalhaTeste("cannot read " + caminho.toStdString());
+        for (Declaracao& d : declaracoesDoTexto(QString::fromUtf8(f.readAll()), QString(caminho).remove(RAIZ + "/")))
+            saida.push_back(std::move(d));
+    }
+    return saida;
+}
+
+// The names declared more than once, each with the files that declare it: "NAME: a.h, b.h".
+QStringList nomesRepetidos(const std::vector<Declaracao>& declaracoes)
+{
+    std::map<QString, QStringList> arquivos;
+    for (const Declaracao& d : declaracoes) arquivos[d.nome] << d.arquivo;
+    QStringList saida;
+    for (auto& [nome, onde] : arquivos)
+        if (onde.size() > 1) {
+            onde.sort();
+            saida << nome + QStringLiteral(": ") + onde.join(QStringLiteral(", "));
+        }
+    return saida;
+}
+
+// The named codes of the headers: each area's constants (`inline constexpr Codigo CFS_X{162};`, or
+// `inline constexpr auto CFS_RMR = "144";`), so a form code written by name counts as the number.
 std::map<QString, long long> codigosNomeados()
 {
     static const QRegularExpression CONSTANTE(QStringLiteral(
         R"x(\bconstexpr\s+(?:auto|long long|int|qlonglong|const char\s*\*)\s+(\w+)\s*=\s*"?(\d+)"?\s*;)x"));
-    static const QRegularExpression CODIGOS(QStringLiteral(R"x(\bconstexpr\s+(?:plataforma::)?Codigo\s+([^;]+);)x"));
-    static const QRegularExpression CODIGO(QStringLiteral(R"x((\w+)\s*\{\s*(\d+)\s*\})x"));
     std::map<QString, long long> saida;
     QDirIterator it(RAIZ + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -45,12 +97,9 @@ std::map<QString, long long> codigosNomeados()
             const auto c = m.next();
             saida.emplace(c.captured(1), c.captured(2).toLongLong());
         }
-        for (auto m = CODIGOS.globalMatch(texto); m.hasNext();)
-            for (auto n = CODIGO.globalMatch(m.next().captured(1)); n.hasNext();) {
-                const auto c = n.next();
-                saida.emplace(c.captured(1), c.captured(2).toLongLong());
-            }
     }
+    for (const Declaracao& d : declaracoesDeCodigos())
+        if (d.arquivo.endsWith(QLatin1String(".h"))) saida.emplace(d.nome, d.valor);
     return saida;
 }
 
@@ -169,6 +218,46 @@ TEST_F(CatalogoInstalacao, TheCheckNamesTheFormWhoseRowsAreGone)
         const QStringList f = faltas(identidades);
         ASSERT_EQ(f.size(), 1) << caso.oQueSai << "\n" << f.join('\n').toStdString();
         EXPECT_TRUE(f[0].startsWith(QString::fromUtf8(caso.esperado))) << caso.oQueSai << "\n" << f[0].toStdString();
+    }
+}
+
+// A code has one name and a name one declaration: a code that several areas decide by is
+// declared in services/codigos.h and the areas take it by `using`.
+TEST_F(CatalogoInstalacao, EachCodeNameIsDeclaredOnce)
+{
+    const std::vector<Declaracao> declaracoes = declaracoesDeCodigos();
+    ASSERT_GT(declaracoes.size(), 400u) << "few code declarations read from the sources: the search is broken";
+    const QStringList repetidos = nomesRepetidos(declaracoes);
+    EXPECT_TRUE(repetidos.isEmpty()) << repetidos.join('\n').toStdString();
+}
+
+// The check over sources a case writes: it names the name and both files, and takes a `using`, a
+// name given another's value and a commented example for no declaration.
+TEST_F(CatalogoInstalacao, TheCodeCheckNamesTheNameDeclaredTwiceAndBothFiles)
+{
+    const QString comum = QStringLiteral("inline constexpr Codigo SPS_X{450};\ninline constexpr Codigo A{1}, B{2};\n");
+    struct Caso {
+        const char* nome;
+        const char* outro;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"the same name and code in two areas", "inline constexpr plataforma::Codigo SPS_X{450};",
+         {"SPS_X: src/a/codigos.h, src/b/codigos.h"}},
+        {"the same name for another code", "inline constexpr Codigo SPS_X{388};",
+         {"SPS_X: src/a/codigos.h, src/b/codigos.h"}},
+        {"a name among several of one declaration", "constexpr Codigo C{3}, B{2};",
+         {"B: src/a/codigos.h, src/b/codigos.h"}},
+        {"a using", "using services::SPS_X;", {}},
+        {"a name for another's value", "constexpr Codigo Y = SPS_X;", {}},
+        {"a commented example", "// inline constexpr plataforma::Codigo SPS_X{450};", {}},
+        {"another name for the same code", "inline constexpr Codigo SPS_Y{450};", {}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<Declaracao> d = declaracoesDoTexto(comum, QStringLiteral("src/a/codigos.h"));
+        for (Declaracao& outra : declaracoesDoTexto(QString::fromUtf8(c.outro), QStringLiteral("src/b/codigos.h")))
+            d.push_back(std::move(outra));
+        EXPECT_EQ(nomesRepetidos(d), c.esperado) << c.nome;
     }
 }
 

@@ -27,8 +27,8 @@ struct Identidade {
     const char* titulo;
 };
 constexpr Identidade IDENTIDADES[] = {
-    {"CSTA", PRC_CONSULTA_SERVICO, "Consultar Cadastro Serviço", "CONSULTAR CADASTRO SERVIÇO"},
-    {"REL", PRC_RELATORIO_SERVICO, "Relatorio Cadastro Serviço", "RELATORIO DE CADASTRO SERVIÇO"},
+    {"CSTA", PRC_CONSULTA_CADASTRO_SERVICO, "Consultar Cadastro Serviço", "CONSULTAR CADASTRO SERVIÇO"},
+    {"REL", PRC_RELATORIO_CADASTRO_SERVICO, "Relatorio Cadastro Serviço", "RELATORIO DE CADASTRO SERVIÇO"},
     {"EST SERV", PRC_ESTATISTICA_SERVICO, "Estatistica Cadastro Serviço", "ESTATISTICA DE CADASTRO SERVIÇO"},
 };
 
@@ -386,8 +386,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, LBLPRC->text() == PRC_RELATORIO_SERVICO  ? "INFORMAR"
-                             : LBLPRC->text() == PRC_CONSULTA_SERVICO ? "CONSULTAR"
+        escolherProcesso({}, LBLPRC->text() == PRC_RELATORIO_CADASTRO_SERVICO  ? "INFORMAR"
+                             : LBLPRC->text() == PRC_CONSULTA_CADASTRO_SERVICO ? "CONSULTAR"
                                                                       : nullptr);
     });
 }

@@ -68,7 +68,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
         // the repair of a budget: its first start from 220, its restart from 223
         a.literal("S_PROD = 1");
         if (!p.CODTEC.isEmpty()) a.add("CF_TEC", codigo(p.CODTEC));
-        if (p.SPS == SPS_ORCAMENTO_APROVADO) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
+        if (p.SPS == SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
         else if (p.SPS == SPS_REPARO_ORCAMENTO_PARADO) carimbo("CF_RTEC", "DT_RTEC", "HR_RTEC");
     } else if (acao == QLatin1String("PARAR ORCATEC") || acao == QLatin1String("PARAR REPARORCA")) {
         carimbo("CF_PTEC", "DT_PTEC", "HR_PTEC");

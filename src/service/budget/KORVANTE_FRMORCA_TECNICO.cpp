@@ -274,7 +274,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
             mostrar({BTSAIR});
         } else if (eh(a, "SEL")) {
             if (status(
-                    {SPS_AGUARDA_ORCAMENTO, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_PARADO, SPS_REPARO_ORCAMENTO_PARADO}))
+                    {SPS_AGUARDA_ORCAMENTO, SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO, SPS_ORCAMENTO_PARADO, SPS_REPARO_ORCAMENTO_PARADO}))
                 mostrar({BTINICIAR});
             else if (status({SPS_ORCAMENTO_EM_ANDAMENTO, SPS_REPARO_ORCAMENTO}))
                 mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
@@ -341,7 +341,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
                 inicio("INICIO DE ORÇAMENTO TÉCNICO", "INICIAR_ORCA", false);
             } else if (sps == SPS_ORCAMENTO_PARADO) {
                 inicio("REINICIO DE ORÇAMENTO TÉCNICO", "REINICIAR_ORCA", false);
-            } else if (sps == SPS_ORCAMENTO_APROVADO) {
+            } else if (sps == SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO) {
                 inicio("INICIO DE REPARO DO ORÇAMENTO ", "INICIAR_REPARO", true);
             } else if (sps == SPS_REPARO_ORCAMENTO_PARADO) {
                 inicio("REINICIO DE REPARO DO ORÇAMENTO ", "REINICIAR_REPARO", true);

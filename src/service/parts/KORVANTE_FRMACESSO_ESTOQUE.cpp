@@ -524,7 +524,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
         }
         OBTER_INDICE();
         LBLMOEDA->setText(G_MOEDA_PADRAO);
-        LBLcMO->setText(CMO_MOEDA_PADRAO.texto());
+        LBLcMO->setText(MOEDA_PADRAO.texto());
         LBLCOTMOEDA->setText(QStringLiteral("1,00"));
         LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
         LBLESTOQUE->setText(ESTOQUE_REPARO);
