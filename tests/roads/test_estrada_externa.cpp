@@ -47,6 +47,16 @@ constexpr long long OS_ORCA = 88324;
 constexpr long long RMR_ORCA = 88325;
 const QString CTRLI_ORCA = QStringLiteral("P883240");
 
+// A step of a road: what it is, what it does, the unit's position after it, what the road reads
+// of the unit's records then ("" nothing) and the status of the latest transfer then (0 not read).
+struct Passo {
+    const char* passo;
+    std::function<void()> fazer;
+    long long posicao;
+    const char* registro = "";
+    long long transferencia = 0;
+};
+
 class EstradaExterna : public estradas::Estrada {
 protected:
     void SetUp() override
@@ -178,11 +188,21 @@ protected:
         escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
         naoImprimirProtocolo("RME");
         // the laboratory is told the number of its transfer and where it waits
-        const long long nova = consultar("SELECT MAX(RME) + 1 AS R FROM derec_rme")["R"].inteiro();
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ").arg(nova) +
-                          statusComTexto(350));
+        esperarTransferencia(QString::number(ultimaTransferencia().toLongLong() + 1), "GRAVADO", 350);
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
+    }
+
+    // The number of the latest transfer.
+    static QString ultimaTransferencia()
+    {
+        return consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+    }
+    // What a transfer's step says once saved: the transfer, what was done and the status it took.
+    void esperarTransferencia(const QString& rme, const char* feito, long long sps)
+    {
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
+                          statusComTexto(sps));
     }
 
     // The latest transfer shown by production control's receipt, its destination position chosen.
@@ -200,11 +220,10 @@ protected:
     // Production control receives the transfer and releases it.
     void receberNoCtrlp()
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        const QString rme = ultimaTransferencia();
         auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("LIBERADO"));
         // production control is told what its receipt wrote
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
-                          statusComTexto(999));
+        esperarTransferencia(rme, "LIBERADO", 999);
         clicar(p, QStringLiteral("BTLIBERAR"));
         clicar(p, QStringLiteral("BtSair"));
     }
@@ -212,12 +231,11 @@ protected:
     // Production control refuses the transfer it received: not conforming, with a reason.
     void recusarNoCtrlp()
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        const QString rme = ultimaTransferencia();
         auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("NÃO CONFORME"));
         escolherTexto(p, QStringLiteral("CMBRECUSA"), p.CMBRECUSA->itemText(0));
         digitar(p, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO LABORATORIO"));
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(rme) +
-                          statusComTexto(288));
+        esperarTransferencia(rme, "RECUSADO", 288);
         clicar(p, QStringLiteral("BTRECUSAR"));
         clicar(p, QStringLiteral("BtSair"));
     }
@@ -225,7 +243,7 @@ protected:
     // The laboratory takes back the transfer production control refused.
     void receberRecusaNoLaboratorio()
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        const QString rme = ultimaTransferencia();
         auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
         escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB06-RECEBER RME RECUSADO"));
         const int linha = linhaCom(*l.GRIDDADOS, rme, 0);
@@ -235,8 +253,7 @@ protected:
         escolherAba(l, QStringLiteral("TABGERAL"), 4);
         escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
         digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("LAUDO ANEXADO"));
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
-                          statusComTexto(999));
+        esperarTransferencia(rme, "LIBERADO", 999);
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
     }
@@ -381,23 +398,15 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
-    // The customer approves the supplier's budget.
-    void aprovacaoDoCliente(const QString& ctrli)
+    // The customer's decision on the supplier's budget, as ANA gave it: approved (388) or
+    // refused (389).
+    void decisaoDoCliente(const QString& ctrli, bool aprovado)
     {
         auto& t = unidade(ctrli);
-        clicar(t, QStringLiteral("BTAPROVAR"));
+        clicar(t, aprovado ? QStringLiteral("BTAPROVAR") : QStringLiteral("BtReprov"));
         digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        mensagens.esperar(passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388));
-        clicar(t, QStringLiteral("BtSalvar"));
-    }
-
-    // The customer refuses the supplier's budget.
-    void reprovacaoDoCliente(const QString& ctrli)
-    {
-        auto& t = unidade(ctrli);
-        clicar(t, QStringLiteral("BtReprov"));
-        digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        mensagens.esperar(passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
+        mensagens.esperar(aprovado ? passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388)
+                                   : passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -535,12 +544,7 @@ protected:
 
 TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
 {
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* registro;
-    } passos[] = {
+    const Passo passos[] = {
         {"start", [] {}, 201, "-"},
         {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E"},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E"},
@@ -579,13 +583,7 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
     const auto transferencia = [] {
         return consultar("SELECT SPS FROM derec_rme ORDER BY RME DESC LIMIT 1")["SPS"].inteiro();
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* registro;
-        long long transferencia;
-    } passos[] = {
+    const Passo passos[] = {
         {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E", 0},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
         {"production control refuses it (206, Recusar)", [&] { recusarNoCtrlp(); }, 350, "350E", 288},
@@ -602,14 +600,10 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
 
 TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack)
 {
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: at the supplier without contract", [] {}, 384},
         {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(CTRLI_ORCA); }, 385},
-        {"customer's approval (652, Aprovar)", [&] { aprovacaoDoCliente(CTRLI_ORCA); }, 388},
+        {"customer's approval (652, Aprovar)", [&] { decisaoDoCliente(CTRLI_ORCA, true); }, 388},
         {"the unit back repaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 388},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 388},
         {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA, 209); }, 209},
@@ -707,12 +701,7 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         clicar(e, QStringLiteral("BTSAIR"));
         clicar(m, QStringLiteral("BtSair"));
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* transferencia;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: back from the supplier without repair", [] {}, 251, ""},
         {"returned without repair of the customer's handling (supervisor desk, 2075)",
          [&] { devolverSemConserto(ctrli, OS_SC, 257, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
@@ -727,8 +716,8 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
     };
     if (!andar(passos, [&](const Passo& p) {
             ASSERT_EQ(posicao(OS_SC), p.posicao);
-            if (*p.transferencia) {
-                ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
+            if (*p.registro) {
+                ASSERT_EQ(transferencia(), QString::fromLatin1(p.registro));
             }
         }))
         return;
@@ -746,15 +735,10 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerRefusesComesBackToTheDeskUnrep
     const auto registroOrca = [] {
         return consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto();
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* registro;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: at the supplier without contract", [] {}, 384, "384E"},
         {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(ctrli); }, 385, "385E"},
-        {"customer's refusal (652, Reprovar)", [&] { reprovacaoDoCliente(ctrli); }, 389, "389E"},
+        {"customer's refusal (652, Reprovar)", [&] { decisaoDoCliente(ctrli, false); }, 389, "389E"},
         {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 389,
          "389E"},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 389, "200E"},
@@ -809,12 +793,7 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
             {OS_2, primeiro});
         return r.eof() ? QStringLiteral("-") : r["R"].texto();
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* segundo;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: back from the first trip, tests failed", [] {}, 244, "-"},
         {"outsourced again (supervisor desk, 2072)", [&] { terceirizar(ctrli, OS_2); }, 256, "2/256E"},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "2/350E"},
@@ -834,7 +813,7 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
     andar(passos, [&](const Passo& p) {
         ASSERT_EQ(fechado(), comoFechou) << "the first record, its dispatch or its remittance moved";
         ASSERT_EQ(posicao(OS_2), p.posicao);
-        ASSERT_EQ(segundo(), QString::fromLatin1(p.segundo));
+        ASSERT_EQ(segundo(), QString::fromLatin1(p.registro));
     });
 }
 
