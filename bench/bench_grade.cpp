@@ -14,20 +14,13 @@
 // nothing, for a profiler (valgrind --tool=callgrind --collect-atstart=no
 // --toggle-collect='*umaVez*'; the profiler's own allocator hides the C library's).
 
-#include "comum.h"
+#include "lado_a_lado.h"
 
 #include "receiving/TelaProtocolo.h"
 
-#include "platform/ui.h"
-
-#include <QAbstractTableModel>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QHeaderView>
-#include <QTableView>
 
 #include <cstdio>
-#include <malloc.h>
 #include <functional>
 #include <vector>
 
@@ -59,46 +52,6 @@ std::vector<QStringList> linhas()
     return r;
 }
 
-// The bare floor: a table model holding the rows; rows into an empty model are inserted, rows
-// over old ones reset the model.
-class ModeloSimples : public QAbstractTableModel {
-public:
-    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : static_cast<int>(linhas_.size()); }
-    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : COLUNAS; }
-    QVariant data(const QModelIndex& i, int papel) const override
-    {
-        if (papel != Qt::DisplayRole) return {};
-        return linhas_[static_cast<size_t>(i.row())][i.column()];
-    }
-    void trocar(std::vector<QStringList> novas)
-    {
-        if (linhas_.empty() && !novas.empty()) {
-            beginInsertRows({}, 0, static_cast<int>(novas.size()) - 1);
-            linhas_ = std::move(novas);
-            endInsertRows();
-            return;
-        }
-        beginResetModel();
-        linhas_ = std::move(novas);
-        endResetModel();
-    }
-
-private:
-    std::vector<QStringList> linhas_;
-};
-
-// The events a side left, down to the last: a view's layout after a reset runs from a timer and
-// paints again, which a single pass would leave to the side that comes next.
-void esvaziarEventos()
-{
-    QApplication::processEvents(QEventLoop::AllEvents, 1000);
-}
-
-__attribute__((noinline)) void umaVez(const std::function<void()>& lado)
-{
-    lado();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -111,36 +64,21 @@ int main(int argc, char** argv)
     std::vector<Coluna> colunas;
     for (int c = 0; c < COLUNAS; ++c) colunas.push_back({c == 0 ? "ITEM" : "COLUNA", 1000, c == 0 ? 4 : 1});
 
-    // the grid and the bare view side by side, neither over the other
-    QWidget janela;
-    janela.resize(1600, 600);
-    auto* grade = new plataforma::ui::Grade(&janela);
-    auto* vista = new QTableView(&janela);
-    auto* modelo = new ModeloSimples;
-    vista->setModel(modelo);
-    grade->setGeometry(0, 0, 800, 600);
-    vista->setGeometry(800, 0, 800, 600);
-    janela.show();
-    // the bare view shows the same cells in the same places: the grid's row height and column
-    // widths, no header sections (the grid's title row is a row of cells)
-    vista->horizontalHeader()->hide();
-    vista->verticalHeader()->hide();
-    vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vista->verticalHeader()->setMinimumSectionSize(1);
-    vista->verticalHeader()->setDefaultSectionSize(plataforma::ui::px(plataforma::ui::ModeloGrade::ALTURA_LINHA));
-    vista->horizontalHeader()->setMinimumSectionSize(0);
-    vista->horizontalHeader()->setDefaultSectionSize(plataforma::ui::px(1000));
+    bench::LadoALado lados;
+    auto* grade = lados.grade;
+    auto* modelo = lados.modelo;
+    modelo->colunas = COLUNAS;
 
     using Linhas = std::vector<QStringList>;
     const auto programa = [&](Linhas l) {
         long long contador = 0;
         receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
         receiving::TelaProtocolo::preencherLinhas(*grade, std::move(l), contador);
-        esvaziarEventos();
+        bench::esvaziarEventos();
     };
     const auto piso = [&](Linhas l) {
         modelo->trocar(std::move(l));
-        esvaziarEventos();
+        bench::esvaziarEventos();
     };
 
     const QStringList argumentos = QCoreApplication::arguments();
@@ -149,7 +87,7 @@ int main(int argc, char** argv)
         grade->setRows(1);
         modelo->trocar({});
         Linhas a = linhas(), b = linhas();
-        umaVez([&] {
+        bench::umaVez([&] {
             doPiso ? piso(std::move(a)) : programa(std::move(a));
             doPiso ? piso(std::move(b)) : programa(std::move(b));
         });
@@ -170,50 +108,15 @@ int main(int argc, char** argv)
 
     // each round: a first search into the grid holding only its title row and into an empty bare
     // view (the old rows dropped before the clock starts), then the same search repeated over
-    // each; the grid and the bare view take turns at going first
-    const auto tempo = [](const std::function<void(Linhas)>& lado) {
-        Linhas l = linhas();
-        QElapsedTimer t;
-        t.start();
-        lado(std::move(l));
-        // each side pays for the memory it freed: the C library merges freed blocks at a later
-        // allocation, which would otherwise fall on whichever side comes next
-        malloc_trim(0);
-        return static_cast<double>(t.nsecsElapsed()) / 1e9;
+    // each; each side is given rows made afresh before its clock starts
+    const auto tempo = [](std::function<void(Linhas)> lado) {
+        return [lado = std::move(lado)] {
+            Linhas l = linhas();
+            return bench::segundos([&] { lado(std::move(l)); });
+        };
     };
-    std::vector<double> primeiras, repetidas, primeirasPiso, repetidasPiso, razoesPrimeira, razoesRepetida;
     piso(linhas());
-    for (int rodada = 0; rodada < 31; ++rodada) {
-        grade->setRows(1);
-        modelo->trocar({});
-        esvaziarEventos();
-        malloc_trim(0);
-        double primeira = 0, repetida = 0, primeiraPiso = 0, repetidaPiso = 0;
-        if (rodada % 2 == 0) {
-            primeira = tempo(programa);
-            primeiraPiso = tempo(piso);
-            repetida = tempo(programa);
-            repetidaPiso = tempo(piso);
-        } else {
-            primeiraPiso = tempo(piso);
-            primeira = tempo(programa);
-            repetidaPiso = tempo(piso);
-            repetida = tempo(programa);
-        }
-        primeiras.push_back(primeira);
-        repetidas.push_back(repetida);
-        primeirasPiso.push_back(primeiraPiso);
-        repetidasPiso.push_back(repetidaPiso);
-        razoesPrimeira.push_back(primeira / primeiraPiso);
-        razoesRepetida.push_back(repetida / repetidaPiso);
-    }
-    using bench::mediana, bench::mediaCentral;
-    bool ok = true;
-    if (bench::pedida(PRIMEIRA))
-        ok = bench::relatar(PRIMEIRA, {mediana(primeiras), mediana(primeirasPiso), mediaCentral(razoesPrimeira)}, META);
-    if (bench::pedida(REPETIDA))
-        ok = bench::relatar(REPETIDA, {mediana(repetidas), mediana(repetidasPiso), mediaCentral(razoesRepetida)},
-                            META) &&
-             ok;
-    return ok ? 0 : 1;
+    const bench::PrimeiraERepetida m =
+        bench::medirPrimeiraERepetida(31, [&] { lados.esvaziar(); }, tempo(programa), tempo(piso));
+    return bench::relatar(PRIMEIRA, REPETIDA, m, META) ? 0 : 1;
 }

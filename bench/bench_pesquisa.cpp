@@ -12,29 +12,23 @@
 // runs that side's first and repeated search once and times nothing, for a profiler (valgrind
 // --tool=callgrind --collect-atstart=no --toggle-collect='*umaVez*').
 
-#include "comum.h"
+#include "lado_a_lado.h"
 
 #include "receiving/TelaProtocolo.h"
 #include "receiving/relatorios_derec.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
-#include "platform/ui.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
-#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -48,45 +42,6 @@ const char* const CAMPOS[] = {"IDRNF",   "NR_OS",      "CODIGO",    "NOME_PRODUT
                               "CCSP",    "DM",         "SIT_ITEM",  "OCC",          "NOME_SETOR", "SSERV",
                               "DT_EM",   "RMX",        "NR_FISCAL", "NR_DF",        "DT_DF",      "TIPO_CTRLS",
                               "NR_CTRLS", "NR_ERM",    "DT_FIN",    "STATUS"};
-
-// The bare floor's model: the rows as the statement gave them; rows into an empty model are
-// inserted, rows over old ones reset the model.
-class ModeloSimples : public QAbstractTableModel {
-public:
-    int colunas = 0;
-    int rowCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : static_cast<int>(linhas_.size()); }
-    int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : colunas; }
-    QVariant data(const QModelIndex& i, int papel) const override
-    {
-        if (papel != Qt::DisplayRole) return {};
-        return linhas_[static_cast<size_t>(i.row())].value(i.column());
-    }
-    void trocar(std::vector<QStringList> novas)
-    {
-        if (linhas_.empty() && !novas.empty()) {
-            beginInsertRows({}, 0, static_cast<int>(novas.size()) - 1);
-            linhas_ = std::move(novas);
-            endInsertRows();
-            return;
-        }
-        beginResetModel();
-        linhas_ = std::move(novas);
-        endResetModel();
-    }
-
-private:
-    std::vector<QStringList> linhas_;
-};
-
-void esvaziarEventos()
-{
-    QApplication::processEvents(QEventLoop::AllEvents, 1000);
-}
-
-__attribute__((noinline)) void umaVez(const std::function<void()>& lado)
-{
-    lado();
-}
 
 }  // namespace
 
@@ -115,23 +70,9 @@ int main(int argc, char** argv)
     filtro.ordem = QStringLiteral("TEMPO");
     const auto colunas = receiving::COLUNAS_ANALITICAS(false);
 
-    // the grid and the bare view side by side, neither over the other
-    QWidget janela;
-    janela.resize(1600, 600);
-    auto* grade = new plataforma::ui::Grade(&janela);
-    auto* vista = new QTableView(&janela);
-    auto* modelo = new ModeloSimples;
-    vista->setModel(modelo);
-    grade->setGeometry(0, 0, 800, 600);
-    vista->setGeometry(800, 0, 800, 600);
-    janela.show();
-    vista->horizontalHeader()->hide();
-    vista->verticalHeader()->hide();
-    vista->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vista->verticalHeader()->setMinimumSectionSize(1);
-    vista->verticalHeader()->setDefaultSectionSize(plataforma::ui::px(plataforma::ui::ModeloGrade::ALTURA_LINHA));
-    vista->horizontalHeader()->setMinimumSectionSize(0);
-    vista->horizontalHeader()->setDefaultSectionSize(plataforma::ui::px(1000));
+    bench::LadoALado lados;
+    auto* grade = lados.grade;
+    auto* modelo = lados.modelo;
 
     // the program as the search button runs it: the grid laid out, the rows read, the grid filled
     long long contador = 0;
@@ -140,7 +81,7 @@ int main(int argc, char** argv)
         contador = 0;
         const std::vector<QStringList> linhas = receiving::CARREGAR_PENDENCIAS_ANALITICAS(filtro, hoje);
         receiving::TelaProtocolo::preencherLinhas(*grade, linhas, contador);
-        esvaziarEventos();
+        bench::esvaziarEventos();
     };
     // the statement the search sends (it binds no value: its text is the statement), as the
     // connection is given it
@@ -174,15 +115,15 @@ int main(int argc, char** argv)
     };
     const auto bare = [&] {
         modelo->trocar(lerPiso());
-        esvaziarEventos();
+        bench::esvaziarEventos();
     };
 
     if (!umaVezLado.isEmpty()) {
         const bool doPiso = umaVezLado == QLatin1String("floor");
         grade->setRows(1);
         modelo->trocar({});
-        esvaziarEventos();
-        umaVez([&] {
+        bench::esvaziarEventos();
+        bench::umaVez([&] {
             doPiso ? bare() : programa();
             doPiso ? bare() : programa();
         });
@@ -190,49 +131,12 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const auto tempo = [](const std::function<void()>& lado) {
-        QElapsedTimer t;
-        t.start();
-        lado();
-        malloc_trim(0);  // each side pays for the memory it freed
-        return static_cast<double>(t.nsecsElapsed()) / 1e9;
-    };
     programa();
     bare();
-    std::vector<double> primeiras, repetidas, primeirasPiso, repetidasPiso, razoesPrimeira, razoesRepetida;
-    for (int rodada = 0; rodada < 9; ++rodada) {
-        grade->setRows(1);
-        modelo->trocar({});
-        esvaziarEventos();
-        malloc_trim(0);
-        double primeira = 0, repetida = 0, primeiraPiso = 0, repetidaPiso = 0;
-        if (rodada % 2 == 0) {
-            primeira = tempo(programa);
-            primeiraPiso = tempo(bare);
-            repetida = tempo(programa);
-            repetidaPiso = tempo(bare);
-        } else {
-            primeiraPiso = tempo(bare);
-            primeira = tempo(programa);
-            repetidaPiso = tempo(bare);
-            repetida = tempo(programa);
-        }
-        primeiras.push_back(primeira);
-        repetidas.push_back(repetida);
-        primeirasPiso.push_back(primeiraPiso);
-        repetidasPiso.push_back(repetidaPiso);
-        razoesPrimeira.push_back(primeira / primeiraPiso);
-        razoesRepetida.push_back(repetida / repetidaPiso);
-    }
+    const bench::PrimeiraERepetida m = bench::medirPrimeiraERepetida(
+        9, [&] { lados.esvaziar(); }, [&] { return bench::segundos(programa); }, [&] { return bench::segundos(bare); });
     std::printf("the whole search: %lld rows in %d columns\n", contador, grade->Cols());
-    using bench::mediana, bench::mediaCentral;
-    bool ok = true;
-    if (bench::pedida(PRIMEIRA))
-        ok = bench::relatar(PRIMEIRA, {mediana(primeiras), mediana(primeirasPiso), mediaCentral(razoesPrimeira)}, META);
-    if (bench::pedida(REPETIDA))
-        ok = bench::relatar(REPETIDA, {mediana(repetidas), mediana(repetidasPiso), mediaCentral(razoesRepetida)},
-                            META) &&
-             ok;
+    const bool ok = bench::relatar(PRIMEIRA, REPETIDA, m, META);
     plataforma::db::liberarTudo();
     return ok ? 0 : 1;
 }

@@ -58,25 +58,20 @@ UPDATE fiscal_arqlf F
                 WHERE L.SIT_REG = 'E' AND L.NR_NFE = T.NR_DF AND L.CRS = F.CRS);
 
 -- the NF-e of a unit's line that no document books: a document of its own (numbers from 97001)
+CREATE TEMPORARY TABLE demo_nfe_sem_documento AS
+  SELECT 97000 + ROW_NUMBER() OVER (ORDER BY N.CRS, N.NR_NFE) AS NR_FISCAL, N.NR_NFE, N.IDtRS, N.CRS, N.DT_NFE
+  FROM (SELECT L.NR_NFE, L.IDtRS, L.CRS, MIN(L.DT_NFE) AS DT_NFE FROM fiscal_lfrelretorno L
+        JOIN os_arquivo_posicao P ON P.NR_OS = L.NR_OS AND P.SIT_REG = 'E'
+        WHERE L.SIT_REG = 'E' AND L.NR_NFE IS NOT NULL
+          AND NOT EXISTS (SELECT 1 FROM fiscal_arqlf F JOIN fiscal_arqlf_nfe_terceiro T ON T.NR_FISCAL = F.NR_FISCAL
+                          WHERE T.NR_DF = L.NR_NFE AND F.IDmDF = 55 AND F.tpNF = 1 AND F.IDtRS = L.IDtRS
+                            AND F.CRS = L.CRS AND F.SIT_REG = 'E')
+        GROUP BY L.NR_NFE, L.IDtRS, L.CRS) N;
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, CMZ, IDmDF, tpNF, CNOP, OFE, IDF_EM, TLDF, DT_LDF, SIT_REG)
-  SELECT 97000 + ROW_NUMBER() OVER (ORDER BY N.CRS, N.NR_NFE), N.IDtRS, N.CRS, N.CRS, 55, 1, '15', 35, 1, 0, N.DT_NFE, 'E'
-  FROM (SELECT L.NR_NFE, L.IDtRS, L.CRS, MIN(L.DT_NFE) AS DT_NFE FROM fiscal_lfrelretorno L
-        JOIN os_arquivo_posicao P ON P.NR_OS = L.NR_OS AND P.SIT_REG = 'E'
-        WHERE L.SIT_REG = 'E' AND L.NR_NFE IS NOT NULL
-          AND NOT EXISTS (SELECT 1 FROM fiscal_arqlf F JOIN fiscal_arqlf_nfe_terceiro T ON T.NR_FISCAL = F.NR_FISCAL
-                          WHERE T.NR_DF = L.NR_NFE AND F.IDmDF = 55 AND F.tpNF = 1 AND F.IDtRS = L.IDtRS
-                            AND F.CRS = L.CRS AND F.SIT_REG = 'E')
-        GROUP BY L.NR_NFE, L.IDtRS, L.CRS) N;
+  SELECT NR_FISCAL, IDtRS, CRS, CRS, 55, 1, '15', 35, 1, 0, DT_NFE, 'E' FROM demo_nfe_sem_documento ORDER BY NR_FISCAL;
 INSERT INTO fiscal_arqlf_nfe_terceiro (NR_FISCAL, NR_DF, DT_DF, IDdDFe, SIT_REG)
-  SELECT 97000 + ROW_NUMBER() OVER (ORDER BY N.CRS, N.NR_NFE), N.NR_NFE, N.DT_NFE,
-         97000 + ROW_NUMBER() OVER (ORDER BY N.CRS, N.NR_NFE), 'E'
-  FROM (SELECT L.NR_NFE, L.IDtRS, L.CRS, MIN(L.DT_NFE) AS DT_NFE FROM fiscal_lfrelretorno L
-        JOIN os_arquivo_posicao P ON P.NR_OS = L.NR_OS AND P.SIT_REG = 'E'
-        WHERE L.SIT_REG = 'E' AND L.NR_NFE IS NOT NULL
-          AND NOT EXISTS (SELECT 1 FROM fiscal_arqlf F JOIN fiscal_arqlf_nfe_terceiro T ON T.NR_FISCAL = F.NR_FISCAL
-                          WHERE T.NR_DF = L.NR_NFE AND F.IDmDF = 55 AND F.tpNF = 1 AND F.IDtRS = L.IDtRS
-                            AND F.CRS = L.CRS AND F.SIT_REG = 'E')
-        GROUP BY L.NR_NFE, L.IDtRS, L.CRS) N;
+  SELECT NR_FISCAL, NR_NFE, DT_NFE, NR_FISCAL, 'E' FROM demo_nfe_sem_documento ORDER BY NR_FISCAL;
+DROP TEMPORARY TABLE demo_nfe_sem_documento;
 
 -- the unit's item on that NF-e, and its line related to it
 INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,

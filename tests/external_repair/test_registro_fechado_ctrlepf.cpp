@@ -7,9 +7,9 @@
 // steps that write them) runs on the order: the live record, its dispatch or its remittance
 // moves, and the closed ones keep every column.
 
+#include "registros_teste.h"
+
 #include "support/familia.h"
-#include "support/oficina.h"
-#include "support/oficina_ctrlepf.h"
 #include "support/suporte.h"
 
 #include "external_repair/conclusao_remessa.h"
@@ -68,13 +68,7 @@ QString vivos()
 
 external_repair::PassoCtrlepf passo(const char* processo, const char* sREP, const char* sps)
 {
-    external_repair::PassoCtrlepf p;
-    p.PROCESSO = QString::fromLatin1(processo);
-    p.NR_OS = OS;
-    p.sREP = QString::fromLatin1(sREP);
-    p.FORNECEDOR_INFORMOU = QStringLiteral("JOAO");
-    p.DT_POS = QStringLiteral("16/12/2026");
-    p.HR_POS = QStringLiteral("09:00:00");
+    external_repair::PassoCtrlepf p = ctrlepf::passoDoFornecedor(processo, OS, sREP);
     p.SIT_ORCA = QStringLiteral("3");
     p.vSERV = QStringLiteral("150,00");
     p.CLIENTE_INFORMOU = QStringLiteral("ANA");
@@ -84,14 +78,11 @@ external_repair::PassoCtrlepf passo(const char* processo, const char* sREP, cons
     return p;
 }
 
-class RegistroFechado : public oficina::Teste, public ::testing::WithParamInterface<Escritor> {
+class RegistroFechado : public ctrlepf::TesteDeRegistros, public ::testing::WithParamInterface<Escritor> {
 protected:
     void SetUp() override
     {
-        oficina::Teste::SetUp();
-        oficina::carregarCtrlepf();
-        G_DATA_HOJE = QStringLiteral("17/12/2026");
-        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        ctrlepf::TesteDeRegistros::SetUp();
         // the earlier trip, closed as the laboratory's release closes it: not repaired, nothing to
         // charge, in its own dispatch and remittance, back on its own receipt protocol
         executar(

@@ -1,8 +1,7 @@
 // The writers of the external-repair record on the workshop's records: what each step stores and
 // keeps, and what each reversal undoes, on the live records only.
 
-#include "support/oficina.h"
-#include "support/oficina_ctrlepf.h"
+#include "registros_teste.h"
 
 #include "external_repair/ctrlepf.h"
 #include "external_repair/estornos_ctrlepf.h"
@@ -16,16 +15,8 @@ using namespace external_repair;
 
 namespace {
 
-class RegistrosCtrlepf : public oficina::Teste {
+class RegistrosCtrlepf : public ctrlepf::TesteDeRegistros {
 protected:
-    void SetUp() override
-    {
-        oficina::Teste::SetUp();
-        oficina::carregarCtrlepf();
-        G_DATA_HOJE = QStringLiteral("17/12/2026");
-        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
-    }
-
     static Valor coluna(long long registro, const char* nome)
     {
         return consultar(
@@ -39,13 +30,7 @@ protected:
 
     static PassoCtrlepf passo(const char* processo, long long os, const char* sREP)
     {
-        PassoCtrlepf p;
-        p.PROCESSO = QString::fromLatin1(processo);
-        p.NR_OS = os;
-        p.sREP = QString::fromLatin1(sREP);
-        p.FORNECEDOR_INFORMOU = QStringLiteral("JOAO");
-        p.DT_POS = QStringLiteral("16/12/2026");
-        p.HR_POS = QStringLiteral("09:00:00");
+        PassoCtrlepf p = ctrlepf::passoDoFornecedor(processo, os, sREP);
         p.PrzE = QStringLiteral("15");
         p.DT_PRZ = QStringLiteral("01/01/2027");
         p.DT_ORCA = DATA_VAZIA;

@@ -42,6 +42,29 @@ protected:
         Teste::SetUp();
         impressoras.instalar({"HP_RELATORIO", "ZEBRA_ETIQUETA"});
     }
+    // The workstation without an installed printer, each printout a PDF for the user, and the
+    // boxes shown to `caixas` when given; the fixture's printers and script of boxes come back at
+    // voltar() or when the object goes (also when the test stops at a failure).
+    class SemImpressora {
+    public:
+        explicit SemImpressora(Impressao& t, ui::ProvedorMensagens* caixas = nullptr) : t_(t)
+        {
+            definirProvedor(&sistema_);
+            if (caixas) ui::definirProvedorMensagens(caixas);
+        }
+        ~SemImpressora() { voltar(); }
+        SemImpressora(const SemImpressora&) = delete;
+        SemImpressora& operator=(const SemImpressora&) = delete;
+        void voltar()
+        {
+            ui::definirProvedorMensagens(&t_.mensagens);
+            definirProvedor(&t_.impressoras);
+        }
+
+    private:
+        Impressao& t_;
+        suporte::SistemaSemImpressoras sistema_;
+    };
     // The lines of the last document's page as "column:text" runs.
     QStringList linhas(int pagina = 0)
     {
@@ -351,8 +374,7 @@ TEST_F(Impressao, PrinterDialogChoosesPrinterAndCopiesAndCancelIsQuiet)
 
 TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
+    SemImpressora semImpressora(*this);
     auto& p = Printer();
     p.setOrientation(PAISAGEM);
     p.setPaperSize(PAPEL_A4);
@@ -373,7 +395,7 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     p.Print({Tab(10), "SEGUNDA PÁGINA"});
     EXPECT_TRUE(documentosAbertos.empty());
     p.EndDoc();
-    definirProvedor(&impressoras);
+    semImpressora.voltar();
 
     ASSERT_EQ(documentosAbertos.size(), 1u);
     EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
@@ -384,8 +406,7 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
 // opened, the action stops without the error report, and the next printout works.
 TEST_F(Impressao, APrintoutWhoseFileIsNotWholeIsTheUsersMessageNeverASuccess)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
+    SemImpressora semImpressora(*this);
     QTemporaryDir pasta;
     const QString arquivoComum = pasta.filePath("arquivo");
     {
@@ -417,19 +438,18 @@ TEST_F(Impressao, APrintoutWhoseFileIsNotWholeIsTheUsersMessageNeverASuccess)
     qputenv("TMPDIR", tmpAntes);
     Printer().Print({"DE NOVO"});
     Printer().EndDoc();
-    definirProvedor(&impressoras);
+    semImpressora.voltar();
     ASSERT_EQ(documentosAbertos.size(), 1u);
     QFile::remove(documentosAbertos[0]);
 
     // what tells a whole file from one a full disk cut short
     QFile inteiro(pasta.filePath("inteiro.pdf"));
     {
-        suporte::SistemaSemImpressoras outro;
-        definirProvedor(&outro);
+        SemImpressora outro(*this);
         documentosAbertos.clear();
         Printer().Print({"INTEIRO"});
         Printer().EndDoc();
-        definirProvedor(&impressoras);
+        outro.voltar();
         ASSERT_EQ(documentosAbertos.size(), 1u);
         QFile::copy(documentosAbertos[0], inteiro.fileName());
         QFile::remove(documentosAbertos[0]);
@@ -458,15 +478,11 @@ TEST_F(Impressao, APrintoutWhoseFileIsNotWholeIsTheUsersMessageNeverASuccess)
 // print began is there again for a retry; the retry on a disk with room prints.
 TEST_F(Impressao, AReprintOnAFullDiskLeavesNoHalfFileAndItsButtonForTheRetry)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
+    SemImpressora semImpressora(*this);
     QTemporaryDir pasta;
     const QByteArray tmpAntes = qgetenv("TMPDIR");
     qputenv("TMPDIR", pasta.path().toUtf8());
-    const auto voltar = qScopeGuard([&] {
-        qputenv("TMPDIR", tmpAntes);
-        definirProvedor(&impressoras);
-    });
+    const auto voltar = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
 
     struct CaixaQueOlhaAPasta : ui::ProvedorMensagens {
         QString pasta;
@@ -524,8 +540,7 @@ TEST_F(Impressao, AReprintOnAFullDiskLeavesNoHalfFileAndItsButtonForTheRetry)
 // measured and never printed, and a line of very many runs.
 TEST_F(Impressao, ThePdfHoldsEachRunOnceAtItsPlace)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
+    SemImpressora semImpressora(*this);
     auto& p = Printer();
     p.setFontName("Arial");
     p.setFontSize(10);
@@ -558,7 +573,7 @@ TEST_F(Impressao, ThePdfHoldsEachRunOnceAtItsPlace)
         imprimir(10 + i, i % 2 ? QStringLiteral("l") : QStringLiteral("i"), 2);  // narrower than a column
     imprimir(112, QStringLiteral("DEPOIS"), 2, Fim::Linha);
     p.EndDoc();
-    definirProvedor(&impressoras);
+    semImpressora.voltar();
 
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const std::vector<suporte::TextoPdf> textos = suporte::textosPdf(documentosAbertos[0]);
@@ -581,16 +596,13 @@ TEST_F(Impressao, ThePdfHoldsEachRunOnceAtItsPlace)
 
 TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
     abrirDocumentos = false;
     // the box names the file, so its text is known only once the file is written
     suporte::CaixasGravadas caixas;
-    ui::definirProvedorMensagens(&caixas);
+    SemImpressora semImpressora(*this, &caixas);
     Printer().Print({"A"});
     Printer().EndDoc();
-    ui::definirProvedorMensagens(&mensagens);
-    definirProvedor(&impressoras);
+    semImpressora.voltar();
     ASSERT_EQ(documentosAbertos.size(), 1u);
     ASSERT_EQ(caixas.vistas.size(), 1u);
     EXPECT_EQ(caixas.vistas[0].texto, sistema::avisoDocumentoNaoAberto(documentosAbertos[0]));
@@ -649,15 +661,9 @@ TEST_F(Impressao, ThePdfGoesToTheOpenerWithoutWaitingForItAndALaterFailureIsTold
     QTemporaryDir marcas;
     const QString fim = marcas.filePath(QStringLiteral("fim"));
     AbridorFalso abridor("while [ ! -e '" + fim.toUtf8() + "' ]; do sleep 0.02; done\nexit 4\n");
-    suporte::SistemaSemImpressoras sistema;
     suporte::CaixasGravadas caixas;
-    const auto restaurar = qScopeGuard([&] {
-        QFile(fim).open(QIODevice::WriteOnly);
-        ui::definirProvedorMensagens(&mensagens);
-        definirProvedor(&impressoras);
-    });
-    definirProvedor(&sistema);
-    ui::definirProvedorMensagens(&caixas);
+    SemImpressora semImpressora(*this, &caixas);
+    const auto terminar = qScopeGuard([&] { QFile(fim).open(QIODevice::WriteOnly); });
 
     Printer().Print({"A"});
     Printer().EndDoc();
@@ -694,13 +700,7 @@ TEST_F(Impressao, TheViewerComesUpAfterTheActionsQuestionsNotOverThem)
         }
     } caixas;
     caixas.aberto = aberto;
-    suporte::SistemaSemImpressoras sistema;
-    const auto restaurar = qScopeGuard([&] {
-        ui::definirProvedorMensagens(&mensagens);
-        definirProvedor(&impressoras);
-    });
-    definirProvedor(&sistema);
-    ui::definirProvedorMensagens(&caixas);
+    SemImpressora semImpressora(*this, &caixas);
 
     Printer().Print({"A"});
     Printer().EndDoc();
@@ -755,8 +755,7 @@ TEST_F(Impressao, Code39TakesTheDataBetweenTheStarsInUpperCase)
 
 TEST_F(Impressao, BarcodeTextIsDrawnAsCode39AndTextItCannotCarryAsArial)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
+    SemImpressora semImpressora(*this);
     auto& p = Printer();
     p.setFontName(FONTE_CODIGO_BARRAS);
     p.setFontSize(38);
@@ -770,7 +769,7 @@ TEST_F(Impressao, BarcodeTextIsDrawnAsCode39AndTextItCannotCarryAsArial)
     p.Print({Tab(2), "*SÉRIE#1*"});
     p.EndDoc();
     const std::string avisos = testing::internal::GetCapturedStderr();
-    definirProvedor(&impressoras);
+    semImpressora.voltar();
     EXPECT_EQ(avisos, "TALVEXO18: \"*SÉRIE#1*\" cannot be printed as a Code 39 barcode; printed as text\n");
     ASSERT_EQ(documentosAbertos.size(), 1u);
     EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 1);
@@ -779,8 +778,7 @@ TEST_F(Impressao, BarcodeTextIsDrawnAsCode39AndTextItCannotCarryAsArial)
 
 TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
+    SemImpressora semImpressora(*this);
     auto& p = Printer();
     {
         LoteImpressao lote;
@@ -807,7 +805,7 @@ TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
     p.EndDoc();
     p.Print({"G"});
     p.EndDoc();
-    definirProvedor(&impressoras);
+    semImpressora.voltar();
     ASSERT_EQ(documentosAbertos.size(), 3u);
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(suporte::paginasPdf(documentosAbertos[i]), 1);
@@ -821,8 +819,6 @@ TEST_F(Impressao, WithoutAPrinterTheDocumentsOfABatchAreOnePdfOpenedOnce)
 // being drawn stays in hand.
 TEST_F(Impressao, ABoxShownInsideABatchComesOnceItsEndedDocumentsAreWrittenWhole)
 {
-    suporte::SistemaSemImpressoras sistema;
-    definirProvedor(&sistema);
     struct Visto {
         size_t abertos;  // documents handed to the user when the box shows
         bool inteiro;    // the last of them a whole PDF
@@ -840,10 +836,8 @@ TEST_F(Impressao, ABoxShownInsideABatchComesOnceItsEndedDocumentsAreWrittenWhole
         vistos.push_back(
             {documentosAbertos.size(), !documentosAbertos.empty() && documentoPdfInteiro(documentosAbertos.back())});
     };
-    ui::definirProvedorMensagens(&caixas);
-    const auto restaurar = qScopeGuard([&] {
-        ui::definirProvedorMensagens(&mensagens);
-        definirProvedor(&impressoras);
+    SemImpressora semImpressora(*this, &caixas);
+    const auto remover = qScopeGuard([&] {
         for (const QString& d : documentosAbertos) QFile::remove(d);
     });
     auto& p = Printer();

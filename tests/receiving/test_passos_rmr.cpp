@@ -44,6 +44,18 @@ ComandoRmr liberacao(const char* prc, const char* pse, const char* tipo, const c
     return c;
 }
 
+// The reversal of protocol 5001's send (9236) as the screen shows it, at the protocol's status.
+ComandoRmr estornoDoEnvio()
+{
+    ComandoRmr c;
+    c.PRC = "97599";
+    c.PSE = "9236";
+    c.IDtRMR = "1";
+    c.RMR = "5001";
+    c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001");
+    return c;
+}
+
 using PassosRmr = oficina::Teste;
 
 TEST(PassosRmrRegras, TheServiceOrderSituationOfEachStep)
@@ -151,12 +163,7 @@ TEST_F(PassosRmr, AReversalOfASendCancelsTheSendingAndLogsItsOrders)
 {
     // sending 1 took the fourth item of protocol 5001 to the laboratory
     executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 200, 1, 'E')");
-    ComandoRmr c;
-    c.PRC = "97599";
-    c.PSE = "9236";
-    c.IDtRMR = "1";
-    c.RMR = "5001";
-    c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001");
+    ComandoRmr c = estornoDoEnvio();
     EXPECT_EQ(RECUSA_ESTORNO_RMR(c), "");
     const ResultadoRmr r = ESTORNAR_RMR(c, "1", "enviado ao setor 'errado'");
     ASSERT_TRUE(r.gravado) << r.recusa.toStdString();
@@ -190,12 +197,7 @@ TEST_F(PassosRmr, AReversalOfASendCancelsTheSendingAndLogsItsOrders)
 TEST_F(PassosRmr, AReversalOfASendIsRefusedWhereItCannotUndoIt)
 {
     executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 201, 1, 'E')");
-    ComandoRmr c;
-    c.PRC = "97599";
-    c.PSE = "9236";
-    c.RMR = "5001";
-    c.IDtRMR = "1";
-    c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001");
+    ComandoRmr c = estornoDoEnvio();
     // a unit the send moved has moved on since
     EXPECT_EQ(RECUSA_ESTORNO_RMR(c).left(60), QStringLiteral("A OS 5104 DO ENVIO NR 1 JÁ SAIU DO STATUS QUE O ENVIO LHE DE"));
     EXPECT_FALSE(ESTORNAR_RMR(c, "1", "x").gravado);

@@ -67,8 +67,9 @@ protected:
     // The technician's bench from the main window, on a unit's internal control number.
     static service::KORVANTE_FRMTECNICO& bancada(const QString& ctrl);
 
-    // RMR: the receiving desk sends a received protocol to the laboratory (its sending at 200).
-    void enviarAoLaboratorio(long long rmr);
+    // RMR: the receiving desk sends a received protocol to the laboratory (its sending at 200);
+    // the sector the screen offers is checked when one is given.
+    void enviarAoLaboratorio(long long rmr, const QString& setor = {});
     // RMR: the laboratory releases the protocol's sending to the bench (999, the unit's ledger
     // row at 505).
     void liberarParaBancada(long long rmr, long long os);

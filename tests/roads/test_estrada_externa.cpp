@@ -42,6 +42,20 @@ namespace {
 constexpr long long OS = 88321;
 const QString CTRLI = QStringLiteral("P883210");
 constexpr long long RMR_RETORNO = 88322;
+// the demo's unit at the supplier without contract, and the receipt protocol it comes back under
+constexpr long long OS_ORCA = 88324;
+constexpr long long RMR_ORCA = 88325;
+const QString CTRLI_ORCA = QStringLiteral("P883240");
+
+// A step of a road: what it is, what it does, the unit's position after it, what the road reads
+// of the unit's records then ("" nothing) and the status of the latest transfer then (0 not read).
+struct Passo {
+    const char* passo;
+    std::function<void()> fazer;
+    long long posicao;
+    const char* registro = "";
+    long long transferencia = 0;
+};
 
 class EstradaExterna : public estradas::Estrada {
 protected:
@@ -70,15 +84,58 @@ protected:
         return Registro::telaPorNome(QString::fromLatin1(telaAberta));
     }
 
-    static long long posicao()
-    {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SPS"].inteiro();
-    }
+    using Estrada::posicao;
+    static long long posicao() { return posicao(OS); }
     static QString registro()
     {
         const db::Recordset r =
             consultar("SELECT SPS, SIT_REG FROM os_ctrlepf WHERE NR_OS = ? ORDER BY NR_CTRLEPF DESC LIMIT 1", {OS});
         return r.eof() ? QStringLiteral("-") : r["SPS"].texto() + r["SIT_REG"].texto();
+    }
+
+    // Walks a road's steps in order, each named in the trace of its failures: the step done, all
+    // it said said, then `conferir` on its row; a fatal failure ends the walk. Answers whether the
+    // road was walked to its end (not skipped where the receipt protocol screen offers no
+    // laboratory release).
+    template <typename Passo, size_t N, typename Conferir>
+    bool andar(const Passo (&passos)[N], Conferir conferir)
+    {
+        percorrer(passos, conferir);
+        return !HasFatalFailure() && !IsSkipped();
+    }
+    template <typename Passo, size_t N, typename Conferir>
+    void percorrer(const Passo (&passos)[N], Conferir conferir)
+    {
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.passo);
+            p.fazer();
+            if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(mensagens.consumido());
+            conferir(p);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    // The last row of a grid holding `texto` in the column given (in any column: -1); -1 for none.
+    static int linhaCom(Grade& g, const QString& texto, int coluna = -1)
+    {
+        int linha = -1;
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = coluna < 0 ? 0 : coluna; c < (coluna < 0 ? g.Cols() : coluna + 1); ++c)
+                if (g.TextMatrix(r, c) == texto) linha = r;
+        return linha;
+    }
+
+    // The units listed in a queue of the supervisor desk (their orders).
+    static QStringList filaDaMesa(const QString& fila)
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), fila);
+        QStringList ordens;
+        for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) ordens << m.GRIDDADOS->TextMatrix(l, 1);
+        clicar(m, QStringLiteral("BtSair"));
+        return ordens;
     }
 
     // What a save of the external-repair screen says: the step, the unit's live record, the status
@@ -122,10 +179,7 @@ protected:
             escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
             clicar(l, QStringLiteral("BTPESQUISAR"));
         }
-        int linha = -1;
-        for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
-            for (int c = 0; c < l.GRIDDADOS->Cols(); ++c)
-                if (l.GRIDDADOS->TextMatrix(r, c) == ctrli) linha = r;
+        const int linha = linhaCom(*l.GRIDDADOS, ctrli);
         ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
         clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
         clicar(l, QStringLiteral("BTCONFIRMAR"));
@@ -134,11 +188,21 @@ protected:
         escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
         naoImprimirProtocolo("RME");
         // the laboratory is told the number of its transfer and where it waits
-        const long long nova = consultar("SELECT MAX(RME) + 1 AS R FROM derec_rme")["R"].inteiro();
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ").arg(nova) +
-                          statusComTexto(350));
+        esperarTransferencia(QString::number(ultimaTransferencia().toLongLong() + 1), "GRAVADO", 350);
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
+    }
+
+    // The number of the latest transfer.
+    static QString ultimaTransferencia()
+    {
+        return consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+    }
+    // What a transfer's step says once saved: the transfer, what was done and the status it took.
+    void esperarTransferencia(const QString& rme, const char* feito, long long sps)
+    {
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
+                          statusComTexto(sps));
     }
 
     // The latest transfer shown by production control's receipt, its destination position chosen.
@@ -156,11 +220,10 @@ protected:
     // Production control receives the transfer and releases it.
     void receberNoCtrlp()
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        const QString rme = ultimaTransferencia();
         auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("LIBERADO"));
         // production control is told what its receipt wrote
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
-                          statusComTexto(999));
+        esperarTransferencia(rme, "LIBERADO", 999);
         clicar(p, QStringLiteral("BTLIBERAR"));
         clicar(p, QStringLiteral("BtSair"));
     }
@@ -168,12 +231,11 @@ protected:
     // Production control refuses the transfer it received: not conforming, with a reason.
     void recusarNoCtrlp()
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        const QString rme = ultimaTransferencia();
         auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("NÃO CONFORME"));
         escolherTexto(p, QStringLiteral("CMBRECUSA"), p.CMBRECUSA->itemText(0));
         digitar(p, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO LABORATORIO"));
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(rme) +
-                          statusComTexto(288));
+        esperarTransferencia(rme, "RECUSADO", 288);
         clicar(p, QStringLiteral("BTRECUSAR"));
         clicar(p, QStringLiteral("BtSair"));
     }
@@ -181,20 +243,17 @@ protected:
     // The laboratory takes back the transfer production control refused.
     void receberRecusaNoLaboratorio()
     {
-        const QString rme = consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+        const QString rme = ultimaTransferencia();
         auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
         escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB06-RECEBER RME RECUSADO"));
-        int linha = -1;
-        for (int r = 1; r < l.GRIDDADOS->Rows(); ++r)
-            if (l.GRIDDADOS->TextMatrix(r, 0) == rme) linha = r;
+        const int linha = linhaCom(*l.GRIDDADOS, rme, 0);
         ASSERT_GT(linha, 0) << "the refused transfer is not listed to be taken back";
         digitar(l, QStringLiteral("TXTNUMERO"), rme);
         teclar(l, QStringLiteral("TXTNUMERO"), 13);
         escolherAba(l, QStringLiteral("TABGERAL"), 4);
         escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
         digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("LAUDO ANEXADO"));
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> ").arg(rme) +
-                          statusComTexto(999));
+        esperarTransferencia(rme, "LIBERADO", 999);
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
     }
@@ -234,9 +293,7 @@ protected:
         }
         escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
         clicar(t, QStringLiteral("BTPESQUISAR"));
-        int linha = -1;
-        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
-            if (t.GRIDDADOS->TextMatrix(r, 4) == QString::number(os)) linha = r;
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
         ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
         clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
         clicar(t, QStringLiteral("BTENVIAR"));
@@ -264,10 +321,7 @@ protected:
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
-        int linha = -1;
-        for (int r = 1; r < t.GRIDDADOS->Rows(); ++r)
-            for (int c = 0; c < t.GRIDDADOS->Cols(); ++c)
-                if (t.GRIDDADOS->TextMatrix(r, c) == envio) linha = r;
+        const int linha = linhaCom(*t.GRIDDADOS, envio);
         ASSERT_GT(linha, 0) << "the dispatch " << envio.toStdString() << " is not listed";
         clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
         clicar(t, QStringLiteral("BTENVIO"));
@@ -344,23 +398,15 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
-    // The customer approves the supplier's budget.
-    void aprovacaoDoCliente(const QString& ctrli)
+    // The customer's decision on the supplier's budget, as ANA gave it: approved (388) or
+    // refused (389).
+    void decisaoDoCliente(const QString& ctrli, bool aprovado)
     {
         auto& t = unidade(ctrli);
-        clicar(t, QStringLiteral("BTAPROVAR"));
+        clicar(t, aprovado ? QStringLiteral("BTAPROVAR") : QStringLiteral("BtReprov"));
         digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        mensagens.esperar(passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388));
-        clicar(t, QStringLiteral("BtSalvar"));
-    }
-
-    // The customer refuses the supplier's budget.
-    void reprovacaoDoCliente(const QString& ctrli)
-    {
-        auto& t = unidade(ctrli);
-        clicar(t, QStringLiteral("BtReprov"));
-        digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        mensagens.esperar(passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
+        mensagens.esperar(aprovado ? passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388)
+                                   : passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
@@ -384,20 +430,6 @@ protected:
         return QString::number(sps) + (r.eof() ? QString() : QStringLiteral("-") + r["STATUS"].texto());
     }
 
-    static long long envioDoRmr(long long rmr = RMR_RETORNO)
-    {
-        return consultar("SELECT nENVIO FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["nENVIO"].inteiro();
-    }
-
-    // The receipt protocol screen from the main window, on a process and a typed number.
-    static receiving::DEREC_FRMPSS_RMR& rmr(const QString& processo, long long numero)
-    {
-        auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
-        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
-        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(numero));
-        teclar(t, QStringLiteral("TXTNUMERO"), 13);
-        return t;
-    }
 
     // The family's receiving program registers the unit the supplier sent back.
     void retornoDoFornecedor(long long rmr = RMR_RETORNO, long long os = OS, long long fornecedor = 88980)
@@ -420,12 +452,12 @@ protected:
             return;
         }
         clicar(t, QStringLiteral("BTSAIR"));
-        auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(rmr));
+        auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoProtocolo(rmr));
         ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
         escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
         // the release names the sending and the status the unit takes
         const long long os = consultar("SELECT NR_OS FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["NR_OS"].inteiro();
-        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoRmr(rmr)) +
+        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoProtocolo(rmr)) +
                           QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
                           QString::number(os) + QStringLiteral(" >> ") + statusComTexto(status));
         clicar(l, QStringLiteral("BTLIBERAR"));
@@ -450,15 +482,6 @@ protected:
         esperarOs(os, sps);
         clicar(m, QStringLiteral("BtSalvar"));
         clicar(m, QStringLiteral("BtSair"));
-    }
-
-    // The technician's bench from the main window, on the unit's internal control number.
-    static service::KORVANTE_FRMTECNICO& bancada(const QString& ctrli)
-    {
-        auto& b = static_cast<service::KORVANTE_FRMTECNICO&>(menu("MNU_TECNICO", "KORVANTE_FRMTECNICO"));
-        digitar(b, QStringLiteral("TXTNUMERO"), ctrli);
-        teclar(b, QStringLiteral("TXTNUMERO"), 13);
-        return b;
     }
 
     // The technician starts the tests of the unit the supplier repaired.
@@ -512,30 +535,16 @@ protected:
         EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SRE = 'P' AND RMX = ?", {os, rmx}), 1);
     }
 
-    // The receiving desk sends the protocol to the laboratory.
+    // The receiving desk sends the protocol to the laboratory, to the product's sector.
     void enviarRmrAoLaboratorio(long long protocolo = RMR_RETORNO)
     {
-        auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
-        ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
-        EXPECT_EQ(t.CMBNOME_SETOR->text(), "LAB NOTEBOOK") << "the product's sector";
-        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
-                          QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
-        clicar(t, QStringLiteral("BtConcluir"));
-        EXPECT_EQ(
-            consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envioDoRmr(protocolo)})["SPS"].inteiro(),
-            200);
-        clicar(t, QStringLiteral("BTSAIR"));
+        enviarAoLaboratorio(protocolo, QStringLiteral("LAB NOTEBOOK"));
     }
 };
 
 TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
 {
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* registro;
-    } passos[] = {
+    const Passo passos[] = {
         {"start", [] {}, 201, "-"},
         {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E"},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E"},
@@ -552,19 +561,16 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS, QStringLiteral("SEM REPARO")); }, 474, "953F"},
     };
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.passo);
-        p.fazer();
-        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
-        ASSERT_EQ(posicao(), p.posicao);
-        ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
-        if (p.posicao == 450) {
-            // the desk returned it without repair, return status 11
-            EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(), 11);
-        }
-    }
+    if (!andar(passos, [](const Passo& p) {
+            ASSERT_EQ(posicao(), p.posicao);
+            ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+            if (p.posicao == 450) {
+                // the desk returned it without repair, return status 11
+                EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(),
+                          11);
+            }
+        }))
+        return;
     // returned without repair (return status 11): a pre-note of kind 11
     preNotaDoRetorno(OS, 11);
 }
@@ -577,13 +583,7 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
     const auto transferencia = [] {
         return consultar("SELECT SPS FROM derec_rme ORDER BY RME DESC LIMIT 1")["SPS"].inteiro();
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* registro;
-        long long transferencia;
-    } passos[] = {
+    const Passo passos[] = {
         {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E", 0},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
         {"production control refuses it (206, Recusar)", [&] { recusarNoCtrlp(); }, 350, "350E", 288},
@@ -591,38 +591,24 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
         {"the laboratory sends it again (226)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
         {"production control receives it (206)", [&] { receberNoCtrlp(); }, 380, "380E", 999},
     };
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.passo);
-        p.fazer();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
+    andar(passos, [&](const Passo& p) {
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
         if (p.transferencia) ASSERT_EQ(transferencia(), p.transferencia);
-    }
+    });
 }
 
 TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack)
 {
-    constexpr long long OS_ORCA = 88324;
-    constexpr long long RMR_ORCA = 88325;
-    const auto posicaoOrca = [] {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"]
-            .inteiro();
-    };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: at the supplier without contract", [] {}, 384},
-        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(QStringLiteral("P883240")); }, 385},
-        {"customer's approval (652, Aprovar)", [&] { aprovacaoDoCliente(QStringLiteral("P883240")); }, 388},
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(CTRLI_ORCA); }, 385},
+        {"customer's approval (652, Aprovar)", [&] { decisaoDoCliente(CTRLI_ORCA, true); }, 388},
         {"the unit back repaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 388},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 388},
         {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA, 209); }, 209},
-        {"bench: the technician starts the tests (175)", [&] { iniciarTestes(QStringLiteral("P883240")); }, 219},
-        {"bench: the tests passed (175)", [&] { concluirTestes(QStringLiteral("P883240"), OS_ORCA); }, 425},
+        {"bench: the technician starts the tests (175)", [&] { iniciarTestes(CTRLI_ORCA); }, 219},
+        {"bench: the tests passed (175)", [&] { concluirTestes(CTRLI_ORCA, OS_ORCA); }, 425},
         {"quality control passes the unit (quality-control program)",
          [&] {
              passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(OS_ORCA)}, {"AUDITOR", Valor(1)}});
@@ -636,14 +622,7 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_ORCA, QStringLiteral("OK")); }, 474},
     };
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.passo);
-        p.fazer();
-        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
-        ASSERT_EQ(posicaoOrca(), p.posicao);
-    }
+    if (!andar(passos, [](const Passo& p) { ASSERT_EQ(posicao(OS_ORCA), p.posicao); })) return;
     EXPECT_EQ(consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto(),
               "952F");
     // repaired (account 11) under the customer's industrialisation NF-e: a pre-note of kind 7
@@ -655,12 +634,8 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
 // by the shipment screen.
 TEST_F(EstradaExterna, AUnitBackWithoutRepairWaitsOnTheSupervisorDesk)
 {
-    auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
-    QStringList ordens;
-    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) ordens << m.GRIDDADOS->TextMatrix(l, 1);
+    QStringList ordens = filaDaMesa(QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
     EXPECT_TRUE(ordens.contains(QStringLiteral("88323"))) << ordens.join(',').toStdString();
-    clicar(m, QStringLiteral("BtSair"));
 
     devolverSemConserto(QStringLiteral("P883230"), 88323);
     EXPECT_TRUE(mensagens.consumido());
@@ -695,10 +670,6 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
 {
     constexpr long long OS_SC = 88323;
     const QString ctrli = QStringLiteral("P883230");
-    const auto posicaoSc = [] {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_SC})["SPS"]
-            .inteiro();
-    };
     const auto transferencia = [] {
         return consultar("SELECT CONCAT(R.IDtRME, '/', R.SPS) AS T FROM derec_rme R JOIN derec_rme_reldados I "
                          "ON I.RME = R.RME WHERE I.NR_CTRL = ? ORDER BY R.RME DESC LIMIT 1",
@@ -730,12 +701,7 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         clicar(e, QStringLiteral("BTSAIR"));
         clicar(m, QStringLiteral("BtSair"));
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* transferencia;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: back from the supplier without repair", [] {}, 251, ""},
         {"returned without repair of the customer's handling (supervisor desk, 2075)",
          [&] { devolverSemConserto(ctrli, OS_SC, 257, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
@@ -748,16 +714,13 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_SC, QStringLiteral("SEM REPARO")); }, 474, ""},
     };
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.passo);
-        p.fazer();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
-        ASSERT_EQ(posicaoSc(), p.posicao);
-        if (*p.transferencia) {
-            ASSERT_EQ(transferencia(), QString::fromLatin1(p.transferencia));
-        }
-    }
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_SC), p.posicao);
+            if (*p.registro) {
+                ASSERT_EQ(transferencia(), QString::fromLatin1(p.registro));
+            }
+        }))
+        return;
     // returned without repair (return status 11): a pre-note of kind 11
     preNotaDoRetorno(OS_SC, 11);
 }
@@ -768,56 +731,37 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
 // (254, "STEC CTRLEPF ORCA REPROVADO"), not back to the bench as a repaired unit.
 TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerRefusesComesBackToTheDeskUnrepaired)
 {
-    constexpr long long OS_ORCA = 88324;
-    constexpr long long RMR_ORCA = 88325;
-    const QString ctrli = QStringLiteral("P883240");
-    const auto posicaoOrca = [] {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["SPS"]
-            .inteiro();
-    };
+    const QString ctrli = CTRLI_ORCA;
     const auto registroOrca = [] {
         return consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA})["R"].texto();
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* registro;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: at the supplier without contract", [] {}, 384, "384E"},
         {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(ctrli); }, 385, "385E"},
-        {"customer's refusal (652, Reprovar)", [&] { reprovacaoDoCliente(ctrli); }, 389, "389E"},
+        {"customer's refusal (652, Reprovar)", [&] { decisaoDoCliente(ctrli, false); }, 389, "389E"},
         {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 389,
          "389E"},
         {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 389, "200E"},
         {"RMR released by the laboratory (186): the desk's queue of refused budgets",
          [&] { liberarNoLaboratorio(RMR_ORCA, 254); }, 254, "953F"},
     };
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.passo);
-        p.fazer();
-        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
-        ASSERT_EQ(posicaoOrca(), p.posicao);
-        ASSERT_EQ(registroOrca(), QString::fromLatin1(p.registro));
-        if (p.posicao == 389) {
-            // the refusal's own position, nothing to charge
-            const db::Recordset r =
-                consultar("SELECT sREP, SIT_ORCA, SIT_PAG, vFATURA FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA});
-            EXPECT_EQ(r["sREP"].texto(), "10");
-            EXPECT_EQ(r["SIT_ORCA"].texto(), "3");
-            EXPECT_EQ(r["SIT_PAG"].texto(), "9");
-            EXPECT_EQ(r["vFATURA"].decimal(), Decimal());
-        }
-    }
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_ORCA), p.posicao);
+            ASSERT_EQ(registroOrca(), QString::fromLatin1(p.registro));
+            if (p.posicao == 389) {
+                // the refusal's own position, nothing to charge
+                const db::Recordset r =
+                    consultar("SELECT sREP, SIT_ORCA, SIT_PAG, vFATURA FROM os_ctrlepf WHERE NR_OS = ?", {OS_ORCA});
+                EXPECT_EQ(r["sREP"].texto(), "10");
+                EXPECT_EQ(r["SIT_ORCA"].texto(), "3");
+                EXPECT_EQ(r["SIT_PAG"].texto(), "9");
+                EXPECT_EQ(r["vFATURA"].decimal(), Decimal());
+            }
+        }))
+        return;
     // the desk's queue of refused budgets lists the unit
-    auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
-    QStringList ordens;
-    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) ordens << m.GRIDDADOS->TextMatrix(l, 1);
+    const QStringList ordens = filaDaMesa(QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
     EXPECT_TRUE(ordens.contains(QString::number(OS_ORCA))) << ordens.join(',').toStdString();
-    clicar(m, QStringLiteral("BtSair"));
     EXPECT_TRUE(mensagens.consumido());
 }
 
@@ -841,9 +785,6 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
                core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf_rmt"), QStringLiteral("NR_RMT"), 8836);
     };
     const QString comoFechou = fechado();
-    const auto posicao2 = [] {
-        return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_2})["SPS"].inteiro();
-    };
     // the newest record: its type, status and whether it is live
     const auto segundo = [primeiro] {
         const db::Recordset r = consultar(
@@ -852,12 +793,7 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
             {OS_2, primeiro});
         return r.eof() ? QStringLiteral("-") : r["R"].texto();
     };
-    const struct Passo {
-        const char* passo;
-        std::function<void()> fazer;
-        long long posicao;
-        const char* segundo;
-    } passos[] = {
+    const Passo passos[] = {
         {"start: back from the first trip, tests failed", [] {}, 244, "-"},
         {"outsourced again (supervisor desk, 2072)", [&] { terceirizar(ctrli, OS_2); }, 256, "2/256E"},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "2/350E"},
@@ -874,16 +810,11 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
         {"RMR released by the laboratory (186): back to the bench", [&] { liberarNoLaboratorio(RMR_2, 209); }, 209,
          "2/952F"},
     };
-    for (const Passo& p : passos) {
-        SCOPED_TRACE(p.passo);
-        p.fazer();
-        if (semLiberacao_) GTEST_SKIP() << "the receipt protocol screen offers no laboratory release";
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
+    andar(passos, [&](const Passo& p) {
         ASSERT_EQ(fechado(), comoFechou) << "the first record, its dispatch or its remittance moved";
-        ASSERT_EQ(posicao2(), p.posicao);
-        ASSERT_EQ(segundo(), QString::fromLatin1(p.segundo));
-    }
+        ASSERT_EQ(posicao(OS_2), p.posicao);
+        ASSERT_EQ(segundo(), QString::fromLatin1(p.registro));
+    });
 }
 
 // The demo's unit at the supplier without contract (P883240) comes back before the supplier gave
@@ -893,8 +824,6 @@ TEST_F(EstradaExterna, AUnitSentOutASecondTimeKeepsItsFirstRecordAsItClosed)
 // FORNECEDOR), the release goes on by it.
 TEST_F(EstradaExterna, AUnitBackBeforeItsSuppliersPositionWaitsAtTheLaboratoryForIt)
 {
-    constexpr long long OS_ORCA = 88324;
-    constexpr long long RMR_ORCA = 88325;
     retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970);
     enviarRmrAoLaboratorio(RMR_ORCA);
     ASSERT_FALSE(HasFatalFailure());
@@ -907,7 +836,7 @@ TEST_F(EstradaExterna, AUnitBackBeforeItsSuppliersPositionWaitsAtTheLaboratoryFo
     };
     ASSERT_EQ(estado(), "384/200E/200");
 
-    auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoRmr(RMR_ORCA));
+    auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoProtocolo(RMR_ORCA));
     escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
     mensagens.esperar(QStringLiteral("A OS 88324 VOLTOU DO FORNECEDOR SEM A POSIÇÃO DE REPARO NO SEU CTRLEPF - NADA "
                                      "FOI GRAVADO: INFORME A POSIÇÃO DO FORNECEDOR EM SERVIÇO › CTRLEPF › "

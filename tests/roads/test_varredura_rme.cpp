@@ -25,7 +25,6 @@
 
 namespace {
 
-using estradas::varredura::Desfecho;
 using estradas::varredura::Varredura;
 using estradas::varredura::combinar;
 using estradas::varredura::valores;
@@ -35,14 +34,7 @@ using receiving::StatusPassoRme;
 
 const QString TELA = QStringLiteral("DEREC_FRMPSS_RME");
 
-class VarreduraRme : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-    }
-};
+class VarreduraRme : public estradas::varredura::SobreODemo {};
 
 TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
 {
@@ -66,25 +58,11 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
     Varredura transferencia(QStringLiteral("the transfer's rule"), {QStringLiteral("transfer protocol")});
     Varredura ordem(QStringLiteral("the transfer's rule"), {QStringLiteral("service order")});
     Varredura externo(QStringLiteral("the transfer's rule"), {QStringLiteral("external repair")});
-    const estradas::tabela::Tabela tabela = estradas::tabela::tabelaDoProjeto();
-    std::map<QString, std::pair<int, QString>> semEscritor;
+    estradas::varredura::Escritos escritos(TELA, QStringLiteral("the transfer's rule"));
     const auto conferir = [&](Varredura& v, const QString& registro, const QString& pse, const QString& caso,
                               const StatusPassoRme& p, std::optional<long long> status,
                               std::optional<long long> antes = std::nullopt) {
-        const Desfecho d = p.recusa.isEmpty() ? Desfecho{status, {}} : Desfecho{std::nullopt, p.recusa};
-        v.conferir(caso, antes, d);
-        if (!d.status) return;
-        bool escrito = false;
-        for (const auto& l : tabela.linhas)
-            if (l.status == QString::number(*d.status) && l.registro == registro)
-                for (const auto& e : l.escritores)
-                    if (e.tela == TELA && e.codigos.contains(pse)) escrito = true;
-        if (!escrito) {
-            auto& f = semEscritor[QStringLiteral("%1 (%2) is written by %3 (%4), which its row does not name")
-                                      .arg(*d.status)
-                                      .arg(registro, TELA, pse)];
-            if (f.first++ == 0) f.second = caso;
-        }
+        escritos.conferir(v, registro, pse, caso, antes, p.recusa, status);
     };
 
     for (const QString& processo : processos) {
@@ -166,12 +144,7 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         }
     }
     EXPECT_GT(transferencia.casos(), 0);
-    QStringList faltas = transferencia.faltas() + ordem.faltas() + externo.faltas();
-    for (const auto& [texto, f] : semEscritor)
-        faltas << QStringLiteral("the transfer's rule answers %1 (%2 cases; first: %3)")
-                      .arg(texto)
-                      .arg(f.first)
-                      .arg(f.second);
+    const QStringList faltas = transferencia.faltas() + ordem.faltas() + externo.faltas() + escritos.faltas();
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
 }
 

@@ -26,7 +26,6 @@
 
 namespace {
 
-using estradas::varredura::Desfecho;
 using estradas::varredura::Varredura;
 using estradas::varredura::combinar;
 using estradas::varredura::valores;
@@ -48,13 +47,8 @@ const char* nomeDoPasso(PassoRmr p)
     return "?";
 }
 
-class VarreduraRmr : public suporte::Teste {
+class VarreduraRmr : public estradas::varredura::SobreODemo {
 protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-    }
 
     // Every record a step writes, checked against the table; and the row of its status must name
     // the process among its writers.
@@ -62,37 +56,16 @@ protected:
         Varredura recebimento{QStringLiteral("the receipt protocol's rule"), {QStringLiteral("receipt protocol")}};
         Varredura ordem{QStringLiteral("the receipt protocol's rule"), {QStringLiteral("service order")}};
         Varredura externo{QStringLiteral("the receipt protocol's rule"), {QStringLiteral("external repair")}};
-        estradas::tabela::Tabela tabela = estradas::tabela::tabelaDoProjeto();
-        std::map<QString, std::pair<int, QString>> semEscritor;
+        estradas::varredura::Escritos escritos{TELA, QStringLiteral("the receipt protocol's rule")};
 
         void conferir(Varredura& v, const QString& registro, const QString& pse, const QString& caso,
                       std::optional<long long> antes, const StatusPassoRmr& p, std::optional<long long> status)
         {
-            const Desfecho d = p.recusa.isEmpty() ? Desfecho{status, {}} : Desfecho{std::nullopt, p.recusa};
-            v.conferir(caso, antes, d);
-            if (!d.status) return;
-            bool escrito = false;
-            for (const auto& l : tabela.linhas) {
-                if (l.status != QString::number(*d.status) || l.registro != registro) continue;
-                for (const auto& e : l.escritores)
-                    if (e.tela == TELA && e.codigos.contains(pse)) escrito = true;
-            }
-            if (!escrito) {
-                auto& f = semEscritor[QStringLiteral("%1 (%2) is written by %3 (%4), which its row does not name")
-                                          .arg(*d.status)
-                                          .arg(registro, TELA, pse)];
-                if (f.first++ == 0) f.second = caso;
-            }
+            escritos.conferir(v, registro, pse, caso, antes, p.recusa, status);
         }
         QStringList faltas() const
         {
-            QStringList saida = recebimento.faltas() + ordem.faltas() + externo.faltas();
-            for (const auto& [texto, f] : semEscritor)
-                saida << QStringLiteral("the receipt protocol's rule answers %1 (%2 cases; first: %3)")
-                             .arg(texto)
-                             .arg(f.first)
-                             .arg(f.second);
-            return saida;
+            return recebimento.faltas() + ordem.faltas() + externo.faltas() + escritos.faltas();
         }
         int casos() const { return recebimento.casos() + ordem.casos() + externo.casos(); }
     };

@@ -105,4 +105,36 @@ QStringList valores(const QString& sql)
     return saida;
 }
 
+Escritos::Escritos(QString tela, QString regra)
+    : tela_(std::move(tela)), regra_(std::move(regra)), tabela_(tabela::tabelaDoProjeto())
+{
+}
+
+void Escritos::conferir(Varredura& v, const QString& registro, const QString& pse, const QString& caso,
+                        std::optional<long long> antes, const QString& recusa, std::optional<long long> status)
+{
+    const Desfecho d = recusa.isEmpty() ? Desfecho{status, {}} : Desfecho{std::nullopt, recusa};
+    v.conferir(caso, antes, d);
+    if (!d.status) return;
+    bool escrito = false;
+    for (const auto& l : tabela_.linhas) {
+        if (l.status != QString::number(*d.status) || l.registro != registro) continue;
+        for (const auto& e : l.escritores)
+            if (e.tela == tela_ && e.codigos.contains(pse)) escrito = true;
+    }
+    if (escrito) return;
+    Falta& f = semEscritor_[QStringLiteral("%1 (%2) is written by %3 (%4), which its row does not name")
+                                .arg(*d.status)
+                                .arg(registro, tela_, pse)];
+    if (f.vezes++ == 0) f.primeiro = caso;
+}
+
+QStringList Escritos::faltas() const
+{
+    QStringList saida;
+    for (const auto& [texto, f] : semEscritor_)
+        saida << QStringLiteral("%1 answers %2 (%3 cases; first: %4)").arg(regra_, texto).arg(f.vezes).arg(f.primeiro);
+    return saida;
+}
+
 }  // namespace estradas::varredura

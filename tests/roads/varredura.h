@@ -11,6 +11,8 @@
 
 #include "tabela_status.h"
 
+#include "support/suporte.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,42 @@ private:
     };
     std::map<QString, Falta> faltas_;
     std::map<QString, int> desfechos_;
+};
+
+// A sweep over the demo installation's rows: the code tables and types the family's programs
+// fill, as an installation has them, and the installation's catalogue.
+class SobreODemo : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+    }
+};
+
+// A screen's step checked record by record: the outcome against the record's sweep, and a status
+// answered must be written by that very process (the record's row of that status names the
+// process among its writers on the screen). The writers' faults are named once each, with how
+// many combinations and the first of them.
+class Escritos {
+public:
+    // `tela` is the screen the steps are saved on; `regra` names the rule in the faults.
+    Escritos(QString tela, QString regra);
+
+    // One record a step of process `pse` writes in combination `caso`: `antes` the status it
+    // stood at, `recusa` the step's refusal (empty: none), else `status` the one it takes.
+    void conferir(Varredura& v, const QString& registro, const QString& pse, const QString& caso,
+                  std::optional<long long> antes, const QString& recusa, std::optional<long long> status);
+    QStringList faltas() const;
+
+private:
+    QString tela_, regra_;
+    tabela::Tabela tabela_;
+    struct Falta {
+        int vezes = 0;
+        QString primeiro;
+    };
+    std::map<QString, Falta> semEscritor_;
 };
 
 // Every combination of the domains, one value of each, in order (the first domain varies
