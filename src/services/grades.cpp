@@ -126,6 +126,15 @@ bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca)
     return marcar;
 }
 
+bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira)
+{
+    const QString de = marcar ? QString() : marca;
+    const QString para = marcar ? marca : QString();
+    const std::vector<int> linhas = linhasMarcadas(g, coluna, de, primeira);
+    for (const int l : linhas) g.setTextMatrix(l, coluna, para);
+    return marcar && !linhas.empty();
+}
+
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino)
 {
     destino.setCols(origem.Cols());

@@ -105,6 +105,10 @@ std::vector<int> linhasMarcadas(const ModeloGrade& g, int coluna, const QString&
 // off when it holds the mark; true when the row is marked now.
 bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca);
 
+// Every row from `primeira` on marked (an empty cell takes the mark) or unmarked (the mark taken
+// off); a cell holding another text keeps it. True when some row took the mark.
+bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira = 1);
+
 // The kept rows the marked grid rows stand for, in the grid's order: row r of the grid is
 // linhas[r - primeira]; a marked row beyond the kept rows stands for none.
 template <class Linha>

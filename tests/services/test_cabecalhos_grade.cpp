@@ -180,6 +180,17 @@ TEST(MarcasGrade, TheMarkedRowsStandForTheKeptRowsByTheirPlace)
     EXPECT_FALSE(grade::alternarMarca(g, 1, 0, QStringLiteral("SIM")));
     EXPECT_EQ(g.TextMatrix(1, 0), QString());
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("1.1"));  // the row's other cells stay
+
+    // every row marked, then every mark taken off; a cell with another text keeps it
+    grade::escreverPrimeiraColuna(g, 1, {"", "12", "SIM"});
+    EXPECT_TRUE(grade::marcarTodas(g, 0, QStringLiteral("SIM"), true));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{1, 3}));
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
+    EXPECT_FALSE(grade::marcarTodas(g, 0, QStringLiteral("SIM"), true)) << "nothing left to mark";
+    EXPECT_FALSE(grade::marcarTodas(g, 0, QStringLiteral("SIM"), false));
+    EXPECT_TRUE(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")).empty());
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));  // the caption row untouched
 }
 
 TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
