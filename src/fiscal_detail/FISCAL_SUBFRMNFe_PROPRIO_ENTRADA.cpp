@@ -353,7 +353,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDRELRMR()
         f.visao = receiving::FiltroItensRmr::Visao::NOTA;
         f.RMR = texto("LBLRMR");
         f.IDtRMR = texto("LBLIDtRMR");
-        const std::vector<QStringList> linhas = receiving::LISTAR_ITENS_RMR(f);
+        const std::vector<QStringList> linhas = services::grade::celulasDasLinhas(receiving::LISTAR_ITENS_RMR(f));
         if (linhas.empty()) {
             mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
             return;

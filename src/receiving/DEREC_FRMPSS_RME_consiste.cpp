@@ -8,6 +8,7 @@
 #include "status_rme.h"
 
 #include "services/combos.h"
+#include "services/grades.h"
 #include "services/grades_itens.h"
 #include "services/interno.h"
 #include "services/transferencia_rme.h"
@@ -116,8 +117,7 @@ void DEREC_FRMPSS_RME::CONSISTE()
             // a marked unit of the customer whose units carry the 52S label must have its label
             namespace col = services::coluna_material;
             const Grade& g = *GRIDDADOS;
-            for (int l = 1; l < g.Rows(); ++l) {
-                if (g.TextMatrix(l, col::MARCA) != QLatin1String("SIM")) continue;
+            for (const int l : services::grade::linhasMarcadas(g, col::MARCA, QStringLiteral("SIM"))) {
                 if (g.Cols() <= col::IBM_52S || g.TextMatrix(l, col::ETIQUETA) != QLatin1String("IBM")) continue;
                 if (!g.TextMatrix(l, col::IBM_52S).isEmpty()) continue;
                 mensagem(QStringLiteral("Por Favor Verifique a OS ") + g.TextMatrix(l, col::NR_OS) +

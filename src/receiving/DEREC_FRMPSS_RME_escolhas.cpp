@@ -185,12 +185,7 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
                 return;
             case AcaoLista::marcar: {
                 g.setTextMatrix(linha, services::coluna_material::MARCA, celula.isEmpty() ? SIM : QString());
-                BTCONFIRMAR->hide();
-                for (int l = 1; l < g.Rows(); ++l)
-                    if (g.TextMatrix(l, services::coluna_material::MARCA) == SIM) {
-                        BTCONFIRMAR->show();
-                        break;
-                    }
+                BTCONFIRMAR->setVisible(!services::grade::linhasMarcadas(g, services::coluna_material::MARCA, SIM).empty());
                 contarMarcados();
                 return;
             }
@@ -223,11 +218,8 @@ void DEREC_FRMPSS_RME::contarMarcados()
         LBLITENSELECIONADOS->hide();
         return;
     }
-    const Grade& g = *GRIDDADOS;
-    long long marcados = 0;
-    for (int l = 1; l < g.Rows(); ++l)
-        if (g.TextMatrix(l, services::coluna_material::MARCA) == SIM) ++marcados;
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(marcados) +
+    const auto marcados = services::grade::linhasMarcadas(*GRIDDADOS, services::coluna_material::MARCA, SIM);
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(marcados.size()) +
                                  QStringLiteral(" Items"));
     LBLITENSELECIONADOS->show();
 }
@@ -238,21 +230,8 @@ void DEREC_FRMPSS_RME::BTMARCAR_Click()
         Grade& g = *GRIDDADOS;
         BTCONFIRMAR->hide();
         const bool marcar = BTMARCAR->text() == MARCAR_TODOS;
-        // the mark column is the first: every unmarked row marked (or every marked one unmarked)
-        static_assert(services::coluna_material::MARCA == 0);
-        QStringList marcas;
-        bool algumMarcado = false;
-        for (int l = 1; l < g.Rows(); ++l) {
-            QString m = g.TextMatrix(l, services::coluna_material::MARCA);
-            if (marcar && m.isEmpty()) {
-                m = SIM;
-                algumMarcado = true;
-            } else if (!marcar && m == SIM) {
-                m.clear();
-            }
-            marcas << m;
-        }
-        services::grade::escreverPrimeiraColuna(g, 1, marcas);
+        // every unmarked row marked (or every marked one unmarked)
+        const bool algumMarcado = services::grade::marcarTodas(g, services::coluna_material::MARCA, SIM, marcar);
         if (algumMarcado) BTCONFIRMAR->show();
         if (marcar) BTMARCAR->setText(DESMARCAR_TODOS);
         else if (BTMARCAR->text() == DESMARCAR_TODOS) BTMARCAR->setText(MARCAR_TODOS);

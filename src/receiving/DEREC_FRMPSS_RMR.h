@@ -18,6 +18,7 @@
 
 #include "filtros_rmr.h"
 #include "folhas_rmr.h"
+#include "itens_rmr.h"
 #include "listas_rmr.h"
 #include "paineis_pesquisa.h"
 #include "passos_rmr.h"
@@ -218,6 +219,9 @@ private:
     bool modoEstorno() const;
     // the item rows marked "SIM"; their orders (or stock items)
     QStringList itensMarcados() const;
+    // the items the item grid shows, row 1 on (none while it shows other rows)
+    std::vector<ItemRmr> itensMostrados;
+    void preencherItens(const FiltroItensRmr& filtro);
     // the state a writing command reads
     ComandoRmr estadoComando() const;
     // a command starts (under its action word, when it sets one) with no status computed, and

@@ -802,7 +802,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR()
         f.IDtRMR = LBLIDtRMR->text();
         f.RMR = LBLRMR->text();
         f.nENVIO = LBLnENVIO->text();
-        preencherItens(LISTAR_ITENS_RMR(f));
+        preencherItens(celulasDe(LISTAR_ITENS_RMR(f)));
     });
 }
 

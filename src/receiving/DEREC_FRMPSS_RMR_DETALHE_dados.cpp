@@ -151,7 +151,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRELRMR()
         f.RMR = LBLRMR->text();
         f.nENVIO = LBLnENVIO->text();
         f.partNumber = TXTPARTNUMBER->text();
-        preencherItens(LISTAR_ITENS_RMR(f));
+        preencherItens(celulasDe(LISTAR_ITENS_RMR(f)));
     });
 }
 

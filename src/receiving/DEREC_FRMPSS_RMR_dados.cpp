@@ -80,19 +80,21 @@ void DEREC_FRMPSS_RMR::AJUSTAR_GRIDRELRMR()
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         QTDE_REGISTROS = 0;
         QTDE_TOTAL = 0;
+        itensMostrados.clear();
         ajustarItensRmr(*GRIDRELDADOS, LBLIDtRMR->text());
     });
 }
 
-// Writes the rows of an item grid; the message, naming its cause, when there is none.
-static void preencherItens(Grade& grade, const FiltroItensRmr& filtro, long long& contador)
+// Writes the rows of the item grid, keeping the items shown; the message, naming its cause,
+// when there is none.
+void DEREC_FRMPSS_RMR::preencherItens(const FiltroItensRmr& filtro)
 {
-    const std::vector<QStringList> linhas = LISTAR_ITENS_RMR(filtro);
-    if (linhas.empty()) {
+    itensMostrados = LISTAR_ITENS_RMR(filtro);
+    if (itensMostrados.empty()) {
         mensagem(MENSAGEM_SEM_ITENS_RMR(filtro));
         return;
     }
-    DEREC_FRMPSS_RMR::preencherLinhas(grade, linhas, contador);
+    preencherLinhas(*GRIDRELDADOS, celulasDe(itensMostrados), QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()
@@ -111,7 +113,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()
         f.cSetor = LBLcSetor->text();
         f.nomeSetor = CMBNOME_SETOR->text();
         f.partNumber = TXTPARTNUMBER->text();
-        preencherItens(*GRIDRELDADOS, f, QTDE_REGISTROS);
+        preencherItens(f);
         if (LBLMSELECAO->text() == QLatin1String("RMR")) colorirItens();
         LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
         LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
@@ -123,25 +125,22 @@ void DEREC_FRMPSS_RMR::colorirItens()
     if (LBLGRIDSEL->BackColor() != VERDE) return;
     Grade& g = *GRIDRELDADOS;
     const int linha = g.Row(), coluna = g.Col();
-    for (int l = g.FixedRows(); l < g.Rows(); ++l) {
-        const QString marca = g.TextMatrix(l, 0);
-        if (marca != SIM && !marca.isEmpty()) continue;  // a sending number keeps its colour
-        for (int c = 0; c < g.Cols(); ++c) {
-            g.setRow(l);
-            g.setCol(c);
-            g.setCellBackColor(marca == SIM ? VERDE : VERMELHO_CLARO);
-        }
-    }
+    // a marked row green, an unmarked one light red; a sending number keeps its colour
+    for (const auto& [marca, cor] : {std::pair{SIM, VERDE}, std::pair{QString(), VERMELHO_CLARO}})
+        for (const int l : services::grade::linhasMarcadas(g, 0, marca, g.FixedRows()))
+            for (int c = 0; c < g.Cols(); ++c) {
+                g.setRow(l);
+                g.setCol(c);
+                g.setCellBackColor(cor);
+            }
     g.setRow(linha);
     g.setCol(coluna);
 }
 
 void DEREC_FRMPSS_RMR::contarMarcados()
 {
-    long long marcados = 0;
-    for (int l = GRIDRELDADOS->FixedRows(); l < GRIDRELDADOS->Rows(); ++l)
-        if (GRIDRELDADOS->TextMatrix(l, 0) == SIM) ++marcados;
-    LBLQTDEITENS_SEL->setText(QString::number(marcados));
+    const auto marcados = services::grade::linhasMarcadas(*GRIDRELDADOS, 0, SIM, GRIDRELDADOS->FixedRows());
+    LBLQTDEITENS_SEL->setText(QString::number(marcados.size()));
 }
 
 void DEREC_FRMPSS_RMR::GRIDRELDADOS_Click()
@@ -150,7 +149,7 @@ void DEREC_FRMPSS_RMR::GRIDRELDADOS_Click()
         // a click on the header row marks nothing
         const int linha = GRIDRELDADOS->MouseRow();
         if (linha < GRIDRELDADOS->FixedRows() || linha >= GRIDRELDADOS->Rows()) return;
-        GRIDRELDADOS->setTextMatrix(linha, 0, GRIDRELDADOS->TextMatrix(linha, 0) == SIM ? QString() : SIM);
+        services::grade::alternarMarca(*GRIDRELDADOS, linha, 0, SIM);
         contarMarcados();
         colorirItens();
     });

@@ -7,6 +7,8 @@
 #include "DEREC_FRMPSS_RMR.h"
 #include "codigos.h"
 
+#include "services/grades.h"
+
 #include "platform/globais.h"
 
 using namespace plataforma;
@@ -26,9 +28,8 @@ bool DEREC_FRMPSS_RMR::modoEstorno() const
 QStringList DEREC_FRMPSS_RMR::itensMarcados() const
 {
     QStringList marcados;
-    const Grade& g = *GRIDRELDADOS;
-    for (int l = g.FixedRows(); l < g.Rows(); ++l)
-        if (g.TextMatrix(l, 0) == SIM) marcados << g.TextMatrix(l, 3);
+    for (const ItemRmr& i : services::grade::marcadas(itensMostrados, *GRIDRELDADOS, 0, SIM, GRIDRELDADOS->FixedRows()))
+        marcados << i.unidade;
     return marcados;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/texto.h"
 
 #include <map>
+#include <utility>
 
 namespace receiving {
 
@@ -52,7 +53,7 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
     return tipo == opcao->second.end() ? 0 : tipo->second;
 }
 
-std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
+std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 {
     using V = FiltroItensRmr::Visao;
     const QString& t = f.IDtRMR;
@@ -113,28 +114,38 @@ std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
     Recordset rs = services::consultarMeridano(sql, valores);
 
     const bool marcar = f.PRC == QLatin1String("97501") && f.PSE != QLatin1String("182");
-    std::vector<QStringList> linhas;
+    std::vector<ItemRmr> itens;
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& os = rs["NR_OS"];
-        const QString unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
-        if (f.visao == V::CONSULTA) {
-            linhas.push_back({plataforma::texto::formatarTexto(rs["ITEM"].texto(), QStringLiteral("00")),
-                              plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000")),
-                              rs["nENVIO"].texto(), unidade, rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(),
-                              rs["NOME_SETOR"].texto(), rs["SIT_ITEM"].texto(), rs["PN_CLIENTE"].texto(),
-                              rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(), rs["OBSERVACAO"].texto(),
-                              rs["SERIAL_CLIENTE"].texto()});
-            continue;
-        }
-        linhas.push_back({marcar ? QStringLiteral("SIM") : rs["nENVIO"].texto(),
-                          plataforma::texto::formatarTexto(rs["ITEM"].texto(), QStringLiteral("000")),
-                          plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000")),
-                          os.ehNulo() ? rs["IDprod"].texto() : os.texto(), rs["CTRL_INTERNO"].texto(),
-                          rs["SERIE_PECA"].texto(), rs["NOME_SETOR"].texto(), rs["SIT_ITEM"].texto(),
-                          rs["PN_CLIENTE"].texto(), rs["CODIGO"].texto(), rs["NOME_PRODUTO"].texto(),
-                          rs["OBSERVACAO"].texto(), rs["SERIAL_CLIENTE"].texto(), rs["STATUS"].texto()});
+        ItemRmr i;
+        i.consulta = f.visao == V::CONSULTA;
+        i.nENVIO = rs["nENVIO"].texto();
+        i.MARCA = marcar ? QStringLiteral("SIM") : i.nENVIO;
+        i.ITEM = plataforma::texto::formatarTexto(rs["ITEM"].texto(), i.consulta ? QStringLiteral("00")
+                                                                                  : QStringLiteral("000"));
+        i.SUBITEM = plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000"));
+        i.unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
+        i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
+        i.SERIE_PECA = rs["SERIE_PECA"].texto();
+        i.NOME_SETOR = rs["NOME_SETOR"].texto();
+        i.SIT_ITEM = rs["SIT_ITEM"].texto();
+        i.PN_CLIENTE = rs["PN_CLIENTE"].texto();
+        i.CODIGO = rs["CODIGO"].texto();
+        i.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
+        i.OBSERVACAO = rs["OBSERVACAO"].texto();
+        i.SERIAL_CLIENTE = rs["SERIAL_CLIENTE"].texto();
+        i.STATUS = rs["STATUS"].texto();
+        itens.push_back(std::move(i));
     }
-    return linhas;
+    return itens;
+}
+
+QStringList ItemRmr::celulas() const
+{
+    const QStringList dados{CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM,    PN_CLIENTE,
+                            CODIGO,       NOME_PRODUTO, OBSERVACAO, SERIAL_CLIENTE};
+    if (consulta) return QStringList{ITEM, SUBITEM, nENVIO, unidade} + dados;
+    return QStringList{MARCA, ITEM, SUBITEM, unidade} + dados + QStringList{STATUS};
 }
 
 QString MENSAGEM_SEM_ITENS_RMR(const FiltroItensRmr& f)

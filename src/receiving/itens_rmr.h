@@ -39,13 +39,26 @@ struct FiltroItensRmr {
     Visao visao = Visao::ENVIO;
 };
 
+// An item of a protocol or sending as its lists show it. The unit is the service order, or the
+// stock item for the stock types: the key a step takes the item by.
+struct ItemRmr {
+    QString MARCA;  // the first cell outside the inquiry: "SIM" (marked to go) or the item's sending
+    QString nENVIO, ITEM, SUBITEM;  // ITEM "000" ("00" in the inquiry), SUBITEM "000"
+    QString unidade;                // service order, or stock item
+    QString CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM, PN_CLIENTE, CODIGO, NOME_PRODUTO, OBSERVACAO,
+        SERIAL_CLIENTE, STATUS;
+    bool consulta = false;  // the inquiry's row: no mark, the sending after the subitem, no status
+    // The row's cells in the grid's columns: the mark, item, subitem, unit, CTRLI, serial, sector,
+    // item situation, customer part number, code, description, observation, customer serial,
+    // status; the inquiry's: item, subitem, sending, unit and the same up to the customer serial.
+    QStringList celulas() const;
+};
+
 // The active items of the sending nENVIO (release, refusal, release reversal and reprint
-// options) or of the protocol RMR, by service order: the mark ("SIM" for procedure 97501 outside
-// option 182, else the item's sending), item, subitem, order or stock item, CTRLI, serial,
-// sector, item situation, customer part number, code, description, observation, customer
-// serial, status.
+// options) or of the protocol RMR, by service order, the mark "SIM" for procedure 97501 outside
+// option 182, else the item's sending.
 // An item is listed once per part number of its product.
-std::vector<QStringList> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
+std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& filtro);
 // What the sending steps say when LISTAR_ITENS_RMR lists nothing: "NÃO HA ITENS DISPONIVEIS PARA
 // LIBERAR MATERIAL", and, when the list was narrowed to a sector and an item the option sends
 // has a product registered without a sector, that product named as the cause.

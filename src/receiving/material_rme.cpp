@@ -2,6 +2,7 @@
 
 #include "comum.h"
 
+#include "services/grades.h"
 #include "services/grades_itens.h"
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -265,9 +266,7 @@ ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& mate
     services::AJUSTAR_GRADE_ITENS(itens, QStringLiteral("AB"),
                                   unidadesDeServico ? QStringLiteral("RMX-S-ITEM") : QStringLiteral("RME-S-ITEM"));
     ItensCopiadosRme copia;
-    for (long long linha = 1; linha < material.Rows(); ++linha) {
-        const int origem = static_cast<int>(linha);
-        if (material.TextMatrix(origem, col::MARCA) != QLatin1String("SIM")) continue;
+    for (const int origem : services::grade::linhasMarcadas(material, col::MARCA, QStringLiteral("SIM"))) {
         ++copia.itens;
         const int destino = static_cast<int>(copia.itens);
         itens.setRows(destino + 1);

@@ -4,6 +4,8 @@
 
 #include "reports/warranty/garantia.h"
 
+#include "services/grades.h"
+
 #include "platform/regras.h"
 
 using namespace plataforma;
@@ -35,7 +37,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDGARANTIA_SERVICO()
         f.NR_OCC = LBLNR_OCC->text();
         f.SIT_ITEM = CMBSIT_ITEM->text();
         f.ordem = CMBORDENAR->text();
-        mostrarLinhas(CARREGAR_GARANTIA_SERVICO(f, regras::hoje()), [this] { AJUSTAR_GRIDGARANTIA_SERVICO(); });
+        mostrarLinhas(services::grade::celulasDasLinhas(CARREGAR_GARANTIA_SERVICO(f, regras::hoje())), [this] { AJUSTAR_GRIDGARANTIA_SERVICO(); });
     });
 }
 

@@ -9,6 +9,8 @@
 
 namespace reports {
 
+using plataforma::umDe;
+
 namespace {
 
 // the reports' descriptions, word for word
@@ -146,7 +148,7 @@ void listas7252(Catalogo& c)
     c.relatorio = {lista({"PADRÃO", "ROZOZUZ"}), QString::fromUtf8("PADRÃO")};
 }
 
-// the warranty settings (process 7256, and the process code 6521 that the screen treats alike)
+// the warranty settings (the warranty process, and the process code the screen treats alike)
 void garantia(Catalogo& c)
 {
     c.ajuda = QString::fromUtf8(
@@ -248,13 +250,13 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
     }
     if (prc != PRC_RELATORIO_SERVICO) return c;
     if (pse == PSE_RELATORIOS_PRODUCAO) return producao7250(crel);
-    if (eh(pse, "7251")) {
+    if (pse == PSE_CUSTO_REPARO) {
         c.informacao = true;
         if (eh(opcao, "B01-CUSTO MEDIO POR PARTNUMBER")) c.descricao = QString::fromUtf8(D_B01);
         return c;
     }
     if (pse == PSE_RELATORIOS_PENDENCIA) return pendencia7252(crel);
-    if (eh(pse, "7253")) {
+    if (pse == PSE_QTDE_REPARO) {
         if (!eh(crel, "371")) return c;
         c.datas = datas({"Data Dispo", "Data Emissão"}, "Data Dispo", true);
         c.ordenar = unica("Data");
@@ -262,13 +264,13 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
         c.relatorio = unica("PADRÃO");
         return c;
     }
-    if (eh(pse, "7254")) {
+    if (pse == PSE_CONSUMO_PECAS) {
         c.informacao = true;
         for (const auto& [op, descricao] : CONSUMO)
             if (eh(opcao, op)) c.descricao = QString::fromUtf8(descricao);
         return c;
     }
-    if (pse == PSE_GARANTIA_SERVICO || eh(pse, "6521")) garantia(c);
+    if (umDe(pse, {PSE_GARANTIA_SERVICO, PSE_GARANTIA_SERVICO_EQUIVALENTE})) garantia(c);
     return c;
 }
 

@@ -20,8 +20,12 @@ inline constexpr Codigo PRC_RELATORIO_SERVICO{90425};
 // --- the report processes
 inline constexpr Codigo PSE_PENDENCIA_SERVICO{675};      // the service consultation's pending list
 inline constexpr Codigo PSE_RELATORIOS_PRODUCAO{7250};   // the A-series production reports
+inline constexpr Codigo PSE_CUSTO_REPARO{7251};          // "B-CUSTO DE REPARO"
 inline constexpr Codigo PSE_RELATORIOS_PENDENCIA{7252};  // the pending lists
+inline constexpr Codigo PSE_QTDE_REPARO{7253};           // "D-QTDE DE REPARO"
+inline constexpr Codigo PSE_CONSUMO_PECAS{7254};         // "E-CONSUMO DE PEÇAS"
 inline constexpr Codigo PSE_GARANTIA_SERVICO{7256};      // "G-GARANTIA DE SERVIÇO", the service warranty
+inline constexpr Codigo PSE_GARANTIA_SERVICO_EQUIVALENTE{6521};  // the process code the screen treats as the warranty
 inline constexpr Codigo PSE_PRODUCAO_TECNICO{7670};      // the technician production report
 
 }  // namespace reports

@@ -85,7 +85,7 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
             return mensagem("POR FAVOR INFORME O CLIENTE QUE DESEJA SELECIONAR NA PESQUISA");
         return std::nullopt;
     }
-    if (eh(p.PSE, "7251")) {
+    if (p.PSE == PSE_CUSTO_REPARO) {
         // the part number is the chosen product's code
         if (eh(p.OPCAO, "B01-CUSTO MEDIO POR PARTNUMBER") && p.partnumber.isEmpty())
             return mensagem("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR", FocoRecusa::Partnumber);
@@ -98,7 +98,7 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
             return RecusaRelatorio{FormaRecusa::AvisoCampo, QStringLiteral("Periodo de Pesquisa")};
         return std::nullopt;
     }
-    if (eh(p.PSE, "7254")) {
+    if (p.PSE == PSE_CONSUMO_PECAS) {
         if (umDe(p.OPCAO, {"E01-CONSUMO GERAL PEÇAS", "E02-CONSUMO TOTAL PEÇAS"}) && p.pecaDigitada.isEmpty())
             return mensagem("POR FAVOR DEFINA A PEÇA QUE DESEJA PESQUISAR", FocoRecusa::Peca);
         if (umDe(p.OPCAO, {"E03-CONSUMO MEDIO PEÇAS POR PN_CLIENTE", "E04-CONSUMO GERAL PN CLIENTE/PEÇAS",

@@ -54,13 +54,13 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
                 if (e(crel, codigo)) return rota(procs);
             return rota({});
         }
-        if (e(pse, "7251"))
+        if (pse == PSE_CUSTO_REPARO)
             return rota(e(opcao, "B01-CUSTO MEDIO POR PARTNUMBER") ? QStringList{"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}
                                                                    : QStringList{},
                         true);
         if (pse == PSE_RELATORIOS_PENDENCIA) return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
-        if (e(pse, "7253")) return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
-        if (e(pse, "7254")) {
+        if (pse == PSE_QTDE_REPARO) return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
+        if (pse == PSE_CONSUMO_PECAS) {
             if (e(crel, "11")) return rota({"GERAR_RELATORIO_CONSUMO_GERAL_PECA"}, true);
             if (e(crel, "88")) return rota({"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}, true);
             return rota({}, true);

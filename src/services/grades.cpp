@@ -5,6 +5,7 @@
 
 #include "platform/texto.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace services::grade {
@@ -107,6 +108,31 @@ void escreverPrimeiraColuna(ModeloGrade& g, int primeira, const QStringList& tex
     linhas.reserve(static_cast<std::size_t>(textos.size()));
     for (const QString& t : textos) linhas.push_back({t});
     g.escreverLinhas(primeira, std::move(linhas));
+}
+
+std::vector<int> linhasMarcadas(const ModeloGrade& g, int coluna, const QString& marca, int primeira)
+{
+    std::vector<int> marcadas;
+    if (coluna < 0 || coluna >= g.Cols()) return marcadas;
+    for (int l = std::max(primeira, 0); l < g.Rows(); ++l)
+        if (g.TextMatrix(l, coluna) == marca) marcadas.push_back(l);
+    return marcadas;
+}
+
+bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca)
+{
+    const bool marcar = g.TextMatrix(linha, coluna) != marca;
+    g.setTextMatrix(linha, coluna, marcar ? marca : QString());
+    return marcar;
+}
+
+bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira)
+{
+    const QString de = marcar ? QString() : marca;
+    const QString para = marcar ? marca : QString();
+    const std::vector<int> linhas = linhasMarcadas(g, coluna, de, primeira);
+    for (const int l : linhas) g.setTextMatrix(l, coluna, para);
+    return marcar && !linhas.empty();
 }
 
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino)

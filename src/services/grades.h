@@ -95,6 +95,43 @@ void escreverCelulas(ModeloGrade& g, const QStringList& celulas, int primeira = 
 // marked list), the other cells kept; the grid grows to hold them, the current cell stays.
 void escreverPrimeiraColuna(ModeloGrade& g, int primeira, const QStringList& textos);
 
+// The rows from `primeira` on whose column `coluna` holds `marca` exactly (the rows the user
+// ticked in a mark column), by their index in the grid: a mark is the view's state, so a screen
+// reads it here and takes each marked row's key from the typed rows it keeps (row r is the
+// kept row r - primeira).
+std::vector<int> linhasMarcadas(const ModeloGrade& g, int coluna, const QString& marca, int primeira = 1);
+
+// The user's click on a row's mark: the mark written when the cell holds any other text, taken
+// off when it holds the mark; true when the row is marked now.
+bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca);
+
+// Every row from `primeira` on marked (an empty cell takes the mark) or unmarked (the mark taken
+// off); a cell holding another text keeps it. True when some row took the mark.
+bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira = 1);
+
+// The kept rows the marked grid rows stand for, in the grid's order: row r of the grid is
+// linhas[r - primeira]; a marked row beyond the kept rows stands for none.
+template <class Linha>
+std::vector<Linha> marcadas(const std::vector<Linha>& linhas, const ModeloGrade& g, int coluna, const QString& marca,
+                            int primeira = 1)
+{
+    std::vector<Linha> escolhidas;
+    for (const int r : linhasMarcadas(g, coluna, marca, primeira)) {
+        const auto i = static_cast<std::size_t>(r - primeira);
+        if (i < linhas.size()) escolhidas.push_back(linhas[i]);
+    }
+    return escolhidas;
+}
+
+// The kept row a grid row stands for (row r is linhas[r - primeira]); none outside them.
+template <class Linha>
+const Linha* linhaMostrada(const std::vector<Linha>& linhas, int linhaDaGrade, int primeira = 1)
+{
+    if (linhaDaGrade < primeira) return nullptr;
+    const auto i = static_cast<std::size_t>(linhaDaGrade - primeira);
+    return i < linhas.size() ? &linhas[i] : nullptr;
+}
+
 // The texts of every cell of `origem`, the fixed ones too, into `destino` made of its size (a
 // snapshot of a grid as it is shown).
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino);

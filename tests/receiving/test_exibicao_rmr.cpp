@@ -176,7 +176,7 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     f.RMR = "5001";
     auto itens = LISTAR_ITENS_RMR(f);
     ASSERT_EQ(itens.size(), 3u);  // item 4 went with sending 1
-    EXPECT_EQ(itens[0], (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100",
+    EXPECT_EQ(itens[0].celulas(), (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100",
                                      "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
     f.IDtRMR = "2";  // a type the option asks no status of: every live item
     EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 4u);
@@ -199,10 +199,12 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     f.nENVIO = "4";
     itens = LISTAR_ITENS_RMR(f);
     ASSERT_EQ(itens.size(), 1u);
-    EXPECT_EQ(itens[0][0], "4");
-    EXPECT_EQ(itens[0][3], "7002");  // the stock item
-    EXPECT_EQ(itens[0][4], "P007002");
-    EXPECT_EQ(itens[0][7], "");
+    const QStringList celulas = itens[0].celulas();
+    EXPECT_EQ(celulas[0], "4");
+    EXPECT_EQ(celulas[3], "7002");  // the stock item
+    EXPECT_EQ(itens[0].unidade, "7002");
+    EXPECT_EQ(celulas[4], "P007002");
+    EXPECT_EQ(celulas[7], "");
 }
 
 // A send to a laboratory sector that lists nothing says why when a unit's product has no sector.

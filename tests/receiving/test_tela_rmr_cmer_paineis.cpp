@@ -14,6 +14,8 @@
 #include "receiving/paineis_pesquisa.h"
 #include "receiving/telas.h"
 
+#include "services/grades.h"
+
 #include "dialogs/SIS_FRMACESSO_CSTPRODUTO.h"
 #include "dialogs/SIS_SUBFRMFILIAL.h"
 #include "dialogs/telas.h"
@@ -210,7 +212,7 @@ TEST_F(TelaCmerPaineis, TheItemsUnitComesFromTheStockBookForTypes8And12Only)
         f.PRC = "97599";
         f.IDtRMR = c.tipo;
         f.nENVIO = envio(c.rmr);
-        const auto linhas = receiving::LISTAR_ITENS_RMR(f);
+        const auto linhas = services::grade::celulasDasLinhas(receiving::LISTAR_ITENS_RMR(f));
         ASSERT_EQ(linhas.size(), c.linhas);
         EXPECT_EQ((QStringList{linhas[0][3], linhas[0][4], linhas[0][7], linhas[0][12]}), c.celulas);
         EXPECT_EQ(linhas[0][0], f.nENVIO);

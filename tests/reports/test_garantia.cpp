@@ -8,6 +8,8 @@
 
 #include "reports/warranty/garantia.h"
 
+#include "services/grades.h"
+
 #include <map>
 
 using namespace plataforma;
@@ -28,10 +30,14 @@ protected:
             "SIT_ITEM = 'DIVERGENTE' WHERE IDRNF = 7102");
         executar("UPDATE fiscal_lfrelretorno SET DT_EM = '2025-12-30' WHERE IDRNF = 7103");
     }
+    static std::vector<QStringList> celulas(const FiltroGarantia& f)
+    {
+        return services::grade::celulasDasLinhas(CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16)));
+    }
     static QStringList ordens(const FiltroGarantia& f)
     {
         QStringList r;
-        for (const QStringList& l : CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16))) r << l[1];
+        for (const QStringList& l : celulas(f)) r << l[1];
         return r;
     }
 };
@@ -151,7 +157,13 @@ TEST_F(Garantia, AProductWithTwoPartNumbersListsTwiceAndTheLabelNeedsAllItsParts
     f.CRS = QString::number(relatorios::CLIENTE_ALFA);
     f.NR_NFE = QStringLiteral("4711");
     f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
-    const auto linhas = CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16));
+    const auto garantia = CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16));
+    for (const LinhaGarantia& l : garantia) {  // the row's keys are the item's and its order's cells
+        EXPECT_EQ(l.IDRNF, l.celulas().at(0));
+        EXPECT_EQ(l.NR_OS, l.celulas().at(1));
+        EXPECT_EQ(l.celulas().size(), 31);
+    }
+    const auto linhas = services::grade::celulasDasLinhas(garantia);
     ASSERT_EQ(linhas.size(), 4u) << "one row per joined combination: 7101 and 7103 twice each";
     QStringList etiquetas;
     for (const QStringList& l : linhas)
@@ -159,7 +171,7 @@ TEST_F(Garantia, AProductWithTwoPartNumbersListsTwiceAndTheLabelNeedsAllItsParts
     etiquetas.sort();
     EXPECT_EQ(etiquetas, (QStringList{"52SA1BRCE2407C0001", "52SA2BRCE2407C0001"}));
     executar("UPDATE chklist_detalhe SET TP = NULL WHERE NR_CTRL = 7101");
-    EXPECT_EQ(CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16)).front()[27], QString()) << "a part missing: no label";
+    EXPECT_EQ(celulas(f).front()[27], QString()) << "a part missing: no label";
 }
 
 // The warranty list writes a missing value of the item's cells as the family's list does: the
@@ -174,7 +186,7 @@ TEST_F(Garantia, AnItemWithoutExitOrInvoiceNumberStillWritesThoseCells)
     f.CODPROD = QStringLiteral("7150");
     f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
     std::map<QString, QStringList> porOrdem;
-    for (const QStringList& l : CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16))) porOrdem[l[1]] = l;
+    for (const QStringList& l : celulas(f)) porOrdem[l[1]] = l;
     ASSERT_TRUE(porOrdem.count("7101") && porOrdem.count("7103"));
     const QStringList &saiu = porOrdem["7101"], &semSaida = porOrdem["7103"];
     EXPECT_EQ(saiu[9], "000004711 - 10/03/2026");
@@ -198,7 +210,7 @@ TEST_F(Garantia, EachChecklistRowOfTheOrderGivesItsLine)
     f.NR_NFE = QStringLiteral("4711");
     f.ordem = QString::fromUtf8("ORDEM SERVIÇO");
     QStringList linhas;
-    for (const QStringList& l : CARREGAR_GARANTIA_SERVICO(f, QDate(2026, 3, 16))) linhas << l[1] + " " + l[27];
+    for (const QStringList& l : celulas(f)) linhas << l[1] + " " + l[27];
     linhas.sort();
     EXPECT_EQ(linhas, (QStringList{"7101 52SA1BRCE2407C0001", "7101 52SA1BRCE2511C0002", "7103 "}));
 }

@@ -140,6 +140,59 @@ TEST(MarcasGrade, TheFirstColumnAloneIsWrittenAndTheGridGrowsToHoldIt)
     }
 }
 
+TEST(MarcasGrade, TheMarkedRowsStandForTheKeptRowsByTheirPlace)
+{
+    struct Caso {
+        const char* nome;
+        int coluna;
+        QStringList marcas;  // the mark column from row 1 on
+        std::vector<int> linhas;
+        std::vector<long long> chaves;
+    };
+    const std::vector<long long> mantidas{701, 702, 703};  // the keys of the rows shown in rows 1 to 3
+    const std::vector<Caso> casos{
+        {"the marked rows in the grid's order", 0, {"SIM", "", "SIM"}, {1, 3}, {701, 703}},
+        {"nothing marked", 0, {"", "", ""}, {}, {}},
+        {"a mark is the text exactly", 0, {"sim", "SIM ", "SIM"}, {3}, {703}},
+        {"a row beyond the kept ones stands for none", 0, {"", "", "SIM", "SIM"}, {3, 4}, {703}},
+        {"a column the grid lacks marks nothing", 7, {"SIM", "SIM", "SIM"}, {}, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ModeloGrade g;
+        preencher(g, 4, 3);
+        g.setTextMatrix(0, 0, QStringLiteral("SIM"));  // the caption row is never a marked row
+        grade::escreverPrimeiraColuna(g, 1, caso.marcas);
+        EXPECT_EQ(grade::linhasMarcadas(g, caso.coluna, QStringLiteral("SIM")), caso.linhas);
+        EXPECT_EQ(grade::marcadas(mantidas, g, caso.coluna, QStringLiteral("SIM")), caso.chaves);
+    }
+    ModeloGrade g;
+    preencher(g, 4, 3);
+    EXPECT_EQ(grade::linhaMostrada(mantidas, 0), nullptr);  // the caption row
+    ASSERT_NE(grade::linhaMostrada(mantidas, 2), nullptr);
+    EXPECT_EQ(*grade::linhaMostrada(mantidas, 2), 702);
+    EXPECT_EQ(grade::linhaMostrada(mantidas, 4), nullptr);
+    EXPECT_EQ(*grade::linhaMostrada(mantidas, 0, 0), 701);  // a grid without a caption row
+
+    // a click marks, a second takes the mark off; any other text (a sending's number) is replaced
+    EXPECT_TRUE(grade::alternarMarca(g, 1, 0, QStringLiteral("SIM")));
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("SIM"));
+    EXPECT_FALSE(grade::alternarMarca(g, 1, 0, QStringLiteral("SIM")));
+    EXPECT_EQ(g.TextMatrix(1, 0), QString());
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("1.1"));  // the row's other cells stay
+
+    // every row marked, then every mark taken off; a cell with another text keeps it
+    grade::escreverPrimeiraColuna(g, 1, {"", "12", "SIM"});
+    EXPECT_TRUE(grade::marcarTodas(g, 0, QStringLiteral("SIM"), true));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{1, 3}));
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
+    EXPECT_FALSE(grade::marcarTodas(g, 0, QStringLiteral("SIM"), true)) << "nothing left to mark";
+    EXPECT_FALSE(grade::marcarTodas(g, 0, QStringLiteral("SIM"), false));
+    EXPECT_TRUE(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")).empty());
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));  // the caption row untouched
+}
+
 TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
 {
     ModeloGrade origem;

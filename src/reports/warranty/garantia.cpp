@@ -40,7 +40,12 @@ const std::vector<ColunaProducao>& COLUNAS_GARANTIA()
     return c;
 }
 
-std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje)
+QStringList LinhaGarantia::celulas() const
+{
+    return item + QStringList{ETIQUETA_52S, TECNICO, DT_FTEC, STATUS};
+}
+
+std::vector<LinhaGarantia> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje)
 {
     G_SQL = QStringLiteral(
         "select A.IDRNF, A.RMR, A.IDpRNF, A.ITEM, A.SUBITEM, A.NR_OS, A.IDtRS, A.CRS, A.CMZ, A.NR_NFE, A.DT_NFE,"
@@ -90,12 +95,13 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
                                                        {QStringLiteral("DATA NFE"), " Order by A.DT_NFE"}};
     if (const auto o = ORDENS.find(f.ordem); o != ORDENS.end()) G_SQL += QLatin1String(o->second);
 
-    std::vector<QStringList> linhas;
+    std::vector<LinhaGarantia> linhas;
     const Valor hojeValor(hoje);
     // the rows become the list's lines as they come (one customer's may be most of the items), their
     // fields read by position
-    enum Campo { PN_CLIENTE, ANO, WEK, TP, SEQ, TECNICO, DT_FTEC, STATUS, CAMPOS };
-    static const char* const NOMES[CAMPOS] = {"PN_CLIENTE", "ANO", "WEK", "TP", "SEQ", "TECNICO", "DT_FTEC", "STATUS"};
+    enum Campo { IDRNF, NR_OS, PN_CLIENTE, ANO, WEK, TP, SEQ, TECNICO, DT_FTEC, STATUS, CAMPOS };
+    static const char* const NOMES[CAMPOS] = {"IDRNF", "NR_OS", "PN_CLIENTE", "ANO", "WEK",
+                                              "TP",    "SEQ",   "TECNICO",    "DT_FTEC", "STATUS"};
     int p[CAMPOS] = {};
     CamposItemFiscal item;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -106,15 +112,19 @@ std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, cons
             for (int i = 0; i < CAMPOS; ++i) p[i] = colunas[NOMES[i]];
         },
         [&](const db::LinhaLida& r) {
-            QString etiqueta;
+            LinhaGarantia l;
+            l.IDRNF = r.texto(p[IDRNF]);
+            l.NR_OS = r.texto(p[NR_OS]);
             const Valor pn = r.valor(p[PN_CLIENTE]), ano = r.valor(p[ANO]), semana = r.valor(p[WEK]),
                         tipo = r.valor(p[TP]), seq = r.valor(p[SEQ]);
             if (!pn.ehNulo() && !ano.ehNulo() && !semana.ehNulo() && !tipo.ehNulo() && !seq.ehNulo())
-                etiqueta = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
+                l.ETIQUETA_52S = QStringLiteral("52S") + pn.texto() + QStringLiteral("BRCE") + ano.texto() + semana.texto() +
                            tipo.texto() + seq.texto();
-            QStringList c = item.celulas(r, hojeValor, VaziosItemFiscal::Escritos);
-            c << etiqueta << r.texto(p[TECNICO]) << textoData(r.valor(p[DT_FTEC])) << r.texto(p[STATUS]);
-            linhas.push_back(std::move(c));
+            l.item = item.celulas(r, hojeValor, VaziosItemFiscal::Escritos);
+            l.TECNICO = r.texto(p[TECNICO]);
+            l.DT_FTEC = textoData(r.valor(p[DT_FTEC]));
+            l.STATUS = r.texto(p[STATUS]);
+            linhas.push_back(std::move(l));
         });
     return linhas;
 }

@@ -26,8 +26,18 @@ struct FiltroGarantia : FiltroParteData {
     QString ordem;
 };
 
-// The grid's rows (31 cells each), one per joined combination, in the ordering chosen; DIAS
-// counted to `hoje`.
-std::vector<QStringList> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje);
+// A row of the warranty grid: the return-note item (its key IDRNF, its order) with the cells every
+// item list shows of it, then what the warranty adds.
+struct LinhaGarantia {
+    QString IDRNF, NR_OS;
+    QStringList item;      // the item's 27 cells, "ID" on (the order in the second)
+    QString ETIQUETA_52S;  // "52S" + part number + "BRCE" + year, week, type, sequence; none when a part is missing
+    QString TECNICO, DT_FTEC, STATUS;
+    // The grid's 31 cells.
+    QStringList celulas() const;
+};
+
+// The grid's rows, one per joined combination, in the ordering chosen; DIAS counted to `hoje`.
+std::vector<LinhaGarantia> CARREGAR_GARANTIA_SERVICO(const FiltroGarantia& f, const QDate& hoje);
 
 }  // namespace reports
