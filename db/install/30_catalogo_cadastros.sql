@@ -75,9 +75,11 @@ INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
   (7940, 86502, 'RCS01-RELATORIO CADASTRO SERVIÇO', 'RELATORIO DO CADASTRO DE PRODUTOS SERVIÇO', 'E'),
   (7941, 86402, 'CCS01-CONSULTAR CADASTRO SERVIÇO', 'CONSULTA DO CADASTRO DE PRODUTOS SERVIÇO', 'E');
+-- Report 45 is the pending repair report the receiving lists and the report centre name alike (the
+-- register's report offers its search at once): one row, one name.
 INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
   (370, 'CADASTRO DE PRODUTOS SERVIÇO', 'E'),
-  (45, 'LISTAGEM DE PRODUTOS SERVIÇO', 'E');
+  (45, 'PENDENCIA DE REPARO', 'E');
 INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
   (7940, 370, 'E'), (7940, 45, 'E');
 

@@ -798,7 +798,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             CMBSEL->setEnabled(false);
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Pesquisar"));
             pagina(*TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
-            LBLcDepto->setText(DEPTO_ENVIO.texto());
+            LBLcDepto->setText(CDEPTO_LABORATORIO.texto());
             CMBNOME_DEPTO->setTextValue(
                 core::BUSCAR_TEXTO_POR_CODIGO(LBLcDepto, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                               QStringLiteral("cDepto"), QStringLiteral("NOME_DEPTO")));

@@ -52,7 +52,7 @@ using services::CRT_REGIME_NORMAL;
 using services::IDTPRNF_SAIDA;
 using services::MOEDA_PADRAO;
 
-// --- the department (cDepto) whose sectors a new send offers first
-inline constexpr Codigo DEPTO_ENVIO{4};
+// --- the department (cDepto) whose sectors a new send offers first: the laboratory's
+using services::CDEPTO_LABORATORIO;
 
 }  // namespace billing

@@ -21,8 +21,8 @@ inline constexpr Codigo PSE_FRETE{1030};            // the freight dialog's proc
 inline constexpr Codigo PSE_CONSULTA_PRODUTO{304};  // the product lookup's process
 
 // --- payment types of a freight expense (tOpfi), as the label holds them
-inline constexpr Codigo OPFI_A_PRAZO{1};    // the payment form chosen from the list
-inline constexpr Codigo OPFI_A_VISTA{2};    // "A VISTA", locked
-inline constexpr Codigo OPFI_PARCELADO{3};  // "PARCELADO", locked, two to six instalments
+using services::TOPFI_FATURADO;              // the payment form chosen from the list
+inline constexpr Codigo TOPFI_A_VISTA{2};    // "A VISTA", locked
+using services::TOPFI_PARCELADO;             // "PARCELADO", locked, two to six instalments
 
 }  // namespace dialogs

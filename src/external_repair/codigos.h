@@ -44,7 +44,7 @@ inline constexpr Codigo PSE_OFICINA{651};           // sent to a workshop
 inline constexpr Codigo PSE_MANUTENCAO{652};        // "MANUTENÇÃO CTRLEPF"
 inline constexpr Codigo PSE_REMESSA{653};           // the remittance
 inline constexpr Codigo PSE_CONSULTA_STATUS{6420};  // the consult with its status list
-inline constexpr Codigo PSE_PENDENCIAS{2804};       // the report with its pending lists
+using services::PSE_PENDENCIA_CLIENTE;              // the report with its pending lists
 
 // --- processes of the maintenance of dispatches (procedure 30195)
 inline constexpr Codigo PSE_ALTERAR_POSICAO{9654};  // the supplier's position with its values
@@ -69,7 +69,7 @@ inline constexpr Codigo SPS_ORCAMENTO_REPROVADO{389};
 inline constexpr Codigo SPS_AGUARDA_PECA_FORNECEDOR{390};
 inline constexpr Codigo SPS_POSICAO_TIPO3_391{391};  // the two further statuses at which a
 inline constexpr Codigo SPS_POSICAO_TIPO3_392{392};  // type 3 record takes a supplier position
-inline constexpr Codigo SPS_ENVIADO_COM_ORDEM{770};  // sent with a purchase order
+using services::SPS_ENVIADO_COM_ORDEM;               // sent with a purchase order
 
 // --- record types (LBLIDtCTRLEPF, os_ctrlepf_idtipo)
 inline constexpr Codigo TIPO_TERCERIZACAO{1};           // an outsourced repair

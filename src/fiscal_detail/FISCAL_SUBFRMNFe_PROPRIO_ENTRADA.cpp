@@ -320,7 +320,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         using services::grade::ESQUERDA;
         // column 3 holds the service order, or the stock item of a stock protocol
-        const char* unidade = texto("LBLIDtRMR") == RMR_ESTOQUE ? "IDPROD" : "OS";
+        const char* unidade = texto("LBLIDtRMR") == IDtRMR_DEVOLUCAO_MERCADORIA ? "IDPROD" : "OS";
         const services::grade::Coluna colunas[] = {
             {"ENVIO", 1000, services::grade::CENTRO},
             {"ITEM", 1000, ESQUERDA},

@@ -44,8 +44,8 @@ inline constexpr Codigo FINNFE_NORMAL{1};  // a normal NF-e
 // only the modality labels show; a pickup's exit control is CTRLS_COLETA
 inline constexpr Codigo CTRLR_COLETA{5};  // a return control that is a pickup
 
-// --- the receipt protocol kind of a stock protocol (LBLIDtRMR): its items are stock units
-inline constexpr Codigo RMR_ESTOQUE{12};
+// --- the receipt protocol kind (LBLIDtRMR) of a goods return: its items are stock items
+using services::IDtRMR_DEVOLUCAO_MERCADORIA;
 
 // --- the purchase order's write-off kind (IDbxOCF) that lists its orders
 inline constexpr Codigo BAIXA_POR_RELACAO{3};

@@ -250,8 +250,8 @@ void COMPRA_FRMSOLICITACOMPRA::IDENTIFICAR_OUTROFORMULARIO()
         LBLTIPOSCPRA->show();
         setWindowTitle(QStringLiteral("TECNICO - SOLICITAÇÃO DE COMPRA"));
         LBLIDtSCPRA->setText(SCPRA_TECNICO.texto());
-        LBLDOE->setText(DOE_TECNICO.texto());
-        LBLCODESTQ->setText(TE_TECNICO.texto());
+        LBLDOE->setText(DOE_LABORATORIO.texto());
+        LBLCODESTQ->setText(TE_REPARO.texto());
     });
 }
 

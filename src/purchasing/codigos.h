@@ -3,7 +3,7 @@
 // statuses (SPS) its screens and procedures decide by. A screen compares a code only through one
 // of these names (processo::TelaProcesso::noProcesso / doProcedimento for the labels' texts).
 
-#include "platform/codigo.h"
+#include "services/codigos.h"
 
 namespace purchasing {
 
@@ -22,11 +22,11 @@ inline constexpr Codigo CFS_SOLICITACAO{30};     // the purchase request
 inline constexpr Codigo CFS_STATUS_COMPRA{275};  // the purchase status query
 inline constexpr Codigo CFS_COMPRA_DIRETA{387};  // the direct purchase order
 
-// --- the technician's request: its type (IDtSCPRA), and the department (DOE) and stock kind (TE)
-// that type stands for
+// --- the technician's request: its type (IDtSCPRA), and the board (DOE) and stock kind (TE)
+// that type stands for: the laboratory's, and the stock of the repair products
 inline constexpr Codigo SCPRA_TECNICO{3};
-inline constexpr Codigo DOE_TECNICO{7};
-inline constexpr Codigo TE_TECNICO{3};
+using services::DOE_LABORATORIO;
+using services::TE_REPARO;
 
 // --- the request's life
 inline constexpr Codigo SPS_AGUARDA{150};    // waits for the analysis
@@ -44,6 +44,6 @@ inline constexpr Codigo PSE_ALTERAR_ITENS_OCF{1354};  // change of the items (wi
 inline constexpr Codigo PSE_REIMPRIMIR_OCF{1355};     // reprint
 inline constexpr Codigo PSE_ALTERAR_OCF{1356};        // change of the items
 inline constexpr Codigo PSE_FLUXO_OCF{162};           // the workflow entries the start lists
-inline constexpr Codigo SPS_PREVISAO_OCF{770};        // a forecast row still to be paid
+using services::SPS_ENVIADO_COM_ORDEM;               // a forecast row still to be paid
 
 }  // namespace purchasing

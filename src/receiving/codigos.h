@@ -53,14 +53,14 @@ inline constexpr Codigo PSE_RMR_REIMPRIMIR_ENVIO{9410};
 inline constexpr Codigo PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO{9411};
 inline constexpr Codigo PSE_RMR_REIMPRIMIR_PROTOCOLO{9421};  // the dispatch protocol, reprinted by its receipt
 // the status a reversed laboratory release goes back to
-inline constexpr Codigo SPS_RMR_AGUARDA_LIBERAR_LABORATORIO{200};
+using services::SPS_RMR_AGUARDA_LIBERAR_LABORATORIO;
 
 // --- the receipt protocol (RMR): its types (derec_rmr_idtipo), as its labels hold them
 inline constexpr Codigo IDtRMR_GARANTIA{2};               // a warranty
 inline constexpr Codigo IDtRMR_ESTOQUE{4};                // stock (its goods return page too)
 inline constexpr Codigo IDtRMR_COMPRA{5};                 // a purchase
 inline constexpr Codigo IDtRMR_AQUISICAO{8};              // an acquisition: its entry invoice's items
-inline constexpr Codigo IDtRMR_DEVOLUCAO_MERCADORIA{12};  // goods returned (the DevMerc page)
+using services::IDtRMR_DEVOLUCAO_MERCADORIA;              // goods returned (the DevMerc page)
 inline constexpr Codigo IDtRMR_MATERIAL{14};              // material
 // the issuer of the protocol's entry document (IDF_EM): services::EMISSAO_PROPRIA, EMISSAO_TERCEIROS
 using services::EMISSAO_PROPRIA;
@@ -91,7 +91,7 @@ inline constexpr Codigo SIT_RPP_NAO_CONFORME{2};
 inline constexpr Codigo SIT_RNCP_REENVIAR{1};
 
 // the company's departments a sending presets (sis_rs_empresa_diretoria_depto.cDepto)
-inline constexpr Codigo CDEPTO_LABORATORIO{4};  // "LABORATORIO", the laboratory's only department
+using services::CDEPTO_LABORATORIO;             // "LABORATORIO", the laboratory's only department
 inline constexpr Codigo CDEPTO_ESTOQUE{12};     // "ESTOQUE"
 inline constexpr Codigo CDEPTO_CTRLQ{14};       // "CTRL QUALIDADE"
 inline constexpr Codigo CDEPTO_CTRLP{15};       // "CTRL PRODUÇÃO"
@@ -188,6 +188,6 @@ using services::CREL_PENDENCIA_GERAL;
 using services::CREL_PENDENCIA_REPARO;
 inline constexpr Codigo PSE_PENDENCIA_FISCAL_SERVICO{7804};  // "PDC01-PENDENCIA FISCAL DE SERVIÇO"
 inline constexpr Codigo PSE_CONSULTA_PRENOTAS{2801};         // the options "A01-EMISSÃO DE PRENOTA" …
-inline constexpr Codigo PSE_PENDENCIA_CLIENTE{2804};         // "D-PENDENCIA DE CLIENTE"
+using services::PSE_PENDENCIA_CLIENTE;                      // "D-PENDENCIA DE CLIENTE"
 
 }  // namespace receiving

@@ -63,15 +63,16 @@ inline constexpr Codigo CPOSSE_TERCEIRO{3};
 // --- the service-register report screen (form 207)
 inline constexpr Codigo CFS_RELATORIO_SERVICO{207};
 inline constexpr Codigo PSE_RELATORIO_SERVICO{7940};    // the report's own process
-inline constexpr Codigo PSE_RELATORIO_SINTETICO{2804};  // the synthetic report's checks and lists
+using services::PSE_PENDENCIA_CLIENTE;                 // the synthetic report's checks and lists
 inline constexpr Codigo PRC_CONSULTA_CADASTRO_SERVICO{86402};
 inline constexpr Codigo PRC_RELATORIO_CADASTRO_SERVICO{86502};
 inline constexpr Codigo PRC_ESTATISTICA_SERVICO{86602};
-// the reports (LBLcREL) the screen treats apart
-inline constexpr Codigo REL_ORDENAVEL{370};                // the report with its ordering list
-inline constexpr Codigo REL_LISTAGEM_PRODUTOS{45};         // "LISTAGEM DE PRODUTOS SERVIÇO": searched at once
-inline constexpr Codigo REL_PESQUISA_IMEDIATA{37};         // searched at once too, no order or filter asked
-inline constexpr Codigo REL_PENDENCIA_FISCAL_ENTRADA{46};  // "PENDENCIA FISCAL ENTRADA": the synthetic orders
-inline constexpr Codigo REL_PENDENCIA_GERAL{48};           // "PENDENCIA GERAL": the synthetic orders and "SAIDA"
+// the reports (LBLcREL) the screen treats apart: its own ordered one, and the pending reports
+// the receiving lists and the report centre share (services/codigos.h)
+inline constexpr Codigo REL_ORDENAVEL{370};       // the report with its ordering list
+using services::CREL_BACKLOG;                     // searched at once, no order or filter asked
+using services::CREL_PENDENCIA_REPARO;            // searched at once too
+using services::CREL_PENDENCIA_FISCAL_ENTRADA;    // the synthetic orders
+using services::CREL_PENDENCIA_GERAL;             // the synthetic orders and "SAIDA"
 
 }  // namespace registers

@@ -77,10 +77,10 @@ inline constexpr Codigo SPR_PERIODO_ABERTO{10};  // a work period opened
 inline constexpr Codigo CTR_SEM_DEFEITO{10};
 
 // The board (DOE) whose departments the desk's search lists: the laboratory's.
-inline constexpr Codigo DOE_LABORATORIO{7};
+using services::DOE_LABORATORIO;
 
 // Position statuses (SPS) of a service order.
-inline constexpr Codigo SPS_ENVIADO_LABORATORIO{200};           // sent to the laboratory: no section read yet
+using services::SPS_RMR_AGUARDA_LIBERAR_LABORATORIO;            // sent to the laboratory: no section read yet
 inline constexpr Codigo SPS_AGUARDA_ORCAMENTO{203};             // waiting for the technician's budget
 inline constexpr Codigo SPS_ORCAMENTO_EM_ANDAMENTO{210};        // the budget under way
 inline constexpr Codigo SPS_TEC_REPARANDO_OS{211};              // the technician repairing the order
@@ -107,8 +107,8 @@ using services::SPS_LIBERADO_EXPEDICAO;  // released for shipping: the billing l
 inline constexpr Codigo POTEC_SEM_REPARO{9};  // no repair: the technical report is written, no technical hour
 
 // Payment types (tOPFI of finztr_opfi_tipo) the supervisor's budget treats apart.
-inline constexpr Codigo TOPFI_FATURADO{1};   // invoiced: the form chosen sets the due date
-inline constexpr Codigo TOPFI_PARCELADO{3};  // in instalments: the operation chosen offers the instalments
+using services::TOPFI_FATURADO;   // invoiced: the form chosen sets the due date
+using services::TOPFI_PARCELADO;  // in instalments: the operation chosen offers the instalments
 // The instalments (tPAR) of a payment in one instalment.
 inline constexpr Codigo TPAR_UMA_PARCELA{1};
 

@@ -20,7 +20,7 @@ inline constexpr Codigo IDTRS_FILIAL{17};
 
 // --- the stock types (TE) of a product search
 inline constexpr Codigo TE_VENDA{1};   // the stock of parts for sale, where a product search starts
-inline constexpr Codigo TE_REPARO{3};  // the stock of the service (repair) products
+inline constexpr Codigo TE_REPARO{3};  // the stock of the service (repair) products, a technician's purchase request's
 
 // --- the shipment protocol's kind (IDtRMX)
 inline constexpr Codigo RMX_CLIENTE{1};          // a service shipment to a customer, billed
@@ -64,8 +64,32 @@ inline constexpr Codigo CREL_PENDENCIA_GERAL{48};           // "PENDENCIA GERAL"
 
 // --- the receipt protocol's maintenance: the reversal of a sending (receiving and billing)
 inline constexpr Codigo PSE_RMR_ESTORNAR_ENVIO{9236};
+// --- the receipt protocol's type (IDtRMR) of a goods return: its items are stock items (the
+// receiving's DevMerc page, the received note's item grid headed "IDPROD")
+inline constexpr Codigo IDtRMR_DEVOLUCAO_MERCADORIA{12};
+
+// --- the pending-items process "D-PENDENCIA DE CLIENTE" with its lists of pending reports (the
+// receiving's inquiry, the service register's report, the external-repair report)
+inline constexpr Codigo PSE_PENDENCIA_CLIENTE{2804};
+
+// --- the company's board (DOE) and department (cDepto) of the laboratory: the board whose
+// departments the technical desk lists and a technician's purchase request names; the department
+// whose sectors a sending to the laboratory and a new billing send offer first
+inline constexpr Codigo DOE_LABORATORIO{7};
+inline constexpr Codigo CDEPTO_LABORATORIO{4};
+
+// --- the payment types (tOPFI of finztr_opfi_tipo) the freight dialog and the supervisor's budget
+// decide by
+inline constexpr Codigo TOPFI_FATURADO{1};   // invoiced: the payment form is chosen from the list
+inline constexpr Codigo TOPFI_PARCELADO{3};  // "PARCELADO": the operation chosen offers the instalments
 
 // --- statuses (SPS) several areas decide by
+// "ENVIADO AO LABORATORIO": a receipt protocol's sending waits for the laboratory's release; a
+// service order there has no section read yet
+inline constexpr Codigo SPS_RMR_AGUARDA_LIBERAR_LABORATORIO{200};
+// "ENVIADO COM ORDEM DE COMPRA": an external repair dispatched with a supplier purchase order, and
+// that order's forecast rows, which the order's reversal takes back
+inline constexpr Codigo SPS_ENVIADO_COM_ORDEM{770};
 inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};  // "LIBERADO PARA EXPEDIÇÃO": the billing lists the unit
 inline constexpr Codigo SPS_ENCERRADO{999};           // "PROCESSO FINALIZADO": a closed order, request or item
 

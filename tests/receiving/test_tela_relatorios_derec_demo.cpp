@@ -47,8 +47,8 @@ TEST_F(TelaRelatoriosDerecDemo, TheDemoRepairListPrintsOverThreeNumberedPages)
 {
     auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
     escolherTexto(t, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO"));
-    // report 45, the repair list, under the name the registry inquiry gives it too
-    escolherTexto(t, "CMBOPCAO", QStringLiteral("LISTAGEM DE PRODUTOS SERVIÇO"));
+    // report 45, the repair list
+    escolherTexto(t, "CMBOPCAO", QStringLiteral("PENDENCIA DE REPARO"));
     ASSERT_EQ(t.LBLcREL->text(), "45");
     suporte::clicar(t, "BTPESQUISAR");
     ASSERT_GT(t.GRIDDADOS->Rows(), 120);

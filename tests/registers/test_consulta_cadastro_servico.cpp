@@ -29,7 +29,7 @@ using Tela = SIS_FRMCSTRELEST_CADASTRO_SERVICO;
 
 const QString PROCESSO = QStringLiteral("RCS01-RELATORIO CADASTRO SERVIÇO");
 const QString CADASTRO = QStringLiteral("CADASTRO DE PRODUTOS SERVIÇO");  // report 370
-const QString LISTAGEM = QStringLiteral("LISTAGEM DE PRODUTOS SERVIÇO");  // report 45
+const QString PENDENCIA_REPARO = QStringLiteral("PENDENCIA DE REPARO");  // report 45, searched at once
 const QString NADA = QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ");
 
 class ConsultaCadastroServico : public cadastro::Teste {
@@ -106,7 +106,7 @@ TEST_F(ConsultaCadastroServico, TheReportModeGoesFromProcessToReportToTheRegistr
     escolherTexto(t, "CMBSEL", PROCESSO);
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INFORMAR");
     EXPECT_EQ(t.legenda("LBLPSE"), "7940");
-    EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{CADASTRO, LISTAGEM}));
+    EXPECT_EQ(itensCombo(t, "CMBOPCAO"), (QStringList{CADASTRO, PENDENCIA_REPARO}));
     EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BTAJUDA", "BtSair"}));
     // the report is chosen from the list only
     digitar(t, "CMBOPCAO", "X");
@@ -140,7 +140,7 @@ TEST_F(ConsultaCadastroServico, TheReportModeGoesFromProcessToReportToTheRegistr
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     escolherTexto(t, "CMBORDENAR", "Produto");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
-    escolherTexto(t, "CMBOPCAO", LISTAGEM);
+    escolherTexto(t, "CMBOPCAO", PENDENCIA_REPARO);
     EXPECT_EQ(t.legenda("LBLcREL"), "45");
     EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(itensCombo(t, "CMBORDENAR"), QStringList{});

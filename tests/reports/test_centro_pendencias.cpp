@@ -429,7 +429,7 @@ TEST_F(CentroPendenciasDemo, TheDemoUserListsThePendingUnitsAndATechniciansSessi
     KORVANTE_FRMCSTRELEST& t = tela<KORVANTE_FRMCSTRELEST>();
     escolherTexto(t, "CMBSEL", QString::fromUtf8("C-PENDENCIA DE REPARO"));
     // the demo's report 45 of the repair pendency
-    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("LISTAGEM DE PRODUTOS SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("PENDENCIA DE REPARO"));
     EXPECT_EQ(t.LBLcREL->text(), "45");
     escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
     clicar(t, "BTPESQUISAR");

@@ -286,3 +286,33 @@ TEST_F(CatalogoInstalacao, NoCatalogueRowIsThereTwice)
 }
 
 }  // namespace
+
+// A report code is one row of the report register, so the name the installation gives it is the
+// name every process that lists it shows. The pending reports share their codes across the
+// receiving's inquiry (7804), the pending-items process (2804) and the report centre (7252): each
+// is offered under the name of what it lists, whichever installation file wrote its row first.
+TEST_F(CatalogoInstalacao, ThePendingReportsAreOfferedUnderTheNamesOfWhatTheyList)
+{
+    struct Caso {
+        long long pse;
+        long long crel;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {7804, 45, "PENDENCIA DE REPARO"},      {7804, 46, "PENDENCIA FISCAL ENTRADA"},
+        {7804, 47, "PENDENCIA FISCAL SAIDA"},   {7804, 48, "PENDENCIA GERAL"},
+        {2804, 45, "PENDENCIA DE REPARO"},      {2804, 48, "PENDENCIA GERAL"},
+        {7252, 45, "PENDENCIA DE REPARO"},
+    };
+    for (const Caso& c : casos) {
+        auto rs = suporte::consultar(QStringLiteral("SELECT R.RELATORIO FROM meridano_doc_relatorio_pse P"
+                                                    " JOIN meridano_doc_relatorio R ON R.cREL = P.cREL"
+                                                    " WHERE P.PSE = ? AND P.cREL = ? AND P.SIT_REG = 'E'"
+                                                    " AND R.SIT_REG = 'E'"),
+                                     {c.pse, c.crel});
+        ASSERT_FALSE(rs.eof()) << "process " << c.pse << " does not list report " << c.crel;
+        QStringList nomes;
+        for (; !rs.eof(); rs.moveNext()) nomes << rs["RELATORIO"].texto();
+        EXPECT_EQ(nomes, QStringList{QString::fromUtf8(c.nome)}) << "process " << c.pse << ", report " << c.crel;
+    }
+}

@@ -228,7 +228,7 @@ void carregarPartn();
 //
 // Procedures 86502 (report) and 86402 (consult) of form 207 with processes 7940 "RCS01-RELATORIO
 // CADASTRO SERVIÇO" and 7941 "CCS01-CONSULTAR CADASTRO SERVIÇO"; reports 370 "CADASTRO DE
-// PRODUTOS SERVIÇO" and 45 "LISTAGEM DE PRODUTOS SERVIÇO" of process 7940. Manufacturers 7901
+// PRODUTOS SERVIÇO" and 45 "PENDENCIA DE REPARO" of process 7940. Manufacturers 7901
 // "ACME REGISTRO" (brands 7911 "ALFA", 7912 "OMEGA") and 7902 "BETA REGISTRO" (brand 7921 "ALFA");
 // types 7931 "SERVIDOR RACK" (classes 7941 "FONTE RACK", 7942 "VENTOINHA") and 7932 "SWITCH
 // GERENCIAVEL" (no class) of ACME's ALFA, 7933 "ROTEADOR" of BETA's ALFA. Service products 7951

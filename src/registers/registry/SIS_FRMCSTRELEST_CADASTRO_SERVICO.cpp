@@ -341,7 +341,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
         if (emAcao("RELATORIO") &&
-            (LBLcREL->text() == REL_LISTAGEM_PRODUTOS || LBLcREL->text() == REL_PESQUISA_IMEDIATA))
+            (LBLcREL->text() == CREL_PENDENCIA_REPARO || LBLcREL->text() == CREL_BACKLOG))
             BTPESQUISAR->show();
     });
 }

@@ -32,7 +32,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         if (!emRelatorio7940()) return;
         listaFixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == REL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (LBLcREL->text() == CREL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         if (LBLcREL->text() == REL_ORDENAVEL)
             listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"},
@@ -52,12 +52,12 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
         FRAAGRUPAMENTO->show();
         // the synthetic report prints nothing: its print button is not offered
         BtImp->hide();
-        if (LBLPSE->text() != PSE_RELATORIO_SINTETICO) return;
+        if (LBLPSE->text() != PSE_PENDENCIA_CLIENTE) return;
         listaFixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == REL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (LBLcREL->text() == CREL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == REL_PENDENCIA_FISCAL_ENTRADA || LBLcREL->text() == REL_PENDENCIA_GERAL)
+        if (LBLcREL->text() == CREL_PENDENCIA_FISCAL_ENTRADA || LBLcREL->text() == CREL_PENDENCIA_GERAL)
             listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
         else CMBORDENAR->Clear();
         TABGERAL->setTab(ABA_INFORMACOES);

@@ -131,7 +131,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
         }
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
-        if (LBLSPS->text() != SPS_ENVIADO_LABORATORIO) {
+        if (LBLSPS->text() != SPS_RMR_AGUARDA_LIBERAR_LABORATORIO) {
             MOSTRAR_DADOS_LABORATORIO();
             MOSTRAR_DADOS_RESTRICAO();
             MOSTRAR_DADOS_CTRLEPF();
