@@ -119,10 +119,10 @@ namespace {
 
 // The live orders of the queue with the grid's columns (NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE,
 // IDtRS, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO, SERIAL_CLIENTE, SIT_ITEM, RMR, NR_NFE,
-// DT_NFE, DT_EM, STATUS). A criterion that is not a number matches nothing.
-Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
+// DT_NFE, DT_EM, STATUS), into G_SQL with its values. A criterion that is not a number matches
+// nothing.
+Parametros MONTAR_FILA_MESA(const FiltroFila& filtro)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
     QString sql = QStringLiteral(
         "SELECT A.NR_OS, A.RMR, A.CTRL_INTERNO, A.SERIE_PECA, A.CODPROD, A.SIT_ITEM, A.SERIAL_CLIENTE, A.DT_EM, "
         "A.CCSP, K.RSTR, C.SPS, F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, "
@@ -155,7 +155,7 @@ Recordset CARREGAR_FILA_MESA(const FiltroFila& filtro)
     else if (filtro.ORDENAR == QStringLiteral("Ordem de Serviço")) sql += QStringLiteral(" ORDER BY A.NR_OS");
     else if (filtro.ORDENAR == QStringLiteral("PN Cliente")) sql += QStringLiteral(" ORDER BY P1.PN_CLIENTE, A.NR_OS");
     G_SQL = sql;
-    return G_CONEXAO.consultar(G_SQL, valores);
+    return valores;
 }
 
 }  // namespace
@@ -866,35 +866,68 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
 {
     std::vector<LinhaFilaMesa> linhas;
     const QDate hoje = plataforma::regras::hoje();
-    for (Recordset rs = CARREGAR_FILA_MESA(filtro); !rs.eof(); rs.moveNext()) {
-        const long long tipo = rs["IDtRS"].ehNulo() ? 0 : rs["IDtRS"].inteiro();
-        const QString nfe = rs["NR_NFE"].ehNulo()
-                                ? QString()
-                                : QStringLiteral("%1").arg(rs["NR_NFE"].inteiro(), 9, 10, QLatin1Char('0'));
-        const auto dias = services::portoes::diasDesde(rs["DT_EM"], hoje);
-        LinhaFilaMesa l{static_cast<long long>(linhas.size()) + 1, rs["NR_OS"].texto(), {}};
-        l.texto = {
-            rs["NR_OS"].texto(),
-            rs["CODIGO"].texto(),
-            rs["NOME_PRODUTO"].texto(),
-            rs["PN_CLIENTE"].texto(),
-            tipo == 1    ? QStringLiteral("CLIENTE")
-            : tipo == 10 ? QStringLiteral("EMPRESA")
-                         : QString(),
-            rs["RAZAO_SOCIAL"].texto(),
-            rs["CCSP"].texto(),
-            rs["SERIE_PECA"].texto(),
-            rs["CTRL_INTERNO"].texto(),
-            rs["SERIAL_CLIENTE"].texto(),
-            rs["SIT_ITEM"].texto(),
-            rs["RMR"].texto(),
-            nfe,
-            rs["DT_NFE"].texto(),
-            dias ? QString::number(*dias) : QString(),
-            rs["STATUS"].texto(),
-        };
-        linhas.push_back(std::move(l));
-    }
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    const Parametros valores = MONTAR_FILA_MESA(filtro);
+    // a long queue: each row becomes its line as it comes, its fields read by where they stand
+    enum {
+        NR_OS,
+        CODIGO,
+        NOME_PRODUTO,
+        PN_CLIENTE,
+        IDtRS,
+        RAZAO_SOCIAL,
+        CCSP,
+        SERIE_PECA,
+        CTRL_INTERNO,
+        SERIAL_CLIENTE,
+        SIT_ITEM,
+        RMR,
+        NR_NFE,
+        DT_NFE,
+        DT_EM,
+        STATUS,
+        CAMPOS
+    };
+    static const char* const NOMES[CAMPOS] = {
+        "NR_OS",        "CODIGO",         "NOME_PRODUTO", "PN_CLIENTE", "IDtRS",  "RAZAO_SOCIAL", "CCSP",  "SERIE_PECA",
+        "CTRL_INTERNO", "SERIAL_CLIENTE", "SIT_ITEM",     "RMR",        "NR_NFE", "DT_NFE",       "DT_EM", "STATUS"};
+    int p[CAMPOS];
+    G_CONEXAO.percorrer(
+        G_SQL, valores,
+        [&](const plataforma::db::ColunasLidas& c) {
+            for (int i = 0; i < CAMPOS; ++i) p[i] = c[NOMES[i]];
+        },
+        [&](const plataforma::db::LinhaLida& rs) {
+            const Valor tipo = rs.valor(p[IDtRS]);
+            const Valor nota = rs.valor(p[NR_NFE]);
+            const QString nfe =
+                nota.ehNulo() ? QString() : QStringLiteral("%1").arg(nota.inteiro(), 9, 10, QLatin1Char('0'));
+            const auto dias = services::portoes::diasDesde(rs.valor(p[DT_EM]), hoje);
+            const QString os = rs.texto(p[NR_OS]);
+            LinhaFilaMesa l{static_cast<long long>(linhas.size()) + 1, os, {}};
+            l.texto = {
+                os,
+                rs.texto(p[CODIGO]),
+                rs.texto(p[NOME_PRODUTO]),
+                rs.texto(p[PN_CLIENTE]),
+                tipo.ehNulo()                                       ? QString()
+                : tipo.inteiro() == services::IDTRS_CLIENTE.valor() ? QStringLiteral("CLIENTE")
+                : tipo.inteiro() == services::IDTRS_EMPRESA.valor() ? QStringLiteral("EMPRESA")
+                                                                    : QString(),
+                rs.texto(p[RAZAO_SOCIAL]),
+                rs.texto(p[CCSP]),
+                rs.texto(p[SERIE_PECA]),
+                rs.texto(p[CTRL_INTERNO]),
+                rs.texto(p[SERIAL_CLIENTE]),
+                rs.texto(p[SIT_ITEM]),
+                rs.texto(p[RMR]),
+                nfe,
+                rs.texto(p[DT_NFE]),
+                dias ? QString::number(*dias) : QString(),
+                rs.texto(p[STATUS]),
+            };
+            linhas.push_back(std::move(l));
+        });
     return linhas;
 }
 
