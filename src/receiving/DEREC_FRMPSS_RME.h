@@ -171,6 +171,9 @@ public:
     long long IDESTQ = 0;
     // where the material list shown last found its units (the guard of the send that takes them)
     OrigemMaterialRme origemMaterial;
+    // the transfers GRIDDADOS lists, row 1 on (none while it shows material or the workflow): a
+    // click opens the transfer of its row
+    std::vector<LinhaNumerada> transferenciasMostradas;
 
     // identity, action and status
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMSELECAO, *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO, *LBLPRINTER;

@@ -86,6 +86,7 @@ void DEREC_FRMPSS_RME::AJUSTAR_GRIDRME()
 {
     trap("D-0141-00027", "AJUSTAR_GRIDRME", [this] {
         dispor(*GRIDDADOS, COLUNAS_LISTA);
+        transferenciasMostradas.clear();
         CONTADOR_ITENS = 0;
     });
 }
@@ -96,7 +97,8 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
         AJUSTAR_GRIDRME();
         const bool porTipo = CMBTIPO_RME->text() != QLatin1String("TODOS OS TIPOS DE RME");
         const ListaRme lista = LISTAR_RME(LBLPRC->text(), LBLPSE->text(), porTipo ? LBLIDtRME->text() : QString());
-        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, lista.linhas);
+        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(lista.linhas));
+        transferenciasMostradas = lista.linhas;
         if (CONTADOR_ITENS > 0) {
             LBLQTDEITEMS->show();
             LBLITEMS->show();
@@ -130,7 +132,10 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
 
 void DEREC_FRMPSS_RME::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
+    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS);
+        transferenciasMostradas.clear();
+    });
 }
 
 void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()

@@ -39,6 +39,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
 {
     trap("Y-0243-00046", "CARREGAR_GRIDMATERIAL", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        transferenciasMostradas.clear();
         CONTADOR_ITENS = 0;
         const FiltroMaterialRme filtro = filtroMaterial();
         origemMaterial = ORIGEM_MATERIAL_RME(filtro.PRC, filtro.PSE, filtro.IDtRME);
@@ -65,6 +66,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL_CTRLQ()
 {
     trap("Q696038", "CARREGAR_GRIDMATERIAL", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RME-X"));
+        transferenciasMostradas.clear();
         origemMaterial = ORIGEM_MATERIAL_CTRLQ_RME(LBLPSE->text());
         const std::vector<QStringList> linhas = LISTAR_MATERIAL_CTRLQ_RME(LBLPSE->text());
         if (linhas.empty()) {

@@ -84,12 +84,13 @@ std::vector<TelaProtocolo::ColunaGrade> TelaProtocolo::colunasItensRmr(std::init
 
 void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador)
 {
+    listaMostrada = lista.linhas;
     if (lista.linhas.empty()) {
         plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         definirVisivel("LBLITENSELECIONADOS", false);
         return;
     }
-    preencherLinhas(grade, lista.linhas, contador);
+    preencherLinhas(grade, celulasDe(lista.linhas), contador);
     definirLegenda("LBLITENSELECIONADOS",
                    QStringLiteral("Foram selecionados >> ") + QString::number(contador) + QStringLiteral(" Items"));
     definirVisivel("LBLITENSELECIONADOS", true);
@@ -160,12 +161,14 @@ void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrim
          {"STATUS", 7000, ESQUERDA}});
 }
 
-void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro)
+std::vector<LinhaNumerada> TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR,
+                                                            bool dataPrimeiro)
 {
-    if (RMR.isEmpty()) return;
-    const auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
+    if (RMR.isEmpty()) return {};
+    auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
     grade.setRows(1 + static_cast<int>(linhas.size()));
-    grade.escreverLinhas(1, linhas);
+    grade.escreverLinhas(1, celulasDe(linhas));
+    return linhas;
 }
 
 void TelaProtocolo::ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus)

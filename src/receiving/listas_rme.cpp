@@ -204,12 +204,13 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
         anterior = rme;
         const Valor& qtde = rs["QTDE"];
         if (!qtde.ehNulo()) lista.total = lista.total + qtde.decimal();
-        lista.linhas.push_back({rme, rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
-                                qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(),
-                                rs["DESTINO_PSS"].texto(),
-                                carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
-                                carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
-                                carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")});
+        lista.linhas.push_back(
+            {rme,
+             {rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
+              qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(), rs["DESTINO_PSS"].texto(),
+              carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
+              carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
+              carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")}});
     }
     return lista;
 }

@@ -4,6 +4,8 @@
 // Each opens and closes the shared "MERIDANO" connection, binds every value and answers the
 // cells of each row as the grid shows them.
 
+#include "receiving/linha_numerada.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -50,8 +52,8 @@ std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE);
 
 struct ListaRme {
-    std::vector<QStringList> linhas;  // ten cells per transfer
-    plataforma::Decimal total;        // the sum of the quantities listed
+    std::vector<LinhaNumerada> linhas;  // ten cells per transfer, by its number
+    plataforma::Decimal total;          // the sum of the quantities listed
 };
 // The live transfers at the status of the mode's process, by number; only those of type IDtRME
 // when it is given (a type that is no number matches nothing). Cells: number, type, origin,

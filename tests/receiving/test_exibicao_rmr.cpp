@@ -176,8 +176,8 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     f.RMR = "5001";
     auto itens = LISTAR_ITENS_RMR(f);
     ASSERT_EQ(itens.size(), 3u);  // item 4 went with sending 1
-    EXPECT_EQ(itens[0].celulas(), (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100",
-                                     "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
+    EXPECT_EQ(itens[0].celulas(), (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK",
+                                               "PN-100", "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
     f.IDtRMR = "2";  // a type the option asks no status of: every live item
     EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 4u);
     f.IDtRMR = "1";
@@ -258,12 +258,13 @@ TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
         "WHERE nENVIO = 1");
     auto envios = LISTAR_ENVIOS_DO_RMR(5001);
     ASSERT_EQ(envios.size(), 1u);  // not the cancelled one
-    EXPECT_EQ(envios[0], (QStringList{"1", "5001", "10-LABORATORIO / LAB NOTEBOOK", "DEMO-11/03/2024 - 09:30:00", "1",
-                                      "2-ELEVADOR", "OPERADOR DOIS-12/03/2024 - 10:00:00", "ENVIADO AO LABORATORIO"}));
+    EXPECT_EQ(envios[0].celulas(),
+              (QStringList{"1", "5001", "10-LABORATORIO / LAB NOTEBOOK", "DEMO-11/03/2024 - 09:30:00", "1",
+                           "2-ELEVADOR", "OPERADOR DOIS-12/03/2024 - 10:00:00", "ENVIADO AO LABORATORIO"}));
     suporte::executar("UPDATE DEREC_RMR_POSICAO SET HR_EVP = NULL, CF_LDP = 99 WHERE nENVIO = 1");
     envios = LISTAR_ENVIOS_DO_RMR(5001);
-    EXPECT_EQ(envios[0][3], "");
-    EXPECT_EQ(envios[0][6], "-12/03/2024 - 10:00:00");
+    EXPECT_EQ(envios[0].celulas()[3], "");
+    EXPECT_EQ(envios[0].celulas()[6], "-12/03/2024 - 10:00:00");
 
     const auto itens = LISTAR_ITENS_NOTA_ENTRADA(5008);
     QStringList numeros;

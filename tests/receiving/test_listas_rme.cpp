@@ -18,6 +18,12 @@ QStringList coluna(const std::vector<QStringList>& linhas, int c)
     for (const QStringList& l : linhas) r << l.value(c);
     return r;
 }
+QStringList coluna(const std::vector<LinhaNumerada>& linhas, int c)
+{
+    QStringList r;
+    for (const LinhaNumerada& l : linhas) r << l.celulas().value(c);
+    return r;
+}
 
 using ListasRme = oficina::Teste;
 
@@ -38,7 +44,7 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
 {
     ListaRme lista = LISTAR_RME("97606", "225", "");
     ASSERT_EQ(coluna(lista.linhas, 0), (QStringList{"4101", "4103"})) << "the reversed 4105 is not listed";
-    EXPECT_EQ(lista.linhas[0],
+    EXPECT_EQ(lista.linhas[0].celulas(),
               (QStringList{"4101", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", QStringLiteral("CTRLE PRODUÇÃO"),
                            "", "2", "2-ELEVADOR", "10-LABORATORIO", "TECNICO SETE - 15/12/2026 - 09:00:00", "", ""}));
     EXPECT_EQ(lista.total, plataforma::Decimal(3));
@@ -48,10 +54,10 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
         "DT_EPP = '2026-12-15', HR_EPP = '11:00:00' WHERE RME = 4101");
     executar("UPDATE DEREC_RME SET QTDE = NULL WHERE RME = 4103");
     lista = LISTAR_RME("97606", "225", "");
-    EXPECT_EQ(lista.linhas[0].mid(7),
+    EXPECT_EQ(lista.linhas[0].celulas().mid(7),
               (QStringList{"TECNICO SETE - 15/12/2026 - 09:00:00", "TECNICO OITO - 15/12/2026 - 10:00:00 - ",
                            " - 15/12/2026 - 11:00:00 - "}));
-    EXPECT_EQ(lista.linhas[1][4], "0");
+    EXPECT_EQ(lista.linhas[1].celulas()[4], "0");
     EXPECT_EQ(lista.total, plataforma::Decimal(2));
 
     EXPECT_EQ(coluna(LISTAR_RME("97606", "225", "14").linhas, 0), QStringList{"4103"});
