@@ -87,6 +87,7 @@ void DEREC_FRMPSS_RME::AJUSTAR_GRIDRME()
     trap("D-0141-00027", "AJUSTAR_GRIDRME", [this] {
         dispor(*GRIDDADOS, COLUNAS_LISTA);
         transferenciasMostradas.clear();
+        materialMostrado.clear();
         CONTADOR_ITENS = 0;
     });
 }
@@ -124,8 +125,10 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
     trap("D-0141-00028", "CARREGAR_GRIDRME_RELDADOS", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("A"), QStringLiteral("RME"));
         CONTADOR_ITENS = 0;
+        itensMostrados.clear();
         const auto rme = plataforma::regras::inteiro(LBLRME->text());
-        CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, rme ? LISTAR_ITENS_RME(*rme) : std::vector<QStringList>{});
+        if (rme) itensMostrados = LISTAR_ITENS_RME(*rme);
+        CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, celulasDasLinhas(itensMostrados, GRIDRELDADOS->Cols()));
         if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS_RME);
     });
 }
@@ -135,6 +138,7 @@ void DEREC_FRMPSS_RME::AJUSTAR_GRIDFLUXO_TRABALHO()
     trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
         services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS);
         transferenciasMostradas.clear();
+        materialMostrado.clear();
     });
 }
 

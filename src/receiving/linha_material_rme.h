@@ -14,19 +14,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 namespace receiving {
 
 struct LinhaMaterialRme {
     QString ITEM;  // 0: the user's mark of a listed row, the item number of an item row
     QString NFE, CODIGO, NOME_PRODUTO, PN_CLIENTE, QTDE;                                       // 1–5
-    QString CTRL, NR_CTRL, SERIE, CTRLI, SERIAL_CLIENTE, QTD_VOL, SETOR, SIT_ITEM, CODPROD;  // 6–14
-    QString TIPO_RAZAO, RAZAO_SOCIAL, CCSP, SPS;                                              // 15–18
+    QString CTRL, NR_CTRL, SERIE, CTRLI, SERIAL_CLIENTE, QTD_VOL, SETOR, SIT_ITEM, CODPROD;    // 6–14
+    QString TIPO_RAZAO, RAZAO_SOCIAL, CCSP, SPS;                                               // 15–18
     QString NCM, ORIG, IDPRNF, ETIQUETA, DT_NFE, VALOR_NFE, OCC, NR_OCC, LSTR, ST_DEV, STDEV;  // 19–29
-    QString RSTR, PN_DIVERGE, VEM_IBM, NR_LACRE, IBM_52S, ETQ_PROD, STATUS;                   // 30–36
+    QString RSTR, PN_DIVERGE, VEM_IBM, NR_LACRE, IBM_52S, ETQ_PROD, STATUS;                    // 30–36
 
     static constexpr int COLUNAS = 37;
+    // The members in the grid's column order.
+    static const std::array<QString LinhaMaterialRme::*, COLUNAS> MEMBROS;
     // The first `colunas` cells in the grid's columns (a grid of the extent "A" shows 19).
     QStringList celulas(int colunas = COLUNAS) const;
 };
+
+// The cells of the rows for a grid of `colunas` columns, each row's first ones.
+std::vector<QStringList> celulasDasLinhas(const std::vector<LinhaMaterialRme>& linhas, int colunas);
 
 }  // namespace receiving

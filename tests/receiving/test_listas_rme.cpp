@@ -73,9 +73,9 @@ TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
         "NR_DF = 55 WHERE RME = 4101 AND ITEM = 2");
     const auto itens = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
     ASSERT_EQ(itens.size(), 2u);
-    EXPECT_EQ(itens[0], (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301", "SN-4301",
-                                     "P004301", "", "", "", "", "", "", "", "", "289"}));
-    EXPECT_EQ(itens[1].mid(10),
+    EXPECT_EQ(itens[0].celulas(19), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301",
+                                                 "SN-4301", "P004301", "", "", "", "", "", "", "", "", "289"}));
+    EXPECT_EQ(itens[1].celulas(19).mid(10),
               (QStringList{"SC-4302", "", "21", "", "55", "CLIENTE", "CLIENTE CEM LTDA", "19", "289"}));
     EXPECT_TRUE(LISTAR_ITENS_RME(oficina::RME_ESTORNADA).empty());
 
@@ -85,8 +85,8 @@ TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
         "UPDATE DEREC_RME_RELDADOS SET CODPROD = NULL, CTRL_INTERNO = NULL, SERIE_PECA = NULL WHERE RME = 4101 "
         "AND ITEM = 1");
     const auto soOrdem = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
-    EXPECT_EQ(soOrdem[0].mid(0, 10), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301",
-                                                  "SN-4301", "P004301"}));
+    EXPECT_EQ(soOrdem[0].celulas(10), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS",
+                                                   "4301", "SN-4301", "P004301"}));
 }
 
 TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)

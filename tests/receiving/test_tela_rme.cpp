@@ -340,11 +340,15 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
     const struct {
         const char *marca, *os, *etiqueta, *s52;
     } linhas[] = {{"SIM", "3001", "IBM", "52S-1"}, {"", "3002", "IBM", ""}, {"SIM", "3003", "IBM", ""}};
+    // the units the material list showed, and the user's marks
+    t.materialMostrado.clear();
     for (int l = 0; l < 3; ++l) {
+        receiving::LinhaMaterialRme m;
+        m.NR_CTRL = linhas[l].os;
+        m.ETIQUETA = linhas[l].etiqueta;
+        m.IBM_52S = linhas[l].s52;
+        t.materialMostrado.push_back(m);
         g.setTextMatrix(l + 1, 0, linhas[l].marca);
-        g.setTextMatrix(l + 1, 7, linhas[l].os);
-        g.setTextMatrix(l + 1, 22, linhas[l].etiqueta);
-        g.setTextMatrix(l + 1, 34, linhas[l].s52);
     }
     mensagens.esperar("Por Favor Verifique a OS 3003 Esta sem 52S Informada");
     EXPECT_EQ(checar("CONFIRMAR", "5956", [] {}), "VER");
