@@ -39,6 +39,8 @@
 
 namespace receiving {
 
+struct DadosRme;
+
 class DEREC_FRMPSS_RME : public TelaProtocolo {
     Q_OBJECT
 public:
@@ -228,6 +230,8 @@ private:
     TransferenciaRme estadoTransferencia() const;
     EfeitosRme estadoEfeitos() const;
     std::vector<ItemRme> itensDaGrade() const;
+    // a stored transfer's fields into their controls
+    void mostrarTransferencia(const DadosRme& dados);
     // the marked material as the transfer's items, shown in the item grid laid out anew
     ItensCopiadosRme copiarMarcados(bool unidadesDeServico);
     // a mode switch of the detail button or the pop-up menu

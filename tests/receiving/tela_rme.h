@@ -8,6 +8,7 @@
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RME.h"
+#include "receiving/listas_rme.h"
 #include "receiving/telas.h"
 
 #include "core/ABERTURA.h"

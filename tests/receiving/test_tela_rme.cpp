@@ -171,6 +171,26 @@ TEST_F(TelaRme, ATypedNumberShowsTheTransferLockedWithItsStepsAndItems)
     EXPECT_FALSE(t.habilitado("FRAENVIO_DETALHE"));
 }
 
+TEST_F(TelaRme, AStoredTransferWithoutATypeLeavesTheTypeListAsItIs)
+{
+    suporte::executar(
+        "INSERT INTO DEREC_RME (RME, IDtRME, IDtPSS, CUS, DT_EM, SPS, SIT_REG) VALUES (4108, NULL, 77, 55, "
+        "'2026-12-17', 777, 'E')");
+    DEREC_FRMPSS_RME& t = abrir();
+    processo(t, "LB01-RECEBER RME NO LABORATORIO");
+    const QString tipo = QStringLiteral("5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO");
+    t.CMBTIPO_RME->setTextValue(tipo);
+    t.LBLRME->setText("4108");
+    mensagens.esperar(receiving::SEM_ITENS_RME);
+    t.MOSTRAR_DADOS();
+    EXPECT_EQ(t.CMBTIPO_RME->text(), tipo);
+    EXPECT_EQ(t.LBLIDtRME->text(), "");
+    EXPECT_EQ(t.LBLTIPO_RME->text(), "");
+    EXPECT_EQ(t.LBLIDtPSS->text(), "77");
+    EXPECT_EQ(t.LBLSPS->text(), "777");
+    EXPECT_EQ(t.CMBDESTINO_PSS->text(), "") << "no position row: no destination";
+}
+
 TEST_F(TelaRme, ANumberThatIsNoTransferGetsTheGatesMessageAndShowsNothing)
 {
     DEREC_FRMPSS_RME& t = abrir();
