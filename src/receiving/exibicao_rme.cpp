@@ -1,4 +1,5 @@
 #include "exibicao_rme.h"
+#include "legendas_registro.h"
 
 #include "services/interno.h"
 
@@ -69,11 +70,8 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
     DadosRme d;
     if (rs.eof()) return d;
     d.encontrada = true;
-    // a code as stored and its text; both empty when the code is Null
     const auto codigo = [&rs](const char* campo, const char* campoTexto, QString& c, QString& t) {
-        const Valor& v = rs[campo];
-        c = v.ehNulo() ? QString() : v.texto();
-        t = v.ehNulo() ? QString() : rs[campoTexto].texto();
+        CODIGO_E_TEXTO(rs, campo, campoTexto, c, t);
     };
     d.RME = rs["RME"].texto();
     codigo("IDtRME", "TIPO_RME", d.IDtRME, d.TIPO_RME);
