@@ -39,6 +39,8 @@
 
 namespace receiving {
 
+struct DadosRme;
+
 class DEREC_FRMPSS_RME : public TelaProtocolo {
     Q_OBJECT
 public:
@@ -171,6 +173,14 @@ public:
     long long IDESTQ = 0;
     // where the material list shown last found its units (the guard of the send that takes them)
     OrigemMaterialRme origemMaterial;
+    // the transfers GRIDDADOS lists, row 1 on (none while it shows material or the workflow): a
+    // click opens the transfer of its row
+    std::vector<LinhaNumerada> transferenciasMostradas;
+    // the material GRIDDADOS lists, row 1 on (none while it shows transfers or the workflow): the
+    // rows the user marks are taken from here
+    std::vector<LinhaMaterialRme> materialMostrado;
+    // the items GRIDRELDADOS shows, row 1 on: the writers, the sheets and the labels read them
+    std::vector<LinhaMaterialRme> itensMostrados;
 
     // identity, action and status
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMSELECAO, *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO, *LBLPRINTER;
@@ -220,6 +230,10 @@ private:
     TransferenciaRme estadoTransferencia() const;
     EfeitosRme estadoEfeitos() const;
     std::vector<ItemRme> itensDaGrade() const;
+    // a stored transfer's fields into their controls
+    void mostrarTransferencia(const DadosRme& dados);
+    // the marked material as the transfer's items, shown in the item grid laid out anew
+    ItensCopiadosRme copiarMarcados(bool unidadesDeServico);
     // a mode switch of the detail button or the pop-up menu
     void trocarContexto(const char* contexto);
     // the department path of the fixed routes, by the transfer's type and the mode's process

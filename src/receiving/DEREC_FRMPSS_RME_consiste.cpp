@@ -115,12 +115,10 @@ void DEREC_FRMPSS_RME::CONSISTE()
         if (processo == QLatin1String("CONFIRMAR")) {
             if (LBLPRC->text() != PRC_RME_CTRLQ || pse != PSE_CTRLQ_ENVIAR_LABORATORIO) return;
             // a marked unit of the customer whose units carry the 52S label must have its label
-            namespace col = services::coluna_material;
-            const Grade& g = *GRIDDADOS;
-            for (const int l : services::grade::linhasMarcadas(g, col::MARCA, QStringLiteral("SIM"))) {
-                if (g.Cols() <= col::IBM_52S || g.TextMatrix(l, col::ETIQUETA) != QLatin1String("IBM")) continue;
-                if (!g.TextMatrix(l, col::IBM_52S).isEmpty()) continue;
-                mensagem(QStringLiteral("Por Favor Verifique a OS ") + g.TextMatrix(l, col::NR_OS) +
+            for (const LinhaMaterialRme& m : services::grade::marcadas(
+                     materialMostrado, *GRIDDADOS, services::coluna_material::MARCA, QStringLiteral("SIM"))) {
+                if (m.ETIQUETA != QLatin1String("IBM") || !m.IBM_52S.isEmpty()) continue;
+                mensagem(QStringLiteral("Por Favor Verifique a OS ") + m.NR_CTRL +
                          QStringLiteral(" Esta sem 52S Informada"));
                 return falhar();
             }

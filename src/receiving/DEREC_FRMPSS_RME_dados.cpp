@@ -72,11 +72,60 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
         if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) {
             const DadosRme dados =
                 LER_DADOS_RME(*rme, umDe(LBLPSE->text(), {PSE_CTRLP_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER}));
-            for (const auto& [controle, legenda] : dados.legendas) definirLegenda(controle, legenda);
+            if (dados.encontrada) mostrarTransferencia(dados);
         }
         mostrarCaminho();
         CARREGAR_GRIDRME_RELDADOS();
     });
+}
+
+void DEREC_FRMPSS_RME::mostrarTransferencia(const DadosRme& d)
+{
+    // the lists first, then the labels, then the boxes
+    CMBDESTINO_PSS->setTextValue(d.DESTINO_PSS);
+    CMBNOME_DEPTO->setTextValue(d.NOME_DEPTO);
+    CMBNOME_SETOR->setTextValue(d.NOME_SETOR);
+    CMBPOSICAO_LDP->setTextValue(d.POSICAO_LDP);
+    CMBPOSICAO_PSS_LNCP->setTextValue(d.POSICAO_PSS_LNCP);
+    CMBPOSICAO_RPP->setTextValue(d.POSICAO_RPP);
+    CMBRECUSA->setTextValue(d.RECUSA);
+    CMBTIPO_ENTREGA->setTextValue(d.TIPO_ENTREGA);
+    CMBTIPO_ENVIO->setTextValue(d.TIPO_ENVIO);
+    // a transfer without a type leaves the type list as it is
+    if (!d.IDtRME.isEmpty()) CMBTIPO_RME->setTextValue(d.TIPO_RME);
+    LBLFC_DT_HR_EM_EPP->setText(d.FC_EPP);
+    LBLFC_DT_HR_EM_LDP->setText(d.FC_LDP);
+    LBLFC_DT_HR_EM_RME->setText(d.FC_EM);
+    LBLFC_DT_HR_EM_RPP->setText(d.FC_RPP);
+    LBLFC_DT_HR_ENVIO->setText(d.FC_EVP);
+    LBLFC_DT_HR_RNCP->setText(d.FC_RNCP);
+    LBLGAR->setText(d.GAR);
+    LBLIDtENTREGA->setText(d.IDtENTREGA);
+    LBLIDtENVIO->setText(d.IDtENVIO);
+    LBLIDtPSS->setText(d.IDtPSS);
+    LBLIDtRME->setText(d.IDtRME);
+    LBLRME->setText(d.RME);
+    LBLRSTR_RI->setText(d.RSTR_RI);
+    LBLRSTR_VEN->setText(d.RSTR_VEN);
+    LBLSIT_ITEM->setText(d.SIT_ITEM);
+    LBLSIT_LDP->setText(d.SIT_LDP);
+    LBLSIT_LNCP->setText(d.SIT_LNCP);
+    LBLSIT_RPP->setText(d.SIT_RPP);
+    LBLSPS->setText(d.SPS);
+    LBLSTATUS_MERIDANO->setText(d.STATUS);
+    LBLTIPO_PROTOCOLO->setText(d.TIPO_PROTOCOLO);
+    LBLTIPO_RME->setText(d.TIPO_RME);
+    LBLcDepto->setText(d.cDepto);
+    LBLcSetor->setText(d.cSetor);
+    LBLdPSS->setText(d.dPSS);
+    LBLnENVIO->setText(d.nENVIO);
+    LBLoPSS->setText(d.oPSS);
+    LBLsRNCP->setText(d.sRNCP);
+    TXTOBS_ENVIO->setText(d.OBS_EVP);
+    TXTOBS_EPP->setText(d.OBS_EPP);
+    TXTOBS_LDP->setText(d.OBS_LDP);
+    TXTOBS_RNCP->setText(d.OBS_RNCP);
+    TXTOBS_RPP->setText(d.OBS_RPP);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,6 +135,8 @@ void DEREC_FRMPSS_RME::AJUSTAR_GRIDRME()
 {
     trap("D-0141-00027", "AJUSTAR_GRIDRME", [this] {
         dispor(*GRIDDADOS, COLUNAS_LISTA);
+        transferenciasMostradas.clear();
+        materialMostrado.clear();
         CONTADOR_ITENS = 0;
     });
 }
@@ -96,7 +147,8 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
         AJUSTAR_GRIDRME();
         const bool porTipo = CMBTIPO_RME->text() != QLatin1String("TODOS OS TIPOS DE RME");
         const ListaRme lista = LISTAR_RME(LBLPRC->text(), LBLPSE->text(), porTipo ? LBLIDtRME->text() : QString());
-        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, lista.linhas);
+        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(lista.linhas));
+        transferenciasMostradas = lista.linhas;
         if (CONTADOR_ITENS > 0) {
             LBLQTDEITEMS->show();
             LBLITEMS->show();
@@ -122,15 +174,21 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
     trap("D-0141-00028", "CARREGAR_GRIDRME_RELDADOS", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDRELDADOS, QStringLiteral("A"), QStringLiteral("RME"));
         CONTADOR_ITENS = 0;
+        itensMostrados.clear();
         const auto rme = plataforma::regras::inteiro(LBLRME->text());
-        CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, rme ? LISTAR_ITENS_RME(*rme) : std::vector<QStringList>{});
+        if (rme) itensMostrados = LISTAR_ITENS_RME(*rme);
+        CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, celulasDasLinhas(itensMostrados, GRIDRELDADOS->Cols()));
         if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS_RME);
     });
 }
 
 void DEREC_FRMPSS_RME::AJUSTAR_GRIDFLUXO_TRABALHO()
 {
-    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
+    trap("D-0141-00024", "AJUSTAR_GRIDFLUXO_TRABALHO", [this] {
+        services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS);
+        transferenciasMostradas.clear();
+        materialMostrado.clear();
+    });
 }
 
 void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()

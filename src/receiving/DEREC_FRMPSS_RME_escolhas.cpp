@@ -169,23 +169,29 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
         const int linha = g.MouseRow();
         if (linha < 1 || linha >= g.Rows() || LBLPSE->text().isEmpty()) return;
         g.setRow(linha);
-        const QString celula = g.TextMatrix(linha, 0);
+        // the transfer a listed row stands for
+        const LinhaNumerada* transferencia = services::grade::linhaMostrada(transferenciasMostradas, linha);
         switch (acaoDaLista()) {
             case AcaoLista::nenhuma:
                 return;
             case AcaoLista::abrir:
-                TXTNUMERO->setText(celula);
-                LBLRME->setText(celula);
+                if (!transferencia) return;
+                TXTNUMERO->setText(transferencia->numero);
+                LBLRME->setText(transferencia->numero);
                 escolherRegistro([this] { CONSISTE(); });
                 return;
             case AcaoLista::numero:
-                TXTNUMERO->setText(celula);
+                if (!transferencia) return;
+                TXTNUMERO->setText(transferencia->numero);
                 CONSISTE();
                 if (G_VER != QLatin1String("VER")) INICIAR_TELA();
                 return;
             case AcaoLista::marcar: {
-                g.setTextMatrix(linha, services::coluna_material::MARCA, celula.isEmpty() ? SIM : QString());
-                BTCONFIRMAR->setVisible(!services::grade::linhasMarcadas(g, services::coluna_material::MARCA, SIM).empty());
+                // the mark is the view's own state: the click turns it on or off
+                const bool marcada = !g.TextMatrix(linha, services::coluna_material::MARCA).isEmpty();
+                g.setTextMatrix(linha, services::coluna_material::MARCA, marcada ? QString() : SIM);
+                BTCONFIRMAR->setVisible(
+                    !services::grade::linhasMarcadas(g, services::coluna_material::MARCA, SIM).empty());
                 contarMarcados();
                 return;
             }
@@ -200,7 +206,7 @@ DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
     if (prc == PRC_RME_CTRLP) return pse == PSE_CTRLP_ENVIAR_LABORATORIO ? AcaoLista::marcar : AcaoLista::abrir;
     if (prc == PRC_RME_EMBALAGEM)
         return umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? AcaoLista::abrir
-                                                                                  : AcaoLista::nenhuma;
+                                                                                   : AcaoLista::nenhuma;
     if (prc == PRC_RME_EXPEDICAO || prc == PRC_RME_FERRAMENTARIA) return AcaoLista::nenhuma;
     if (prc == PRC_RME_ESTOQUE) return pse == PSE_ESTOQUE_RECEBER ? AcaoLista::abrir : AcaoLista::nenhuma;
     if (prc == PRC_RME_CTRLQ)

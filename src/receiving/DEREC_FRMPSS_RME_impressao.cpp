@@ -17,18 +17,6 @@ using namespace plataforma::ui;
 
 namespace receiving {
 
-namespace {
-
-// An item grid's row, every column.
-QStringList linhaDaGrade(const Grade& g, int linha)
-{
-    QStringList celulas;
-    for (int c = 0; c < g.Cols(); ++c) celulas << g.TextMatrix(linha, c);
-    return celulas;
-}
-
-}  // namespace
-
 FolhaRme DEREC_FRMPSS_RME::folhaImpressa() const
 {
     FolhaRme f;
@@ -42,7 +30,7 @@ FolhaRme DEREC_FRMPSS_RME::folhaImpressa() const
     f.QTDE_ITEMS = LBLQTDEITEMS->text();
     f.EMITIDO = LBLFC_DT_HR_EM_RME->text();
     f.CONTADOR_ITENS = CONTADOR_ITENS;
-    for (int l = 1; l < GRIDRELDADOS->Rows(); ++l) f.itens.push_back(linhaDaGrade(*GRIDRELDADOS, l));
+    f.itens = celulasDasLinhas(itensMostrados, GRIDRELDADOS->Cols());
     return f;
 }
 
@@ -88,7 +76,7 @@ void DEREC_FRMPSS_RME::imprimirTransferencia()
         if (resposta == RESP_SIM) {
             // one document per item; without a printer, one PDF for them all
             impressao::LoteImpressao lote;
-            for (G_CONTADOR = 1; G_CONTADOR < GRIDRELDADOS->Rows(); ++G_CONTADOR)
+            for (G_CONTADOR = 1; G_CONTADOR <= static_cast<long long>(itensMostrados.size()); ++G_CONTADOR)
                 plataforma::passoComCodigo("Q696074", "IMPRIMIR_ETIQUETA_ESTOQUE", [this] { imprimirEtiqueta(); });
         }
     }
@@ -115,8 +103,9 @@ void DEREC_FRMPSS_RME::imprimirFolha(bool estoque)
 
 void DEREC_FRMPSS_RME::imprimirEtiqueta()
 {
-    // the row the dispatch's loop stands on (a row outside the grid is a runtime error)
-    receiving::IMPRIMIR_ETIQUETA_ESTOQUE(linhaDaGrade(*GRIDRELDADOS, static_cast<int>(G_CONTADOR)));
+    // the item the dispatch's loop stands on (one outside the items is a runtime error)
+    receiving::IMPRIMIR_ETIQUETA_ESTOQUE(
+        itensMostrados.at(static_cast<std::size_t>(G_CONTADOR - 1)).celulas(GRIDRELDADOS->Cols()));
 }
 
 void DEREC_FRMPSS_RME::RELATORIO_REL_RME_ENVIO()

@@ -39,10 +39,12 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
 {
     trap("Y-0243-00046", "CARREGAR_GRIDMATERIAL", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
+        transferenciasMostradas.clear();
+        materialMostrado.clear();
         CONTADOR_ITENS = 0;
         const FiltroMaterialRme filtro = filtroMaterial();
         origemMaterial = ORIGEM_MATERIAL_RME(filtro.PRC, filtro.PSE, filtro.IDtRME);
-        const std::vector<QStringList> linhas = LISTAR_MATERIAL_RME(filtro);
+        const std::vector<LinhaMaterialRme> linhas = LISTAR_MATERIAL_RME(filtro);
         if (linhas.empty()) {
             mensagem(SEM_ITENS_RME);
             BTMARCAR->hide();
@@ -51,7 +53,8 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL()
             TABGERAL->setTab(7);
             return;
         }
-        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, linhas);
+        CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, celulasDasLinhas(linhas, LinhaMaterialRme::COLUNAS));
+        materialMostrado = linhas;
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         BTMARCAR->show();
         mostrarAba(TABGERAL, 7, {FRARESULTADO});
@@ -65,15 +68,18 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL_CTRLQ()
 {
     trap("Q696038", "CARREGAR_GRIDMATERIAL", [this] {
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RME-X"));
+        transferenciasMostradas.clear();
+        materialMostrado.clear();
         origemMaterial = ORIGEM_MATERIAL_CTRLQ_RME(LBLPSE->text());
-        const std::vector<QStringList> linhas = LISTAR_MATERIAL_CTRLQ_RME(LBLPSE->text());
+        const std::vector<LinhaMaterialRme> linhas = LISTAR_MATERIAL_CTRLQ_RME(LBLPSE->text());
         if (linhas.empty()) {
             mensagem(SEM_ITENS_RME);
             BTMARCAR->hide();
             LBLITENSELECIONADOS->hide();
             return;
         }
-        escreverLinhas(*GRIDDADOS, linhas);
+        escreverLinhas(*GRIDDADOS, celulasDasLinhas(linhas, LinhaMaterialRme::COLUNAS));
+        materialMostrado = linhas;
         GRIDDADOS->setRow(GRIDDADOS->Rows() - 1);
         BTMARCAR->show();
         contarMarcados();
@@ -83,10 +89,26 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDMATERIAL_CTRLQ()
 // ---------------------------------------------------------------------------------------------
 // The marked material copied into the item grid
 
+ItensCopiadosRme DEREC_FRMPSS_RME::copiarMarcados(bool unidadesDeServico)
+{
+    ItensCopiadosRme copia =
+        COPIAR_MATERIAL_MARCADO(services::grade::marcadas(materialMostrado, *GRIDDADOS,
+                                                          services::coluna_material::MARCA, QStringLiteral("SIM")),
+                                unidadesDeServico);
+    Grade& g = *GRIDRELDADOS;
+    services::AJUSTAR_GRADE_ITENS(g, QStringLiteral("AB"),
+                                  unidadesDeServico ? QStringLiteral("RMX-S-ITEM") : QStringLiteral("RME-S-ITEM"));
+    itensMostrados = copia.linhas;
+    g.setRows(1 + static_cast<int>(itensMostrados.size()));
+    g.escreverLinhas(1, celulasDasLinhas(itensMostrados, g.Cols()));
+    if (copia.itens > 0) g.setRow(static_cast<int>(copia.itens));
+    return copia;
+}
+
 void DEREC_FRMPSS_RME::CARREGAR_GRIDRELDADOS()
 {
     trap("Q696072", "CARREGAR_GRIDRELDADOS", [this] {
-        const ItensCopiadosRme copia = COPIAR_MATERIAL_MARCADO(*GRIDDADOS, *GRIDRELDADOS, false);
+        const ItensCopiadosRme copia = copiarMarcados(false);
         LBLITEMS->setText(copia.itens ? QString::number(copia.itens) : QString());
         LBLQTDEITEMS->setText(QStringLiteral("0"));
     });
@@ -95,7 +117,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRELDADOS()
 void DEREC_FRMPSS_RME::CARREGAR_GRIDSERVICO_SELECIONADO()
 {
     trap("Q696072", "CARREGAR_GRIDSERVICO_SELECIONADO", [this] {
-        const ItensCopiadosRme copia = COPIAR_MATERIAL_MARCADO(*GRIDDADOS, *GRIDRELDADOS, true);
+        const ItensCopiadosRme copia = copiarMarcados(true);
         LBLITEMS->setText(copia.itens ? QString::number(copia.itens) : QString());
         LBLQTDEITEMS->setText(texto::textoNumero(copia.volumes));
     });

@@ -20,15 +20,9 @@ namespace receiving {
 
 std::vector<ItemRme> DEREC_FRMPSS_RME::itensDaGrade() const
 {
-    namespace col = services::coluna_item;
     std::vector<ItemRme> itens;
-    const Grade& g = *GRIDRELDADOS;
-    const auto celula = [&g](int linha, int coluna) {
-        return coluna < g.Cols() ? g.TextMatrix(linha, coluna) : QString();
-    };
-    for (int l = 1; l < g.Rows(); ++l)
-        itens.push_back({celula(l, col::CODIGO), celula(l, col::PN_CLIENTE), celula(l, col::QTDE), celula(l, col::CTRL),
-                         celula(l, col::NR_CTRL), celula(l, col::SERIE), celula(l, col::CTRLI), celula(l, col::NFE)});
+    for (const LinhaMaterialRme& i : itensMostrados)
+        itens.push_back({i.CODIGO, i.PN_CLIENTE, i.QTDE, i.CTRL, i.NR_CTRL, i.SERIE, i.CTRLI, i.CODPROD});
     return itens;
 }
 

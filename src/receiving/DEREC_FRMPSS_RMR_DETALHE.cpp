@@ -247,11 +247,14 @@ void DEREC_FRMPSS_RMR_DETALHE::TXTNUMERO_KeyPress(int& KeyAscii)
     });
 }
 
-std::optional<long long> DEREC_FRMPSS_RMR_DETALHE::numeroDaLinha(const Grade& grade)
+std::optional<long long> DEREC_FRMPSS_RMR_DETALHE::numeroDaLinha(const std::vector<LinhaNumerada>& linhas,
+                                                                 const Grade& grade)
 {
     const int linha = grade.MouseRow();
-    if (linha < 1 || linha >= grade.Rows()) return std::nullopt;
-    return services::portoes::inteiro32(grade.TextMatrix(linha, 0));
+    if (linha >= grade.Rows()) return std::nullopt;
+    const LinhaNumerada* mostrada = services::grade::linhaMostrada(linhas, linha);
+    if (!mostrada) return std::nullopt;
+    return services::portoes::inteiro32(mostrada->numero);
 }
 
 void DEREC_FRMPSS_RMR_DETALHE::GRIDDADOS_Click()
@@ -259,7 +262,7 @@ void DEREC_FRMPSS_RMR_DETALHE::GRIDDADOS_Click()
     trap("D-0144-00012", "GRIDDADOS_Click", [this] {
         // the title row, or a row without a protocol number, opens nothing
         if (LBLPSE->text().isEmpty()) return;
-        const auto rmr = numeroDaLinha(*GRIDDADOS);
+        const auto rmr = numeroDaLinha(listaMostrada, *GRIDDADOS);
         if (!rmr) return;
         TXTNUMERO->setText(QString::number(*rmr));
         int enter = 13;
@@ -270,7 +273,7 @@ void DEREC_FRMPSS_RMR_DETALHE::GRIDDADOS_Click()
 void DEREC_FRMPSS_RMR_DETALHE::GRIDPOSICAO_Click()
 {
     trap("D-0144-00013", "GRIDPOSICAO_Click", [this] {
-        const auto envio = numeroDaLinha(*GRIDPOSICAO);
+        const auto envio = numeroDaLinha(enviosMostrados, *GRIDPOSICAO);
         if (!envio) return;
         LBLMSELECAO->setText(QStringLiteral("ENVIO"));
         LBLnENVIO->setText(QString::number(*envio));

@@ -106,9 +106,11 @@ private:
     // The grid's rows after a load: "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" when none;
     // the count in LBLQTDEITENS and LBLQTDEITENS_SEL.
     void preencherItens(const std::vector<QStringList>& linhas);
-    // The number of the row clicked, from column 0 of the grid: nothing for the title row or a
-    // cell that holds no number.
-    static std::optional<long long> numeroDaLinha(const Grade& grade);
+    // The number of the row clicked, from the rows the grid shows: nothing for the title row, a row
+    // beyond them or a number that fits no stored key.
+    static std::optional<long long> numeroDaLinha(const std::vector<LinhaNumerada>& linhas, const Grade& grade);
+    // The sendings GRIDPOSICAO shows, row 1 on.
+    std::vector<LinhaNumerada> enviosMostrados;
 };
 
 }  // namespace receiving

@@ -185,8 +185,9 @@ void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRMR_POSICAO()
 void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR_POSICAO()
 {
     trap("D479031", "CARREGAR_GRIDRMR_POSICAO", [this] {
+        enviosMostrados.clear();
         AJUSTAR_GRIDRMR_POSICAO();
-        carregarEnviosRmr(*GRIDPOSICAO, LBLRMR->text(), true);
+        enviosMostrados = carregarEnviosRmr(*GRIDPOSICAO, LBLRMR->text(), true);
     });
 }
 

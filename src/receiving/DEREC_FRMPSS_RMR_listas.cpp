@@ -82,8 +82,10 @@ void DEREC_FRMPSS_RMR::GRIDDADOS_Click()
         const int linha = GRIDDADOS->MouseRow();
         if (LBLPSE->text().isEmpty() || GRIDDADOS->Rows() <= GRIDDADOS->FixedRows() || linha < GRIDDADOS->FixedRows())
             return;
+        const LinhaNumerada* mostrada = services::grade::linhaMostrada(listaMostrada, linha, GRIDDADOS->FixedRows());
+        if (!mostrada || linha >= GRIDDADOS->Rows()) return;
         GRIDDADOS->setRow(linha);
-        TXTNUMERO->setText(GRIDDADOS->TextMatrix(linha, 0));
+        TXTNUMERO->setText(mostrada->numero);
         escolherRegistro([this] { CONSISTE(); });
     });
 }

@@ -84,12 +84,13 @@ std::vector<TelaProtocolo::ColunaGrade> TelaProtocolo::colunasItensRmr(std::init
 
 void TelaProtocolo::preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador)
 {
+    listaMostrada = lista.linhas;
     if (lista.linhas.empty()) {
         plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
         definirVisivel("LBLITENSELECIONADOS", false);
         return;
     }
-    preencherLinhas(grade, lista.linhas, contador);
+    preencherLinhas(grade, celulasDe(lista.linhas), contador);
     definirLegenda("LBLITENSELECIONADOS",
                    QStringLiteral("Foram selecionados >> ") + QString::number(contador) + QStringLiteral(" Items"));
     definirVisivel("LBLITENSELECIONADOS", true);
@@ -160,12 +161,14 @@ void TelaProtocolo::ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrim
          {"STATUS", 7000, ESQUERDA}});
 }
 
-void TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro)
+std::vector<LinhaNumerada> TelaProtocolo::carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR,
+                                                            bool dataPrimeiro)
 {
-    if (RMR.isEmpty()) return;
-    const auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
+    if (RMR.isEmpty()) return {};
+    auto linhas = LISTAR_ENVIOS_DO_RMR(plataforma::regras::inteiro(RMR).value_or(0), dataPrimeiro);
     grade.setRows(1 + static_cast<int>(linhas.size()));
-    grade.escreverLinhas(1, linhas);
+    grade.escreverLinhas(1, celulasDe(linhas));
+    return linhas;
 }
 
 void TelaProtocolo::ajustarListaEnvios(plataforma::ui::Grade& grade, bool comStatus)
@@ -268,19 +271,38 @@ void TelaProtocolo::mostrarLegendas(const Legendas& legendas)
 
 void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)
 {
-    bool encontrado = true;
-    const Legendas legendas = LER_EMITENTE_DESTINATARIO(legenda("LBLIDtRS"), legenda("LBLCRS"), legenda("LBLIDF_EM"),
-                                                        core::SESSAO().EMPRESA, encontrado, tipoCadastro);
-    if (!encontrado) {
+    const EmitenteDestinatario e =
+        LER_EMITENTE_DESTINATARIO(legenda("LBLIDtRS"), legenda("LBLCRS"), legenda("LBLIDF_EM"), core::SESSAO().EMPRESA);
+    if (!e.encontrado) {
         plataforma::ui::mensagem(QStringLiteral("NAO HA DADOS NA TABELA !"));
         return;
     }
-    mostrarLegendas(legendas);
+    if (e.IDcRS) tipoCadastro = *e.IDcRS;
+    const std::pair<const char*, const std::optional<QString>*> campos[] = {{"LBLCMZ", &e.CMZ},
+                                                                            {"LBLDESTINATARIO", &e.DESTINATARIO},
+                                                                            {"LBLEMITENTE", &e.EMITENTE},
+                                                                            {"LBLTIPO_RS_Dest", &e.TIPO_RS_DEST},
+                                                                            {"LBLTIPO_RS_EMIT", &e.TIPO_RS_EMIT}};
+    for (const auto& [controle, texto] : campos)
+        if (*texto) definirLegenda(QLatin1String(controle), **texto);
 }
 
 void TelaProtocolo::mostrarDevMerc()
 {
-    mostrarLegendas(LER_DEVMERC(plataforma::regras::inteiro(legenda("LBLRMR")).value_or(0)));
+    const DevMercRmr d = LER_DEVMERC(plataforma::regras::inteiro(legenda("LBLRMR")).value_or(0));
+    // each code with its text on one line
+    // clang-format off
+    const std::pair<const char*, const QString*> campos[] = {
+        {"LBLnDevMerc", &d.nDevMerc},
+        {"LBLIDeDevMerc", &d.IDeDevMerc},   {"LBLESPECIE_DEVMERC", &d.ESPECIE_DEVMERC},
+        {"LBLIDtDevMerc", &d.IDtDevMerc},   {"LBLTIPO_DEVMERC", &d.TIPO_DEVMERC},
+        {"LBLmDevMerc", &d.mDevMerc},       {"LBLMOTIVO_DevMerc", &d.MOTIVO_DevMerc},
+        {"LBLTP_DEV", &d.Tp_Dev},           {"LBLTIPO_DEV", &d.TIPO_DEV},
+        {"LBLsEmbDevMerc", &d.sEmbDevMerc}, {"LBLSITUACAO_EMBDevMerc", &d.SITUACAO_EMBDevMerc},
+        {"LBLaDevMerc", &d.aDevMerc},       {"LBLACAO_DevMerc", &d.ACAO_DevMerc},
+        {"LBLTE", &d.TE},                   {"LBLNOME_ESTOQUE", &d.NOME_ESTOQUE}};
+    // clang-format on
+    for (const auto& [controle, texto] : campos) definirLegenda(QLatin1String(controle), *texto);
 }
 
 FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const

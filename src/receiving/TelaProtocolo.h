@@ -51,8 +51,7 @@ public:
     static void preencherLinhas(plataforma::ui::Grade& grade, const std::vector<QStringList>& linhas,
                                 long long& contador);
     // The same taking the lines over (none of their texts copied).
-    static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas,
-                                long long& contador);
+    static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas, long long& contador);
     // The cells of typed rows, each row's as its celulas() gives them (for preencherLinhas).
     template <class Linhas>
     static std::vector<QStringList> celulasDe(const Linhas& linhas)
@@ -108,8 +107,11 @@ protected:
                                                     std::initializer_list<ColunaGrade> ultimas = {});
     // A protocol or sending list in GRIDDADOS's layout: its rows counted and the count in
     // LBLITENSELECIONADOS; "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden
-    // when it is empty. The receipt list's layout.
+    // when it is empty. The receipt list's layout. The rows shown are kept in listaMostrada.
     void preencherListaRmr(plataforma::ui::Grade& grade, const ListaRmr& lista, long long& contador);
+    // The protocols or sendings the list grid shows, row r of the grid being listaMostrada[r - 1]:
+    // a click takes its number from here.
+    std::vector<LinhaNumerada> listaMostrada;
     // The entry invoice's item grid laid out: ITEM, CODPROD, QTDE, CODIGO, DESCRICAO PRODUTO and
     // the customer part number under `tituloPn`.
     static void ajustarItensNotaEntrada(plataforma::ui::Grade& grade, const char* tituloPn = "PARTNUMBER");
@@ -122,7 +124,9 @@ protected:
     // cells (`dataPrimeiro`: date-time - user code) or the receipt screen's (user-date - time);
     // and the protocol's sendings that are not cancelled, by number (none for an empty RMR).
     static void ajustarEnviosRmr(plataforma::ui::Grade& grade, bool dataPrimeiro);
-    static void carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR, bool dataPrimeiro);
+    // The sendings written are answered: the screen keeps them to take a clicked row's sending.
+    static std::vector<LinhaNumerada> carregarEnviosRmr(plataforma::ui::Grade& grade, const QString& RMR,
+                                                        bool dataPrimeiro);
     static void ajustarListaProtocolos(plataforma::ui::Grade& grade);
     // The sending list: number, protocol, sending date and time, destination, party, invoice,
     // protocol type and items; the maintenance's adds the status.

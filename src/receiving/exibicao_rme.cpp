@@ -70,49 +70,41 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
     DadosRme d;
     if (rs.eof()) return d;
     d.encontrada = true;
-    Legendas& l = d.legendas;
-    l["LBLRME"] = rs["RME"].texto();
-    if (rs["IDtRME"].ehNulo()) {
-        // the type list keeps its text
-        l["LBLIDtRME"] = l["LBLTIPO_RME"] = QString();
-    } else {
-        LEGENDAS_CODIGO_TEXTO(l, rs, "IDtRME", "LBLIDtRME", "TIPO_RME", "LBLTIPO_RME");
-        l["CMBTIPO_RME"] = l["LBLTIPO_RME"];
-    }
-    LEGENDAS_CODIGO_TEXTO(l, rs, "IDtPSS", "LBLIDtPSS", "TIPO_PROTOCOLO", "LBLTIPO_PROTOCOLO");
-    l["LBLoPSS"] = rs["oPSS"].texto();
-    for (const char* marca : {"RSTR_RI", "RSTR_VEN", "GAR"})
-        l[QStringLiteral("LBL") + QLatin1String(marca)] = rs[marca].texto();
-    l["LBLFC_DT_HR_EM_RME"] = carimbo(rs, "NOME", "DT_EM", "HR_EM");
-    l["LBLFC_DT_HR_ENVIO"] = carimbo(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP");
-    l["LBLnENVIO"] = rs["nEnvio"].texto();
-    LEGENDAS_CODIGO_TEXTO(l, rs,
-                          {{"IDtEntrega", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA"},
-                           {"IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO"},
-                           {"dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS"},
-                           {"cSETOR", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR"},
-                           {"cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO"}});
-    l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
+    const auto codigo = [&rs](const char* campo, const char* campoTexto, QString& c, QString& t) {
+        CODIGO_E_TEXTO(rs, campo, campoTexto, c, t);
+    };
+    d.RME = rs["RME"].texto();
+    codigo("IDtRME", "TIPO_RME", d.IDtRME, d.TIPO_RME);
+    codigo("IDtPSS", "TIPO_PROTOCOLO", d.IDtPSS, d.TIPO_PROTOCOLO);
+    d.oPSS = rs["oPSS"].texto();
+    d.RSTR_RI = rs["RSTR_RI"].texto();
+    d.RSTR_VEN = rs["RSTR_VEN"].texto();
+    d.GAR = rs["GAR"].texto();
+    d.FC_EM = carimbo(rs, "NOME", "DT_EM", "HR_EM");
+    d.FC_EVP = carimbo(rs, "USUARIO_EVP", "DT_EVP", "HR_EVP");
+    d.nENVIO = rs["nEnvio"].texto();
+    codigo("IDtEntrega", "TIPO_ENTREGA", d.IDtENTREGA, d.TIPO_ENTREGA);
+    codigo("IDtENVIO", "TIPO_ENVIO", d.IDtENVIO, d.TIPO_ENVIO);
+    codigo("dPSS", "DESTINO_PSS", d.dPSS, d.DESTINO_PSS);
+    codigo("cSETOR", "NOME_SETOR", d.cSetor, d.NOME_SETOR);
+    codigo("cDepto", "NOME_DEPTO", d.cDepto, d.NOME_DEPTO);
+    d.OBS_EVP = rs["OBS_EVP"].texto();
     if (recusa) {
-        l["LBLFC_DT_HR_RNCP"] = carimbo(rs, "USUARIO_RNCP", "DT_RNCP", "HR_RNCP");
-        LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_LNCP", "LBLSIT_LNCP", "POSICAO_PSS_LNCP", "CMBPOSICAO_PSS_LNCP");
-        l["TXTOBS_RNCP"] = rs["OBS_RNCP"].texto();
-        LEGENDAS_CODIGO_TEXTO(l, rs, "sRNCP", "LBLsRNCP", "RECUSA", "CMBRECUSA");
-    } else {
-        for (const char* c :
-             {"LBLFC_DT_HR_RNCP", "LBLSIT_LNCP", "CMBPOSICAO_PSS_LNCP", "TXTOBS_RNCP", "LBLsRNCP", "CMBRECUSA"})
-            l[QLatin1String(c)] = QString();
+        d.FC_RNCP = carimbo(rs, "USUARIO_RNCP", "DT_RNCP", "HR_RNCP");
+        codigo("SIT_LNCP", "POSICAO_PSS_LNCP", d.SIT_LNCP, d.POSICAO_PSS_LNCP);
+        d.OBS_RNCP = rs["OBS_RNCP"].texto();
+        codigo("sRNCP", "RECUSA", d.sRNCP, d.RECUSA);
     }
-    l["LBLFC_DT_HR_EM_RPP"] = carimbo(rs, "USUARIO_RPP", "DT_RPP", "HR_RPP");
-    LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_RPP", "LBLSIT_RPP", "POSICAO_RPP", "CMBPOSICAO_RPP");
-    l["TXTOBS_RPP"] = rs["OBS_RPP"].texto();
-    l["LBLFC_DT_HR_EM_EPP"] = carimbo(rs, "USUARIO_EPP", "DT_EPP", "HR_EPP");
-    l["TXTOBS_EPP"] = rs["OBS_EPP"].texto();
-    l["LBLFC_DT_HR_EM_LDP"] = carimbo(rs, "USUARIO_LDP", "DT_LDP", "HR_LDP");
-    LEGENDAS_CODIGO_TEXTO(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
-    l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
-    LEGENDAS_CODIGO_TEXTO(l, rs, "SPS", "LBLSPS", "STATUS", "LBLSTATUS_MERIDANO");
-    l["LBLSIT_ITEM"] = plataforma::regras::inteiro(l["LBLIDtRME"]) == 1 ? situacaoPrimeiroItem(RME) : QString();
+    d.FC_RPP = carimbo(rs, "USUARIO_RPP", "DT_RPP", "HR_RPP");
+    codigo("SIT_RPP", "POSICAO_RPP", d.SIT_RPP, d.POSICAO_RPP);
+    d.OBS_RPP = rs["OBS_RPP"].texto();
+    d.FC_EPP = carimbo(rs, "USUARIO_EPP", "DT_EPP", "HR_EPP");
+    d.OBS_EPP = rs["OBS_EPP"].texto();
+    d.FC_LDP = carimbo(rs, "USUARIO_LDP", "DT_LDP", "HR_LDP");
+    codigo("SIT_LDP", "POSICAO_LDP", d.SIT_LDP, d.POSICAO_LDP);
+    d.OBS_LDP = rs["OBS_LDP"].texto();
+    codigo("SPS", "STATUS", d.SPS, d.STATUS);
+    d.SIT_ITEM = plataforma::regras::inteiro(d.IDtRME) == 1 ? situacaoPrimeiroItem(RME) : QString();
     return d;
 }
 

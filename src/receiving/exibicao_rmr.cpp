@@ -53,6 +53,14 @@ const QString JUNCOES_ENVIO = QStringLiteral(
 
 }  // namespace
 
+void CODIGO_E_TEXTO(const Recordset& rs, const char* codigo, const char* texto, QString& campoCodigo,
+                    QString& campoTexto)
+{
+    const Valor& c = rs[codigo];
+    campoCodigo = c.ehNulo() ? QString() : c.texto();
+    campoTexto = c.ehNulo() ? QString() : rs[texto].texto();
+}
+
 void LEGENDAS_CODIGO_TEXTO(Legendas& l, const Recordset& rs, const char* codigo, const char* rotuloCodigo,
                            const char* texto, const char* rotuloTexto, const QString& nulo)
 {
@@ -273,14 +281,13 @@ bool TIPO_DE_PARTE_COM_CADASTRO(const QString& IDtRS)
     return tabelasDasPartes().count(IDtRS) > 0;
 }
 
-Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
-                                   const QString& EMPRESA, bool& encontrado, long long& tipoCadastro)
+EmitenteDestinatario LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
+                                               const QString& EMPRESA)
 {
-    encontrado = true;
-    Legendas l;
+    EmitenteDestinatario e;
     const auto& TABELAS = tabelasDasPartes();
     const auto tabela = TABELAS.find(IDtRS);
-    if (CRS.isEmpty() || tabela == TABELAS.end()) return l;
+    if (CRS.isEmpty() || tabela == TABELAS.end()) return e;
 
     const Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.CMZ, A.IDcRS, E.CADASTRO, G.TIPO_RS FROM ") +
@@ -289,41 +296,34 @@ Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, con
                            "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1"),
         {plataforma::regras::chaveDeBusca(CRS)});
     if (rs.eof()) {
-        encontrado = false;
-        return l;
+        e.encontrado = false;
+        return e;
     }
     const QString nome = rs["RAZAO_SOCIAL"].ehNulo()                         ? QString()
                          : rs["CADASTRO"].texto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].texto()
                                                                              : rs["RAZAO_SOCIAL"].texto();
+    const auto seHouver = [&rs](const char* campo) {
+        return rs[campo].ehNulo() ? std::nullopt : std::optional<QString>(rs[campo].texto());
+    };
     if (IDF_EM == QLatin1String("0")) {
-        l["LBLTIPO_RS_EMIT"] = QStringLiteral("EMPRESA");
-        l["LBLEMITENTE"] = EMPRESA;
-        if (!rs["TIPO_RS"].ehNulo()) l["LBLTIPO_RS_Dest"] = rs["TIPO_RS"].texto();
-        if (!rs["CMZ"].ehNulo()) l["LBLCMZ"] = rs["CMZ"].texto();
-        if (!rs["IDcRS"].ehNulo()) tipoCadastro = rs["IDcRS"].inteiro();
-        l["LBLDESTINATARIO"] = nome;
+        e.TIPO_RS_EMIT = QStringLiteral("EMPRESA");
+        e.EMITENTE = EMPRESA;
+        e.TIPO_RS_DEST = seHouver("TIPO_RS");
+        e.CMZ = seHouver("CMZ");
+        if (!rs["IDcRS"].ehNulo()) e.IDcRS = rs["IDcRS"].inteiro();
+        e.DESTINATARIO = nome;
     } else if (IDF_EM == QLatin1String("1")) {
-        l["LBLTIPO_RS_Dest"] = QStringLiteral("EMPRESA");
-        l["LBLDESTINATARIO"] = EMPRESA;
-        if (!rs["TIPO_RS"].ehNulo()) l["LBLTIPO_RS_EMIT"] = rs["TIPO_RS"].texto();
-        l["LBLEMITENTE"] = nome;
+        e.TIPO_RS_DEST = QStringLiteral("EMPRESA");
+        e.DESTINATARIO = EMPRESA;
+        e.TIPO_RS_EMIT = seHouver("TIPO_RS");
+        e.EMITENTE = nome;
     }
-    return l;
+    return e;
 }
 
-Legendas LER_DEVMERC(long long RMR)
+DevMercRmr LER_DEVMERC(long long RMR)
 {
-    Legendas l;
-    const char* pares[][4] = {{"IDeDevMerc", "LBLIDeDevMerc", "ESPECIE_DEVMERC", "LBLESPECIE_DEVMERC"},
-                              {"IDtDevMerc", "LBLIDtDevMerc", "TIPO_DEVMERC", "LBLTIPO_DEVMERC"},
-                              {"mDevMerc", "LBLmDevMerc", "MOTIVO_DevMerc", "LBLMOTIVO_DevMerc"},
-                              {"Tp_Dev", "LBLTP_DEV", "TIPO_DEV", "LBLTIPO_DEV"},
-                              {"sEmbDevMerc", "LBLsEmbDevMerc", "SITUACAO_EMBDevMerc", "LBLSITUACAO_EMBDevMerc"},
-                              {"aDevMerc", "LBLaDevMerc", "ACAO_DevMerc", "LBLACAO_DevMerc"},
-                              {"TE", "LBLTE", "NOME_ESTOQUE", "LBLNOME_ESTOQUE"}};
-    l["LBLnDevMerc"] = {};
-    for (const auto& p : pares) l[p[1]] = l[p[3]] = {};
-
+    DevMercRmr d;
     const Recordset rs = services::consultarMeridano(
         QStringLiteral(
             "SELECT A.nDevMerc, A.IDeDevMerc, A.IDtDevMerc, A.mDevMerc, A.Tp_Dev, A.sEmbDevMerc, A.aDevMerc, A.TE, "
@@ -339,10 +339,16 @@ Legendas LER_DEVMERC(long long RMR)
             "LEFT JOIN estoqueztr_tipo A8 ON A8.TE = A.TE "
             "WHERE A.SIT_REG = 'E' AND A1.RMR = ? ORDER BY A.nDevMerc LIMIT 1"),
         {RMR});
-    if (rs.eof()) return l;
-    l["LBLnDevMerc"] = rs["nDevMerc"].texto();
-    for (const auto& p : pares) par(l, rs, p[0], p[1], p[2], p[3]);
-    return l;
+    if (rs.eof()) return d;
+    d.nDevMerc = rs["nDevMerc"].texto();
+    CODIGO_E_TEXTO(rs, "IDeDevMerc", "ESPECIE_DEVMERC", d.IDeDevMerc, d.ESPECIE_DEVMERC);
+    CODIGO_E_TEXTO(rs, "IDtDevMerc", "TIPO_DEVMERC", d.IDtDevMerc, d.TIPO_DEVMERC);
+    CODIGO_E_TEXTO(rs, "mDevMerc", "MOTIVO_DevMerc", d.mDevMerc, d.MOTIVO_DevMerc);
+    CODIGO_E_TEXTO(rs, "Tp_Dev", "TIPO_DEV", d.Tp_Dev, d.TIPO_DEV);
+    CODIGO_E_TEXTO(rs, "sEmbDevMerc", "SITUACAO_EMBDevMerc", d.sEmbDevMerc, d.SITUACAO_EMBDevMerc);
+    CODIGO_E_TEXTO(rs, "aDevMerc", "ACAO_DevMerc", d.aDevMerc, d.ACAO_DevMerc);
+    CODIGO_E_TEXTO(rs, "TE", "NOME_ESTOQUE", d.TE, d.NOME_ESTOQUE);
+    return d;
 }
 
 }  // namespace receiving

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace receiving {
 
@@ -45,17 +46,35 @@ struct DetalheEnvio {
 // `detalhe`, when given, receives the sending's release and refusal stamp (sending mode).
 Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa, DetalheEnvio* detalhe = nullptr);
 
-// The issuer and recipient of the entry document: one side the own company (EMPRESA), the other
-// the party CRS of type IDtRS (1, 4, 10, 28; no query for another type), by IDF_EM ("0" own
-// issue, "1" the party's). `encontrado` false when the party is not in its table;
-// `tipoCadastro` its registration kind when it is the recipient.
 // A party type that has a party table (customer 1, supplier 4, company 10, foreign supplier 28),
 // its text as it stands.
 bool TIPO_DE_PARTE_COM_CADASTRO(const QString& IDtRS);
-Legendas LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
-                                   const QString& EMPRESA, bool& encontrado, long long& tipoCadastro);
 
-// The active goods return linked to protocol RMR (its first row); every label empty without one.
-Legendas LER_DEVMERC(long long RMR);
+// The issuer and recipient of the entry document: one side the own company (EMPRESA), the other
+// the party CRS of type IDtRS (1, 4, 10, 28; no query for another type), by IDF_EM ("0" own
+// issue, "1" the party's). A field the reader does not give (no side named, a Null code) is left
+// out, and the screen keeps what it shows there.
+struct EmitenteDestinatario {
+    bool encontrado = true;  // false when the party is not in its table
+    std::optional<QString> TIPO_RS_EMIT, EMITENTE, TIPO_RS_DEST, DESTINATARIO;
+    std::optional<QString> CMZ;      // the recipient party's headquarters
+    std::optional<long long> IDcRS;  // the recipient party's registration kind
+};
+EmitenteDestinatario LER_EMITENTE_DESTINATARIO(const QString& IDtRS, const QString& CRS, const QString& IDF_EM,
+                                               const QString& EMPRESA);
+
+// The active goods return linked to protocol RMR (its first row): its number and each code with
+// its text (both empty when the code is Null); every field empty without one.
+struct DevMercRmr {
+    QString nDevMerc;
+    QString IDeDevMerc, ESPECIE_DEVMERC;       // kind
+    QString IDtDevMerc, TIPO_DEVMERC;          // type
+    QString mDevMerc, MOTIVO_DevMerc;          // reason
+    QString Tp_Dev, TIPO_DEV;                  // return kind
+    QString sEmbDevMerc, SITUACAO_EMBDevMerc;  // packaging
+    QString aDevMerc, ACAO_DevMerc;            // action
+    QString TE, NOME_ESTOQUE;                  // stock
+};
+DevMercRmr LER_DEVMERC(long long RMR);
 
 }  // namespace receiving

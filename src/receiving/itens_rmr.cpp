@@ -121,8 +121,8 @@ std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
         i.consulta = f.visao == V::CONSULTA;
         i.nENVIO = rs["nENVIO"].texto();
         i.MARCA = marcar ? QStringLiteral("SIM") : i.nENVIO;
-        i.ITEM = plataforma::texto::formatarTexto(rs["ITEM"].texto(), i.consulta ? QStringLiteral("00")
-                                                                                  : QStringLiteral("000"));
+        i.ITEM = plataforma::texto::formatarTexto(rs["ITEM"].texto(),
+                                                  i.consulta ? QStringLiteral("00") : QStringLiteral("000"));
         i.SUBITEM = plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000"));
         i.unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
         i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
@@ -142,7 +142,7 @@ std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 
 QStringList ItemRmr::celulas() const
 {
-    const QStringList dados{CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM,    PN_CLIENTE,
+    const QStringList dados{CTRL_INTERNO, SERIE_PECA,   NOME_SETOR, SIT_ITEM,      PN_CLIENTE,
                             CODIGO,       NOME_PRODUTO, OBSERVACAO, SERIAL_CLIENTE};
     if (consulta) return QStringList{ITEM, SUBITEM, nENVIO, unidade} + dados;
     return QStringList{MARCA, ITEM, SUBITEM, unidade} + dados + QStringList{STATUS};
@@ -169,8 +169,9 @@ QString MENSAGEM_SEM_ITENS_RMR(const FiltroItensRmr& f)
     if (rs.eof()) return semItens;
     return semItens + QStringLiteral(" - O PRODUTO ") + rs["CODPROD"].texto() + QStringLiteral("-") +
            rs["CODIGO"].texto() + QStringLiteral(" ") + rs["NOME_PRODUTO"].texto() +
-           QStringLiteral(" NÃO TEM SETOR NO CADASTRO DE PRODUTOS ,POR FAVOR ATUALIZE O SETOR DO PRODUTO PARA "
-                          "ENVIA-LO AO SETOR ") +
+           QStringLiteral(
+               " NÃO TEM SETOR NO CADASTRO DE PRODUTOS ,POR FAVOR ATUALIZE O SETOR DO PRODUTO PARA "
+               "ENVIA-LO AO SETOR ") +
            f.nomeSetor;
 }
 
@@ -200,7 +201,7 @@ std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nEN
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
+std::vector<LinhaNumerada> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
 {
     Recordset rs = services::consultarMeridano(
         QStringLiteral(
@@ -216,7 +217,7 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
             "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
             "WHERE A.RMR = ? AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') ORDER BY A.nENVIO"),
         {RMR});
-    std::vector<QStringList> linhas;
+    std::vector<LinhaNumerada> linhas;
     for (; !rs.eof(); rs.moveNext()) {
         const QString destino = rs["DESTINO_PSS"].ehNulo()
                                     ? QString()
@@ -232,9 +233,10 @@ std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
                                   : passo("DT_EVP", "HR_EVP", "NOME_ENVIO", "CF_EVP");
         const QString liberacao =
             rs["DT_LDP"].ehNulo() ? QString() : passo("DT_LDP", "HR_LDP", "NOME_LIBERACAO", "CF_LDP");
-        linhas.push_back({rs["nENVIO"].texto(), rs["RMR"].texto(), destino, envio,
-                          rs["QTDE"].ehNulo() ? QStringLiteral("1") : rs["QTDE"].texto(), rs["TIPO_ENTREGA"].texto(),
-                          liberacao, rs["STATUS"].texto()});
+        linhas.push_back(
+            {rs["nENVIO"].texto(),
+             {rs["RMR"].texto(), destino, envio, rs["QTDE"].ehNulo() ? QStringLiteral("1") : rs["QTDE"].texto(),
+              rs["TIPO_ENTREGA"].texto(), liberacao, rs["STATUS"].texto()}});
     }
     return linhas;
 }

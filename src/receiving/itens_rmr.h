@@ -3,6 +3,8 @@
 // invoice, the sector check of the items waiting to be sent and the release permission. Each
 // opens and closes the shared "MERIDANO" connection and binds every value from the screen.
 
+#include "receiving/linha_numerada.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +44,7 @@ struct FiltroItensRmr {
 // An item of a protocol or sending as its lists show it. The unit is the service order, or the
 // stock item for the stock types: the key a step takes the item by.
 struct ItemRmr {
-    QString MARCA;  // the first cell outside the inquiry: "SIM" (marked to go) or the item's sending
+    QString MARCA;                  // the first cell outside the inquiry: "SIM" (marked to go) or the item's sending
     QString nENVIO, ITEM, SUBITEM;  // ITEM "000" ("00" in the inquiry), SUBITEM "000"
     QString unidade;                // service order, or stock item
     QString CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM, PN_CLIENTE, CODIGO, NOME_PRODUTO, OBSERVACAO,
@@ -73,7 +75,7 @@ std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nEN
 // sender-date - time, quantity ("1" when none), delivery kind, releaser-date - time, status.
 // With `dataPrimeiro` (the inquiry's view) the sending and release cells read date-time - user
 // code: "dd/mm/yyyy-hh:mm:ss - 7" (a missing part as an empty text).
-std::vector<QStringList> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro = false);
+std::vector<LinhaNumerada> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro = false);
 
 // The items of the protocol's entry invoices by item number: item, product, quantity, code,
 // description, customer part number; every item not cancelled, or with `soAtivos` the active

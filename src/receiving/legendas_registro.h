@@ -10,6 +10,11 @@
 
 namespace receiving {
 
+// A code and its text read from a row into two fields: the code as stored and its text, both
+// empty when the code is Null.
+void CODIGO_E_TEXTO(const plataforma::db::Recordset& rs, const char* codigo, const char* texto, QString& campoCodigo,
+                    QString& campoTexto);
+
 // A code and its text read from a row: the code's caption (`nulo` when the code is Null, and
 // then the text empty too) and the text's caption.
 void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, const char* codigo,

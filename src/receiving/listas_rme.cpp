@@ -204,19 +204,20 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
         anterior = rme;
         const Valor& qtde = rs["QTDE"];
         if (!qtde.ehNulo()) lista.total = lista.total + qtde.decimal();
-        lista.linhas.push_back({rme, rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
-                                qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(),
-                                rs["DESTINO_PSS"].texto(),
-                                carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
-                                carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
-                                carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")});
+        lista.linhas.push_back(
+            {rme,
+             {rs["TIPO_RME"].texto(), rs["ORIGEM_PSS"].texto(), rs["PASSAGEM_PSS"].texto(),
+              qtde.ehNulo() ? QStringLiteral("0") : qtde.texto(), rs["TIPO_ENTREGA"].texto(), rs["DESTINO_PSS"].texto(),
+              carimboLista(rs["USUARIO_EVP"], rs["USUARIO_EVP"], rs["DT_EM"], rs["HR_EM"], ""),
+              carimboLista(rs["CF_RPP"], rs["USUARIO_RPP"], rs["DT_RPP"], rs["HR_RPP"], " - "),
+              carimboLista(rs["CF_EPP"], rs["USUARIO_EPP"], rs["DT_EPP"], rs["HR_EPP"], " - ")}});
     }
     return lista;
 }
 
-std::vector<QStringList> LISTAR_ITENS_RME(long long RME)
+std::vector<LinhaMaterialRme> LISTAR_ITENS_RME(long long RME)
 {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaMaterialRme> linhas;
     for (Recordset rs = services::consultarMeridano(
              QStringLiteral("SELECT A.ITEM, COALESCE(A.CODPROD, O.CODPROD) AS CODPROD, P.CODIGO, P.NOME_PRODUTO, "
                             "A.PN_CLIENTE, A.QTDE, "
@@ -233,9 +234,11 @@ std::vector<QStringList> LISTAR_ITENS_RME(long long RME)
                             "WHERE A.SIT_REG = 'E' AND A.RME = ? ORDER BY A.ITEM"),
              {RME});
          !rs.eof(); rs.moveNext()) {
-        QStringList celulas;
-        for (int c = 0; c < rs.colunas().size(); ++c) celulas << rs.campo(c).texto();
-        linhas.push_back(celulas);
+        // the fields in the grid's columns (its kind heads column 1 "CODPROD" and 14 "NFE")
+        LinhaMaterialRme i;
+        for (int c = 0; c < rs.colunas().size(); ++c)
+            i.*LinhaMaterialRme::MEMBROS.at(static_cast<std::size_t>(c)) = rs.campo(c).texto();
+        linhas.push_back(std::move(i));
     }
     return linhas;
 }

@@ -4,6 +4,9 @@
 // Each opens and closes the shared "MERIDANO" connection, binds every value and answers the
 // cells of each row as the grid shows them.
 
+#include "receiving/linha_material_rme.h"
+#include "receiving/linha_numerada.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -50,8 +53,8 @@ std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE);
 
 struct ListaRme {
-    std::vector<QStringList> linhas;  // ten cells per transfer
-    plataforma::Decimal total;        // the sum of the quantities listed
+    std::vector<LinhaNumerada> linhas;  // ten cells per transfer, by its number
+    plataforma::Decimal total;          // the sum of the quantities listed
 };
 // The live transfers at the status of the mode's process, by number; only those of type IDtRME
 // when it is given (a type that is no number matches nothing). Cells: number, type, origin,
@@ -59,8 +62,9 @@ struct ListaRme {
 // receipt and packaging stamps.
 ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 
-// The live items of transfer RME by item number, 19 cells each (the item grid's columns).
-std::vector<QStringList> LISTAR_ITENS_RME(long long RME);
+// The live items of transfer RME by item number, in the first 19 columns of the item grid (its
+// extent "A", where the product key stands under CODPROD and the invoice under NFE).
+std::vector<LinhaMaterialRme> LISTAR_ITENS_RME(long long RME);
 
 // The live workflow rows of the transfer processes (430 to 452) by entry number, 8 cells each.
 std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME();

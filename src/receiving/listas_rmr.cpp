@@ -77,7 +77,7 @@ void filtroData(const FiltroListaRmr& f)
     if (G_SQL_VALORES.size() == antes) G_SQL += QStringLiteral(" AND 1 = 0");
 }
 
-// The cells of the rows read, at most LIMITE_LISTA of them.
+// The rows read, at most LIMITE_LISTA of them.
 template <class Celulas>
 ListaRmr ler(Recordset rs, Celulas celulas)
 {
@@ -124,10 +124,10 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
         services::MONTAR_FILTRO_DATA_COLUNA(data->second, f.tipoData, f.data, f.dataInicio, f.dataFim);
     G_SQL += QStringLiteral(" ORDER BY D.RMR LIMIT ") + QString::number(LIMITE_LISTA);
     return ler(G_CONEXAO.consultar(G_SQL, G_SQL_VALORES), [](const Recordset& rs) {
-        return QStringList{rs["RMR"].texto(),          rs["DT_EM"].texto(),        rs["HR_EM"].texto(),
-                           rs["RAZAO_SOCIAL"].texto(), rs["NR_DF"].texto(),        rs["TIPO_RMR"].texto(),
-                           rs["QTD_Itens"].texto(),    rs["QTD_TotItens"].texto(), rs["TIPO_RMERC"].texto(),
-                           rs["NOME"].texto(),         rs["STATUS"].texto()};
+        return LinhaNumerada{rs["RMR"].texto(),
+                             {rs["DT_EM"].texto(), rs["HR_EM"].texto(), rs["RAZAO_SOCIAL"].texto(), rs["NR_DF"].texto(),
+                              rs["TIPO_RMR"].texto(), rs["QTD_Itens"].texto(), rs["QTD_TotItens"].texto(),
+                              rs["TIPO_RMERC"].texto(), rs["NOME"].texto(), rs["STATUS"].texto()}};
     });
 }
 
@@ -213,10 +213,11 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
         const QString destino = rs["DESTINO_PSS"].ehNulo()
                                     ? QString()
                                     : rs["DESTINO_PSS"].texto() + QStringLiteral(" / ") + rs["NOME_SETOR"].texto();
-        QStringList linha{
-            rs["nENVIO"].texto(),       rs["RMR"].texto(),   rs["DT_EVP"].texto(),   rs["HR_EVP"].texto(),    destino,
-            rs["RAZAO_SOCIAL"].texto(), rs["NR_DF"].texto(), rs["TIPO_RMR"].texto(), rs["QTDE_ENVIO"].texto()};
-        if (f.manutencao) linha << rs["STATUS"].texto();
+        LinhaNumerada linha{
+            rs["nENVIO"].texto(),
+            {rs["RMR"].texto(), rs["DT_EVP"].texto(), rs["HR_EVP"].texto(), destino, rs["RAZAO_SOCIAL"].texto(),
+             rs["NR_DF"].texto(), rs["TIPO_RMR"].texto(), rs["QTDE_ENVIO"].texto()}};
+        if (f.manutencao) linha.demais << rs["STATUS"].texto();
         return linha;
     });
 }

@@ -4,6 +4,8 @@
 // and closes the shared "MERIDANO" connection, binds every value that comes from the screen and
 // answers the cells of at most LIMITE_LISTA rows, already written as the grid shows them.
 
+#include "receiving/linha_numerada.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +44,8 @@ struct FiltroListaRmr {
 };
 
 struct ListaRmr {
-    std::vector<QStringList> linhas;  // the cells of each row, in the grid's columns
-    long long total = 0;              // sum of the sendings' quantities
+    std::vector<LinhaNumerada> linhas;  // each row by its protocol's or sending's number
+    long long total = 0;                // sum of the sendings' quantities
 };
 
 // Active protocols in statuses 36 to 49 whose type may go to the option's destination (options

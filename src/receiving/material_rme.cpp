@@ -25,8 +25,6 @@ using plataforma::texto::umDe;
 
 namespace {
 
-constexpr int COLUNAS = 37;
-
 // The party of column 16: a branch's own name, else the legal name; nothing without a class.
 QString razaoSocial(const Recordset& rs)
 {
@@ -70,7 +68,61 @@ std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& 
     return std::nullopt;
 }
 
-std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
+const std::array<QString LinhaMaterialRme::*, LinhaMaterialRme::COLUNAS> LinhaMaterialRme::MEMBROS{
+    &LinhaMaterialRme::ITEM,
+    &LinhaMaterialRme::NFE,
+    &LinhaMaterialRme::CODIGO,
+    &LinhaMaterialRme::NOME_PRODUTO,
+    &LinhaMaterialRme::PN_CLIENTE,
+    &LinhaMaterialRme::QTDE,
+    &LinhaMaterialRme::CTRL,
+    &LinhaMaterialRme::NR_CTRL,
+    &LinhaMaterialRme::SERIE,
+    &LinhaMaterialRme::CTRLI,
+    &LinhaMaterialRme::SERIAL_CLIENTE,
+    &LinhaMaterialRme::QTD_VOL,
+    &LinhaMaterialRme::SETOR,
+    &LinhaMaterialRme::SIT_ITEM,
+    &LinhaMaterialRme::CODPROD,
+    &LinhaMaterialRme::TIPO_RAZAO,
+    &LinhaMaterialRme::RAZAO_SOCIAL,
+    &LinhaMaterialRme::CCSP,
+    &LinhaMaterialRme::SPS,
+    &LinhaMaterialRme::NCM,
+    &LinhaMaterialRme::ORIG,
+    &LinhaMaterialRme::IDPRNF,
+    &LinhaMaterialRme::ETIQUETA,
+    &LinhaMaterialRme::DT_NFE,
+    &LinhaMaterialRme::VALOR_NFE,
+    &LinhaMaterialRme::OCC,
+    &LinhaMaterialRme::NR_OCC,
+    &LinhaMaterialRme::LSTR,
+    &LinhaMaterialRme::ST_DEV,
+    &LinhaMaterialRme::STDEV,
+    &LinhaMaterialRme::RSTR,
+    &LinhaMaterialRme::PN_DIVERGE,
+    &LinhaMaterialRme::VEM_IBM,
+    &LinhaMaterialRme::NR_LACRE,
+    &LinhaMaterialRme::IBM_52S,
+    &LinhaMaterialRme::ETQ_PROD,
+    &LinhaMaterialRme::STATUS};
+
+QStringList LinhaMaterialRme::celulas(int colunas) const
+{
+    QStringList c;
+    for (int i = 0; i < colunas && i < COLUNAS; ++i) c << this->*MEMBROS[static_cast<std::size_t>(i)];
+    return c;
+}
+
+std::vector<QStringList> celulasDasLinhas(const std::vector<LinhaMaterialRme>& linhas, int colunas)
+{
+    std::vector<QStringList> celulas;
+    celulas.reserve(linhas.size());
+    for (const LinhaMaterialRme& l : linhas) celulas.push_back(l.celulas(colunas));
+    return celulas;
+}
+
+std::vector<LinhaMaterialRme> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
 {
     Parametros valores;
     QString sql = QStringLiteral(
@@ -129,48 +181,48 @@ std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
 
     static const std::map<long long, const char*> TIPOS{
         {1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {3, "FORNECEDOR"}};
-    std::vector<QStringList> linhas;
+    std::vector<LinhaMaterialRme> linhas;
     for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
         const Valor& valorNfe = rs["vNFE"];
-        linhas.push_back({
-            QString(),                      // 0 the mark
-            rs["NR_NFE"].texto(),           // 1
-            rs["CODIGO"].texto(),           // 2
-            rs["NOME_PRODUTO"].texto(),     // 3
-            rs["PN_CLIENTE"].texto(),       // 4
-            QStringLiteral("1"),            // 5 quantity
-            QStringLiteral("OS"),           // 6 kind of the control number
-            rs["NR_OS"].texto(),            // 7
-            rs["SERIE_PECA"].texto(),       // 8
-            rs["CTRL_INTERNO"].texto(),     // 9
-            rs["SERIAL_CLIENTE"].texto(),   // 10
-            QStringLiteral("1"),            // 11 volumes
-            rs["NOME_SETOR"].texto(),       // 12
-            rs["SIT_ITEM"].texto(),         // 13
-            rs["CODPROD"].texto(),          // 14
-            tipoRazao(rs["IDtRS"], TIPOS),  // 15
-            razaoSocial(rs),                // 16
-            rs["CCSP"].texto(),             // 17 the order's (the first of the two)
-            rs["RMR"].texto(),              // 18
-            rs["NCM"].texto(),              // 19
-            rs["Orig"].texto(),             // 20
-            rs["IDpRnf"].texto(),           // 21
-            rs["ETIQUETA"].texto(),         // 22
-            rs["DT_NFE"].texto(),           // 23 dd/mm/yyyy
-            valorNfe.ehNulo() ? QString() : plataforma::texto::formatar(valorNfe.decimal(), "##,###,##0.00"),  // 24
-            rs["OCC"].texto(),                                                                                 // 25
-            rs["NR_OCC"].texto(),                                                                              // 26
-            rs["LSTR"].texto(),                                                                                // 27
-            rs["ST_DEV"].texto(),                                                                              // 28
-            rs["StDEV"].texto(),                                                                               // 29
-            rs["RSTR"].texto(),                                                                                // 30
-            rs["PN_DIVERGE"].texto(),                                                                          // 31
-            rs["VEM_IBM"].texto(),                                                                             // 32
-            rs["NR_LACRE"].texto(),                                                                            // 33
-            rs["IBM_52S"].texto(),   // 34 the unit's 52S label
-            rs["ETQ_PROD"].texto(),  // 35
-            rs["STATUS"].texto(),    // 36
-        });
+        LinhaMaterialRme m;
+        // ITEM: the user's mark, none yet
+        m.NFE = rs["NR_NFE"].texto();
+        m.CODIGO = rs["CODIGO"].texto();
+        m.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
+        m.PN_CLIENTE = rs["PN_CLIENTE"].texto();
+        m.QTDE = QStringLiteral("1");
+        m.CTRL = QStringLiteral("OS");
+        m.NR_CTRL = rs["NR_OS"].texto();
+        m.SERIE = rs["SERIE_PECA"].texto();
+        m.CTRLI = rs["CTRL_INTERNO"].texto();
+        m.SERIAL_CLIENTE = rs["SERIAL_CLIENTE"].texto();
+        m.QTD_VOL = QStringLiteral("1");
+        m.SETOR = rs["NOME_SETOR"].texto();
+        m.SIT_ITEM = rs["SIT_ITEM"].texto();
+        m.CODPROD = rs["CODPROD"].texto();
+        m.TIPO_RAZAO = tipoRazao(rs["IDtRS"], TIPOS);
+        m.RAZAO_SOCIAL = razaoSocial(rs);
+        m.CCSP = rs["CCSP"].texto();  // the order's (the first of the two)
+        m.SPS = rs["RMR"].texto();    // the unit's protocol, headed "RMR"
+        m.NCM = rs["NCM"].texto();
+        m.ORIG = rs["Orig"].texto();
+        m.IDPRNF = rs["IDpRnf"].texto();
+        m.ETIQUETA = rs["ETIQUETA"].texto();
+        m.DT_NFE = rs["DT_NFE"].texto();  // dd/mm/yyyy
+        m.VALOR_NFE = valorNfe.ehNulo() ? QString() : plataforma::texto::formatar(valorNfe.decimal(), "##,###,##0.00");
+        m.OCC = rs["OCC"].texto();
+        m.NR_OCC = rs["NR_OCC"].texto();
+        m.LSTR = rs["LSTR"].texto();
+        m.ST_DEV = rs["ST_DEV"].texto();
+        m.STDEV = rs["StDEV"].texto();
+        m.RSTR = rs["RSTR"].texto();
+        m.PN_DIVERGE = rs["PN_DIVERGE"].texto();
+        m.VEM_IBM = rs["VEM_IBM"].texto();
+        m.NR_LACRE = rs["NR_LACRE"].texto();
+        m.IBM_52S = rs["IBM_52S"].texto();  // the unit's 52S label
+        m.ETQ_PROD = rs["ETQ_PROD"].texto();
+        m.STATUS = rs["STATUS"].texto();
+        linhas.push_back(std::move(m));
     }
     return linhas;
 }
@@ -208,7 +260,7 @@ OrigemMaterialRme ORIGEM_MATERIAL_CTRLQ_RME(const QString& PSE)
     return {QLatin1String(fonte->second.tabela), QStringLiteral("IDPROD"), fonte->second.sps};
 }
 
-std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
+std::vector<LinhaMaterialRme> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
 {
     const auto fonte = FONTES_CTRLQ().find(PSE);
     if (fonte == FONTES_CTRLQ().end()) return {};
@@ -235,53 +287,43 @@ std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
 
     static const std::map<long long, const char*> TIPOS{
         {1, "CLIENTE"}, {2, "SUBCLIENTE"}, {10, "EMPRESA"}, {4, "FORNCEDOR"}};
-    std::vector<QStringList> linhas;
+    std::vector<LinhaMaterialRme> linhas;
     for (Recordset rs = services::consultarMeridano(sql, valores); !rs.eof(); rs.moveNext()) {
-        QStringList celulas;
-        for (int c = 0; c < COLUNAS; ++c) celulas << QString();
         const Valor& qtde = rs["QTDE"];
-        celulas[1] = rs["NR_DF"].texto();
-        celulas[2] = rs["CODIGO"].texto();
-        celulas[3] = rs["NOME_PRODUTO"].texto();
-        celulas[4] = rs["PN_CLIENTE"].texto();
-        celulas[5] = qtde.ehNulo() ? QStringLiteral("1") : qtde.texto();
-        celulas[6] = QStringLiteral("IDPROD");
-        celulas[7] = rs["IDprod"].texto();
-        celulas[8] = rs["SERIE_PECA"].texto();
-        celulas[9] = rs["CTRL_INTERNO"].texto();
-        celulas[11] = rs["RMR"].texto();
-        celulas[14] = rs["CODPROD"].texto();
-        celulas[15] = tipoRazao(rs["IDtRS"], TIPOS);
-        celulas[16] = razaoSocial(rs);
-        celulas[18] = rs["STATUS"].texto();
-        linhas.push_back(celulas);
+        LinhaMaterialRme m;
+        m.NFE = rs["NR_DF"].texto();
+        m.CODIGO = rs["CODIGO"].texto();
+        m.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
+        m.PN_CLIENTE = rs["PN_CLIENTE"].texto();
+        m.QTDE = qtde.ehNulo() ? QStringLiteral("1") : qtde.texto();
+        m.CTRL = QStringLiteral("IDPROD");
+        m.NR_CTRL = rs["IDprod"].texto();
+        m.SERIE = rs["SERIE_PECA"].texto();
+        m.CTRLI = rs["CTRL_INTERNO"].texto();
+        m.QTD_VOL = rs["RMR"].texto();  // the protocol, headed "RMR"
+        m.CODPROD = rs["CODPROD"].texto();
+        m.TIPO_RAZAO = tipoRazao(rs["IDtRS"], TIPOS);
+        m.RAZAO_SOCIAL = razaoSocial(rs);
+        m.SPS = rs["STATUS"].texto();
+        linhas.push_back(std::move(m));
     }
     return linhas;
 }
 
-ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material,
-                                         plataforma::ui::ModeloGrade& itens, bool unidadesDeServico)
+ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const std::vector<LinhaMaterialRme>& marcadas, bool unidadesDeServico)
 {
-    namespace col = services::coluna_material;
-    services::AJUSTAR_GRADE_ITENS(itens, QStringLiteral("AB"),
-                                  unidadesDeServico ? QStringLiteral("RMX-S-ITEM") : QStringLiteral("RME-S-ITEM"));
     ItensCopiadosRme copia;
-    for (const int origem : services::grade::linhasMarcadas(material, col::MARCA, QStringLiteral("SIM"))) {
+    for (LinhaMaterialRme item : marcadas) {
         ++copia.itens;
-        const int destino = static_cast<int>(copia.itens);
-        itens.setRows(destino + 1);
-        itens.setTextMatrix(destino, 0, QString::number(copia.itens));
-        for (int c = 1; c < itens.Cols() && c < material.Cols(); ++c)
-            itens.setTextMatrix(destino, c, material.TextMatrix(origem, c));
+        item.ITEM = QString::number(copia.itens);
         if (!unidadesDeServico) {
-            // column 34 ("Rastro") of material released by quality control
-            itens.setTextMatrix(destino, col::IBM_52S, QStringLiteral("SIM"));
-        } else if (const auto volume =
-                       plataforma::texto::lerNumero(material.TextMatrix(origem, services::coluna_item::QTD_VOL))) {
+            // the "Rastro" of material released by quality control
+            item.IBM_52S = QStringLiteral("SIM");
+        } else if (const auto volume = plataforma::texto::lerNumero(item.QTD_VOL)) {
             copia.volumes = (copia.volumes + *volume).arredondado(0, plataforma::Arredondamento::MetadePar);
         }
+        copia.linhas.push_back(std::move(item));
     }
-    if (copia.itens > 0) itens.setRow(static_cast<int>(copia.itens));
     return copia;
 }
 

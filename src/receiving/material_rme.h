@@ -8,7 +8,9 @@
 // search panel; and the stock items quality control inspected. Each opens and closes the shared
 // "MERIDANO" connection and binds every value.
 //
-// The rows marked "SIM" (exactly) are then copied, numbered from 1, into the item grid.
+// The rows marked "SIM" (exactly) are then copied, numbered from 1, as the transfer's items.
+
+#include "receiving/linha_material_rme.h"
 
 #include "platform/decimal.h"
 
@@ -17,10 +19,6 @@
 
 #include <optional>
 #include <vector>
-
-namespace plataforma::ui {
-class ModeloGrade;
-}
 
 namespace receiving {
 
@@ -58,23 +56,23 @@ OrigemMaterialRme ORIGEM_MATERIAL_CTRLQ_RME(const QString& PSE);
 // control number, the return-note item's customer part number or the party's name for the sort
 // texts "CTRL INTERNO", "PARTNUMBER" and "RAZAO SOCIAL"; any other text leaves the order to the
 // database.
-std::vector<QStringList> LISTAR_MATERIAL_RME(const FiltroMaterialRme& filtro);
+std::vector<LinhaMaterialRme> LISTAR_MATERIAL_RME(const FiltroMaterialRme& filtro);
 
 // The stock items quality control inspected (process 5955: the stock items consumed by service
 // orders) at the status the process waits at, with their entry document, supplier and product;
 // nothing for a process outside quality control's sends.
-std::vector<QStringList> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE);
+std::vector<LinhaMaterialRme> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE);
 
-// The marked rows of the material grid copied into the item grid, laid out anew with the kind
-// "RME-S-ITEM" (material released by quality control: column 34 always "SIM") or "RMX-S-ITEM"
-// (service-order units: every column as it is, and the volumes of column 11 summed, rounded to a
-// whole number half to even after each addition; a cell that is no number adds nothing). Column 0
-// takes the running item number.
+// The marked material rows as the items of the transfer: material released by quality control
+// with IBM_52S always "SIM" (the item grid's kind "RME-S-ITEM"), service-order units
+// (`unidadesDeServico`, the kind "RMX-S-ITEM") with every column as it is and their volumes
+// (QTD_VOL) summed, rounded to a whole number half to even after each addition (a volume that is
+// no number adds nothing). ITEM takes the running item number.
 struct ItensCopiadosRme {
+    std::vector<LinhaMaterialRme> linhas;
     long long itens = 0;
     plataforma::Decimal volumes;
 };
-ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const plataforma::ui::ModeloGrade& material,
-                                         plataforma::ui::ModeloGrade& itens, bool unidadesDeServico);
+ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const std::vector<LinhaMaterialRme>& marcadas, bool unidadesDeServico);
 
 }  // namespace receiving

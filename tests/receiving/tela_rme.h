@@ -8,6 +8,7 @@
 #include "telas_teste.h"
 
 #include "receiving/DEREC_FRMPSS_RME.h"
+#include "receiving/listas_rme.h"
 #include "receiving/telas.h"
 
 #include "core/ABERTURA.h"
@@ -51,6 +52,14 @@ protected:
         return static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
     }
     static void processo(DEREC_FRMPSS_RME& t, const QString& legenda) { escolherTexto(t, "CMBSEL", legenda); }
+    // Items in the item grid (laid out already) as a copy of the marked material or a stored
+    // transfer leaves them: kept by the screen and written into the grid.
+    static void mostrarItens(DEREC_FRMPSS_RME& t, const std::vector<receiving::LinhaMaterialRme>& itens)
+    {
+        t.itensMostrados = itens;
+        t.GRIDRELDADOS->setRows(1 + static_cast<int>(itens.size()));
+        t.GRIDRELDADOS->escreverLinhas(1, receiving::celulasDasLinhas(itens, t.GRIDRELDADOS->Cols()));
+    }
     static void numero(DEREC_FRMPSS_RME& t, const QString& n)
     {
         digitar(t, "TXTNUMERO", n);

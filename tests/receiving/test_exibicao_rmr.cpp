@@ -120,51 +120,54 @@ TEST_F(ExibicaoRmr, ASendingWithItsDestination)
 
 TEST_F(ExibicaoRmr, IssuerAndRecipient)
 {
-    bool achou = false;
-    long long cadastro = 0;
-    Legendas l = LER_EMITENTE_DESTINATARIO("1", "300", "1", "OFICINA MODELO LTDA", achou, cadastro);
-    EXPECT_TRUE(achou);
-    EXPECT_EQ(l["LBLTIPO_RS_EMIT"], "CLIENTE");
-    EXPECT_EQ(l["LBLEMITENTE"], "CLIENTE TESTE LTDA");
-    EXPECT_EQ(l["LBLTIPO_RS_Dest"], "EMPRESA");
-    EXPECT_EQ(l["LBLDESTINATARIO"], "OFICINA MODELO LTDA");
-    EXPECT_EQ(l.count("LBLCMZ"), 0u);
+    // what a reading gives: each field it names (a field it leaves out reads "-")
+    const auto campos = [](const EmitenteDestinatario& e) {
+        QStringList r;
+        for (const auto& c : {e.TIPO_RS_EMIT, e.EMITENTE, e.TIPO_RS_DEST, e.DESTINATARIO, e.CMZ})
+            r << c.value_or(QStringLiteral("-"));
+        return r;
+    };
+    EmitenteDestinatario e = LER_EMITENTE_DESTINATARIO("1", "300", "1", "OFICINA MODELO LTDA");
+    EXPECT_TRUE(e.encontrado);
+    EXPECT_EQ(campos(e), (QStringList{"CLIENTE", "CLIENTE TESTE LTDA", "EMPRESA", "OFICINA MODELO LTDA", "-"}));
+    EXPECT_FALSE(e.IDcRS);
     // own issue: the party receives, a branch by its branch name
     suporte::executar("INSERT INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL')");
     suporte::executar(
         "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
         "(301, 1, 4, 300, 'CLIENTE TESTE LTDA', 'CLIENTE TESTE - CAMPINAS', 'E')");
-    l = LER_EMITENTE_DESTINATARIO("1", "301", "0", "OFICINA MODELO LTDA", achou, cadastro);
-    EXPECT_EQ(l["LBLTIPO_RS_EMIT"], "EMPRESA");
-    EXPECT_EQ(l["LBLEMITENTE"], "OFICINA MODELO LTDA");
-    EXPECT_EQ(l["LBLTIPO_RS_Dest"], "CLIENTE");
-    EXPECT_EQ(l["LBLDESTINATARIO"], "CLIENTE TESTE - CAMPINAS");
-    EXPECT_EQ(l["LBLCMZ"], "300");
-    EXPECT_EQ(cadastro, 4);
+    e = LER_EMITENTE_DESTINATARIO("1", "301", "0", "OFICINA MODELO LTDA");
+    EXPECT_EQ(campos(e), (QStringList{"EMPRESA", "OFICINA MODELO LTDA", "CLIENTE", "CLIENTE TESTE - CAMPINAS", "300"}));
+    EXPECT_EQ(e.IDcRS, 4);
     // no indicator, another party kind, a party not in its table
-    EXPECT_TRUE(LER_EMITENTE_DESTINATARIO("1", "300", "99", "X", achou, cadastro).empty());
-    EXPECT_TRUE(LER_EMITENTE_DESTINATARIO("3", "300", "1", "X", achou, cadastro).empty());
-    EXPECT_TRUE(achou);
-    LER_EMITENTE_DESTINATARIO("4", "300", "1", "X", achou, cadastro);
-    EXPECT_FALSE(achou);
+    const QStringList nada{"-", "-", "-", "-", "-"};
+    e = LER_EMITENTE_DESTINATARIO("1", "300", "99", "X");
+    EXPECT_EQ(campos(e), nada);
+    EXPECT_TRUE(e.encontrado);
+    e = LER_EMITENTE_DESTINATARIO("3", "300", "1", "X");
+    EXPECT_EQ(campos(e), nada);
+    EXPECT_TRUE(e.encontrado);
+    EXPECT_FALSE(LER_EMITENTE_DESTINATARIO("4", "300", "1", "X").encontrado);
 }
 
 TEST_F(ExibicaoRmr, TheGoodsReturnOfAProtocol)
 {
-    Legendas l = LER_DEVMERC(5012);
-    EXPECT_EQ(l["LBLnDevMerc"], "1");
-    EXPECT_EQ(l["LBLTIPO_DEVMERC"], QStringLiteral("DEVOLUÇÃO TOTAL"));
-    EXPECT_EQ(l["LBLMOTIVO_DevMerc"], "PRODUTO COM DEFEITO");
-    EXPECT_EQ(l["LBLTE"], "1");
-    EXPECT_EQ(l["LBLNOME_ESTOQUE"], "ESTOQUE DE VENDA");
+    DevMercRmr d = LER_DEVMERC(5012);
+    EXPECT_EQ(d.nDevMerc, "1");
+    EXPECT_EQ(d.TIPO_DEVMERC, QStringLiteral("DEVOLUÇÃO TOTAL"));
+    EXPECT_EQ(d.MOTIVO_DevMerc, "PRODUTO COM DEFEITO");
+    EXPECT_EQ(d.TE, "1");
+    EXPECT_EQ(d.NOME_ESTOQUE, "ESTOQUE DE VENDA");
     // a reason without its text keeps its code; no live goods return empties the block
     suporte::executar("DELETE FROM devmerc_motivo");
-    EXPECT_EQ(LER_DEVMERC(5012)["LBLmDevMerc"], "2");
-    EXPECT_EQ(LER_DEVMERC(5012)["LBLMOTIVO_DevMerc"], "");
+    EXPECT_EQ(LER_DEVMERC(5012).mDevMerc, "2");
+    EXPECT_EQ(LER_DEVMERC(5012).MOTIVO_DevMerc, "");
     suporte::executar("UPDATE devmerc SET SIT_REG = 'X'");
-    l = LER_DEVMERC(5012);
-    for (const auto& [controle, legenda] : l) EXPECT_EQ(legenda, "") << controle.toStdString();
-    EXPECT_EQ(l.size(), 15u);
+    d = LER_DEVMERC(5012);
+    for (const QString& campo :
+         {d.nDevMerc, d.IDeDevMerc, d.ESPECIE_DEVMERC, d.IDtDevMerc, d.TIPO_DEVMERC, d.mDevMerc, d.MOTIVO_DevMerc,
+          d.Tp_Dev, d.TIPO_DEV, d.sEmbDevMerc, d.SITUACAO_EMBDevMerc, d.aDevMerc, d.ACAO_DevMerc, d.TE, d.NOME_ESTOQUE})
+        EXPECT_EQ(campo, "");
 }
 
 TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
@@ -176,8 +179,8 @@ TEST_F(ExibicaoRmr, ItemsOfTheSendingOrOfTheProtocolInTheOptionsStatus)
     f.RMR = "5001";
     auto itens = LISTAR_ITENS_RMR(f);
     ASSERT_EQ(itens.size(), 3u);  // item 4 went with sending 1
-    EXPECT_EQ(itens[0].celulas(), (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100",
-                                     "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
+    EXPECT_EQ(itens[0].celulas(), (QStringList{"SIM", "001", "000", "5101", "P005101", "SN-5101", "LAB NOTEBOOK", "OK",
+                                               "PN-100", "NB-100", "NOTEBOOK X", "", "SC-5101", "AGUARDANDO ENVIO"}));
     f.IDtRMR = "2";  // a type the option asks no status of: every live item
     EXPECT_EQ(LISTAR_ITENS_RMR(f).size(), 4u);
     f.IDtRMR = "1";
@@ -258,12 +261,13 @@ TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
         "WHERE nENVIO = 1");
     auto envios = LISTAR_ENVIOS_DO_RMR(5001);
     ASSERT_EQ(envios.size(), 1u);  // not the cancelled one
-    EXPECT_EQ(envios[0], (QStringList{"1", "5001", "10-LABORATORIO / LAB NOTEBOOK", "DEMO-11/03/2024 - 09:30:00", "1",
-                                      "2-ELEVADOR", "OPERADOR DOIS-12/03/2024 - 10:00:00", "ENVIADO AO LABORATORIO"}));
+    EXPECT_EQ(envios[0].celulas(),
+              (QStringList{"1", "5001", "10-LABORATORIO / LAB NOTEBOOK", "DEMO-11/03/2024 - 09:30:00", "1",
+                           "2-ELEVADOR", "OPERADOR DOIS-12/03/2024 - 10:00:00", "ENVIADO AO LABORATORIO"}));
     suporte::executar("UPDATE DEREC_RMR_POSICAO SET HR_EVP = NULL, CF_LDP = 99 WHERE nENVIO = 1");
     envios = LISTAR_ENVIOS_DO_RMR(5001);
-    EXPECT_EQ(envios[0][3], "");
-    EXPECT_EQ(envios[0][6], "-12/03/2024 - 10:00:00");
+    EXPECT_EQ(envios[0].celulas()[3], "");
+    EXPECT_EQ(envios[0].celulas()[6], "-12/03/2024 - 10:00:00");
 
     const auto itens = LISTAR_ITENS_NOTA_ENTRADA(5008);
     QStringList numeros;

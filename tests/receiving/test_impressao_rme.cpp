@@ -84,25 +84,29 @@ protected:
         t.LBLIDtRME->setText(tipo);
         t.LBLRME->setText("4121");
         services::AJUSTAR_GRADE_ITENS(*t.GRIDRELDADOS, "AB", "RME-S-ITEM");
-        t.GRIDRELDADOS->setRows(1 + itens);
+        mostrados.clear();
         for (int l = 1; l <= itens; ++l) {
-            const QStringList celulas{QString::number(l),
-                                      "4455",
-                                      "QC-7701",
-                                      QStringLiteral("PRODUTO %1").arg(l),
-                                      "PN-77",
-                                      "1",
-                                      "IDPROD",
-                                      QString::number(76 + l),
-                                      l == 2 ? "se-78b" : QStringLiteral("SE-%1").arg(76 + l),
-                                      QStringLiteral("P0000%1").arg(76 + l)};
-            for (int c = 0; c < celulas.size(); ++c) t.GRIDRELDADOS->setTextMatrix(l, c, celulas[c]);
-            t.GRIDRELDADOS->setTextMatrix(l, 13, "OK");
+            receiving::LinhaMaterialRme i;
+            i.ITEM = QString::number(l);
+            i.NFE = "4455";
+            i.CODIGO = "QC-7701";
+            i.NOME_PRODUTO = QStringLiteral("PRODUTO %1").arg(l);
+            i.PN_CLIENTE = "PN-77";
+            i.QTDE = "1";
+            i.CTRL = "IDPROD";
+            i.NR_CTRL = QString::number(76 + l);
+            i.SERIE = l == 2 ? "se-78b" : QStringLiteral("SE-%1").arg(76 + l);
+            i.CTRLI = QStringLiteral("P0000%1").arg(76 + l);
+            i.SIT_ITEM = "OK";
+            mostrados.push_back(i);
         }
+        mostrarItens(t, mostrados);
         t.CONTADOR_ITENS = itens;
         t.LBLQTDEITEMS->setText(QString::number(itens));
         return t;
     }
+    // the items the transfer shows
+    std::vector<receiving::LinhaMaterialRme> mostrados;
 };
 
 TEST_F(ImpressaoRme, EachModeAsksAndPrintsWhatItsProcessPrints)
@@ -176,9 +180,12 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     t.CMBNOME_SETOR->setTextValue("GERAL");
     t.LBLFC_DT_HR_EM_RME->setText(AGORA);
     // a unit without its invoice number prints; an empty row takes its number and prints nothing
-    t.GRIDRELDADOS->setRows(5);
-    t.GRIDRELDADOS->setTextMatrix(3, 7, "79");
-    t.GRIDRELDADOS->setTextMatrix(3, 3, "SEM NOTA");
+    receiving::LinhaMaterialRme semNota;
+    semNota.NR_CTRL = "79";
+    semNota.NOME_PRODUTO = "SEM NOTA";
+    mostrados.push_back(semNota);
+    mostrados.emplace_back();
+    mostrarItens(t, mostrados);
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_SIM);
     t.IMPRESSAO();
     ASSERT_EQ(impressoras.documentos().size(), 1u);
@@ -331,7 +338,8 @@ TEST_F(ImpressaoRme, WithoutAPrinterTheLabelsOfOneActionAreOnePdf)
     suporte::SistemaSemImpressoras sistema;
     plataforma::impressao::definirProvedor(&sistema);
     DEREC_FRMPSS_RME& t = transferencia("97605", "5952", "2", 3);
-    t.GRIDRELDADOS->setTextMatrix(3, 8, "SÉRIE#3");  // no Code 39 symbol: its text instead
+    mostrados[2].SERIE = QStringLiteral("SÉRIE#3");  // no Code 39 symbol: its text instead
+    mostrarItens(t, mostrados);
     mensagens.esperar(perguntaEtiquetas("ZEBRA_ETIQUETA"), plataforma::ui::SIM_NAO, ETIQUETAS,
                       plataforma::ui::RESP_SIM);
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_NAO);

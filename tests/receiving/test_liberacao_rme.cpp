@@ -52,11 +52,14 @@ protected:
         t.LBLPSE->setText(pse);
         t.LBLSPS_NEW->setText("999");
         services::AJUSTAR_GRADE_ITENS(*t.GRIDRELDADOS, "AB", "RME-S-ITEM");
-        t.GRIDRELDADOS->setRows(1 + idprods.size());
-        for (int l = 1; l <= idprods.size(); ++l) {
-            t.GRIDRELDADOS->setTextMatrix(l, 6, "IDPROD");
-            t.GRIDRELDADOS->setTextMatrix(l, 7, idprods[l - 1]);
+        std::vector<receiving::LinhaMaterialRme> itens;
+        for (const QString& idprod : idprods) {
+            receiving::LinhaMaterialRme i;
+            i.CTRL = "IDPROD";
+            i.NR_CTRL = idprod;
+            itens.push_back(i);
         }
+        mostrarItens(t, itens);
         return t;
     }
 

@@ -18,6 +18,12 @@ QStringList coluna(const std::vector<QStringList>& linhas, int c)
     for (const QStringList& l : linhas) r << l.value(c);
     return r;
 }
+QStringList coluna(const std::vector<LinhaNumerada>& linhas, int c)
+{
+    QStringList r;
+    for (const LinhaNumerada& l : linhas) r << l.celulas().value(c);
+    return r;
+}
 
 using ListasRme = oficina::Teste;
 
@@ -38,7 +44,7 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
 {
     ListaRme lista = LISTAR_RME("97606", "225", "");
     ASSERT_EQ(coluna(lista.linhas, 0), (QStringList{"4101", "4103"})) << "the reversed 4105 is not listed";
-    EXPECT_EQ(lista.linhas[0],
+    EXPECT_EQ(lista.linhas[0].celulas(),
               (QStringList{"4101", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO", QStringLiteral("CTRLE PRODUÇÃO"),
                            "", "2", "2-ELEVADOR", "10-LABORATORIO", "TECNICO SETE - 15/12/2026 - 09:00:00", "", ""}));
     EXPECT_EQ(lista.total, plataforma::Decimal(3));
@@ -48,10 +54,10 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
         "DT_EPP = '2026-12-15', HR_EPP = '11:00:00' WHERE RME = 4101");
     executar("UPDATE DEREC_RME SET QTDE = NULL WHERE RME = 4103");
     lista = LISTAR_RME("97606", "225", "");
-    EXPECT_EQ(lista.linhas[0].mid(7),
+    EXPECT_EQ(lista.linhas[0].celulas().mid(7),
               (QStringList{"TECNICO SETE - 15/12/2026 - 09:00:00", "TECNICO OITO - 15/12/2026 - 10:00:00 - ",
                            " - 15/12/2026 - 11:00:00 - "}));
-    EXPECT_EQ(lista.linhas[1][4], "0");
+    EXPECT_EQ(lista.linhas[1].celulas()[4], "0");
     EXPECT_EQ(lista.total, plataforma::Decimal(2));
 
     EXPECT_EQ(coluna(LISTAR_RME("97606", "225", "14").linhas, 0), QStringList{"4103"});
@@ -67,9 +73,9 @@ TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
         "NR_DF = 55 WHERE RME = 4101 AND ITEM = 2");
     const auto itens = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
     ASSERT_EQ(itens.size(), 2u);
-    EXPECT_EQ(itens[0], (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301", "SN-4301",
-                                     "P004301", "", "", "", "", "", "", "", "", "289"}));
-    EXPECT_EQ(itens[1].mid(10),
+    EXPECT_EQ(itens[0].celulas(19), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301",
+                                                 "SN-4301", "P004301", "", "", "", "", "", "", "", "", "289"}));
+    EXPECT_EQ(itens[1].celulas(19).mid(10),
               (QStringList{"SC-4302", "", "21", "", "55", "CLIENTE", "CLIENTE CEM LTDA", "19", "289"}));
     EXPECT_TRUE(LISTAR_ITENS_RME(oficina::RME_ESTORNADA).empty());
 
@@ -79,8 +85,8 @@ TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
         "UPDATE DEREC_RME_RELDADOS SET CODPROD = NULL, CTRL_INTERNO = NULL, SERIE_PECA = NULL WHERE RME = 4101 "
         "AND ITEM = 1");
     const auto soOrdem = LISTAR_ITENS_RME(oficina::RME_LABORATORIO);
-    EXPECT_EQ(soOrdem[0].mid(0, 10), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS", "4301",
-                                                  "SN-4301", "P004301"}));
+    EXPECT_EQ(soOrdem[0].celulas(10), (QStringList{"1", "10", "PN-T1", "PLACA DE SERVICO T1", "PN-T1", "1", "OS",
+                                                   "4301", "SN-4301", "P004301"}));
 }
 
 TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)
@@ -99,43 +105,46 @@ TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
 {
     DadosRme d = LER_DADOS_RME(oficina::RME_LABORATORIO, false);
     ASSERT_TRUE(d.encontrada);
-    const Legendas esperadas{{"LBLRME", "4101"},
-                             {"LBLIDtRME", "5"},
-                             {"LBLTIPO_RME", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"},
-                             {"CMBTIPO_RME", "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"},
-                             {"LBLIDtPSS", "28"},
-                             {"LBLTIPO_PROTOCOLO", QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO")},
-                             {"LBLoPSS", "2"},
-                             {"LBLFC_DT_HR_EM_RME", "TECNICO SETE - 15/12/2026 - 09:00:00"},
-                             {"LBLFC_DT_HR_ENVIO", "TECNICO SETE - 15/12/2026 - 09:00:00"},
-                             {"LBLIDtENTREGA", "2"},
-                             {"CMBTIPO_ENTREGA", "2-ELEVADOR"},
-                             {"LBLdPSS", "10"},
-                             {"CMBDESTINO_PSS", "10-LABORATORIO"},
-                             {"LBLcSetor", "21"},
-                             {"CMBNOME_SETOR", "LAB NOTEBOOK"},
-                             {"LBLcDepto", "4"},
-                             {"CMBNOME_DEPTO", "LABORATORIO"},
-                             {"TXTOBS_ENVIO", "URGENTE"},
-                             {"LBLSPS", "289"},
-                             {"LBLSTATUS_MERIDANO", "AGUARDA LABORATORIO RECEBER"},
-                             {"LBLFC_DT_HR_EM_LDP", ""},
-                             {"CMBPOSICAO_LDP", ""},
-                             {"LBLsRNCP", ""},
-                             {"LBLSIT_ITEM", ""}};
-    for (const auto& [controle, legenda] : esperadas)
-        EXPECT_EQ(d.legendas[controle], legenda) << controle.toStdString();
+    const struct {
+        const char* campo;
+        QString DadosRme::*membro;
+        QString texto;
+    } esperados[] = {
+        {"RME", &DadosRme::RME, "4101"},
+        {"IDtRME", &DadosRme::IDtRME, "5"},
+        {"TIPO_RME", &DadosRme::TIPO_RME, "5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO"},
+        {"IDtPSS", &DadosRme::IDtPSS, "28"},
+        {"TIPO_PROTOCOLO", &DadosRme::TIPO_PROTOCOLO, QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO")},
+        {"oPSS", &DadosRme::oPSS, "2"},
+        {"FC_EM", &DadosRme::FC_EM, "TECNICO SETE - 15/12/2026 - 09:00:00"},
+        {"FC_EVP", &DadosRme::FC_EVP, "TECNICO SETE - 15/12/2026 - 09:00:00"},
+        {"IDtENTREGA", &DadosRme::IDtENTREGA, "2"},
+        {"TIPO_ENTREGA", &DadosRme::TIPO_ENTREGA, "2-ELEVADOR"},
+        {"dPSS", &DadosRme::dPSS, "10"},
+        {"DESTINO_PSS", &DadosRme::DESTINO_PSS, "10-LABORATORIO"},
+        {"cSetor", &DadosRme::cSetor, "21"},
+        {"NOME_SETOR", &DadosRme::NOME_SETOR, "LAB NOTEBOOK"},
+        {"cDepto", &DadosRme::cDepto, "4"},
+        {"NOME_DEPTO", &DadosRme::NOME_DEPTO, "LABORATORIO"},
+        {"OBS_EVP", &DadosRme::OBS_EVP, "URGENTE"},
+        {"SPS", &DadosRme::SPS, "289"},
+        {"STATUS", &DadosRme::STATUS, "AGUARDA LABORATORIO RECEBER"},
+        {"FC_LDP", &DadosRme::FC_LDP, ""},
+        {"POSICAO_LDP", &DadosRme::POSICAO_LDP, ""},
+        {"sRNCP", &DadosRme::sRNCP, ""},
+        {"SIT_ITEM", &DadosRme::SIT_ITEM, ""}};
+    for (const auto& e : esperados) EXPECT_EQ(d.*e.membro, e.texto) << e.campo;
 
     // a send without a time; a refusal shown for the processes that read it, emptied for the others
-    EXPECT_EQ(LER_DADOS_RME(oficina::RME_MATERIAL, false).legendas["LBLFC_DT_HR_ENVIO"], "TECNICO OITO - 16/12/2026");
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_MATERIAL, false).FC_EVP, "TECNICO OITO - 16/12/2026");
     d = LER_DADOS_RME(oficina::RME_RECUSADA, true);
-    EXPECT_EQ(d.legendas["LBLFC_DT_HR_RNCP"], "TECNICO OITO - 15/12/2026 - 16:30:00");
-    EXPECT_EQ(d.legendas["TXTOBS_RNCP"], "EMBALAGEM DANIFICADA");
-    EXPECT_EQ(d.legendas["LBLsRNCP"], "2");
-    EXPECT_EQ(d.legendas["CMBRECUSA"], "MATERIAL AVARIADO");
-    EXPECT_EQ(LER_DADOS_RME(oficina::RME_RECUSADA, false).legendas["CMBRECUSA"], "");
+    EXPECT_EQ(d.FC_RNCP, "TECNICO OITO - 15/12/2026 - 16:30:00");
+    EXPECT_EQ(d.OBS_RNCP, "EMBALAGEM DANIFICADA");
+    EXPECT_EQ(d.sRNCP, "2");
+    EXPECT_EQ(d.RECUSA, "MATERIAL AVARIADO");
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_RECUSADA, false).RECUSA, "");
     // the first item's situation of a type-1 transfer
-    EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).legendas["LBLSIT_ITEM"], "OK");
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).SIT_ITEM, "OK");
     // reversed: not found; without a position row, or with codes the code tables lack: empty texts
     EXPECT_FALSE(LER_DADOS_RME(oficina::RME_ESTORNADA, false).encontrada);
     executar(
@@ -143,12 +152,19 @@ TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
         "'2026-12-17', 777, 'E')");
     d = LER_DADOS_RME(4108, true);
     ASSERT_TRUE(d.encontrada);
-    EXPECT_FALSE(d.legendas.count("CMBTIPO_RME")) << "the type list keeps its text";
-    for (const char* c : {"LBLIDtRME", "LBLTIPO_RME", "LBLTIPO_PROTOCOLO", "LBLFC_DT_HR_EM_RME", "LBLFC_DT_HR_ENVIO",
-                          "LBLdPSS", "CMBDESTINO_PSS", "LBLSTATUS_MERIDANO", "LBLSIT_LNCP"})
-        EXPECT_EQ(d.legendas[c], "") << c;
-    EXPECT_EQ(d.legendas["LBLIDtPSS"], "77");
-    EXPECT_EQ(d.legendas["LBLSPS"], "777");
+    for (const auto& [campo, membro] : std::initializer_list<std::pair<const char*, QString DadosRme::*>>{
+             {"IDtRME", &DadosRme::IDtRME},
+             {"TIPO_RME", &DadosRme::TIPO_RME},
+             {"TIPO_PROTOCOLO", &DadosRme::TIPO_PROTOCOLO},
+             {"FC_EM", &DadosRme::FC_EM},
+             {"FC_EVP", &DadosRme::FC_EVP},
+             {"dPSS", &DadosRme::dPSS},
+             {"DESTINO_PSS", &DadosRme::DESTINO_PSS},
+             {"STATUS", &DadosRme::STATUS},
+             {"SIT_LNCP", &DadosRme::SIT_LNCP}})
+        EXPECT_EQ(d.*membro, "") << campo;
+    EXPECT_EQ(d.IDtPSS, "77");
+    EXPECT_EQ(d.SPS, "777");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     static QStringList coluna(const ListaRmr& lista, int c)
     {
         QStringList r;
-        for (const QStringList& l : lista.linhas) r << l[c];
+        for (const LinhaNumerada& l : lista.linhas) r << l.celulas()[c];
         return r;
     }
     static FiltroListaRmr opcao(const char* pse)
@@ -44,10 +44,11 @@ TEST_F(ListasRmr, ProtocolsWaitingToBeSentWithTheirEntryDocument)
 {
     const ListaRmr lista = LISTAR_PROTOCOLOS_RMR(opcao("176"));
     ASSERT_EQ(lista.linhas.size(), 2u);
-    EXPECT_EQ(lista.linhas[0], (QStringList{"5001", "10/03/2024", "09:15:00", "CLIENTE TESTE LTDA", "1234", "SERVIÇO",
-                                            "3", "3", "RMERC DE SERVIÇO", "DEMO", "AGUARDANDO ENVIO"}));
-    EXPECT_EQ(lista.linhas[1][0], "5002");
-    EXPECT_EQ(lista.linhas[1][3], "CLIENTE CEM LTDA");
+    EXPECT_EQ(lista.linhas[0].celulas(),
+              (QStringList{"5001", "10/03/2024", "09:15:00", "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "3", "3",
+                           "RMERC DE SERVIÇO", "DEMO", "AGUARDANDO ENVIO"}));
+    EXPECT_EQ(lista.linhas[1].celulas()[0], "5002");
+    EXPECT_EQ(lista.linhas[1].celulas()[3], "CLIENTE CEM LTDA");
 }
 
 TEST_F(ListasRmr, EachSendingOptionListsTheTypesItsDestinationTakes)
@@ -72,8 +73,8 @@ TEST_F(ListasRmr, TheListStopsAt900Protocols)
     protocolos(10000, 950, 1, 49);
     const ListaRmr lista = LISTAR_PROTOCOLOS_RMR(opcao("176"));
     ASSERT_EQ(lista.linhas.size(), 900u);
-    EXPECT_EQ(lista.linhas.front()[0], "5001");
-    EXPECT_EQ(lista.linhas.back()[0], "10897");
+    EXPECT_EQ(lista.linhas.front().numero, "5001");
+    EXPECT_EQ(lista.linhas.back().numero, "10897");
 }
 
 TEST_F(ListasRmr, ProtocolFiltersAreBoundAndACodeThatIsNoNumberMatchesNothing)
@@ -115,11 +116,12 @@ TEST_F(ListasRmr, EachReleaseOptionListsTheSendingsWaitingAtItsDestination)
     for (const auto& [pse, envios] : casos) EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(opcao(pse)), 0), envios) << pse;
 
     const ListaRmr lista = LISTAR_ENVIOS_RMR(opcao("186"));
-    EXPECT_EQ(lista.linhas[0], (QStringList{"1", "5001", "11/03/2024", "09:30:00", "10-LABORATORIO / LAB NOTEBOOK",
-                                            "CLIENTE TESTE LTDA", "1234", "SERVIÇO", "1"}));
+    EXPECT_EQ(lista.linhas[0].celulas(),
+              (QStringList{"1", "5001", "11/03/2024", "09:30:00", "10-LABORATORIO / LAB NOTEBOOK", "CLIENTE TESTE LTDA",
+                           "1234", "SERVIÇO", "1"}));
     EXPECT_EQ(lista.total, 1);
     // a destination without a sector keeps its separator
-    EXPECT_EQ(LISTAR_ENVIOS_RMR(opcao("187")).linhas[0][4], "11-FERRAMENTARIA / ");
+    EXPECT_EQ(LISTAR_ENVIOS_RMR(opcao("187")).linhas[0].celulas()[4], "11-FERRAMENTARIA / ");
 }
 
 TEST_F(ListasRmr, SendingDateFilters)

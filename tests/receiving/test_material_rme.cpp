@@ -16,10 +16,10 @@ using receiving::FiltroMaterialRme;
 namespace {
 
 // The control numbers (column 7) of a list, in its order.
-QStringList controles(const std::vector<QStringList>& linhas)
+QStringList controles(const std::vector<receiving::LinhaMaterialRme>& linhas)
 {
     QStringList r;
-    for (const QStringList& l : linhas) r << l.at(7);
+    for (const auto& l : linhas) r << l.NR_CTRL;
     return r;
 }
 
@@ -174,7 +174,7 @@ TEST_F(MaterialRmeBanco, QualityControlListsItsInspectedItemsByProcess)
     } casos[] = {{"5950", {"77", "78", "79"}}, {"5951", {"77", "78"}}, {"5952", {"77", "78"}}, {"5954", {"77", "78"}},
                  {"5956", {"77", "78"}},       {"5957", {"79"}},       {"5955", {}},           {"5953", {}}};
     for (const auto& c : casos) {
-        const std::vector<QStringList> linhas = receiving::LISTAR_MATERIAL_CTRLQ_RME(c.pse);
+        const auto linhas = receiving::LISTAR_MATERIAL_CTRLQ_RME(c.pse);
         // the cancelled inspection row of 77 is not listed
         EXPECT_EQ(ordenados(controles(linhas)), c.esperado) << c.pse;
     }
@@ -337,7 +337,9 @@ TEST_F(TelaMaterialRme, TheMarkedRowsAreCopiedIntoTheItemGrid)
     Grade& material = *t.GRIDDADOS;
     material.setTextMatrix(1, 0, "SIM");
     material.setTextMatrix(2, 0, "SIM");
-    material.setTextMatrix(2, 34, "OUTRO");
+    // the copy takes the rows as the list gave them
+    ASSERT_EQ(t.materialMostrado.size(), 2u);
+    t.materialMostrado[1].IBM_52S = "OUTRO";
     t.CARREGAR_GRIDRELDADOS();
     const Grade& itens = *t.GRIDRELDADOS;
     ASSERT_EQ(itens.Rows(), 3);
@@ -381,8 +383,10 @@ TEST_F(TelaMaterialRme, TheMarkedUnitsAreCopiedWithTheirVolumes)
         SCOPED_TRACE(std::string(c.volume1) + "+" + c.volume2);
         material.setTextMatrix(1, 0, "SIM");
         material.setTextMatrix(2, 0, "SIM");
-        material.setTextMatrix(1, 11, c.volume1);
-        material.setTextMatrix(2, 11, c.volume2);
+        // the volumes of the units as the list gave them
+        ASSERT_EQ(t.materialMostrado.size(), 2u);
+        t.materialMostrado[0].QTD_VOL = c.volume1;
+        t.materialMostrado[1].QTD_VOL = c.volume2;
         t.CARREGAR_GRIDSERVICO_SELECIONADO();
         const Grade& itens = *t.GRIDRELDADOS;
         ASSERT_EQ(itens.Rows(), 3);
@@ -391,7 +395,7 @@ TEST_F(TelaMaterialRme, TheMarkedUnitsAreCopiedWithTheirVolumes)
         // every column as the unit's, the 52S label included
         for (int l = 1; l <= 2; ++l)
             for (int c2 = 1; c2 < 37; ++c2)
-                EXPECT_EQ(itens.TextMatrix(l, c2), material.TextMatrix(l, c2)) << l << "," << c2;
+                EXPECT_EQ(itens.TextMatrix(l, c2), t.materialMostrado[l - 1].celulas()[c2]) << l << "," << c2;
         EXPECT_EQ(t.LBLITEMS->text(), "2");
         EXPECT_EQ(t.LBLQTDEITEMS->text(), c.total);
     }

@@ -171,6 +171,26 @@ TEST_F(TelaRme, ATypedNumberShowsTheTransferLockedWithItsStepsAndItems)
     EXPECT_FALSE(t.habilitado("FRAENVIO_DETALHE"));
 }
 
+TEST_F(TelaRme, AStoredTransferWithoutATypeLeavesTheTypeListAsItIs)
+{
+    suporte::executar(
+        "INSERT INTO DEREC_RME (RME, IDtRME, IDtPSS, CUS, DT_EM, SPS, SIT_REG) VALUES (4108, NULL, 77, 55, "
+        "'2026-12-17', 777, 'E')");
+    DEREC_FRMPSS_RME& t = abrir();
+    processo(t, "LB01-RECEBER RME NO LABORATORIO");
+    const QString tipo = QStringLiteral("5-ORDEM DE SERVICO-PRODUTOS DIVERGENTE P/REPARO");
+    t.CMBTIPO_RME->setTextValue(tipo);
+    t.LBLRME->setText("4108");
+    mensagens.esperar(receiving::SEM_ITENS_RME);
+    t.MOSTRAR_DADOS();
+    EXPECT_EQ(t.CMBTIPO_RME->text(), tipo);
+    EXPECT_EQ(t.LBLIDtRME->text(), "");
+    EXPECT_EQ(t.LBLTIPO_RME->text(), "");
+    EXPECT_EQ(t.LBLIDtPSS->text(), "77");
+    EXPECT_EQ(t.LBLSPS->text(), "777");
+    EXPECT_EQ(t.CMBDESTINO_PSS->text(), "") << "no position row: no destination";
+}
+
 TEST_F(TelaRme, ANumberThatIsNoTransferGetsTheGatesMessageAndShowsNothing)
 {
     DEREC_FRMPSS_RME& t = abrir();
@@ -340,11 +360,15 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
     const struct {
         const char *marca, *os, *etiqueta, *s52;
     } linhas[] = {{"SIM", "3001", "IBM", "52S-1"}, {"", "3002", "IBM", ""}, {"SIM", "3003", "IBM", ""}};
+    // the units the material list showed, and the user's marks
+    t.materialMostrado.clear();
     for (int l = 0; l < 3; ++l) {
+        receiving::LinhaMaterialRme m;
+        m.NR_CTRL = linhas[l].os;
+        m.ETIQUETA = linhas[l].etiqueta;
+        m.IBM_52S = linhas[l].s52;
+        t.materialMostrado.push_back(m);
         g.setTextMatrix(l + 1, 0, linhas[l].marca);
-        g.setTextMatrix(l + 1, 7, linhas[l].os);
-        g.setTextMatrix(l + 1, 22, linhas[l].etiqueta);
-        g.setTextMatrix(l + 1, 34, linhas[l].s52);
     }
     mensagens.esperar("Por Favor Verifique a OS 3003 Esta sem 52S Informada");
     EXPECT_EQ(checar("CONFIRMAR", "5956", [] {}), "VER");

@@ -60,17 +60,17 @@ TEST_F(TelaRme, ANewTransferIsInsertedAndShowsItsOwnNumber)
         t.LBLcSetor->setText("21");
         t.TXTOBS_ENVIO->setText("PRIORIDADE");
         services::AJUSTAR_GRADE_ITENS(*t.GRIDRELDADOS, "AB", "RME-S-ITEM");
-        Grade& g = *t.GRIDRELDADOS;
-        g.setRows(3);
-        namespace col = services::coluna_item;
+        std::vector<receiving::LinhaMaterialRme> itens(2);
         for (int l = 1; l <= 2; ++l) {
             const QString os = QString::number(4300 + l);
-            g.setTextMatrix(l, col::CODIGO, "PN-T1");
-            g.setTextMatrix(l, col::NR_CTRL, os);
-            g.setTextMatrix(l, col::SERIE, "SN-" + os);
-            g.setTextMatrix(l, col::CTRLI, "P00" + os);
-            g.setTextMatrix(l, col::NFE, "10");
+            receiving::LinhaMaterialRme& i = itens[static_cast<size_t>(l - 1)];
+            i.CODIGO = "PN-T1";
+            i.NR_CTRL = os;
+            i.SERIE = "SN-" + os;
+            i.CTRLI = "P00" + os;
+            i.CODPROD = "10";
         }
+        mostrarItens(t, itens);
         t.ATUALIZAR_STATUS_MERIDANO();
         EXPECT_EQ(t.LBLSPS_NEW->text(), c.sps);
         ASSERT_TRUE(gravar(t));

@@ -107,6 +107,17 @@ TEST_F(TelaRmr, ChoosingASendingOptionListsTheProtocolsWaitingForIt)
     EXPECT_FALSE(t.visivel("LBLITENSELECIONADOS"));
 }
 
+TEST_F(TelaRmr, ARowOfTheListOpensTheProtocolItShows)
+{
+    DEREC_FRMPSS_RMR& t = abrir();
+    opcao(t, "RC00-ENVIAR MATERIAL LABORATORIO");
+    ASSERT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"5001", "5002"}));
+    t.TABGERAL->setTab(7);
+    suporte::clicarGrade(t, "GRIDDADOS", 2, 3);
+    EXPECT_EQ(t.TXTNUMERO->text(), "5002");
+    EXPECT_EQ(t.LBLRMR->text(), "5002");
+}
+
 TEST_F(TelaRmr, TheListHoldsAt900Protocols)
 {
     QStringList valores;
