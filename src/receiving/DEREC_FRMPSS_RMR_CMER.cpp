@@ -45,7 +45,7 @@ using plataforma::texto::umDe;
 const QStringList& CONTROLES_ENVIO()
 {
     static const QStringList controles = [] {
-        QStringList c = CONTROLES_DADOS_RMR();
+        QStringList c = TelaProtocolo::controlesDadosRmr();
         c << "LBLRMR"
           << "LBLnENVIO"
           << "LBLFC_DT_HR_ENVIO"
@@ -692,7 +692,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         // nothing of the sending shown before stays
         for (const QString& controle : CONTROLES_ENVIO()) definirLegenda(controle, {});
         LBLIDF_EM->clear();
-        mostrarLegendas(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
+        mostrarDadosRmr(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
         // the stock relation page belongs to both stock types: both know their purchase type
         if (umDe(LBLIDtRMR->text(), {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))

@@ -32,17 +32,6 @@ long long numero(const QString& texto)
     return plataforma::regras::inteiro(texto).value_or(0);
 }
 
-// The shared reader's names of the sending's stamp and note, under this screen's names.
-void nomesDaTela(Legendas& l)
-{
-    for (auto [lido, daTela] : {std::pair{"LBLFC_DT_HR_ENVIO", "LBLFC_DT_HR_EVP"}, {"TXTOBS_ENVIO", "TXTOBS_EVP"}}) {
-        const auto it = l.find(QString::fromLatin1(lido));
-        if (it == l.end()) continue;
-        l[QString::fromLatin1(daTela)] = it->second;
-        l.erase(it);
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -55,16 +44,13 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS()
         const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
         // nothing the protocol shown before filled stays (the sending's controls stay as they
         // are while a protocol is shown)
-        for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
-        DetalheEnvio detalhe;
-        Legendas legendas =
-            LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio, envio, envio ? &detalhe : nullptr);
-        const bool lido = legendas.count(QStringLiteral("LBLRMR")) > 0;
-        nomesDaTela(legendas);
-        mostrarLegendas(legendas);
-        if (envio && lido) {
-            LBLFC_DT_HR_LDP->setText(detalhe.liberacao);
-            RECUSA_REGISTRADA = detalhe.recusaRegistrada ? QStringLiteral("SIM") : QStringLiteral("NAO");
+        for (const QString& controle : controlesDadosRmr()) definirLegenda(controle, {});
+        const DadosRmr dados = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio, envio);
+        // this screen's controls of the sending's stamp and note
+        mostrarDadosRmr(dados, "LBLFC_DT_HR_EVP", "TXTOBS_EVP");
+        if (dados.envio) {
+            LBLFC_DT_HR_LDP->setText(dados.envio->FC_LDP);
+            RECUSA_REGISTRADA = dados.envio->recusaRegistrada ? QStringLiteral("SIM") : QStringLiteral("NAO");
         }
         MOSTRAR_DADOS_EMITDEST();
         // the stock type: the protocol's purchase, for a goods return the return's stock

@@ -49,11 +49,10 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
     trap("Y-200-00012", "MOSTRAR_DADOS", [this] {
         if (LBLRMR->text().isEmpty()) return;
         // nothing of the protocol shown before stays
-        for (const QString& controle : CONTROLES_DADOS_RMR()) definirLegenda(controle, {});
+        for (const QString& controle : controlesDadosRmr()) definirLegenda(controle, {});
         const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
-        const Legendas legendas = LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
-                                                envio && LBLPSE->text() == PSE_RMR_RECEBER_RECUSADO);
-        mostrarLegendas(legendas);
+        mostrarDadosRmr(LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
+                                      envio && LBLPSE->text() == PSE_RMR_RECEBER_RECUSADO));
         MOSTRAR_DADOS_EMITDEST();
         const QString tipo = LBLIDtRMR->text();
         if (umDe(tipo, {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))

@@ -19,6 +19,7 @@
 #include "platform/sistema.h"
 
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace receiving {
@@ -264,9 +265,104 @@ void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, std::vector<QS
     if (grade.Rows() > 1) grade.setRow(1);
 }
 
-void TelaProtocolo::mostrarLegendas(const Legendas& legendas)
+const QStringList& TelaProtocolo::controlesDadosRmr()
 {
-    for (const auto& [controle, legenda] : legendas) definirLegenda(controle, legenda);
+    static const QStringList controles{
+        // protocol and goods receipt
+        "LBLIDtRMR", "LBLTIPO_RMR", "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "LBLQTDEITENS", "LBLFC_DT_HR_EM_RMR", "LBLSPS",
+        "LBLSTATUS_MERIDANO", "LBLIDtRMERC", "LBLTIPO_RMERC", "LBLSitRMERC", "LBLSITUACAO_RMERC", "LBLDT_HR_EM_RMERC",
+        // pre-note, nature of operation, transport, NF-e, XML entry
+        "LBLNR_FISCAL", "LBLPRNF", "LBLNOME_PRENOTA", "LBLIDtPRNF", "LBLTIPO_PRENOTA", "LBLCNOP",
+        "LBLNATUREZA_OPERACAO", "LBLIDtransp", "LBLMODFRETE", "LBLMODALIDADE_FRETE", "LBLcFRETE", "LBLNOME_FRETE",
+        "LBLcTP", "LBLTRANSPORTADORA", "LBLNR_NFE", "LBLDT_NFE", "LBLVNRXML", "LBLFC_DT_HR_XML",
+        // fiscal book fields and the party
+        "LBLTpNf", "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLTLDF", "LBLLDF",
+        "LBLIDtOFE", "LBLTIPO_OFE", "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLDATA_EMISSAO",
+        "LBLHORA_EMISSAO", "LBLdSaiEnt", "LBLhSaiEnt", "LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL", "LBLIDtRS", "LBLCRS",
+        "LBLCMZ", "LBLTE",
+        // issuer and recipient, goods return
+        "LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLnDevMerc", "LBLIDeDevMerc",
+        "LBLESPECIE_DEVMERC", "LBLIDtDevMerc", "LBLTIPO_DEVMERC", "LBLmDevMerc", "LBLMOTIVO_DevMerc", "LBLTP_DEV",
+        "LBLTIPO_DEV", "LBLsEmbDevMerc", "LBLSITUACAO_EMBDevMerc", "LBLaDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"};
+    return controles;
+}
+
+void TelaProtocolo::mostrarDadosRmr(const DadosRmr& d, const char* carimboEnvio, const char* obsEnvio)
+{
+    // control → text, written in the order of the controls' names: the lists before the labels
+    // and the boxes
+    std::map<QString, QString> campos;
+    const auto campo = [&campos](const char* controle, const QString& texto) {
+        campos[QLatin1String(controle)] = texto;
+    };
+    const auto seHouver = [&campo](const char* controle, const std::optional<QString>& texto) {
+        if (texto) campo(controle, *texto);
+    };
+    campo("LBLIDF_EM", d.IDF_EM);
+    if (d.encontrado) {
+        // clang-format off
+        const std::pair<const char*, const QString*> sempre[] = {
+            {"LBLRMR", &d.RMR},
+            {"LBLIDtRMR", &d.IDtRMR},                 {"LBLTIPO_RMR", &d.TIPO_RMR},
+            {"LBLIDtPSS", &d.IDtPSS},                 {"LBLTIPO_PROTOCOLO", &d.TIPO_PROTOCOLO},
+            {"LBLFC_DT_HR_EM_RMR", &d.FC_EM},
+            {"LBLSPS", &d.SPS},                       {"LBLSTATUS_MERIDANO", &d.STATUS},
+            {"LBLIDtRMERC", &d.IDtRMERC},             {"LBLTIPO_RMERC", &d.TIPO_RMERC},
+            {"LBLSitRMERC", &d.SitRMERC},             {"LBLSITUACAO_RMERC", &d.SITUACAO_RMERC},
+            {"LBLNR_FISCAL", &d.NR_FISCAL},
+            {"LBLPRNF", &d.PRNF},                     {"LBLNOME_PRENOTA", &d.NOME_PRENOTA},
+            {"LBLIDtPRNF", &d.IDtPRNF},               {"LBLTIPO_PRENOTA", &d.TIPO_PRENOTA},
+            {"LBLCNOP", &d.CNOP},                     {"LBLNATUREZA_OPERACAO", &d.NATUREZA_OPERACAO},
+            {"LBLIDtransp", &d.IDtransp},
+            {"LBLMODFRETE", &d.MODFRETE},             {"LBLMODALIDADE_FRETE", &d.MODALIDADE_FRETE},
+            {"LBLcFRETE", &d.cFRETE},                 {"LBLNOME_FRETE", &d.NOME_FRETE},
+            {"LBLcTP", &d.cTP},                       {"LBLTRANSPORTADORA", &d.TRANSPORTADORA},
+            {"LBLVNRXML", &d.VNRXML},                 {"LBLFC_DT_HR_XML", &d.FC_XML},
+            {"LBLTpNf", &d.TpNf},
+            {"LBLIDENTIFICAO_EMISSOR", &d.IDENTIFICAO_EMISSOR},
+            {"LBLOFE", &d.OFE},                       {"LBLOPERACAO_ESPECIFICA", &d.OPERACAO_ESPECIFICA},
+            {"LBLTLDF", &d.TLDF},                     {"LBLLDF", &d.LDF},
+            {"LBLIDtOFE", &d.IDtOFE},                 {"LBLTIPO_OFE", &d.TIPO_OFE},
+            {"LBLIDsitdf", &d.IDsitdf},               {"LBLSITUACAODOCFISCAL", &d.SITUACAODOCFISCAL},
+            {"LBLDT_LDF", &d.DT_LDF},                 {"LBLDT_VDF", &d.DT_VDF},
+            {"LBLdSaiEnt", &d.dSaiEnt},               {"LBLhSaiEnt", &d.hSaiEnt},
+            {"LBLIDmDF", &d.IDmDF},                   {"LBLMDF", &d.MDF},
+            {"LBLMODELO_FISCAL", &d.MODELO_FISCAL},
+            {"LBLIDtRS", &d.IDtRS},                   {"LBLCRS", &d.CRS},
+            {"LBLCMZ", &d.CMZ}};
+        const std::pair<const char*, const std::optional<QString>*> seLidos[] = {
+            {"LBLQTDEITENS", &d.QTDEITENS},           {"LBLDT_HR_EM_RMERC", &d.DT_HR_EM_RMERC},
+            {"LBLNR_NFE", &d.NR_NFE},                 {"LBLDT_NFE", &d.DT_NFE},
+            {"LBLDATA_EMISSAO", &d.DATA_EMISSAO},     {"LBLHORA_EMISSAO", &d.HORA_EMISSAO}};
+        // clang-format on
+        for (const auto& [controle, texto] : sempre) campo(controle, *texto);
+        for (const auto& [controle, texto] : seLidos) seHouver(controle, *texto);
+    }
+    if (d.envio) {
+        const EnvioRmr& e = *d.envio;
+        // clang-format off
+        const std::pair<const char*, const QString*> envio[] = {
+            {"LBLnENVIO", &e.nENVIO},
+            {"LBLIDtENTREGA", &e.IDtENTREGA},         {"CMBTIPO_ENTREGA", &e.TIPO_ENTREGA},
+            {"LBLIDtENVIO", &e.IDtENVIO},             {"CMBTIPO_ENVIO", &e.TIPO_ENVIO},
+            {"LBLdPSS", &e.dPSS},                     {"CMBDESTINO_PSS", &e.DESTINO_PSS},
+            {"LBLcSetor", &e.cSetor},                 {"CMBNOME_SETOR", &e.NOME_SETOR},
+            {"LBLcDepto", &e.cDepto},                 {"CMBNOME_DEPTO", &e.NOME_DEPTO},
+            {carimboEnvio, &e.FC_EVP},                {obsEnvio, &e.OBS_EVP},
+            {"LBLSIT_LDP", &e.SIT_LDP},               {"CMBPOSICAO_LDP", &e.POSICAO_LDP}};
+        // clang-format on
+        for (const auto& [controle, texto] : envio) campo(controle, *texto);
+    }
+    if (d.recusa) {
+        const RecusaRmr& r = *d.recusa;
+        const std::pair<const char*, const QString*> recusa[] = {{"TXTOBS_LDP", &r.OBS_LDP},
+                                                                 {"LBLFC_DT_HR_RNCP", &r.FC_RNCP},
+                                                                 {"TXTOBS_RNCP", &r.OBS_RNCP},
+                                                                 {"LBLsRNCP", &r.sRNCP},
+                                                                 {"CMBRECUSA", &r.RECUSA}};
+        for (const auto& [controle, texto] : recusa) campo(controle, *texto);
+    }
+    for (const auto& [controle, texto] : campos) definirLegenda(controle, texto);
 }
 
 void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)

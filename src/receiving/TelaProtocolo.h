@@ -61,6 +61,9 @@ public:
         for (const auto& linha : linhas) celulas.push_back(linha.celulas());
         return celulas;
     }
+    // Every control the protocol display and its two blocks (the issuer and recipient, the goods
+    // return) fill, emptied before a display so that nothing of the protocol shown before stays.
+    static const QStringList& controlesDadosRmr();
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
     using ColunaGrade = services::grade::Coluna;
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
@@ -155,8 +158,11 @@ protected:
     // The reversal asked of the user: of the laboratory's release under its reversing process, else
     // of the protocol. True on yes.
     bool confirmarEstornoRmr();
-    // Captions written into the controls of the same names.
-    void mostrarLegendas(const Legendas& legendas);
+    // A protocol's display (LER_DADOS_RMR) written into the controls of its fields; a field it
+    // leaves out, and the sending's and refusal's fields without them, keep what the screen shows.
+    // The sending's stamp and note go into the controls named here.
+    void mostrarDadosRmr(const DadosRmr& d, const char* carimboEnvio = "LBLFC_DT_HR_ENVIO",
+                         const char* obsEnvio = "TXTOBS_ENVIO");
     // The issuer and recipient of the entry document of the protocol shown (its labels LBLIDtRS,
     // LBLCRS, LBLIDF_EM); "NAO HA DADOS NA TABELA !" when the party is not registered.
     void mostrarEmitenteDestinatario(long long& tipoCadastro);

@@ -11,6 +11,8 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <map>
+
 namespace receiving {
 
 using plataforma::Valor;
@@ -25,12 +27,6 @@ QString data(const Valor& v)
 QString hora(const Valor& v)
 {
     return TEXTO_HORA(v);
-}
-
-void par(Legendas& l, const Recordset& rs, const char* codigo, const char* rotuloCodigo, const char* texto,
-         const char* rotuloTexto, const QString& nulo = {})
-{
-    LEGENDAS_CODIGO_TEXTO(l, rs, codigo, rotuloCodigo, texto, rotuloTexto, nulo);
 }
 
 const QString CONSULTA_ENVIO = QStringLiteral(
@@ -54,24 +50,11 @@ const QString JUNCOES_ENVIO = QStringLiteral(
 }  // namespace
 
 void CODIGO_E_TEXTO(const Recordset& rs, const char* codigo, const char* texto, QString& campoCodigo,
-                    QString& campoTexto)
+                    QString& campoTexto, const QString& nulo)
 {
     const Valor& c = rs[codigo];
-    campoCodigo = c.ehNulo() ? QString() : c.texto();
+    campoCodigo = c.ehNulo() ? nulo : c.texto();
     campoTexto = c.ehNulo() ? QString() : rs[texto].texto();
-}
-
-void LEGENDAS_CODIGO_TEXTO(Legendas& l, const Recordset& rs, const char* codigo, const char* rotuloCodigo,
-                           const char* texto, const char* rotuloTexto, const QString& nulo)
-{
-    const Valor& c = rs[codigo];
-    l[rotuloCodigo] = c.ehNulo() ? nulo : c.texto();
-    l[rotuloTexto] = c.ehNulo() ? QString() : rs[texto].texto();
-}
-
-void LEGENDAS_CODIGO_TEXTO(Legendas& l, const Recordset& rs, std::initializer_list<CodigoTexto> pares)
-{
-    for (const CodigoTexto& p : pares) LEGENDAS_CODIGO_TEXTO(l, rs, p.codigo, p.rotuloCodigo, p.texto, p.rotuloTexto);
 }
 
 QString TEXTO_DATA(const Valor& v)
@@ -94,29 +77,7 @@ QString LEGENDA_NOME_DATA_HORA(const Valor& nome, const Valor& d, const Valor& h
     return nome.texto() + separador + data(d) + separador + hora(h);
 }
 
-const QStringList& CONTROLES_DADOS_RMR()
-{
-    static const QStringList controles{
-        // protocol and goods receipt
-        "LBLIDtRMR", "LBLTIPO_RMR", "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "LBLQTDEITENS", "LBLFC_DT_HR_EM_RMR", "LBLSPS",
-        "LBLSTATUS_MERIDANO", "LBLIDtRMERC", "LBLTIPO_RMERC", "LBLSitRMERC", "LBLSITUACAO_RMERC", "LBLDT_HR_EM_RMERC",
-        // pre-note, nature of operation, transport, NF-e, XML entry
-        "LBLNR_FISCAL", "LBLPRNF", "LBLNOME_PRENOTA", "LBLIDtPRNF", "LBLTIPO_PRENOTA", "LBLCNOP",
-        "LBLNATUREZA_OPERACAO", "LBLIDtransp", "LBLMODFRETE", "LBLMODALIDADE_FRETE", "LBLcFRETE", "LBLNOME_FRETE",
-        "LBLcTP", "LBLTRANSPORTADORA", "LBLNR_NFE", "LBLDT_NFE", "LBLVNRXML", "LBLFC_DT_HR_XML",
-        // fiscal book fields and the party
-        "LBLTpNf", "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLTLDF", "LBLLDF",
-        "LBLIDtOFE", "LBLTIPO_OFE", "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLDATA_EMISSAO",
-        "LBLHORA_EMISSAO", "LBLdSaiEnt", "LBLhSaiEnt", "LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL", "LBLIDtRS", "LBLCRS",
-        "LBLCMZ", "LBLTE",
-        // issuer and recipient, goods return
-        "LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLnDevMerc", "LBLIDeDevMerc",
-        "LBLESPECIE_DEVMERC", "LBLIDtDevMerc", "LBLTIPO_DEVMERC", "LBLmDevMerc", "LBLMOTIVO_DevMerc", "LBLTP_DEV",
-        "LBLTIPO_DEV", "LBLsEmbDevMerc", "LBLSITUACAO_EMBDevMerc", "LBLaDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"};
-    return controles;
-}
-
-Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa, DetalheEnvio* detalhe)
+DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the issuer code of the protocol's live entry document, the lowest number first
@@ -174,94 +135,90 @@ Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa,
         // the live entry document first, then the lowest number; the first XML entry
         QStringLiteral("ORDER BY (F.SIT_REG = 'E') DESC, E.NR_FISCAL, X.VNRXML, TR.IDTransp, N.NR_FISCAL LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {envio ? Valor(nENVIO) : Valor(RMR)});
-    Legendas l;
-    l["LBLIDF_EM"] = idfEm;
-    if (rs.eof()) return l;
+    DadosRmr d;
+    d.IDF_EM = idfEm;
+    if (rs.eof()) return d;
+    d.encontrado = true;
 
-    l["LBLRMR"] = rs["RMR"].texto();
-    par(l, rs, "IDtRMR", "LBLIDtRMR", "TIPO_RMR", "LBLTIPO_RMR", QStringLiteral("0"));
-    par(l, rs, "IDtPSS", "LBLIDtPSS", "TIPO_PROTOCOLO", "LBLTIPO_PROTOCOLO", QStringLiteral("0"));
-    if (!rs["QTD_Itens"].ehNulo()) l["LBLQTDEITENS"] = rs["QTD_Itens"].texto();
-    l["LBLFC_DT_HR_EM_RMR"] = LEGENDA_NOME_DATA_HORA(rs["NOME_CUS"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "));
-    par(l, rs, "SPS", "LBLSPS", "STATUS", "LBLSTATUS_MERIDANO", QStringLiteral("0"));
+    const QString zero = QStringLiteral("0");
+    d.RMR = rs["RMR"].texto();
+    CODIGO_E_TEXTO(rs, "IDtRMR", "TIPO_RMR", d.IDtRMR, d.TIPO_RMR, zero);
+    CODIGO_E_TEXTO(rs, "IDtPSS", "TIPO_PROTOCOLO", d.IDtPSS, d.TIPO_PROTOCOLO, zero);
+    if (!rs["QTD_Itens"].ehNulo()) d.QTDEITENS = rs["QTD_Itens"].texto();
+    d.FC_EM = LEGENDA_NOME_DATA_HORA(rs["NOME_CUS"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "));
+    CODIGO_E_TEXTO(rs, "SPS", "STATUS", d.SPS, d.STATUS, zero);
 
-    par(l, rs, "IDtRMERC", "LBLIDtRMERC", "TIPO_RMERC", "LBLTIPO_RMERC", QStringLiteral("0"));
-    par(l, rs, "SitRMERC", "LBLSitRMERC", "SITUACAO_RMERC", "LBLSITUACAO_RMERC", QStringLiteral("0"));
+    CODIGO_E_TEXTO(rs, "IDtRMERC", "TIPO_RMERC", d.IDtRMERC, d.TIPO_RMERC, zero);
+    CODIGO_E_TEXTO(rs, "SitRMERC", "SITUACAO_RMERC", d.SitRMERC, d.SITUACAO_RMERC, zero);
     // the goods receipt's date and time; nothing without a date
     if (!rs["DT_EDF"].ehNulo())
-        l["LBLDT_HR_EM_RMERC"] =
+        d.DT_HR_EM_RMERC =
             data(rs["DT_EDF"]) + (rs["HR_EDF"].ehNulo() ? QString() : QStringLiteral(" - ") + hora(rs["HR_EDF"]));
 
-    l["LBLNR_FISCAL"] = rs["NR_FISCAL"].texto();
-    par(l, rs, "PRNF", "LBLPRNF", "NOME_PRENOTA", "LBLNOME_PRENOTA");
-    par(l, rs, "IDtPRNF", "LBLIDtPRNF", "TIPO_PRENOTA", "LBLTIPO_PRENOTA");
-    par(l, rs, "CNOP", "LBLCNOP", "NATUREZA_OPERACAO", "LBLNATUREZA_OPERACAO");
+    d.NR_FISCAL = rs["NR_FISCAL"].texto();
+    CODIGO_E_TEXTO(rs, "PRNF", "NOME_PRENOTA", d.PRNF, d.NOME_PRENOTA);
+    CODIGO_E_TEXTO(rs, "IDtPRNF", "TIPO_PRENOTA", d.IDtPRNF, d.TIPO_PRENOTA);
+    CODIGO_E_TEXTO(rs, "CNOP", "NATUREZA_OPERACAO", d.CNOP, d.NATUREZA_OPERACAO);
 
-    l["LBLIDtransp"] = rs["IDTransp"].ehNulo() ? QStringLiteral("0") : rs["IDTransp"].texto();
-    par(l, rs, "ModFrete", "LBLMODFRETE", "MODALIDADE_FRETE", "LBLMODALIDADE_FRETE", QStringLiteral("0"));
-    par(l, rs, "cFrete", "LBLcFRETE", "NOME_FRETE", "LBLNOME_FRETE");
-    par(l, rs, "cTP", "LBLcTP", "TRANSPORTADORA", "LBLTRANSPORTADORA");
+    d.IDtransp = rs["IDTransp"].ehNulo() ? zero : rs["IDTransp"].texto();
+    CODIGO_E_TEXTO(rs, "ModFrete", "MODALIDADE_FRETE", d.MODFRETE, d.MODALIDADE_FRETE, zero);
+    CODIGO_E_TEXTO(rs, "cFrete", "NOME_FRETE", d.cFRETE, d.NOME_FRETE);
+    CODIGO_E_TEXTO(rs, "cTP", "TRANSPORTADORA", d.cTP, d.TRANSPORTADORA);
 
     if (idfEm == QLatin1String("1")) {
         const Valor& nr = rs["NR_DF"];
-        l["LBLNR_NFE"] =
-            nr.ehNulo() ? QString() : plataforma::texto::formatar(nr.decimal(), QStringLiteral("000000000"));
-        if (!nr.ehNulo()) l["LBLDT_NFE"] = data(rs["DT_DF"]);
+        d.NR_NFE = nr.ehNulo() ? QString() : plataforma::texto::formatar(nr.decimal(), QStringLiteral("000000000"));
+        if (!nr.ehNulo()) d.DT_NFE = data(rs["DT_DF"]);
     }
 
-    l["LBLVNRXML"] = rs["VNRXML"].texto();
-    l["LBLFC_DT_HR_XML"] = LEGENDA_NOME_DATA_HORA(rs["NOME_XML"], rs["DT_XML"], rs["HR_XML"], QStringLiteral("-"));
+    d.VNRXML = rs["VNRXML"].texto();
+    d.FC_XML = LEGENDA_NOME_DATA_HORA(rs["NOME_XML"], rs["DT_XML"], rs["HR_XML"], QStringLiteral("-"));
 
-    l["LBLTpNf"] = rs["tpNF"].texto();
-    LEGENDAS_CODIGO_TEXTO(l, rs,
-                          {{"IDF_EM", "LBLIDF_EM", "IDENTIFICAO_EMISSOR", "LBLIDENTIFICAO_EMISSOR"},
-                           {"OFE", "LBLOFE", "OPERACAO_ESPECIFICA", "LBLOPERACAO_ESPECIFICA"},
-                           {"TLDF", "LBLTLDF", "LDF", "LBLLDF"},
-                           {"IDtOFE", "LBLIDtOFE", "TIPO_OFE", "LBLTIPO_OFE"},
-                           {"IDsitDF", "LBLIDsitdf", "SIT_DOC", "LBLSITUACAODOCFISCAL"}});
-    l["LBLDT_LDF"] = data(rs["DT_LDF"]);
-    l["LBLDT_VDF"] = data(rs["DT_VDF"]);
-    if (proprio && l["LBLIDF_EM"] == QLatin1String("0")) {
-        l["LBLDATA_EMISSAO"] = data(rs["DT_NFe"]);
-        l["LBLHORA_EMISSAO"] = hora(rs["HR_NFe"]);
+    d.TpNf = rs["tpNF"].texto();
+    CODIGO_E_TEXTO(rs, "IDF_EM", "IDENTIFICAO_EMISSOR", d.IDF_EM, d.IDENTIFICAO_EMISSOR);
+    CODIGO_E_TEXTO(rs, "OFE", "OPERACAO_ESPECIFICA", d.OFE, d.OPERACAO_ESPECIFICA);
+    CODIGO_E_TEXTO(rs, "TLDF", "LDF", d.TLDF, d.LDF);
+    CODIGO_E_TEXTO(rs, "IDtOFE", "TIPO_OFE", d.IDtOFE, d.TIPO_OFE);
+    CODIGO_E_TEXTO(rs, "IDsitDF", "SIT_DOC", d.IDsitdf, d.SITUACAODOCFISCAL);
+    d.DT_LDF = data(rs["DT_LDF"]);
+    d.DT_VDF = data(rs["DT_VDF"]);
+    if (proprio && d.IDF_EM == QLatin1String("0")) {
+        d.DATA_EMISSAO = data(rs["DT_NFe"]);
+        d.HORA_EMISSAO = hora(rs["HR_NFe"]);
     }
-    l["LBLdSaiEnt"] = data(rs["dSaiEnt"]);
-    l["LBLhSaiEnt"] = hora(rs["hSaiEnt"]);
-    l["LBLIDmDF"] = rs["IDmDF"].texto();
-    l["LBLMDF"] = rs["IDmDF"].ehNulo() ? QString() : rs["mDF"].texto();
-    l["LBLMODELO_FISCAL"] = rs["IDmDF"].ehNulo() || rs["mDF"].ehNulo() ? QString() : rs["MODELO_FISCAL"].texto();
+    d.dSaiEnt = data(rs["dSaiEnt"]);
+    d.hSaiEnt = hora(rs["hSaiEnt"]);
+    d.IDmDF = rs["IDmDF"].texto();
+    d.MDF = rs["IDmDF"].ehNulo() ? QString() : rs["mDF"].texto();
+    d.MODELO_FISCAL = rs["IDmDF"].ehNulo() || rs["mDF"].ehNulo() ? QString() : rs["MODELO_FISCAL"].texto();
 
     const bool semTipo = rs["IDtRS"].ehNulo();
-    l["LBLIDtRS"] = rs["IDtRS"].texto();
-    l["LBLCRS"] = semTipo || rs["CRS"].ehNulo() ? QStringLiteral("0") : rs["CRS"].texto();
-    l["LBLCMZ"] = semTipo || rs["CMZ"].ehNulo() ? QStringLiteral("0") : rs["CMZ"].texto();
+    d.IDtRS = rs["IDtRS"].texto();
+    d.CRS = semTipo || rs["CRS"].ehNulo() ? zero : rs["CRS"].texto();
+    d.CMZ = semTipo || rs["CMZ"].ehNulo() ? zero : rs["CMZ"].texto();
 
     if (envio) {
-        l["LBLnENVIO"] = rs["nENVIO"].texto();
-        LEGENDAS_CODIGO_TEXTO(l, rs,
-                              {{"IDtENTREGA", "LBLIDtENTREGA", "TIPO_ENTREGA", "CMBTIPO_ENTREGA"},
-                               {"IDtENVIO", "LBLIDtENVIO", "TIPO_ENVIO", "CMBTIPO_ENVIO"},
-                               {"dPSS", "LBLdPSS", "DESTINO_PSS", "CMBDESTINO_PSS"},
-                               {"cSetor", "LBLcSetor", "NOME_SETOR", "CMBNOME_SETOR"},
-                               {"cDepto", "LBLcDepto", "NOME_DEPTO", "CMBNOME_DEPTO"}});
-        l["LBLFC_DT_HR_ENVIO"] =
-            LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
-        l["TXTOBS_ENVIO"] = rs["OBS_EVP"].texto();
-        par(l, rs, "SIT_LDP", "LBLSIT_LDP", "POSICAO_LDP", "CMBPOSICAO_LDP");
-        if (detalhe) {
-            detalhe->liberacao =
-                LEGENDA_NOME_DATA_HORA(rs["NOME_LDP"], rs["DT_LDP"], rs["HR_LDP"], QStringLiteral(" - "));
-            detalhe->recusaRegistrada = !rs["NOME_RNCP"].ehNulo() && !rs["DT_RNCP"].ehNulo() && !rs["HR_RNCP"].ehNulo();
-        }
+        EnvioRmr& e = d.envio.emplace();
+        e.nENVIO = rs["nENVIO"].texto();
+        CODIGO_E_TEXTO(rs, "IDtENTREGA", "TIPO_ENTREGA", e.IDtENTREGA, e.TIPO_ENTREGA);
+        CODIGO_E_TEXTO(rs, "IDtENVIO", "TIPO_ENVIO", e.IDtENVIO, e.TIPO_ENVIO);
+        CODIGO_E_TEXTO(rs, "dPSS", "DESTINO_PSS", e.dPSS, e.DESTINO_PSS);
+        CODIGO_E_TEXTO(rs, "cSetor", "NOME_SETOR", e.cSetor, e.NOME_SETOR);
+        CODIGO_E_TEXTO(rs, "cDepto", "NOME_DEPTO", e.cDepto, e.NOME_DEPTO);
+        e.FC_EVP = LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
+        e.OBS_EVP = rs["OBS_EVP"].texto();
+        CODIGO_E_TEXTO(rs, "SIT_LDP", "POSICAO_LDP", e.SIT_LDP, e.POSICAO_LDP);
+        e.FC_LDP = LEGENDA_NOME_DATA_HORA(rs["NOME_LDP"], rs["DT_LDP"], rs["HR_LDP"], QStringLiteral(" - "));
+        e.recusaRegistrada = !rs["NOME_RNCP"].ehNulo() && !rs["DT_RNCP"].ehNulo() && !rs["HR_RNCP"].ehNulo();
         if (recusa) {
-            l["TXTOBS_LDP"] = rs["OBS_LDP"].texto();
-            l["LBLFC_DT_HR_RNCP"] =
-                LEGENDA_NOME_DATA_HORA(rs["NOME_RNCP"], rs["DT_RNCP"], rs["HR_RNCP"], QStringLiteral(" - "));
-            l["TXTOBS_RNCP"] = rs["OBS_RNCP"].texto();
-            par(l, rs, "sRNCP", "LBLsRNCP", "RECUSA", "CMBRECUSA");
+            RecusaRmr& r = d.recusa.emplace();
+            r.OBS_LDP = rs["OBS_LDP"].texto();
+            r.FC_RNCP = LEGENDA_NOME_DATA_HORA(rs["NOME_RNCP"], rs["DT_RNCP"], rs["HR_RNCP"], QStringLiteral(" - "));
+            r.OBS_RNCP = rs["OBS_RNCP"].texto();
+            CODIGO_E_TEXTO(rs, "sRNCP", "RECUSA", r.sRNCP, r.RECUSA);
         }
     }
-    return l;
+    return d;
 }
 
 namespace {

@@ -2,22 +2,16 @@
 // What the receipt protocol screen shows of a protocol or a sending: its header, goods receipt,
 // fiscal entry document, transport, XML entry and sending, the issuer and recipient of the entry
 // document, and the goods return of a type-12 protocol. Each reader opens and closes the shared
-// "MERIDANO" connection and answers the captions of the controls it fills, by control name,
-// with the null forms of each field; none writes. The screens that show a protocol (this one,
-// the dispatch maintenance) write the captions into their controls of the same names.
+// "MERIDANO" connection and answers a record of named fields, each in its null form; none
+// writes. The screens that show a protocol write each field into its control.
 
 #include "platform/valor.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <map>
 #include <optional>
 
 namespace receiving {
-
-// Control name → caption.
-using Legendas = std::map<QString, QString>;
 
 // Who and when: the name, the separator, the date "dd/mm/yyyy", the separator, the time
 // "hh:mm:ss"; the name alone without a date, name and date without a time, nothing without a name.
@@ -28,23 +22,86 @@ QString LEGENDA_NOME_DATA_HORA(const plataforma::Valor& nome, const plataforma::
 QString TEXTO_DATA(const plataforma::Valor& data);
 QString TEXTO_HORA(const plataforma::Valor& hora);
 
-// Every control the protocol display and its two blocks fill, emptied before a display so that
-// nothing of the protocol shown before stays.
-const QStringList& CONTROLES_DADOS_RMR();
-
-// What the sending mode tells besides the captions, for a screen that shows more of it: who
-// released it and when (name - date - time, as LEGENDA_NOME_DATA_HORA) and whether its refusal
-// is registered with user, date and time.
-struct DetalheEnvio {
-    QString liberacao;
+// The sending of a protocol shown in the sending mode: its number, each code with its text (the
+// code and the text empty when the code is Null), who sent it and when (name - date - time, as
+// LEGENDA_NOME_DATA_HORA) and its note; who released it and when, and whether its refusal is
+// registered with user, date and time.
+struct EnvioRmr {
+    QString nENVIO;
+    QString IDtENTREGA, TIPO_ENTREGA;  // delivery
+    QString IDtENVIO, TIPO_ENVIO;      // sending kind
+    QString dPSS, DESTINO_PSS;         // destination
+    QString cSetor, NOME_SETOR;
+    QString cDepto, NOME_DEPTO;
+    QString FC_EVP;                // sent by, date and time
+    QString OBS_EVP;               // the sending's note
+    QString SIT_LDP, POSICAO_LDP;  // the release's position
+    QString FC_LDP;                // released by, date and time
     bool recusaRegistrada = false;
 };
 
+// The refusal of a sending: the release's note, who refused it and when, its note and its reason.
+struct RecusaRmr {
+    QString OBS_LDP;
+    QString FC_RNCP;
+    QString OBS_RNCP;
+    QString sRNCP, RECUSA;
+};
+
+// What the protocol display shows of a protocol or sending, each field in its null form: a code
+// as stored and its text; a type, status, kind, freight mode or transport code without a value
+// reads "0", its text empty. A field the reader may leave out is optional: the screen then keeps
+// what it shows there.
+struct DadosRmr {
+    // the issuer code of the protocol's live entry document (the lowest number first): empty
+    // without one, "99" when Null; then, the protocol being found, the document's own code
+    QString IDF_EM;
+    bool encontrado = false;  // the protocol (or sending) exists; nothing else is read without it
+    QString RMR;
+    QString IDtRMR, TIPO_RMR;
+    QString IDtPSS, TIPO_PROTOCOLO;
+    std::optional<QString> QTDEITENS;  // left out when Null
+    QString FC_EM;                     // issued by, date and time
+    QString SPS, STATUS;
+    // the goods receipt: type, situation, date and time (left out without a date)
+    QString IDtRMERC, TIPO_RMERC;
+    QString SitRMERC, SITUACAO_RMERC;
+    std::optional<QString> DT_HR_EM_RMERC;
+    // the entry document, its pre-note and nature of operation
+    QString NR_FISCAL;
+    QString PRNF, NOME_PRENOTA;
+    QString IDtPRNF, TIPO_PRENOTA;
+    QString CNOP, NATUREZA_OPERACAO;
+    // transport
+    QString IDtransp;
+    QString MODFRETE, MODALIDADE_FRETE;
+    QString cFRETE, NOME_FRETE;
+    QString cTP, TRANSPORTADORA;
+    // a party's NF-e (issued by the party): its number "000000000" and, with a number, its date
+    std::optional<QString> NR_NFE, DT_NFE;
+    // the XML entry and who entered it (name-date-time)
+    QString VNRXML, FC_XML;
+    // the fiscal book fields
+    QString TpNf;
+    QString IDENTIFICAO_EMISSOR;
+    QString OFE, OPERACAO_ESPECIFICA;
+    QString TLDF, LDF;
+    QString IDtOFE, TIPO_OFE;
+    QString IDsitdf, SITUACAODOCFISCAL;
+    QString DT_LDF, DT_VDF;
+    std::optional<QString> DATA_EMISSAO, HORA_EMISSAO;  // an own issue's NF-e
+    QString dSaiEnt, hSaiEnt;
+    QString IDmDF, MDF, MODELO_FISCAL;
+    // the party: its type, code ("0" without a type or code) and headquarters ("0" likewise)
+    QString IDtRS, CRS, CMZ;
+    std::optional<EnvioRmr> envio;    // the sending mode
+    std::optional<RecusaRmr> recusa;  // the sending mode with its refusal asked for
+};
+
 // The protocol RMR (or, with `envio`, its sending nENVIO). Its live fiscal entry document
-// decides the issuer code (the lowest live document number); the refusal group is read for
-// option 182 in the sending mode. Nothing when the protocol or sending is not found.
-// `detalhe`, when given, receives the sending's release and refusal stamp (sending mode).
-Legendas LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa, DetalheEnvio* detalhe = nullptr);
+// decides the issuer code (the lowest live document number); the refusal group is read with
+// `recusa` in the sending mode. Only the issuer code when the protocol or sending is not found.
+DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa);
 
 // A party type that has a party table (customer 1, supplier 4, company 10, foreign supplier 28),
 // its text as it stands.

@@ -6,27 +6,11 @@
 
 #include "platform/db.h"
 
-#include <initializer_list>
-
 namespace receiving {
 
 // A code and its text read from a row into two fields: the code as stored and its text, both
-// empty when the code is Null.
+// empty when the code is Null (the code `nulo` then, if given).
 void CODIGO_E_TEXTO(const plataforma::db::Recordset& rs, const char* codigo, const char* texto, QString& campoCodigo,
-                    QString& campoTexto);
-
-// A code and its text read from a row: the code's caption (`nulo` when the code is Null, and
-// then the text empty too) and the text's caption.
-void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, const char* codigo,
-                           const char* rotuloCodigo, const char* texto, const char* rotuloTexto,
-                           const QString& nulo = {});
-// The same for several codes read from one row, each with an empty caption when Null.
-struct CodigoTexto {
-    const char* codigo;
-    const char* rotuloCodigo;
-    const char* texto;
-    const char* rotuloTexto;
-};
-void LEGENDAS_CODIGO_TEXTO(Legendas& l, const plataforma::db::Recordset& rs, std::initializer_list<CodigoTexto> pares);
+                    QString& campoTexto, const QString& nulo = {});
 
 }  // namespace receiving

@@ -36,54 +36,62 @@ TEST(LegendaRmr, NameDateAndTime)
 
 TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
 {
-    Legendas l = LER_DADOS_RMR(5001, 0, false, false);
-    const std::pair<const char*, const char*> esperado[] = {{"LBLRMR", "5001"},
-                                                            {"LBLIDtRMR", "1"},
-                                                            {"LBLTIPO_RMR", "SERVIÇO"},
-                                                            {"LBLTIPO_PROTOCOLO", "PROTOCOLO DE RECEBIMENTO"},
-                                                            {"LBLQTDEITENS", "3"},
-                                                            {"LBLFC_DT_HR_EM_RMR", "DEMO - 10/03/2024 - 09:15:00"},
-                                                            {"LBLSPS", "49"},
-                                                            {"LBLSTATUS_MERIDANO", "AGUARDANDO ENVIO"},
-                                                            {"LBLTIPO_RMERC", "RMERC DE SERVIÇO"},
-                                                            {"LBLSitRMERC", "0"},
-                                                            {"LBLNR_FISCAL", "9001"},
-                                                            {"LBLNOME_PRENOTA", "PRENOTA DE SERVIÇO"},
-                                                            {"LBLNATUREZA_OPERACAO", "ENTRADA PARA CONSERTO"},
-                                                            {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
-                                                            {"LBLNOME_FRETE", "FOB"},
-                                                            {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"},
-                                                            {"LBLNR_NFE", "000001234"},
-                                                            {"LBLDT_NFE", "10/03/2024"},
-                                                            {"LBLVNRXML", "77"},
-                                                            {"LBLFC_DT_HR_XML", "DEMO-10/03/2024-09:20:00"},
-                                                            {"LBLIDF_EM", "1"},
-                                                            {"LBLIDENTIFICAO_EMISSOR", "EMISSAO DE TERCEIROS"},
-                                                            {"LBLOPERACAO_ESPECIFICA", "CONSERTO"},
-                                                            {"LBLTIPO_OFE", "SERVIÇO"},
-                                                            {"LBLLDF", "LIVRO DE ENTRADA"},
-                                                            {"LBLSITUACAODOCFISCAL", "DOCUMENTO REGULAR"},
-                                                            {"LBLMODELO_FISCAL", "NOTA FISCAL ELETRONICA"},
-                                                            {"LBLhSaiEnt", "08:30:00"},
-                                                            {"LBLDATA_EMISSAO", ""},
-                                                            {"LBLIDtRS", "1"},
-                                                            {"LBLCRS", "300"},
-                                                            {"LBLCMZ", "300"}};
-    for (auto [controle, legenda] : esperado) EXPECT_EQ(l[controle], QString::fromUtf8(legenda)) << controle;
+    DadosRmr d = LER_DADOS_RMR(5001, 0, false, false);
+    ASSERT_TRUE(d.encontrado);
+    const std::pair<const QString*, const char*> esperado[] = {{&d.RMR, "5001"},
+                                                               {&d.IDtRMR, "1"},
+                                                               {&d.TIPO_RMR, "SERVIÇO"},
+                                                               {&d.TIPO_PROTOCOLO, "PROTOCOLO DE RECEBIMENTO"},
+                                                               {&d.FC_EM, "DEMO - 10/03/2024 - 09:15:00"},
+                                                               {&d.SPS, "49"},
+                                                               {&d.STATUS, "AGUARDANDO ENVIO"},
+                                                               {&d.TIPO_RMERC, "RMERC DE SERVIÇO"},
+                                                               {&d.SitRMERC, "0"},
+                                                               {&d.NR_FISCAL, "9001"},
+                                                               {&d.NOME_PRENOTA, "PRENOTA DE SERVIÇO"},
+                                                               {&d.NATUREZA_OPERACAO, "ENTRADA PARA CONSERTO"},
+                                                               {&d.MODALIDADE_FRETE, "POR CONTA DO DESTINATARIO"},
+                                                               {&d.NOME_FRETE, "FOB"},
+                                                               {&d.TRANSPORTADORA, "TRANSPORTES RAPIDOS"},
+                                                               {&d.VNRXML, "77"},
+                                                               {&d.FC_XML, "DEMO-10/03/2024-09:20:00"},
+                                                               {&d.IDF_EM, "1"},
+                                                               {&d.IDENTIFICAO_EMISSOR, "EMISSAO DE TERCEIROS"},
+                                                               {&d.OPERACAO_ESPECIFICA, "CONSERTO"},
+                                                               {&d.TIPO_OFE, "SERVIÇO"},
+                                                               {&d.LDF, "LIVRO DE ENTRADA"},
+                                                               {&d.SITUACAODOCFISCAL, "DOCUMENTO REGULAR"},
+                                                               {&d.MODELO_FISCAL, "NOTA FISCAL ELETRONICA"},
+                                                               {&d.hSaiEnt, "08:30:00"},
+                                                               {&d.IDtRS, "1"},
+                                                               {&d.CRS, "300"},
+                                                               {&d.CMZ, "300"}};
+    for (auto [campo, texto] : esperado) EXPECT_EQ(*campo, QString::fromUtf8(texto)) << texto;
+    // the fields read only when they hold something: the items, a party's NF-e, an own issue's date
+    EXPECT_EQ(d.QTDEITENS, QString("3"));
+    EXPECT_EQ(d.NR_NFE, QString("000001234"));
+    EXPECT_EQ(d.DT_NFE, QString("10/03/2024"));
+    EXPECT_FALSE(d.DATA_EMISSAO);
+    EXPECT_FALSE(d.envio);
+    EXPECT_FALSE(d.recusa);
 
     // own issue: the NF-e record of the centre's own documents; no party NF-e
-    l = LER_DADOS_RMR(5020, 0, false, false);
-    EXPECT_EQ(l["LBLIDF_EM"], "0");
-    EXPECT_EQ(l["LBLDATA_EMISSAO"], "15/03/2024");
-    EXPECT_EQ(l["LBLHORA_EMISSAO"], "08:00:00");
-    EXPECT_EQ(l.count("LBLNR_NFE"), 0u);
-    // no fiscal link: every fiscal caption in its null form
-    l = LER_DADOS_RMR(5021, 0, false, false);
-    EXPECT_EQ(l["LBLIDF_EM"], "");
-    EXPECT_EQ(l["LBLNR_FISCAL"], "");
-    EXPECT_EQ(l["LBLIDtRS"], "");
-    EXPECT_EQ(l["LBLCRS"], "0");
-    EXPECT_EQ(l["LBLIDtransp"], "0");
+    d = LER_DADOS_RMR(5020, 0, false, false);
+    EXPECT_EQ(d.IDF_EM, "0");
+    EXPECT_EQ(d.DATA_EMISSAO, QString("15/03/2024"));
+    EXPECT_EQ(d.HORA_EMISSAO, QString("08:00:00"));
+    EXPECT_FALSE(d.NR_NFE);
+    // no fiscal link: every fiscal field in its null form
+    d = LER_DADOS_RMR(5021, 0, false, false);
+    EXPECT_EQ(d.IDF_EM, "");
+    EXPECT_EQ(d.NR_FISCAL, "");
+    EXPECT_EQ(d.IDtRS, "");
+    EXPECT_EQ(d.CRS, "0");
+    EXPECT_EQ(d.IDtransp, "0");
+    // no such protocol: nothing read
+    d = LER_DADOS_RMR(4999, 0, false, false);
+    EXPECT_FALSE(d.encontrado);
+    EXPECT_EQ(d.RMR, "");
 
     // of two entry documents, the live one with the lowest number
     suporte::executar(
@@ -92,30 +100,32 @@ TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
     suporte::executar(
         "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL, SIT_REG) VALUES (5001, 8999, 'E'), "
         "(5001, 9000, 'E')");
-    l = LER_DADOS_RMR(5001, 0, false, false);
-    EXPECT_EQ(l["LBLNR_FISCAL"], "9000");
-    EXPECT_EQ(l["LBLCRS"], "100");
+    d = LER_DADOS_RMR(5001, 0, false, false);
+    EXPECT_EQ(d.NR_FISCAL, "9000");
+    EXPECT_EQ(d.CRS, "100");
 }
 
 TEST_F(ExibicaoRmr, ASendingWithItsDestination)
 {
-    Legendas l = LER_DADOS_RMR(5001, 1, true, false);
-    const std::pair<const char*, const char*> esperado[] = {{"LBLnENVIO", "1"},
-                                                            {"LBLSPS", "200"},
-                                                            {"LBLSTATUS_MERIDANO", "ENVIADO AO LABORATORIO"},
-                                                            {"CMBTIPO_ENTREGA", "2-ELEVADOR"},
-                                                            {"CMBTIPO_ENVIO", "1-NORMAL"},
-                                                            {"CMBDESTINO_PSS", "10-LABORATORIO"},
-                                                            {"LBLdPSS", "10"},
-                                                            {"CMBNOME_SETOR", "LAB NOTEBOOK"},
-                                                            {"LBLcSetor", "21"},
-                                                            {"CMBNOME_DEPTO", "LABORATORIO"},
-                                                            {"LBLcDepto", "4"},
-                                                            {"LBLFC_DT_HR_ENVIO", "DEMO - 11/03/2024 - 09:30:00"},
-                                                            {"LBLSIT_LDP", ""},
-                                                            {"CMBPOSICAO_LDP", ""}};
-    for (auto [controle, legenda] : esperado) EXPECT_EQ(l[controle], QString::fromUtf8(legenda)) << controle;
-    EXPECT_EQ(l.count("LBLsRNCP"), 0u);  // the refusal only for option 182
+    const DadosRmr d = LER_DADOS_RMR(5001, 1, true, false);
+    ASSERT_TRUE(d.envio);
+    const EnvioRmr& e = *d.envio;
+    EXPECT_EQ(d.SPS, "200");
+    EXPECT_EQ(d.STATUS, "ENVIADO AO LABORATORIO");
+    const std::pair<const QString*, const char*> esperado[] = {{&e.nENVIO, "1"},
+                                                               {&e.TIPO_ENTREGA, "2-ELEVADOR"},
+                                                               {&e.TIPO_ENVIO, "1-NORMAL"},
+                                                               {&e.DESTINO_PSS, "10-LABORATORIO"},
+                                                               {&e.dPSS, "10"},
+                                                               {&e.NOME_SETOR, "LAB NOTEBOOK"},
+                                                               {&e.cSetor, "21"},
+                                                               {&e.NOME_DEPTO, "LABORATORIO"},
+                                                               {&e.cDepto, "4"},
+                                                               {&e.FC_EVP, "DEMO - 11/03/2024 - 09:30:00"},
+                                                               {&e.SIT_LDP, ""},
+                                                               {&e.POSICAO_LDP, ""}};
+    for (auto [campo, texto] : esperado) EXPECT_EQ(*campo, QString::fromUtf8(texto)) << texto;
+    EXPECT_FALSE(d.recusa);  // the refusal only for option 182
 }
 
 TEST_F(ExibicaoRmr, IssuerAndRecipient)
