@@ -292,75 +292,93 @@ void TelaProtocolo::mostrarDadosRmr(const DadosRmr& d, const char* carimboEnvio,
     // control → text, written in the order of the controls' names: the lists before the labels
     // and the boxes
     std::map<QString, QString> campos;
-    const auto campo = [&campos](const char* controle, const QString& texto) {
-        campos[QLatin1String(controle)] = texto;
-    };
-    const auto seHouver = [&campo](const char* controle, const std::optional<QString>& texto) {
-        if (texto) campo(controle, *texto);
-    };
-    campo("LBLIDF_EM", d.IDF_EM);
+    campos[QStringLiteral("LBLIDF_EM")] = d.IDF_EM;
     if (d.encontrado) {
-        // clang-format off
-        const std::pair<const char*, const QString*> sempre[] = {
-            {"LBLRMR", &d.RMR},
-            {"LBLIDtRMR", &d.IDtRMR},                 {"LBLTIPO_RMR", &d.TIPO_RMR},
-            {"LBLIDtPSS", &d.IDtPSS},                 {"LBLTIPO_PROTOCOLO", &d.TIPO_PROTOCOLO},
-            {"LBLFC_DT_HR_EM_RMR", &d.FC_EM},
-            {"LBLSPS", &d.SPS},                       {"LBLSTATUS_MERIDANO", &d.STATUS},
-            {"LBLIDtRMERC", &d.IDtRMERC},             {"LBLTIPO_RMERC", &d.TIPO_RMERC},
-            {"LBLSitRMERC", &d.SitRMERC},             {"LBLSITUACAO_RMERC", &d.SITUACAO_RMERC},
-            {"LBLNR_FISCAL", &d.NR_FISCAL},
-            {"LBLPRNF", &d.PRNF},                     {"LBLNOME_PRENOTA", &d.NOME_PRENOTA},
-            {"LBLIDtPRNF", &d.IDtPRNF},               {"LBLTIPO_PRENOTA", &d.TIPO_PRENOTA},
-            {"LBLCNOP", &d.CNOP},                     {"LBLNATUREZA_OPERACAO", &d.NATUREZA_OPERACAO},
-            {"LBLIDtransp", &d.IDtransp},
-            {"LBLMODFRETE", &d.MODFRETE},             {"LBLMODALIDADE_FRETE", &d.MODALIDADE_FRETE},
-            {"LBLcFRETE", &d.cFRETE},                 {"LBLNOME_FRETE", &d.NOME_FRETE},
-            {"LBLcTP", &d.cTP},                       {"LBLTRANSPORTADORA", &d.TRANSPORTADORA},
-            {"LBLVNRXML", &d.VNRXML},                 {"LBLFC_DT_HR_XML", &d.FC_XML},
-            {"LBLTpNf", &d.TpNf},
-            {"LBLIDENTIFICAO_EMISSOR", &d.IDENTIFICAO_EMISSOR},
-            {"LBLOFE", &d.OFE},                       {"LBLOPERACAO_ESPECIFICA", &d.OPERACAO_ESPECIFICA},
-            {"LBLTLDF", &d.TLDF},                     {"LBLLDF", &d.LDF},
-            {"LBLIDtOFE", &d.IDtOFE},                 {"LBLTIPO_OFE", &d.TIPO_OFE},
-            {"LBLIDsitdf", &d.IDsitdf},               {"LBLSITUACAODOCFISCAL", &d.SITUACAODOCFISCAL},
-            {"LBLDT_LDF", &d.DT_LDF},                 {"LBLDT_VDF", &d.DT_VDF},
-            {"LBLdSaiEnt", &d.dSaiEnt},               {"LBLhSaiEnt", &d.hSaiEnt},
-            {"LBLIDmDF", &d.IDmDF},                   {"LBLMDF", &d.MDF},
-            {"LBLMODELO_FISCAL", &d.MODELO_FISCAL},
-            {"LBLIDtRS", &d.IDtRS},                   {"LBLCRS", &d.CRS},
-            {"LBLCMZ", &d.CMZ}};
-        const std::pair<const char*, const std::optional<QString>*> seLidos[] = {
-            {"LBLQTDEITENS", &d.QTDEITENS},           {"LBLDT_HR_EM_RMERC", &d.DT_HR_EM_RMERC},
-            {"LBLNR_NFE", &d.NR_NFE},                 {"LBLDT_NFE", &d.DT_NFE},
-            {"LBLDATA_EMISSAO", &d.DATA_EMISSAO},     {"LBLHORA_EMISSAO", &d.HORA_EMISSAO}};
-        // clang-format on
-        for (const auto& [controle, texto] : sempre) campo(controle, *texto);
-        for (const auto& [controle, texto] : seLidos) seHouver(controle, *texto);
+        const std::pair<const char*, QString DadosRmr::*> sempre[] = {
+            {"LBLRMR", &DadosRmr::RMR},
+            {"LBLIDtRMR", &DadosRmr::IDtRMR},
+            {"LBLTIPO_RMR", &DadosRmr::TIPO_RMR},
+            {"LBLIDtPSS", &DadosRmr::IDtPSS},
+            {"LBLTIPO_PROTOCOLO", &DadosRmr::TIPO_PROTOCOLO},
+            {"LBLFC_DT_HR_EM_RMR", &DadosRmr::FC_EM},
+            {"LBLSPS", &DadosRmr::SPS},
+            {"LBLSTATUS_MERIDANO", &DadosRmr::STATUS},
+            {"LBLIDtRMERC", &DadosRmr::IDtRMERC},
+            {"LBLTIPO_RMERC", &DadosRmr::TIPO_RMERC},
+            {"LBLSitRMERC", &DadosRmr::SitRMERC},
+            {"LBLSITUACAO_RMERC", &DadosRmr::SITUACAO_RMERC},
+            {"LBLNR_FISCAL", &DadosRmr::NR_FISCAL},
+            {"LBLPRNF", &DadosRmr::PRNF},
+            {"LBLNOME_PRENOTA", &DadosRmr::NOME_PRENOTA},
+            {"LBLIDtPRNF", &DadosRmr::IDtPRNF},
+            {"LBLTIPO_PRENOTA", &DadosRmr::TIPO_PRENOTA},
+            {"LBLCNOP", &DadosRmr::CNOP},
+            {"LBLNATUREZA_OPERACAO", &DadosRmr::NATUREZA_OPERACAO},
+            {"LBLIDtransp", &DadosRmr::IDtransp},
+            {"LBLMODFRETE", &DadosRmr::MODFRETE},
+            {"LBLMODALIDADE_FRETE", &DadosRmr::MODALIDADE_FRETE},
+            {"LBLcFRETE", &DadosRmr::cFRETE},
+            {"LBLNOME_FRETE", &DadosRmr::NOME_FRETE},
+            {"LBLcTP", &DadosRmr::cTP},
+            {"LBLTRANSPORTADORA", &DadosRmr::TRANSPORTADORA},
+            {"LBLVNRXML", &DadosRmr::VNRXML},
+            {"LBLFC_DT_HR_XML", &DadosRmr::FC_XML},
+            {"LBLTpNf", &DadosRmr::TpNf},
+            {"LBLIDENTIFICAO_EMISSOR", &DadosRmr::IDENTIFICAO_EMISSOR},
+            {"LBLOFE", &DadosRmr::OFE},
+            {"LBLOPERACAO_ESPECIFICA", &DadosRmr::OPERACAO_ESPECIFICA},
+            {"LBLTLDF", &DadosRmr::TLDF},
+            {"LBLLDF", &DadosRmr::LDF},
+            {"LBLIDtOFE", &DadosRmr::IDtOFE},
+            {"LBLTIPO_OFE", &DadosRmr::TIPO_OFE},
+            {"LBLIDsitdf", &DadosRmr::IDsitdf},
+            {"LBLSITUACAODOCFISCAL", &DadosRmr::SITUACAODOCFISCAL},
+            {"LBLDT_LDF", &DadosRmr::DT_LDF},
+            {"LBLDT_VDF", &DadosRmr::DT_VDF},
+            {"LBLdSaiEnt", &DadosRmr::dSaiEnt},
+            {"LBLhSaiEnt", &DadosRmr::hSaiEnt},
+            {"LBLIDmDF", &DadosRmr::IDmDF},
+            {"LBLMDF", &DadosRmr::MDF},
+            {"LBLMODELO_FISCAL", &DadosRmr::MODELO_FISCAL},
+            {"LBLIDtRS", &DadosRmr::IDtRS},
+            {"LBLCRS", &DadosRmr::CRS},
+            {"LBLCMZ", &DadosRmr::CMZ},
+        };
+        // the fields the reader leaves out when they hold nothing
+        const std::pair<const char*, std::optional<QString> DadosRmr::*> seLidos[] = {
+            {"LBLQTDEITENS", &DadosRmr::QTDEITENS},
+            {"LBLDT_HR_EM_RMERC", &DadosRmr::DT_HR_EM_RMERC},
+            {"LBLNR_NFE", &DadosRmr::NR_NFE},
+            {"LBLDT_NFE", &DadosRmr::DT_NFE},
+            {"LBLDATA_EMISSAO", &DadosRmr::DATA_EMISSAO},
+            {"LBLHORA_EMISSAO", &DadosRmr::HORA_EMISSAO},
+        };
+        for (const auto& [controle, m] : sempre) campos[QLatin1String(controle)] = d.*m;
+        for (const auto& [controle, m] : seLidos)
+            if (d.*m) campos[QLatin1String(controle)] = *(d.*m);
     }
     if (d.envio) {
-        const EnvioRmr& e = *d.envio;
         // clang-format off
-        const std::pair<const char*, const QString*> envio[] = {
-            {"LBLnENVIO", &e.nENVIO},
-            {"LBLIDtENTREGA", &e.IDtENTREGA},         {"CMBTIPO_ENTREGA", &e.TIPO_ENTREGA},
-            {"LBLIDtENVIO", &e.IDtENVIO},             {"CMBTIPO_ENVIO", &e.TIPO_ENVIO},
-            {"LBLdPSS", &e.dPSS},                     {"CMBDESTINO_PSS", &e.DESTINO_PSS},
-            {"LBLcSetor", &e.cSetor},                 {"CMBNOME_SETOR", &e.NOME_SETOR},
-            {"LBLcDepto", &e.cDepto},                 {"CMBNOME_DEPTO", &e.NOME_DEPTO},
-            {carimboEnvio, &e.FC_EVP},                {obsEnvio, &e.OBS_EVP},
-            {"LBLSIT_LDP", &e.SIT_LDP},               {"CMBPOSICAO_LDP", &e.POSICAO_LDP}};
+        const std::pair<const char*, QString EnvioRmr::*> envio[] = {
+            {"LBLnENVIO", &EnvioRmr::nENVIO},             {"LBLIDtENTREGA", &EnvioRmr::IDtENTREGA},
+            {"CMBTIPO_ENTREGA", &EnvioRmr::TIPO_ENTREGA}, {"LBLIDtENVIO", &EnvioRmr::IDtENVIO},
+            {"CMBTIPO_ENVIO", &EnvioRmr::TIPO_ENVIO},     {"LBLdPSS", &EnvioRmr::dPSS},
+            {"CMBDESTINO_PSS", &EnvioRmr::DESTINO_PSS},   {"LBLcSetor", &EnvioRmr::cSetor},
+            {"CMBNOME_SETOR", &EnvioRmr::NOME_SETOR},     {"LBLcDepto", &EnvioRmr::cDepto},
+            {"CMBNOME_DEPTO", &EnvioRmr::NOME_DEPTO},     {carimboEnvio, &EnvioRmr::FC_EVP},
+            {obsEnvio, &EnvioRmr::OBS_EVP},               {"LBLSIT_LDP", &EnvioRmr::SIT_LDP},
+            {"CMBPOSICAO_LDP", &EnvioRmr::POSICAO_LDP},
+        };
         // clang-format on
-        for (const auto& [controle, texto] : envio) campo(controle, *texto);
+        for (const auto& [controle, m] : envio) campos[QLatin1String(controle)] = (*d.envio).*m;
     }
     if (d.recusa) {
-        const RecusaRmr& r = *d.recusa;
-        const std::pair<const char*, const QString*> recusa[] = {{"TXTOBS_LDP", &r.OBS_LDP},
-                                                                 {"LBLFC_DT_HR_RNCP", &r.FC_RNCP},
-                                                                 {"TXTOBS_RNCP", &r.OBS_RNCP},
-                                                                 {"LBLsRNCP", &r.sRNCP},
-                                                                 {"CMBRECUSA", &r.RECUSA}};
-        for (const auto& [controle, texto] : recusa) campo(controle, *texto);
+        const std::pair<const char*, QString RecusaRmr::*> recusa[] = {
+            {"TXTOBS_LDP", &RecusaRmr::OBS_LDP},   {"LBLFC_DT_HR_RNCP", &RecusaRmr::FC_RNCP},
+            {"TXTOBS_RNCP", &RecusaRmr::OBS_RNCP}, {"LBLsRNCP", &RecusaRmr::sRNCP},
+            {"CMBRECUSA", &RecusaRmr::RECUSA},
+        };
+        for (const auto& [controle, m] : recusa) campos[QLatin1String(controle)] = (*d.recusa).*m;
     }
     for (const auto& [controle, texto] : campos) definirLegenda(controle, texto);
 }

@@ -57,6 +57,12 @@ void CODIGO_E_TEXTO(const Recordset& rs, const char* codigo, const char* texto, 
     campoTexto = c.ehNulo() ? QString() : rs[texto].texto();
 }
 
+void CODIGOS_E_TEXTOS(const Recordset& rs, std::initializer_list<CampoCodigoTexto> campos)
+{
+    for (const CampoCodigoTexto& c : campos)
+        CODIGO_E_TEXTO(rs, c.codigo, c.texto, *c.campoCodigo, *c.campoTexto, c.nulo);
+}
+
 QString TEXTO_DATA(const Valor& v)
 {
     return v.ehNulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy"));
@@ -142,28 +148,36 @@ DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
 
     const QString zero = QStringLiteral("0");
     d.RMR = rs["RMR"].texto();
-    CODIGO_E_TEXTO(rs, "IDtRMR", "TIPO_RMR", d.IDtRMR, d.TIPO_RMR, zero);
-    CODIGO_E_TEXTO(rs, "IDtPSS", "TIPO_PROTOCOLO", d.IDtPSS, d.TIPO_PROTOCOLO, zero);
+    // each code with its text; a type, status, kind or freight mode without a code reads "0"
+    CODIGOS_E_TEXTOS(rs, {
+                             {"IDtRMR", "TIPO_RMR", &d.IDtRMR, &d.TIPO_RMR, zero},
+                             {"IDtPSS", "TIPO_PROTOCOLO", &d.IDtPSS, &d.TIPO_PROTOCOLO, zero},
+                             {"SPS", "STATUS", &d.SPS, &d.STATUS, zero},
+                             {"IDtRMERC", "TIPO_RMERC", &d.IDtRMERC, &d.TIPO_RMERC, zero},
+                             {"PRNF", "NOME_PRENOTA", &d.PRNF, &d.NOME_PRENOTA},
+                             {"IDtPRNF", "TIPO_PRENOTA", &d.IDtPRNF, &d.TIPO_PRENOTA},
+                             {"CNOP", "NATUREZA_OPERACAO", &d.CNOP, &d.NATUREZA_OPERACAO},
+                             {"SitRMERC", "SITUACAO_RMERC", &d.SitRMERC, &d.SITUACAO_RMERC, zero},
+                             {"cFrete", "NOME_FRETE", &d.cFRETE, &d.NOME_FRETE},
+                             {"cTP", "TRANSPORTADORA", &d.cTP, &d.TRANSPORTADORA},
+                             {"IDF_EM", "IDENTIFICAO_EMISSOR", &d.IDF_EM, &d.IDENTIFICAO_EMISSOR},
+                             {"ModFrete", "MODALIDADE_FRETE", &d.MODFRETE, &d.MODALIDADE_FRETE, zero},
+                             {"OFE", "OPERACAO_ESPECIFICA", &d.OFE, &d.OPERACAO_ESPECIFICA},
+                             {"TLDF", "LDF", &d.TLDF, &d.LDF},
+                             {"IDtOFE", "TIPO_OFE", &d.IDtOFE, &d.TIPO_OFE},
+                             {"IDsitDF", "SIT_DOC", &d.IDsitdf, &d.SITUACAODOCFISCAL},
+                         });
     if (!rs["QTD_Itens"].ehNulo()) d.QTDEITENS = rs["QTD_Itens"].texto();
     d.FC_EM = LEGENDA_NOME_DATA_HORA(rs["NOME_CUS"], rs["DT_EM"], rs["HR_EM"], QStringLiteral(" - "));
-    CODIGO_E_TEXTO(rs, "SPS", "STATUS", d.SPS, d.STATUS, zero);
 
-    CODIGO_E_TEXTO(rs, "IDtRMERC", "TIPO_RMERC", d.IDtRMERC, d.TIPO_RMERC, zero);
-    CODIGO_E_TEXTO(rs, "SitRMERC", "SITUACAO_RMERC", d.SitRMERC, d.SITUACAO_RMERC, zero);
     // the goods receipt's date and time; nothing without a date
     if (!rs["DT_EDF"].ehNulo())
         d.DT_HR_EM_RMERC =
             data(rs["DT_EDF"]) + (rs["HR_EDF"].ehNulo() ? QString() : QStringLiteral(" - ") + hora(rs["HR_EDF"]));
 
     d.NR_FISCAL = rs["NR_FISCAL"].texto();
-    CODIGO_E_TEXTO(rs, "PRNF", "NOME_PRENOTA", d.PRNF, d.NOME_PRENOTA);
-    CODIGO_E_TEXTO(rs, "IDtPRNF", "TIPO_PRENOTA", d.IDtPRNF, d.TIPO_PRENOTA);
-    CODIGO_E_TEXTO(rs, "CNOP", "NATUREZA_OPERACAO", d.CNOP, d.NATUREZA_OPERACAO);
 
     d.IDtransp = rs["IDTransp"].ehNulo() ? zero : rs["IDTransp"].texto();
-    CODIGO_E_TEXTO(rs, "ModFrete", "MODALIDADE_FRETE", d.MODFRETE, d.MODALIDADE_FRETE, zero);
-    CODIGO_E_TEXTO(rs, "cFrete", "NOME_FRETE", d.cFRETE, d.NOME_FRETE);
-    CODIGO_E_TEXTO(rs, "cTP", "TRANSPORTADORA", d.cTP, d.TRANSPORTADORA);
 
     if (idfEm == QLatin1String("1")) {
         const Valor& nr = rs["NR_DF"];
@@ -175,11 +189,6 @@ DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
     d.FC_XML = LEGENDA_NOME_DATA_HORA(rs["NOME_XML"], rs["DT_XML"], rs["HR_XML"], QStringLiteral("-"));
 
     d.TpNf = rs["tpNF"].texto();
-    CODIGO_E_TEXTO(rs, "IDF_EM", "IDENTIFICAO_EMISSOR", d.IDF_EM, d.IDENTIFICAO_EMISSOR);
-    CODIGO_E_TEXTO(rs, "OFE", "OPERACAO_ESPECIFICA", d.OFE, d.OPERACAO_ESPECIFICA);
-    CODIGO_E_TEXTO(rs, "TLDF", "LDF", d.TLDF, d.LDF);
-    CODIGO_E_TEXTO(rs, "IDtOFE", "TIPO_OFE", d.IDtOFE, d.TIPO_OFE);
-    CODIGO_E_TEXTO(rs, "IDsitDF", "SIT_DOC", d.IDsitdf, d.SITUACAODOCFISCAL);
     d.DT_LDF = data(rs["DT_LDF"]);
     d.DT_VDF = data(rs["DT_VDF"]);
     if (proprio && d.IDF_EM == QLatin1String("0")) {
@@ -200,14 +209,16 @@ DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
     if (envio) {
         EnvioRmr& e = d.envio.emplace();
         e.nENVIO = rs["nENVIO"].texto();
-        CODIGO_E_TEXTO(rs, "IDtENTREGA", "TIPO_ENTREGA", e.IDtENTREGA, e.TIPO_ENTREGA);
-        CODIGO_E_TEXTO(rs, "IDtENVIO", "TIPO_ENVIO", e.IDtENVIO, e.TIPO_ENVIO);
-        CODIGO_E_TEXTO(rs, "dPSS", "DESTINO_PSS", e.dPSS, e.DESTINO_PSS);
-        CODIGO_E_TEXTO(rs, "cSetor", "NOME_SETOR", e.cSetor, e.NOME_SETOR);
-        CODIGO_E_TEXTO(rs, "cDepto", "NOME_DEPTO", e.cDepto, e.NOME_DEPTO);
+        CODIGOS_E_TEXTOS(rs, {
+                                 {"IDtENTREGA", "TIPO_ENTREGA", &e.IDtENTREGA, &e.TIPO_ENTREGA},
+                                 {"IDtENVIO", "TIPO_ENVIO", &e.IDtENVIO, &e.TIPO_ENVIO},
+                                 {"dPSS", "DESTINO_PSS", &e.dPSS, &e.DESTINO_PSS},
+                                 {"cSetor", "NOME_SETOR", &e.cSetor, &e.NOME_SETOR},
+                                 {"cDepto", "NOME_DEPTO", &e.cDepto, &e.NOME_DEPTO},
+                                 {"SIT_LDP", "POSICAO_LDP", &e.SIT_LDP, &e.POSICAO_LDP},
+                             });
         e.FC_EVP = LEGENDA_NOME_DATA_HORA(rs["NOME_ERMR"], rs["DT_EVP"], rs["HR_EVP"], QStringLiteral(" - "));
         e.OBS_EVP = rs["OBS_EVP"].texto();
-        CODIGO_E_TEXTO(rs, "SIT_LDP", "POSICAO_LDP", e.SIT_LDP, e.POSICAO_LDP);
         e.FC_LDP = LEGENDA_NOME_DATA_HORA(rs["NOME_LDP"], rs["DT_LDP"], rs["HR_LDP"], QStringLiteral(" - "));
         e.recusaRegistrada = !rs["NOME_RNCP"].ehNulo() && !rs["DT_RNCP"].ehNulo() && !rs["HR_RNCP"].ehNulo();
         if (recusa) {

@@ -112,19 +112,11 @@ TEST_F(ExibicaoRmr, ASendingWithItsDestination)
     const EnvioRmr& e = *d.envio;
     EXPECT_EQ(d.SPS, "200");
     EXPECT_EQ(d.STATUS, "ENVIADO AO LABORATORIO");
-    const std::pair<const QString*, const char*> esperado[] = {{&e.nENVIO, "1"},
-                                                               {&e.TIPO_ENTREGA, "2-ELEVADOR"},
-                                                               {&e.TIPO_ENVIO, "1-NORMAL"},
-                                                               {&e.DESTINO_PSS, "10-LABORATORIO"},
-                                                               {&e.dPSS, "10"},
-                                                               {&e.NOME_SETOR, "LAB NOTEBOOK"},
-                                                               {&e.cSetor, "21"},
-                                                               {&e.NOME_DEPTO, "LABORATORIO"},
-                                                               {&e.cDepto, "4"},
-                                                               {&e.FC_EVP, "DEMO - 11/03/2024 - 09:30:00"},
-                                                               {&e.SIT_LDP, ""},
-                                                               {&e.POSICAO_LDP, ""}};
-    for (auto [campo, texto] : esperado) EXPECT_EQ(*campo, QString::fromUtf8(texto)) << texto;
+    // number, delivery, kind, destination, sector, department, stamp, release position
+    const QStringList envio{e.nENVIO, e.TIPO_ENTREGA, e.TIPO_ENVIO, e.DESTINO_PSS, e.dPSS,    e.NOME_SETOR,
+                            e.cSetor, e.NOME_DEPTO,   e.cDepto,     e.FC_EVP,      e.SIT_LDP, e.POSICAO_LDP};
+    EXPECT_EQ(envio, (QStringList{"1", "2-ELEVADOR", "1-NORMAL", "10-LABORATORIO", "10", "LAB NOTEBOOK", "21",
+                                  "LABORATORIO", "4", "DEMO - 11/03/2024 - 09:30:00", "", ""}));
     EXPECT_FALSE(d.recusa);  // the refusal only for option 182
 }
 
