@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/texto.h"
+#include "services/grades.h"
 #include "services/razao_social.h"
 
 #include <algorithm>
@@ -113,19 +114,12 @@ bool CTRLEPROD_FRMCTRLEPF_ENVIO::marcada(int linha) const
 
 int CTRLEPROD_FRMCTRLEPF_ENVIO::marcadas() const
 {
-    int n = 0;
-    for (int r = 1; r < GRIDDADOS->Rows(); ++r)
-        if (marcada(r)) ++n;
-    return n;
+    return static_cast<int>(services::grade::linhasMarcadas(*GRIDDADOS, 0, QStringLiteral("SIM")).size());
 }
 
 std::vector<UnidadeAEnviar> CTRLEPROD_FRMCTRLEPF_ENVIO::unidadesMarcadas() const
 {
-    std::vector<UnidadeAEnviar> r;
-    const int linhas = std::min(GRIDDADOS->Rows() - 1, static_cast<int>(unidadesAEnviar_.size()));
-    for (int l = 1; l <= linhas; ++l)
-        if (marcada(l)) r.push_back(unidadesAEnviar_[static_cast<std::size_t>(l - 1)]);
-    return r;
+    return services::grade::marcadas(unidadesAEnviar_, *GRIDDADOS, 0, QStringLiteral("SIM"));
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
@@ -137,8 +131,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::GRIDDADOS_Click()
             ui::mensagem(QStringLiteral("Por Favor Defina a Situação do Item"));
             return;
         }
-        GRIDDADOS->setTextMatrix(linha, 0,
-                                 GRIDDADOS->TextMatrix(linha, 0).isEmpty() ? QStringLiteral("SIM") : QString());
+        services::grade::alternarMarca(*GRIDDADOS, linha, 0, QStringLiteral("SIM"));
         GRIDDADOS->setRow(1);
         const int escolhidas = marcadas();
         BTENVIAR->setVisible(escolhidas > 0);

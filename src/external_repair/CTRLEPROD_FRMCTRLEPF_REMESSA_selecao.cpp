@@ -11,6 +11,7 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "services/combos.h"
+#include "services/grades.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -123,10 +124,7 @@ bool CTRLEPROD_FRMCTRLEPF_REMESSA::marcado(int linha) const
 
 int CTRLEPROD_FRMCTRLEPF_REMESSA::marcados() const
 {
-    int n = 0;
-    for (int r = 1; r < GRIDDADOS->Rows(); ++r)
-        if (marcado(r)) ++n;
-    return n;
+    return static_cast<int>(services::grade::linhasMarcadas(*GRIDDADOS, 0, QStringLiteral("ENVIAR")).size());
 }
 
 const EnvioRemessa& CTRLEPROD_FRMCTRLEPF_REMESSA::envioDaLinha(int linha) const
@@ -164,8 +162,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()
     trap("Y-0085-00014", "GRIDDADOS_Click", [this] {
         const int clicada = GRIDDADOS->Row();
         if (GRIDDADOS->Rows() <= 1 || clicada < 1) return;
-        GRIDDADOS->setTextMatrix(clicada, 0,
-                                 GRIDDADOS->TextMatrix(clicada, 0).isEmpty() ? QStringLiteral("ENVIAR") : QString());
+        services::grade::alternarMarca(*GRIDDADOS, clicada, 0, QStringLiteral("ENVIAR"));
         copiarTransporte(clicada);
         const int ultima = GRIDDADOS->Rows() - 1;
         // the marks as they stand, each scan unmarking (with its message) what it refuses
