@@ -121,6 +121,14 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL_Click();
             return;
         }
+        // a customer the pre-note could name without its CNPJ/CPF and IE is not taken
+        if (LBLIDtRS->text() == services::IDTRS_CLIENTE) {
+            if (const QString recusa = RECUSA_DOCUMENTO_DESTINATARIO(LBLCRS->text().toLongLong()); !recusa.isEmpty()) {
+                mensagem(recusa, OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
+                LBLRAZAOSOCIAL_Click();
+                return;
+            }
+        }
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();
         BTCANCELAR->show();

@@ -68,8 +68,8 @@ protected:
             "INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
             "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
         executar(
-            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
-            "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'E')");
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, CLASSE, CNPJ, SIT_REG) VALUES "
+            "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'J', '34.000.000/0001-40', 'E')");
         executar(
             "INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
             "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");

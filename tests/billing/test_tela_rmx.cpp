@@ -198,6 +198,28 @@ TEST_F(TelaRmx, ACustomerWhoseRegistrationForbidsBillingIsNotTaken)
     EXPECT_TRUE(t.legenda("LBLRAZAOSOCIAL").isEmpty());
 }
 
+// A customer whose register lacks its person class would get a pre-note with an empty CNPJ/CPF
+// and IE: it is not taken, and the message names the register to fill.
+TEST_F(TelaRmx, ACustomerWithoutItsPersonClassIsNotTakenForAPreNoteWithoutDocument)
+{
+    executar("UPDATE sis_rs_cliente SET CLASSE = NULL WHERE CRS = 300");
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    mensagens.esperar(
+        QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE - POR FAVOR "
+                       "PROVIDENCIE NO CADASTRO DE CLIENTES O CADASTRO FISCAL DO CLIENTE (CLASSE F-FISICA OU "
+                       "J-JURIDICA, CNPJ/CPF E IE/RG) PARA PROSSEGUIR COM O FATURAMENTO"),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLCRS").isEmpty());
+    EXPECT_TRUE(t.legenda("LBLRAZAOSOCIAL").isEmpty());
+
+    // its register filled, the same customer is taken
+    executar("UPDATE sis_rs_cliente SET CLASSE = 'J' WHERE CRS = 300");
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    EXPECT_EQ(t.legenda("LBLCRS"), "300");
+}
+
 TEST_F(TelaRmx, AnotherPartyForgetsTheSettingsAndTheListOfTheFormer)
 {
     FATLOG_FRMFATSERV_RMX& t = envio();
