@@ -81,8 +81,12 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
                      LBLRSTR->text(),
                      LBLQTDEMBALA->text(),
                      static_cast<long long>(marcadas().size())};
-    // the units listed, for the full-invoice rule
-    c.linhas = linhasDoMaterial();
+    // the full-invoice rule counts the invoice's units, not the rows a search filter left listed
+    QStringList marcadasOs, listadas;
+    for (const UnidadeMarcada& u : marcadas()) marcadasOs << u.NR_OS;
+    for (const LinhaRmx& l : dados_) listadas << l.celula(coluna_unidade::NR_OS);
+    for (const LinhaRmx& l : LISTAR_UNIDADES_DA_NOTA(filtroMaterial(), marcadasOs)) c.linhas.push_back(l.textos);
+    c.listadas = listadas;
     c.escolha = contextoEscolha();
     return c;
 }

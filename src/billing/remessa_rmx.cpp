@@ -346,6 +346,20 @@ LinhasRmx LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX)
     return linhas;
 }
 
+LinhasRmx LISTAR_UNIDADES_DA_NOTA(FiltroMaterial f, const QStringList& marcadas)
+{
+    f.cSetor.clear();
+    f.PN_CLIENTE.clear();
+    f.CTRL_INTERNO.clear();
+    f.SERIE_PECA.clear();
+    f.SIT_ITEM.clear();
+    f.ORDENAR.clear();
+    LinhasRmx linhas = LISTAR_MATERIAL(f);
+    for (LinhaRmx& l : linhas)
+        if (marcadas.contains(l.celula(coluna_unidade::NR_OS))) l.definir(coluna_unidade::MARCA, MARCA_SIM);
+    return linhas;
+}
+
 QString FORMATAR_CTRL_INTERNO(const QString& texto)
 {
     bool digitos = !texto.isEmpty();

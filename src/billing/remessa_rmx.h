@@ -90,6 +90,12 @@ struct FiltroMaterial {
 // per unit: its first return-note item, order item and restriction row.
 LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& filtro);
 
+// Every available unit of the chosen party's incoming invoice, whatever the search narrows the
+// list to (its internal control, serial, customer part number, item situation, sector and order
+// left out), those of `marcadas` (their order numbers) marked: the units the full-invoice rule
+// counts.
+LinhasRmx LISTAR_UNIDADES_DA_NOTA(FiltroMaterial filtro, const QStringList& marcadas);
+
 // The internal control number typed: a number becomes "P" and at least six digits; any other
 // text stays as typed.
 QString FORMATAR_CTRL_INTERNO(const QString& texto);
