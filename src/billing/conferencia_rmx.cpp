@@ -423,14 +423,21 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
             const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(os)});
             if (rs.eof()) continue;
             ++livro;
-            if (plataforma::regras::inteiroOuZero(rs["SPS"]) != 505)
+            if (plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) {
+                // what the line holds, and what it lacks named as such
+                const QString ctrl = rs["CTRL_INTERNO"].textoBruto().trimmed();
+                const QString status = rs["SPS"].textoBruto().trimmed();
                 return recusaValidacao(
                     "117", QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação "
                                           "Experada ,Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status "
                                           "Diferente do Esperado, na Ordem de Serviço >> NR OS >> ") +
                                rs["NR_OS"].textoBruto() + QStringLiteral(" CTRL INTERNO ->  ") +
-                               rs["CTRL_INTERNO"].textoBruto() + QStringLiteral("              STATUS -> ") +
-                               rs["SPS"].textoBruto() + QStringLiteral(" Informe ao Supervisor do Sistema"));
+                               (ctrl.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM CTRL INTERNO)") : ctrl) +
+                               QStringLiteral("              STATUS -> ") +
+                               (status.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM STATUS, O ESPERADO É 505)")
+                                                 : status) +
+                               QStringLiteral(" Informe ao Supervisor do Sistema"));
+            }
         }
     }
     if (livro != *itens) {
