@@ -23,3 +23,9 @@ UPDATE sis_rs_cliente SET IE = CONCAT('110.', LPAD(CRS, 6, '0'), '.11') WHERE CR
   AND IE IS NULL;
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES
   (88190, 1, 1, 'CLIENTE SEM CLASSE DEMO LTDA', 825, 'E');
+-- the freight defaults a new shipment of each billable customer starts from (the customer
+-- collects, no freight: "SEM FRETE", exit "CR-CLIENTE RETIRA"), as the shipment customer's
+INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS)
+  SELECT C.CRS, 9, 1 FROM sis_rs_cliente C
+  WHERE C.CRS IN (500, 501, 502, 88100, 1631)
+    AND NOT EXISTS (SELECT 1 FROM sis_rs_cliente_fiscal_frete_serv F WHERE F.CRS = C.CRS);

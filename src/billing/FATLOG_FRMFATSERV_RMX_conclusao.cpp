@@ -162,9 +162,14 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         // and a modality chosen since the staging that takes the freight on or off the note
         const bool freteMudou = !LBLMODFRETE->text().isEmpty() &&
                                 FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO;
+        // staged again, the new values are shown before anything is written: Concluir writes what
+        // the screen shows
         if (valoradaDepois || freteMudou) {
             CARREGAR_GRIDPEDIDO();
             gerarDadosAdicionais(false);
+            TABGERAL->setTab(ABA_TOTAL_FISCAL);
+            mensagem(MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+            return false;
         }
         const ConclusaoEnvio c{LBLOFE->text(),
                                LBLPRNF->text(),
