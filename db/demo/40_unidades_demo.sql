@@ -133,11 +133,14 @@ CREATE TEMPORARY TABLE demo_documento_da_linha AS
   JOIN os_arquivo_posicao P ON P.NR_OS = L.NR_OS AND P.SIT_REG = 'E'
   LEFT JOIN os O ON O.NR_OS = L.NR_OS AND O.SIT_REG = 'E'
   WHERE L.SIT_REG = 'E' AND L.NR_NFE IS NOT NULL;
+-- (a protocol enters with one document: one that has none takes the lowest of its lines' documents
+-- that no protocol holds yet)
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
-  SELECT MIN(D.RMR), D.NR_FISCAL, 'E' FROM demo_documento_da_linha D
+  SELECT D.RMR, MIN(D.NR_FISCAL), 'E' FROM demo_documento_da_linha D
   WHERE D.NR_FISCAL IS NOT NULL AND D.RMR IS NOT NULL
     AND NOT EXISTS (SELECT 1 FROM fiscal_arqlf_arqentrada E WHERE E.NR_FISCAL = D.NR_FISCAL)
-  GROUP BY D.NR_FISCAL;
+    AND NOT EXISTS (SELECT 1 FROM fiscal_arqlf_arqentrada E WHERE E.RMR = D.RMR)
+  GROUP BY D.RMR;
 INSERT INTO ind_op_arq_reparo (NR_OP, RMR, CODPROD, SIT_REG)
   SELECT (SELECT COALESCE(MAX(NR_OP), 0) FROM ind_op_arq_reparo) + ROW_NUMBER() OVER (ORDER BY U.RMR, U.CODPROD),
          U.RMR, U.CODPROD, 'E'

@@ -226,8 +226,9 @@ TEST_F(UnidadesDemo, EveryUnitHasTheRowsItsNextStepsNeed)
             // the shipment's confirmation reads the customer's NF-e again, with its nature, CFOP,
             // access key and OFE, and for a repair billed by its revenue the production order and
             // the repair sheet: for the units released for shipping, and those of the repair
-            // accounts (11, 19) whose account and return status no decision changes before it (a
-            // unit on a repair road leaves with a repaired unit's return status)
+            // accounts (11, 19) at the bench or waiting for quality control, whose account and
+            // return status no decision changes before it (a unit on a repair road leaves with a
+            // repaired unit's return status)
             const db::Recordset d = consultar(
                 "SELECT P.StDEV, COALESCE(O.SIT_ITEM, D.SIT_ITEM) AS SIT_ITEM, COALESCE(O.CODPROD, D.CODPROD) AS CODPROD, "
                 "COALESCE(O.CCSP, D.CCSP) AS CCSP FROM os_arquivo_posicao P "
@@ -247,7 +248,10 @@ TEST_F(UnidadesDemo, EveryUnitHasTheRowsItsNextStepsNeed)
             e.CODPROD = d["CODPROD"].texto();
             e.IBM = QStringLiteral("N");
             e.marcadas = {{QString::number(u.os), u.ctrl}};
-            const bool reparo = e.CCSP == QLatin1String("11") || e.CCSP == QLatin1String("19");
+            // (the units at the bench and waiting for quality control: before the bench a protocol
+            // or a transfer carries the unit, 289 the laboratory's receipt of a transfer)
+            const bool reparo = (e.CCSP == QLatin1String("11") || e.CCSP == QLatin1String("19")) &&
+                                ((u.sps > 200 && u.sps < 289) || (u.sps >= 400 && u.sps <= 450));
             // a parts order still open (192) is closed on the unit's road before it is released
             if (const billing::ResultadoRecheque r = (u.sps == 450 || reparo) ? billing::RECHECAR_NOTA_ENTRADA(e)
                                                                                : billing::ResultadoRecheque{};
