@@ -2,10 +2,20 @@
 
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
+#include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/bench/bancada_status.h"
+#include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
+#include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/codigos.h"
 #include "service/parts/documentos_pecas.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+
+#include "support/familia.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +209,470 @@ void Estrada::retirarDoPedido(const QString& ctrl, long long stp, const QString&
     });
     clicar(b, QStringLiteral("BTSTP"));
     clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+// ---- the bench, the budget benches and the supervisor desk
+
+QString Estrada::ctrlDe(long long os)
+{
+    return consultar("SELECT CTRL_INTERNO FROM os WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["CTRL_INTERNO"].texto();
+}
+
+Form& Estrada::menu(const char* item, const char* telaAberta)
+{
+    clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
+    return Registro::telaPorNome(QString::fromLatin1(telaAberta));
+}
+
+service::KORVANTE_FRMTECNICO& Estrada::bancada(long long os)
+{
+    return bancada(ctrlDe(os));
+}
+
+void Estrada::iniciar(long long os)
+{
+    auto& b = bancada(os);
+    if (b.LBLPROCESSO->text() == QLatin1String("SEL")) clicar(b, QStringLiteral("BTINICIAR"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    salvarNaBancada(b);
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::finalizar(long long os, const QString& situacao, const QString& solucao)
+{
+    auto& b = bancada(os);
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), situacao);
+    escolherTexto(b, QStringLiteral("CMBSOLUCAO"), solucao);
+    digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    salvarNaBancada(b);
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::finalizarSemReparo(long long os, const QString& situacao)
+{
+    auto& b = bancada(os);
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), situacao);
+    escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_LAUDO);
+    escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
+    digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA COM COMPONENTE FORA DE LINHA, SEM REPARO"));
+    salvarNaBancada(b);
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+service::KORVANTE_FRMORCA_TECNICO& Estrada::orcamento(long long os)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
+    clicar(tela<service::KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
+    auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
+    digitar(o, QStringLiteral("TXTNUMERO"), ctrlDe(os));
+    teclar(o, QStringLiteral("TXTNUMERO"), 13);
+    return o;
+}
+
+void Estrada::sairDoOrcamento(service::KORVANTE_FRMORCA_TECNICO& o)
+{
+    clicar(o, QStringLiteral("BTSAIR"));
+    clicar(tela<service::KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
+}
+
+void Estrada::iniciarOrcamento(long long os)
+{
+    auto& o = orcamento(os);
+    EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
+    clicar(o, QStringLiteral("BTINICIAR"));
+    sairDoOrcamento(o);
+}
+
+void Estrada::terminarOrcamento(long long os, const QString& posicao)
+{
+    auto& o = orcamento(os);
+    clicar(o, QStringLiteral("BTREPARO"));
+    EXPECT_EQ(o.LBLPROCESSO->text(), "ORCATEC");
+    digitar(o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
+    escolherTexto(o, QStringLiteral("CMBPOSICAO_ORCA"), posicao);
+    digitar(o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
+    digitar(o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
+    digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DA PLACA"));
+    clicar(o, QStringLiteral("BtSalvar"));
+    sairDoOrcamento(o);
+}
+
+void Estrada::precificarOrcamento(long long os, const QString& maoDeObra)
+{
+    using service::KORVANTE_FRMORCA_SUPERVISORTEC;
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
+    clicar(mesa, QStringLiteral("BTORCA"));
+    auto& o = tela<KORVANTE_FRMORCA_SUPERVISORTEC>();
+    digitar(o, QStringLiteral("TXTNUMERO"), ctrlDe(os));
+    teclar(o, QStringLiteral("TXTNUMERO"), 13);
+    escolherAba(o, QStringLiteral("TABGERAL"), KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+    digitar(o, QStringLiteral("TXTVLMAOOBRA"), maoDeObra);
+    digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
+    sairDoCampo(o);
+    escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
+    escolherAba(o, QStringLiteral("TABGERAL"), KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+    escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
+    escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+    clicar(o, QStringLiteral("BtSalvar"));
+    clicar(o, QStringLiteral("BtSair"));
+    clicar(mesa, QStringLiteral("BtSair"));
+}
+
+void Estrada::terminarReparoOrcado(long long os)
+{
+    using service::KORVANTE_FRMORCA_TECNICO;
+    auto& o = orcamento(os);
+    clicar(o, QStringLiteral("BTREPARO"));
+    EXPECT_EQ(o.LBLPROCESSO->text(), "FINALIZAR");
+    escolherAba(o, QStringLiteral("TABGERAL"), KORVANTE_FRMORCA_TECNICO::ABA_REPARO);
+    escolherTexto(o, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
+    digitar(o, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("REGULADOR U3 EM CURTO"));
+    digitar(o, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("U3 TROCADO, UNIDADE TESTADA"));
+    clicar(o, QStringLiteral("BtSalvar"));
+    sairDoOrcamento(o);
+}
+
+void Estrada::decidir(const char* fila, long long os, const char* acao, long long sps)
+{
+    using service::KORVANTE_FRMSTECNICO;
+    auto& m = menu<KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+    escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromUtf8(fila));
+    int linha = -1;
+    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l)
+        if (m.GRIDDADOS->TextMatrix(l, 1) == QString::number(os)) linha = l;
+    ASSERT_GT(linha, 0) << "the unit is not in the queue's list";
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
+    ASSERT_EQ(m.LBLOS->text(), QString::number(os));
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(QString::fromUtf8(acao)))
+        << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
+    escolherTexto(m, QStringLiteral("CMBACAO"), QString::fromUtf8(acao));
+    digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("DECISAO DO SUPERVISOR"));
+    esperarOs(os, sps);
+    clicar(m, QStringLiteral("BtSalvar"));
+    EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
+    clicar(m, QStringLiteral("BtSair"));
+}
+
+void Estrada::passarCtrlq(long long os)
+{
+    passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(os)}, {"AUDITOR", Valor(1)}});
+}
+
+void Estrada::faturar(long long os, const QString& sitItem)
+{
+    const db::Recordset linha = consultar(
+        "SELECT L.NR_NFE, C.RAZAO_SOCIAL FROM fiscal_lfrelretorno L "
+        "JOIN sis_rs_cliente C ON C.CRS = L.CRS AND C.IDtRS = L.IDtRS WHERE L.NR_OS = ? AND L.SIT_REG = 'E'",
+        {os});
+    ASSERT_FALSE(linha.eof()) << "the unit has no return-invoice line of a customer";
+    enviarParaEmbalagem(linha["RAZAO_SOCIAL"].texto(), linha["NR_NFE"].texto(), sitItem, os);
+}
+
+// ---- the external road
+
+int Estrada::linhaCom(Grade& g, const QString& texto, int coluna)
+{
+    int linha = -1;
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = coluna < 0 ? 0 : coluna; c < (coluna < 0 ? g.Cols() : coluna + 1); ++c)
+            if (g.TextMatrix(r, c) == texto) linha = r;
+    return linha;
+}
+
+QString Estrada::statusComTexto(long long sps)
+{
+    const db::Recordset r = consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps});
+    return QString::number(sps) + (r.eof() ? QString() : QStringLiteral("-") + r["STATUS"].texto());
+}
+
+QString Estrada::passoGravado(const char* passo, const QString& ctrli, long long sps)
+{
+    const QString os = consultar("SELECT NR_OS FROM os WHERE CTRL_INTERNO = ?", {ctrli})["NR_OS"].texto();
+    const QString registro =
+        consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_CTRLEPF"].texto();
+    return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
+        .arg(QString::fromUtf8(passo), registro, statusComTexto(sps), os);
+}
+
+void Estrada::terceirizar(const QString& ctrli, long long os)
+{
+    auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC TERCERIZAR"));
+    escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+    digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("CONTROLADORA SEM REPARO INTERNO"));
+    if (m.CHKPRINTER_PRTTERZ->Value()) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
+    esperarOs(os, 256);
+    clicar(m, QStringLiteral("BtTerceriz"));
+    clicar(m, QStringLiteral("BtSair"));
+}
+
+void Estrada::enviarAoCtrlp(const QString& ctrli, const QString& tipo)
+{
+    auto& l = menu<receiving::DEREC_FRMPSS_RME>("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME");
+    // the send lists the units of the type it presets: for another type, none
+    if (!tipo.isEmpty()) mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
+    if (!tipo.isEmpty()) {
+        escolherAba(l, QStringLiteral("TABGERAL"), 8);
+        escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
+        clicar(l, QStringLiteral("BTPESQUISAR"));
+    }
+    const int linha = linhaCom(*l.GRIDDADOS, ctrli);
+    ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
+    clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
+    clicar(l, QStringLiteral("BTCONFIRMAR"));
+    escolherAba(l, QStringLiteral("TABGERAL"), 1);
+    escolherTexto(l, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CTRL PRODUÇÃO"));
+    escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
+    naoImprimirProtocolo("RME");
+    // the laboratory is told the number of its transfer and where it waits
+    esperarTransferencia(QString::number(ultimaTransferencia().toLongLong() + 1), "GRAVADO", 350);
+    clicar(l, QStringLiteral("BTLIBERAR"));
+    clicar(l, QStringLiteral("BtSair"));
+}
+
+QString Estrada::ultimaTransferencia()
+{
+    return consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
+}
+
+void Estrada::esperarTransferencia(const QString& rme, const char* feito, long long sps)
+{
+    mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
+                      statusComTexto(sps));
+}
+
+receiving::DEREC_FRMPSS_RME& Estrada::receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp)
+{
+    auto& p = menu<receiving::DEREC_FRMPSS_RME>("MNU_RME_CTRLP", "DEREC_FRMPSS_RME");
+    escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
+    digitar(p, QStringLiteral("TXTNUMERO"), rme);
+    teclar(p, QStringLiteral("TXTNUMERO"), 13);
+    escolherAba(p, QStringLiteral("TABGERAL"), 6);
+    escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), posicaoLdp);
+    return p;
+}
+
+void Estrada::receberNoCtrlp()
+{
+    const QString rme = ultimaTransferencia();
+    auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("LIBERADO"));
+    // production control is told what its receipt wrote
+    esperarTransferencia(rme, "LIBERADO", 999);
+    clicar(p, QStringLiteral("BTLIBERAR"));
+    clicar(p, QStringLiteral("BtSair"));
+}
+
+external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::controleExterno()
+{
+    // a step starts from the main window: the screens a former step left open are closed
+    if (Registro::carregada<external_repair::CTRLEPROD_FRMCTRLEPF>())
+        clicar(tela<external_repair::CTRLEPROD_FRMCTRLEPF>(), QStringLiteral("BtSair"));
+    if (Registro::carregada<service::KORVANTE_FRMSTECNICO>())
+        clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BtSair"));
+    auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+    // the desk sets no context: whatever an earlier screen left (the transfer screen's
+    // department), the screen offers the desk's process without a word
+    clicar(m, QStringLiteral("BTCTRLSAIDA"));
+    auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{QStringLiteral("MANUTENÇÃO CTRLEPF")});
+    return t;
+}
+
+void Estrada::despachar(long long os, const QString& tipo)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+    clicar(controleExterno(), QStringLiteral("BTENVIO"));
+    auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+    clicar(t, QStringLiteral("BTTERCZ"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+    if (!tipo.isEmpty()) {
+        ASSERT_TRUE(itensCombo(t, QStringLiteral("CMBTIPO_CTRLEPF")).contains(tipo))
+            << "the dispatch offers no type " << tipo.toStdString() << ": "
+            << itensCombo(t, QStringLiteral("CMBTIPO_CTRLEPF")).join(", ").toStdString();
+        escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+    }
+    escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
+    ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+    clicar(t, QStringLiteral("BTENVIAR"));
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    clicar(t, QStringLiteral("BtSair"));
+}
+
+void Estrada::remeter(long long os, const QString& tipo)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    const QString envio =
+        consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_ENVIO"].texto();
+    clicar(controleExterno(), QStringLiteral("BTREMESSA"));
+    auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+    if (!tipo.isEmpty()) escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    const int linha = linhaCom(*t.GRIDDADOS, envio);
+    ASSERT_GT(linha, 0) << "the dispatch " << envio.toStdString() << " is not listed";
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
+                      RESP_SIM);
+    // the remittance says its number and the protocol and pre-note the fiscal program takes next
+    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2 - RMX >> %3 - "
+                                     "PRENOTA >> %4")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_rmt")), statusComTexto(383),
+                               proximaChave(QStringLiteral("derec_rmx")), proximaChave(QStringLiteral("fiscal_arqlf"))));
+    naoImprimirEtiquetas();
+    naoImprimirProtocolo("RMX");
+    clicar(t, QStringLiteral("BtConcluir"));
+    clicar(t, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::emitirNotaDeRemessa(long long os)
+{
+    const QString rmx = consultar(
+                            "SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
+                            "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
+                            {os})["RMX"]
+                            .texto();
+    ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
+    passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
+    EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
+}
+
+external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::unidade(const QString& ctrli)
+{
+    auto& t = controleExterno();
+    clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), ctrli.mid(1));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    return t;
+}
+
+void Estrada::orcamentoDoFornecedor(const QString& ctrli)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF;
+    auto& t = unidade(ctrli);
+    clicar(t, QStringLiteral("BtOrcamento"));
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("ORÇAMENTO ENVIADO"));
+    digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("JOAO"));
+    escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
+    digitar(t, QStringLiteral("TXTDESCRICAO_SERVOFICINA"), QStringLiteral("TROCA DA CONTROLADORA"));
+    escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
+    digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
+    sairDoCampo(t);
+    mensagens.esperar(passoGravado("ORÇAMENTO DO FORNECEDOR", ctrli, 385));
+    clicar(t, QStringLiteral("BtSalvar"));
+}
+
+void Estrada::decisaoDoCliente(const QString& ctrli, bool aprovado)
+{
+    auto& t = unidade(ctrli);
+    clicar(t, aprovado ? QStringLiteral("BTAPROVAR") : QStringLiteral("BtReprov"));
+    digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
+    mensagens.esperar(aprovado ? passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388)
+                               : passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
+    clicar(t, QStringLiteral("BtSalvar"));
+}
+
+void Estrada::posicaoDoFornecedor(const QString& ctrli, const QString& posicao, long long status)
+{
+    auto& t = unidade(ctrli);
+    clicar(t, QStringLiteral("BTPOSICAOREP"));
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), posicao);
+    digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+    mensagens.esperar(passoGravado("POSIÇÃO REPARO", ctrli, status));
+    clicar(t, QStringLiteral("BtSalvar"));
+}
+
+void Estrada::retornoDoFornecedor(long long rmr, long long os, long long fornecedor)
+{
+    passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(rmr)},
+                                                        {"OS", Valor(os)},
+                                                        {"NFE", Valor(rmr - 80000)},
+                                                        {"FORNECEDOR", Valor(fornecedor)},
+                                                        {"VALOR", Valor(180)}});
+}
+
+void Estrada::liberarNoLaboratorio(long long protocolo, long long status)
+{
+    auto& t = menu<receiving::DEREC_FRMPSS_RMR>("MNU_RMR", "DEREC_FRMPSS_RMR");
+    if (!itensCombo(t, QStringLiteral("CMBSEL")).contains(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))) {
+        clicar(t, QStringLiteral("BTSAIR"));
+        semLiberacao_ = true;
+        return;
+    }
+    clicar(t, QStringLiteral("BTSAIR"));
+    auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoProtocolo(protocolo));
+    ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
+    escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+    // the release names the sending and the status the unit takes
+    const long long os =
+        consultar("SELECT NR_OS FROM derec_rmr_reldados WHERE RMR = ?", {protocolo})["NR_OS"].inteiro();
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoProtocolo(protocolo)) +
+                      QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
+                      QString::number(os) + QStringLiteral(" >> ") + statusComTexto(status));
+    clicar(l, QStringLiteral("BTLIBERAR"));
+    clicar(l, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::devolverSemConserto(const QString& ctrli, long long os, long long sps, const QString& acao)
+{
+    auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+    escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+    digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    clicar(m, QStringLiteral("BtConcluir"));
+    escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    escolherTexto(m, QStringLiteral("CMBACAO"), acao);
+    digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
+    esperarOs(os, sps);
+    clicar(m, QStringLiteral("BtSalvar"));
+    clicar(m, QStringLiteral("BtSair"));
+}
+
+void Estrada::iniciarTestes(const QString& ctrli)
+{
+    auto& b = bancada(ctrli);
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    salvarNaBancada(b);
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::concluirTestes(const QString& ctrli, long long os)
+{
+    auto& b = bancada(ctrli);
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).contains(service::TESTE_CTRLEPF_OK));
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
+    salvarNaBancada(b);
+    EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {os}), 1);
     clicar(b, QStringLiteral("BTSAIR"));
 }
 

@@ -17,9 +17,14 @@
 
 namespace receiving {
 class DEREC_FRMPSS_RMR;
-}
+class DEREC_FRMPSS_RME;
+}  // namespace receiving
 namespace service {
 class KORVANTE_FRMTECNICO;
+class KORVANTE_FRMORCA_TECNICO;
+}  // namespace service
+namespace external_repair {
+class CTRLEPROD_FRMCTRLEPF;
 }
 
 #include <gtest/gtest.h>
@@ -88,6 +93,111 @@ protected:
     // Withdrawal: the unit's bench, "Retirar", "STP", the request's item of that part found by a
     // name typed, the quantity, then "Encerrar Pedido".
     void retirarDoPedido(const QString& ctrl, long long stp, const QString& nome, const QString& qtde);
+
+    // ---- the steps of the bench, the budget benches and the supervisor desk, by the unit's order
+
+    // The unit's internal control number, by which the benches and the desk find it.
+    static QString ctrlDe(long long os);
+    // The screen a main window's menu item opens.
+    static plataforma::ui::Form& menu(const char* item, const char* telaAberta);
+    template <class T>
+    static T& menu(const char* item, const char* nome)
+    {
+        return static_cast<T&>(menu(item, nome));
+    }
+    // The technician's bench from the main window, on the unit.
+    static service::KORVANTE_FRMTECNICO& bancada(long long os);
+    // The start: a unit in the technician's queue opens on the start page; one stopped or back to
+    // the technician offers "INICIAR" first.
+    void iniciar(long long os);
+    // The finish: the situation of the unit, the solution, the defect found and the conclusion.
+    void finalizar(long long os, const QString& situacao, const QString& solucao = QStringLiteral("TROCA DE CAPACITOR"));
+    // The finish of a unit without repair: the situation, the reason on the report's page and the
+    // report.
+    void finalizarSemReparo(long long os, const QString& situacao);
+
+    // The technician's budget bench ("TECNICO" › "Orçamento") on the unit, and both benches left.
+    static service::KORVANTE_FRMORCA_TECNICO& orcamento(long long os);
+    static void sairDoOrcamento(service::KORVANTE_FRMORCA_TECNICO& o);
+    // The technician starts the budget.
+    static void iniciarOrcamento(long long os);
+    // The technician finishes the budget in the position given.
+    static void terminarOrcamento(long long os, const QString& posicao);
+    // The supervisor's budget ("SUPERVISOR" › "&Orçamento") prices the unit's budget and concludes
+    // it: labour, term and payment, "Salvar".
+    static void precificarOrcamento(long long os, const QString& maoDeObra = QStringLiteral("420"));
+    // The technician finishes the repair of an approved budget: the solution, the defect found
+    // and the conclusion.
+    static void terminarReparoOrcado(long long os);
+
+    // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
+    // action, a remark and "Salvar", which names the status SPS the unit takes.
+    void decidir(const char* fila, long long os, const char* acao, long long sps);
+
+    // The quality-control program passes the unit.
+    static void passarCtrlq(long long os);
+    // The shipment billing sends the unit to packing under the NF-e of its return-invoice line,
+    // of its customer, in the item situation given.
+    void faturar(long long os, const QString& sitItem);
+
+    // ---- the steps of the external road: the desk's outsourcing, the transfers to production
+    // control, the external-repair screens and the unit's return
+
+    // The last row of a grid holding `texto` in the column given (in any column: -1); -1 for none.
+    static int linhaCom(plataforma::ui::Grade& g, const QString& texto, int coluna = -1);
+    // A status with its installation text, as the steps name it.
+    static QString statusComTexto(long long sps);
+    // What a save of the external-repair screen says: the step, the unit's live record, the status
+    // it stands at now with its text, and the unit's order.
+    static QString passoGravado(const char* passo, const QString& ctrli, long long sps);
+
+    // The supervisor desk's outsourcing queue sends the unit out (256).
+    void terceirizar(const QString& ctrli, long long os);
+    // The laboratory sends the unit to production control with a transfer of type 25 (the one the
+    // send presets). Another transfer type is chosen on the search page and the list searched again.
+    void enviarAoCtrlp(const QString& ctrli, const QString& tipo = {});
+    // The number of the latest transfer.
+    static QString ultimaTransferencia();
+    // What a transfer's step says once saved: the transfer, what was done and the status it took.
+    void esperarTransferencia(const QString& rme, const char* feito, long long sps);
+    // The latest transfer shown by production control's receipt, its destination position chosen.
+    static receiving::DEREC_FRMPSS_RME& receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp);
+    // Production control receives the latest transfer and releases it.
+    void receberNoCtrlp();
+    // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
+    external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno();
+    // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
+    // another type than an outsourcing is listed under its type.
+    void despachar(long long os, const QString& tipo = {});
+    // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
+    // an outsourcing is listed under its type.
+    void remeter(long long os, const QString& tipo = {});
+    // The family's fiscal program issues the remittance's invoice from its pre-note.
+    void emitirNotaDeRemessa(long long os);
+    // The maintenance process of the external-repair screen with the unit found.
+    external_repair::CTRLEPROD_FRMCTRLEPF& unidade(const QString& ctrli);
+    // The supplier without contract sends its budget: it waits for the customer.
+    void orcamentoDoFornecedor(const QString& ctrli);
+    // The customer's decision on the supplier's budget, as ANA gave it: approved (388) or
+    // refused (389).
+    void decisaoDoCliente(const QString& ctrli, bool aprovado);
+    // The supplier's position on the unit, which takes it to the status given.
+    void posicaoDoFornecedor(const QString& ctrli, const QString& posicao, long long status);
+    // The family's receiving program registers the unit the supplier sent back.
+    static void retornoDoFornecedor(long long rmr, long long os, long long fornecedor);
+    // The laboratory releases the sending: the record is closed and the unit goes on by the
+    // supplier's repair position, to the status given. Where the receipt protocol screen offers no
+    // laboratory release, nothing is done and `semLiberacao_` says so.
+    void liberarNoLaboratorio(long long rmr, long long status);
+    bool semLiberacao_ = false;
+    // The supervisor desk's queue of the units back without repair: the unit goes back to the
+    // customer without repair.
+    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
+                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"));
+    // The technician starts the tests of the unit the supplier repaired.
+    void iniciarTestes(const QString& ctrli);
+    // The technician finishes the tests: the unit passed them and goes to quality control.
+    void concluirTestes(const QString& ctrli, long long os);
 
     // The question before the labels are printed, answered No (the demo workstation's label printer).
     void naoImprimirEtiquetas()

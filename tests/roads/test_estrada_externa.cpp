@@ -78,12 +78,6 @@ protected:
         executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
     }
 
-    static Form& menu(const char* item, const char* telaAberta)
-    {
-        clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
-        return Registro::telaPorNome(QString::fromLatin1(telaAberta));
-    }
-
     using Estrada::posicao;
     static long long posicao() { return posicao(OS); }
     static QString registro()
@@ -117,16 +111,6 @@ protected:
         }
     }
 
-    // The last row of a grid holding `texto` in the column given (in any column: -1); -1 for none.
-    static int linhaCom(Grade& g, const QString& texto, int coluna = -1)
-    {
-        int linha = -1;
-        for (int r = 1; r < g.Rows(); ++r)
-            for (int c = coluna < 0 ? 0 : coluna; c < (coluna < 0 ? g.Cols() : coluna + 1); ++c)
-                if (g.TextMatrix(r, c) == texto) linha = r;
-        return linha;
-    }
-
     // The units listed in a queue of the supervisor desk (their orders).
     static QStringList filaDaMesa(const QString& fila)
     {
@@ -138,95 +122,28 @@ protected:
         return ordens;
     }
 
-    // What a save of the external-repair screen says: the step, the unit's live record, the status
-    // it stands at now with its text, and the unit's order.
-    static QString passoGravado(const char* passo, const QString& ctrli, long long sps)
-    {
-        const QString os = consultar("SELECT NR_OS FROM os WHERE CTRL_INTERNO = ?", {ctrli})["NR_OS"].texto();
-        const QString registro =
-            consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_CTRLEPF"].texto();
-        return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
-            .arg(QString::fromUtf8(passo), registro, statusComTexto(sps), os);
-    }
+    // ---- the steps, on the road's unit unless another is named
 
-    // ---- the steps
+    using Estrada::despachar;
+    using Estrada::emitirNotaDeRemessa;
+    using Estrada::enviarAoCtrlp;
+    using Estrada::liberarNoLaboratorio;
+    using Estrada::posicaoDoFornecedor;
+    using Estrada::remeter;
+    using Estrada::retornoDoFornecedor;
+    using Estrada::terceirizar;
+    void terceirizar() { terceirizar(CTRLI, OS); }
+    void enviarAoCtrlp() { enviarAoCtrlp(CTRLI); }
+    void despachar() { despachar(OS); }
+    void remeter() { remeter(OS); }
+    void emitirNotaDeRemessa() { emitirNotaDeRemessa(OS); }
+    void posicaoDoFornecedor() { posicaoDoFornecedor(CTRLI, QStringLiteral("SEM CONSERTO"), 387); }
+    void retornoDoFornecedor() { retornoDoFornecedor(RMR_RETORNO, OS, 88980); }
+    void retornoDoFornecedor(long long rmr, long long os) { retornoDoFornecedor(rmr, os, 88980); }
+    void liberarNoLaboratorio() { liberarNoLaboratorio(RMR_RETORNO, 251); }
 
-    void terceirizar(const QString& ctrli = CTRLI, long long os = OS)
-    {
-        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC TERCERIZAR"));
-        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
-        digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
-        teclar(m, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-        digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("CONTROLADORA SEM REPARO INTERNO"));
-        if (m.CHKPRINTER_PRTTERZ->Value()) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
-        esperarOs(os, 256);
-        clicar(m, QStringLiteral("BtTerceriz"));
-        clicar(m, QStringLiteral("BtSair"));
-    }
-
-    // The laboratory sends the unit to production control with a transfer of type 25 (the one the
-    // send presets). Another transfer type is chosen on the search page and the list searched again.
-    void enviarAoCtrlp(const QString& ctrli = CTRLI, const QString& tipo = {})
-    {
-        auto& l = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_LABORATORIO", "DEREC_FRMPSS_RME"));
-        // the send lists the units of the type it presets: for another type, none
-        if (!tipo.isEmpty()) mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-        escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB02-ENVIAR MATERIAL P/CTRLP"));
-        if (!tipo.isEmpty()) {
-            escolherAba(l, QStringLiteral("TABGERAL"), 8);
-            escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
-            clicar(l, QStringLiteral("BTPESQUISAR"));
-        }
-        const int linha = linhaCom(*l.GRIDDADOS, ctrli);
-        ASSERT_GT(linha, 0) << "the unit is not listed to be sent";
-        clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
-        clicar(l, QStringLiteral("BTCONFIRMAR"));
-        escolherAba(l, QStringLiteral("TABGERAL"), 1);
-        escolherTexto(l, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("CTRL PRODUÇÃO"));
-        escolherTexto(l, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("CTRL PRODUCAO"));
-        naoImprimirProtocolo("RME");
-        // the laboratory is told the number of its transfer and where it waits
-        esperarTransferencia(QString::number(ultimaTransferencia().toLongLong() + 1), "GRAVADO", 350);
-        clicar(l, QStringLiteral("BTLIBERAR"));
-        clicar(l, QStringLiteral("BtSair"));
-    }
-
-    // The number of the latest transfer.
-    static QString ultimaTransferencia()
-    {
-        return consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
-    }
-    // What a transfer's step says once saved: the transfer, what was done and the status it took.
-    void esperarTransferencia(const QString& rme, const char* feito, long long sps)
-    {
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
-                          statusComTexto(sps));
-    }
-
-    // The latest transfer shown by production control's receipt, its destination position chosen.
-    static receiving::DEREC_FRMPSS_RME& receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp)
-    {
-        auto& p = static_cast<receiving::DEREC_FRMPSS_RME&>(menu("MNU_RME_CTRLP", "DEREC_FRMPSS_RME"));
-        escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
-        digitar(p, QStringLiteral("TXTNUMERO"), rme);
-        teclar(p, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(p, QStringLiteral("TABGERAL"), 6);
-        escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), posicaoLdp);
-        return p;
-    }
-
-    // Production control receives the transfer and releases it.
-    void receberNoCtrlp()
-    {
-        const QString rme = ultimaTransferencia();
-        auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("LIBERADO"));
-        // production control is told what its receipt wrote
-        esperarTransferencia(rme, "LIBERADO", 999);
-        clicar(p, QStringLiteral("BTLIBERAR"));
-        clicar(p, QStringLiteral("BtSair"));
-    }
+    external_repair::CTRLEPROD_FRMCTRLEPF& unidade() { return unidade(CTRLI); }
+    using Estrada::unidade;
 
     // Production control refuses the transfer it received: not conforming, with a reason.
     void recusarNoCtrlp()
@@ -258,112 +175,6 @@ protected:
         clicar(l, QStringLiteral("BtSair"));
     }
 
-    // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
-    external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno()
-    {
-        // a step starts from the main window: the screens a former step left open are closed
-        if (Registro::carregada<external_repair::CTRLEPROD_FRMCTRLEPF>())
-            clicar(tela<external_repair::CTRLEPROD_FRMCTRLEPF>(), QStringLiteral("BtSair"));
-        if (Registro::carregada<service::KORVANTE_FRMSTECNICO>())
-            clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BtSair"));
-        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        // the desk sets no context: whatever an earlier screen left (the transfer screen's
-        // department), the screen offers the desk's process without a word
-        clicar(m, QStringLiteral("BTCTRLSAIDA"));
-        auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF>();
-        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), QStringList{QStringLiteral("MANUTENÇÃO CTRLEPF")});
-        return t;
-    }
-
-    // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
-    // another type than an outsourcing is listed under its type.
-    void despachar(long long os = OS, const QString& tipo = {})
-    {
-        using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
-        clicar(controleExterno(), QStringLiteral("BTENVIO"));
-        auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
-        clicar(t, QStringLiteral("BTTERCZ"));
-        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
-        if (!tipo.isEmpty()) {
-            ASSERT_TRUE(itensCombo(t, QStringLiteral("CMBTIPO_CTRLEPF")).contains(tipo))
-                << "the dispatch offers no type " << tipo.toStdString() << ": "
-                << itensCombo(t, QStringLiteral("CMBTIPO_CTRLEPF")).join(", ").toStdString();
-            escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
-            escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
-        }
-        escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
-        clicar(t, QStringLiteral("BTPESQUISAR"));
-        const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
-        ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
-        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
-        clicar(t, QStringLiteral("BTENVIAR"));
-        escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
-        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
-        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
-                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
-        clicar(t, QStringLiteral("BtSalvar"));
-        EXPECT_TRUE(mensagens.consumido());
-        clicar(t, QStringLiteral("BtSair"));
-    }
-
-    // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
-    // an outsourcing is listed under its type.
-    void remeter(long long os = OS, const QString& tipo = {})
-    {
-        using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-        const QString envio =
-            consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_ENVIO"].texto();
-        clicar(controleExterno(), QStringLiteral("BTREMESSA"));
-        auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
-        if (!tipo.isEmpty()) escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
-        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
-        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
-        const int linha = linhaCom(*t.GRIDDADOS, envio);
-        ASSERT_GT(linha, 0) << "the dispatch " << envio.toStdString() << " is not listed";
-        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
-        clicar(t, QStringLiteral("BTENVIO"));
-        escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        mensagens.esperar(QStringLiteral("CONFIRMA A REMESSA DESTE MATERIAL ?"), SIM_NAO, QStringLiteral("ATENÇÃO"),
-                          RESP_SIM);
-        // the remittance says its number and the protocol and pre-note the fiscal program takes next
-        mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2 - RMX >> %3 - "
-                                         "PRENOTA >> %4")
-                              .arg(proximaChave(QStringLiteral("os_ctrlepf_rmt")), statusComTexto(383),
-                                   proximaChave(QStringLiteral("derec_rmx")),
-                                   proximaChave(QStringLiteral("fiscal_arqlf"))));
-        naoImprimirEtiquetas();
-        naoImprimirProtocolo("RMX");
-        clicar(t, QStringLiteral("BtConcluir"));
-        clicar(t, QStringLiteral("BTSAIR"));
-    }
-
-    // The family's fiscal program issues the remittance's invoice from its pre-note.
-    void emitirNotaDeRemessa(long long os = OS)
-    {
-        const QString rmx = consultar(
-                                "SELECT R.RMX FROM os_ctrlepf C JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
-                                "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
-                                {os})["RMX"]
-                                .texto();
-        ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
-        passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
-        EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
-    }
-
-    // The maintenance process of the external-repair screen with the unit found.
-    external_repair::CTRLEPROD_FRMCTRLEPF& unidade(const QString& ctrli = CTRLI)
-    {
-        auto& t = controleExterno();
-        clicar(t, QStringLiteral("BTMANUTENÇÃO"));
-        digitar(t, QStringLiteral("TXTNUMERO"), ctrli.mid(1));
-        teclar(t, QStringLiteral("TXTNUMERO"), 13);
-        return t;
-    }
-
     // The supplier says by telephone when it will answer: a forecast, which moves no status.
     void previsaoDoFornecedor()
     {
@@ -379,132 +190,6 @@ protected:
                          "NR_CTRLEPF IN (SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ?) AND DT_PRTF = '2026-12-22'",
                          {OS}),
                   1);
-    }
-
-    // The supplier without contract sends its budget: it waits for the customer.
-    void orcamentoDoFornecedor(const QString& ctrli)
-    {
-        using external_repair::CTRLEPROD_FRMCTRLEPF;
-        auto& t = unidade(ctrli);
-        clicar(t, QStringLiteral("BtOrcamento"));
-        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("ORÇAMENTO ENVIADO"));
-        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("JOAO"));
-        escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESCRICAO);
-        digitar(t, QStringLiteral("TXTDESCRICAO_SERVOFICINA"), QStringLiteral("TROCA DA CONTROLADORA"));
-        escolherAba(t, QStringLiteral("TABFORNECEDOR"), CTRLEPROD_FRMCTRLEPF::FOR_DESPESAS);
-        digitar(t, QStringLiteral("TXTvORCA"), QStringLiteral("400"));
-        sairDoCampo(t);
-        mensagens.esperar(passoGravado("ORÇAMENTO DO FORNECEDOR", ctrli, 385));
-        clicar(t, QStringLiteral("BtSalvar"));
-    }
-
-    // The customer's decision on the supplier's budget, as ANA gave it: approved (388) or
-    // refused (389).
-    void decisaoDoCliente(const QString& ctrli, bool aprovado)
-    {
-        auto& t = unidade(ctrli);
-        clicar(t, aprovado ? QStringLiteral("BTAPROVAR") : QStringLiteral("BtReprov"));
-        digitar(t, QStringLiteral("TXTCLIENTEINFORMOU"), QStringLiteral("ANA"));
-        mensagens.esperar(aprovado ? passoGravado("ORÇAMENTO APROVADO PELO CLIENTE", ctrli, 388)
-                                   : passoGravado("ORÇAMENTO REPROVADO PELO CLIENTE", ctrli, 389));
-        clicar(t, QStringLiteral("BtSalvar"));
-    }
-
-    // The supplier's position on the unit, which takes it to the status given: by default it could
-    // not repair it.
-    void posicaoDoFornecedor(const QString& ctrli = CTRLI, const QString& posicao = QStringLiteral("SEM CONSERTO"),
-                             long long status = 387)
-    {
-        auto& t = unidade(ctrli);
-        clicar(t, QStringLiteral("BTPOSICAOREP"));
-        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), posicao);
-        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
-        mensagens.esperar(passoGravado("POSIÇÃO REPARO", ctrli, status));
-        clicar(t, QStringLiteral("BtSalvar"));
-    }
-
-    // A status with its installation text, as the steps name it.
-    static QString statusComTexto(long long sps)
-    {
-        const db::Recordset r = consultar("SELECT STATUS FROM ztr_status WHERE SPS = ?", {sps});
-        return QString::number(sps) + (r.eof() ? QString() : QStringLiteral("-") + r["STATUS"].texto());
-    }
-
-
-    // The family's receiving program registers the unit the supplier sent back.
-    void retornoDoFornecedor(long long rmr = RMR_RETORNO, long long os = OS, long long fornecedor = 88980)
-    {
-        passoFamilia(QStringLiteral("retorno_fornecedor"), {{"RMR", Valor(rmr)},
-                                                            {"OS", Valor(os)},
-                                                            {"NFE", Valor(rmr - 80000)},
-                                                            {"FORNECEDOR", Valor(fornecedor)},
-                                                            {"VALOR", Valor(180)}});
-    }
-
-    // The laboratory releases the sending: the record is closed and the unit goes on by the
-    // supplier's repair position, to the status given.
-    void liberarNoLaboratorio(long long rmr = RMR_RETORNO, long long status = 251)
-    {
-        auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(menu("MNU_RMR", "DEREC_FRMPSS_RMR"));
-        if (!itensCombo(t, QStringLiteral("CMBSEL")).contains(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))) {
-            clicar(t, QStringLiteral("BTSAIR"));
-            semLiberacao_ = true;
-            return;
-        }
-        clicar(t, QStringLiteral("BTSAIR"));
-        auto& l = this->rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), envioDoProtocolo(rmr));
-        ASSERT_EQ(l.LBLPROCESSO->text(), "LIBERAR");
-        escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
-        // the release names the sending and the status the unit takes
-        const long long os = consultar("SELECT NR_OS FROM derec_rmr_reldados WHERE RMR = ?", {rmr})["NR_OS"].inteiro();
-        mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(envioDoProtocolo(rmr)) +
-                          QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS ") +
-                          QString::number(os) + QStringLiteral(" >> ") + statusComTexto(status));
-        clicar(l, QStringLiteral("BTLIBERAR"));
-        clicar(l, QStringLiteral("BTSAIR"));
-    }
-    bool semLiberacao_ = false;
-
-    // The supervisor desk's queue of the units back without repair: the unit goes back to the
-    // customer without repair.
-    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
-                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
-    {
-        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
-        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
-        digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
-        teclar(m, QStringLiteral("TXTNUMERO"), 13);
-        clicar(m, QStringLiteral("BtConcluir"));
-        escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-        escolherTexto(m, QStringLiteral("CMBACAO"), acao);
-        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
-        esperarOs(os, sps);
-        clicar(m, QStringLiteral("BtSalvar"));
-        clicar(m, QStringLiteral("BtSair"));
-    }
-
-    // The technician starts the tests of the unit the supplier repaired.
-    void iniciarTestes(const QString& ctrli)
-    {
-        auto& b = bancada(ctrli);
-        ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-        salvarNaBancada(b);
-        clicar(b, QStringLiteral("BTSAIR"));
-    }
-
-    // The technician finishes the tests: the unit passed them and goes to quality control.
-    void concluirTestes(const QString& ctrli, long long os)
-    {
-        auto& b = bancada(ctrli);
-        clicar(b, QStringLiteral("BTREPARO"));
-        ASSERT_TRUE(itensCombo(b, QStringLiteral("CMBSITUACAO")).contains(service::TESTE_CTRLEPF_OK));
-        escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
-        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"),
-                QStringLiteral("CONTROLADORA TROCADA PELO FORNECEDOR, TESTES OK"));
-        salvarNaBancada(b);
-        EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {os}), 1);
-        clicar(b, QStringLiteral("BTSAIR"));
     }
 
     // The shipment billing sends the customer's units of the NF-e 16031 in the item situation

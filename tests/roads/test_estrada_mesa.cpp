@@ -40,11 +40,6 @@ namespace {
 
 const QString CLIENTE = QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA");
 
-QString ctrli(long long os)
-{
-    return QStringLiteral("P%1").arg(os, 6, 10, QLatin1Char('0'));
-}
-
 class EstradaMesa : public estradas::Estrada {
 protected:
     void SetUp() override
@@ -98,153 +93,6 @@ protected:
         return rs.eof() || rs["PSE"].ehNulo() ? 0 : rs["PSE"].inteiro();
     }
 
-    template <class T>
-    static T& menu(const char* item, const char* nome)
-    {
-        clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
-        return static_cast<T&>(Registro::telaPorNome(QString::fromLatin1(nome)));
-    }
-
-    // ---- the technician's bench
-
-    static KORVANTE_FRMTECNICO& bancada(long long os)
-    {
-        auto& b = menu<KORVANTE_FRMTECNICO>("MNU_TECNICO", "KORVANTE_FRMTECNICO");
-        digitar(b, QStringLiteral("TXTNUMERO"), ctrli(os));
-        teclar(b, QStringLiteral("TXTNUMERO"), 13);
-        return b;
-    }
-
-    // The start: a unit in the technician's queue opens on the start page; one stopped or back to
-    // the technician offers "INICIAR" first.
-    void iniciar(long long os)
-    {
-        auto& b = bancada(os);
-        if (b.LBLPROCESSO->text() == QLatin1String("SEL")) clicar(b, QStringLiteral("BTINICIAR"));
-        ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
-        salvarNaBancada(b);
-        clicar(b, QStringLiteral("BTSAIR"));
-    }
-
-    // The finish: the situation of the unit, the solution, the defect found and the conclusion.
-    void finalizar(long long os, const QString& situacao,
-                          const QString& solucao = QStringLiteral("TROCA DE CAPACITOR"))
-    {
-        auto& b = bancada(os);
-        clicar(b, QStringLiteral("BTREPARO"));
-        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
-        escolherTexto(b, QStringLiteral("CMBSITUACAO"), situacao);
-        escolherTexto(b, QStringLiteral("CMBSOLUCAO"), solucao);
-        digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
-        digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
-        salvarNaBancada(b);
-        clicar(b, QStringLiteral("BTSAIR"));
-    }
-
-    // The finish of a unit without repair: the situation, the reason on the report's page and the
-    // report.
-    void finalizarSemReparo(long long os, const QString& situacao)
-    {
-        auto& b = bancada(os);
-        clicar(b, QStringLiteral("BTREPARO"));
-        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
-        escolherTexto(b, QStringLiteral("CMBSITUACAO"), situacao);
-        escolherAba(b, QStringLiteral("TABGERAL"), KORVANTE_FRMTECNICO::ABA_LAUDO);
-        escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
-        digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA COM COMPONENTE FORA DE LINHA, SEM REPARO"));
-        salvarNaBancada(b);
-        clicar(b, QStringLiteral("BTSAIR"));
-    }
-
-    // ---- the budget benches
-
-    // The technician's budget bench ("TECNICO" › "Orçamento") on the unit, and both benches left.
-    static service::KORVANTE_FRMORCA_TECNICO& orcamento(long long os)
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
-        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTORCA"));
-        auto& o = tela<service::KORVANTE_FRMORCA_TECNICO>();
-        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(os));
-        teclar(o, QStringLiteral("TXTNUMERO"), 13);
-        return o;
-    }
-    static void sairDoOrcamento(service::KORVANTE_FRMORCA_TECNICO& o)
-    {
-        clicar(o, QStringLiteral("BTSAIR"));
-        clicar(tela<KORVANTE_FRMTECNICO>(), QStringLiteral("BTSAIR"));
-    }
-    // The technician finishes the budget in the position given.
-    static void terminarOrcamento(long long os, const QString& posicao)
-    {
-        auto& o = orcamento(os);
-        clicar(o, QStringLiteral("BTREPARO"));
-        EXPECT_EQ(o.LBLPROCESSO->text(), "ORCATEC");
-        digitar(o, QStringLiteral("TXTDEFEITO"), QStringLiteral("NAO LIGA"));
-        escolherTexto(o, QStringLiteral("CMBPOSICAO_ORCA"), posicao);
-        digitar(o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
-        digitar(o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
-        digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DA PLACA"));
-        clicar(o, QStringLiteral("BtSalvar"));
-        sairDoOrcamento(o);
-    }
-
-    // The supervisor's budget ("SUPERVISOR" › "&Orçamento") prices the unit's budget and concludes
-    // it: labour, term and payment, "Salvar".
-    static void precificarOrcamento(long long os)
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-        auto& mesa = tela<KORVANTE_FRMSTECNICO>();
-        clicar(mesa, QStringLiteral("BTORCA"));
-        auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
-        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(os));
-        teclar(o, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
-        digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
-        digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
-        sairDoCampo(o);
-        escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
-        escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
-        escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
-        escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
-        clicar(o, QStringLiteral("BtSalvar"));
-        clicar(o, QStringLiteral("BtSair"));
-        clicar(mesa, QStringLiteral("BtSair"));
-    }
-
-    static void iniciarOrcamento(long long os)
-    {
-        auto& o = orcamento(os);
-        EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
-        clicar(o, QStringLiteral("BTINICIAR"));
-        sairDoOrcamento(o);
-    }
-
-    // ---- the supervisor desk
-
-    // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
-    // action, a remark and "Salvar", which names the status SPS the unit takes.
-    void decidir(const char* fila, long long os, const char* acao, long long sps)
-    {
-        auto& m = menu<KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
-        escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromUtf8(fila));
-        int linha = -1;
-        for (int l = 1; l < m.GRIDDADOS->Rows(); ++l)
-            if (m.GRIDDADOS->TextMatrix(l, 1) == QString::number(os)) linha = l;
-        ASSERT_GT(linha, 0) << "the unit is not in the queue's list";
-        clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
-        ASSERT_EQ(m.LBLOS->text(), QString::number(os));
-        clicar(m, QStringLiteral("BtConcluir"));
-        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-        ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(QString::fromUtf8(acao)))
-            << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
-        escolherTexto(m, QStringLiteral("CMBACAO"), QString::fromUtf8(acao));
-        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("DECISAO DO SUPERVISOR"));
-        esperarOs(os, sps);
-        clicar(m, QStringLiteral("BtSalvar"));
-        EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
-        clicar(m, QStringLiteral("BtSair"));
-    }
-
     // The end of a road without repair: the desk's queue returns the unit to the customer (450) and
     // the billing ships it (474) with the pre-note of a unit returned without repair, its return
     // status 11.
@@ -261,13 +109,6 @@ protected:
     }
 
     // ---- the shipment billing
-
-    // The shipment billing sends the unit to packing under its own NF-e, in the item situation given.
-    void faturar(long long os, const QString& sitItem)
-    {
-        const QString nfe = consultar("SELECT NR_NFE FROM fiscal_lfrelretorno WHERE NR_OS = ?", {os})["NR_NFE"].texto();
-        enviarParaEmbalagem(CLIENTE, nfe, sitItem, os);
-    }
 
     // The shipment billing's send of the units given of the customer's NF-e 16004 as repaired
     // units ("OK"), confirmed with the delivery type chosen: the screen waits for "Concluir".
@@ -358,11 +199,6 @@ protected:
         ASSERT_EQ(nota.recordCount(), 1);
         EXPECT_EQ(nota["PRNF"].inteiro(), prnf);
         EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SRE = 'P' AND RMX = ?", {os, rmx}), 1);
-    }
-
-    static void passarCtrlq(long long os)
-    {
-        passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(os)}, {"AUDITOR", Valor(1)}});
     }
 };
 

@@ -105,19 +105,6 @@ protected:
         clicar(mesa, QStringLiteral("BtSair"));
     }
 
-    static void terminarReparo()
-    {
-        auto& o = bancadaOrcamento();
-        clicar(o, QStringLiteral("BTREPARO"));
-        EXPECT_EQ(o.LBLPROCESSO->text(), "FINALIZAR");
-        escolherAba(o, QStringLiteral("TABGERAL"), KORVANTE_FRMORCA_TECNICO::ABA_REPARO);
-        escolherTexto(o, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
-        digitar(o, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("REGULADOR U3 EM CURTO"));
-        digitar(o, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("U3 TROCADO, UNIDADE TESTADA"));
-        clicar(o, QStringLiteral("BtSalvar"));
-        sairDaBancada(o);
-    }
-
     static long long status()
     {
         return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["SPS"].inteiro();
@@ -149,7 +136,7 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
          },
          220, 637},
         {"the technician starts the repair", [] { iniciar("INICIAR_REPARO"); }, 230, 637},
-        {"the technician finishes the repair", terminarReparo, 400, std::nullopt},
+        {"the technician finishes the repair", [] { terminarReparoOrcado(OS); }, 400, std::nullopt},
     };
 
     ASSERT_EQ(status(), 203);
