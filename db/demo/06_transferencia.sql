@@ -45,6 +45,11 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES
 INSERT INTO os_disponivel (NR_OS, SPS, SRE, SEXP, RME, SIT_REG) VALUES
   (9601, 289, 'N', 'N', 9701, 'E'), (9602, 289, 'N', 'N', 9701, 'E'), (9603, 350, 'N', 'N', 9702, 'E'),
   (9604, 451, 'N', 'N', 9703, 'E'), (9605, 497, 'N', 'N', 9704, 'E'), (9606, 349, 'N', 'N', 9705, 'E');
+-- the unit outsourced on the desk and sent by the laboratory to production control (type 25)
+-- travels with its external-repair record, at the transfer's status, which production control's
+-- receipt moves on to the dispatch to the supplier
+INSERT INTO os_ctrlepf (IDtCTRLEPF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, OBS_ENVIOSTEC) VALUES
+  (1, 9603, 1, CURDATE(), '08:45:00', 350, 'E', 'CONTROLADORA SEM REPARO INTERNO');
 
 INSERT INTO derec_rme (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (9701, 5, 28, 1, 2, 2, 'PLACAS PARA REPARO', 1, CURDATE(), '08:30:00', 289, 'E'),
@@ -60,6 +65,9 @@ INSERT INTO derec_rme_posicao (RME, IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, 
   (9704, 2, 1, 3, 12, 7, 1, CURDATE(), '10:00:00', NULL, 1, CURDATE(), '10:15:00', '1', NULL, NULL, NULL, NULL, NULL, 497, 'E'),
   (9705, 2, 1, 10, 4, 21, 1, CURDATE(), '10:30:00', NULL, NULL, NULL, NULL, NULL, 1, CURDATE(), '11:00:00',
    'EMBALAGEM DANIFICADA', '2', 349, 'E');
+-- the laboratory received the refused transfer as not conforming (its destination position), as
+-- its refusal writes: production control takes it back on the refusal's page
+UPDATE derec_rme_posicao SET SIT_LDP = '2' WHERE RME = 9705;
 INSERT INTO derec_rme_reldados (RME, ITEM, CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SIT_ITEM,
   SPS, SIT_REG) VALUES
   (9701, 1, 'OS', 9601, 1, 5501, 'PN-100', 'P009601', 'SN-9601', NULL, 289, 'E'),

@@ -6,7 +6,7 @@
 --   P889620 at 384, account 3: the supplier's budget ("ORÇAMENTO ENVIADO", values typed)
 --   P889630 at 385, account 3, a budget waiting for the customer: approve or refuse it; or, in the
 --           pop-up menu's "ESTORNO", "ESTORNAR ORÇAMENTO CTRLEPF" undoes it
---   P889640 at 388: "Prev For" adds a supplier forecast
+--   P889640 at 388, account 3, a budget the customer approved: "Prev For" adds a supplier forecast
 
 INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2026', 'E'), ('2027', 'E');
 INSERT IGNORE INTO os_ctrlepf_ztrccsf (cCSF, CONTA_SERFOR, SIT_REG) VALUES
@@ -53,11 +53,14 @@ INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, cRS, CUS, DT_EM, HR_EM, SPS,
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO) VALUES
   (1, 1, 88961, 1, '2026-12-04', '10:00:00', 384, 'E', 8896),
   (1, 3, 88962, 1, '2026-12-04', '10:05:00', 384, 'E', 8896),
-  (1, 1, 88964, 1, '2026-12-04', '10:15:00', 388, 'E', 8896),
   (1, 1, 88965, 1, '2026-12-04', '10:20:00', 382, 'E', 8896);
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, sREP, FORNECEDOR_INFORMOU,
   DT_POS, HR_POS, CF_IPFOR, DT_IPFOR, HR_IPFOR, PrzE, DT_PRZ, SIT_ORCA, DT_ORCA, HR_ORCA, CF_ORCA, PRZ_ORCA, DT_VAL,
   OBSORCAMENTO, DESCRICAO_SERVOFICINA, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, vFATURA) VALUES
   (1, 3, 88963, 1, '2026-12-04', '10:10:00', 385, 'E', 8896, 6, 'CARLOS', '2026-12-08', '15:00:00', 1, '2026-12-08',
    '15:05:00', 15, '2026-12-23', '9', '2026-12-08', '15:00:00', 1, 10, '2026-12-18', 'TROCA DA FONTE',
-   'SUBSTITUICAO DA FONTE E TESTE', 480, 30, 450, 25, 0, 0, 475);
+   'SUBSTITUICAO DA FONTE E TESTE', 480, 30, 450, 25, 0, 0, 475),
+  -- the budget the customer approved: the supplier repairs the unit and sends it back
+  (1, 3, 88964, 1, '2026-12-04', '10:15:00', 388, 'E', 8896, 6, 'CARLOS', '2026-12-08', '16:00:00', 1, '2026-12-08',
+   '16:05:00', 15, '2026-12-23', '1', '2026-12-08', '16:00:00', 1, 10, '2026-12-18', 'TROCA DO INVERSOR',
+   'SUBSTITUICAO DO INVERSOR E TESTE', 380, 20, 360, 25, 0, 0, 385);

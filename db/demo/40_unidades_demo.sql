@@ -176,3 +176,28 @@ INSERT INTO sis_produto_fichareparo (CODPROD, NR_FTR, TMPO, SIT_REG)
 -- order 88982 lost its only external-repair record (cancelled): it waits for the technician again
 UPDATE os_arquivo_posicao SET SPS = 201 WHERE NR_OS = 88982 AND SIT_REG = 'E' AND SPS = 380
   AND NOT EXISTS (SELECT 1 FROM os_ctrlepf C WHERE C.NR_OS = 88982 AND C.SIT_REG = 'E');
+
+-- the customer of every live unit's return-invoice line is billable, as the shipment billing that
+-- ends the unit's road asks (its registration active, 825, its fiscal type and billing terms, a
+-- company with its CNPJ and IE, and its freight defaults), and is listed as a head office where its
+-- register names no kind; a customer's own register stays as it is
+CREATE TEMPORARY TABLE demo_clientes_das_unidades AS
+  SELECT DISTINCT L.CRS FROM fiscal_lfrelretorno L
+  JOIN os_arquivo_posicao P ON P.NR_OS = L.NR_OS AND P.SIT_REG = 'E'
+  WHERE L.SIT_REG = 'E' AND L.IDtRS = 1 AND L.CRS IS NOT NULL;
+UPDATE sis_rs_cliente C JOIN demo_clientes_das_unidades U ON U.CRS = C.CRS
+  SET C.SPS = COALESCE(C.SPS, 825), C.IDcRS = COALESCE(C.IDcRS, 1), C.CLASSE = COALESCE(C.CLASSE, 'J'),
+      C.CNPJ = COALESCE(C.CNPJ, CONCAT(SUBSTR(LPAD(C.CRS, 8, '0'), 1, 2), '.', SUBSTR(LPAD(C.CRS, 8, '0'), 3, 3), '.',
+                                       SUBSTR(LPAD(C.CRS, 8, '0'), 6, 3), '/0001-', LPAD(MOD(C.CRS, 100), 2, '0'))),
+      C.IE = COALESCE(C.IE, CONCAT('110.', LPAD(C.CRS, 6, '0'), '.11'))
+  WHERE C.IDtRS = 1;
+INSERT INTO sis_rs_cliente_fiscal (CRS, TENF)
+  SELECT U.CRS, 'F' FROM demo_clientes_das_unidades U
+  WHERE NOT EXISTS (SELECT 1 FROM sis_rs_cliente_fiscal F WHERE F.CRS = U.CRS);
+INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC)
+  SELECT U.CRS, 3, 1 FROM demo_clientes_das_unidades U
+  WHERE NOT EXISTS (SELECT 1 FROM sis_rs_cliente_financeiro_fatserv F WHERE F.cRS = U.CRS);
+INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS)
+  SELECT U.CRS, 9, 1 FROM demo_clientes_das_unidades U
+  WHERE NOT EXISTS (SELECT 1 FROM sis_rs_cliente_fiscal_frete_serv F WHERE F.CRS = U.CRS);
+DROP TEMPORARY TABLE demo_clientes_das_unidades;

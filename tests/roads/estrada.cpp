@@ -120,11 +120,12 @@ void Estrada::salvarNaBancada(service::KORVANTE_FRMTECNICO& b)
     const long long antes = posicao(os);
     // the box that says what was saved names the status the save gives, known once it is saved;
     // every other box goes to the test's script
+    ProvedorMensagens& outras = caixas_ ? *caixas_ : static_cast<ProvedorMensagens&>(mensagens);
     struct Gravadas : ProvedorMensagens {
-        RoteiroMensagens& roteiro;
+        ProvedorMensagens& roteiro;
         QString prefixo;
         std::vector<CaixaMensagem> vistas;
-        Gravadas(RoteiroMensagens& r, long long nr)
+        Gravadas(ProvedorMensagens& r, long long nr)
             : roteiro(r), prefixo(QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 GRAVADA").arg(nr))
         {
         }
@@ -134,10 +135,10 @@ void Estrada::salvarNaBancada(service::KORVANTE_FRMTECNICO& b)
             vistas.push_back(c);
             return RESP_OK;
         }
-    } gravadas(mensagens, os);
+    } gravadas(outras, os);
     definirProvedorMensagens(&gravadas);
     clicar(b, QStringLiteral("BtSalvar"));
-    definirProvedorMensagens(&mensagens);
+    definirProvedorMensagens(&outras);
     const long long depois = posicao(os);
     if (depois == antes) {
         EXPECT_TRUE(gravadas.vistas.empty()) << "a save that moved nothing says it saved";
@@ -230,11 +231,22 @@ service::KORVANTE_FRMTECNICO& Estrada::bancada(long long os)
     return bancada(ctrlDe(os));
 }
 
-void Estrada::iniciar(long long os)
+service::KORVANTE_FRMTECNICO& Estrada::paginaDeInicio(long long os)
 {
     auto& b = bancada(os);
     if (b.LBLPROCESSO->text() == QLatin1String("SEL")) clicar(b, QStringLiteral("BTINICIAR"));
-    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    if (b.LBLPROCESSO->text() != QLatin1String("INICIO")) {
+        const std::string msg = "the bench opens the unit on " + b.LBLPROCESSO->text().toStdString() +
+                                ", not on the start's page";
+        ADD_FAILURE() << msg;
+        throw FalhaTeste(msg);
+    }
+    return b;
+}
+
+void Estrada::iniciar(long long os)
+{
+    auto& b = paginaDeInicio(os);
     salvarNaBancada(b);
     clicar(b, QStringLiteral("BTSAIR"));
 }
@@ -250,6 +262,19 @@ void Estrada::finalizar(long long os, const QString& situacao, const QString& so
     digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
     salvarNaBancada(b);
     clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::pedirSuporte(service::KORVANTE_FRMTECNICO& b, long long os)
+{
+    clicar(b, QStringLiteral("BTSUPORTE"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "SUPORTE");
+    escolherTexto(b, QStringLiteral("CMBSUPORTE_TECNICO"), QStringLiteral("DUVIDA TECNICA"));
+    digitar(b, QStringLiteral("TXTSUPORTE_TECNICO"), QStringLiteral("A BANCADA NAO TEM O PROXIMO STATUS"));
+    esperarOs(os, 265);
+    clicar(b, QStringLiteral("BTSOLICITARSUPOTEC"));
+    clicar(b, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(posicao(os), 265);
+    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ?", {os}), 1);
 }
 
 void Estrada::finalizarSemReparo(long long os, const QString& situacao)
@@ -341,22 +366,37 @@ void Estrada::terminarReparoOrcado(long long os)
 
 void Estrada::decidir(const char* fila, long long os, const char* acao, long long sps)
 {
+    auto* m = concluirNaFila(QString::fromUtf8(fila), os);
+    ASSERT_TRUE(m) << "the unit is not in the queue's list";
+    ASSERT_TRUE(itensCombo(*m, QStringLiteral("CMBACAO")).contains(QString::fromUtf8(acao)))
+        << itensCombo(*m, QStringLiteral("CMBACAO")).join(", ").toStdString();
+    esperarOs(os, sps);
+    salvarDecisao(*m, QString::fromUtf8(acao));
+}
+
+service::KORVANTE_FRMSTECNICO* Estrada::concluirNaFila(const QString& fila, long long os)
+{
     using service::KORVANTE_FRMSTECNICO;
     auto& m = menu<KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
-    escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromUtf8(fila));
+    escolherTexto(m, QStringLiteral("CMBSEL"), fila);
     int linha = -1;
     for (int l = 1; l < m.GRIDDADOS->Rows(); ++l)
         if (m.GRIDDADOS->TextMatrix(l, 1) == QString::number(os)) linha = l;
-    ASSERT_GT(linha, 0) << "the unit is not in the queue's list";
+    if (linha < 0) {
+        clicar(m, QStringLiteral("BtSair"));
+        return nullptr;
+    }
     clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
-    ASSERT_EQ(m.LBLOS->text(), QString::number(os));
+    EXPECT_EQ(m.LBLOS->text(), QString::number(os));
     clicar(m, QStringLiteral("BtConcluir"));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-    ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(QString::fromUtf8(acao)))
-        << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
-    escolherTexto(m, QStringLiteral("CMBACAO"), QString::fromUtf8(acao));
+    return &m;
+}
+
+void Estrada::salvarDecisao(service::KORVANTE_FRMSTECNICO& m, const QString& acao)
+{
+    escolherTexto(m, QStringLiteral("CMBACAO"), acao);
     digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("DECISAO DO SUPERVISOR"));
-    esperarOs(os, sps);
     clicar(m, QStringLiteral("BtSalvar"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     clicar(m, QStringLiteral("BtSair"));
@@ -375,6 +415,58 @@ void Estrada::faturar(long long os, const QString& sitItem)
         {os});
     ASSERT_FALSE(linha.eof()) << "the unit has no return-invoice line of a customer";
     enviarParaEmbalagem(linha["RAZAO_SOCIAL"].texto(), linha["NR_NFE"].texto(), sitItem, os);
+}
+
+billing::FATLOG_FRMFATSERV_RMX* Estrada::marcarParaEmbalagem(const QString& cliente, const QString& nfe,
+                                                             const QString& sitItem, long long os,
+                                                             const QString& pnCliente)
+{
+    auto& t = listarParaEmbalagem(cliente, nfe, sitItem);
+    const int linha = linhaDaUnidade(t, os);
+    if (linha <= 0) {
+        ADD_FAILURE() << "the unit is not listed to be shipped";
+        return nullptr;
+    }
+    if (!pnCliente.isEmpty()) {
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), pnCliente) << "the customer's part number of the unit";
+    }
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+    if (!confirmarEmbalagem(t)) {
+        ADD_FAILURE() << "the confirmation left the shipment at " << t.legenda("LBLPROCESSO").toStdString();
+        return nullptr;
+    }
+    return &t;
+}
+
+billing::FATLOG_FRMFATSERV_RMX& Estrada::listarParaEmbalagem(const QString& cliente, const QString& nfe,
+                                                             const QString& sitItem)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), cliente);
+    escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
+    escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    digitar(t, QStringLiteral("TXTNR_NFE"), nfe);
+    sairDoCampo(t);
+    return t;
+}
+
+int Estrada::linhaDaUnidade(billing::FATLOG_FRMFATSERV_RMX& t, long long os)
+{
+    int linha = -1;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+        if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
+    return linha;
+}
+
+bool Estrada::confirmarEmbalagem(billing::FATLOG_FRMFATSERV_RMX& t)
+{
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    if (t.legenda("LBLPROCESSO") != QLatin1String("GERAR")) return false;
+    escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+    return true;
 }
 
 // ---- the external road
@@ -454,15 +546,21 @@ void Estrada::esperarTransferencia(const QString& rme, const char* feito, long l
                       statusComTexto(sps));
 }
 
-receiving::DEREC_FRMPSS_RME& Estrada::receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp)
+receiving::DEREC_FRMPSS_RME& Estrada::receberNaPosicao(const char* item, const QString& processo, const QString& rme,
+                                                       const QString& posicaoLdp)
 {
-    auto& p = menu<receiving::DEREC_FRMPSS_RME>("MNU_RME_CTRLP", "DEREC_FRMPSS_RME");
-    escolherTexto(p, QStringLiteral("CMBSEL"), QStringLiteral("CP01-RECEBER RME NO CTRLP"));
+    auto& p = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
+    escolherTexto(p, QStringLiteral("CMBSEL"), processo);
     digitar(p, QStringLiteral("TXTNUMERO"), rme);
     teclar(p, QStringLiteral("TXTNUMERO"), 13);
     escolherAba(p, QStringLiteral("TABGERAL"), 6);
     escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), posicaoLdp);
     return p;
+}
+
+receiving::DEREC_FRMPSS_RME& Estrada::receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp)
+{
+    return receberNaPosicao("MNU_RME_CTRLP", QStringLiteral("CP01-RECEBER RME NO CTRLP"), rme, posicaoLdp);
 }
 
 void Estrada::receberNoCtrlp()
@@ -524,17 +622,20 @@ void Estrada::despachar(long long os, const QString& tipo)
 void Estrada::remeter(long long os, const QString& tipo)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    const QString envio =
-        consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["NR_ENVIO"].texto();
+    // the unit's dispatch and the supplier it is dispatched to
+    const db::Recordset envio = consultar(
+        "SELECT C.NR_ENVIO, F.RAZAO_SOCIAL FROM os_ctrlepf C JOIN os_ctrlepf_envio E ON E.NR_ENVIO = C.NR_ENVIO "
+        "JOIN sis_rs_fornecedor F ON F.CRS = E.cRS WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
+        {os});
     clicar(controleExterno(), QStringLiteral("BTREMESSA"));
     auto& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
     if (!tipo.isEmpty()) escolherTexto(t, QStringLiteral("CMBTIPO_CTRLEPF"), tipo);
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA ENVIO DEMO"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), envio["RAZAO_SOCIAL"].texto());
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
-    const int linha = linhaCom(*t.GRIDDADOS, envio);
-    ASSERT_GT(linha, 0) << "the dispatch " << envio.toStdString() << " is not listed";
+    const int linha = linhaCom(*t.GRIDDADOS, envio["NR_ENVIO"].texto());
+    ASSERT_GT(linha, 0) << "the dispatch " << envio["NR_ENVIO"].texto().toStdString() << " is not listed";
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 1);
     clicar(t, QStringLiteral("BTENVIO"));
     escolherAba(t, QStringLiteral("TABPRENOTA"), 2);

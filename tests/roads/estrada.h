@@ -22,6 +22,7 @@ class DEREC_FRMPSS_RME;
 namespace service {
 class KORVANTE_FRMTECNICO;
 class KORVANTE_FRMORCA_TECNICO;
+class KORVANTE_FRMSTECNICO;
 }  // namespace service
 namespace external_repair {
 class CTRLEPROD_FRMCTRLEPF;
@@ -84,6 +85,9 @@ protected:
     // ITEMS FORAM CERTIFICADOS" ticked. The save says what it wrote: one box naming the unit and
     // the status it stands at afterwards.
     void salvarNaBancada(service::KORVANTE_FRMTECNICO& b);
+    // Where the bench's save sends the boxes that are not its own: the test's script, unless a
+    // test puts a provider of its own in front of it.
+    plataforma::ui::ProvedorMensagens* caixas_ = nullptr;
     // Parts request, from the bench's launcher panel: a new request, the part searched by name,
     // the quantity typed and confirmed, saved and concluded (the conclusion names the number it
     // is stored under); answers that number.
@@ -107,11 +111,16 @@ protected:
     }
     // The technician's bench from the main window, on the unit.
     static service::KORVANTE_FRMTECNICO& bancada(long long os);
-    // The start: a unit in the technician's queue opens on the start page; one stopped or back to
-    // the technician offers "INICIAR" first.
+    // The bench on the start's page of the unit: a unit in the technician's queue opens on it; one
+    // stopped or back to the technician offers "INICIAR" first.
+    static service::KORVANTE_FRMTECNICO& paginaDeInicio(long long os);
+    // The start, saved.
     void iniciar(long long os);
     // The finish: the situation of the unit, the solution, the defect found and the conclusion.
     void finalizar(long long os, const QString& situacao, const QString& solucao = QStringLiteral("TROCA DE CAPACITOR"));
+    // "Suporte Tecnico" on the refused page: the type and the text, "Solicitar Suporte", which
+    // names the status; the bench is left.
+    void pedirSuporte(service::KORVANTE_FRMTECNICO& b, long long os);
     // The finish of a unit without repair: the situation, the reason on the report's page and the
     // report.
     void finalizarSemReparo(long long os, const QString& situacao);
@@ -133,6 +142,11 @@ protected:
     // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
     // action, a remark and "Salvar", which names the status SPS the unit takes.
     void decidir(const char* fila, long long os, const char* acao, long long sps);
+    // The desk on the queue, the unit picked from its list and "Concluir" pressed: the supervisor's
+    // page waits for the action. Null, the desk left, where the queue does not list the unit.
+    static service::KORVANTE_FRMSTECNICO* concluirNaFila(const QString& fila, long long os);
+    // The action chosen, a remark and "Salvar"; the desk is left.
+    static void salvarDecisao(service::KORVANTE_FRMSTECNICO& m, const QString& acao);
 
     // The quality-control program passes the unit.
     static void passarCtrlq(long long os);
@@ -160,6 +174,10 @@ protected:
     static QString ultimaTransferencia();
     // What a transfer's step says once saved: the transfer, what was done and the status it took.
     void esperarTransferencia(const QString& rme, const char* feito, long long sps);
+    // A transfer shown by a department's receipt (the main window's menu item of the department and
+    // the process), its destination position chosen.
+    static receiving::DEREC_FRMPSS_RME& receberNaPosicao(const char* item, const QString& processo, const QString& rme,
+                                                         const QString& posicaoLdp);
     // The latest transfer shown by production control's receipt, its destination position chosen.
     static receiving::DEREC_FRMPSS_RME& receberNoCtrlpNaPosicao(const QString& rme, const QString& posicaoLdp);
     // Production control receives the latest transfer and releases it.
@@ -222,6 +240,22 @@ protected:
             plataforma::ui::RESP_NAO);
     }
 
+    // The shipment billing (main window › "RMX", "1220-ENVIAR MATERIAL PARA EMBALAGEM") with the
+    // customer's unit of the NF-e given in the item situation given marked on its line of the list
+    // (whose customer part number is checked when one is given), confirmed and its delivery type
+    // chosen: the screen waits for "Concluir". Null, the test failed, where the unit is not listed
+    // or the confirmation is refused.
+    static billing::FATLOG_FRMFATSERV_RMX* marcarParaEmbalagem(const QString& cliente, const QString& nfe,
+                                                               const QString& sitItem, long long os,
+                                                               const QString& pnCliente = {});
+    // Its steps: the list of the customer's units of the NF-e in the item situation; a unit's line
+    // of it (-1: not listed); the marked units confirmed, and where the confirmation takes them
+    // (the screen at "GERAR"), the delivery type chosen.
+    static billing::FATLOG_FRMFATSERV_RMX& listarParaEmbalagem(const QString& cliente, const QString& nfe,
+                                                               const QString& sitItem);
+    static int linhaDaUnidade(billing::FATLOG_FRMFATSERV_RMX& t, long long os);
+    static bool confirmarEmbalagem(billing::FATLOG_FRMFATSERV_RMX& t);
+
     // The shipment billing (main window › "RMX", "1220-ENVIAR MATERIAL PARA EMBALAGEM") sends the
     // customer's unit of the NF-e given in the item situation given to packing, with the return
     // invoice's pre-note; the labels and the protocol are not printed. The unit is marked on its
@@ -230,29 +264,9 @@ protected:
                              const QString& pnCliente = {})
     {
         using suporte::clicar;
-        using suporte::escolherAba;
-        using suporte::escolherTexto;
-        clicar(plataforma::ui::tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
-        auto& t = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(
-            plataforma::ui::Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), cliente);
-        escolherTexto(t, QStringLiteral("CMBSITITEM"), sitItem);
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
-        suporte::digitar(t, QStringLiteral("TXTNR_NFE"), nfe);
-        suporte::sairDoCampo(t);
-        int linha = -1;
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
-            if (t.GRIDDADOS->TextMatrix(l, 7) == QString::number(os)) linha = l;
-        ASSERT_GT(linha, 0) << "the unit is not listed to be shipped";
-        if (!pnCliente.isEmpty()) {
-            EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), pnCliente) << "the customer's part number of the unit";
-        }
-        suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
-        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        billing::FATLOG_FRMFATSERV_RMX* marcada = marcarParaEmbalagem(cliente, nfe, sitItem, os, pnCliente);
+        if (!marcada) return;
+        auto& t = *marcada;
         esperarRmxConcluido();
         naoImprimirEtiquetas();
         naoImprimirProtocolo("RMX");

@@ -279,20 +279,6 @@ protected:
         EXPECT_TRUE(b.visivel(QStringLiteral("BTSUPORTE"))) << "the way the refusal names";
     }
 
-    // "Suporte Tecnico": the type and the text, "Solicitar Suporte", which names the status.
-    void pedirSuporte(service::KORVANTE_FRMTECNICO& b, long long os)
-    {
-        clicar(b, QStringLiteral("BTSUPORTE"));
-        ASSERT_EQ(b.LBLPROCESSO->text(), "SUPORTE");
-        escolherTexto(b, QStringLiteral("CMBSUPORTE_TECNICO"), QStringLiteral("DUVIDA TECNICA"));
-        digitar(b, QStringLiteral("TXTSUPORTE_TECNICO"), QStringLiteral("A BANCADA NAO TEM O PROXIMO STATUS"));
-        esperarOs(os, 265);
-        clicar(b, QStringLiteral("BTSOLICITARSUPOTEC"));
-        clicar(b, QStringLiteral("BTSAIR"));
-        EXPECT_EQ(posicao(os), 265);
-        EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ?", {os}), 1);
-    }
-
     // The demo supervisor at the bench, as another technician than the demo user.
     static void comoOutroTecnico() { entrarComo(QStringLiteral("2"), QStringLiteral("SUPERVISOR DEMO")); }
 

@@ -650,8 +650,9 @@ protected:
     }
 
     // The demo user withdrawing parts for unit 88004 presses `botao`; in the window it opens he
-    // finds the capacitor by its name, takes one and goes back to the bench.
-    KORVANTE_FRMTECNICO& pegarCapacitor(const char* botao, const char* janela)
+    // finds the capacitor by its name, takes one and goes back to the bench, whose list shows the
+    // capacitor last, after the `antes` lines it held.
+    KORVANTE_FRMTECNICO& pegarCapacitor(const char* botao, const char* janela, int antes = 0)
     {
         clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
         KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
@@ -669,8 +670,8 @@ protected:
         });
         clicar(b, QString::fromLatin1(botao));
         EXPECT_TRUE(mensagens.mostradas().empty());
-        EXPECT_EQ(b.GRIDPEDIDO->Rows(), 2);
-        EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 3), "CAPACITOR 470UF");
+        EXPECT_EQ(b.GRIDPEDIDO->Rows(), 2 + antes);
+        EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1 + antes, 3), "CAPACITOR 470UF");
         return b;
     }
 };
@@ -712,8 +713,10 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserRequestsAPartThroughANewPartsRequest)
 
 TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOff)
 {
-    KORVANTE_FRMTECNICO& b = pegarCapacitor("BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE");
-    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "88700") << "the sale's item, from the demo user's request";
+    // the sale lists the fuse given back before the capacitor written off against it
+    KORVANTE_FRMTECNICO& b = pegarCapacitor("BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE", 1);
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 3), "FUSIVEL 5A");
+    EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(2, 9), "88700") << "the sale's item, from the demo user's request";
     EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501"), 1);
 }
 

@@ -1,0 +1,813 @@
+// Every kind of unit the demo installation holds reaches its end through the real screens. The
+// live units are grouped by kind, their service account and the status they stand at (the road
+// they are on); one unit of each kind is carried from where it stands, each from the demo as it
+// loads, through the screens opened from the main window, the family's other programs played by
+// their db/familia steps. At each status the unit takes the step its row of docs/status.md says
+// waits for it ("waited for by"), done as the road tests do it (estrada.h), until the shipment
+// billing sends it to packing or it stands at an end of a kind the row names. A kind whose unit
+// stands where no step takes it, or whose step changes nothing, fails by its kind, unit and
+// status, with the steps it took and what the screens said.
+
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "receiving/DEREC_FRMPSS_RME.h"
+#include "receiving/DEREC_FRMPSS_RMR.h"
+#include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/bench/bancada_status.h"
+#include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+
+#include "platform/globais.h"
+#include "platform/sistema.h"
+
+#include "support/familia.h"
+#include "support/niveis.h"
+#include "support/suporte.h"
+
+#include "estrada.h"
+#include "tabela_status.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+
+namespace {
+
+namespace tabela = estradas::tabela;
+
+// The kinds whose road waits for a mend in hand elsewhere, by the kind ("account/status" where its
+// unit stands in the demo), with what stops it today. A kind leaves this list once its road
+// reaches its end: the test fails on a kind listed here whose unit reaches it, and on a kind
+// listed here that the demo no longer holds.
+const std::map<QString, QString> PENDENTES = {
+};
+
+// How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
+// share them).
+constexpr int PARTES = 6;
+
+// The ends of the road as the rows of docs/status.md marked them before their marks named their
+// kind ("end: …"): the unit shipped, its record closed or cancelled (the unit going on under a
+// record of its own), or kept by a program of the family that never hands it back. A row whose
+// mark names its kind ("end (shipped): …") is an end of that kind whatever its status.
+const std::map<long long, const char*> FINS_SEM_TIPO = {
+    {474, "shipped"}, {470, "shipped"}, {501, "shipped"},
+    {999, "closed"},  {900, "cancelled"}, {915, "cancelled"}, {952, "closed"}, {953, "closed"},
+    {600, "closed"},  {601, "closed"},
+    {909, "family: the stock program"}, {912, "family: the stock program"}, {104, "family: the stock program"},
+    {440, "family: the quality-control program"},
+};
+
+// One kind of the demo's units and the unit that stands for it.
+struct Tipo {
+    QString conta;
+    long long sps = 0;
+    long long os = 0;
+    int unidades = 0;
+    QString chave() const { return conta + "/" + QString::number(sps); }
+};
+
+// Where a unit stands: its position, its account, its live external-repair record, the latest
+// item of a receipt protocol it travels on with its sending, and the live transfer that carries it.
+struct Onde {
+    long long sps = 0;
+    QString conta, ctrl;
+    std::optional<long long> externo;
+    long long rmr = 0, itemRmr = 0, envio = 0, envioSps = 0;
+    long long rme = 0;
+    std::optional<long long> transferencia;
+
+    // What a step must change.
+    QString marca() const
+    {
+        return QStringLiteral("%1/%2/%3/%4/%5")
+            .arg(sps)
+            .arg(externo ? *externo : -1)
+            .arg(itemRmr)
+            .arg(envioSps)
+            .arg(transferencia ? *transferencia : -1);
+    }
+};
+
+// The boxes no step scripted: shown to the script while it waits for one, otherwise kept and
+// answered as a user would (no printing, yes to a confirmation, OK).
+class CaixasDaEstrada : public ProvedorMensagens {
+public:
+    explicit CaixasDaEstrada(RoteiroMensagens& roteiro) : roteiro_(roteiro) {}
+    int mostrar(const CaixaMensagem& c) override
+    {
+        if (!roteiro_.consumido()) return roteiro_.mostrar(c);
+        vistas << c.texto;
+        doPasso << c.texto;
+        if (c.botoes() == SIM_NAO) return c.texto.contains(QStringLiteral("IMPRESS")) ? RESP_NAO : RESP_SIM;
+        return RESP_OK;
+    }
+    bool viu(const QString& trecho) const
+    {
+        for (const QString& t : vistas)
+            if (t.contains(trecho)) return true;
+        return false;
+    }
+    QStringList vistas;   // since the step looked last
+    QStringList doPasso;  // since the step began
+
+private:
+    RoteiroMensagens& roteiro_;
+};
+
+class TiposDemo : public estradas::Estrada, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        estradas::Estrada::SetUp();
+        entrar();
+    }
+
+    // The demo user in the main window at the demo's workstation (its printers), technician and
+    // supervisor.
+    void entrar()
+    {
+        janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
+        core::Sessao s = core::SESSAO();
+        s.USUARIO = QStringLiteral("USUARIO DEMO");
+        s.cRSS = QStringLiteral("1");
+        s.NASHA = QStringLiteral("1");
+        core::DEFINIR_SESSAO(s);
+        G_DATA_HOJE = QStringLiteral("17/12/2026");
+        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        // no sending of the demo is held back for its age
+        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+        definirProvedorMensagens(&caixas);
+        caixas_ = &caixas;
+    }
+
+    // The demo as it loads, for the next unit: the screens the last one left open closed, the
+    // tables back at the demo's rows.
+    void recomecar()
+    {
+        Registro::descarregarTudo();
+        resetarGlobais();
+        core::ENCERRAR_SESSAO();
+        mensagens.limpar();
+        telas.limpar();
+        menus.limpar();
+        caixas.vistas.clear();
+        semLiberacao_ = false;
+        sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
+        sistema::definirNomeComputador("ESTACAO01");
+        comecarDoNivel();
+        carregarDemo();
+        entrar();
+    }
+
+    // The kinds of the demo's live units, each with its lowest unit.
+    static std::vector<Tipo> tipos()
+    {
+        std::vector<Tipo> v;
+        for (db::Recordset rs = consultar(
+                 "SELECT COALESCE(O.CCSP, D.CCSP, '-') AS CONTA, P.SPS, MIN(P.NR_OS) AS OS, COUNT(*) AS N "
+                 "FROM os_arquivo_posicao P LEFT JOIN os O ON O.NR_OS = P.NR_OS AND O.SIT_REG = 'E' "
+                 "LEFT JOIN os_disponivel D ON D.NR_OS = P.NR_OS AND D.SIT_REG = 'E' "
+                 "WHERE P.SIT_REG = 'E' GROUP BY CONTA, P.SPS ORDER BY P.SPS, CONTA");
+             !rs.eof(); rs.moveNext())
+            v.push_back({rs["CONTA"].texto(), rs["SPS"].inteiro(), rs["OS"].inteiro(), int(rs["N"].inteiro())});
+        return v;
+    }
+
+    static Onde onde(long long os)
+    {
+        Onde o;
+        const db::Recordset p = consultar(
+            "SELECT P.SPS, COALESCE(O.CCSP, D.CCSP, '-') AS CONTA, COALESCE(O.CTRL_INTERNO, D.CTRL_INTERNO) AS CTRL, "
+            "(SELECT MIN(C.SPS) FROM os_ctrlepf C WHERE C.NR_OS = P.NR_OS AND C.SIT_REG = 'E') AS EXTERNO "
+            "FROM os_arquivo_posicao P LEFT JOIN os O ON O.NR_OS = P.NR_OS AND O.SIT_REG = 'E' "
+            "LEFT JOIN os_disponivel D ON D.NR_OS = P.NR_OS AND D.SIT_REG = 'E' WHERE P.NR_OS = ? AND P.SIT_REG = 'E'",
+            {os});
+        if (p.eof()) return o;
+        o.sps = p["SPS"].inteiro();
+        o.conta = p["CONTA"].texto();
+        o.ctrl = p["CTRL"].texto();
+        if (!p["EXTERNO"].ehNulo()) o.externo = p["EXTERNO"].inteiro();
+        const db::Recordset r = consultar(
+            "SELECT R.RMR, R.SPS, R.nENVIO, E.SPS AS ENVIO FROM derec_rmr_reldados R "
+            "JOIN derec_rmr H ON H.RMR = R.RMR AND H.SIT_REG = 'E' "
+            "LEFT JOIN derec_rmr_posicao E ON E.nENVIO = R.nENVIO AND E.SIT_REG = 'E' "
+            "WHERE R.NR_OS = ? ORDER BY R.RMR DESC LIMIT 1",
+            {os});
+        if (!r.eof()) {
+            o.rmr = r["RMR"].inteiro();
+            o.itemRmr = r["SPS"].ehNulo() ? 0 : r["SPS"].inteiro();
+            o.envio = r["nENVIO"].ehNulo() ? 0 : r["nENVIO"].inteiro();
+            o.envioSps = r["ENVIO"].ehNulo() ? 0 : r["ENVIO"].inteiro();
+        }
+        const db::Recordset t = consultar(
+            "SELECT H.RME, H.SPS FROM derec_rme_reldados R JOIN derec_rme H ON H.RME = R.RME AND H.SIT_REG = 'E' "
+            "WHERE R.CTRL = 'OS' AND R.NR_CTRL = ? AND R.SIT_REG = 'E' ORDER BY H.RME DESC LIMIT 1",
+            {os});
+        if (!t.eof()) {
+            o.rme = t["RME"].inteiro();
+            o.transferencia = t["SPS"].inteiro();
+        }
+        return o;
+    }
+
+    // The row of docs/status.md the unit stands at: its service order's, or where the order has
+    // none, that of the transfer that carries it at that status, or of its external-repair record.
+    static const tabela::Linha* linhaDe(const tabela::Tabela& t, const Onde& o)
+    {
+        const auto achar = [&](long long sps, const char* registro) -> const tabela::Linha* {
+            for (const tabela::Linha& l : t.linhas)
+                if (l.status == QString::number(sps) && l.registro == QLatin1String(registro)) return &l;
+            return nullptr;
+        };
+        if (const auto* l = achar(o.sps, "service order")) return l;
+        if (o.transferencia && *o.transferencia == o.sps)
+            if (const auto* l = achar(o.sps, "transfer protocol")) return l;
+        if (o.externo) return achar(*o.externo, "external repair");
+        return nullptr;
+    }
+
+    // The kind of the end the row marks: the kind its mark names ("end (shipped): …"), or for a
+    // mark without one ("end: …") the kind of the status as the ends of a kind are; empty where
+    // the row marks no end of a kind.
+    static QString fimDe(const tabela::Linha& l)
+    {
+        const QStringList linhas = tabela::lerArquivo(tabela::RAIZ + "/docs/status.md").split('\n');
+        if (l.numero < 1 || l.numero > linhas.size()) return {};
+        QStringList celulas = linhas[l.numero - 1].split('|');
+        if (celulas.size() < 6) return {};
+        static const QRegularExpression COM_TIPO(QStringLiteral(R"((?:^|; )end \(([^)]+)\):)"));
+        if (const auto m = COM_TIPO.match(celulas[5].trimmed()); m.hasMatch()) return m.captured(1);
+        bool semTipo = false;
+        for (const tabela::Passo& p : l.esperas) semTipo = semTipo || !p.fim.isEmpty();
+        const auto f = FINS_SEM_TIPO.find(l.status.toLongLong());
+        return semTipo && f != FINS_SEM_TIPO.end() ? QString::fromLatin1(f->second) : QString();
+    }
+
+    // ---- the steps, each as the row that waits for the status names it
+
+    // A control the user can reach: shown on the page in front, and enabled.
+    static bool alcancavel(Form& t, const QString& controle)
+    {
+        QWidget* w = t.controle(controle);
+        return w->isVisibleTo(&t) && w->isEnabled();
+    }
+
+    using Passo = std::function<bool(long long os, const Onde&)>;  // false: it does not take the unit
+
+    // The bench's start or finish: a refusal that names the support request takes the unit to the
+    // supervisor's support queue, as the technician does. The finish takes the repaired unit's
+    // situation (or the tests passed) where the page offers it, the first solution offered, and
+    // fills what the page shows.
+    bool bancadaAdiante(long long os, const Onde& o)
+    {
+        static const std::set<long long> EM_REPARO = {211, 212, 215, 219};
+        service::KORVANTE_FRMTECNICO* b = nullptr;
+        if (EM_REPARO.count(o.sps)) {
+            b = &bancada(os);
+            clicar(*b, QStringLiteral("BTREPARO"));
+            const QStringList situacoes = itensCombo(*b, QStringLiteral("CMBSITUACAO"));
+            QString situacao;
+            for (const QString& s : {QStringLiteral("UNIDADE PRONTA-REPARADA"), service::TESTE_CTRLEPF_OK})
+                if (situacao.isEmpty() && situacoes.contains(s)) situacao = s;
+            if (situacao.isEmpty() && !situacoes.isEmpty()) situacao = situacoes.first();
+            if (!situacao.isEmpty()) escolherTexto(*b, QStringLiteral("CMBSITUACAO"), situacao);
+            if (alcancavel(*b, QStringLiteral("CMBSOLUCAO"))) {
+                const QStringList solucoes = itensCombo(*b, QStringLiteral("CMBSOLUCAO"));
+                if (!solucoes.isEmpty())
+                    escolherTexto(*b, QStringLiteral("CMBSOLUCAO"),
+                                  solucoes.contains(QStringLiteral("TROCA DE CAPACITOR")) ? QStringLiteral("TROCA DE CAPACITOR")
+                                                                                           : solucoes.first());
+            }
+            for (const auto& [caixa, texto] : {std::pair{"TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO"},
+                                               std::pair{"TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO"}})
+                if (alcancavel(*b, QLatin1String(caixa))) digitar(*b, QLatin1String(caixa), QLatin1String(texto));
+        } else {
+            b = &paginaDeInicio(os);
+        }
+        caixas.vistas.clear();
+        salvarNaBancada(*b);
+        if (posicao(os) == o.sps && caixas.viu(service::CAMINHO_SUPORTE)) {
+            pedirSuporte(*b, os);
+            return true;
+        }
+        clicar(*b, QStringLiteral("BTSAIR"));
+        return true;
+    }
+
+    // The supervisor desk's queues that wait for the status: the unit picked from the list of each
+    // that lists it, and the way on their actions offer, the first of: the warranty confirmed, the
+    // unit returned without repair; the support queue holds it for the customer's technical
+    // department, or where it came back from there already, hands it to its RMA to the supplier.
+    // The outsourcing queue finds the unit by its number and sends it out.
+    bool mesa(const QStringList& filas, long long os, const Onde& o)
+    {
+        if (filas.contains(QStringLiteral("STEC TERCERIZAR"))) {
+            terceirizar(o.ctrl, os);
+            return true;
+        }
+        QStringList preferidas = {QStringLiteral("03-CONFIRMAR GARANTIA GSA"),
+                                  QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"),
+                                  QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO")};
+        if (!passou_.count(266)) preferidas << QStringLiteral("SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE");
+        preferidas << QStringLiteral("SUPORTE DEVOLVER-RMA AO FORNECEDOR")
+                   << QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO");
+        std::map<QString, QStringList> acoes;  // the queues that list the unit, and their actions
+        for (const QString& fila : filas)
+            if (auto* m = concluirNaFila(fila, os)) {
+                acoes[fila] = itensCombo(*m, QStringLiteral("CMBACAO"));
+                clicar(*m, QStringLiteral("BtSair"));
+            }
+        if (acoes.empty()) return false;
+        for (const QString& acao : preferidas)
+            for (const auto& [fila, lista] : acoes)
+                if (lista.contains(acao)) {
+                    if (auto* m = concluirNaFila(fila, os)) salvarDecisao(*m, acao);
+                    return true;
+                }
+        QStringList oferecidas;
+        for (const auto& [fila, lista] : acoes) oferecidas << fila + ": " + lista.join(", ");
+        ADD_FAILURE() << "no queue offers a way on: " << oferecidas.join("; ").toStdString();
+        return true;
+    }
+
+    // The supervisor desk's reversal of the outsourcing position (its pop-up menu, "ESTORNAR
+    // PROCESSOS"): the unit goes back to the desk's queue by the supplier's repair position.
+    bool estornarPosicao(long long os)
+    {
+        auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        clicarFundo(m, 2);
+        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
+        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(os));
+        teclar(e, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
+        if (!motivos.isEmpty()) escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR DEVOLVEU A UNIDADE"));
+        clicar(e, QStringLiteral("CHKESTORNO"));
+        clicar(e, QStringLiteral("BTESTORNAR"));
+        clicar(e, QStringLiteral("BTSAIR"));
+        clicar(m, QStringLiteral("BtSair"));
+        return true;
+    }
+
+    // The shipment billing sends the unit to packing. Where the customer's invoices leave whole,
+    // the units the refusal names are marked too; a unit whose service the service billing program
+    // has not valued is valued at the refusal that names it, and concluded again.
+    bool faturarUnidade(long long os)
+    {
+        const db::Recordset l = consultar(
+            "SELECT L.NR_NFE, C.RAZAO_SOCIAL, D.SIT_ITEM FROM fiscal_lfrelretorno L "
+            "JOIN sis_rs_cliente C ON C.CRS = L.CRS AND C.IDtRS = L.IDtRS "
+            "LEFT JOIN os_disponivel D ON D.NR_OS = L.NR_OS AND D.SIT_REG = 'E' WHERE L.NR_OS = ? AND L.SIT_REG = 'E'",
+            {os});
+        if (l.eof()) {
+            ADD_FAILURE() << "the unit has no return-invoice line of a customer";
+            return true;
+        }
+        auto& t = listarParaEmbalagem(l["RAZAO_SOCIAL"].texto(), l["NR_NFE"].texto(),
+                                      l["SIT_ITEM"].ehNulo() ? QStringLiteral("OK") : l["SIT_ITEM"].texto());
+        QList<long long> marcar = {os};
+        bool confirmada = false;
+        for (int vez = 0; vez < 2 && !marcar.isEmpty() && !confirmada; ++vez) {
+            for (long long u : marcar) {
+                const int linha = linhaDaUnidade(t, u);
+                if (linha <= 0) {
+                    ADD_FAILURE() << "the unit " << u << " is not listed to be shipped";
+                    return true;
+                }
+                clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+            }
+            marcar.clear();
+            caixas.vistas.clear();
+            if ((confirmada = confirmarEmbalagem(t))) break;
+            static const QRegularExpression FALTAM(QStringLiteral(R"(FALTAM NA SELEÇÃO .*?NR >> (.*?) ,DA CONTA)"));
+            static const QRegularExpression ORDEM(QStringLiteral(R"((\d+) \(CTRL INTERNO)"));
+            for (const QString& v : caixas.vistas)
+                if (const auto m = FALTAM.match(v); m.hasMatch())
+                    for (auto o = ORDEM.globalMatch(m.captured(1)); o.hasNext();) marcar << o.next().captured(1).toLongLong();
+        }
+        if (!confirmada) return true;
+        caixas.vistas.clear();
+        clicar(t, QStringLiteral("BtConcluir"));
+        if (caixas.viu(QStringLiteral("NÃO TEM O SERVIÇO VALORADO"))) {
+            static const QRegularExpression ORDEM(QStringLiteral(R"((\d+) \(CTRL INTERNO)"));
+            for (const QString& v : caixas.vistas)
+                if (v.contains(QStringLiteral("NÃO TEM O SERVIÇO VALORADO")))
+                    for (auto o = ORDEM.globalMatch(v); o.hasNext();)
+                        passoFamilia(QStringLiteral("valorar_servico"),
+                                     {{"OS", Valor(o.next().captured(1).toLongLong())}, {"VALOR", Valor(350)}});
+            clicar(t, QStringLiteral("BtConcluir"));  // the new totals shown
+            clicar(t, QStringLiteral("BtConcluir"));
+        }
+        clicar(t, QStringLiteral("BTSAIR"));
+        return true;
+    }
+
+    // The receiving desk sends the unit's protocol to the laboratory, to the sector the product
+    // names or, where it names none, the first the screen offers.
+    bool enviarProtocolo(long long protocolo)
+    {
+        auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
+        if (t.LBLPROCESSO->text() != QLatin1String("ENVIAR")) {
+            clicar(t, QStringLiteral("BTSAIR"));
+            return false;
+        }
+        if (t.CMBNOME_SETOR->text().isEmpty()) {
+            const QStringList setores = itensCombo(t, QStringLiteral("CMBNOME_SETOR"));
+            if (!setores.isEmpty()) escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), setores.first());
+        }
+        clicar(t, QStringLiteral("BtConcluir"));
+        clicar(t, QStringLiteral("BTSAIR"));
+        return true;
+    }
+
+    // The laboratory releases the unit's sending; the release says where the unit goes.
+    bool liberarEnvio(long long os, const Onde& o)
+    {
+        auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), o.envio);
+        if (l.LBLPROCESSO->text() != QLatin1String("LIBERAR")) {
+            clicar(l, QStringLiteral("BTSAIR"));
+            return false;
+        }
+        escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        caixas.vistas.clear();
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BTSAIR"));
+        const long long agora = posicao(os);
+        EXPECT_TRUE(caixas.viu(QStringLiteral("OS %1 >> %2").arg(os).arg(agora)))
+            << "the release does not say where the unit went (" << agora << "): " << caixas.vistas.join(" / ").toStdString();
+        return true;
+    }
+
+    // A department of the transfer screen receives the transfer that carries the unit: released,
+    // or for a refused transfer taken back, "OK-LIBERADO".
+    bool receberTransferencia(const char* item, const QString& processo, const Onde& o)
+    {
+        if (!o.rme) return false;
+        if (processo.contains(QStringLiteral("RECUSADO"))) {
+            auto& l = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
+            escolherTexto(l, QStringLiteral("CMBSEL"), processo);
+            digitar(l, QStringLiteral("TXTNUMERO"), QString::number(o.rme));
+            teclar(l, QStringLiteral("TXTNUMERO"), 13);
+            escolherAba(l, QStringLiteral("TABGERAL"), 4);
+            escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
+            digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("RECEBIDO DE VOLTA"));
+            clicar(l, QStringLiteral("BTLIBERAR"));
+            clicar(l, QStringLiteral("BtSair"));
+            return true;
+        }
+        if (QLatin1String(item) == QLatin1String("MNU_RME_EMBALAGEM")) {
+            // packing's pages of the passage: the receipt's, or the forward's
+            auto& p = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
+            escolherTexto(p, QStringLiteral("CMBSEL"), processo);
+            digitar(p, QStringLiteral("TXTNUMERO"), QString::number(o.rme));
+            teclar(p, QStringLiteral("TXTNUMERO"), 13);
+            escolherAba(p, QStringLiteral("TABGERAL"), 5);
+            if (processo.startsWith(QLatin1String("EB01"))) {
+                escolherTexto(p, QStringLiteral("CMBPOSICAO_RPP"), QStringLiteral("OK-LIBERAR"));
+            } else {
+                escolherAba(p, QStringLiteral("TABPASSAGEM"), 1);
+                if (p.CHKOK->Value() != 1) clicar(p, QStringLiteral("CHKOK"));
+            }
+            clicar(p, QStringLiteral("BTLIBERAR"));
+            clicar(p, QStringLiteral("BtSair"));
+            return true;
+        }
+        auto& p = receberNaPosicao(item, processo, QString::number(o.rme), QStringLiteral("LIBERADO"));
+        clicar(p, QStringLiteral("BTLIBERAR"));
+        clicar(p, QStringLiteral("BtSair"));
+        return true;
+    }
+
+    // A department of the transfer screen sends the unit on: its line marked, confirmed, the
+    // department and sector the page offers first where it names none, "Liberar".
+    bool enviarTransferencia(const char* item, const QString& processo, const Onde& o)
+    {
+        auto& l = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
+        escolherTexto(l, QStringLiteral("CMBSEL"), processo);
+        const int linha = linhaCom(*l.GRIDDADOS, o.ctrl);
+        if (linha <= 0) {
+            clicar(l, QStringLiteral("BtSair"));
+            return false;
+        }
+        clicarGrade(l, QStringLiteral("GRIDDADOS"), linha, 0);
+        // a send whose list a click does not mark takes what "MARCAR TODOS" marks
+        if (!alcancavel(l, QStringLiteral("BTCONFIRMAR")) && alcancavel(l, QStringLiteral("BTMARCAR")))
+            clicar(l, QStringLiteral("BTMARCAR"));
+        clicar(l, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(l, QStringLiteral("TABGERAL"), 1);
+        for (const char* combo : {"CMBNOME_DEPTO", "CMBNOME_SETOR"})
+            if (l.legenda(QLatin1String(combo)).isEmpty()) {
+                const QStringList itens = itensCombo(l, QLatin1String(combo));
+                if (!itens.isEmpty()) escolherTexto(l, QLatin1String(combo), itens.first());
+            }
+        clicar(l, QStringLiteral("BTLIBERAR"));
+        clicar(l, QStringLiteral("BtSair"));
+        return true;
+    }
+
+    // The supplier's position on the unit: no repair where its position table offers it, or its
+    // budget; the customer refuses a budget. A unit whose supplier gave its position (a budget the
+    // customer approved or refused, or a position already entered) comes back from it.
+    bool posicaoExterna(long long os, const Onde& o)
+    {
+        if (o.externo == 385) {
+            decisaoDoCliente(o.ctrl, false);
+            return true;
+        }
+        const db::Recordset r = consultar("SELECT sREP FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os});
+        if (o.externo != 384 || !r["sREP"].ehNulo()) return voltarDoFornecedor(os);
+        auto& t = unidade(o.ctrl);
+        const bool semConserto = alcancavel(t, QStringLiteral("BTPOSICAOREP")) &&
+                                 (clicar(t, QStringLiteral("BTPOSICAOREP")),
+                                  itensCombo(t, QStringLiteral("CMBPOSICAO_REPARO")).contains(QStringLiteral("SEM CONSERTO")));
+        if (semConserto) posicaoDoFornecedor(o.ctrl, QStringLiteral("SEM CONSERTO"), 387);
+        else orcamentoDoFornecedor(o.ctrl);
+        return true;
+    }
+
+    // The family's receiving program registers the unit the supplier sent back, under a new
+    // receipt protocol.
+    bool voltarDoFornecedor(long long os)
+    {
+        const db::Recordset f = consultar(
+            "SELECT E.cRS FROM os_ctrlepf C JOIN os_ctrlepf_envio E ON E.NR_ENVIO = C.NR_ENVIO "
+            "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
+            {os});
+        if (f.eof()) {
+            ADD_FAILURE() << "the unit's live external-repair record names no dispatch to a supplier";
+            return true;
+        }
+        const long long rmr = consultar("SELECT GREATEST(COALESCE(MAX(RMR), 0) + 1, 990001) AS R FROM derec_rmr")["R"].inteiro();
+        retornoDoFornecedor(rmr, os, f["cRS"].inteiro());
+        return true;
+    }
+
+    // The step of this program or of the family that a row's entry names, for the unit.
+    std::optional<Passo> passoDe(const tabela::Passo& e)
+    {
+        if (!e.passoFamilia.isEmpty()) {
+            if (e.passoFamilia == QLatin1String("passar_ctrlq"))
+                return Passo([](long long os, const Onde&) {
+                    passarCtrlq(os);
+                    return true;
+                });
+            if (e.passoFamilia == QLatin1String("aprovar_orcamento"))
+                return Passo([](long long os, const Onde&) {
+                    passoFamilia(QStringLiteral("aprovar_orcamento"), {{"OS", Valor(os)}});
+                    return true;
+                });
+            if (e.passoFamilia == QLatin1String("emitir_nfe_remessa"))
+                return Passo([this](long long os, const Onde&) {
+                    emitirNotaDeRemessa(os);
+                    return true;
+                });
+            if (e.passoFamilia == QLatin1String("retorno_fornecedor"))
+                return Passo([this](long long os, const Onde&) { return voltarDoFornecedor(os); });
+            return std::nullopt;
+        }
+        const auto com = [&](const char* codigo) { return e.codigos.contains(QLatin1String(codigo)); };
+        if (e.tela == QLatin1String("KORVANTE_FRMTECNICO"))
+            return Passo([this](long long os, const Onde& o) { return bancadaAdiante(os, o); });
+        if (e.tela == QLatin1String("KORVANTE_FRMSTECNICO")) {
+            QStringList filas;
+            for (const QString& c : e.codigos) filas << filaDoCodigo(c);
+            return Passo([this, filas](long long os, const Onde& o) { return mesa(filas, os, o); });
+        }
+        if (e.tela == QLatin1String("KORVANTE_FRMCMER_SERVICO") && com("9607"))
+            return Passo([this](long long os, const Onde&) { return estornarPosicao(os); });
+        if (e.tela == QLatin1String("FATLOG_FRMFATSERV_RMX") && com("1220"))
+            return Passo([this](long long os, const Onde&) { return faturarUnidade(os); });
+        if (e.tela == QLatin1String("KORVANTE_FRMORCA_SUPERVISORTEC"))
+            return Passo([](long long os, const Onde&) {
+                precificarOrcamento(os);
+                return true;
+            });
+        if (e.tela == QLatin1String("KORVANTE_FRMORCA_TECNICO"))
+            return Passo([](long long os, const Onde& o) {
+                if (o.sps == 210) terminarOrcamento(os, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE"));
+                else if (o.sps == 230) terminarReparoOrcado(os);
+                else {
+                    auto& b = orcamento(os);
+                    clicar(b, QStringLiteral("BTINICIAR"));
+                    sairDoOrcamento(b);
+                }
+                return true;
+            });
+        if (e.tela == QLatin1String("DEREC_FRMPSS_RMR") && com("186"))
+            return Passo([this](long long os, const Onde& o) { return o.envio && liberarEnvio(os, o); });
+        if (e.tela == QLatin1String("DEREC_FRMPSS_RME")) {
+            // the departments' receipts and sends, by their processes
+            struct Processo {
+                const char* codigo;
+                const char* item;
+                const char* selecao;
+                bool recebe;
+            };
+            static const Processo PROCESSOS[] = {
+                {"225", "MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", true},
+                {"230", "MNU_RME_LABORATORIO", "LB06-RECEBER RME RECUSADO", true},
+                {"206", "MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", true},
+                {"212", "MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", true},
+                {"213", "MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", true},
+                {"214", "MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", true},
+                {"5950", "MNU_RME_CTRLQ", "CQ01-RECEBER RME NO CTRLQ", true},
+                {"207", "MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", false},
+                {"209", "MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", false},
+            };
+            // the laboratory's send to production control lists the units of the type it presets
+            // (25, outsourced): one returned without repair goes under type 10
+            if (com("226"))
+                return Passo([this](long long, const Onde& o) {
+                    if (o.sps == 257) enviarAoCtrlp(o.ctrl, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO"));
+                    else enviarAoCtrlp(o.ctrl);
+                    return true;
+                });
+            for (const Processo& p : PROCESSOS)
+                if (com(p.codigo))
+                    return Passo([this, p](long long, const Onde& o) {
+                        return p.recebe ? receberTransferencia(p.item, QString::fromUtf8(p.selecao), o)
+                                        : enviarTransferencia(p.item, QString::fromUtf8(p.selecao), o);
+                    });
+            return std::nullopt;
+        }
+        if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF_ENVIO") && com("651"))
+            return Passo([this](long long os, const Onde&) {
+                despachar(os);
+                return true;
+            });
+        if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF_REMESSA") && com("653"))
+            return Passo([this](long long os, const Onde&) {
+                remeter(os);
+                return true;
+            });
+        if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF") && com("652"))
+            return Passo([this](long long os, const Onde& o) { return posicaoExterna(os, o); });
+        return std::nullopt;
+    }
+
+    // The desk's queue a process code stands for.
+    static QString filaDoCodigo(const QString& codigo)
+    {
+        return consultar("SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND SIT_REG = 'E'", {codigo})["SEL"]
+            .texto();
+    }
+
+    std::set<long long> passou_;  // the statuses the unit stood at on its road so far
+
+    // ---- the walk
+
+    struct Caminho {
+        QStringList passos;  // "status -[step]-> status"
+        QString fim;         // the end of a kind it reached
+        QString parou;       // why it stopped short of one
+    };
+
+    Caminho levar(const Tipo& k, const tabela::Tabela& t)
+    {
+        Caminho c;
+        std::map<QString, int> vistos;  // where it stood, and how often (back to the bench once)
+        passou_.clear();
+        for (int n = 0; n < 40; ++n) {
+            const Onde o = onde(k.os);
+            passou_.insert(o.sps);
+            if (++vistos[o.marca()] > 2) {
+                c.parou = QStringLiteral("it came back to where it stood before (%1)").arg(o.marca());
+                return c;
+            }
+            // a receipt protocol the unit travels on, waiting to be sent
+            std::optional<Passo> passo;
+            QString nome;
+            if (o.itemRmr == 47 || o.itemRmr == 49) {
+                nome = QStringLiteral("RMR › RC00 (176)");
+                passo = [this](long long, const Onde& u) { return enviarProtocolo(u.rmr); };
+            } else if (o.envioSps == 200) {
+                nome = QStringLiteral("RMR › LB02 (186)");
+                passo = [this](long long os, const Onde& u) { return liberarEnvio(os, u); };
+            }
+            const tabela::Linha* l = linhaDe(t, o);
+            QStringList entradas;
+            if (!passo && l) {
+                for (const tabela::Passo& e : l->esperas) {
+                    const QString entrada = !e.fim.isEmpty()           ? QStringLiteral("end: ") + e.fim.left(60)
+                                            : !e.passoFamilia.isEmpty() ? e.familia + " [" + e.passoFamilia + "]"
+                                                                        : e.tela + " " + e.codigos.join(",");
+                    entradas << entrada;
+                    if (passo) continue;
+                    if (auto p = passoDe(e)) {
+                        passo = p;
+                        nome = entrada;
+                    }
+                }
+            }
+            if (!passo) {
+                if (l) c.fim = fimDe(*l);
+                if (c.fim.isEmpty())
+                    c.parou = !l ? QStringLiteral("docs/status.md has no row for status %1").arg(o.sps)
+                                 : QStringLiteral("at %1 (%2) no step of the roads takes it and its row names no end "
+                                                  "of a kind; it is waited for by: %3")
+                                       .arg(o.sps)
+                                       .arg(l->registro, entradas.join("; "));
+                return c;
+            }
+            mensagens.limpar();
+            caixas.vistas.clear();
+            caixas.doPasso.clear();
+            bool tomou = false;
+            try {
+                tomou = (*passo)(k.os, o);
+            } catch (const std::exception& e) {
+                c.parou = QStringLiteral("%1 at %2 failed: %3; the screens said: %4")
+                              .arg(nome)
+                              .arg(o.sps)
+                              .arg(QString::fromUtf8(e.what()), caixas.doPasso.join(" / "));
+                return c;
+            }
+            const Onde depois = onde(k.os);
+            c.passos << QStringLiteral("%1 -[%2]-> %3").arg(o.sps).arg(nome).arg(depois.sps);
+            if (!tomou || depois.marca() == o.marca()) {
+                c.parou = QStringLiteral("%1 at %2 %3; the screens said: %4")
+                              .arg(nome)
+                              .arg(o.sps)
+                              .arg(tomou ? QStringLiteral("changed nothing") : QStringLiteral("does not take the unit"))
+                              .arg(caixas.doPasso.join(" / "));
+                return c;
+            }
+            if (!mensagens.consumido()) {
+                c.parou = QStringLiteral("%1 at %2: the boxes it expects were not shown").arg(nome).arg(o.sps);
+                return c;
+            }
+        }
+        c.parou = QStringLiteral("more than 40 steps");
+        return c;
+    }
+
+    CaixasDaEstrada caixas{mensagens};
+};
+
+TEST_P(TiposDemo, EachKindOfUnitIsCarriedToItsEnd)
+{
+    const tabela::Tabela t = tabela::tabelaDoProjeto();
+    const std::vector<Tipo> todos = tipos();
+    ASSERT_GT(todos.size(), 20u);
+    for (size_t i = GetParam(); i < todos.size(); i += PARTES) {
+        const Tipo& k = todos[i];
+        recomecar();
+        const QString nome = QStringLiteral("kind %1 (account %2, status %3): unit %4 of %5")
+                                 .arg(k.chave(), k.conta)
+                                 .arg(k.sps)
+                                 .arg(k.os)
+                                 .arg(k.unidades);
+        Caminho c;
+        ::testing::TestPartResultArray falhas;
+        {
+            ::testing::ScopedFakeTestPartResultReporter interceptar(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &falhas);
+            c = levar(k, t);
+        }
+        QStringList ditas;
+        for (int f = 0; f < falhas.size(); ++f) ditas << QString::fromUtf8(falhas.GetTestPartResult(f).message());
+        const bool chegou = !c.fim.isEmpty() && ditas.isEmpty();
+        const QString estrada = c.passos.join(", ");
+        std::printf("%s: %s%s\n", qPrintable(nome), qPrintable(estrada),
+                    chegou ? qPrintable(" => end (" + c.fim + ")") : qPrintable(" => stopped: " + c.parou));
+        const auto pendente = PENDENTES.find(k.chave());
+        if (pendente != PENDENTES.end()) {
+            EXPECT_FALSE(chegou) << nome.toStdString() << " now reaches its end (" << c.fim.toStdString()
+                                 << "): take it off the pending kinds";
+            continue;
+        }
+        EXPECT_TRUE(chegou) << nome.toStdString() << "\n  road: " << estrada.toStdString()
+                            << "\n  stopped: " << c.parou.toStdString() << "\n  " << ditas.join("\n  ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Partes, TiposDemo, ::testing::Range(0, PARTES));
+
+// Every pending kind is a kind the demo holds.
+TEST_F(TiposDemo, ThePendingKindsAreKindsOfTheDemo)
+{
+    QStringList chaves;
+    for (const Tipo& k : tipos()) chaves << k.chave();
+    for (const auto& [chave, motivo] : PENDENTES)
+        EXPECT_TRUE(chaves.contains(chave)) << chave.toStdString() << " is no kind of the demo's units any more";
+}
+
+}  // namespace
