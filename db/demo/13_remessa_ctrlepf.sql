@@ -37,8 +37,10 @@ INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, T
   (88970, 4, 1, 88970, 'OFICINA BETA DEMO', 'OFICINA BETA DEMO - SP', 'S', 'E');
 INSERT INTO sis_rs_fornecedor_fiscal (CRS, PARTCOD) VALUES (88970, 'N');
 
-INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, NOME_PROD, TC, NCM, orig, SIT_REG) VALUES
-  (88970, 'MOD-BETA', 'MODULO BETA DEMO', 'MODULO BETA DEMO', 'S', '84733049', 0, 'E');
+-- (repaired at the laboratory's desktop sector, where the receiving desk sends it back from the
+-- workshop)
+INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, NOME_PROD, TC, NCM, orig, cDepto, cSetor, SIT_REG) VALUES
+  (88970, 'MOD-BETA', 'MODULO BETA DEMO', 'MODULO BETA DEMO', 'S', '84733049', 0, 4, 22, 'E');
 INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (88970, 'PN-BETA-1', 'E');
 INSERT INTO sis_produto_servico (CODPROD, vPRODUTO, SIT_REG) VALUES (88970, 100, 'E');
 
