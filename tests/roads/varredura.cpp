@@ -2,6 +2,7 @@
 
 #include "support/suporte.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -49,7 +50,13 @@ void Varredura::conferir(const QString& caso, std::optional<long long> antes, co
         falta(QStringLiteral("answers %1: no row of it in docs/status.md for %2").arg(s).arg(registros_.join(", ")));
         return;
     }
-    if (linha->esperas.empty() || linha->lacunas.count(QStringLiteral("stranded")))
+    const bool adiante = std::any_of(linha->esperas.begin(), linha->esperas.end(), tabela::levaAdiante);
+    QStringList falsos;
+    for (const tabela::Passo& p : linha->esperas)
+        if (const QString r = tabela::fimFalso(p); !r.isEmpty()) falsos << r;
+    if (!adiante && !falsos.isEmpty())
+        falta(QStringLiteral("answers %1 (%2): its end is no end: %3").arg(s).arg(linha->registro, falsos.join("; ")));
+    else if (!adiante || linha->lacunas.count(QStringLiteral("stranded")))
         falta(QStringLiteral("answers %1 (%2): nothing takes it on, and no end of the road is named")
                   .arg(s)
                   .arg(linha->registro));
