@@ -34,7 +34,7 @@ COLUNAS_ESTRADA = ["step", "menu path", "written by", "record", "from", "to"]
 COLUNAS = ["status", "record", "text", "written by", "waited for by", "family program", "gap"]
 PASSO = re.compile(r"^([A-Z][A-Z0-9_]*)(?: ([(\[])([0-9, ]+)[)\]])?(?: < ([0-9, ]+))?$")
 FAMILIA = re.compile(r"^(.+?) \[([a-z0-9_]+)\]$")
-ADIANTE_FAMILIA = re.compile(r"^([a-z][^\[\]]*?) \[([a-z0-9_]+)\]$")
+ADIANTE_FAMILIA = re.compile(r"^([a-z][^\[\]]*?) \[([a-z0-9_]+)\](?: \(([0-9, ]+)\))?$")
 FIM = re.compile(r"^end(?: \(([^()]*)\))?: (\S.*)$")
 
 

@@ -107,7 +107,8 @@ std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& err
 {
     static const QRegularExpression PASSO(
         QStringLiteral(R"(^([A-Z][A-Z0-9_]*)(?: ([(\[])([0-9, ]+)[)\]])?(?: < ([0-9, ]+))?$)"));
-    static const QRegularExpression FAMILIA(QStringLiteral(R"(^([a-z][^\[\]]*?) \[([a-z0-9_]+)\]$)"));
+    static const QRegularExpression FAMILIA(
+        QStringLiteral(R"(^([a-z][^\[\]]*?) \[([a-z0-9_]+)\](?: \(([0-9, ]+)\))?$)"));
     static const QRegularExpression FIM(QStringLiteral(R"(^end(?: \(([^()]*)\))?: (\S.*)$)"));
     std::vector<Passo> saida;
     if (vazio(celula)) return saida;
@@ -117,6 +118,7 @@ std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& err
                 Passo p;
                 p.familia = f.captured(1);
                 p.passoFamilia = f.captured(2);
+                p.codigos = lista(f.captured(3));
                 saida.push_back(p);
                 continue;
             }

@@ -23,11 +23,12 @@ bool vazio(const QString& celula);
 
 // One entry of a "written by" or "waited for by" cell: a step of a screen of this program, or,
 // in a "waited for by" cell only, a program of the family that takes the record on
-// ("quality-control program [passar_ctrlq]") or the end of the road, where the unit leaves this
-// program, with its kind ("end (shipped): …").
+// ("quality-control program [passar_ctrlq]", with the processes of the family program that take
+// it where the status names one: "quality-control program [passar_ctrlq] (1186)") or the end of
+// the road, where the unit leaves this program, with its kind ("end (shipped): …").
 struct Passo {
     QString tela;
-    QStringList codigos;
+    QStringList codigos;  // the processes of the step (of the family program's step)
     bool doCatalogo = false;  // "(…)": processes the screen offers from the catalogue
     QStringList de;           // "< …": the statuses the step moves the record from
     QString familia, passoFamilia;

@@ -112,6 +112,16 @@ std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& ident
         } else if (!p.passoFamilia.isEmpty()) {
             adiante = true;
             familias << p.passoFamilia;
+            // the family program's processes are the installation's catalogue's, offered by no
+            // screen of this program
+            for (const QString& codigo : p.codigos)
+                if (suporte::contar(QStringLiteral("meridano_doc_pse_processo"),
+                                    QStringLiteral("PSE = ? AND SIT_REG = 'E' AND PRC IN (SELECT A.PRC FROM "
+                                                   "meridano_doc_ast_procedimento A WHERE A.SIT_REG = 'E')"),
+                                    {codigo.toLongLong()}) == 0) {
+                    const QString entrada = p.familia + " " + codigo + " (the family program's process)";
+                    if (!semCatalogo.contains(entrada)) semCatalogo << entrada;
+                }
         } else {
             esperado = true;
             adiante = conta(p) || adiante;
@@ -375,6 +385,10 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011); end: kept | — | — |",
          {l7 + "end: an end of no kind"}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] | — | — |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] (91011) | — | — |",
+         {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] (91013) | — | — |",
+         {l7 + "no-catalogue: "}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [passo_que_nao_existe] | — | — |",
          {l7 + "no-stand-in: "}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011) | — | stranded: not yet |",

@@ -1103,7 +1103,7 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = 28707", {}, {"STEC", "PSE", "SPS"}),
               (QStringList{"STEC=23", "PSE=2074", "SPS=999"}));
     EXPECT_EQ(campos("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = 28790", {}, {"SPS", "PSE"}),
-              (QStringList{"SPS=256", "PSE=2075"}));
+              (QStringList{"SPS=256", "PSE=226"}));
 }
 
 TEST_F(MesaSupervisorGravar, AFailureInTheWorkflowWriterLeavesNothingAndPrintsNothing)
@@ -1177,7 +1177,7 @@ TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQu
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);
     // the unit's protocol waits in quality control's queue, not in a queue of no process
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 318 AND SPS = 403"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 1186 AND SPS = 403"), 1);
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND COALESCE(PSE, 0) = 0"), 0);
 }
 
