@@ -12,6 +12,7 @@
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/combos.h"
@@ -354,23 +355,25 @@ Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
 ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
                                         const QString& SITORCA)
 {
-    if (PROCESSO == QLatin1String("POSICAO REPARO") || PROCESSO == QLatin1String("ORCAMENTO")) {
+    using plataforma::sonda::igual;
+    using plataforma::sonda::umDe;
+    if (umDe("PROCESSO", PROCESSO, {QStringLiteral("POSICAO REPARO"), QStringLiteral("ORCAMENTO")})) {
         static const std::pair<const char*, const char*> posicoes[] = {{"1", "399"}, {"2", "387"}, {"3", "390"},
                                                                        {"4", "398"}, {"5", "387"}, {"7", "387"}};
         for (const auto& [posicao, status] : posicoes)
-            if (sREP == QLatin1String(posicao)) return {QString::fromLatin1(status), {}};
-        if (sREP == POSICAO_ORCAMENTO_ENVIADO.texto())
-            return {SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388")
-                                                                         : QStringLiteral("385"),
+            if (igual("sREP", sREP, QLatin1String(posicao))) return {QString::fromLatin1(status), {}};
+        if (igual("sREP", sREP, POSICAO_ORCAMENTO_ENVIADO.texto()))
+            return {igual("SITUACAO_ORCA", SITUACAO_ORCA, QStringLiteral("APROVAR ORÇAMENTO")) ? QStringLiteral("388")
+                                                                                                : QStringLiteral("385"),
                     {}};
         return {{},
                 QStringLiteral("A POSIÇÃO DE REPARO %1 NÃO LEVA O CTRLEPF A NENHUM STATUS - NADA FOI GRAVADO: "
                                "ESCOLHA A POSIÇÃO QUE O FORNECEDOR INFORMOU ENTRE AS DA LISTA")
                     .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
     }
-    if (PROCESSO == QLatin1String("POSICAO CLIENTE")) {
-        if (SITORCA == SITUACAO_ORCAMENTO_APROVADO.texto()) return {QStringLiteral("388"), {}};
-        if (SITORCA == SITUACAO_ORCAMENTO_REPROVADO.texto()) return {QStringLiteral("389"), {}};
+    if (igual("PROCESSO", PROCESSO, QStringLiteral("POSICAO CLIENTE"))) {
+        if (igual("SITORCA", SITORCA, SITUACAO_ORCAMENTO_APROVADO.texto())) return {QStringLiteral("388"), {}};
+        if (igual("SITORCA", SITORCA, SITUACAO_ORCAMENTO_REPROVADO.texto())) return {QStringLiteral("389"), {}};
         return {{},
                 QStringLiteral("A SITUAÇÃO DO ORÇAMENTO %1 NÃO É UMA POSIÇÃO DO CLIENTE - NADA FOI GRAVADO: O "
                                "ORÇAMENTO CONTINUA AGUARDANDO O CLIENTE, ESCOLHA \"ORÇAMENTO REPROVADO  S/CONSERTO\" "

@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/interno.h"
@@ -218,15 +219,16 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
 
 ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF)
 {
-    if (PROCESSO == QLatin1String("AUTORIZAR RMA"))
+    using plataforma::sonda::igual;
+    if (igual("PROCESSO", PROCESSO, QStringLiteral("AUTORIZAR RMA")))
         return {{},
                 QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO SEU "
                                "PROCESSO DE RMA")};
-    if (PROCESSO != QLatin1String("ENVIAR OFICINA"))
+    if (!igual("PROCESSO", PROCESSO, QStringLiteral("ENVIAR OFICINA")))
         return {{}, QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
-    return {cCSF == CONTA_COM_CONTRATO.texto() && OCF == QLatin1String("S") ? QStringLiteral("770")
-                                                                                   : QStringLiteral("382"),
-            {}};
+    const bool contrato = igual("cCSF", cCSF, CONTA_COM_CONTRATO.texto());
+    const bool ordem = igual("OCF", OCF, QStringLiteral("S"));
+    return {contrato && ordem ? QStringLiteral("770") : QStringLiteral("382"), {}};
 }
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)

@@ -4,6 +4,7 @@
 
 #include "services/interno.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 
 #include <map>
 
@@ -39,8 +40,8 @@ Status producao(const EstadoStatusRme& e)
         }
         const QString& tipo = e.IDtRME;
         if (tipo == QLatin1String("10")) {
-            if (e.RSTR_RI != QLatin1String("S")) return 308;
-            return e.GAR == QLatin1String("S") ? 450 : 310;
+            if (!plataforma::sonda::igual("RSTR_RI", e.RSTR_RI, QStringLiteral("S"))) return 308;
+            return plataforma::sonda::igual("GAR", e.GAR, QStringLiteral("S")) ? 450 : 310;
         }
         return em({{"9", 301}, {"17", 339}, {"25", 380}, {"26", 450}, {"28", 301}}, tipo);
     }
@@ -174,6 +175,15 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
         r.recusa = QStringLiteral("O PROCESSO ") + e.PSE + QStringLiteral(" DEIXARIA O RME NO STATUS EM QUE ESTÁ (") +
                    QString::number(*r.transferencia) + QStringLiteral("): ") + estorno;
     return r;
+}
+
+QStringList ORIGENS_DA_REGRA_RME()
+{
+    QStringList origens;
+    for (const auto* tabela : {&ORIGEM_CTRLP, &ORIGEM_LABORATORIO})
+        for (const auto& [origem, status] : *tabela)
+            if (!origens.contains(origem)) origens << origem;
+    return origens;
 }
 
 }  // namespace receiving

@@ -54,4 +54,8 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme estado);
 // status of the rule (they take a refused transfer back, or undo its remittance).
 bool MODO_COM_STATUS_RME(const QString& PRC);
 
+// The origins (oPSS) the rule gives a refused transfer's status by: a sweep takes them besides the
+// installation's, whatever origins it holds.
+QStringList ORIGENS_DA_REGRA_RME();
+
 }  // namespace receiving

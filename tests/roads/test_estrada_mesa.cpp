@@ -359,6 +359,7 @@ TEST_F(EstradaMesa, ABudgetTheCustomerRefusesIsReturnedWithoutRepairAndBilled)
              escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
              escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
              escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+             esperarOs(OS, 374);
              clicar(o, QStringLiteral("BtSalvar"));
              clicar(o, QStringLiteral("BtSair"));
              clicar(mesa, QStringLiteral("BtSair"));

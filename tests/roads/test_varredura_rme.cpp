@@ -27,6 +27,9 @@ namespace {
 
 using estradas::varredura::Varredura;
 using estradas::varredura::combinar;
+using estradas::varredura::comparados;
+using estradas::varredura::Entrada;
+using estradas::varredura::explorar;
 using estradas::varredura::valores;
 using receiving::EstadoStatusRme;
 using receiving::PassoRme;
@@ -42,7 +45,10 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         "SELECT CONCAT(P.PSE, ':', P.PRC, ':', P.SEL) FROM meridano_doc_pse_processo P "
         "JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
         "WHERE A.NOME_PROCEDIMENTO LIKE 'RME %' AND A.SIT_REG = 'E' AND P.SIT_REG = 'E' ORDER BY P.PRC, P.PSE"));
-    const QStringList origens = valores(QStringLiteral("SELECT oPSS FROM ztr_protocolo_origem ORDER BY oPSS"));
+    // the installation's origins and those the rule names
+    QStringList origens = valores(QStringLiteral("SELECT oPSS FROM ztr_protocolo_origem ORDER BY oPSS"));
+    for (const QString& o : receiving::ORIGENS_DA_REGRA_RME())
+        if (!origens.contains(o)) origens << o;
     const QStringList destinos =
         valores(QStringLiteral("SELECT dPSS FROM ztr_protocolo_destino WHERE SIT_REG = 'E' ORDER BY dPSS"));
     const QStringList ldp =
@@ -52,7 +58,7 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
     const QStringList lncp =
         valores(QStringLiteral("SELECT SIT_LNCP FROM ztr_protocolo_posicao_lncp WHERE SIT_REG = 'E' ORDER BY 1"));
     const QStringList situacoes = valores(QStringLiteral("SELECT DISTINCT SIT_ITEM FROM os WHERE SIT_ITEM IS NOT NULL"));
-    for (const QStringList* d : {&processos, &origens, &destinos, &ldp, &rpp, &lncp, &situacoes})
+    for (const QStringList* d : std::initializer_list<const QStringList*>{&processos, &origens, &destinos, &ldp, &rpp, &lncp, &situacoes})
         ASSERT_FALSE(d->isEmpty());
 
     Varredura transferencia(QStringLiteral("the transfer's rule"), {QStringLiteral("transfer protocol")});
@@ -95,12 +101,33 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         const std::optional<long long> aguarda = receiving::STATUS_LISTA_RME(prc, pse);
         const bool producao = prc == QLatin1String("97601");
         const bool embalagem = prc == QLatin1String("97602");
+        // the restriction and warranty marks production control's receipt reads: what the rule
+        // compares them with on each transfer type, and a mark of none of those
+        QStringList restricao{QString()}, garantia{QString()};
+        if (producao)
+            for (const QString& tipo : tiposDoProcesso) {
+                EstadoStatusRme base;
+                base.PRC = prc;
+                base.PSE = pse;
+                base.IDtRME = tipo;
+                if (aguarda) base.SPS = QString::number(*aguarda);
+                const auto regra = [&base](const Entrada& x) {
+                    EstadoStatusRme e = base;
+                    e.RSTR_RI = x.count(QStringLiteral("RSTR_RI")) ? x.at(QStringLiteral("RSTR_RI")) : QString();
+                    e.GAR = x.count(QStringLiteral("GAR")) ? x.at(QStringLiteral("GAR")) : QString();
+                    receiving::STATUS_DO_PASSO_RME(PassoRme::LIBERAR, e);
+                };
+                const std::vector<Entrada> entradas = explorar(regra);
+                for (const QString& v : comparados(regra, entradas, QStringLiteral("RSTR_RI")))
+                    if (!restricao.contains(v)) restricao << v;
+                for (const QString& v : comparados(regra, entradas, QStringLiteral("GAR")))
+                    if (!garantia.contains(v)) garantia << v;
+            }
         for (const PassoRme passo : passos) {
             const QStringList vazio{QString()};
             combinar({tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos,
                       embalagem ? vazio : ldp, embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio,
-                      producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
-                      producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
+                      restricao, garantia,
                       embalagem ? situacoes : vazio},
                      [&](const QStringList& v) {
                          EstadoStatusRme e;

@@ -2,6 +2,8 @@
 
 #include "support/suporte.h"
 
+#include "platform/sonda.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -108,6 +110,42 @@ QStringList valores(const QString& sql)
     for (auto rs = suporte::consultar(sql); !rs.eof(); rs.moveNext()) {
         const QString t = rs.campo(0).textoBruto();
         if (vistos.insert(t).second) saida << t;
+    }
+    return saida;
+}
+
+std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio)
+{
+    std::vector<Entrada> saida;
+    std::set<Entrada> vistas{inicio};
+    std::vector<Entrada> fila{inicio};
+    while (!fila.empty()) {
+        const Entrada e = fila.back();
+        fila.pop_back();
+        saida.push_back(e);
+        plataforma::sonda::Coleta coleta;
+        avaliar(e);
+        for (const plataforma::sonda::Comparacao& c : coleta.comparacoes()) {
+            if (e.count(c.campo)) continue;
+            Entrada filha = e;
+            filha[c.campo] = c.valor;
+            if (vistas.insert(filha).second) fila.push_back(filha);
+        }
+        // a rule that names ever more values is no decision table
+        if (vistas.size() > 200000) throw suporte::FalhaTeste("the rule names no end of values");
+    }
+    return saida;
+}
+
+QStringList comparados(const std::function<void(const Entrada&)>& avaliar, const std::vector<Entrada>& entradas,
+                       const QString& campo)
+{
+    QStringList saida;
+    for (const Entrada& e : entradas) {
+        plataforma::sonda::Coleta coleta;
+        avaliar(e);
+        for (const plataforma::sonda::Comparacao& c : coleta.comparacoes())
+            if (c.campo == campo && !saida.contains(c.valor)) saida << c.valor;
     }
     return saida;
 }

@@ -8,6 +8,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
@@ -211,10 +212,9 @@ std::optional<long long> numero(const QString& texto)
 bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)
 {
     const auto n = numero(d.CODSTEC);
-    if (!n) return false;
-    for (long long x : codigos)
-        if (*n == x) return true;
-    return false;
+    bool achado = false;
+    for (long long x : codigos) achado = plataforma::sonda::igual("CODSTEC", n, x) || achado;
+    return achado;
 }
 
 // The return accounts: the old account with a hundreds digit in front; other accounts keep theirs.
@@ -222,7 +222,9 @@ Saida remapear(const char* centena)
 {
     return [centena](const Decisao& d) {
         static const QStringList CONTAS = {"11", "12", "13", "15", "16", "17", "19"};
-        return CONTAS.contains(d.CCSP) ? QLatin1String(centena) + d.CCSP : d.CCSP;
+        bool conta = false;
+        for (const QString& x : CONTAS) conta = plataforma::sonda::igual("CCSP", d.CCSP, x) || conta;
+        return conta ? QLatin1String(centena) + d.CCSP : d.CCSP;
     };
 }
 
@@ -236,14 +238,22 @@ std::function<bool(const Decisao&)> acao(std::initializer_list<const char*> text
 {
     QStringList t;
     for (const char* x : textos) t << QString::fromUtf8(x);
-    return [t](const Decisao& d) { return t.contains(d.PROCESSOSTEC); };
+    return [t](const Decisao& d) {
+        bool achado = false;
+        for (const QString& x : t) achado = plataforma::sonda::igual("PROCESSOSTEC", d.PROCESSOSTEC, x) || achado;
+        return achado;
+    };
 }
 
 std::function<bool(const Decisao&)> codigoTexto(std::initializer_list<const char*> codigos)
 {
     QStringList t;
     for (const char* x : codigos) t << QString::fromLatin1(x);
-    return [t](const Decisao& d) { return t.contains(d.CODSTEC); };
+    return [t](const Decisao& d) {
+        bool achado = false;
+        for (const QString& x : t) achado = plataforma::sonda::igual("CODSTEC", d.CODSTEC, x) || achado;
+        return achado;
+    };
 }
 
 const std::vector<Linha>& tabela()
@@ -255,7 +265,9 @@ const std::vector<Linha>& tabela()
         {"2070",
          [](const Decisao& d) { return negar(d) && codigoEm(d, {7}); },
          c("450"),
-         [](const Decisao& d) { return QString::fromLatin1(d.IBM == QLatin1String("S") ? "6" : "11"); },
+         [](const Decisao& d) {
+             return QString::fromLatin1(plataforma::sonda::igual("IBM", d.IBM, QStringLiteral("S")) ? "6" : "11");
+         },
          c("18"),
          c("12"),
          {},
@@ -377,8 +389,11 @@ bool TERCEIRIZACAO_RMA(const QString& CCSP)
 std::optional<QString> STEC_DA_TERCEIRIZACAO(const QString& CCSP)
 {
     const auto conta = plataforma::regras::inteiro(CCSP);
-    if (conta && *conta > 1 && *conta < 10) return STEC_TERCERIZAR_CONTA_CLIENTE.texto();
-    if (CCSP == QLatin1String("19")) return STEC_TERCERIZAR_CONTA_19.texto();
+    // the customers' accounts 2 to 9
+    bool cliente = false;
+    for (long long n = 2; n < 10; ++n) cliente = plataforma::sonda::igual("CCSP", conta, n) || cliente;
+    if (cliente) return STEC_TERCERIZAR_CONTA_CLIENTE.texto();
+    if (plataforma::sonda::igual("CCSP", CCSP, QStringLiteral("19"))) return STEC_TERCERIZAR_CONTA_19.texto();
     return std::nullopt;
 }
 
@@ -441,14 +456,14 @@ struct Codigos {
     QStringList textos;
     std::vector<long long> numeros;
     bool qualquer = false;
-    bool contem(const QString& v) const
+    bool contem(const char* campo, const QString& v) const
     {
-        if (qualquer || textos.contains(v)) return true;
+        if (qualquer) return true;
+        bool achado = false;
+        for (const QString& t : textos) achado = plataforma::sonda::igual(campo, v, t) || achado;
         const auto n = plataforma::regras::inteiro(v);
-        if (!n) return false;
-        for (long long x : numeros)
-            if (x == *n) return true;
-        return false;
+        for (long long x : numeros) achado = plataforma::sonda::igual(campo, n, x) || achado;
+        return achado;
     }
 };
 
@@ -485,10 +500,9 @@ const std::vector<GrupoConta>& gruposDeConta()
     return G;
 }
 
-bool ehNumero(const QString& v, long long n)
+bool ehNumero(const char* campo, const QString& v, long long n)
 {
-    const auto x = plataforma::regras::inteiro(v);
-    return x && *x == n;
+    return plataforma::sonda::igual(campo, plataforma::regras::inteiro(v), n);
 }
 
 // The rows of a catalogue column as a list shows them: live rows, in the column's order.
@@ -506,9 +520,9 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
 {
     BotoesDecisao b;
     if (CS.isEmpty()) return b;
-    if (ehNumero(CS, 12) && ehNumero(CCSP, 18)) {
-        if (ehNumero(SPS, 201) || ehNumero(SPS, 340)) b.rma = true;
-        else if (ehNumero(SPS, 232)) b.concluir = true;
+    if (ehNumero("CS", CS, 12) && ehNumero("CCSP", CCSP, 18)) {
+        if (ehNumero("SPS", SPS, 201) || ehNumero("SPS", SPS, 340)) b.rma = true;
+        else if (ehNumero("SPS", SPS, 232)) b.concluir = true;
     }
     if (PSE == PSE_STEC_TERCERIZAR) {
         b.terceiriza = true;
@@ -526,9 +540,9 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
                                PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
         return b;
     for (const GrupoConta& g : gruposDeConta()) {
-        if (!g.conta.contem(CCSP)) continue;
+        if (!g.conta.contem("CCSP", CCSP)) continue;
         for (const LinhaBotoes& l : g.linhas)
-            if (!l.status.qualquer && l.status.contem(SPS))
+            if (!l.status.qualquer && l.status.contem("SPS", SPS))
                 for (Botao m : l.botoes) b.*m = true;
         break;
     }
