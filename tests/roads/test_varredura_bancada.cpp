@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 
@@ -105,6 +106,7 @@ protected:
             s.PROCESSO = QStringLiteral("SUPORTE");
             const service::DecisaoStatusBancada suporte = service::ATUALIZAR_STATUS_MERIDANO(s);
             caminho.conferir(caso, antes, Desfecho{suporte.SPS_NEW, suporte.RECUSA});
+            if (antes && suporte.SPS_NEW) suportes[*suporte.SPS_NEW].insert(QString::number(*antes));
         }
         return Desfecho{d.SPS_NEW, d.RECUSA};
     }
@@ -112,8 +114,28 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(caminho.faltas().isEmpty()) << caminho.faltas().join('\n').toStdString();
+        // the support request's row names every status of the service order the bench sends a unit
+        // to support from
+        const estradas::tabela::Tabela t = estradas::tabela::tabelaDoProjeto();
+        std::set<QString> comLinha;
+        for (const estradas::tabela::Linha& l : t.linhas)
+            if (l.registro == QLatin1String("service order")) comLinha.insert(l.status);
+        for (const auto& [sps, de] : suportes)
+            for (const estradas::tabela::Linha& l : t.linhas) {
+                if (l.status != QString::number(sps) || l.registro != QLatin1String("service order")) continue;
+                for (const estradas::tabela::Passo& p : l.escritores)
+                    if (p.tela == QLatin1String("KORVANTE_FRMTECNICO") && !p.de.isEmpty())
+                        for (const QString& antes : de)
+                            EXPECT_TRUE(!comLinha.count(antes) || p.de.contains(antes))
+                                << "the support request moves a unit from " << antes.toStdString() << " to " << sps
+                                << ", which the row of " << sps << " (line " << l.numero
+                                << ") names not among the statuses before";
+            }
         estradas::Estrada::TearDown();
     }
+
+    // the statuses the support request a refusal names moves a unit from, by the status it gives
+    std::map<long long, std::set<QString>> suportes;
 
     Varredura caminho{QStringLiteral("the support request a refusal names"), {QStringLiteral("service order")}};
 
