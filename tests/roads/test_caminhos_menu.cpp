@@ -91,9 +91,11 @@ std::optional<Achado> achar(Form& tela, const QString& legenda, bool visivel = f
     for (auto* abas : tela.findChildren<QTabWidget*>())
         for (int i = 0; i < abas->count(); ++i)
             if (ve(abas) && semAtalho(abas->tabText(i)) == legenda) return Achado{Achado::Aba, abas, nullptr};
+    // an entry of a list the user can drop down (shown and enabled)
     for (auto* c : tela.findChildren<Combo*>())
         for (int i = 0; i < c->count(); ++i)
-            if (ve(c) && c->itemText(i).simplified() == legenda) return Achado{Achado::Item, c, nullptr};
+            if (ve(c) && (!visivel || c->isEnabled()) && c->itemText(i).simplified() == legenda)
+                return Achado{Achado::Item, c, nullptr};
     for (auto* g : tela.findChildren<QGroupBox*>())
         if (ve(g) && semAtalho(g->title()) == legenda) return Achado{Achado::Outro, g, nullptr};
     for (auto* l : tela.findChildren<QLabel*>())
