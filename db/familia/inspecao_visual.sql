@@ -1,9 +1,10 @@
 -- The quality-control program of the family makes the visual inspection of the failure analysis of
 -- a warranty unit its release of the receipt protocol left at 430 ("INSPEÇÃO VISUAL"), and hands
 -- the unit back released for shipping, as its audit passes a finished unit: the position takes the
--- inspector's approval stamp and status 450 and the unit is registered as available to leave (its
--- OS_DISPONIVEL row, shipping-release flag SRE 'S'), which the shipment billing screen (RMX, process
--- 1220) lists.
+-- inspector's approval stamp and status 450, the unit is registered as available to leave (its
+-- OS_DISPONIVEL row, shipping-release flag SRE 'S') and its return-invoice line, which the release
+-- left at 430, is released for billing (505), which the shipment billing screen (RMX, process 1220)
+-- lists and bills.
 -- Reads @OS (the service order) and @AUDITOR (the quality-control inspector's user code).
 -- A unit that is not waiting for the visual inspection (430) is refused with a message; nothing is
 -- written.
@@ -29,6 +30,11 @@ INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP
   WHERE A.NR_OS = @OS AND A.SIT_REG = 'E'
     AND NOT EXISTS (SELECT 1 FROM os_disponivel D WHERE D.NR_OS = A.NR_OS AND D.SIT_REG = 'E')
   LIMIT 1;
+
+-- the return-invoice line the release left waiting for the inspection (430) is released for billing
+UPDATE fiscal_lfrelretorno F
+  SET F.SPS = 505
+  WHERE F.NR_OS = @OS AND F.SIT_REG = 'E' AND F.SPS = 430;
 
 UPDATE os_arquivo_posicao B
   SET B.SPS = 450, B.CF_CQA = @AUDITOR, B.DT_CQA = CURDATE(), B.HR_CQA = CURTIME()

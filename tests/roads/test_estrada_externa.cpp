@@ -277,7 +277,7 @@ protected:
 
     // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
     // another type than an outsourcing is listed under its type.
-    void despachar(long long os = OS, const QString& tipo = {})
+    void despachar(long long os = OS, const QString& tipo = {}, const QString& status = {})
     {
         using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
         clicar(controleExterno(), QStringLiteral("BTENVIO"));
@@ -300,8 +300,9 @@ protected:
         escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
-        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
-                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))) +
+                          (status.isEmpty() ? QStringLiteral("382-ENVIADO CTRLEPF") : status));
         clicar(t, QStringLiteral("BtSalvar"));
         EXPECT_TRUE(mensagens.consumido());
         clicar(t, QStringLiteral("BtSair"));
@@ -723,6 +724,84 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         return;
     // returned without repair (return status 11): a pre-note of kind 11
     preNotaDoRetorno(OS_SC, 11);
+}
+
+// The same unit, whose technical report production control informs the customer of: the family's
+// production-control program hands it back released for shipping, returned as the desk's decision
+// of the customer's own handling left it ("S/C REPARO", return status 6), and the shipment billing
+// sends it with the pre-note of that return.
+TEST_F(EstradaExterna, ProductionControlInformsTheCustomerAndHandsTheUnitBackToBeBilled)
+{
+    constexpr long long OS_SC = 88323;
+    const QString ctrli = QStringLiteral("P883230");
+    const Passo passos[] = {
+        {"start: back from the supplier without repair", [] {}, 251, ""},
+        {"returned without repair of the customer's handling (supervisor desk, 2075)",
+         [&] { devolverSemConserto(ctrli, OS_SC, 257, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
+        {"transfer from the laboratory (226, type 10)",
+         [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, ""},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 308, ""},
+        {"production control informs the customer and hands the unit back (production-control program)",
+         [&] { passoFamilia(QStringLiteral("informar_laudo"), {{"OS", Valor(OS_SC)}}); }, 450, ""},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_SC, QStringLiteral("S/C REPARO")); }, 474, ""},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_SC), p.posicao);
+            if (p.posicao == 450) {
+                EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS_SC})["StDEV"].inteiro(),
+                          6);
+                EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SIT_REG = 'E' AND SRE = 'S'", {OS_SC}), 1);
+            }
+        }))
+        return;
+    // the pre-note of the return of the customer's own handling (kind 3)
+    preNotaDoRetorno(OS_SC, 3);
+    // played again, the step does not apply: the unit has left production control
+    EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("informar_laudo"), {{"OS", Valor(OS_SC)}})
+                    .contains(QStringLiteral("is not waiting for production control's technical report")));
+}
+
+// A unit dispatched to its contract supplier with the installation's purchase-order switch on
+// (P889310 of the demo's dispatch, at 380) leaves with the supplier's purchase order at 770; the
+// family's purchasing program settles the order and issues its remittance, and hands the unit
+// back waiting for the supplier's position, which the external-repair maintenance (652) takes.
+TEST_F(EstradaExterna, APurchaseOrderDispatchIsHandedBackByPurchasingToTheSuppliersPosition)
+{
+    constexpr long long OS_OCF = 88931;
+    const QString ctrli = QStringLiteral("P889310");
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    const long long ordem = consultar("SELECT COALESCE(MAX(NR_OCF), 0) + 1 AS N FROM fin_ocf")["N"].inteiro();
+    const auto registro = [&] {
+        const db::Recordset r =
+            consultar("SELECT SPS, SIT_REG FROM os_ctrlepf WHERE NR_OS = ? ORDER BY NR_CTRLEPF DESC LIMIT 1", {OS_OCF});
+        return r["SPS"].texto() + r["SIT_REG"].texto();
+    };
+    const Passo passos[] = {
+        {"start: waiting for dispatch", [] {}, 380, "380E"},
+        {"dispatch to the contract supplier with its purchase order (651)",
+         [&] {
+             despachar(OS_OCF, {},
+                       QStringLiteral("770-ENVIADO COM ORDEM DE COMPRA - ORDEM DE COMPRA >> D261217%1")
+                           .arg(ordem, 6, 10, QLatin1Char('0')));
+         },
+         770, "770E"},
+        {"the purchasing program issues the remittance under the purchase order",
+         [&] {
+             const long long envio =
+                 consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_OCF})["NR_ENVIO"]
+                     .inteiro();
+             passoFamilia(QStringLiteral("remeter_ordem_compra"), {{"ENVIO", Valor(envio)}});
+         },
+         384, "384E"},
+        {"supplier's position: no repair (652, Posição Reparo)",
+         [&] { posicaoDoFornecedor(ctrli, QStringLiteral("SEM CONSERTO"), 387); }, 387, "387E"},
+    };
+    andar(passos, [&](const Passo& p) {
+        ASSERT_EQ(posicao(OS_OCF), p.posicao);
+        ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+    });
 }
 
 // The demo's unit at the supplier without contract (P883240): the supplier sends its budget and
