@@ -17,7 +17,10 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (421, 'ENVIADO AO CTRLQ', NULL, 'E'),
   (999, 'PROCESSO FINALIZADO', NULL, 'E');
 
--- service order
+-- service order: the bench's finishes without repair whose report the supervisor releases (247,
+-- 250, 415) wait in the desk's report queue (2071); the unit the supervisor's support answer holds
+-- for the customer's technical department (266) goes back to the bench (175); a unit finished
+-- while quality control is switched off (273) is the shipment billing's (1220)
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (201, 'AGUARDANDO TECNICO', 175, 'E'),
   (202, 'OIP AGUARDA TECNICO', 175, 'E'),
@@ -34,7 +37,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (234, 'SOLUCAO DO SUPERVISOR TECNICO', 175, 'E'),
   (241, 'AGUARDA SUPORTE TECNICO CONTRATO', 2074, 'E'),
   (244, 'TESTES CTRLEPF REPROVADO', 2079, 'E'),
-  (247, 'S.TEC DIAGNOSTICO TROCA', 2069, 'E'),
+  (247, 'S.TEC DIAGNOSTICO TROCA', 2071, 'E'),
   (248, 'S.TEC DIAGNOSTICO', 2069, 'E'),
   (250, 'LAUDO SEM REPARO', 2071, 'E'),
   (251, 'CTRLEPF RETORNOU SEM CONSERTO', NULL, 'E'),
@@ -44,9 +47,9 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (257, 'DEVOLVER SEM CONSERTO', 226, 'E'),
   (262, 'AGUARDA SUPERVISOR GARANTIA', 2070, 'E'),
   (265, 'AGUARDA SUPORTE TECNICO', 2069, 'E'),
-  (266, 'SUPORTE TECNICO LIBERADO', 176, 'E'),
+  (266, 'SUPORTE TECNICO LIBERADO', 175, 'E'),
   (267, 'SUPORTE TECNICO DEVOLVER', 176, 'E'),
-  (273, 'ITEM PRONTO', 192, 'E'),
+  (273, 'ITEM PRONTO', 1220, 'E'),
   (301, 'AGUARDA CTRLP', NULL, 'E'),
   (308, 'INFORMAR LAUDO TECNICO', NULL, 'E'),
   (330, 'AGUARDA ENVIO AO LABORATORIO', NULL, 'E'),
@@ -57,7 +60,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (405, 'AGUARDA CTRLQ DIVERGENTE', 1186, 'E'),
   (406, 'CONTRATO AGUARDA CTRLQ', 1186, 'E'),
   (413, 'AGUARDA CTRLQ VENDA', 1186, 'E'),
-  (415, 'SEM CONSERTO AGUARDA SUPERVISOR', 318, 'E'),
+  (415, 'SEM CONSERTO AGUARDA SUPERVISOR', 2071, 'E'),
   (425, 'TESTES CTRLEPF OK AGUARDA CTRLQ', 1189, 'E'),
   (430, 'INSPEÇÃO VISUAL', NULL, 'E'),
   (431, 'AGUARDA ENVIO CTRLQ', NULL, 'E'),

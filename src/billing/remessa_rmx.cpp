@@ -1,4 +1,5 @@
 #include "remessa_rmx.h"
+#include "codigos.h"
 #include "nomes_rmx.h"
 
 #include "receiving/comum.h"
@@ -154,9 +155,11 @@ LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& f)
                       "LEFT JOIN os_arquivo_restricao OC1 ON OC1.NR_OS = A.NR_OS "
                       "LEFT JOIN os_arquivo_restricao_posicao OC2 ON OC2.NR_OS = A.NR_OS "
                       "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-                      "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS = 450")
+                      "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS IN (?, ?)")
                       .arg(tabelaRazao);
-    Parametros v;
+    // released for shipping by quality control, or by the finish itself while quality control is
+    // switched off
+    Parametros v{SPS_LIBERADO_EXPEDICAO.valor(), SPS_ITEM_PRONTO.valor()};
     auto condicao = [&](const QString& texto, const Valor& valor) {
         sql += QStringLiteral(" AND ") + texto;
         v.push_back(valor);

@@ -80,7 +80,8 @@ struct FiltroMaterial {
     QString SIT_ITEM;
     QString ORDENAR;  // one of the five orderings, else database order
 };
-// The 37 cells of each available unit (released for shipping, active, at position 450), one row
+// The 37 cells of each available unit (released for shipping, active, at position 450, or 273 when
+// its finish released it while quality control was switched off), one row
 // per unit: its first return-note item, order item and restriction row.
 LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& filtro);
 

@@ -63,6 +63,17 @@ protected:
             "(71, 6002, 1, NULL)");
     }
 
+    // The service shipment's filter of customer 300 (a headquarters).
+    static FiltroMaterial doCliente()
+    {
+        FiltroMaterial f;
+        f.IDtRMX = "1";
+        f.IDtRS = "1";
+        f.CRS = "300";
+        f.IDcRS = 1;
+        return f;
+    }
+
     static QStringList coluna(const LinhasRmx& linhas, int c)
     {
         QStringList r;
@@ -110,11 +121,7 @@ TEST_F(RemessaRmx, TheOldestRefusalOfTheUserDecides)
 
 TEST_F(RemessaRmx, TheMaterialListHasOneRowPerUnitWithItsFirstJoinedRows)
 {
-    FiltroMaterial f;
-    f.IDtRMX = "1";
-    f.IDtRS = "1";
-    f.CRS = "300";
-    f.IDcRS = 1;
+    FiltroMaterial f = doCliente();
     f.NR_NFE = "1234";
     f.SIT_ITEM = "OK";
     f.ORDENAR = QStringLiteral("Ordem de Serviço");
@@ -176,6 +183,23 @@ TEST_F(RemessaRmx, EachFilterNarrowsTheList)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(coluna(LISTAR_MATERIAL(c.filtro), 7), c.ordens);
+    }
+}
+
+// The list takes a unit released for shipping by quality control (450) and a unit its finish
+// released while quality control is switched off (273); one still waiting for quality control, or
+// one shipped, is no material to send.
+TEST_F(RemessaRmx, TheListTakesTheUnitsReleasedForShippingWithOrWithoutQualityControl)
+{
+    FiltroMaterial f = doCliente();
+    f.CTRL_INTERNO = "P000001";
+    const std::pair<long long, QStringList> casos[] = {
+        {450, {"6001"}}, {273, {"6001"}}, {400, {}}, {272, {}}, {474, {}},
+    };
+    for (const auto& [sps, ordens] : casos) {
+        SCOPED_TRACE(sps);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = 6001", {sps});
+        EXPECT_EQ(coluna(LISTAR_MATERIAL(f), 7), ordens);
     }
 }
 

@@ -132,8 +132,8 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
     QStringList status =
         valores(QStringLiteral("SELECT SPS FROM ztr_status WHERE SIT_REG = 'E' AND SPS IS NOT NULL ORDER BY SPS"));
     for (const QString& f : filas)
-        if (const auto faixa = service::STATUS_DA_FILA(f))
-            for (long long s = faixa->de; s <= faixa->ate; ++s)
+        if (const auto lista = service::STATUS_DA_FILA(f))
+            for (long long s : lista->status)
                 if (!status.contains(QString::number(s))) status << QString::number(s);
     // the codes the desk's rules name themselves, whatever accounts the installation holds: the
     // accounts, service codes, statuses and the customer's own handling its buttons and decisions
@@ -204,8 +204,8 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
             return;
         }
 
-        const auto faixa = service::STATUS_DA_FILA(fila);
-        const bool listada = faixa && antes >= faixa->de && antes <= faixa->ate;
+        const auto lista = service::STATUS_DA_FILA(fila);
+        const bool listada = lista && lista->contem(antes);
         // a status answered, or a refusal that sends the unit to another queue
         bool segue = false;
         const auto outraFila = [](const QString& r) { return r.contains(QStringLiteral("DECIDA A UNIDADE NA FILA")); };

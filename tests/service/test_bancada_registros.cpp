@@ -251,7 +251,7 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
 
     auto f = linha("SELECT * FROM fluxo_trabalho WHERE NR_CTRL = 1002");
     EXPECT_EQ(f["COMENTARIO"].texto(), "ITEM SEM DEFEITO DE REPARO AGUARDA PROCEDIMENTOS");
-    EXPECT_EQ(f["PSE"].inteiro(), 2071);
+    EXPECT_EQ(f["PSE"].inteiro(), 2071) << "the report without repair waits in the supervisor's report queue";
 
     // a second save keeps one service record, one card and one report
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(11, 0, 0)));

@@ -101,6 +101,18 @@ const Caso CASOS[] = {
     {"INICIO", "11", "10", "202", "", "", 212},
     {"INICIO", "12", "18", "201", "", "", 211},
     {"INICIO", "16", "18", "201", "", "", 211},
+    // back from the supervisor's support answer (266), the unit starts as a stopped repair does,
+    // whatever its service; the one handed to an RMA (267) is no start of the bench
+    {"INICIO", "1", "19", "266", "", "", 211},
+    {"INICIO", "1", "26", "266", "", "", MANTEM},
+    {"INICIO", "3", "8", "266", "", "", 211},
+    {"INICIO", "4", "45", "266", "", "", 211},
+    {"INICIO", "9", "1", "266", "", "", 211},
+    {"INICIO", "10", "16", "266", "", "", 211},
+    {"INICIO", "10", "30", "266", "", "", 211},
+    {"INICIO", "11", "10", "266", "", "", 212},
+    {"INICIO", "1", "19", "267", "", "", MANTEM},
+    {"INICIO", "4", "45", "267", "", "", MANTEM},
     // a code that is no number
     {"INICIO", "", "19", "201", "", "", MANTEM},
     {"INICIO", "X", "19", "201", "", "", MANTEM},

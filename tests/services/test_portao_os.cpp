@@ -196,6 +196,15 @@ TEST_F(PortaoOs, ForwardStepRules)
          Caixa{"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , " + st(236) +
                naoApta}},
         {175, 235, "OK", "19", std::nullopt},
+        // the unit the support answer released goes back to the bench; the one handed to the RMA
+        // does not
+        {175, 266, "OK", "19", std::nullopt},
+        {175, 267, "OK", "19",
+         Caixa{"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , " + st(267) +
+               naoApta}},
+        {175, 266, "PENDENTE", "19",
+         Caixa{"POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
+               "TECNICO"}},
         {175, 205, "DIVERGENTE", "19", std::nullopt},
         {175, 205, "PENDENTE", "19",
          Caixa{"POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
@@ -247,6 +256,18 @@ TEST_F(PortaoOs, ForwardStepRules)
                "FAVOR VERIFIQUE O STATUS > " +
                st(260)}},
         {638, 260, "OK", "19", std::nullopt},
+        {638, 264, "OK", "19", std::nullopt},  // the budget of a board swap, priced as any other
+        {638, 239, "OK", "19",
+         Caixa{"ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> 1002 POR "
+               "FAVOR VERIFIQUE O STATUS > " +
+               st(239)}},
+        // the report queue takes each finish of the bench without repair
+        {2071, 247, "OK", "19", std::nullopt},
+        {2071, 250, "OK", "19", std::nullopt},
+        {2071, 415, "OK", "19", std::nullopt},
+        {2071, 248, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> " + st(248),
+               INFORMACAO, VER_PROCESSO}},
         // the outsourcing's refusal names the statuses it takes
         {2072, 245, "OK", "19", std::nullopt},
         {2072, 250, "OK", "19",

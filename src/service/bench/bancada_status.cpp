@@ -20,6 +20,7 @@ struct Lido {
     const char* campo;
     std::optional<long long> v;
     Lido(const char* c, const QString& texto) : campo(c), v(plataforma::regras::inteiro(texto)) {}
+    Lido(const char* c, long long n) : campo(c), v(n) {}
     bool operator==(long long n) const { return sonda::igual(campo, v, n); }
     bool em(std::initializer_list<long long> lista) const
     {
@@ -49,8 +50,11 @@ Decisao mantem()
     return Decisao{};
 }
 
-Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& sps)
+Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& lido)
 {
+    // the unit the supervisor's support answer held in the laboratory for the customer's technical
+    // department comes back to the bench as a stopped repair, and starts again as one does
+    const Lido sps = lido == SPS_SUPORTE_LIBERADO.valor() ? Lido(lido.campo, SPS_TECNICO_PAROU.valor()) : lido;
     if (cs == 1) {
         if (!ccsp.em({11, 19, 20, 25})) return mantem();
         if (sps.em({201, 217, 219, 221, 231, 234})) return status(211);

@@ -279,7 +279,9 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
-    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == SPS_AGUARDA_SUPERVISOR_ORCAMENTO;
+    // the budgets the technician finished for the customer, a board swap's (264) as any other (260)
+    return (acaoEh("SEL") || acaoEh("CONCLUIR")) &&
+           plataforma::umDe(LBLSPS->text(), {SPS_AGUARDA_SUPERVISOR_ORCAMENTO, SPS_ORCAMENTO_TROCA_PLACA});
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()

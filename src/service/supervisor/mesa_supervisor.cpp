@@ -99,20 +99,34 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
 
 }  // namespace
 
-std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
+bool StatusFila::contem(long long sps) const
 {
-    // the position status of each queue; any other queue lists every live order
+    return std::find(status.begin(), status.end(), sps) != status.end();
+}
+
+bool StatusFila::contem(const QString& sps) const
+{
+    const auto n = plataforma::regras::inteiro(sps);
+    return n && contem(*n);
+}
+
+std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE)
+{
+    // the position statuses of each queue; any other queue lists every live order. The report
+    // queue takes every finish of the bench that leaves the unit without repair with its report
+    // for the supervisor: the report without repair (250), the unit without repair (415) and the
+    // diagnosis of a swap (247)
     struct Fila {
         const char* pse;
-        long long de, ate;
+        std::vector<long long> status;
     };
     static const Fila FILAS[] = {
-        {"2068", 262, 262}, {"2069", 265, 265}, {"2070", 262, 262}, {"2071", 250, 250},
-        {"2073", 238, 240}, {"2074", 241, 241}, {"2075", 251, 251}, {"2076", 254, 254},
-        {"2077", 252, 252}, {"2078", 253, 253}, {"2079", 244, 244},
+        {"2068", {262}},           {"2069", {265}}, {"2070", {262}}, {"2071", {247, 250, 415}},
+        {"2073", {238, 239, 240}}, {"2074", {241}}, {"2075", {251}}, {"2076", {254}},
+        {"2077", {252}},           {"2078", {253}}, {"2079", {244}},
     };
     for (const Fila& f : FILAS)
-        if (PSE == QLatin1String(f.pse)) return FaixaFila{f.de, f.ate};
+        if (PSE == QLatin1String(f.pse)) return StatusFila{f.status};
     return std::nullopt;
 }
 
@@ -138,10 +152,13 @@ Parametros MONTAR_FILA_MESA(const FiltroFila& filtro)
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS "
         "WHERE A.SIT_REG = 'E'");
     Parametros valores;
-    if (const auto faixa = STATUS_DA_FILA(filtro.PSE)) {
-        sql += QStringLiteral(" AND C.SPS BETWEEN ? AND ?");
-        valores.push_back(faixa->de);
-        valores.push_back(faixa->ate);
+    if (const auto fila = STATUS_DA_FILA(filtro.PSE)) {
+        QStringList marcas;
+        for (long long sps : fila->status) {
+            marcas << QStringLiteral("?");
+            valores.push_back(sps);
+        }
+        sql += QStringLiteral(" AND C.SPS IN (%1)").arg(marcas.join(QStringLiteral(", ")));
     }
     condicaoNumerica(sql, valores, filtro.CRS, "R.CRS");
     condicaoNumerica(sql, valores, filtro.NR_NFE, "F.NR_NFE");
@@ -531,9 +548,7 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
     // a queue decides every unit it lists, whatever its account: the units of a status wait for
     // the queue that lists it (a unit back from the outside workshop after its budget was refused,
     // 254, of account 19 as of any other)
-    const auto faixa = STATUS_DA_FILA(PSE);
-    const auto sps = plataforma::regras::inteiro(SPS);
-    if (faixa && sps && *sps >= faixa->de && *sps <= faixa->ate) b.concluir = true;
+    if (const auto fila = STATUS_DA_FILA(PSE); fila && fila->contem(SPS)) b.concluir = true;
     // the queues without account rows decide the units they list only: a unit typed at another
     // status (one under repair, or shipped already) is no decision of theirs
     if (plataforma::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
@@ -575,11 +590,9 @@ const char* const FILAS_DA_MESA[] = {"2068", "2069", "2070", "2071", "2072", "20
 QStringList outrasFilas(const QString& PSE, const QString& SPS)
 {
     QStringList filas;
-    const auto sps = plataforma::regras::inteiro(SPS);
-    if (!sps) return filas;
     for (const char* f : FILAS_DA_MESA) {
-        const auto faixa = STATUS_DA_FILA(QLatin1String(f));
-        if (PSE != QLatin1String(f) && faixa && *sps >= faixa->de && *sps <= faixa->ate)
+        const auto fila = STATUS_DA_FILA(QLatin1String(f));
+        if (PSE != QLatin1String(f) && fila && fila->contem(SPS))
             filas << legendaProcesso(QString::fromLatin1(f).toLongLong());
     }
     return filas;
@@ -646,10 +659,26 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     if (PSE == PSE_STEC_CTRLEPF_SEM_CONSERTO)
         return fixa(
             {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-    if (PSE == PSE_STEC_SUPORTE)
-        return listaDoCatalogo(
-            QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
-                           "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"));
+    if (PSE == PSE_STEC_SUPORTE) {
+        // an answer is saved by the support code of its action in the catalogue: the answers
+        // without an action, or whose code the support queue's rows give no next status, could
+        // never be saved, and are not offered
+        std::vector<QString> respostas;
+        for (const QString& solucao :
+             listaDoCatalogo(QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
+                                            "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"))) {
+            const auto acao = BUSCAR_ACAO_STEC(solucao);
+            if (!acao) continue;
+            Decisao d;
+            d.PROCESSO = QStringLiteral("CONCLUIR");
+            d.PSE = PSE;
+            d.PROCESSOSTEC = acao->PROCESSO;
+            d.CODSTEC = acao->STEC;
+            ATUALIZAR_STATUS_MERIDANO(d);
+            if (!d.SPS_NEW.isEmpty()) respostas.push_back(solucao);
+        }
+        return respostas;
+    }
     if (PSE == PSE_STEC_GARANTIA) {
         // the account as a number: one that is not a number matches nothing
         const auto conta = plataforma::texto::lerNumero(CCSP);

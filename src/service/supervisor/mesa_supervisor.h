@@ -127,12 +127,14 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS);
 
 namespace service {
 
-// The position statuses a queue lists, from and to; none for a queue whose list sets no status
+// The position statuses a queue lists, ascending; none for a queue whose list sets no status
 // condition (the outsourcing queue, whose unit is typed, among them).
-struct FaixaFila {
-    long long de = 0, ate = 0;
+struct StatusFila {
+    std::vector<long long> status;
+    bool contem(long long sps) const;
+    bool contem(const QString& sps) const;
 };
-std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE);
+std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE);
 
 // The decision buttons the desk shows for an order picked in a queue: nothing without a service
 // code; the outsourcing queue its shortcut; "Concluir" for a unit at a status the queue lists,
@@ -146,7 +148,8 @@ struct BotoesDecisao {
 BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QString& CCSP, const QString& SPS);
 
 // The actions a decision of the queue offers, in the order the list shows them: the external
-// repair's three for 2075, the catalogue's technical-support solutions for 2069, the account's
+// repair's three for 2075, the catalogue's technical-support solutions that can be saved for 2069
+// (those whose action's support code gives the unit its next status), the account's
 // own actions for 2070, the supplier's-warranty two for 2079, and for every other queue the
 // general list (its return by the customer's handling, IBM "S") with the account's actions that
 // the general rows decide, and in the RMA queue (2074) the catalogue's actions of its codes (22,
