@@ -18,7 +18,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (999, 'PROCESSO FINALIZADO', NULL, 'E');
 
 -- service order: the bench's finishes without repair whose report the supervisor releases (247,
--- 250, 415) wait in the desk's report queue (2071); the unit the supervisor's support answer holds
+-- 248, 250, 415) wait in the desk's report queue (2071); the unit the supervisor's support answer holds
 -- for the customer's technical department (266) goes back to the bench (175); a unit finished
 -- while quality control is switched off (273) is the shipment billing's (1220)
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
@@ -38,7 +38,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (241, 'AGUARDA SUPORTE TECNICO CONTRATO', 2074, 'E'),
   (244, 'TESTES CTRLEPF REPROVADO', 2079, 'E'),
   (247, 'S.TEC DIAGNOSTICO TROCA', 2071, 'E'),
-  (248, 'S.TEC DIAGNOSTICO', 2069, 'E'),
+  (248, 'S.TEC DIAGNOSTICO', 2071, 'E'),
   (250, 'LAUDO SEM REPARO', 2071, 'E'),
   (251, 'CTRLEPF RETORNOU SEM CONSERTO', NULL, 'E'),
   (252, 'CTRLEPF RETORNOU POSICAO 5', NULL, 'E'),

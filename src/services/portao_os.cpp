@@ -429,7 +429,7 @@ std::map<long long, std::vector<Teste>> montarRegras()
     // the bench's finishes without repair whose report the supervisor releases: the report (250),
     // the unit without repair (415) and the diagnosis of a swap (247)
     r[2071] = {
-        verProcesso(statusFora({247, 250, 415}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
+        verProcesso(statusFora({247, 248, 250, 415}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
                                                                 "POR FAVOR VERIFIQUE O STATUS >> "))};
     // the refusal names the statuses the outsourcing takes as well as the unit's own
     r[2072] = {titulado(statusFora({201, 202, 221, 224, 244, 245, 330}), "171", [](const Os& o) {

@@ -189,7 +189,7 @@ protected:
 
     // The supervisor's budget ("SUPERVISOR" › "&Orçamento") prices the unit's budget and concludes
     // it: labour, term and payment, "Salvar".
-    static void precificarOrcamento(long long os)
+    void precificarOrcamento(long long os)
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
         auto& mesa = tela<KORVANTE_FRMSTECNICO>();
@@ -613,7 +613,7 @@ TEST_F(EstradaMesa, AUnitTheSupportAnswerHoldsForTheCustomerGoesBackToTheBenchAn
                266},
               {"bench: the customer answered, the technician starts the repair again", [&] { iniciar(OS); }, 211, 175},
               {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
-               400, 318},
+               400, 1186},
               {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
               {"the repair valued (service billing program)",
                [] {

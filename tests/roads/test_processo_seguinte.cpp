@@ -80,10 +80,11 @@ QStringList conferirProcesso(const Tabela& t, long long pse, long long sps, cons
         if (const auto recusa = portao(pse, sps))
             faltas << nome + QStringLiteral(", whose step gate refuses it: \"%1\"").arg(*recusa);
 
-    if (const auto faixa = service::STATUS_DA_FILA(QString::number(pse)); faixa && (sps < faixa->de || sps > faixa->ate))
-        faltas << nome + QStringLiteral(", a queue of the supervisor desk that lists %1 to %2 only")
-                             .arg(faixa->de)
-                             .arg(faixa->ate);
+    if (const auto fila = service::STATUS_DA_FILA(QString::number(pse)); fila && !fila->contem(sps)) {
+        QStringList lista;
+        for (long long s : fila->status) lista << QString::number(s);
+        faltas << nome + QStringLiteral(", a queue of the supervisor desk that lists %1 only").arg(lista.join(", "));
+    }
     return faltas;
 }
 
@@ -271,7 +272,7 @@ TEST_F(ProcessoSeguinte, TheCheckNamesWhatDoesNotTakeTheUnit)
         {91012, 9104, {", which has no live catalogue row"}},
         {91012, 9103, {", which has no live catalogue row", ", whose step gate refuses it: \"NÃO ESTA APTA\""}},
         {91011, 9103, {", which no row of docs/status.md of 9103 names", ", whose step gate refuses it"}},
-        {2071, 9103, {", whose step gate refuses it", ", a queue of the supervisor desk that lists 250 to 250 only"}},
+        {2071, 9103, {", whose step gate refuses it", ", a queue of the supervisor desk that lists 247, 248, 250, 415 only"}},
     };
     for (const Caso& c : casos) {
         const QStringList faltas = conferirProcesso(t, c.pse, c.sps, QStringLiteral("x"), portao);

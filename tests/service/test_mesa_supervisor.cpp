@@ -258,11 +258,11 @@ TEST(DecisaoSupervisor, AQueueDecidesTheUnitsItListsAndATypedUnitByItsAccountsRo
         {"2068", "16", "16", "474", ""},   // the account's row of every status decides in the list only
         {"2073", "1", "13", "240", "c"},   // the budget queue's own
         // the report queue takes each finish of the bench without repair, whatever the account:
-        // the unit without repair, the report, the diagnosis of a swap
+        // the unit without repair, the report, the diagnoses (of a swap, and the plain one)
         {"2071", "1", "19", "415", "c"},   //
         {"2071", "12", "12", "250", "c"},  //
         {"2071", "4", "40", "247", "c"},   //
-        {"2071", "4", "40", "248", ""},    // the diagnosis alone is not the report queue's
+        {"2071", "4", "40", "248", "c"},   //
         {"2071", "1", "19", "211", ""},    // under repair
         {"2073", "1", "13", "211", ""},    // under repair: not the budget queue's
         {"2075", "11", "11", "251", "c"},  //

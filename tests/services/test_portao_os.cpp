@@ -265,8 +265,9 @@ TEST_F(PortaoOs, ForwardStepRules)
         {2071, 247, "OK", "19", std::nullopt},
         {2071, 250, "OK", "19", std::nullopt},
         {2071, 415, "OK", "19", std::nullopt},
-        {2071, 248, "OK", "19",
-         Caixa{"ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> " + st(248),
+        {2071, 248, "OK", "19", std::nullopt},
+        {2071, 262, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> " + st(262),
                INFORMACAO, VER_PROCESSO}},
         // the outsourcing's refusal names the statuses it takes
         {2072, 245, "OK", "19", std::nullopt},

@@ -115,13 +115,13 @@ std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE)
     // the position statuses of each queue; any other queue lists every live order. The report
     // queue takes every finish of the bench that leaves the unit without repair with its report
     // for the supervisor: the report without repair (250), the unit without repair (415) and the
-    // diagnosis of a swap (247)
+    // diagnoses, of a swap (247) and the plain one (248)
     struct Fila {
         const char* pse;
         std::vector<long long> status;
     };
     static const Fila FILAS[] = {
-        {"2068", {262}},           {"2069", {265}}, {"2070", {262}}, {"2071", {247, 250, 415}},
+        {"2068", {262}},           {"2069", {265}}, {"2070", {262}}, {"2071", {247, 248, 250, 415}},
         {"2073", {238, 239, 240}}, {"2074", {241}}, {"2075", {251}}, {"2076", {254}},
         {"2077", {252}},           {"2078", {253}}, {"2079", {244}},
     };
