@@ -253,6 +253,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             } else if (umDe(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
                 destino(true);
+            } else if (prc == PRC_RME_FERRAMENTARIA && pse == PSE_FERRAMENTARIA_RECEBER) {
+                destino(true);
             } else if (prc == PRC_RME_LABORATORIO) {
                 // a transfer production control refused is taken back on the page of the refusal's
                 // receipt, as production control takes back its own

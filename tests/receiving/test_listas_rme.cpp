@@ -27,16 +27,23 @@ QStringList coluna(const std::vector<LinhaNumerada>& linhas, int c)
 
 using ListasRme = oficina::Teste;
 
-TEST(ListasRmeRegras, TheStatusEachModesProcessListsAt)
+TEST(ListasRmeRegras, TheStatusesEachModesProcessListsAt)
 {
+    using S = std::vector<long long>;
     const struct {
         const char *prc, *pse;
-        std::optional<long long> sps;
-    } casos[] = {{"97601", "206", 350},  {"97601", "0206", 350}, {"97601", "212", 349}, {"97601", "209", {}},
-                 {"97602", "213", 451},  {"97602", "214", 497},  {"97602", "215", 497}, {"97602", "216", 498},
-                 {"97602", "", {}},      {"97604", "799", 125},  {"97604", "801", 125}, {"97604", "221", 144},
-                 {"97605", "5950", 439}, {"97606", "225", 289},  {"97606", "0225", {}}, {"97606", "230", 288},
-                 {"97603", "217", {}},   {"97699", "225", {}}};
+        S sps;  // none: every live transfer
+    } casos[] = {{"97601", "206", {350}}, {"97601", "0206", {350}}, {"97601", "212", {349}}, {"97601", "209", {}},
+                 {"97602", "213", {451}}, {"97602", "216", {498}},  {"97602", "", {}},
+                 // packing tells the volumes of what it received, and forwards what it told
+                 {"97602", "215", {454, 459}}, {"97602", "214", {497, 499}},
+                 {"97604", "799", {125}}, {"97604", "801", {125}}, {"97604", "221", {144}},
+                 {"97605", "5950", {439}}, {"97606", "225", {289}}, {"97606", "0225", {}}, {"97606", "230", {288}},
+                 // the expedition and the tooling shop receive what was sent to them
+                 {"97603", "217", {500}}, {"97607", "1541", {290}},
+                 // each department takes back what was refused back to it
+                 {"97603", "220", {648}}, {"97604", "224", {120}}, {"97605", "5959", {438}}, {"97607", "1546", {291}},
+                 {"97699", "225", {}}, {"97699", "9440", {}}};
     for (const auto& c : casos) EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
 }
 
@@ -63,7 +70,11 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
     EXPECT_EQ(coluna(LISTAR_RME("97606", "225", "14").linhas, 0), QStringList{"4103"});
     EXPECT_TRUE(LISTAR_RME("97606", "225", "X").linhas.empty()) << "a type that is no number matches nothing";
     EXPECT_EQ(coluna(LISTAR_RME("97601", "206", "").linhas, 0), QStringList{"4104"});
-    EXPECT_TRUE(coluna(LISTAR_RME("97603", "217", "").linhas, 0).contains("4106")) << "every live transfer";
+    EXPECT_TRUE(coluna(LISTAR_RME("97699", "9440", "").linhas, 0).contains("4106")) << "every live transfer";
+    EXPECT_EQ(coluna(LISTAR_RME("97603", "217", "").linhas, 0), (QStringList{"4002", "4153", "4154"}))
+        << "what packing forwarded, at 500";
+    executar("UPDATE DEREC_RME SET SPS = 499 WHERE RME = 4102");
+    EXPECT_EQ(coluna(LISTAR_RME("97602", "214", "").linhas, 0), QStringList{"4102"}) << "packing told its volumes";
 }
 
 TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)

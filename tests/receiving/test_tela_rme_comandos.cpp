@@ -566,20 +566,20 @@ TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess
 
 TEST_F(TelaRmeComandos, AReleaseWithoutANextStatusIsRefusedAndKeepsNoneFromBefore)
 {
-    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EMBALAGEM");
-    // packaging's receipt of a refusal has no next status
-    t.LBLPSE->setText("216");
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EXPEDICAO");
+    // the expedition's receipt of a transfer found not conforming has no next status
+    t.LBLPSE->setText("217");
     t.LBLRME->setText("4152");
     t.LBLSPS->setText("360");
     t.LBLSPS_NEW->setText("999");
-    t.CMBPOSICAO_PSS_LNCP->setTextValue("OK-LIBERADO");
-    t.LBLSIT_LNCP->setText("1");
-    t.TXTOBS_LNCP->setText("RECEBIDO");
+    t.CMBPOSICAO_LDP->setTextValue(QStringLiteral("NÃO CONFORME"));
+    t.LBLSIT_LDP->setText("2");
+    t.TXTOBS_LDP->setText("CAIXA ABERTA");
     t.BTLIBERAR->show();
     // with no status to go on with the step is refused: a status left from an earlier step is not
     // written, and nothing else is
-    const QString posicao = valor("SELECT CONCAT_WS('|', SPS, DT_LNCP, OBS_LNCP) FROM derec_rme_posicao WHERE RME = 4152");
-    mensagens.esperar(QStringLiteral("O PROCESSO 216 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
+    const QString posicao = valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152");
+    mensagens.esperar(QStringLiteral("O PROCESSO 217 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
                           (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
                           QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
                                          "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
@@ -587,7 +587,7 @@ TEST_F(TelaRmeComandos, AReleaseWithoutANextStatusIsRefusedAndKeepsNoneFromBefor
     clicar(t, "BTLIBERAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "360");
-    EXPECT_EQ(valor("SELECT CONCAT_WS('|', SPS, DT_LNCP, OBS_LNCP) FROM derec_rme_posicao WHERE RME = 4152"), posicao);
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152"), posicao);
 }
 
 // The procedures of the reversal and of the tooling shop's undo.
