@@ -235,7 +235,14 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     m->setEnabled(liberada);
                 }
             };
-            if (prc == PRC_RME_CTRLP) {
+            // every department takes back what was refused back to it on the page of the
+            // refusal's receipt, as production control and the laboratory do
+            const bool recebeRecusa =
+                umDe(pse, {PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER_RECUSADO,
+                           PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO});
+            if (recebeRecusa && prc != PRC_RME_CTRLP && prc != PRC_RME_LABORATORIO) {
+                mostrarAba(TABGERAL, 4, {FRARECUSA});
+            } else if (prc == PRC_RME_CTRLP) {
                 if (pse == PSE_CTRLP_RECEBER) destino(true);
                 else if (LBLSIT_LDP->text() == SIT_LDP_LIBERADO) destino(pse != PSE_CTRLP_RECEBER_RECUSADO);
                 else if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) mostrarAba(TABGERAL, 4, {FRARECUSA});
@@ -309,9 +316,10 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     mostrarAba(TABGERAL, 2, {FRADEPTO_SETOR});
     mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
-    // the items: the marked material copied into the item grid (every quality-control send)
+    // the items: the marked material copied into the item grid (every send of production
+    // control's units, every quality-control send)
     if (prc == PRC_RME_CTRLP) {
-        if (pse == PSE_CTRLP_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
+        CARREGAR_GRIDSERVICO_SELECIONADO();
     } else if (prc == PRC_RME_CTRLQ) {
         if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();

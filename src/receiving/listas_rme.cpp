@@ -80,8 +80,14 @@ std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString
 
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE)
 {
+    // production control's sends go where their process names (the expedition is destination 6,
+    // as quality control's send to it)
     static const std::map<std::pair<QString, QString>, long long> DESTINOS{
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_EXPEDICAO.texto()}, 6},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_ESTOQUE.texto()}, 3},
         {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()}, 10},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_CTRLQ.texto()}, 4},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_FERRAMENTARIA.texto()}, 11},
         {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_CTRLP.texto()}, 2},
         {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_ESTOQUE.texto()}, 3},
         {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE.texto()}, 3},

@@ -49,7 +49,8 @@ struct PresetEnvioRme {
     QString TIPO_PROTOCOLO;
 };
 std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString& PSE);
-// The destination (dPSS) a send goes to; nothing for a send whose destination is chosen.
+// The destination (dPSS) a send goes to: production control's sends and most of quality
+// control's and the laboratory's by their process; nothing for a send whose destination is chosen.
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE);
 
 struct ListaRme {

@@ -556,7 +556,7 @@ QString VERIFICAR_ITENS_RMR_FINALIZADOS(long long RMR)
 
 QString VERIFICAR_ITENS_RMR_PROCESSADOS(long long RMR)
 {
-    return resumoItens(RMR, {110, 200, 299, 300, 421, 999});
+    return resumoItens(RMR, {110, 200, 299, 300, 353, 421, 999});
 }
 
 long long BUSCAR_TIPO_COMPRA_RMR(long long RMR)

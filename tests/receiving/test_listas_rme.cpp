@@ -47,6 +47,19 @@ TEST(ListasRmeRegras, TheStatusesEachModesProcessListsAt)
     for (const auto& c : casos) EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
 }
 
+// Each send goes to the destination of its process; the laboratory's sends to production
+// control and quality control's to several departments as the department chosen says.
+TEST(ListasRmeRegras, TheDestinationEachSendGoesTo)
+{
+    const struct {
+        const char *prc, *pse;
+        std::optional<long long> dPSS;
+    } casos[] = {{"97601", "207", 6},  {"97601", "208", 3},  {"97601", "209", 10}, {"97601", "210", 4},
+                 {"97601", "211", 11}, {"97601", "206", {}}, {"97605", "5956", 10}, {"97606", "226", 2},
+                 {"97602", "214", {}}};
+    for (const auto& c : casos) EXPECT_EQ(DESTINO_ENVIO_RME(c.prc, c.pse), c.dPSS) << c.prc << " " << c.pse;
+}
+
 TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
 {
     ListaRme lista = LISTAR_RME("97606", "225", "");
@@ -154,8 +167,12 @@ TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
     EXPECT_EQ(d.sRNCP, "2");
     EXPECT_EQ(d.RECUSA, "MATERIAL AVARIADO");
     EXPECT_EQ(LER_DADOS_RME(oficina::RME_RECUSADA, false).RECUSA, "");
-    // the first item's situation of a type-1 transfer
+    // the first item's situation of a type-1 transfer; an item stored without one (a new
+    // transfer's, as its writer stores it) has its unit's
     EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).SIT_ITEM, "OK");
+    executar("UPDATE DEREC_RME_RELDADOS SET SIT_ITEM = NULL WHERE RME = ?", {oficina::RME_EMBALAGEM_OS});
+    executar("UPDATE OS SET SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 4303");
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).SIT_ITEM, "DIVERGENTE");
     // reversed: not found; without a position row, or with codes the code tables lack: empty texts
     EXPECT_FALSE(LER_DADOS_RME(oficina::RME_ESTORNADA, false).encontrada);
     executar(

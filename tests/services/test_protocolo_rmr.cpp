@@ -423,12 +423,14 @@ TEST_F(ProtocoloRmr, ItemSummariesPurchaseTypeAndNatureOfOperation)
     suporte::executar(
         "INSERT INTO DEREC_RMR_RELDADOS (RMR, SPS, SIT_REG) VALUES "
         "(1, 421, 'E'), (1, 999, 'E'), (2, 421, 'E'), (2, 300, 'E'), (3, NULL, 'E'), (3, 999, 'E'), "
-        "(4, 999, 'E'), (4, 20, 'X'), (5, 20, 'E')");
+        "(4, 999, 'E'), (4, 20, 'X'), (5, 20, 'E'), (7, 353, 'E'), (7, 999, 'E')");
     struct Caso {
         long long rmr;
         const char* finalizados;
         const char* processados;
-    } casos[] = {{1, "S", "S"}, {2, "N", "S"}, {3, "S", "S"}, {4, "S", "S"}, {5, "N", "N"}, {6, "S", "S"}};
+    } casos[] = {{1, "S", "S"}, {2, "N", "S"}, {3, "S", "S"}, {4, "S", "S"}, {5, "N", "N"}, {6, "S", "S"},
+                 // an item the laboratory's option routed to the tool room is sent
+                 {7, "N", "S"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.rmr);
         EXPECT_EQ(VERIFICAR_ITENS_RMR_FINALIZADOS(c.rmr), c.finalizados);
