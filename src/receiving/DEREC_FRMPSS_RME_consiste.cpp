@@ -70,9 +70,8 @@ void DEREC_FRMPSS_RME::CONSISTE()
             }
             // quality control's receipt, and the tooling shop's taking back of a refused transfer
             // with its remittance, by the situation of the refusal
-            if (pse == PSE_CTRLQ_RECEBER ||
-                (LBLPRC->text() == PRC_RME_FERRAMENTARIA &&
-                 umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}))) {
+            if (pse == PSE_CTRLQ_RECEBER || (LBLPRC->text() == PRC_RME_FERRAMENTARIA &&
+                                             umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}))) {
                 if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
                 return;
             }

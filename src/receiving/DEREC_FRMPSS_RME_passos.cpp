@@ -85,8 +85,8 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
     }
     // the units travel with their transfer through packing, and the expedition's receipt hands
     // them to the shipment billing
-    if ((prc == PRC_RME_EMBALAGEM && umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES,
-                                                 PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
+    if ((prc == PRC_RME_EMBALAGEM &&
+         umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
         (prc == PRC_RME_EXPEDICAO && pse == PSE_EXPEDICAO_RECEBER)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         GRAVAR_OS_DISPONIVEL();

@@ -133,9 +133,9 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
 
 std::vector<long long> STATUSES_ENVIOS_DA_OPCAO(const QString& PSE)
 {
-    static const std::map<QString, std::vector<long long>> STATUS{
-        {"182", {30}},  {"185", {300}}, {"186", {200}},  {"187", {299, 353}},
-        {"189", {421}}, {"190", {110}}, {"9410", {200}}, {"9411", {200}}};
+    static const std::map<QString, std::vector<long long>> STATUS{{"182", {30}},       {"185", {300}}, {"186", {200}},
+                                                                  {"187", {299, 353}}, {"189", {421}}, {"190", {110}},
+                                                                  {"9410", {200}},     {"9411", {200}}};
     const auto s = STATUS.find(PSE);
     return s == STATUS.end() ? std::vector<long long>{} : s->second;
 }

@@ -99,7 +99,8 @@ Status qualidade(const EstadoStatusRme& e)
     const bool recebeDeVolta = e.PSE == PSE_CTRLQ_RECEBER_RECUSADO.texto();
     if (e.PROCESSO == QLatin1String("CONCLUIR")) return recebeDeVolta ? RECEBIDA_DE_VOLTA : em(CONCLUIR, e.PSE);
     if (e.PROCESSO == QLatin1String("AT.ESTOQUE") || e.PROCESSO == QLatin1String("AT.ESPECIFICO")) {
-        if (recebeDeVolta) return STATUS_MATERIAL_RME(PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_LABORATORIO.texto(), e.IDtRME);
+        if (recebeDeVolta)
+            return STATUS_MATERIAL_RME(PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_LABORATORIO.texto(), e.IDtRME);
         return e.PSE == QLatin1String("5953") ? MANTER : em(CONCLUIR, e.PSE);
     }
     return MANTER;
@@ -164,7 +165,7 @@ using Modo = Status (*)(const EstadoStatusRme&);
 const std::map<QString, Modo>& modos()
 {
     static const std::map<QString, Modo> MODOS{
-        {"97601", producao}, {"97602", embalagem},   {"97603", expedicao},     {"97604", estoque},
+        {"97601", producao},  {"97602", embalagem},   {"97603", expedicao},     {"97604", estoque},
         {"97605", qualidade}, {"97606", laboratorio}, {"97607", ferramentaria}, {"97699", outroContexto}};
     return MODOS;
 }

@@ -516,8 +516,8 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO)
     static const Passo ROTEADO_FERRAMENTARIA{"LABO", 353};
     const auto passo = PASSOS.find(codigo(PSE));
     if (passo == PASSOS.end()) return true;
-    const Passo& p = codigo(PSE) == 187 && igual(envio["SPS"], ROTEADO_FERRAMENTARIA.status) ? ROTEADO_FERRAMENTARIA
-                                                                                               : passo->second;
+    const Passo& p =
+        codigo(PSE) == 187 && igual(envio["SPS"], ROTEADO_FERRAMENTARIA.status) ? ROTEADO_FERRAMENTARIA : passo->second;
 
     const QString titulo = QStringLiteral("180");
     const Valor& rmr = envio["RMR"];

@@ -578,12 +578,14 @@ TEST_F(TelaRmeComandos, AReleaseWithoutANextStatusIsRefusedAndKeepsNoneFromBefor
     t.BTLIBERAR->show();
     // with no status to go on with the step is refused: a status left from an earlier step is not
     // written, and nothing else is
-    const QString posicao = valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152");
-    mensagens.esperar(QStringLiteral("O PROCESSO 217 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
-                          (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
-                          QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
-                                         "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
-                      EXCLAMACAO);
+    const QString posicao =
+        valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152");
+    mensagens.esperar(
+        QStringLiteral("O PROCESSO 217 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
+            (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
+            QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
+                           "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
+        EXCLAMACAO);
     clicar(t, "BTLIBERAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "360");

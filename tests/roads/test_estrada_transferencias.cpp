@@ -43,6 +43,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
+        // the demo user at the demo's workstation, with its printers
         core::Sessao s;
         s.CUS = QStringLiteral("1");
         s.USUARIO = QStringLiteral("USUARIO DEMO");
@@ -112,14 +113,16 @@ protected:
 
     // A send of production control's (or quality control's) material list: the unit marked, the
     // send confirmed (it goes to its process's destination), its department where the send does
-    // not preset it and its sector chosen, and saved.
-    void enviar(const char* menu, const char* processo, long long os, const QString& depto, const QString& setor,
-                long long sps)
+    // not preset it and its sector chosen, and saved; answers the new transfer's number.
+    QString enviar(const char* menu, const char* processo, long long os, const QString& depto, const QString& setor,
+                   long long sps)
     {
         DEREC_FRMPSS_RME& t = rme(menu);
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
         const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 7);
-        ASSERT_GT(linha, 0) << "the unit is not listed to be sent: " << coluna(*t.GRIDDADOS, 7).join(", ").toStdString();
+        EXPECT_GT(linha, 0) << "the unit is not listed to be sent: "
+                            << coluna(*t.GRIDDADOS, 7).join(", ").toStdString();
+        if (linha < 0) return {};
         clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), 1);
@@ -127,8 +130,10 @@ protected:
         escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), setor);
         // the sends to the laboratory print their sheet
         if (QString::fromUtf8(processo).contains(QLatin1String("P/LABORATORIO"))) naoImprimirProtocolo("RME");
-        esperarTransferencia(QString::number(ultimaTransferencia().toLongLong() + 1), "GRAVADO", sps);
+        const QString nova = QString::number(ultimaTransferencia().toLongLong() + 1);
+        esperarTransferencia(nova, "GRAVADO", sps);
         clicar(t, QStringLiteral("BTLIBERAR"));
+        return nova;
     }
 
     // A receipt at the destination: the transfer typed, the position given on the destination's
@@ -210,7 +215,8 @@ TEST_F(EstradaTransferencias, ASendingRoutedToTheToolRoomIsReleasedThere)
              escolherTexto(t, QStringLiteral("CMBDESTINO_PSS"), QStringLiteral("11-FERRAMENTARIA"));
              escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("FERRAMENTARIA"));
              escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("FERRAMENTARIA"));
-             mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
+             mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") +
+                               proximaChave(QStringLiteral("derec_rmr_posicao")) +
                                QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 353-ENVIADO A FERRAMENTARIA LAB"));
              clicar(t, QStringLiteral("BtConcluir"));
              clicar(t, QStringLiteral("BTSAIR"));
@@ -221,9 +227,10 @@ TEST_F(EstradaTransferencias, ASendingRoutedToTheToolRoomIsReleasedThere)
              auto& t = rmr(QStringLiteral("LB03-LIBERAR MATERIAL FERRAMENTARIA"), envio());
              EXPECT_EQ(t.LBLPRC->text(), "97506");
              escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
-             mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO "
-                                              "FINALIZADO - OS 5201 >> 301-AGUARDA CTRLP - OS 5202 >> 301-AGUARDA CTRLP")
-                                   .arg(envio()));
+             mensagens.esperar(
+                 QStringLiteral("ENVIO RMR NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO "
+                                "FINALIZADO - OS 5201 >> 301-AGUARDA CTRLP - OS 5202 >> 301-AGUARDA CTRLP")
+                     .arg(envio()));
              clicar(t, QStringLiteral("BTLIBERAR"));
              clicar(t, QStringLiteral("BTSAIR"));
          },
@@ -246,8 +253,8 @@ TEST_F(EstradaTransferencias, AnInternalOrderToReturnGoesThroughPackingAndTheExp
     const Passo estrada[] = {
         {"production control sends it to the expedition",
          [&] {
-             enviar("MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", OS, QStringLiteral("EXPEDIÇÃO"), QStringLiteral("EXPEDICAO"), 451);
-             numero = ultimaTransferencia();
+             numero = enviar("MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", OS, QStringLiteral("EXPEDIÇÃO"),
+                             QStringLiteral("EXPEDICAO"), 451);
          },
          451, 451},
         {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 454); }, 454, 454},
@@ -262,7 +269,8 @@ TEST_F(EstradaTransferencias, AnInternalOrderToReturnGoesThroughPackingAndTheExp
     // the shipment billing may ship it: it lists the unit under its customer's NF-e
     EXPECT_EQ(consultar("SELECT SRE FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SRE"].texto(), "S");
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
-    auto& b = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    auto& b =
+        static_cast<billing::FATLOG_FRMFATSERV_RMX&>(Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
     escolherTexto(b, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
     escolherTexto(b, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
     escolherAba(b, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
@@ -303,13 +311,12 @@ TEST_F(EstradaTransferencias, ADivergentInternalOrderGoesToTheLaboratoryForRepai
     const Passo estrada[] = {
         {"production control sends it to the laboratory",
          [&] {
-             enviar("MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", OS, {}, QStringLiteral("LAB NOTEBOOK"),
-                    289);
-             numero = ultimaTransferencia();
+             numero = enviar("MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", OS, {},
+                             QStringLiteral("LAB NOTEBOOK"), 289);
          },
          289, 289},
-        {"the laboratory receives it", [&] { receber("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", numero, 999); },
-         201, 999},
+        {"the laboratory receives it",
+         [&] { receber("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", numero, 999); }, 201, 999},
     };
     andar(estrada, OS, [&] { return transferencia(numero); });
 }
@@ -325,8 +332,8 @@ TEST_F(EstradaTransferencias, AUnitOfATypeSeventeenTransferGoesToTheToolingShopA
          [&] { receber("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", numero, 999); }, 339, 999},
         {"production control sends it to the tooling shop",
          [&] {
-             enviar("MNU_RME_CTRLP", "CP06-ENVIAR MATERIAL P/FERRAMENTARIA", OS, QStringLiteral("FERRAMENTARIA"), QStringLiteral("FERRAMENTARIA"), 290);
-             numero = ultimaTransferencia();
+             numero = enviar("MNU_RME_CTRLP", "CP06-ENVIAR MATERIAL P/FERRAMENTARIA", OS,
+                             QStringLiteral("FERRAMENTARIA"), QStringLiteral("FERRAMENTARIA"), 290);
          },
          290, 290},
         {"the tooling shop receives it",
@@ -344,8 +351,7 @@ TEST_F(EstradaTransferencias, AReversedSendToStockPutsItsUnitBackInTheSendsList)
     const Passo estrada[] = {
         {"production control sends it to stock",
          [&] {
-             enviar("MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", OS, {}, QStringLiteral("ESTOQUE"), 144);
-             numero = ultimaTransferencia();
+             numero = enviar("MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", OS, {}, QStringLiteral("ESTOQUE"), 144);
          },
          144, 144},
         {"the send is reversed",
@@ -379,9 +385,8 @@ TEST_F(EstradaTransferencias, ARefusalBackToQualityControlIsTakenBackThere)
     const Passo estrada[] = {
         {"quality control sends it to the laboratory",
          [&] {
-             enviar("MNU_RME_CTRLQ", "CQ07-ENVIAR MATERIAL P/LABORATORIO", OS, {}, QStringLiteral("LAB NOTEBOOK"),
-                    289);
-             numero = ultimaTransferencia();
+             numero = enviar("MNU_RME_CTRLQ", "CQ07-ENVIAR MATERIAL P/LABORATORIO", OS, {},
+                             QStringLiteral("LAB NOTEBOOK"), 289);
          },
          289, 289},
         {"the laboratory refuses it",

@@ -101,8 +101,8 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         const bool embalagem = prc == QLatin1String("97602");
         for (const PassoRme passo : passos) {
             const QStringList vazio{QString()};
-            combinar({tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos,
-                      embalagem ? vazio : ldp, embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio,
+            combinar({tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos, embalagem ? vazio : ldp,
+                      embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio,
                       producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
                       producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
                       embalagem ? situacoes : vazio, aguarda},
@@ -127,7 +127,8 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                                       : passo == PassoRme::RECUSAR ? QStringLiteral("Recusar")
                                                                    : QStringLiteral("Estornar"),
                                       pse, prc, e.IDtRME, e.oPSS, e.dPSS, e.SIT_LDP, e.SIT_RPP, e.SIT_LNCP) +
-                             QStringLiteral(", restriction %1, warranty %2, item %3, at %4").arg(e.RSTR_RI, e.GAR, e.SIT_ITEM, e.SPS);
+                             QStringLiteral(", restriction %1, warranty %2, item %3, at %4")
+                                 .arg(e.RSTR_RI, e.GAR, e.SIT_ITEM, e.SPS);
                          const StatusPassoRme p = receiving::STATUS_DO_PASSO_RME(passo, e);
                          conferir(transferencia, QStringLiteral("transfer protocol"), pse, caso + " (the transfer)", p,
                                   p.transferencia, antes);

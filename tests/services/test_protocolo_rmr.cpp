@@ -428,7 +428,12 @@ TEST_F(ProtocoloRmr, ItemSummariesPurchaseTypeAndNatureOfOperation)
         long long rmr;
         const char* finalizados;
         const char* processados;
-    } casos[] = {{1, "S", "S"}, {2, "N", "S"}, {3, "S", "S"}, {4, "S", "S"}, {5, "N", "N"}, {6, "S", "S"},
+    } casos[] = {{1, "S", "S"},
+                 {2, "N", "S"},
+                 {3, "S", "S"},
+                 {4, "S", "S"},
+                 {5, "N", "N"},
+                 {6, "S", "S"},
                  // an item the laboratory's option routed to the tool room is sent
                  {7, "N", "S"}};
     for (const auto& c : casos) {
