@@ -48,8 +48,8 @@ INSERT INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, oPSS, psPSS, dPSS, SIT
   (51, '51-RME-CTRLE QUALIDADE-LABORATORIO', 4, NULL, 10, 'E'),
   (55, '55-RME-CTRLE QUALIDADE-ESTOQUE', 4, NULL, 3, 'E'),
   (33, '33-RME-ESTOQUE-LABORATORIO', 3, NULL, 10, 'E'),
-  (35, '35-RME-EXPEDIÇÃO-CTRLE DE PRODUÇÃO', 5, NULL, 2, 'E'),
-  (37, '37-RME-FERRAMENTARIA-CTRLE DE PRODUÇÃO', 7, NULL, 2, 'E');
+  (45, '45-RME-EXPEDIÇÃO-CTRLE DE PRODUÇÃO', 5, NULL, 2, 'E'),
+  (47, '47-RME-FERRAMENTARIA-CTRLE DE PRODUÇÃO', 7, NULL, 2, 'E');
 
 -- the receipt protocol's sending the laboratory's option routed to the tool room
 INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
@@ -109,8 +109,8 @@ INSERT INTO derec_rme (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVAC
   (9715, 1, 21, 1, 2, 1, NULL, 1, CURDATE(), '09:10:00', 500, 'E'),
   (9716, 27, 51, 1, 2, 1, NULL, 1, CURDATE(), '09:20:00', 438, 'E'),
   (9717, 14, 33, 1, 2, 1, NULL, 1, CURDATE(), '09:30:00', 120, 'E'),
-  (9718, 6, 35, 1, 2, 1, NULL, 1, CURDATE(), '09:40:00', 648, 'E'),
-  (9719, 6, 37, 1, 2, 1, NULL, 1, CURDATE(), '09:50:00', 291, 'E');
+  (9718, 6, 45, 1, 2, 1, NULL, 1, CURDATE(), '09:40:00', 648, 'E'),
+  (9719, 6, 47, 1, 2, 1, NULL, 1, CURDATE(), '09:50:00', 291, 'E');
 INSERT INTO derec_rme_posicao (RME, IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, CF_EVP, DT_EVP, HR_EVP, CF_RPP, DT_RPP,
                                HR_RPP, SIT_RPP, CF_EPP, DT_EPP, HR_EPP, CF_RNCP, DT_RNCP, HR_RNCP, OBS_RNCP, sRNCP, SPS,
                                SIT_REG) VALUES

@@ -268,6 +268,11 @@ TEST_F(TelaMaterialRme, QualityControlsSendListsTheItemsItReleased)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
     suporte::clicar(t, "BTMARCAR");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
+    // back at the start, the workflow list shows no count of the rows marked before
+    suporte::clicarGrade(t, "GRIDDADOS", 1, 1);
+    suporte::clicar(t, "BTCANCELAR");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_FALSE(t.visivel("LBLITENSELECIONADOS"));
 }
 
 TEST_F(TelaMaterialRme, ProductionControlsSendListsItsUnitsAndTheSearchNarrowsThem)
