@@ -291,7 +291,9 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     LBLRME->setText("Novo");
     LBLFC_DT_HR_EM_RME->setText(carimbo());
 
-    // the type and the protocol type of the new transfer
+    // the type and the protocol type of the new transfer: its send's, never a transfer's shown before
+    LBLIDtPSS->clear();
+    LBLTIPO_PROTOCOLO->clear();
     if (const auto p = PRESET_ENVIO_RME(prc, pse)) {
         if (p->IDtRME) {
             LBLIDtRME->setText(QString::number(*p->IDtRME));

@@ -156,6 +156,41 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{7}));
 }
 
+// A new transfer carries the protocol kind its send gives, or none: never the one of a transfer the
+// screen showed before.
+TEST_F(TelaRmeComandos, ANewTransferCarriesOnlyItsSendsProtocolKind)
+{
+    const struct {
+        const char* envio;
+        const char* unidade;
+        long long sps;  // where the send lists it
+        QString idtpss;
+        QString tipo;
+    } casos[] = {
+        {"CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", "7303", 360, QString(), QString()},
+        {"CP04-ENVIAR MATERIAL P/LABORATORIO", "7301", 330, QStringLiteral("28"),
+         QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.envio);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {c.sps, QString::fromLatin1(c.unidade)});
+        DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+        processo(t, "CP01-RECEBER RME NO CTRLP");
+        numero(t, "4104");
+        ASSERT_EQ(t.LBLIDtPSS->text(), "26") << "the transfer shown has a protocol kind of its own";
+        clicar(t, "BTCANCELAR");
+        processo(t, QString::fromUtf8(c.envio));
+        const int linha = int(coluna(*t.GRIDDADOS, 7).indexOf(QString::fromLatin1(c.unidade))) + 1;
+        ASSERT_GT(linha, 0) << "the unit is listed";
+        clicarGrade(t, "GRIDDADOS", linha, 3);
+        clicar(t, "BTCONFIRMAR");
+        EXPECT_EQ(t.LBLRME->text(), "Novo");
+        EXPECT_EQ(t.LBLIDtPSS->text(), c.idtpss);
+        EXPECT_EQ(t.LBLTIPO_PROTOCOLO->text(), c.tipo);
+        clicar(t, "BtSair");
+    }
+}
+
 TEST_F(TelaRmeComandos, AFailureInTheReleasesEffectsLeavesNothingWrittenAndPrintsNothing)
 {
     core::INSTALAR_RELATORIO_ERROS();
