@@ -291,7 +291,7 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     LBLRME->setText("Novo");
     LBLFC_DT_HR_EM_RME->setText(carimbo());
 
-    // the type and the protocol type of the new transfer: its send's, never a transfer's shown before
+    // the type and the protocol type of the new transfer: its send's, never those of a transfer shown before
     LBLIDtPSS->clear();
     LBLTIPO_PROTOCOLO->clear();
     if (const auto p = PRESET_ENVIO_RME(prc, pse)) {
@@ -299,10 +299,10 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
             LBLIDtRME->setText(QString::number(*p->IDtRME));
             CMBTIPO_RME->setTextValue(p->TIPO_RME);
         }
-        LBLTIPO_RME->setText(CMBTIPO_RME->text());
         LBLIDtPSS->setText(QString::number(p->IDtPSS));
         LBLTIPO_PROTOCOLO->setText(p->TIPO_PROTOCOLO);
     }
+    LBLTIPO_RME->setText(CMBTIPO_RME->text());
     BTMARCAR->setText("MARCAR TODOS");
 
     // the send: where it goes, and how

@@ -156,8 +156,8 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{7}));
 }
 
-// A new transfer carries the protocol kind its send gives, or none: never the one of a transfer the
-// screen showed before.
+// A new transfer carries the protocol kind its send gives, or none, and shows the type it is sent
+// with: never those of a transfer the screen showed before.
 TEST_F(TelaRmeComandos, ANewTransferCarriesOnlyItsSendsProtocolKind)
 {
     const struct {
@@ -187,6 +187,7 @@ TEST_F(TelaRmeComandos, ANewTransferCarriesOnlyItsSendsProtocolKind)
         EXPECT_EQ(t.LBLRME->text(), "Novo");
         EXPECT_EQ(t.LBLIDtPSS->text(), c.idtpss);
         EXPECT_EQ(t.LBLTIPO_PROTOCOLO->text(), c.tipo);
+        EXPECT_EQ(t.LBLTIPO_RME->text(), t.CMBTIPO_RME->text()) << "the type shown is the send's";
         clicar(t, "BtSair");
     }
 }
