@@ -19,6 +19,8 @@
 #include "receiving/listas_rme.h"
 #include "receiving/status_rme.h"
 
+#include "platform/regras.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -91,17 +93,19 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
             sel.contains(QLatin1String("RECUSADO")) && oferecidos.flag.isEmpty() && f != FLAG_DO_MODO.end())
             tipos += QStringLiteral(" AND %1 = 'S'").arg(QLatin1String(f->second));
         const QStringList tiposDoProcesso = valores(tipos + QStringLiteral(" ORDER BY IDtRME"));
-        // the status the transfers the process lists stand at
-        const std::optional<long long> aguarda = receiving::STATUS_LISTA_RME(prc, pse);
+        // the statuses the transfers the process lists stand at (none: any)
+        QStringList aguarda;
+        for (long long sps : receiving::STATUS_LISTA_RME(prc, pse)) aguarda << QString::number(sps);
+        if (aguarda.isEmpty()) aguarda << QString();
         const bool producao = prc == QLatin1String("97601");
         const bool embalagem = prc == QLatin1String("97602");
         for (const PassoRme passo : passos) {
             const QStringList vazio{QString()};
-            combinar({tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos,
-                      embalagem ? vazio : ldp, embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio,
+            combinar({tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos, embalagem ? vazio : ldp,
+                      embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio,
                       producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
                       producao && pse == QLatin1String("206") ? QStringList{"S", "N"} : vazio,
-                      embalagem ? situacoes : vazio},
+                      embalagem ? situacoes : vazio, aguarda},
                      [&](const QStringList& v) {
                          EstadoStatusRme e;
                          e.PRC = prc;
@@ -115,22 +119,32 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                          e.RSTR_RI = v[6];
                          e.GAR = v[7];
                          e.SIT_ITEM = v[8];
-                         if (aguarda) e.SPS = QString::number(*aguarda);
+                         e.SPS = v[9];
+                         const std::optional<long long> antes = plataforma::regras::inteiro(e.SPS);
                          const QString caso =
                              QStringLiteral("%1 %2 under %3, type %4, origin %5, destination %6, positions %7/%8/%9")
                                  .arg(passo == PassoRme::LIBERAR   ? QStringLiteral("Liberar")
                                       : passo == PassoRme::RECUSAR ? QStringLiteral("Recusar")
                                                                    : QStringLiteral("Estornar"),
                                       pse, prc, e.IDtRME, e.oPSS, e.dPSS, e.SIT_LDP, e.SIT_RPP, e.SIT_LNCP) +
-                             QStringLiteral(", restriction %1, warranty %2, item %3").arg(e.RSTR_RI, e.GAR, e.SIT_ITEM);
+                             QStringLiteral(", restriction %1, warranty %2, item %3, at %4")
+                                 .arg(e.RSTR_RI, e.GAR, e.SIT_ITEM, e.SPS);
                          const StatusPassoRme p = receiving::STATUS_DO_PASSO_RME(passo, e);
                          conferir(transferencia, QStringLiteral("transfer protocol"), pse, caso + " (the transfer)", p,
-                                  p.transferencia, aguarda);
+                                  p.transferencia, antes);
                          // the units a release moves: production control's and the laboratory's
-                         // steps, the stock's receipt of a unit of type 7
+                         // steps, the stock's receipt of a unit of type 7, packing's steps and the
+                         // expedition's receipt of the units to be billed (type 1), the tooling
+                         // shop's receipt, quality control's taking back of a refused transfer
+                         const bool unidadesPelaEmbalagem =
+                             e.IDtRME == QLatin1String("1") &&
+                             ((embalagem && QStringList{"213", "214", "215"}.contains(pse)) ||
+                              (prc == QLatin1String("97603") && pse == QLatin1String("217")));
                          const bool movePosicoes =
                              (passo == PassoRme::LIBERAR &&
-                              (producao || prc == QLatin1String("97606") ||
+                              (producao || prc == QLatin1String("97606") || unidadesPelaEmbalagem ||
+                               (prc == QLatin1String("97607") && pse == QLatin1String("1541")) ||
+                               (prc == QLatin1String("97605") && pse == QLatin1String("5959")) ||
                                (prc == QLatin1String("97604") && pse == QLatin1String("221") &&
                                 e.IDtRME == QLatin1String("7")))) ||
                              (passo == PassoRme::ESTORNAR && p.unidades);
