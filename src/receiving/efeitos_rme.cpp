@@ -122,6 +122,10 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
     } else if (e.PSE == QLatin1String("213") && POSICAO == QLatin1String("OK-LIBERAR")) {
         sre = QStringLiteral("F");
         sexp = QStringLiteral("F");
+    } else if (e.PRC == QLatin1String("97603") && e.PSE == QLatin1String("217")) {
+        // received at the expedition: the shipment billing may ship it
+        sre = QStringLiteral("S");
+        sexp = QStringLiteral("E");
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     for (const ItemRme& item : e.itens) {

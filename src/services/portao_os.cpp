@@ -665,7 +665,10 @@ long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString&
     Recordset rs;
     if (ch) {
         QString condicao = ch->condicao;
-        if (!veEncerradas(PSE)) condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND B.SPS < 600");
+        // from 600 on an order is closed, but for the internal production orders the bench hands
+        // to production control, which wait for its sends
+        if (!veEncerradas(PSE))
+            condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND (B.SPS < 600 OR B.SPS IN (910, 911))");
         G_SQL = CONSULTA_OS.arg(condicao);
         rs = G_CONEXAO.consultar(G_SQL, {ch->valor});
     }

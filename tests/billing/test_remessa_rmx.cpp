@@ -243,6 +243,47 @@ TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)
     }
 }
 
+// The recipient's fiscal register a pre-note needs, refused at the customer's choice: the person
+// class ("F" a person, "J" a company) and its tax number (the CPF, the CNPJ). The message names what
+// the register lacks and the register to fill.
+TEST_F(RemessaRmx, ACustomerWithoutItsPersonClassOrTaxNumberIsRefusedForThePreNote)
+{
+    const QString PROVIDENCIE = QStringLiteral(
+        "POR FAVOR PROVIDENCIE NO CADASTRO DE CLIENTES O CADASTRO FISCAL DO CLIENTE (CLASSE F-FISICA OU "
+        "J-JURIDICA, CNPJ/CPF E IE/RG) PARA PROSSEGUIR COM O FATURAMENTO");
+    struct Caso {
+        const char* nome;
+        const char *classe, *cnpj, *cpf;  // nullptr: Null
+        QString recusa;                   // "" taken
+    };
+    const std::vector<Caso> casos = {
+        {"a company with its CNPJ", "J", "12.345.678/0001-90", nullptr, ""},
+        {"a person with its CPF", "F", nullptr, "123.456.789-09", ""},
+        {"no class", nullptr, "12.345.678/0001-90", nullptr,
+         QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE - ") + PROVIDENCIE},
+        {"an empty class", "", nullptr, nullptr,
+         QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE - ") + PROVIDENCIE},
+        {"a class of no kind", "X", "12.345.678/0001-90", "123.456.789-09",
+         QStringLiteral("O CLIENTE TEM A CLASSE DE PESSOA \"X\", QUE NÃO É F NEM J: A PRENOTA SAIRIA SEM CNPJ/CPF E "
+                        "SEM IE - ") +
+             PROVIDENCIE},
+        {"a company without its CNPJ", "J", "", "123.456.789-09",
+         QStringLiteral("O CLIENTE (CLASSE J-JURIDICA) NÃO TEM CNPJ: A PRENOTA SAIRIA SEM O DOCUMENTO DO "
+                        "DESTINATARIO - ") +
+             PROVIDENCIE},
+        {"a person without its CPF", "F", "12.345.678/0001-90", nullptr,
+         QStringLiteral("O CLIENTE (CLASSE F-FISICA) NÃO TEM CPF: A PRENOTA SAIRIA SEM O DOCUMENTO DO "
+                        "DESTINATARIO - ") +
+             PROVIDENCIE},
+    };
+    const auto valor = [](const char* t) { return t ? plataforma::Valor(t) : plataforma::Valor(); };
+    for (const Caso& c : casos) {
+        executar("UPDATE sis_rs_cliente SET CLASSE = ?, CNPJ = ?, CPF = ? WHERE CRS = 300",
+                 {valor(c.classe), valor(c.cnpj), valor(c.cpf)});
+        EXPECT_EQ(RECUSA_DOCUMENTO_DESTINATARIO(300), c.recusa) << c.nome;
+    }
+}
+
 TEST_F(RemessaRmx, TheUnitsOfARecordedProtocolInTheServiceAndNormalLayouts)
 {
     executar(

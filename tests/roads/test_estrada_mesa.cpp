@@ -20,6 +20,7 @@
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -311,6 +312,18 @@ protected:
     }
 
     // "Concluir" once every unit is valued: the send is written and the screen starts again.
+    // A Concluir after a unit was valued on the open screen: the items staged again, their new
+    // totals shown, nothing written; the user concludes again.
+    void concluirAposValorar(billing::FATLOG_FRMFATSERV_RMX& t, std::initializer_list<long long> ordens)
+    {
+        mensagens.esperar(billing::MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        for (long long os : ordens) EXPECT_EQ(status(os), 450) << os << ": written before its new totals were seen";
+        EXPECT_EQ(t.TABGERAL->Tab(), billing::FATLOG_FRMFATSERV_RMX::ABA_TOTAL_FISCAL);
+        concluirEnvio(t);
+    }
+
     void concluirEnvio(billing::FATLOG_FRMFATSERV_RMX& t)
     {
         esperarRmxConcluido();
@@ -541,8 +554,8 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
 
 // A repaired unit whose service the service billing program has not valued yet is not billed: at
 // "Concluir" the shipment names it and the missing valuation and writes nothing; once the family's
-// program values it, "Concluir" on the same open screen reads the value again and ships the unit
-// with its revenue.
+// program values it, "Concluir" on the same open screen reads the value again and shows it, and the
+// next "Concluir" ships the unit with its revenue.
 TEST_F(EstradaMesa, AUnitWhoseServiceWasNotValuedIsNamedAndShipsOnceValued)
 {
     constexpr long long OS = 91828;
@@ -551,7 +564,7 @@ TEST_F(EstradaMesa, AUnitWhoseServiceWasNotValuedIsNamedAndShipsOnceValued)
     concluirSemValor(t, QStringLiteral("91828 (CTRL INTERNO >> P091828)"));
     EXPECT_EQ(status(OS), 450);
     passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS)}, {"VALOR", Valor(350)}});
-    concluirEnvio(t);
+    concluirAposValorar(t, {OS});
     EXPECT_EQ(status(OS), 474);
     EXPECT_EQ(receitaFaturada(OS), Decimal(350));
     preNota(OS, 7);
@@ -567,7 +580,7 @@ TEST_F(EstradaMesa, AUnitNotValuedBesideAValuedOneIsNamedAndBothShipOnceValued)
     auto& t = envioPronto({VALORADA, SEM_VALOR});
     concluirSemValor(t, QStringLiteral("91829 (CTRL INTERNO >> P091829)"));
     passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(SEM_VALOR)}, {"VALOR", Valor(350)}});
-    concluirEnvio(t);
+    concluirAposValorar(t, {VALORADA, SEM_VALOR});
     for (long long os : {VALORADA, SEM_VALOR}) {
         EXPECT_EQ(status(os), 474) << os;
         EXPECT_EQ(receitaFaturada(os), Decimal(700)) << os;

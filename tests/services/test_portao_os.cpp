@@ -93,6 +93,22 @@ TEST_F(PortaoOs, FinishedCancelledAndPositionlessOrdersAreNotFoundByMostProcesse
     validarOs(486, oficina::OS_ENCERRADA);     // 600 is not above 600
 }
 
+// From 600 on an order is closed, except the internal production orders the bench hands to
+// production control, which still wait for its sends (the scrapped and discarded ones leave).
+TEST_F(PortaoOs, InternalOrdersWaitingForProductionControlAreStillOpen)
+{
+    const Caixa naoLocalizada{NAO_LOCALIZADA, INFORMACAO};
+    const struct {
+        long long sps;
+        bool aberta;
+    } casos[] = {{910, true}, {911, true}, {909, false}, {912, false}, {600, false}, {601, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sps);
+        ordem(c.sps, "OK", "10");
+        validarOs(209, 1002, c.aberta ? std::nullopt : std::optional<Caixa>(naoLocalizada));
+    }
+}
+
 TEST_F(PortaoOs, KeyKinds)
 {
     suporte::executar(
