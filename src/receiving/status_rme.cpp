@@ -27,11 +27,11 @@ Status em(const std::map<QString, long long>& tabela, const QString& codigo)
 // (3, EQ04), quality control (4, CQ09), the expedition (5, EX04), the laboratory (6, LB06), the
 // tooling shop (7, FE06) and packing (8, EB04). No department refuses back to itself, and an
 // origin that is no department of this program (1, 9) has no way back: the refusal is refused.
+const std::map<QString, long long> ORIGENS_DEVOLVIDAS{{"2", 349}, {"3", 120}, {"4", 438}, {"5", 648},
+                                                     {"6", 288}, {"7", 291}, {"8", 498}};
 Status devolvida(const QString& origem, const QString& propria)
 {
-    static const std::map<QString, long long> ORIGENS{{"2", 349}, {"3", 120}, {"4", 438}, {"5", 648},
-                                                      {"6", 288}, {"7", 291}, {"8", 498}};
-    return origem == propria ? MANTER : em(ORIGENS, origem);
+    return origem == propria ? MANTER : em(ORIGENS_DEVOLVIDAS, origem);
 }
 const QString ORIGEM_CTRLP = QStringLiteral("2");
 const QString ORIGEM_LABORATORIO = QStringLiteral("6");
@@ -235,9 +235,7 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
 QStringList ORIGENS_DA_REGRA_RME()
 {
     QStringList origens;
-    for (const auto* tabela : {&ORIGEM_CTRLP, &ORIGEM_LABORATORIO})
-        for (const auto& [origem, status] : *tabela)
-            if (!origens.contains(origem)) origens << origem;
+    for (const auto& [origem, status] : ORIGENS_DEVOLVIDAS) origens << origem;
     return origens;
 }
 
