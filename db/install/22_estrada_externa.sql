@@ -12,13 +12,14 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
 
 -- The supplier's repair positions, each of the supplier account whose records the position
 -- page offers it to (1 under the supplier's contract, 3 without contract: the supplier's
--- budget), and the position the customer's refusal of a budget gives the record (10), which no
--- account offers: the laboratory's release of the returned unit goes on by it (1, 3, 4 and 6 back
--- to the bench, 2 to the desk's queue of units without repair, 10 to the queue of refused
--- budgets). The budget situations the position page and the customer's answer choose among.
+-- budget, or its return without repair, before or after the customer approved the budget), and
+-- the position the customer's refusal of a budget gives the record (10), which no account offers:
+-- the laboratory's release of the returned unit goes on by it (1, 3, 4 and 6 back to the bench, 2
+-- and 7 to the desk's queue of units without repair, 10 to the queue of refused budgets). The
+-- budget situations the position page and the customer's answer choose among.
 INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, cCSF, SIT_REG) VALUES
   (1, 'REPARO EM CONTRATO', 1, 'E'), (2, 'SEM CONSERTO', 1, 'E'), (3, 'AGUARDANDO PECA', 1, 'E'),
-  (4, 'DEVOLVIDO SEM ANALISE', 1, 'E'), (6, 'ORÇAMENTO ENVIADO', 3, 'E'),
+  (4, 'DEVOLVIDO SEM ANALISE', 1, 'E'), (6, 'ORÇAMENTO ENVIADO', 3, 'E'), (7, 'RETORNO SEM CONSERTO', 3, 'E'),
   (10, 'ORÇAMENTO REPROVADO PELO CLIENTE', NULL, 'E');
 INSERT INTO os_ctrlepf_sitorca (SIT_ORCA, SITUACAO_ORCA, SIT_REG)
   SELECT S.SIT_ORCA, S.SITUACAO_ORCA, 'E'

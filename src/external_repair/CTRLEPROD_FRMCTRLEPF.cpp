@@ -335,6 +335,10 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
                 BtReprov->setVisible(true);
             } else if (umDe(sps, {SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO, SPS_AGUARDA_PECA_FORNECEDOR})) {
                 BTPOSICAOFOR->setVisible(true);
+                // after the customer approved its budget the supplier may still not repair the unit:
+                // its position says so, and nothing is owed
+                if (sps == SPS_ORCAMENTO_APROVADO && LBLcCSF->text() == CONTA_SEM_CONTRATO)
+                    BTPOSICAOREP->setVisible(true);
             }
         } else if (tipo == TIPO_RMA) {
             if (umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_POSICAO_TIPO3_391, SPS_POSICAO_TIPO3_392})) {

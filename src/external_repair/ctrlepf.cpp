@@ -466,8 +466,9 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
     if (reparo || orcamento) {
         a.numero("sREP", p.sREP);
         posicaoDoFornecedor(a, p);
-        // the budget group: a budget, or a repair position that is a budget (6)
-        if (orcamento || p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto()) {
+        // the budget group: a repair position that is a budget (6); a supplier without contract
+        // that returns the unit without repair (7) sent no budget and is owed nothing
+        if (p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto() || (orcamento && !semCobranca(p.sREP))) {
             a.numero("SIT_ORCA", p.SIT_ORCA);
             a.data("DT_ORCA", p.DT_ORCA);
             a.hora("HR_ORCA", p.HR_ORCA);

@@ -465,22 +465,60 @@ protected:
     }
     bool semLiberacao_ = false;
 
-    // The supervisor desk's queue of the units back without repair: the unit goes back to the
-    // customer without repair.
-    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
-                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
+    // A decision of the supervisor desk on the unit typed in the queue given: "Concluir", the
+    // action, the supervisor's remark, "Salvar"; the unit takes the status given.
+    void decidirNaMesa(const QString& fila, const QString& ctrli, long long os, const QString& acao, long long sps)
     {
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), fila);
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
         digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
         teclar(m, QStringLiteral("TXTNUMERO"), 13);
         clicar(m, QStringLiteral("BtConcluir"));
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(acao))
+            << "the queue offers no " << acao.toStdString() << ": "
+            << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
         escolherTexto(m, QStringLiteral("CMBACAO"), acao);
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
         esperarOs(os, sps);
         clicar(m, QStringLiteral("BtSalvar"));
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // The supervisor desk's queue of the units back without repair: the unit goes back to the
+    // customer without repair.
+    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
+                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
+    {
+        decidirNaMesa(QStringLiteral("STEC CTRLEPF SEM CONSERTO"), ctrli, os, acao, sps);
+    }
+
+    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
+    // unit reversed, for the reason the installation gives that reversal; the unit goes back to
+    // the status given.
+    void estornarPosicaoTerceirizacao(long long os, long long sps)
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        clicarFundo(m, 2);
+        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
+        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(os));
+        teclar(e, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
+        ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
+        escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
+        clicar(e, QStringLiteral("CHKESTORNO"));
+        mensagens.esperar(
+            QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
+                QString::number(os) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+            SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        esperarOs(os, sps, "ESTORNADA");
+        clicar(e, QStringLiteral("BTESTORNAR"));
+        clicar(e, QStringLiteral("BTSAIR"));
         clicar(m, QStringLiteral("BtSair"));
     }
 
@@ -594,7 +632,9 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
     andar(passos, [&](const Passo& p) {
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
-        if (p.transferencia) ASSERT_EQ(transferencia(), p.transferencia);
+        if (p.transferencia) {
+            ASSERT_EQ(transferencia(), p.transferencia);
+        }
     });
 }
 
@@ -627,6 +667,65 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
               "952F");
     // repaired (account 11) under the customer's industrialisation NF-e: a pre-note of kind 7
     preNotaDoRetorno(OS_ORCA, 7);
+}
+
+// The demo's unit at the supplier without contract (P883240): the customer approves the supplier's
+// budget, and the supplier then cannot repair the unit. Its position says so ("RETORNO SEM
+// CONSERTO", 387, nothing to pay); back unrepaired, the laboratory's release closes the record
+// without charge and hands the unit to the desk's queue of units back without repair, which
+// returns it to the customer; the shipment billing bills it as a unit not repaired.
+TEST_F(EstradaExterna, ASuppliersNoRepairAfterTheApprovedBudgetComesBackUnrepairedAndOwesNothing)
+{
+    const auto registroOrca = [] {
+        return consultar("SELECT CONCAT(SPS, SIT_REG, '/', COALESCE(sREP, ''), '/', COALESCE(SIT_PAG, ''), '/', "
+                         "COALESCE(vFATURA, '')) AS R FROM os_ctrlepf WHERE NR_OS = ?",
+                         {OS_ORCA})["R"]
+            .texto();
+    };
+    const Passo passos[] = {
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(CTRLI_ORCA); }, 385,
+         "385E/6//400.0000"},
+        {"customer's approval (652, Aprovar)", [&] { decisaoDoCliente(CTRLI_ORCA, true); }, 388, "388E/6//400.0000"},
+        {"supplier's position after the approval: no repair (652, Posição Reparo)",
+         [&] { posicaoDoFornecedor(CTRLI_ORCA, QStringLiteral("RETORNO SEM CONSERTO"), 387); }, 387,
+         "387E/7/9/0.0000"},
+        {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 387,
+         "387E/7/9/0.0000"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 387, "200E/7/9/0.0000"},
+        {"RMR released by the laboratory (186): the desk's queue of units back without repair",
+         [&] { liberarNoLaboratorio(RMR_ORCA, 251); }, 251, "953F/7/9/0.0000"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI_ORCA, OS_ORCA); }, 450,
+         "953F/7/9/0.0000"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_ORCA, QStringLiteral("SEM REPARO")); }, 474, "953F/7/9/0.0000"},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_ORCA), p.posicao);
+            ASSERT_EQ(registroOrca(), QString::fromLatin1(p.registro));
+        }))
+        return;
+    preNotaDoRetorno(OS_ORCA, 11);
+}
+
+// The demo's unit back from its first trip repaired that failed its tests on the bench (P883260
+// at 244): the desk's queue of failed tests returns it to the customer without repair, and the
+// shipment billing bills it as a unit not repaired.
+TEST_F(EstradaExterna, AUnitThatFailedItsTestsAfterTheWorkshopIsReturnedWithoutRepair)
+{
+    constexpr long long OS_2 = 88326;
+    const Passo passos[] = {
+        {"start: back from the first trip, tests failed", [] {}, 244},
+        {"returned without repair (supervisor desk, 2079)",
+         [&] {
+             decidirNaMesa(QStringLiteral("STEC CTRLEPF TESTES REPROVADO"), QStringLiteral("P883260"), OS_2,
+                           QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"), 450);
+         },
+         450},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_2, QStringLiteral("SEM REPARO")); }, 474},
+    };
+    if (!andar(passos, [&](const Passo& p) { ASSERT_EQ(posicao(OS_2), p.posicao); })) return;
+    preNotaDoRetorno(OS_2, 11);
 }
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's
@@ -676,31 +775,6 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
                          {OS_SC})["T"]
             .texto();
     };
-    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
-    // unit reversed, for the reason the installation gives that reversal.
-    const auto estornarPosicao = [&] {
-        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
-        clicarFundo(m, 2);
-        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
-        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
-        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(OS_SC));
-        teclar(e, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
-        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
-        ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
-        escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
-        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
-        clicar(e, QStringLiteral("CHKESTORNO"));
-        mensagens.esperar(
-            QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
-                QString::number(OS_SC) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
-            SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-        esperarOs(OS_SC, 251, "ESTORNADA");
-        clicar(e, QStringLiteral("BTESTORNAR"));
-        clicar(e, QStringLiteral("BTSAIR"));
-        clicar(m, QStringLiteral("BtSair"));
-    };
     const Passo passos[] = {
         {"start: back from the supplier without repair", [] {}, 251, ""},
         {"returned without repair of the customer's handling (supervisor desk, 2075)",
@@ -709,7 +783,8 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
          [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "10/350"},
         {"transfer received by production control (206): the end of this program's road forward",
          [&] { receberNoCtrlp(); }, 308, "10/999"},
-        {"the outsourcing position reversed (service-order maintenance, 9607)", estornarPosicao, 251, ""},
+        {"the outsourcing position reversed (service-order maintenance, 9607)",
+         [&] { estornarPosicaoTerceirizacao(OS_SC, 251); }, 251, ""},
         {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli, OS_SC); }, 450, ""},
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_SC, QStringLiteral("SEM REPARO")); }, 474, ""},
@@ -763,6 +838,47 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerRefusesComesBackToTheDeskUnrep
     const QStringList ordens = filaDaMesa(QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
     EXPECT_TRUE(ordens.contains(QString::number(OS_ORCA))) << ordens.join(',').toStdString();
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// The demo's unit at the supplier without contract (P883240, account 19), of a customer with its
+// own handling: the customer refuses the supplier's budget and the unit comes back unrepaired to
+// the desk's queue of refused budgets (254), whose return of the customer's handling (257) sends it
+// to production control for its technical report (a transfer of type 10: 308, the account 319 of
+// that return). The supervisor reverses the outsourcing position (9607): the unit is back in the
+// queue of refused budgets under its own account, returned to the customer without repair and
+// billed with the pre-note of a unit not repaired.
+TEST_F(EstradaExterna, ARefusedBudgetOfTheCustomersHandlingReversedAtProductionControlIsBilled)
+{
+    const QString ctrli = CTRLI_ORCA;
+    const QString fila = QStringLiteral("STEC CTRLEPF ORCA REPROVADO");
+    const auto conta = [] { return consultar("SELECT CCSP FROM os WHERE NR_OS = ?", {OS_ORCA})["CCSP"].texto(); };
+    const Passo passos[] = {
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(ctrli); }, 385, "19"},
+        {"customer's refusal (652, Reprovar)", [&] { decisaoDoCliente(ctrli, false); }, 389, "19"},
+        {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 389,
+         "19"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 389, "19"},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA, 254); }, 254, "19"},
+        {"returned without repair of the customer's handling (supervisor desk, 2076)",
+         [&] { decidirNaMesa(fila, ctrli, OS_ORCA, QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO"), 257); }, 257,
+         "319"},
+        {"transfer from the laboratory (226, type 10)",
+         [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "319"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 308, "319"},
+        {"the outsourcing position reversed (service-order maintenance, 9607)",
+         [&] { estornarPosicaoTerceirizacao(OS_ORCA, 254); }, 254, "19"},
+        {"returned without repair (supervisor desk, 2076)",
+         [&] { decidirNaMesa(fila, ctrli, OS_ORCA, QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"), 450); }, 450,
+         "511"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_ORCA, QStringLiteral("SEM REPARO")); }, 474, "511"},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_ORCA), p.posicao);
+            ASSERT_EQ(conta(), QString::fromLatin1(p.registro));
+        }))
+        return;
+    preNotaDoRetorno(OS_ORCA, 11);
 }
 
 // The demo's unit back from its first trip to the workshop, whose tests failed on the bench

@@ -98,6 +98,25 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
 
 }  // namespace
 
+namespace {
+
+// The accounts a return without repair rewrites.
+const QStringList CONTAS_DA_DEVOLUCAO = {"11", "12", "13", "15", "16", "17", "19"};
+
+}  // namespace
+
+QString CONTA_DA_DEVOLUCAO(const QString& CENTENA, const QString& CCSP)
+{
+    return CONTAS_DA_DEVOLUCAO.contains(CCSP) ? CENTENA + CCSP : CCSP;
+}
+
+QString CONTA_ANTES_DA_DEVOLUCAO(const QString& CCSP)
+{
+    const QString conta = CCSP.mid(1);
+    const bool devolvida = CCSP.size() == 3 && (CCSP.front() == QLatin1Char('3') || CCSP.front() == QLatin1Char('5'));
+    return devolvida && CONTAS_DA_DEVOLUCAO.contains(conta) ? conta : CCSP;
+}
+
 std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
 {
     // the position status of each queue; any other queue lists every live order
@@ -220,10 +239,7 @@ bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)
 // The return accounts: the old account with a hundreds digit in front; other accounts keep theirs.
 Saida remapear(const char* centena)
 {
-    return [centena](const Decisao& d) {
-        static const QStringList CONTAS = {"11", "12", "13", "15", "16", "17", "19"};
-        return CONTAS.contains(d.CCSP) ? QLatin1String(centena) + d.CCSP : d.CCSP;
-    };
+    return [centena](const Decisao& d) { return CONTA_DA_DEVOLUCAO(QLatin1String(centena), d.CCSP); };
 }
 
 struct Linha {
@@ -643,11 +659,22 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
             QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE CCSP = ? AND SIT_REG = 'E' ORDER BY NOME_STEC"),
             {conta ? Valor(*conta) : Valor()});
     }
-    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR)
-        return fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
-    std::vector<QString> acoes =
-        fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO" : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
-              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+    const bool ibm = IBM == QLatin1String("S");
+    // a unit back from the outside workshop unrepaired (its budget refused), or repaired and failed on
+    // the bench, goes back to the customer without repair as the queue of units back without repair
+    // (2075) offers it: of the customer's own handling (to production control for its technical
+    // report) and straight to billing, whatever the customer
+    const QString devolver = QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO");
+    const QString devolverSc = QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO");
+    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR) {
+        std::vector<QString> acoes = fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+        if (ibm) acoes.push_back(devolverSc);
+        acoes.push_back(devolver);
+        return acoes;
+    }
+    std::vector<QString> acoes = {ibm ? devolverSc : devolver, QStringLiteral("TERCERIZAR SERVIÇO-CTRATO SERVIÇO"),
+                                  QStringLiteral("RETRABALHO TECNICO-CTRATO SERVIÇO")};
+    if (ibm && PSE == PSE_STEC_CTRLEPF_ORCA_REPROVADO) acoes.insert(acoes.begin() + 1, devolver);
     for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
