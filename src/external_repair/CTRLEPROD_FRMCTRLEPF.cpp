@@ -186,6 +186,7 @@ void CTRLEPROD_FRMCTRLEPF::ligarEventos()
                      {BtSair, &Tela::BtSair_Click},
                      {BTPOSICAOREP, &Tela::BTPOSICAOREP_Click},
                      {BtOrcamento, &Tela::BtOrcamento_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
                      {BTPOSICAOFOR, &Tela::BTPOSICAOFOR_Click},
                      {BTAPROVAR, &Tela::BTAPROVAR_Click},
                      {BtReprov, &Tela::BtReprov_Click},

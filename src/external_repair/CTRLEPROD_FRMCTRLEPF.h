@@ -77,6 +77,7 @@ public:
     void TXTvORCA_LostFocus();
     void BTPOSICAOREP_Click();
     void BtOrcamento_Click();
+    void BtConcluir_Click();
     void BTPOSICAOFOR_Click();
     void BTAPROVAR_Click();
     void BtReprov_Click();

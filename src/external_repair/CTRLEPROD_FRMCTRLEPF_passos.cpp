@@ -409,6 +409,11 @@ void CTRLEPROD_FRMCTRLEPF::BtOrcamento_Click()
     trap("Y-0089-00014", "BtOrcamento_Click", [this] { irPara("ORCAMENTO"); });
 }
 
+void CTRLEPROD_FRMCTRLEPF::BtConcluir_Click()
+{
+    trap("Y-0089-00021", "BtConcluir_Click", [this] { irPara("CONCLUIR"); });
+}
+
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()
 {
     trap("Y-0089-00079", "BTPOSICAOFOR_Click", [this] { irPara("POSICAO FORNECEDOR"); });
