@@ -341,6 +341,45 @@ protected:
         clicar(t, QStringLiteral("BTSAIR"));
     }
 
+    // The unit's RMA record, waiting for the RMA dispatch, marked on the dispatch screen's "RMA" and
+    // sent to the supplier that takes it back in warranty.
+    void despacharRma(long long os)
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+        clicar(controleExterno(), QStringLiteral("BTENVIO"));
+        auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+        clicar(t, QStringLiteral("BTRMA"));
+        ASSERT_EQ(t.CMBTIPO_CTRLEPF->text(), "RMA");
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+        escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+        clicar(t, QStringLiteral("BTPESQUISAR"));
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
+        ASSERT_GT(linha, 0) << "the unit is not listed to be sent in warranty";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+        clicar(t, QStringLiteral("BTENVIAR"));
+        escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+        clicar(t, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+    }
+
+    // The supplier's answer to the RMA on the unit's maintenance: its warranty granted or refused.
+    void posicaoRma(const QString& ctrli, const QString& resposta, long long status)
+    {
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BTPOSRMA"));
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBPOSICAO_REPARO")),
+                  (QStringList{"GARANTIA APROVADA", "GARANTIA REPROVADA"}));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), resposta);
+        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+        mensagens.esperar(passoGravado("POSIÇÃO RMA", ctrli, status));
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
     // The family's fiscal program issues the remittance's invoice from its pre-note.
     void emitirNotaDeRemessa(long long os = OS)
     {
@@ -726,6 +765,140 @@ TEST_F(EstradaExterna, AUnitThatFailedItsTestsAfterTheWorkshopIsReturnedWithoutR
     };
     if (!andar(passos, [&](const Passo& p) { ASSERT_EQ(posicao(OS_2), p.posicao); })) return;
     preNotaDoRetorno(OS_2, 11);
+}
+
+// The RMA road: a unit the centre sold (P883410, account 45) fails its tests on the bench and the
+// technician hands it to the supervisor desk's RMA queue (241), which sends it to the supplier in
+// warranty: its RMA record (type 3) waits with the unit at 256 for the laboratory's send to
+// production control, whose receipt puts it where the RMA dispatch lists it (381). Dispatched,
+// shipped in a remittance of its type and invoiced by the fiscal program, it waits for the
+// supplier's answer to the RMA: the warranty refused, the unit comes back unrepaired, the
+// laboratory's release closes the record without charge and the desk returns it to the customer;
+// the shipment billing bills it as a unit not repaired.
+TEST_F(EstradaExterna, TheRmaOfASoldUnitGoesToTheSupplierAndComesBackUnrepairedToBilling)
+{
+    constexpr long long OS_RMA = 88341;
+    constexpr long long RMR_RMA = 88343;
+    const QString ctrli = QStringLiteral("P883410");
+    const auto registroRma = [] {
+        const db::Recordset r =
+            consultar("SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? "
+                      "ORDER BY NR_CTRLEPF DESC LIMIT 1",
+                      {OS_RMA});
+        return r.eof() ? QStringLiteral("-") : r["R"].texto();
+    };
+    const auto finalizarComDefeito = [&] {
+        auto& b = bancada(ctrli);
+        clicar(b, QStringLiteral("BTREPARO"));
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("PRODUTO COM DEFEITO-RMA AO FORNECEDOR"));
+        escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
+        digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA EM CURTO, UNIDADE EM GARANTIA DO FORNECEDOR"));
+        salvarNaBancada(b);
+        clicar(b, QStringLiteral("BTSAIR"));
+    };
+    const Passo passos[] = {
+        {"start: in repair on the bench", [] {}, 211, "-"},
+        {"bench: the unit fails its tests, for the RMA queue (175)", finalizarComDefeito, 241, "-"},
+        {"RMA to the supplier in warranty (supervisor desk, 2074)",
+         [&] {
+             decidirNaMesa(QStringLiteral("STEC RMA"), ctrli, OS_RMA, QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"),
+                           256);
+         },
+         256, "3/256E"},
+        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "3/350E"},
+        {"transfer received by production control (206): the RMA dispatch's wait", [&] { receberNoCtrlp(); }, 381,
+         "3/381E"},
+        {"RMA dispatch to the supplier (650)", [&] { despacharRma(OS_RMA); }, 382, "3/382E"},
+        {"remittance of the RMA (653)", [&] { remeter(OS_RMA, QStringLiteral("RMA")); }, 383, "3/383E"},
+        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_RMA); }, 384, "3/384E"},
+        {"the supplier refuses the warranty (652, Posição RMA)",
+         [&] { posicaoRma(ctrli, QStringLiteral("GARANTIA REPROVADA"), 387); }, 387, "3/387E"},
+        {"the unit back from the supplier (receiving program)",
+         [&] { retornoDoFornecedor(RMR_RMA, OS_RMA); }, 387, "3/387E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_RMA); }, 387, "3/200E"},
+        {"RMR released by the laboratory (186): back without repair", [&] { liberarNoLaboratorio(RMR_RMA, 251); },
+         251, "3/953F"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli, OS_RMA); }, 450,
+         "3/953F"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_RMA, QStringLiteral("SEM REPARO")); }, 474, "3/953F"},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_RMA), p.posicao);
+            ASSERT_EQ(registroRma(), QString::fromLatin1(p.registro));
+        }))
+        return;
+    // nothing owed to the supplier for its warranty
+    EXPECT_EQ(consultar("SELECT CONCAT(cCSF, '/', SIT_PAG, '/', vFATURA) AS R FROM os_ctrlepf WHERE NR_OS = ?",
+                        {OS_RMA})["R"]
+                  .texto(),
+              "4/9/0.0000");
+    preNotaDoRetorno(OS_RMA, 11);
+}
+
+// The support queue's answer "SUPORTE DEVOLVER-RMA AO FORNECEDOR" (P883420, account 19, at 265)
+// hands the unit to the RMA queue (267), which sends it to the supplier in warranty; the supplier
+// grants the warranty and sends it back repaired: the bench tests it, quality control passes it
+// and the shipment billing bills it as a repaired unit.
+TEST_F(EstradaExterna, TheSupportsRmaAnswerSendsTheUnitToTheSupplierAndItComesBackRepaired)
+{
+    constexpr long long OS_RMA = 88342;
+    constexpr long long RMR_RMA = 88344;
+    const QString ctrli = QStringLiteral("P883420");
+    const auto registroRma = [] {
+        const db::Recordset r =
+            consultar("SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? "
+                      "ORDER BY NR_CTRLEPF DESC LIMIT 1",
+                      {OS_RMA});
+        return r.eof() ? QStringLiteral("-") : r["R"].texto();
+    };
+    const Passo passos[] = {
+        {"start: waiting for the supervisor's support", [] {}, 265, "-"},
+        {"the support answers: RMA to the supplier (supervisor desk, 2069)",
+         [&] {
+             decidirNaMesa(QStringLiteral("STEC SUPORTE TECNICO"), ctrli, OS_RMA,
+                           QStringLiteral("SUPORTE DEVOLVER-RMA AO FORNECEDOR"), 267);
+         },
+         267, "-"},
+        {"RMA to the supplier in warranty (supervisor desk, 2074)",
+         [&] {
+             decidirNaMesa(QStringLiteral("STEC RMA"), ctrli, OS_RMA, QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"),
+                           256);
+         },
+         256, "3/256E"},
+        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "3/350E"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 381, "3/381E"},
+        {"RMA dispatch to the supplier (650)", [&] { despacharRma(OS_RMA); }, 382, "3/382E"},
+        {"remittance of the RMA (653)", [&] { remeter(OS_RMA, QStringLiteral("RMA")); }, 383, "3/383E"},
+        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_RMA); }, 384, "3/384E"},
+        {"the supplier grants the warranty (652, Posição RMA)",
+         [&] { posicaoRma(ctrli, QStringLiteral("GARANTIA APROVADA"), 399); }, 399, "3/399E"},
+        {"the unit back from the supplier (receiving program)",
+         [&] { retornoDoFornecedor(RMR_RMA, OS_RMA); }, 399, "3/399E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_RMA); }, 399, "3/200E"},
+        {"RMR released by the laboratory (186): back to the bench for its tests",
+         [&] { liberarNoLaboratorio(RMR_RMA, 209); }, 209, "3/953F"},
+        {"bench: the technician starts the tests (175)", [&] { iniciarTestes(ctrli); }, 219, "3/953F"},
+        {"bench: the tests passed (175)", [&] { concluirTestes(ctrli, OS_RMA); }, 425, "3/953F"},
+        {"quality control passes the unit (quality-control program)",
+         [&] {
+             passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(OS_RMA)}, {"AUDITOR", Valor(1)}});
+         },
+         450, "3/953F"},
+        {"the repair valued (service billing program)",
+         [&] {
+             passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS_RMA)}, {"VALOR", Valor(150)}});
+         },
+         450, "3/953F"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_RMA, QStringLiteral("OK")); }, 474, "3/953F"},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_RMA), p.posicao);
+            ASSERT_EQ(registroRma(), QString::fromLatin1(p.registro));
+        }))
+        return;
+    preNotaDoRetorno(OS_RMA, 7);
 }
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's

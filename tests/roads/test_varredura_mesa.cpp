@@ -85,9 +85,12 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
     QStringList status =
         valores(QStringLiteral("SELECT SPS FROM ztr_status WHERE SIT_REG = 'E' AND SPS IS NOT NULL ORDER BY SPS"));
     for (const QString& f : filas)
-        if (const auto faixa = service::STATUS_DA_FILA(f))
-            for (long long s = faixa->de; s <= faixa->ate; ++s)
+        if (const auto faixa = service::STATUS_DA_FILA(f)) {
+            std::vector<long long> lista = faixa->tambem;
+            for (long long s = faixa->de; s <= faixa->ate; ++s) lista.push_back(s);
+            for (long long s : lista)
                 if (!status.contains(QString::number(s))) status << QString::number(s);
+        }
     const QStringList ibm = {QStringLiteral("N"), QStringLiteral("S")};
     ASSERT_FALSE(filas.isEmpty()) << "no queue of the desk in the installation";
     ASSERT_FALSE(contas.isEmpty()) << "no service account in the installation";
@@ -142,7 +145,7 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
         }
 
         const auto faixa = service::STATUS_DA_FILA(fila);
-        const bool listada = faixa && antes >= faixa->de && antes <= faixa->ate;
+        const bool listada = faixa && faixa->contem(antes);
         // a status answered, or a refusal that sends the unit to another queue
         bool segue = false;
         const auto outraFila = [](const QString& r) { return r.contains(QStringLiteral("DECIDA A UNIDADE NA FILA")); };

@@ -340,7 +340,7 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
         {"LBLFCDTHR_ERM_RMT", "TECNICO SETE-11/12/2026 - 07:30:00"},
         {"LBLDTSAIDA_RMT", "11/12/2026 - 16:45:00"},
         {"LBLsREP", "7"},
-        {"LBLPOSICAO_REPARO", "REPARADO"},
+        {"LBLPOSICAO_REPARO", "RETORNO SEM CONSERTO"},
         {"LBLRMR_NFRMT", "39591"},
         {"LBLNOTA_RETORNO", "99001"},  // no return date
     };

@@ -119,19 +119,27 @@ QString CONTA_ANTES_DA_DEVOLUCAO(const QString& CCSP)
 
 std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
 {
-    // the position status of each queue; any other queue lists every live order
+    // the position status of each queue; any other queue lists every live order. The RMA queue
+    // takes the contract units the bench hands to it (241) and those the support queue's answer
+    // hands to the RMA to the supplier (267).
     struct Fila {
         const char* pse;
         long long de, ate;
+        std::initializer_list<long long> tambem;
     };
     static const Fila FILAS[] = {
-        {"2068", 262, 262}, {"2069", 265, 265}, {"2070", 262, 262}, {"2071", 250, 250},
-        {"2073", 238, 240}, {"2074", 241, 241}, {"2075", 251, 251}, {"2076", 254, 254},
-        {"2077", 252, 252}, {"2078", 253, 253}, {"2079", 244, 244},
+        {"2068", 262, 262, {}}, {"2069", 265, 265, {}},    {"2070", 262, 262, {}}, {"2071", 250, 250, {}},
+        {"2073", 238, 240, {}}, {"2074", 241, 241, {267}}, {"2075", 251, 251, {}}, {"2076", 254, 254, {}},
+        {"2077", 252, 252, {}}, {"2078", 253, 253, {}},    {"2079", 244, 244, {}},
     };
     for (const Fila& f : FILAS)
-        if (PSE == QLatin1String(f.pse)) return FaixaFila{f.de, f.ate};
+        if (PSE == QLatin1String(f.pse)) return FaixaFila{f.de, f.ate, {f.tambem.begin(), f.tambem.end()}};
     return std::nullopt;
+}
+
+bool FaixaFila::contem(long long sps) const
+{
+    return (sps >= de && sps <= ate) || std::find(tambem.begin(), tambem.end(), sps) != tambem.end();
 }
 
 namespace {
@@ -157,9 +165,14 @@ Parametros MONTAR_FILA_MESA(const FiltroFila& filtro)
         "WHERE A.SIT_REG = 'E'");
     Parametros valores;
     if (const auto faixa = STATUS_DA_FILA(filtro.PSE)) {
-        sql += QStringLiteral(" AND C.SPS BETWEEN ? AND ?");
+        sql += QStringLiteral(" AND (C.SPS BETWEEN ? AND ?");
         valores.push_back(faixa->de);
         valores.push_back(faixa->ate);
+        for (long long s : faixa->tambem) {
+            sql += QStringLiteral(" OR C.SPS = ?");
+            valores.push_back(s);
+        }
+        sql += QLatin1Char(')');
     }
     condicaoNumerica(sql, valores, filtro.CRS, "R.CRS");
     condicaoNumerica(sql, valores, filtro.NR_NFE, "F.NR_NFE");
@@ -278,7 +291,11 @@ const std::vector<Linha>& tabela()
          c("716"),
          {}},
         {"2070", negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
-        {"2074", codigoTexto({"22", "23"}), c("999"), {}, {}, {}, {}, {}, {}},
+        // back to purchasing for a return of goods bought (22): the order is finished; an RMA to the
+        // supplier in warranty (23) waits for the laboratory's send to production control with its
+        // new external-repair record
+        {"2074", codigoTexto({"22"}), c("999"), {}, {}, {}, {}, {}, {}},
+        {"2074", codigoTexto({"23"}), c("256"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
         {nullptr,
@@ -535,7 +552,7 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
     // 254, of account 19 as of any other)
     const auto faixa = STATUS_DA_FILA(PSE);
     const auto sps = plataforma::regras::inteiro(SPS);
-    if (faixa && sps && *sps >= faixa->de && *sps <= faixa->ate) b.concluir = true;
+    if (faixa && sps && faixa->contem(*sps)) b.concluir = true;
     // the queues without account rows decide the units they list only: a unit typed at another
     // status (one under repair, or shipped already) is no decision of theirs
     if (plataforma::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
@@ -581,7 +598,7 @@ QStringList outrasFilas(const QString& PSE, const QString& SPS)
     if (!sps) return filas;
     for (const char* f : FILAS_DA_MESA) {
         const auto faixa = STATUS_DA_FILA(QLatin1String(f));
-        if (PSE != QLatin1String(f) && faixa && *sps >= faixa->de && *sps <= faixa->ate)
+        if (PSE != QLatin1String(f) && faixa && faixa->contem(*sps))
             filas << legendaProcesso(QString::fromLatin1(f).toLongLong());
     }
     return filas;

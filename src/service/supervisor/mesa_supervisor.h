@@ -134,10 +134,12 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS);
 
 namespace service {
 
-// The position statuses a queue lists, from and to; none for a queue whose list sets no status
-// condition (the outsourcing queue, whose unit is typed, among them).
+// The position statuses a queue lists, from and to, and those it lists besides; none for a queue
+// whose list sets no status condition (the outsourcing queue, whose unit is typed, among them).
 struct FaixaFila {
     long long de = 0, ate = 0;
+    std::vector<long long> tambem;
+    bool contem(long long sps) const;
 };
 std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE);
 
