@@ -380,6 +380,47 @@ protected:
         clicar(t, QStringLiteral("BtSalvar"));
     }
 
+    // The type and status of the unit's newest external-repair record, live or closed ("-": none).
+    static QString registroDe(long long os)
+    {
+        const db::Recordset r =
+            consultar("SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? "
+                      "ORDER BY NR_CTRLEPF DESC LIMIT 1",
+                      {os});
+        return r.eof() ? QStringLiteral("-") : r["R"].texto();
+    }
+
+    // A unit the RMA queue lists sent to its supplier in warranty, step by step up to the supplier's
+    // answer: the RMA record, the laboratory's send, production control's receipt, the RMA
+    // dispatch, its remittance and the remittance's invoice. Answers whether the walk got there.
+    bool rmaAteOFornecedor(const QString& ctrli, long long os)
+    {
+        const Passo passos[] = {
+            {"RMA to the supplier in warranty (supervisor desk, 2074)",
+             [&] {
+                 decidirNaMesa(QStringLiteral("STEC RMA"), ctrli, os,
+                               QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"), 256);
+             },
+             256, "3/256E"},
+            {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "3/350E"},
+            {"transfer received by production control (206): the RMA dispatch's wait", [&] { receberNoCtrlp(); },
+             381, "3/381E"},
+            {"RMA dispatch to the supplier (650)", [&] { despacharRma(os); }, 382, "3/382E"},
+            {"remittance of the RMA (653)", [&] { remeter(os, QStringLiteral("RMA")); }, 383, "3/383E"},
+            {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(os); }, 384, "3/384E"},
+        };
+        return andar(passos, conferirUnidade(os));
+    }
+
+    // What a road's step checks of the unit after it: its position and its newest record.
+    static std::function<void(const Passo&)> conferirUnidade(long long os)
+    {
+        return [os](const Passo& p) {
+            ASSERT_EQ(posicao(os), p.posicao);
+            ASSERT_EQ(registroDe(os), QString::fromLatin1(p.registro));
+        };
+    }
+
     // The family's fiscal program issues the remittance's invoice from its pre-note.
     void emitirNotaDeRemessa(long long os = OS)
     {
@@ -780,13 +821,7 @@ TEST_F(EstradaExterna, TheRmaOfASoldUnitGoesToTheSupplierAndComesBackUnrepairedT
     constexpr long long OS_RMA = 88341;
     constexpr long long RMR_RMA = 88343;
     const QString ctrli = QStringLiteral("P883410");
-    const auto registroRma = [] {
-        const db::Recordset r =
-            consultar("SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? "
-                      "ORDER BY NR_CTRLEPF DESC LIMIT 1",
-                      {OS_RMA});
-        return r.eof() ? QStringLiteral("-") : r["R"].texto();
-    };
+    const auto conferir = conferirUnidade(OS_RMA);
     const auto finalizarComDefeito = [&] {
         auto& b = bancada(ctrli);
         clicar(b, QStringLiteral("BTREPARO"));
@@ -796,21 +831,11 @@ TEST_F(EstradaExterna, TheRmaOfASoldUnitGoesToTheSupplierAndComesBackUnrepairedT
         salvarNaBancada(b);
         clicar(b, QStringLiteral("BTSAIR"));
     };
-    const Passo passos[] = {
+    const Passo ateARma[] = {
         {"start: in repair on the bench", [] {}, 211, "-"},
         {"bench: the unit fails its tests, for the RMA queue (175)", finalizarComDefeito, 241, "-"},
-        {"RMA to the supplier in warranty (supervisor desk, 2074)",
-         [&] {
-             decidirNaMesa(QStringLiteral("STEC RMA"), ctrli, OS_RMA, QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"),
-                           256);
-         },
-         256, "3/256E"},
-        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "3/350E"},
-        {"transfer received by production control (206): the RMA dispatch's wait", [&] { receberNoCtrlp(); }, 381,
-         "3/381E"},
-        {"RMA dispatch to the supplier (650)", [&] { despacharRma(OS_RMA); }, 382, "3/382E"},
-        {"remittance of the RMA (653)", [&] { remeter(OS_RMA, QStringLiteral("RMA")); }, 383, "3/383E"},
-        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_RMA); }, 384, "3/384E"},
+    };
+    const Passo deVolta[] = {
         {"the supplier refuses the warranty (652, Posição RMA)",
          [&] { posicaoRma(ctrli, QStringLiteral("GARANTIA REPROVADA"), 387); }, 387, "3/387E"},
         {"the unit back from the supplier (receiving program)",
@@ -823,11 +848,7 @@ TEST_F(EstradaExterna, TheRmaOfASoldUnitGoesToTheSupplierAndComesBackUnrepairedT
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_RMA, QStringLiteral("SEM REPARO")); }, 474, "3/953F"},
     };
-    if (!andar(passos, [&](const Passo& p) {
-            ASSERT_EQ(posicao(OS_RMA), p.posicao);
-            ASSERT_EQ(registroRma(), QString::fromLatin1(p.registro));
-        }))
-        return;
+    if (!andar(ateARma, conferir) || !rmaAteOFornecedor(ctrli, OS_RMA) || !andar(deVolta, conferir)) return;
     // nothing owed to the supplier for its warranty
     EXPECT_EQ(consultar("SELECT CONCAT(cCSF, '/', SIT_PAG, '/', vFATURA) AS R FROM os_ctrlepf WHERE NR_OS = ?",
                         {OS_RMA})["R"]
@@ -845,14 +866,8 @@ TEST_F(EstradaExterna, TheSupportsRmaAnswerSendsTheUnitToTheSupplierAndItComesBa
     constexpr long long OS_RMA = 88342;
     constexpr long long RMR_RMA = 88344;
     const QString ctrli = QStringLiteral("P883420");
-    const auto registroRma = [] {
-        const db::Recordset r =
-            consultar("SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? "
-                      "ORDER BY NR_CTRLEPF DESC LIMIT 1",
-                      {OS_RMA});
-        return r.eof() ? QStringLiteral("-") : r["R"].texto();
-    };
-    const Passo passos[] = {
+    const auto conferir = conferirUnidade(OS_RMA);
+    const Passo ateARma[] = {
         {"start: waiting for the supervisor's support", [] {}, 265, "-"},
         {"the support answers: RMA to the supplier (supervisor desk, 2069)",
          [&] {
@@ -860,17 +875,8 @@ TEST_F(EstradaExterna, TheSupportsRmaAnswerSendsTheUnitToTheSupplierAndItComesBa
                            QStringLiteral("SUPORTE DEVOLVER-RMA AO FORNECEDOR"), 267);
          },
          267, "-"},
-        {"RMA to the supplier in warranty (supervisor desk, 2074)",
-         [&] {
-             decidirNaMesa(QStringLiteral("STEC RMA"), ctrli, OS_RMA, QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"),
-                           256);
-         },
-         256, "3/256E"},
-        {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "3/350E"},
-        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 381, "3/381E"},
-        {"RMA dispatch to the supplier (650)", [&] { despacharRma(OS_RMA); }, 382, "3/382E"},
-        {"remittance of the RMA (653)", [&] { remeter(OS_RMA, QStringLiteral("RMA")); }, 383, "3/383E"},
-        {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(OS_RMA); }, 384, "3/384E"},
+    };
+    const Passo deVolta[] = {
         {"the supplier grants the warranty (652, Posição RMA)",
          [&] { posicaoRma(ctrli, QStringLiteral("GARANTIA APROVADA"), 399); }, 399, "3/399E"},
         {"the unit back from the supplier (receiving program)",
@@ -893,11 +899,7 @@ TEST_F(EstradaExterna, TheSupportsRmaAnswerSendsTheUnitToTheSupplierAndItComesBa
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_RMA, QStringLiteral("OK")); }, 474, "3/953F"},
     };
-    if (!andar(passos, [&](const Passo& p) {
-            ASSERT_EQ(posicao(OS_RMA), p.posicao);
-            ASSERT_EQ(registroRma(), QString::fromLatin1(p.registro));
-        }))
-        return;
+    if (!andar(ateARma, conferir) || !rmaAteOFornecedor(ctrli, OS_RMA) || !andar(deVolta, conferir)) return;
     preNotaDoRetorno(OS_RMA, 7);
 }
 
