@@ -218,10 +218,8 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
 
 ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF)
 {
-    if (PROCESSO == QLatin1String("AUTORIZAR RMA"))
-        return {{},
-                QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO SEU "
-                               "PROCESSO DE RMA")};
+    // an RMA goes out to the supplier as an outsourcing does, without purchase order
+    if (PROCESSO == QLatin1String("AUTORIZAR RMA")) return {QStringLiteral("382"), {}};
     if (PROCESSO != QLatin1String("ENVIAR OFICINA"))
         return {{}, QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
     return {cCSF == CONTA_COM_CONTRATO.texto() && OCF == QLatin1String("S") ? QStringLiteral("770")
@@ -298,17 +296,24 @@ QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO
     const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(envio.lote.CRS, envio.lote.CMZ);
     QString conta;
     for (const UnidadeEnvio& u : envio.unidades) {
-        const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
-        conta = QString::number(produto.cCSF);
         QStringList sets{QStringLiteral("NR_ENVIO = ?"), QStringLiteral("cCSF = ?")};
-        Parametros valores{NR_ENVIO, produto.cCSF};
-        if (!envio.NR_CTRATO.isEmpty()) {
-            sets << QStringLiteral("PRZe = ?");
-            valores.push_back(produto.PRZe);
-        }
-        if (!envio.lote.CRS.isEmpty()) {
-            sets << QStringLiteral("vSERV = ?");
-            valores.push_back(produto.vSERV);
+        Parametros valores{NR_ENVIO};
+        if (envio.RMA) {
+            // the supplier's warranty: the RMA's account, no contract price or term
+            conta = CONTA_RMA.texto();
+            valores.push_back(CONTA_RMA.valor());
+        } else {
+            const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
+            conta = QString::number(produto.cCSF);
+            valores.push_back(produto.cCSF);
+            if (!envio.NR_CTRATO.isEmpty()) {
+                sets << QStringLiteral("PRZe = ?");
+                valores.push_back(produto.PRZe);
+            }
+            if (!envio.lote.CRS.isEmpty()) {
+                sets << QStringLiteral("vSERV = ?");
+                valores.push_back(produto.vSERV);
+            }
         }
         if (!envio.lote.SPS.isEmpty()) {
             sets << QStringLiteral("SPS = ?");
@@ -326,7 +331,7 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
     db::UnidadeTrabalho unidade;
     for (const UnidadeEnvio& u : envio.unidades)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"), u.NR_CTRLEPF,
-                            QStringLiteral("SPS"), 380);
+                            QStringLiteral("SPS"), envio.RMA ? 381 : 380);
     for (const UnidadeEnvio& u : envio.unidades) GRAVAR_OS_ARQUIVO_POSICAO(u.NR_OS, envio.lote.SPS);
     EnvioGravado feito;
     feito.NR_ENVIO = GRAVAR_OS_CTRLEPF_ENVIO(envio.lote);
