@@ -1192,9 +1192,9 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
     // the warranty queue also holds a unit of a branch (the search panel's demo), the support queue
-    // the unit of the RMA road
+    // the units of the RMA road and of the support answer back to the bench
     const std::tuple<const char*, const char*, int> casos[] = {
-        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 2}};
+        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 3}};
     for (const auto& [legenda, os, ordens] : casos) {
         SCOPED_TRACE(legenda);
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
