@@ -115,7 +115,7 @@ void valoresZerados(Atribuicoes& a)
 
 bool semCobranca(const QString& sREP)
 {
-    for (const char* s : {"2", "3", "4", "5", "7", "8", "9", "10"})
+    for (const char* s : {"2", "3", "4", "5", "7", "8", "9", "10", "11", "12"})
         if (sREP == QLatin1String(s)) return true;
     return false;
 }
@@ -364,11 +364,21 @@ ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& 
             if (igual("sREP", sREP, QLatin1String(posicao))) return {QString::fromLatin1(status), {}};
         if (igual("sREP", sREP, POSICAO_ORCAMENTO_ENVIADO.texto()))
             return {igual("SITUACAO_ORCA", SITUACAO_ORCA, QStringLiteral("APROVAR ORÇAMENTO")) ? QStringLiteral("388")
-                                                                                                : QStringLiteral("385"),
+                                                                                               : QStringLiteral("385"),
                     {}};
         return {{},
                 QStringLiteral("A POSIÇÃO DE REPARO %1 NÃO LEVA O CTRLEPF A NENHUM STATUS - NADA FOI GRAVADO: "
                                "ESCOLHA A POSIÇÃO QUE O FORNECEDOR INFORMOU ENTRE AS DA LISTA")
+                    .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
+    }
+    if (igual("PROCESSO", PROCESSO, QStringLiteral("POSICAO FORRMA"))) {
+        // the supplier's answer to an RMA: it repairs or swaps the unit in warranty, or refuses the
+        // warranty and sends it back as it is
+        if (igual("sREP", sREP, POSICAO_GARANTIA_APROVADA.texto())) return {QStringLiteral("399"), {}};
+        if (igual("sREP", sREP, POSICAO_GARANTIA_REPROVADA.texto())) return {QStringLiteral("387"), {}};
+        return {{},
+                QStringLiteral("A POSIÇÃO %1 NÃO É UMA RESPOSTA DO FORNECEDOR AO RMA - NADA FOI GRAVADO: ESCOLHA "
+                               "\"GARANTIA APROVADA\" OU \"GARANTIA REPROVADA\"")
                     .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
     }
     if (igual("PROCESSO", PROCESSO, QStringLiteral("POSICAO CLIENTE"))) {
@@ -464,13 +474,15 @@ long long DIAS_DO_PRAZO(const QString& PRAZO)
 void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
 {
     Atribuicoes a;
-    const bool reparo = p.PROCESSO == QLatin1String("POSICAO REPARO");
+    // the supplier's answer to an RMA is a repair position of its own account
+    const bool reparo = p.PROCESSO == QLatin1String("POSICAO REPARO") || p.PROCESSO == QLatin1String("POSICAO FORRMA");
     const bool orcamento = p.PROCESSO == QLatin1String("ORCAMENTO");
     if (reparo || orcamento) {
         a.numero("sREP", p.sREP);
         posicaoDoFornecedor(a, p);
-        // the budget group: a budget, or a repair position that is a budget (6)
-        if (orcamento || p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto()) {
+        // the budget group: a repair position that is a budget (6); a supplier without contract
+        // that returns the unit without repair (7) sent no budget and is owed nothing
+        if (p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto() || (orcamento && !semCobranca(p.sREP))) {
             a.numero("SIT_ORCA", p.SIT_ORCA);
             a.data("DT_ORCA", p.DT_ORCA);
             a.hora("HR_ORCA", p.HR_ORCA);
@@ -573,16 +585,14 @@ QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const
                           const QString& NR_OS, const QString& SPS)
 {
     QString passo = PROCESSO;
-    if (PROCESSO == QLatin1String("POSICAO REPARO"))
-        passo = QStringLiteral("POSIÇÃO REPARO");
-    else if (PROCESSO == QLatin1String("ORCAMENTO"))
-        passo = QStringLiteral("ORÇAMENTO DO FORNECEDOR");
-    else if (PROCESSO == QLatin1String("POSICAO FORNECEDOR"))
-        passo = QStringLiteral("PREVISÃO DO FORNECEDOR");
+    if (PROCESSO == QLatin1String("POSICAO REPARO")) passo = QStringLiteral("POSIÇÃO REPARO");
+    else if (PROCESSO == QLatin1String("ORCAMENTO")) passo = QStringLiteral("ORÇAMENTO DO FORNECEDOR");
+    else if (PROCESSO == QLatin1String("POSICAO FORNECEDOR")) passo = QStringLiteral("PREVISÃO DO FORNECEDOR");
+    else if (PROCESSO == QLatin1String("POSICAO FORRMA")) passo = QStringLiteral("POSIÇÃO RMA");
     else if (PROCESSO == QLatin1String("POSICAO CLIENTE"))
         passo = SITORCA == SITUACAO_ORCAMENTO_APROVADO.texto()    ? QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE")
                 : SITORCA == SITUACAO_ORCAMENTO_REPROVADO.texto() ? QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE")
-                                                                         : QStringLiteral("POSIÇÃO DO CLIENTE");
+                                                                  : QStringLiteral("POSIÇÃO DO CLIENTE");
     return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
         .arg(passo, NR_CTRLEPF, STATUS_COM_TEXTO(SPS), NR_OS);
 }

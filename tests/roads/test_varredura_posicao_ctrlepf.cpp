@@ -1,6 +1,6 @@
 // The external-repair record's next status on the workflow screen's maintenance (652): the
-// supplier's repair position or budget (at 384, by the positions the record's supplier account
-// offers and the budget situation chosen), and the customer's answer to the budget (at 385: the
+// supplier's repair position, budget or answer to an RMA (at 384, by the positions the record's
+// supplier account offers and the budget situation chosen), and the customer's answer to the budget (at 385: the
 // approval, or the refusal with any budget situation of the list). Swept over the
 // installation's supplier accounts, repair positions and budget situations.
 

@@ -69,7 +69,12 @@ Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& lido)
         return mantem();
     }
     if (cs == 4) return sps.em({201, 213, 221}) ? status(211) : mantem();
-    if (cs == 7) return ccsp == 45 ? status(213) : mantem();
+    if (cs == 7) {
+        if (!(ccsp == 45)) return mantem();
+        // a sale unit back from its RMA to the supplier, repaired or swapped: its tests
+        if (sps.em({209, 229})) return status(219);
+        return status(213);
+    }
     if (cs == 9) return sps.em({201, 217, 219, 221}) ? status(211) : mantem();
     if (cs == 10) {
         // an account outside the list (one that holds no value included) starts at 211
@@ -121,6 +126,13 @@ Decisao finalizar(const EntradaStatusBancada& e, const Lido& cs, const Lido& ccs
     if (cs == 9) return (ccsp == 26 && sts == 19) ? status(406) : mantem();
     if (cs == 7) {
         if (!(ccsp == 45)) return mantem();
+        if (sps == 219) {
+            // the tests of a sale unit back from its RMA: its quality control as a sale, or the
+            // supervisor's decision on the failed tests
+            if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(413);
+            if (e.SITUACAO == TESTE_CTRLEPF_REPROVADO) return status(244);
+            return mantem();
+        }
         if (sts == 34) return status(413);
         if (sts == 35) return status(241);
         return mantem();

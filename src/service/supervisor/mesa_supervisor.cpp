@@ -99,6 +99,27 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
 
 }  // namespace
 
+namespace {
+
+// The accounts a return without repair rewrites.
+const QStringList CONTAS_DA_DEVOLUCAO = {"11", "12", "13", "15", "16", "17", "19"};
+
+}  // namespace
+
+QString CONTA_DA_DEVOLUCAO(const QString& CENTENA, const QString& CCSP)
+{
+    bool conta = false;
+    for (const QString& x : CONTAS_DA_DEVOLUCAO) conta = plataforma::sonda::igual("CCSP", CCSP, x) || conta;
+    return conta ? CENTENA + CCSP : CCSP;
+}
+
+QString CONTA_ANTES_DA_DEVOLUCAO(const QString& CCSP)
+{
+    const QString conta = CCSP.mid(1);
+    const bool devolvida = CCSP.size() == 3 && (CCSP.front() == QLatin1Char('3') || CCSP.front() == QLatin1Char('5'));
+    return devolvida && CONTAS_DA_DEVOLUCAO.contains(conta) ? conta : CCSP;
+}
+
 bool StatusFila::contem(long long sps) const
 {
     return std::find(status.begin(), status.end(), sps) != status.end();
@@ -115,15 +136,16 @@ std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE)
     // the position statuses of each queue; any other queue lists every live order. The report
     // queue takes every finish of the bench that leaves the unit without repair with its report
     // for the supervisor: the report without repair (250), the unit without repair (415) and the
-    // diagnoses, of a swap (247) and the plain one (248)
+    // diagnoses, of a swap (247) and the plain one (248); the RMA queue the contract units the bench
+    // hands to it (241) and those the support queue's answer hands to the RMA to the supplier (267)
     struct Fila {
         const char* pse;
         std::vector<long long> status;
     };
     static const Fila FILAS[] = {
-        {"2068", {262}},           {"2069", {265}}, {"2070", {262}}, {"2071", {247, 248, 250, 415}},
-        {"2073", {238, 239, 240}}, {"2074", {241}}, {"2075", {251}}, {"2076", {254}},
-        {"2077", {252}},           {"2078", {253}}, {"2079", {244}},
+        {"2068", {262}},           {"2069", {265}},      {"2070", {262}}, {"2071", {247, 248, 250, 415}},
+        {"2073", {238, 239, 240}}, {"2074", {241, 267}}, {"2075", {251}}, {"2076", {254}},
+        {"2077", {252}},           {"2078", {253}},      {"2079", {244}},
     };
     for (const Fila& f : FILAS)
         if (PSE == QLatin1String(f.pse)) return StatusFila{f.status};
@@ -237,12 +259,7 @@ bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)
 // The return accounts: the old account with a hundreds digit in front; other accounts keep theirs.
 Saida remapear(const char* centena)
 {
-    return [centena](const Decisao& d) {
-        static const QStringList CONTAS = {"11", "12", "13", "15", "16", "17", "19"};
-        bool conta = false;
-        for (const QString& x : CONTAS) conta = plataforma::sonda::igual("CCSP", d.CCSP, x) || conta;
-        return conta ? QLatin1String(centena) + d.CCSP : d.CCSP;
-    };
+    return [centena](const Decisao& d) { return CONTA_DA_DEVOLUCAO(QLatin1String(centena), d.CCSP); };
 }
 
 struct Linha {
@@ -291,7 +308,11 @@ const std::vector<Linha>& tabela()
          c("716"),
          {}},
         {"2070", negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
-        {"2074", codigoTexto({"22", "23"}), c("999"), {}, {}, {}, {}, {}, {}},
+        // back to purchasing for a return of goods bought (22): the order is finished; an RMA to the
+        // supplier in warranty (23) waits for the laboratory's send to production control with its
+        // new external-repair record
+        {"2074", codigoTexto({"22"}), c("999"), {}, {}, {}, {}, {}, {}},
+        {"2074", codigoTexto({"23"}), c("256"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
         {nullptr,
@@ -686,11 +707,22 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
             QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE CCSP = ? AND SIT_REG = 'E' ORDER BY NOME_STEC"),
             {conta ? Valor(*conta) : Valor()});
     }
-    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR)
-        return fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
-    std::vector<QString> acoes =
-        fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO" : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
-              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+    const bool ibm = IBM == QLatin1String("S");
+    // a unit back from the outside workshop unrepaired (its budget refused), or repaired and failed on
+    // the bench, goes back to the customer without repair as the queue of units back without repair
+    // (2075) offers it: of the customer's own handling (to production control for its technical
+    // report) and straight to billing, whatever the customer
+    const QString devolver = QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO");
+    const QString devolverSc = QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO");
+    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR) {
+        std::vector<QString> acoes = fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+        if (ibm) acoes.push_back(devolverSc);
+        acoes.push_back(devolver);
+        return acoes;
+    }
+    std::vector<QString> acoes = {ibm ? devolverSc : devolver, QStringLiteral("TERCERIZAR SERVIÇO-CTRATO SERVIÇO"),
+                                  QStringLiteral("RETRABALHO TECNICO-CTRATO SERVIÇO")};
+    if (ibm && PSE == PSE_STEC_CTRLEPF_ORCA_REPROVADO) acoes.insert(acoes.begin() + 1, devolver);
     for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
