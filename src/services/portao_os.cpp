@@ -429,7 +429,7 @@ std::map<long long, std::vector<Teste>> montarRegras()
     // the bench's finishes without repair whose report the supervisor releases: the report (250),
     // the unit without repair (415) and the diagnosis of a swap (247)
     r[2071] = {
-        verProcesso(statusFora({247, 250, 415}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
+        verProcesso(statusFora({247, 248, 250, 415}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
                                                                 "POR FAVOR VERIFIQUE O STATUS >> "))};
     // the refusal names the statuses the outsourcing takes as well as the unit's own
     r[2072] = {titulado(statusFora({201, 202, 221, 224, 244, 245, 330}), "171", [](const Os& o) {
@@ -665,7 +665,10 @@ long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString&
     Recordset rs;
     if (ch) {
         QString condicao = ch->condicao;
-        if (!veEncerradas(PSE)) condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND B.SPS < 600");
+        // from 600 on an order is closed, but for the internal production orders the bench hands
+        // to production control, which wait for its sends
+        if (!veEncerradas(PSE))
+            condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND (B.SPS < 600 OR B.SPS IN (910, 911))");
         G_SQL = CONSULTA_OS.arg(condicao);
         rs = G_CONEXAO.consultar(G_SQL, {ch->valor});
     }

@@ -12,6 +12,7 @@
 #include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/codigos.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/parts/documentos_pecas.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
@@ -345,6 +346,7 @@ void Estrada::precificarOrcamento(long long os, const QString& maoDeObra)
     escolherAba(o, QStringLiteral("TABGERAL"), KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
     escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
     escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+    esperarOs(os, 374);
     clicar(o, QStringLiteral("BtSalvar"));
     clicar(o, QStringLiteral("BtSair"));
     clicar(mesa, QStringLiteral("BtSair"));
@@ -589,7 +591,7 @@ external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::controleExterno()
     return t;
 }
 
-void Estrada::despachar(long long os, const QString& tipo)
+void Estrada::despachar(long long os, const QString& tipo, const QString& status)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
     clicar(controleExterno(), QStringLiteral("BTENVIO"));
@@ -612,8 +614,9 @@ void Estrada::despachar(long long os, const QString& tipo)
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
     escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
-    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
-                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))) +
+                      (status.isEmpty() ? QStringLiteral("382-ENVIADO CTRLEPF") : status));
     clicar(t, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido());
     clicar(t, QStringLiteral("BtSair"));
@@ -663,6 +666,42 @@ void Estrada::emitirNotaDeRemessa(long long os)
     ASSERT_FALSE(rmx.isEmpty()) << "the unit is in no remittance";
     passoFamilia(QStringLiteral("emitir_nfe_remessa"), {{"RMX", Valor(rmx.toLongLong())}, {"NFE", Valor(5501)}});
     EXPECT_EQ(contar("fiscal_arqlf_nfe_proprio", "NR_DF = 5501 AND NR_FISCAL IS NOT NULL"), 1);
+}
+
+void Estrada::despacharRma(long long os)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+    clicar(controleExterno(), QStringLiteral("BTENVIO"));
+    auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+    clicar(t, QStringLiteral("BTRMA"));
+    ASSERT_EQ(t.CMBTIPO_CTRLEPF->text(), "RMA");
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+    escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
+    ASSERT_GT(linha, 0) << "the unit is not listed to be sent in warranty";
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+    clicar(t, QStringLiteral("BTENVIAR"));
+    escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    clicar(t, QStringLiteral("BtSair"));
+}
+
+void Estrada::posicaoRma(const QString& ctrli, const QString& resposta, long long status)
+{
+    auto& t = unidade(ctrli);
+    clicar(t, QStringLiteral("BTPOSRMA"));
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBPOSICAO_REPARO")),
+              (QStringList{"GARANTIA APROVADA", "GARANTIA REPROVADA"}));
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), resposta);
+    digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+    mensagens.esperar(passoGravado("POSIÇÃO RMA", ctrli, status));
+    clicar(t, QStringLiteral("BtSalvar"));
 }
 
 external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::unidade(const QString& ctrli)
@@ -741,19 +780,53 @@ void Estrada::liberarNoLaboratorio(long long protocolo, long long status)
     clicar(l, QStringLiteral("BTSAIR"));
 }
 
-void Estrada::devolverSemConserto(const QString& ctrli, long long os, long long sps, const QString& acao)
+void Estrada::decidirNaMesa(const QString& fila, const QString& ctrli, long long os, const QString& acao, long long sps)
 {
     auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
-    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), fila);
     escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
     digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
     teclar(m, QStringLiteral("TXTNUMERO"), 13);
     clicar(m, QStringLiteral("BtConcluir"));
     escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+    ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(acao))
+        << "the queue offers no " << acao.toStdString() << ": "
+        << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
     escolherTexto(m, QStringLiteral("CMBACAO"), acao);
     digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
     esperarOs(os, sps);
     clicar(m, QStringLiteral("BtSalvar"));
+    clicar(m, QStringLiteral("BtSair"));
+}
+
+void Estrada::devolverSemConserto(const QString& ctrli, long long os, long long sps, const QString& acao)
+{
+    decidirNaMesa(QStringLiteral("STEC CTRLEPF SEM CONSERTO"), ctrli, os, acao, sps);
+}
+
+void Estrada::estornarPosicaoTerceirizacao(long long os, long long sps)
+{
+    auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+    menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+    clicarFundo(m, 2);
+    auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
+    escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+    digitar(e, QStringLiteral("TXTNUMERO"), QString::number(os));
+    teclar(e, QStringLiteral("TXTNUMERO"), 13);
+    escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+    const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
+    ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
+    escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+    digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
+    clicar(e, QStringLiteral("CHKESTORNO"));
+    if (sps) {
+        mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
+                              QString::number(os) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+                          plataforma::ui::SIM_NAO, QStringLiteral("ATENÇÃO"), plataforma::ui::RESP_SIM);
+        esperarOs(os, sps, "ESTORNADA");
+    }
+    clicar(e, QStringLiteral("BTESTORNAR"));
+    clicar(e, QStringLiteral("BTSAIR"));
     clicar(m, QStringLiteral("BtSair"));
 }
 

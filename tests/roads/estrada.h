@@ -134,7 +134,7 @@ protected:
     static void terminarOrcamento(long long os, const QString& posicao);
     // The supervisor's budget ("SUPERVISOR" › "&Orçamento") prices the unit's budget and concludes
     // it: labour, term and payment, "Salvar".
-    static void precificarOrcamento(long long os, const QString& maoDeObra = QStringLiteral("420"));
+    void precificarOrcamento(long long os, const QString& maoDeObra = QStringLiteral("420"));
     // The technician finishes the repair of an approved budget: the solution, the defect found
     // and the conclusion.
     static void terminarReparoOrcado(long long os);
@@ -185,13 +185,19 @@ protected:
     // The external-repair screen as the supervisor desk's "CTRL EPF" opens it.
     external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno();
     // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
-    // another type than an outsourcing is listed under its type.
-    void despachar(long long os, const QString& tipo = {});
+    // another type than an outsourcing is listed under its type, and a dispatch that takes the unit
+    // elsewhere than to the supplier says the status given.
+    void despachar(long long os, const QString& tipo = {}, const QString& status = {});
     // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
     // an outsourcing is listed under its type.
     void remeter(long long os, const QString& tipo = {});
     // The family's fiscal program issues the remittance's invoice from its pre-note.
     void emitirNotaDeRemessa(long long os);
+    // The unit's RMA record, waiting for the RMA dispatch, marked on the dispatch screen's "RMA" and
+    // sent to the supplier that takes it back in warranty.
+    void despacharRma(long long os);
+    // The supplier's answer to the RMA on the unit's maintenance: its warranty granted or refused.
+    void posicaoRma(const QString& ctrli, const QString& resposta, long long status);
     // The maintenance process of the external-repair screen with the unit found.
     external_repair::CTRLEPROD_FRMCTRLEPF& unidade(const QString& ctrli);
     // The supplier without contract sends its budget: it waits for the customer.
@@ -208,10 +214,17 @@ protected:
     // laboratory release, nothing is done and `semLiberacao_` says so.
     void liberarNoLaboratorio(long long rmr, long long status);
     bool semLiberacao_ = false;
+    // A decision of the supervisor desk on the unit typed in the queue given: "Concluir", the
+    // action, the supervisor's remark, "Salvar"; the unit takes the status given.
+    void decidirNaMesa(const QString& fila, const QString& ctrli, long long os, const QString& acao, long long sps);
     // The supervisor desk's queue of the units back without repair: the unit goes back to the
     // customer without repair.
     void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
                              const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"));
+    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
+    // unit reversed, for the reason the installation gives that reversal; the unit goes back to
+    // the status given (where none is given, the boxes are left to the provider that answers them).
+    void estornarPosicaoTerceirizacao(long long os, long long sps = 0);
     // The technician starts the tests of the unit the supplier repaired.
     void iniciarTestes(const QString& ctrli);
     // The technician finishes the tests: the unit passed them and goes to quality control.

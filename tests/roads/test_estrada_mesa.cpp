@@ -293,7 +293,7 @@ TEST_F(EstradaMesa, AContractUnitIsRepairedAndBilled)
           {
               {"bench: the technician starts the repair", [&] { iniciar(OS); }, 211, 175},
               {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
-               406, 318},
+               406, 1186},
               {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("OK")); }, 474},
           });
@@ -333,7 +333,7 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
         return {
             {"bench: the technician starts the rework", [&, os] { iniciar(os); }, 211, 175},
             {"bench: the technician finishes it", [&, os] { finalizar(os, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
-             400, 318},
+             400, 1186},
             {"quality control passes the unit (quality-control program)", [&, os] { passarCtrlq(os); }, 450},
             {"the repair valued (service billing program)",
              [os] {
@@ -461,7 +461,7 @@ TEST_F(EstradaMesa, AUnitTheSupportAnswerHoldsForTheCustomerGoesBackToTheBenchAn
                266},
               {"bench: the customer answered, the technician starts the repair again", [&] { iniciar(OS); }, 211, 175},
               {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
-               400, 318},
+               400, 1186},
               {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
               {"the repair valued (service billing program)",
                [] {

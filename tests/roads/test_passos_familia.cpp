@@ -113,6 +113,17 @@ TEST_F(PassosFamilia, AStepThatDoesNotApplySaysSoAndWritesNothing)
         {"valorar_servico",
          {{"OS", Valor(999999)}, {"VALOR", Valor(100)}},
          "valorar_servico: no live service order 999999"},
+        // the demo's unit at the technician waits neither for production control's report nor for
+        // quality control's visual inspection
+        {"informar_laudo",
+         {{"OS", Valor(88001)}},
+         "informar_laudo: the service order 88001 is not waiting for production control's technical report"},
+        {"inspecao_visual",
+         {{"OS", Valor(88001)}, {"AUDITOR", Valor(1)}},
+         "inspecao_visual: the service order 88001 is not waiting for the visual inspection (430)"},
+        {"remeter_ordem_compra",
+         {{"ENVIO", Valor(999999)}},
+         "remeter_ordem_compra: the dispatch 999999 has no purchase order"},
     };
     std::set<QString> vistos;
     for (const Caso& c : casos) {

@@ -138,17 +138,22 @@ protected:
     }
 
     // The demo user in the main window at the demo's workstation (its printers), technician and
-    // supervisor.
+    // supervisor, on the day the demo was loaded (its rows of the day are dated by the database's),
+    // at ten.
     void entrar()
     {
+        const db::Recordset dia = consultar("SELECT DATE_FORMAT(CURDATE(), '%Y-%m-%d') AS ISO, "
+                                            "DATE_FORMAT(CURDATE(), '%d/%m/%Y') AS BR");
+        sistema::definirRelogio(
+            QDateTime(QDate::fromString(dia["ISO"].texto(), QStringLiteral("yyyy-MM-dd")), QTime(10, 0, 0)));
         janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("DEMO01"));
         core::Sessao s = core::SESSAO();
         s.USUARIO = QStringLiteral("USUARIO DEMO");
         s.cRSS = QStringLiteral("1");
         s.NASHA = QStringLiteral("1");
         core::DEFINIR_SESSAO(s);
-        G_DATA_HOJE = QStringLiteral("17/12/2026");
-        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        G_DATA_HOJE = dia["BR"].texto();
+        G_DATA_HOJE_ISO = dia["ISO"].texto();
         // no sending of the demo is held back for its age
         executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
         definirProvedorMensagens(&caixas);
@@ -167,7 +172,6 @@ protected:
         menus.limpar();
         caixas.vistas.clear();
         semLiberacao_ = false;
-        sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
         sistema::definirNomeComputador("ESTACAO01");
         comecarDoNivel();
         carregarDemo();
@@ -296,6 +300,18 @@ protected:
             for (const auto& [caixa, texto] : {std::pair{"TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO"},
                                                std::pair{"TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO"}})
                 if (alcancavel(*b, QLatin1String(caixa))) digitar(*b, QLatin1String(caixa), QLatin1String(texto));
+            // a situation without repair asks its reason and report, on the report's page
+            const auto* abas = b->controleComo<Abas>(QStringLiteral("TABGERAL"));
+            if (abas->TabVisible(service::KORVANTE_FRMTECNICO::ABA_LAUDO) &&
+                abas->TabEnabled(service::KORVANTE_FRMTECNICO::ABA_LAUDO) &&
+                b->controle(QStringLiteral("CMBSEMCONSERTO"))->isEnabled()) {
+                escolherAba(*b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_LAUDO);
+                const QStringList motivos = itensCombo(*b, QStringLiteral("CMBSEMCONSERTO"));
+                if (!motivos.isEmpty() && alcancavel(*b, QStringLiteral("CMBSEMCONSERTO")))
+                    escolherTexto(*b, QStringLiteral("CMBSEMCONSERTO"), motivos.first());
+                if (alcancavel(*b, QStringLiteral("TXTLAUDO")))
+                    digitar(*b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA EM CURTO, SEM REPARO"));
+            }
         } else {
             b = &paginaDeInicio(os);
         }
@@ -321,6 +337,7 @@ protected:
             return true;
         }
         QStringList preferidas = {QStringLiteral("03-CONFIRMAR GARANTIA GSA"),
+                                  QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"),
                                   QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"),
                                   QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO")};
         if (!passou_.count(266)) preferidas << QStringLiteral("SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE");
@@ -342,28 +359,6 @@ protected:
         QStringList oferecidas;
         for (const auto& [fila, lista] : acoes) oferecidas << fila + ": " + lista.join(", ");
         ADD_FAILURE() << "no queue offers a way on: " << oferecidas.join("; ").toStdString();
-        return true;
-    }
-
-    // The supervisor desk's reversal of the outsourcing position (its pop-up menu, "ESTORNAR
-    // PROCESSOS"): the unit goes back to the desk's queue by the supplier's repair position.
-    bool estornarPosicao(long long os)
-    {
-        auto& m = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
-        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
-        clicarFundo(m, 2);
-        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
-        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
-        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(os));
-        teclar(e, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
-        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
-        if (!motivos.isEmpty()) escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
-        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR DEVOLVEU A UNIDADE"));
-        clicar(e, QStringLiteral("CHKESTORNO"));
-        clicar(e, QStringLiteral("BTESTORNAR"));
-        clicar(e, QStringLiteral("BTSAIR"));
-        clicar(m, QStringLiteral("BtSair"));
         return true;
     }
 
@@ -438,10 +433,12 @@ protected:
         return true;
     }
 
-    // The laboratory releases the unit's sending; the release says where the unit goes.
-    bool liberarEnvio(long long os, const Onde& o)
+    // The laboratory (or the tool room the sending was routed to) releases the unit's sending; the
+    // release says where the unit goes.
+    bool liberarEnvio(long long os, const Onde& o,
+                      const QString& processo = QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"))
     {
-        auto& l = rmr(QStringLiteral("LB02-LIBERAR MATERIAL LABORATORIO"), o.envio);
+        auto& l = rmr(processo, o.envio);
         if (l.LBLPROCESSO->text() != QLatin1String("LIBERAR")) {
             clicar(l, QStringLiteral("BTSAIR"));
             return false;
@@ -480,7 +477,7 @@ protected:
             digitar(p, QStringLiteral("TXTNUMERO"), QString::number(o.rme));
             teclar(p, QStringLiteral("TXTNUMERO"), 13);
             escolherAba(p, QStringLiteral("TABGERAL"), 5);
-            if (processo.startsWith(QLatin1String("EB01"))) {
+            if (processo.contains(QLatin1String("RECEBER"))) {
                 escolherTexto(p, QStringLiteral("CMBPOSICAO_RPP"), QStringLiteral("OK-LIBERAR"));
             } else {
                 escolherAba(p, QStringLiteral("TABPASSAGEM"), 1);
@@ -498,11 +495,13 @@ protected:
 
     // A department of the transfer screen sends the unit on: its line marked, confirmed, the
     // department and sector the page offers first where it names none, "Liberar".
-    bool enviarTransferencia(const char* item, const QString& processo, const Onde& o)
+    bool enviarTransferencia(const char* item, const QString& processo, long long os, const Onde& o)
     {
         auto& l = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
         escolherTexto(l, QStringLiteral("CMBSEL"), processo);
-        const int linha = linhaCom(*l.GRIDDADOS, o.ctrl);
+        // the sends list the unit's order (their eighth column), the laboratory's its control
+        int linha = linhaCom(*l.GRIDDADOS, QString::number(os), 7);
+        if (linha <= 0) linha = linhaCom(*l.GRIDDADOS, o.ctrl);
         if (linha <= 0) {
             clicar(l, QStringLiteral("BtSair"));
             return false;
@@ -534,6 +533,10 @@ protected:
         }
         const db::Recordset r = consultar("SELECT sREP FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os});
         if (o.externo != 384 || !r["sREP"].ehNulo()) return voltarDoFornecedor(os);
+        if (tipoExterno(os) == QLatin1String("RMA")) {
+            posicaoRma(o.ctrl, QStringLiteral("GARANTIA APROVADA"), 399);
+            return true;
+        }
         auto& t = unidade(o.ctrl);
         const bool semConserto = alcancavel(t, QStringLiteral("BTPOSICAOREP")) &&
                                  (clicar(t, QStringLiteral("BTPOSICAOREP")),
@@ -592,11 +595,14 @@ protected:
             return Passo([this, filas](long long os, const Onde& o) { return mesa(filas, os, o); });
         }
         if (e.tela == QLatin1String("KORVANTE_FRMCMER_SERVICO") && com("9607"))
-            return Passo([this](long long os, const Onde&) { return estornarPosicao(os); });
+            return Passo([this](long long os, const Onde&) {
+                estornarPosicaoTerceirizacao(os);
+                return true;
+            });
         if (e.tela == QLatin1String("FATLOG_FRMFATSERV_RMX") && com("1220"))
             return Passo([this](long long os, const Onde&) { return faturarUnidade(os); });
         if (e.tela == QLatin1String("KORVANTE_FRMORCA_SUPERVISORTEC"))
-            return Passo([](long long os, const Onde&) {
+            return Passo([this](long long os, const Onde&) {
                 precificarOrcamento(os);
                 return true;
             });
@@ -611,27 +617,15 @@ protected:
                 }
                 return true;
             });
-        if (e.tela == QLatin1String("DEREC_FRMPSS_RMR") && com("186"))
-            return Passo([this](long long os, const Onde& o) { return o.envio && liberarEnvio(os, o); });
+        if (e.tela == QLatin1String("DEREC_FRMPSS_RMR"))
+            for (const char* codigo : {"186", "187"})
+                if (com(codigo)) {
+                    const QString processo = filaDoCodigo(QLatin1String(codigo));
+                    return Passo([this, processo](long long os, const Onde& o) {
+                        return o.envio && liberarEnvio(os, o, processo);
+                    });
+                }
         if (e.tela == QLatin1String("DEREC_FRMPSS_RME")) {
-            // the departments' receipts and sends, by their processes
-            struct Processo {
-                const char* codigo;
-                const char* item;
-                const char* selecao;
-                bool recebe;
-            };
-            static const Processo PROCESSOS[] = {
-                {"225", "MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", true},
-                {"230", "MNU_RME_LABORATORIO", "LB06-RECEBER RME RECUSADO", true},
-                {"206", "MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", true},
-                {"212", "MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", true},
-                {"213", "MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", true},
-                {"214", "MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", true},
-                {"5950", "MNU_RME_CTRLQ", "CQ01-RECEBER RME NO CTRLQ", true},
-                {"207", "MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", false},
-                {"209", "MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", false},
-            };
             // the laboratory's send to production control lists the units of the type it presets
             // (25, outsourced): one returned without repair goes under type 10
             if (com("226"))
@@ -640,22 +634,38 @@ protected:
                     else enviarAoCtrlp(o.ctrl);
                     return true;
                 });
-            for (const Processo& p : PROCESSOS)
-                if (com(p.codigo))
-                    return Passo([this, p](long long, const Onde& o) {
-                        return p.recebe ? receberTransferencia(p.item, QString::fromUtf8(p.selecao), o)
-                                        : enviarTransferencia(p.item, QString::fromUtf8(p.selecao), o);
-                    });
+            // every other step of a department by its catalogue caption: the department is the
+            // caption's prefix; a send ("ENVIAR") marks the unit in its list, any other step types
+            // the transfer that carries the unit
+            static const std::map<QString, const char*> DEPARTAMENTOS = {
+                {"LB", "MNU_RME_LABORATORIO"}, {"CP", "MNU_RME_CTRLP"},     {"EB", "MNU_RME_EMBALAGEM"},
+                {"CQ", "MNU_RME_CTRLQ"},       {"EX", "MNU_RME_EXPEDICAO"}, {"FE", "MNU_RME_FERRAMENTARIA"},
+                {"EQ", "MNU_RME_ESTOQUE"}};
+            for (const QString& codigo : e.codigos) {
+                const QString processo = filaDoCodigo(codigo);
+                const auto d = DEPARTAMENTOS.find(processo.left(2));
+                if (d == DEPARTAMENTOS.end()) continue;
+                const char* item = d->second;
+                return Passo([this, item, processo](long long os, const Onde& o) {
+                    return processo.contains(QLatin1String("ENVIAR")) ? enviarTransferencia(item, processo, os, o)
+                                                                      : receberTransferencia(item, processo, o);
+                });
+            }
             return std::nullopt;
         }
+        if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF_ENVIO") && com("650"))
+            return Passo([this](long long os, const Onde&) {
+                despacharRma(os);
+                return true;
+            });
         if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF_ENVIO") && com("651"))
             return Passo([this](long long os, const Onde&) {
-                despachar(os);
+                despachar(os, tipoExterno(os));
                 return true;
             });
         if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF_REMESSA") && com("653"))
             return Passo([this](long long os, const Onde&) {
-                remeter(os);
+                remeter(os, tipoExterno(os));
                 return true;
             });
         if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF") && com("652"))
@@ -663,7 +673,19 @@ protected:
         return std::nullopt;
     }
 
-    // The desk's queue a process code stands for.
+    // The type of the unit's live external-repair record as the dispatch and the remittance list
+    // it; none for an outsourcing, which they list first.
+    static QString tipoExterno(long long os)
+    {
+        const db::Recordset r = consultar(
+            "SELECT C.IDtCTRLEPF, T.TIPO_CTRLEPF FROM os_ctrlepf C JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = C.IDtCTRLEPF "
+            "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
+            {os});
+        return r.eof() || r["IDtCTRLEPF"].inteiro() == 1 ? QString() : r["TIPO_CTRLEPF"].texto();
+    }
+
+    // The caption of the catalogue's process a code stands for (a queue of the desk, a step of a
+    // department).
     static QString filaDoCodigo(const QString& codigo)
     {
         return consultar("SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND SIT_REG = 'E'", {codigo})["SEL"]

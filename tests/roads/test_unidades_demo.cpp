@@ -16,6 +16,7 @@
 #include "receiving/DEREC_FRMPSS_RMR.h"
 #include "receiving/passos_rmr.h"
 #include "core/ABERTURA.h"
+#include "core/sessao.h"
 #include "fiscal/documentos_fiscais.h"
 #include "service/bench/bancada_dados.h"
 #include "service/bench/bancada_verificacoes.h"
@@ -304,7 +305,8 @@ TEST_F(UnidadesDemo, TheBenchsFirstUnitIsFinishedAndTakenForShipment)
 // The receipt protocol's releases by quality control and by stock, walked from the main window:
 // the receiving program registers a warranty protocol (type 2), which goes to quality control,
 // and a consignment (type 11), which goes to stock; each is sent and released, and its unit
-// reaches the end the status table names (430, the visual inspection; 104, the central stock).
+// reaches the status the table names (430, the visual inspection; 104, the central stock, where
+// the stock program keeps it). The warranty unit's inspection hands it back to be shipped.
 TEST_F(UnidadesDemo, AWarrantyProtocolAndAConsignmentAreSentAndReleased)
 {
     struct Caso {
@@ -355,4 +357,19 @@ TEST_F(UnidadesDemo, AWarrantyProtocolAndAConsignmentAreSentAndReleased)
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(posicao(c.rmr), c.fim);
     }
+
+    // the warranty unit's visual inspection, the family's quality-control program's, hands it back
+    // released for shipping; once the service billing valued it, the shipment billing sends it with
+    // its return invoice's pre-note
+    passoFamilia(QStringLiteral("inspecao_visual"), {{"OS", Valor(91961)}, {"AUDITOR", Valor(1)}});
+    ASSERT_EQ(posicao(91961), 450);
+    passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(91961)}, {"VALOR", Valor(120)}});
+    // on the demo's workstation of the shipment, with its label and report printers
+    core::Sessao sessao = core::SESSAO();
+    sessao.cCUMRD = QStringLiteral("1");
+    core::DEFINIR_SESSAO(sessao);
+    enviarParaEmbalagem(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"), QStringLiteral("16102"), QStringLiteral("OK"),
+                        91961);
+    EXPECT_EQ(posicao(91961), 474);
+    EXPECT_TRUE(mensagens.consumido());
 }

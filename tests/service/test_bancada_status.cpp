@@ -86,6 +86,9 @@ const Caso CASOS[] = {
     {"INICIO", "17", "19", "201", "", "", MANTEM},
     // 7
     {"INICIO", "7", "45", "201", "", "", 213},
+    // a sale unit back from its RMA to the supplier: its tests
+    {"INICIO", "7", "45", "209", "", "", 219},
+    {"INICIO", "7", "45", "229", "", "", 219},
     {"INICIO", "7", "44", "201", "", "", MANTEM},
     // 9
     {"INICIO", "9", "1", "219", "", "", 211},
@@ -168,6 +171,9 @@ const Caso CASOS[] = {
     {"FINALIZAR", "7", "45", "215", "34", "", 413},
     {"FINALIZAR", "7", "45", "215", "35", "", 241},
     {"FINALIZAR", "7", "45", "215", "36", "", MANTEM},
+    {"FINALIZAR", "7", "45", "219", "0", "0", 413, OK},
+    {"FINALIZAR", "7", "45", "219", "0", "0", 244, REPROVADO},
+    {"FINALIZAR", "7", "45", "219", "35", "", MANTEM, "PRODUTO COM DEFEITO"},
     {"FINALIZAR", "7", "44", "215", "34", "", MANTEM},
     // 10
     {"FINALIZAR", "10", "16", "219", "0", "0", 262, OK},

@@ -258,11 +258,11 @@ TEST(DecisaoSupervisor, AQueueDecidesTheUnitsItListsAndATypedUnitByItsAccountsRo
         {"2068", "16", "16", "474", ""},   // the account's row of every status decides in the list only
         {"2073", "1", "13", "240", "c"},   // the budget queue's own
         // the report queue takes each finish of the bench without repair, whatever the account:
-        // the unit without repair, the report, the diagnosis of a swap
+        // the unit without repair, the report, the diagnoses (of a swap, and the plain one)
         {"2071", "1", "19", "415", "c"},   //
         {"2071", "12", "12", "250", "c"},  //
         {"2071", "4", "40", "247", "c"},   //
-        {"2071", "4", "40", "248", ""},    // the diagnosis alone is not the report queue's
+        {"2071", "4", "40", "248", "c"},   //
         {"2071", "1", "19", "211", ""},    // under repair
         {"2073", "1", "13", "211", ""},    // under repair: not the budget queue's
         {"2075", "11", "11", "251", "c"},  //
@@ -1075,29 +1075,31 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
 
     // the RMA queue: "RMA" sends the unit with the catalogue's code 23: the stock item goes back to
     // the supplier's warranty, the receipt item takes the decision's status, and an RMA record
-    // (type 3) is created at 256; the order is typed, the queue listing none at 241: the queue's
-    // own decision is for the units it lists, the RMA shortcut for a unit of its kind at 201
+    // (type 3, kind RMA) is created at 256, where the unit waits for the laboratory's send to
+    // production control; the order is typed, the queue listing none at 241: the queue's own
+    // decision is for the units it lists, the RMA shortcut for a unit of its kind at 201
     mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC RMA"));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
     digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("P287070"));
     teclar(m, QStringLiteral("TXTNUMERO"), 13);
     EXPECT_EQ(botoes(m), (QStringList{"BTRMA", "BTCANCELAR", "BTAJUDA", "BtSair"}));
-    esperarGravada(28707, "999-ENCERRADO");
+    esperarGravada(28707, "256-AGUARDA TERCERIZAR");
     clicar(m, QStringLiteral("BTRMA"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28781", {}, {"SPS"}), QStringList{"SPS=113"});
     EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28782", {}, {"SPS"}), QStringList{"SPS=100"});
     EXPECT_EQ(campos("SELECT * FROM DEREC_RMR_RELDADOS WHERE IDprod = 28781", {}, {"NR_OS", "SPS"}),
               (QStringList{"NR_OS=28707", "SPS=999"}));
-    EXPECT_EQ(campos("SELECT * FROM os_ctrlepf WHERE NR_OS = 28707", {}, {"IDtCTRLEPF", "SPS", "CTRLE", "NR_CTRLE"}),
-              (QStringList{"IDtCTRLEPF=3", "SPS=256", "CTRLE=OS", "NR_CTRLE=28707"}));
-    // the position and the decision row were written with the RMA's 999 before the record
-    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28707", {}, {"SPS"}), QStringList{"SPS=999"});
+    EXPECT_EQ(campos("SELECT * FROM os_ctrlepf WHERE NR_OS = 28707", {},
+                     {"IDtCTRLEPF", "SPS", "CTRLEPF", "CTRLE", "NR_CTRLE"}),
+              (QStringList{"IDtCTRLEPF=3", "SPS=256", "CTRLEPF=RMA", "CTRLE=OS", "NR_CTRLE=28707"}));
+    // the position and the decision row wait with the record at 256
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28707", {}, {"SPS"}), QStringList{"SPS=256"});
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = 28707", {}, {"STEC", "PSE", "SPS"}),
-              (QStringList{"STEC=23", "PSE=2074", "SPS=999"}));
+              (QStringList{"STEC=23", "PSE=2074", "SPS=256"}));
     EXPECT_EQ(campos("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = 28790", {}, {"SPS", "PSE"}),
-              (QStringList{"SPS=256", "PSE=2075"}));
+              (QStringList{"SPS=256", "PSE=226"}));
 }
 
 // The support queue offers the answers whose save gives the unit its next status, each by the
@@ -1189,14 +1191,18 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
-    // the warranty queue also holds a unit of a branch (the search panel's demo)
+    // the warranty queue also holds a unit of a branch (the search panel's demo), the support queue
+    // the units of the RMA road and of the support answer back to the bench
     const std::tuple<const char*, const char*, int> casos[] = {
-        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 2}};
+        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 3}};
     for (const auto& [legenda, os, ordens] : casos) {
         SCOPED_TRACE(legenda);
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
         ASSERT_EQ(m.GRIDDADOS->Rows(), ordens + 1);
-        clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+        int linha = 1;
+        while (linha < m.GRIDDADOS->Rows() && m.GRIDDADOS->TextMatrix(linha, 1) != QLatin1String(os)) ++linha;
+        ASSERT_LT(linha, m.GRIDDADOS->Rows()) << os << " is not listed";
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
         EXPECT_EQ(m.LBLOS->text(), os);
         EXPECT_EQ(m.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
         EXPECT_TRUE(m.visivel(QStringLiteral("BtConcluir")));
@@ -1223,7 +1229,7 @@ TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQu
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);
     // the unit's protocol waits in quality control's queue, not in a queue of no process
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 318 AND SPS = 403"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 1186 AND SPS = 403"), 1);
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND COALESCE(PSE, 0) = 0"), 0);
 }
 

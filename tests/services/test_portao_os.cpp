@@ -93,6 +93,22 @@ TEST_F(PortaoOs, FinishedCancelledAndPositionlessOrdersAreNotFoundByMostProcesse
     validarOs(486, oficina::OS_ENCERRADA);     // 600 is not above 600
 }
 
+// From 600 on an order is closed, except the internal production orders the bench hands to
+// production control, which still wait for its sends (the scrapped and discarded ones leave).
+TEST_F(PortaoOs, InternalOrdersWaitingForProductionControlAreStillOpen)
+{
+    const Caixa naoLocalizada{NAO_LOCALIZADA, INFORMACAO};
+    const struct {
+        long long sps;
+        bool aberta;
+    } casos[] = {{910, true}, {911, true}, {909, false}, {912, false}, {600, false}, {601, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sps);
+        ordem(c.sps, "OK", "10");
+        validarOs(209, 1002, c.aberta ? std::nullopt : std::optional<Caixa>(naoLocalizada));
+    }
+}
+
 TEST_F(PortaoOs, KeyKinds)
 {
     suporte::executar(
@@ -265,8 +281,9 @@ TEST_F(PortaoOs, ForwardStepRules)
         {2071, 247, "OK", "19", std::nullopt},
         {2071, 250, "OK", "19", std::nullopt},
         {2071, 415, "OK", "19", std::nullopt},
-        {2071, 248, "OK", "19",
-         Caixa{"ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> " + st(248),
+        {2071, 248, "OK", "19", std::nullopt},
+        {2071, 262, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> " + st(262),
                INFORMACAO, VER_PROCESSO}},
         // the outsourcing's refusal names the statuses it takes
         {2072, 245, "OK", "19", std::nullopt},

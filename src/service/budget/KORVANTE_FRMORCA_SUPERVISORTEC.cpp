@@ -7,6 +7,7 @@
 
 #include "service/bench/bancada_fluxo.h"
 #include "service/comum/linhas_grade.h"
+#include "service/comum/mensagem_os.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -359,13 +360,18 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         // what is stored is what the entries give now, whatever was typed since the last calculation
         CALCULAR_ORCAMENTO();
-        gravarPasso([this](bool) {
+        const QString os = LBLOS->text();
+        QString novo;
+        const bool gravado = gravarPasso([this, &novo](bool) {
             ATUALIZAR_STATUSMERIDANO();
+            novo = LBLSPS_NEW->text();
             GRAVAR_OS_ORCA();
             GRAVAR_OS_ORCA_POSICAO();
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_FLUXO_TRABALHO();
         });
+        // the save says what it wrote: the order and the status it took
+        if (gravado) mensagem(registros::mensagemOsGravada(os, "GRAVADA", novo, {}), INFORMACAO);
     });
 }
 

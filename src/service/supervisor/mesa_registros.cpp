@@ -123,9 +123,12 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
     const Valor idprod = rs["IDPROD"];
     Atribuicoes a;
     if (!d.NR_OS.isEmpty()) a.add("NR_OS", codigo(d.NR_OS));
-    a.add("SPS", codigo(d.SPS_NEW));
+    // the RMA to the supplier finishes the receipt item as the return to purchasing does: the unit
+    // goes on under its order and its external-repair record
+    const bool rma = d.CODSTEC == QLatin1String("23");
+    a.add("SPS", rma ? Valor(999) : codigo(d.SPS_NEW));
     a.atualizar("DEREC_RMR_RELDADOS", "IDprod = ?", idprod);
-    const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : d.CODSTEC == QLatin1String("23") ? 113 : 0;
+    const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : rma ? 113 : 0;
     if (sps) {
         G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPS = ? WHERE IDPROD = ?");
         G_CONEXAO.executar(G_SQL, {sps, idprod});
