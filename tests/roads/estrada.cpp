@@ -267,6 +267,8 @@ void Estrada::finalizar(long long os, const QString& situacao, const QString& so
 
 void Estrada::pedirSuporte(service::KORVANTE_FRMTECNICO& b, long long os)
 {
+    // a unit may have asked for support before: the request is one more
+    const long long antes = contar("os_stec_suporte_tecnico", "NR_OS = ?", {os});
     clicar(b, QStringLiteral("BTSUPORTE"));
     ASSERT_EQ(b.LBLPROCESSO->text(), "SUPORTE");
     escolherTexto(b, QStringLiteral("CMBSUPORTE_TECNICO"), QStringLiteral("DUVIDA TECNICA"));
@@ -275,7 +277,7 @@ void Estrada::pedirSuporte(service::KORVANTE_FRMTECNICO& b, long long os)
     clicar(b, QStringLiteral("BTSOLICITARSUPOTEC"));
     clicar(b, QStringLiteral("BTSAIR"));
     EXPECT_EQ(posicao(os), 265);
-    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ?", {os}), 1);
+    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ?", {os}), antes + 1);
 }
 
 void Estrada::finalizarSemReparo(long long os, const QString& situacao)

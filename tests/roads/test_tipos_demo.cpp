@@ -376,8 +376,28 @@ protected:
             ADD_FAILURE() << "the unit has no return-invoice line of a customer";
             return true;
         }
-        auto& t = listarParaEmbalagem(l["RAZAO_SOCIAL"].texto(), l["NR_NFE"].texto(),
-                                      l["SIT_ITEM"].ehNulo() ? QStringLiteral("OK") : l["SIT_ITEM"].texto());
+        // the item situation the unit is listed under: its availability's, or the first the screen
+        // offers that lists it
+        QStringList situacoes;
+        if (!l["SIT_ITEM"].ehNulo()) situacoes << l["SIT_ITEM"].texto();
+        {
+            auto& p = listarParaEmbalagem(l["RAZAO_SOCIAL"].texto(), l["NR_NFE"].texto(), QStringLiteral("OK"));
+            situacoes << itensCombo(p, QStringLiteral("CMBSITITEM"));
+            clicar(p, QStringLiteral("BTSAIR"));
+        }
+        billing::FATLOG_FRMFATSERV_RMX* lista = nullptr;
+        for (const QString& situacao : situacoes) {
+            lista = &listarParaEmbalagem(l["RAZAO_SOCIAL"].texto(), l["NR_NFE"].texto(), situacao);
+            if (linhaDaUnidade(*lista, os) > 0) break;
+            clicar(*lista, QStringLiteral("BTSAIR"));
+            lista = nullptr;
+        }
+        if (!lista) {
+            ADD_FAILURE() << "no item situation of the shipment lists the unit (" << situacoes.join(", ").toStdString()
+                          << ")";
+            return true;
+        }
+        auto& t = *lista;
         QList<long long> marcar = {os};
         bool confirmada = false;
         for (int vez = 0; vez < 2 && !marcar.isEmpty() && !confirmada; ++vez) {
@@ -453,29 +473,26 @@ protected:
         return true;
     }
 
-    // A department of the transfer screen receives the transfer that carries the unit: released,
-    // or for a refused transfer taken back, "OK-LIBERADO".
+    // A department of the transfer screen receives the transfer that carries the unit, where the
+    // step lists it: released, or for a refused transfer taken back, "OK-LIBERADO"; packing's
+    // receipt on its passage's page, its other steps with the items certified.
     bool receberTransferencia(const char* item, const QString& processo, const Onde& o)
     {
         if (!o.rme) return false;
-        if (processo.contains(QStringLiteral("RECUSADO"))) {
-            auto& l = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
-            escolherTexto(l, QStringLiteral("CMBSEL"), processo);
-            digitar(l, QStringLiteral("TXTNUMERO"), QString::number(o.rme));
-            teclar(l, QStringLiteral("TXTNUMERO"), 13);
-            escolherAba(l, QStringLiteral("TABGERAL"), 4);
-            escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
-            digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("RECEBIDO DE VOLTA"));
-            clicar(l, QStringLiteral("BTLIBERAR"));
-            clicar(l, QStringLiteral("BtSair"));
-            return true;
+        const QString numero = QString::number(o.rme);
+        auto& p = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
+        escolherTexto(p, QStringLiteral("CMBSEL"), processo);
+        if (linhaCom(*p.GRIDDADOS, numero, 0) <= 0) {
+            clicar(p, QStringLiteral("BtSair"));
+            return false;
         }
-        if (QLatin1String(item) == QLatin1String("MNU_RME_EMBALAGEM")) {
-            // packing's pages of the passage: the receipt's, or the forward's
-            auto& p = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
-            escolherTexto(p, QStringLiteral("CMBSEL"), processo);
-            digitar(p, QStringLiteral("TXTNUMERO"), QString::number(o.rme));
-            teclar(p, QStringLiteral("TXTNUMERO"), 13);
+        digitar(p, QStringLiteral("TXTNUMERO"), numero);
+        teclar(p, QStringLiteral("TXTNUMERO"), 13);
+        if (processo.contains(QStringLiteral("RECUSADO"))) {
+            escolherAba(p, QStringLiteral("TABGERAL"), 4);
+            escolherTexto(p, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
+            digitar(p, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("RECEBIDO DE VOLTA"));
+        } else if (QLatin1String(item) == QLatin1String("MNU_RME_EMBALAGEM")) {
             escolherAba(p, QStringLiteral("TABGERAL"), 5);
             if (processo.contains(QLatin1String("RECEBER"))) {
                 escolherTexto(p, QStringLiteral("CMBPOSICAO_RPP"), QStringLiteral("OK-LIBERAR"));
@@ -483,11 +500,10 @@ protected:
                 escolherAba(p, QStringLiteral("TABPASSAGEM"), 1);
                 if (p.CHKOK->Value() != 1) clicar(p, QStringLiteral("CHKOK"));
             }
-            clicar(p, QStringLiteral("BTLIBERAR"));
-            clicar(p, QStringLiteral("BtSair"));
-            return true;
+        } else {
+            escolherAba(p, QStringLiteral("TABGERAL"), 6);
+            escolherTexto(p, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
         }
-        auto& p = receberNaPosicao(item, processo, QString::number(o.rme), QStringLiteral("LIBERADO"));
         clicar(p, QStringLiteral("BTLIBERAR"));
         clicar(p, QStringLiteral("BtSair"));
         return true;
@@ -534,7 +550,8 @@ protected:
         const db::Recordset r = consultar("SELECT sREP FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {os});
         if (o.externo != 384 || !r["sREP"].ehNulo()) return voltarDoFornecedor(os);
         if (tipoExterno(os) == QLatin1String("RMA")) {
-            posicaoRma(o.ctrl, QStringLiteral("GARANTIA APROVADA"), 399);
+            // the supplier refuses the warranty: the unit comes back unrepaired
+            posicaoRma(o.ctrl, QStringLiteral("GARANTIA REPROVADA"), 387);
             return true;
         }
         auto& t = unidade(o.ctrl);
@@ -641,17 +658,21 @@ protected:
                 {"LB", "MNU_RME_LABORATORIO"}, {"CP", "MNU_RME_CTRLP"},     {"EB", "MNU_RME_EMBALAGEM"},
                 {"CQ", "MNU_RME_CTRLQ"},       {"EX", "MNU_RME_EXPEDICAO"}, {"FE", "MNU_RME_FERRAMENTARIA"},
                 {"EQ", "MNU_RME_ESTOQUE"}};
+            // (the first of the row's steps whose list holds the unit)
+            std::vector<std::pair<const char*, QString>> passos;
             for (const QString& codigo : e.codigos) {
                 const QString processo = filaDoCodigo(codigo);
                 const auto d = DEPARTAMENTOS.find(processo.left(2));
-                if (d == DEPARTAMENTOS.end()) continue;
-                const char* item = d->second;
-                return Passo([this, item, processo](long long os, const Onde& o) {
-                    return processo.contains(QLatin1String("ENVIAR")) ? enviarTransferencia(item, processo, os, o)
-                                                                      : receberTransferencia(item, processo, o);
-                });
+                if (d != DEPARTAMENTOS.end()) passos.emplace_back(d->second, processo);
             }
-            return std::nullopt;
+            if (passos.empty()) return std::nullopt;
+            return Passo([this, passos](long long os, const Onde& o) {
+                for (const auto& [item, processo] : passos)
+                    if (processo.contains(QLatin1String("ENVIAR")) ? enviarTransferencia(item, processo, os, o)
+                                                                   : receberTransferencia(item, processo, o))
+                        return true;
+                return false;
+            });
         }
         if (e.tela == QLatin1String("CTRLEPROD_FRMCTRLEPF_ENVIO") && com("650"))
             return Passo([this](long long os, const Onde&) {
@@ -781,6 +802,43 @@ protected:
         return c;
     }
 
+    // A kind's unit carried from the demo as it loads: where its road took it, and the failures
+    // its steps met on the way.
+    struct Levada {
+        QString nome;
+        Caminho caminho;
+        QStringList falhas;
+        bool chegou() const { return !caminho.fim.isEmpty() && falhas.isEmpty(); }
+        std::string relato() const
+        {
+            return (nome + "\n  road: " + caminho.passos.join(", ") + "\n  stopped: " + caminho.parou + "\n  " +
+                    falhas.join("\n  "))
+                .toStdString();
+        }
+    };
+
+    Levada levarDoComeco(const Tipo& k, const tabela::Tabela& t)
+    {
+        recomecar();
+        Levada l;
+        l.nome = QStringLiteral("kind %1 (account %2, status %3): unit %4 of %5")
+                     .arg(k.chave(), k.conta)
+                     .arg(k.sps)
+                     .arg(k.os)
+                     .arg(k.unidades);
+        ::testing::TestPartResultArray falhas;
+        {
+            ::testing::ScopedFakeTestPartResultReporter interceptar(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &falhas);
+            l.caminho = levar(k, t);
+        }
+        for (int f = 0; f < falhas.size(); ++f) l.falhas << QString::fromUtf8(falhas.GetTestPartResult(f).message());
+        std::printf("%s: %s%s\n", qPrintable(l.nome), qPrintable(l.caminho.passos.join(", ")),
+                    l.chegou() ? qPrintable(" => end (" + l.caminho.fim + ")")
+                               : qPrintable(" => stopped: " + l.caminho.parou));
+        return l;
+    }
+
     CaixasDaEstrada caixas{mensagens};
 };
 
@@ -791,37 +849,33 @@ TEST_P(TiposDemo, EachKindOfUnitIsCarriedToItsEnd)
     ASSERT_GT(todos.size(), 20u);
     for (size_t i = GetParam(); i < todos.size(); i += PARTES) {
         const Tipo& k = todos[i];
-        recomecar();
-        const QString nome = QStringLiteral("kind %1 (account %2, status %3): unit %4 of %5")
-                                 .arg(k.chave(), k.conta)
-                                 .arg(k.sps)
-                                 .arg(k.os)
-                                 .arg(k.unidades);
-        Caminho c;
-        ::testing::TestPartResultArray falhas;
-        {
-            ::testing::ScopedFakeTestPartResultReporter interceptar(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &falhas);
-            c = levar(k, t);
-        }
-        QStringList ditas;
-        for (int f = 0; f < falhas.size(); ++f) ditas << QString::fromUtf8(falhas.GetTestPartResult(f).message());
-        const bool chegou = !c.fim.isEmpty() && ditas.isEmpty();
-        const QString estrada = c.passos.join(", ");
-        std::printf("%s: %s%s\n", qPrintable(nome), qPrintable(estrada),
-                    chegou ? qPrintable(" => end (" + c.fim + ")") : qPrintable(" => stopped: " + c.parou));
+        const Levada l = levarDoComeco(k, t);
         const auto pendente = PENDENTES.find(k.chave());
         if (pendente != PENDENTES.end()) {
-            EXPECT_FALSE(chegou) << nome.toStdString() << " now reaches its end (" << c.fim.toStdString()
-                                 << "): take it off the pending kinds";
+            EXPECT_FALSE(l.chegou()) << l.nome.toStdString() << " now reaches its end (" << l.caminho.fim.toStdString()
+                                     << "): take it off the pending kinds";
             continue;
         }
-        EXPECT_TRUE(chegou) << nome.toStdString() << "\n  road: " << estrada.toStdString()
-                            << "\n  stopped: " << c.parou.toStdString() << "\n  " << ditas.join("\n  ").toStdString();
+        EXPECT_TRUE(l.chegou()) << l.relato();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Partes, TiposDemo, ::testing::Range(0, PARTES));
+
+// The units a new user meets first, whatever unit stands for their kind: the bench's first unit
+// and the first unit of the desk's warranty queue are billed, shipped to packing.
+TEST_F(TiposDemo, TheFirstUnitsOfTheBenchAndOfTheWarrantyQueueAreBilled)
+{
+    const tabela::Tabela t = tabela::tabelaDoProjeto();
+    for (const long long os : {88001LL, 88701LL}) {
+        const Onde o = onde(os);
+        ASSERT_NE(o.sps, 0) << "the demo holds no live unit " << os;
+        const Levada l = levarDoComeco({o.conta, o.sps, os, 1}, t);
+        EXPECT_TRUE(l.chegou()) << l.relato();
+        EXPECT_EQ(l.caminho.fim, "shipped") << l.relato();
+        EXPECT_EQ(posicao(os), 474) << l.relato();
+    }
+}
 
 // Every pending kind is a kind the demo holds.
 TEST_F(TiposDemo, ThePendingKindsAreKindsOfTheDemo)
