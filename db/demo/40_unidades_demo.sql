@@ -134,7 +134,20 @@ CREATE TEMPORARY TABLE demo_documento_da_linha AS
   LEFT JOIN os O ON O.NR_OS = L.NR_OS AND O.SIT_REG = 'E'
   WHERE L.SIT_REG = 'E' AND L.NR_NFE IS NOT NULL;
 -- (a protocol enters with one document: one that has none takes the lowest of its lines' documents
--- that no protocol holds yet)
+-- that no protocol holds yet; one whose document the shipment does not read as booked on entry,
+-- as protocol 5001's NF-e 1234, takes the document of its own of that NF-e above, which the
+-- shipment reads)
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
+  SELECT MIN(E.RMR), N.NR_FISCAL, 'E'
+  FROM fiscal_arqlf_arqentrada E
+  JOIN fiscal_arqlf F ON F.NR_FISCAL = E.NR_FISCAL
+  JOIN fiscal_arqlf_nfe_terceiro T ON T.NR_FISCAL = E.NR_FISCAL
+  JOIN fiscal_arqlf_nfe_terceiro TN ON TN.NR_DF = T.NR_DF
+  JOIN fiscal_arqlf N ON N.NR_FISCAL = TN.NR_FISCAL AND N.CRS = F.CRS AND N.IDtRS = F.IDtRS
+  WHERE E.SIT_REG = 'E' AND NOT (F.IDmDF <=> 55 AND F.TLDF <=> 0 AND F.IDF_EM <=> 1)
+    AND N.IDmDF = 55 AND N.TLDF = 0 AND N.IDF_EM = 1 AND N.NR_FISCAL IN (SELECT NR_FISCAL FROM demo_documento_da_linha)
+    AND NOT EXISTS (SELECT 1 FROM fiscal_arqlf_arqentrada X WHERE X.NR_FISCAL = N.NR_FISCAL)
+  GROUP BY N.NR_FISCAL;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
   SELECT D.RMR, MIN(D.NR_FISCAL), 'E' FROM demo_documento_da_linha D
   WHERE D.NR_FISCAL IS NOT NULL AND D.RMR IS NOT NULL
@@ -201,3 +214,27 @@ INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS)
   SELECT U.CRS, 9, 1 FROM demo_clientes_das_unidades U
   WHERE NOT EXISTS (SELECT 1 FROM sis_rs_cliente_fiscal_frete_serv F WHERE F.CRS = U.CRS);
 DROP TEMPORARY TABLE demo_clientes_das_unidades;
+
+-- a live unit whose item is divergent names the part number it really is, as the receiving
+-- program registers it with its restriction (the bench finds its product by that part number):
+-- a part number of the unit's own product, under the receipt's restriction (1), which the shipment
+-- of an item not OK reads
+INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, CODPROD_DIV, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG)
+  SELECT 1, O.NR_OS,
+         (SELECT K.PN_CLIENTE FROM sis_produto_pncliente K WHERE K.CODPROD = O.CODPROD AND K.SIT_REG = 'E'
+          ORDER BY K.cPNCLIENTE LIMIT 1),
+         O.CODPROD, 1, CURDATE(), '08:00:00', 'E'
+  FROM os O
+  JOIN os_arquivo_posicao P ON P.NR_OS = O.NR_OS AND P.SIT_REG = 'E'
+  WHERE O.SIT_REG = 'E' AND O.SIT_ITEM = 'DIVERGENTE' AND P.SPS < 600
+    AND EXISTS (SELECT 1 FROM sis_produto_pncliente K WHERE K.CODPROD = O.CODPROD AND K.SIT_REG = 'E')
+    AND NOT EXISTS (SELECT 1 FROM os_arquivo_restricao R WHERE R.NR_OS = O.NR_OS AND R.PN_DIVERGE IS NOT NULL);
+
+-- the contract of the dispatch's supplier (8981, OFICINA ENVIO DEMO) prices every product of a
+-- live unit, so that any unit the desk outsources can be dispatched to it
+INSERT INTO fin_tabvalcontrato (NR_CTRATO, CODPROD, vSERV, PRZe, SIT_REG)
+  SELECT DISTINCT 8981, O.CODPROD, 95.00, '15', 'E' FROM os O
+  JOIN os_arquivo_posicao P ON P.NR_OS = O.NR_OS AND P.SIT_REG = 'E'
+  WHERE O.SIT_REG = 'E' AND O.CODPROD IS NOT NULL AND P.SPS < 600
+    AND NOT EXISTS (SELECT 1 FROM fin_tabvalcontrato V WHERE V.NR_CTRATO = 8981 AND V.CODPROD = O.CODPROD
+                    AND V.SIT_REG = 'E');

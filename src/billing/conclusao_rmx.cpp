@@ -87,7 +87,7 @@ void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
 {
     for (const QString& os : ordens) {
         const plataforma::Valor nrOs = plataforma::regras::chaveDeBusca(os);
-        core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs, QStringLiteral("SRE"),
+        core::EXIGIR_STATUS_DO_VIVO(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs, QStringLiteral("SRE"),
                             QStringLiteral("S"));
         const Recordset rs = services::consultarMeridano(
             QStringLiteral("SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "

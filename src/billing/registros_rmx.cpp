@@ -173,7 +173,7 @@ void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
         const Valor os = regras::chaveDeBusca(u.NR_OS);
         if (envio(e)) {
             // a unit is shipped once: only while it is still released for billing
-            core::EXIGIR_STATUS(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), os, QStringLiteral("SRE"),
+            core::EXIGIR_STATUS_DO_VIVO(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), os, QStringLiteral("SRE"),
                                 QStringLiteral("S"));
             services::inserirMeridano(
                 QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "

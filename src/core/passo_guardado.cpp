@@ -32,13 +32,16 @@ void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valo
     EXIGIR_STATUS_ENTRE(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, {STATUS_CARREGADO});
 }
 
-void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
-                         const QString& STATUS_CAMPO, const std::vector<Valor>& STATUS_LISTADOS)
+namespace {
+
+void exigirStatus(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& STATUS_CAMPO,
+                  const std::vector<Valor>& STATUS_LISTADOS, bool soVivo)
 {
     if (!db::UnidadeTrabalho::aberta()) throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT %1 AS ST FROM %2 WHERE %3 = ? FOR UPDATE")
-                .arg(db::identificador(STATUS_CAMPO), db::identificador(TABELA), db::identificador(CHAVE_CAMPO));
+    G_SQL = QStringLiteral("SELECT %1 AS ST FROM %2 WHERE %3 = ?%4 FOR UPDATE")
+                .arg(db::identificador(STATUS_CAMPO), db::identificador(TABELA), db::identificador(CHAVE_CAMPO),
+                     soVivo ? QStringLiteral(" AND SIT_REG = 'E'") : QString());
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
     if (rs.eof()) throw StatusAlterado();
     const Valor& atual = rs.campo(0);
@@ -47,6 +50,20 @@ void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, cons
                                                   : atual.textoBruto().trimmed() == listado.textoBruto().trimmed();
     };
     if (std::none_of(STATUS_LISTADOS.begin(), STATUS_LISTADOS.end(), igual)) throw StatusAlterado();
+}
+
+}  // namespace
+
+void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
+                         const QString& STATUS_CAMPO, const std::vector<Valor>& STATUS_LISTADOS)
+{
+    exigirStatus(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, STATUS_LISTADOS, false);
+}
+
+void EXIGIR_STATUS_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
+                           const QString& STATUS_CAMPO, const Valor& STATUS_CARREGADO)
+{
+    exigirStatus(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, {STATUS_CARREGADO}, true);
 }
 
 namespace {

@@ -44,6 +44,10 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores);
 // or another status throws StatusAlterado. Only inside a unit of work (PASSO_GUARDADO).
 void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                    const QString& STATUS_CAMPO, const plataforma::Valor& STATUS_CARREGADO);
+// The same for a table whose rows are live or closed (SIT_REG): the live row of CHAVE is the one
+// checked, whatever closed rows of earlier roads it holds beside it.
+void EXIGIR_STATUS_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
+                           const QString& STATUS_CAMPO, const plataforma::Valor& STATUS_CARREGADO);
 // The same where the screen listed the record at any of several statuses: it must still stand at
 // one of them.
 void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,

@@ -82,10 +82,13 @@ Status embalagem(const EstadoStatusRme& e)
     return MANTER;
 }
 
-// C. Stock.
+// C. Stock. Its receipt takes into the stock the stock products packing forwards (type 6) and
+// what production control sends it (type 11).
 Status estoque(const EstadoStatusRme& e)
 {
-    if (e.PSE == QLatin1String("221") && e.SIT_LDP == QLatin1String("1") && e.IDtRME == QLatin1String("6")) return 104;
+    if (e.PSE == QLatin1String("221") && e.SIT_LDP == QLatin1String("1") &&
+        (e.IDtRME == QLatin1String("6") || e.IDtRME == QLatin1String("11")))
+        return 104;
     if (e.PSE == QLatin1String("224") && e.PROCESSO == QLatin1String("CONCLUIR")) return RECEBIDA_DE_VOLTA;
     return MANTER;
 }

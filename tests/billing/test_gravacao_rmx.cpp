@@ -413,6 +413,22 @@ void outraEstacaoExpede()
     }));
 }
 
+// A unit may hold a closed availability of an earlier road (a transfer's, not released) recorded
+// before its live one: the conclusion's guard reads the live one, released, and lets it leave.
+TEST_F(GravacaoRmx, TheConclusionsGuardReadsTheUnitsLiveAvailabilityNotAClosedOne)
+{
+    executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS = 6001");
+    executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS = 6001");
+    executar("CREATE TEMPORARY TABLE disponivel_viva AS SELECT * FROM OS_DISPONIVEL WHERE NR_OS = 6001");
+    executar("DELETE FROM OS_DISPONIVEL WHERE NR_OS = 6001");
+    executar("INSERT INTO OS_DISPONIVEL SELECT * FROM disponivel_viva");
+    executar("UPDATE OS_DISPONIVEL SET SRE = 'N', SIT_REG = 'F' WHERE NR_OS = 6001");
+    executar("INSERT INTO OS_DISPONIVEL SELECT * FROM disponivel_viva");
+    executar("DROP TEMPORARY TABLE disponivel_viva");
+    EXPECT_TRUE(core::PASSO_GUARDADO([] { billing::EXIGIR_UNIDADES_PARA_ENVIO({QStringLiteral("6001")}); }));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShippedTwice)
 {
     // the other workstation concludes between this one's list and its conclusion: already

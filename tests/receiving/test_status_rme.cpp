@@ -76,6 +76,9 @@ const Caso CASOS[] = {
     {"216 takes it back",    "97602", "216", "CONCLUIR", "3", "8", "", "", "", "1", "", "", "", 999},
     // C. stock
     {"221 type 6",           "97604", "221", "CONCLUIR", "6", "", "", "1", "", "", "", "", "", 104},
+    // what production control sends the stock (type 11) goes into the stock as the stock products do
+    {"221 type 11",          "97604", "221", "CONCLUIR", "11", "", "", "1", "", "", "", "", "", 104},
+    {"221 type 11 pos. 2",   "97604", "221", "CONCLUIR", "11", "", "", "2", "", "", "", "", "", MANTER},
     {"221 position 2",       "97604", "221", "CONCLUIR", "6", "", "", "2", "", "", "", "", "", MANTER},
     {"224 takes it back",    "97604", "224", "CONCLUIR", "6", "3", "", "", "", "2", "", "", "", 999},
     {"224 its items keep",   "97604", "224", "AT.ESPECIFICO", "6", "3", "", "", "", "2", "", "", "", MANTER},
