@@ -238,3 +238,23 @@ INSERT INTO fin_tabvalcontrato (NR_CTRATO, CODPROD, vSERV, PRZe, SIT_REG)
   WHERE O.SIT_REG = 'E' AND O.CODPROD IS NOT NULL AND P.SPS < 600
     AND NOT EXISTS (SELECT 1 FROM fin_tabvalcontrato V WHERE V.NR_CTRATO = 8981 AND V.CODPROD = O.CODPROD
                     AND V.SIT_REG = 'E');
+
+-- the availability the transfer demo gives its units (db/demo/06_transferencia.sql) holds only the
+-- transfer: a unit back on its way to repair (below 400) is not available to leave, and its row is
+-- closed; a unit on packing's road (released, 400 on) carries its customer, NF-e, account, product
+-- and item as the availability the release wrote, from its order and its return-invoice line
+UPDATE os_disponivel D
+  JOIN os_arquivo_posicao P ON P.NR_OS = D.NR_OS AND P.SIT_REG = 'E'
+  SET D.SIT_REG = 'F'
+  WHERE D.SIT_REG = 'E' AND D.CRS IS NULL AND P.SPS BETWEEN 200 AND 399;
+UPDATE os_disponivel D
+  JOIN os_arquivo_posicao P ON P.NR_OS = D.NR_OS AND P.SIT_REG = 'E'
+  JOIN fiscal_lfrelretorno L ON L.NR_OS = D.NR_OS AND L.SIT_REG = 'E'
+  LEFT JOIN os O ON O.NR_OS = D.NR_OS AND O.SIT_REG = 'E'
+  SET D.RMR = COALESCE(D.RMR, O.RMR, L.RMR), D.NR_NFE = L.NR_NFE, D.DT_NFE = L.DT_NFE, D.IDtRS = L.IDtRS,
+      D.CRS = L.CRS, D.CMZ = COALESCE(L.CMZ, L.CRS), D.CCSP = COALESCE(D.CCSP, O.CCSP, L.CCSP),
+      D.CODPROD = COALESCE(D.CODPROD, O.CODPROD, L.CODPROD), D.PN_CLIENTE = COALESCE(D.PN_CLIENTE, L.PN_CLIENTE),
+      D.QTDE = COALESCE(D.QTDE, 1), D.CTRL_INTERNO = COALESCE(D.CTRL_INTERNO, O.CTRL_INTERNO, L.CTRL_INTERNO),
+      D.SERIE_PECA = COALESCE(D.SERIE_PECA, O.SERIE_PECA), D.SIT_ITEM = COALESCE(D.SIT_ITEM, O.SIT_ITEM, L.SIT_ITEM),
+      D.DT_DISPO = COALESCE(D.DT_DISPO, CURDATE())
+  WHERE D.SIT_REG = 'E' AND D.CRS IS NULL AND P.SPS >= 400 AND P.SPS < 600;

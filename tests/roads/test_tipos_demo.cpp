@@ -362,15 +362,17 @@ protected:
         return true;
     }
 
-    // The shipment billing sends the unit to packing. Where the customer's invoices leave whole,
+    // The shipment billing sends the unit to packing, listed under the customer and NF-e of its
+    // availability (else of its return-invoice line). Where the customer's invoices leave whole,
     // the units the refusal names are marked too; a unit whose service the service billing program
     // has not valued is valued at the refusal that names it, and concluded again.
     bool faturarUnidade(long long os)
     {
         const db::Recordset l = consultar(
-            "SELECT L.NR_NFE, C.RAZAO_SOCIAL, D.SIT_ITEM FROM fiscal_lfrelretorno L "
-            "JOIN sis_rs_cliente C ON C.CRS = L.CRS AND C.IDtRS = L.IDtRS "
-            "LEFT JOIN os_disponivel D ON D.NR_OS = L.NR_OS AND D.SIT_REG = 'E' WHERE L.NR_OS = ? AND L.SIT_REG = 'E'",
+            "SELECT COALESCE(D.NR_NFE, L.NR_NFE) AS NR_NFE, C.RAZAO_SOCIAL, D.SIT_ITEM FROM fiscal_lfrelretorno L "
+            "LEFT JOIN os_disponivel D ON D.NR_OS = L.NR_OS AND D.SIT_REG = 'E' "
+            "JOIN sis_rs_cliente C ON C.CRS = COALESCE(D.CRS, L.CRS) AND C.IDtRS = COALESCE(D.IDtRS, L.IDtRS) "
+            "WHERE L.NR_OS = ? AND L.SIT_REG = 'E'",
             {os});
         if (l.eof()) {
             ADD_FAILURE() << "the unit has no return-invoice line of a customer";
