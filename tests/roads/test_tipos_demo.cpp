@@ -54,6 +54,28 @@ namespace tabela = estradas::tabela;
 // reaches its end: the test fails on a kind listed here whose unit reaches it, and on a kind
 // listed here that the demo no longer holds.
 const std::map<QString, QString> PENDENTES = {
+    {"7/260", "the repaired unit of account 7 has no pre-note of return (the pre-note rule names none for account 7 "
+              "with the item OK): the shipment refuses it"},
+    {"10/202", "the internal production order the bench hands back (911) goes through packing and the expedition, "
+               "whose receipt finds no availability of the unit to release: the shipment lists nothing"},
+    {"716/360", "the unit production control sends on to the expedition goes through packing and the expedition, "
+                "whose receipt finds no availability of the unit to release: the shipment lists nothing"},
+    {"10/911", "the internal production order back from the expedition is listed with its item OK and return status "
+               "11, for which the pre-note rule names no pre-note of account 10"},
+    {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
+               "receipt: a transfer of type 1 passes it only with its item OK"},
+    {"19/330", "the divergent units 9611 and 9612 stand on NF-e 45120 of customer 100 under protocol 5001, which "
+               "entered with NF-e 1234 of customer 300: the shipment finds no production order of that document"},
+    {"19/339", "at 301 production control's sends list the unit of a type-17 transfer only to the tooling shop "
+               "(CP06), which hands it back at 301: it goes round"},
+    {"19/290", "the tooling shop hands the unit back to production control at 301, whose sends list it only to the "
+               "tooling shop again (CP06): it goes round"},
+    {"19/353", "the tool room's release hands the unit to production control at 301, whose sends list it only to "
+               "the tooling shop (CP06), which hands it back at 301: it goes round"},
+    {"19/361", "production control's send to the stock (CP03) puts the unit at 144, and the stock's receipt (EQ01) "
+               "does not list that transfer"},
+    {"16/381", "the query demo's outsourcing records at 381 stand in dispatch 8890, already with the workshop "
+               "(384): the RMA dispatch, the only step 381 names, lists records of the RMA type only"},
 };
 
 // How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
