@@ -901,6 +901,20 @@ TEST_F(TiposDemo, TheFirstUnitsOfTheBenchAndOfTheWarrantyQueueAreBilled)
     }
 }
 
+// The units the demo holds for the roads of the RMA, of the support's answer and of the bench's
+// refused starts stand among the units of kinds a lower unit stands for: each is carried to its
+// end on its own.
+TEST_F(TiposDemo, TheUnitsOfTheRmaSupportAndRefusedStartRoadsReachTheirEnd)
+{
+    const tabela::Tabela t = tabela::tabelaDoProjeto();
+    for (const long long os : {88341LL, 88342LL, 91842LL, 91843LL, 91844LL, 91845LL, 91846LL}) {
+        const Onde o = onde(os);
+        ASSERT_NE(o.sps, 0) << "the demo holds no live unit " << os;
+        const Levada l = levarDoComeco({o.conta, o.sps, os, 1}, t);
+        EXPECT_TRUE(l.chegou()) << l.relato();
+    }
+}
+
 // Every pending kind is a kind the demo holds.
 TEST_F(TiposDemo, ThePendingKindsAreKindsOfTheDemo)
 {
