@@ -5,9 +5,8 @@
 -- from an outside repair 425 to 428); the auditor approves it, its position takes the approval
 -- stamp and status 450 (released for shipping) and the unit is registered as available to leave
 -- (its OS_DISPONIVEL row, shipping-release flag SRE 'S'), which is what the shipment billing
--- screen (RMX, process 1220) lists (an availability a transfer left it, not released, is closed
--- first); a repaired unit whose position holds no return status takes a repaired unit's, which
--- the shipment reads.
+-- screen (RMX, process 1220) lists; a repaired unit whose position holds no return status takes
+-- a repaired unit's, which the shipment reads.
 -- Reads @OS (the service order) and @AUDITOR (the quality-control auditor's user code).
 -- A unit that is not waiting for quality control is refused with a message; nothing is written.
 -- 
@@ -18,14 +17,6 @@ SET @falha = (SELECT IF(COUNT(*) = 0, CONCAT('passar_ctrlq: the service order ',
               FROM os A JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E'
               WHERE A.NR_OS = @OS AND A.SIT_REG = 'E' AND B.SPS IN (400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428));
 EXECUTE IMMEDIATE IF(@falha IS NULL, 'DO 0', 'SIGNAL SQLSTATE ''45000'' SET MESSAGE_TEXT = @falha');
-
--- the availability a transfer left the unit (not released for shipping) is closed: the audit
--- registers the unit available to leave afresh
-UPDATE os_disponivel D
-  JOIN os_arquivo_posicao B ON B.NR_OS = D.NR_OS AND B.SIT_REG = 'E'
-  SET D.SIT_REG = 'F'
-  WHERE D.NR_OS = @OS AND D.SIT_REG = 'E' AND (D.SRE IS NULL OR D.SRE <> 'S')
-    AND B.SPS IN (400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428);
 
 INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP, CODPROD, PN_CLIENTE, QTDE, CTRL_INTERNO,
                            SERIE_PECA, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, SEXP, SIT_FAT,
