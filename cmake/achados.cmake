@@ -67,7 +67,8 @@ endfunction()
 
 # The same for rules about code: each line of the files (a list) that matches one of the REGRAS (a
 # list of regexes) once, with its number, as "\n  <file>:<n>: <line>", comments left out. A line
-# without a digit is not looked at when SO_COM_DIGITOS is given.
+# whose code holds no digit is not looked at when SO_COM_DIGITOS is given (its comment marks are
+# still followed: the end of a comment on a line without a digit ends it).
 function(talvexo_achados_no_codigo arquivos regras saida)
   cmake_parse_arguments(A "SO_COM_DIGITOS" "" "" ${ARGN})
   set(achados "")
@@ -80,11 +81,19 @@ function(talvexo_achados_no_codigo arquivos regras saida)
     set(em_comentario FALSE)
     foreach(linha IN LISTS linhas)
       math(EXPR numero "${numero} + 1")
-      if(A_SO_COM_DIGITOS AND NOT linha MATCHES "[0-9]")
+      # a line without a comment's marks, nor a digit when only those count, holds no finding and
+      # opens or closes no comment: it is not read further
+      if(NOT linha MATCHES "[*/]" AND A_SO_COM_DIGITOS AND NOT linha MATCHES "[0-9]")
+        continue()
+      endif()
+      if(NOT linha MATCHES "[*/]" AND em_comentario)
         continue()
       endif()
       talvexo_linha_real("${linha}" linha)
       talvexo_codigo_da_linha("${linha}" codigo em_comentario)
+      if(A_SO_COM_DIGITOS AND NOT codigo MATCHES "[0-9]")
+        continue()
+      endif()
       foreach(regra IN LISTS regras)
         if(codigo MATCHES "${regra}")
           string(STRIP "${linha}" texto)
@@ -96,3 +105,9 @@ function(talvexo_achados_no_codigo arquivos regras saida)
   endforeach()
   set(${saida} "${achados}" PARENT_SCOPE)
 endfunction()
+
+# What names a recordset in a screen's code or a header it reaches: the type itself, the shared
+# recordsets of the globals (G_CONSULTA, G_CONSULTA2…) and a reading statement run on a connection
+# (G_CONEXAO.consultar(…), .percorrer(…)), whose answer is a recordset even where `auto` hides it.
+set(TALVEXO_REGRA_RECORDSET
+  "(^|[^A-Za-z0-9_])(Recordset|G_CONSULTA[0-9]*)([^A-Za-z0-9_]|$)|(\\.|->)[ \t]*(consultar|percorrer)[ \t]*\\(")
