@@ -1,7 +1,6 @@
-# The lines of the listed files that match a rule, shared by the build's source checks
-# (sem_subida.cmake, telas_sem_recordset.cmake): every file named in the file LISTA (one a line)
-# is read, and each of its lines matching REGEX is appended to the variable named by SAIDA as
-# "\n  <file>: <line>".
+# The lines of the listed files that match a rule (sem_subida.cmake): every file named in the
+# file LISTA (one a line) is read, and each of its lines matching REGEX is appended to the
+# variable named by SAIDA as "\n  <file>: <line>".
 function(talvexo_achados lista regex saida)
   file(STRINGS "${lista}" arquivos)
   set(achados "")
@@ -111,3 +110,22 @@ endfunction()
 # (G_CONEXAO.consultar(…), .percorrer(…)), whose answer is a recordset even where `auto` hides it.
 set(TALVEXO_REGRA_RECORDSET
   "(^|[^A-Za-z0-9_])(Recordset|G_CONSULTA[0-9]*)([^A-Za-z0-9_]|$)|(\\.|->)[ \t]*(consultar|percorrer)[ \t]*\\(")
+
+# The code of a line as talvexo_codigo_da_linha gives it, its string and character literals
+# emptied first ("" and ''): a brace, a parenthesis or a "//" in a text is no code. For the checks
+# that count braces.
+function(talvexo_codigo_sem_literais texto_da_linha var_codigo var_comentario)
+  string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" c "${texto_da_linha}")
+  string(REGEX REPLACE "'([^'\\\\]|\\\\.)'" "''" c "${c}")
+  set(comentario ${${var_comentario}})
+  talvexo_codigo_da_linha("${c}" c comentario)
+  set(${var_codigo} "${c}" PARENT_SCOPE)
+  set(${var_comentario} ${comentario} PARENT_SCOPE)
+endfunction()
+
+# How many times the character (a regex of one character) stands in the text.
+function(talvexo_contar texto caractere saida)
+  string(REGEX MATCHALL "${caractere}" achados "${texto}")
+  list(LENGTH achados n)
+  set(${saida} ${n} PARENT_SCOPE)
+endfunction()

@@ -60,13 +60,6 @@ set(regras
 set(escolha_lida "(^|[^A-Za-z0-9_])switch[ \t]*\\(.*(${lido}|[^A-Za-z0-9_]${regra}\\()")
 set(rotulo "(^|[^A-Za-z0-9_])case[ \t]+\\(?[ \t]*${n}[ \t]*\\)?[ \t]*:($|[^:])")
 
-# How many times the character (a regex of one character) stands in the text.
-function(contar texto caractere saida)
-  string(REGEX MATCHALL "${caractere}" achados "${texto}")
-  list(LENGTH achados n)
-  set(${saida} ${n} PARENT_SCOPE)
-endfunction()
-
 # The `case` labels with a bare code of the file's switches over a text read as a number, appended
 # to the variable named by SAIDA as "\n  <file>:<n>: <line>". The braces are counted with the
 # literals and comments left out; each switch open around a line is held with the depth of braces
@@ -83,9 +76,7 @@ function(rotulos_lidos arquivo saida)
   foreach(linha IN LISTS linhas)
     math(EXPR numero "${numero} + 1")
     talvexo_linha_real("${linha}" linha)
-    string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" codigo "${linha}")
-    string(REGEX REPLACE "'([^'\\\\]|\\\\.)'" "''" codigo "${codigo}")
-    talvexo_codigo_da_linha("${codigo}" codigo em_comentario)
+    talvexo_codigo_sem_literais("${linha}" codigo em_comentario)
     if(codigo MATCHES "(^|[^A-Za-z0-9_])switch[ \t]*\\(")
       list(APPEND bases ${profundidade})
       list(APPEND abertas 0)
@@ -103,8 +94,8 @@ function(rotulos_lidos arquivo saida)
         string(APPEND achados "\n  ${arquivo}:${numero}: ${texto}")
       endif()
     endif()
-    contar("${codigo}" "{" a)
-    contar("${codigo}" "}" f)
+    talvexo_contar("${codigo}" "{" a)
+    talvexo_contar("${codigo}" "}" f)
     math(EXPR profundidade "${profundidade} + ${a} - ${f}")
     # the switches whose body has closed are done, the innermost first
     list(LENGTH bases abertos)
