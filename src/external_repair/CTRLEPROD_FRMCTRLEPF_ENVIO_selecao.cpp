@@ -148,14 +148,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 {
     trap("Y-0301-00004", "BTMARCAR_Click", [this] {
         // every mark turned over; the send is offered as the last row's mark says
-        std::vector<QStringList> marcas;
-        bool marcar = false;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            marcar = GRIDDADOS->TextMatrix(r, 0).isEmpty();
-            marcas.push_back({marcar ? QStringLiteral("SIM") : QString()});
-        }
-        if (!marcas.empty()) BTENVIAR->setVisible(marcar);
-        GRIDDADOS->escreverLinhas(1, std::move(marcas));
+        const bool ultimaMarcada = services::grade::inverterMarcas(*GRIDDADOS, 0, QStringLiteral("SIM"));
+        if (GRIDDADOS->Rows() > 1) BTENVIAR->setVisible(ultimaMarcada);
         if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
         else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS"))
             BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));

@@ -444,11 +444,7 @@ FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
     f.ENVIADO = texto("LBLFC_DT_HR_ENVIO");
     f.PSE = texto("LBLPSE");
     f.ITENSELECIONADOS = texto("LBLITENSELECIONADOS");
-    for (int r = 1; r < grade.Rows(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
-        f.itens.push_back(linha);
-    }
+    f.itens = services::grade::textosDasLinhas(grade);
     return f;
 }
 

@@ -109,6 +109,10 @@ bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca);
 // off); a cell holding another text keeps it. True when some row took the mark.
 bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira = 1);
 
+// Every row's mark from `primeira` on turned over: an empty cell takes the mark, a cell holding
+// any text is emptied. True when the last row holds the mark now (false without such rows).
+bool inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira = 1);
+
 // The kept rows the marked grid rows stand for, in the grid's order: row r of the grid is
 // linhas[r - primeira]; a marked row beyond the kept rows stands for none.
 template <class Linha>
@@ -135,6 +139,10 @@ const Linha* linhaMostrada(const std::vector<Linha>& linhas, int linhaDaGrade, i
 // The texts of every cell of `origem`, the fixed ones too, into `destino` made of its size (a
 // snapshot of a grid as it is shown).
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino);
+
+// The texts of the rows from `primeira` on, each row's cells in its columns' order: what the grid
+// shows, as a printout takes it.
+std::vector<QStringList> textosDasLinhas(const ModeloGrade& g, int primeira = 1);
 
 // The cells of typed rows, each row's own celulas() in the rows' order: the lists
 // ModeloGrade::escreverLinhas writes, so a screen fills its grid from the rows it keeps.

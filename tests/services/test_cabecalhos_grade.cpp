@@ -191,6 +191,21 @@ TEST(MarcasGrade, TheMarkedRowsStandForTheKeptRowsByTheirPlace)
     EXPECT_TRUE(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")).empty());
     EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
     EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));  // the caption row untouched
+
+    // every mark turned over: an empty cell takes it, any text is emptied; the answer is the last
+    // row's mark
+    grade::escreverPrimeiraColuna(g, 1, {"SIM", "12", ""});
+    EXPECT_TRUE(grade::inverterMarcas(g, 0, QStringLiteral("SIM")));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{3}));
+    EXPECT_EQ(g.TextMatrix(2, 0), QString());
+    EXPECT_FALSE(grade::inverterMarcas(g, 0, QStringLiteral("SIM")));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{1, 2}));
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("1.1"));
+    ModeloGrade soTitulos;
+    soTitulos.setRows(1);
+    EXPECT_FALSE(grade::inverterMarcas(soTitulos, 0, QStringLiteral("SIM"))) << "no row to mark";
+    EXPECT_EQ(soTitulos.TextMatrix(0, 0), QString());
 }
 
 TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
@@ -211,6 +226,13 @@ TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
     grade::copiarTextos(vazia, retrato);
     EXPECT_EQ(retrato.Rows(), 1);
     EXPECT_EQ(retrato.TextMatrix(0, 0), QStringLiteral("OS"));
+
+    // the rows below the captions as texts, for a printout; none for a grid of captions alone
+    const std::vector<QStringList> linhas = grade::textosDasLinhas(origem);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas.front(), (QStringList{"1.0", "1.1", "1.2"}));
+    EXPECT_EQ(linhas.back(), (QStringList{"3.0", "3.1", "3.2"}));
+    EXPECT_TRUE(grade::textosDasLinhas(vazia).empty());
 }
 
 }  // namespace
