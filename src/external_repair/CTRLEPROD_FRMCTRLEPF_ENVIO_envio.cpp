@@ -324,7 +324,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (envio.SPS != SPS_ENVIADO && envio.SPS != SPS_ENVIADO_COM_ORDEM) {
+            if (envio.SPS != SPS_ENVIADO.valor() && envio.SPS != SPS_ENVIADO_COM_ORDEM.valor()) {
                 ui::mensagem(QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR "
                                             "FAVOR VERIFIQUE O STATUS > ") +
                              envio.STATUS);
@@ -503,7 +503,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 {
     trap("D-0157-00100", "BTRMA_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RMA));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RMA.valor()));
         CMBSEL_Click();
     });
 }
@@ -511,7 +511,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 {
     trap("D-0157-00100", "BTTERCZ_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_OFICINA));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_OFICINA.valor()));
         CMBSEL_Click();
     });
 }

@@ -529,7 +529,7 @@ void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
 {
     trap("Y-0089-00003", "BTMANUTENÇÃO_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_MANUTENCAO));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_MANUTENCAO.valor()));
         CMBSEL_Click();
     });
 }

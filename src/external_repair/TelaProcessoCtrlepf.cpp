@@ -50,8 +50,8 @@ void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo,
         // the same context that offered nothing before offers nothing now: no list to load again,
         // and no second "not found" after the step the screen restarts from
         if (contextoSemProcessos_ == LBLOUTROFORM->text() && CMBSEL->ListCount() == 0) return;
-        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, proprio, identidade.prcProprio,
-                                   identidade.prcCmer);
+        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, proprio, identidade.prcProprio.valor(),
+                                   identidade.prcCmer.valor());
         if (CMBSEL->ListCount() == 0) contextoSemProcessos_ = LBLOUTROFORM->text();
         else contextoSemProcessos_.reset();
     });

@@ -57,12 +57,12 @@ protected:
     // procedure (`contexto`) or not, which gives the title in `titulo` and the procedure whose
     // processes CMBSEL offers.
     struct IdentidadeCtrlepf {
-        plataforma::Codigo cfs;
+        plataforma::Formulario cfs;
         const char* contexto;
         const char* tituloProprio;
         const char* tituloCmer;
-        plataforma::Codigo prcProprio;
-        plataforma::Codigo prcCmer;
+        plataforma::Procedimento prcProprio;
+        plataforma::Procedimento prcCmer;
     };
     void identificarCtrlepf(const char* codigo, plataforma::ui::Rotulo* titulo, const IdentidadeCtrlepf& identidade);
 

@@ -189,7 +189,7 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
 {
     // the status each reversal gives back, and the step that waits for the record there
     struct Volta {
-        plataforma::Codigo pse;
+        plataforma::Processo pse;
         QString sps;
         const char* espera;
     };

@@ -216,7 +216,7 @@ TotaisNota TOTALIZAR_NOTA(const std::vector<ItemNota>& itens, const plataforma::
 struct EstornoOcf {
     QString PSE, CES, JUSTIFICATIVA;
     long long NR_OCF = 0;
-    long long SPS_LIDO = SPS_ENVIADO_COM_ORDEM;
+    long long SPS_LIDO = SPS_ENVIADO_COM_ORDEM.valor();
     long long SPS_NOVO = 0;
 };
 std::optional<long long> ESTORNAR_ORDEM_COMPRA(const EstornoOcf& e);

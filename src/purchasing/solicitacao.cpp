@@ -28,7 +28,7 @@ namespace regras = plataforma::regras;
 namespace {
 
 // Whether the process label's text `PSE` is the process `codigo`.
-bool noProcesso(const QString& PSE, plataforma::Codigo codigo)
+bool noProcesso(const QString& PSE, plataforma::Processo codigo)
 {
     return PSE == codigo;
 }
@@ -424,7 +424,7 @@ bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)
 std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM_ATUAL, const QString& CONTEXTO)
 {
     if (PSE == 707) return QStringLiteral("SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA");
-    if (PSE != PSE_ANALISAR) return std::nullopt;
+    if (PSE != PSE_ANALISAR.valor()) return std::nullopt;
     if (FORM_ATUAL == CONTEXTO) return QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR");
     static const struct {
         const char* contexto;
@@ -477,7 +477,8 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
     } else {
         G_SQL = QStringLiteral("UPDATE FLUXO_TRABALHO SET ");
         plataforma::Parametros valores;
-        if (pse == PSE_ANALISAR) G_SQL += QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', ");
+        if (pse == PSE_ANALISAR.valor())
+            G_SQL += QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', ");
         G_SQL += QStringLiteral("PSE = ?, SPS = ? WHERE CTRL = 'SCPRA' AND NR_CTRL = ?");
         G_CONEXAO.executar(G_SQL, {pse, sps, f.NR_SCPRA});
     }
@@ -577,7 +578,7 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
         linha["QTDE_SCPRA"] = item.QTDE;
         linha["STATUS_SCPRA"] = regras::textoOuNulo(item.PRIORIDADE);
         linha["SPS"] = item.SPS;
-        if (item.SPS == SPS_APROVADA) {  // approved at once, in the name of the user who adds it
+        if (item.SPS == SPS_APROVADA.valor()) {  // approved at once, in the name of the user who adds it
             linha["POSICAO_SCPRA"] = QStringLiteral("APROVADA");
             linha["CF_PSCPRA"] = usuario();
             linha["DT_PSCPRA"] = regras::hojeIso();

@@ -255,7 +255,7 @@ void DEREC_FRMPSS_RME::BTREIMPRIMIR_Click()
 // ---------------------------------------------------------------------------------------------
 // Production control's department shortcuts
 
-void DEREC_FRMPSS_RME::escolherProcesso(plataforma::Codigo pse)
+void DEREC_FRMPSS_RME::escolherProcesso(plataforma::Processo pse)
 {
     CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse.valor()));
     CMBSEL_Click();

@@ -334,7 +334,7 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
         // reprints), which this screen cannot print: it offers only the reprint it has a sheet for.
         if (LBLENTRFORM->text() == QLatin1String("REIMPRIMIR"))
             for (int i = CMBSEL->count() - 1; i >= 0; --i)
-                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_RMR_REIMPRIMIR_PROTOCOLO)
+                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_RMR_REIMPRIMIR_PROTOCOLO.valor())
                     CMBSEL->removeItem(i);
     });
 }

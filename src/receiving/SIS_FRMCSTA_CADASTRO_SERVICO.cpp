@@ -25,7 +25,7 @@ namespace receiving {
 
 namespace {
 
-constexpr Codigo PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
+constexpr plataforma::Processo PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
 const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !";
 
 }  // namespace
@@ -53,7 +53,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::INICIAR_TELA()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CADASTRO_SERVICO); });
+    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CADASTRO_SERVICO.valor()); });
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::LIMPAR_CAMPOS()
@@ -193,7 +193,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CONSISTE()
     trap("S-0726-00007", "CONSISTE", [this] {
         // no party or document entry here: the general report asks for a product
         PedidoPesquisa p;
-        p.processoGeral = PROCESSO_PENDENCIAS;
+        p.processoGeral = PROCESSO_PENDENCIAS.valor();
         p.PSE = LBLPSE->text();
         p.cREL = LBLcREL->text();
         p.variante = CMBRELATORIO->text();

@@ -171,7 +171,7 @@ long long Estrada::pedirPeca(const QString& nome, const QString& qtde)
         });
         clicar(pedido, QStringLiteral("BtSalvar"));
         numero = proximaChave(QStringLiteral("osvda_stp"));
-        mensagens.esperar(service::MSG_STP_GRAVADO(numero.toLongLong(), service::SPS_PEDIDO_GRAVADO));
+        mensagens.esperar(service::MSG_STP_GRAVADO(numero.toLongLong(), service::SPS_PEDIDO_GRAVADO.valor()));
         clicar(pedido, QStringLiteral("BtConcluir"));
         clicar(pedido, QStringLiteral("BTSAIR"));
     });

@@ -656,7 +656,7 @@ TEST_F(Devolucao, AReturnUnderWayHoldsItsItemOpenAndNeedsItsUnits)
     {
         db::UnidadeTrabalho unidade;
         BAIXAR_ITEM_STP(35811, Decimal(1));
-        ENCERRAR_ITEM_STP(35811, PSE_ACESSO_STP);
+        ENCERRAR_ITEM_STP(35811, PSE_ACESSO_STP.valor());
         unidade.commit();
     }
     EXPECT_EQ(itemStp(35811).first, "112") << "the return under way still gives part of it back";

@@ -333,8 +333,8 @@ TEST_F(Pecas, AnItemClosesWhenSpentAndItsRequestWhenNoItemHoldsABalance)
         executar(QStringLiteral("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_SALDO = %1 WHERE IDpSTP = 7002")
                      .arg(QLatin1String(c.saldo2)));
         executar("UPDATE osvda_stp SET SPS = 120 WHERE NR_STP = 700");
-        service::ENCERRAR_ITEM_STP(7001, service::PSE_ACESSO_STP);
-        service::ENCERRAR_ITEM_STP(7002, service::PSE_ACESSO_STP);
+        service::ENCERRAR_ITEM_STP(7001, service::PSE_ACESSO_STP.valor());
+        service::ENCERRAR_ITEM_STP(7002, service::PSE_ACESSO_STP.valor());
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), c.sps1);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), c.sps2);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), c.spsPedido);

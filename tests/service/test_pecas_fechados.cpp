@@ -111,11 +111,11 @@ using namespace service;
 
 const ProcessoDevolucao& stp()
 {
-    return *PROCESSO_DEVOLUCAO(PSE_DEVOLUCAO_STP);
+    return *PROCESSO_DEVOLUCAO(PSE_DEVOLUCAO_STP.valor());
 }
 const ProcessoDevolucao& venda()
 {
-    return *PROCESSO_DEVOLUCAO(PSE_DEVOLUCAO_VENDA_OS);
+    return *PROCESSO_DEVOLUCAO(PSE_DEVOLUCAO_VENDA_OS.valor());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Escritor{"RequestItemAndRequestClosedWhenSpent",
                  [] {
                      executar("UPDATE osvda_stp_arqpedido SET QTD_SALDO = 0, QTD_BAIXA = 2 WHERE IDpSTP = 91013");
-                     ENCERRAR_ITEM_STP(91013, PSE_ACESSO_STP);
+                     ENCERRAR_ITEM_STP(91013, PSE_ACESSO_STP.valor());
                      ENCERRAR_PEDIDO_STP(9101);
                  }},
         Escritor{"RequestsCentralStockMovement", [] { GRAVAR_IDESTQ_OSVDA_STP(9101, QStringLiteral("77")); }},

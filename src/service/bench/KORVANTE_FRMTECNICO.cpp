@@ -430,7 +430,7 @@ void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLPSE->setText(PSE_BANCADA.texto());
-        identificarFormulario(CFS_BANCADA);
+        identificarFormulario(CFS_BANCADA.valor());
     });
 }
 
@@ -619,10 +619,10 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                     FRAINFORMACAOTEC->setVisible(true);
                 }
                 const auto sps = numero(LBLSPS);
-                if (sps &&
-                    (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {
+                if (sps && (*sps == SPS_TEC_REPARANDO_OS.valor() || *sps == SPS_TECNICO_PAROU.valor() ||
+                            *sps == SPS_SOLUCAO_SUPERVISOR.valor())) {
                     FRAINFORMACAOTEC->setVisible(true);
-                } else if (sps && *sps == SPS_AGUARDA_PECA) {
+                } else if (sps && *sps == SPS_AGUARDA_PECA.valor()) {
                     GRIDPEDIDO->setVisible(true);
                     CARREGAR_GRIDOSVDA_PEDIDO();
                 }

@@ -157,7 +157,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     GRAVAR_OS_FICHAPRODUCAO();
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
-    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ) GRAVAR_CTRLQ_ARQUIVO();
+    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ.valor()) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
     if (LBLSPS_NEW->text() == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
@@ -390,7 +390,7 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
                                     Valor(LBLSPS->text()));
                 core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
                                     plataforma::regras::chaveDeBusca(LBLPedSERV->text()), QStringLiteral("SPS"),
-                                    Valor(STATUS_PEDIDO_ABERTO));
+                                    Valor(STATUS_PEDIDO_ABERTO.valor()));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();
@@ -438,7 +438,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                     if (doEstoque) {
                         if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
                                 QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
-                                item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
+                                item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS.valor(),
                                 9 /* the book row: unused by the operation */, QStringLiteral("S/N"),
                                 QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda))
                             ++falhas;
@@ -448,8 +448,8 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                         const long long stp = item.NR_STP.ehNulo() ? 0 : item.NR_STP.inteiro();
                         services::MOVIMENTAR_ESTOQUE_PRODUTO(
                             QStringLiteral("ESTORNAR_BXSTP"), QString::number(services::ESTOQUE_SERVICO),
-                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS, stp, QStringLiteral("S/N"),
-                            QStringLiteral("S/N"), stp, QStringLiteral("CTRL"), stp);
+                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS.valor(), stp,
+                            QStringLiteral("S/N"), QStringLiteral("S/N"), stp, QStringLiteral("CTRL"), stp);
                     }
                 }
             }

@@ -93,7 +93,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_ZXTEMP_OSVDA()
 {
     trap("K-0088-40157", "GRAVAR_ZXTEMP_OSVDA", [this] {
         LBLPedSERV->setText(
-            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS, LBLCODTEC->text())));
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS.valor(), LBLCODTEC->text())));
     });
 }
 

@@ -88,7 +88,7 @@ KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
     : TelaItensStp(
           QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
           {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
-          CFS_ACESSO_STP, PSE_ACESSO_STP)
+          CFS_ACESSO_STP.valor(), PSE_ACESSO_STP.valor())
 {
     setWindowTitle(QStringLiteral("ACESSO STP"));
     LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));

@@ -298,7 +298,8 @@ void KORVANTE_FRMCMER_PECASERVICO::INICIAR_TELA()
 void KORVANTE_FRMCMER_PECASERVICO::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS);
+        identificarPorFormulario(
+            (variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS).valor());
     });
 }
 
@@ -744,7 +745,7 @@ bool KORVANTE_FRMCMER_PECASERVICO::excluirPedido()
     G_VER.clear();
     if (!autorizado) return false;
     const TipoPedidoServico* t = tipo();
-    if (!comPedidoAberto([&] { services::EXCLUIR_PEDIDO_VENDA(t->codigo, numeroPedido()); })) return false;
+    if (!comPedidoAberto([&] { services::EXCLUIR_PEDIDO_VENDA(t->codigo.valor(), numeroPedido()); })) return false;
     BTCANCELAR_Click();
     return true;
 }

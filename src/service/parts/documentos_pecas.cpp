@@ -192,8 +192,9 @@ QString MSG_STP_GRAVADO(long long NR_STP, long long SPS)
 
 std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE)
 {
-    if (PSE == PSE_DEVOLUCAO_VENDA_OS) return SPS_PECA_RETIRADA;
-    if (PSE == PSE_DEVOLUCAO_STP || PSE == PSE_ACESSO_STP || PSE == PSE_ACESSO_DESCARTE) return SPS_PECA_COM_TECNICO;
+    if (PSE == PSE_DEVOLUCAO_VENDA_OS.valor()) return SPS_PECA_RETIRADA.valor();
+    if (PSE == PSE_DEVOLUCAO_STP.valor() || PSE == PSE_ACESSO_STP.valor() || PSE == PSE_ACESSO_DESCARTE.valor())
+        return SPS_PECA_COM_TECNICO.valor();
     return std::nullopt;
 }
 
@@ -225,9 +226,10 @@ DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS,
     // what he still holds stays his: the item is closed only once nothing of it is left with him
     if (!esgota) return {std::nullopt, true, {}};
     // all of it back in the stock, or settled: some of it went to a unit, the rest (if any) back
-    const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS || PSE == PSE_DEVOLUCAO_STP;
-    if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS || !baixado)) return {SPS_PECA_DEVOLVIDA, false, {}};
-    return {SPS_ENCERRADO, false, {}};
+    const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS.valor() || PSE == PSE_DEVOLUCAO_STP.valor();
+    if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS.valor() || !baixado))
+        return {SPS_PECA_DEVOLVIDA.valor(), false, {}};
+    return {SPS_ENCERRADO.valor(), false, {}};
 }
 
 DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const Recordset& item, const Decimal& QTDE)
@@ -304,7 +306,7 @@ void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)
         const ItemPedidoTemp& t = i.origem;
         if (!t.QTDE.ehNulo()) BAIXAR_ITEM_STP(t.IDpSTP, t.QTDE.decimal());
         GRAVAR_LIGACAO_STP_OSVDA(t.IDpSTP, t.QTDE, i.chave, SPS);
-        ENCERRAR_ITEM_STP(t.IDpSTP, PSE_ACESSO_STP);
+        ENCERRAR_ITEM_STP(t.IDpSTP, PSE_ACESSO_STP.valor());
     }
 }
 

@@ -191,8 +191,8 @@ void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, l
     G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
                 .arg(nome(tipo.itens), nome(tipo.chave),
                      pecas ? QStringLiteral(" AND SIT_REG = 'E' AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
-                                 .arg(SPS_PECA_DEVOLVIDA)
-                                 .arg(SPS_ENCERRADO)
+                                 .arg(SPS_PECA_DEVOLVIDA.valor())
+                                 .arg(SPS_ENCERRADO.valor())
                            : QString());
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});

@@ -158,7 +158,8 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
         }
         const QString tecnico = pedido["CF_TEC"].texto();
         // the movement first (it learns the sale's number at the close), its link, then the sale
-        r.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), SPS_PEDIDO_GRAVADO);
+        r.IDestq =
+            GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), SPS_PEDIDO_GRAVADO.valor());
         services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(r.IDestq, QStringLiteral("cVDA"), codigo(cVDA));
         const QString movimento = QString::number(r.IDestq);
         r.OSVDA =
@@ -179,10 +180,10 @@ bool ABORTAR_PEDIDO_SAIDA(long long PedServ)
         // what the picks took into the counters is given back first, as the bench's abort does
         for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(PedServ)) {
             if (item.QTDE.ehNulo()) continue;
-            if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"), QStringLiteral("3"),
-                                                      item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
-                                                      TIPO_VENDA_OS, QStringLiteral("S/N"), QStringLiteral("S/N"), 0,
-                                                      QStringLiteral("CTRL"), 0))
+            if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                    QStringLiteral("ESTORNAR_PEDIDO"), QStringLiteral("3"), item.CODPROD.inteiro(), item.QTDE.decimal(),
+                    TIPO_VENDA_OS.valor(), TIPO_VENDA_OS.valor(), QStringLiteral("S/N"), QStringLiteral("S/N"), 0,
+                    QStringLiteral("CTRL"), 0))
                 ++falhas;
         }
         core::ConexaoDoEscopo conexao(MERIDANO);

@@ -27,7 +27,7 @@ ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
         G_SQL = QStringLiteral(
             "SELECT SPS, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         const plataforma::db::Recordset origem = G_CONEXAO.consultar(G_SQL, {r.IDpSTP});
-        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_STP, origem, r.QTDE);
+        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_STP.valor(), origem, r.QTDE);
         if (!destino.recusa.isEmpty()) {
             if (recusa) *recusa = destino.recusa;
             return ResultadoRetirada::RECUSADA;

@@ -6,8 +6,8 @@
 #include "procedimento.h"
 
 namespace {
-constexpr plataforma::Codigo SONDA_PRONTO{24};
-constexpr plataforma::Codigo SONDA_PARADO{221};
+constexpr plataforma::Status SONDA_PRONTO{24};
+constexpr plataforma::Status SONDA_PARADO{221};
 }  // namespace
 
 int sondaTelaValida() { return plataforma::ui::OK_SOMENTE; }
