@@ -253,11 +253,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
 {
     trap("Y-0301-00007", "CONSISTE", [this] {
         G_VER.clear();
-        // a save's check takes its word as an argument (BtSalvar); the frame's words are checked here
-        if (acaoEh("ENVIAR OFICINA") || acaoEh("AUTORIZAR RMA")) {
-            consistirEnvio(acao());
-            return;
-        }
+        // the frame's number lookup; a save checks through consistirEnvio with its word
         if (acaoEh("SEL")) {
             estado_.NR_OS.clear();
             mostrarEstado();
