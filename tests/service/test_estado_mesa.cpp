@@ -52,6 +52,7 @@ TEST_F(EstadoDaMesa, AnOrderLoadedLeavesNothingOfTheDecisionOnThePreviousOne)
     EXPECT_EQ(d.CS, "");  // no account, no service
     EXPECT_EQ(d.NR_NFE, "");
     EXPECT_EQ(d.PSE, "2074");
+    EXPECT_EQ(e.TIPO_RS, "CLIENTE");  // the desk decides every order as a customer's
     for (const QString* resto : std::initializer_list<const QString*>{&d.SPS_NEW, &d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC})
         EXPECT_EQ(*resto, "");
 

@@ -33,7 +33,7 @@ void KORVANTE_FRMSTECNICO::BtConcluir_Click()
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             return;
         }
-        irPara(LBLTIPO_RS->text() == QLatin1String("EMPRESA") ? "CONCLUIR_OSI" : "CONCLUIR");
+        irPara(estado_.TIPO_RS == QLatin1String("EMPRESA") ? "CONCLUIR_OSI" : "CONCLUIR");
     });
 }
 

@@ -41,10 +41,10 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             d.NR_OS.clear();
             mostrarEstado();
             // a serial comes from the letters box
-            QString numero =
-                LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text() : TXTNUMERO->text();
+            const QString busca = estado_.BUSCA;
+            QString numero = busca == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text() : TXTNUMERO->text();
             const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
-            d.NR_OS = QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero));
+            d.NR_OS = QString::number(services::VALIDAR_OS_PROCESSO(pse, busca, numero));
             mostrarEstado();
             if (G_VER == QLatin1String("VER")) return;
             if (const auto sps = STATUS_POSICAO_OS(plataforma::regras::inteiro(d.NR_OS).value_or(0))) {
@@ -143,7 +143,6 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               {&OsMesa::NOME_TECNICO_LAUDO, LBLTECNICO},
                               {&OsMesa::OBSERVACAO, TXTLAUDO},
                           });
-        LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
         // nothing of a decision started on the previous order stays: its action, codes, guidance,
         // next status, return status (list and all), evaluation, remarks and external-repair kind
         // (the codes in the state, TOMAR_OS)
@@ -261,8 +260,8 @@ void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
         if (!linha || linha->NR_OS.isEmpty()) return;
         const QString numero = linha->NR_OS;
         estado_.decisao.NR_OS = numero;
+        estado_.BUSCA = QStringLiteral("ORDEM DE SERVIÇO");
         mostrarEstado();
-        LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
         TXTNUMERO->setText(numero);
         escolherRegistro([this] { CONSISTE(); });
     });
@@ -282,7 +281,8 @@ void KORVANTE_FRMSTECNICO::escolherBusca(int modo)
         const char* legenda;
         long long cor;
     } MODOS[3] = {{"ORDEM DE SERVIÇO", 0xC0FFFF}, {"CONTROLE INTERNO", 0xC0FFC0}, {"NUMERO DE SERIE", 0xFFFFC0}};
-    LBLMOSTRAOS->setText(QString::fromUtf8(MODOS[modo].legenda));
+    estado_.BUSCA = QString::fromUtf8(MODOS[modo].legenda);
+    mostrarEstado();
     LBLMOSTRAOS->setBackColor(MODOS[modo].cor);
     // the serial is typed into the letters box, the other numbers into the number box
     const bool serie = modo == 2;

@@ -50,7 +50,8 @@ void KORVANTE_FRMSTECNICO::mostrarEstado()
         {LBLDM, &d.DM},             {LBLCCSP, &d.CCSP},       {LBLCS, &d.CS},
         {LBLIBM, &d.IBM},           {LBLCODSTEC, &d.CODSTEC}, {LBLPROCESSOSTEC, &e.PROCESSOSTEC},
         {LBLSTS, &e.STS},           {LBLCTRLS, &d.CTRLS},     {LBLIDtCTRLEPF, &d.IDtCTRLEPF},
-        {LBLNR_CTRLEPF, &e.NR_CTRLEPF}, {LBLNR_ENVIO, &e.NR_ENVIO},
+        {LBLNR_CTRLEPF, &e.NR_CTRLEPF}, {LBLNR_ENVIO, &e.NR_ENVIO}, {LBLTIPO_RS, &e.TIPO_RS},
+        {LBLMOSTRAOS, &e.BUSCA},
     };
     for (const auto& [rotulo, valor] : rotulos) rotulo->setText(*valor);
 }

@@ -30,6 +30,7 @@ void TOMAR_OS(EstadoMesa& e, const OsMesa& os)
     // nothing of a decision started on the previous order
     for (QString* campo : {&d.SPS_NEW, &d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC}) campo->clear();
     e.STS = os.STS.value_or(QStringLiteral("0"));
+    e.TIPO_RS = QStringLiteral("CLIENTE");
 }
 
 void TOMAR_HISTORICO(EstadoMesa& e, const std::vector<std::pair<QString, QString>>& historico)

@@ -26,12 +26,14 @@ struct EstadoMesa {
     QString STS;           // the report's support status ("0" without one)
     QString NR_CTRLEPF;    // the order's external-repair record ("0": none)
     QString NR_ENVIO;      // its dispatch
+    QString TIPO_RS;       // the order's party kind as the desk shows it ("CLIENTE" once loaded)
+    QString BUSCA;         // the kind of number the lookup takes, as its caption shows it
 };
 
 // The state of an order just loaded: its codes as the desk shows them (an empty text for Null,
 // the customer handling "N", the account's service only with an account, the support status
-// "0"), and nothing of a decision started on another order (next status, return status, action,
-// process, external-repair kind).
+// "0", the party kind "CLIENTE"), and nothing of a decision started on another order (next
+// status, return status, action, process, external-repair kind).
 void TOMAR_OS(EstadoMesa& estado, const OsMesa& os);
 
 // The external-repair record and dispatch of the order's history (HISTORICO_CTRLEPF).
