@@ -60,8 +60,10 @@ void preencher(Grade& grade, const std::vector<UnidadeDetalheEnvio>& unidades)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0301-00078", "CMBTIPO_CTRLEPF_Click", [this] {
-        if (!codigoDaEscolha(*CMBTIPO_CTRLEPF, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF"))
-            return;
+        const auto tipo = codigoEscolhido(*CMBTIPO_CTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF");
+        if (!tipo) return;
+        estado_.IDtCTRLEPF = *tipo;
+        mostrarEstado();
         CARREGAR_GRIDCTRLEPF_ENVIAR();
         if (TABGERAL->TabVisible(ABA_ITENS)) TABGERAL->setTab(ABA_ITENS);
     });
@@ -79,10 +81,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
     trap("Y-0301-00069", "CARREGAR_GRIDCTRLEPF_ENVIAR", [this] {
         AJUSTAR_GRIDCTRLEPF_ENVIAR();
         contadorEnvio_ = 0;
+        tomarEscolhas();
         FiltroEnvio f;
-        f.PSE = LBLPSE->text();
-        f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
+        f.PSE = estado_.PSE;
+        f.IDtCTRLEPF = estado_.IDtCTRLEPF;
         f.comCliente = !CMBRAZAOSOCIAL->text().isEmpty();
+        // the customer and the product as the party choice, the branch picker and the product
+        // lookup hand them over
         f.TIPOCST_RS = LBLTIPOCST_RS->text();
         f.CRS = LBLCRS->text();
         f.CMZ = LBLCMZ->text();
@@ -165,21 +170,21 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
         leiauteUnidades(*GRIDRELDADOS, "ITEM");
         detalhe_ = SELECAO_ENVIO(unidadesMarcadas());
         preencher(*GRIDRELDADOS, detalhe_);
-        LBLITEMS->setText(QString::number(detalhe_.size()));
-        LBLQTD_IPRNF->setText(QString::number(detalhe_.size()));
+        estado_.QTD_IPRNF = QString::number(detalhe_.size());
+        mostrarEstado();
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
-        if (LBLNR_ENVIO->text().isEmpty()) return;
+        if (estado_.NR_ENVIO.isEmpty()) return;
         leiauteUnidades(*GRIDRELDADOS, "ITEM", {{"VALOR REPARO", 1800, 4}, {"PRAZO ENTREGA", 1500, 4}});
-        detalhe_ = DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
+        detalhe_ = DETALHE_ENVIO(estado_.NR_ENVIO.toLongLong());
         preencher(*GRIDRELDADOS, detalhe_);
         if (detalhe_.empty()) return;
-        LBLITEMS->setText(QString::number(detalhe_.size()));
-        LBLQTD_IPRNF->setText(QString::number(detalhe_.size()));
+        estado_.QTD_IPRNF = QString::number(detalhe_.size());
+        mostrarEstado();
     });
 }
 
@@ -380,7 +385,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         // a party without a head office leaves none behind from an earlier choice
         if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        if (LBLIDcRS->text() == IDCRS_MATRIZ) {
+        if (parte && parte->IDcRS == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
@@ -404,7 +409,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSIT_ITEM_Click()
 {
     trap("K0151-05156", "CMBSIT_ITEM_Click ", [this] {
         if (CMBSIT_ITEM->text().isEmpty()) return;
-        LBLSIT_ECTRLEPF->setText(SITUACAO_DO_ENVIO(CMBSIT_ITEM->text()));
+        estado_.SIT_ECTRLEPF = SITUACAO_DO_ENVIO(CMBSIT_ITEM->text());
+        mostrarEstado();
         ATUALIZAR_PESQUISA();
     });
 }

@@ -117,10 +117,18 @@ bool TelaProcessoCtrlepf::estornoConsistido()
 bool TelaProcessoCtrlepf::codigoDaEscolha(const Combo& escolha, Rotulo* codigo, const char* tabela, const char* chave,
                                           const char* campo)
 {
-    if (escolha.text().isEmpty()) return false;
-    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-        escolha.text(), QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(campo))));
+    const std::optional<QString> escolhido = codigoEscolhido(escolha, tabela, chave, campo);
+    if (!escolhido) return false;
+    codigo->setText(*escolhido);
     return true;
+}
+
+std::optional<QString> TelaProcessoCtrlepf::codigoEscolhido(const Combo& escolha, const char* tabela,
+                                                            const char* chave, const char* campo) const
+{
+    if (escolha.text().isEmpty()) return std::nullopt;
+    return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(escolha.text(), QString::fromLatin1(tabela),
+                                                         QString::fromLatin1(chave), QString::fromLatin1(campo)));
 }
 
 Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,

@@ -118,6 +118,9 @@ protected:
     // `chave` is that text (0 when none is). False, with `codigo` as it was, when nothing is chosen.
     bool codigoDaEscolha(const plataforma::ui::Combo& escolha, plataforma::ui::Rotulo* codigo, const char* tabela,
                          const char* chave, const char* campo);
+    // That code as a value; nothing when nothing is chosen.
+    std::optional<QString> codigoEscolhido(const plataforma::ui::Combo& escolha, const char* tabela, const char* chave,
+                                           const char* campo) const;
 
     // the grid of columns and lines the captioned fields are laid on
     static constexpr int LARGURA_COLUNA = 2880;
