@@ -122,8 +122,9 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 void GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& NR_OS_MASTER, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    services::executarMeridano(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"),
-                               {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
+    services::executarMeridano(
+        QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+        {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -243,7 +244,9 @@ void GRAVAR_OS_FICHAPRODUCAO(const QString& NR_OS)
 {
     const Valor nrOs = codigo(NR_OS);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OS_FICHAPRODUCAO SET SPS = 990 WHERE NR_OS = ? ORDER BY NR_FICHA LIMIT 1");
+    // the order's live sheet (the first of them); a sheet closed before stays as it closed
+    G_SQL = QStringLiteral(
+        "UPDATE OS_FICHAPRODUCAO SET SPS = 990 WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_FICHA LIMIT 1");
     G_CONEXAO.executar(G_SQL, {nrOs});
     G_SQL = QStringLiteral("UPDATE OS_FICHAPRODUCAO_DETALHE SET SPS = 990 WHERE NR_OS = ? LIMIT 1");
     G_CONEXAO.executar(G_SQL, {nrOs});
@@ -563,7 +566,8 @@ void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)
                              texto(f.USO_REP)};
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
-    const bool existe = existeComTrava("OS_FICHACLIENTE", nrOs);
+    // the order's live card is rewritten; beside a closed one only, a new card is made
+    const bool existe = existeComTrava("OS_FICHACLIENTE", nrOs, true);
     Parametros todos = valores;
     todos.push_back(nrOs);
     if (!existe) {
@@ -573,7 +577,7 @@ void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)
     } else {
         G_SQL = QStringLiteral(
             "UPDATE OS_FICHACLIENTE SET TPPROD = ?, DEFI = ?, NR_CHDO = ?, SERIE_EQPTO = ?, TEC_MATR = ?, "
-            "DATA = ?, USO_REP = ?, SIT_REG = 'E' WHERE NR_OS = ?");
+            "DATA = ?, USO_REP = ?, SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
     }
     G_CONEXAO.executar(G_SQL, todos);
     unidade.commit();

@@ -144,8 +144,10 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
 void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d)
 {
     if (d.CODSTEC.isEmpty()) return;
-    services::executarMeridano(QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ?"),
-                               {codigo(d.CODSTEC), codigo(d.NR_OS)});
+    // the unit's live support request takes the answer; the requests answered before stay
+    services::executarMeridano(
+        QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+        {codigo(d.CODSTEC), codigo(d.NR_OS)});
 }
 
 void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)
