@@ -67,3 +67,8 @@ TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecord)
 }
 
 }  // namespace
+TEST(EscritasDebug, Dump)
+{
+    for (const auto& e : registros::VARREDURA().escritas)
+        std::cout << e.arquivo.toStdString() << ":" << e.linha << " " << e.funcao.toStdString() << " " << e.tabela.toStdString() << " | " << e.texto.simplified().left(60).toStdString() << "\n";
+}
