@@ -33,6 +33,14 @@ const std::vector<TabelaFora>& TABELAS_FORA()
         {"04_products.sql", "the product registers: one row per code, withdrawn by 'X'"},
         {"04_products_family.sql", "the product registers and each product's stock counters: one row per product"},
         {"14_code_tables.sql", "the code tables: one row per code"},
+        {"FISCAL_LFRELESTQVDA", "a stock book: one row per unit, 'F' a unit written off, which a reversal takes back"},
+        {"FISCAL_LFRELESTQSERV", "a stock book: one row per unit, 'F' a unit written off, which a reversal takes back"},
+        {"FISCAL_LFRELESTQCONSUMO",
+         "a stock book: one row per unit, 'F' a unit written off, which a reversal takes back"},
+        {"FISCAL_LFRELESTQATIVO",
+         "a stock book: one row per unit, 'F' a unit written off, which a reversal takes back"},
+        {"FISCAL_LFRELESTQMPRIMA",
+         "a stock book: one row per unit, 'F' a unit written off, which a reversal takes back"},
         {"OS_DEFEITO", "the defect catalogue: one row per defect code"},
         {"DOCSOFTWARE", "the technical library: one row per software code"},
         {"SIS_SRS_USUARIO", "the user register: one row per user"},
@@ -49,7 +57,8 @@ const std::vector<TabelaFora>& TABELAS_FORA()
 const std::vector<TabelasDeclaradas>& TABELAS_DECLARADAS()
 {
     static const std::vector<TabelasDeclaradas> declaradas{
-        {"src/services/movimento_estoque.cpp", "MOVIMENTAR_ESTOQUE_PRODUTO",
+        {"src/services/movimento_estoque.cpp",
+         "MOVIMENTAR_ESTOQUE_PRODUTO",
          {"FISCAL_LFRELESTQVDA", "FISCAL_LFRELESTQCONSUMO", "FISCAL_LFRELESTQSERV", "FISCAL_LFRELESTQATIVO",
           "FISCAL_LFRELESTQMPRIMA"},
          "the book of the stock kind moved, as services::ESTOQUE_DO_TIPO names it"},
@@ -64,9 +73,9 @@ const Esquema& ESQUEMA()
         static const QRegularExpression CRIAR(
             QStringLiteral(R"x(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?`?(\w+)`?\s*\()x"),
             QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression SIT_REG(QStringLiteral(R"x(^\s*`?SIT_REG`?\s)x"),
-                                                QRegularExpression::CaseInsensitiveOption |
-                                                    QRegularExpression::MultilineOption);
+        static const QRegularExpression SIT_REG(
+            QStringLiteral(R"x(^\s*`?SIT_REG`?\s)x"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
         static const QRegularExpression COMO(
             QStringLiteral(R"x(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?`?(\w+)`?\s+LIKE\s+`?(\w+))x"),
             QRegularExpression::CaseInsensitiveOption);
@@ -215,7 +224,8 @@ void acharFuncoes(Fonte& f)
     static const QRegularExpression CLASSE(
         QStringLiteral(R"x(^(template\s*<[^{]*>\s*)?(class|struct|union)\b[^(]*$)x"));
     for (qsizetype i = 0; i < c.size(); ++i) {
-        const bool fora = std::all_of(pilha.begin(), pilha.end(), [](const Aberta& a) { return a.tipo == Tipo::Espaco; });
+        const bool fora =
+            std::all_of(pilha.begin(), pilha.end(), [](const Aberta& a) { return a.tipo == Tipo::Espaco; });
         const QChar ch = c[i];
         if (fora && ch == QLatin1Char('(')) ++parenteses;
         if (fora && ch == QLatin1Char(')')) --parenteses;
@@ -369,7 +379,8 @@ std::vector<Chamada> chamadas(const Fonte& origem, const Funcao& funcao)
     for (const Fonte& f : FONTES()) {
         if (&f != &origem && !(publica && alcancados(f).count(cabecalho))) continue;
         // a file with a function of that name of its own calls its own
-        if (&f != &origem && std::any_of(f.funcoes.begin(), f.funcoes.end(), [&](const Funcao& g) { return g.nome == nome; }))
+        if (&f != &origem &&
+            std::any_of(f.funcoes.begin(), f.funcoes.end(), [&](const Funcao& g) { return g.nome == nome; }))
             continue;
         for (auto m = chamada.globalMatch(f.codigo); m.hasNext();) {
             const auto c = m.next();
@@ -509,13 +520,13 @@ const Varredura& VARREDURA()
                             primeiro += q;
                         }
                     }
-                    const bool repassa = std::any_of(c.chamador->parametros.begin(), c.chamador->parametros.end(),
-                                                     [&](const QString& p) {
-                                                         return !p.isEmpty() &&
-                                                                QRegularExpression(QStringLiteral("\\b%1\\b(?!\\s*(\\.|->|\\[))").arg(p))
-                                                                    .match(primeiro)
-                                                                    .hasMatch();
-                                                     });
+                    const bool repassa = std::any_of(
+                        c.chamador->parametros.begin(), c.chamador->parametros.end(), [&](const QString& p) {
+                            return !p.isEmpty() &&
+                                   QRegularExpression(QStringLiteral("\\b%1\\b(?!\\s*(\\.|->|\\[))").arg(p))
+                                       .match(primeiro)
+                                       .hasMatch();
+                        });
                     if (repassa) {
                         if (profundidade < 3 && vistos.insert({c.fonte, c.chamador}).second)
                             auxiliares.push_back({{c.fonte, c.chamador}, profundidade + 1});
@@ -536,10 +547,8 @@ const Varredura& VARREDURA()
                     }
                 }
             }
-            if (catalogo || (!alguma && doArquivo.algumaTabela))
-                escrever(f, *fn, linha, doArquivo.registros);
-            else if (!alguma)
-                semTabela();
+            if (catalogo || (!alguma && doArquivo.algumaTabela)) escrever(f, *fn, linha, doArquivo.registros);
+            else if (!alguma) semTabela();
         }
         std::sort(r.escritas.begin(), r.escritas.end(), [](const Escrita& a, const Escrita& b) {
             return std::tie(a.arquivo, a.linha, a.funcao, a.tabela) < std::tie(b.arquivo, b.linha, b.funcao, b.tabela);

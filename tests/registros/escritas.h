@@ -29,9 +29,9 @@
 namespace registros {
 
 struct Esquema {
-    std::set<QString> tabelas;     // every table, upper case
-    std::set<QString> comSitReg;   // the tables with a SIT_REG column
-    std::set<QString> registros;   // the record tables
+    std::set<QString> tabelas;           // every table, upper case
+    std::set<QString> comSitReg;         // the tables with a SIT_REG column
+    std::set<QString> registros;         // the record tables
     std::map<QString, QString> arquivo;  // the schema file of each table
 };
 const Esquema& ESQUEMA();

@@ -117,14 +117,12 @@ void gemeosFechados(const QString& tabela)
     for (const QString& c : f.colunas) {
         colunas << identificador(c);
         const QString u = c.toUpper();
-        if (u == QLatin1String("SIT_REG"))
-            valores << QStringLiteral("'F'");
+        if (u == QLatin1String("SIT_REG")) valores << QStringLiteral("'F'");
         else if (trocar.count(u) && f.numericas.count(u))
-            valores << QStringLiteral("CASE WHEN %1 > 0 THEN -%1 ELSE COALESCE(%1, 0) - 1000000 END").arg(identificador(c));
-        else if (trocar.count(u))
-            valores << QStringLiteral("CONCAT(COALESCE(%1, ''), '~F')").arg(identificador(c));
-        else
-            valores << identificador(c);
+            valores
+                << QStringLiteral("CASE WHEN %1 > 0 THEN -%1 ELSE COALESCE(%1, 0) - 1000000 END").arg(identificador(c));
+        else if (trocar.count(u)) valores << QStringLiteral("CONCAT(COALESCE(%1, ''), '~F')").arg(identificador(c));
+        else valores << identificador(c);
     }
     // the live rows, as they are, to be stored again after their twins where no key orders them
     std::vector<Parametros> vivas;
@@ -137,17 +135,18 @@ void gemeosFechados(const QString& tabela)
             vivas.push_back(p);
         }
     }
-    executar(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
-                 .arg(identificador(tabela), colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
-                      VIVA));
+    executar(
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+            .arg(identificador(tabela), colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), VIVA));
     if (!vivas.empty()) {
         executar(QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificador(tabela), VIVA));
         QStringList marcas;
         for (int i = 0; i < colunas.size(); ++i) marcas << QStringLiteral("?");
         for (const Parametros& p : vivas)
-            executar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(identificador(tabela), colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                     p);
+            executar(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(identificador(tabela), colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                p);
     }
 }
 
@@ -184,10 +183,8 @@ void rodar(const Caso& caso)
         QStringList perdidas;
         for (const QString& l : fechadas[t]) {
             const qsizetype i = depois.indexOf(l);
-            if (i < 0)
-                perdidas << l;
-            else
-                depois.removeAt(i);
+            if (i < 0) perdidas << l;
+            else depois.removeAt(i);
         }
         // what stands now in their place: the closed rows that were not there before
         EXPECT_TRUE(perdidas.isEmpty()) << t.toStdString() << ": closed rows the writer changed or deleted:\n"

@@ -17,9 +17,8 @@ using namespace registros;
 
 TEST(EscritasDeRegistros, EveryStatementNamesTablesTheScanCanTell)
 {
-    EXPECT_TRUE(VARREDURA().semTabela.isEmpty())
-        << "statements built for tables the scan cannot tell:\n"
-        << VARREDURA().semTabela.join('\n').toStdString();
+    EXPECT_TRUE(VARREDURA().semTabela.isEmpty()) << "statements built for tables the scan cannot tell:\n"
+                                                 << VARREDURA().semTabela.join('\n').toStdString();
 }
 
 TEST(EscritasDeRegistros, TheSchemaHasRecordTablesAndTheScanFindsTheirWriters)
@@ -42,7 +41,8 @@ TEST(EscritasDeRegistros, TheSchemaHasRecordTablesAndTheScanFindsTheirWriters)
 TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecord)
 {
     std::set<std::pair<QString, QString>> cobertas;
-    for (const Funcao& f : FUNCOES_COBERTAS()) cobertas.insert({QString::fromUtf8(f.arquivo), QString::fromUtf8(f.nome)});
+    for (const Funcao& f : FUNCOES_COBERTAS())
+        cobertas.insert({QString::fromUtf8(f.arquivo), QString::fromUtf8(f.nome)});
     std::map<std::pair<QString, QString>, QStringList> faltam;
     std::set<std::pair<QString, QString>> achadas;
     std::set<QString> tabelas;
@@ -62,13 +62,9 @@ TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecord)
     EXPECT_TRUE(sobram.isEmpty()) << "functions cases say they run, which write no record table:\n"
                                   << sobram.join('\n').toStdString();
     std::cout << "record tables: " << ESQUEMA().registros.size() << " (of " << ESQUEMA().comSitReg.size()
-              << " with SIT_REG); written by src/: " << tabelas.size() << "; statements: " << VARREDURA().escritas.size()
-              << "; writer functions: " << achadas.size() << "; run by the cases: " << cobertas.size() << "\n";
+              << " with SIT_REG); written by src/: " << tabelas.size()
+              << "; statements: " << VARREDURA().escritas.size() << "; writer functions: " << achadas.size()
+              << "; run by the cases: " << cobertas.size() << "\n";
 }
 
 }  // namespace
-TEST(EscritasDebug, Dump)
-{
-    for (const auto& e : registros::VARREDURA().escritas)
-        std::cout << e.arquivo.toStdString() << ":" << e.linha << " " << e.funcao.toStdString() << " " << e.tabela.toStdString() << " | " << e.texto.simplified().left(60).toStdString() << "\n";
-}

@@ -43,13 +43,14 @@ const std::vector<Caso> CASOS = registros::declarar({
      [] { service::GRAVAR_OS_ARQUIVO_POSICAO_MASTER(QString::number(oficina::OS_MESTRE), QStringLiteral("215")); }},
     {"the production sheet's close at the finish",
      {{REGISTROS_BANCADA, "GRAVAR_OS_FICHAPRODUCAO"}},
-     [] {
-         executar("INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SPS, SIT_REG) VALUES (71, 1001, 100, 'E')");
-     },
+     [] { executar("INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SPS, SIT_REG) VALUES (71, 1001, 100, 'E')"); },
      [] { service::GRAVAR_OS_FICHAPRODUCAO(QStringLiteral("1001")); }},
     {"the call card of the finish",
      {{REGISTROS_BANCADA, "GRAVAR_OS_FICHACLIENTE"}},
-     [] { executar("INSERT INTO os_fichacliente (NR_OS, TPPROD, USO_REP, SIT_REG) VALUES (1001, 'MICRO', 'OUTROS', 'E')"); },
+     [] {
+         executar(
+             "INSERT INTO os_fichacliente (NR_OS, TPPROD, USO_REP, SIT_REG) VALUES (1001, 'MICRO', 'OUTROS', 'E')");
+     },
      [] {
          service::FichaClienteOs f;
          f.NR_OS = QStringLiteral("1001");
@@ -60,10 +61,7 @@ const std::vector<Caso> CASOS = registros::declarar({
      }},
     {"the supervisor's support answer",
      {{"src/service/supervisor/mesa_registros.cpp", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO"}},
-     [] {
-         executar(
-             "INSERT INTO os_stec_suporte_tecnico (NR_OS, STS, SIT_REG) VALUES (1001, NULL, 'E')");
-     },
+     [] { executar("INSERT INTO os_stec_suporte_tecnico (NR_OS, STS, SIT_REG) VALUES (1001, NULL, 'E')"); },
      [] {
          service::DecisaoMesa d;
          d.NR_OS = QStringLiteral("1001");
@@ -227,7 +225,11 @@ const std::vector<Caso> CASOS_BANCADA = registros::declarar({
      [] { service::GRAVAR_OS(QStringLiteral("GERAROIP"), QStringLiteral("1001"), QStringLiteral("1007")); }},
     {"the finish: the parts the unit consumed from its sale",
      {{REGISTROS_BANCADA, "GRAVAR_FISCAL_LFRELESTQVDA_OS"}},
-     [] { executar("INSERT INTO fiscal_lfrelestqvda_os (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (77001, 1001, 1, 640, 'E')"); },
+     [] {
+         executar(
+             "INSERT INTO fiscal_lfrelestqvda_os (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (77001, 1001, 1, 640, "
+             "'E')");
+     },
      [] { service::GRAVAR_FISCAL_LFRELESTQVDA_OS(QStringLiteral("1001"), QStringLiteral("999")); }},
 });
 
@@ -236,10 +238,7 @@ const std::vector<Caso> CASOS_MESA = registros::declarar({
      {{MESA, "GRAVAR_OS_ARQUIVO_POSICAO_MESA"}},
      [] {},
      [] { service::GRAVAR_OS_ARQUIVO_POSICAO_MESA(decisao()); }},
-    {"the desk's decision: the order",
-     {{MESA, "GRAVAR_OS_MESA"}},
-     [] {},
-     [] { service::GRAVAR_OS_MESA(decisao()); }},
+    {"the desk's decision: the order", {{MESA, "GRAVAR_OS_MESA"}}, [] {}, [] { service::GRAVAR_OS_MESA(decisao()); }},
     {"the desk's decision: the return-note item",
      {{MESA, "GRAVAR_FISCAL_LFRELRETORNO"}},
      [] {},
@@ -255,7 +254,9 @@ const std::vector<Caso> CASOS_MESA = registros::declarar({
     {"the desk's decision on a unit of a sale: the receipt item of its part",
      {{MESA, "GRAVAR_DEREC_RMR_RELDADOS"}},
      [] {
-         executar("INSERT INTO fiscal_lfrelestqvda_os (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (77002, 1001, 1, 640, 'E')");
+         executar(
+             "INSERT INTO fiscal_lfrelestqvda_os (IDPROD, NR_OS, QTDE, SPS, SIT_REG) VALUES (77002, 1001, 1, 640, "
+             "'E')");
          executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, SPS, SIT_REG) VALUES (77002, 501, 640, 'E')");
          executar(
              "INSERT INTO derec_rmr_reldados (RMR, ITEM, SUBITEM, NR_OS, IDprod, QTDE, SPS, SIT_REG) VALUES "
@@ -344,7 +345,9 @@ const std::vector<Caso> CASOS_FICHA = registros::declarar({
      [] { service::ficha::GRAVAR_FISCAL_LFRELRETORNO(fichaEntrada()); }},
     {"the goods-in ticket rewritten",
      {{FICHA_ENTRADA, "GRAVAR_OS_FICHAENTRADA"}},
-     [] { executar("INSERT INTO os_fichaentrada (NRFE, NR_OS, OBS_FENTRADA, SIT_REG) VALUES (7701, 1001, 'ANTES', 'E')"); },
+     [] {
+         executar("INSERT INTO os_fichaentrada (NRFE, NR_OS, OBS_FENTRADA, SIT_REG) VALUES (7701, 1001, 'ANTES', 'E')");
+     },
      [] { service::ficha::GRAVAR_OS_FICHAENTRADA(fichaEntrada()); }},
     {"the goods-in ticket's customer-specific row rewritten",
      {{FICHA_ENTRADA, "GRAVAR_OS_FICHAENTRADA_IBM"}},
@@ -363,8 +366,9 @@ const std::vector<Caso> CASOS_FICHA_PRODUCAO = registros::declarar({
      {{"src/service/technical/ficha_producao.cpp", "GRAVAR_FICHAPRODUCAO"}},
      [] {
          G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
-         executar("INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, RAZAO_SOCIAL, SIT_FICHA, SIT_REG) VALUES "
-                  "(71, 1001, 'ANTES', 'A', 'E')");
+         executar(
+             "INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, RAZAO_SOCIAL, SIT_FICHA, SIT_REG) VALUES "
+             "(71, 1001, 'ANTES', 'A', 'E')");
      },
      [] {
          service::LinhaFichaProducao l;
@@ -377,8 +381,9 @@ const std::vector<Caso> CASOS_FICHA_PRODUCAO = registros::declarar({
     {"a production sheet deleted",
      {{"src/service/technical/ficha_producao.cpp", "EXCLUIR_FICHAPRODUCAO"}},
      [] {
-         executar("INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SIT_FICHA, SIT_REG) VALUES (71, 1001, 'A', 'E'), "
-                  "(71, 1002, 'A', 'E')");
+         executar(
+             "INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SIT_FICHA, SIT_REG) VALUES (71, 1001, 'A', 'E'), "
+             "(71, 1002, 'A', 'E')");
      },
      [] { service::EXCLUIR_FICHAPRODUCAO(71); }},
     {"a contract invoice rewritten",

@@ -445,7 +445,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                     }
                 }
             }
-            EXCLUIR_ZXTEMP_OSVDA(LBLOS->text(), pedido, true);
+            EXCLUIR_ZXTEMP_OSVDA(pedido, true);
             unidade.commit();
         }
         for (int i = 0; i < falhas; ++i)

@@ -71,12 +71,12 @@ void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QStri
     } else {
         G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL SET CTRL = ?, NR_CTRL = ?, SIT_REG = 'E' WHERE IDestq = ?");
         G_CONEXAO.executar(G_SQL, {ctrl, codigo(OSVDA), movimento});
-        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL_SAIDA SET nOSVDA = ? WHERE IDestq = ?");
+        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL_SAIDA SET nOSVDA = ? WHERE IDestq = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {codigo(OSVDA), movimento});
     }
     G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA SET SPS = 999 WHERE PedServ = ?");
     G_CONEXAO.executar(G_SQL, {PedServ});
-    G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ?");
+    G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {PedServ});
 }
 
@@ -90,13 +90,16 @@ std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ)
     return itensTemp(PedServ, true);
 }
 
-void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsItens)
+void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE NR_OS = ? AND SPS = 129");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
-    G_SQL = todosOsItens ? QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?")
-                         : QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SPS = 129");
+    // this order alone: another workstation's open order of the same unit is its own
+    G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE PedServ = ? AND SPS = 129 AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {PedServ});
+    G_SQL =
+        todosOsItens
+            ? QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E'")
+            : QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SPS = 129 AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {PedServ});
 }
 
@@ -423,11 +426,12 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
         const Valor& qtde = itens["QTDE"];
         const QString ctVal = itens["CT_VAL"].ehNulo() ? QStringLiteral("N") : itens["CT_VAL"].texto();
         const bool umaLinha = ctVal != QLatin1String("S") && itens["CG"].texto().trimmed() == QLatin1String("11");
-        G_SQL = QStringLiteral("SELECT NR_SCPRA FROM ESTOQUE_SCPRA_PEDIDO WHERE C_PECA <=> ? AND NR_SCPRA = ?");
+        G_SQL = QStringLiteral(
+            "SELECT NR_SCPRA FROM ESTOQUE_SCPRA_PEDIDO WHERE C_PECA <=> ? AND NR_SCPRA = ? AND SIT_REG = 'E'");
         if (!G_CONEXAO.consultar(G_SQL, {itens["CODIGO"], NR_SCPRA}).eof()) {
             // the part is listed already: its first row takes this item's quantity
             G_SQL = QStringLiteral(
-                "UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? "
+                "UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? AND SIT_REG = 'E' "
                 "ORDER BY ITEM LIMIT 1");
             G_CONEXAO.executar(G_SQL, {qtde, itens["CODIGO"], NR_SCPRA});
             continue;

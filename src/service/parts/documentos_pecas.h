@@ -50,9 +50,10 @@ std::vector<ItemPedidoTemp> ITENS_ZXTEMP_OSVDA(long long PedServ);
 // The items in force (SIT_REG 'E'), in item order.
 std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ);
 
-// The open temporary orders (129) of the service order NR_OS and the open items of PedServ are
-// deleted (every item of PedServ, whatever its status, when `todosOsItens`).
-void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsItens);
+// The temporary order PedServ, while open (129), and its open items are deleted (every item in
+// force, whatever its status, when `todosOsItens`); the unit's other temporary orders, another
+// workstation's, stay.
+void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens);
 
 // --- copying a temporary order into a document
 

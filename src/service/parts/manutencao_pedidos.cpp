@@ -213,7 +213,8 @@ void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO
 
 void GRAVAR_ENCERRAMENTO_VENDA(long long nVDA, long long CUS, const QString& HOJE_ISO, const QString& DIR)
 {
-    G_SQL = QStringLiteral("UPDATE VENDA SET SIT_REG = 'E', DT_AR = ?, CF_AR = ?, DIR = ? WHERE nVDA = ?");
+    G_SQL = QStringLiteral(
+        "UPDATE VENDA SET SIT_REG = 'E', DT_AR = ?, CF_AR = ?, DIR = ? WHERE nVDA = ? AND SIT_REG = 'E'");
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_CONEXAO.executar(G_SQL, {HOJE_ISO, CUS, DIR, nVDA});
 }
