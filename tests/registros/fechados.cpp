@@ -34,8 +34,10 @@ struct Forma {
 Forma forma(const QString& tabela)
 {
     Forma f;
+    // the columns a row is written with (a generated column is the server's)
     for (auto rs = consultar(QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS "
-                                            "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+                                            "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? AND EXTRA NOT LIKE '%GENERATED%' "
+                                            "ORDER BY ORDINAL_POSITION"),
                              {suporte::schema(), tabela.toLower()});
          !rs.eof(); rs.moveNext()) {
         const QString coluna = rs.campo(0).texto();
@@ -169,6 +171,8 @@ void rodar(const Caso& caso)
         ASSERT_FALSE(t.empty()) << f.arquivo << " " << f.nome << ": the scan finds no record table it writes";
         tabelas.insert(t.begin(), t.end());
     }
+    for (const char* t : caso.tabelas) tabelas.insert(QString::fromLatin1(t));
+    ASSERT_FALSE(tabelas.empty()) << "the case names no table it writes";
     std::map<QString, QStringList> fechadas, vivas;
     for (const QString& t : tabelas) {
         gemeosFechados(t);

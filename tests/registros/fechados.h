@@ -38,6 +38,8 @@ struct Caso {
     std::vector<Funcao> funcoes;
     std::function<void()> preparar;
     std::function<void()> escrever;
+    // tables it writes besides those of its functions (a family's step names no function)
+    std::vector<const char*> tabelas = {};
 };
 void PrintTo(const Caso& caso, std::ostream* os);
 

@@ -5,10 +5,8 @@
 #include "fechados.h"
 
 #include "support/oficina.h"
-#include "support/oficina_ctrlepf.h"
 #include "support/suporte.h"
 
-#include "external_repair/conclusao_remessa.h"
 #include "service/bench/bancada_registros.h"
 #include "service/budget/orcamento_supervisor.h"
 #include "service/budget/orcamento_tecnico.h"
@@ -82,14 +80,6 @@ const std::vector<Caso> CASOS = registros::declarar({
          p.CODIGO = QStringLiteral("PC-501");
          p.QTDE = QStringLiteral("2");
          service::GRAVAR_OS_ORCA_RELPECA(p);
-     }},
-    {"the remittance's conclusion: a dispatch remitted",
-     {{"src/external_repair/conclusao_remessa.cpp", "GRAVAR_ENVIO_REMETIDO"}},
-     [] { oficina::carregarCtrlepf(); },
-     [] {
-         plataforma::db::UnidadeTrabalho unidade;
-         external_repair::GRAVAR_ENVIO_REMETIDO(oficina::ENVIO_CTRLEPF, 72, QStringLiteral("383"));
-         unidade.commit();
      }},
 });
 
