@@ -251,7 +251,9 @@ TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
     for (const char* tabela :
          {"fatlog_fatfiscal", "fatlog_fatfiscal_relfat", "fin_receita", "fin_receita_fatura", "ind_insumos",
           "ind_insumos_arqpedido", "ind_insumos_arqpedido_detalhe", "ind_maodeobra", "ind_maodeobra_detalhe"})
-        EXPECT_EQ(contar(QString::fromLatin1(tabela)), 0) << tabela;
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "SIT_REG = 'E'"), 0) << tabela;
+    // a link cancelled before stays as it was
+    EXPECT_EQ(contar("fatlog_fatfiscal_relfat", "NR_FAT = 62 AND IDFat = 53 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("fatlog_faturamento_relfat", "NR_FAT = 62"), 1);
     // the workflow row at the status the protocol stood at, with the process that follows it
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 700 AND SPS = 470 AND PSE = 1222"), 1);

@@ -50,6 +50,9 @@ const std::vector<TabelaFora>& TABELAS_FORA()
         {"RELATORIO_PDCIASERVICO", "a work table the pending report empties and fills for its workstation"},
         {"RELATORIO_SERVICO", "a work table the defect report empties and fills"},
         {"ZXTEMP_RELDEREC", "a work table the receiving reports empty and fill for their workstation"},
+        {"ZXTEMP_RMX", "a work table the shipment screen fills for its work id, cancels and empties whole"},
+        {"ZXTEMP_RMX_FAT", "a work table the shipment screen fills for its work id, cancels and empties whole"},
+        {"ZXTEMP_RMX_CTRLEPF", "a work table the remittance screen fills for its work id, cancels and empties whole"},
     };
     return fora;
 }
