@@ -64,7 +64,7 @@ protected:
             "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, CODPROD, PN_CLIENTE, SIT_ITEM, "
             "SPS, SIT_REG) VALUES (700, 1, 6101, 6101, 1234, 10, 'PN-T1', 'OK', 470, 'E'), "
             "(700, 2, 6102, 6102, 1234, 10, 'PN-T1', 'OK', 470, 'E')");
-        executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom) VALUES (700, '1', '10', 2)");
+        executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom, SIT_REG) VALUES (700, '1', '10', 2, 'E')");
         for (const int os : {6101, 6102}) {
             executar(
                 "INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CODPROD, SDISP, SIT_OS, SIT_FAT, RMX, SRE, NR_FISCAL, "
