@@ -254,6 +254,30 @@ const std::vector<Caso> CASOS = ::registros::declarar({
              "(91051, 9105, 1, 501, 1, 120, 'E')");
      },
      [] { services::EXCLUIR_PEDIDO_VENDA(10, 9105); }},
+    {"the maintenance deletes a parts request nothing of which was delivered",
+     {{MANUTENCAO, "excluirItemAguardando"}},
+     [] {
+         executar(
+             "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+             "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
+         executar(
+             "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+             "(91051, 9105, 1, 501, 1, 120, 'E')");
+     },
+     [] { ASSERT_EQ(EXCLUIR_PEDIDO_STP(9105), QString()); },
+     {"osvda_stp"}},
+    {"the maintenance deletes a parts request's item waiting for delivery",
+     {{MANUTENCAO, "excluirItemAguardando"}},
+     [] {
+         executar(
+             "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+             "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
+         executar(
+             "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+             "(91051, 9105, 1, 501, 1, 120, 'E'), (91052, 9105, 2, 502, 1, 120, 'E')");
+     },
+     [] { ASSERT_EQ(EXCLUIR_ITEM_STP(9105, 502, 2), QString()); },
+     {"osvda_stp"}},
     {"an item of a sale's scratch order deleted",
      {{VENDAS, "EXCLUIR_ITEM_PEDIDO_TEMP"}},
      [] {
