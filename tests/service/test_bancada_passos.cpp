@@ -58,6 +58,8 @@ protected:
                 "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, SPS, "
                 "SIT_REG) VALUES (?, 1, 501, 2, 700, 7001, 10, 999, 'E'), (?, 2, 502, 1, 700, 7002, 25, 999, 'E')",
                 {pedServ, pedServ});
+            // the request's units it took (2 × 501, 1 × 502), held by this temporary order
+            executar("UPDATE fiscal_lfrelestqserv SET NR_CTRLS = ? WHERE NR_STP = 700 AND SPS = 639", {pedServ});
             clicar(retirada, "BTVOLTAR");
         });
         clicar(b, "BTSTP");
@@ -524,7 +526,8 @@ TEST_F(Passos, TheStockWithdrawalIsAbortedExactlyOrKeptOnCancel)
     EXPECT_EQ(contador(501, "QTD_PEDIDO"), pedido);
     EXPECT_EQ(contador(501, "QTD_SALDO"), saldo);
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ?", {pedServ}), 0);
-    EXPECT_EQ(contar("zxtemp_osvda", "NR_OS = 1002"), 0) << "the order's open temporary orders, 77 too";
+    EXPECT_EQ(contar("zxtemp_osvda", "NR_OS = 1002"), 0) << "its own temporary order";
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 77"), 1) << "another's stays";
     EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
 }
 

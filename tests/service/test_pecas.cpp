@@ -38,6 +38,12 @@ protected:
         if (nrStp.ehNulo()) {
             ASSERT_TRUE(services::MOVIMENTAR_ESTOQUE_PRODUTO("INCLUIR", "3", codprod, Decimal::dePonto(qtde),
                                                              codigoMovimento, 99, "99", "99", 999999, "CTRL", pedServ));
+        } else {
+            // the request's units the withdrawal took, held by this temporary order as its window leaves them
+            executar(
+                "UPDATE fiscal_lfrelestqserv SET NR_CTRLS = ? WHERE CODPROD = ? AND NR_STP = ? AND SPS = 639 "
+                "AND COALESCE(NR_CTRLS, 0) = 0 LIMIT ?",
+                {pedServ, codprod, nrStp, Decimal::dePonto(qtde).paraInteiro(Arredondamento::Truncar)});
         }
     }
 

@@ -23,6 +23,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/estoque.h"
+#include "services/estoque_os.h"
 #include "services/interno.h"
 #include "services/portoes.h"
 
@@ -95,8 +96,37 @@ void KORVANTE_FRMTECNICO::BtRetirar_Click()
     trap("K-0088-00137", "BtRetirar_Click", [this] {
         LBLPSE->setText(PSE_BANCADA_RETIRAR.texto());
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
-        if (verificado(false)) INICIAR_TELA();
+        if (!verificado(false)) return;
+        if (retomarRetiradaAberta()) return;
+        INICIAR_TELA();
     });
+}
+
+bool KORVANTE_FRMTECNICO::retomarRetiradaAberta()
+{
+    const std::vector<services::RetiradaAberta> abertas =
+        services::RETIRADAS_EM_ABERTO_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+    if (abertas.empty()) return false;
+    const services::RetiradaAberta& r = abertas.front();
+    if (mensagem(QStringLiteral("A OS %1 TEM UMA RETIRADA DE PEÇAS QUE NÃO FOI ENCERRADA (PEDIDO TEMPORARIO %2 DO "
+                                "TECNICO %3) >> %4 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER "
+                                "AS PEÇAS ?")
+                     .arg(LBLOS->text())
+                     .arg(r.PedServ)
+                     .arg(r.CUS)
+                     .arg(r.pecas),
+                 SIM_NAO, QStringLiteral("ATENÇÃO")) != RESP_SIM)
+        return false;
+    // the withdrawal layout on that temporary order, with the button of the way it was picked
+    retiradaRetomada_ = r.PedServ;
+    INICIAR_TELA();
+    retiradaRetomada_ = 0;
+    BTDESCARTE->setVisible(false);
+    (r.daRequisicao ? BTESTOQUE : BTSTP)->setVisible(false);
+    BtAbortar->setVisible(true);
+    BTSAIR->setVisible(false);
+    CARREGAR_GRIDOPEDIDO_TEMP();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -435,13 +465,13 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                                 QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda))
                             ++falhas;
                     } else {
-                        // the request's units the withdrawal delivered go back to it (its balances
-                        // only change when a close settles it)
+                        // the request's units this withdrawal took go back to it (its balances
+                        // only change when a close settles it); another bench's stay with it
                         const long long stp = item.NR_STP.ehNulo() ? 0 : item.NR_STP.inteiro();
                         services::MOVIMENTAR_ESTOQUE_PRODUTO(
                             QStringLiteral("ESTORNAR_BXSTP"), QString::number(services::ESTOQUE_SERVICO),
                             item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS, stp, QStringLiteral("S/N"),
-                            QStringLiteral("S/N"), stp, QStringLiteral("CTRL"), stp);
+                            QStringLiteral("S/N"), pedido, QStringLiteral("CTRL"), stp, pedido);
                     }
                 }
             }

@@ -311,12 +311,12 @@ void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)
     }
 }
 
-bool BAIXAR_ESTOQUE_ITENS_STP(const std::vector<ItemPedidoTemp>& itens, long long OSVDA)
+bool BAIXAR_ESTOQUE_ITENS_STP(long long PedServ, const std::vector<ItemPedidoTemp>& itens, long long OSVDA)
 {
     for (const ItemPedidoTemp& t : itens) {
         const bool baixou = services::MOVIMENTAR_ESTOQUE_PRODUTO(
             QStringLiteral("BAIXAR_OSVDASTP"), QStringLiteral("3"), t.CODPROD.inteiro(), t.QTDE.decimal(), 10, 1,
-            QStringLiteral("S/N"), QStringLiteral("S/N"), OSVDA, QStringLiteral("STP"), t.NR_STP.inteiro());
+            QStringLiteral("S/N"), QStringLiteral("S/N"), OSVDA, QStringLiteral("STP"), t.NR_STP.inteiro(), PedServ);
         if (!baixou) return false;
     }
     return true;

@@ -146,10 +146,11 @@ void ENCERRAR_PEDIDO_STP(const plataforma::Valor& NR_STP);
 // The settlement of a sale whose items were withdrawn against requests: for each copied item, its
 // request item consumed, the link row (status SPS), the item and the request closed when spent.
 void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const plataforma::Valor& SPS);
-// The units the items took from their requests (delivered, 639) are consumed by the sale OSVDA
-// (640), part by part; false at the first part whose units are not all there (the caller's unit
-// of work then undoes the parts before it).
-bool BAIXAR_ESTOQUE_ITENS_STP(const std::vector<ItemPedidoTemp>& itens, long long OSVDA);
+// The units the items of the withdrawal PedServ took from their requests (639, held by it) are
+// consumed by the sale OSVDA (640), part by part; false at the first part whose units are not all
+// there (the caller's unit of work then undoes the parts before it). Another withdrawal's units of
+// the same request are not touched.
+bool BAIXAR_ESTOQUE_ITENS_STP(long long PedServ, const std::vector<ItemPedidoTemp>& itens, long long OSVDA);
 
 // --- the central-stock journal
 

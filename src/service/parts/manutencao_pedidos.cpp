@@ -221,7 +221,8 @@ Recordset itensStp(long long NR_STP, std::optional<long long> ITEM, long long CO
 {
     QString sql = QStringLiteral(
         "SELECT I.ITEM, I.CODPROD, I.QTDE, I.SPS, COALESCE(I.QTD_SALDO, I.QTDE) AS COM_TECNICO, "
-        "COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS CODIGO, COALESCE(P.NOME_PRODUTO, '') AS NOME "
+        "COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS CODIGO, COALESCE(NULLIF(P.NOME_PRODUTO, ''), "
+        "P.DESCRICAO_PRODUTO, '') AS NOME "
         "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
         "WHERE I.NR_STP = ? AND I.SIT_REG = 'E'");
     Parametros valores{NR_STP};
