@@ -240,8 +240,8 @@ TEST_F(StatusFiscal, TheProtocolsRowsFollowItsStep)
 {
     struct Caso {
         long long pse, livro;
-        const char*
-            estado;  // sale, consumption, service books (RMR 20 E, X; RMR 21) | documents | items (601's 2 cancelled)
+        // sale, consumption, service books (RMR 20 E, X; RMR 21) | documents | items (601's 2 cancelled)
+        const char* estado;
     } casos[] = {
         {183, 3, "1,1,1 | 1,1,1 | 203,1,1 | 1,582 | 1,582,1"},  {178, 2, "1,1,1 | 421,1,1 | 1,1,1 | 1,421 | 1,1,1"},
         {178, 0, "1,1,1 | 1,1,1 | 1,1,1 | 1,421 | 1,1,1"},      {178, 1, "421,1,1 | 1,1,1 | 1,1,1 | 1,421 | 1,421,1"},

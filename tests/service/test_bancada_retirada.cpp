@@ -218,7 +218,10 @@ TEST_F(RetiradaAberta, TheNextWithdrawalForTheUnitTakesUpTheOneNeverClosed)
         const long long abertas = contar("zxtemp_osvda", "NR_OS = 1002 AND SPS = 129");
 
         const bool encerrar = QLatin1String(c.comando) == QLatin1String("BTENCERRARPEDIDO");
-        if (!encerrar) mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        if (encerrar)
+            esperarVendaGravada(c.daRequisicao ? 131 : 120,
+                                c.daRequisicao ? "PC-501 PECA 501 (2 PCS)" : "PC-502 PECA 502 (2 PCS)");
+        else mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
         clicar(b, c.comando);
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("zxtemp_osvda", "NR_OS = 1002 AND SPS = 129"), abertas - (c.daRequisicao && encerrar ? 0 : 1))
@@ -244,6 +247,31 @@ TEST_F(RetiradaAberta, TheNextWithdrawalForTheUnitTakesUpTheOneNeverClosed)
         EXPECT_EQ(depois.LBLPROCESSO->text(), "RETIRAR");
         depois.Unload();
         limpar();
+    }
+}
+
+// Encerrar Pedido says what it wrote: the unit's parts sale, the status it stands at and its parts.
+TEST_F(RetiradaAberta, TheCloseOfAWithdrawalSaysTheSaleItWrote)
+{
+    struct Caso {
+        bool daRequisicao;
+        long long sps;
+        const char* pecas;
+    } const casos[] = {
+        {true, 131, "PC-501 PECA 501 (2 PCS)"},
+        {false, 120, "PC-502 PECA 502 (2 PCS)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.daRequisicao ? "from the request" : "from the stock");
+        KORVANTE_FRMTECNICO& b = bancadaRetirando();
+        escolherNaBancada(b, c.daRequisicao, 2);
+        const QString venda = proximaChave("osvda");
+        esperarVendaGravada(c.sps, QString::fromLatin1(c.pecas));
+        clicar(b, "BTENCERRARPEDIDO");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("osvda", "OSVDA = ? AND NR_OS = 1002 AND SPS = ?", {venda, c.sps}), 1);
+        EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+        b.Unload();
     }
 }
 

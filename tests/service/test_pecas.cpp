@@ -104,7 +104,9 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     EXPECT_EQ(botoes(b), QStringList({"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
     EXPECT_EQ(contador(501, "QPER"), Decimal(4));
 
+    esperarVendaGravada(120, "PC-501 PECA 501 (2 PCS)");
     clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
     const long long venda = b.LBLNRPEDIDO->text().toLongLong();
     const long long movimento = b.LBLIDEstq->text().toLongLong();
@@ -177,7 +179,9 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
     EXPECT_EQ(b.GRIDPEDIDO->CellAlignment(), 9) << "the last column shows its numbers to the right";
     EXPECT_EQ(botoes(b), QStringList({"BTSTP", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
 
+    esperarVendaGravada(131, "PC-501 PECA 501 (2 PCS) ; PC-502 PECA 502 (1 PCS)");
     clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     const long long venda = b.LBLNRPEDIDO->text().toLongLong();
     EXPECT_EQ(contar("estoque_central"), 0) << "the requests' exit was journalled when they were concluded";
     auto v = linha("SELECT * FROM osvda WHERE OSVDA = ?", {venda});
@@ -229,7 +233,9 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
         clicar(retirada, "BTVOLTAR");
     });
     clicar(b, "BTSTP");
+    esperarVendaGravada(131, "PC-501 PECA 501 (1 PCS)");
     clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), 999);
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
 }

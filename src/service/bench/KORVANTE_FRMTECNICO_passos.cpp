@@ -402,9 +402,10 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
         if (!verificado(false)) return;
         const bool stp = visivel(QStringLiteral("BTSTP"));
         const QString venda = LBLNRPEDIDO->text(), movimento = LBLIDEstq->text(), proximo = LBLSPS_NEW->text();
+        bool gravado = false;
         try {
             // refused (another workstation closed it first) or closed, the bench starts again
-            core::PASSO_GUARDADO([&] {
+            gravado = core::PASSO_GUARDADO([&] {
                 // the close does not move the order: it guards on the order's status as loaded and
                 // on the temporary order still open (a close made first ends it)
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
@@ -436,6 +437,9 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR"));
             return;
         }
+        // the close moved units: the sale it wrote, its status and its parts
+        if (gravado)
+            mensagem(DESCREVER_VENDA_PECAS(plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0)), INFORMACAO);
         BTCANCELAR_Click();
     });
 }

@@ -4,6 +4,7 @@
 #include "service/codigos.h"
 #include "service/comum/valores_gravacao.h"
 
+#include "services/consultas_gerais.h"
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/interno.h"
@@ -15,6 +16,7 @@
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace service {
 
@@ -139,6 +141,31 @@ std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoP
 
 // ---------------------------------------------------------------------------------------------
 // The service order's parts sale
+
+QString DESCREVER_VENDA_PECAS(long long OSVDA)
+{
+    const Recordset venda =
+        services::consultarMeridano(QStringLiteral("SELECT NR_OS, SPS FROM OSVDA WHERE OSVDA = ?"), {OSVDA});
+    if (venda.eof()) return {};
+    QStringList pecas;
+    for (Recordset i = services::consultarMeridano(
+             QStringLiteral("SELECT COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS CODIGO, "
+                            "COALESCE(NULLIF(P.NOME_PRODUTO, ''), P.DESCRICAO_PRODUTO, '') AS NOME, I.QTDE "
+                            "FROM OSVDA_ARQPEDIDO I LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
+                            "WHERE I.OSVDA = ? ORDER BY I.ITEM, I.IDpOSVDA"),
+             {OSVDA});
+         !i.eof(); i.moveNext())
+        pecas << QStringLiteral("%1 %2 (%3 PCS)")
+                     .arg(i["CODIGO"].texto(), i["NOME"].texto(), plataforma::texto::textoNumero(i["QTDE"].decimal()));
+    const long long sps = venda["SPS"].ehNulo() ? 0 : venda["SPS"].inteiro();
+    return QStringLiteral(
+               "PEDIDO DE PEÇAS NR >>>> %1 GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO %2 - STATUS >> %3-%4 "
+               ">> %5")
+        .arg(OSVDA)
+        .arg(venda["NR_OS"].texto())
+        .arg(sps)
+        .arg(services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), sps), pecas.join(QStringLiteral(" ; ")));
+}
 
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {

@@ -89,6 +89,9 @@ long long GRAVAR_OSVDA(const VendaPecasOs& venda, const plataforma::Valor& vTotC
 // The finish of the service order: its live sale items and live sale headers take 999; the items
 // given back (121) and what was closed before stay as they closed.
 void ENCERRAR_OSVDA_OS(const QString& NR_OS);
+// What the close of a withdrawal wrote, as the bench says it: the sale, its service order, the
+// status it stands at (with its text) and each of its parts (code, name, quantity).
+QString DESCREVER_VENDA_PECAS(long long OSVDA);
 
 // --- the technician's parts request
 
