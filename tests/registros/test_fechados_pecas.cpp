@@ -96,6 +96,22 @@ const char* const VENDAS = "src/services/pedidos_venda.cpp";
 
 using namespace service;
 
+// Technician 7's request 9105, concluded and waiting for the central stock (120): its items 501
+// (and 502, of two) × 1.
+void pedidoAguardando(int itens)
+{
+    executar(
+        "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
+    executar(
+        "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(91051, 9105, 1, 501, 1, 120, 'E')");
+    if (itens > 1)
+        executar(
+            "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+            "(91052, 9105, 2, 502, 1, 120, 'E')");
+}
+
 const std::vector<Caso> CASOS = ::registros::declarar({
     {"the return of the request's live item, concluded",
      {{DEVOLUCAO, "CONCLUIR_DEVOLUCAO"}, {DEVOLUCAO, "moverItemOrigem"}},
@@ -245,37 +261,16 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      [] { services::ESTORNAR_ITENS_VENDA(9301); }},
     {"a parts request deleted",
      {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     [] {
-         executar(
-             "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-             "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
-         executar(
-             "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
-             "(91051, 9105, 1, 501, 1, 120, 'E')");
-     },
+     [] { pedidoAguardando(1); },
      [] { services::EXCLUIR_PEDIDO_VENDA(10, 9105); }},
     {"the maintenance deletes a parts request nothing of which was delivered",
      {{MANUTENCAO, "excluirItemAguardando"}},
-     [] {
-         executar(
-             "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-             "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
-         executar(
-             "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
-             "(91051, 9105, 1, 501, 1, 120, 'E')");
-     },
+     [] { pedidoAguardando(1); },
      [] { ASSERT_EQ(EXCLUIR_PEDIDO_STP(9105), QString()); },
      {"osvda_stp"}},
     {"the maintenance deletes a parts request's item waiting for delivery",
      {{MANUTENCAO, "excluirItemAguardando"}},
-     [] {
-         executar(
-             "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-             "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
-         executar(
-             "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
-             "(91051, 9105, 1, 501, 1, 120, 'E'), (91052, 9105, 2, 502, 1, 120, 'E')");
-     },
+     [] { pedidoAguardando(2); },
      [] { ASSERT_EQ(EXCLUIR_ITEM_STP(9105, 502, 2), QString()); },
      {"osvda_stp"}},
     {"an item of a sale's scratch order deleted",
