@@ -391,17 +391,20 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
 {
     trap("D-0147-00059", "'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ", [this] {
         AJUSTAR_GRIDPENDENCIA_FISCAL();
-        // an item list has no quantity total: a summed search's stays no longer
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
         CONTADOR_ITENS = 0;
-        const std::vector<QStringList> linhas =
-            CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje());
+        ContagemPendencias contagem;
+        const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(
+            filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Relatorios, &contagem);
         if (linhas.empty()) {
             nadaEncontrado();
             return;
         }
         preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
+        // the totals the summed search of the same filters shows
+        LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS(contagem));
+        LBLQTDE_REG->show();
         // the entry documents of the last row that had them
         for (const QStringList& c : linhas) {
             if (!c[7].isEmpty()) LBLPRNFE->setText(c[7]);
@@ -423,11 +426,11 @@ void DEREC_FRMRELATORIOS::nadaEncontrado()
     GRIDDADOS->hide();
 }
 
-void DEREC_FRMRELATORIOS::mostrarResultado()
+void DEREC_FRMRELATORIOS::mostrarResultado(const QString& contados)
 {
     BTIMPRIMIR->show();
     BTEXCEL->show();
-    mostrarLista(*TABGERAL, 7, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
+    mostrarLista(*TABGERAL, 7, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS, contados);
 }
 
 void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
@@ -442,9 +445,10 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
             return;
         }
         preencherLinhas(*GRIDDADOS, p.linhas, CONTADOR_ITENS);
-        LBLQTDE_REG->setText(QStringLiteral("Quantiade Total >> %1 Registros").arg(p.total));
+        // what the groups hold: the pieces and the items, as the item list of the same filters counts them
+        LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS({p.itens, p.total}));
         LBLQTDE_REG->show();
-        mostrarResultado();
+        mostrarResultado(QStringLiteral("Grupos"));
     });
 }
 

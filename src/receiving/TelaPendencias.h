@@ -95,7 +95,8 @@ protected:
 
     // A list shown: its row count (CONTADOR_ITENS) in `contagem` ("Foram selecionados >> n
     // Items"), the page `aba` with its frame and grid shown and brought to the front.
-    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem);
+    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem,
+                      const QString& contados = QStringLiteral("Items"));
 
     // The print of the listed report: the computer's report printer, the report identified, the
     // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
