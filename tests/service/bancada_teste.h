@@ -105,6 +105,18 @@ protected:
                           plataforma::ui::INFORMACAO);
     }
 
+    // What the abort of withdrawal PedServ gave back, told once it is committed: to the
+    // technician's request, or to the stock.
+    void esperarRetiradaDevolvida(long long pedServ, bool daRequisicao, const QString& pecas)
+    {
+        mensagens.esperar(QStringLiteral("PEDIDO TEMPORARIO NR >>>> %1 EXCLUIDO ,PEÇAS DEVOLVIDAS %2 >> %3")
+                              .arg(pedServ)
+                              .arg(daRequisicao ? QStringLiteral("AO PEDIDO STP DO TECNICO")
+                                                : QStringLiteral("AO ESTOQUE"),
+                                   pecas),
+                          plataforma::ui::INFORMACAO);
+    }
+
     // The finishing page, as the finish button opens it.
     static void finalizar(service::KORVANTE_FRMTECNICO& b)
     {

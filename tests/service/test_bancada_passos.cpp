@@ -574,7 +574,9 @@ TEST_F(Passos, TheStockWithdrawalIsAbortedExactlyOrKeptOnCancel)
     EXPECT_EQ(b.LBLPROCESSO->text(), "RETIRAR");
 
     mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    esperarRetiradaDevolvida(pedServ, false, "PC-501 PECA 501 (2 PCS)");
     clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contador(501, "QPER"), qper);
     EXPECT_EQ(contador(501, "QTD_PEDIDO"), pedido);
     EXPECT_EQ(contador(501, "QTD_SALDO"), saldo);
@@ -650,7 +652,10 @@ TEST_F(Passos, AFailedWriteOffOfTheRequestPathLeavesNothingOfTheClose)
     const Decimal stp = contador(501, "QTD_STP");
     mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                       QStringLiteral("ATENÇÃO"), RESP_OK);
+    // the unit of 502 was not with the withdrawal: only what went back is named
+    esperarRetiradaDevolvida(pedServ, true, "PC-501 PECA 501 (2 PCS)");
     clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 501 AND NR_STP = 700 AND SPS = 112"), 3);
     EXPECT_EQ(contador(501, "QTD_STP"), stp + Decimal(2));
     EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["QTD_SALDO"].decimal(), Decimal(3))

@@ -137,6 +137,7 @@ TEST_F(RetiradaAberta, AnAbortGivesBackItsOwnOrderAndUnitsOnly)
         ASSERT_EQ(itens(minha), 1);
 
         mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        esperarRetiradaDevolvida(minha, daRequisicao, daRequisicao ? "PC-501 PECA 501 (1 PCS)" : "PC-502 PECA 502 (1 PCS)");
         clicar(b, "BtAbortar");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {minha}), 0);
@@ -221,7 +222,11 @@ TEST_F(RetiradaAberta, TheNextWithdrawalForTheUnitTakesUpTheOneNeverClosed)
         if (encerrar)
             esperarVendaGravada(c.daRequisicao ? 131 : 120,
                                 c.daRequisicao ? "PC-501 PECA 501 (2 PCS)" : "PC-502 PECA 502 (2 PCS)");
-        else mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        else {
+            mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+            esperarRetiradaDevolvida(largada, c.daRequisicao,
+                                     c.daRequisicao ? "PC-501 PECA 501 (2 PCS)" : "PC-502 PECA 502 (2 PCS)");
+        }
         clicar(b, c.comando);
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("zxtemp_osvda", "NR_OS = 1002 AND SPS = 129"), abertas - (c.daRequisicao && encerrar ? 0 : 1))

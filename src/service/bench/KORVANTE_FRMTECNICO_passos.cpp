@@ -463,28 +463,31 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool doEstoque = visivel(QStringLiteral("BTESTOQUE"));
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
+        QStringList devolvidas;  // what went back, named once the abort is committed
         {
             db::UnidadeTrabalho unidade;
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0);
                 for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
+                    bool devolvida;
                     if (doEstoque) {
-                        if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
-                                QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
-                                item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
-                                9 /* the book row: unused by the operation */, QStringLiteral("S/N"),
-                                QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda))
-                            ++falhas;
+                        devolvida = services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                            QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
+                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
+                            9 /* the book row: unused by the operation */, QStringLiteral("S/N"),
+                            QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda);
+                        if (!devolvida) ++falhas;
                     } else {
                         // the request's units this withdrawal took go back to it (its balances
                         // only change when a close settles it); another bench's stay with it
                         const long long stp = item.NR_STP.ehNulo() ? 0 : item.NR_STP.inteiro();
-                        services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                        devolvida = services::MOVIMENTAR_ESTOQUE_PRODUTO(
                             QStringLiteral("ESTORNAR_BXSTP"), QString::number(services::ESTOQUE_SERVICO),
                             item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS, stp, QStringLiteral("S/N"),
                             QStringLiteral("S/N"), pedido, QStringLiteral("CTRL"), stp, pedido);
                     }
+                    if (devolvida) devolvidas << DESCREVER_PECA(item.CODPROD.inteiro(), item.QTDE.decimal());
                 }
             }
             EXCLUIR_ZXTEMP_OSVDA(pedido, true);
@@ -492,6 +495,13 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         }
         for (int i = 0; i < falhas; ++i)
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO PROCESSO DE ATUALIZACAO DO ESTOQUE"));
+        // the abort moved units: where they went back to
+        if (!devolvidas.isEmpty())
+            mensagem(QStringLiteral("PEDIDO TEMPORARIO NR >>>> %1 EXCLUIDO ,PEÇAS DEVOLVIDAS %2 >> %3")
+                         .arg(pedido)
+                         .arg(daRequisicao ? QStringLiteral("AO PEDIDO STP DO TECNICO") : QStringLiteral("AO ESTOQUE"),
+                              devolvidas.join(QStringLiteral(" ; "))),
+                     INFORMACAO);
         BTCANCELAR_Click();
     });
 }

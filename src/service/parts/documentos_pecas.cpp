@@ -167,6 +167,18 @@ QString DESCREVER_VENDA_PECAS(long long OSVDA)
         .arg(services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), sps), pecas.join(QStringLiteral(" ; ")));
 }
 
+QString DESCREVER_PECA(long long CODPROD, const Decimal& QTDE)
+{
+    const Recordset p = services::consultarMeridano(
+        QStringLiteral("SELECT COALESCE(NULLIF(CODIGO, ''), CODPROD) AS CODIGO, "
+                       "COALESCE(NULLIF(NOME_PRODUTO, ''), DESCRICAO_PRODUTO, '') AS NOME FROM SIS_PRODUTO "
+                       "WHERE CODPROD = ?"),
+        {CODPROD});
+    const QString codigo = p.eof() ? QString::number(CODPROD) : p["CODIGO"].texto();
+    const QString nome = p.eof() ? QString() : p["NOME"].texto();
+    return QStringLiteral("%1 %2 (%3 PCS)").arg(codigo, nome, plataforma::texto::textoNumero(QTDE));
+}
+
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {
     return services::inserirMeridano(

@@ -92,6 +92,9 @@ void ENCERRAR_OSVDA_OS(const QString& NR_OS);
 // What the close of a withdrawal wrote, as the bench says it: the sale, its service order, the
 // status it stands at (with its text) and each of its parts (code, name, quantity).
 QString DESCREVER_VENDA_PECAS(long long OSVDA);
+// A part as the bench names it in what it says: its code, its name and the pieces
+// ("PC-501 PECA 501 (2 PCS)").
+QString DESCREVER_PECA(long long CODPROD, const plataforma::Decimal& QTDE);
 
 // --- the technician's parts request
 
