@@ -115,7 +115,7 @@ protected:
     {
         return QStringLiteral(
                    "A OS 1002 TEM UMA RETIRADA DE PEÇAS QUE NÃO FOI ENCERRADA (PEDIDO TEMPORARIO %1 DO "
-                   "TECNICO 7) >> %2 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER AS "
+                   "TECNICO 7-TECNICO SETE) >> %2 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER AS "
                    "PEÇAS ?")
             .arg(pedServ)
             .arg(pecas);

@@ -16,6 +16,7 @@
 #include "service/parts/acesso_descarte.h"
 #include "service/comum/mensagem_os.h"
 
+#include "core/acesso.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -109,12 +110,12 @@ bool KORVANTE_FRMTECNICO::retomarRetiradaAberta()
     if (abertas.empty()) return false;
     const services::RetiradaAberta& r = abertas.front();
     if (mensagem(QStringLiteral("A OS %1 TEM UMA RETIRADA DE PEÇAS QUE NÃO FOI ENCERRADA (PEDIDO TEMPORARIO %2 DO "
-                                "TECNICO %3) >> %4 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER "
+                                "TECNICO %3-%4) >> %5 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER "
                                 "AS PEÇAS ?")
                      .arg(LBLOS->text())
                      .arg(r.PedServ)
                      .arg(r.CUS)
-                     .arg(r.pecas),
+                     .arg(core::BUSCAR_NOME_USUARIO(r.CUS), r.pecas),
                  SIM_NAO, QStringLiteral("ATENÇÃO")) != RESP_SIM)
         return false;
     // the withdrawal layout on that temporary order, with the button of the way it was picked
