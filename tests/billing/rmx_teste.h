@@ -48,7 +48,7 @@ inline void carregar()
         "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (900, 1234, '2026-12-01', "
         "'E')");
     executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (10, 'T1', 'NOTEBOOK')");
-    executar("INSERT INTO fin_occ (NR_OCC, OCC) VALUES (71, 'OC-A'), (72, 'OC-B')");
+    executar("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (71, 'OC-A', 'E'), (72, 'OC-B', 'E')");
     struct U {
         int os;
         int ccsp;

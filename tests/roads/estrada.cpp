@@ -6,6 +6,9 @@
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "service/codigos.h"
 #include "service/parts/documentos_pecas.h"
+#include "support/oficina.h"
+
+#include "platform/texto.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +201,29 @@ void Estrada::retirarDoPedido(const QString& ctrl, long long stp, const QString&
         clicar(r, QStringLiteral("BTVOLTAR"));
     });
     clicar(b, QStringLiteral("BTSTP"));
+    esperarVendaDaRetirada(b);
     clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
     clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::esperarVendaDaRetirada(service::KORVANTE_FRMTECNICO& b)
+{
+    const long long sps = b.visivel(QStringLiteral("BTSTP")) ? 131 : 120;
+    QStringList pecas;
+    for (auto r = consultar("SELECT COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS C, "
+                            "COALESCE(NULLIF(P.NOME_PRODUTO, ''), P.DESCRICAO_PRODUTO, '') AS N, I.QTDE "
+                            "FROM zxtemp_osvda_arqpedido I LEFT JOIN sis_produto P ON P.CODPROD = I.CODPROD "
+                            "WHERE I.PedServ = ? AND I.SIT_REG = 'E' ORDER BY I.ITEM, I.IDpPedServ",
+                            {b.LBLPedSERV->text().toLongLong()});
+         !r.eof(); r.moveNext())
+        pecas << QStringLiteral("%1 %2 (%3 PCS)")
+                     .arg(r["C"].texto(), r["N"].texto(), plataforma::texto::textoNumero(r["QTDE"].decimal()));
+    mensagens.esperar(QStringLiteral("PEDIDO DE PEÇAS NR >>>> %1 GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO %2 - "
+                                     "STATUS >> %3-%4 >> %5")
+                          .arg(proximaChave(QStringLiteral("osvda")), b.LBLOS->text())
+                          .arg(sps)
+                          .arg(oficina::textoStatus(sps), pecas.join(QStringLiteral(" ; "))),
+                      plataforma::ui::INFORMACAO);
 }
 
 }  // namespace estradas

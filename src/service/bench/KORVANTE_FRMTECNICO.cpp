@@ -662,7 +662,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("RETIRAR")) {
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
-            GRAVAR_ZXTEMP_OSVDA();
+            if (retiradaRetomada_ != 0) LBLPedSERV->setText(QString::number(retiradaRetomada_));
+            else GRAVAR_ZXTEMP_OSVDA();
             AJUSTAR_GRIDOSVDA_TEMP();
             pagina(ABA_ORDEM, nullptr);
             TABGERAL->setTab(ABA_ORDEM);

@@ -247,12 +247,9 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
         r.cVDA = numeroDe(LBLcVDA);
         QString recusa;
         const ResultadoRetirada resultado = GRAVAR_RETIRADA_STP(r, &recusa);
-        if (resultado == ResultadoRetirada::RECUSADA) {
+        // refused, or the units taken meanwhile (by another workstation): the message says which
+        if (resultado != ResultadoRetirada::GRAVADA) {
             mensagem(recusa, OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM);
-            return;
-        }
-        if (resultado == ResultadoRetirada::ESTOQUE_RECUSADO) {
-            mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
             return;
         }
         irPara("ADICIONAR");

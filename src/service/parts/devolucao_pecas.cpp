@@ -317,9 +317,9 @@ std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV)
             "UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
         if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return std::nullopt;
     }
+    // the header alone is cancelled: every reader of the items goes through a live header, and
+    // the items keep what the return had written
     const std::vector<ItemDaDevolucao> itens = itensDaDevolucao(NR_DEV);
-    services::executarMeridano(
-        QStringLiteral("UPDATE ESTOQUE_DEV_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E'"), {NR_DEV});
     for (const ItemDaDevolucao& item : itens)
         if (const ProcessoDevolucao* p = processoDaChave(item.CTRL.texto()))
             moverItemOrigem(*p, item.NR_CTRL, -quantidade(item.QTDE));

@@ -187,7 +187,7 @@ bool ABORTAR_PEDIDO_SAIDA(long long PedServ)
                 ++falhas;
         }
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?");
+        G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {PedServ});
         G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE PedServ = ?");
         G_CONEXAO.executar(G_SQL, {PedServ});
@@ -239,7 +239,8 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
     Recordset itens;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("DELETE FROM ESTOQUE_OSPE_PEDIDO_RELDADOS WHERE NR_OSPE = ?");
+        // written again from the items; a unit's row closed before stays as it closed
+        G_SQL = QStringLiteral("DELETE FROM ESTOQUE_OSPE_PEDIDO_RELDADOS WHERE NR_OSPE = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {NR_OSPE});
         G_SQL = QStringLiteral(
             "SELECT ITEM, C_PECA, CODPROD, QTDE, SPS FROM ESTOQUE_OSPE_PEDIDO WHERE NR_OSPE = ? "
@@ -262,9 +263,13 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
         for (long long n = 1; n <= unidades; ++n) {
             G_SQL = QStringLiteral(
                 "INSERT INTO ESTOQUE_OSPE_PEDIDO_RELDADOS (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, "
-                "QTDE, SPS, SIT_REG, DIR) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)");
-            G_CONEXAO.executar(G_SQL, {NR_OSPE, itens["ITEM"], QString::number(n), itens["C_PECA"], itens["CODPROD"],
-                                       tipo == TipoSaida::SIPG ? itens["SPS"] : Valor(), situacao, dir});
+                "QTDE, SPS, SIT_REG, DIR) SELECT ?, ?, ?, ?, ?, 1, ?, ?, ? FROM DUAL WHERE NOT EXISTS "
+                "(SELECT 1 FROM ESTOQUE_OSPE_PEDIDO_RELDADOS R "
+                "WHERE R.NR_OSPE = ? AND R.ITEM <=> ? AND R.SUBITEM = ?)");
+            const QString subitem = QString::number(n);
+            G_CONEXAO.executar(G_SQL, {NR_OSPE, itens["ITEM"], subitem, itens["C_PECA"], itens["CODPROD"],
+                                       tipo == TipoSaida::SIPG ? itens["SPS"] : Valor(), situacao, dir, NR_OSPE,
+                                       itens["ITEM"], subitem});
         }
     }
     unidade.commit();
