@@ -14,6 +14,7 @@
 #include "core/ABERTURA.h"
 #include "core/codigos.h"
 #include "core/consultas.h"
+#include "core/log_sessao.h"
 #include "core/sessao.h"
 #include "platform/cores.h"
 #include "platform/globais.h"
@@ -730,7 +731,11 @@ void KORVANTE_FRMTECNICO::TIM_A_Timer()
                                "Mesmo Ficou um Bom Tempo Sem Utilização"),
                 SIM_NAO, QStringLiteral("Atenção Tecle SIM P/ENCERRAR o Sistema e NÃO Para CONTINUAR UTILIZANDO"));
         }
-        if (resposta == RESP_SIM) sistema::encerrarPrograma();
+        if (resposta != RESP_SIM) return;
+        // the user ends the program here as from the main window: the session closes with it,
+        // or the next login would find it open and lock the user out
+        core::FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), core::SESSAO().cus());
+        sistema::encerrarPrograma();
     });
 }
 
