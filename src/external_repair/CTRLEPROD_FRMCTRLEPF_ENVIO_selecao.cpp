@@ -107,11 +107,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
     });
 }
 
-bool CTRLEPROD_FRMCTRLEPF_ENVIO::marcada(int linha) const
-{
-    return GRIDDADOS->TextMatrix(linha, 0) == QLatin1String("SIM");
-}
-
 int CTRLEPROD_FRMCTRLEPF_ENVIO::marcadas() const
 {
     return static_cast<int>(services::grade::linhasMarcadas(*GRIDDADOS, 0, QStringLiteral("SIM")).size());
@@ -148,14 +143,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 {
     trap("Y-0301-00004", "BTMARCAR_Click", [this] {
         // every mark turned over; the send is offered as the last row's mark says
-        std::vector<QStringList> marcas;
-        bool marcar = false;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            marcar = GRIDDADOS->TextMatrix(r, 0).isEmpty();
-            marcas.push_back({marcar ? QStringLiteral("SIM") : QString()});
-        }
-        if (!marcas.empty()) BTENVIAR->setVisible(marcar);
-        GRIDDADOS->escreverLinhas(1, std::move(marcas));
+        if (const auto ultima = services::grade::inverterMarcas(*GRIDDADOS, 0, QStringLiteral("SIM")))
+            BTENVIAR->setVisible(*ultima);
         if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
         else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS"))
             BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));

@@ -135,6 +135,14 @@ bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, 
     return marcar && !linhas.empty();
 }
 
+std::optional<bool> inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira)
+{
+    std::optional<bool> ultima;
+    if (coluna < 0 || coluna >= g.Cols()) return ultima;
+    for (int l = std::max(primeira, 0); l < g.Rows(); ++l) ultima = alternarMarca(g, l, coluna, marca);
+    return ultima;
+}
+
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino)
 {
     destino.setCols(origem.Cols());

@@ -109,6 +109,10 @@ bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca);
 // off); a cell holding another text keeps it. True when some row took the mark.
 bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira = 1);
 
+// Every row's mark from `primeira` on turned over, each as a click would turn it (alternarMarca);
+// whether the last row is marked now, nothing when there are no rows.
+std::optional<bool> inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira = 1);
+
 // The kept rows the marked grid rows stand for, in the grid's order: row r of the grid is
 // linhas[r - primeira]; a marked row beyond the kept rows stands for none.
 template <class Linha>
