@@ -668,7 +668,7 @@ void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_COM()
     trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM", [this] {
         // the protocol's invoice items whatever the page's grid holds
         FolhaRmr f = folha(*GRIDRELDADOS);
-        f.itens = LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text()));
+        f.itens = celulasDe(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
         f.QTDEITENS = QString::number(f.itens.size());
         IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_COM(), f);
     });
@@ -823,8 +823,8 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR_LIBERACAO()
     trap("D-0479-00035", "CARREGAR_GRIDRELRMR", [this] {
         AJUSTAR_GRIDRELRMR_LIBERACAO();
         if (LBLRMR->text().isEmpty()) return;
-        preencherItens(LISTAR_ITENS_LIBERACAO_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()),
-                                                  LBLMSELECAO->text() == QLatin1String("ENVIO")));
+        preencherItens(celulasDe(LISTAR_ITENS_LIBERACAO_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()),
+                                                            LBLMSELECAO->text() == QLatin1String("ENVIO"))));
     });
 }
 

@@ -142,7 +142,7 @@ void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long 
     contador = 0;
     const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(rmr).value_or(0), soAtivos);
     if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-    else preencherLinhas(grade, linhas, contador);
+    else preencherLinhas(grade, celulasDe(linhas), contador);
     definirLegenda("LBLQTDEITENS", QString::number(contador));
     if (findChild<QObject*>(QStringLiteral("LBLQTDEITENS_SEL")))
         definirLegenda("LBLQTDEITENS_SEL", QString::number(contador));

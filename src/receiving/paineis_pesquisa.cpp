@@ -531,7 +531,7 @@ void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& 
         if (opcoes.botaoImpressao) tela.definirVisivel("BTIMPRELEST", false);
         return;
     }
-    TelaProtocolo::preencherLinhas(grade, *linhas, contador);
+    TelaProtocolo::preencherLinhas(grade, TelaProtocolo::celulasDe(*linhas), contador);
     grade.setRow(static_cast<int>(contador));
     tela.definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
                                                    QStringLiteral(" Items"));
