@@ -296,7 +296,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::carregarLista(ListaCtrlepf lista)
         semResultado();
         return;
     }
-    GRIDDADOS->escreverLinhas(1, CELULAS_CTRLEPF(r.linhas));
+    GRIDDADOS->escreverLinhas(1, services::grade::celulasDasLinhas(r.linhas));
     itens += static_cast<long long>(r.linhas.size());
     GRIDDADOS->setRow(1);
     GRIDDADOS->setCol(0);  // the list is seen from its first column

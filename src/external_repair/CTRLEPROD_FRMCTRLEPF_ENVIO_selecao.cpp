@@ -47,9 +47,7 @@ void leiauteUnidades(Grade& grade, const char* primeira, std::initializer_list<C
 // The units' cells, a row each from row 1 on.
 void preencher(Grade& grade, const std::vector<UnidadeDetalheEnvio>& unidades)
 {
-    std::vector<QStringList> linhas;
-    for (const UnidadeDetalheEnvio& u : unidades) linhas.push_back(u.celulas());
-    grade.escreverLinhas(1, std::move(linhas));
+    grade.escreverLinhas(1, services::grade::celulasDasLinhas(unidades));
 }
 
 }  // namespace

@@ -140,14 +140,18 @@ const Linha* linhaMostrada(const std::vector<Linha>& linhas, int linhaDaGrade, i
 // snapshot of a grid as it is shown).
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino);
 
-// The cells of typed rows, each row's own celulas() in the rows' order: the lists
-// ModeloGrade::escreverLinhas writes, so a screen fills its grid from the rows it keeps.
+// The cells of typed rows, each row's own (its `QStringList celulas() const`, or the cells it
+// holds as `QStringList celulas`) in the rows' order: the lists ModeloGrade::escreverLinhas
+// writes, so a screen fills its grid from the rows it keeps.
 template <class Linhas>
 std::vector<QStringList> celulasDasLinhas(const Linhas& linhas)
 {
     std::vector<QStringList> celulas;
     celulas.reserve(std::size(linhas));
-    for (const auto& l : linhas) celulas.push_back(l.celulas());
+    for (const auto& l : linhas) {
+        if constexpr (requires { l.celulas(); }) celulas.push_back(l.celulas());
+        else celulas.push_back(l.celulas);
+    }
     return celulas;
 }
 
