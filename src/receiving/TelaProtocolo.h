@@ -52,14 +52,11 @@ public:
                                 long long& contador);
     // The same taking the lines over (none of their texts copied).
     static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas, long long& contador);
-    // The cells of typed rows, each row's as its celulas() gives them (for preencherLinhas).
+    // The cells of typed rows, each row's own (services::grade::celulasDasLinhas), for preencherLinhas.
     template <class Linhas>
     static std::vector<QStringList> celulasDe(const Linhas& linhas)
     {
-        std::vector<QStringList> celulas;
-        celulas.reserve(std::size(linhas));
-        for (const auto& linha : linhas) celulas.push_back(linha.celulas());
-        return celulas;
+        return services::grade::celulasDasLinhas(linhas);
     }
     // Every control the protocol display and its two blocks (the issuer and recipient, the goods
     // return) fill, emptied before a display so that nothing of the protocol shown before stays.

@@ -93,8 +93,8 @@ TEST_F(PendenciasInquerito, TheTransferOfAnItemsOrderIsTheOneWhoseTextReadsItsNu
     f.cREL = "46";
     f.ordem = "TEMPO";
     std::map<QString, QStringList> celulas;  // each order's RMX/RME cells, one per row
-    for (const QStringList& l : CARREGAR_PENDENCIAS_ANALITICAS(f, QDate(2024, 3, 15), ListaPendencias::Inquerito))
-        celulas[l[1]] << l[18];
+    for (const PendenciaAnalitica& l : CARREGAR_PENDENCIAS_ANALITICAS(f, QDate(2024, 3, 15), ListaPendencias::Inquerito))
+        celulas[l.NR_OS] << l.celulas[18];
     const std::map<QString, QStringList> esperadas = {{"7181", {"RME -> 901"}},
                                                       {"7182", {""}},  // one line, no transfer
                                                       {"7183", {"RMX -> 950"}},

@@ -24,10 +24,10 @@ using namespace receiving;
 
 namespace {
 
-QStringList ordens(const std::vector<QStringList>& linhas)
+QStringList ordens(const std::vector<PendenciaAnalitica>& linhas)
 {
     QStringList r;
-    for (const QStringList& l : linhas) r << l[1];
+    for (const PendenciaAnalitica& l : linhas) r << l.NR_OS;
     return r;
 }
 
@@ -306,8 +306,11 @@ TEST_F(PendenciasAnaliticas, TheCellsOfARow)
     f.detalhada = true;
     const auto linhas = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
     ASSERT_EQ(linhas.size(), 1u);
-    const QStringList& c = linhas[0];
+    const QStringList& c = linhas[0].celulas;
     ASSERT_EQ(c.size(), 32);
+    EXPECT_EQ(linhas[0].IDRNF, c[0]);
+    EXPECT_EQ(linhas[0].RMR, c[8]);
+    EXPECT_EQ(linhas[0].DT_NFE, "01/03/2024") << "the entry note's date the screen shows";
     EXPECT_EQ(c[0], "7181");
     EXPECT_EQ(c[2], "7181");
     EXPECT_EQ(c[3], "PLACA PENDENTE");
@@ -320,7 +323,7 @@ TEST_F(PendenciasAnaliticas, TheCellsOfARow)
     EXPECT_EQ(c[20], "");
     EXPECT_EQ(c[25], "01/03/2024");
     EXPECT_EQ(c[26], "");
-    EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(base("45"), HOJE)[0].size(), 30);
+    EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(base("45"), HOJE)[0].celulas.size(), 30);
 }
 
 TEST(ControleInterno, DigitsBecomeTheLetterAndSixDigits)
@@ -603,10 +606,11 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
             const std::string onde = std::string(tipo) + " " + caso.nome;
             f.detalhada = true;
             ContagemPendencias contagem;
-            const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE, {}, &contagem);
+            const std::vector<PendenciaAnalitica> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE, {}, &contagem);
             QSet<QString> vistos;
             long long pecasListadas = 0;
-            for (const QStringList& c : itens) {
+            for (const PendenciaAnalitica& item : itens) {
+                const QStringList& c = item.celulas;
                 EXPECT_FALSE(vistos.contains(c[0])) << onde << ": unit " << c[1].toStdString() << " listed twice";
                 vistos << c[0];
                 pecasListadas += pecas[c[0]];
@@ -616,7 +620,7 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
             for (const Agrupamento& g : agrupamentos) {
                 // the listed items grouped by the box's value: their pieces summed
                 std::map<QString, long long> esperadas;
-                for (const QStringList& c : itens) esperadas[g.chave(c)] += pecas[c[0]];
+                for (const PendenciaAnalitica& item : itens) esperadas[g.chave(item.celulas)] += pecas[item.IDRNF];
                 Agrupamentos a;
                 if (g.caixa) a.*g.caixa = true;
                 const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
@@ -645,7 +649,7 @@ TEST_F(CargaSintetica, TheStatisticsCountTheListedItemsUnderEachBox)
     for (const CasoFiltro& caso : casosFiltro()) {
         FiltroPendencia f = base("99");
         caso.filtro(f);
-        const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
+        const std::vector<PendenciaAnalitica> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
         struct Estatistica {
             const char* nome;
             bool Agrupamentos::*caixa;
@@ -660,10 +664,12 @@ TEST_F(CargaSintetica, TheStatisticsCountTheListedItemsUnderEachBox)
                                             {"STATUS", &Agrupamentos::STATUS, "SPS", 16}};
         for (const Estatistica& e : estatisticas) {
             std::map<QString, long long> esperadas;
-            for (const QStringList& c : itens)
+            for (const PendenciaAnalitica& item : itens) {
+                const QStringList& c = item.celulas;
                 ++esperadas[e.celula == 9    ? QString::number(c[9].left(9).toInt())
                             : e.celula == 10 ? mapa(PARTE, c[10])
                                              : c[e.celula]];
+            }
             Agrupamentos a;
             a.*e.caixa = true;
             GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01");
