@@ -516,7 +516,7 @@ void AJUSTAR_GRIDRELESTOQUE(plataforma::ui::Grade& grade)
                                           {"SERIE", 2500, ESQUERDA}});
 }
 
-void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& grade, long long& contador,
+void CARREGAR_GRIDRELESTOQUE(TelaProtocolo& tela, plataforma::ui::Grade& grade, long long& contador,
                              const OpcoesRelacaoEstoque& opcoes)
 {
     const QString rmr = tela.legenda("LBLRMR"), te = tela.legenda("LBLTE");
@@ -531,7 +531,7 @@ void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& 
         if (opcoes.botaoImpressao) tela.definirVisivel("BTIMPRELEST", false);
         return;
     }
-    TelaProtocolo::preencherLinhas(grade, TelaProtocolo::celulasDe(*linhas), contador);
+    tela.preencherGuardando(grade, *linhas, contador);
     grade.setRow(static_cast<int>(contador));
     tela.definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
                                                    QStringLiteral(" Items"));
