@@ -245,7 +245,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             GRIDDADOS->hide();
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(e.linhas), CONTADOR_ITENS);
         const bool pesquisa = !BTPESQUISAR->isHidden();
         mostrarResultado();
         BTPESQUISAR->setVisible(pesquisa);  // the statistics leave the search button as it was

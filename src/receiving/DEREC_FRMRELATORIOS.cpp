@@ -444,7 +444,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
             nadaEncontrado();
             return;
         }
-        preencherLinhas(*GRIDDADOS, p.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(p.linhas), CONTADOR_ITENS);
         // what the groups hold: the pieces and the items, as the item list of the same filters counts them
         LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS({p.itens, p.total}));
         LBLQTDE_REG->show();
@@ -475,7 +475,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             nadaEncontrado();
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);
         if (OPTSINTETICO->Value()) {
             LBLQTDE_REG->show();
             LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(e.total));

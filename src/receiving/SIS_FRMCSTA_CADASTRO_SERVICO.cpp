@@ -395,7 +395,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             nadaEncontrado(true);
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);
         // both printed layouts read the item-by-item list: the grouped one is exported only
         if (OPTSINTETICO->Value()) {
             LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(e.total));

@@ -649,7 +649,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
             const Valor x = r[v];
             c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
         }
-        p.linhas.push_back(c);
+        p.linhas.push_back({c[0], c[1], std::move(c)});
     }
     return p;
 }
@@ -868,7 +868,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                 else c << QString();
             }
         }
-        e.linhas.push_back(c);
+        e.linhas.push_back({c[0], c[1], std::move(c)});
     }
     return e;
 }

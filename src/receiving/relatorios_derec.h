@@ -133,8 +133,15 @@ std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPende
 // The summed list: one row per group of the ticked boxes that have a column (a Null value is a
 // group of its own), each pending item counted once; the cells in the summed grid's columns
 // ("ITEM" numbered from 1, "QTDE" whole, "UF" empty), and the total of the quantities.
+// A group of the summed list or of the statistics as its grid shows it: its number ("ITEM", from
+// 1, or as the work table holds it), what it counts ("QTDE", whole; empty when nothing is counted)
+// and its cells in the grid's columns, those two first.
+struct GrupoPendencias {
+    QString ITEM, QTDE;
+    QStringList celulas;
+};
 struct PendenciasSinteticas {
-    std::vector<QStringList> linhas;
+    std::vector<GrupoPendencias> linhas;
     long long total = 0;  // the pieces
     long long itens = 0;  // the items counted in the groups
 };
@@ -173,7 +180,7 @@ std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matr
 // This workstation's statistics rows read back, one per group, in the layout's columns (a key
 // without product columns: by `lista`).
 struct Estatistica {
-    std::vector<QStringList> linhas;
+    std::vector<GrupoPendencias> linhas;
     long long total = 0;
 };
 Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,

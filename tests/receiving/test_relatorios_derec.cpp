@@ -6,6 +6,7 @@
 #include "support/suporte.h"
 
 #include "receiving/relatorios_derec.h"
+#include "services/grades.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -457,10 +458,10 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
         Agrupamentos a;
         c.escolha(f, a);
         const auto r = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
-        EXPECT_EQ(r.linhas, c.linhas) << c.nome;
+        EXPECT_EQ(services::grade::celulasDasLinhas(r.linhas), c.linhas) << c.nome;
         EXPECT_EQ(r.total, c.total) << c.nome;
         if (!r.linhas.empty()) {
-            EXPECT_EQ(r.linhas[0].size(), static_cast<int>(COLUNAS_SINTETICAS(a, false).size())) << c.nome;
+            EXPECT_EQ(r.linhas[0].celulas.size(), static_cast<int>(COLUNAS_SINTETICAS(a, false).size())) << c.nome;
         }
     }
 }
@@ -532,7 +533,7 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
         a.PRODUTO = true;
         c.filtro(f);
         const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
-        EXPECT_EQ(s.linhas, c.linhas) << c.nome;
+        EXPECT_EQ(services::grade::celulasDasLinhas(s.linhas), c.linhas) << c.nome;
         // the item list reads them too: it lists the units the groups hold
         EXPECT_EQ(static_cast<long long>(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE).size()), s.itens) << c.nome;
     }
@@ -625,7 +626,7 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
                 if (g.caixa) a.*g.caixa = true;
                 const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
                 std::map<QString, long long> somadas;
-                for (const QStringList& l : s.linhas) somadas[g.caixa ? l[g.coluna] : "1"] += l[1].toLongLong();
+                for (const QStringList& l : services::grade::celulasDasLinhas(s.linhas)) somadas[g.caixa ? l[g.coluna] : "1"] += l[1].toLongLong();
                 EXPECT_EQ(somadas, esperadas) << onde << " grouped by " << g.nome;
                 EXPECT_EQ(s.total, contagem.pecas) << onde << " grouped by " << g.nome;
                 EXPECT_EQ(s.itens, contagem.itens) << onde << " grouped by " << g.nome;
@@ -691,7 +692,7 @@ TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
     Agrupamentos a;
     a.PRODUTO = true;
     const auto r = CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a);
-    EXPECT_EQ(r.linhas, (std::vector<QStringList>{{"1", "1", "", "", ""},
+    EXPECT_EQ(services::grade::celulasDasLinhas(r.linhas), (std::vector<QStringList>{{"1", "1", "", "", ""},
                                                   {"2", "", "7181", "PLACA PENDENTE", "PN-501"},
                                                   {"3", "3", "7182", "FONTE PENDENTE", "PN-502"},
                                                   {"4", "2", "7183", "MODULO PENDENTE", "PN-503"}}));
@@ -787,7 +788,7 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
     for (const Agrupamentos& a : escolhas) {
         const std::vector<QStringList> esperadas = comoEra(a);
         ASSERT_FALSE(esperadas.empty());
-        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a).linhas, esperadas);
+        EXPECT_EQ(services::grade::celulasDasLinhas(CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a).linhas), esperadas);
     }
 }
 
@@ -922,11 +923,11 @@ TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorks
     a.PRODUTO = a.NOTA = true;
     ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 1);
     Estatistica e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", false);
-    EXPECT_EQ(e.linhas,
+    EXPECT_EQ(services::grade::celulasDasLinhas(e.linhas),
               (std::vector<QStringList>{{"1", "1", "7183", "MODULO PENDENTE", "PN-503", "000004712 - 05/03/2024"}}));
     EXPECT_EQ(e.total, 1);
     e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", true);
-    EXPECT_EQ(e.linhas[0].mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));
+    EXPECT_EQ(e.linhas[0].celulas.mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));
 
     // a key without the product columns: the party's name in the seventh column
     f.CODPROD.clear();
@@ -935,7 +936,7 @@ TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorks
     ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 6);
     e = LER_ZXTEMP_RELDEREC("ESTACAO01", "NOME", "+RAZAO+NOTA", false);
     ASSERT_EQ(e.linhas.size(), 6u);
-    EXPECT_EQ(e.linhas[0], (QStringList{"1", "1", "", "", "", "", "CLIENTE PENDENTE LTDA", "", "", ""}));
-    EXPECT_EQ(e.linhas[5][6], "FILIAL PENDENTE SA");
+    EXPECT_EQ(e.linhas[0].celulas, (QStringList{"1", "1", "", "", "", "", "CLIENTE PENDENTE LTDA", "", "", ""}));
+    EXPECT_EQ(e.linhas[5].celulas[6], "FILIAL PENDENTE SA");
     EXPECT_EQ(e.total, 6);
 }
