@@ -372,22 +372,9 @@ void SIS_FRMRCFI::CONSISTE_TEMPO()
     trap("K-0151-00550", "CONSISTE_TEMPO", [this] {
         const services::FiltroTempo f{CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(),
                                       MSKDATAFIM->text()};
-        switch (services::CONSISTE_TEMPO(f, u(TITULO_ATENCAO))) {
-            case services::CampoTempo::Filtro:
-                SetFocus(CMBFILTRO);
-                break;
-            case services::CampoTempo::Data:
-                SetFocus(MSKDATA);
-                break;
-            case services::CampoTempo::Inicio:
-                SetFocus(MSKDATAINICIO);
-                break;
-            case services::CampoTempo::Fim:
-                SetFocus(MSKDATAFIM);
-                break;
-            case services::CampoTempo::Nenhum:
-                break;
-        }
+        if (QWidget* caixa = services::caixaDoTempo<QWidget>(services::CONSISTE_TEMPO(f, u(TITULO_ATENCAO)), CMBFILTRO,
+                                                              MSKDATA, MSKDATAINICIO, MSKDATAFIM))
+            SetFocus(caixa);
     });
 }
 

@@ -80,22 +80,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE_TEMPO()
     trap("Y-0301-00038", "CONSISTE_TEMPO", [this] {
         const receiving::CampoTempo campo = receiving::CONSISTE_TEMPO(
             {CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(), MSKDATAFIM->text()});
-        switch (campo) {
-            case receiving::CampoTempo::Filtro:
-                SetFocus(CMBFILTRO);
-                break;
-            case receiving::CampoTempo::Data:
-                SetFocus(MSKDATA);
-                break;
-            case receiving::CampoTempo::Inicio:
-                SetFocus(MSKDATAINICIO);
-                break;
-            case receiving::CampoTempo::Fim:
-                SetFocus(MSKDATAFIM);
-                break;
-            case receiving::CampoTempo::Nenhum:
-                break;
-        }
+        if (QWidget* caixa = services::caixaDoTempo<QWidget>(campo, CMBFILTRO, MSKDATA, MSKDATAINICIO, MSKDATAFIM))
+            SetFocus(caixa);
     });
 }
 

@@ -53,6 +53,24 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
     return tipo == opcao->second.end() ? 0 : tipo->second;
 }
 
+namespace {
+
+// The unit's fields both item lists show, from the current row.
+template <class Item>
+void lerUnidade(const Recordset& rs, Item& i)
+{
+    i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
+    i.SERIE_PECA = rs["SERIE_PECA"].texto();
+    i.NOME_SETOR = rs["NOME_SETOR"].texto();
+    i.SIT_ITEM = rs["SIT_ITEM"].texto();
+    i.PN_CLIENTE = rs["PN_CLIENTE"].texto();
+    i.CODIGO = rs["CODIGO"].texto();
+    i.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
+    i.OBSERVACAO = rs["OBSERVACAO"].texto();
+}
+
+}  // namespace
+
 std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 {
     using V = FiltroItensRmr::Visao;
@@ -125,14 +143,7 @@ std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                                                   i.consulta ? QStringLiteral("00") : QStringLiteral("000"));
         i.SUBITEM = plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000"));
         i.unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
-        i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
-        i.SERIE_PECA = rs["SERIE_PECA"].texto();
-        i.NOME_SETOR = rs["NOME_SETOR"].texto();
-        i.SIT_ITEM = rs["SIT_ITEM"].texto();
-        i.PN_CLIENTE = rs["PN_CLIENTE"].texto();
-        i.CODIGO = rs["CODIGO"].texto();
-        i.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
-        i.OBSERVACAO = rs["OBSERVACAO"].texto();
+        lerUnidade(rs, i);
         i.SERIAL_CLIENTE = rs["SERIAL_CLIENTE"].texto();
         i.STATUS = rs["STATUS"].texto();
         itens.push_back(std::move(i));
@@ -201,14 +212,7 @@ std::vector<ItemLiberacaoRmr> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long lon
         i.ITEM = rs["ITEM"].texto();
         i.SUBITEM = rs["SUBITEM"].texto();
         i.NR_OS = rs["NR_OS"].texto();
-        i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
-        i.SERIE_PECA = rs["SERIE_PECA"].texto();
-        i.NOME_SETOR = rs["NOME_SETOR"].texto();
-        i.SIT_ITEM = rs["SIT_ITEM"].texto();
-        i.PN_CLIENTE = rs["PN_CLIENTE"].texto();
-        i.CODIGO = rs["CODIGO"].texto();
-        i.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
-        i.OBSERVACAO = rs["OBSERVACAO"].texto();
+        lerUnidade(rs, i);
         i.liberado = !sps.ehNulo() && sps.inteiro() == 999;
         itens.push_back(std::move(i));
     }

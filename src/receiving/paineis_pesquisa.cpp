@@ -449,22 +449,9 @@ void PaineisPesquisaRmr::MSKDATAFIM_LostFocus()
 void PaineisPesquisaRmr::CONSISTE_TEMPO()
 {
     trap("F-0248-00550", "CONSISTE_TEMPO", [this] {
-        switch (receiving::CONSISTE_TEMPO(tempo(), opcoes_.diaAnoVazio)) {
-            case CampoTempo::Filtro:
-                tela_.SetFocus(CMBFILTRO);
-                break;
-            case CampoTempo::Data:
-                tela_.SetFocus(MSKDATA);
-                break;
-            case CampoTempo::Inicio:
-                tela_.SetFocus(MSKDATAINICIO);
-                break;
-            case CampoTempo::Fim:
-                tela_.SetFocus(MSKDATAFIM);
-                break;
-            case CampoTempo::Nenhum:
-                break;
-        }
+        if (QWidget* caixa = services::caixaDoTempo<QWidget>(receiving::CONSISTE_TEMPO(tempo(), opcoes_.diaAnoVazio),
+                                                              CMBFILTRO, MSKDATA, MSKDATAINICIO, MSKDATAFIM))
+            tela_.SetFocus(caixa);
     });
 }
 

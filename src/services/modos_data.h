@@ -43,4 +43,24 @@ enum class CampoTempo { Nenhum, Filtro, Data, Inicio, Fim };
 // when the screen has its own.
 CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro, const QString& titulo, const char* diaAnoVazio = nullptr);
 
+// The box of the four given that the check's answer names, for the screen to focus; none for
+// Nenhum.
+template <class Caixa>
+Caixa* caixaDoTempo(CampoTempo campo, Caixa* filtro, Caixa* data, Caixa* inicio, Caixa* fim)
+{
+    switch (campo) {
+        case CampoTempo::Filtro:
+            return filtro;
+        case CampoTempo::Data:
+            return data;
+        case CampoTempo::Inicio:
+            return inicio;
+        case CampoTempo::Fim:
+            return fim;
+        case CampoTempo::Nenhum:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace services
