@@ -31,7 +31,8 @@ struct FolhaRmr {
     QString PSE;               // the option chosen: "9410" prints every row of the sending sheet
     QString ENVIADO;           // a reprint's sender line: who sent the sending, and when, as stored
     QString ITENSELECIONADOS;  // the count label ("Foram selecionados >> n Items")
-    // The item grid's rows 1 … n, every column (the stock relation's grid for its sheet).
+    // The cells of the rows the item grid shows, as its list answered them, column 0 the user's
+    // mark where the grid has one (the stock relation's rows for its sheet).
     std::vector<QStringList> itens;
 };
 
