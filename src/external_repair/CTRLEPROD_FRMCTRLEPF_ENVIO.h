@@ -188,7 +188,6 @@ private:
     std::vector<UnidadeAEnviar> unidadesAEnviar_;
     std::vector<UnidadeDetalheEnvio> detalhe_;
     // a unit's mark is its row's first cell, as the user set it
-    bool marcada(int linha) const;
     int marcadas() const;
     std::vector<UnidadeAEnviar> unidadesMarcadas() const;
     void reprovar(QWidget* foco = nullptr);

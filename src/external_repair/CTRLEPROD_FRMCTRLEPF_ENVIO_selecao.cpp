@@ -47,9 +47,7 @@ void leiauteUnidades(Grade& grade, const char* primeira, std::initializer_list<C
 // The units' cells, a row each from row 1 on.
 void preencher(Grade& grade, const std::vector<UnidadeDetalheEnvio>& unidades)
 {
-    std::vector<QStringList> linhas;
-    for (const UnidadeDetalheEnvio& u : unidades) linhas.push_back(u.celulas());
-    grade.escreverLinhas(1, std::move(linhas));
+    grade.escreverLinhas(1, services::grade::celulasDasLinhas(unidades));
 }
 
 }  // namespace
@@ -112,11 +110,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
     });
 }
 
-bool CTRLEPROD_FRMCTRLEPF_ENVIO::marcada(int linha) const
-{
-    return GRIDDADOS->TextMatrix(linha, 0) == QLatin1String("SIM");
-}
-
 int CTRLEPROD_FRMCTRLEPF_ENVIO::marcadas() const
 {
     return static_cast<int>(services::grade::linhasMarcadas(*GRIDDADOS, 0, QStringLiteral("SIM")).size());
@@ -153,8 +146,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 {
     trap("Y-0301-00004", "BTMARCAR_Click", [this] {
         // every mark turned over; the send is offered as the last row's mark says
-        const bool ultimaMarcada = services::grade::inverterMarcas(*GRIDDADOS, 0, QStringLiteral("SIM"));
-        if (GRIDDADOS->Rows() > 1) BTENVIAR->setVisible(ultimaMarcada);
+        if (const auto ultima = services::grade::inverterMarcas(*GRIDDADOS, 0, QStringLiteral("SIM")))
+            BTENVIAR->setVisible(*ultima);
         if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
         else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS"))
             BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));

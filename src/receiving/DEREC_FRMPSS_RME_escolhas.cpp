@@ -188,8 +188,7 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
                 return;
             case AcaoLista::marcar: {
                 // the mark is the view's own state: the click turns it on or off
-                const bool marcada = !g.TextMatrix(linha, services::coluna_material::MARCA).isEmpty();
-                g.setTextMatrix(linha, services::coluna_material::MARCA, marcada ? QString() : SIM);
+                services::grade::alternarMarca(g, linha, services::coluna_material::MARCA, SIM);
                 BTCONFIRMAR->setVisible(
                     !services::grade::linhasMarcadas(g, services::coluna_material::MARCA, SIM).empty());
                 contarMarcados();

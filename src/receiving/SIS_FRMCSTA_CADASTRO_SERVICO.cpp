@@ -355,13 +355,13 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
     trap("S-0726-00061", "'CARREGAR_GRIDPENDENCIA", [this] {
         AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
         LBLQTDE_REG->hide();
-        const std::vector<QStringList> linhas =
+        const std::vector<PendenciaAnalitica> linhas =
             CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Inquerito);
         if (linhas.empty()) {
             nadaEncontrado(false);
             return;
         }
-        preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(linhas), CONTADOR_ITENS);
         BtImp->show();
         mostrarResultado();
     });
@@ -395,7 +395,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             nadaEncontrado(true);
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);
         // both printed layouts read the item-by-item list: the grouped one is exported only
         if (OPTSINTETICO->Value()) {
             LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(e.total));

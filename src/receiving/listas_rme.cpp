@@ -259,7 +259,7 @@ std::vector<LinhaMaterialRme> LISTAR_ITENS_RME(long long RME)
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME()
+std::vector<services::EntradaFluxo> LISTAR_FLUXO_TRABALHO_RME()
 {
     return services::LISTAR_FLUXO_PROCESSOS(430, 452);
 }

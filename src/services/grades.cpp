@@ -135,15 +135,12 @@ bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, 
     return marcar && !linhas.empty();
 }
 
-bool inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira)
+std::optional<bool> inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira)
 {
-    bool marcada = false;
-    if (coluna < 0 || coluna >= g.Cols()) return marcada;
-    for (int l = std::max(primeira, 0); l < g.Rows(); ++l) {
-        marcada = g.TextMatrix(l, coluna).isEmpty();
-        g.setTextMatrix(l, coluna, marcada ? marca : QString());
-    }
-    return marcada;
+    std::optional<bool> ultima;
+    if (coluna < 0 || coluna >= g.Cols()) return ultima;
+    for (int l = std::max(primeira, 0); l < g.Rows(); ++l) ultima = alternarMarca(g, l, coluna, marca);
+    return ultima;
 }
 
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino)

@@ -13,6 +13,7 @@
 
 #include "billing/telas.h"
 #include "core/telas.h"
+#include "platform/mensagem.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,24 @@ protected:
         core::REGISTRAR_TELAS();
         carregar();
         suporte::janelaPrincipal(QStringLiteral("7"));
+    }
+
+    // The label and protocol questions after a conclusion, naming the role printers of the
+    // workstation (label "ZEBRA-EXP", report "LASER-DEREC"), both answered No.
+    void esperarPerguntasImpressao()
+    {
+        using namespace plataforma::ui;
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                           "ETIQUETAS"),
+            RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                           "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -192,20 +193,17 @@ TEST(MarcasGrade, TheMarkedRowsStandForTheKeptRowsByTheirPlace)
     EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
     EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));  // the caption row untouched
 
-    // every mark turned over: an empty cell takes it, any text is emptied; the answer is the last
-    // row's mark
-    grade::escreverPrimeiraColuna(g, 1, {"SIM", "12", ""});
-    EXPECT_TRUE(grade::inverterMarcas(g, 0, QStringLiteral("SIM")));
-    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{3}));
-    EXPECT_EQ(g.TextMatrix(2, 0), QString());
-    EXPECT_FALSE(grade::inverterMarcas(g, 0, QStringLiteral("SIM")));
-    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{1, 2}));
+    // each mark turned over as a click turns it; the answer is the last row's mark
+    grade::escreverPrimeiraColuna(g, 1, {"SIM", "", "SIM"});
+    EXPECT_EQ(grade::inverterMarcas(g, 0, QStringLiteral("SIM")), std::optional<bool>(false));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{2}));
+    EXPECT_EQ(grade::inverterMarcas(g, 0, QStringLiteral("SIM")), std::optional<bool>(true));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{1, 3}));
     EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));
-    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("1.1"));
-    ModeloGrade soTitulos;
-    soTitulos.setRows(1);
-    EXPECT_FALSE(grade::inverterMarcas(soTitulos, 0, QStringLiteral("SIM"))) << "no row to mark";
-    EXPECT_EQ(soTitulos.TextMatrix(0, 0), QString());
+    ModeloGrade vazia;
+    vazia.setCols(2);
+    vazia.setRows(1);
+    EXPECT_EQ(grade::inverterMarcas(vazia, 0, QStringLiteral("SIM")), std::nullopt) << "no rows, no answer";
 }
 
 TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
