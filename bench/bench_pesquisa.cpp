@@ -79,8 +79,8 @@ int main(int argc, char** argv)
     const auto programa = [&] {
         receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
         contador = 0;
-        const std::vector<QStringList> linhas = receiving::CARREGAR_PENDENCIAS_ANALITICAS(filtro, hoje);
-        receiving::TelaProtocolo::preencherLinhas(*grade, linhas, contador);
+        const auto linhas = receiving::CARREGAR_PENDENCIAS_ANALITICAS(filtro, hoje);
+        receiving::TelaProtocolo::preencherLinhas(*grade, receiving::TelaProtocolo::celulasDe(linhas), contador);
         bench::esvaziarEventos();
     };
     // the statement the search sends (it binds no value: its text is the statement), as the

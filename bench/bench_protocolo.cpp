@@ -61,7 +61,7 @@ billing::FolhaEnvioRmx protocolo()
         l[8] = QStringLiteral("SN-NB-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
         l[9] = QStringLiteral("P0%1").arg(91631 + i);
         l[13] = QStringLiteral("OK");
-        f.linhas.push_back(l);
+        f.linhas.push_back({l});
     }
     return f;
 }

@@ -715,13 +715,15 @@ int main(int argc, char** argv)
     // the order's own instalments
     casos.push_back(
         {"direct purchase order: the workflow list", false, [] {
-             if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF, purchasing::PSE_FLUXO_OCF).empty())
+             if (services::LISTAR_FLUXO_PROCESSOS(purchasing::PSE_FLUXO_OCF.valor(), purchasing::PSE_FLUXO_OCF.valor())
+                     .empty())
                  std::fprintf(stderr, "the workflow list is empty\n");
          }});
     casos.push_back({"direct purchase order: an order by its supplier order, its items and forecast", false, [] {
                          const auto ocf = purchasing::BUSCAR_OCF_POR_PCFOR(1012340);
                          if (!ocf) std::fprintf(stderr, "the supplier order names no order\n");
-                         services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf.value_or(0), purchasing::PSE_ESTORNAR_OCF);
+                         services::VERIFICAR_ORDEM_COMPRA_FORNECEDOR(ocf.value_or(0),
+                                                                     purchasing::PSE_ESTORNAR_OCF.valor());
                          if (!purchasing::BUSCAR_ORDEM_COMPRA(ocf.value_or(0))) std::fprintf(stderr, "no order\n");
                          purchasing::BUSCAR_ITENS_PCFOR(1012340);
                          if (purchasing::BUSCAR_PREVISAO_OCF(ocf.value_or(0)).linhas.empty())

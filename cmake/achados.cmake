@@ -1,7 +1,6 @@
-# The lines of the listed files that match a rule, shared by the build's source checks
-# (sem_subida.cmake, telas_sem_recordset.cmake): every file named in the file LISTA (one a line)
-# is read, and each of its lines matching REGEX is appended to the variable named by SAIDA as
-# "\n  <file>: <line>".
+# The lines of the listed files that match a rule (sem_subida.cmake): every file named in the
+# file LISTA (one a line) is read, and each of its lines matching REGEX is appended to the
+# variable named by SAIDA as "\n  <file>: <line>".
 function(talvexo_achados lista regex saida)
   file(STRINGS "${lista}" arquivos)
   set(achados "")
@@ -67,7 +66,8 @@ endfunction()
 
 # The same for rules about code: each line of the files (a list) that matches one of the REGRAS (a
 # list of regexes) once, with its number, as "\n  <file>:<n>: <line>", comments left out. A line
-# without a digit is not looked at when SO_COM_DIGITOS is given.
+# whose code holds no digit is not looked at when SO_COM_DIGITOS is given (its comment marks are
+# still followed: the end of a comment on a line without a digit ends it).
 function(talvexo_achados_no_codigo arquivos regras saida)
   cmake_parse_arguments(A "SO_COM_DIGITOS" "" "" ${ARGN})
   set(achados "")
@@ -80,11 +80,19 @@ function(talvexo_achados_no_codigo arquivos regras saida)
     set(em_comentario FALSE)
     foreach(linha IN LISTS linhas)
       math(EXPR numero "${numero} + 1")
-      if(A_SO_COM_DIGITOS AND NOT linha MATCHES "[0-9]")
+      # a line without a comment's marks, nor a digit when only those count, holds no finding and
+      # opens or closes no comment: it is not read further
+      if(NOT linha MATCHES "[*/]" AND A_SO_COM_DIGITOS AND NOT linha MATCHES "[0-9]")
+        continue()
+      endif()
+      if(NOT linha MATCHES "[*/]" AND em_comentario)
         continue()
       endif()
       talvexo_linha_real("${linha}" linha)
       talvexo_codigo_da_linha("${linha}" codigo em_comentario)
+      if(A_SO_COM_DIGITOS AND NOT codigo MATCHES "[0-9]")
+        continue()
+      endif()
       foreach(regra IN LISTS regras)
         if(codigo MATCHES "${regra}")
           string(STRIP "${linha}" texto)
@@ -95,4 +103,29 @@ function(talvexo_achados_no_codigo arquivos regras saida)
     endforeach()
   endforeach()
   set(${saida} "${achados}" PARENT_SCOPE)
+endfunction()
+
+# What names a recordset in a screen's code or a header it reaches: the type itself, the shared
+# recordsets of the globals (G_CONSULTA, G_CONSULTA2…) and a reading statement run on a connection
+# (G_CONEXAO.consultar(…), .percorrer(…)), whose answer is a recordset even where `auto` hides it.
+set(TALVEXO_REGRA_RECORDSET
+  "(^|[^A-Za-z0-9_])(Recordset|G_CONSULTA[0-9]*)([^A-Za-z0-9_]|$)|(\\.|->)[ \t]*(consultar|percorrer)[ \t]*\\(")
+
+# The code of a line as talvexo_codigo_da_linha gives it, its string and character literals
+# emptied first ("" and ''): a brace, a parenthesis or a "//" in a text is no code. For the checks
+# that count braces.
+function(talvexo_codigo_sem_literais texto_da_linha var_codigo var_comentario)
+  string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" c "${texto_da_linha}")
+  string(REGEX REPLACE "'([^'\\\\]|\\\\.)'" "''" c "${c}")
+  set(comentario ${${var_comentario}})
+  talvexo_codigo_da_linha("${c}" c comentario)
+  set(${var_codigo} "${c}" PARENT_SCOPE)
+  set(${var_comentario} ${comentario} PARENT_SCOPE)
+endfunction()
+
+# How many times the character (a regex of one character) stands in the text.
+function(talvexo_contar texto caractere saida)
+  string(REGEX MATCHALL "${caractere}" achados "${texto}")
+  list(LENGTH achados n)
+  set(${saida} ${n} PARENT_SCOPE)
 endfunction()

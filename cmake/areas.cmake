@@ -11,14 +11,17 @@
 # The checks an area switches on over its screen files (a source under TELAS, or the header of the
 # same name), each stopping the build of the area before it compiles:
 # - TELAS_SEM_RECORDSET: a screen file that includes the recordset header or names a recordset
+#   (the type, the globals' shared recordsets, a reading statement run on a connection)
 #   (cmake/telas_sem_recordset.cmake);
 # - CABECALHOS_SEM_RECORDSET: a header a screen file includes (directly or through another
-#   header; the platform's own headers aside) that names a recordset: the readers a screen calls
-#   answer structs (cmake/cabecalhos_sem_recordset.cmake);
+#   header; the platform's own headers aside) that names a recordset so: the readers a screen
+#   calls answer structs (cmake/cabecalhos_sem_recordset.cmake);
 # - TELAS_SEM_CODIGOS: a screen file that compares a control's text (or a value read from it)
-#   with a bare numeric code or writes one into a control (cmake/telas_sem_codigos.cmake);
-# - TELAS_SEM_LACOS_DE_CELULAS: a screen file that writes grid cells in a loop of its own instead
-#   of the shared writers (cmake/telas_sem_lacos_de_celulas.cmake).
+#   with a bare numeric code (equal, unequal, a range test, a `case` of a switch over it, its first
+#   or last digits) or writes one into a control (cmake/telas_sem_codigos.cmake);
+# - TELAS_SEM_LACOS_DE_CELULAS: a screen file that writes or reads grid cells in a loop of its own
+#   (for, while, do, std::for_each, directly or through a lambda of the file) instead of the shared
+#   writers and readers (cmake/telas_sem_lacos_de_celulas.cmake).
 #
 # Only the platform layer may reach Qt SQL, message boxes and the other modal Qt dialogs (input,
 # file and progress), processes, printing, the spreadsheet writer and the barcode library: every other target sees, ahead of the real headers, a header

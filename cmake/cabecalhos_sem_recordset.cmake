@@ -1,8 +1,9 @@
 # Run by the build of an area whose screens are handed no recordset (talvexo_area's
 # CABECALHOS_SEM_RECORDSET): no header that a screen file of the area includes, directly or
-# through another header, names a recordset. A reader a screen calls answers a struct (or the
-# cells of a grid's rows); a reader that answers a recordset to other procedures is declared
-# where no screen reaches it (its .cpp, or a header only procedures include). The platform's own
+# through another header, names a recordset (the type, the globals' shared recordsets, a reading
+# statement run on a connection: achados.cmake's TALVEXO_REGRA_RECORDSET). A reader a screen calls
+# answers a struct (or the cells of a grid's rows); a reader that answers a recordset to other
+# procedures is declared where no screen reaches it (its .cpp, or a header only procedures include). The platform's own
 # headers are the platform's (platform/db.h itself is refused in a screen by TELAS_SEM_RECORDSET)
 # and are not read.
 #
@@ -73,7 +74,7 @@ file(WRITE "${DEPFILE}" "${CARIMBO}:${dependencias}\n")
 
 set(achados "")
 foreach(cabecalho IN LISTS cabecalhos)
-  talvexo_achados_no_codigo("${cabecalho}" "(^|[^A-Za-z0-9_])Recordset([^A-Za-z0-9_]|$)" deste)
+  talvexo_achados_no_codigo("${cabecalho}" "${TALVEXO_REGRA_RECORDSET}" deste)
   if(deste)
     string(MD5 chave "${cabecalho}")
     if(incluido_por_${chave} STREQUAL tela_de_${chave})

@@ -1,26 +1,25 @@
 # Run by the build of an area whose screens write grid cells only through the shared writers
 # (talvexo_area's TELAS_SEM_LACOS_DE_CELULAS): no screen file of the area has a loop of its own
-# (for, while, do) whose body writes a cell, by setTextMatrix or by a grid's setText. A grid's
-# rows are written whole by ModeloGrade::escreverLinhas, a row's cells by
-# services::grade::escreverCelulas, its headings by escreverCabecalhos (services/grades.h).
+# (for, while, do, std::for_each) whose body writes a cell, by setTextMatrix or by a grid's
+# setText, or reads one back, by TextMatrix, TextMatrixDoTitulo or a grid's text(). A grid's rows
+# are written whole by ModeloGrade::escreverLinhas, a row's cells by
+# services::grade::escreverCelulas, its headings by escreverCabecalhos (services/grades.h); the
+# screen keeps the rows it showed and reads its marks by services::grade::linhasMarcadas and
+# marcadas. A call of a lambda of the file that writes (reads) a cell counts as a write (a read).
 #
 # The source is read line by line, as it is laid out (one statement a line or more, braces
 # counted), with string and character literals and comments left out. A loop is named once, by
-# its first line: the outermost loop around the write. LISTA names a file listing the screen
-# files, one a line; CARIMBO is touched when the check passes.
+# its first line: the outermost loop around the write or the read. LISTA names a file listing the
+# screen files, one a line; CARIMBO is touched when the check passes.
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/achados.cmake)
 
 set(escrita "setTextMatrix[ \t]*\\(|GRID[A-Za-z0-9_]*(->|\\.)setText[ \t]*\\(")
-set(laco "(^|[^A-Za-z0-9_])(for|while)[ \t]*\\(")
+set(leitura "(^|[^A-Za-z0-9_])TextMatrix(DoTitulo)?[ \t]*\\(|GRID[A-Za-z0-9_]*(->|\\.)text[ \t]*\\(")
+set(laco "(^|[^A-Za-z0-9_])(for|while|for_each)[ \t]*\\(")
+# a lambda given a name: `auto escrever = [&](int l) {`, `const auto marcar = [&g] {`
+set(lambda "(^|[^A-Za-z0-9_])([A-Za-z_][A-Za-z0-9_]*)[ \t]*=[ \t]*\\[[^]]*\\][ \t]*(\\(|\\{|mutable|->|$)")
 set(laco_do "(^|[^A-Za-z0-9_])do[ \t]*(\\{|$)")
-
-# How many times the character (a regex of one character) stands in the text.
-function(contar texto caractere saida)
-  string(REGEX MATCHALL "${caractere}" achados "${texto}")
-  list(LENGTH achados n)
-  set(${saida} ${n} PARENT_SCOPE)
-endfunction()
 
 set(achados "")
 file(STRINGS "${LISTA}" arquivos)
@@ -28,9 +27,9 @@ foreach(arquivo ${arquivos})
   if(NOT EXISTS "${arquivo}")
     continue()
   endif()
-  # a file that writes no cell has no such loop
-  file(STRINGS "${arquivo}" escritas REGEX "setTextMatrix|GRID[A-Za-z0-9_]*(->|\\.)setText" ENCODING UTF-8)
-  if(NOT escritas)
+  # a file that writes and reads no cell has no such loop
+  file(STRINGS "${arquivo}" celulas REGEX "TextMatrix|GRID[A-Za-z0-9_]*(->|\\.)(setText|text)" ENCODING UTF-8)
+  if(NOT celulas)
     continue()
   endif()
   talvexo_linhas_de("${arquivo}" linhas)
@@ -40,19 +39,27 @@ foreach(arquivo ${arquivos})
   # the loops open around the line, outermost first: its first line's number, the depth of braces
   # it stands at, its state (novo: begun on this line, parenteses: its head not closed yet,
   # pendente: its body not begun, chaves: a body in braces), the parentheses its head has open
-  # and whether its body writes a cell
+  # and whether its body writes a cell (1) and reads one (1)
   set(inicios "")
   set(bases "")
   set(estados "")
   set(escreve "")
+  set(le "")
   set(parenteses "")
+  # the named lambdas open around the line (their names, the depth of braces they stand at,
+  # whether their body has begun, whether it writes and reads a cell), and those of the file
+  # found to write and to read cells
+  set(lambdas "")
+  set(bases_lambda "")
+  set(abertos_lambda "")
+  set(escreve_lambda "")
+  set(le_lambda "")
+  set(escritoras "")
+  set(leitoras "")
   foreach(linha IN LISTS linhas)
     math(EXPR numero "${numero} + 1")
     talvexo_linha_real("${linha}" linha)
-    # the literals emptied first: a brace or a "//" in a text is no code
-    string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" codigo "${linha}")
-    string(REGEX REPLACE "'([^'\\\\]|\\\\.)'" "''" codigo "${codigo}")
-    talvexo_codigo_da_linha("${codigo}" codigo em_comentario)
+    talvexo_codigo_sem_literais("${linha}" codigo em_comentario)
     string(STRIP "${codigo}" limpo)
 
     # a loop begun on this line (the "while" that closes a do is none)
@@ -69,29 +76,95 @@ foreach(arquivo ${arquivos})
       set(novo TRUE)
     endif()
     if(novo)
-      contar("${antes}" "{" a)
-      contar("${antes}" "}" f)
+      talvexo_contar("${antes}" "{" a)
+      talvexo_contar("${antes}" "}" f)
       math(EXPR base "${profundidade} + ${a} - ${f}")
-      contar("${resto}" "\\(" a)
-      contar("${resto}" "\\)" f)
+      talvexo_contar("${resto}" "\\(" a)
+      talvexo_contar("${resto}" "\\)" f)
       math(EXPR aberto "${a} - ${f}")
       list(APPEND inicios ${numero})
       list(APPEND bases ${base})
       list(APPEND estados novo)
       list(APPEND escreve 0)
+      list(APPEND le 0)
       list(APPEND parenteses ${aberto})
     endif()
 
-    # a write marks every loop open around it
-    if(codigo MATCHES "${escrita}")
-      string(REPLACE "0" "1" escreve "${escreve}")
+    # a lambda given a name on this line
+    if(codigo MATCHES "${lambda}")
+      list(APPEND lambdas "${CMAKE_MATCH_2}")
+      list(APPEND bases_lambda ${profundidade})
+      list(APPEND abertos_lambda 0)
+      list(APPEND escreve_lambda 0)
+      list(APPEND le_lambda 0)
     endif()
 
-    contar("${codigo}" "{" a)
-    contar("${codigo}" "}" f)
+    # a write (a read) marks every loop and lambda open around it; so does a call of a lambda
+    # that writes (reads)
+    set(escreve_aqui FALSE)
+    set(le_aqui FALSE)
+    if(codigo MATCHES "${escrita}")
+      set(escreve_aqui TRUE)
+    endif()
+    if(codigo MATCHES "${leitura}")
+      set(le_aqui TRUE)
+    endif()
+    if(escritoras)
+      list(JOIN escritoras "|" nomes)
+      if(codigo MATCHES "(^|[^A-Za-z0-9_])(${nomes})[ \t]*\\(")
+        set(escreve_aqui TRUE)
+      endif()
+    endif()
+    if(leitoras)
+      list(JOIN leitoras "|" nomes)
+      if(codigo MATCHES "(^|[^A-Za-z0-9_])(${nomes})[ \t]*\\(")
+        set(le_aqui TRUE)
+      endif()
+    endif()
+    if(escreve_aqui)
+      string(REPLACE "0" "1" escreve "${escreve}")
+      string(REPLACE "0" "1" escreve_lambda "${escreve_lambda}")
+    endif()
+    if(le_aqui)
+      string(REPLACE "0" "1" le "${le}")
+      string(REPLACE "0" "1" le_lambda "${le_lambda}")
+    endif()
+
+    talvexo_contar("${codigo}" "{" a)
+    talvexo_contar("${codigo}" "}" f)
     math(EXPR profundidade "${profundidade} + ${a} - ${f}")
-    contar("${codigo}" "\\(" pa)
-    contar("${codigo}" "\\)" pf)
+
+    # the lambdas whose body has closed, the innermost first: those that wrote or read are known
+    # by their names from here on
+    list(LENGTH lambdas n)
+    while(n GREATER 0)
+      math(EXPR i "${n} - 1")
+      list(GET bases_lambda ${i} base)
+      list(GET abertos_lambda ${i} aberto)
+      if(aberto EQUAL 0 AND (a GREATER 0 OR profundidade GREATER base))
+        list(REMOVE_AT abertos_lambda ${i})
+        list(APPEND abertos_lambda 1)
+        set(aberto 1)
+      endif()
+      if(NOT (aberto EQUAL 1 AND profundidade LESS_EQUAL base))
+        break()
+      endif()
+      list(GET lambdas ${i} nome)
+      list(GET escreve_lambda ${i} e)
+      list(GET le_lambda ${i} l)
+      if(e EQUAL 1)
+        list(APPEND escritoras "${nome}")
+      endif()
+      if(l EQUAL 1)
+        list(APPEND leitoras "${nome}")
+      endif()
+      foreach(lista lambdas bases_lambda abertos_lambda escreve_lambda le_lambda)
+        list(REMOVE_AT ${lista} ${i})
+      endforeach()
+      set(n ${i})
+    endwhile()
+    talvexo_contar("${codigo}" "\\(" pa)
+    talvexo_contar("${codigo}" "\\)" pf)
 
     # where each open loop stands after the line, the innermost first
     list(LENGTH inicios n)
@@ -130,15 +203,23 @@ foreach(arquivo ${arquivos})
       endif()
       if(acabou)
         list(GET escreve ${i} e)
-        if(e EQUAL 1 AND i EQUAL 0)
+        list(GET le ${i} l)
+        if((e EQUAL 1 OR l EQUAL 1) AND i EQUAL 0)
           list(GET inicios 0 inicio)
           math(EXPR indice "${inicio} - 1")
           list(GET linhas ${indice} texto)
           talvexo_linha_real("${texto}" texto)
           string(STRIP "${texto}" texto)
-          string(APPEND achados "\n  ${arquivo}:${inicio}: ${texto}")
+          if(e EQUAL 1 AND l EQUAL 1)
+            set(como "writes and reads cells")
+          elseif(e EQUAL 1)
+            set(como "writes cells")
+          else()
+            set(como "reads cells")
+          endif()
+          string(APPEND achados "\n  ${arquivo}:${inicio}: ${texto}\n    (${como})")
         endif()
-        foreach(lista inicios bases estados escreve parenteses)
+        foreach(lista inicios bases estados escreve le parenteses)
           list(REMOVE_AT ${lista} ${i})
         endforeach()
       else()
@@ -149,7 +230,8 @@ foreach(arquivo ${arquivos})
   endforeach()
 endforeach()
 if(achados)
-  message(FATAL_ERROR "a screen writes grid cells through the shared writers, not in a loop of its own:"
+  message(FATAL_ERROR "a screen writes grid cells through the shared writers and reads them through the shared "
+                      "readers, not in a loop of its own:"
                       "${achados}")
 endif()
 file(TOUCH "${CARIMBO}")

@@ -85,7 +85,7 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
     QStringList marcadasOs, listadas;
     for (const UnidadeMarcada& u : marcadas()) marcadasOs << u.NR_OS;
     for (const LinhaRmx& l : dados_) listadas << l.celula(coluna_unidade::NR_OS);
-    for (const LinhaRmx& l : LISTAR_UNIDADES_DA_NOTA(filtroMaterial(), marcadasOs)) c.linhas.push_back(l.textos);
+    c.linhas = LISTAR_UNIDADES_DA_NOTA(filtroMaterial(), marcadasOs);
     c.listadas = listadas;
     c.escolha = contextoEscolha();
     return c;

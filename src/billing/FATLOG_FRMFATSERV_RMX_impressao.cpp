@@ -210,12 +210,8 @@ FolhaEnvioRmx FATLOG_FRMFATSERV_RMX::folhaDoEnvio() const
     f.FC_DT_HR_EM_RMX = legenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"));
     f.TFC = V.SIGLA_TFC;
     f.IDtEMB = LBLIDtEMB->text();
-    // every unit row to the grid's columns, as the grid shows it
-    for (const LinhaRmx& u : unidades_) {
-        QStringList linha = u.celulas();
-        while (linha.size() < GRIDRELDADOS->Cols()) linha << QString();
-        f.linhas.push_back(linha);
-    }
+    // the unit rows the grid shows, as the screen keeps them
+    f.linhas = unidades_;
     return f;
 }
 

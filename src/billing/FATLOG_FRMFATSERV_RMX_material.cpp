@@ -101,7 +101,7 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             LBLMATRIZ->setText(r->RAZAO_SOCIAL);
             LBLRAZAOSOCIAL->setText(r->IDtRS == services::IDTRS_EMPRESA ? r->FANTASIA : r->RAZAO_SOCIAL);
         }
-        if (V.IDcRS_RAZAO == services::IDCRS_MATRIZ) {
+        if (V.IDcRS_RAZAO == services::IDCRS_MATRIZ.valor()) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
@@ -180,15 +180,16 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             const QString naoLocalizado = QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL");
             if (!tipo.isEmpty() && !LBLCRS->text().isEmpty()) {
                 if (!numero) mensagem(naoLocalizado);
-                if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(
-                                   fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE, fiscal::TPNF_SAIDA.texto(),
-                                   *numero, LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
+                if (!numero ||
+                    !fiscal::LOCALIZAR_DOCUMENTO_FISCAL(fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE.valor(),
+                                                        fiscal::TPNF_SAIDA.texto(), *numero,
+                                                        LBLIDtRS->text().toLongLong(), LBLCRS->text().toLongLong())) {
                     TXTNR_NFE->clear();
                     return;
                 }
-            } else if (!numero ||
-                       !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(fiscal::EMISSAO_TERCEIROS.texto(), fiscal::MODELO_NFE,
-                                                                fiscal::TPNF_SAIDA.texto(), *numero)) {
+            } else if (!numero || !fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(fiscal::EMISSAO_TERCEIROS.texto(),
+                                                                           fiscal::MODELO_NFE.valor(),
+                                                                           fiscal::TPNF_SAIDA.texto(), *numero)) {
                 mensagem(naoLocalizado);
                 TXTNR_NFE->clear();
                 return;

@@ -22,20 +22,20 @@ using services::RMX_ESTOQUE;
 using services::RMX_REMESSA_CTRLEPF;
 
 // --- procedures
-inline constexpr Codigo PRC_FATURAMENTO_RMX{97701};       // "FATURAMENTO SERVIÇO-RMX"
-inline constexpr Codigo PRC_CMER_FATURAMENTO_RMX{97799};  // "CMER-FATSERV-RMX"
+inline constexpr plataforma::Procedimento PRC_FATURAMENTO_RMX{97701};       // "FATURAMENTO SERVIÇO-RMX"
+inline constexpr plataforma::Procedimento PRC_CMER_FATURAMENTO_RMX{97799};  // "CMER-FATSERV-RMX"
 
 // --- processes
-inline constexpr Codigo PSE_ENVIAR_EMBALAGEM{1220};  // the send of a protocol to packaging
-inline constexpr Codigo PSE_RMX_RECUSADO{1221};      // the decision on a refused protocol
-inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO_RMX{3381};
-inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS_RMX{3382};
+inline constexpr plataforma::Processo PSE_ENVIAR_EMBALAGEM{1220};  // the send of a protocol to packaging
+inline constexpr plataforma::Processo PSE_RMX_RECUSADO{1221};      // the decision on a refused protocol
+inline constexpr plataforma::Processo PSE_REIMPRIMIR_PROTOCOLO_RMX{3381};
+inline constexpr plataforma::Processo PSE_REIMPRIMIR_ETIQUETAS_RMX{3382};
 // the two reversals whose protocol the screen asks to confirm
-inline constexpr Codigo PSE_ESTORNAR_RMX_ENVIADO{9233};
+inline constexpr plataforma::Processo PSE_ESTORNAR_RMX_ENVIADO{9233};
 using services::PSE_RMR_ESTORNAR_ENVIO;  // the reversal of a receipt protocol's sending, as receiving names it
 
 // --- statuses
-inline constexpr Codigo SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back
+inline constexpr plataforma::Status SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back
 using services::SPS_ITEM_PRONTO;                         // a unit finished while quality control is switched off
 using services::SPS_LIBERADO_EXPEDICAO;                  // a unit released for shipping
 

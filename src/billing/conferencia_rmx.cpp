@@ -23,17 +23,17 @@ namespace {
 constexpr int C_MARCA = 0, C_NR_OS = 7, C_CTRLI = 9;
 
 // A unit of the list as a refusal names it.
-QString nome(const QStringList& linha)
+QString nome(const LinhaRmx& linha)
 {
-    return QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(linha.value(C_NR_OS), linha.value(C_CTRLI));
+    return QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(linha.celula(C_NR_OS), linha.celula(C_CTRLI));
 }
 
 // " - A(S) ORDEM(NS) DE SERVIÇO NR >> … ,NADA FOI GRAVADO" of the marked units, where the list is known.
 QString dasMarcadas(const ConfirmacaoRmx& c)
 {
     QStringList marcadas;
-    for (const QStringList& l : c.linhas)
-        if (l.value(C_MARCA) == QLatin1String("SIM")) marcadas << nome(l);
+    for (const LinhaRmx& l : c.linhas)
+        if (l.celula(C_MARCA) == QLatin1String("SIM")) marcadas << nome(l);
     return marcadas.isEmpty() ? QString()
                               : QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,NADA FOI GRAVADO")
                                     .arg(marcadas.join(QStringLiteral(", ")));
@@ -125,7 +125,8 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
     for (size_t i = 0; i < c.linhas.size(); ++i) {
         if (!PODE_SEGUIR_COM_AS_MARCADAS(c.linhas, static_cast<int>(i), c.escolha)) continue;
         faltam << nome(c.linhas[i]);
-        if (c.listadas && !c.listadas->contains(c.linhas[i].value(C_NR_OS))) naoListadas << c.linhas[i].value(C_NR_OS);
+        if (c.listadas && !c.listadas->contains(c.linhas[i].celula(C_NR_OS)))
+            naoListadas << c.linhas[i].celula(C_NR_OS);
     }
     if (faltam.isEmpty()) return std::nullopt;
     QString texto = notaCheia + QStringLiteral(

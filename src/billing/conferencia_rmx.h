@@ -44,7 +44,7 @@ struct ConfirmacaoRmx {
     long long marcados = 0;  // units marked "SIM"
     // the incoming invoice's available units (the 37 cells, column 0 the mark), whatever the search
     // listed of them, and the choice's context; no rows: the count above decides the full-invoice rule
-    std::vector<QStringList> linhas;
+    LinhasRmx linhas;
     ContextoEscolha escolha;
     // the order numbers of the units the search lists, when a search narrowed the list: a unit the
     // full-invoice rule asks for that it does not list is named as such

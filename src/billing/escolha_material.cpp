@@ -312,14 +312,16 @@ bool ESCOLHA_TOMA_ORDEM_DE_COMPRA(const ContextoEscolha& c, const QString& CCSP)
     return ordemEstrita(c, CCSP);
 }
 
-bool PODE_SEGUIR_COM_AS_MARCADAS(std::vector<QStringList> linhas, int linha, const ContextoEscolha& c)
+bool PODE_SEGUIR_COM_AS_MARCADAS(const LinhasRmx& linhas, int linha, const ContextoEscolha& c)
 {
     // only a send chooses its material
     if (c.LBLPSE != PSE_ENVIAR_EMBALAGEM.texto() || linha < 0 || linha >= static_cast<int>(linhas.size()) ||
-        linhas[static_cast<size_t>(linha)].value(C_MARCA) == SIM)
+        linhas[static_cast<size_t>(linha)].celula(C_MARCA) == SIM)
         return false;
+    // the click tried on a copy: nothing is marked
+    LinhasRmx copia = linhas;
     EstadoEscolha estado;
-    return ESCOLHER_MATERIAL(linhas, linha, c, estado).mensagem.isEmpty();
+    return ESCOLHER_MATERIAL(copia, linha, c, estado).mensagem.isEmpty();
 }
 
 ResultadoEscolha ESCOLHER_MATERIAL(LinhasRmx& linhas, int clicada, const ContextoEscolha& c, EstadoEscolha& e)

@@ -75,6 +75,6 @@ bool ESCOLHA_TOMA_ORDEM_DE_COMPRA(const ContextoEscolha& contexto, const QString
 // marked in `linhas`: a click marking it too is accepted by the rules (the same account, return
 // status, product and purchase order where the customer's rules ask for them, restriction type).
 // Reads a copy; nothing is marked. Outside a send (process 1220) no unit is.
-bool PODE_SEGUIR_COM_AS_MARCADAS(std::vector<QStringList> linhas, int linha, const ContextoEscolha& contexto);
+bool PODE_SEGUIR_COM_AS_MARCADAS(const LinhasRmx& linhas, int linha, const ContextoEscolha& contexto);
 
 }  // namespace billing

@@ -70,25 +70,35 @@ void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT)
 
 void ESTORNAR_FATLOG_FATURAMENTO(const EstornoRmx& e)
 {
+    // the live rows: a link or an instalment closed before stays as it closed
     if (e.NR_FAT == 0) return;
-    services::executarMeridano(QStringLiteral("DELETE FROM FATLOG_FATFISCAL WHERE NR_FAT = ?"), {e.NR_FAT});
-    services::executarMeridano(QStringLiteral("DELETE FROM FATLOG_FATFISCAL_RELFAT WHERE NR_FAT = ?"), {e.NR_FAT});
+    services::executarMeridano(QStringLiteral("DELETE FROM FATLOG_FATFISCAL WHERE NR_FAT = ? AND SIT_REG = 'E'"),
+                               {e.NR_FAT});
+    services::executarMeridano(QStringLiteral("DELETE FROM FATLOG_FATFISCAL_RELFAT WHERE NR_FAT = ? AND SIT_REG = 'E'"),
+                               {e.NR_FAT});
     if (e.NR_RECEITA == 0) return;
-    services::executarMeridano(QStringLiteral("DELETE FROM FIN_RECEITA WHERE NR_RECEITA = ?"), {e.NR_RECEITA});
-    services::executarMeridano(QStringLiteral("DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = ?"), {e.NR_RECEITA});
+    services::executarMeridano(QStringLiteral("DELETE FROM FIN_RECEITA WHERE NR_RECEITA = ? AND SIT_REG = 'E'"),
+                               {e.NR_RECEITA});
+    services::executarMeridano(QStringLiteral("DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = ? AND SIT_REG = 'E'"),
+                               {e.NR_RECEITA});
 }
 
 void ESTORNAR_IND_INSUMOS_MAODEOBRA(long long NR_FISCAL)
 {
     if (NR_FISCAL == 0) return;
     if (const long long ins = primeiro("IND_INSUMOS", "NR_INS", NR_FISCAL)) {
-        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS WHERE NR_FISCAL = ?"), {NR_FISCAL});
-        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO WHERE NR_INS = ?"), {ins});
-        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO_DETALHE WHERE NR_INS = ?"), {ins});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_INSUMOS WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+                                   {NR_FISCAL});
+        services::executarMeridano(
+            QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO WHERE NR_INS = ? AND SIT_REG = 'E'"), {ins});
+        services::executarMeridano(
+            QStringLiteral("DELETE FROM IND_INSUMOS_ARQPEDIDO_DETALHE WHERE NR_INS = ? AND SIT_REG = 'E'"), {ins});
     }
     if (const long long imo = primeiro("IND_MAODEOBRA", "NR_IMO", NR_FISCAL)) {
-        services::executarMeridano(QStringLiteral("DELETE FROM IND_MAODEOBRA WHERE NR_FISCAL = ?"), {NR_FISCAL});
-        services::executarMeridano(QStringLiteral("DELETE FROM IND_MAODEOBRA_DETALHE WHERE NR_IMO = ?"), {imo});
+        services::executarMeridano(QStringLiteral("DELETE FROM IND_MAODEOBRA WHERE NR_FISCAL = ? AND SIT_REG = 'E'"),
+                                   {NR_FISCAL});
+        services::executarMeridano(
+            QStringLiteral("DELETE FROM IND_MAODEOBRA_DETALHE WHERE NR_IMO = ? AND SIT_REG = 'E'"), {imo});
     }
 }
 

@@ -32,12 +32,12 @@ void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e);
 void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e);
 // The billed documents of the billing record at 714.
 void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT);
-// The billing record and its links deleted, then the receivable and its instalments (when there
-// is one); run after the billed documents are marked (GRAVAR_FATLOG_ARQRELFAT), which reads the
+// The billing record and its live links deleted, then the receivable and its live instalments
+// (when there is one); run after the billed documents are marked (GRAVAR_FATLOG_ARQRELFAT), which reads the
 // links.
 void ESTORNAR_FATLOG_FATURAMENTO(const EstornoRmx& e);
-// The pre-invoice's inputs record with its items and details, and its labour row with its detail,
-// deleted (each only when a live one is found).
+// The pre-invoice's live inputs record with its live items and details, and its live labour row
+// with its live detail, deleted (each only when a live one is found).
 void ESTORNAR_IND_INSUMOS_MAODEOBRA(long long NR_FISCAL);
 
 }  // namespace billing

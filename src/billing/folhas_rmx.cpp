@@ -13,11 +13,6 @@ namespace billing {
 
 namespace {
 
-QString celula(const QStringList& linha, int coluna)
-{
-    return coluna < linha.size() ? linha[coluna] : QString();
-}
-
 QString seisDigitos(const QString& os)
 {
     return plataforma::texto::formatarTexto(os, QStringLiteral("000000"));
@@ -104,15 +99,15 @@ void RELATORIO_REL_RMX_ENVIO_SERV(const FolhaEnvioRmx& f)
                 {{1, QStringLiteral("Tipo de RMX >>.:") + f.TIPO_RMX}},
                 {{1, QStringLiteral("Nr Fiscal .:")}, {12, TEXTO_NR_FISCAL_RMX(f)}}};
     if (const QString stdev = LINHA_STDEV_RMX(f.StDev); !stdev.isEmpty()) r.partes.push_back({{1, stdev}});
-    for (const QStringList& l : f.linhas)
-        r.linhas.push_back({!celula(l, 1).isEmpty(),
-                            {{6, seisDigitos(celula(l, 7))},
-                             {15, celula(l, 3).left(37)},
-                             {65, celula(l, 4).left(25)},
-                             {85, celula(l, 9)},
-                             {95, celula(l, 8)},
-                             {110, celula(l, 10)},
-                             {122, celula(l, 13).left(12)},
+    for (const LinhaRmx& l : f.linhas)
+        r.linhas.push_back({!l.celula(1).isEmpty(),
+                            {{6, seisDigitos(l.celula(7))},
+                             {15, l.celula(3).left(37)},
+                             {65, l.celula(4).left(25)},
+                             {85, l.celula(9)},
+                             {95, l.celula(8)},
+                             {110, l.celula(10)},
+                             {122, l.celula(13).left(12)},
                              {142, QStringLiteral("------")}}});
     receiving::IMPRIMIR_FOLHA_RMX(modelo, r);
 }
@@ -130,13 +125,13 @@ void DOCIMPR_RMX_RMT(const FolhaEnvioRmx& f)
                 {{1, QStringLiteral("Tipo de RMX >>.:") + f.TIPO_RMX}},
                 {{1, QStringLiteral("Nr Fiscal .:") + f.NR_FISCAL}}};
     // the short layout holds the control number and the serial in columns 6 and 7
-    for (const QStringList& l : f.linhas)
+    for (const LinhaRmx& l : f.linhas)
         r.linhas.push_back({true,
-                            {{6, seisDigitos(celula(l, 5))},
-                             {15, celula(l, 3).left(37)},
-                             {65, celula(l, 4).left(25)},
-                             {93, celula(l, 6)},
-                             {103, celula(l, 7)}}});
+                            {{6, seisDigitos(l.celula(5))},
+                             {15, l.celula(3).left(37)},
+                             {65, l.celula(4).left(25)},
+                             {93, l.celula(6)},
+                             {103, l.celula(7)}}});
     receiving::IMPRIMIR_FOLHA_RMX(modelo, r);
 }
 

@@ -4,6 +4,8 @@
 // are configurations of the shipment protocol's one sheet frame (receiving/folha_rmx.h) and print
 // what the screen shows; neither runs a query.
 
+#include "linhas_rmx.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,7 @@ struct FolhaEnvioRmx {
         FC_DT_HR_EM_RMX;
     QString TFC;                        // the customer's billing type ("FOC" prints the purchase order)
     QString IDtEMB, TIPO_EMB, QTD_VOL;  // the packing of the pre-invoice (the remittance's packing block)
-    std::vector<QStringList> linhas;    // the unit rows of the grid, every column
+    LinhasRmx linhas;                   // the unit rows the grid shows, as the screen keeps them
 };
 
 // The return-type line of a return status ("1" … "12", compared exactly); empty for any other.

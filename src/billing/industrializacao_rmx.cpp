@@ -216,7 +216,7 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
         "SELECT A.*, P.CODIGO, P2.TIPO_ITEM, P2.TITEN FROM ind_insumos_arqpedido A "
         "LEFT JOIN sis_produto P ON P.CODPROD = A.CODPROD "
         "LEFT JOIN fiscalztr_sped_tipoitem P2 ON P2.IdTITEN = A.IdTITEN "
-        "WHERE A.NR_INS = ? ORDER BY CAST(A.Item AS UNSIGNED), A.Item");
+        "WHERE A.NR_INS = ? AND A.SIT_REG = 'E' ORDER BY CAST(A.Item AS UNSIGNED), A.Item");
     Recordset rs = services::consultarMeridano(sql, {NR_INS});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!rs["vNF"].ehNulo()) r.insumos += rs["vNF"].decimal();
@@ -242,7 +242,7 @@ InsumosCarregados CARREGAR_GRIDPEDIDO_IND(long long NR_INS, const QString& vRECE
             services::inserirMeridano(
                 QStringLiteral("UPDATE ind_insumos_arqpedido SET vNF = ?, vBC_ICMS = ?, vICMS = ?, vBC_PIS = ?, "
                                "vPIS = ?, vBC_COFINS = ?, vCOFINS = ?, vDesc = ?, SIT_REG = 'E' WHERE NR_INS = ? AND "
-                               "Item = ?"),
+                               "Item = ? AND SIT_REG = 'E'"),
                 {vNF, escalar(rs["vBC_ICMS"]), escalar(rs["vICMS"]), escalar(rs["vBC_PIS"]), vPIS,
                  escalar(rs["vBC_COFINS"]), escalar(rs["vCOFINS"]), vDesc, NR_INS, rs["Item"]});
         }

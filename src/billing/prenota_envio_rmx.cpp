@@ -115,7 +115,8 @@ void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e)
     if (comStatus) v.push_back(regras::chaveDeBusca(e.SPS_NEW));
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
     v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
-    services::executarMeridano(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET %1SIT_REG = ? WHERE NR_FISCAL = ?")
+    services::executarMeridano(QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET %1SIT_REG = ? WHERE NR_FISCAL = ? "
+                                              "AND SIT_REG = 'E'")
                                    .arg(comStatus ? QStringLiteral("SPS = ?, ") : QString()),
                                v);
 }

@@ -108,12 +108,13 @@ void GRAVAR_DEREC_RMX_RELDADOS(const EnvioRmx& e)
     }
     if (!recusado(e)) return;
     if (e.receber()) {
-        services::inserirMeridano(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ?"),
+        services::inserirMeridano(QStringLiteral("DELETE FROM DEREC_RMX_RELDADOS WHERE RMX = ? AND SIT_REG = 'E'"),
                                   {regras::chaveDeBusca(e.RMX)});
     } else if (!e.SPS_NEW.isEmpty()) {
         // sent again: the units stay on the protocol, at its status
-        services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ?"),
-                                  {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(e.RMX)});
+        services::inserirMeridano(
+            QStringLiteral("UPDATE DEREC_RMX_RELDADOS SET SPS = ? WHERE RMX = ? AND SIT_REG = 'E'"),
+            {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(e.RMX)});
     }
 }
 
@@ -125,7 +126,7 @@ void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e)
             {regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
     else if (recusado(e))
         services::inserirMeridano(
-            QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ?"),
+            QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ? AND SIT_REG = 'E'"),
             {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), regras::chaveDeBusca(e.RMX)});
 }
 
@@ -152,7 +153,8 @@ void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
     }
     v.push_back(e.receber() ? QStringLiteral("X") : QStringLiteral("E"));
     v.push_back(regras::chaveDeBusca(e.RMX));
-    services::inserirMeridano(QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ?").arg(sets), v);
+    services::inserirMeridano(
+        QStringLiteral("UPDATE DEREC_RMX_POSICAO SET %1SIT_REG = ? WHERE RMX = ? AND SIT_REG = 'E'").arg(sets), v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -198,7 +200,7 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
     const Valor pse = seguinte ? Valor(seguinte) : Valor();
     const Recordset rs =
         services::consultarMeridano(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'RMX' AND "
-                                                   "NR_CTRL = ? LIMIT 1"),
+                                                   "NR_CTRL = ? AND SIT_REG = 'E' LIMIT 1"),
                                     {regras::chaveDeBusca(e.RMX)});
     if (!rs.eof()) {
         QString sets;
@@ -214,7 +216,9 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
         v.push_back(pse);
         v.push_back(regras::chaveDeBusca(e.RMX));
         services::inserirMeridano(
-            QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ?").arg(sets), v);
+            QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ? AND SIT_REG = 'E'")
+                .arg(sets),
+            v);
         return;
     }
     services::inserirMeridano(

@@ -130,7 +130,7 @@ void ABERTURA_SENHA::BTOK_Click()
             return;
         }
 
-        if (BUSCAR_TIME_USUARIO(cus) == TIME_COM_FIGURA) Registro::telaPorNome("ABERTURA_FIGURA").Show(true);
+        if (BUSCAR_TIME_USUARIO(cus) == TIME_COM_FIGURA.valor()) Registro::telaPorNome("ABERTURA_FIGURA").Show(true);
 
         const long long crss = Valor(LBLcRSS->text()).inteiro();
         if (BUSCAR_CONFIGURACAO_TEXTO("CONFMRD_SEGURANCA", "CTRL_PC", crss) == QLatin1String("S")) {

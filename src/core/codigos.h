@@ -11,19 +11,19 @@ namespace core {
 using plataforma::Codigo;
 
 // --- the opening of the program
-inline constexpr Codigo CFS_ABERTURA{11};
+inline constexpr plataforma::Formulario CFS_ABERTURA{11};
 inline constexpr Codigo CMS_ABERTURA{11};  // the module the opening's session starts in
-inline constexpr Codigo PRC_ABERTURA{98411};
-inline constexpr Codigo PSE_ABERTURA{9951};
+inline constexpr plataforma::Procedimento PRC_ABERTURA{98411};
+inline constexpr plataforma::Processo PSE_ABERTURA{9951};
 
 // --- the password prompt
-inline constexpr Codigo CFS_ABERTURA_SENHA{18};
-inline constexpr Codigo PRC_ABERTURA_SENHA{99711};
-inline constexpr Codigo PSE_ABERTURA_SENHA{9917};
+inline constexpr plataforma::Formulario CFS_ABERTURA_SENHA{18};
+inline constexpr plataforma::Procedimento PRC_ABERTURA_SENHA{99711};
+inline constexpr plataforma::Processo PSE_ABERTURA_SENHA{9917};
 
 // --- the password change and the system information
-inline constexpr Codigo CFS_ATUALIZA_SENHA{482};
-inline constexpr Codigo CFS_INFO{595};
+inline constexpr plataforma::Formulario CFS_ATUALIZA_SENHA{482};
+inline constexpr plataforma::Formulario CFS_INFO{595};
 
 // --- the user's team (cTIME) whose login shows the picture window first
 inline constexpr Codigo TIME_COM_FIGURA{1};

@@ -154,7 +154,7 @@ void ADM_FRMRH_CENTRAL::LIMPAR_CAMPOS()
 
 void ADM_FRMRH_CENTRAL::IDENTIFICAR_FORMULARIO()
 {
-    trap("A-0208-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RH_CENTRAL); });
+    trap("A-0208-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RH_CENTRAL.valor()); });
 }
 
 void ADM_FRMRH_CENTRAL::CARREGAR_COMBO()
@@ -240,7 +240,7 @@ void ADM_FRMRH_CENTRAL::CMBOPCAO_Click()
 void ADM_FRMRH_CENTRAL::BTJUSTIFICATIVA_Click()
 {
     trap("D-0157-00100", "BTGARANTIA_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_JUSTIFICATIVA_ATRASO));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_JUSTIFICATIVA_ATRASO.valor()));
         CMBSEL_Click();
     });
 }
@@ -257,7 +257,7 @@ void ADM_FRMRH_CENTRAL::CMBTIPO_JUSTIFICATIVA_Click()
         LBLIDtJRH->setText(QString::number(tipo));
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBMOTIVO, "rh_justificativa_motivo", "MOTIVO_JUSTIFICATIVA", "IDtJRH",
                                                *LBLIDtJRH);
-        if (tipo == TIPO_JUSTIFICATIVA_OUTROS) {
+        if (tipo == TIPO_JUSTIFICATIVA_OUTROS.valor()) {
             // the reason is fixed, and so is its code: that of "OUTROS" under this type
             TXTJUSTIFICATIVA->clear();
             CMBMOTIVO->setTextValue(MOTIVO_OUTROS);

@@ -237,7 +237,7 @@ void SIS_FRMAGENDA::INICIAR_TELA()
 
 void SIS_FRMAGENDA::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0090-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_AGENDA); });
+    trap("S-0090-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_AGENDA.valor()); });
 }
 
 // Every field of the contact is emptied, so a new contact never carries the one shown before.

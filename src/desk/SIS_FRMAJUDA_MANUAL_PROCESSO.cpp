@@ -315,7 +315,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::INICIAR_TELA()
 void SIS_FRMAJUDA_MANUAL_PROCESSO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0145-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(CFS_MANUAL_PROCESSO);
+        identificarPorFormulario(CFS_MANUAL_PROCESSO.valor());
         LBLPRC_FORMULARIO->setText(LBLPRC->text());
     });
 }

@@ -52,7 +52,7 @@ void SIS_FRMCORREIO::INICIAR_TELA()
 void SIS_FRMCORREIO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0111-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(CFS_CORREIO);
+        identificarPorFormulario(CFS_CORREIO.valor());
         IDENTIFICAR_OUTROFORMULARIO();
     });
 }
@@ -64,7 +64,7 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
             // opened by the main window's start: the mailbox, whether or not the catalogue
             // holds the consultation process
             LBLPSE->setText(PSE_CONSULTAR_MENSAGENS.texto());
-            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTAR_MENSAGENS));
+            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTAR_MENSAGENS.valor()));
             irPara("CONSULTAR");
             return;
         }

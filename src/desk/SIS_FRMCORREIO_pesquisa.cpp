@@ -38,10 +38,10 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
         const long long tipo =
             core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_REMETENTE, "sis_correio_idremetente", "TIPO_REMETENTE", "IDtREMT");
         LBLIDtREMT->setText(QString::number(tipo));
-        if (tipo == REMETENTE_USUARIO) {
+        if (tipo == REMETENTE_USUARIO.valor()) {
             mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             TABGERAL->setTab(2);
-        } else if (tipo == REMETENTE_RAZAO) {
+        } else if (tipo == REMETENTE_RAZAO.valor()) {
             mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             mostrarAba(TABGERAL, 1, {FRARAZAOSOCIAL, FRAOPCSTRAZAO});
             CMBTIPORAZAO->Clear();
@@ -49,7 +49,7 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
             CMBTIPORAZAO->setListIndex(-1);
             SELECIONAR_OPCAO_PESQUISA();
             TABGERAL->setTab(1);
-        } else if (tipo == REMETENTE_CONTATO) {
+        } else if (tipo == REMETENTE_CONTATO.valor()) {
             services::CARREGAR_COMBO_TABELA(*CMBCIDADE, "ZTR_CIDADE", "CIDADE");
             mostrarAba(TABGERAL, 2, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
             mostrarAba(TABGERAL, 4, {FRACONTATO});

@@ -87,7 +87,7 @@ void SIS_FRMDIARIO::INICIAR_TELA()
 
 void SIS_FRMDIARIO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DIARIO); });
+    trap("S-0220-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DIARIO.valor()); });
 }
 
 // Reads the action word only: the diary offers no list of its own.

@@ -47,7 +47,8 @@ void SIS_FRMDSIC::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0479-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(CFS_DSIC.texto());
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(CFS_DSIC.valor()), CMS_SISTEMA));
+        LBLSELECAO->setText(
+            services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(CFS_DSIC.valor()), CMS_SISTEMA.valor()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         carregarProcessos();
     });
@@ -319,7 +320,7 @@ void SIS_FRMDSIC::BTGERARDSIC_Click()
 {
     trap("S224004", "GRAVAR_MERIDANO_ERRO", [this] {
         LBLPSE->setText(PSE_DSIC_DE_PROCESSO.texto());
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_DSIC_DE_PROCESSO));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_DSIC_DE_PROCESSO.valor()));
         CMBSEL_Click();
     });
 }

@@ -48,7 +48,7 @@ void SIS_FRMGERSERV::INICIAR_TELA()
 
 void SIS_FRMGERSERV::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0222-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_GERSERV); });
+    trap("S-0222-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_GERSERV.valor()); });
 }
 
 void SIS_FRMGERSERV::LIMPAR_RAZAO()

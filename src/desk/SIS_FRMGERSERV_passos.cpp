@@ -48,7 +48,7 @@ bool SIS_FRMGERSERV::GRAVAR_GERSERV()
             t.NOME_USUARIO = CMBDESTINATARIO->text();
             NR_GERSERV_ATUAL = INCLUIR_GERSERV(t);
             gravado = true;
-        } else if (const auto sps = STATUS_DA_ACAO_TAREFA(a); sps && *sps != SPS_TAREFA_NOVA) {
+        } else if (const auto sps = STATUS_DA_ACAO_TAREFA(a); sps && *sps != SPS_TAREFA_NOVA.valor()) {
             gravado = GRAVAR_STATUS_GERSERV(NR_GERSERV_ATUAL, a, spsMostrado_);
             if (gravado) spsMostrado_ = *sps;
         }

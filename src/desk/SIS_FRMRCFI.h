@@ -158,7 +158,6 @@ private:
     // The process of that code chosen in CMBSEL, as its button does.
     void escolherPse(long long pse);
     // The period check's message: the information box of its title, the focus on the field.
-    void avisarTempo(const char* texto, QWidget* campo);
     // A date field's check on leaving it.
     bool dataCorreta(const plataforma::ui::MascaraEdicao* campo);
 

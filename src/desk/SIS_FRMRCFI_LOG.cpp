@@ -159,10 +159,10 @@ void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0483-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(CFS_RCFI_LOG.texto());
-        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(CFS_RCFI_LOG));
+        LBLSELECAO->setText(core::BUSCAR_PROCEDIMENTO_POR_FORMULARIO(CFS_RCFI_LOG.valor()));
         LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
         LBLPSE->setText(PSE_RCFI_LOG.texto());
-        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_RCFI_LOG));
+        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_RCFI_LOG.valor()));
     });
 }
 

@@ -224,7 +224,7 @@ void SIS_FRMRCFI::CMBFILTRO_Click()
              std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         CMBDATA->Clear();
-        for (const TipoData& t : TIPOS_DATA) CMBDATA->AddItem(u(t.tipo));
+        for (const services::ModoData& m : services::MODOS_DATA()) CMBDATA->AddItem(QLatin1String(m.modo));
         CMBDATA->setListIndex(-1);
     });
 }
@@ -241,9 +241,9 @@ void SIS_FRMRCFI::CMBDATA_Click()
              std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
             w->hide();
         ATUALIZAR_PESQUISA();
-        const TipoData* t = tipoData(CMBDATA->text());
-        if (!t) return;
-        if (QLatin1String(t->tipo) == QLatin1String("PERIODO")) {
+        const services::ModoData* m = services::MODO_DATA(CMBDATA->text());
+        if (!m) return;
+        if (!m->mascara) {
             for (QWidget* w : std::initializer_list<QWidget*>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM}) w->show();
             for (MascaraEdicao* m : {MSKDATAINICIO, MSKDATAFIM}) {
                 esvaziarMascara(m);
@@ -251,9 +251,9 @@ void SIS_FRMRCFI::CMBDATA_Click()
             }
             SetFocus(MSKDATAINICIO);
         } else {
-            MSKDATA->setMaskValue(u(t->mascara));
+            MSKDATA->setMaskValue(QLatin1String(m->mascara));
             esvaziarMascara(MSKDATA);
-            LBLMDATA->setText(u(t->legenda));
+            LBLMDATA->setText(QLatin1String(m->legenda));
             LBLMDATA->show();
             MSKDATA->show();
             MSKDATA->setEnabled(true);
@@ -289,7 +289,7 @@ void SIS_FRMRCFI::LBLMSEL_Click()
 void SIS_FRMRCFI::LBLMDATA_Click()
 {
     trap("K-0151-00541", "LBLMDATA_Click", [this] {
-        if (tipoData(CMBDATA->text())) esvaziarMascara(MSKDATA);
+        if (services::MODO_DATA(CMBDATA->text())) esvaziarMascara(MSKDATA);
         ATUALIZAR_PESQUISA();
         SetFocus(MSKDATA);
     });
@@ -367,52 +367,14 @@ void SIS_FRMRCFI::MSKDATAFIM_LostFocus()
     });
 }
 
-void SIS_FRMRCFI::avisarTempo(const char* texto, QWidget* campo)
-{
-    mensagem(u(texto), INFORMACAO, u(TITULO_ATENCAO));
-    SetFocus(campo);
-    G_VER = QStringLiteral("VER");
-}
-
 void SIS_FRMRCFI::CONSISTE_TEMPO()
 {
     trap("K-0151-00550", "CONSISTE_TEMPO", [this] {
-        G_VER.clear();
-        if (CMBFILTRO->text().isEmpty())
-            return avisarTempo("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
-        const QString tipo = CMBDATA->text();
-        if (tipo.isEmpty()) return;
-        const QString data = MSKDATA->text();
-        bool valido = true;
-        if (tipo == QLatin1String("ANO")) {
-            if (data == QLatin1String("____")) return avisarTempo("FAVOR INFORMAR O ANO DA PESQUISA", MSKDATA);
-            // the year typed is the year checked
-            valido = services::VALIDAR_ANO(data);
-        } else if (tipo == QLatin1String("DIA/MES/ANO")) {
-            if (data == QLatin1String(DATA_VAZIA))
-                return avisarTempo("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
-            valido = services::VALIDAR_DATA(data);
-        } else if (tipo == QLatin1String("DIA/MES")) {
-            if (data == QLatin1String("__/__"))
-                return avisarTempo("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", MSKDATA);
-            valido = services::VALIDAR_DIA_MES(data);
-        } else if (tipo == QLatin1String("DIA/ANO")) {
-            if (data == QLatin1String("__/____"))
-                return avisarTempo("FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO", MSKDATA);
-            valido = services::VALIDAR_DIA_ANO(data);
-        } else if (tipo == QLatin1String("MES/ANO")) {
-            if (data == QLatin1String("__/____"))
-                return avisarTempo("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
-            valido = services::VALIDAR_MES_ANO(data);
-        } else if (tipo == QLatin1String("PERIODO")) {
-            if (MSKDATAINICIO->text() == QLatin1String(DATA_VAZIA))
-                return avisarTempo("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
-            if (MSKDATAFIM->text() == QLatin1String(DATA_VAZIA))
-                return avisarTempo("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
-            valido = services::VALIDAR_DATA(MSKDATAINICIO->text()) && services::VALIDAR_DATA(MSKDATAFIM->text()) &&
-                     services::VALIDAR_PERIODO(MSKDATAINICIO->text(), MSKDATAFIM->text());
-        }
-        if (!valido) G_VER = QStringLiteral("VER");
+        const services::FiltroTempo f{CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(),
+                                      MSKDATAFIM->text()};
+        if (QWidget* caixa = services::caixaDoTempo<QWidget>(services::CONSISTE_TEMPO(f, u(TITULO_ATENCAO)), CMBFILTRO,
+                                                              MSKDATA, MSKDATAINICIO, MSKDATAFIM))
+            SetFocus(caixa);
     });
 }
 

@@ -60,7 +60,7 @@ const char* const SELECAO_MENSAGEM =
 
 std::optional<long long> STATUS_DA_ACAO(const QString& ACAO)
 {
-    return statusDaAcao(ACAO, SPS_MSG_NOVA, SPS_MSG_LIDA, SPS_MSG_ARQUIVADA);
+    return statusDaAcao(ACAO, SPS_MSG_NOVA.valor(), SPS_MSG_LIDA.valor(), SPS_MSG_ARQUIVADA.valor());
 }
 
 QStringList VISOES_CORREIO()

@@ -172,7 +172,7 @@ long long STATUS_DA_PRIORIDADE(const QString& prioridade)
 
 std::optional<long long> STATUS_DA_POSICAO(const QString& tipoPosicao, const QString& prioridade, const Valor& spsAtual)
 {
-    if (tipoPosicao == POSICAO_ENCERRAR) return SPS_ENCERRADO;
+    if (tipoPosicao == POSICAO_ENCERRAR) return SPS_ENCERRADO.valor();
     if (tipoPosicao != POSICAO_ADICIONAR) return std::nullopt;
     const long long escolhido = STATUS_DA_PRIORIDADE(prioridade);
     // a position never lowers the priority the request stands at

@@ -122,7 +122,7 @@ long long GRAVAR_RCFI_LOG(const RcfiLog& rcfi)
 
 std::optional<long long> STATUS_RCFI(const QString& PROCESSO, const QString& pTecSis)
 {
-    if (PROCESSO == QLatin1String("SOLICITAR")) return SPS_RCFI_ABERTO;
+    if (PROCESSO == QLatin1String("SOLICITAR")) return SPS_RCFI_ABERTO.valor();
     if (PROCESSO != QLatin1String("CONCLUIR")) return std::nullopt;
     if (pTecSis == QLatin1String("1")) return 999;
     if (pTecSis == QLatin1String("2")) return 971;

@@ -80,7 +80,7 @@ std::optional<QString> seHouver(const Recordset& rs, const char* campo)
 
 std::optional<long long> STATUS_DA_ACAO_TAREFA(const QString& ACAO)
 {
-    return statusDaAcao(ACAO, SPS_TAREFA_NOVA, SPS_TAREFA_LIDA, SPS_TAREFA_ARQUIVADA);
+    return statusDaAcao(ACAO, SPS_TAREFA_NOVA.valor(), SPS_TAREFA_LIDA.valor(), SPS_TAREFA_ARQUIVADA.valor());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,7 +106,7 @@ long long INCLUIR_GERSERV(const NovaTarefa& t)
 bool GRAVAR_STATUS_GERSERV(long long NR_GERSERV, const QString& ACAO, const Valor& SPS_MOSTRADO)
 {
     const auto sps = STATUS_DA_ACAO_TAREFA(ACAO);
-    if (!sps || *sps == SPS_TAREFA_NOVA) return false;
+    if (!sps || *sps == SPS_TAREFA_NOVA.valor()) return false;
     return core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("SIS_GERSERV"), QStringLiteral("NR_GERSERV"), NR_GERSERV,
                             QStringLiteral("SPS"), SPS_MOSTRADO);

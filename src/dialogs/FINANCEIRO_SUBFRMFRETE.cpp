@@ -266,7 +266,7 @@ void FINANCEIRO_SUBFRMFRETE::INICIAR_TELA()
 void FINANCEIRO_SUBFRMFRETE::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_FRETE);
+        identificarFormulario(CFS_FRETE.valor());
         LBLPSE->setText(PSE_FRETE.texto());
         LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(LBLPSE->text().toLongLong()));
     });
@@ -355,8 +355,8 @@ void FINANCEIRO_SUBFRMFRETE::CONSISTE()
             return;
         }
         const auto modalidade = CODIGO_FRETE(LBLMODFRETE->text());
-        if (modalidade &&
-            (*modalidade == services::MODFRETE_EMITENTE || *modalidade == services::MODFRETE_DESTINATARIO)) {
+        if (modalidade && (*modalidade == services::MODFRETE_EMITENTE.valor() ||
+                           *modalidade == services::MODFRETE_DESTINATARIO.valor())) {
             if (LBLcTP->text().isEmpty()) falhar("POR FAVOR INFORMAR A TRANSPORTADORA !", CMBTRANSPORTADORA);
             return;
         }
@@ -436,7 +436,7 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
             FRAPOSICAO->setEnabled(false);
             CMBPOSICAO->setTextValue(GERAR_CONTROLE);
         }
-        if (modalidade && *modalidade == services::MODFRETE_EMITENTE) {
+        if (modalidade && *modalidade == services::MODFRETE_EMITENTE.valor()) {
             FRAVALORES->setEnabled(false);
             FRAPOSICAO->setEnabled(false);
             CMBPOSICAO->setTextValue(GERAR_CONTROLE);

@@ -165,7 +165,7 @@ void FISCAL_SUBFRMCLASSEFISCAL::LIMPAR_CAMPOS()
 void FISCAL_SUBFRMCLASSEFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0180-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_CLASSE_FISCAL);
+        identificarFormulario(CFS_CLASSE_FISCAL.valor());
         LBLSEL->setText(services::BUSCAR_SELECAO_POR_PRC(LBLPRC->text().toLongLong()));
     });
 }

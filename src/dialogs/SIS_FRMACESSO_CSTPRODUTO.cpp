@@ -308,9 +308,9 @@ void SIS_FRMACESSO_CSTPRODUTO::INICIAR_TELA()
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0228-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_CONSULTA_PRODUTO);
+        identificarFormulario(CFS_CONSULTA_PRODUTO.valor());
         LBLPSE->setText(PSE_CONSULTA_PRODUTO.texto());
-        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_PRODUTO));
+        LBLSEL->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_PRODUTO.valor()));
         IDENTIFICAR_OPERACAO();
     });
 }
@@ -756,7 +756,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
 {
     trap("S-0228-00038", "CMBPARTN_Click", [this] {
         if (CMBPARTN->text().isEmpty()) return;
-        LBLcPARTN->setText(BUSCAR_CODIGO_PARTN(CMBPARTN->text(), tipoPartn()).value_or(QString()));
+        LBLcPARTN->setText(BUSCAR_CODIGO_PARTN(CMBPARTN->text(), tipoPartn().valor()).value_or(QString()));
         TXTPNCLIENTE->clear();
         SetFocus(TXTPNCLIENTE);
     });

@@ -83,7 +83,7 @@ void SIS_SUBFRMFILIAL::Form_Load()
 void SIS_SUBFRMFILIAL::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0184-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_FILIAL);
+        identificarFormulario(CFS_FILIAL.valor());
         CARREGAR_DADOS_MATRIZ();
     });
 }

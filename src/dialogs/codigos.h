@@ -10,15 +10,15 @@ namespace dialogs {
 using plataforma::Codigo;
 
 // --- the dialogs' forms (LBLCFS)
-inline constexpr Codigo CFS_CLASSE_FISCAL{180};
-inline constexpr Codigo CFS_FILIAL{184};
-inline constexpr Codigo CFS_CONSULTA_PRODUTO{228};
-inline constexpr Codigo CFS_FRETE{265};
-inline constexpr Codigo CFS_DETALHE_RAZAO{346};
+inline constexpr plataforma::Formulario CFS_CLASSE_FISCAL{180};
+inline constexpr plataforma::Formulario CFS_FILIAL{184};
+inline constexpr plataforma::Formulario CFS_CONSULTA_PRODUTO{228};
+inline constexpr plataforma::Formulario CFS_FRETE{265};
+inline constexpr plataforma::Formulario CFS_DETALHE_RAZAO{346};
 
 // --- processes the dialogs identify by (LBLPSE)
-inline constexpr Codigo PSE_FRETE{1030};            // the freight dialog's process
-inline constexpr Codigo PSE_CONSULTA_PRODUTO{304};  // the product lookup's process
+inline constexpr plataforma::Processo PSE_FRETE{1030};            // the freight dialog's process
+inline constexpr plataforma::Processo PSE_CONSULTA_PRODUTO{304};  // the product lookup's process
 
 // --- payment types of a freight expense (tOpfi), as the label holds them
 using services::TOPFI_FATURADO;              // the payment form chosen from the list

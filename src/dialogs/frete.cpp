@@ -56,19 +56,19 @@ bool FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(const QString& LBLMODFRETE, const QStr
 {
     const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
     const auto pagador = CODIGO_FRETE(LBLcFRETE);
-    return modalidade && *modalidade == services::MODFRETE_DESTINATARIO &&
-           !(pagador && *pagador == services::FRETE_TRANSPORTADORA);
+    return modalidade && *modalidade == services::MODFRETE_DESTINATARIO.valor() &&
+           !(pagador && *pagador == services::FRETE_TRANSPORTADORA.valor());
 }
 
 std::optional<QString> EXPLICAR_MODALIDADE(const QString& LBLMODFRETE, const QString& LBLcFRETE)
 {
     const auto modalidade = CODIGO_FRETE(LBLMODFRETE);
     if (!modalidade) return std::nullopt;
-    if (*modalidade == services::MODFRETE_EMITENTE)
+    if (*modalidade == services::MODFRETE_EMITENTE.valor())
         return QStringLiteral(
             "0-POR CONTA DO EMITENTE  - NESTE TIPO DE OPERAÇÃO A EMPRESA PAGA O TRANSPORTE DA "
             "MERCADORIA ATE O CLIENTE");
-    if (*modalidade != services::MODFRETE_DESTINATARIO) return std::nullopt;
+    if (*modalidade != services::MODFRETE_DESTINATARIO.valor()) return std::nullopt;
     if (!FRETE_ENTRE_TRANSPORTADORA_E_CLIENTE(LBLMODFRETE, LBLcFRETE))
         return QStringLiteral(
             "1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O VALOR DO TRANSPORTE E INCLUSO NA "

@@ -112,7 +112,8 @@ std::optional<RazaoDetalhe> BUSCAR_RAZAO_DETALHE(const QString& IDtRS, const QSt
     RazaoDetalhe d;
     preencher(d, r, COLUNAS_RAZAO);
     if (const Valor& tipo = r["IDtRS"]; !tipo.ehNulo())
-        d.mostraCMZ = tipo.inteiro() != services::IDTRS_FILIAL && tipo.inteiro() != services::IDTRS_EMPRESA;
+        d.mostraCMZ =
+            tipo.inteiro() != services::IDTRS_FILIAL.valor() && tipo.inteiro() != services::IDTRS_EMPRESA.valor();
     if (!r["DT_NIVER"].ehNulo()) d.DT_NIVER = r["DT_NIVER"].data().toString(QStringLiteral("dd/MM/yyyy"));
     return d;
 }

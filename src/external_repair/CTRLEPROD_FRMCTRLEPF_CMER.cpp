@@ -202,7 +202,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::LIMPAR_CAMPOS()
     });
 }
 
-bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<plataforma::Codigo> codigos) const
+bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<plataforma::Processo> codigos) const
 {
     return plataforma::umDe(LBLPSE->text(), codigos);
 }

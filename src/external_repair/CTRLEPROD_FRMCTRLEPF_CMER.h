@@ -109,7 +109,7 @@ private:
     void criarAbaEnvio(QWidget* pagina);
     void ligarEventos();
 
-    bool processoEh(std::initializer_list<plataforma::Codigo> codigos) const;
+    bool processoEh(std::initializer_list<plataforma::Processo> codigos) const;
     void mostrarEnvio();
     // A failed reversal check: the plain box, G_VER "VER" and the focus on the field.
     void recusarSimples(const QString& texto, QWidget* foco);

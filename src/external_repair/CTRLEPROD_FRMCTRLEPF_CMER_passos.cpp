@@ -31,11 +31,6 @@ namespace external_repair {
 
 namespace {
 
-bool digito(int k)
-{
-    return k >= '0' && k <= '9';
-}
-
 // The typed number as a 32-bit whole number; 0 (which no document has) beyond it.
 long long numero32(const QString& texto)
 {
@@ -239,11 +234,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CMBPRAZO_Click()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::TXTvORCA_KeyPress(int& KeyAscii)
 {
-    trap("Y-0304-00029", "TXTvORCA_KeyPress", [&] {
-        if (digito(KeyAscii) || KeyAscii == 8) return;
-        if (KeyAscii == ',' && services::VERIFICAR_SEM_VIRGULA(TXTvORCA->text())) return;
-        KeyAscii = 0;
-    });
+    trap("Y-0304-00029", "TXTvORCA_KeyPress", [&] { services::teclaDinheiro(KeyAscii, TXTvORCA->text()); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::TXTvORCA_LostFocus()

@@ -80,22 +80,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CONSISTE_TEMPO()
     trap("Y-0301-00038", "CONSISTE_TEMPO", [this] {
         const receiving::CampoTempo campo = receiving::CONSISTE_TEMPO(
             {CMBFILTRO->text(), CMBDATA->text(), MSKDATA->text(), MSKDATAINICIO->text(), MSKDATAFIM->text()});
-        switch (campo) {
-            case receiving::CampoTempo::Filtro:
-                SetFocus(CMBFILTRO);
-                break;
-            case receiving::CampoTempo::Data:
-                SetFocus(MSKDATA);
-                break;
-            case receiving::CampoTempo::Inicio:
-                SetFocus(MSKDATAINICIO);
-                break;
-            case receiving::CampoTempo::Fim:
-                SetFocus(MSKDATAFIM);
-                break;
-            case receiving::CampoTempo::Nenhum:
-                break;
-        }
+        if (QWidget* caixa = services::caixaDoTempo<QWidget>(campo, CMBFILTRO, MSKDATA, MSKDATAINICIO, MSKDATAFIM))
+            SetFocus(caixa);
     });
 }
 
@@ -296,7 +282,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::carregarLista(ListaCtrlepf lista)
         semResultado();
         return;
     }
-    GRIDDADOS->escreverLinhas(1, CELULAS_CTRLEPF(r.linhas));
+    GRIDDADOS->escreverLinhas(1, services::grade::celulasDasLinhas(r.linhas));
     itens += static_cast<long long>(r.linhas.size());
     GRIDDADOS->setRow(1);
     GRIDDADOS->setCol(0);  // the list is seen from its first column

@@ -57,7 +57,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::IDENTIFICAR_FORMULARIO()
         LBLCFS->setText(CFS_RELATORIO.texto());
         struct Contexto {
             const char* contexto;
-            plataforma::Codigo prc;
+            plataforma::Procedimento prc;
             const char* titulo;
             const char* dados;
         };

@@ -71,7 +71,7 @@ ResultadoListaCtrlepf CTRLEPROD_FRMCTRLEPF_CSTRELEST::carregarLista(
         semResultado(ajustarGrade);
         return r;
     }
-    preencherLinhas(*GRIDDADOS, CELULAS_CTRLEPF(r.linhas), CONTADOR_ITENS);
+    preencherLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(r.linhas), CONTADOR_ITENS);
     GRIDDADOS->setCol(0);
     mostrarResultado();
     return r;
@@ -167,7 +167,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDDADOS_CTRLS()
             BTIMPRESSAO->hide();
             return;
         }
-        preencherLinhas(*GRIDDADOS, CELULAS_CTRLEPF(linhas), CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(linhas), CONTADOR_ITENS);
         GRIDDADOS->setCol(0);
         mostrarLista(*TABGERAL, ABA_RESULTADO, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
     });
@@ -245,7 +245,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             GRIDDADOS->hide();
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(e.linhas), CONTADOR_ITENS);
         const bool pesquisa = !BTPESQUISAR->isHidden();
         mostrarResultado();
         BTPESQUISAR->setVisible(pesquisa);  // the statistics leave the search button as it was

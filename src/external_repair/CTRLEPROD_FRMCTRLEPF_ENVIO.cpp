@@ -371,19 +371,82 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::INICIAR_TELA()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::LIMPAR_CAMPOS()
 {
     trap("Y-0301-00003", "LIMPAR_CAMPOS", [this] {
-        for (const char* nome : {"LBLCMZ",         "LBLCODPROD",       "LBLCRS",
-                                 "LBLIDcRS",       "LBLIDtCTRLEPF",    "LBLIDtRS",
-                                 "LBLNR_CTRLEPF",  "LBLNR_ENVIO",      "LBLOS",
-                                 "LBLRAZAOSOCIAL", "LBLSPS_NEW",       "LBLTIPO_CTRLEPF",
-                                 "LBLTIPO_RS",     "LBLCONTA_SERFOR",  "LBLSPS_TERZ",
-                                 "LBLSTATUS_TERZ", "LBLTIPOCST_RS",    "LBLRMR",
-                                 "LBLCLIENTE",     "LBLNOMEPRODUTO",   "LBLPN_CLIENTE",
-                                 "LBLCTRLINTERNO", "LBLSERIE",         "LBLSERIAL_CLIENTE",
-                                 "LBLSITITEM",     "LBLSPS",           "LBLSTATUSMERIDANO",
-                                 "LBLDIAS",        "LBLFCDTHR_CTRLEPF"})
+        // the record and the unit of an earlier step; the supplier, the account and the purchase
+        // order stay until a step works them out again
+        for (QString* campo : {&estado_.IDtCTRLEPF, &estado_.NR_CTRLEPF, &estado_.NR_ENVIO, &estado_.NR_OS,
+                               &estado_.CODPROD, &estado_.SPS_NEW, &estado_.SPS_TERZ})
+            campo->clear();
+        mostrarEstado();
+        for (const char* nome : {"LBLCMZ",         "LBLCODPROD",      "LBLCRS",           "LBLIDcRS",
+                                 "LBLIDtRS",       "LBLRAZAOSOCIAL",  "LBLTIPO_CTRLEPF",  "LBLTIPO_RS",
+                                 "LBLCONTA_SERFOR", "LBLSTATUS_TERZ", "LBLTIPOCST_RS",    "LBLRMR",
+                                 "LBLCLIENTE",     "LBLNOMEPRODUTO",  "LBLPN_CLIENTE",    "LBLCTRLINTERNO",
+                                 "LBLSERIE",       "LBLSERIAL_CLIENTE", "LBLSITITEM",     "LBLSPS",
+                                 "LBLSTATUSMERIDANO", "LBLDIAS",      "LBLFCDTHR_CTRLEPF"})
             definirLegenda(QString::fromLatin1(nome), QString());
         TXTNUMERO->clear();
     });
+}
+
+namespace {
+
+// The purchase order's own labels, each with the field of the state's order it shows.
+const std::pair<const char*, QString TelaOcf::*> ROTULOS_OCF[] = {
+    {"LBLDTVALOC", &TelaOcf::LBLDTVALOC},
+    {"LBLcMO", &TelaOcf::LBLcMO},
+    {"LBLCFMO", &TelaOcf::LBLCFMO},
+    {"LBLvOCF", &TelaOcf::LBLvOCF},
+    {"LBLNR_CTRATO", &TelaOcf::LBLNR_CTRATO},
+    {"LBLTOpfi", &TelaOcf::LBLTOpfi},
+    {"LBLTIPO_OPFI", &TelaOcf::LBLTIPO_OPFI},
+    {"LBLfOpfi", &TelaOcf::LBLfOpfi},
+    {"LBLFORMA_OPFI", &TelaOcf::LBLFORMA_OPFI},
+    {"LBLOpfi", &TelaOcf::LBLOpfi},
+    {"LBLOPERACAO_FINANCEIRA", &TelaOcf::LBLOPERACAO_FINANCEIRA},
+    {"LBLTPAR", &TelaOcf::LBLTPAR},
+    {"LBLpOPFI", &TelaOcf::LBLpOPFI},
+    {"LBLPRAZO_OPFI", &TelaOcf::LBLPRAZO_OPFI},
+    {"LBLNR_OCF", &TelaOcf::LBLNR_OCF},
+    {"LBLOCF", &TelaOcf::LBLOCF},
+    {"LBLvPARCELA", &TelaOcf::LBLvPARCELA},
+    {"LBLDT_VCTO", &TelaOcf::LBLDT_VCTO},
+};
+
+}  // namespace
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::mostrarEstado()
+{
+    const EstadoEnvio& e = estado_;
+    const std::pair<Rotulo*, const QString*> rotulos[] = {
+        {LBLOS, &e.NR_OS},
+        {LBLcCSF, &e.cCSF},
+        {LBLIDtCTRLEPF, &e.IDtCTRLEPF},
+        {LBLSIT_ECTRLEPF, &e.SIT_ECTRLEPF},
+        {LBLSPS_NEW, &e.SPS_NEW},
+        {LBLSPS_TERZ, &e.SPS_TERZ},
+        {LBLcFor, &e.fornecedor.CRS},
+        {LBLcMZForn, &e.fornecedor.CMZ},
+        {LBLIDtRSForn, &e.fornecedor.IDtRS},
+        {LBLIDcRSForn, &e.fornecedor.IDcRS},
+        {LBLNR_ENVIO, &e.NR_ENVIO},
+        {LBLNR_CTRLEPF, &e.NR_CTRLEPF},
+        {LBLITEMS, &e.QTD_IPRNF},
+        {LBLQTD_IPRNF, &e.QTD_IPRNF},
+    };
+    for (const auto& [rotulo, valor] : rotulos) rotulo->setText(*valor);
+    for (const auto& [nome, campo] : ROTULOS_OCF) definirLegenda(QString::fromLatin1(nome), e.ocf.*campo);
+}
+
+void CTRLEPROD_FRMCTRLEPF_ENVIO::tomarEscolhas()
+{
+    EstadoEnvio& e = estado_;
+    e.PSE = LBLPSE->text();
+    // the transport block as the transport panel and the freight dialog left it
+    e.transporte = {LBLMODFRETE->text(), LBLcFRETE->text(), LBLIDtCTRLS->text(), LBLTTCM->text(),
+                    LBLIDtEMB->text(),   LBLcTP->text(),    LBLTRANSPORTADORA->text()};
+    e.escolhas = {CMBFORNECEDOR->text(), CMBMODALIDADE_FRETE->text(), CMBNOME_FRETE->text(), CMBTIPO_CTRLS->text(),
+                  CMBTIPO_EMB->text(),   TXTQTD_VOL->text(),          TXTOBS_EM->text()};
+    e.marcadas = unidadesMarcadas();
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
@@ -506,7 +569,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             ajuda(QStringLiteral("INFORME O FORNECEDOR - TECLE SALVAR PARA FINALIZAR O PROCESSO"));
             mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
             LBLTIPO_RS->setText(QStringLiteral("FORNECEDOR"));
-            LBLNR_ENVIO->setText(QStringLiteral("NOVO"));
+            estado_.NR_ENVIO = QStringLiteral("NOVO");
+            mostrarEstado();
             // a new dispatch starts without the transport of an earlier one
             for (Rotulo* r : {LBLMODFRETE, LBLcFRETE, LBLIDtCTRLS, LBLTTCM, LBLIDtEMB, LBLcTP, LBLTRANSPORTADORA})
                 r->clear();
@@ -534,7 +598,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
             mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE();
-            if (LBLPSE->text() == PSE_ESTORNAR_ENVIO) {
+            if (noProcesso(PSE_ESTORNAR_ENVIO)) {
                 TABGERAL->setTabCaption(ABA_INFORMACAO, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS, FRAESTORNAR});
                 CHKESTORNO->setValue(0);

@@ -9,7 +9,14 @@
 // The class is divided over files: the controls and the frame (CTRLEPROD_FRMCTRLEPF_ENVIO.cpp),
 // the search, the marking and the grids (…_selecao.cpp), the supplier, the transport, the check,
 // the save, the unit lookup and the reversal (…_envio.cpp).
+//
+// What the steps decide by is the screen's state (`estado_`, estado_envio.h): the handlers fill
+// it, the rules take it whole with the action word, and mostrarEstado() writes the state labels
+// from it; the labels are its display and are not read back. The labels a dialog writes for the
+// screen (the transport panel's, the product and party choices) are taken into it where they
+// reach it.
 
+#include "estado_envio.h"
 #include "ocf_ctrlepf.h"
 #include "codigos.h"
 
@@ -111,8 +118,6 @@ public:
     void BTESTORNAR_Click();
     void BTREIMPRIMIR_Click();
 
-    // the installation's purchase-order switch as the last check read it (empty before)
-    QString OCF_CONFIGURADO;
     // the reason code of the reversal (the reason chosen last, 0 until one is)
     long long CES = 0;
 
@@ -161,8 +166,18 @@ public:
     plataforma::ui::ItemMenu* MNU_CTRLSAIDA;
 
 private:
-    int contadorEnvio_ = 0;        // units of the to-send grid
-    QString fornecedorEscolhido_;  // the supplier name the supplier labels belong to
+    int contadorEnvio_ = 0;  // units of the to-send grid
+    EstadoEnvio estado_;
+
+    // The state labels written from the state: the unit, the account, the service, the statuses,
+    // the supplier's keys, the dispatch and record, the detail's counts and the purchase order.
+    void mostrarEstado();
+    // What the transport panel and the freight dialog hold for the dispatch, and what the user
+    // chose and typed on the dispatch and transport pages, into the state; the units marked too.
+    void tomarEscolhas();
+    // The check of a save in the action word `palavra`: false (G_VER "VER", the user told) when it
+    // refused.
+    bool consistirEnvio(const QString& palavra);
 
     void criarControles();
     void criarPaginas();
@@ -173,15 +188,11 @@ private:
     std::vector<UnidadeAEnviar> unidadesAEnviar_;
     std::vector<UnidadeDetalheEnvio> detalhe_;
     // a unit's mark is its row's first cell, as the user set it
-    bool marcada(int linha) const;
     int marcadas() const;
     std::vector<UnidadeAEnviar> unidadesMarcadas() const;
     void reprovar(QWidget* foco = nullptr);
-    // The purchase-order side: the labels handed to the order's procedures and taken back, the
-    // order's preparation (a save first clears what an earlier one left), its writers inside the
-    // save's unit of work, its sheet after the commit.
-    TelaOcf telaOcf() const;
-    void copiarOcf(const TelaOcf& ocf);
+    // The purchase-order side: the order's preparation (a save first clears what an earlier one
+    // left), its writers inside the save's unit of work, its sheet after the commit.
     void prepararOrdemCompra(bool salvando);
     void gravarOrdemCompra();
     void imprimirOrdemCompra();

@@ -2,6 +2,7 @@
 // save and its sheets, the unit lookup of the maintenance and the reversal of a dispatch.
 
 #include "CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "estado_envio.h"
 #include "rotulos_ctrlepf.h"
 #include "codigos.h"
 
@@ -35,12 +36,6 @@ namespace {
 
 const QString TITULO_VALIDACAO = QStringLiteral("Erro de Validação - Anote o Erro .: 005");
 
-QString ausente(const char* campo)
-{
-    return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromUtf8(campo) +
-           QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -57,15 +52,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
         for (Rotulo* r : {LBLcForFilial, LBLTIPOCST_FORN, LBLFORNECEDOR_FILIAL}) r->clear();
         if (!f) {
             // a name that is no supplier leaves no earlier supplier behind
-            for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn, LBLMATRIZ}) r->clear();
-            fornecedorEscolhido_.clear();
+            estado_.fornecedor = {};
+            LBLMATRIZ->clear();
         } else {
-            fornecedorEscolhido_ = CMBFORNECEDOR->text();
-            LBLcFor->setText(f->CRS);
-            LBLIDtRSForn->setText(f->IDtRS);
-            LBLIDcRSForn->setText(f->IDcRS);
+            estado_.fornecedor = {CMBFORNECEDOR->text(), f->CRS, f->CMZ.value_or(QStringLiteral("0")), f->IDtRS,
+                                  f->IDcRS};
             LBLMATRIZ->setText(f->RAZAO_SOCIAL);
-            LBLcMZForn->setText(f->CMZ.value_or(QStringLiteral("0")));
+            // the supplier's freight defaults, into the transport panel
             LBLMODFRETE->setText(f->ModFrete);
             CMBMODALIDADE_FRETE->setTextValue(f->MODALIDADE_FRETE);
             LBLcFRETE->setText(f->cFrete);
@@ -77,7 +70,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
             LBLTTCM->setText(f->TTCM);
             CMBTIPO_COLETA->setTextValue(f->TIPO_COLETA);
         }
-        if (LBLIDcRSForn->text() == IDCRS_MATRIZ) {
+        mostrarEstado();
+        if (estado_.fornecedor.IDcRS == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"), LadoParte::Fornecedor);
@@ -93,20 +87,17 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::RECEBER_FILIAL_FORNECEDOR()
 {
     trap("Y-0301-00022", "CMBRAZAOSOCIAL_Click", [this] {
-        // only a branch replaces the head office; the head office alone or with its branches keeps it
+        // the branch picker's answer, in the labels it writes for the supplier side: only a branch
+        // replaces the head office; the head office alone or with its branches keeps it
         if (LBLTIPOCST_FORN->text() != QLatin1String("FILIAL") || LBLcForFilial->text().isEmpty()) return;
         const auto f = BUSCAR_FORNECEDOR_CODIGO(LBLcForFilial->text().toLongLong());
         if (!f) return;
-        const QString matriz = LBLcFor->text();
-        LBLcFor->setText(f->CRS);
-        LBLIDtRSForn->setText(f->IDtRS);
-        LBLIDcRSForn->setText(f->IDcRS);
-        LBLcMZForn->setText(f->CMZ.value_or(matriz));
         const QString nome = LBLFORNECEDOR_FILIAL->text().isEmpty() ? f->NOME_FILIAL.value_or(f->RAZAO_SOCIAL)
                                                                     : LBLFORNECEDOR_FILIAL->text();
+        estado_.fornecedor = {nome, f->CRS, f->CMZ.value_or(estado_.fornecedor.CRS), f->IDtRS, f->IDcRS};
+        mostrarEstado();
         LBLMATRIZ->setText(nome);
         CMBFORNECEDOR->setTextValue(nome);
-        fornecedorEscolhido_ = nome;
     });
 }
 
@@ -168,7 +159,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_EMB_Click()
 {
     trap("Y-0301-00605", "CMBTIPO_EMB_Click ", [this] {
         if (!codigoDaEscolha(*CMBTIPO_EMB, LBLIDtEMB, "derec_embalagem_idtipo", "TIPO_EMB", "IDtEMB")) return;
-        painelTransporte().pedirVolumes(*this, LBLQTD_IPRNF->text());
+        painelTransporte().pedirVolumes(*this, estado_.QTD_IPRNF);
     });
 }
 
@@ -213,102 +204,59 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::reprovar(QWidget* foco)
     if (foco) SetFocus(foco);
 }
 
+bool CTRLEPROD_FRMCTRLEPF_ENVIO::consistirEnvio(const QString& palavra)
+{
+    trap("Y-0301-00007", "CONSISTE", [&] {
+        G_VER.clear();
+        tomarEscolhas();
+        estado_.acao = palavra;
+        const ConsistenciaEnvio c = CONSISTIR_ENVIO(estado_);
+        mostrarEstado();
+        if (c.aprovado()) return;
+        // the list a missing choice is given back to, with the focus
+        const std::pair<FaltaEnvio, Combo*> listas[] = {{FaltaEnvio::Modalidade, CMBMODALIDADE_FRETE},
+                                                        {FaltaEnvio::NomeFrete, CMBNOME_FRETE},
+                                                        {FaltaEnvio::TipoSaida, CMBTIPO_CTRLS}};
+        const QLabel nenhum;
+        switch (c.falta) {
+        case FaltaEnvio::Fornecedor:
+            services::AVISAR_CAMPO_OBRIGATORIO_LISTA(nenhum, nenhum, c.mensagem);
+            reprovar(CMBFORNECEDOR);
+            return;
+        case FaltaEnvio::Itens:
+            services::AVISAR_CAMPO_OBRIGATORIO(nenhum, c.mensagem);
+            break;
+        case FaltaEnvio::Modalidade:
+        case FaltaEnvio::NomeFrete:
+        case FaltaEnvio::TipoSaida:
+        case FaltaEnvio::Embalagem:
+        case FaltaEnvio::Volumes:
+            ui::mensagem(c.mensagem, OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
+            for (const auto& [falta, lista] : listas)
+                if (falta == c.falta) {
+                    lista->setEnabled(true);
+                    setTabIndex(lista, 0);
+                }
+            break;
+        default:
+            ui::mensagem(c.mensagem);
+            break;
+        }
+        reprovar();
+        if (c.falta == FaltaEnvio::Modalidade || c.falta == FaltaEnvio::VolumesRecusados)
+            TABGERAL->setTab(ABA_TRANSPORTE);
+    });
+    return G_VER != QLatin1String("VER");
+}
+
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
 {
     trap("Y-0301-00007", "CONSISTE", [this] {
         G_VER.clear();
-        // an RMA goes out as an outsourcing does: to the supplier chosen, with its transport, the
-        // units under the RMA's account (the supplier's warranty: no contract, nothing to pay)
-        const bool rma = acaoEh("AUTORIZAR RMA");
-        if (acaoEh("ENVIAR OFICINA") || rma) {
-            LBLcCSF->clear();
-            OCF_CONFIGURADO.clear();
-            // a supplier typed over the chosen one is no supplier
-            if (CMBFORNECEDOR->text() != fornecedorEscolhido_) {
-                for (Rotulo* r : {LBLcFor, LBLIDtRSForn, LBLIDcRSForn, LBLcMZForn}) r->clear();
-            }
-            if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBFORNECEDOR, *LBLcFor,
-                                                          QStringLiteral("Nome do Fornecedor de Serviço"))) {
-                reprovar(CMBFORNECEDOR);
-                return;
-            }
-            if (marcadas() == 0) {
-                const QLabel nenhum;
-                services::AVISAR_CAMPO_OBRIGATORIO(nenhum, QStringLiteral("Itens do Envio"));
-                reprovar();
-                return;
-            }
-            if (rma) {
-                LBLcCSF->setText(CONTA_RMA.texto());
-            } else if (LBLIDtCTRLEPF->text() != TIPO_GARANTIA_TERCERIZACAO) {
-                OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
-                                                                  QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
-                for (const UnidadeAEnviar& unidade : unidadesMarcadas()) {
-                    LBLOS->setText(unidade.NR_OS);
-                    LBLCODPROD->setText(unidade.CODPROD);
-                    LBLcCSF->setText(CONTA_DA_UNIDADE(LBLIDtCTRLEPF->text(), LBLCODPROD->text().toLongLong(),
-                                                      LBLcFor->text().toLongLong(), LBLcMZForn->text().toLongLong(),
-                                                      LBLcCSF->text()));
-                    if (LBLcCSF->text() != CONTA_COM_CONTRATO) {
-                        // an outsourced unit goes only to a supplier whose contract prices its
-                        // product: the message says which of the two is missing
-                        ui::mensagem(LBLIDtCTRLEPF->text() == TIPO_TERCERIZACAO
-                                         ? RECUSA_SEM_CONTRATO(LBLCODPROD->text().toLongLong(),
-                                                               LBLcFor->text().toLongLong(),
-                                                               LBLcMZForn->text().toLongLong(), LBLOS->text(),
-                                                               unidade.NOME_PRODUTO, CMBFORNECEDOR->text())
-                                         : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração "));
-                        reprovar();
-                        return;
-                    }
-                }
-            }
-            const bool retira = LBLMODFRETE->text() == MODFRETE_SEM_FRETE;
-            const auto falta = [this](const char* campo, Combo* combo) {
-                ui::mensagem(ausente(campo), OK_SOMENTE | EXCLAMACAO, TITULO_VALIDACAO);
-                if (combo) {
-                    combo->setEnabled(true);
-                    setTabIndex(combo, 0);
-                }
-                reprovar();
-            };
-            if (CMBMODALIDADE_FRETE->text().isEmpty() || LBLMODFRETE->text().isEmpty()) {
-                falta("Modalidade de Frete", CMBMODALIDADE_FRETE);
-                TABGERAL->setTab(ABA_TRANSPORTE);
-                return;
-            }
-            if (!retira && (CMBNOME_FRETE->text().isEmpty() || LBLcFRETE->text().isEmpty())) {
-                falta("Nome do Frete", CMBNOME_FRETE);
-                return;
-            }
-            if (CMBTIPO_CTRLS->text().isEmpty() || LBLIDtCTRLS->text().isEmpty()) {
-                falta("Tipo de Ctrle de Saida", CMBTIPO_CTRLS);
-                return;
-            }
-            if (LBLIDtEMB->text().isEmpty()) {
-                falta("Tipo de Embalagem", nullptr);
-                return;
-            }
-            if (TXTQTD_VOL->text().isEmpty()) {
-                falta("Qtde de Volume", nullptr);
-                return;
-            }
-            if (const QString volumes =
-                    RECUSA_VOLUMES(LBLIDtEMB->text(), CMBTIPO_EMB->text(), TXTQTD_VOL->text(), LBLQTD_IPRNF->text());
-                !volumes.isEmpty()) {
-                ui::mensagem(volumes);
-                reprovar();
-                TABGERAL->setTab(ABA_TRANSPORTE);
-                return;
-            }
-            if (!retira && LBLcTP->text().isEmpty()) {
-                ui::mensagem(QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"));
-                reprovar();
-            }
-            return;
-        }
+        // the frame's number lookup; a save checks through consistirEnvio with its word
         if (acaoEh("SEL")) {
-            LBLOS->clear();
+            estado_.NR_OS.clear();
+            mostrarEstado();
             QString numero = TXTNUMERO->text();
             const long long os =
                 services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero);
@@ -316,15 +264,16 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            LBLOS->setText(QString::number(os));
-            if (LBLPSE->text() != PSE_ESTORNAR_ENVIO) return;
+            estado_.NR_OS = QString::number(os);
+            mostrarEstado();
+            if (!noProcesso(PSE_ESTORNAR_ENVIO)) return;
             // a dispatch is reversed while it waits for its remittance
             const EnvioDaOs envio = ENVIO_E_STATUS_DA_OS(os);
             if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio.NR_ENVIO)) {
                 reprovar();
                 return;
             }
-            if (envio.SPS != SPS_ENVIADO && envio.SPS != SPS_ENVIADO_COM_ORDEM) {
+            if (envio.SPS != SPS_ENVIADO.valor() && envio.SPS != SPS_ENVIADO_COM_ORDEM.valor()) {
                 ui::mensagem(QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR "
                                             "FAVOR VERIFIQUE O STATUS > ") +
                              envio.STATUS);
@@ -337,11 +286,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0301-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        // 770 only when the purchase order is written: a contract supplier under the switch
-        const bool ordem = GERAR_OCF(telaOcf());
-        const ProximoStatus proximo =
-            STATUS_ENVIO(acao(), LBLcCSF->text(), ordem ? QStringLiteral("S") : QStringLiteral("N"));
-        if (!proximo.SPS.isEmpty()) LBLSPS_NEW->setText(proximo.SPS);
+        const ProximoStatus proximo = STATUS_DO_ENVIO(estado_);
+        if (proximo.SPS.isEmpty()) return;
+        estado_.SPS_NEW = proximo.SPS;
+        mostrarEstado();
     });
 }
 
@@ -356,33 +304,26 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTENVIAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
 {
     trap("Y-0301-00103", "BtSalvar_Click", [this] {
-        const bool oficina = LBLPSE->text() == PSE_OFICINA;
-        LBLPROCESSO->setText(oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA"));
-        CONSISTE();
-        if (G_VER == QLatin1String("VER")) return;
+        const bool oficina = noProcesso(PSE_OFICINA);
+        const QString palavra = oficina ? QStringLiteral("ENVIAR OFICINA") : QStringLiteral("AUTORIZAR RMA");
+        LBLPROCESSO->setText(palavra);
+        if (!consistirEnvio(palavra)) return;
         prepararOrdemCompra(true);
         ATUALIZAR_STATUS_MERIDANO();
 
-        EnvioCtrlepf envio;
-        envio.lote = {LBLIDtCTRLEPF->text(), LBLSIT_ECTRLEPF->text(), LBLIDtRSForn->text(), LBLcFor->text(),
-                      LBLcMZForn->text(),    LBLMODFRETE->text(),     LBLcFRETE->text(),    LBLcTP->text(),
-                      LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->text(),   LBLTTCM->text(),
-                      LBLSPS_NEW->text(),    TXTOBS_EM->text()};
-        envio.NR_CTRATO = LBLNR_CTRATO->text();
-        envio.RMA = !oficina;
-        for (const UnidadeAEnviar& u : unidadesMarcadas())
-            envio.unidades.push_back({u.NR_CTRLEPF.toLongLong(), u.NR_OS.toLongLong(), u.CODPROD.toLongLong()});
-        const bool ordem = GERAR_OCF(telaOcf());
+        const EnvioCtrlepf envio = ENVIO_DO_ESTADO(estado_);
+        const bool ordem = GERA_OCF(estado_);
         EnvioGravado feito;
         const bool gravado = core::PASSO_GUARDADO([&] {
             trap("Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO", [&] { feito = GRAVAR_ENVIO_CTRLEPF(envio); });
-            LBLNR_ENVIO->setText(QString::number(feito.NR_ENVIO));
+            estado_.NR_ENVIO = QString::number(feito.NR_ENVIO);
+            mostrarEstado();
             if (ordem) gravarOrdemCompra();
         });
         if (!gravado) return;
-        if (!feito.cCSF.isEmpty()) LBLcCSF->setText(feito.cCSF);
-        ui::mensagem(MSG_ENVIO_GRAVADO(feito.NR_ENVIO, LBLSPS_NEW->text(),
-                                       ordem ? legenda(QStringLiteral("LBLOCF")) : QString()));
+        if (!feito.cCSF.isEmpty()) estado_.cCSF = feito.cCSF;
+        mostrarEstado();
+        ui::mensagem(MSG_ENVIO_GRAVADO(feito.NR_ENVIO, estado_.SPS_NEW, ordem ? estado_.ocf.LBLOCF : QString()));
 
         // the sheets, on the workstation's report printer, once everything is saved
         if (oficina) {
@@ -393,7 +334,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                     QStringLiteral("RELATORIO"), core::SESSAO().cCUMRD.toLongLong()));
             if (folha)
                 trap("Y-0301-00012", "IMPRIMIR_ENVIO", [&] {
-                    IMPRIMIR_ENVIO({LBLNR_ENVIO->text(), CMBFORNECEDOR->text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO),
+                    IMPRIMIR_ENVIO({estado_.NR_ENVIO, CMBFORNECEDOR->text(), REGISTROS_DO_ENVIO(feito.NR_ENVIO),
                                     ITENS_DO_ENVIO(feito.NR_ENVIO)});
                 });
             if (ordem) imprimirOrdemCompra();
@@ -402,100 +343,43 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
     });
 }
 
-namespace {
-
-// The screen's labels behind the purchase order, by name.
-const std::pair<const char*, QString TelaOcf::*> CAMPOS_OCF[] = {
-    {"LBLPSE", &TelaOcf::LBLPSE},
-    {"LBLcCSF", &TelaOcf::LBLcCSF},
-    {"LBLcFor", &TelaOcf::LBLcFor},
-    {"LBLcMZForn", &TelaOcf::LBLcMZForn},
-    {"LBLIDtRSForn", &TelaOcf::LBLIDtRSForn},
-    {"LBLMODFRETE", &TelaOcf::LBLMODFRETE},
-    {"LBLcFRETE", &TelaOcf::LBLcFRETE},
-    {"LBLcTP", &TelaOcf::LBLcTP},
-    {"LBLSPS_NEW", &TelaOcf::LBLSPS_NEW},
-    {"LBLNR_ENVIO", &TelaOcf::LBLNR_ENVIO},
-    {"LBLDTVALOC", &TelaOcf::LBLDTVALOC},
-    {"LBLcMO", &TelaOcf::LBLcMO},
-    {"LBLCFMO", &TelaOcf::LBLCFMO},
-    {"LBLOS", &TelaOcf::LBLOS},
-    {"LBLCODPROD", &TelaOcf::LBLCODPROD},
-    {"LBLvOCF", &TelaOcf::LBLvOCF},
-    {"LBLNR_CTRATO", &TelaOcf::LBLNR_CTRATO},
-    {"LBLTOpfi", &TelaOcf::LBLTOpfi},
-    {"LBLTIPO_OPFI", &TelaOcf::LBLTIPO_OPFI},
-    {"LBLfOpfi", &TelaOcf::LBLfOpfi},
-    {"LBLFORMA_OPFI", &TelaOcf::LBLFORMA_OPFI},
-    {"LBLOpfi", &TelaOcf::LBLOpfi},
-    {"LBLOPERACAO_FINANCEIRA", &TelaOcf::LBLOPERACAO_FINANCEIRA},
-    {"LBLTPAR", &TelaOcf::LBLTPAR},
-    {"LBLpOPFI", &TelaOcf::LBLpOPFI},
-    {"LBLPRAZO_OPFI", &TelaOcf::LBLPRAZO_OPFI},
-    {"LBLNR_OCF", &TelaOcf::LBLNR_OCF},
-    {"LBLOCF", &TelaOcf::LBLOCF},
-    {"LBLvPARCELA", &TelaOcf::LBLvPARCELA},
-    {"LBLDT_VCTO", &TelaOcf::LBLDT_VCTO},
-};
-
-// What a save works out anew: the contract, its terms, the order and its instalment.
-const char* const CAMPOS_OCF_DA_GRAVACAO[] = {
-    "LBLNR_CTRATO", "LBLTOpfi", "LBLTIPO_OPFI",  "LBLfOpfi",  "LBLFORMA_OPFI", "LBLOpfi", "LBLOPERACAO_FINANCEIRA",
-    "LBLTPAR",      "LBLpOPFI", "LBLPRAZO_OPFI", "LBLNR_OCF", "LBLOCF",        "LBLvOCF", "LBLvPARCELA",
-    "LBLDT_VCTO"};
-
-}  // namespace
-
-TelaOcf CTRLEPROD_FRMCTRLEPF_ENVIO::telaOcf() const
-{
-    TelaOcf t;
-    t.OCF_CONFIGURADO = OCF_CONFIGURADO;
-    for (const auto& [nome, membro] : CAMPOS_OCF) t.*membro = legenda(QString::fromLatin1(nome));
-    return t;
-}
-
-void CTRLEPROD_FRMCTRLEPF_ENVIO::copiarOcf(const TelaOcf& ocf)
-{
-    for (const auto& [nome, membro] : CAMPOS_OCF) definirLegenda(QString::fromLatin1(nome), ocf.*membro);
-}
-
 void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra(bool salvando)
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [&] {
-        if (salvando)
-            for (const char* nome : CAMPOS_OCF_DA_GRAVACAO) definirLegenda(QString::fromLatin1(nome), QString());
-        TelaOcf t = telaOcf();
-        PREPARAR_OCF(t, unidadesMarcadas());
-        copiarOcf(t);
+        tomarEscolhas();
+        PREPARAR_OCF_DO_ESTADO(estado_, salvando);
+        mostrarEstado();
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::gravarOrdemCompra()
 {
     trap("Y-0301-00061", "GRAVAR_FIN_OCF", [&] {
-        TelaOcf t = telaOcf();
+        TelaOcf t = OCF_DO_ESTADO(estado_);
         GRAVAR_OCF(t);
-        copiarOcf(t);
+        TOMAR_OCF(estado_, t);
+        mostrarEstado();
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 {
     trap("Y-0301-00064", "RELATORIO_ROCFD", [&] {
+        const TelaOcf& ocf = estado_.ocf;
         FolhaOcf folha;
-        folha.LBLOCF = legenda(QStringLiteral("LBLOCF"));
+        folha.LBLOCF = ocf.LBLOCF;
         folha.FORNECEDOR = CMBFORNECEDOR->text();
         folha.UNIDADES = detalhe_;
-        folha.LBLvOCF = LBLvOCF->text();
-        folha.LBLITEMS = LBLITEMS->text();
-        folha.LBLQTD_IPRNF = LBLQTD_IPRNF->text();
-        folha.LBLTIPO_OPFI = legenda(QStringLiteral("LBLTIPO_OPFI"));
-        folha.LBLFORMA_OPFI = legenda(QStringLiteral("LBLFORMA_OPFI"));
-        folha.LBLOPERACAO_FINANCEIRA = legenda(QStringLiteral("LBLOPERACAO_FINANCEIRA"));
-        folha.LBLPRAZO_OPFI = legenda(QStringLiteral("LBLPRAZO_OPFI"));
+        folha.LBLvOCF = ocf.LBLvOCF;
+        folha.LBLITEMS = estado_.QTD_IPRNF;
+        folha.LBLQTD_IPRNF = estado_.QTD_IPRNF;
+        folha.LBLTIPO_OPFI = ocf.LBLTIPO_OPFI;
+        folha.LBLFORMA_OPFI = ocf.LBLFORMA_OPFI;
+        folha.LBLOPERACAO_FINANCEIRA = ocf.LBLOPERACAO_FINANCEIRA;
+        folha.LBLPRAZO_OPFI = ocf.LBLPRAZO_OPFI;
         folha.MODALIDADE_FRETE = CMBMODALIDADE_FRETE->text();
         folha.NOME_FRETE = CMBNOME_FRETE->text();
-        folha.LBLTRANSPORTADORA = LBLTRANSPORTADORA->text();
+        folha.LBLTRANSPORTADORA = estado_.transporte.TRANSPORTADORA;
         RELATORIO_ROCFD(folha);
     });
 }
@@ -503,7 +387,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 {
     trap("D-0157-00100", "BTRMA_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RMA));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RMA.valor()));
         CMBSEL_Click();
     });
 }
@@ -511,7 +395,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTRMA_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::BTTERCZ_Click()
 {
     trap("D-0157-00100", "BTTERCZ_Click ", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_OFICINA));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_OFICINA.valor()));
         CMBSEL_Click();
     });
 }
@@ -542,8 +426,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::TXTNUMERO_KeyPress(int& KeyAscii)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 {
     trap("Y-0301-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLOS->text().isEmpty()) return;
-        const std::optional<UnidadeCtrlepf> unidade = UNIDADE_CTRLEPF(LBLOS->text().toLongLong());
+        if (estado_.NR_OS.isEmpty()) return;
+        const std::optional<UnidadeCtrlepf> unidade = UNIDADE_CTRLEPF(estado_.NR_OS.toLongLong());
         if (!unidade) return service::RECUSAR_OS_AUSENTE();
         LBLRMR->setText(unidade->RMR);
         LBLCLIENTE->setText(unidade->RAZAO_SOCIAL);
@@ -564,29 +448,30 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("Y-0301-00085", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        const std::optional<RegistroCtrlepf> registro = REGISTRO_CTRLEPF(LBLOS->text().toLongLong());
+        const std::optional<RegistroCtrlepf> registro = REGISTRO_CTRLEPF(estado_.NR_OS.toLongLong());
         if (!registro) return;
         const RegistroCtrlepf& r = *registro;
-        LBLNR_CTRLEPF->setText(r.NR_CTRLEPF);
+        estado_.NR_CTRLEPF = r.NR_CTRLEPF;
         if (r.IDtCTRLEPF) {
-            LBLIDtCTRLEPF->setText(*r.IDtCTRLEPF);
+            estado_.IDtCTRLEPF = *r.IDtCTRLEPF;
             if (r.TIPO_CTRLEPF) LBLTIPO_CTRLEPF->setText(*r.TIPO_CTRLEPF);
         }
+        estado_.cCSF = r.CONTA.codigo;
+        estado_.SPS_TERZ = r.STATUS.codigo;
+        estado_.NR_ENVIO = r.NR_ENVIO;
+        estado_.fornecedor.CRS = r.FORNECEDOR.codigo;
+        estado_.ocf.LBLvOCF = r.valores.vFATURA;
+        mostrarEstado();
         LBLFCDTHR_CTRLEPF->setText(r.EMITIDO);
-        LBLcCSF->setText(r.CONTA.codigo);
         LBLCONTA_SERFOR->setText(r.CONTA.texto);
-        LBLSPS_TERZ->setText(r.STATUS.codigo);
         LBLSTATUS_TERZ->setText(r.STATUS.texto);
-        LBLNR_ENVIO->setText(r.NR_ENVIO);
         LBLFCDTHR_CTRLEPF_ENVIO->setText(r.ENVIADO);
-        LBLcFor->setText(r.FORNECEDOR.codigo);
         LBLvSERV->setText(r.valores.vSERV);
         LBLvDESCONTO->setText(r.valores.vDESCONTO);
         LBLvTerz->setText(r.valores.vTERZ);
         LBLvFrete->setText(r.valores.vFRETE);
         LBLvOUTROS->setText(r.valores.vOUTROS);
         LBLvDesc->setText(r.valores.vDESC);
-        LBLvOCF->setText(r.valores.vFATURA);
     });
 }
 
@@ -611,26 +496,29 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
 {
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
-        const QString pse = LBLPSE->text();
-        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, LBLSPS_TERZ->text());
+        tomarEscolhas();
+        const EstadoEnvio& e = estado_;
+        const QString pse = e.PSE;
+        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, e.SPS_TERZ);
         if (volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;
         }
-        LBLSPS_NEW->setText(volta.SPS);
-        const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
+        estado_.SPS_NEW = volta.SPS;
+        mostrarEstado();
+        const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, e.NR_ENVIO, e.NR_CTRLEPF);
         const bool estornado = core::PASSO_GUARDADO([&] {
             // the record still stands where the lookup found it
             core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
-                                plataforma::regras::chaveDeBusca(LBLNR_CTRLEPF->text()), QStringLiteral("SPS"),
-                                plataforma::regras::chaveDeBusca(LBLSPS_TERZ->text()));
+                                plataforma::regras::chaveDeBusca(e.NR_CTRLEPF), QStringLiteral("SPS"),
+                                plataforma::regras::chaveDeBusca(e.SPS_TERZ));
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
-                                   TXTJUSTIFICATIVA->text(), LBLNR_CTRLEPF->text());
+                                   TXTJUSTIFICATIVA->text(), e.NR_CTRLEPF);
             });
             if (pse == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
-                     [&] { ESTORNAR_ENVIO(LBLNR_ENVIO->text().toLongLong(), LBLSPS_NEW->text()); });
+                     [&] { ESTORNAR_ENVIO(e.NR_ENVIO.toLongLong(), e.SPS_NEW); });
         });
         if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
         BTCANCELAR_Click();

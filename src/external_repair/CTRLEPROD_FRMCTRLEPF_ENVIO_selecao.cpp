@@ -47,9 +47,7 @@ void leiauteUnidades(Grade& grade, const char* primeira, std::initializer_list<C
 // The units' cells, a row each from row 1 on.
 void preencher(Grade& grade, const std::vector<UnidadeDetalheEnvio>& unidades)
 {
-    std::vector<QStringList> linhas;
-    for (const UnidadeDetalheEnvio& u : unidades) linhas.push_back(u.celulas());
-    grade.escreverLinhas(1, std::move(linhas));
+    grade.escreverLinhas(1, services::grade::celulasDasLinhas(unidades));
 }
 
 }  // namespace
@@ -60,8 +58,10 @@ void preencher(Grade& grade, const std::vector<UnidadeDetalheEnvio>& unidades)
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLEPF_Click()
 {
     trap("Y-0301-00078", "CMBTIPO_CTRLEPF_Click", [this] {
-        if (!codigoDaEscolha(*CMBTIPO_CTRLEPF, LBLIDtCTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF"))
-            return;
+        const auto tipo = codigoEscolhido(*CMBTIPO_CTRLEPF, "os_ctrlepf_idtipo", "TIPO_CTRLEPF", "IDtCTRLEPF");
+        if (!tipo) return;
+        estado_.IDtCTRLEPF = *tipo;
+        mostrarEstado();
         CARREGAR_GRIDCTRLEPF_ENVIAR();
         if (TABGERAL->TabVisible(ABA_ITENS)) TABGERAL->setTab(ABA_ITENS);
     });
@@ -79,10 +79,13 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
     trap("Y-0301-00069", "CARREGAR_GRIDCTRLEPF_ENVIAR", [this] {
         AJUSTAR_GRIDCTRLEPF_ENVIAR();
         contadorEnvio_ = 0;
+        tomarEscolhas();
         FiltroEnvio f;
-        f.PSE = LBLPSE->text();
-        f.IDtCTRLEPF = LBLIDtCTRLEPF->text();
+        f.PSE = estado_.PSE;
+        f.IDtCTRLEPF = estado_.IDtCTRLEPF;
         f.comCliente = !CMBRAZAOSOCIAL->text().isEmpty();
+        // the customer and the product as the party choice, the branch picker and the product
+        // lookup hand them over
         f.TIPOCST_RS = LBLTIPOCST_RS->text();
         f.CRS = LBLCRS->text();
         f.CMZ = LBLCMZ->text();
@@ -105,11 +108,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
         LBLITENSELECIONADOS->setVisible(true);
         BTMARCAR->setVisible(true);
     });
-}
-
-bool CTRLEPROD_FRMCTRLEPF_ENVIO::marcada(int linha) const
-{
-    return GRIDDADOS->TextMatrix(linha, 0) == QLatin1String("SIM");
 }
 
 int CTRLEPROD_FRMCTRLEPF_ENVIO::marcadas() const
@@ -148,14 +146,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 {
     trap("Y-0301-00004", "BTMARCAR_Click", [this] {
         // every mark turned over; the send is offered as the last row's mark says
-        std::vector<QStringList> marcas;
-        bool marcar = false;
-        for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
-            marcar = GRIDDADOS->TextMatrix(r, 0).isEmpty();
-            marcas.push_back({marcar ? QStringLiteral("SIM") : QString()});
-        }
-        if (!marcas.empty()) BTENVIAR->setVisible(marcar);
-        GRIDDADOS->escreverLinhas(1, std::move(marcas));
+        if (const auto ultima = services::grade::inverterMarcas(*GRIDDADOS, 0, QStringLiteral("SIM")))
+            BTENVIAR->setVisible(*ultima);
         if (BTMARCAR->text() == QLatin1String("MARCAR TODOS")) BTMARCAR->setText(QStringLiteral("DESMARCAR TODOS"));
         else if (BTMARCAR->text() == QLatin1String("DESMARCAR TODOS"))
             BTMARCAR->setText(QStringLiteral("MARCAR TODOS"));
@@ -171,21 +163,21 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
         leiauteUnidades(*GRIDRELDADOS, "ITEM");
         detalhe_ = SELECAO_ENVIO(unidadesMarcadas());
         preencher(*GRIDRELDADOS, detalhe_);
-        LBLITEMS->setText(QString::number(detalhe_.size()));
-        LBLQTD_IPRNF->setText(QString::number(detalhe_.size()));
+        estado_.QTD_IPRNF = QString::number(detalhe_.size());
+        mostrarEstado();
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
-        if (LBLNR_ENVIO->text().isEmpty()) return;
+        if (estado_.NR_ENVIO.isEmpty()) return;
         leiauteUnidades(*GRIDRELDADOS, "ITEM", {{"VALOR REPARO", 1800, 4}, {"PRAZO ENTREGA", 1500, 4}});
-        detalhe_ = DETALHE_ENVIO(LBLNR_ENVIO->text().toLongLong());
+        detalhe_ = DETALHE_ENVIO(estado_.NR_ENVIO.toLongLong());
         preencher(*GRIDRELDADOS, detalhe_);
         if (detalhe_.empty()) return;
-        LBLITEMS->setText(QString::number(detalhe_.size()));
-        LBLQTD_IPRNF->setText(QString::number(detalhe_.size()));
+        estado_.QTD_IPRNF = QString::number(detalhe_.size());
+        mostrarEstado();
     });
 }
 
@@ -386,7 +378,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         // a party without a head office leaves none behind from an earlier choice
         if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        if (LBLIDcRS->text() == IDCRS_MATRIZ) {
+        if (parte && parte->IDcRS == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }
@@ -410,7 +402,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSIT_ITEM_Click()
 {
     trap("K0151-05156", "CMBSIT_ITEM_Click ", [this] {
         if (CMBSIT_ITEM->text().isEmpty()) return;
-        LBLSIT_ECTRLEPF->setText(SITUACAO_DO_ENVIO(CMBSIT_ITEM->text()));
+        estado_.SIT_ECTRLEPF = SITUACAO_DO_ENVIO(CMBSIT_ITEM->text());
+        mostrarEstado();
         ATUALIZAR_PESQUISA();
     });
 }

@@ -45,14 +45,6 @@ void teclaDigitos(Form& tela, int& k, QWidget* proximo, bool enterPassa = false)
     k = 0;
 }
 
-// Money: digits, Backspace and one decimal comma.
-void teclaDinheiro(int& k, const QString& atual)
-{
-    if (digito(k) || k == 8) return;
-    if (k == ',' && services::VERIFICAR_SEM_VIRGULA(atual)) return;
-    k = 0;
-}
-
 // Free text: comma and full stop dropped; Enter dropped, moves on, or (a new line) passes.
 enum class Enter { Descartar, Avancar, NovaLinha };
 void teclaTexto(Form& tela, int& k, Enter enter, QWidget* proximo = nullptr)
@@ -109,12 +101,12 @@ void CTRLEPROD_FRMCTRLEPF::ligarCampos()
          [this](int& k) { teclaDigitos(*this, k, nullptr, true); }},
         {TXTOBSORCAMENTO, "Y-0089-00056", "TXTOBSORCAMENTO_KeyPress",
          [this](int& k) { teclaTexto(*this, k, Enter::Descartar); }},
-        {TXTvORCA, "Y-0089-00058", "TXTvORCA_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvORCA->text()); }},
+        {TXTvORCA, "Y-0089-00058", "TXTvORCA_KeyPress", [this](int& k) { services::teclaDinheiro(k, TXTvORCA->text()); }},
         {TXTvDESCONTO, "Y-0089-00049", "TXTvDESCONTO_KeyPress",
-         [this](int& k) { teclaDinheiro(k, TXTvDESCONTO->text()); }},
-        {TXTvFrete, "Y-0089-00051", "TXTvFrete_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvFrete->text()); }},
-        {TXTvOUTROS, "Y-0089-00059", "TXTvOUTROS_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvOUTROS->text()); }},
-        {TXTvDESC, "Y-0089-00057", "TXTvDESC_KeyPress", [this](int& k) { teclaDinheiro(k, TXTvDESC->text()); }},
+         [this](int& k) { services::teclaDinheiro(k, TXTvDESCONTO->text()); }},
+        {TXTvFrete, "Y-0089-00051", "TXTvFrete_KeyPress", [this](int& k) { services::teclaDinheiro(k, TXTvFrete->text()); }},
+        {TXTvOUTROS, "Y-0089-00059", "TXTvOUTROS_KeyPress", [this](int& k) { services::teclaDinheiro(k, TXTvOUTROS->text()); }},
+        {TXTvDESC, "Y-0089-00057", "TXTvDESC_KeyPress", [this](int& k) { services::teclaDinheiro(k, TXTvDESC->text()); }},
         {TXTDESCRICAO_SERVOFICINA, "Y-0089-00099", "TXTDESCRICAO_SERVOFICINA_KeyPress",
          [this](int& k) { teclaTexto(*this, k, Enter::Descartar); }},
         {TXTFORNECEDOR_INFORMOU, "Y-0089-00054", "TXTFORNECEDOR_INFORMOU_KeyPress",
@@ -529,7 +521,7 @@ void CTRLEPROD_FRMCTRLEPF::BTDETALHE_CTRLEPF_Click()
 void CTRLEPROD_FRMCTRLEPF::BTMANUTENCAO_Click()
 {
     trap("Y-0089-00003", "BTMANUTENÇÃO_Click", [this] {
-        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_MANUTENCAO));
+        CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_MANUTENCAO.valor()));
         CMBSEL_Click();
     });
 }

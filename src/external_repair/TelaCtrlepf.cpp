@@ -404,7 +404,7 @@ int TelaCtrlepf::carregarGradeEnvio(long long NR_ENVIO)
 void TelaCtrlepf::escreverUnidadesDoEnvio(long long NR_ENVIO)
 {
     unidadesDoEnvio_ = UNIDADES_DO_ENVIO(NR_ENVIO);
-    GRIDRELENVIO->escreverLinhas(1, LINHAS_ENVIO_DETALHE(unidadesDoEnvio_));
+    GRIDRELENVIO->escreverLinhas(1, services::grade::celulasDasLinhas(unidadesDoEnvio_));
 }
 
 void TelaCtrlepf::escolherPrazo()

@@ -50,8 +50,8 @@ void TelaProcessoCtrlepf::identificarCtrlepf(const char* codigo, Rotulo* titulo,
         // the same context that offered nothing before offers nothing now: no list to load again,
         // and no second "not found" after the step the screen restarts from
         if (contextoSemProcessos_ == LBLOUTROFORM->text() && CMBSEL->ListCount() == 0) return;
-        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, proprio, identidade.prcProprio,
-                                   identidade.prcCmer);
+        CARREGAR_PROCESSOS_CTRLEPF(*CMBSEL, *LBLPRC, *LBLSELECAO, *LBLOUTROFORM, proprio, identidade.prcProprio.valor(),
+                                   identidade.prcCmer.valor());
         if (CMBSEL->ListCount() == 0) contextoSemProcessos_ = LBLOUTROFORM->text();
         else contextoSemProcessos_.reset();
     });
@@ -117,10 +117,18 @@ bool TelaProcessoCtrlepf::estornoConsistido()
 bool TelaProcessoCtrlepf::codigoDaEscolha(const Combo& escolha, Rotulo* codigo, const char* tabela, const char* chave,
                                           const char* campo)
 {
-    if (escolha.text().isEmpty()) return false;
-    codigo->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-        escolha.text(), QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(campo))));
+    const std::optional<QString> escolhido = codigoEscolhido(escolha, tabela, chave, campo);
+    if (!escolhido) return false;
+    codigo->setText(*escolhido);
     return true;
+}
+
+std::optional<QString> TelaProcessoCtrlepf::codigoEscolhido(const Combo& escolha, const char* tabela,
+                                                            const char* chave, const char* campo) const
+{
+    if (escolha.text().isEmpty()) return std::nullopt;
+    return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(escolha.text(), QString::fromLatin1(tabela),
+                                                         QString::fromLatin1(chave), QString::fromLatin1(campo)));
 }
 
 Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,

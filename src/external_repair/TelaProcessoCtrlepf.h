@@ -57,12 +57,12 @@ protected:
     // procedure (`contexto`) or not, which gives the title in `titulo` and the procedure whose
     // processes CMBSEL offers.
     struct IdentidadeCtrlepf {
-        plataforma::Codigo cfs;
+        plataforma::Formulario cfs;
         const char* contexto;
         const char* tituloProprio;
         const char* tituloCmer;
-        plataforma::Codigo prcProprio;
-        plataforma::Codigo prcCmer;
+        plataforma::Procedimento prcProprio;
+        plataforma::Procedimento prcCmer;
     };
     void identificarCtrlepf(const char* codigo, plataforma::ui::Rotulo* titulo, const IdentidadeCtrlepf& identidade);
 
@@ -118,6 +118,9 @@ protected:
     // `chave` is that text (0 when none is). False, with `codigo` as it was, when nothing is chosen.
     bool codigoDaEscolha(const plataforma::ui::Combo& escolha, plataforma::ui::Rotulo* codigo, const char* tabela,
                          const char* chave, const char* campo);
+    // That code as a value; nothing when nothing is chosen.
+    std::optional<QString> codigoEscolhido(const plataforma::ui::Combo& escolha, const char* tabela, const char* chave,
+                                           const char* campo) const;
 
     // the grid of columns and lines the captioned fields are laid on
     static constexpr int LARGURA_COLUNA = 2880;

@@ -1,8 +1,8 @@
 #pragma once
 // The codes the external-repair screens decide by, named once: the forms, procedures and processes
 // of the workflow, the record statuses, types, accounts and positions, and the codes a new
-// remittance's note carries. Every code is a plataforma::Codigo: a screen compares a label's text
-// with it (`LBLPSE->text() == PSE_OFICINA`, `umDe(t, {A, B})`) and writes its text
+// remittance's note carries. Every code is typed by its kind (platform/codigo.h): a screen compares a
+// label's text with it (`LBLPSE->text() == PSE_OFICINA`, `umDe(t, {A, B})`) and writes its text
 // (`LBLSITORCA->setText(SITUACAO_AGUARDA_CLIENTE.texto())`). The codes other areas decide by too
 // (the party's class and types, the shipment protocol's kind, the freight without freight, the
 // pre-note's kind, the tax regime, the currency) are the services' (services/codigos.h).
@@ -22,53 +22,53 @@ using services::MOEDA_PADRAO;
 using services::RMX_REMESSA_CTRLEPF;
 
 // --- forms (LBLCFS)
-inline constexpr Codigo CFS_CTRLEPF{89};     // the external-repair record screen
-inline constexpr Codigo CFS_REMESSA{85};     // the remittance
-inline constexpr Codigo CFS_ENVIO{301};      // the dispatch
-inline constexpr Codigo CFS_RELATORIO{302};  // the query, report and statistics screen
+inline constexpr plataforma::Formulario CFS_CTRLEPF{89};     // the external-repair record screen
+inline constexpr plataforma::Formulario CFS_REMESSA{85};     // the remittance
+inline constexpr plataforma::Formulario CFS_ENVIO{301};      // the dispatch
+inline constexpr plataforma::Formulario CFS_RELATORIO{302};  // the query, report and statistics screen
 
 // --- procedures (LBLPRC)
-inline constexpr Codigo PRC_CTRLEPF{30101};             // the record screen's own
-inline constexpr Codigo PRC_CMER_TERCERIZACAO{30199};   // "CMER-TERCERIZACAO"
-inline constexpr Codigo PRC_ENVIO{30102};               // the dispatch screen's own
-inline constexpr Codigo PRC_REMESSA{30103};             // the remittance screen's own
-inline constexpr Codigo PRC_MANUTENCAO_ENVIO{30195};    // "CMER-ENVIO": maintenance of dispatches
-inline constexpr Codigo PRC_MANUTENCAO_REMESSA{30196};  // "CMER-REMESSA": maintenance of remittances
-inline constexpr Codigo PRC_CONSULTA{88296};            // "CSTA CTRLEPF"
-inline constexpr Codigo PRC_RELATORIO{88398};           // "RELATORIO CTRLEPF"
-inline constexpr Codigo PRC_ESTATISTICA{88497};         // "ESTAT CTRLEPF"
+inline constexpr plataforma::Procedimento PRC_CTRLEPF{30101};             // the record screen's own
+inline constexpr plataforma::Procedimento PRC_CMER_TERCERIZACAO{30199};   // "CMER-TERCERIZACAO"
+inline constexpr plataforma::Procedimento PRC_ENVIO{30102};               // the dispatch screen's own
+inline constexpr plataforma::Procedimento PRC_REMESSA{30103};             // the remittance screen's own
+inline constexpr plataforma::Procedimento PRC_MANUTENCAO_ENVIO{30195};    // "CMER-ENVIO": maintenance of dispatches
+inline constexpr plataforma::Procedimento PRC_MANUTENCAO_REMESSA{30196};  // "CMER-REMESSA": maintenance of remittances
+inline constexpr plataforma::Procedimento PRC_CONSULTA{88296};            // "CSTA CTRLEPF"
+inline constexpr plataforma::Procedimento PRC_RELATORIO{88398};           // "RELATORIO CTRLEPF"
+inline constexpr plataforma::Procedimento PRC_ESTATISTICA{88497};         // "ESTAT CTRLEPF"
 
 // --- processes of the workflow (LBLPSE)
-inline constexpr Codigo PSE_RMA{650};               // a supplier's return authorisation
-inline constexpr Codigo PSE_OFICINA{651};           // sent to a workshop
-inline constexpr Codigo PSE_MANUTENCAO{652};        // "MANUTENÇÃO CTRLEPF"
-inline constexpr Codigo PSE_REMESSA{653};           // the remittance
-inline constexpr Codigo PSE_CONSULTA_STATUS{6420};  // the consult with its status list
+inline constexpr plataforma::Processo PSE_RMA{650};               // a supplier's return authorisation
+inline constexpr plataforma::Processo PSE_OFICINA{651};           // sent to a workshop
+inline constexpr plataforma::Processo PSE_MANUTENCAO{652};        // "MANUTENÇÃO CTRLEPF"
+inline constexpr plataforma::Processo PSE_REMESSA{653};           // the remittance
+inline constexpr plataforma::Processo PSE_CONSULTA_STATUS{6420};  // the consult with its status list
 using services::PSE_PENDENCIA_CLIENTE;              // the report with its pending lists
 
 // --- processes of the maintenance of dispatches (procedure 30195)
-inline constexpr Codigo PSE_ALTERAR_POSICAO{9654};  // the supplier's position with its values
-inline constexpr Codigo PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF{9655};
-inline constexpr Codigo PSE_REIMPRIMIR_FICHA{9656};  // the dispatch control sheet
-inline constexpr Codigo PSE_ESTORNAR_ENVIO{9657};
-inline constexpr Codigo PSE_ESTORNAR_ORCAMENTO{9658};  // the supplier's budget
-inline constexpr Codigo PSE_ESTORNAR_POSICAO_REPARO{9659};
-inline constexpr Codigo PSE_ESTORNAR_POSICAO_CLIENTE{9660};  // the customer's decision on the budget
+inline constexpr plataforma::Processo PSE_ALTERAR_POSICAO{9654};  // the supplier's position with its values
+inline constexpr plataforma::Processo PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF{9655};
+inline constexpr plataforma::Processo PSE_REIMPRIMIR_FICHA{9656};  // the dispatch control sheet
+inline constexpr plataforma::Processo PSE_ESTORNAR_ENVIO{9657};
+inline constexpr plataforma::Processo PSE_ESTORNAR_ORCAMENTO{9658};  // the supplier's budget
+inline constexpr plataforma::Processo PSE_ESTORNAR_POSICAO_REPARO{9659};
+inline constexpr plataforma::Processo PSE_ESTORNAR_POSICAO_CLIENTE{9660};  // the customer's decision on the budget
 
 // --- processes of the maintenance of remittances (procedure 30196)
-inline constexpr Codigo PSE_REIMPRIMIR_REMESSA{9663};    // the shipment protocol
-inline constexpr Codigo PSE_REIMPRIMIR_ETIQUETAS{9664};  // the product labels
-inline constexpr Codigo PSE_ESTORNAR_REMESSA{9665};
+inline constexpr plataforma::Processo PSE_REIMPRIMIR_REMESSA{9663};    // the shipment protocol
+inline constexpr plataforma::Processo PSE_REIMPRIMIR_ETIQUETAS{9664};  // the product labels
+inline constexpr plataforma::Processo PSE_ESTORNAR_REMESSA{9665};
 
 // --- record statuses (LBLSPS)
-inline constexpr Codigo SPS_ENVIADO{382};  // waiting for a remittance
-inline constexpr Codigo SPS_AGUARDA_POSICAO_FORNECEDOR{384};
-inline constexpr Codigo SPS_AGUARDA_POSICAO_CLIENTE{385};
-inline constexpr Codigo SPS_ORCAMENTO_APROVADO{388};
-inline constexpr Codigo SPS_ORCAMENTO_REPROVADO{389};
-inline constexpr Codigo SPS_AGUARDA_PECA_FORNECEDOR{390};
-inline constexpr Codigo SPS_POSICAO_TIPO3_391{391};  // the two further statuses at which a
-inline constexpr Codigo SPS_POSICAO_TIPO3_392{392};  // type 3 record takes a supplier position
+inline constexpr plataforma::Status SPS_ENVIADO{382};  // waiting for a remittance
+inline constexpr plataforma::Status SPS_AGUARDA_POSICAO_FORNECEDOR{384};
+inline constexpr plataforma::Status SPS_AGUARDA_POSICAO_CLIENTE{385};
+inline constexpr plataforma::Status SPS_ORCAMENTO_APROVADO{388};
+inline constexpr plataforma::Status SPS_ORCAMENTO_REPROVADO{389};
+inline constexpr plataforma::Status SPS_AGUARDA_PECA_FORNECEDOR{390};
+inline constexpr plataforma::Status SPS_POSICAO_TIPO3_391{391};  // the two further statuses at which a
+inline constexpr plataforma::Status SPS_POSICAO_TIPO3_392{392};  // type 3 record takes a supplier position
 using services::SPS_ENVIADO_COM_ORDEM;               // sent with a purchase order
 
 // --- record types (LBLIDtCTRLEPF, os_ctrlepf_idtipo)
@@ -77,10 +77,10 @@ inline constexpr Codigo TIPO_GARANTIA_TERCERIZACAO{2};  // the warranty of an ea
 inline constexpr Codigo TIPO_RMA{3};                    // a return authorised by the supplier
 
 // --- a record's account with the supplier (LBLcCSF, os_ctrlepf_ztrccsf)
-inline constexpr Codigo CONTA_COM_CONTRATO{1};  // priced by the supplier's contract, per product
-inline constexpr Codigo CONTA_OFICINA{2};       // a workshop: the repair position as under contract
-inline constexpr Codigo CONTA_SEM_CONTRATO{3};  // the supplier's budget and the customer's decision on it
-inline constexpr Codigo CONTA_RMA{4};           // an RMA: the supplier's warranty, nothing to pay
+inline constexpr plataforma::Conta CONTA_COM_CONTRATO{1};  // priced by the supplier's contract, per product
+inline constexpr plataforma::Conta CONTA_OFICINA{2};       // a workshop: the repair position as under contract
+inline constexpr plataforma::Conta CONTA_SEM_CONTRATO{3};  // the supplier's budget and the customer's decision on it
+inline constexpr plataforma::Conta CONTA_RMA{4};           // an RMA: the supplier's warranty, nothing to pay
 
 // --- the supplier's repair positions (LBLsREP, os_ctrlepf_ztrposreparo)
 inline constexpr Codigo POSICAO_REPARO_CONTRATO{1};    // repaired at the contract's value

@@ -168,7 +168,7 @@ void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& 
     const Valor sps = plataforma::regras::codigoOuNulo(SPS);
     passoComCodigo("Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
         services::executarMeridano(
-            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
+            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE SIT_REG = 'E' AND NR_OS IN "
                            "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
             {sps, NR_ENVIO});
     });

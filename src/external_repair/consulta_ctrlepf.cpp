@@ -675,14 +675,6 @@ ResultadoListaCtrlepf LISTAR_CTRLEPF(ListaCtrlepf lista, const FiltroConsultaCtr
     return r;
 }
 
-std::vector<QStringList> CELULAS_CTRLEPF(const std::vector<LinhaCtrlepf>& linhas)
-{
-    std::vector<QStringList> celulas;
-    celulas.reserve(linhas.size());
-    for (const LinhaCtrlepf& l : linhas) celulas.push_back(l.celulas);
-    return celulas;
-}
-
 QDate HOJE_CONSULTA_CTRLEPF()
 {
     const QDate d = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));

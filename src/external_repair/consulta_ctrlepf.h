@@ -149,8 +149,6 @@ struct LinhaCtrlepf {
     QString NR_CTRLEPF;
     QStringList celulas;
 };
-// The cells of the rows, a row each, as the shared grid writers take them.
-std::vector<QStringList> CELULAS_CTRLEPF(const std::vector<LinhaCtrlepf>& linhas);
 
 // What a list loaded: its rows in its grid's columns; the general list's total of the supplier's
 // invoice values (each record once); the management list's supplier-bill date of the last row

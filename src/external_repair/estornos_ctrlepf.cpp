@@ -149,7 +149,8 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext()) {
         G_SQL = QStringLiteral("DELETE FROM fin_ocf WHERE NR_OCF = ?");
         G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
-        G_SQL = QStringLiteral("DELETE FROM fin_ocf_previsao WHERE NR_OCF = ?");
+        // its live instalments; one settled before stays as it closed
+        G_SQL = QStringLiteral("DELETE FROM fin_ocf_previsao WHERE NR_OCF = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
     }
     return desfeitos;
@@ -189,7 +190,7 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
 {
     // the status each reversal gives back, and the step that waits for the record there
     struct Volta {
-        plataforma::Codigo pse;
+        plataforma::Processo pse;
         QString sps;
         const char* espera;
     };

@@ -3,9 +3,9 @@
 // link ctrlepf_envio_ocf), the supplier's contract behind it, the dispatch's unit lists and the
 // order sheet "ROCFD".
 //
-// The dispatch screen hands its label values over in a `TelaOcf` (one member per label, named as
-// the label) and copies back what a procedure changed; a member that a procedure does not set
-// keeps what the screen put in. The units go in as the dispatch's units marked
+// The dispatch's state (estado_envio.h) hands its values over in a `TelaOcf` (one member per label
+// of the order, named as the label: OCF_DO_ESTADO) and takes back what a procedure changed
+// (TOMAR_OCF); a member that a procedure does not set keeps what the state put in. The units go in as the dispatch's units marked
 // (UnidadeAEnviar) and come out as the rows of its detail grid (UnidadeDetalheEnvio).
 //
 // One contract per save, by the account rule: the active supplier contract (adm_contrato, party

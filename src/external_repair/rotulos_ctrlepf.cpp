@@ -217,7 +217,8 @@ std::optional<DespachoCtrlepf> DESPACHO_CTRLEPF(long long NR_ENVIO)
 
 QStringList UnidadeDoEnvio::celulas() const
 {
-    return {CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA};
+    return {QString::number(ITEM), CTRLEPF,      NR_CTRLEPF,   RAZAO_SOCIAL, NR_OS,
+            PN_CLIENTE,            CODIGO,       NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA};
 }
 
 std::vector<UnidadeDoEnvio> UNIDADES_DO_ENVIO(long long NR_ENVIO)
@@ -225,7 +226,7 @@ std::vector<UnidadeDoEnvio> UNIDADES_DO_ENVIO(long long NR_ENVIO)
     std::vector<UnidadeDoEnvio> unidades;
     if (NR_ENVIO == 0) return unidades;
     for (Recordset rs = LER_ENVIO_DETALHE(NR_ENVIO); !rs.eof(); rs.moveNext())
-        unidades.push_back({TEXTO_COLUNA(rs, "CTRLEPF"), TEXTO_COLUNA(rs, "NR_CTRLEPF"), TEXTO_COLUNA(rs, "RAZAO_SOCIAL"),
+        unidades.push_back({static_cast<long long>(unidades.size()) + 1, TEXTO_COLUNA(rs, "CTRLEPF"), TEXTO_COLUNA(rs, "NR_CTRLEPF"), TEXTO_COLUNA(rs, "RAZAO_SOCIAL"),
                             TEXTO_COLUNA(rs, "NR_OS"), TEXTO_COLUNA(rs, "PN_CLIENTE"), TEXTO_COLUNA(rs, "CODIGO"),
                             TEXTO_COLUNA(rs, "NOME_PRODUTO"), TEXTO_COLUNA(rs, "CTRL_INTERNO"),
                             TEXTO_COLUNA(rs, "SERIE_PECA")});
@@ -241,13 +242,6 @@ std::span<const services::grade::Coluna> COLUNAS_ENVIO_DETALHE()
         {"SERIE PEÇA", 1500, 4},
     };
     return colunas;
-}
-
-std::vector<QStringList> LINHAS_ENVIO_DETALHE(const std::vector<UnidadeDoEnvio>& unidades)
-{
-    std::vector<QStringList> linhas;
-    for (const UnidadeDoEnvio& u : unidades) linhas.push_back(QStringList{QString::number(linhas.size() + 1)} + u.celulas());
-    return linhas;
 }
 
 }  // namespace external_repair

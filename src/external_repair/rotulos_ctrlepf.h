@@ -86,15 +86,14 @@ std::optional<DespachoCtrlepf> DESPACHO_CTRLEPF(long long NR_ENVIO);
 // A live record of a dispatch as the dispatch contents grids list it: its cells (type, number,
 // customer, order, part number, product code, product, internal control, serial) and its keys.
 struct UnidadeDoEnvio {
+    long long ITEM = 0;  // its place in the dispatch, from 1
     QString CTRLEPF, NR_CTRLEPF, RAZAO_SOCIAL, NR_OS, PN_CLIENTE, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA;
-    // the row's cells after its item number
+    // the row's cells in the contents grid's ten columns, its item number first
     QStringList celulas() const;
 };
 // The live records of dispatch NR_ENVIO, each once; none for 0.
 std::vector<UnidadeDoEnvio> UNIDADES_DO_ENVIO(long long NR_ENVIO);
 // The dispatch contents grid GRIDRELENVIO: its ten columns (the item number first).
 std::span<const services::grade::Coluna> COLUNAS_ENVIO_DETALHE();
-// The rows of that grid, each after its item number (1, 2 …).
-std::vector<QStringList> LINHAS_ENVIO_DETALHE(const std::vector<UnidadeDoEnvio>& unidades);
 
 }  // namespace external_repair

@@ -372,7 +372,7 @@ void ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(long long RMR, long long TIPO_LIVRO, lo
     G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF SET SPS = ? WHERE NR_FISCAL = ?");
     G_CONEXAO.executar(G_SQL, {passo->second.documento, documento});
     if (PSE != 178 || TIPO_LIVRO == 1) {
-        G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPS = ? WHERE NR_FISCAL = ?");
+        G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPS = ? WHERE NR_FISCAL = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {passo->second.itens, documento});
     }
     unidade.commit();
@@ -384,7 +384,8 @@ void ATUALIZAR_STATUS_DOCUMENTO_FISCAL(long long NR_FISCAL, long long /*PSE*/, l
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF SET SPS = ? WHERE NR_FISCAL = ?");
     G_CONEXAO.executar(G_SQL, {SPS, NR_FISCAL});
-    G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPS = ? WHERE NR_FISCAL = ?");
+    // its live items: one cancelled before stays as it was
+    G_SQL = QStringLiteral("UPDATE FISCAL_ARQLF_RELNOTA SET SPS = ? WHERE NR_FISCAL = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {SPS, NR_FISCAL});
     unidade.commit();
 }

@@ -20,7 +20,7 @@ bool VALIDAR_PRENOTA_PROCESSO(long long PSE, long long NR_FISCAL, long long IDF_
 // outside the table is a programming error raised before anything is written. One unit of work.
 void ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(long long RMR, long long TIPO_LIVRO, long long PSE);
 
-// Sets status SPS on fiscal document NR_FISCAL and on all its items (the process code is the
+// Sets status SPS on fiscal document NR_FISCAL and on all its live items (the process code is the
 // caller's step and changes nothing). One unit of work.
 void ATUALIZAR_STATUS_DOCUMENTO_FISCAL(long long NR_FISCAL, long long PSE, long long SPS);
 

@@ -68,7 +68,7 @@ FISCAL_FRMCTe_PROPRIO_DETALHE::FISCAL_FRMCTe_PROPRIO_DETALHE()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0469-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(CFS_CTE_PROPRIO);
+        identificarPorFormulario(CFS_CTE_PROPRIO.valor());
         if (G_FORM_ATUAL == G_CONTEXTO_RECEBIDO) {
             LBLPROCESSO->setText(QStringLiteral("INICIAR"));
             return;

@@ -91,9 +91,9 @@ void FISCAL_FRMDETALHE_DOCFISCAL::INICIAR_TELA()
 void FISCAL_FRMDETALHE_DOCFISCAL::IDENTIFICAR_FORMULARIO()
 {
     trap("T-0166-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_BUSCA_DOCUMENTO);
+        identificarFormulario(CFS_BUSCA_DOCUMENTO.valor());
         LBLPSE->setText(PSE_BUSCA_DOCUMENTO.texto());
-        LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_BUSCA_DOCUMENTO));
+        LBLNOME_PSE->setText(core::BUSCAR_SELECAO_POR_PSE(PSE_BUSCA_DOCUMENTO.valor()));
     });
 }
 

@@ -199,7 +199,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
             mostrar("FRAFIN_DETPAGTO");
             if (!texto("LBLNR_DESPESA").isEmpty()) CARREGAR_GRIDINFOPag();
             TABFIN->setTabVisible(4, true);
-            if (estado_.M_IDBXOCF == BAIXA_POR_RELACAO) {
+            if (estado_.M_IDBXOCF == BAIXA_POR_RELACAO.valor()) {
                 CARREGAR_GRIDFIN_OCF_RELACAO();
                 mostrar("FRAFIN_OCF");
             } else {
@@ -231,7 +231,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
 
         // page 9: the receipt control, from status 572 on
         if (LBLSPS->text().isEmpty()) LBLSPS->setText(QStringLiteral("0"));
-        if (valor(LBLSPS->text()) >= SPS_NFE_COM_CONTROLE) {
+        if (valor(LBLSPS->text()) >= SPS_NFE_COM_CONTROLE.valor()) {
             TABGERAL->setTabVisible(9, true);
             mostrar("FRACONTROLE");
         }

@@ -258,7 +258,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         mostrar("FRADADOSAD");
 
         // page 9: exit control, from status 572 on
-        if (!LBLSPS->text().isEmpty() && valor(LBLSPS->text()) >= SPS_NFE_COM_CONTROLE) {
+        if (!LBLSPS->text().isEmpty() && valor(LBLSPS->text()) >= SPS_NFE_COM_CONTROLE.valor()) {
             TABGERAL->setTabVisible(9, true);
             mostrar("FRACONTROLE");
         }

@@ -168,7 +168,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
         ocultarPaginas(TABGERAL, {TABDADOS, TABPRENOTA, TABPRODUTO, TABFIN},
                        {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO", "FRAFIN_OCF_SEL"});
         if (!eh(LBLPROCESSO, "SEL")) return;
-        const bool completa = estado_.SPS_NOTA != SPS_NFE_SEM_PAGINAS;
+        const bool completa = estado_.SPS_NOTA != SPS_NFE_SEM_PAGINAS.valor();
 
         mostrar("FRASTATUS_MERIDANO");
         TABGERAL->setTabVisible(0, true);
@@ -228,7 +228,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_OBJETOS()
                 molduras.at(QStringLiteral("FRAOPFI_PARCELA"))->setVisible(parcelado);
                 molduras.at(QStringLiteral("FRAOPFI_VENCTO"))->setVisible(!parcelado);
                 TABFIN->setTabVisible(4, true);
-                const bool relacao = estado_.IDbxOCF_NOTA == BAIXA_POR_RELACAO;
+                const bool relacao = estado_.IDbxOCF_NOTA == BAIXA_POR_RELACAO.valor();
                 molduras.at(QStringLiteral("FRAFIN_OCF"))->setVisible(relacao);
                 molduras.at(QStringLiteral("FRAFIN_OCF_SEL"))->setVisible(!relacao);
                 // the order list shown is filled

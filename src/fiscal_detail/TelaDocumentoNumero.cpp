@@ -154,7 +154,7 @@ void TelaDocumentoNumero::INICIAR_TELA()
 void TelaDocumentoNumero::IDENTIFICAR_FORMULARIO()
 {
     passo(perfil_.codigos.IDENTIFICAR_FORMULARIO, [this] {
-        identificarFormulario(perfil_.cfs);
+        identificarFormulario(perfil_.cfs.valor());
         IDENTIFICAR_OUTROFORMULARIO();
     });
 }
@@ -283,7 +283,8 @@ void TelaDocumentoNumero::CONSISTE()
             return;
         }
         // the screen's own model: a CT-e screen finds CT-e, an NFC-e screen NFC-e
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->text(), perfil_.modelo, QStringLiteral("SAIDA"), *n))
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->text(), perfil_.modelo.valor(), QStringLiteral("SAIDA"),
+                                                     *n))
             G_VER = QStringLiteral("VER");
     });
 }

@@ -42,7 +42,7 @@ struct CodigosDocumento {
 };
 
 struct PerfilDocumento {
-    plataforma::Codigo cfs{0};
+    plataforma::Formulario cfs{0};
     const char* nome = "";  // the logical name
     CodigosDocumento codigos;
     fiscal::MapaRotulos mapa;
@@ -56,7 +56,7 @@ struct PerfilDocumento {
     const char* quadroEntrada = nullptr;
     int abaSaida = -1, abaEntrada = -1;
     bool statusNoDocumento = false;                       // FRASTATUS_MERIDANO in "SEL"
-    std::optional<plataforma::Codigo> processoDocumento;  // the process code "SEL" sets in LBLPSE
+    std::optional<plataforma::Processo> processoDocumento;  // the process code "SEL" sets in LBLPSE
     // The document buttons shown in "SEL" under process PSE_DOCUMENTO (BtSair and BtCancelar always are).
     std::vector<const char*> botoesDocumento;
     fiscal::OpcoesParte partes;

@@ -2,21 +2,11 @@
 
 #include "regras.h"
 
-namespace plataforma {
+namespace plataforma::detalhe {
 
-bool Codigo::e(const QString& texto, Codigo c)
+std::optional<long long> numeroDoTexto(const QString& texto)
 {
-    const auto n = regras::inteiro(texto);
-    return n && *n == c.valor_;
+    return regras::inteiro(texto);
 }
 
-bool umDe(const QString& texto, std::initializer_list<Codigo> codigos)
-{
-    const auto n = regras::inteiro(texto);
-    if (!n) return false;
-    for (const Codigo c : codigos)
-        if (*n == c.valor()) return true;
-    return false;
-}
-
-}  // namespace plataforma
+}  // namespace plataforma::detalhe

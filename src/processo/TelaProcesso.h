@@ -125,8 +125,8 @@ protected:
     void irPara(const char* palavra);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
     // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code.
-    bool noProcesso(plataforma::Codigo pse) const { return LBLPSE->text() == pse; }
-    bool doProcedimento(plataforma::Codigo prc) const { return LBLPRC->text() == prc; }
+    bool noProcesso(plataforma::Processo pse) const { return LBLPSE->text() == pse; }
+    bool doProcedimento(plataforma::Procedimento prc) const { return LBLPRC->text() == prc; }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
     void identificarFormulario(long long cfs);
@@ -138,7 +138,7 @@ protected:
     bool guardarProcessoEscolhido();
     // A process code, by its name in an area's codigos.h, and its action word.
     struct PalavraDoProcesso {
-        plataforma::Codigo codigo;
+        plataforma::Processo codigo;
         const char* palavra;
     };
     // The process chosen in CMBSEL: its code into LBLPSE, the action word of that code (`outra` for

@@ -380,7 +380,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::INICIAR_TELA()
 void COMPRA_FRMSOLICITACOMPRA_CMER::IDENTIFICAR_FORMULARIO()
 {
     trap("P-0387-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_COMPRA_DIRETA);
+        identificarFormulario(CFS_COMPRA_DIRETA.valor());
         LBLENTRFORN->setText(G_CONTEXTO_RECEBIDO);
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORN, "PRC",
                                                  *LBLPRC);

@@ -254,10 +254,7 @@ PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF)
 
 std::vector<EntradaFluxoOcf> LISTAR_FLUXO_OCF()
 {
-    std::vector<EntradaFluxoOcf> entradas;
-    for (QStringList& c : services::LISTAR_FLUXO_PROCESSOS(PSE_FLUXO_OCF, PSE_FLUXO_OCF))
-        entradas.push_back({c.value(0), c.value(1), c.value(2), std::move(c)});
-    return entradas;
+    return services::LISTAR_FLUXO_PROCESSOS(PSE_FLUXO_OCF.valor(), PSE_FLUXO_OCF.valor());
 }
 
 std::optional<long long> OCF_DO_FLUXO(const QString& CTRL, const QString& NR_CTRL)

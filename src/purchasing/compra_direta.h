@@ -9,6 +9,7 @@
 #include "purchasing/codigos.h"
 
 #include "platform/decimal.h"
+#include "services/fluxo_processos.h"
 
 #include <QString>
 #include <QStringList>
@@ -78,12 +79,8 @@ struct PrevisaoOcf {
 inline const QString SITUACAO_PARCELA_CANCELADA = QStringLiteral("CANCELADA");
 PrevisaoOcf BUSCAR_PREVISAO_OCF(long long NR_OCF);
 
-// The order screen's workflow list (services::LISTAR_FLUXO_PROCESSOS of the orders' process): each
-// entry's number and document (CTRL, NR_CTRL), and its eight cells.
-struct EntradaFluxoOcf {
-    QString NR_FLUXO, CTRL, NR_CTRL;
-    QStringList celulas;
-};
+// The order screen's workflow list: services::LISTAR_FLUXO_PROCESSOS of the orders' process.
+using EntradaFluxoOcf = services::EntradaFluxo;
 std::vector<EntradaFluxoOcf> LISTAR_FLUXO_OCF();
 
 // The order a workflow row names: its NR_CTRL when its CTRL is "OCF" and the number is a key;
@@ -216,7 +213,7 @@ TotaisNota TOTALIZAR_NOTA(const std::vector<ItemNota>& itens, const plataforma::
 struct EstornoOcf {
     QString PSE, CES, JUSTIFICATIVA;
     long long NR_OCF = 0;
-    long long SPS_LIDO = SPS_ENVIADO_COM_ORDEM;
+    long long SPS_LIDO = SPS_ENVIADO_COM_ORDEM.valor();
     long long SPS_NOVO = 0;
 };
 std::optional<long long> ESTORNAR_ORDEM_COMPRA(const EstornoOcf& e);

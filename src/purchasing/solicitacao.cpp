@@ -28,7 +28,7 @@ namespace regras = plataforma::regras;
 namespace {
 
 // Whether the process label's text `PSE` is the process `codigo`.
-bool noProcesso(const QString& PSE, plataforma::Codigo codigo)
+bool noProcesso(const QString& PSE, plataforma::Processo codigo)
 {
     return PSE == codigo;
 }
@@ -413,7 +413,7 @@ bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?");
         G_CONEXAO.executar(G_SQL, {NR_SCPRA});
-        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ?");
+        G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {NR_SCPRA});
     });
 }
@@ -424,7 +424,7 @@ bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)
 std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM_ATUAL, const QString& CONTEXTO)
 {
     if (PSE == 707) return QStringLiteral("SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA");
-    if (PSE != PSE_ANALISAR) return std::nullopt;
+    if (PSE != PSE_ANALISAR.valor()) return std::nullopt;
     if (FORM_ATUAL == CONTEXTO) return QStringLiteral("SCPRA - AGUARDA SUPERVISOR - POSICIONAR");
     static const struct {
         const char* contexto;
@@ -455,7 +455,8 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
     }
     const long long pse = sps.ehNulo() ? 0 : services::BUSCAR_PSE_SAIDA_STATUS(sps.inteiro());
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ?");
+    G_SQL =
+        QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ? AND SIT_REG = 'E'");
     const auto existe = G_CONEXAO.consultar(G_SQL, {f.NR_SCPRA});
     if (existe.eof()) {
         NovaLinha linha(QStringLiteral("FLUXO_TRABALHO"));
@@ -477,8 +478,9 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
     } else {
         G_SQL = QStringLiteral("UPDATE FLUXO_TRABALHO SET ");
         plataforma::Parametros valores;
-        if (pse == PSE_ANALISAR) G_SQL += QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', ");
-        G_SQL += QStringLiteral("PSE = ?, SPS = ? WHERE CTRL = 'SCPRA' AND NR_CTRL = ?");
+        if (pse == PSE_ANALISAR.valor())
+            G_SQL += QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', ");
+        G_SQL += QStringLiteral("PSE = ?, SPS = ? WHERE CTRL = 'SCPRA' AND NR_CTRL = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {pse, sps, f.NR_SCPRA});
     }
     unidade.commit();
@@ -549,8 +551,9 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
     plataforma::db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_CONEXAO.bloquear(QStringLiteral("compra_scpra_arqpedido.item"));
-    // an item of the product in the request, cancelled ones too
-    G_SQL = QStringLiteral("SELECT IDSCPRA, ITEM FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ?");
+    // the live item of the product in the request: one cancelled before stays as it was
+    G_SQL = QStringLiteral(
+        "SELECT IDSCPRA, ITEM FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND SIT_REG = 'E'");
     plataforma::Parametros valores{item.NR_SCPRA, item.CODPROD};
     if (!item.NOME_PECA.isEmpty()) {
         G_SQL += QStringLiteral(" AND NOME_PECA = ?");
@@ -577,7 +580,7 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
         linha["QTDE_SCPRA"] = item.QTDE;
         linha["STATUS_SCPRA"] = regras::textoOuNulo(item.PRIORIDADE);
         linha["SPS"] = item.SPS;
-        if (item.SPS == SPS_APROVADA) {  // approved at once, in the name of the user who adds it
+        if (item.SPS == SPS_APROVADA.valor()) {  // approved at once, in the name of the user who adds it
             linha["POSICAO_SCPRA"] = QStringLiteral("APROVADA");
             linha["CF_PSCPRA"] = usuario();
             linha["DT_PSCPRA"] = regras::hojeIso();

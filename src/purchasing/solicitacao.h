@@ -212,8 +212,8 @@ struct NovoItem {
     QString PRIORIDADE;
     long long SPS = 0;  // the status rule's value for the requester
 };
-// Adds the quantity to the request's row of the same product (cancelled rows too; for the free
-// product, of the same name), or inserts the next ITEM, approved at once in the user's name when
+// Adds the quantity to the request's live row of the same product (for the free product, of the
+// same name), or inserts the next ITEM, approved at once in the user's name when
 // SPS is 151; under a named lock in one unit. Answers the ITEM.
 long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item);
 

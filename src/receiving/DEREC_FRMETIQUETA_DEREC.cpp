@@ -290,7 +290,7 @@ void DEREC_FRMETIQUETA_DEREC::INICIAR_TELA()
 void DEREC_FRMETIQUETA_DEREC::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0268-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(CFS_ETIQUETA_DEREC);
+        identificarPorFormulario(CFS_ETIQUETA_DEREC.valor());
         LBLIDF_EM->setText(EMISSAO_PROPRIA.texto());
         LBLTpNf->setText(TPNF_SAIDA.texto());
         LBLIDmDF->setText(MODELO_NFE.texto());

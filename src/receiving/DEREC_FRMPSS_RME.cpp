@@ -368,12 +368,12 @@ void DEREC_FRMPSS_RME::IDENTIFICAR_FORMULARIO()
 {
     trap("D-0141-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(CFS_RME.texto());
-        static const std::pair<const char*, Codigo> MODOS[] = {
+        static const std::pair<const char*, plataforma::Procedimento> MODOS[] = {
             {"CTRLE PRODUCAO", PRC_RME_CTRLP},        {"EMBALAGEM", PRC_RME_EMBALAGEM},
             {"EXPEDICAO", PRC_RME_EXPEDICAO},         {"ESTOQUE", PRC_RME_ESTOQUE},
             {"CTRL QUALIDADE", PRC_RME_CTRLQ},        {"LABORATORIO", PRC_RME_LABORATORIO},
             {"FERRAMENTARIA", PRC_RME_FERRAMENTARIA}, {"DETALHAR", PRC_RME_DETALHE}};
-        Codigo prc = PRC_RME_MANUTENCAO;
+        plataforma::Procedimento prc = PRC_RME_MANUTENCAO;
         for (const auto& [contexto, codigo] : MODOS)
             if (CONTEXTO_TELA == QLatin1String(contexto)) {
                 prc = codigo;
@@ -381,7 +381,7 @@ void DEREC_FRMPSS_RME::IDENTIFICAR_FORMULARIO()
             }
         LBLPRC->setText(prc.texto());
         if (prc == PRC_RME_MANUTENCAO) LBLENTRFORM->setText(CONTEXTO_TELA);
-        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(prc));
+        LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(prc.valor()));
         if (prc == PRC_RME_MANUTENCAO)
             services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLENTRFORM, "PRC",
                                                      *LBLPRC);

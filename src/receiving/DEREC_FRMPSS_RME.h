@@ -262,7 +262,7 @@ private:
     // the layout of a new transfer made of the marked material
     void mostrarConfirmacao();
     // a department shortcut: its process chosen
-    void escolherProcesso(plataforma::Codigo pse);
+    void escolherProcesso(plataforma::Processo pse);
     using TelaProtocolo::escolherProcesso;
     // the effects of a release in the mode, inside its unit of work; answers whether it prints
     bool efeitosDaLiberacao(std::optional<long long> remessa);

@@ -195,7 +195,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()
 {
     trap("D-0141-00025", "CARREGAR_GRIDFLUXO_TRABALHO", [this] {
         AJUSTAR_GRIDFLUXO_TRABALHO();
-        escreverLinhas(*GRIDDADOS, LISTAR_FLUXO_TRABALHO_RME());
+        escreverLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(LISTAR_FLUXO_TRABALHO_RME()));
         GRIDDADOS->show();
     });
 }

@@ -188,8 +188,7 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
                 return;
             case AcaoLista::marcar: {
                 // the mark is the view's own state: the click turns it on or off
-                const bool marcada = !g.TextMatrix(linha, services::coluna_material::MARCA).isEmpty();
-                g.setTextMatrix(linha, services::coluna_material::MARCA, marcada ? QString() : SIM);
+                services::grade::alternarMarca(g, linha, services::coluna_material::MARCA, SIM);
                 BTCONFIRMAR->setVisible(
                     !services::grade::linhasMarcadas(g, services::coluna_material::MARCA, SIM).empty());
                 contarMarcados();
@@ -255,7 +254,7 @@ void DEREC_FRMPSS_RME::BTREIMPRIMIR_Click()
 // ---------------------------------------------------------------------------------------------
 // Production control's department shortcuts
 
-void DEREC_FRMPSS_RME::escolherProcesso(plataforma::Codigo pse)
+void DEREC_FRMPSS_RME::escolherProcesso(plataforma::Processo pse)
 {
     CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(pse.valor()));
     CMBSEL_Click();

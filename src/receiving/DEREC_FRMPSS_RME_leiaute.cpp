@@ -136,7 +136,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             if (prc == PRC_RME_DETALHE) {
                 // the detail mode goes on at once to its search
                 LBLPSE->setText(PSE_RME_DETALHAR.texto());
-                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RME_DETALHAR));
+                CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RME_DETALHAR.valor()));
                 CMBSEL_Click();
                 return;
             }

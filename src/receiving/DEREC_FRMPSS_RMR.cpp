@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 #include "services/aviso_estorno.h"
 #include "services/combos.h"
@@ -476,15 +475,15 @@ void DEREC_FRMPSS_RMR::IDENTIFICAR_FORMULARIO()
         processosDoFormulario.clear();
         if (G_CONTEXTO == QLatin1String("DETALHAR")) {
             LBLPRC->setText(PRC_RMR_DETALHE.texto());
-            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(PRC_RMR_DETALHE));
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(PRC_RMR_DETALHE.valor()));
         } else if (G_CONTEXTO == QLatin1String("CMER")) {
             LBLPRC->setText(PRC_RMR_MANUTENCAO.texto());
-            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(PRC_RMR_MANUTENCAO));
+            LBLSELECAO->setText(services::BUSCAR_PROCEDIMENTO_POR_PRC(PRC_RMR_MANUTENCAO.valor()));
         } else {
             LBLSELECAO->setText(
                 services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
             LBLPRC->setText(QString::number(core::BUSCAR_PRC_POR_PROCEDIMENTO(LBLSELECAO->text())));
-            auto processos = PROCESSOS_DO_FORMULARIO(CFS_RMR, core::SESSAO().cms());
+            auto processos = PROCESSOS_DO_FORMULARIO(CFS_RMR.valor(), core::SESSAO().cms());
             const bool varios = std::any_of(processos.begin(), processos.end(),
                                             [&](const ProcessoRmr& p) { return p.PRC != processos.front().PRC; });
             if (varios) processosDoFormulario = std::move(processos);
@@ -539,24 +538,28 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             // the send option of the sending mode, or the release mode's procedure: the column of the
             // types it may take, and the department whose sectors it lists
             struct Destino {
-                Codigo codigo;
                 const char* flag;
                 std::optional<Codigo> departamento;
             };
-            static const Destino OPCOES[] = {{PSE_RMR_ENVIAR_LABORATORIO, "LABO", std::nullopt},
-                                             {PSE_RMR_ENVIAR_ESTOQUE, "ESTQ", std::nullopt},
-                                             {PSE_RMR_ENVIAR_CTRLQ, "CTRLQ", CDEPTO_CTRLQ},
-                                             {PSE_RMR_ENVIAR_CTRLP, "CTRLP", CDEPTO_CTRLP},
-                                             {PSE_RMR_ENVIAR_FERRAMENTARIA, "FERR", std::nullopt}};
-            static const Destino PROCEDIMENTOS[] = {{PRC_RMR_LIBERAR_CTRLP, "CTRLP", std::nullopt},
-                                                    {PRC_RMR_LIBERAR_ESTOQUE, "ESTQ", std::nullopt},
-                                                    {PRC_RMR_LIBERAR_CTRLQ, "CTRLQ", std::nullopt},
-                                                    {PRC_RMR_LIBERAR_LABORATORIO, "LABO", CDEPTO_LABORATORIO},
-                                                    {PRC_RMR_LIBERAR_FERRAMENTARIA, "FERR", std::nullopt}};
-            const bool envio = prc == PRC_RMR_ENVIO;
+            static const std::pair<plataforma::Processo, Destino> OPCOES[] = {
+                {PSE_RMR_ENVIAR_LABORATORIO, {"LABO", std::nullopt}},
+                {PSE_RMR_ENVIAR_ESTOQUE, {"ESTQ", std::nullopt}},
+                {PSE_RMR_ENVIAR_CTRLQ, {"CTRLQ", CDEPTO_CTRLQ}},
+                {PSE_RMR_ENVIAR_CTRLP, {"CTRLP", CDEPTO_CTRLP}},
+                {PSE_RMR_ENVIAR_FERRAMENTARIA, {"FERR", std::nullopt}}};
+            static const std::pair<plataforma::Procedimento, Destino> PROCEDIMENTOS[] = {
+                {PRC_RMR_LIBERAR_CTRLP, {"CTRLP", std::nullopt}},
+                {PRC_RMR_LIBERAR_ESTOQUE, {"ESTQ", std::nullopt}},
+                {PRC_RMR_LIBERAR_CTRLQ, {"CTRLQ", std::nullopt}},
+                {PRC_RMR_LIBERAR_LABORATORIO, {"LABO", CDEPTO_LABORATORIO}},
+                {PRC_RMR_LIBERAR_FERRAMENTARIA, {"FERR", std::nullopt}}};
             const Destino* destino = nullptr;
-            for (const Destino& d : envio ? std::span<const Destino>(OPCOES) : std::span<const Destino>(PROCEDIMENTOS))
-                if ((envio ? pse : prc) == d.codigo) destino = &d;
+            const auto achar = [&destino](const QString& texto, const auto& tabela) {
+                for (const auto& [codigo, d] : tabela)
+                    if (texto == codigo) destino = &d;
+            };
+            if (prc == PRC_RMR_ENVIO) achar(pse, OPCOES);
+            else achar(prc, PROCEDIMENTOS);
             if (destino)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RMR, "derec_rmr_idtipo", "TIPO_RMR",
                                                       QLatin1String(destino->flag), "S");

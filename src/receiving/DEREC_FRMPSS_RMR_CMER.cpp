@@ -40,42 +40,6 @@ long long numero(const QString& texto)
 using plataforma::umDe;
 using plataforma::texto::umDe;
 
-// Every control the display fills: the protocol's, its blocks' and the sending's. A display
-// empties them all first, so nothing of the sending shown before stays.
-const QStringList& CONTROLES_ENVIO()
-{
-    static const QStringList controles = [] {
-        QStringList c = TelaProtocolo::controlesDadosRmr();
-        c << "LBLRMR"
-          << "LBLnENVIO"
-          << "LBLFC_DT_HR_ENVIO"
-          << "LBLFC_DT_HR_RNCP"
-          << "LBLIDtENTREGA"
-          << "LBLIDtENVIO"
-          << "LBLdPSS"
-          << "LBLcSetor"
-          << "LBLcDepto"
-          << "LBLSIT_LDP"
-          << "LBLsRNCP"
-          << "LBLDESTINATARIO"
-          << "LBLEMITENTE"
-          << "LBLTIPO_RS_EMIT"
-          << "LBLTIPO_RS_Dest"
-          << "TXTOBS_ENVIO"
-          << "TXTOBS_LDP"
-          << "TXTOBS_RNCP"
-          << "CMBTIPO_ENTREGA"
-          << "CMBTIPO_ENVIO"
-          << "CMBDESTINO_PSS"
-          << "CMBNOME_SETOR"
-          << "CMBNOME_DEPTO"
-          << "CMBPOSICAO_LDP"
-          << "CMBRECUSA";
-        c.removeDuplicates();
-        return c;
-    }();
-    return controles;
-}
 
 }  // namespace
 
@@ -334,7 +298,7 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
         // reprints), which this screen cannot print: it offers only the reprint it has a sheet for.
         if (LBLENTRFORM->text() == QLatin1String("REIMPRIMIR"))
             for (int i = CMBSEL->count() - 1; i >= 0; --i)
-                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_RMR_REIMPRIMIR_PROTOCOLO)
+                if (services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i)) != PSE_RMR_REIMPRIMIR_PROTOCOLO.valor())
                     CMBSEL->removeItem(i);
     });
 }
@@ -668,7 +632,7 @@ void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_COM()
     trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM", [this] {
         // the protocol's invoice items whatever the page's grid holds
         FolhaRmr f = folha(*GRIDRELDADOS);
-        f.itens = LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text()));
+        f.itens = celulasDe(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
         f.QTDEITENS = QString::number(f.itens.size());
         IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_COM(), f);
     });
@@ -690,7 +654,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         const long long rmr = numero(LBLRMR->text()), envio = numero(LBLnENVIO->text());
         const bool porEnvio = LBLMSELECAO->text() == QLatin1String("ENVIO");
         // nothing of the sending shown before stays
-        for (const QString& controle : CONTROLES_ENVIO()) definirLegenda(controle, {});
+        for (const QString& controle : controlesDadosEnvioRmr()) definirLegenda(controle, {});
         LBLIDF_EM->clear();
         mostrarDadosRmr(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
@@ -758,10 +722,11 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDENVIO_RMR()
     });
 }
 
-void DEREC_FRMPSS_RMR_CMER::preencherItens(const std::vector<QStringList>& linhas)
+template <class Linha>
+void DEREC_FRMPSS_RMR_CMER::preencherItens(std::vector<Linha> linhas)
 {
     if (linhas.empty()) mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-    else preencherLinhas(*GRIDRELDADOS, linhas, QTDE_REGISTROS);
+    else preencherGuardando(*GRIDRELDADOS, std::move(linhas), QTDE_REGISTROS);
     LBLQTDEITENS->setText(QString::number(QTDE_REGISTROS));
     LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
 }
@@ -802,7 +767,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_GRIDRELRMR()
         f.IDtRMR = LBLIDtRMR->text();
         f.RMR = LBLRMR->text();
         f.nENVIO = LBLnENVIO->text();
-        preencherItens(celulasDe(LISTAR_ITENS_RMR(f)));
+        preencherItens(LISTAR_ITENS_RMR(f));
     });
 }
 

@@ -108,7 +108,8 @@ private:
     void ligarEventos();
     // Display labels laid out two to a line in a frame.
     void rotulos(QWidget* pai, std::initializer_list<const char*> nomes);
-    void preencherItens(const std::vector<QStringList>& linhas);
+    template <class Linha>
+    void preencherItens(std::vector<Linha> linhas);
     void criarAbaPesquisa(QWidget* pagina);
 };
 

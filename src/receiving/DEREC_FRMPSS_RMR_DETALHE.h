@@ -105,7 +105,8 @@ private:
     void campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> campos);
     // The grid's rows after a load: "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" when none;
     // the count in LBLQTDEITENS and LBLQTDEITENS_SEL.
-    void preencherItens(const std::vector<QStringList>& linhas);
+    template <class Linha>
+    void preencherItens(std::vector<Linha> linhas);
     // The number of the row clicked, from the rows the grid shows: nothing for the title row, a row
     // beyond them or a number that fits no stored key.
     static std::optional<long long> numeroDaLinha(const std::vector<LinhaNumerada>& linhas, const Grade& grade);

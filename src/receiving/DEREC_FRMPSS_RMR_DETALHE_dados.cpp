@@ -103,10 +103,11 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRMR()
 // ---------------------------------------------------------------------------------------------
 // The items
 
-void DEREC_FRMPSS_RMR_DETALHE::preencherItens(const std::vector<QStringList>& linhas)
+template <class Linha>
+void DEREC_FRMPSS_RMR_DETALHE::preencherItens(std::vector<Linha> linhas)
 {
     if (linhas.empty()) mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-    else preencherLinhas(*GRIDRELDADOS, linhas, CONTADOR_LINHAS);
+    else preencherGuardando(*GRIDRELDADOS, std::move(linhas), CONTADOR_LINHAS);
     LBLQTDEITENS->setText(QString::number(CONTADOR_LINHAS));
     LBLQTDEITENS_SEL->setText(LBLQTDEITENS->text());
 }
@@ -137,7 +138,7 @@ void DEREC_FRMPSS_RMR_DETALHE::CARREGAR_GRIDRELRMR()
         f.RMR = LBLRMR->text();
         f.nENVIO = LBLnENVIO->text();
         f.partNumber = TXTPARTNUMBER->text();
-        preencherItens(celulasDe(LISTAR_ITENS_RMR(f)));
+        preencherItens(LISTAR_ITENS_RMR(f));
     });
 }
 

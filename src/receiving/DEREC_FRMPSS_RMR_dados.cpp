@@ -93,7 +93,7 @@ void DEREC_FRMPSS_RMR::preencherItens(const FiltroItensRmr& filtro)
         mensagem(MENSAGEM_SEM_ITENS_RMR(filtro));
         return;
     }
-    preencherLinhas(*GRIDRELDADOS, celulasDe(itensMostrados), QTDE_REGISTROS);
+    preencherGuardando(*GRIDRELDADOS, itensMostrados, QTDE_REGISTROS);
 }
 
 void DEREC_FRMPSS_RMR::CARREGAR_GRIDRELRMR()

@@ -45,7 +45,7 @@ void DEREC_FRMRELATORIOS::INICIAR_TELA()
 
 void DEREC_FRMRELATORIOS::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RELATORIOS_DEREC); });
+    trap("D-0147-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RELATORIOS_DEREC.valor()); });
 }
 
 void DEREC_FRMRELATORIOS::LIMPAR_CAMPOS()
@@ -395,21 +395,21 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         LBLQTDE_REG->clear();
         CONTADOR_ITENS = 0;
         ContagemPendencias contagem;
-        const std::vector<QStringList> linhas = CARREGAR_PENDENCIAS_ANALITICAS(
+        const std::vector<PendenciaAnalitica> linhas = CARREGAR_PENDENCIAS_ANALITICAS(
             filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Relatorios, &contagem);
         if (linhas.empty()) {
             nadaEncontrado();
             return;
         }
-        preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(linhas), CONTADOR_ITENS);
         // the totals the summed search of the same filters shows
         LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS(contagem));
         LBLQTDE_REG->show();
         // the entry documents of the last row that had them
-        for (const QStringList& c : linhas) {
-            if (!c[7].isEmpty()) LBLPRNFE->setText(c[7]);
-            if (!c[8].isEmpty()) LBLRMR->setText(c[8]);
-            if (!c[9].isEmpty()) LBLDT_NFE->setText(c[9].right(10));
+        for (const PendenciaAnalitica& p : linhas) {
+            if (!p.PRNFE.isEmpty()) LBLPRNFE->setText(p.PRNFE);
+            if (!p.RMR.isEmpty()) LBLRMR->setText(p.RMR);
+            if (!p.DT_NFE.isEmpty()) LBLDT_NFE->setText(p.DT_NFE);
         }
         mostrarResultado();
     });
@@ -444,7 +444,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
             nadaEncontrado();
             return;
         }
-        preencherLinhas(*GRIDDADOS, p.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(p.linhas), CONTADOR_ITENS);
         // what the groups hold: the pieces and the items, as the item list of the same filters counts them
         LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS({p.itens, p.total}));
         LBLQTDE_REG->show();
@@ -475,7 +475,7 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             nadaEncontrado();
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);
         if (OPTSINTETICO->Value()) {
             LBLQTDE_REG->show();
             LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(e.total));

@@ -25,7 +25,7 @@ namespace receiving {
 
 namespace {
 
-constexpr Codigo PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
+constexpr plataforma::Processo PROCESSO_PENDENCIAS = PSE_PENDENCIA_CLIENTE;
 const char* const NADA_LOCALIZADO = "NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !";
 
 }  // namespace
@@ -53,7 +53,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::INICIAR_TELA()
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CADASTRO_SERVICO); });
+    trap("S-0726-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CADASTRO_SERVICO.valor()); });
 }
 
 void SIS_FRMCSTA_CADASTRO_SERVICO::LIMPAR_CAMPOS()
@@ -193,7 +193,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CONSISTE()
     trap("S-0726-00007", "CONSISTE", [this] {
         // no party or document entry here: the general report asks for a product
         PedidoPesquisa p;
-        p.processoGeral = PROCESSO_PENDENCIAS;
+        p.processoGeral = PROCESSO_PENDENCIAS.valor();
         p.PSE = LBLPSE->text();
         p.cREL = LBLcREL->text();
         p.variante = CMBRELATORIO->text();
@@ -355,13 +355,13 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
     trap("S-0726-00061", "'CARREGAR_GRIDPENDENCIA", [this] {
         AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
         LBLQTDE_REG->hide();
-        const std::vector<QStringList> linhas =
+        const std::vector<PendenciaAnalitica> linhas =
             CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Inquerito);
         if (linhas.empty()) {
             nadaEncontrado(false);
             return;
         }
-        preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(linhas), CONTADOR_ITENS);
         BtImp->show();
         mostrarResultado();
     });
@@ -395,7 +395,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
             nadaEncontrado(true);
             return;
         }
-        preencherLinhas(*GRIDDADOS, e.linhas, CONTADOR_ITENS);
+        preencherLinhas(*GRIDDADOS, celulasDe(e.linhas), CONTADOR_ITENS);
         // both printed layouts read the item-by-item list: the grouped one is exported only
         if (OPTSINTETICO->Value()) {
             LBLQTDE_REG->setText(QStringLiteral("Qtde Total de Registros >> %1").arg(e.total));

@@ -46,7 +46,11 @@ public:
 
 protected:
     bool eh(const QLabel* r, const char* texto) const { return r->text() == QString::fromUtf8(texto); }
-    bool eh(const QLabel* r, plataforma::Codigo codigo) const { return r->text() == codigo; }
+    template <class Tipo>
+    bool eh(const QLabel* r, plataforma::CodigoDe<Tipo> codigo) const
+    {
+        return r->text() == codigo;
+    }
 
     // FRAOPCAO with CMBSEL and CMBOPCAO, LBLAJUDA under it and the hidden state labels.
     void criarEscolha();

@@ -18,6 +18,7 @@
 #include "platform/regras.h"
 #include "platform/sistema.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <vector>
@@ -142,7 +143,7 @@ void TelaProtocolo::carregarItensNotaEntrada(plataforma::ui::Grade& grade, long 
     contador = 0;
     const auto linhas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(rmr).value_or(0), soAtivos);
     if (linhas.empty()) plataforma::ui::mensagem(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
-    else preencherLinhas(grade, linhas, contador);
+    else preencherGuardando(grade, linhas, contador);
     definirLegenda("LBLQTDEITENS", QString::number(contador));
     if (findChild<QObject*>(QStringLiteral("LBLQTDEITENS_SEL")))
         definirLegenda("LBLQTDEITENS_SEL", QString::number(contador));
@@ -265,25 +266,145 @@ void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, std::vector<QS
     if (grade.Rows() > 1) grade.setRow(1);
 }
 
+namespace {
+
+// The controls a protocol's display writes, each with the field it shows: the one list the display
+// fills them from and a display empties them by, so that no control it fills keeps what the
+// protocol shown before left there.
+template <class Registro, class Campo>
+using Campos = std::pair<const char*, Campo Registro::*>;
+
+// the protocol, its goods receipt, pre-note, nature of operation, transport, XML entry, fiscal
+// book fields and party; LBLRMR first, the number the display is read by
+const Campos<DadosRmr, QString> CAMPOS_RMR[] = {
+    {"LBLRMR", &DadosRmr::RMR},
+    {"LBLIDtRMR", &DadosRmr::IDtRMR},
+    {"LBLTIPO_RMR", &DadosRmr::TIPO_RMR},
+    {"LBLIDtPSS", &DadosRmr::IDtPSS},
+    {"LBLTIPO_PROTOCOLO", &DadosRmr::TIPO_PROTOCOLO},
+    {"LBLFC_DT_HR_EM_RMR", &DadosRmr::FC_EM},
+    {"LBLSPS", &DadosRmr::SPS},
+    {"LBLSTATUS_MERIDANO", &DadosRmr::STATUS},
+    {"LBLIDtRMERC", &DadosRmr::IDtRMERC},
+    {"LBLTIPO_RMERC", &DadosRmr::TIPO_RMERC},
+    {"LBLSitRMERC", &DadosRmr::SitRMERC},
+    {"LBLSITUACAO_RMERC", &DadosRmr::SITUACAO_RMERC},
+    {"LBLNR_FISCAL", &DadosRmr::NR_FISCAL},
+    {"LBLPRNF", &DadosRmr::PRNF},
+    {"LBLNOME_PRENOTA", &DadosRmr::NOME_PRENOTA},
+    {"LBLIDtPRNF", &DadosRmr::IDtPRNF},
+    {"LBLTIPO_PRENOTA", &DadosRmr::TIPO_PRENOTA},
+    {"LBLCNOP", &DadosRmr::CNOP},
+    {"LBLNATUREZA_OPERACAO", &DadosRmr::NATUREZA_OPERACAO},
+    {"LBLIDtransp", &DadosRmr::IDtransp},
+    {"LBLMODFRETE", &DadosRmr::MODFRETE},
+    {"LBLMODALIDADE_FRETE", &DadosRmr::MODALIDADE_FRETE},
+    {"LBLcFRETE", &DadosRmr::cFRETE},
+    {"LBLNOME_FRETE", &DadosRmr::NOME_FRETE},
+    {"LBLcTP", &DadosRmr::cTP},
+    {"LBLTRANSPORTADORA", &DadosRmr::TRANSPORTADORA},
+    {"LBLVNRXML", &DadosRmr::VNRXML},
+    {"LBLFC_DT_HR_XML", &DadosRmr::FC_XML},
+    {"LBLTpNf", &DadosRmr::TpNf},
+    {"LBLIDENTIFICAO_EMISSOR", &DadosRmr::IDENTIFICAO_EMISSOR},
+    {"LBLOFE", &DadosRmr::OFE},
+    {"LBLOPERACAO_ESPECIFICA", &DadosRmr::OPERACAO_ESPECIFICA},
+    {"LBLTLDF", &DadosRmr::TLDF},
+    {"LBLLDF", &DadosRmr::LDF},
+    {"LBLIDtOFE", &DadosRmr::IDtOFE},
+    {"LBLTIPO_OFE", &DadosRmr::TIPO_OFE},
+    {"LBLIDsitdf", &DadosRmr::IDsitdf},
+    {"LBLSITUACAODOCFISCAL", &DadosRmr::SITUACAODOCFISCAL},
+    {"LBLDT_LDF", &DadosRmr::DT_LDF},
+    {"LBLDT_VDF", &DadosRmr::DT_VDF},
+    {"LBLdSaiEnt", &DadosRmr::dSaiEnt},
+    {"LBLhSaiEnt", &DadosRmr::hSaiEnt},
+    {"LBLIDmDF", &DadosRmr::IDmDF},
+    {"LBLMDF", &DadosRmr::MDF},
+    {"LBLMODELO_FISCAL", &DadosRmr::MODELO_FISCAL},
+    {"LBLIDtRS", &DadosRmr::IDtRS},
+    {"LBLCRS", &DadosRmr::CRS},
+    {"LBLCMZ", &DadosRmr::CMZ},
+};
+// the fields the reader leaves out when they hold nothing
+const Campos<DadosRmr, std::optional<QString>> CAMPOS_RMR_SE_LIDOS[] = {
+    {"LBLQTDEITENS", &DadosRmr::QTDEITENS},       {"LBLDT_HR_EM_RMERC", &DadosRmr::DT_HR_EM_RMERC},
+    {"LBLNR_NFE", &DadosRmr::NR_NFE},             {"LBLDT_NFE", &DadosRmr::DT_NFE},
+    {"LBLDATA_EMISSAO", &DadosRmr::DATA_EMISSAO}, {"LBLHORA_EMISSAO", &DadosRmr::HORA_EMISSAO},
+};
+const char* const CONTROLE_IDF_EM = "LBLIDF_EM";
+// the sending's (its stamp and note go into the controls each screen names)
+const Campos<EnvioRmr, QString> CAMPOS_ENVIO[] = {
+    {"LBLnENVIO", &EnvioRmr::nENVIO},         {"LBLIDtENTREGA", &EnvioRmr::IDtENTREGA},
+    {"CMBTIPO_ENTREGA", &EnvioRmr::TIPO_ENTREGA}, {"LBLIDtENVIO", &EnvioRmr::IDtENVIO},
+    {"CMBTIPO_ENVIO", &EnvioRmr::TIPO_ENVIO}, {"LBLdPSS", &EnvioRmr::dPSS},
+    {"CMBDESTINO_PSS", &EnvioRmr::DESTINO_PSS}, {"LBLcSetor", &EnvioRmr::cSetor},
+    {"CMBNOME_SETOR", &EnvioRmr::NOME_SETOR}, {"LBLcDepto", &EnvioRmr::cDepto},
+    {"CMBNOME_DEPTO", &EnvioRmr::NOME_DEPTO}, {"LBLSIT_LDP", &EnvioRmr::SIT_LDP},
+    {"CMBPOSICAO_LDP", &EnvioRmr::POSICAO_LDP},
+};
+const char* const CARIMBO_ENVIO = "LBLFC_DT_HR_ENVIO";
+const char* const OBS_ENVIO = "TXTOBS_ENVIO";
+const Campos<RecusaRmr, QString> CAMPOS_RECUSA[] = {
+    {"TXTOBS_LDP", &RecusaRmr::OBS_LDP},   {"LBLFC_DT_HR_RNCP", &RecusaRmr::FC_RNCP},
+    {"TXTOBS_RNCP", &RecusaRmr::OBS_RNCP}, {"LBLsRNCP", &RecusaRmr::sRNCP},
+    {"CMBRECUSA", &RecusaRmr::RECUSA},
+};
+// the issuer and recipient block (a field the reader leaves out keeps what is shown)
+const Campos<EmitenteDestinatario, std::optional<QString>> CAMPOS_EMITENTE[] = {
+    {"LBLCMZ", &EmitenteDestinatario::CMZ},
+    {"LBLDESTINATARIO", &EmitenteDestinatario::DESTINATARIO},
+    {"LBLEMITENTE", &EmitenteDestinatario::EMITENTE},
+    {"LBLTIPO_RS_Dest", &EmitenteDestinatario::TIPO_RS_DEST},
+    {"LBLTIPO_RS_EMIT", &EmitenteDestinatario::TIPO_RS_EMIT},
+};
+// the goods return block, each code with its text
+const Campos<DevMercRmr, QString> CAMPOS_DEVMERC[] = {
+    {"LBLnDevMerc", &DevMercRmr::nDevMerc},
+    {"LBLIDeDevMerc", &DevMercRmr::IDeDevMerc},   {"LBLESPECIE_DEVMERC", &DevMercRmr::ESPECIE_DEVMERC},
+    {"LBLIDtDevMerc", &DevMercRmr::IDtDevMerc},   {"LBLTIPO_DEVMERC", &DevMercRmr::TIPO_DEVMERC},
+    {"LBLmDevMerc", &DevMercRmr::mDevMerc},       {"LBLMOTIVO_DevMerc", &DevMercRmr::MOTIVO_DevMerc},
+    {"LBLTP_DEV", &DevMercRmr::Tp_Dev},           {"LBLTIPO_DEV", &DevMercRmr::TIPO_DEV},
+    {"LBLsEmbDevMerc", &DevMercRmr::sEmbDevMerc}, {"LBLSITUACAO_EMBDevMerc", &DevMercRmr::SITUACAO_EMBDevMerc},
+    {"LBLaDevMerc", &DevMercRmr::aDevMerc},       {"LBLACAO_DevMerc", &DevMercRmr::ACAO_DevMerc},
+    {"LBLTE", &DevMercRmr::TE},                   {"LBLNOME_ESTOQUE", &DevMercRmr::NOME_ESTOQUE},
+};
+
+template <class Tabela>
+void acrescentarControles(QStringList& controles, const Tabela& tabela)
+{
+    for (const auto& [controle, campo] : tabela) controles << QLatin1String(controle);
+}
+
+}  // namespace
+
 const QStringList& TelaProtocolo::controlesDadosRmr()
 {
-    static const QStringList controles{
-        // protocol and goods receipt
-        "LBLIDtRMR", "LBLTIPO_RMR", "LBLIDtPSS", "LBLTIPO_PROTOCOLO", "LBLQTDEITENS", "LBLFC_DT_HR_EM_RMR", "LBLSPS",
-        "LBLSTATUS_MERIDANO", "LBLIDtRMERC", "LBLTIPO_RMERC", "LBLSitRMERC", "LBLSITUACAO_RMERC", "LBLDT_HR_EM_RMERC",
-        // pre-note, nature of operation, transport, NF-e, XML entry
-        "LBLNR_FISCAL", "LBLPRNF", "LBLNOME_PRENOTA", "LBLIDtPRNF", "LBLTIPO_PRENOTA", "LBLCNOP",
-        "LBLNATUREZA_OPERACAO", "LBLIDtransp", "LBLMODFRETE", "LBLMODALIDADE_FRETE", "LBLcFRETE", "LBLNOME_FRETE",
-        "LBLcTP", "LBLTRANSPORTADORA", "LBLNR_NFE", "LBLDT_NFE", "LBLVNRXML", "LBLFC_DT_HR_XML",
-        // fiscal book fields and the party
-        "LBLTpNf", "LBLIDF_EM", "LBLIDENTIFICAO_EMISSOR", "LBLOFE", "LBLOPERACAO_ESPECIFICA", "LBLTLDF", "LBLLDF",
-        "LBLIDtOFE", "LBLTIPO_OFE", "LBLIDsitdf", "LBLSITUACAODOCFISCAL", "LBLDT_LDF", "LBLDT_VDF", "LBLDATA_EMISSAO",
-        "LBLHORA_EMISSAO", "LBLdSaiEnt", "LBLhSaiEnt", "LBLIDmDF", "LBLMDF", "LBLMODELO_FISCAL", "LBLIDtRS", "LBLCRS",
-        "LBLCMZ", "LBLTE",
-        // issuer and recipient, goods return
-        "LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLnDevMerc", "LBLIDeDevMerc",
-        "LBLESPECIE_DEVMERC", "LBLIDtDevMerc", "LBLTIPO_DEVMERC", "LBLmDevMerc", "LBLMOTIVO_DevMerc", "LBLTP_DEV",
-        "LBLTIPO_DEV", "LBLsEmbDevMerc", "LBLSITUACAO_EMBDevMerc", "LBLaDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"};
+    static const QStringList controles = [] {
+        QStringList c;
+        acrescentarControles(c, CAMPOS_RMR);
+        c.removeOne(QLatin1String(CAMPOS_RMR[0].first));  // the number shown stays
+        acrescentarControles(c, CAMPOS_RMR_SE_LIDOS);
+        c << QLatin1String(CONTROLE_IDF_EM);
+        acrescentarControles(c, CAMPOS_EMITENTE);
+        acrescentarControles(c, CAMPOS_DEVMERC);
+        c.removeDuplicates();
+        return c;
+    }();
+    return controles;
+}
+
+const QStringList& TelaProtocolo::controlesDadosEnvioRmr()
+{
+    static const QStringList controles = [] {
+        QStringList c = controlesDadosRmr();
+        c << QLatin1String(CAMPOS_RMR[0].first);
+        acrescentarControles(c, CAMPOS_ENVIO);
+        c << QLatin1String(CARIMBO_ENVIO) << QLatin1String(OBS_ENVIO);
+        acrescentarControles(c, CAMPOS_RECUSA);
+        c.removeDuplicates();
+        return c;
+    }();
     return controles;
 }
 
@@ -292,94 +413,19 @@ void TelaProtocolo::mostrarDadosRmr(const DadosRmr& d, const char* carimboEnvio,
     // control → text, written in the order of the controls' names: the lists before the labels
     // and the boxes
     std::map<QString, QString> campos;
-    campos[QStringLiteral("LBLIDF_EM")] = d.IDF_EM;
+    campos[QLatin1String(CONTROLE_IDF_EM)] = d.IDF_EM;
     if (d.encontrado) {
-        const std::pair<const char*, QString DadosRmr::*> sempre[] = {
-            {"LBLRMR", &DadosRmr::RMR},
-            {"LBLIDtRMR", &DadosRmr::IDtRMR},
-            {"LBLTIPO_RMR", &DadosRmr::TIPO_RMR},
-            {"LBLIDtPSS", &DadosRmr::IDtPSS},
-            {"LBLTIPO_PROTOCOLO", &DadosRmr::TIPO_PROTOCOLO},
-            {"LBLFC_DT_HR_EM_RMR", &DadosRmr::FC_EM},
-            {"LBLSPS", &DadosRmr::SPS},
-            {"LBLSTATUS_MERIDANO", &DadosRmr::STATUS},
-            {"LBLIDtRMERC", &DadosRmr::IDtRMERC},
-            {"LBLTIPO_RMERC", &DadosRmr::TIPO_RMERC},
-            {"LBLSitRMERC", &DadosRmr::SitRMERC},
-            {"LBLSITUACAO_RMERC", &DadosRmr::SITUACAO_RMERC},
-            {"LBLNR_FISCAL", &DadosRmr::NR_FISCAL},
-            {"LBLPRNF", &DadosRmr::PRNF},
-            {"LBLNOME_PRENOTA", &DadosRmr::NOME_PRENOTA},
-            {"LBLIDtPRNF", &DadosRmr::IDtPRNF},
-            {"LBLTIPO_PRENOTA", &DadosRmr::TIPO_PRENOTA},
-            {"LBLCNOP", &DadosRmr::CNOP},
-            {"LBLNATUREZA_OPERACAO", &DadosRmr::NATUREZA_OPERACAO},
-            {"LBLIDtransp", &DadosRmr::IDtransp},
-            {"LBLMODFRETE", &DadosRmr::MODFRETE},
-            {"LBLMODALIDADE_FRETE", &DadosRmr::MODALIDADE_FRETE},
-            {"LBLcFRETE", &DadosRmr::cFRETE},
-            {"LBLNOME_FRETE", &DadosRmr::NOME_FRETE},
-            {"LBLcTP", &DadosRmr::cTP},
-            {"LBLTRANSPORTADORA", &DadosRmr::TRANSPORTADORA},
-            {"LBLVNRXML", &DadosRmr::VNRXML},
-            {"LBLFC_DT_HR_XML", &DadosRmr::FC_XML},
-            {"LBLTpNf", &DadosRmr::TpNf},
-            {"LBLIDENTIFICAO_EMISSOR", &DadosRmr::IDENTIFICAO_EMISSOR},
-            {"LBLOFE", &DadosRmr::OFE},
-            {"LBLOPERACAO_ESPECIFICA", &DadosRmr::OPERACAO_ESPECIFICA},
-            {"LBLTLDF", &DadosRmr::TLDF},
-            {"LBLLDF", &DadosRmr::LDF},
-            {"LBLIDtOFE", &DadosRmr::IDtOFE},
-            {"LBLTIPO_OFE", &DadosRmr::TIPO_OFE},
-            {"LBLIDsitdf", &DadosRmr::IDsitdf},
-            {"LBLSITUACAODOCFISCAL", &DadosRmr::SITUACAODOCFISCAL},
-            {"LBLDT_LDF", &DadosRmr::DT_LDF},
-            {"LBLDT_VDF", &DadosRmr::DT_VDF},
-            {"LBLdSaiEnt", &DadosRmr::dSaiEnt},
-            {"LBLhSaiEnt", &DadosRmr::hSaiEnt},
-            {"LBLIDmDF", &DadosRmr::IDmDF},
-            {"LBLMDF", &DadosRmr::MDF},
-            {"LBLMODELO_FISCAL", &DadosRmr::MODELO_FISCAL},
-            {"LBLIDtRS", &DadosRmr::IDtRS},
-            {"LBLCRS", &DadosRmr::CRS},
-            {"LBLCMZ", &DadosRmr::CMZ},
-        };
-        // the fields the reader leaves out when they hold nothing
-        const std::pair<const char*, std::optional<QString> DadosRmr::*> seLidos[] = {
-            {"LBLQTDEITENS", &DadosRmr::QTDEITENS},
-            {"LBLDT_HR_EM_RMERC", &DadosRmr::DT_HR_EM_RMERC},
-            {"LBLNR_NFE", &DadosRmr::NR_NFE},
-            {"LBLDT_NFE", &DadosRmr::DT_NFE},
-            {"LBLDATA_EMISSAO", &DadosRmr::DATA_EMISSAO},
-            {"LBLHORA_EMISSAO", &DadosRmr::HORA_EMISSAO},
-        };
-        for (const auto& [controle, m] : sempre) campos[QLatin1String(controle)] = d.*m;
-        for (const auto& [controle, m] : seLidos)
+        for (const auto& [controle, m] : CAMPOS_RMR) campos[QLatin1String(controle)] = d.*m;
+        for (const auto& [controle, m] : CAMPOS_RMR_SE_LIDOS)
             if (d.*m) campos[QLatin1String(controle)] = *(d.*m);
     }
     if (d.envio) {
-        // clang-format off
-        const std::pair<const char*, QString EnvioRmr::*> envio[] = {
-            {"LBLnENVIO", &EnvioRmr::nENVIO},             {"LBLIDtENTREGA", &EnvioRmr::IDtENTREGA},
-            {"CMBTIPO_ENTREGA", &EnvioRmr::TIPO_ENTREGA}, {"LBLIDtENVIO", &EnvioRmr::IDtENVIO},
-            {"CMBTIPO_ENVIO", &EnvioRmr::TIPO_ENVIO},     {"LBLdPSS", &EnvioRmr::dPSS},
-            {"CMBDESTINO_PSS", &EnvioRmr::DESTINO_PSS},   {"LBLcSetor", &EnvioRmr::cSetor},
-            {"CMBNOME_SETOR", &EnvioRmr::NOME_SETOR},     {"LBLcDepto", &EnvioRmr::cDepto},
-            {"CMBNOME_DEPTO", &EnvioRmr::NOME_DEPTO},     {carimboEnvio, &EnvioRmr::FC_EVP},
-            {obsEnvio, &EnvioRmr::OBS_EVP},               {"LBLSIT_LDP", &EnvioRmr::SIT_LDP},
-            {"CMBPOSICAO_LDP", &EnvioRmr::POSICAO_LDP},
-        };
-        // clang-format on
-        for (const auto& [controle, m] : envio) campos[QLatin1String(controle)] = (*d.envio).*m;
+        for (const auto& [controle, m] : CAMPOS_ENVIO) campos[QLatin1String(controle)] = (*d.envio).*m;
+        campos[QLatin1String(carimboEnvio ? carimboEnvio : CARIMBO_ENVIO)] = d.envio->FC_EVP;
+        campos[QLatin1String(obsEnvio ? obsEnvio : OBS_ENVIO)] = d.envio->OBS_EVP;
     }
-    if (d.recusa) {
-        const std::pair<const char*, QString RecusaRmr::*> recusa[] = {
-            {"TXTOBS_LDP", &RecusaRmr::OBS_LDP},   {"LBLFC_DT_HR_RNCP", &RecusaRmr::FC_RNCP},
-            {"TXTOBS_RNCP", &RecusaRmr::OBS_RNCP}, {"LBLsRNCP", &RecusaRmr::sRNCP},
-            {"CMBRECUSA", &RecusaRmr::RECUSA},
-        };
-        for (const auto& [controle, m] : recusa) campos[QLatin1String(controle)] = (*d.recusa).*m;
-    }
+    if (d.recusa)
+        for (const auto& [controle, m] : CAMPOS_RECUSA) campos[QLatin1String(controle)] = (*d.recusa).*m;
     for (const auto& [controle, texto] : campos) definirLegenda(controle, texto);
 }
 
@@ -392,31 +438,14 @@ void TelaProtocolo::mostrarEmitenteDestinatario(long long& tipoCadastro)
         return;
     }
     if (e.IDcRS) tipoCadastro = *e.IDcRS;
-    const std::pair<const char*, const std::optional<QString>*> campos[] = {{"LBLCMZ", &e.CMZ},
-                                                                            {"LBLDESTINATARIO", &e.DESTINATARIO},
-                                                                            {"LBLEMITENTE", &e.EMITENTE},
-                                                                            {"LBLTIPO_RS_Dest", &e.TIPO_RS_DEST},
-                                                                            {"LBLTIPO_RS_EMIT", &e.TIPO_RS_EMIT}};
-    for (const auto& [controle, texto] : campos)
-        if (*texto) definirLegenda(QLatin1String(controle), **texto);
+    for (const auto& [controle, m] : CAMPOS_EMITENTE)
+        if (e.*m) definirLegenda(QLatin1String(controle), *(e.*m));
 }
 
 void TelaProtocolo::mostrarDevMerc()
 {
     const DevMercRmr d = LER_DEVMERC(plataforma::regras::inteiro(legenda("LBLRMR")).value_or(0));
-    // each code with its text on one line
-    // clang-format off
-    const std::pair<const char*, const QString*> campos[] = {
-        {"LBLnDevMerc", &d.nDevMerc},
-        {"LBLIDeDevMerc", &d.IDeDevMerc},   {"LBLESPECIE_DEVMERC", &d.ESPECIE_DEVMERC},
-        {"LBLIDtDevMerc", &d.IDtDevMerc},   {"LBLTIPO_DEVMERC", &d.TIPO_DEVMERC},
-        {"LBLmDevMerc", &d.mDevMerc},       {"LBLMOTIVO_DevMerc", &d.MOTIVO_DevMerc},
-        {"LBLTP_DEV", &d.Tp_Dev},           {"LBLTIPO_DEV", &d.TIPO_DEV},
-        {"LBLsEmbDevMerc", &d.sEmbDevMerc}, {"LBLSITUACAO_EMBDevMerc", &d.SITUACAO_EMBDevMerc},
-        {"LBLaDevMerc", &d.aDevMerc},       {"LBLACAO_DevMerc", &d.ACAO_DevMerc},
-        {"LBLTE", &d.TE},                   {"LBLNOME_ESTOQUE", &d.NOME_ESTOQUE}};
-    // clang-format on
-    for (const auto& [controle, texto] : campos) definirLegenda(QLatin1String(controle), *texto);
+    for (const auto& [controle, m] : CAMPOS_DEVMERC) definirLegenda(QLatin1String(controle), d.*m);
 }
 
 FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
@@ -444,10 +473,17 @@ FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
     f.ENVIADO = texto("LBLFC_DT_HR_ENVIO");
     f.PSE = texto("LBLPSE");
     f.ITENSELECIONADOS = texto("LBLITENSELECIONADOS");
-    for (int r = 1; r < grade.Rows(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < grade.Cols(); ++c) linha << grade.TextMatrix(r, c);
-        f.itens.push_back(linha);
+    if (const auto g = linhasGuardadas_.find(&grade); g != linhasGuardadas_.end()) f.itens = g->second();
+    const auto mostradas = static_cast<std::size_t>(std::max(0, grade.Rows() - 1));
+    if (f.itens.size() > mostradas) f.itens.resize(mostradas);
+    // the marks are the view's own: a row the user marked prints as marked, one he unmarked not
+    const QString SIM = QStringLiteral("SIM");
+    const std::vector<int> marcadas = services::grade::linhasMarcadas(grade, 0, SIM);
+    for (std::size_t i = 0; i < f.itens.size(); ++i) {
+        QStringList& celulas = f.itens[i];
+        if (celulas.isEmpty()) continue;
+        if (std::binary_search(marcadas.begin(), marcadas.end(), static_cast<int>(i) + 1)) celulas[0] = SIM;
+        else if (celulas[0] == SIM) celulas[0].clear();
     }
     return f;
 }

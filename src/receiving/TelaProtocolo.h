@@ -19,6 +19,8 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -52,18 +54,29 @@ public:
                                 long long& contador);
     // The same taking the lines over (none of their texts copied).
     static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas, long long& contador);
-    // The cells of typed rows, each row's as its celulas() gives them (for preencherLinhas).
+    // Typed rows written into a grid as preencherLinhas writes them, and kept as they were answered:
+    // the grid's printout (folha) takes its rows from them, never from the grid's cells.
+    template <class Linha>
+    void preencherGuardando(plataforma::ui::Grade& grade, std::vector<Linha> linhas, long long& contador)
+    {
+        preencherLinhas(grade, celulasDe(linhas), contador);
+        linhasGuardadas_[&grade] = [l = std::make_shared<const std::vector<Linha>>(std::move(linhas))] {
+            return celulasDe(*l);
+        };
+    }
+    // The cells of typed rows, each row's own (services::grade::celulasDasLinhas), for preencherLinhas.
     template <class Linhas>
     static std::vector<QStringList> celulasDe(const Linhas& linhas)
     {
-        std::vector<QStringList> celulas;
-        celulas.reserve(std::size(linhas));
-        for (const auto& linha : linhas) celulas.push_back(linha.celulas());
-        return celulas;
+        return services::grade::celulasDasLinhas(linhas);
     }
     // Every control the protocol display and its two blocks (the issuer and recipient, the goods
-    // return) fill, emptied before a display so that nothing of the protocol shown before stays.
+    // return) fill, the protocol's number aside, emptied before a display so that nothing of the
+    // protocol shown before stays: the names of the tables the display fills them from.
     static const QStringList& controlesDadosRmr();
+    // The same with the protocol's number and the sending's and refusal's controls (the sending's
+    // stamp and note under their usual names), for a screen whose display shows a sending.
+    static const QStringList& controlesDadosEnvioRmr();
     // A grid laid out afresh: cleared, one title row, the columns' titles (UTF-8), widths and alignments.
     using ColunaGrade = services::grade::Coluna;
     static void ajustarColunas(plataforma::ui::Grade& grade, std::initializer_list<ColunaGrade> colunas)
@@ -168,7 +181,8 @@ protected:
     void mostrarEmitenteDestinatario(long long& tipoCadastro);
     // The goods return of the protocol shown (LBLRMR).
     void mostrarDevMerc();
-    // What a sheet prints of the screen as it stands, with the rows of the grid given.
+    // What a sheet prints of the screen as it stands, with the rows the grid given was filled with
+    // (preencherGuardando) as far as it shows them, each marked as the grid's mark column says.
     FolhaRmr folha(const plataforma::ui::Grade& grade) const;
     // The workstation's report printer made current (when it has one).
     static void impressoraDeRelatorio();
@@ -182,6 +196,8 @@ protected:
                           const char* escolhida);
 
 private:
+    // The rows each grid was last filled with, as their cells.
+    std::map<const QObject*, std::function<std::vector<QStringList>()>> linhasGuardadas_;
 };
 
 // The check of a confirmed reversal, on every reversing screen: a reason chosen in the list (none:

@@ -53,7 +53,7 @@ void statusDoVivo(const char* tabela, long long NR_OS, long long sps)
 // processes that take a key and the column they take it from.
 struct AlvoFiscal {
     const char* tabela;
-    bool soVivos;  // outside quality control only live rows
+    bool soVivos;  // only live rows
     std::initializer_list<const char*> tomamChave;
     QString ItemRme::*coluna;
 };
@@ -74,7 +74,7 @@ void gravarFiscal(const EfeitosRme& e, TrabalhoRme& trabalho, const AlvoFiscal& 
             // an order's number is never a stock key
             const bool numeroDeOrdem = alvo.coluna == &ItemRme::NR_CTRL && ordem(e, item);
             if (tomaChave && !numeroDeOrdem) trabalho.IDPROD = item.*alvo.coluna;
-            if (const auto chave = plataforma::regras::inteiro(trabalho.IDPROD)) gravar(*chave, false);
+            if (const auto chave = plataforma::regras::inteiro(trabalho.IDPROD)) gravar(*chave, alvo.soVivos);
         }
         return;
     }
@@ -195,8 +195,9 @@ QString ABORTAR_RME(long long RME, const QString& IDtRME)
     plataforma::db::UnidadeTrabalho unidade;
     const QString tipo = ATUALIZAR_NAOCONFORME(RME, IDtRME);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the live rows: an item cancelled before stays as it was
     for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RME = ?").arg(QLatin1String(tabela));
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RME = ? AND SIT_REG = 'E'").arg(QLatin1String(tabela));
         G_CONEXAO.executar(G_SQL, {RME});
     }
     unidade.commit();

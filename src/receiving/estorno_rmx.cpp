@@ -73,8 +73,9 @@ void ESTORNAR_ITENS_PRENOTA_RMX(long long NR_FISCAL)
 void EXCLUIR_PROTOCOLO_RMX(long long RMX)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    // the live rows: an item cancelled before stays as it was
     for (const char* tabela : {"derec_rmx", "derec_rmx_reldados", "derec_rmx_arqpedido"}) {
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RMX = ?").arg(QLatin1String(tabela));
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RMX = ? AND SIT_REG = 'E'").arg(QLatin1String(tabela));
         G_CONEXAO.executar(G_SQL, {RMX});
     }
 }

@@ -3,6 +3,8 @@
 // and name, the date filter's modes and checks, and the check of a typed fiscal-document number.
 // The screens hold the values in their controls; the protocol and sending lists read them.
 
+#include "services/modos_data.h"
+
 #include <QString>
 
 #include <vector>
@@ -30,37 +32,16 @@ double TAMANHO_FONTE_RAZAO_SOCIAL(qsizetype caracteres);
 
 // ----- date
 
-// A mode of the date filter: the mask of its single box and its empty text, and the box's
-// caption; the period (two full-date boxes) has no mask of its own.
-struct ModoData {
-    const char* modo;
-    const char* mascara;  // nullptr: the period
-    const char* vazio;
-    const char* legenda;
-};
-// "ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO", in the list's order.
-const std::vector<ModoData>& MODOS_DATA();
-// The day of the month alone ("DIA", box "##"), offered by the pending reports only; its box is
-// not checked (a day that is no day of a month matches nothing).
-const ModoData& MODO_DIA();
-const ModoData* MODO_DATA(const QString& modo);
-
-inline const QString DATA_VAZIA = QStringLiteral("__/__/____");
-
-// The check of a single box of the mode (its validator's message shown when it refuses); an
-// unknown mode passes.
-bool VALIDAR_DATA_DO_MODO(const QString& modo, const QString& texto);
-
-// The date filter as it stands, and which box the check left the focus in.
-struct FiltroTempo {
-    QString filtro;  // the date column's text
-    QString modo;
-    QString data, inicio, fim;  // the boxes' texts
-};
-enum class CampoTempo { Nenhum, Filtro, Data, Inicio, Fim };
-// Whether the filter is complete and valid: G_VER "" when it is, else "VER" after the message
-// of the first gap or refusal. Answers the box whose gap was found (Nenhum when a check refused).
-// `diaAnoVazio`: the message of an empty "DIA/ANO" box, when the screen has its own.
+// The modes of the date filter and the check of its boxes (services/modos_data.h).
+using services::CampoTempo;
+using services::DATA_VAZIA;
+using services::FiltroTempo;
+using services::MODO_DATA;
+using services::MODO_DIA;
+using services::MODOS_DATA;
+using services::ModoData;
+using services::VALIDAR_DATA_DO_MODO;
+// The whole filter checked (services::CONSISTE_TEMPO) under the receiving area's message title.
 CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro, const char* diaAnoVazio = nullptr);
 
 // ----- fiscal document

@@ -647,8 +647,13 @@ void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha)
     Impressao(modelo, folha).imprimir();
 }
 
-std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
-                                                               bool somenteAtivas)
+QStringList ItemRelacaoEstoque::celulas() const
+{
+    return {IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA};
+}
+
+std::optional<std::vector<ItemRelacaoEstoque>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
+                                                                      bool somenteAtivas)
 {
     const char* livro = TE == QLatin1String("1")   ? "FISCAL_LFRELESTQVDA"
                         : TE == QLatin1String("3") ? "FISCAL_LFRELESTQSERV"
@@ -662,16 +667,15 @@ std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RM
             (somenteAtivas ? QStringLiteral("L.SIT_REG = 'E'") : QStringLiteral("COALESCE(L.SIT_REG, '') <> 'X'")) +
             QStringLiteral(" AND L.RMR = ? ORDER BY L.ITEM, L.IDPROD"),
         {plataforma::regras::chaveDeBusca(RMR)});
-    std::vector<QStringList> linhas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList l;
-        for (const char* c : {"IDPROD", "CODIGO", "NOME_PRODUTO", "CTRL_INTERNO", "SERIE_PECA"}) {
-            const plataforma::Valor& v = rs[QLatin1String(c)];
-            l << (v.ehNulo() ? QString() : v.texto());
-        }
-        linhas.push_back(l);
-    }
-    return linhas;
+    const auto texto = [&rs](const char* campo) {
+        const plataforma::Valor& v = rs[QLatin1String(campo)];
+        return v.ehNulo() ? QString() : v.texto();
+    };
+    std::vector<ItemRelacaoEstoque> itens;
+    for (; !rs.eof(); rs.moveNext())
+        itens.push_back({texto("IDPROD"), texto("CODIGO"), texto("NOME_PRODUTO"), texto("CTRL_INTERNO"),
+                         texto("SERIE_PECA")});
+    return itens;
 }
 
 }  // namespace receiving

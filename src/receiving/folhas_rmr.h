@@ -31,7 +31,8 @@ struct FolhaRmr {
     QString PSE;               // the option chosen: "9410" prints every row of the sending sheet
     QString ENVIADO;           // a reprint's sender line: who sent the sending, and when, as stored
     QString ITENSELECIONADOS;  // the count label ("Foram selecionados >> n Items")
-    // The item grid's rows 1 … n, every column (the stock relation's grid for its sheet).
+    // The cells of the rows the item grid shows, as its list answered them, column 0 the user's
+    // mark where the grid has one (the stock relation's rows for its sheet).
     std::vector<QStringList> itens;
 };
 
@@ -115,10 +116,14 @@ void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);
 
 // The stock relation of a protocol: the live rows of the sales-stock book (purchase type "1")
 // or of the service-stock book ("3") whose protocol is RMR, by item, with their product's code
-// and name: IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA (a Null as an empty text).
-// Nothing for another purchase type: it has no stock book. `somenteAtivas`: the rows marked
-// active ('E') only (the dispatch maintenance's relation).
-std::optional<std::vector<QStringList>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
-                                                               bool somenteAtivas = false);
+// and name (a Null as an empty text). Nothing for another purchase type: it has no stock book.
+// `somenteAtivas`: the rows marked active ('E') only (the dispatch maintenance's relation).
+struct ItemRelacaoEstoque {
+    QString IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA;
+    // the grid's five cells, in that order (the relation sheet prints them by place)
+    QStringList celulas() const;
+};
+std::optional<std::vector<ItemRelacaoEstoque>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
+                                                                      bool somenteAtivas = false);
 
 }  // namespace receiving

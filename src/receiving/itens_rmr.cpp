@@ -53,6 +53,24 @@ long long STATUS_ITEM_DO_ENVIO(const QString& PSE, const QString& IDtRMR)
     return tipo == opcao->second.end() ? 0 : tipo->second;
 }
 
+namespace {
+
+// The unit's fields both item lists show, from the current row.
+template <class Item>
+void lerUnidade(const Recordset& rs, Item& i)
+{
+    i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
+    i.SERIE_PECA = rs["SERIE_PECA"].texto();
+    i.NOME_SETOR = rs["NOME_SETOR"].texto();
+    i.SIT_ITEM = rs["SIT_ITEM"].texto();
+    i.PN_CLIENTE = rs["PN_CLIENTE"].texto();
+    i.CODIGO = rs["CODIGO"].texto();
+    i.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
+    i.OBSERVACAO = rs["OBSERVACAO"].texto();
+}
+
+}  // namespace
+
 std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
 {
     using V = FiltroItensRmr::Visao;
@@ -125,14 +143,7 @@ std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                                                   i.consulta ? QStringLiteral("00") : QStringLiteral("000"));
         i.SUBITEM = plataforma::texto::formatarTexto(rs["SUBITEM"].texto(), QStringLiteral("000"));
         i.unidade = os.ehNulo() ? rs["IDprod"].texto() : os.texto();
-        i.CTRL_INTERNO = rs["CTRL_INTERNO"].texto();
-        i.SERIE_PECA = rs["SERIE_PECA"].texto();
-        i.NOME_SETOR = rs["NOME_SETOR"].texto();
-        i.SIT_ITEM = rs["SIT_ITEM"].texto();
-        i.PN_CLIENTE = rs["PN_CLIENTE"].texto();
-        i.CODIGO = rs["CODIGO"].texto();
-        i.NOME_PRODUTO = rs["NOME_PRODUTO"].texto();
-        i.OBSERVACAO = rs["OBSERVACAO"].texto();
+        lerUnidade(rs, i);
         i.SERIAL_CLIENTE = rs["SERIAL_CLIENTE"].texto();
         i.STATUS = rs["STATUS"].texto();
         itens.push_back(std::move(i));
@@ -175,7 +186,13 @@ QString MENSAGEM_SEM_ITENS_RMR(const FiltroItensRmr& f)
            f.nomeSetor;
 }
 
-std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio)
+QStringList ItemLiberacaoRmr::celulas() const
+{
+    return {ITEM,       SUBITEM,    liberado ? QStringLiteral("LIBERADO") : QStringLiteral("AG.LIBERAR"),
+            NR_OS,      CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM, PN_CLIENTE, CODIGO, NOME_PRODUTO, OBSERVACAO};
+}
+
+std::vector<ItemLiberacaoRmr> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio)
 {
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT D.ITEM, D.SUBITEM, D.NR_OS, D.SPS, D.OBSERVACAO, O.CTRL_INTERNO, O.SERIE_PECA, "
@@ -188,17 +205,18 @@ std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nEN
             (porEnvio ? QStringLiteral("D.nENVIO = ?") : QStringLiteral("D.RMR = ?")) +
             QStringLiteral(" ORDER BY D.ITEM, D.SUBITEM, D.NR_OS"),
         {porEnvio ? nENVIO : RMR});
-    std::vector<QStringList> linhas;
+    std::vector<ItemLiberacaoRmr> itens;
     for (; !rs.eof(); rs.moveNext()) {
         const Valor& sps = rs["SPS"];
-        const bool liberado = !sps.ehNulo() && sps.inteiro() == 999;
-        linhas.push_back({rs["ITEM"].texto(), rs["SUBITEM"].texto(),
-                          liberado ? QStringLiteral("LIBERADO") : QStringLiteral("AG.LIBERAR"), rs["NR_OS"].texto(),
-                          rs["CTRL_INTERNO"].texto(), rs["SERIE_PECA"].texto(), rs["NOME_SETOR"].texto(),
-                          rs["SIT_ITEM"].texto(), rs["PN_CLIENTE"].texto(), rs["CODIGO"].texto(),
-                          rs["NOME_PRODUTO"].texto(), rs["OBSERVACAO"].texto()});
+        ItemLiberacaoRmr i;
+        i.ITEM = rs["ITEM"].texto();
+        i.SUBITEM = rs["SUBITEM"].texto();
+        i.NR_OS = rs["NR_OS"].texto();
+        lerUnidade(rs, i);
+        i.liberado = !sps.ehNulo() && sps.inteiro() == 999;
+        itens.push_back(std::move(i));
     }
-    return linhas;
+    return itens;
 }
 
 std::vector<LinhaNumerada> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro)
@@ -241,7 +259,12 @@ std::vector<LinhaNumerada> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
+QStringList ItemNotaEntrada::celulas() const
+{
+    return {ITEM, CODPROD, QTDE, CODIGO, NOME_PRODUTO, PN_CLIENTE};
+}
+
+std::vector<ItemNotaEntrada> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
 {
     Recordset rs = services::consultarMeridano(
         QStringLiteral(
@@ -253,11 +276,11 @@ std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos)
             (soAtivos ? QStringLiteral("R.SIT_REG = 'E'") : QStringLiteral("(R.SIT_REG IS NULL OR R.SIT_REG <> 'X')")) +
             QStringLiteral(" ORDER BY R.ITEM + 0, R.NR_FISCAL"),
         {RMR});
-    std::vector<QStringList> linhas;
+    std::vector<ItemNotaEntrada> itens;
     for (; !rs.eof(); rs.moveNext())
-        linhas.push_back({rs["ITEM"].texto(), rs["CODPROD"].texto(), rs["qCom"].texto(), rs["CODIGO"].texto(),
-                          rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto()});
-    return linhas;
+        itens.push_back({rs["ITEM"].texto(), rs["CODPROD"].texto(), rs["qCom"].texto(), rs["CODIGO"].texto(),
+                         rs["NOME_PRODUTO"].texto(), rs["PN_CLIENTE"].texto()});
+    return itens;
 }
 
 SetorItens VERIFICAR_SETOR_ITENS_RMR(long long RMR, long long STATUS)

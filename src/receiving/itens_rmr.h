@@ -70,7 +70,14 @@ QString MENSAGEM_SEM_ITENS_RMR(const FiltroItensRmr& filtro);
 // item: item, subitem, "LIBERADO" (status 999) or "AG.LIBERAR", order, CTRLI, serial, sector,
 // item situation, customer part number, code, description, observation. Every item, cancelled
 // ones included; an item is listed once per part number of its product.
-std::vector<QStringList> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio);
+struct ItemLiberacaoRmr {
+    QString ITEM, SUBITEM, NR_OS, CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM, PN_CLIENTE, CODIGO, NOME_PRODUTO,
+        OBSERVACAO;
+    bool liberado = false;  // the item's status is 999
+    // the grid's twelve cells, the position ("LIBERADO" or "AG.LIBERAR") after the subitem
+    QStringList celulas() const;
+};
+std::vector<ItemLiberacaoRmr> LISTAR_ITENS_LIBERACAO_RMR(long long RMR, long long nENVIO, bool porEnvio);
 // The sendings of the protocol that are not cancelled: sending, protocol, destination / sector,
 // sender-date - time, quantity ("1" when none), delivery kind, releaser-date - time, status.
 // With `dataPrimeiro` (the inquiry's view) the sending and release cells read date-time - user
@@ -80,7 +87,12 @@ std::vector<LinhaNumerada> LISTAR_ENVIOS_DO_RMR(long long RMR, bool dataPrimeiro
 // The items of the protocol's entry invoices by item number: item, product, quantity, code,
 // description, customer part number; every item not cancelled, or with `soAtivos` the active
 // ones ('E') only.
-std::vector<QStringList> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos = false);
+struct ItemNotaEntrada {
+    QString ITEM, CODPROD, QTDE, CODIGO, NOME_PRODUTO, PN_CLIENTE;
+    // the grid's six cells, in that order
+    QStringList celulas() const;
+};
+std::vector<ItemNotaEntrada> LISTAR_ITENS_NOTA_ENTRADA(long long RMR, bool soAtivos = false);
 
 // Whether the protocol's items waiting in STATUS (0: any) all belong to products of one sector:
 // "SIM" with its code, "NAO" (two sectors, or a product without one), "" when none waits.

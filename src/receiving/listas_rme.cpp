@@ -52,8 +52,8 @@ std::optional<long long> TIPO_DA_LISTA_RME(const QString& PRC, const QString& PS
 std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString& PSE)
 {
     struct Preset {
-        Codigo prc;
-        std::optional<Codigo> pse;  // none: every process of the procedure
+        plataforma::Procedimento prc;
+        std::optional<plataforma::Processo> pse;  // none: every process of the procedure
         PresetEnvioRme preset;
     };
     static const Preset PRESETS[] = {
@@ -259,7 +259,7 @@ std::vector<LinhaMaterialRme> LISTAR_ITENS_RME(long long RME)
     return linhas;
 }
 
-std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME()
+std::vector<services::EntradaFluxo> LISTAR_FLUXO_TRABALHO_RME()
 {
     return services::LISTAR_FLUXO_PROCESSOS(430, 452);
 }

@@ -8,6 +8,7 @@
 #include "receiving/linha_numerada.h"
 
 #include "platform/decimal.h"
+#include "services/fluxo_processos.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,7 +68,7 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
 // extent "A", where the product key stands under CODPROD and the invoice under NFE).
 std::vector<LinhaMaterialRme> LISTAR_ITENS_RME(long long RME);
 
-// The live workflow rows of the transfer processes (430 to 452) by entry number, 8 cells each.
-std::vector<QStringList> LISTAR_FLUXO_TRABALHO_RME();
+// The live workflow entries of the transfer processes (430 to 452) by entry number.
+std::vector<services::EntradaFluxo> LISTAR_FLUXO_TRABALHO_RME();
 
 }  // namespace receiving

@@ -449,22 +449,9 @@ void PaineisPesquisaRmr::MSKDATAFIM_LostFocus()
 void PaineisPesquisaRmr::CONSISTE_TEMPO()
 {
     trap("F-0248-00550", "CONSISTE_TEMPO", [this] {
-        switch (receiving::CONSISTE_TEMPO(tempo(), opcoes_.diaAnoVazio)) {
-            case CampoTempo::Filtro:
-                tela_.SetFocus(CMBFILTRO);
-                break;
-            case CampoTempo::Data:
-                tela_.SetFocus(MSKDATA);
-                break;
-            case CampoTempo::Inicio:
-                tela_.SetFocus(MSKDATAINICIO);
-                break;
-            case CampoTempo::Fim:
-                tela_.SetFocus(MSKDATAFIM);
-                break;
-            case CampoTempo::Nenhum:
-                break;
-        }
+        if (QWidget* caixa = services::caixaDoTempo<QWidget>(receiving::CONSISTE_TEMPO(tempo(), opcoes_.diaAnoVazio),
+                                                              CMBFILTRO, MSKDATA, MSKDATAINICIO, MSKDATAFIM))
+            tela_.SetFocus(caixa);
     });
 }
 
@@ -516,7 +503,7 @@ void AJUSTAR_GRIDRELESTOQUE(plataforma::ui::Grade& grade)
                                           {"SERIE", 2500, ESQUERDA}});
 }
 
-void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& grade, long long& contador,
+void CARREGAR_GRIDRELESTOQUE(TelaProtocolo& tela, plataforma::ui::Grade& grade, long long& contador,
                              const OpcoesRelacaoEstoque& opcoes)
 {
     const QString rmr = tela.legenda("LBLRMR"), te = tela.legenda("LBLTE");
@@ -531,7 +518,7 @@ void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& 
         if (opcoes.botaoImpressao) tela.definirVisivel("BTIMPRELEST", false);
         return;
     }
-    TelaProtocolo::preencherLinhas(grade, *linhas, contador);
+    tela.preencherGuardando(grade, *linhas, contador);
     grade.setRow(static_cast<int>(contador));
     tela.definirLegenda("LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> ") + QString::number(contador) +
                                                    QStringLiteral(" Items"));

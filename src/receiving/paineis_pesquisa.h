@@ -34,6 +34,8 @@
 
 namespace receiving {
 
+class TelaProtocolo;
+
 class PaineisPesquisaRmr {
 public:
     using Rotulo = plataforma::ui::Rotulo;
@@ -201,7 +203,7 @@ void AJUSTAR_GRIDRELESTOQUE(plataforma::ui::Grade& grade);
 // DISPONIVEIS PARA LIBERAR MATERIAL" and the count hidden when there is none. Without a protocol, or for another stock
 // type, only the layout: no query, nothing else changes. The screen needs the controls LBLRMR, LBLTE,
 // LBLITENSELECIONADOS (and BTIMPRELEST with `botaoImpressao`). No error trap: a failure goes to the caller's.
-void CARREGAR_GRIDRELESTOQUE(plataforma::ui::Form& tela, plataforma::ui::Grade& grade, long long& contador,
+void CARREGAR_GRIDRELESTOQUE(TelaProtocolo& tela, plataforma::ui::Grade& grade, long long& contador,
                              const OpcoesRelacaoEstoque& opcoes);
 
 }  // namespace paineis

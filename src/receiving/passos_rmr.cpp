@@ -484,7 +484,7 @@ bool TIPO_COM_RELACAO_ESTOQUE(const QString& IDtRMR)
 
 std::optional<plataforma::Codigo> DESTINO_DO_ENVIO_RMR(const QString& PSE)
 {
-    static const std::pair<plataforma::Codigo, plataforma::Codigo> DESTINOS[] = {
+    static const std::pair<plataforma::Processo, plataforma::Codigo> DESTINOS[] = {
         {PSE_RMR_ENVIAR_LABORATORIO, DPSS_LABORATORIO},
         {PSE_RMR_ENVIAR_ESTOQUE, DPSS_ESTOQUE},
         {PSE_RMR_ENVIAR_CTRLQ, DPSS_CTRLQ},

@@ -437,8 +437,8 @@ QString TEXTO_TOTAL_PENDENCIAS(const ContagemPendencias& c)
     return QString::fromUtf8("Quantidade Total >> %1 Peça(s) em %2 Item(ns)").arg(c.pecas).arg(c.itens);
 }
 
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                        ListaPendencias lista, ContagemPendencias* contagem)
+std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                               ListaPendencias lista, ContagemPendencias* contagem)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const bool inquerito = lista == ListaPendencias::Inquerito;
@@ -476,7 +476,7 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
         "NR_LACRE", "QTDE", "RMX_OS", "RME_OS"};
     const int lidos = inquerito ? CAMPOS : RMX_OS;  // the inquiry's own two fields
     int p[CAMPOS] = {};
-    std::vector<QStringList> linhas;
+    std::vector<PendenciaAnalitica> linhas;
     std::unordered_set<QString> listados;
     ContagemPendencias contados;
     G_CONEXAO.percorrer(
@@ -493,7 +493,8 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
             if (const Valor q = r.valor(p[QTDE]); !q.ehNulo()) contados.pecas += q.decimal().paraInteiro();
             const Valor dtEm = r.valor(p[DT_EM]), dtFin = r.valor(p[DT_FIN]), nrDf = r.valor(p[NR_DF]);
             const QString dtNfe = textoData(r.valor(p[DT_NFE]));
-            QStringList c;
+            PendenciaAnalitica item{t(IDRNF), t(NR_OS), t(PRNFE), t(RMR), dtNfe, {}};
+            QStringList& c = item.celulas;
             c.reserve(f.detalhada ? 32 : 30);
             c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
               << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
@@ -510,12 +511,12 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
                 c[18] = !rmx.isEmpty()   ? QStringLiteral("RMX -> ") + rmx
                         : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
                                          : QString();
-                linhas.push_back(std::move(c));
+                linhas.push_back(std::move(item));
                 return;
             }
             c << QString() << QString();
             if (f.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
-            linhas.push_back(std::move(c));
+            linhas.push_back(std::move(item));
         });
     if (contagem) *contagem = contados;
     return linhas;
@@ -648,7 +649,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
             const Valor x = r[v];
             c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
         }
-        p.linhas.push_back(c);
+        p.linhas.push_back({c[0], c[1], std::move(c)});
     }
     return p;
 }
@@ -867,7 +868,7 @@ Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem,
                 else c << QString();
             }
         }
-        e.linhas.push_back(c);
+        e.linhas.push_back({c[0], c[1], std::move(c)});
     }
     return e;
 }

@@ -112,19 +112,36 @@ struct ContagemPendencias {
 // The totals line both forms of the pending report show under their grid.
 QString TEXTO_TOTAL_PENDENCIAS(const ContagemPendencias& c);
 
-// The pending items that match, one row of cells per item (a unit is one line, whatever rows its
-// joins give it; its product's least customer part number), in the grid's columns; DIAS counted
-// to `hoje`. The pending reports' list reads the summed list's filters and status ceilings too, so
-// the two forms count the same units; `contagem`, when given, receives what the rows count.
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                        ListaPendencias lista = ListaPendencias::Relatorios,
-                                                        ContagemPendencias* contagem = nullptr);
+// A pending item as its list shows it: the return-note item (the line's key) and its unit, the
+// entry documents the screen shows of the last line that has them (the pre-note, the receipt
+// protocol, the entry note's date "dd/mm/yyyy", empty without one), and the line's cells in the
+// grid's columns.
+struct PendenciaAnalitica {
+    QString IDRNF, NR_OS;
+    QString PRNFE, RMR, DT_NFE;
+    QStringList celulas;
+};
+
+// The pending items that match, one line per item (a unit is one line, whatever rows its joins
+// give it; its product's least customer part number); DIAS counted to `hoje`. The pending
+// reports' list reads the summed list's filters and status ceilings too, so the two forms count
+// the same units; `contagem`, when given, receives what the lines count.
+std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                               ListaPendencias lista = ListaPendencias::Relatorios,
+                                                               ContagemPendencias* contagem = nullptr);
 
 // The summed list: one row per group of the ticked boxes that have a column (a Null value is a
 // group of its own), each pending item counted once; the cells in the summed grid's columns
 // ("ITEM" numbered from 1, "QTDE" whole, "UF" empty), and the total of the quantities.
+// A group of the summed list or of the statistics as its grid shows it: its number ("ITEM", from
+// 1, or as the work table holds it), what it counts ("QTDE", whole; empty when nothing is counted)
+// and its cells in the grid's columns, those two first.
+struct GrupoPendencias {
+    QString ITEM, QTDE;
+    QStringList celulas;
+};
 struct PendenciasSinteticas {
-    std::vector<QStringList> linhas;
+    std::vector<GrupoPendencias> linhas;
     long long total = 0;  // the pieces
     long long itens = 0;  // the items counted in the groups
 };
@@ -163,7 +180,7 @@ std::vector<ColunaPendencia> COLUNAS_ESTATISTICA(const QString& chave, bool matr
 // This workstation's statistics rows read back, one per group, in the layout's columns (a key
 // without product columns: by `lista`).
 struct Estatistica {
-    std::vector<QStringList> linhas;
+    std::vector<GrupoPendencias> linhas;
     long long total = 0;
 };
 Estatistica LER_ZXTEMP_RELDEREC(const QString& computador, const QString& ordem, const QString& chave,

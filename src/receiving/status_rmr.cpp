@@ -121,14 +121,15 @@ Status qualidade(const EstadoStatusRmr& e)
 Status aguardaEnvio(const QString& tipo, const QString& destino)
 {
     // the send option of each destination
-    static const std::map<QString, Codigo> OPCAO{{"10", PSE_RMR_ENVIAR_LABORATORIO},
-                                                 {"2", PSE_RMR_ENVIAR_CTRLP},
-                                                 {"11", PSE_RMR_ENVIAR_FERRAMENTARIA},
-                                                 {"3", PSE_RMR_ENVIAR_ESTOQUE},
-                                                 {"4", PSE_RMR_ENVIAR_CTRLQ}};
+    static const std::map<QString, plataforma::Processo> OPCAO{{"10", PSE_RMR_ENVIAR_LABORATORIO},
+                                                               {"2", PSE_RMR_ENVIAR_CTRLP},
+                                                               {"11", PSE_RMR_ENVIAR_FERRAMENTARIA},
+                                                               {"3", PSE_RMR_ENVIAR_ESTOQUE},
+                                                               {"4", PSE_RMR_ENVIAR_CTRLQ}};
     const auto opcao = OPCAO.find(destino);
     const auto t = plataforma::regras::inteiro(tipo);
-    const long long exigido = opcao == OPCAO.end() || !t ? 0 : services::STATUS_PARA_ENVIO_RMR(*t, opcao->second);
+    const long long exigido =
+        opcao == OPCAO.end() || !t ? 0 : services::STATUS_PARA_ENVIO_RMR(*t, opcao->second.valor());
     return exigido ? exigido : 49;
 }
 

@@ -10,63 +10,63 @@ namespace registers {
 using plataforma::Codigo;
 
 // --- processes offered by several registers (LBLPSE)
-inline constexpr Codigo PSE_CONSULTAR_ITEM{847};  // "CONSULTANDO ITEM SELECIONADO"
-inline constexpr Codigo PSE_MANTER_ITEM{848};     // "SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"
-inline constexpr Codigo PSE_MANTER_RELACAO{839};  // the equipment-brand links' maintenance help
+inline constexpr plataforma::Processo PSE_CONSULTAR_ITEM{847};  // "CONSULTANDO ITEM SELECIONADO"
+inline constexpr plataforma::Processo PSE_MANTER_ITEM{848};     // "SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"
+inline constexpr plataforma::Processo PSE_MANTER_RELACAO{839};  // the equipment-brand links' maintenance help
 
 // --- manufacturers
-inline constexpr Codigo PSE_FABRICANTE_INCLUIR{834};
-inline constexpr Codigo PSE_FABRICANTE_CONSULTAR{835};
-inline constexpr Codigo PSE_FABRICANTE_REPARAR{836};
+inline constexpr plataforma::Processo PSE_FABRICANTE_INCLUIR{834};
+inline constexpr plataforma::Processo PSE_FABRICANTE_CONSULTAR{835};
+inline constexpr plataforma::Processo PSE_FABRICANTE_REPARAR{836};
 
 // --- brands
-inline constexpr Codigo PSE_MARCA_INCLUIR{840};
-inline constexpr Codigo PSE_MARCA_MANTER{842};
+inline constexpr plataforma::Processo PSE_MARCA_INCLUIR{840};
+inline constexpr plataforma::Processo PSE_MARCA_MANTER{842};
 
 // --- equipment types, classes and their brand links
-inline constexpr Codigo PSE_EQUIPAMENTO_INCLUIR{1040};
-inline constexpr Codigo PSE_EQUIPAMENTO_MANTER{1042};
-inline constexpr Codigo PSE_CLASSE_INCLUIR{1045};
-inline constexpr Codigo PSE_CLASSE_CONSULTAR{1046};
-inline constexpr Codigo PSE_CLASSE_MANTER{1047};
-inline constexpr Codigo PSE_RELACAO_INCLUIR{1050};
-inline constexpr Codigo PSE_RELACAO_CONSULTAR{1051};
-inline constexpr Codigo PSE_RELACAO_MANTER{1052};
+inline constexpr plataforma::Processo PSE_EQUIPAMENTO_INCLUIR{1040};
+inline constexpr plataforma::Processo PSE_EQUIPAMENTO_MANTER{1042};
+inline constexpr plataforma::Processo PSE_CLASSE_INCLUIR{1045};
+inline constexpr plataforma::Processo PSE_CLASSE_CONSULTAR{1046};
+inline constexpr plataforma::Processo PSE_CLASSE_MANTER{1047};
+inline constexpr plataforma::Processo PSE_RELACAO_INCLUIR{1050};
+inline constexpr plataforma::Processo PSE_RELACAO_CONSULTAR{1051};
+inline constexpr plataforma::Processo PSE_RELACAO_MANTER{1052};
 
 // --- service products
-inline constexpr Codigo PSE_PRODUTO_INCLUIR{825};
+inline constexpr plataforma::Processo PSE_PRODUTO_INCLUIR{825};
 
 // --- customers of the service control
-inline constexpr Codigo PSE_CLIENTE_INCLUIR{61};
-inline constexpr Codigo PSE_CLIENTE_ALTERAR{150};
-inline constexpr Codigo PSE_CLIENTE_CONSULTAR{149};
+inline constexpr plataforma::Processo PSE_CLIENTE_INCLUIR{61};
+inline constexpr plataforma::Processo PSE_CLIENTE_ALTERAR{150};
+inline constexpr plataforma::Processo PSE_CLIENTE_CONSULTAR{149};
 
 // --- part-number rules and customer part numbers
-inline constexpr Codigo PSE_PARTN_INCLUIR{852};
-inline constexpr Codigo PSE_PARTN_CONSULTAR{853};
-inline constexpr Codigo PSE_PARTN_REPARAR{854};
-inline constexpr Codigo PSE_PNCLIENTE_INCLUIR{855};
-inline constexpr Codigo PSE_PNCLIENTE_CONSULTAR{856};
-inline constexpr Codigo PSE_PNCLIENTE_REPARAR{857};
+inline constexpr plataforma::Processo PSE_PARTN_INCLUIR{852};
+inline constexpr plataforma::Processo PSE_PARTN_CONSULTAR{853};
+inline constexpr plataforma::Processo PSE_PARTN_REPARAR{854};
+inline constexpr plataforma::Processo PSE_PNCLIENTE_INCLUIR{855};
+inline constexpr plataforma::Processo PSE_PNCLIENTE_CONSULTAR{856};
+inline constexpr plataforma::Processo PSE_PNCLIENTE_REPARAR{857};
 
 // --- product families and their customer part numbers
-inline constexpr Codigo PSE_FAMILIA_INCLUIR{2380};
-inline constexpr Codigo PSE_FAMILIA_MANTER{2381};
-inline constexpr Codigo PSE_PNFAMILIA_INCLUIR{2385};
-inline constexpr Codigo PSE_PNFAMILIA_CONSULTAR{2386};
-inline constexpr Codigo PSE_PNFAMILIA_REPARAR{2387};
+inline constexpr plataforma::Processo PSE_FAMILIA_INCLUIR{2380};
+inline constexpr plataforma::Processo PSE_FAMILIA_MANTER{2381};
+inline constexpr plataforma::Processo PSE_PNFAMILIA_INCLUIR{2385};
+inline constexpr plataforma::Processo PSE_PNFAMILIA_CONSULTAR{2386};
+inline constexpr plataforma::Processo PSE_PNFAMILIA_REPARAR{2387};
 
 // --- the SPED possession kind (CPOSSE) of an item held by another party: its holder's tax
 // number, registration and state are asked
 inline constexpr Codigo CPOSSE_TERCEIRO{3};
 
 // --- the service-register report screen (form 207)
-inline constexpr Codigo CFS_RELATORIO_SERVICO{207};
-inline constexpr Codigo PSE_RELATORIO_SERVICO{7940};    // the report's own process
+inline constexpr plataforma::Formulario CFS_RELATORIO_SERVICO{207};
+inline constexpr plataforma::Processo PSE_RELATORIO_SERVICO{7940};  // the report's own process
 using services::PSE_PENDENCIA_CLIENTE;                 // the synthetic report's checks and lists
-inline constexpr Codigo PRC_CONSULTA_CADASTRO_SERVICO{86402};
-inline constexpr Codigo PRC_RELATORIO_CADASTRO_SERVICO{86502};
-inline constexpr Codigo PRC_ESTATISTICA_SERVICO{86602};
+inline constexpr plataforma::Procedimento PRC_CONSULTA_CADASTRO_SERVICO{86402};
+inline constexpr plataforma::Procedimento PRC_RELATORIO_CADASTRO_SERVICO{86502};
+inline constexpr plataforma::Procedimento PRC_ESTATISTICA_SERVICO{86602};
 // the reports (LBLcREL) the screen treats apart: its own ordered one, and the pending reports
 // the receiving lists and the report centre share (services/codigos.h)
 inline constexpr Codigo REL_ORDENAVEL{370};       // the report with its ordering list

@@ -664,7 +664,7 @@ void KORVANTE_FRMCSTRELEST::RELATORIO_PRODUCAOMENSAL()
         if (sintetico) IDENTIFICAR_RELATORIO();
         const ResultadoProducao r = reports::RELATORIO_PRODUCAOMENSAL(filtroProducao());
         mostrarLinhas(
-            r.linhas, [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); },
+            celulasDe(r.linhas), [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); },
             sintetico ? std::optional<long long>(r.total) : std::nullopt);
     });
 }

@@ -152,7 +152,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA()
         // the summary form lists the same sessions
         carregarLista([this] { services::AJUSTAR_GRADE_REPARO(*GRIDDADOS); },
                       [this] {
-                          return ResultadoLista{reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia()), 0};
+                          return ResultadoLista{celulasDe(reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia())), 0};
                       },
                       [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); }, false, false);
     });

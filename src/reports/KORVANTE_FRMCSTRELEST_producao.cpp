@@ -227,10 +227,10 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDRELATORIO_SERVICO()
 {
     trap("K-0226-00062", "CARREGAR_GRIDRELATORIO_SERVIÇO", [this] {
         AJUSTAR_GRIDRELATORIO_SERVICO();
-        const std::vector<QStringList> linhas = CARREGAR_RELATORIO_SERVICO(CMBORDENAR->text());
+        const std::vector<LinhaRelatorioServico> linhas = CARREGAR_RELATORIO_SERVICO(CMBORDENAR->text());
         if (!linhas.empty()) {
             long long contador = 0;
-            preencherLinhas(*GRIDDADOS, linhas, contador);
+            preencherLinhas(*GRIDDADOS, celulasDe(linhas), contador);
             estado.QTDE_ITENS_SELECIONADOS = contador;
             BTIMPRIMIR->show();
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
@@ -299,7 +299,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDCSMOPECA()
             return;
         }
         long long contador = 0;
-        preencherLinhas(*GRIDDADOS, c.linhas, contador);
+        preencherLinhas(*GRIDDADOS, celulasDe(c.linhas), contador);
         estado.QTDE_ITENS_SELECIONADOS = contador;
         estado.VALOR_TOTAL_RELATORIO = c.total;
         LBLQTDE_REG->setText(QStringLiteral("Valor Total >> ") +
@@ -385,14 +385,14 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDOSRELSERVICO()
 {
     trap("K-0226-00008", "CARREGAR_GRIDOSRELSERVICO", [this] {
         AJUSTAR_GRIDOSRELSERVICO();
-        const std::vector<QStringList> linhas = CARREGAR_OSRELSERVICO();
+        const std::vector<LinhaRelatorioServico> linhas = CARREGAR_OSRELSERVICO();
         if (linhas.empty()) {
             mensagem(NAO_LOCALIZADO_ARQUIVO);
             BTIMPRIMIR->hide();
             return;
         }
         long long contador = 0;
-        preencherLinhas(*GRIDDADOS, linhas, contador);
+        preencherLinhas(*GRIDDADOS, celulasDe(linhas), contador);
         BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> %1 Items").arg(contador));
         LBLITENSELECIONADOS->show();

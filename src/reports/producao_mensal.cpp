@@ -221,6 +221,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
             QString sla;
             if (!dispo.ehNulo() && !entrada.ehNulo()) sla = QString::number(entrada.data().daysTo(dispo.data()));
             r.linhas.push_back({t(NR_OS),
+                                {t(NR_OS),
                                 t(RAZAO_SOCIAL),
                                 t(NOME),
                                 t(CODIGO),
@@ -242,7 +243,7 @@ ResultadoProducao analitica(const FiltroProducao& f)
                                 notaFatura(rs, p, nf),
                                 t(NR_CTRLS),
                                 t(NR_ERM),
-                                t(STATUS)});
+                                t(STATUS)}});
         });
     return r;
 }
@@ -281,8 +282,9 @@ ResultadoProducao sintetica(const FiltroProducao& f)
     ResultadoProducao r;
     for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         if (rs["ITENS"].inteiro() == 0) continue;  // nothing matched a statement without groups
+        const QString grupo = QString::number(static_cast<long long>(r.linhas.size()) + 1);
         QStringList c;
-        c << QString::number(static_cast<long long>(r.linhas.size()) + 1);
+        c << grupo;
         const Valor q = rs["QTDp"];
         if (q.ehNulo()) {
             c << QString();
@@ -295,7 +297,7 @@ ResultadoProducao sintetica(const FiltroProducao& f)
             const Valor x = rs[v];
             c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
         }
-        r.linhas.push_back(c);
+        r.linhas.push_back({grupo, std::move(c)});
     }
     return r;
 }
@@ -333,7 +335,7 @@ ResultadoProducao RELATORIO_PRODUCAOMENSAL(const FiltroProducao& f)
     // neither form chosen: the rows of the plain statement, each an empty grid row
     ResultadoProducao r;
     const ResultadoProducao a = analitica(f);
-    r.linhas.assign(a.linhas.size(), QStringList());
+    r.linhas.assign(a.linhas.size(), LinhaProducao{});
     return r;
 }
 

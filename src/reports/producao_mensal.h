@@ -41,9 +41,15 @@ struct FiltroProducao : FiltroParteData {
     QString CODPROD, cSetor, cDepto, NR_OCC;
 };
 
+// A row of the report: the key it stands for (an analytic row's service order, a synthetic row's
+// group number from 1) and its cells in the columns of COLUNAS_PRODUCAO.
+struct LinhaProducao {
+    QString chave;
+    QStringList celulas;
+};
 struct ResultadoProducao {
-    std::vector<QStringList> linhas;  // the grid's rows, in the columns of COLUNAS_PRODUCAO
-    long long total = 0;              // synthetic: the quantities summed
+    std::vector<LinhaProducao> linhas;
+    long long total = 0;  // synthetic: the quantities summed
 };
 
 // The report's one statement, run once.

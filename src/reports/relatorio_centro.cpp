@@ -6,12 +6,12 @@ namespace reports {
 namespace {
 
 constexpr ModoRelatorio MODOS[] = {
-    {"RELATORIO SERVICO", PRC_RELATORIO_SERVICO, "Relatorio de Serviço", "RELATORIOS DE SERVIÇO"},
+    {"RELATORIO SERVICO", PRC_RELATORIO_SERVICO.valor(), "Relatorio de Serviço", "RELATORIOS DE SERVIÇO"},
     {"RELATORIO PECA SERVICO", 90410, "Relatorio de Pecas usadas no Serviço", "RELATORIO DE PEÇAS DO SERVIÇO"},
-    {"RELATORIO TECNICO", PRC_RELATORIO_TECNICO, "Relatorio Técnico", "RELATORIO TÉCNICO"},
+    {"RELATORIO TECNICO", PRC_RELATORIO_TECNICO.valor(), "Relatorio Técnico", "RELATORIO TÉCNICO"},
     {"RELATORIO DO TECNICO", 90415, "Relatorio do Técnico", "RELATORIO DO TÉCNICO"},
-    {"CSTA CHAMADO", PRC_CONSULTA_SERVICO, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
-    {"CONSULTAR SERVICO", PRC_CONSULTA_SERVICO, "Consultar Serviço", "CONSULTA DE SERVIÇO"},
+    {"CSTA CHAMADO", PRC_CONSULTA_SERVICO.valor(), "Consultar Serviço", "CONSULTA DE SERVIÇO"},
+    {"CONSULTAR SERVICO", PRC_CONSULTA_SERVICO.valor(), "Consultar Serviço", "CONSULTA DE SERVIÇO"},
     {"CSTA TECNICO", 90310, "Consultar Técnica", "CONSULTA TÉCNICA"},
     {"CSTA DO TECNICO", 90320, "Consultar do Técnico", "CONSULTA DO TÉCNICO"},
     {"ESTATISTICA", 90501, "Estatística de Serviço", "ESTATISTICA DE SERVIÇO"},

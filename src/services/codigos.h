@@ -1,7 +1,8 @@
 #pragma once
 // The codes several areas decide by, each by its one name (an area's own codes are in its
-// codigos.h). Every code is a plataforma::Codigo: a screen compares a label's text with it and
-// writes its text (platform/codigo.h).
+// codigos.h). Every code is typed by its kind, a status (plataforma::Status), a process, a
+// procedure, a form, an account, a service status, or the plain plataforma::Codigo of any other
+// catalogue: a screen compares a label's text with it and writes its text (platform/codigo.h).
 
 #include "platform/codigo.h"
 
@@ -63,14 +64,14 @@ inline constexpr Codigo CREL_PENDENCIA_FISCAL_SAIDA{47};    // "PENDENCIA FISCAL
 inline constexpr Codigo CREL_PENDENCIA_GERAL{48};           // "PENDENCIA GERAL"
 
 // --- the receipt protocol's maintenance: the reversal of a sending (receiving and billing)
-inline constexpr Codigo PSE_RMR_ESTORNAR_ENVIO{9236};
+inline constexpr plataforma::Processo PSE_RMR_ESTORNAR_ENVIO{9236};
 // --- the receipt protocol's type (IDtRMR) of a goods return: its items are stock items (the
 // receiving's DevMerc page, the received note's item grid headed "IDPROD")
 inline constexpr Codigo IDtRMR_DEVOLUCAO_MERCADORIA{12};
 
 // --- the pending-items process "D-PENDENCIA DE CLIENTE" with its lists of pending reports (the
 // receiving's inquiry, the service register's report, the external-repair report)
-inline constexpr Codigo PSE_PENDENCIA_CLIENTE{2804};
+inline constexpr plataforma::Processo PSE_PENDENCIA_CLIENTE{2804};
 
 // --- the company's board (DOE) and department (cDepto) of the laboratory: the board whose
 // departments the technical desk lists and a technician's purchase request names; the department
@@ -86,15 +87,16 @@ inline constexpr Codigo TOPFI_PARCELADO{3};  // "PARCELADO": the operation chose
 // --- statuses (SPS) several areas decide by
 // "ENVIADO AO LABORATORIO": a receipt protocol's sending waits for the laboratory's release; a
 // service order there has no section read yet
-inline constexpr Codigo SPS_RMR_AGUARDA_LIBERAR_LABORATORIO{200};
+inline constexpr plataforma::Status SPS_RMR_AGUARDA_LIBERAR_LABORATORIO{200};
 // "ENVIADO COM ORDEM DE COMPRA": an external repair dispatched with a supplier purchase order, and
 // that order's forecast rows, which the order's reversal takes back
-inline constexpr Codigo SPS_ENVIADO_COM_ORDEM{770};
-inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};  // "LIBERADO PARA EXPEDIÇÃO": the billing lists the unit
+inline constexpr plataforma::Status SPS_ENVIADO_COM_ORDEM{770};
+inline constexpr plataforma::Status SPS_LIBERADO_EXPEDICAO{
+    450};  // "LIBERADO PARA EXPEDIÇÃO": the billing lists the unit
 // "ITEM PRONTO": repaired while quality control is switched off, released for shipping by its
 // finish; the billing lists the unit as at 450
-inline constexpr Codigo SPS_ITEM_PRONTO{273};
-inline constexpr Codigo SPS_ENCERRADO{999};           // "PROCESSO FINALIZADO": a closed order, request or item
+inline constexpr plataforma::Status SPS_ITEM_PRONTO{273};
+inline constexpr plataforma::Status SPS_ENCERRADO{999};  // "PROCESSO FINALIZADO": a closed order, request or item
 
 // --- the pre-note kind (PRNF) of an industrialisation return: it carries revenue ("Industria"),
 // and its pre-invoice shows the labour and inputs page

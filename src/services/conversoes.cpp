@@ -109,6 +109,13 @@ bool VERIFICAR_SEM_VIRGULA(const QString& TEXTO)
     return !TEXTO.contains(',');
 }
 
+void teclaDinheiro(int& KeyAscii, const QString& atual)
+{
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
+    if (KeyAscii == ',' && VERIFICAR_SEM_VIRGULA(atual)) return;
+    KeyAscii = 0;
+}
+
 Decimal CONVERTER_MOEDA_NUMERO(QString& TEXTO)
 {
     if (auto n = plataforma::texto::lerNumero(TEXTO))

@@ -16,6 +16,10 @@ plataforma::Decimal CONVERTER_TEXTO_NUMERO(const QString& TEXTO);
 // True when the text holds no ",".
 bool VERIFICAR_SEM_VIRGULA(const QString& TEXTO);
 
+// A key typed into a money box holding `atual`: digits, Backspace and a decimal comma (while the
+// box holds none) pass; any other key is dropped (KeyAscii becomes 0).
+void teclaDinheiro(int& KeyAscii, const QString& atual);
+
 // A typed amount: when the text reads as a number with the decimal comma it is rewritten with
 // the mask "##,###,##0.00"; then its digits are read and divided by 100 (when it holds a
 // separator or more than 3 characters). "1.234,5" gives 1234.50 and leaves "1.234,50"; "7"

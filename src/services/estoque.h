@@ -82,6 +82,12 @@ bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& C
 // look at it). CODIGO_MOVIMENTO: 1 sale, 2 reservation, 9 service-order document, 10 parts
 // request, 50 parts sale, 51 parts request write-off, 99 other exit.
 //
+// BAIXAR_STP hands units the request NR_ORIGEM holds (112) to the withdrawal NR_DOCUMENTO (the
+// bench's temporary order: 639, NR_CTRLS); ESTORNAR_BXSTP gives them back to the request and
+// BAIXAR_OSVDASTP hands them on to the parts sale NR_DOCUMENTO. Given a RETIRADA, these two take
+// only the units that withdrawal holds: another workstation's withdrawal of the same request keeps
+// its own.
+//
 // DEVOLVER puts the units back on the shelf free (105, of no request and no document, one return
 // link each): code 10 those the request NR_ORIGEM holds (112), code 9 those the document CTRLS
 // NR_ORIGEM consumed (640 live, or 999 written off).
@@ -93,7 +99,7 @@ bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& C
 bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_ESTOQUE, long long CODPROD,
                                 const plataforma::Decimal& QTDE, long long CODIGO_MOVIMENTO, long long IDLESTQ,
                                 const QString& SERIE_PECA, const QString& CTRL_INTERNO, long long NR_DOCUMENTO,
-                                const QString& CTRLS, long long NR_ORIGEM);
+                                const QString& CTRLS, long long NR_ORIGEM, long long RETIRADA = 0);
 
 // How many service units the operation DEVOLVER would find for the product: those the parts
 // request NR_ORIGEM holds (code 10), those the document CTRLS NR_ORIGEM consumed (code 9). Opens

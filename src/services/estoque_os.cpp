@@ -166,7 +166,51 @@ bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS)
                                               "Solicite ao Estoque a Baixa do Pedido "),
                            QStringLiteral("Erro de Validação-Anote o Erro.: 109 - Usuario"));
     }
+    const std::vector<RetiradaAberta> abertas = RETIRADAS_EM_ABERTO_OS(NR_OS);
+    if (!abertas.empty())
+        return recusar(QStringLiteral("Por Favor Verifique ,Existe Retirada de Peças NR >> ") +
+                           QString::number(abertas.front().PedServ) +
+                           QStringLiteral(" Que Não Foi Encerrada ,Tecle Retirar para Encerrar o Pedido ou Devolver as "
+                                          "Peças antes de prosseguir com o Reparo do Produto"),
+                       QStringLiteral("Erro de Validação-Anote o Erro.: 109 - Usuario"));
     return true;
+}
+
+std::vector<RetiradaAberta> RETIRADAS_EM_ABERTO_OS(long long NR_OS, long long EXCETO)
+{
+    std::vector<RetiradaAberta> abertas;
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral(
+            "SELECT Z.PedServ, Z.CUS, EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = Z.PedServ "
+            "AND I.SIT_REG = 'E' AND COALESCE(I.NR_STP, 0) <> 0) AS DA_REQUISICAO FROM ZXTEMP_OSVDA Z "
+            "WHERE Z.NR_OS = ? AND Z.IDtVDA = 9 AND Z.SPS = 129 AND Z.SIT_REG = 'E' AND Z.PedServ <> ? AND ("
+            "EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = Z.PedServ AND I.SIT_REG = 'E' "
+            "AND COALESCE(I.NR_STP, 0) = 0) OR "
+            "EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I INNER JOIN FISCAL_LFRELESTQSERV F "
+            "ON F.NR_STP = I.NR_STP AND F.CODPROD = I.CODPROD AND F.NR_CTRLS = I.PedServ "
+            "WHERE I.PedServ = Z.PedServ AND I.SIT_REG = 'E' AND I.NR_STP <> 0 AND F.SPS = 639 AND F.SIT_REG = 'E')) "
+            "ORDER BY Z.PedServ"),
+        {NR_OS, EXCETO});
+    for (Recordset r = rs; !r.eof(); r.moveNext()) {
+        RetiradaAberta a;
+        a.PedServ = r["PedServ"].inteiro();
+        a.CUS = r["CUS"].ehNulo() ? 0 : r["CUS"].inteiro();
+        a.daRequisicao = r["DA_REQUISICAO"].inteiro() != 0;
+        QStringList pecas;
+        for (Recordset i = services::consultarMeridano(
+                 QStringLiteral("SELECT COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS CODIGO, "
+                                "COALESCE(NULLIF(P.NOME_PRODUTO, ''), P.DESCRICAO_PRODUTO, '') AS NOME, I.QTDE "
+                                "FROM ZXTEMP_OSVDA_ARQPEDIDO I LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
+                                "WHERE I.PedServ = ? AND I.SIT_REG = 'E' ORDER BY I.ITEM, I.IDpPedServ"),
+                 {a.PedServ});
+             !i.eof(); i.moveNext())
+            pecas << QStringLiteral("%1 %2 (%3 PCS)")
+                         .arg(i["CODIGO"].texto(), i["NOME"].texto(),
+                              plataforma::texto::textoNumero(i["QTDE"].decimal()));
+        a.pecas = pecas.join(QStringLiteral(" ; "));
+        abertas.push_back(a);
+    }
+    return abertas;
 }
 
 bool VERIFICAR_QTDE_STP_DISPONIVEL(long long CODPROD, const Decimal& QTDE, long long NR_STP)

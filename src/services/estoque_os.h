@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace services {
 
 // Units of the part already ordered for the service order: the items of its live parts orders
@@ -32,9 +34,23 @@ bool VERIFICAR_STP_PENDENTE(const QString& CODPROD, long long CUS);
 // confmrd_revkorvante (0 when it is missing); a refusal names the oldest item held too long.
 bool VERIFICAR_PRAZO_STP(const QString& CUS);
 
+// A withdrawal of parts for the unit that was neither closed nor aborted (a bench closed before its
+// Encerrar Pedido, or another workstation's still under way): a temporary order of the unit's
+// parts sale (kind 9) still open (129) that holds parts: items picked from the stock (counted on
+// order for the part), or units of a technician's request it took (639, held by it). An open
+// temporary order with nothing picked holds nothing and is none.
+struct RetiradaAberta {
+    long long PedServ = 0;
+    long long CUS = 0;          // who opened it
+    bool daRequisicao = false;  // its parts come from the technician's requests
+    QString pecas;              // "code name (n PCS)" of each item, " ; " between them
+};
+// The unit's, oldest first, but EXCETO (the bench's own).
+std::vector<RetiradaAberta> RETIRADAS_EM_ABERTO_OS(long long NR_OS, long long EXCETO = 0);
+
 // True when no parts order of the service order still holds the repair: every order in 131 or
 // 999; for process 10 every item in 999, for another process every item in 131 unless its order
-// is in 999.
+// is in 999; and no withdrawal for the unit was left open (its parts would stay in no order).
 bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS);
 
 // True when stock has set aside (service units in 112 of the request) at least QTDE units of the

@@ -36,7 +36,12 @@ void AJUSTAR_GRADE_FLUXO_PROCESSOS(ModeloGrade& GRADE)
     GRADE.setCol(0);
 }
 
-std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_ATE)
+QStringList EntradaFluxo::celulas() const
+{
+    return {NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PROCESSO, EMISSAO, STATUS};
+}
+
+std::vector<EntradaFluxo> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_ATE)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the caption of the process: its live catalogue row first
@@ -48,8 +53,8 @@ std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_
         "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.PSE >= ? AND A.PSE <= ? ORDER BY A.NR_FLUXO");
-    std::vector<QStringList> linhas;
-    // the lines made as the rows come (no recordset of the whole result), each field read once
+    std::vector<EntradaFluxo> entradas;
+    // the entries made as the rows come (no recordset of the whole result), each field read once
     // by its place in the statement; the time of day arrives as its text "HH:MM:SS": its hours
     // and minutes are its first five characters (read as a time and written again, it cost the
     // list more than its statement)
@@ -57,32 +62,33 @@ std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_
     G_CONEXAO.percorrer(G_SQL, {PSE_DE, PSE_ATE}, [&](const Recordset& rs) {
         const Valor &cus = rs.campo(CUS), &dtEm = rs.campo(DT_EM), &hrEm = rs.campo(HR_EM), &sel = rs.campo(SEL);
         const bool emissao = !cus.ehNulo() && !dtEm.ehNulo() && !hrEm.ehNulo();
-        linhas.push_back({rs.campo(NR_FLUXO).texto(), rs.campo(CTRL).texto(), rs.campo(NR_CTRL).texto(),
-                          rs.campo(COMENTARIO).texto(), rs.campo(STATUS_FLX).texto(),
-                          sel.ehNulo() ? QString() : rs.campo(PSE).texto() + QStringLiteral("-") + sel.texto(),
-                          emissao
-                              ? rs.campo(USUARIO).texto() + QStringLiteral("-") +
-                                    grade::texto(dtEm, grade::Forma::DATA) + QStringLiteral("-") + hrEm.texto().left(5)
-                              : QString(),
-                          rs.campo(STATUS).texto()});
+        EntradaFluxo e;
+        e.NR_FLUXO = rs.campo(NR_FLUXO).texto();
+        e.CTRL = rs.campo(CTRL).texto();
+        e.NR_CTRL = rs.campo(NR_CTRL).texto();
+        e.COMENTARIO = rs.campo(COMENTARIO).texto();
+        e.STATUS_FLX = rs.campo(STATUS_FLX).texto();
+        if (!sel.ehNulo()) e.PROCESSO = rs.campo(PSE).texto() + QStringLiteral("-") + sel.texto();
+        if (emissao)
+            e.EMISSAO = rs.campo(USUARIO).texto() + QStringLiteral("-") + grade::texto(dtEm, grade::Forma::DATA) +
+                        QStringLiteral("-") + hrEm.texto().left(5);
+        e.STATUS = rs.campo(STATUS).texto();
+        entradas.push_back(std::move(e));
     });
-    return linhas;
+    return entradas;
 }
 
 long long CARREGAR_GRADE_FLUXO_PROCESSOS(ModeloGrade& GRADE, long long PSE_DE, long long PSE_ATE)
 {
     AJUSTAR_GRADE_FLUXO_PROCESSOS(GRADE);
-    const std::vector<QStringList> linhas = LISTAR_FLUXO_PROCESSOS(PSE_DE, PSE_ATE);
-    {
-        // one block: the view is told once of the rows and their cells
-        const ModeloGrade::Bloco bloco(GRADE);
-        for (const QStringList& celulas : linhas) {
-            grade::acrescentarLinha(GRADE);
-            for (int c = 0; c < celulas.size(); ++c) GRADE.setTextMatrix(GRADE.Row(), c, celulas[c]);
-        }
+    const std::vector<EntradaFluxo> entradas = LISTAR_FLUXO_PROCESSOS(PSE_DE, PSE_ATE);
+    // the rows under the caption row, the last one current (as a row added one by one leaves it)
+    GRADE.escreverLinhas(1, grade::celulasDasLinhas(entradas));
+    if (!entradas.empty()) {
+        GRADE.setRow(static_cast<int>(entradas.size()));
+        GRADE.setVisible(true);
     }
-    if (!linhas.empty()) GRADE.setVisible(true);
-    return static_cast<long long>(linhas.size());
+    return static_cast<long long>(entradas.size());
 }
 
 }  // namespace services

@@ -16,9 +16,19 @@ namespace services {
 // Lays the grid out: the caption row alone, eight columns, the first cell current.
 void AJUSTAR_GRADE_FLUXO_PROCESSOS(plataforma::ui::ModeloGrade& GRADE);
 
-// The live entries whose process lies from PSE_DE to PSE_ATE (both included), by entry number,
-// eight cells each. Opens the "MERIDANO" connection and closes and releases it before it returns.
-std::vector<QStringList> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_ATE);
+// A live entry as the grid shows it: its number, its document (CTRL, NR_CTRL), comment and flow
+// status; the process with its caption ("PSE-SEL", empty when the catalogue holds no row of it);
+// who issued it with the date and the time ("USUARIO-dd/mm/yyyy-hh:mm", empty unless the user, the
+// date and the time are all stored); and the text of its status.
+struct EntradaFluxo {
+    QString NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PROCESSO, EMISSAO, STATUS;
+    // the grid's eight cells, in the order of its columns
+    QStringList celulas() const;
+};
+
+// The live entries whose process lies from PSE_DE to PSE_ATE (both included), by entry number.
+// Opens the "MERIDANO" connection and closes and releases it before it returns.
+std::vector<EntradaFluxo> LISTAR_FLUXO_PROCESSOS(long long PSE_DE, long long PSE_ATE);
 
 // Lays the grid out and writes one row per entry; the grid is shown when it holds any. Answers the
 // number of rows written.

@@ -135,14 +135,29 @@ bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, 
     return marcar && !linhas.empty();
 }
 
+std::optional<bool> inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira)
+{
+    std::optional<bool> ultima;
+    if (coluna < 0 || coluna >= g.Cols()) return ultima;
+    for (int l = std::max(primeira, 0); l < g.Rows(); ++l) ultima = alternarMarca(g, l, coluna, marca);
+    return ultima;
+}
+
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino)
 {
     destino.setCols(origem.Cols());
     destino.setRows(origem.Rows());
-    std::vector<QStringList> linhas(static_cast<std::size_t>(origem.Rows()));
-    for (int l = 0; l < origem.Rows(); ++l)
-        for (int c = 0; c < origem.Cols(); ++c) linhas[static_cast<std::size_t>(l)] << origem.TextMatrix(l, c);
-    destino.escreverLinhas(0, std::move(linhas));
+    destino.escreverLinhas(0, textosDasLinhas(origem, 0));
+}
+
+std::vector<QStringList> textosDasLinhas(const ModeloGrade& g, int primeira)
+{
+    std::vector<QStringList> linhas;
+    for (int l = std::max(primeira, 0); l < g.Rows(); ++l) {
+        QStringList& linha = linhas.emplace_back();
+        for (int c = 0; c < g.Cols(); ++c) linha << g.TextMatrix(l, c);
+    }
+    return linhas;
 }
 
 void prepararPrimeiraLinha(ModeloGrade& g)

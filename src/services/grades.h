@@ -109,6 +109,10 @@ bool alternarMarca(ModeloGrade& g, int linha, int coluna, const QString& marca);
 // off); a cell holding another text keeps it. True when some row took the mark.
 bool marcarTodas(ModeloGrade& g, int coluna, const QString& marca, bool marcar, int primeira = 1);
 
+// Every row's mark from `primeira` on turned over, each as a click would turn it (alternarMarca);
+// whether the last row is marked now, nothing when there are no rows.
+std::optional<bool> inverterMarcas(ModeloGrade& g, int coluna, const QString& marca, int primeira = 1);
+
 // The kept rows the marked grid rows stand for, in the grid's order: row r of the grid is
 // linhas[r - primeira]; a marked row beyond the kept rows stands for none.
 template <class Linha>
@@ -136,14 +140,22 @@ const Linha* linhaMostrada(const std::vector<Linha>& linhas, int linhaDaGrade, i
 // snapshot of a grid as it is shown).
 void copiarTextos(const ModeloGrade& origem, ModeloGrade& destino);
 
-// The cells of typed rows, each row's own celulas() in the rows' order: the lists
-// ModeloGrade::escreverLinhas writes, so a screen fills its grid from the rows it keeps.
+// The texts of the rows from `primeira` on, each row's cells in its columns' order: what the grid
+// shows, as a printout takes it.
+std::vector<QStringList> textosDasLinhas(const ModeloGrade& g, int primeira = 1);
+
+// The cells of typed rows, each row's own (its `QStringList celulas() const`, or the cells it
+// holds as `QStringList celulas`) in the rows' order: the lists ModeloGrade::escreverLinhas
+// writes, so a screen fills its grid from the rows it keeps.
 template <class Linhas>
 std::vector<QStringList> celulasDasLinhas(const Linhas& linhas)
 {
     std::vector<QStringList> celulas;
     celulas.reserve(std::size(linhas));
-    for (const auto& l : linhas) celulas.push_back(l.celulas());
+    for (const auto& l : linhas) {
+        if constexpr (requires { l.celulas(); }) celulas.push_back(l.celulas());
+        else celulas.push_back(l.celulas);
+    }
     return celulas;
 }
 

@@ -91,7 +91,7 @@ std::pair<QString, Parametros> buscaDevolucao(long long codigo, const QString& c
 
 std::optional<PassoLivro> passoLivro(const QString& op, const QString& tipoTexto, long long codigo, long long idlestq,
                                      const QString& serie, const QString& ctrlInterno, long long documento,
-                                     const QString& ctrls, long long origem)
+                                     const QString& ctrls, long long origem, long long retirada)
 {
     const QString SERVICO = QString::fromLatin1(ESTOQUE_DO_TIPO(ESTOQUE_SERVICO)->livro);
     const auto livroDoTipo = [&]() -> QString {
@@ -129,6 +129,11 @@ std::optional<PassoLivro> passoLivro(const QString& op, const QString& tipoTexto
         const bool daRequisicao = op == QLatin1String("BAIXAR_STP");
         p.busca = QStringLiteral("SIT_REG = 'E' AND NR_STP = ? AND SPS = %1").arg(daRequisicao ? 112 : 639);
         p.valoresBusca = {origem};
+        if (!daRequisicao && retirada != 0) {
+            // the units of that withdrawal alone
+            p.busca += QStringLiteral(" AND NR_CTRLS = ?");
+            p.valoresBusca.emplace_back(retirada);
+        }
         if (daRequisicao) {
             p.mudanca = QStringLiteral("NR_CTRLS = ?, SPS = 639, SIT_REG = 'E'");
             p.valoresMudanca = {documento};
@@ -239,13 +244,13 @@ Contadores contadores(const QString& op, const QString& tipoTexto, long long cod
 bool MOVIMENTAR_ESTOQUE_PRODUTO(const QString& OPERACAO, const QString& TIPO_ESTOQUE, long long CODPROD,
                                 const Decimal& QTDE, long long CODIGO_MOVIMENTO, long long IDLESTQ,
                                 const QString& SERIE_PECA, const QString& CTRL_INTERNO, long long NR_DOCUMENTO,
-                                const QString& CTRLS, long long NR_ORIGEM)
+                                const QString& CTRLS, long long NR_ORIGEM, long long RETIRADA)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     plataforma::db::UnidadeTrabalho unidade;
 
     const auto passo = passoLivro(OPERACAO, TIPO_ESTOQUE, CODIGO_MOVIMENTO, IDLESTQ, SERIE_PECA, CTRL_INTERNO,
-                                  NR_DOCUMENTO, CTRLS, NR_ORIGEM);
+                                  NR_DOCUMENTO, CTRLS, NR_ORIGEM, RETIRADA);
     const Contadores mudancas = contadores(OPERACAO, TIPO_ESTOQUE, CODIGO_MOVIMENTO, QTDE);
 
     // The units are taken first and held until the unit of work ends: another workstation

@@ -50,7 +50,7 @@ void ATUALIZAR_SALDO_OCC(long long NR_OCC)
     const long long pendentes = rs.campo("PENDENTES").inteiro();
     G_SQL = QStringLiteral(
         "UPDATE fin_occ SET QTDE = ?, QTDE_ATDE = ?, QTDE_PDTE = ?, SPS = ?, SIT_REG = 'E' "
-        "WHERE NR_OCC = ?");
+        "WHERE NR_OCC = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {total, rs.campo("ATENDIDOS"), pendentes, pendentes != 0 ? 921 : 922, NR_OCC});
 }
 

@@ -26,14 +26,24 @@ namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
-using Tabelas = std::initializer_list<std::pair<const char*, const char*>>;  // table, order-number column
+// A table a deletion empties of an order: its order-number column, and whether its rows are records
+// that close (SIT_REG): of those, only the live rows go, and a row closed before stays as it closed.
+struct Tabela {
+    const char* nome;
+    const char* coluna;
+    bool registros = false;
+};
+using Tabelas = std::initializer_list<Tabela>;
+constexpr bool REGISTROS = true;
 
 // Deletes the rows of each table whose order-number column is the number (plus `filtro`).
 void excluir(Tabelas tabelas, long long numero, const QString& filtro = {}, const Parametros& extra = {})
 {
-    for (const auto& [tabela, coluna] : tabelas) {
-        G_SQL =
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tabela), QLatin1String(coluna)) + filtro;
+    for (const Tabela& t : tabelas) {
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
+                    .arg(QLatin1String(t.nome), QLatin1String(t.coluna),
+                         t.registros ? QStringLiteral(" AND SIT_REG = 'E'") : QString()) +
+                filtro;
         Parametros valores{numero};
         valores.insert(valores.end(), extra.begin(), extra.end());
         G_CONEXAO.executar(G_SQL, valores);
@@ -125,7 +135,8 @@ void ESTORNAR_ITENS_VENDA(long long nVDA)
             return;
         }
         excluir({{"CHKLIST", "nVDA"}}, nVDA, QStringLiteral(" AND CHKLIST = ?"), {lista});
-        excluir({{"CHKLIST_DETALHE", "NR_CTRL"}}, nVDA, QStringLiteral(" AND CTRL = 'VDA' AND CHKLIST = ?"), {lista});
+        excluir({{"CHKLIST_DETALHE", "NR_CTRL", REGISTROS}}, nVDA, QStringLiteral(" AND CTRL = 'VDA' AND CHKLIST = ?"),
+                {lista});
     }
     ATUALIZAR_STATUS_VENDA(nVDA, 115);
     unidade.commit();
@@ -155,11 +166,11 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
     }
     switch (TIPO) {
         case 1:
-            excluir({{"VENDA", "nVDA"}, {"VENDA_ARQPEDIDO", "nVDA"}}, NUMERO);
+            excluir({{"VENDA", "nVDA", REGISTROS}, {"VENDA_ARQPEDIDO", "nVDA", REGISTROS}}, NUMERO);
             break;
         case 15:
-            excluir({{"VENDA", "nVDA"},
-                     {"VENDA_ARQPEDIDO", "nVDA"},
+            excluir({{"VENDA", "nVDA", REGISTROS},
+                     {"VENDA_ARQPEDIDO", "nVDA", REGISTROS},
                      {"VENDA_RSVDA_ARQPEDIDO_DETALHE", "nVDA"},
                      {"VENDA_RSVDA_RELVENDA", "nVDA"}},
                     NUMERO);
@@ -174,15 +185,18 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
             excluir({{"VENDA_CGVDA", "NR_CGVDA"}, {"VENDA_PEDIDO", "NR_CGVDA"}}, NUMERO);
             break;
         case 9:
-            excluir({{"OSVDA", "OSVDA"}, {"OSVDA_ARQPEDIDO", "OSVDA"}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO);
+            excluir({{"OSVDA", "OSVDA", REGISTROS},
+                     {"OSVDA_ARQPEDIDO", "OSVDA", REGISTROS},
+                     {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}},
+                    NUMERO);
             break;
         case 10:
-            excluir({{"OSVDA_STP", "NR_STP"}, {"OSVDA_STP_ARQPEDIDO", "NR_STP"}}, NUMERO);
+            excluir({{"OSVDA_STP", "NR_STP", REGISTROS}, {"OSVDA_STP_ARQPEDIDO", "NR_STP", REGISTROS}}, NUMERO);
             break;
         case 99:
-            excluir({{"ESTOQUE_OSPE", "NR_OSPE"},
-                     {"ESTOQUE_OSPE_PEDIDO", "NR_OSPE"},
-                     {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE"}},
+            excluir({{"ESTOQUE_OSPE", "NR_OSPE", REGISTROS},
+                     {"ESTOQUE_OSPE_PEDIDO", "NR_OSPE", REGISTROS},
+                     {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE", REGISTROS}},
                     NUMERO);
             break;
         default:
@@ -200,18 +214,20 @@ void EXCLUIR_ITEM_PEDIDO_TEMP(long long TIPO, long long NUMERO, const QString& C
     switch (TIPO) {
         case 1:
         case 2:
-            excluir({{"zxtemp_vda_pedido", "idVDA"}}, NUMERO, doProduto, valores);
+            excluir({{"zxtemp_vda_pedido", "idVDA", REGISTROS}}, NUMERO, doProduto, valores);
             break;
         case 9:
-            excluir({{"OSVDA_ARQPEDIDO", "OSVDA"}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO, doProduto, valores);
+            excluir({{"OSVDA_ARQPEDIDO", "OSVDA", REGISTROS}, {"OSVDA_ARQPEDIDO_RELDADOS", "OSVDA"}}, NUMERO, doProduto,
+                    valores);
             break;
         case 10:
             excluir({{"OSVDA_STP_PEDIDO", "NR_STP"}, {"OSVDA_STP_PEDIDO_RELDADOS", "NR_STP"}}, NUMERO, doProduto,
                     valores);
             break;
         case 99:
-            excluir({{"ESTOQUE_OSPE_PEDIDO", "NR_OSPE"}, {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE"}}, NUMERO,
-                    doProduto, valores);
+            excluir(
+                {{"ESTOQUE_OSPE_PEDIDO", "NR_OSPE", REGISTROS}, {"ESTOQUE_OSPE_PEDIDO_RELDADOS", "NR_OSPE", REGISTROS}},
+                NUMERO, doProduto, valores);
             break;
         default:
             break;

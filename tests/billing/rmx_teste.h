@@ -13,6 +13,7 @@
 
 #include "billing/telas.h"
 #include "core/telas.h"
+#include "platform/mensagem.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ inline void carregar()
         "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES (900, 1234, '2026-12-01', "
         "'E')");
     executar("INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (10, 'T1', 'NOTEBOOK')");
-    executar("INSERT INTO fin_occ (NR_OCC, OCC) VALUES (71, 'OC-A'), (72, 'OC-B')");
+    executar("INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (71, 'OC-A', 'E'), (72, 'OC-B', 'E')");
     struct U {
         int os;
         int ccsp;
@@ -78,6 +79,24 @@ protected:
         core::REGISTRAR_TELAS();
         carregar();
         suporte::janelaPrincipal(QStringLiteral("7"));
+    }
+
+    // The label and protocol questions after a conclusion, naming the role printers of the
+    // workstation (label "ZEBRA-EXP", report "LASER-DEREC"), both answered No.
+    void esperarPerguntasImpressao()
+    {
+        using namespace plataforma::ui;
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            SIM_NAO,
+            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
+                           "ETIQUETAS"),
+            RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                           "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
     }
 };
 

@@ -118,22 +118,6 @@ protected:
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("2-TRANSPORTADORA"));
     }
-
-    // The label and protocol questions naming the workstation's role printers, both answered No.
-    void esperarPerguntasImpressao()
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO,
-            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                           "ETIQUETAS"),
-            RESP_NAO);
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
-                           "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
-    }
 };
 
 TEST_F(ConclusaoRmx, TheConfirmationDerivesThePreNoteFromTheCustomersInvoice)

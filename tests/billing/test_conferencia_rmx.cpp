@@ -229,7 +229,7 @@ TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachKindOfUnitThatCanLeave
         e.IBM = "N";
         e.CCSP = c.conta;
         e.SIT_ITEM = c.sit;
-        e.linhas = c.linhas;
+        for (const QStringList& l : c.linhas) e.linhas.push_back({l});
         e.escolha = ContextoEscolha{"1220", "INFORMAR", "300", "4321", c.sit, "N", c.tfc, 0};
         for (const QStringList& l : c.linhas)
             if (l[0] == QLatin1String("SIM")) {
@@ -260,7 +260,7 @@ TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachKindOfUnitThatCanLeave
     e.IBM = "N";
     e.CCSP = "19";
     e.SIT_ITEM = "OK";
-    e.linhas = {linha("9001", "19", "1", "", true)};
+    e.linhas = {{linha("9001", "19", "1", "", true)}};
     const auto r = RECUSA_TIPO_FATURAMENTO(e);
     ASSERT_TRUE(r);
     EXPECT_EQ(numero(r), "182");

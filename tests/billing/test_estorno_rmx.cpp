@@ -64,7 +64,7 @@ protected:
             "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, OS_UTIL, NR_NFE, CODPROD, PN_CLIENTE, SIT_ITEM, "
             "SPS, SIT_REG) VALUES (700, 1, 6101, 6101, 1234, 10, 'PN-T1', 'OK', 470, 'E'), "
             "(700, 2, 6102, 6102, 1234, 10, 'PN-T1', 'OK', 470, 'E')");
-        executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom) VALUES (700, '1', '10', 2)");
+        executar("INSERT INTO DEREC_RMX_ARQPEDIDO (RMX, Item, CODPROD, qCom, SIT_REG) VALUES (700, '1', '10', 2, 'E')");
         for (const int os : {6101, 6102}) {
             executar(
                 "INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CODPROD, SDISP, SIT_OS, SIT_FAT, RMX, SRE, NR_FISCAL, "
@@ -251,7 +251,9 @@ TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
     for (const char* tabela :
          {"fatlog_fatfiscal", "fatlog_fatfiscal_relfat", "fin_receita", "fin_receita_fatura", "ind_insumos",
           "ind_insumos_arqpedido", "ind_insumos_arqpedido_detalhe", "ind_maodeobra", "ind_maodeobra_detalhe"})
-        EXPECT_EQ(contar(QString::fromLatin1(tabela)), 0) << tabela;
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "SIT_REG = 'E'"), 0) << tabela;
+    // a link cancelled before stays as it was
+    EXPECT_EQ(contar("fatlog_fatfiscal_relfat", "NR_FAT = 62 AND IDFat = 53 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("fatlog_faturamento_relfat", "NR_FAT = 62"), 1);
     // the workflow row at the status the protocol stood at, with the process that follows it
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 700 AND SPS = 470 AND PSE = 1222"), 1);

@@ -143,21 +143,6 @@ protected:
         return t;
     }
 
-    void esperarPerguntasImpressao()
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "ZEBRA-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO,
-            QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS "
-                           "ETIQUETAS"),
-            RESP_NAO);
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
-                           "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
-    }
-
     static const char* const* TABELAS()
     {
         static const char* const t[] = {"derec_rmx",
@@ -596,7 +581,9 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
               1);
     EXPECT_EQ(contar("DEREC_RMX_RELDADOS", "RMX = 704"), 0);
     EXPECT_EQ(contar("FISCAL_ARQLF", "NR_FISCAL = 950 AND SPS = 915 AND SIT_REG = 'X'"), 1);
-    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 915 AND SIT_REG = 'X'"), 2);  // every item
+    // every live item; the one cancelled before stays as it was
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 915 AND SIT_REG = 'X'"), 1);
+    EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 470 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = 704 AND SIT_REG = 'E'"), 1);                     // the link stays
     EXPECT_EQ(contar("OS_DISPONIVEL",
                      "NR_OS IN (6001, 6002) AND SRE = 'S' AND SDISP = 'E' AND SIT_OS = '7' AND "

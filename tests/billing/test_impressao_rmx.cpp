@@ -481,7 +481,7 @@ FolhaEnvioRmx folha700(int unidades)
         l[8] = QStringLiteral("S-") + QString::number(i + 1);
         l[9] = QStringLiteral("P00") + QString::number(6101 + i);
         l[13] = QStringLiteral("OK");
-        f.linhas.push_back(l);
+        f.linhas.push_back({l});
     }
     return f;
 }
@@ -546,7 +546,7 @@ TEST_F(ImpressaoRmx, TheSendingProtocolListsTheUnitsAndPlacesItsClosingBlockByTh
     // a unit without an invoice is numbered, not printed; both totals are the caption's
     novosDocumentos(60000);
     FolhaEnvioRmx f = folha700(3);
-    f.linhas[1][1].clear();
+    f.linhas[1].definir(1, QString());
     f.QTD_IPRNF = QStringLiteral("9");
     RELATORIO_REL_RMX_ENVIO_SERV(f);
     const QString t2 = tudo(impressoras.ultimo());
@@ -602,9 +602,9 @@ TEST_F(ImpressaoRmx, TheRemittanceReprintListsTheShortLayoutsUnitsWithTheirPacki
     f.TIPO_EMB = QStringLiteral("02-AGRUPADA");
     f.QTD_VOL = QStringLiteral("1");
     for (int i = 0; i < 3; ++i)
-        f.linhas.push_back({QString::number(i + 1), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("MODULO"),
-                            QStringLiteral("PN-B1"), QString::number(6260 + i),
-                            QStringLiteral("P00626") + QString::number(i), QStringLiteral("SN-") + QString::number(i)});
+        f.linhas.push_back({{QString::number(i + 1), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("MODULO"),
+                             QStringLiteral("PN-B1"), QString::number(6260 + i),
+                             QStringLiteral("P00626") + QString::number(i), QStringLiteral("SN-") + QString::number(i)}});
     DOCIMPR_RMX_RMT(f);
     const QString texto = tudo(impressoras.ultimo());
     for (const char* s : {"RMX - REMESSA P/FORNECEDOR -  >>>>>>  730", "Fornecedor >>.:OFICINA BETA", "Nr Fiscal .:960",

@@ -229,7 +229,7 @@ TEST_F(ConsultaCtrlepf, ARowShowsItsDocumentsAndDaysAndEmptyCellsForWhatIsMissin
     f.cREL = QStringLiteral("130");
     f.ORDENAR = QStringLiteral("Ordem Serviço");
     const auto linhas =
-        external_repair::CELULAS_CTRLEPF(external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas);
+        services::grade::celulasDasLinhas(external_repair::LISTAR_CTRLEPF(Pendencia, f, QDate(2026, 12, 16)).linhas);
     ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(Pendencia).size(), 29u);
     ASSERT_GE(linhas.size(), 2u);
     EXPECT_EQ(linhas[0][0], "1");

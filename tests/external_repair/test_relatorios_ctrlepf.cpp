@@ -192,7 +192,7 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     f.cREL = QStringLiteral("111");
     f.NR_CTRLEPF = QStringLiteral("8641");
     const auto envio = external_repair::LISTAR_CTRLEPF(ListaCtrlepf::EnvioRemessa, f, HOJE);
-    const auto envioLinhas = external_repair::CELULAS_CTRLEPF(envio.linhas);
+    const auto envioLinhas = services::grade::celulasDasLinhas(envio.linhas);
     ASSERT_EQ(envioLinhas.size(), 2u);
     ASSERT_EQ(external_repair::COLUNAS_CTRLEPF(ListaCtrlepf::EnvioRemessa).size(), 29u);
     EXPECT_EQ(envioLinhas[0], (QStringList{"1",
@@ -251,7 +251,7 @@ TEST_F(RelatoriosCtrlepf, TheCellsOfTheDispatchGeneralAndManagementLists)
     f.cFor = QStringLiteral("6671");
     f.ORDENAR = QStringLiteral("Ordem Serviço");
     const auto listaGerencia = external_repair::LISTAR_CTRLEPF(ListaCtrlepf::Gerencia, f, HOJE);
-    const auto gerencia = external_repair::CELULAS_CTRLEPF(listaGerencia.linhas);
+    const auto gerencia = services::grade::celulasDasLinhas(listaGerencia.linhas);
     ASSERT_EQ(gerencia.size(), 4u);
     const QStringList& g = gerencia[2];
     EXPECT_EQ(g[1], "8645");
@@ -315,7 +315,7 @@ TEST_F(RelatoriosCtrlepf, TheReportTableInItsTwoLayouts)
     const auto outra = external_repair::COLUNAS_ZRELATORIO_CTRLEPF("OUTRA");
     ASSERT_EQ(outra.size(), 22u);
     EXPECT_STREQ(outra[16].titulo, "");
-    const auto normal = external_repair::CELULAS_CTRLEPF(external_repair::LISTAR_ZRELATORIO_CTRLEPF("NORMAL", HOJE));
+    const auto normal = services::grade::celulasDasLinhas(external_repair::LISTAR_ZRELATORIO_CTRLEPF("NORMAL", HOJE));
     ASSERT_EQ(normal.size(), 2u);
     EXPECT_EQ(normal[0],
               (QStringList{"EPF", "8641", "OS", "6641", "OFICINA BETA", "PN-OS-1", "PLACA OS", "P006641", "SN-6641",
@@ -324,7 +324,7 @@ TEST_F(RelatoriosCtrlepf, TheReportTableInItsTwoLayouts)
     EXPECT_EQ(normal[1], (QStringList{"", "8642", "NF", "9999", "", "", "", "", "", "6656", "", "OUTRO FORNECEDOR", "",
                                       "", "000000088 - 07/12/2026", "-2"}));
     const auto detalhada =
-        external_repair::CELULAS_CTRLEPF(external_repair::LISTAR_ZRELATORIO_CTRLEPF("DETALHADA", HOJE));
+        services::grade::celulasDasLinhas(external_repair::LISTAR_ZRELATORIO_CTRLEPF("DETALHADA", HOJE));
     EXPECT_EQ(detalhada[0].mid(16), (QStringList{"REPARO EM CONTRATO", "20/12/2026", "120,5", "000000077", "", ""}));
 }
 

@@ -240,13 +240,12 @@ TEST_F(StatusFiscal, TheProtocolsRowsFollowItsStep)
 {
     struct Caso {
         long long pse, livro;
-        const char* estado;  // sale, consumption, service books (RMR 20 E, X; RMR 21) | documents | items
+        // sale, consumption, service books (RMR 20 E, X; RMR 21) | documents | items (601's 2 cancelled)
+        const char* estado;
     } casos[] = {
-        {183, 3, "1,1,1 | 1,1,1 | 203,1,1 | 1,582 | 1,582,582"},
-        {178, 2, "1,1,1 | 421,1,1 | 1,1,1 | 1,421 | 1,1,1"},
-        {178, 0, "1,1,1 | 1,1,1 | 1,1,1 | 1,421 | 1,1,1"},
-        {178, 1, "421,1,1 | 1,1,1 | 1,1,1 | 1,421 | 1,421,421"},
-        {1163, 1, "128,1,1 | 1,1,1 | 1,1,1 | 1,128 | 1,128,128"},
+        {183, 3, "1,1,1 | 1,1,1 | 203,1,1 | 1,582 | 1,582,1"},  {178, 2, "1,1,1 | 421,1,1 | 1,1,1 | 1,421 | 1,1,1"},
+        {178, 0, "1,1,1 | 1,1,1 | 1,1,1 | 1,421 | 1,1,1"},      {178, 1, "421,1,1 | 1,1,1 | 1,1,1 | 1,421 | 1,421,1"},
+        {1163, 1, "128,1,1 | 1,1,1 | 1,1,1 | 1,128 | 1,128,1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "process " << c.pse << " book " << c.livro);
@@ -270,10 +269,10 @@ TEST_F(StatusFiscal, AProcessOrBookOutsideTheTableChangesNothing)
     EXPECT_EQ(estado(), "1,1,104 | 1,1,1 | 1,1,1 | 1,1 | 1,1,1");
 }
 
-TEST_F(StatusFiscal, DocumentStatusOnHeaderAndEveryItem)
+TEST_F(StatusFiscal, DocumentStatusOnHeaderAndEveryLiveItem)
 {
     ATUALIZAR_STATUS_DOCUMENTO_FISCAL(601, 1220, 505);
-    EXPECT_EQ(estado(), "1,1,1 | 1,1,1 | 1,1,1 | 1,505 | 1,505,505");
+    EXPECT_EQ(estado(), "1,1,1 | 1,1,1 | 1,1,1 | 1,505 | 1,505,1") << "the cancelled item keeps its status";
 }
 
 }  // namespace

@@ -376,7 +376,7 @@ std::vector<Impresso> impressos()
         for (QStringList l : linhasLongas(150, 37, CELULA_LONGA, curta ? 5 : 7)) {
             if (!curta) l[9] = QStringLiteral("P9999999");
             else l[6] = QStringLiteral("P9999999");
-            f.linhas.push_back(l);
+            f.linhas.push_back({l});
         }
         return f;
     };

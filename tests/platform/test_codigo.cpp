@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 using plataforma::Codigo;
@@ -40,8 +42,23 @@ TEST(Codigo, ItsTextAndItsNumber)
     EXPECT_EQ(DUZENTOS.texto(), "221");
     static_assert(DUZENTOS.valor() == 221);
     static_assert(DUZENTOS == Codigo{221});
-    const long long n = SEIS;
-    EXPECT_EQ(n, 6);
+    EXPECT_EQ(SEIS.valor(), 6);
+}
+
+// The kinds are types apart: none turns into another, nor into a number, nor a number into one
+// (the build refusing their comparisons is the probe guarda_codigos_por_tipo).
+TEST(Codigo, EachKindIsATypeOfItsOwn)
+{
+    using namespace plataforma;
+    static_assert(!std::is_convertible_v<Status, Processo>);
+    static_assert(!std::is_convertible_v<Processo, Procedimento>);
+    static_assert(!std::is_convertible_v<Formulario, Codigo>);
+    static_assert(!std::is_convertible_v<Conta, Servico>);
+    static_assert(!std::is_convertible_v<Status, long long>);
+    static_assert(!std::is_convertible_v<long long, Status>);
+    static_assert(Status{221} == Status{221} && !(Status{221} == Status{222}));
+    EXPECT_TRUE(QStringLiteral("221") == Status{221});
+    EXPECT_TRUE(umDe(QStringLiteral("176"), {Processo{175}, Processo{176}}));
 }
 
 }  // namespace

@@ -189,9 +189,9 @@ TEST_F(Solicitacao, TwoWorkstationsAddingAtOnceTakeTwoItemsOrGrowTheSameOne)
         const long long nr = pedido();
         {
             suporte::OutraEstacao estacao([nr] {
-                GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 602, QString(), Decimal(1), "NORMAL", SPS_AGUARDA});
+                GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 602, QString(), Decimal(1), "NORMAL", SPS_AGUARDA.valor()});
             });
-            GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, c.nossa, QString(), Decimal(2), "NORMAL", SPS_AGUARDA});
+            GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, c.nossa, QString(), Decimal(2), "NORMAL", SPS_AGUARDA.valor()});
         }
         auto rs = suporte::consultar(
             "SELECT ITEM, CODPROD, QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? ORDER BY ITEM", {nr});
@@ -211,7 +211,7 @@ TEST_F(Solicitacao, ApprovalIsAGuardedStep)
     const long long nr = pedido();
     itens(nr, {{601, "150"}, {602, "150"}});
     const auto lidos = BUSCAR_ITENS_SOLICITACAO(nr);
-    PosicaoItem aprovar{lidos[0].IDSCPRA, lidos[0].SPS, true, Decimal(3), "URGENTISSIMO", SPS_APROVADA};
+    PosicaoItem aprovar{lidos[0].IDSCPRA, lidos[0].SPS, true, Decimal(3), "URGENTISSIMO", SPS_APROVADA.valor()};
     EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO(aprovar));
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE IDSCPRA = ?", {lidos[0].IDSCPRA});
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
@@ -223,19 +223,20 @@ TEST_F(Solicitacao, ApprovalIsAGuardedStep)
 
     // the same decision from a screen that loaded the item before it
     mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    PosicaoItem reprovar{lidos[0].IDSCPRA, lidos[0].SPS, false, std::nullopt, "", SPS_REPROVADA};
+    PosicaoItem reprovar{lidos[0].IDSCPRA, lidos[0].SPS, false, std::nullopt, "", SPS_REPROVADA.valor()};
     EXPECT_FALSE(POSICIONAR_ITEM_SOLICITACAO(reprovar));
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE IDSCPRA = ?", {lidos[0].IDSCPRA})["SPS"]
                   .inteiro(),
               151);
 
     EXPECT_FALSE(ITENS_DECIDIDOS(BUSCAR_ITENS_SOLICITACAO(nr)));
-    EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO({lidos[1].IDSCPRA, lidos[1].SPS, false, std::nullopt, "", SPS_REPROVADA}));
+    EXPECT_TRUE(
+        POSICIONAR_ITEM_SOLICITACAO({lidos[1].IDSCPRA, lidos[1].SPS, false, std::nullopt, "", SPS_REPROVADA.valor()}));
     EXPECT_TRUE(ITENS_DECIDIDOS(BUSCAR_ITENS_SOLICITACAO(nr)));
     EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO("706", "CONCLUIR", "0", nr, ""), "990");
-    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_CONCLUIDA, "150"));
+    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_CONCLUIDA.valor(), "150"));
     mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    EXPECT_FALSE(CONCLUIR_SOLICITACAO(nr, "DE NOVO", SPS_APROVADA, "150"));
+    EXPECT_FALSE(CONCLUIR_SOLICITACAO(nr, "DE NOVO", SPS_APROVADA.valor(), "150"));
     rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
     EXPECT_EQ(rs["SPS"].inteiro(), 990);
     EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "ANALISADO");

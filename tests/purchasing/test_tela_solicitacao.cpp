@@ -224,7 +224,8 @@ TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
     EXPECT_FALSE(t.visivel(QStringLiteral("BtConcluir"))) << "item 2 is not decided yet";
 
     mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    EXPECT_FALSE(POSICIONAR_ITEM_SOLICITACAO({antes[0].IDSCPRA, antes[0].SPS, false, std::nullopt, "", SPS_REPROVADA}));
+    EXPECT_FALSE(
+        POSICIONAR_ITEM_SOLICITACAO({antes[0].IDSCPRA, antes[0].SPS, false, std::nullopt, "", SPS_REPROVADA.valor()}));
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1")["SPS"]
                   .inteiro(),
               151);

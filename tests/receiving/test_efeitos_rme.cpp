@@ -113,7 +113,7 @@ TEST_F(EfeitosRmeTeste, TheFiscalStockRowsOfTheStockItems)
     EXPECT_EQ(estoque(7101), "140");
     ATUALIZAR_FISCAL_LFRELESTQVDA_OS(efeitos("97605", "5955", "6", "145", {item("IDPROD", "4301", "7101")}), t);
     EXPECT_EQ(t.IDPROD, "7101");
-    EXPECT_EQ(vinculo(7101), "145") << "under quality control a cancelled link is written too";
+    EXPECT_EQ(vinculo(7101), "104") << "under quality control too a cancelled link stays";
     // an empty next status changes nothing
     GRAVAR_FISCAL_LFRELESTQVDA(efeitos("97607", "1542", "6", "", {item("IDPROD", "7101")}), t);
     EXPECT_EQ(estoque(7101), "140");

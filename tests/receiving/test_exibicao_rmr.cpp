@@ -273,16 +273,16 @@ TEST_F(ExibicaoRmr, SendingHistoryAndEntryInvoiceItems)
 
     const auto itens = LISTAR_ITENS_NOTA_ENTRADA(5008);
     QStringList numeros;
-    for (const QStringList& i : itens) numeros << i[0];
+    for (const ItemNotaEntrada& i : itens) numeros << i.ITEM;
     EXPECT_EQ(numeros, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(itens[0], (QStringList{"1", "5502", "2", "DT-200", "DESKTOP Y", "PN-200"}));
+    EXPECT_EQ(itens[0].celulas(), (QStringList{"1", "5502", "2", "DT-200", "DESKTOP Y", "PN-200"}));
     // an item of no situation: listed by the receipt, not by the dispatch maintenance (active ones)
     suporte::executar(
         "UPDATE FISCAL_ARQLF_RELNOTA SET SIT_REG = NULL WHERE ITEM = '2' AND NR_FISCAL IN "
         "(SELECT NR_FISCAL FROM FISCAL_ARQLF_ARQENTRADA WHERE RMR = 5008)");
     EXPECT_EQ(LISTAR_ITENS_NOTA_ENTRADA(5008).size(), 10u);
     QStringList ativos;
-    for (const QStringList& i : LISTAR_ITENS_NOTA_ENTRADA(5008, true)) ativos << i[0];
+    for (const ItemNotaEntrada& i : LISTAR_ITENS_NOTA_ENTRADA(5008, true)) ativos << i.ITEM;
     EXPECT_EQ(ativos, (QStringList{"1", "3", "4", "5", "6", "7", "8", "9", "10"}));
 }
 

@@ -454,7 +454,7 @@ TEST_F(TelaFolhasRmr, ThePurchaseTypeChoosesTheStockBook)
         ASSERT_EQ(linhas.has_value(), c.idprod.has_value()) << c.rmr << " " << c.te;
         if (!linhas) continue;
         QStringList ids;
-        for (const QStringList& l : *linhas) ids << l[0];
+        for (const receiving::ItemRelacaoEstoque& l : *linhas) ids << l.IDPROD;
         EXPECT_EQ(ids, *c.idprod) << c.rmr << " " << c.te;
     }
 }

@@ -132,13 +132,15 @@ TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
 TEST_F(ListasRme, TheWorkflowOfTheTransferProcesses)
 {
     const auto fluxo = LISTAR_FLUXO_TRABALHO_RME();
-    ASSERT_EQ(coluna(fluxo, 2), (QStringList{"4101", "4104", "4103"})) << "processes 430 to 452, live rows only";
-    EXPECT_EQ(fluxo[0].mid(1),
+    QStringList transferencias;
+    for (const services::EntradaFluxo& e : fluxo) transferencias << e.NR_CTRL;
+    ASSERT_EQ(transferencias, (QStringList{"4101", "4104", "4103"})) << "processes 430 to 452, live rows only";
+    EXPECT_EQ(fluxo[0].celulas().mid(1),
               (QStringList{"RME", "4101", "RME ENVIADO AO LABORATORIO", "NORMAL", "440-FX40-RME AGUARDA RECEBIMENTO",
                            "TECNICO SETE-15/12/2026-09:00", "AGUARDA LABORATORIO RECEBER"}));
-    EXPECT_EQ(fluxo[1][5], "") << "a process the catalogue does not hold";
-    EXPECT_EQ(fluxo[1][6], "-16/12/2026-14:00") << "a user without a user row";
-    EXPECT_EQ(fluxo[2][6], "") << "no time";
+    EXPECT_EQ(fluxo[1].PROCESSO, "") << "a process the catalogue does not hold";
+    EXPECT_EQ(fluxo[1].EMISSAO, "-16/12/2026-14:00") << "a user without a user row";
+    EXPECT_EQ(fluxo[2].EMISSAO, "") << "no time";
 }
 
 TEST_F(ListasRme, TheDisplayOfAStoredTransfer)

@@ -65,10 +65,12 @@ TEST_F(PendenciasInquerito, TheGroupsByPartyAndStatusReadBackWithTheirStateAndSt
     const Estatistica e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+RAZAO+STATUS", false, ListaPendencias::Inquerito);
     ASSERT_EQ(e.linhas.size(), 6u);
     // customer 7181: the item in repair, those at 400, the one whose order has no position
-    EXPECT_EQ(e.linhas[0], (QStringList{"1", "1", "", "CLIENTE PENDENTE LTDA", oficina::textoStatus(200)}));
-    EXPECT_EQ(e.linhas[1], (QStringList{"2", "2", "", "CLIENTE PENDENTE LTDA", oficina::textoStatus(400)}));
-    EXPECT_EQ(e.linhas[2], (QStringList{"3", "1", "", "CLIENTE PENDENTE LTDA", ""}));
-    EXPECT_EQ(e.linhas[5], (QStringList{"6", "2", "SP", "D'ORO SERVIÇOS LTDA", oficina::textoStatus(400)}));
+    EXPECT_EQ(e.linhas[0].celulas, (QStringList{"1", "1", "", "CLIENTE PENDENTE LTDA", oficina::textoStatus(200)}));
+    EXPECT_EQ(e.linhas[1].celulas, (QStringList{"2", "2", "", "CLIENTE PENDENTE LTDA", oficina::textoStatus(400)}));
+    EXPECT_EQ(e.linhas[2].celulas, (QStringList{"3", "1", "", "CLIENTE PENDENTE LTDA", ""}));
+    EXPECT_EQ(e.linhas[5].celulas, (QStringList{"6", "2", "SP", "D'ORO SERVIÇOS LTDA", oficina::textoStatus(400)}));
+    EXPECT_EQ(e.linhas[1].ITEM, "2");
+    EXPECT_EQ(e.linhas[1].QTDE, "2") << "a group says what it counts";
     EXPECT_EQ(e.total, 8);
 }
 
@@ -93,8 +95,8 @@ TEST_F(PendenciasInquerito, TheTransferOfAnItemsOrderIsTheOneWhoseTextReadsItsNu
     f.cREL = "46";
     f.ordem = "TEMPO";
     std::map<QString, QStringList> celulas;  // each order's RMX/RME cells, one per row
-    for (const QStringList& l : CARREGAR_PENDENCIAS_ANALITICAS(f, QDate(2024, 3, 15), ListaPendencias::Inquerito))
-        celulas[l[1]] << l[18];
+    for (const PendenciaAnalitica& l : CARREGAR_PENDENCIAS_ANALITICAS(f, QDate(2024, 3, 15), ListaPendencias::Inquerito))
+        celulas[l.NR_OS] << l.celulas[18];
     const std::map<QString, QStringList> esperadas = {{"7181", {"RME -> 901"}},
                                                       {"7182", {""}},  // one line, no transfer
                                                       {"7183", {"RMX -> 950"}},

@@ -6,6 +6,7 @@
 #include "support/suporte.h"
 
 #include "receiving/relatorios_derec.h"
+#include "services/grades.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -24,10 +25,10 @@ using namespace receiving;
 
 namespace {
 
-QStringList ordens(const std::vector<QStringList>& linhas)
+QStringList ordens(const std::vector<PendenciaAnalitica>& linhas)
 {
     QStringList r;
-    for (const QStringList& l : linhas) r << l[1];
+    for (const PendenciaAnalitica& l : linhas) r << l.NR_OS;
     return r;
 }
 
@@ -306,8 +307,11 @@ TEST_F(PendenciasAnaliticas, TheCellsOfARow)
     f.detalhada = true;
     const auto linhas = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
     ASSERT_EQ(linhas.size(), 1u);
-    const QStringList& c = linhas[0];
+    const QStringList& c = linhas[0].celulas;
     ASSERT_EQ(c.size(), 32);
+    EXPECT_EQ(linhas[0].IDRNF, c[0]);
+    EXPECT_EQ(linhas[0].RMR, c[8]);
+    EXPECT_EQ(linhas[0].DT_NFE, "01/03/2024") << "the entry note's date the screen shows";
     EXPECT_EQ(c[0], "7181");
     EXPECT_EQ(c[2], "7181");
     EXPECT_EQ(c[3], "PLACA PENDENTE");
@@ -320,7 +324,7 @@ TEST_F(PendenciasAnaliticas, TheCellsOfARow)
     EXPECT_EQ(c[20], "");
     EXPECT_EQ(c[25], "01/03/2024");
     EXPECT_EQ(c[26], "");
-    EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(base("45"), HOJE)[0].size(), 30);
+    EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(base("45"), HOJE)[0].celulas.size(), 30);
 }
 
 TEST(ControleInterno, DigitsBecomeTheLetterAndSixDigits)
@@ -454,10 +458,10 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
         Agrupamentos a;
         c.escolha(f, a);
         const auto r = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
-        EXPECT_EQ(r.linhas, c.linhas) << c.nome;
+        EXPECT_EQ(services::grade::celulasDasLinhas(r.linhas), c.linhas) << c.nome;
         EXPECT_EQ(r.total, c.total) << c.nome;
         if (!r.linhas.empty()) {
-            EXPECT_EQ(r.linhas[0].size(), static_cast<int>(COLUNAS_SINTETICAS(a, false).size())) << c.nome;
+            EXPECT_EQ(r.linhas[0].celulas.size(), static_cast<int>(COLUNAS_SINTETICAS(a, false).size())) << c.nome;
         }
     }
 }
@@ -529,7 +533,7 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
         a.PRODUTO = true;
         c.filtro(f);
         const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
-        EXPECT_EQ(s.linhas, c.linhas) << c.nome;
+        EXPECT_EQ(services::grade::celulasDasLinhas(s.linhas), c.linhas) << c.nome;
         // the item list reads them too: it lists the units the groups hold
         EXPECT_EQ(static_cast<long long>(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE).size()), s.itens) << c.nome;
     }
@@ -603,10 +607,11 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
             const std::string onde = std::string(tipo) + " " + caso.nome;
             f.detalhada = true;
             ContagemPendencias contagem;
-            const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE, {}, &contagem);
+            const std::vector<PendenciaAnalitica> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE, {}, &contagem);
             QSet<QString> vistos;
             long long pecasListadas = 0;
-            for (const QStringList& c : itens) {
+            for (const PendenciaAnalitica& item : itens) {
+                const QStringList& c = item.celulas;
                 EXPECT_FALSE(vistos.contains(c[0])) << onde << ": unit " << c[1].toStdString() << " listed twice";
                 vistos << c[0];
                 pecasListadas += pecas[c[0]];
@@ -616,12 +621,12 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
             for (const Agrupamento& g : agrupamentos) {
                 // the listed items grouped by the box's value: their pieces summed
                 std::map<QString, long long> esperadas;
-                for (const QStringList& c : itens) esperadas[g.chave(c)] += pecas[c[0]];
+                for (const PendenciaAnalitica& item : itens) esperadas[g.chave(item.celulas)] += pecas[item.IDRNF];
                 Agrupamentos a;
                 if (g.caixa) a.*g.caixa = true;
                 const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
                 std::map<QString, long long> somadas;
-                for (const QStringList& l : s.linhas) somadas[g.caixa ? l[g.coluna] : "1"] += l[1].toLongLong();
+                for (const QStringList& l : services::grade::celulasDasLinhas(s.linhas)) somadas[g.caixa ? l[g.coluna] : "1"] += l[1].toLongLong();
                 EXPECT_EQ(somadas, esperadas) << onde << " grouped by " << g.nome;
                 EXPECT_EQ(s.total, contagem.pecas) << onde << " grouped by " << g.nome;
                 EXPECT_EQ(s.itens, contagem.itens) << onde << " grouped by " << g.nome;
@@ -645,7 +650,7 @@ TEST_F(CargaSintetica, TheStatisticsCountTheListedItemsUnderEachBox)
     for (const CasoFiltro& caso : casosFiltro()) {
         FiltroPendencia f = base("99");
         caso.filtro(f);
-        const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
+        const std::vector<PendenciaAnalitica> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
         struct Estatistica {
             const char* nome;
             bool Agrupamentos::*caixa;
@@ -660,10 +665,12 @@ TEST_F(CargaSintetica, TheStatisticsCountTheListedItemsUnderEachBox)
                                             {"STATUS", &Agrupamentos::STATUS, "SPS", 16}};
         for (const Estatistica& e : estatisticas) {
             std::map<QString, long long> esperadas;
-            for (const QStringList& c : itens)
+            for (const PendenciaAnalitica& item : itens) {
+                const QStringList& c = item.celulas;
                 ++esperadas[e.celula == 9    ? QString::number(c[9].left(9).toInt())
                             : e.celula == 10 ? mapa(PARTE, c[10])
                                              : c[e.celula]];
+            }
             Agrupamentos a;
             a.*e.caixa = true;
             GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01");
@@ -685,7 +692,7 @@ TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
     Agrupamentos a;
     a.PRODUTO = true;
     const auto r = CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a);
-    EXPECT_EQ(r.linhas, (std::vector<QStringList>{{"1", "1", "", "", ""},
+    EXPECT_EQ(services::grade::celulasDasLinhas(r.linhas), (std::vector<QStringList>{{"1", "1", "", "", ""},
                                                   {"2", "", "7181", "PLACA PENDENTE", "PN-501"},
                                                   {"3", "3", "7182", "FONTE PENDENTE", "PN-502"},
                                                   {"4", "2", "7183", "MODULO PENDENTE", "PN-503"}}));
@@ -781,7 +788,7 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
     for (const Agrupamentos& a : escolhas) {
         const std::vector<QStringList> esperadas = comoEra(a);
         ASSERT_FALSE(esperadas.empty());
-        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a).linhas, esperadas);
+        EXPECT_EQ(services::grade::celulasDasLinhas(CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a).linhas), esperadas);
     }
 }
 
@@ -916,11 +923,11 @@ TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorks
     a.PRODUTO = a.NOTA = true;
     ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 1);
     Estatistica e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", false);
-    EXPECT_EQ(e.linhas,
+    EXPECT_EQ(services::grade::celulasDasLinhas(e.linhas),
               (std::vector<QStringList>{{"1", "1", "7183", "MODULO PENDENTE", "PN-503", "000004712 - 05/03/2024"}}));
     EXPECT_EQ(e.total, 1);
     e = LER_ZXTEMP_RELDEREC("ESTACAO01", "TEMPO", "+PRODUTO+NOTA", true);
-    EXPECT_EQ(e.linhas[0].mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));
+    EXPECT_EQ(e.linhas[0].celulas.mid(5), (QStringList{"000004712", "", "CLIENTE PENDENTE LTDA"}));
 
     // a key without the product columns: the party's name in the seventh column
     f.CODPROD.clear();
@@ -929,7 +936,7 @@ TEST_F(PendenciasAnaliticas, TheStatisticsReadBackShowsOneRowPerGroupOfThisWorks
     ASSERT_EQ(GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01"), 6);
     e = LER_ZXTEMP_RELDEREC("ESTACAO01", "NOME", "+RAZAO+NOTA", false);
     ASSERT_EQ(e.linhas.size(), 6u);
-    EXPECT_EQ(e.linhas[0], (QStringList{"1", "1", "", "", "", "", "CLIENTE PENDENTE LTDA", "", "", ""}));
-    EXPECT_EQ(e.linhas[5][6], "FILIAL PENDENTE SA");
+    EXPECT_EQ(e.linhas[0].celulas, (QStringList{"1", "1", "", "", "", "", "CLIENTE PENDENTE LTDA", "", "", ""}));
+    EXPECT_EQ(e.linhas[5].celulas[6], "FILIAL PENDENTE SA");
     EXPECT_EQ(e.total, 6);
 }

@@ -267,12 +267,13 @@ TEST_F(TelaRmrCmer, TheReleaseViewTellsEachItemsPosition)
         "VALUES (5001, 5, '0', NULL, 1, 999, 'SEM ORDEM', 'E')");
     const auto protocolo = receiving::LISTAR_ITENS_LIBERACAO_RMR(5001, 0, false);
     QStringList posicoes;
-    for (const QStringList& l : protocolo) posicoes << l[0] + ":" + l[2] + ":" + l[3];
+    for (const receiving::ItemLiberacaoRmr& i : protocolo)
+        posicoes << i.ITEM + ":" + (i.liberado ? "LIBERADO" : "AG.LIBERAR") + ":" + i.NR_OS;
     EXPECT_EQ(posicoes, (QStringList{"1:AG.LIBERAR:5101", "2:LIBERADO:5102", "3:AG.LIBERAR:5103", "4:AG.LIBERAR:5104",
                                      "5:LIBERADO:"}));
-    EXPECT_EQ(protocolo[0].mid(4),
-              (QStringList{"P005101", "SN-5101", "LAB NOTEBOOK", "OK", "PN-100", "NB-100", "NOTEBOOK X", ""}));
-    EXPECT_EQ(protocolo[4][11], "SEM ORDEM");
+    EXPECT_EQ(protocolo[0].celulas().mid(2), (QStringList{"AG.LIBERAR", "5101", "P005101", "SN-5101", "LAB NOTEBOOK",
+                                                          "OK", "PN-100", "NB-100", "NOTEBOOK X", ""}));
+    EXPECT_EQ(protocolo[4].OBSERVACAO, "SEM ORDEM");
 
     // on the screen, by the sending shown
     DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");

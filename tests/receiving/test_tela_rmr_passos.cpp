@@ -157,6 +157,12 @@ TEST_F(TelaRmrPassos, AnItemLeftUnmarkedStaysAndHoldsTheHeader)
               "-:49");
     EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5103"), "49");
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"), "49");
+    // the sheet prints the rows the list was filled with, as the user left their marks
+    const auto& folha = conferidas.ultimo();
+    QStringList linhas;
+    for (int i = 0; i < folha.paginas[0].linhas(); ++i) linhas << folha.paginas[0].texto(i);
+    EXPECT_EQ(linhas.filter("| 6:00510").size(), 2) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.filter("| 6:005103").size(), 0) << "the unmarked item is not on the sheet";
 }
 
 TEST_F(TelaRmrPassos, ASendWithoutAnyItemIsRefusedAndOtherOptionsSendNothing)

@@ -326,7 +326,7 @@ TEST_F(Estatisticas, TheServiceReportListInEachOrdering)
         "(7001, NULL, 'ALFA', 'PN-3', 'FONTE', NULL, 10, 1, 'C'), (7002, 11, 'GAMA', 'PN-1', NULL, 'OK', 1, 2, 'B')");
     const auto primeira = [](const char* ordem) {
         QStringList r;
-        for (const QStringList& l : CARREGAR_RELATORIO_SERVICO(QString::fromUtf8(ordem))) r << l[2];
+        for (const LinhaRelatorioServico& l : CARREGAR_RELATORIO_SERVICO(QString::fromUtf8(ordem))) r << l.RAZAO_SOCIAL;
         return r.join(',');
     };
     EXPECT_EQ(primeira("PRODUTO"), "ALFA,GAMA,BETA") << "by quantity, not by the product's name";
@@ -334,7 +334,9 @@ TEST_F(Estatisticas, TheServiceReportListInEachOrdering)
     EXPECT_EQ(primeira("PARTNUMBER"), "GAMA,BETA,ALFA");
     EXPECT_EQ(primeira("NFE"), "ALFA,GAMA,BETA");
     EXPECT_EQ(primeira("TEMPO"), "BETA,GAMA,ALFA");
-    const auto linhas = CARREGAR_RELATORIO_SERVICO(QStringLiteral("RAZAO SOCIAL"));
+    std::vector<QStringList> linhas;
+    for (const LinhaRelatorioServico& l : CARREGAR_RELATORIO_SERVICO(QStringLiteral("RAZAO SOCIAL")))
+        linhas.push_back(l.celulas());
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[1].size(), 16);
     EXPECT_EQ(linhas[1][0], QString()) << "a Null order an empty cell";
@@ -355,12 +357,13 @@ TEST_F(Estatisticas, ThePartsConsumptionGridTotalsExactlyAndTheWriterStampsTheCo
     const ConsumoPecas c = CARREGAR_CSMOPECA(QStringLiteral("NR OS"));
     ASSERT_EQ(c.linhas.size(), 3u);
     EXPECT_EQ(c.total, Decimal::dePonto("1234567.65")) << "the exact sum, no binary rounding";
-    EXPECT_EQ(c.linhas[0][0], "3") << "by service order";
-    EXPECT_EQ(c.linhas[2][1], QString()) << "a part without its product shows no part code";
-    EXPECT_EQ(c.linhas[2][3], QString()) << "a Null quantity an empty cell";
-    EXPECT_EQ(c.linhas[1][7], "72");
-    EXPECT_EQ(CARREGAR_CSMOPECA(QStringLiteral("PRODUTO")).linhas[0][5], "P1");
-    EXPECT_EQ(CARREGAR_CSMOPECA(QString()).linhas[0][0], "1") << "any other ordering by item";
+    EXPECT_EQ(c.linhas[0].ITEM, "3") << "by service order";
+    EXPECT_EQ(c.linhas[2].C_PECA, QString()) << "a part without its product shows no part code";
+    EXPECT_EQ(c.linhas[2].QTDE_VDA, QString()) << "a Null quantity an empty cell";
+    EXPECT_EQ(c.linhas[1].celulas()[7], "72");
+    EXPECT_EQ(c.linhas[1].celulas().size(), 19);
+    EXPECT_EQ(CARREGAR_CSMOPECA(QStringLiteral("PRODUTO")).linhas[0].C_PROD, "P1");
+    EXPECT_EQ(CARREGAR_CSMOPECA(QString()).linhas[0].ITEM, "1") << "any other ordering by item";
     EXPECT_EQ(COLUNAS_CSMOPECA().size(), 19u);
 
     G_EMPRESA = QStringLiteral("EMPRESA TESTE");

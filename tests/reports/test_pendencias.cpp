@@ -561,7 +561,7 @@ TEST_F(Pendencias, TheTechnicianListShowsTheSessionsFinishedInThePeriod)
         f.dataInicio = QString::fromLatin1(c.inicio);
         f.dataFim = QString::fromLatin1(c.fim);
         QStringList os;
-        for (const QStringList& l : CARREGAR_GRIDFICHATECNICA(f)) os << l[1];
+        for (const SessaoTecnico& s : CARREGAR_GRIDFICHATECNICA(f)) os << s.NR_OS;
         EXPECT_EQ(os.join(','), QString::fromLatin1(c.ordens));
     }
     FiltroPendencia maio;
@@ -569,15 +569,18 @@ TEST_F(Pendencias, TheTechnicianListShowsTheSessionsFinishedInThePeriod)
     maio.colunaData = QStringLiteral("Data Reparo");
     maio.tipoData = QStringLiteral("MES/ANO");
     maio.data = QStringLiteral("05/2026");
-    const std::vector<QStringList> linhas = CARREGAR_GRIDFICHATECNICA(maio);
-    ASSERT_EQ(linhas.size(), 2u);
-    ASSERT_EQ(linhas[0].size(), 20);
-    QStringList inicios{linhas[0][15], linhas[1][15]};
+    const std::vector<SessaoTecnico> sessoes = CARREGAR_GRIDFICHATECNICA(maio);
+    ASSERT_EQ(sessoes.size(), 2u);
+    const QStringList linha = sessoes[0].celulas();
+    ASSERT_EQ(linha.size(), 20);
+    EXPECT_EQ(linha[0], "1");
+    EXPECT_EQ(sessoes[1].ITEM, 2) << "numbered in the list's order";
+    QStringList inicios{sessoes[0].INICIO, sessoes[1].INICIO};
     inicios.sort();
     EXPECT_EQ(inicios.join('|'), "01/05/2026 - 08:00:00|31/05/2026 - 14:00:00");
-    EXPECT_EQ(linhas[0][14], "TEC BETO");
-    EXPECT_EQ(linhas[0][6], "CLIENTE ALFA");
-    EXPECT_EQ(linhas[0][12], "000004711 - 10/03/2026");
+    EXPECT_EQ(linha[14], "TEC BETO");
+    EXPECT_EQ(linha[6], "CLIENTE ALFA");
+    EXPECT_EQ(linha[12], "000004711 - 10/03/2026");
     // the party filters through the return note
     maio.razaoEscolhida = true;
     maio.CRS = QStringLiteral("7192");

@@ -36,7 +36,7 @@ protected:
     static QStringList ordens(const ResultadoProducao& r)
     {
         QStringList o;
-        for (const QStringList& l : r.linhas) o << l.value(0);
+        for (const LinhaProducao& l : r.linhas) o << l.chave;
         return o;
     }
 };
@@ -344,7 +344,7 @@ TEST_F(ProducaoMensal, TheAnalyticListHasOneRowPerJoinedCombination)
     const ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(mesAno("03/2024"));
     // the cancelled order and the April one are out; the product with two part numbers twice
     ASSERT_EQ(ordens(r), (QStringList{"7101", "7102", "7103", "7103"}));
-    const QStringList& primeira = r.linhas[0];
+    const QStringList& primeira = r.linhas[0].celulas;
     ASSERT_EQ(primeira.size(), 23);
     EXPECT_EQ(primeira[1], "CLIENTE PRODUCAO LTDA");
     EXPECT_EQ(primeira[2], "TEC PRODUCAO");
@@ -359,8 +359,8 @@ TEST_F(ProducaoMensal, TheAnalyticListHasOneRowPerJoinedCombination)
     EXPECT_EQ(primeira[19], "NFSF - 000000556 - 11/03/2024");
     EXPECT_EQ(primeira[20], "7111");
     EXPECT_EQ(primeira[22], QString::fromUtf8("SERVIÇO CONCLUIDO"));
-    EXPECT_EQ(r.linhas[1][18], QString()) << "no exit note yet";
-    QStringList pns{r.linhas[2][5], r.linhas[3][5]};
+    EXPECT_EQ(r.linhas[1].celulas[18], QString()) << "no exit note yet";
+    QStringList pns{r.linhas[2].celulas[5], r.linhas[3].celulas[5]};
     pns.sort();
     EXPECT_EQ(pns, (QStringList{"PN-7102A", "PN-7102B"}));
 }
@@ -387,7 +387,8 @@ TEST_F(ProducaoMensal, EachBillingRowOfTheExitNoteGivesItsLine)
         const ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(f);
         ASSERT_EQ(ordens(r), (QStringList{"7101", "7101", "7102", "7103", "7103"}));
         QStringList notas;
-        for (const QStringList& l : r.linhas) notas << l[19] + " / " + l[20] + " / " + l[21];
+        for (const LinhaProducao& l : r.linhas)
+            notas << l.celulas[19] + " / " + l.celulas[20] + " / " + l.celulas[21];
         notas.sort();
         EXPECT_EQ(notas, (QStringList{" /  / ", " /  / ", " /  / ", "NFE - 000000557 - 12/03/2024 / 7113 / 7114",
                                       "NFSF - 000000556 - 11/03/2024 / 7111 / 7112"}));
@@ -464,8 +465,9 @@ TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
     f.caixas.DATA = f.caixas.PRODUTO_EQP = true;
     ResultadoProducao r = RELATORIO_PRODUCAOMENSAL(f);
     ASSERT_EQ(r.linhas.size(), 2u);
-    EXPECT_EQ(r.linhas[0], (QStringList{"1", "2", "10/03/2024", "NOTEBOOK"}));
-    EXPECT_EQ(r.linhas[1], (QStringList{"2", "1", "15/03/2024", "MONITOR"}));
+    EXPECT_EQ(r.linhas[0].celulas, (QStringList{"1", "2", "10/03/2024", "NOTEBOOK"}));
+    EXPECT_EQ(r.linhas[1].celulas, (QStringList{"2", "1", "15/03/2024", "MONITOR"}));
+    EXPECT_EQ(r.linhas[1].chave, "2") << "a group is keyed by its number";
     EXPECT_EQ(r.total, 3);
 
     // every block's columns filled, in the layout's order
@@ -473,10 +475,10 @@ TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
     f.caixas.PRODUTO = f.caixas.RAZAO = f.caixas.SETOR = f.caixas.STATUS = true;
     r = RELATORIO_PRODUCAOMENSAL(f);
     ASSERT_EQ(r.linhas.size(), 2u);
-    EXPECT_EQ(r.linhas[0], (QStringList{"1", "2", "", "CLIENTE PRODUCAO LTDA", "P7101", "PLACA PRODUCAO", "PN-7101",
+    EXPECT_EQ(r.linhas[0].celulas, (QStringList{"1", "2", "", "CLIENTE PRODUCAO LTDA", "P7101", "PLACA PRODUCAO", "PN-7101",
                                         "GERAL", "OK", QString::fromUtf8("SERVIÇO CONCLUIDO")}));
-    EXPECT_EQ(r.linhas[1][1], "1");
-    EXPECT_EQ(r.linhas[1][6], "PN-7102A") << "one part number per product";
+    EXPECT_EQ(r.linhas[1].celulas[1], "1");
+    EXPECT_EQ(r.linhas[1].celulas[6], "PN-7102A") << "one part number per product";
 
     // no block: one total row; a party filter through the order's items
     f.caixas = {};
@@ -485,7 +487,7 @@ TEST_F(ProducaoMensal, TheSyntheticFormSumsEachOrderOnceByTheTickedBlocks)
     f.IDtRS = QStringLiteral("1");
     r = RELATORIO_PRODUCAOMENSAL(f);
     ASSERT_EQ(r.linhas.size(), 1u);
-    EXPECT_EQ(r.linhas[0], (QStringList{"1", "3"}));
+    EXPECT_EQ(r.linhas[0].celulas, (QStringList{"1", "3"}));
 
     // nothing matched: no row at all
     r = RELATORIO_PRODUCAOMENSAL(mesAno("01/2023", FormaRelatorio::Sintetica));

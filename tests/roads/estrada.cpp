@@ -17,6 +17,9 @@
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
 #include "support/familia.h"
+#include "support/oficina.h"
+
+#include "platform/texto.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +186,7 @@ long long Estrada::pedirPeca(const QString& nome, const QString& qtde)
         });
         clicar(pedido, QStringLiteral("BtSalvar"));
         numero = proximaChave(QStringLiteral("osvda_stp"));
-        mensagens.esperar(service::MSG_STP_GRAVADO(numero.toLongLong(), service::SPS_PEDIDO_GRAVADO));
+        mensagens.esperar(service::MSG_STP_GRAVADO(numero.toLongLong(), service::SPS_PEDIDO_GRAVADO.valor()));
         clicar(pedido, QStringLiteral("BtConcluir"));
         clicar(pedido, QStringLiteral("BTSAIR"));
     });
@@ -210,6 +213,7 @@ void Estrada::retirarDoPedido(const QString& ctrl, long long stp, const QString&
         clicar(r, QStringLiteral("BTVOLTAR"));
     });
     clicar(b, QStringLiteral("BTSTP"));
+    esperarVendaDaRetirada(b);
     clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
     clicar(b, QStringLiteral("BTSAIR"));
 }
@@ -850,6 +854,26 @@ void Estrada::concluirTestes(const QString& ctrli, long long os)
     salvarNaBancada(b);
     EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {os}), 1);
     clicar(b, QStringLiteral("BTSAIR"));
+}
+
+void Estrada::esperarVendaDaRetirada(service::KORVANTE_FRMTECNICO& b)
+{
+    const long long sps = b.visivel(QStringLiteral("BTSTP")) ? 131 : 120;
+    QStringList pecas;
+    for (auto r = consultar("SELECT COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS C, "
+                            "COALESCE(NULLIF(P.NOME_PRODUTO, ''), P.DESCRICAO_PRODUTO, '') AS N, I.QTDE "
+                            "FROM zxtemp_osvda_arqpedido I LEFT JOIN sis_produto P ON P.CODPROD = I.CODPROD "
+                            "WHERE I.PedServ = ? AND I.SIT_REG = 'E' ORDER BY I.ITEM, I.IDpPedServ",
+                            {b.LBLPedSERV->text().toLongLong()});
+         !r.eof(); r.moveNext())
+        pecas << QStringLiteral("%1 %2 (%3 PCS)")
+                     .arg(r["C"].texto(), r["N"].texto(), plataforma::texto::textoNumero(r["QTDE"].decimal()));
+    mensagens.esperar(QStringLiteral("PEDIDO DE PEÇAS NR >>>> %1 GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO %2 - "
+                                     "STATUS >> %3-%4 >> %5")
+                          .arg(proximaChave(QStringLiteral("osvda")), b.LBLOS->text())
+                          .arg(sps)
+                          .arg(oficina::textoStatus(sps), pecas.join(QStringLiteral(" ; "))),
+                      plataforma::ui::INFORMACAO);
 }
 
 }  // namespace estradas

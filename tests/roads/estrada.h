@@ -97,6 +97,10 @@ protected:
     // Withdrawal: the unit's bench, "Retirar", "STP", the request's item of that part found by a
     // name typed, the quantity, then "Encerrar Pedido".
     void retirarDoPedido(const QString& ctrl, long long stp, const QString& nome, const QString& qtde);
+    // What the bench's "Encerrar Pedido" says of the sale it is about to write from its withdrawal:
+    // the next sale number, the unit, the sale's status (131 from a request, 120 from the stock)
+    // and the withdrawal's parts.
+    void esperarVendaDaRetirada(service::KORVANTE_FRMTECNICO& b);
 
     // ---- the steps of the bench, the budget benches and the supervisor desk, by the unit's order
 

@@ -25,8 +25,9 @@ struct Identidade {
     QString arquivo;
 };
 
-// A code declared by name (`inline constexpr Codigo CFS_X{162};`, one or several to a
-// declaration) and the file that declares it.
+// A code declared by name, of the plain kind or of its own (`inline constexpr Codigo CFS_X{162};`,
+// `inline constexpr plataforma::Formulario CFS_X{162};`, one or several to a declaration) and the
+// file that declares it.
 struct Declaracao {
     QString nome;
     long long valor = 0;
@@ -38,7 +39,8 @@ struct Declaracao {
 std::vector<Declaracao> declaracoesDoTexto(QString texto, const QString& arquivo)
 {
     static const QRegularExpression COMENTARIO(QStringLiteral(R"(//[^\n]*)"));
-    static const QRegularExpression CODIGOS(QStringLiteral(R"x(\bconstexpr\s+(?:plataforma::)?Codigo\s+([^;]+);)x"));
+    static const QRegularExpression CODIGOS(QStringLiteral(
+        R"x(\bconstexpr\s+(?:plataforma::)?(?:Codigo|Status|Processo|Procedimento|Formulario|Conta|Servico)\s+([^;]+);)x"));
     static const QRegularExpression CODIGO(QStringLiteral(R"x((\w+)\s*\{\s*(\d+)\s*\})x"));
     texto.remove(COMENTARIO);
     std::vector<Declaracao> saida;
@@ -242,11 +244,17 @@ TEST_F(CatalogoInstalacao, TheCodeCheckNamesTheNameDeclaredTwiceAndBothFiles)
         QStringList esperado;
     };
     const Caso casos[] = {
-        {"the same name and code in two areas", "inline constexpr plataforma::Codigo SPS_X{450};",
+        {"the same name and code in two areas",
+         "inline constexpr plataforma::Codigo SPS_X{450};",
          {"SPS_X: src/a/codigos.h, src/b/codigos.h"}},
-        {"the same name for another code", "inline constexpr Codigo SPS_X{388};",
+        {"the same name for another code",
+         "inline constexpr Codigo SPS_X{388};",
          {"SPS_X: src/a/codigos.h, src/b/codigos.h"}},
-        {"a name among several of one declaration", "constexpr Codigo C{3}, B{2};",
+        {"the same name as a code of its kind",
+         "inline constexpr plataforma::Status SPS_X{450};",
+         {"SPS_X: src/a/codigos.h, src/b/codigos.h"}},
+        {"a name among several of one declaration",
+         "constexpr Codigo C{3}, B{2};",
          {"B: src/a/codigos.h, src/b/codigos.h"}},
         {"a using", "using services::SPS_X;", {}},
         {"a name for another's value", "constexpr Codigo Y = SPS_X;", {}},

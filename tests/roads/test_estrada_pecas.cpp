@@ -124,6 +124,7 @@ protected:
             clicar(j, QStringLiteral("BTVOLTAR"));
         });
         clicar(b, QStringLiteral("BTESTOQUE"));
+        esperarVendaDaRetirada(b);
         clicar(b, QStringLiteral("BTENCERRARPEDIDO"));
         clicar(b, QStringLiteral("BTSAIR"));
     }

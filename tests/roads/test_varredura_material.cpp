@@ -190,7 +190,7 @@ private:
         conf.RSTR = estado.LBLRSTR;
         conf.QTDE_LISTADA = QString::number(lista.size());
         conf.marcados = static_cast<long long>(escolha.size());
-        conf.linhas = linhas;
+        for (const QStringList& l : linhas) conf.linhas.push_back({l});
         conf.escolha = ctx;
         // the confirmation's refusal is about the marked units or those of the invoice left out
         for (const auto& r : {billing::RECUSA_TIPO_FATURAMENTO(conf), billing::RECUSA_UNIDADES_MARCADAS(conf)})

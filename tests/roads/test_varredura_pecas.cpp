@@ -36,9 +36,9 @@ protected:
             QStringLiteral(
                 "SELECT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento R ON R.PRC = P.PRC "
                 "WHERE R.CFS IN (%1, %2, %3) AND P.SIT_REG = 'E' AND R.SIT_REG = 'E' ORDER BY P.PSE")
-                .arg(service::CFS_DEVOLUCAO_TECNICO)
-                .arg(service::CFS_ACESSO_STP)
-                .arg(service::CFS_ACESSO_DESCARTE));
+                .arg(service::CFS_DEVOLUCAO_TECNICO.valor())
+                .arg(service::CFS_ACESSO_STP.valor())
+                .arg(service::CFS_ACESSO_DESCARTE.valor()));
     }
     // Every status of the installation, and "" for no live item.
     static QStringList status()

@@ -74,25 +74,23 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
                  "SELECT sREP FROM os_ctrlepf_ztrposreparo WHERE SIT_REG = 'E' AND cCSF = ? ORDER BY sREP", {conta});
              !rs.eof(); rs.moveNext())
             posicoes << rs["sREP"].texto();
-        combinar({passos, posicoes, situacoes},
-                 [&](const QStringList& c) {
-                     v.conferir(QStringLiteral("%1, account %2, position %3, situation \"%4\"")
-                                    .arg(c[0], conta, c[1], c[2]),
-                                SPS_AGUARDA_POSICAO_FORNECEDOR, desfecho(c[0], c[1], c[2], codigo(c[2])));
-                 });
+        combinar({passos, posicoes, situacoes}, [&](const QStringList& c) {
+            v.conferir(QStringLiteral("%1, account %2, position %3, situation \"%4\"").arg(c[0], conta, c[1], c[2]),
+                       SPS_AGUARDA_POSICAO_FORNECEDOR.valor(), desfecho(c[0], c[1], c[2], codigo(c[2])));
+        });
     }
 
     // the customer's answer: the approval keeps the budget's position, the refusal gives its own
     // with the situation of its text, or of any other text of the list (the combo stays open)
     const QString orcamento = external_repair::POSICAO_ORCAMENTO_ENVIADO.texto();
-    v.conferir(QStringLiteral("POSICAO CLIENTE, approved"), SPS_AGUARDA_POSICAO_CLIENTE,
+    v.conferir(QStringLiteral("POSICAO CLIENTE, approved"), SPS_AGUARDA_POSICAO_CLIENTE.valor(),
                desfecho(QStringLiteral("POSICAO CLIENTE"), orcamento, QStringLiteral("ORÇAMENTO APROVADO"),
                         external_repair::SITUACAO_ORCAMENTO_APROVADO.texto()));
     for (const QString& situacao : situacoes)
         v.conferir(QStringLiteral("POSICAO CLIENTE, refused, situation \"%1\"").arg(situacao),
-                   SPS_AGUARDA_POSICAO_CLIENTE,
-                   desfecho(QStringLiteral("POSICAO CLIENTE"), external_repair::POSICAO_REPROVADO.texto(),
-                            situacao, codigo(situacao)));
+                   SPS_AGUARDA_POSICAO_CLIENTE.valor(),
+                   desfecho(QStringLiteral("POSICAO CLIENTE"), external_repair::POSICAO_REPROVADO.texto(), situacao,
+                            codigo(situacao)));
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
@@ -105,8 +103,8 @@ TEST_F(VarreduraPosicaoCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
     for (const Entrada& x : explorar(regra)) {
         const QString processo = campo(x, "PROCESSO");
         const long long antes = processo == QLatin1String("POSICAO CLIENTE")
-                                    ? external_repair::SPS_AGUARDA_POSICAO_CLIENTE
-                                    : external_repair::SPS_AGUARDA_POSICAO_FORNECEDOR;
+                                    ? external_repair::SPS_AGUARDA_POSICAO_CLIENTE.valor()
+                                    : external_repair::SPS_AGUARDA_POSICAO_FORNECEDOR.valor();
         v.conferir(QStringLiteral("step \"%1\", position \"%2\", situation \"%3\" (%4)")
                        .arg(processo, campo(x, "sREP"), campo(x, "SITUACAO_ORCA"), campo(x, "SITORCA")),
                    antes, desfecho(processo, campo(x, "sREP"), campo(x, "SITUACAO_ORCA"), campo(x, "SITORCA")));

@@ -40,7 +40,7 @@ TEST_F(VarreduraRemessaCtrlepf, EveryStepOfTheRemittanceGoesOnOrIsRefused)
     for (const QString& pse : processos) {
         protocolo.conferir(QStringLiteral("the conclusion under %1").arg(pse), std::nullopt,
                            desfecho(external_repair::STATUS_REMESSA(QStringLiteral("CONCLUIR"), pse)));
-        registros.conferir(QStringLiteral("the conclusion under %1").arg(pse), SPS_ENVIADO,
+        registros.conferir(QStringLiteral("the conclusion under %1").arg(pse), SPS_ENVIADO.valor(),
                            desfecho(external_repair::STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), pse)));
         registros.conferir(QStringLiteral("the reversal under %1").arg(pse), 383,
                            desfecho(external_repair::STATUS_REMESSA(QStringLiteral("ESTORNAR"), pse)));
@@ -66,7 +66,9 @@ TEST_F(VarreduraRemessaCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
         const QString caso = QStringLiteral("step \"%1\" under \"%2\"").arg(processo, campo(x, "PSE"));
         const Desfecho d = desfecho(external_repair::STATUS_REMESSA(processo, campo(x, "PSE")));
         if (processo == QLatin1String("CONCLUIR")) protocolo.conferir(caso, std::nullopt, d);
-        else registros.conferir(caso, processo == QLatin1String("ESTORNAR") ? 383 : external_repair::SPS_ENVIADO, d);
+        else
+            registros.conferir(caso, processo == QLatin1String("ESTORNAR") ? 383 : external_repair::SPS_ENVIADO.valor(),
+                               d);
     }
     EXPECT_GT(protocolo.casos() + registros.casos(), 4);
     EXPECT_TRUE(protocolo.faltas().isEmpty()) << protocolo.faltas().join('\n').toStdString();

@@ -92,6 +92,31 @@ protected:
         mensagens.esperar(bancada::gravada(nrOs, sps), plataforma::ui::INFORMACAO);
     }
 
+    // What the close of a withdrawal says of the parts sale it writes (the next sale number) for the
+    // order: its status and its parts ("code name (n PCS)", " ; " between them).
+    void esperarVendaGravada(long long sps, const QString& pecas, long long nrOs = 1002)
+    {
+        mensagens.esperar(QStringLiteral("PEDIDO DE PEÇAS NR >>>> %1 GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO %2 - "
+                                         "STATUS >> %3-%4 >> %5")
+                              .arg(suporte::proximaChave(QStringLiteral("osvda")))
+                              .arg(nrOs)
+                              .arg(sps)
+                              .arg(oficina::textoStatus(sps), pecas),
+                          plataforma::ui::INFORMACAO);
+    }
+
+    // What the abort of withdrawal PedServ gave back, told once it is committed: to the
+    // technician's request, or to the stock.
+    void esperarRetiradaDevolvida(long long pedServ, bool daRequisicao, const QString& pecas)
+    {
+        mensagens.esperar(QStringLiteral("PEDIDO TEMPORARIO NR >>>> %1 EXCLUIDO ,PEÇAS DEVOLVIDAS %2 >> %3")
+                              .arg(pedServ)
+                              .arg(daRequisicao ? QStringLiteral("AO PEDIDO STP DO TECNICO")
+                                                : QStringLiteral("AO ESTOQUE"),
+                                   pecas),
+                          plataforma::ui::INFORMACAO);
+    }
+
     // The finishing page, as the finish button opens it.
     static void finalizar(service::KORVANTE_FRMTECNICO& b)
     {

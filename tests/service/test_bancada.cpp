@@ -7,6 +7,7 @@
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 
 #include "core/ABERTURA.h"
+#include "core/sessao.h"
 #include "registers/telas.h"
 #include "platform/globais.h"
 #include "services/status_fluxo.h"
@@ -552,7 +553,9 @@ TEST_F(Bancada, TheSupportPageAsksForTypeAndTextAndTheOtherWordsPass)
 
 TEST_F(Bancada, TheIdleQuestionComesAtTheFifthTickOfTheStartPage)
 {
-    executar("INSERT INTO MERIDANO_LOG (CUS, CMS, COMPUTADOR, SIT_REG) VALUES (7, 11, 'ESTACAO01', 'E')");
+    executar(QStringLiteral("INSERT INTO MERIDANO_LOG (TIPO_LOG, CUS, CMS, COMPUTADOR, SIT_REG) "
+                            "VALUES ('MERIDANO', ?, 11, 'ESTACAO01', 'E')"),
+             {core::SESSAO().cus()});
     KORVANTE_FRMTECNICO& b = abrir();
     for (int i = 1; i <= 4; ++i) b.TIM_A->tick();
     EXPECT_EQ(b.CONTADOR_OCIOSO, 4);
@@ -562,7 +565,8 @@ TEST_F(Bancada, TheIdleQuestionComesAtTheFifthTickOfTheStartPage)
     mensagens.esperar(OCIOSO, SIM_NAO, TITULO_OCIOSO, RESP_SIM);
     b.TIM_A->tick();
     EXPECT_THROW(relancarPendente(), ProgramaEncerrado);
-    EXPECT_EQ(contar("MERIDANO_LOG", "SIT_REG = 'E'"), 1) << "the session row stays open";
+    EXPECT_EQ(contar("MERIDANO_LOG", "SIT_REG = 'E'"), 0) << "the session closes with the program";
+    EXPECT_EQ(contar("MERIDANO_LOG", "SIT_REG = 'F' AND DT_FECHA IS NOT NULL"), 1);
 }
 
 TEST_F(Bancada, NoTickCountsOutsideTheStartPageOrWhileAnotherScreenIsInFront)

@@ -62,6 +62,8 @@ protected:
                 "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, NR_STP, IDpSTP, vCPECA, SPS, "
                 "SIT_REG) VALUES (?, 1, 501, 2, 700, 7001, 10, 999, 'E'), (?, 2, 502, 1, 700, 7002, 25, 999, 'E')",
                 {pedServ, pedServ});
+            // the request's units it took (2 × 501, 1 × 502), held by this temporary order
+            executar("UPDATE fiscal_lfrelestqserv SET NR_CTRLS = ? WHERE NR_STP = 700 AND SPS = 639", {pedServ});
             clicar(retirada, "BTVOLTAR");
         });
         clicar(b, "BTSTP");
@@ -572,12 +574,15 @@ TEST_F(Passos, TheStockWithdrawalIsAbortedExactlyOrKeptOnCancel)
     EXPECT_EQ(b.LBLPROCESSO->text(), "RETIRAR");
 
     mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    esperarRetiradaDevolvida(pedServ, false, "PC-501 PECA 501 (2 PCS)");
     clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contador(501, "QPER"), qper);
     EXPECT_EQ(contador(501, "QTD_PEDIDO"), pedido);
     EXPECT_EQ(contador(501, "QTD_SALDO"), saldo);
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ?", {pedServ}), 0);
-    EXPECT_EQ(contar("zxtemp_osvda", "NR_OS = 1002"), 0) << "the order's open temporary orders, 77 too";
+    EXPECT_EQ(contar("zxtemp_osvda", "NR_OS = 1002"), 0) << "its own temporary order";
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = 77"), 1) << "another's stays";
     EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
 }
 
@@ -647,7 +652,10 @@ TEST_F(Passos, AFailedWriteOffOfTheRequestPathLeavesNothingOfTheClose)
     const Decimal stp = contador(501, "QTD_STP");
     mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                       QStringLiteral("ATENÇÃO"), RESP_OK);
+    // the unit of 502 was not with the withdrawal: only what went back is named
+    esperarRetiradaDevolvida(pedServ, true, "PC-501 PECA 501 (2 PCS)");
     clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 501 AND NR_STP = 700 AND SPS = 112"), 3);
     EXPECT_EQ(contador(501, "QTD_STP"), stp + Decimal(2));
     EXPECT_EQ(linha("SELECT QTD_SALDO FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["QTD_SALDO"].decimal(), Decimal(3))

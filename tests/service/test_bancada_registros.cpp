@@ -97,7 +97,8 @@ TEST_F(Registros, AStopClosesTheOpenPeriodOnlyAndMarksTheProductionSheet)
         "INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, SPR, "
         "TOT_HORA, SIT_REG) VALUES (1002, 7, '2026-12-10', '08:00:00', '2026-12-10', '09:00:00', 1, 60, 'E')");
     executar(
-        "INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SPS) VALUES (2, 1002, 100), (1, 1002, 100), (3, 1003, 100)");
+        "INSERT INTO os_fichaproducao (NR_FICHA, NR_OS, SPS, SIT_REG) VALUES (2, 1002, 100, 'E'), (1, 1002, 100, 'E'), "
+        "(3, 1003, 100, 'E')");
     executar("INSERT INTO os_fichaproducao_detalhe (NR_OS, SPS) VALUES (1002, 100), (1002, 100)");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");

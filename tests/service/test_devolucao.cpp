@@ -362,7 +362,8 @@ TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
-    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 1);
+    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'E'", {nr}), 1)
+        << "the header alone turns; its items stay as they were written";
     EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "0"}));
     EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "2") << "the balance given back with it";
     EXPECT_EQ(contar("estoque_central"), 0);
@@ -547,9 +548,13 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"}));
     EXPECT_EQ(saldoStp(35811), "5");
     EXPECT_EQ(itemStp(35812), (std::pair<QString, QString>{"999", "1"})) << "a closed item stays as it closed";
-    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'X'", {nr}), 2);
+    EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ? AND SIT_REG = 'E'", {nr}), 2) << "the header alone turns";
     EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::nullopt);
     EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "2"})) << "an aborted return is left alone";
+    // its items, live under a cancelled header, are on their way back no more
+    EXPECT_EQ(DEVOLVER_ITEM(stp, GRAVAR_ESTOQUE_DEV(10, {}), 35811, 3581, Decimal(2)), std::nullopt);
+    executar("DELETE FROM estoque_dev_arqpedido WHERE NR_DEV <> ?", {nr});
+    executar("UPDATE osvda_stp_arqpedido SET QTD_DEV = 2, QTD_SALDO = 5 WHERE IDpSTP = 35811");
 
     const long long concluida = GRAVAR_ESTOQUE_DEV(10, {});
     EXPECT_TRUE(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {concluida})["OBSERVACAO"].ehNulo());
@@ -656,7 +661,7 @@ TEST_F(Devolucao, AReturnUnderWayHoldsItsItemOpenAndNeedsItsUnits)
     {
         db::UnidadeTrabalho unidade;
         BAIXAR_ITEM_STP(35811, Decimal(1));
-        ENCERRAR_ITEM_STP(35811, PSE_ACESSO_STP);
+        ENCERRAR_ITEM_STP(35811, PSE_ACESSO_STP.valor());
         unidade.commit();
     }
     EXPECT_EQ(itemStp(35811).first, "112") << "the return under way still gives part of it back";

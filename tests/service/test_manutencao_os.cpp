@@ -437,8 +437,13 @@ TEST_F(ManutencaoOs, TheTechnicalReportReversalWritesTheOrderItsLogAndClearsItsR
     EXPECT_EQ(contar("os_arquivo_posicao_stec", "NR_OS = ? AND SPS = 900 AND SIT_REG = 'X' AND STEC = '8'", os), 1);
     EXPECT_EQ(contar("os_arquivo_posicao_stec", "NR_OS = ? AND SPS = 265 AND SIT_REG = 'X'", os), 1)
         << "a cancelled support row stays as it was";
-    for (const char* tabela : {"os_arquivo_restricao", "os_arquivo_restricao_posicao", "os_disponivel"})
-        EXPECT_EQ(contar(QString::fromLatin1(tabela), "NR_OS = ?", os), 0) << tabela;
+    // the live rows go; a row cancelled before stays as it was
+    for (const char* tabela : {"os_arquivo_restricao", "os_arquivo_restricao_posicao", "os_disponivel"}) {
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "NR_OS = ? AND SIT_REG = 'E'", os), 0) << tabela;
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "NR_OS = ? AND SIT_REG = 'X'", os),
+                  QString::fromLatin1(tabela) == QLatin1String("os_disponivel") ? 0 : 1)
+            << tabela;
+    }
     EXPECT_EQ(contar("os_ctrlepf", "NR_OS = ?", os), 1);
 
     // back at the start, the process forgotten
@@ -455,7 +460,7 @@ struct CasoEstorno {
     const char* pergunta;
     QStringList posicao;   // SPS, SIT_OS, S_PROD, StDEV
     QStringList ordem;     // CCSP, SIT_ITEM of the order and its return-note item
-    const char* removida;  // a table that loses the order's rows (nullptr: none)
+    const char* removida;  // a table that loses the order's live rows (nullptr: none)
     const char* estornada;  // the status the message names, with its text
 };
 
@@ -532,7 +537,9 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
         EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}), c.ordem);
         EXPECT_EQ(campos("SELECT * FROM fiscal_lfrelretorno WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}), c.ordem);
         if (c.removida) {
-            EXPECT_EQ(contar(QString::fromLatin1(c.removida), "NR_OS = ?", os), 0);
+            // the live rows go; one cancelled before stays
+            EXPECT_EQ(contar(QString::fromLatin1(c.removida), "NR_OS = ? AND SIT_REG = 'E'", os), 0);
+            EXPECT_EQ(contar(QString::fromLatin1(c.removida), "NR_OS = ? AND SIT_REG = 'X'", os), 1);
         }
         EXPECT_EQ(contar("SIS_REG_ESTORNO", "CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", os), 1);
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");

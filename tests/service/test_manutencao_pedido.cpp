@@ -13,6 +13,9 @@
 #include "core/passo_guardado.h"
 #include "dialogs/telas.h"
 #include "platform/globais.h"
+#include "service/parts/manutencao_pedidos.h"
+#include "services/estoque.h"
+#include "support/familia.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -625,6 +628,210 @@ TEST_F(ManutencaoPedido, APartsSaleItemMeetsTheTechniciansPartRules)
         clicar(t, "BTSAIR");
     }
     EXPECT_EQ(aberturas(AUTORIZACAO), 0);
+}
+
+// --- a technician's parts request and the parts it delivered
+
+// Technician 3401's request 902, the only order of part 601: its items (their quantities), the
+// pick's counters of the part over its five units on the shelf (QPER, QTD_PEDIDO and QTD_STP raised
+// by the pick), and the central stock's delivery of the first `entregues` items.
+void pedidoStp(std::initializer_list<int> quantidades, int entregues)
+{
+    executar("DELETE FROM osvda_stp_arqpedido WHERE NR_STP = 901");
+    executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3491");
+    executar(
+        "INSERT INTO osvda_stp (NR_STP, IDtVDA, OBSERVACAO, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(902, 10, 'BANCADA 34', 3401, 3401, '2026-12-16', '10:00:00', 120, 'E')");
+    int item = 0, total = 0;
+    for (int q : quantidades) {
+        ++item;
+        total += q;
+        executar(
+            "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+            "QTD_SALDO, SPS, SIT_REG) VALUES (?, 902, ?, 601, ?, 0, 0, 0, 0, ?, 'E')",
+            {9020 + item, item, q, item <= entregues ? 120 : 119});
+    }
+    executar(
+        "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_ER, QPER, QTD_PEDIDO, QTD_RSVA, QTD_STP, "
+        "QTD_SALDO, SIT_REG) VALUES (601, 5, 5, ?, ?, 0, ?, ?, 'E')",
+        {total, total, total, 5 - total});
+    if (entregues > 0) suporte::passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", Valor(902)}});
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 120 WHERE NR_STP = 902 AND SPS = 119");
+}
+
+// The part's counters and where its units are: "QPER,QTD_PEDIDO,QTD_STP,QTD_ER | shelf,with 902".
+QString estoque601()
+{
+    const db::Recordset c =
+        consultar("SELECT QPER, QTD_PEDIDO, QTD_STP, QTD_ER FROM sis_produto_estoque_qtde WHERE CODPROD = 601");
+    return QStringList{c["QPER"].texto(), c["QTD_PEDIDO"].texto(), c["QTD_STP"].texto(), c["QTD_ER"].texto()}.join(
+               ',') +
+           " | " + QString::number(contar("fiscal_lfrelestqserv", "CODPROD = 601 AND SPS = 105 AND NR_STP = 0")) + "," +
+           QString::number(contar("fiscal_lfrelestqserv", "CODPROD = 601 AND SPS = 112 AND NR_STP = 902"));
+}
+
+// The same after the part's counters are worked out again from its orders and units.
+QString estoque601Recalculado()
+{
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        services::RECALCULAR_SALDO_ESTOQUE(QStringLiteral("601"));
+    }
+    return estoque601();
+}
+
+// The request's rows: "header status | item:status ...", "(none)" for a header gone.
+QString pedido902()
+{
+    const db::Recordset h = consultar("SELECT SPS FROM osvda_stp WHERE NR_STP = 902");
+    QStringList itens;
+    for (db::Recordset i = consultar("SELECT ITEM, SPS FROM osvda_stp_arqpedido WHERE NR_STP = 902 ORDER BY ITEM");
+         !i.eof(); i.moveNext())
+        itens << i["ITEM"].texto() + ":" + i["SPS"].texto();
+    return (h.eof() ? QStringLiteral("(none)") : h["SPS"].texto()) + " | " + itens.join(' ');
+}
+
+const QString COM_O_TECNICO = QStringLiteral(
+    " ,AS PEÇAS ENTREGUES AO TECNICO AINDA ESTÃO COM ELE >> P601 PECA MANUTENCAO (2 PCS) ,DEVOLVA AS PEÇAS AO "
+    "ESTOQUE (DEVOLVER PEÇA STP) OU RETIRE-AS PARA A ORDEM DE SERVIÇO ANTES DE EXCLUIR ");
+
+TEST_F(ManutencaoPedido, TheSupervisorListsEveryTechniciansRequestsAndSalesTheTechnicianHisOwn)
+{
+    struct Caso {
+        QString tela;
+        long long cus;
+        QString tipo, pedido;  // empty: nothing listed
+    } const casos[] = {
+        {SUPERVISOR, 3402, "M10-VENDA STP", "000000901"},
+        {SUPERVISOR, 3402, "M09-VENDA REPARO", "000003491"},
+        {TECNICO, 3402, "M10-VENDA STP", {}},
+        {TECNICO, 3402, "M09-VENDA REPARO", {}},
+        {TECNICO, 3401, "M10-VENDA STP", "000000901"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.tela + " " + QString::number(c.cus) + " " + c.tipo).toStdString());
+        bancada::abrirSessao(QString::number(c.cus), QStringLiteral("USUARIO"));
+        auto& t = abrir(c.tela);
+        if (c.pedido.isEmpty())
+            mensagens.esperar("NÃO FOI SELECIONADO NENHUM REGISTRO !", OK_SOMENTE | INFORMACAO, TITULO_AVISO);
+        listar(t, c.tipo);
+        EXPECT_TRUE(mensagens.consumido());
+        if (!c.pedido.isEmpty()) {
+            const int linha = linhaCom(*t.GRIDDADOS, 1, c.pedido);
+            ASSERT_GT(linha, 0);
+            EXPECT_EQ(t.GRIDDADOS->TextMatrix(linha, 4), "TECNICO MANUTENCAO") << "the technician's order";
+        }
+        clicar(t, "BTSAIR");
+    }
+}
+
+// Parts the central stock delivered are with the technician: the request is not deleted (nor
+// aborted), the message names them and how to give them back, and nothing moves.
+TEST_F(ManutencaoPedido, ARequestWhosePartsAreWithTheTechnicianIsNotDeletedAndNamesThem)
+{
+    struct Caso {
+        const char* nome;
+        QString tela;
+        long long cus;
+        const char* comando;  // BtExcluir from the order shown, BtAbortar from the order being changed
+    } const casos[] = {
+        {"the technician deletes", TECNICO, 3401, "BtExcluir"},
+        {"the technician aborts", TECNICO, 3401, "BtAbortar"},
+        {"the supervisor deletes", SUPERVISOR, 3402, "BtExcluir"},
+    };
+    pedidoStp({2}, 1);
+    const QString estoque = estoque601(), pedido = pedido902();
+    ASSERT_EQ(estoque, "0,0,2,3 | 3,2");
+    ASSERT_EQ(pedido, "120 | 1:112");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bancada::abrirSessao(QString::number(c.cus), QStringLiteral("USUARIO"));
+        auto& t = abrir(c.tela);
+        const bool abortar = QLatin1String(c.comando) == QLatin1String("BtAbortar");
+        escolherPedido(t, "M10-VENDA STP", "000000902", abortar);
+        if (abortar) mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        mensagens.esperar("NÃO E POSSIVEL EXCLUIR O PEDIDO STP 902" + COM_O_TECNICO + "O PEDIDO");
+        clicar(t, QString::fromLatin1(c.comando));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(aberturas(AUTORIZACAO), 0) << "no authorisation is asked for a refused deletion";
+        EXPECT_EQ(estoque601(), estoque);
+        EXPECT_EQ(pedido902(), pedido);
+        EXPECT_EQ(contar("osvda_stp_arqpedido", "NR_STP = 902 AND QTD_SALDO = 2"), 1);
+        if (abortar) clicar(t, "BTENCERRARPEDIDO");
+        else clicar(t, "BTCANCELAR");
+        clicar(t, "BTSAIR");
+    }
+    // the same refusal when the parts were delivered after the order was shown
+    EXPECT_EQ(service::EXCLUIR_PEDIDO_STP(902), "NÃO E POSSIVEL EXCLUIR O PEDIDO STP 902" + COM_O_TECNICO + "O PEDIDO");
+    EXPECT_EQ(estoque601(), estoque);
+    EXPECT_EQ(pedido902(), pedido);
+}
+
+// Nothing of the request is with the technician: its items waiting for delivery go, with what
+// their pick counted; an item that was given back (or settled) stays as it closed, and the
+// request then closes.
+TEST_F(ManutencaoPedido, ARequestNothingOfWhichIsWithTheTechnicianIsDeletedAndGivesBackItsPick)
+{
+    struct Caso {
+        const char* nome;
+        bool devolvido;  // item 1 was delivered and given back whole
+        const char *pedido, *estoque;
+    } const casos[] = {
+        {"nothing delivered", false, "(none) | ", "0,0,0,5 | 5,0"},
+        {"one item given back, one waiting", true, "999 | 1:121", "0,0,0,5 | 5,0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.devolvido) {
+            pedidoStp({1, 2}, 0);
+            // item 1 delivered and given back: its unit is on the shelf again and out of the request
+            executar(
+                "UPDATE osvda_stp_arqpedido SET QTD_SPE = 1, QTD_DEV = 1, QTD_SALDO = 0, SPS = 121 WHERE ITEM = 1");
+            executar("UPDATE sis_produto_estoque_qtde SET QPER = 2, QTD_PEDIDO = 2, QTD_STP = 2");
+        } else {
+            pedidoStp({2, 1}, 0);
+        }
+        auto& t = abrir(SUPERVISOR);
+        escolherPedido(t, "M10-VENDA STP", "000000902", false);
+        mensagens.esperar(CONFIRMA_EXCLUSAO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        responderAutorizacao("supman", "sup3402");
+        clicar(t, "BtExcluir");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_EQ(pedido902(), c.pedido);
+        EXPECT_EQ(estoque601(), c.estoque);
+        EXPECT_EQ(estoque601Recalculado(), c.estoque) << "the counters the part's orders and units give";
+        clicar(t, "BTSAIR");
+        executar("DELETE FROM osvda_stp WHERE NR_STP = 902");
+        executar("DELETE FROM osvda_stp_arqpedido WHERE NR_STP = 902");
+        executar("DELETE FROM sis_produto_estoque_qtde WHERE CODPROD = 601");
+    }
+}
+
+// An item whose parts are with the technician is not deleted, and says so before asking; an item
+// waiting for delivery goes with what its pick counted.
+TEST_F(ManutencaoPedido, AnItemWhosePartsAreWithTheTechnicianIsNotDeletedAWaitingOneGivesBackItsPick)
+{
+    pedidoStp({2, 1}, 1);
+    ASSERT_EQ(pedido902(), "120 | 1:112 2:120");
+    ASSERT_EQ(estoque601(), "1,1,3,3 | 3,2");
+    auto& t = abrir();
+    escolherPedido(t, "M10-VENDA STP", "000000902");
+    clicarGrade(t, "GRIDPEDIDO", 1, 2);
+    mensagens.esperar("NÃO E POSSIVEL EXCLUIR O ITEM 1 DO PEDIDO STP 902" + COM_O_TECNICO + "O ITEM");
+    clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(pedido902(), "120 | 1:112 2:120");
+    EXPECT_EQ(estoque601(), "1,1,3,3 | 3,2");
+
+    clicarGrade(t, "GRIDPEDIDO", 2, 2);
+    mensagens.esperar("Confirma a Exclusão do item do Pedido?", SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(pedido902(), "120 | 1:112");
+    EXPECT_EQ(estoque601(), "0,0,2,3 | 3,2") << "the waiting item's pick given back, the delivered item's units kept";
+    EXPECT_EQ(estoque601Recalculado(), "0,0,2,3 | 3,2");
+    EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
 }
 
 TEST_F(ManutencaoPedido, AFormWithoutItsProcessesCannotLeaveTheStart)

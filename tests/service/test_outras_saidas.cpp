@@ -502,7 +502,9 @@ TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
     EXPECT_EQ(h["VtotCPECA"].decimal(), Decimal::dePonto("36")) << "3 × 10 + 1,5 × 4; a Null cost counts nothing";
     EXPECT_EQ(h["SIT_REG"].texto(), "F");
 
-    executar("INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, QTDE) VALUES (3741, 9, '9', 9)");
+    executar(
+        "INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, QTDE, SIT_REG) VALUES "
+        "(3741, 9, '9', 9, 'E')");
     EXPECT_TRUE(GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(3741, SIPG));
     const db::Recordset a = consultar(
         "SELECT ITEM, SUBITEM, C_PECA, QTDE, SPS, SIT_REG FROM estoque_ospe_pedido_reldados "

@@ -38,6 +38,12 @@ protected:
         if (nrStp.ehNulo()) {
             ASSERT_TRUE(services::MOVIMENTAR_ESTOQUE_PRODUTO("INCLUIR", "3", codprod, Decimal::dePonto(qtde),
                                                              codigoMovimento, 99, "99", "99", 999999, "CTRL", pedServ));
+        } else {
+            // the request's units the withdrawal took, held by this temporary order as its window leaves them
+            executar(
+                "UPDATE fiscal_lfrelestqserv SET NR_CTRLS = ? WHERE CODPROD = ? AND NR_STP = ? AND SPS = 639 "
+                "AND COALESCE(NR_CTRLS, 0) = 0 LIMIT ?",
+                {pedServ, codprod, nrStp, Decimal::dePonto(qtde).paraInteiro(Arredondamento::Truncar)});
         }
     }
 
@@ -98,7 +104,9 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     EXPECT_EQ(botoes(b), QStringList({"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
     EXPECT_EQ(contador(501, "QPER"), Decimal(4));
 
+    esperarVendaGravada(120, "PC-501 PECA 501 (2 PCS)");
     clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
     const long long venda = b.LBLNRPEDIDO->text().toLongLong();
     const long long movimento = b.LBLIDEstq->text().toLongLong();
@@ -171,7 +179,9 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
     EXPECT_EQ(b.GRIDPEDIDO->CellAlignment(), 9) << "the last column shows its numbers to the right";
     EXPECT_EQ(botoes(b), QStringList({"BTSTP", "BTENCERRARPEDIDO", "BtAbortar", "BTAJUDA"}));
 
+    esperarVendaGravada(131, "PC-501 PECA 501 (2 PCS) ; PC-502 PECA 502 (1 PCS)");
     clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     const long long venda = b.LBLNRPEDIDO->text().toLongLong();
     EXPECT_EQ(contar("estoque_central"), 0) << "the requests' exit was journalled when they were concluded";
     auto v = linha("SELECT * FROM osvda WHERE OSVDA = ?", {venda});
@@ -223,7 +233,9 @@ TEST_F(Pecas, TheRequestPathSettlesTheRequestsAndConsumesTheirUnits)
         clicar(retirada, "BTVOLTAR");
     });
     clicar(b, "BTSTP");
+    esperarVendaGravada(131, "PC-501 PECA 501 (1 PCS)");
     clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), 999);
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
 }
@@ -333,8 +345,8 @@ TEST_F(Pecas, AnItemClosesWhenSpentAndItsRequestWhenNoItemHoldsABalance)
         executar(QStringLiteral("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_SALDO = %1 WHERE IDpSTP = 7002")
                      .arg(QLatin1String(c.saldo2)));
         executar("UPDATE osvda_stp SET SPS = 120 WHERE NR_STP = 700");
-        service::ENCERRAR_ITEM_STP(7001, service::PSE_ACESSO_STP);
-        service::ENCERRAR_ITEM_STP(7002, service::PSE_ACESSO_STP);
+        service::ENCERRAR_ITEM_STP(7001, service::PSE_ACESSO_STP.valor());
+        service::ENCERRAR_ITEM_STP(7002, service::PSE_ACESSO_STP.valor());
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7001")["SPS"].inteiro(), c.sps1);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), c.sps2);
         EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), c.spsPedido);

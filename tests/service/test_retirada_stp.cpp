@@ -406,7 +406,11 @@ TEST_F(Retirada, UnitsAnotherWorkstationWithdrewAfterTheyWereListedAreNotWithdra
         r.TXTQTDE->clear();
         informarNumero(r, "TXTQTDE", "2");
         if (aoMesmoTempo) {
-            mensagens.esperar(QString::fromUtf8(service::FALHA_ESTOQUE_ITEM));
+            // the loser of the race is told where its units went
+            mensagens.esperar(QStringLiteral("AS PEÇAS FORAM RETIRADAS EM OUTRA ESTAÇÃO ENQUANTO ESTA CONFIRMAVA "
+                                             "(RETIRADA DA OS 1002) ,O STP 3960 TEM AGORA 1 PCS DESTA PEÇA COM O "
+                                             "TECNICO - NADA FOI GRAVADO - INFORME OUTRA QTDE OU ESCOLHA OUTRA PEÇA"),
+                              OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM);
         } else {
             mensagens.esperar(
                 QStringLiteral("A Qtde de Peça Solicitada Em STP   (( 2 )) E Maior que a Quantidade Disponivel Em "

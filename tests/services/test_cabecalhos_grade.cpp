@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -191,6 +192,18 @@ TEST(MarcasGrade, TheMarkedRowsStandForTheKeptRowsByTheirPlace)
     EXPECT_TRUE(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")).empty());
     EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("12"));
     EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));  // the caption row untouched
+
+    // each mark turned over as a click turns it; the answer is the last row's mark
+    grade::escreverPrimeiraColuna(g, 1, {"SIM", "", "SIM"});
+    EXPECT_EQ(grade::inverterMarcas(g, 0, QStringLiteral("SIM")), std::optional<bool>(false));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{2}));
+    EXPECT_EQ(grade::inverterMarcas(g, 0, QStringLiteral("SIM")), std::optional<bool>(true));
+    EXPECT_EQ(grade::linhasMarcadas(g, 0, QStringLiteral("SIM")), (std::vector<int>{1, 3}));
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("0.0"));
+    ModeloGrade vazia;
+    vazia.setCols(2);
+    vazia.setRows(1);
+    EXPECT_EQ(grade::inverterMarcas(vazia, 0, QStringLiteral("SIM")), std::nullopt) << "no rows, no answer";
 }
 
 TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
@@ -211,6 +224,13 @@ TEST(RetratoGrade, EveryCellFixedOnesTooOfTheSizeShown)
     grade::copiarTextos(vazia, retrato);
     EXPECT_EQ(retrato.Rows(), 1);
     EXPECT_EQ(retrato.TextMatrix(0, 0), QStringLiteral("OS"));
+
+    // the rows below the captions as texts, for a printout; none for a grid of captions alone
+    const std::vector<QStringList> linhas = grade::textosDasLinhas(origem);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas.front(), (QStringList{"1.0", "1.1", "1.2"}));
+    EXPECT_EQ(linhas.back(), (QStringList{"3.0", "3.1", "3.2"}));
+    EXPECT_TRUE(grade::textosDasLinhas(vazia).empty());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(Compras, CustomerOrderByNumberAndItsValidity)
 
 TEST_F(Compras, CustomerOrderTotalsFromItsItemRows)
 {
-    suporte::executar("INSERT INTO fin_occ (NR_OCC, QTDE, SPS, SIT_REG) VALUES (1, 0, 920, 'X'), (2, 9, 920, 'E')");
+    suporte::executar("INSERT INTO fin_occ (NR_OCC, QTDE, SPS, SIT_REG) VALUES (1, 0, 920, 'E'), (2, 9, 920, 'E')");
     suporte::executar(
         "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, SPS, SIT_REG) VALUES "
         "(1, 736, 'E'), (1, 740, 'X'), (1, 923, 'E'), (1, 730, 'E'), (NULL, 736, 'E')");

@@ -4,6 +4,8 @@
 
 #include "services/conversoes.h"
 
+#include <string>
+
 using namespace services;
 using plataforma::Decimal;
 
@@ -34,6 +36,24 @@ TEST(Conversoes, NoCommaYet)
     EXPECT_FALSE(VERIFICAR_SEM_VIRGULA("12,5"));
     EXPECT_TRUE(VERIFICAR_SEM_VIRGULA("125"));
     EXPECT_TRUE(VERIFICAR_SEM_VIRGULA(""));
+}
+
+TEST(Conversoes, MoneyBoxKeepsDigitsBackspaceAndOneComma)
+{
+    struct Caso {
+        int tecla;
+        const char* atual;
+        int fica;
+    } casos[] = {
+        {'0', "", '0'}, {'9', "12,5", '9'}, {8, "12,5", 8},  {',', "12", ','},
+        {',', "12,", 0}, {'.', "12", 0},     {'a', "", 0},    {13, "12", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.tecla)) + " after " + c.atual);
+        int tecla = c.tecla;
+        teclaDinheiro(tecla, QString::fromLatin1(c.atual));
+        EXPECT_EQ(tecla, c.fica);
+    }
 }
 
 TEST(Conversoes, MoneyTextIsRewrittenWithTheMoneyMaskAndRead)

@@ -319,6 +319,42 @@ TEST_F(Estoque, PartsRequestUnitsGoToTheOrderAndComeBack)
     EXPECT_EQ(unidades("SPS = 640 AND CTRLS = 'OSVDA' AND NR_CTRLS = 900 AND SIT_REG = 'E'"), 2);
 }
 
+// Two benches withdrew units of request 7 into their temporary orders 901 (first in the book) and
+// 900: the abort and the close of 900 take its own units, whatever order the book keeps them in.
+TEST_F(Estoque, AWithdrawalsUnitsAreGivenBackOrHandedOnByThatWithdrawalAlone)
+{
+    struct Caso {
+        const char* operacao;
+        int quantidade;
+        bool feito;
+        long long de900, de901, outros;  // units of 900 and 901 left at 639; units given back or handed on
+        const char* outrosOnde;
+    } const casos[] = {
+        {"ESTORNAR_BXSTP", 1, true, 1, 1, 1, "SPS = 112 AND NR_CTRLS = 0"},
+        {"ESTORNAR_BXSTP", 2, true, 0, 1, 2, "SPS = 112 AND NR_CTRLS = 0"},
+        {"ESTORNAR_BXSTP", 3, false, 2, 1, 0, "SPS = 112"},
+        {"BAIXAR_OSVDASTP", 2, true, 0, 1, 2, "SPS = 640 AND CTRLS = 'OSVDA' AND NR_CTRLS = 555"},
+        {"BAIXAR_OSVDASTP", 3, false, 2, 1, 0, "SPS = 640"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.operacao) + " " + std::to_string(c.quantidade));
+        suporte::executar("DELETE FROM FISCAL_LFRELESTQSERV");
+        suporte::executar("DELETE FROM SIS_PRODUTO_ESTOQUE_QTDE");
+        contadorCom("QTD_STP = 5");
+        for (long long retirada : {901, 900, 900})
+            suporte::executar(
+                "INSERT INTO FISCAL_LFRELESTQSERV (CODPROD, SPS, SIT_REG, NR_STP, CTRLS, NR_CTRLS) "
+                "VALUES (10, 639, 'E', 7, '', ?)",
+                {retirada});
+        EXPECT_EQ(MOVIMENTAR_ESTOQUE_PRODUTO(QString::fromLatin1(c.operacao), "3", 10, Decimal(c.quantidade), 10, 1,
+                                             "S/N", "S/N", 555, "STP", 7, 900),
+                  c.feito);
+        EXPECT_EQ(unidades("SPS = 639 AND NR_CTRLS = 900"), c.de900);
+        EXPECT_EQ(unidades("SPS = 639 AND NR_CTRLS = 901"), c.de901) << "the other withdrawal keeps its unit";
+        EXPECT_EQ(unidades(QString::fromLatin1(c.outrosOnde)), c.outros);
+    }
+}
+
 TEST_F(Estoque, TooFewUnitsLeaveEveryCounterAndUnitAsTheyWere)
 {
     contadorCom("QTD_STP = 5, QTD_SALDO = 3");

@@ -30,8 +30,8 @@ protected:
         if (comLista) {
             suporte::executar("INSERT INTO CHKLIST (CHKLIST, nVDA) VALUES ('4', ?)", {nVDA});
             suporte::executar(
-                "INSERT INTO CHKLIST_DETALHE (CTRL, NR_CTRL, CHKLIST, ITEM) VALUES ('VDA', ?, 4, 1), ('VDA', ?, 4, 2), "
-                "('OS', ?, 4, 1)",
+                "INSERT INTO CHKLIST_DETALHE (CTRL, NR_CTRL, CHKLIST, ITEM, SIT_REG) VALUES ('VDA', ?, 4, 1, 'E'), "
+                "('VDA', ?, 4, 2, 'E'), ('OS', ?, 4, 1, 'E')",
                 {nVDA, nVDA, nVDA});
         }
     }
@@ -109,14 +109,14 @@ TEST_F(PedidosVenda, DeletingAQuotationLeavesTheSaleOfTheSameNumberAlone)
 
 TEST_F(PedidosVenda, EachKindDeletesItsOwnRowsAndOthersNothing)
 {
-    suporte::executar("INSERT INTO OSVDA (OSVDA, NR_OS) VALUES (5, 1), (6, 1)");
-    suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM) VALUES (5, 1), (6, 1)");
+    suporte::executar("INSERT INTO OSVDA (OSVDA, NR_OS, SIT_REG) VALUES (5, 1, 'E'), (6, 1, 'E')");
+    suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, SIT_REG) VALUES (5, 1, 'E'), (6, 1, 'E')");
     suporte::executar("INSERT INTO OSVDA_ARQPEDIDO_RELDADOS (OSVDA, ITEM) VALUES (5, 1)");
-    suporte::executar("INSERT INTO OSVDA_STP (NR_STP) VALUES (5)");
-    suporte::executar("INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM) VALUES (5, 1)");
-    suporte::executar("INSERT INTO ESTOQUE_OSPE (NR_OSPE) VALUES (5)");
-    suporte::executar("INSERT INTO ESTOQUE_OSPE_PEDIDO (NR_OSPE, ITEM) VALUES (5, 1)");
-    suporte::executar("INSERT INTO ESTOQUE_OSPE_PEDIDO_RELDADOS (NR_OSPE, ITEM) VALUES (5, 1)");
+    suporte::executar("INSERT INTO OSVDA_STP (NR_STP, SIT_REG) VALUES (5, 'E')");
+    suporte::executar("INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, SIT_REG) VALUES (5, 1, 'E')");
+    suporte::executar("INSERT INTO ESTOQUE_OSPE (NR_OSPE, SIT_REG) VALUES (5, 'E')");
+    suporte::executar("INSERT INTO ESTOQUE_OSPE_PEDIDO (NR_OSPE, ITEM, SIT_REG) VALUES (5, 1, 'E')");
+    suporte::executar("INSERT INTO ESTOQUE_OSPE_PEDIDO_RELDADOS (NR_OSPE, ITEM, SIT_REG) VALUES (5, 1, 'E')");
     venda(1, 0, false, 5);
     for (long long tipo : {2, 3, 4, 50, 98, 77}) EXCLUIR_PEDIDO_VENDA(tipo, 5);
     EXPECT_EQ(suporte::contar("VENDA"), 1);
@@ -174,7 +174,7 @@ TEST_F(PedidosVenda, RemovingAProductFromAnOrderBeingEdited)
     EXPECT_EQ(suporte::contar("zxtemp_vda_pedido", "idVDA = 31"), 1);
 
     for (int i : {1, 2, 3, 4})
-        suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD) VALUES (40, ?, ?)",
+        suporte::executar("INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, SIT_REG) VALUES (40, ?, ?, 'E')",
                           {i, i == 2 ? 12 : 20 + i});
     suporte::executar("INSERT INTO OSVDA_ARQPEDIDO_RELDADOS (OSVDA, ITEM, CODPROD) VALUES (40, 2, 12), (40, 3, 23)");
     EXCLUIR_ITEM_PEDIDO_TEMP(9, 40, "12", 2);

@@ -30,8 +30,8 @@
 // Technician 7's request 700 of 15/12 (120) with its items delivered to him (112): 7001 of 501,
 //   3 with balance 3; 7002 of 502, 1 with balance 1. His request 699 of 20/11 (120) with item 6991
 //   of 502 still at 120 (beyond the 7-day term).
-// The bench's open temporary order 77 of order 1002 (129) with 2 × 501 at 10,00 picked from the
-//   stock. Support type 3 "HARDWARE".
+// A bench's open temporary order 77 of another order, 1009 (129), with 2 × 501 at 10,00 picked from
+//   the stock. Support type 3 "HARDWARE".
 
 namespace oficina {
 

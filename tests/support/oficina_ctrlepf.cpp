@@ -81,7 +81,7 @@ void carregarCtrlepf()
             "(71, 3003, 8, '2026-12-16', '09:05:00', 475, 'E')");
         executar("INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, vOCF, SIT_REG) VALUES (57, 4401, 450, 'E')");
         executar("INSERT INTO fin_ocf (NR_OCF, SIT_REG) VALUES (4401, 'E')");
-        executar("INSERT INTO fin_ocf_previsao (NR_OCF) VALUES (4401)");
+        executar("INSERT INTO fin_ocf_previsao (NR_OCF, SIT_REG) VALUES (4401, 'E')");
     });
 }
 

@@ -30,10 +30,10 @@ void carregarPecas()
         "(501, 700, 639, 'E', '', 0), (501, 700, 639, 'E', '', 0), (501, 700, 112, 'E', '', 0), "
         "(502, 700, 639, 'E', '', 0)");
 
-    // the bench's temporary order 77 of order 1002, with 2 × 501 picked from the stock
+    // a bench's temporary order 77 of another order (1009), with 2 × 501 picked from the stock
     executar(
         "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-        "(77, 1002, 9, 7, '2026-12-16', '15:00:00', 129, 'E')");
+        "(77, 1009, 9, 7, '2026-12-16', '15:00:00', 129, 'E')");
     executar(
         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, "
         "vCPECA, vUnCom, SPS, SIT_REG) VALUES (77, 1, 501, 2, 0, 0, 0, 0, 10, 10, 129, 'E')");

@@ -402,7 +402,7 @@ void TelaCadastro::ajudaDaSelecao()
     else if (LBLPSE->text() == PSE_CONSULTAR_ITEM) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
 }
 
-void TelaCadastro::ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Codigo consulta)
+void TelaCadastro::ajudaDaPesquisa(plataforma::Processo manutencao, plataforma::Processo consulta)
 {
     if (LBLPSE->text() == manutencao)
         LBLAJUDA->setText(
@@ -412,7 +412,7 @@ void TelaCadastro::ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Co
 }
 
 void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar,
-                                           Botao* excluir, plataforma::Codigo manutencao)
+                                           Botao* excluir, plataforma::Processo manutencao)
 {
     for (Botao* b : sempre) b->show();
     for (Botao* b : {salvar, alterar, excluir}) b->hide();

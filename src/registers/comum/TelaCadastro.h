@@ -213,11 +213,11 @@ protected:
     void ajudaDaSelecao();
     // The help of a search under the process `manutencao` (choose the record by a double click)
     // or `consulta`.
-    void ajudaDaPesquisa(plataforma::Codigo manutencao, plataforma::Codigo consulta);
+    void ajudaDaPesquisa(plataforma::Processo manutencao, plataforma::Processo consulta);
     // The buttons of a register of one record: BTSAIR and BTCANCELAR always, `salvar` at
     // "ALTERAR", `alterar` and `excluir` at "SEL" under the process `manutencao`.
     void mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar, Botao* excluir,
-                                 plataforma::Codigo manutencao);
+                                 plataforma::Processo manutencao);
     // A refused check: the message (information icon, the title), G_VER "VER", the focus on
     // `foco` when there is one.
     void recusar(const QString& texto, const QString& titulo, QWidget* foco = nullptr);

@@ -166,7 +166,7 @@ void TelaRegistro::TXTPESQUISA_KeyPress(int& KeyAscii)
 }
 
 void TelaRegistro::mostrarBotoes(std::initializer_list<Botao*> ocultos, std::initializer_list<BotoesDaAcao> linhas,
-                                 plataforma::Codigo manutencao)
+                                 plataforma::Processo manutencao)
 {
     for (Botao* b : ocultos) b->hide();
     for (const BotoesDaAcao& l : linhas) {

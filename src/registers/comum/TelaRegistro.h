@@ -100,7 +100,7 @@ protected:
         std::vector<Botao*> botoes;
     };
     void mostrarBotoes(std::initializer_list<Botao*> ocultos, std::initializer_list<BotoesDaAcao> linhas,
-                       plataforma::Codigo manutencao);
+                       plataforma::Processo manutencao);
 
 private:
     const IdentidadeRegistro& identidade_;

@@ -256,7 +256,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CMBRAZAOSOCIAL_Click()
             LBLIDtRS->setText(p->IDtRS.ehNulo() ? QString() : p->IDtRS.texto());
             LBLIDcRS->setText(p->IDcRS.ehNulo() ? QString() : p->IDcRS.texto());
             LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
-            if (!p->IDcRS.ehNulo() && p->IDcRS.inteiro() == services::IDCRS_MATRIZ) {
+            if (!p->IDcRS.ehNulo() && p->IDcRS.inteiro() == services::IDCRS_MATRIZ.valor()) {
                 // the branches of the headquarters are looked at; the rule stays on its code
                 G_PROCESSO = acao();
                 abrirDialogo(*this, "SIS_SUBFRMFILIAL");

@@ -21,7 +21,7 @@ public:
         const char* comboFamilia;         // CMBNOME_FAMILIA, CMBFAMILIA
         const char* nomeTrapFamilia;      // the name its choice reports
         int nCarregarFamilia, nCmbOpcao;  // sequence numbers that differ
-        std::vector<plataforma::Codigo> processosDaFamilia;  // the processes that load and edit the family
+        std::vector<plataforma::Processo> processosDaFamilia;  // the processes that load and edit the family
         bool somenteEstoque;              // the list shows stock products only
         LeituraProduto leitura;           // what the panel's search reads
     };
@@ -57,7 +57,7 @@ protected:
     {
         const QString pse = LBLPSE->text();
         return std::any_of(diferencas_.processosDaFamilia.begin(), diferencas_.processosDaFamilia.end(),
-                           [&](plataforma::Codigo c) { return pse == c; });
+                           [&](plataforma::Processo c) { return pse == c; });
     }
     // The kind of product the opening context asks for ("ESTOQUE", "FISCAL-ESTOQUE" stock;
     // "SERVICO", "FISCAL-SERVICO" service; any other leaves it).

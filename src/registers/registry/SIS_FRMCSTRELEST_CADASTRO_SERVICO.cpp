@@ -22,7 +22,7 @@ const QString FORMULARIO = QStringLiteral("RELATORIO CADSERVICO");
 // The identity of each opening context: procedure code, window caption, title.
 struct Identidade {
     const char* contexto;
-    plataforma::Codigo prc;
+    plataforma::Procedimento prc;
     const char* legenda;
     const char* titulo;
 };

@@ -448,7 +448,7 @@ long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long lo
 {
     G_SQL = QStringLiteral(
         "UPDATE FISCAL_LFRELRETORNO SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? THEN 'FP' ELSE"
-        " 'OK' END WHERE SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
+        " 'OK' END WHERE SIT_REG = 'E' AND SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
     G_SQL_VALORES = {Valor(hoje), Valor(limiteDias)};
     filtrarParte(f);
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) CONDICAO(" AND SIT_ITEM = ?", f.SIT_ITEM);

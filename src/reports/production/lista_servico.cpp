@@ -28,7 +28,13 @@ const std::vector<ColunaProducao>& COLUNAS_CONTAGEM()
     return c;
 }
 
-std::vector<QStringList> CARREGAR_RELATORIO_SERVICO(const QString& ordem)
+QStringList LinhaRelatorioServico::celulas() const
+{
+    return {NR_OS,  NR_NFE, RAZAO_SOCIAL, PARTNUMBER, NOME_PRODUTO, NR_FISCAL, NR_NFS, RELATORIO,
+            STATUS, OC,     QString(),    CS,         CCSP,         SPS,       DM,     QString()};
+}
+
+std::vector<LinhaRelatorioServico> CARREGAR_RELATORIO_SERVICO(const QString& ordem)
 {
     static const std::map<QString, const char*> ORDENS{{QStringLiteral("PRODUTO"), " ORDER BY QTD"},
                                                        {QStringLiteral("RAZAO SOCIAL"), " ORDER BY RAZAO_SOCIAL"},
@@ -37,16 +43,11 @@ std::vector<QStringList> CARREGAR_RELATORIO_SERVICO(const QString& ordem)
                                                        {QStringLiteral("TEMPO"), " ORDER BY TEMPO"}};
     G_SQL = QStringLiteral("SELECT * FROM relatorio_servico_lista");
     if (const auto o = ORDENS.find(ordem); o != ORDENS.end()) G_SQL += QLatin1String(o->second);
-    std::vector<QStringList> linhas;
+    std::vector<LinhaRelatorioServico> linhas;
     for (Recordset r = services::consultarMeridano(G_SQL, {}); !r.eof(); r.moveNext()) {
-        QStringList c;
-        for (const char* coluna : {"NR_OS", "NR_NFE", "RAZAO_SOCIAL", "PARTNUMBER", "NOME_PRODUTO", "NR_FISCAL",
-                                   "NR_NFS", "RELATORIO", "STATUS", "OC"})
-            c << r[QLatin1String(coluna)].texto();
-        c << QString();  // VEM
-        for (const char* coluna : {"CS", "CCSP", "SPS", "DM"}) c << r[QLatin1String(coluna)].texto();
-        c << QString();  // PRAZO
-        linhas.push_back(c);
+        const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
+        linhas.push_back({t("NR_OS"), t("NR_NFE"), t("RAZAO_SOCIAL"), t("PARTNUMBER"), t("NOME_PRODUTO"), t("NR_FISCAL"),
+                          t("NR_NFS"), t("RELATORIO"), t("STATUS"), t("OC"), t("CS"), t("CCSP"), t("SPS"), t("DM")});
     }
     return linhas;
 }

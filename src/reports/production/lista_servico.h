@@ -15,11 +15,20 @@ namespace reports {
 // "OS" … "PRAZO": titles, widths (twips) and alignments of the sixteen columns.
 const std::vector<ColunaProducao>& COLUNAS_RELATORIO_SERVICO();
 
-// The rows of relatorio_servico_lista, sixteen cells each ("VEM" and "PRAZO" empty, a Null an
-// empty cell), ordered by the ordering's text: "PRODUTO" by QTD, "RAZAO SOCIAL" by the party's
-// name, "PARTNUMBER", "NFE" by the incoming note, "TEMPO" by TEMPO; any other text in the
-// table's order.
-std::vector<QStringList> CARREGAR_RELATORIO_SERVICO(const QString& ordem);
+// A row of the service-report grid: the unit (its service order, or the work row's control
+// number), its invoices, party, part number, product, layout, status, order, account and status
+// code (a Null as an empty text).
+struct LinhaRelatorioServico {
+    QString NR_OS, NR_NFE, RAZAO_SOCIAL, PARTNUMBER, NOME_PRODUTO, NR_FISCAL, NR_NFS, RELATORIO, STATUS, OC, CS, CCSP,
+        SPS, DM;
+    // the sixteen cells, "VEM" and "PRAZO" empty
+    QStringList celulas() const;
+};
+
+// The rows of relatorio_servico_lista, ordered by the ordering's text: "PRODUTO" by QTD,
+// "RAZAO SOCIAL" by the party's name, "PARTNUMBER", "NFE" by the incoming note, "TEMPO" by
+// TEMPO; any other text in the table's order.
+std::vector<LinhaRelatorioServico> CARREGAR_RELATORIO_SERVICO(const QString& ordem);
 
 // The grid of a statistic's counters shown when its list is empty: "CONTADOR" and "QTDE".
 const std::vector<ColunaProducao>& COLUNAS_CONTAGEM();

@@ -145,6 +145,13 @@ const std::vector<ColunaProducao>& COLUNAS_CSMOPECA()
     return c;
 }
 
+QStringList ConsumoPeca::celulas() const
+{
+    return {ITEM,       C_PECA,   NOME_PECA,  QTDE_VDA,   PARTNUMBER,     C_PROD,   NOME_PRODUTO,
+            NR_CTRL,    CTRL_INTERNO, SERIE_PECA, NR_OSVDA, NR_STP,     DT_EMISSAO, NOME_COMPRADOR,
+            DT_SMVDA,   DT_CPVDA, VTOTCPECA,  RAZAO_SOCIAL, STATUS};
+}
+
 ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
 {
     G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO_CSMOPECA ORDER BY ");
@@ -156,7 +163,7 @@ ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
     for (Recordset rs = services::consultarMeridano(G_SQL, {}); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[QLatin1String(coluna)].texto(); };
         // the part's code only for a row that names its product
-        r.linhas.push_back({t("ITEM"), rs["CODPROD"].ehNulo() ? QString() : t("C_PECA"), t("NOME_PECA"), t("QTDE_VDA"),
+        r.linhas.push_back(ConsumoPeca{t("ITEM"), rs["CODPROD"].ehNulo() ? QString() : t("C_PECA"), t("NOME_PECA"), t("QTDE_VDA"),
                             t("PARTNUMBER"), t("C_PROD"), t("NOME_PRODUTO"), t("NR_CTRL"), t("CTRL_INTERNO"),
                             t("SERIE_PECA"), t("NR_OSVDA"), t("NR_STP"), t("DT_EMISSAO"), t("NOME_COMPRADOR"),
                             t("DT_SMVDA"), t("DT_CPVDA"), t("VTOTCPECA"), t("RAZAO_SOCIAL"), t("STATUS")});
@@ -166,19 +173,27 @@ ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem)
     return r;
 }
 
-std::vector<QStringList> CARREGAR_OSRELSERVICO()
+std::vector<LinhaRelatorioServico> CARREGAR_OSRELSERVICO()
 {
     G_SQL = QStringLiteral("SELECT * FROM OSRELSERV_RELATORIO");
-    std::vector<QStringList> linhas;
+    std::vector<LinhaRelatorioServico> linhas;
     for (Recordset r = services::consultarMeridano(G_SQL, {}); !r.eof(); r.moveNext()) {
-        QStringList c;
-        for (const char* coluna : {"NR_CTRL", "NR_NFE", "RAZAO_SOCIAL", "PARTNUMBER", "NOME_PRODUTO", "NR_FISCAL",
-                                   "NR_NFS", "RELATORIO", "STATUS"})
-            c << r[QLatin1String(coluna)].texto();
-        c << QString() << QString() << QString();  // OC, VEM, CS
-        for (const char* coluna : {"CCSP", "SPS", "DM"}) c << r[QLatin1String(coluna)].texto();
-        c << QString();  // PRAZO
-        linhas.push_back(c);
+        const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
+        // the control number in the order's column; no order, no CS
+        LinhaRelatorioServico l;
+        l.NR_OS = t("NR_CTRL");
+        l.NR_NFE = t("NR_NFE");
+        l.RAZAO_SOCIAL = t("RAZAO_SOCIAL");
+        l.PARTNUMBER = t("PARTNUMBER");
+        l.NOME_PRODUTO = t("NOME_PRODUTO");
+        l.NR_FISCAL = t("NR_FISCAL");
+        l.NR_NFS = t("NR_NFS");
+        l.RELATORIO = t("RELATORIO");
+        l.STATUS = t("STATUS");
+        l.CCSP = t("CCSP");
+        l.SPS = t("SPS");
+        l.DM = t("DM");
+        linhas.push_back(std::move(l));
     }
     return linhas;
 }

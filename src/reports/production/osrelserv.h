@@ -5,6 +5,7 @@
 // OSRELSERV_RELATORIO_CSMOPECA, and the grid of the work table's rows.
 
 #include "reports/producao_mensal.h"
+#include "reports/production/lista_servico.h"
 
 #include "platform/decimal.h"
 
@@ -59,15 +60,24 @@ void GRAVAR_OSRELSERV_RELATORIO1(const EcoSelecao& eco);
 // ordering ("RAZÃO SOCIAL" by party, "PRODUTO" by product code, "NR OS" by service order, any other
 // by item), and the exact sum of their part totals.
 const std::vector<ColunaProducao>& COLUNAS_CSMOPECA();
+// A row of the parts-consumption grid: the item, the part (its code only for a row that names its
+// product), quantity, the product, the unit and its documents, the buyer, the dates, the part's
+// total, the party and the status.
+struct ConsumoPeca {
+    QString ITEM, C_PECA, NOME_PECA, QTDE_VDA, PARTNUMBER, C_PROD, NOME_PRODUTO, NR_CTRL, CTRL_INTERNO, SERIE_PECA,
+        NR_OSVDA, NR_STP, DT_EMISSAO, NOME_COMPRADOR, DT_SMVDA, DT_CPVDA, VTOTCPECA, RAZAO_SOCIAL, STATUS;
+    // the nineteen cells, in that order
+    QStringList celulas() const;
+};
 struct ConsumoPecas {
-    std::vector<QStringList> linhas;
+    std::vector<ConsumoPeca> linhas;
     plataforma::Decimal total;
 };
 ConsumoPecas CARREGAR_CSMOPECA(const QString& ordem);
 
-// The work table's rows in the sixteen columns of the service-report grid, in the table's order:
-// its control number, invoices, party, part number, product, layout, status, account, status code
-// and DM; columns 9, 10, 11 and 15 empty.
-std::vector<QStringList> CARREGAR_OSRELSERVICO();
+// The work table's rows as rows of the service-report grid, in the table's order: its control
+// number in the order's column, invoices, party, part number, product, layout, status, account,
+// status code and DM; no order and no CS.
+std::vector<LinhaRelatorioServico> CARREGAR_OSRELSERVICO();
 
 }  // namespace reports

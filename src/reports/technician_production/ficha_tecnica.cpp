@@ -23,7 +23,14 @@ QString momento(const Valor& data, const Valor& hora)
 
 }  // namespace
 
-std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
+QStringList SessaoTecnico::celulas() const
+{
+    return {QString::number(ITEM), NR_OS,        CODIGO,    NOME_PRODUTO, PN_CLIENTE,     TIPO_RS,  RAZAO_SOCIAL,
+            CCSP,                  SERIE_PECA,   CTRL_INTERNO, SERIAL_CLIENTE, RMR,      NOTA,     NOME_SETOR,
+            TECNICO,               INICIO,       FIM,       TOT_HORA,     NOME_EQP,       CLASSE_PRODUTO};
+}
+
+std::vector<SessaoTecnico> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
 {
     // The party's kind is read by its key: the server would read the five-row kind table through
     // a join buffer, which sends every row of the month through a temporary table sorted whole.
@@ -51,34 +58,35 @@ std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f)
     CONDICOES_PENDENCIA(ListaPendencia::Tecnico, f);
     G_SQL += ORDEM_PENDENCIA(ListaPendencia::Tecnico, f.ordem);
 
-    std::vector<QStringList> linhas;
-    long long contador = 0;
-    // the rows become the list's lines as they come
+    std::vector<SessaoTecnico> sessoes;
+    // the rows become the list's sessions as they come
     services::percorrerMeridano(G_SQL, G_SQL_VALORES, [&](const Recordset& r) {
         const auto t = [&r](const char* coluna) { return r[QLatin1String(coluna)].texto(); };
         const Valor nfe = r["DT_NFE"];
-        linhas.push_back({QString::number(++contador),
-                          t("NR_OS"),
-                          t("CODIGO"),
-                          t("NOME_PRODUTO"),
-                          t("PN_CLIENTE"),
-                          t("TIPO_RS"),
-                          t("RAZAO_SOCIAL"),
-                          t("CCSP"),
-                          t("SERIE_PECA"),
-                          t("CTRL_INTERNO"),
-                          t("SERIAL_CLIENTE"),
-                          t("RMR"),
-                          nfe.ehNulo() ? QString() : NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(nfe),
-                          t("NOME_SETOR"),
-                          t("NOME"),
-                          momento(r["DT_ITEC"], r["HR_ITEC"]),
-                          momento(r["DT_FTEC"], r["HR_FTEC"]),
-                          t("TOT_HORA"),
-                          t("NOME_EQP"),
-                          t("CLASSE_PRODUTO")});
+        SessaoTecnico s;
+        s.ITEM = static_cast<long long>(sessoes.size()) + 1;
+        s.NR_OS = t("NR_OS");
+        s.CODIGO = t("CODIGO");
+        s.NOME_PRODUTO = t("NOME_PRODUTO");
+        s.PN_CLIENTE = t("PN_CLIENTE");
+        s.TIPO_RS = t("TIPO_RS");
+        s.RAZAO_SOCIAL = t("RAZAO_SOCIAL");
+        s.CCSP = t("CCSP");
+        s.SERIE_PECA = t("SERIE_PECA");
+        s.CTRL_INTERNO = t("CTRL_INTERNO");
+        s.SERIAL_CLIENTE = t("SERIAL_CLIENTE");
+        s.RMR = t("RMR");
+        if (!nfe.ehNulo()) s.NOTA = NOVE_DIGITOS(r["NR_NFE"]) + QStringLiteral(" - ") + textoData(nfe);
+        s.NOME_SETOR = t("NOME_SETOR");
+        s.TECNICO = t("NOME");
+        s.INICIO = momento(r["DT_ITEC"], r["HR_ITEC"]);
+        s.FIM = momento(r["DT_FTEC"], r["HR_FTEC"]);
+        s.TOT_HORA = t("TOT_HORA");
+        s.NOME_EQP = t("NOME_EQP");
+        s.CLASSE_PRODUTO = t("CLASSE_PRODUTO");
+        sessoes.push_back(std::move(s));
     });
-    return linhas;
+    return sessoes;
 }
 
 }  // namespace reports

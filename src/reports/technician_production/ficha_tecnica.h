@@ -13,8 +13,21 @@
 
 namespace reports {
 
-// The rows of the sessions that pass the filters, ordered by service order ("Data Reparo" filters
-// the session's finish date).
-std::vector<QStringList> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f);
+// A session as the grid shows it: its place in the list (from 1), the unit, its product and the
+// customer's part number, the customer's kind and name, the account, the unit's serials and
+// controls, the receipt protocol, the return note ("nnnnnnnnn - dd/mm/yyyy"), the sector, the
+// technician, the start and the finish ("dd/mm/yyyy - hh:mm:ss"), the length, the equipment type
+// and the product class.
+struct SessaoTecnico {
+    long long ITEM = 0;
+    QString NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, TIPO_RS, RAZAO_SOCIAL, CCSP, SERIE_PECA, CTRL_INTERNO,
+        SERIAL_CLIENTE, RMR, NOTA, NOME_SETOR, TECNICO, INICIO, FIM, TOT_HORA, NOME_EQP, CLASSE_PRODUTO;
+    // the grid's twenty cells, in that order
+    QStringList celulas() const;
+};
+
+// The sessions that pass the filters, ordered by service order ("Data Reparo" filters the
+// session's finish date).
+std::vector<SessaoTecnico> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f);
 
 }  // namespace reports

@@ -14,6 +14,7 @@
 #include "core/ABERTURA.h"
 #include "core/codigos.h"
 #include "core/consultas.h"
+#include "core/log_sessao.h"
 #include "core/sessao.h"
 #include "platform/cores.h"
 #include "platform/globais.h"
@@ -430,7 +431,7 @@ void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLPSE->setText(PSE_BANCADA.texto());
-        identificarFormulario(CFS_BANCADA);
+        identificarFormulario(CFS_BANCADA.valor());
     });
 }
 
@@ -619,10 +620,10 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                     FRAINFORMACAOTEC->setVisible(true);
                 }
                 const auto sps = numero(LBLSPS);
-                if (sps &&
-                    (*sps == SPS_TEC_REPARANDO_OS || *sps == SPS_TECNICO_PAROU || *sps == SPS_SOLUCAO_SUPERVISOR)) {
+                if (sps && (*sps == SPS_TEC_REPARANDO_OS.valor() || *sps == SPS_TECNICO_PAROU.valor() ||
+                            *sps == SPS_SOLUCAO_SUPERVISOR.valor())) {
                     FRAINFORMACAOTEC->setVisible(true);
-                } else if (sps && *sps == SPS_AGUARDA_PECA) {
+                } else if (sps && *sps == SPS_AGUARDA_PECA.valor()) {
                     GRIDPEDIDO->setVisible(true);
                     CARREGAR_GRIDOSVDA_PEDIDO();
                 }
@@ -662,7 +663,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("RETIRAR")) {
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
-            GRAVAR_ZXTEMP_OSVDA();
+            if (retiradaRetomada_ != 0) LBLPedSERV->setText(QString::number(retiradaRetomada_));
+            else GRAVAR_ZXTEMP_OSVDA();
             AJUSTAR_GRIDOSVDA_TEMP();
             pagina(ABA_ORDEM, nullptr);
             TABGERAL->setTab(ABA_ORDEM);
@@ -729,7 +731,11 @@ void KORVANTE_FRMTECNICO::TIM_A_Timer()
                                "Mesmo Ficou um Bom Tempo Sem Utilização"),
                 SIM_NAO, QStringLiteral("Atenção Tecle SIM P/ENCERRAR o Sistema e NÃO Para CONTINUAR UTILIZANDO"));
         }
-        if (resposta == RESP_SIM) sistema::encerrarPrograma();
+        if (resposta != RESP_SIM) return;
+        // the user ends the program here as from the main window: the session closes with it,
+        // or the next login would find it open and lock the user out
+        core::FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), core::SESSAO().cus());
+        sistema::encerrarPrograma();
     });
 }
 

@@ -410,6 +410,9 @@ private:
     void avisarGravado();
     // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
     void mostrarPedido(const TotaisPedidoOs& totais);
+    // A withdrawal for the unit left open (never closed nor aborted) is offered before a new one
+    // begins; taken up (true), the bench stands on it as its own, to close it or give it back.
+    bool retomarRetiradaAberta();
 
     QList<plataforma::ui::Botao*> botoesDaBarra_;
     // The work list's lines as shown on the start page, and the parts grid's lines.
@@ -419,6 +422,8 @@ private:
     std::vector<ItemCopiado> itensVendidos_;
     // The purchase request the awaited-parts step raised (0: none).
     long long numeroSolicitacaoCompra_ = 0;
+    // The open withdrawal the next RETIRAR layout takes up instead of opening one (0: none).
+    long long retiradaRetomada_ = 0;
     int modaisAbertos_ = 0;
 };
 

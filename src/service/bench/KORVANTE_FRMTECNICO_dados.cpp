@@ -100,7 +100,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         }
         encher(LBLDM, os.DM);
         encher(LBLSITITEM, os.SIT_ITEM);
-        if (os.CCSP == CCSP_ESTOQUE) {
+        if (os.CCSP == CCSP_ESTOQUE.valor()) {
             // a stock product has no customer: the party labels stay as the reset left them
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
@@ -156,7 +156,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         encher(LBLPNCORRETO, os.PN_DIVERGE);
 
         // the master order of an internal production order
-        if (os.CCSP == CCSP_PRODUCAO_INTERNA) {
+        if (os.CCSP == CCSP_PRODUCAO_INTERNA.valor()) {
             if (const std::optional<OsMestre> mestre = LER_OS_MESTRE(nrOs)) {
                 encher(LBLOSMASTER, mestre->NR_OS, "0");
                 encher(LBLSPS_MASTER, mestre->SPS);

@@ -16,6 +16,7 @@
 #include "service/parts/acesso_descarte.h"
 #include "service/comum/mensagem_os.h"
 
+#include "core/acesso.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -23,6 +24,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "services/estoque.h"
+#include "services/estoque_os.h"
 #include "services/interno.h"
 #include "services/portoes.h"
 
@@ -95,8 +97,37 @@ void KORVANTE_FRMTECNICO::BtRetirar_Click()
     trap("K-0088-00137", "BtRetirar_Click", [this] {
         LBLPSE->setText(PSE_BANCADA_RETIRAR.texto());
         LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
-        if (verificado(false)) INICIAR_TELA();
+        if (!verificado(false)) return;
+        if (retomarRetiradaAberta()) return;
+        INICIAR_TELA();
     });
+}
+
+bool KORVANTE_FRMTECNICO::retomarRetiradaAberta()
+{
+    const std::vector<services::RetiradaAberta> abertas =
+        services::RETIRADAS_EM_ABERTO_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+    if (abertas.empty()) return false;
+    const services::RetiradaAberta& r = abertas.front();
+    if (mensagem(QStringLiteral("A OS %1 TEM UMA RETIRADA DE PEÇAS QUE NÃO FOI ENCERRADA (PEDIDO TEMPORARIO %2 DO "
+                                "TECNICO %3-%4) >> %5 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER "
+                                "AS PEÇAS ?")
+                     .arg(LBLOS->text())
+                     .arg(r.PedServ)
+                     .arg(r.CUS)
+                     .arg(core::BUSCAR_NOME_USUARIO(r.CUS), r.pecas),
+                 SIM_NAO, QStringLiteral("ATENÇÃO")) != RESP_SIM)
+        return false;
+    // the withdrawal layout on that temporary order, with the button of the way it was picked
+    retiradaRetomada_ = r.PedServ;
+    INICIAR_TELA();
+    retiradaRetomada_ = 0;
+    BTDESCARTE->setVisible(false);
+    (r.daRequisicao ? BTESTOQUE : BTSTP)->setVisible(false);
+    BtAbortar->setVisible(true);
+    BTSAIR->setVisible(false);
+    CARREGAR_GRIDOPEDIDO_TEMP();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,7 +188,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     GRAVAR_OS_FICHAPRODUCAO();
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
-    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ) GRAVAR_CTRLQ_ARQUIVO();
+    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ.valor()) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
     if (LBLSPS_NEW->text() == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
@@ -380,9 +411,10 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
         if (!verificado(false)) return;
         const bool stp = visivel(QStringLiteral("BTSTP"));
         const QString venda = LBLNRPEDIDO->text(), movimento = LBLIDEstq->text(), proximo = LBLSPS_NEW->text();
+        bool gravado = false;
         try {
             // refused (another workstation closed it first) or closed, the bench starts again
-            core::PASSO_GUARDADO([&] {
+            gravado = core::PASSO_GUARDADO([&] {
                 // the close does not move the order: it guards on the order's status as loaded and
                 // on the temporary order still open (a close made first ends it)
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
@@ -390,7 +422,7 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
                                     Valor(LBLSPS->text()));
                 core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
                                     plataforma::regras::chaveDeBusca(LBLPedSERV->text()), QStringLiteral("SPS"),
-                                    Valor(STATUS_PEDIDO_ABERTO));
+                                    Valor(STATUS_PEDIDO_ABERTO.valor()));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();
@@ -414,6 +446,9 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR"));
             return;
         }
+        // the close moved units: the sale it wrote, its status and its parts
+        if (gravado)
+            mensagem(DESCREVER_VENDA_PECAS(plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0)), INFORMACAO);
         BTCANCELAR_Click();
     });
 }
@@ -429,35 +464,45 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool doEstoque = visivel(QStringLiteral("BTESTOQUE"));
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
+        QStringList devolvidas;  // what went back, named once the abort is committed
         {
             db::UnidadeTrabalho unidade;
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0);
                 for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
+                    bool devolvida;
                     if (doEstoque) {
-                        if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
-                                QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
-                                item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
-                                9 /* the book row: unused by the operation */, QStringLiteral("S/N"),
-                                QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda))
-                            ++falhas;
+                        devolvida = services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                            QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
+                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS.valor(),
+                            9 /* the book row: unused by the operation */, QStringLiteral("S/N"),
+                            QStringLiteral("S/N"), venda, QStringLiteral("CTRL"), venda);
+                        if (!devolvida) ++falhas;
                     } else {
-                        // the request's units the withdrawal delivered go back to it (its balances
-                        // only change when a close settles it)
+                        // the request's units this withdrawal took go back to it (its balances
+                        // only change when a close settles it); another bench's stay with it
                         const long long stp = item.NR_STP.ehNulo() ? 0 : item.NR_STP.inteiro();
-                        services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                        devolvida = services::MOVIMENTAR_ESTOQUE_PRODUTO(
                             QStringLiteral("ESTORNAR_BXSTP"), QString::number(services::ESTOQUE_SERVICO),
-                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS, stp, QStringLiteral("S/N"),
-                            QStringLiteral("S/N"), stp, QStringLiteral("CTRL"), stp);
+                            item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS.valor(), stp,
+                            QStringLiteral("S/N"), QStringLiteral("S/N"), pedido, QStringLiteral("CTRL"), stp, pedido);
                     }
+                    if (devolvida) devolvidas << DESCREVER_PECA(item.CODPROD.inteiro(), item.QTDE.decimal());
                 }
             }
-            EXCLUIR_ZXTEMP_OSVDA(LBLOS->text(), pedido, true);
+            EXCLUIR_ZXTEMP_OSVDA(pedido, true);
             unidade.commit();
         }
         for (int i = 0; i < falhas; ++i)
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO PROCESSO DE ATUALIZACAO DO ESTOQUE"));
+        // the abort moved units: where they went back to
+        if (!devolvidas.isEmpty())
+            mensagem(QStringLiteral("PEDIDO TEMPORARIO NR >>>> %1 EXCLUIDO ,PEÇAS DEVOLVIDAS %2 >> %3")
+                         .arg(pedido)
+                         .arg(daRequisicao ? QStringLiteral("AO PEDIDO STP DO TECNICO") : QStringLiteral("AO ESTOQUE"),
+                              devolvidas.join(QStringLiteral(" ; "))),
+                     INFORMACAO);
         BTCANCELAR_Click();
     });
 }

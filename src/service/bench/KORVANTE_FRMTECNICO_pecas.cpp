@@ -93,7 +93,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_ZXTEMP_OSVDA()
 {
     trap("K-0088-40157", "GRAVAR_ZXTEMP_OSVDA", [this] {
         LBLPedSERV->setText(
-            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS, LBLCODTEC->text())));
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS.valor(), LBLCODTEC->text())));
     });
 }
 
@@ -156,8 +156,8 @@ bool KORVANTE_FRMTECNICO::BAIXAR_ESTOQUE_PECAS_STP()
 {
     bool baixou = false;
     trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this, &baixou] {
-        baixou = BAIXAR_ESTOQUE_ITENS_STP(ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV)),
-                                          carga::numeroOuZero(LBLNRPEDIDO));
+        const long long pedServ = carga::numeroOuZero(LBLPedSERV);
+        baixou = BAIXAR_ESTOQUE_ITENS_STP(pedServ, ITENS_ZXTEMP_OSVDA(pedServ), carga::numeroOuZero(LBLNRPEDIDO));
     });
     return baixou;
 }

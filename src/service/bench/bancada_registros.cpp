@@ -32,14 +32,14 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 const QString OSE = QStringLiteral("OSE - ORDEM DE SERVIÇO EXTERNO");
 const QString RMA = QStringLiteral("RMA - RETORNO MERCADORIA VENDA");
 
-// The order's one row of the table, locked while it is read, is updated if it exists and inserted if
-// not, both in one unit of work.
+// The order's one live row of the table, locked while it is read, is updated if it exists and
+// inserted if not, both in one unit of work (a row closed before stays as it closed).
 template <class Inserir, class Atualizar>
 void inserirOuAtualizar(const char* tabela, const Valor& nrOs, Inserir inserir, Atualizar atualizar)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
-    if (!existeComTrava(tabela, nrOs)) inserir();
+    if (!existeComTrava(tabela, nrOs, true)) inserir();
     else atualizar();
     unidade.commit();
 }
@@ -82,7 +82,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
     if (!p.SPS_NEW.isEmpty()) a.add("SPS", codigo(p.SPS_NEW));
     a.literal("SIT_REG = 'E'");
     core::ConexaoDoEscopo conexao(MERIDANO);
-    a.atualizar("os_arquivo_posicao", "NR_OS = ?", codigo(p.NR_OS));
+    a.atualizar("os_arquivo_posicao", "NR_OS = ? AND SIT_REG = 'E'", codigo(p.NR_OS));
     // a support request takes the unit off the bench: a stop it was asked from ends with it
     if (acao == QLatin1String("SUPORTE")) GRAVAR_OS_ARQUIVO_POSICAO_STP(p);
 }
@@ -122,8 +122,9 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 void GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& NR_OS_MASTER, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    services::executarMeridano(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"),
-                               {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
+    services::executarMeridano(
+        QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+        {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -243,7 +244,9 @@ void GRAVAR_OS_FICHAPRODUCAO(const QString& NR_OS)
 {
     const Valor nrOs = codigo(NR_OS);
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("UPDATE OS_FICHAPRODUCAO SET SPS = 990 WHERE NR_OS = ? ORDER BY NR_FICHA LIMIT 1");
+    // the order's live sheet (the first of them); a sheet closed before stays as it closed
+    G_SQL = QStringLiteral(
+        "UPDATE OS_FICHAPRODUCAO SET SPS = 990 WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_FICHA LIMIT 1");
     G_CONEXAO.executar(G_SQL, {nrOs});
     G_SQL = QStringLiteral("UPDATE OS_FICHAPRODUCAO_DETALHE SET SPS = 990 WHERE NR_OS = ? LIMIT 1");
     G_CONEXAO.executar(G_SQL, {nrOs});
@@ -276,7 +279,7 @@ void GRAVAR_OS_ARQUIVO_SERVICO(const ServicoOs& s)
             a.add("TOTHORA", s.TOTHORA);
             a.literal("vHTECNICA = NULL");
             a.literal("SIT_REG = 'E'");
-            a.atualizar("OS_ARQUIVO_SERVICO", "NR_OS = ?", nrOs);
+            a.atualizar("OS_ARQUIVO_SERVICO", "NR_OS = ? AND SIT_REG = 'E'", nrOs);
         });
 }
 
@@ -420,7 +423,7 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
             if (p.USUARIO && !core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
             a.add("PSE", pse);
             a.add("SPS", codigo(p.SPS_NEW));
-            a.atualizar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL = ?", nrOs);
+            a.atualizar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", nrOs);
         });
     return pse;
 }
@@ -550,7 +553,7 @@ void GRAVAR_OS_LAUDOTECNICO(const LaudoOs& l)
             if (!l.DETALHE.isEmpty()) a.add("DETALHE", l.DETALHE);
             if (!l.OBSERVACAO.isEmpty()) a.add("OBSERVACAO", l.OBSERVACAO);
             a.literal("SIT_REG = 'E'");
-            a.atualizar("os_laudotecnico", "NR_OS = ?", nrOs);
+            a.atualizar("os_laudotecnico", "NR_OS = ? AND SIT_REG = 'E'", nrOs);
         });
 }
 
@@ -563,7 +566,8 @@ void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)
                              texto(f.USO_REP)};
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;
-    const bool existe = existeComTrava("OS_FICHACLIENTE", nrOs);
+    // the order's live card is rewritten; beside a closed one only, a new card is made
+    const bool existe = existeComTrava("OS_FICHACLIENTE", nrOs, true);
     Parametros todos = valores;
     todos.push_back(nrOs);
     if (!existe) {
@@ -573,7 +577,7 @@ void GRAVAR_OS_FICHACLIENTE(const FichaClienteOs& f)
     } else {
         G_SQL = QStringLiteral(
             "UPDATE OS_FICHACLIENTE SET TPPROD = ?, DEFI = ?, NR_CHDO = ?, SERIE_EQPTO = ?, TEC_MATR = ?, "
-            "DATA = ?, USO_REP = ?, SIT_REG = 'E' WHERE NR_OS = ?");
+            "DATA = ?, USO_REP = ?, SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
     }
     G_CONEXAO.executar(G_SQL, todos);
     unidade.commit();

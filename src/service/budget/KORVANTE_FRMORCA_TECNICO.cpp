@@ -269,7 +269,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
         };
         const QString a = acao();
         const QString sps = LBLSPS->text();
-        auto status = [&](std::initializer_list<plataforma::Codigo> lista) { return plataforma::umDe(sps, lista); };
+        auto status = [&](std::initializer_list<plataforma::Status> lista) { return plataforma::umDe(sps, lista); };
         if (eh(a, "INICIAR")) {
             mostrar({BTSAIR});
         } else if (eh(a, "SEL")) {

@@ -264,9 +264,9 @@ Rotulo* TelaOrcamento::quadro(const char* nome, int esquerda, int topo, int larg
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void TelaOrcamento::identificar(plataforma::Codigo CFS, plataforma::Codigo PSE)
+void TelaOrcamento::identificar(plataforma::Formulario CFS, plataforma::Processo PSE)
 {
-    identificarFormulario(CFS);
+    identificarFormulario(CFS.valor());
     LBLPSE->setText(PSE.texto());
 }
 

@@ -122,7 +122,7 @@ protected:
 
     // The screen's identity: its form and process codes, the procedure documented for the form
     // and its code.
-    void identificar(plataforma::Codigo CFS, plataforma::Codigo PSE);
+    void identificar(plataforma::Formulario CFS, plataforma::Processo PSE);
     // Back to the start.
     void voltarAoInicio();
     // The help screen, on the budget's topic.

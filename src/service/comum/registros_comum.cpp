@@ -29,13 +29,14 @@ void travarOs(const Valor& nrOs)
     G_CONEXAO.consultar(G_SQL, {nrOs});
 }
 
-bool existeComTrava(const char* tabela, const Valor& nrOs)
+bool existeComTrava(const char* tabela, const Valor& nrOs, bool soVivas)
 {
     travarOs(nrOs);
     const QString t = QLatin1String(tabela);
+    const QString vivas = soVivas ? QStringLiteral(" AND SIT_REG = 'E'") : QString();
     G_SQL = t == QLatin1String("FLUXO_TRABALHO")
-                ? QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE NR_CTRL = ? AND CTRL = 'OS' LIMIT 1")
-                : QStringLiteral("SELECT 1 FROM %1 WHERE NR_OS = ? LIMIT 1").arg(t);
+                ? QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE NR_CTRL = ? AND CTRL = 'OS'%1 LIMIT 1").arg(vivas)
+                : QStringLiteral("SELECT 1 FROM %1 WHERE NR_OS = ?%2 LIMIT 1").arg(t, vivas);
     return !G_CONEXAO.consultar(G_SQL, {nrOs}).eof();
 }
 

@@ -25,8 +25,8 @@ bool em(const QString& t, std::initializer_list<long long> lista);
 void travarOs(const plataforma::Valor& nrOs);
 
 // The order locked, and whether TABELA holds a row of it (rows found by NR_OS, CTRL 'OS' for the
-// workflow rows).
-bool existeComTrava(const char* tabela, const plataforma::Valor& nrOs);
+// workflow rows); with `soVivas`, a live one ('E').
+bool existeComTrava(const char* tabela, const plataforma::Valor& nrOs, bool soVivas = false);
 
 // An UPDATE built from optional assignments, each with its bound value.
 struct Atribuicoes {

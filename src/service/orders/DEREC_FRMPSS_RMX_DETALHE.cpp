@@ -228,7 +228,7 @@ void DEREC_FRMPSS_RMX_DETALHE::LIMPAR_CAMPOS()
 
 void DEREC_FRMPSS_RMX_DETALHE::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0556-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RMX_DETALHE); });
+    trap("D-0556-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_RMX_DETALHE.valor()); });
 }
 
 void DEREC_FRMPSS_RMX_DETALHE::CARREGAR_COMBO()
@@ -261,7 +261,7 @@ void DEREC_FRMPSS_RMX_DETALHE::MOSTRAR_OBJETOS()
             FRACONTROLE->show();
             FRADADOS->show();
             LBLPSE->setText(PSE_CONSULTA_RMX.texto());
-            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_RMX));
+            CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_CONSULTA_RMX.valor()));
             CMBSEL->setEnabled(false);
             setTabIndex(TXTNUMERO, 0);
         } else if (eh(LBLPROCESSO, "SEL")) {
@@ -296,7 +296,7 @@ void DEREC_FRMPSS_RMX_DETALHE::CONSISTE()
         // refuses an unknown one, without asking the database
         const auto rmx = numero32(TXTNUMERO->text());
         const bool aceito =
-            rmx ? services::VALIDAR_RMX_PROCESSO(PSE_CONSULTA_RMX, *rmx)
+            rmx ? services::VALIDAR_RMX_PROCESSO(PSE_CONSULTA_RMX.valor(), *rmx)
                 : (mensagem(services::portoes::naoLocalizado(QStringLiteral("RMX")), INFORMACAO), false);
         if (aceito) {
             LBLRMX->setText(QString::number(*rmx));

@@ -378,7 +378,7 @@ bool KORVANTE_FRMCMER_SERVICO::registroRecusado() const
 void KORVANTE_FRMCMER_SERVICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0395-000001", "IDENTIFICAR_FORMULARIO", [this] {
-        identificarFormulario(CFS_MANUTENCAO_OS);
+        identificarFormulario(CFS_MANUTENCAO_OS.valor());
         LBLCMER->setText(G_CONTEXTO_RECEBIDO);
         CMBSEL->Clear();
         services::CARREGAR_COMBO_DOC_FILTRO_CMER(*CMBSEL, "meridano_doc_pse_processo", "SEL", *LBLCMER, "PRC", *LBLPRC);

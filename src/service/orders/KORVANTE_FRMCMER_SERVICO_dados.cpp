@@ -87,7 +87,8 @@ void KORVANTE_FRMCMER_SERVICO::MOSTRAR_OS_ARQUIVO_POSICAO()
         };
         for (const auto& [r, m] : campos) r->setText((*os).*m);
         if (os->CMZ)
-            LBLCOBRA->setText(*os->CMZ == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+            LBLCOBRA->setText(*os->CMZ == CMZ_COBRA_FICHA_CLIENTE.valor() ? QStringLiteral("SIM")
+                                                                          : QStringLiteral("NÃO"));
 
         // the item's situation
         const bool divergente = eh(LBLSITITEM, "DIVERGENTE");
@@ -173,7 +174,8 @@ void KORVANTE_FRMCMER_SERVICO::CONSISTE()
             if (!manutencao::RESOLVE_ORDEM(pse)) return;
             QString numero = TXTNUMERO->text();
             LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRA->text(), numero)));
-            if ((pse == PSE_ESTORNO_LANCAMENTO_TECNICO || pse == PSE_ESTORNO_ORCAMENTO_TECNICO) && numeroOs() > 0) {
+            if ((pse == PSE_ESTORNO_LANCAMENTO_TECNICO.valor() || pse == PSE_ESTORNO_ORCAMENTO_TECNICO.valor()) &&
+                numeroOs() > 0) {
                 if (const auto restrita = manutencao::BUSCAR_RESTRICAO_ATIVA(numeroOs())) {
                     mensagem(QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>") +
                                  QString::number(*restrita) +
@@ -295,13 +297,13 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
                 ATUALIZAR_STATUS_MERIDANO();
                 GRAVAR_REG_ESTORNO();
                 switch (pse) {
-                    case PSE_ESTORNO_ORCAMENTO_TECNICO:
+                    case PSE_ESTORNO_ORCAMENTO_TECNICO.valor():
                         ESTORNAR_ORCA_TECNICO();
                         break;
-                    case PSE_ESTORNO_TERCEIRIZACAO:
+                    case PSE_ESTORNO_TERCEIRIZACAO.valor():
                         ESTORNAR_TERCERIZACAO();
                         break;
-                    case PSE_ESTORNO_POSICAO_TERCEIRIZACAO:
+                    case PSE_ESTORNO_POSICAO_TERCEIRIZACAO.valor():
                         ESTORNAR_POSICAO_GARANTIA();
                         break;
                     default:

@@ -235,7 +235,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLQ()
         trap("K-0023-00858", "CARREGAR_GRIDCTRLQ", [this, &nr] {
             if (consulta::CARREGAR_GRIDCTRLQ(*GRIDCTRLQ, *nr) == 0) ABA_GERAL[4] = QStringLiteral("NAO");
         });
-        if (texto::numeroInicial(LBLSPS->text()) < Decimal(SPS_AGUARDA_CTRLQ)) return;
+        if (texto::numeroInicial(LBLSPS->text()) < Decimal(SPS_AGUARDA_CTRLQ.valor())) return;
         const std::optional<QString> auditoria = consulta::LER_ETAPA_CTRLQ(*nr);
         if (!auditoria) return;
         ABA_GERAL[4] = QStringLiteral("S");
@@ -284,8 +284,8 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_SAIDA()
             encher(LBLERM, saida->NR_ERM);
             LBLDTSAIDA->setText(saida->SAIDA);
             const Decimal sps = texto::numeroInicial(LBLSPS->text());
-            if (sps > Decimal(SPS_ANTES_NF_REGISTRADA)) ABA_SAIDA[2] = QStringLiteral("S");
-            if (sps > Decimal(SPS_ANTES_EXPEDICAO)) ABA_SAIDA[3] = QStringLiteral("S");
+            if (sps > Decimal(SPS_ANTES_NF_REGISTRADA.valor())) ABA_SAIDA[2] = QStringLiteral("S");
+            if (sps > Decimal(SPS_ANTES_EXPEDICAO.valor())) ABA_SAIDA[3] = QStringLiteral("S");
         }
         trap("K-0023-00862", "CARREGAR_GRIDOSDISPONIVEL", [this, &nr] {
             if (consulta::CARREGAR_GRIDOSDISPONIVEL(*GRIDOSDISPONIVEL, *nr) > 0)

@@ -33,7 +33,7 @@ constexpr int COL_ACAO = 2;
 
 KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMPOSICAOOS"), QStringLiteral("POSICAO DA ORDEM DE SERVIÇO"),
-                  QStringLiteral("POSICAO OS"), CFS_POSICAO_OS,
+                  QStringLiteral("POSICAO OS"), CFS_POSICAO_OS.valor(),
                   {
                       {"Form_Load", "K-0599-00000", nullptr},
                       {"IDENTIFICAR_FORMULARIO", "K-0599-00001", nullptr},
@@ -120,15 +120,15 @@ void KORVANTE_FRMPOSICAOOS::GRIDDADOS_Click()
         LBLOS->setText(unidade ? unidade->unidade.NR_OS : QStringLiteral("OS"));
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
         const QString sel = CMBSEL->text();
-        if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) relacionarPendencia(linha);
-        else if (pse == PSE_POSICAO_EMITIR || sel == QLatin1String("06-ESTORNAR")) {
+        if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO.valor()) relacionarPendencia(linha);
+        else if (pse == PSE_POSICAO_EMITIR.valor() || sel == QLatin1String("06-ESTORNAR")) {
             if (marcando_) marcarEmissao(linha);
-            else abrirParaAcao(pse == PSE_POSICAO_EMITIR ? "INCLUIR" : "ESTORNAR");
-        } else if (pse == PSE_POSICAO_BLOQUEAR || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE"))
+            else abrirParaAcao(pse == PSE_POSICAO_EMITIR.valor() ? "INCLUIR" : "ESTORNAR");
+        } else if (pse == PSE_POSICAO_BLOQUEAR.valor() || sel == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE"))
             abrirParaAcao(nullptr);
         else if (sel == QStringLiteral("ESTORNAR RESTRIÇÃO")) return;
         else if (sel == QStringLiteral("RELACIONAR DEVOLUÇÃO SEM REPARO")) relacionarDevolucao(linha);
-        else if (pse == PSE_POSICAO_VER_LAUDO && linha > 0) {
+        else if (pse == PSE_POSICAO_VER_LAUDO.valor() && linha > 0) {
             MOSTRAR_DADOS();
             if (!mostrado_) return;
             abrirUnidade({ABA_LAUDO}, ABA_LAUDO);
@@ -245,7 +245,7 @@ void KORVANTE_FRMPOSICAOOS::CARREGAR_GRIDOS()
         for (const CandidatoPosicao& c : *candidatos) unidades.push_back({c, acao, comRmr});
         mostrarCandidatos(std::move(unidades));
         GRIDDADOS->setEnabled(true);
-        marcando_ = pse == PSE_POSICAO_EMITIR;
+        marcando_ = pse == PSE_POSICAO_EMITIR.valor();
     });
 }
 
@@ -260,7 +260,7 @@ void KORVANTE_FRMPOSICAOOS::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0599-00021", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const long long pse = texto::lerInteiro(LBLPSE->text()).value_or(0);
-        if (pse != PSE_POSICAO_EMITIR) return;
+        if (pse != PSE_POSICAO_EMITIR.valor()) return;
         // "unchanged" is the order's own status
         LBLSPS_NEW->setText(
             PROXIMO_STATUS_POSICAO(pse, LBLIBM->text(), LBLSITITEM->text(), LBLRSTR->text(), LBLSPS->text()));

@@ -76,12 +76,13 @@ void atualizar(const char* tabela, std::vector<Atribuicao> a, long long NR_OS)
                                valores);
 }
 
-// Removes every row of order NR_OS from each table, in order.
+// Removes the live rows of order NR_OS from each table, in order; a row closed before (an earlier
+// trip's) stays as it closed.
 void remover(std::initializer_list<const char*> tabelas, long long NR_OS)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     for (const char* tabela : tabelas) {
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_OS = ?").arg(QLatin1String(tabela));
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(QLatin1String(tabela));
         G_CONEXAO.executar(G_SQL, {NR_OS});
     }
 }

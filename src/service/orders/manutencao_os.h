@@ -99,7 +99,7 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e);
 bool CONFIRMAR_PASSO(long long PSE, const QString& TIPO_CHAVE, long long NR_OS);
 
 // The four writers: every update touches the live rows of the order and keeps them live, and
-// leaves out a column whose value is empty; a removal takes every row of the order. A writer that
+// leaves out a column whose value is empty; a removal takes every live row of the order. A writer that
 // gives the order a status puts its workflow rows back in that status's queue, as the step
 // forward to it would.
 void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p);  // 9600, 9601, 9602

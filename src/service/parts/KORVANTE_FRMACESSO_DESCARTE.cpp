@@ -82,7 +82,7 @@ KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
                    {QStringLiteral("Pesquisar"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)"),
                     QStringLiteral("STP"), QStringLiteral("OS"), QStringLiteral("Tab 5"), QStringLiteral("Tab 6"),
                     QStringLiteral("Tab 7"), QStringLiteral("Tab 8")},
-                   CFS_ACESSO_DESCARTE, PSE_ACESSO_DESCARTE)
+                   CFS_ACESSO_DESCARTE.valor(), PSE_ACESSO_DESCARTE.valor())
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));

@@ -100,10 +100,10 @@ struct Identidade {
     const char* numero;  // nullptr: the order's own number
 };
 const Identidade IDENTIDADES[] = {
-    {"OUTRAS SAIDA", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>", nullptr},
-    {"S.TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>", nullptr},
-    {"TECNICO", "TÉCNICO", TIPO_VENDA_OS, "NR PedServ >>", nullptr},
-    {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP, "NR STP >>", "NOVO"},
+    {"OUTRAS SAIDA", "TÉCNICO", TIPO_VENDA_OS.valor(), "NR PedServ >>", nullptr},
+    {"S.TECNICO", "TÉCNICO", TIPO_VENDA_OS.valor(), "NR PedServ >>", nullptr},
+    {"TECNICO", "TÉCNICO", TIPO_VENDA_OS.valor(), "NR PedServ >>", nullptr},
+    {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP.valor(), "NR STP >>", "NOVO"},
     {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr, nullptr},
 };
 
@@ -124,7 +124,7 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
     : TelaAcessoPecas(
           QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"),
           {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
-          CFS_ACESSO_ESTOQUE, PSE_ACESSO_ESTOQUE)
+          CFS_ACESSO_ESTOQUE.valor(), PSE_ACESSO_ESTOQUE.valor())
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS"));
     ocultos(this, {{&LBLOPERACAO, "LBLOPERACAO"},

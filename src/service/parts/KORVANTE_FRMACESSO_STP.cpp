@@ -88,7 +88,7 @@ KORVANTE_FRMACESSO_STP::KORVANTE_FRMACESSO_STP()
     : TelaItensStp(
           QStringLiteral("KORVANTE_FRMACESSO_STP"), QStringLiteral("ACESSO STP"),
           {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
-          CFS_ACESSO_STP, PSE_ACESSO_STP)
+          CFS_ACESSO_STP.valor(), PSE_ACESSO_STP.valor())
 {
     setWindowTitle(QStringLiteral("ACESSO STP"));
     LBLSIT_ITEM = criarOculto<Rotulo>(QStringLiteral("LBLSIT_ITEM"));
@@ -247,12 +247,9 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
         r.cVDA = numeroDe(LBLcVDA);
         QString recusa;
         const ResultadoRetirada resultado = GRAVAR_RETIRADA_STP(r, &recusa);
-        if (resultado == ResultadoRetirada::RECUSADA) {
+        // refused, or the units taken meanwhile (by another workstation): the message says which
+        if (resultado != ResultadoRetirada::GRAVADA) {
             mensagem(recusa, OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM);
-            return;
-        }
-        if (resultado == ResultadoRetirada::ESTOQUE_RECUSADO) {
-            mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));
             return;
         }
         irPara("ADICIONAR");

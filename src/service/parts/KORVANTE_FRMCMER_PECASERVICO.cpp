@@ -298,7 +298,8 @@ void KORVANTE_FRMCMER_PECASERVICO::INICIAR_TELA()
 void KORVANTE_FRMCMER_PECASERVICO::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
-        identificarPorFormulario(variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS);
+        identificarPorFormulario(
+            (variante_ == Variante::SUPERVISOR ? CFS_PEDIDO_PECAS_SUPERVISOR : CFS_PEDIDO_PECAS).valor());
     });
 }
 
@@ -530,7 +531,11 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
         const TipoPedidoServico* t = tipo();
         // one more than the list holds tells whether more orders are waiting
         std::vector<PedidoAberto> pedidos;
-        if (t) pedidos = PEDIDOS_ABERTOS(*t, core::SESSAO().cus(), LIMITE_LISTA + 1);
+        // the supervisor maintains every technician's orders, a technician his own
+        if (t)
+            pedidos = PEDIDOS_ABERTOS(
+                *t, variante_ == Variante::SUPERVISOR ? std::nullopt : std::optional(core::SESSAO().cus()),
+                LIMITE_LISTA + 1);
         if (pedidos.empty()) {
             mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"), INFORMACAO, TITULO_AVISO);
             BtImp->hide();
@@ -612,6 +617,15 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
             const long long os = services::VALIDAR_OS_PROCESSO(
                 texto::numeroInicial(LBLPSE->text()).paraInteiro(Arredondamento::Truncar), LBLCTRL->text(), numero);
             LBLOS->setText(QString::number(os));
+            return;
+        }
+        // a technician's request is not deleted while parts it delivered are with him
+        if (em("EXCLUIR")) {
+            const TipoPedidoServico* t = tipo();
+            if (t && t->codigo == TIPO_PEDIDO_STP) {
+                const QString recusa = RECUSA_EXCLUSAO_STP(numeroPedido());
+                if (!recusa.isEmpty()) return recusar(recusa, false, false);
+            }
             return;
         }
         // the supervisor's payment rules of a direct sale's close read fields this screen does not have
@@ -744,7 +758,17 @@ bool KORVANTE_FRMCMER_PECASERVICO::excluirPedido()
     G_VER.clear();
     if (!autorizado) return false;
     const TipoPedidoServico* t = tipo();
-    if (!comPedidoAberto([&] { services::EXCLUIR_PEDIDO_VENDA(t->codigo, numeroPedido()); })) return false;
+    QString recusa;
+    const bool gravado = comPedidoAberto([&] {
+        if (t->codigo == TIPO_PEDIDO_STP) recusa = EXCLUIR_PEDIDO_STP(numeroPedido());
+        else services::EXCLUIR_PEDIDO_VENDA(t->codigo.valor(), numeroPedido());
+    });
+    if (!recusa.isEmpty()) {
+        // delivered meanwhile: nothing was deleted
+        mensagem(recusa);
+        return false;
+    }
+    if (!gravado) return false;
     BTCANCELAR_Click();
     return true;
 }
@@ -903,9 +927,16 @@ void KORVANTE_FRMCMER_PECASERVICO::BTEXLUIRITEM_Click()
         if (GRIDPEDIDO->Rows() <= 1) return;
         const std::optional<LinhaItem> item = itemEscolhido();
         const TipoPedidoServico* t = tipo();
-        if (mensagem(QStringLiteral("Confirma a Exclusão do item do Pedido?"), SIM_NAO, TITULO_ATENCAO) == RESP_SIM &&
+        const bool stp = t && t->codigo == TIPO_PEDIDO_STP;
+        QString recusa = stp && item ? RECUSA_EXCLUSAO_STP(numeroPedido(), item->ITEM) : QString();
+        if (recusa.isEmpty() &&
+            mensagem(QStringLiteral("Confirma a Exclusão do item do Pedido?"), SIM_NAO, TITULO_ATENCAO) == RESP_SIM &&
             item && t)
-            comPedidoAberto([&] { EXCLUIR_ITEM_PEDIDO_SERVICO(*t, numeroPedido(), item->CODPROD, item->ITEM); });
+            comPedidoAberto([&] {
+                if (stp) recusa = EXCLUIR_ITEM_STP(numeroPedido(), item->CODPROD, item->ITEM);
+                else EXCLUIR_ITEM_PEDIDO_SERVICO(*t, numeroPedido(), item->CODPROD, item->ITEM);
+            });
+        if (!recusa.isEmpty()) mensagem(recusa);
         CARREGAR_GRIDPEDIDO();
         BTANULAR_Click();
     });

@@ -108,7 +108,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
     : TelaAcessoPecas(
           QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC"),
           {QStringLiteral("Pesquisar Produto do Estoque"), QStringLiteral("Pedido"), QStringLiteral("Produto(s)")},
-          CFS_DEVOLUCAO_STEC, 0)
+          CFS_DEVOLUCAO_STEC.valor(), 0)
 {
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - SUPERVISOR TECNICO"));
     ocultos(this, {{&LBLCODESTQ, "LBLCODESTQ"},
@@ -236,7 +236,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::IDENTIFICAR_FORMULARIO()
 {
     armadilha("IDENTIFICAR_FORMULARIO", [this] {
         IDENTIFICAR_OUTROFORMULARIO();
-        identificarPorFormulario(CFS_DEVOLUCAO_STEC);
+        identificarPorFormulario(CFS_DEVOLUCAO_STEC.valor());
     });
 }
 
@@ -331,9 +331,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBSEL_Click()
                                                             QStringLiteral("SEL"), QStringLiteral("PSE"));
         LBLPSE->setText(QString::number(pse));
         // another process keeps the action word it found
-        if (pse == PSE_DEVOLUCAO_STEC_INCLUIR) irPara("INCLUIR");
-        else if (pse == PSE_DEVOLUCAO_STEC_ALTERAR) irPara("ALTERAR");
-        else if (pse == PSE_DEVOLUCAO_STEC_CONSULTAR) irPara("CONSULTAR");
+        if (pse == PSE_DEVOLUCAO_STEC_INCLUIR.valor()) irPara("INCLUIR");
+        else if (pse == PSE_DEVOLUCAO_STEC_ALTERAR.valor()) irPara("ALTERAR");
+        else if (pse == PSE_DEVOLUCAO_STEC_CONSULTAR.valor()) irPara("CONSULTAR");
         else INICIAR_TELA();
     });
 }

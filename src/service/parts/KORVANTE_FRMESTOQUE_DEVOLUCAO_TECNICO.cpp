@@ -186,7 +186,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0375-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DEVOLUCAO_TECNICO); });
+    trap("K-0375-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_DEVOLUCAO_TECNICO.valor()); });
 }
 
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_COMBO()
@@ -567,8 +567,8 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CARREGAR_GRIDDEVOLUCAO()
         if (!p) return;
         // the technician's own parts only
         const long long cus = core::SESSAO().cus();
-        devolucao_ = (p->PSE == PSE_DEVOLUCAO_VENDA_OS ? CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus)
-                                                       : CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus))
+        devolucao_ = (p->PSE == PSE_DEVOLUCAO_VENDA_OS.valor() ? CARREGAR_GRADE_DEVOLUCAO_VENDA(*GRIDDEVOLUCAO, cus)
+                                                               : CARREGAR_GRADE_DEVOLUCAO_STP(*GRIDDEVOLUCAO, cus))
                          .itens;
     });
 }

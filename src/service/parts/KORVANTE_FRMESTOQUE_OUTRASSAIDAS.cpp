@@ -225,7 +225,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::INICIAR_TELA()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_OUTRAS_SAIDAS); });
+    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_OUTRAS_SAIDAS.valor()); });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::LIMPAR_CAMPOS()
@@ -336,10 +336,10 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CMBSEL_Click()
         // a new choice never works on the order of an earlier lookup
         LBLOS->clear();
         const long long pse = numeroDe(LBLPSE);
-        if (pse == PROCESSO_SAIDA_SIPG) {
+        if (pse == PROCESSO_SAIDA_SIPG.valor()) {
             LBLPROCESSO->setText(QStringLiteral("SIPG"));
             LBLCODVDA->setText(TIPO_VENDA_OUTRAS_SAIDAS.texto());
-        } else if (pse == PROCESSO_SAIDA_OS_ENCERRADA) {
+        } else if (pse == PROCESSO_SAIDA_OS_ENCERRADA.valor()) {
             LBLPROCESSO->setText(QStringLiteral("CTRLI"));
             LBLCODVDA->setText(TIPO_VENDA_OS.texto());
         }
@@ -427,7 +427,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         lido(LBLIBM, &O::IBM, "N");
         lido(LBLPNCORRETO, &O::PN_DIVERGE);
         // a stock unit has no customer: the party of the last order shown stays
-        if (os->nCCSP == CCSP_ESTOQUE) {
+        if (os->nCCSP == CCSP_ESTOQUE.valor()) {
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
             lido(LBLCLIENTE, &O::RAZAO_SOCIAL);
@@ -450,7 +450,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_DADOS()
         LBLPEDIDO->setText(QStringLiteral("Novo"));
         LBLTIPOESTOQUE->setText(TelaAcessoPecas::ESTOQUE_REPARO);
         LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
-        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA) LBLcVDA->setText(TIPO_VENDA_OS.texto());
+        if (numeroDe(LBLPSE) == PROCESSO_SAIDA_OS_ENCERRADA.valor()) LBLcVDA->setText(TIPO_VENDA_OS.texto());
         LBLVENDA->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLcVDA, QStringLiteral("vendaztr_idtipo"),
                                                         QStringLiteral("cVDA"), QStringLiteral("TIPO_VDA")));
     });
@@ -484,7 +484,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::GRAVAR_ZXTEMP_OSVDA()
 {
     trap("K088018", "GRAVAR_OSVDA", [this] {
         LBLPedSERV->setText(
-            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS, core::SESSAO().CUS)));
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS.valor(), core::SESSAO().CUS)));
     });
 }
 
@@ -495,7 +495,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
         const long long pse = numeroDe(LBLPSE);
-        const bool vendaEncerrada = LBLPSE->text() == PSE_BANCADA_RETIRAR || pse == PROCESSO_SAIDA_OS_ENCERRADA;
+        const bool vendaEncerrada = LBLPSE->text() == PSE_BANCADA_RETIRAR || pse == PROCESSO_SAIDA_OS_ENCERRADA.valor();
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("S.TECNICO");
         entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");

@@ -134,7 +134,7 @@ void KORVANTE_FRMSTPECA::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMSTPECA::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0162-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_STPECA); });
+    trap("K-0162-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_STPECA.valor()); });
 }
 
 void KORVANTE_FRMSTPECA::CARREGAR_COMBO()
@@ -148,8 +148,8 @@ void KORVANTE_FRMSTPECA::CMBSEL_Click()
         if (!guardarProcessoEscolhido()) return;
         const long long pse = numeroDe(LBLPSE);
         // another process keeps the action word it found
-        if (pse == PSE_STP_NOVO) irPara("NOVO");
-        else if (pse == PSE_STP_CONSULTAR) irPara("CONSULTAR");
+        if (pse == PSE_STP_NOVO.valor()) irPara("NOVO");
+        else if (pse == PSE_STP_CONSULTAR.valor()) irPara("CONSULTAR");
         else INICIAR_TELA();
     });
 }
@@ -286,7 +286,7 @@ void KORVANTE_FRMSTPECA::BtConcluir_Click()
             unidade.commit();
         }
         // the number the request is stored under, which its delivery and withdrawal name
-        mensagem(MSG_STP_GRAVADO(numeroDe(LBLNR_STP), SPS_PEDIDO_GRAVADO));
+        mensagem(MSG_STP_GRAVADO(numeroDe(LBLNR_STP), SPS_PEDIDO_GRAVADO.valor()));
         BTCANCELAR_Click();
     });
 }
@@ -347,7 +347,7 @@ void KORVANTE_FRMSTPECA::CARREGAR_GRIDPEDIDO()
         if (LBLNR_STP->text().isEmpty() || LBLNR_STP->text() == QLatin1String("NOVO")) return;
         AJUSTAR_GRIDPEDIDO();
         // the items of a request are listed for the new-request process only
-        const TotaisPedidoOs totais = numeroDe(LBLPSE) == PSE_STP_NOVO
+        const TotaisPedidoOs totais = numeroDe(LBLPSE) == PSE_STP_NOVO.valor()
                                           ? CARREGAR_GRADE_ITENS_STP(*GRIDPEDIDO, numeroDe(LBLNR_STP))
                                           : TotaisPedidoOs{};
         if (totais.linhas == 0) {
@@ -407,7 +407,8 @@ void KORVANTE_FRMSTPECA::CARREGAR_GRIDESTOQUE()
 void KORVANTE_FRMSTPECA::GRAVAR_OSVDA()
 {
     trap("K088018", "GRAVAR_OSVDA", [this] {
-        LBLPedSERV->setText(QString::number(service::GRAVAR_ZXTEMP_OSVDA({}, TIPO_PEDIDO_STP, core::SESSAO().CUS)));
+        LBLPedSERV->setText(
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA({}, TIPO_PEDIDO_STP.valor(), core::SESSAO().CUS)));
     });
 }
 

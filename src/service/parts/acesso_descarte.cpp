@@ -53,7 +53,7 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QStrin
             "SELECT NR_STP, CODPROD, QTD_SALDO, SPS FROM OSVDA_STP_ARQPEDIDO "
             "WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         item = G_CONEXAO.consultar(G_SQL, {d.IDpSTP});
-        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_DESCARTE, item, d.QTDE);
+        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_DESCARTE.valor(), item, d.QTDE);
         if (!destino.recusa.isEmpty()) {
             if (recusa) *recusa = destino.recusa;
             return ResultadoDescarte::RECUSADO;
@@ -74,7 +74,7 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QStrin
         return ResultadoDescarte::ESTOQUE_RECUSADO;
     BAIXAR_ITEM_STP(d.IDpSTP, d.QTDE);
     GRAVAR_LIGACAO_STP_OSVDA(d.IDpSTP, d.QTDE, chave, d.SPS);
-    ENCERRAR_ITEM_STP(d.IDpSTP, PSE_ACESSO_DESCARTE);
+    ENCERRAR_ITEM_STP(d.IDpSTP, PSE_ACESSO_DESCARTE.valor());
     unidade.commit();
     if (IDpOSVDA) *IDpOSVDA = chave;
     return ResultadoDescarte::GRAVADO;

@@ -37,10 +37,10 @@ namespace {
 // The sale items of the service orders may return what was issued and not yet returned (the bench
 // writes their written-off quantity as 0); a request item its balance.
 constexpr ProcessoDevolucao PROCESSOS[] = {
-    {PSE_DEVOLUCAO_VENDA_OS, "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", SPS_PECA_RETIRADA, 9,
+    {PSE_DEVOLUCAO_VENDA_OS.valor(), "OSVDA_ARQPEDIDO", "IDpOSVDA", "OSVDA", "OSVDA", SPS_PECA_RETIRADA.valor(), 9,
      "A.QTDE - IFNULL(A.QTD_DEV, 0)", false, 9, "OSVDA"},
-    {PSE_DEVOLUCAO_STP, "OSVDA_STP_ARQPEDIDO", "IDpSTP", "OSVDA_STP", "NR_STP", SPS_PECA_COM_TECNICO, 10, "A.QTD_SALDO",
-     true, 10, ""},
+    {PSE_DEVOLUCAO_STP.valor(), "OSVDA_STP_ARQPEDIDO", "IDpSTP", "OSVDA_STP", "NR_STP", SPS_PECA_COM_TECNICO.valor(),
+     10, "A.QTD_SALDO", true, 10, ""},
 };
 
 const ProcessoDevolucao* processoDaChave(const QString& chave)
@@ -301,7 +301,7 @@ ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
         }
         if (p->comSaldo) ENCERRAR_PEDIDO_STP(origem["NUMERO"]);
     }
-    c.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, SPS_PECA_DEVOLVIDA);
+    c.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, SPS_PECA_DEVOLVIDA.valor());
     services::executarMeridano(QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?"),
                                {c.IDestq, NR_DEV});
     unidade.commit();
@@ -317,9 +317,9 @@ std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV)
             "UPDATE ESTOQUE_DEV SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL");
         if (G_CONEXAO.executar(G_SQL, {NR_DEV}) == 0) return std::nullopt;
     }
+    // the header alone is cancelled: every reader of the items goes through a live header, and
+    // the items keep what the return had written
     const std::vector<ItemDaDevolucao> itens = itensDaDevolucao(NR_DEV);
-    services::executarMeridano(
-        QStringLiteral("UPDATE ESTOQUE_DEV_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_DEV = ? AND SIT_REG = 'E'"), {NR_DEV});
     for (const ItemDaDevolucao& item : itens)
         if (const ProcessoDevolucao* p = processoDaChave(item.CTRL.texto()))
             moverItemOrigem(*p, item.NR_CTRL, -quantidade(item.QTDE));
@@ -332,7 +332,7 @@ QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, const ConclusaoDevolucao& c)
     QString m = QStringLiteral("DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO ESTOQUE CENTRAL NR >> %2 - STATUS %3")
                     .arg(NR_DEV)
                     .arg(c.IDestq)
-                    .arg(STATUS_COM_TEXTO(SPS_PECA_DEVOLVIDA));
+                    .arg(STATUS_COM_TEXTO(SPS_PECA_DEVOLVIDA.valor()));
     if (c.emAberto == 1) m += QStringLiteral(" - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO");
     else if (c.emAberto > 1)
         m += QStringLiteral(" - %1 ITENS CONTINUAM COM O TECNICO COM O SALDO NÃO DEVOLVIDO").arg(c.emAberto);

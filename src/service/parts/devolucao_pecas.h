@@ -102,10 +102,10 @@ struct ConclusaoDevolucao {
 // request or sale, or when the return is no longer open.
 ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV);
 
-// The abort, all or nothing, of a live return not concluded: the header and its live items
-// cancelled ('X'), and each item's quantity given back to its origin item where that still stands
-// open (a request item's balance with it); answers the number of items given back. A return no
-// longer live is left alone (none).
+// The abort, all or nothing, of a live return not concluded: the header cancelled ('X'; its items
+// stay as written, read through it), and each item's quantity given back to its origin item where
+// that still stands open (a request item's balance with it); answers the number of items given
+// back. A return no longer live is left alone (none).
 std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV);
 
 // What the end of a return wrote, told once it is committed: the return concluded with its

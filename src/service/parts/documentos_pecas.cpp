@@ -4,6 +4,7 @@
 #include "service/codigos.h"
 #include "service/comum/valores_gravacao.h"
 
+#include "services/consultas_gerais.h"
 #include "services/estoque.h"
 #include "services/estoque_central.h"
 #include "services/interno.h"
@@ -15,6 +16,7 @@
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace service {
 
@@ -71,12 +73,12 @@ void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QStri
     } else {
         G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL SET CTRL = ?, NR_CTRL = ?, SIT_REG = 'E' WHERE IDestq = ?");
         G_CONEXAO.executar(G_SQL, {ctrl, codigo(OSVDA), movimento});
-        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL_SAIDA SET nOSVDA = ? WHERE IDestq = ?");
+        G_SQL = QStringLiteral("UPDATE ESTOQUE_CENTRAL_SAIDA SET nOSVDA = ? WHERE IDestq = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {codigo(OSVDA), movimento});
     }
     G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA SET SPS = 999 WHERE PedServ = ?");
     G_CONEXAO.executar(G_SQL, {PedServ});
-    G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ?");
+    G_SQL = QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ? AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {PedServ});
 }
 
@@ -90,13 +92,16 @@ std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ)
     return itensTemp(PedServ, true);
 }
 
-void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsItens)
+void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE NR_OS = ? AND SPS = 129");
-    G_CONEXAO.executar(G_SQL, {codigo(NR_OS)});
-    G_SQL = todosOsItens ? QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?")
-                         : QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SPS = 129");
+    // this order alone: another workstation's open order of the same unit is its own
+    G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE PedServ = ? AND SPS = 129 AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {PedServ});
+    G_SQL =
+        todosOsItens
+            ? QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E'")
+            : QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SPS = 129 AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {PedServ});
 }
 
@@ -136,6 +141,43 @@ std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoP
 
 // ---------------------------------------------------------------------------------------------
 // The service order's parts sale
+
+QString DESCREVER_VENDA_PECAS(long long OSVDA)
+{
+    const Recordset venda =
+        services::consultarMeridano(QStringLiteral("SELECT NR_OS, SPS FROM OSVDA WHERE OSVDA = ?"), {OSVDA});
+    if (venda.eof()) return {};
+    QStringList pecas;
+    for (Recordset i = services::consultarMeridano(
+             QStringLiteral("SELECT COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS CODIGO, "
+                            "COALESCE(NULLIF(P.NOME_PRODUTO, ''), P.DESCRICAO_PRODUTO, '') AS NOME, I.QTDE "
+                            "FROM OSVDA_ARQPEDIDO I LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
+                            "WHERE I.OSVDA = ? ORDER BY I.ITEM, I.IDpOSVDA"),
+             {OSVDA});
+         !i.eof(); i.moveNext())
+        pecas << QStringLiteral("%1 %2 (%3 PCS)")
+                     .arg(i["CODIGO"].texto(), i["NOME"].texto(), plataforma::texto::textoNumero(i["QTDE"].decimal()));
+    const long long sps = venda["SPS"].ehNulo() ? 0 : venda["SPS"].inteiro();
+    return QStringLiteral(
+               "PEDIDO DE PEÇAS NR >>>> %1 GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO %2 - STATUS >> %3-%4 "
+               ">> %5")
+        .arg(OSVDA)
+        .arg(venda["NR_OS"].texto())
+        .arg(sps)
+        .arg(services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), sps), pecas.join(QStringLiteral(" ; ")));
+}
+
+QString DESCREVER_PECA(long long CODPROD, const Decimal& QTDE)
+{
+    const Recordset p = services::consultarMeridano(
+        QStringLiteral("SELECT COALESCE(NULLIF(CODIGO, ''), CODPROD) AS CODIGO, "
+                       "COALESCE(NULLIF(NOME_PRODUTO, ''), DESCRICAO_PRODUTO, '') AS NOME FROM SIS_PRODUTO "
+                       "WHERE CODPROD = ?"),
+        {CODPROD});
+    const QString codigo = p.eof() ? QString::number(CODPROD) : p["CODIGO"].texto();
+    const QString nome = p.eof() ? QString() : p["NOME"].texto();
+    return QStringLiteral("%1 %2 (%3 PCS)").arg(codigo, nome, plataforma::texto::textoNumero(QTDE));
+}
 
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)
 {
@@ -192,8 +234,9 @@ QString MSG_STP_GRAVADO(long long NR_STP, long long SPS)
 
 std::optional<long long> STATUS_EM_PODER_DO_TECNICO(long long PSE)
 {
-    if (PSE == PSE_DEVOLUCAO_VENDA_OS) return SPS_PECA_RETIRADA;
-    if (PSE == PSE_DEVOLUCAO_STP || PSE == PSE_ACESSO_STP || PSE == PSE_ACESSO_DESCARTE) return SPS_PECA_COM_TECNICO;
+    if (PSE == PSE_DEVOLUCAO_VENDA_OS.valor()) return SPS_PECA_RETIRADA.valor();
+    if (PSE == PSE_DEVOLUCAO_STP.valor() || PSE == PSE_ACESSO_STP.valor() || PSE == PSE_ACESSO_DESCARTE.valor())
+        return SPS_PECA_COM_TECNICO.valor();
     return std::nullopt;
 }
 
@@ -225,9 +268,10 @@ DestinoItemPecas DESTINO_ITEM_PECAS(long long PSE, std::optional<long long> SPS,
     // what he still holds stays his: the item is closed only once nothing of it is left with him
     if (!esgota) return {std::nullopt, true, {}};
     // all of it back in the stock, or settled: some of it went to a unit, the rest (if any) back
-    const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS || PSE == PSE_DEVOLUCAO_STP;
-    if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS || !baixado)) return {SPS_PECA_DEVOLVIDA, false, {}};
-    return {SPS_ENCERRADO, false, {}};
+    const bool devolucao = PSE == PSE_DEVOLUCAO_VENDA_OS.valor() || PSE == PSE_DEVOLUCAO_STP.valor();
+    if (devolucao && (PSE == PSE_DEVOLUCAO_VENDA_OS.valor() || !baixado))
+        return {SPS_PECA_DEVOLVIDA.valor(), false, {}};
+    return {SPS_ENCERRADO.valor(), false, {}};
 }
 
 DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const Recordset& item, const Decimal& QTDE)
@@ -304,16 +348,16 @@ void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const Valor& SPS)
         const ItemPedidoTemp& t = i.origem;
         if (!t.QTDE.ehNulo()) BAIXAR_ITEM_STP(t.IDpSTP, t.QTDE.decimal());
         GRAVAR_LIGACAO_STP_OSVDA(t.IDpSTP, t.QTDE, i.chave, SPS);
-        ENCERRAR_ITEM_STP(t.IDpSTP, PSE_ACESSO_STP);
+        ENCERRAR_ITEM_STP(t.IDpSTP, PSE_ACESSO_STP.valor());
     }
 }
 
-bool BAIXAR_ESTOQUE_ITENS_STP(const std::vector<ItemPedidoTemp>& itens, long long OSVDA)
+bool BAIXAR_ESTOQUE_ITENS_STP(long long PedServ, const std::vector<ItemPedidoTemp>& itens, long long OSVDA)
 {
     for (const ItemPedidoTemp& t : itens) {
         const bool baixou = services::MOVIMENTAR_ESTOQUE_PRODUTO(
             QStringLiteral("BAIXAR_OSVDASTP"), QStringLiteral("3"), t.CODPROD.inteiro(), t.QTDE.decimal(), 10, 1,
-            QStringLiteral("S/N"), QStringLiteral("S/N"), OSVDA, QStringLiteral("STP"), t.NR_STP.inteiro());
+            QStringLiteral("S/N"), QStringLiteral("S/N"), OSVDA, QStringLiteral("STP"), t.NR_STP.inteiro(), PedServ);
         if (!baixou) return false;
     }
     return true;
@@ -423,11 +467,12 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
         const Valor& qtde = itens["QTDE"];
         const QString ctVal = itens["CT_VAL"].ehNulo() ? QStringLiteral("N") : itens["CT_VAL"].texto();
         const bool umaLinha = ctVal != QLatin1String("S") && itens["CG"].texto().trimmed() == QLatin1String("11");
-        G_SQL = QStringLiteral("SELECT NR_SCPRA FROM ESTOQUE_SCPRA_PEDIDO WHERE C_PECA <=> ? AND NR_SCPRA = ?");
+        G_SQL = QStringLiteral(
+            "SELECT NR_SCPRA FROM ESTOQUE_SCPRA_PEDIDO WHERE C_PECA <=> ? AND NR_SCPRA = ? AND SIT_REG = 'E'");
         if (!G_CONEXAO.consultar(G_SQL, {itens["CODIGO"], NR_SCPRA}).eof()) {
             // the part is listed already: its first row takes this item's quantity
             G_SQL = QStringLiteral(
-                "UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? "
+                "UPDATE ESTOQUE_SCPRA_PEDIDO SET QTDE = ? WHERE C_PECA <=> ? AND NR_SCPRA = ? AND SIT_REG = 'E' "
                 "ORDER BY ITEM LIMIT 1");
             G_CONEXAO.executar(G_SQL, {qtde, itens["CODIGO"], NR_SCPRA});
             continue;

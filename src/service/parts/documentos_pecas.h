@@ -50,9 +50,10 @@ std::vector<ItemPedidoTemp> ITENS_ZXTEMP_OSVDA(long long PedServ);
 // The items in force (SIT_REG 'E'), in item order.
 std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ);
 
-// The open temporary orders (129) of the service order NR_OS and the open items of PedServ are
-// deleted (every item of PedServ, whatever its status, when `todosOsItens`).
-void EXCLUIR_ZXTEMP_OSVDA(const QString& NR_OS, long long PedServ, bool todosOsItens);
+// The temporary order PedServ, while open (129), and its open items are deleted (every item in
+// force, whatever its status, when `todosOsItens`); the unit's other temporary orders, another
+// workstation's, stay.
+void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens);
 
 // --- copying a temporary order into a document
 
@@ -88,6 +89,12 @@ long long GRAVAR_OSVDA(const VendaPecasOs& venda, const plataforma::Valor& vTotC
 // The finish of the service order: its live sale items and live sale headers take 999; the items
 // given back (121) and what was closed before stay as they closed.
 void ENCERRAR_OSVDA_OS(const QString& NR_OS);
+// What the close of a withdrawal wrote, as the bench says it: the sale, its service order, the
+// status it stands at (with its text) and each of its parts (code, name, quantity).
+QString DESCREVER_VENDA_PECAS(long long OSVDA);
+// A part as the bench names it in what it says: its code, its name and the pieces
+// ("PC-501 PECA 501 (2 PCS)").
+QString DESCREVER_PECA(long long CODPROD, const plataforma::Decimal& QTDE);
 
 // --- the technician's parts request
 
@@ -145,10 +152,11 @@ void ENCERRAR_PEDIDO_STP(const plataforma::Valor& NR_STP);
 // The settlement of a sale whose items were withdrawn against requests: for each copied item, its
 // request item consumed, the link row (status SPS), the item and the request closed when spent.
 void LIQUIDAR_ITENS_STP(const std::vector<ItemCopiado>& itens, const plataforma::Valor& SPS);
-// The units the items took from their requests (delivered, 639) are consumed by the sale OSVDA
-// (640), part by part; false at the first part whose units are not all there (the caller's unit
-// of work then undoes the parts before it).
-bool BAIXAR_ESTOQUE_ITENS_STP(const std::vector<ItemPedidoTemp>& itens, long long OSVDA);
+// The units the items of the withdrawal PedServ took from their requests (639, held by it) are
+// consumed by the sale OSVDA (640), part by part; false at the first part whose units are not all
+// there (the caller's unit of work then undoes the parts before it). Another withdrawal's units of
+// the same request are not touched.
+bool BAIXAR_ESTOQUE_ITENS_STP(long long PedServ, const std::vector<ItemPedidoTemp>& itens, long long OSVDA);
 
 // --- the central-stock journal
 

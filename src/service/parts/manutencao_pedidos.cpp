@@ -11,6 +11,8 @@
 #include "services/estoque.h"
 #include "services/estoque_os.h"
 #include "services/interno.h"
+#include "services/meridano.h"
+#include "services/pedidos_venda.h"
 
 #include <iterator>
 
@@ -58,7 +60,7 @@ const TipoPedidoServico* TIPO_PEDIDO_POR_SELECAO(const QString& selecao)
     return nullptr;
 }
 
-std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE)
+std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::optional<long long> CUS, long long LIMITE)
 {
     const QString vendedor = nome(tipo.vendedor);
     Parametros valores;
@@ -77,9 +79,9 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long lo
                 .arg(nome(tipo.chave), cliente, vendedor, nome(tipo.tabela));
     valores.emplace_back(QStringLiteral("NÃO IDENTIFICADO"));
     valores.emplace_back(tipo.sps);
-    if (tipo.doUsuario) {
+    if (tipo.doUsuario && CUS) {
         G_SQL += QStringLiteral(" AND %1 = ?").arg(vendedor);
-        valores.emplace_back(CUS);
+        valores.emplace_back(*CUS);
     }
     G_SQL += QStringLiteral(" ORDER BY H.DT_EM, H.%1 LIMIT ?").arg(nome(tipo.chave));
     valores.emplace_back(LIMITE);
@@ -191,8 +193,8 @@ void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, l
     G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
                 .arg(nome(tipo.itens), nome(tipo.chave),
                      pecas ? QStringLiteral(" AND SIT_REG = 'E' AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
-                                 .arg(SPS_PECA_DEVOLVIDA)
-                                 .arg(SPS_ENCERRADO)
+                                 .arg(SPS_PECA_DEVOLVIDA.valor())
+                                 .arg(SPS_ENCERRADO.valor())
                            : QString());
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});
@@ -211,9 +213,122 @@ void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO
     unidade.commit();
 }
 
+namespace {
+
+// The live items of the request (of one item, that part and item number, when ITEM), locked until
+// the unit of work ends.
+Recordset itensStp(long long NR_STP, std::optional<long long> ITEM, long long CODPROD, bool travar)
+{
+    QString sql = QStringLiteral(
+        "SELECT I.ITEM, I.CODPROD, I.QTDE, I.SPS, COALESCE(I.QTD_SALDO, I.QTDE) AS COM_TECNICO, "
+        "COALESCE(NULLIF(P.CODIGO, ''), I.CODPROD) AS CODIGO, COALESCE(NULLIF(P.NOME_PRODUTO, ''), "
+        "P.DESCRICAO_PRODUTO, '') AS NOME "
+        "FROM OSVDA_STP_ARQPEDIDO I LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD "
+        "WHERE I.NR_STP = ? AND I.SIT_REG = 'E'");
+    Parametros valores{NR_STP};
+    if (ITEM) {
+        sql += QStringLiteral(" AND I.ITEM = ? AND I.CODPROD = ?");
+        valores.emplace_back(*ITEM);
+        valores.emplace_back(CODPROD);
+    }
+    sql += QStringLiteral(" ORDER BY I.ITEM");
+    if (travar) sql += QStringLiteral(" FOR UPDATE");
+    return services::consultarMeridano(sql, valores);
+}
+
+bool comTecnico(const Recordset& i)
+{
+    return !i["SPS"].ehNulo() && i["SPS"].inteiro() == SPS_PECA_COM_TECNICO.valor() &&
+           i["COM_TECNICO"].decimal() > Decimal();
+}
+
+// An item the central stock has not delivered yet.
+bool aguardando(const Recordset& i)
+{
+    return i["SPS"].ehNulo() || i["SPS"].inteiro() == SPS_PEDIDO_GRAVADO.valor();
+}
+
+QString recusaStp(long long NR_STP, std::optional<long long> ITEM, Recordset itens)
+{
+    QStringList pecas;
+    for (; !itens.eof(); itens.moveNext())
+        if (comTecnico(itens) && (!ITEM || itens["ITEM"].inteiro() == *ITEM))
+            pecas << QStringLiteral("%1 %2 (%3 PCS)")
+                         .arg(itens["CODIGO"].texto(), itens["NOME"].texto(),
+                              plataforma::texto::textoNumero(itens["COM_TECNICO"].decimal()));
+    if (pecas.isEmpty()) return {};
+    const QString oQue = ITEM ? QStringLiteral("O ITEM %1 DO PEDIDO STP %2").arg(*ITEM).arg(NR_STP)
+                              : QStringLiteral("O PEDIDO STP %1").arg(NR_STP);
+    return QStringLiteral("NÃO E POSSIVEL EXCLUIR ") + oQue +
+           QStringLiteral(" ,AS PEÇAS ENTREGUES AO TECNICO AINDA ESTÃO COM ELE >> ") +
+           pecas.join(QStringLiteral(" ; ")) +
+           QStringLiteral(
+               " ,DEVOLVA AS PEÇAS AO ESTOQUE (DEVOLVER PEÇA STP) OU RETIRE-AS PARA A ORDEM DE SERVIÇO ANTES "
+               "DE EXCLUIR ") +
+           (ITEM ? QStringLiteral("O ITEM") : QStringLiteral("O PEDIDO"));
+}
+
+// The waiting item goes, and what its pick counted comes off the part's counters, as the request
+// screen's abort takes back its picks.
+void excluirItemAguardando(long long NR_STP, const Recordset& item)
+{
+    services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
+                                         item["CODPROD"].inteiro(), item["QTDE"].decimal(), 51, 99,
+                                         QStringLiteral("S/N"), QStringLiteral("S/N"), 999999, QStringLiteral("STP"),
+                                         NR_STP);
+    services::executarMeridano(
+        QStringLiteral(
+            "DELETE FROM OSVDA_STP_ARQPEDIDO WHERE NR_STP = ? AND ITEM = ? AND CODPROD = ? AND SIT_REG = 'E'"),
+        {NR_STP, item["ITEM"], item["CODPROD"]});
+}
+
+}  // namespace
+
+QString RECUSA_EXCLUSAO_STP(long long NR_STP, std::optional<long long> ITEM)
+{
+    return recusaStp(NR_STP, ITEM, itensStp(NR_STP, std::nullopt, 0, false));
+}
+
+QString EXCLUIR_PEDIDO_STP(long long NR_STP)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    const Recordset itens = itensStp(NR_STP, std::nullopt, 0, true);
+    if (QString recusa = recusaStp(NR_STP, std::nullopt, itens); !recusa.isEmpty()) {
+        unidade.commit();  // nothing was written
+        return recusa;
+    }
+    bool fechados = false;
+    for (Recordset i = itens; !i.eof(); i.moveNext()) {
+        if (aguardando(i)) excluirItemAguardando(NR_STP, i);
+        else fechados = true;
+    }
+    if (fechados) ENCERRAR_PEDIDO_STP(Valor(NR_STP));
+    else services::EXCLUIR_PEDIDO_VENDA(TIPO_PEDIDO_STP.valor(), NR_STP);
+    unidade.commit();
+    return {};
+}
+
+QString EXCLUIR_ITEM_STP(long long NR_STP, long long CODPROD, long long ITEM)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    const Recordset item = itensStp(NR_STP, ITEM, CODPROD, true);
+    QString recusa;
+    if (!item.eof()) {  // an item gone meanwhile: nothing to delete
+        recusa = recusaStp(NR_STP, ITEM, item);
+        if (recusa.isEmpty() && !aguardando(item))
+            recusa = QStringLiteral("O ITEM %1 DO PEDIDO STP %2 JA FOI ENCERRADO ,NÃO PODE SER EXCLUIDO")
+                         .arg(ITEM)
+                         .arg(NR_STP);
+        if (recusa.isEmpty()) excluirItemAguardando(NR_STP, item);
+    }
+    unidade.commit();
+    return recusa;
+}
+
 void GRAVAR_ENCERRAMENTO_VENDA(long long nVDA, long long CUS, const QString& HOJE_ISO, const QString& DIR)
 {
-    G_SQL = QStringLiteral("UPDATE VENDA SET SIT_REG = 'E', DT_AR = ?, CF_AR = ?, DIR = ? WHERE nVDA = ?");
+    G_SQL = QStringLiteral(
+        "UPDATE VENDA SET SIT_REG = 'E', DT_AR = ?, CF_AR = ?, DIR = ? WHERE nVDA = ? AND SIT_REG = 'E'");
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_CONEXAO.executar(G_SQL, {HOJE_ISO, CUS, DIR, nVDA});
 }

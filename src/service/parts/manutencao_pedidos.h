@@ -31,7 +31,7 @@ struct TipoPedidoServico {
     bool comCodigoPeca;    // the items keep the part's code (C_PECA)
     const char* valor;     // unit value column of the items (nullptr: none, shown as "0")
     long long sps;         // status of the open orders
-    bool doUsuario;        // only the logged-in user's orders are listed
+    bool doUsuario;        // a technician's order: the technician lists only his own
     const char* vendedor;  // the seller (SQL over the header H)
     const char* cliente;   // fixed customer text (nullptr: RAZAO_SOCIAL when TIPO_RS holds a value)
     const char* ligacoes;  // item link table that goes with a deleted item (nullptr: none)
@@ -46,10 +46,12 @@ struct PedidoAberto {
     std::optional<plataforma::Decimal> NUMERO;
     QString DT_EM, CLIENTE, VENDEDOR, STATUS;
 };
-// The open orders of the kind (of CUS's own when the kind is restricted), by DT_EM, at most
-// LIMITE rows; CLIENTE, VENDEDOR (the seller's name, "NÃO IDENTIFICADO" for a seller without a
-// user row, empty without a seller), STATUS (the status text, empty when none).
-std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, long long CUS, long long LIMITE);
+// The open orders of the kind (of CUS's own when the kind is restricted and CUS is given; every
+// user's without it), by DT_EM, at most LIMITE rows; CLIENTE, VENDEDOR (the seller's name, "NÃO
+// IDENTIFICADO" for a seller without a user row, empty without a seller), STATUS (the status text,
+// empty when none).
+std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::optional<long long> CUS,
+                                          long long LIMITE);
 // An open order as the order list's line shows it: its place in the list, the number in nine
 // digits (empty without one), the issue date, customer, seller and status.
 struct LinhaPedidoAberto {
@@ -102,6 +104,25 @@ void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, l
                               const plataforma::Decimal& QTDE);
 // Deletes the item (the row of that order, part and item number) with its links.
 void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM);
+
+// A technician's parts request (kind 10) and the parts its items delivered. A part the central
+// stock delivered (item at 112) is with the technician until he gives it back (DEVOLVER PEÇA STP)
+// or withdraws it for a service order: a request or an item that still leaves parts with him is
+// not deleted, whoever deletes it.
+//
+// The refusal of the request's deletion (ITEM: of that item's) while parts its live items
+// delivered are still with the technician, naming each part (code, name) and the balance he holds;
+// empty when none is.
+QString RECUSA_EXCLUSAO_STP(long long NR_STP, std::optional<long long> ITEM = std::nullopt);
+// Deletes the request when nothing it delivered is left with the technician: its items waiting for
+// delivery go, and what their pick counted is taken off the part's counters (the repair stock's
+// order, QTD_PEDIDO, QTD_STP); an item given back or settled stays as it closed, and the request
+// then closes; a request of waiting items alone goes whole. Otherwise writes nothing and returns
+// the refusal (empty when deleted).
+QString EXCLUIR_PEDIDO_STP(long long NR_STP);
+// The same for one item of the request (that part and item number): one waiting for delivery goes
+// with its pick taken back; one whose parts are with the technician, or one closed, is refused.
+QString EXCLUIR_ITEM_STP(long long NR_STP, long long CODPROD, long long ITEM);
 
 // The close stamp of a direct sale: SIT_REG 'E', DT_AR today, CF_AR the user, DIR the date-time
 // text; a sale that is gone is skipped.

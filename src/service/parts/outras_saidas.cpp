@@ -158,7 +158,8 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
         }
         const QString tecnico = pedido["CF_TEC"].texto();
         // the movement first (it learns the sale's number at the close), its link, then the sale
-        r.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), SPS_PEDIDO_GRAVADO);
+        r.IDestq =
+            GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), SPS_PEDIDO_GRAVADO.valor());
         services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(r.IDestq, QStringLiteral("cVDA"), codigo(cVDA));
         const QString movimento = QString::number(r.IDestq);
         r.OSVDA =
@@ -179,14 +180,14 @@ bool ABORTAR_PEDIDO_SAIDA(long long PedServ)
         // what the picks took into the counters is given back first, as the bench's abort does
         for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(PedServ)) {
             if (item.QTDE.ehNulo()) continue;
-            if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"), QStringLiteral("3"),
-                                                      item.CODPROD.inteiro(), item.QTDE.decimal(), TIPO_VENDA_OS,
-                                                      TIPO_VENDA_OS, QStringLiteral("S/N"), QStringLiteral("S/N"), 0,
-                                                      QStringLiteral("CTRL"), 0))
+            if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(
+                    QStringLiteral("ESTORNAR_PEDIDO"), QStringLiteral("3"), item.CODPROD.inteiro(), item.QTDE.decimal(),
+                    TIPO_VENDA_OS.valor(), TIPO_VENDA_OS.valor(), QStringLiteral("S/N"), QStringLiteral("S/N"), 0,
+                    QStringLiteral("CTRL"), 0))
                 ++falhas;
         }
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ?");
+        G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {PedServ});
         G_SQL = QStringLiteral("DELETE FROM ZXTEMP_OSVDA WHERE PedServ = ?");
         G_CONEXAO.executar(G_SQL, {PedServ});
@@ -238,7 +239,8 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
     Recordset itens;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        G_SQL = QStringLiteral("DELETE FROM ESTOQUE_OSPE_PEDIDO_RELDADOS WHERE NR_OSPE = ?");
+        // written again from the items; a unit's row closed before stays as it closed
+        G_SQL = QStringLiteral("DELETE FROM ESTOQUE_OSPE_PEDIDO_RELDADOS WHERE NR_OSPE = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {NR_OSPE});
         G_SQL = QStringLiteral(
             "SELECT ITEM, C_PECA, CODPROD, QTDE, SPS FROM ESTOQUE_OSPE_PEDIDO WHERE NR_OSPE = ? "
@@ -261,9 +263,13 @@ bool GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(long long NR_OSPE, const QString& legen
         for (long long n = 1; n <= unidades; ++n) {
             G_SQL = QStringLiteral(
                 "INSERT INTO ESTOQUE_OSPE_PEDIDO_RELDADOS (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, "
-                "QTDE, SPS, SIT_REG, DIR) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)");
-            G_CONEXAO.executar(G_SQL, {NR_OSPE, itens["ITEM"], QString::number(n), itens["C_PECA"], itens["CODPROD"],
-                                       tipo == TipoSaida::SIPG ? itens["SPS"] : Valor(), situacao, dir});
+                "QTDE, SPS, SIT_REG, DIR) SELECT ?, ?, ?, ?, ?, 1, ?, ?, ? FROM DUAL WHERE NOT EXISTS "
+                "(SELECT 1 FROM ESTOQUE_OSPE_PEDIDO_RELDADOS R "
+                "WHERE R.NR_OSPE = ? AND R.ITEM <=> ? AND R.SUBITEM = ?)");
+            const QString subitem = QString::number(n);
+            G_CONEXAO.executar(G_SQL, {NR_OSPE, itens["ITEM"], subitem, itens["C_PECA"], itens["CODPROD"],
+                                       tipo == TipoSaida::SIPG ? itens["SPS"] : Valor(), situacao, dir, NR_OSPE,
+                                       itens["ITEM"], subitem});
         }
     }
     unidade.commit();

@@ -133,7 +133,9 @@ void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca)
     const Decimal qtde = plataforma::texto::numeroInicial(peca.QTDE);
     UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT QTDE FROM OS_ORCA_ARQRELPECA WHERE CODIGO = ? AND NR_OS = ? LIMIT 1 FOR UPDATE");
+    // the part's live row of the budget: one closed before stays as it closed
+    G_SQL = QStringLiteral(
+        "SELECT QTDE FROM OS_ORCA_ARQRELPECA WHERE CODIGO = ? AND NR_OS = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {peca.CODIGO, peca.NR_OS});
     if (rs.eof()) {
         const Valor quantidade = peca.QTDE.isEmpty() ? Valor() : Valor(qtde);
@@ -147,7 +149,7 @@ void GRAVAR_OS_ORCA_RELPECA(const PecaOrcamento& peca)
         // the first row found takes the quantity; its values stay those of its first addition
         G_SQL = QStringLiteral(
             "UPDATE OS_ORCA_ARQRELPECA SET QTDE = COALESCE(QTDE, 0) + ? WHERE CODIGO = ? AND "
-            "NR_OS = ? LIMIT 1");
+            "NR_OS = ? AND SIT_REG = 'E' LIMIT 1");
         G_CONEXAO.executar(G_SQL, {qtde, peca.CODIGO, peca.NR_OS});
     }
     unidade.commit();

@@ -16,9 +16,37 @@ using plataforma::Valor;
 
 namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
+
+// What became of the request's units the withdrawal found gone: the withdrawals of other
+// workstations that hold them now (their orders), and what the technician still has of the part.
+QString unidadesTomadas(const RetiradaStp& r)
+{
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT Z.NR_OS FROM FISCAL_LFRELESTQSERV F INNER JOIN ZXTEMP_OSVDA Z ON Z.PedServ = F.NR_CTRLS "
+        "WHERE F.CODPROD = ? AND F.NR_STP = ? AND F.SPS = 639 AND F.SIT_REG = 'E' AND F.NR_CTRLS <> ? "
+        "AND Z.SPS = 129 AND Z.SIT_REG = 'E' ORDER BY Z.NR_OS");
+    QStringList ordens;
+    for (auto rs = G_CONEXAO.consultar(G_SQL, {r.CODPROD, r.NR_STP, r.PedServ}); !rs.eof(); rs.moveNext())
+        ordens << rs.campo(0).texto();
+    G_SQL = QStringLiteral(
+        "SELECT COUNT(*) FROM FISCAL_LFRELESTQSERV WHERE CODPROD = ? AND NR_STP = ? AND SPS = 112 AND SIT_REG = 'E'");
+    const long long resta = G_CONEXAO.consultar(G_SQL, {r.CODPROD, r.NR_STP}).campo(0).inteiro();
+    const QString tem = QStringLiteral(
+                            "O STP %1 TEM AGORA %2 PCS DESTA PEÇA COM O TECNICO - NADA FOI GRAVADO - "
+                            "INFORME OUTRA QTDE OU ESCOLHA OUTRA PEÇA")
+                            .arg(r.NR_STP)
+                            .arg(resta);
+    if (ordens.isEmpty()) return QStringLiteral("AS PEÇAS PEDIDAS NÃO ESTÃO MAIS COM O TECNICO ,") + tem;
+    return QStringLiteral("AS PEÇAS FORAM RETIRADAS EM OUTRA ESTAÇÃO ENQUANTO ESTA CONFIRMAVA (RETIRADA DA OS %1) ,")
+               .arg(ordens.join(QStringLiteral(", "))) +
+           tem;
+}
 }  // namespace
 
-ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
+namespace {
+
+ResultadoRetirada gravarRetirada(const RetiradaStp& r, QString* recusa)
 {
     plataforma::db::UnidadeTrabalho unidade;
     {
@@ -27,7 +55,7 @@ ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
         G_SQL = QStringLiteral(
             "SELECT SPS, QTD_SALDO FROM OSVDA_STP_ARQPEDIDO WHERE IDpSTP = ? AND SIT_REG = 'E' FOR UPDATE");
         const plataforma::db::Recordset origem = G_CONEXAO.consultar(G_SQL, {r.IDpSTP});
-        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_STP, origem, r.QTDE);
+        const DestinoItemPecas destino = DESTINO_DO_ITEM_STP(PSE_ACESSO_STP.valor(), origem, r.QTDE);
         if (!destino.recusa.isEmpty()) {
             if (recusa) *recusa = destino.recusa;
             return ResultadoRetirada::RECUSADA;
@@ -52,6 +80,16 @@ ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
         return ResultadoRetirada::ESTOQUE_RECUSADO;
     unidade.commit();
     return ResultadoRetirada::GRAVADA;
+}
+
+}  // namespace
+
+ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& r, QString* recusa)
+{
+    const ResultadoRetirada resultado = gravarRetirada(r, recusa);
+    // read once the withdrawal's unit of work is over: where the units are now
+    if (resultado == ResultadoRetirada::ESTOQUE_RECUSADO && recusa) *recusa = unidadesTomadas(r);
+    return resultado;
 }
 
 }  // namespace service

@@ -28,13 +28,15 @@ struct RetiradaStp {
 enum class ResultadoRetirada {
     GRAVADA,
     RECUSADA,          // the request item is no longer the technician's (DESTINO_ITEM_PECAS says why)
-    ESTOQUE_RECUSADO,  // fewer units of the request stand reserved (112) than the quantity
+    ESTOQUE_RECUSADO,  // fewer units of the request stand reserved (112) than the quantity (`recusa` says so)
 };
 // One withdrawal, all or nothing, while the request item is still the technician's (else the
 // refusal in `recusa`): the quantity added to the temporary order's live item of the
 // same request item (its quantities that hold a value raised), or a new item numbered under the
 // numbering lock; then the request's reserved units given to the order (112 → 639) and the part's
-// committed quantity lowered. A refused stock move leaves nothing written.
+// committed quantity lowered. A refused stock move leaves nothing written, and `recusa` says what
+// became of the units: taken meanwhile by another workstation's withdrawal (its order named), and
+// how many of the part the request still has with the technician.
 ResultadoRetirada GRAVAR_RETIRADA_STP(const RetiradaStp& retirada, QString* recusa = nullptr);
 
 }  // namespace service

@@ -24,8 +24,8 @@ struct Identidade {
 };
 // By the identity context: the start identity, and the detail the hub can switch to.
 const Identidade IDENTIDADES[] = {
-    {"CHAMADO TECNICO", PRC_CHAMADO_TECNICO, "Chamado Técnico de Serviço", "CHAMADO TÉCNICO"},
-    {"DETALHE CHAMADO", PRC_DETALHE_CHAMADO, "Detalhe do Chamado Técnico de Serviço", "DETALHE DO CHAMADO"},
+    {"CHAMADO TECNICO", PRC_CHAMADO_TECNICO.valor(), "Chamado Técnico de Serviço", "CHAMADO TÉCNICO"},
+    {"DETALHE CHAMADO", PRC_DETALHE_CHAMADO.valor(), "Detalhe do Chamado Técnico de Serviço", "DETALHE DO CHAMADO"},
 };
 
 }  // namespace

@@ -300,7 +300,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::LIMPAR_CAMPOS()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_CTRLE_PECA_SUPERVISOR); });
+    trap("K-0305-00001", "IDENTIFICAR_FORMULARIO",
+         [this] { identificarPorFormulario(CFS_CTRLE_PECA_SUPERVISOR.valor()); });
 }
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CARREGAR_COMBO()
@@ -430,8 +431,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::CMBSEL_Click()
 {
     trap("K-0305-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        LBLPROCESSO->setText(numeroDe(LBLPSE) == PSE_CONTROLE_QTDE ? QStringLiteral("CTRLQTDE")
-                                                                   : QStringLiteral("CONSULTAR"));
+        LBLPROCESSO->setText(numeroDe(LBLPSE) == PSE_CONTROLE_QTDE.valor() ? QStringLiteral("CTRLQTDE")
+                                                                           : QStringLiteral("CONSULTAR"));
         INICIAR_TELA();
     });
 }

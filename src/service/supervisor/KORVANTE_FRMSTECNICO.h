@@ -4,7 +4,12 @@
 // and chooses its action. The screen is split over several files: the controls
 // (KORVANTE_FRMSTECNICO.cpp), the frame of each state and queue (_quadro), the order, the queue
 // and the checks (_dados), the buttons and openers (_botoes).
+//
+// The order loaded and the decision on it are the desk's state (`estado_`, estado_mesa.h): the
+// handlers fill it, the rules take it with the desk's word in it, and mostrarEstado() writes the
+// state labels from it; the labels are its display and are not read back.
 
+#include "estado_mesa.h"
 #include "mesa_registros.h"
 #include "mesa_supervisor.h"
 #include "service/bench/TelaBancada.h"
@@ -200,10 +205,17 @@ private:
     QString fila() const { return LBLPSE->text(); }
     void escolherBusca(int modo);
     void voltarAoInicio();
-    // The order and the decision as the screen holds them, for the writers.
-    DecisaoMesa decisaoDaTela() const;
-    // The save sequence (the handler's and the shortcuts').
-    void gravar();
+    EstadoMesa estado_;
+    // The state labels written from the state: the order's status and codes, the decision's next
+    // status, situations, account, action codes and the external-repair record.
+    void mostrarEstado();
+    // What the user chose on the supervisor page (action, return status, remarks, evaluation),
+    // the queue and the desk's word into the state.
+    void tomarEscolhas();
+    // The order and the decision as the state holds them, for the writers.
+    DecisaoMesa decisaoDaTela();
+    // The save sequence (the handler's and the shortcuts') in the desk's word `palavra`.
+    void gravar(const QString& palavra);
     // The hand-over protocol of the record just created, on the workstation's report printer.
     void DOCIMPR_PROTOCOLO_CTRLEPF_();
     // A screen of another area opened by name, modally.

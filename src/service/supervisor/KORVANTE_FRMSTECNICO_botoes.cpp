@@ -27,12 +27,13 @@ void KORVANTE_FRMSTECNICO::BtConcluir_Click()
 {
     trap("K-0087-00109", "BtConcluir_Click", [this] {
         // a decision with nothing to choose is not begun
-        if (ACOES_DA_FILA(fila(), LBLCCSP->text(), LBLIBM->text()).empty()) {
-            mensagem(RECUSA_SEM_ACAO(fila(), LBLCCSP->text(), LBLSPS->text()), EXCLAMACAO,
+        const DecisaoMesa& d = estado_.decisao;
+        if (ACOES_DA_FILA(fila(), d.CCSP, d.IBM).empty()) {
+            mensagem(RECUSA_SEM_ACAO(fila(), d.CCSP, d.SPS), EXCLAMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             return;
         }
-        irPara(LBLTIPO_RS->text() == QLatin1String("EMPRESA") ? "CONCLUIR_OSI" : "CONCLUIR");
+        irPara(estado_.TIPO_RS == QLatin1String("EMPRESA") ? "CONCLUIR_OSI" : "CONCLUIR");
     });
 }
 

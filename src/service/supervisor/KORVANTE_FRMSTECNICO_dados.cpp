@@ -37,14 +37,20 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
     trap("K-0087-00007", "CONSISTE", [this] {
         G_VER.clear();
         if (estadoEh("SEL")) {
-            LBLOS->clear();
+            DecisaoMesa& d = estado_.decisao;
+            d.NR_OS.clear();
+            mostrarEstado();
             // a serial comes from the letters box
-            QString numero =
-                LBLMOSTRAOS->text() == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text() : TXTNUMERO->text();
+            const QString busca = estado_.BUSCA;
+            QString numero = busca == QStringLiteral("NUMERO DE SERIE") ? TXTLETRAS->text() : TXTNUMERO->text();
             const auto pse = plataforma::regras::inteiro(fila()).value_or(0);
-            LBLOS->setText(QString::number(services::VALIDAR_OS_PROCESSO(pse, LBLMOSTRAOS->text(), numero)));
+            d.NR_OS = QString::number(services::VALIDAR_OS_PROCESSO(pse, busca, numero));
+            mostrarEstado();
             if (G_VER == QLatin1String("VER")) return;
-            if (const auto sps = STATUS_POSICAO_OS(carga::numeroOuZero(LBLOS))) LBLSPS->setText(*sps);
+            if (const auto sps = STATUS_POSICAO_OS(plataforma::regras::inteiro(d.NR_OS).value_or(0))) {
+                d.SPS = *sps;
+                mostrarEstado();
+            }
             return;
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
@@ -54,7 +60,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             return;
         }
         const ExigenciaDecisao exige =
-            EXIGENCIA_DA_DECISAO(LBLPROCESSOSTEC->text(), LBLSTS->text(), LBLCODSTEC->text());
+            EXIGENCIA_DA_DECISAO(estado_.PROCESSOSTEC, estado_.STS, estado_.decisao.CODSTEC);
         if (exige == ExigenciaDecisao::NADA) return;
         if (exige == ExigenciaDecisao::DEVOLUCAO) {
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBSITITEMSEL,
@@ -64,7 +70,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             }
             return;
         }
-        if (const auto status = MESTRE_FORA_DE_SITUACAO(carga::numeroOuZero(LBLOS))) {
+        if (const auto status = MESTRE_FORA_DE_SITUACAO(plataforma::regras::inteiro(estado_.decisao.NR_OS).value_or(0))) {
             mensagem(
                 QStringLiteral("ESTA ORDEM DE SERVIÇO MASTER NÃO PODE SER TOMADA ESTA AÇÃO ,DEVIDO AO SEUS STATUS "
                                ",POR FAVOR ESTORNE A POSIÇÃO DA OSMASTER ,OU TOME OUTRA AÇÃO -STATUS DA OSMASTER ") +
@@ -85,20 +91,11 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
 void KORVANTE_FRMSTECNICO::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("K-0087-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const DecisaoMesa t = decisaoDaTela();
-        Decisao d{estado(),  t.PSE,   LBLPROCESSOSTEC->text(),
-                  t.CODSTEC, t.IBM,   t.SPS,
-                  t.SPS_NEW, t.SITOS, t.SPROD,
-                  t.StDev,   t.DM,    t.CCSP,
-                  t.SIT_ITEM};
-        service::ATUALIZAR_STATUS_MERIDANO(d);
-        LBLSPS_NEW->setText(d.SPS_NEW);
-        LBLSITOS->setText(d.SITOS);
-        LBLSPROD->setText(d.SPROD);
-        LBLStDev->setText(d.StDev);
-        LBLDM->setText(d.DM);
-        LBLCCSP->setText(d.CCSP);
-        CMBSITITEMSEL->setTextValue(d.SITITEM);
+        // the rule runs in the state's word (the save's, or "INCLUIR_RMA" for the RMA's record)
+        tomarEscolhas();
+        ATUALIZAR_STATUS_DA_MESA(estado_);
+        mostrarEstado();
+        CMBSITITEMSEL->setTextValue(estado_.decisao.SIT_ITEM);
     });
 }
 
@@ -108,15 +105,14 @@ void KORVANTE_FRMSTECNICO::ATUALIZAR_STATUS_MERIDANO()
 void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 {
     trap("K-0087-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLOS->text().isEmpty()) return;
-        const std::optional<OsMesa> lido = LER_OS_MESA(carga::numeroOuZero(LBLOS));
+        if (estado_.decisao.NR_OS.isEmpty()) return;
+        const std::optional<OsMesa> lido = LER_OS_MESA(plataforma::regras::inteiro(estado_.decisao.NR_OS).value_or(0));
         if (!lido) {
             RECUSAR_OS_AUSENTE();
             return;
         }
         const OsMesa& os = *lido;
         carga::encher(os, {
-                              {&OsMesa::NR_OS, LBLOS},
                               {&OsMesa::RMR, LBLRMR},
                               {&OsMesa::NR_NFE, LBLNR_NFE},
                               {&OsMesa::DT_NFE, LBLDT_NFE},
@@ -129,13 +125,11 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               {&OsMesa::CTRL_INTERNO, LBLCTRLINTERNO},
                               {&OsMesa::SERIE_PECA, LBLSERIE},
                               {&OsMesa::SERIAL_CLIENTE, LBLSERIAL_CLIENTE},
-                              {&OsMesa::DM, LBLDM},
                               {&OsMesa::SIT_ITEM, LBLSITITEM},
                               {&OsMesa::IDtRS, LBLIDtRS},
                               {&OsMesa::CRS, LBLCRS},
                               {&OsMesa::CMZ, LBLCMZ},
                               {&OsMesa::RAZAO_SOCIAL, LBLCLIENTE},
-                              {&OsMesa::IBM, LBLIBM, "N"},
                               {&OsMesa::DT_EM, LBLDATAENTRADA},
                               {&OsMesa::HR_EM, LBLHORAENTRADA},
                               {&OsMesa::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
@@ -149,10 +143,10 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
                               {&OsMesa::NOME_TECNICO_LAUDO, LBLTECNICO},
                               {&OsMesa::OBSERVACAO, TXTLAUDO},
                           });
-        LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
         // nothing of a decision started on the previous order stays: its action, codes, guidance,
         // next status, return status (list and all), evaluation, remarks and external-repair kind
-        for (Rotulo* r : {LBLCODSTEC, LBLPROCESSOSTEC, LBLMSG, LBLSPS_NEW, LBLStDev, LBLCTRLS}) r->clear();
+        // (the codes in the state, TOMAR_OS)
+        LBLMSG->clear();
         for (CaixaTexto* t : {TXTOBSERVSUPERVISOR, TXTOBS_ENVIOSTEC}) t->clear();
         CMBACAO->setListIndex(-1);
         CMBACAO->setTextValue(QString());
@@ -168,31 +162,28 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
         }
         carga::encherCodigoETexto(os.cSetor, LBLcSetor, os.NOME_SETOR, LBLSETOR);
         carga::encherCodigoETexto(os.CCSP, LBLCCSP, os.NOME_CCSP, LBLNOMECCSP);
-        if (!os.CCSP) {
-            LBLCS->clear();
-            LBLCONTASERVICO->clear();
-        } else {
-            carga::encher(LBLCS, os.CS);
-            carga::encher(LBLCONTASERVICO, os.NOME_SERVICO);
-        }
+        if (!os.CCSP) LBLCONTASERVICO->clear();
+        else carga::encher(LBLCONTASERVICO, os.NOME_SERVICO);
         carga::encherCodigoETexto(os.CF_TEC, LBLCODTEC, os.NOME_TECNICO, LBLNOMETECNICO);
         carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.SITPROD, LBLSTATUS_PRODUTO);
         carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.SITOS, LBLSTATUSOS);
         carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUS_MERIDANO);
         LBLTDA->setText(os.TDA);
-        LBLSTS->setText(os.STS.value_or(QStringLiteral("0")));
         if (!os.STS) LBLNOME_STS->clear();
         else carga::encher(LBLNOME_STS, os.NOME_STS);
         carga::encherCodigoETexto(os.CTR, LBLCTR, os.NOME_CTR, LBLSOLUCAO);
-        LBLOSSC->setText(LBLOS->text());
+        TOMAR_OS(estado_, os);
+        mostrarEstado();
+        const long long nrOs = plataforma::regras::inteiro(estado_.decisao.NR_OS).value_or(0);
+        LBLOSSC->setText(estado_.decisao.NR_OS);
         CMBSEMCONSERTO->setTextValue(os.DETALHE);
         LBLDATALAUDO->setText(os.DATA_LAUDO);
         // the report's marks, shown only
         Marcador* marcas[4] = {CHK1, CHK2, CHK3, CHK4};
         for (int i = 0; i < 4; ++i) marcas[i]->setValue(os.CHK[i]);
 
-        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, carga::numeroOuZero(LBLOS));
-        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, carga::numeroOuZero(LBLOS));
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, nrOs);
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, nrOs);
 
         const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, corSituacaoItem_);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
@@ -200,9 +191,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 
         // the days since the entry; an ended order (999) without an entry date counts from today
         const auto dias = os.DIAS_DESDE_ENTRADA;
-        LBLDIAS->setText(dias                              ? QString::number(*dias)
-                         : LBLSPS->text() == SPS_ENCERRADO ? QStringLiteral("0")
-                                                           : QString());
+        LBLDIAS->setText(dias                                   ? QString::number(*dias)
+                         : estado_.decisao.SPS == SPS_ENCERRADO ? QStringLiteral("0")
+                                                                : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
         MOSTRAR_DADOS_CTRLEPF();
@@ -212,8 +203,10 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS_CTRLEPF()
 {
     trap("K-0087-00044", "MOSTRAR_DADOS_CTRLEPF", [this] {
-        for (const auto& [nome, texto] : HISTORICO_CTRLEPF(carga::numeroOuZero(LBLOS)))
-            controleComo<Rotulo>(nome)->setText(texto);
+        const auto historico = HISTORICO_CTRLEPF(plataforma::regras::inteiro(estado_.decisao.NR_OS).value_or(0));
+        for (const auto& [nome, texto] : historico) controleComo<Rotulo>(nome)->setText(texto);
+        TOMAR_HISTORICO(estado_, historico);
+        mostrarEstado();
     });
 }
 
@@ -227,6 +220,7 @@ void KORVANTE_FRMSTECNICO::CARREGAR_GRIDDADOS()
         G_QTDE_LINHAS = 0;
         FiltroFila f;
         f.PSE = fila();
+        // the criteria as the branch picker, the product panel and the sector lists leave them
         f.CRS = LBLCRS->text();
         f.NR_NFE = TXTNR_NFE->text();
         if (MSKDT_NFE->text() != QLatin1String("__/__/____") && !MSKDT_NFE->text().isEmpty()) {
@@ -265,8 +259,9 @@ void KORVANTE_FRMSTECNICO::GRIDDADOS_Click()
         const LinhaFilaMesa* linha = linhas::daLinha(fila_, GRIDDADOS->Row());
         if (!linha || linha->NR_OS.isEmpty()) return;
         const QString numero = linha->NR_OS;
-        LBLOS->setText(numero);
-        LBLMOSTRAOS->setText(QStringLiteral("ORDEM DE SERVIÇO"));
+        estado_.decisao.NR_OS = numero;
+        estado_.BUSCA = QStringLiteral("ORDEM DE SERVIÇO");
+        mostrarEstado();
         TXTNUMERO->setText(numero);
         escolherRegistro([this] { CONSISTE(); });
     });
@@ -286,7 +281,8 @@ void KORVANTE_FRMSTECNICO::escolherBusca(int modo)
         const char* legenda;
         long long cor;
     } MODOS[3] = {{"ORDEM DE SERVIÇO", 0xC0FFFF}, {"CONTROLE INTERNO", 0xC0FFC0}, {"NUMERO DE SERIE", 0xFFFFC0}};
-    LBLMOSTRAOS->setText(QString::fromUtf8(MODOS[modo].legenda));
+    estado_.BUSCA = QString::fromUtf8(MODOS[modo].legenda);
+    mostrarEstado();
     LBLMOSTRAOS->setBackColor(MODOS[modo].cor);
     // the serial is typed into the letters box, the other numbers into the number box
     const bool serie = modo == 2;
@@ -338,13 +334,14 @@ void KORVANTE_FRMSTECNICO::CMBACAO_Click()
         LBLMSITITEMSEL->setVisible(false);
         // an action without a catalogue row carries no code of an earlier choice
         if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->text())) {
-            LBLCODSTEC->setText(a->STEC);
-            LBLPROCESSOSTEC->setText(a->PROCESSO);
+            estado_.decisao.CODSTEC = a->STEC;
+            estado_.PROCESSOSTEC = a->PROCESSO;
         } else {
-            LBLCODSTEC->clear();
-            LBLPROCESSOSTEC->clear();
+            estado_.decisao.CODSTEC.clear();
+            estado_.PROCESSOSTEC.clear();
         }
-        const EscolhaAcao e = ESCOLHA_DA_ACAO(LBLCODSTEC->text());
+        mostrarEstado();
+        const EscolhaAcao e = ESCOLHA_DA_ACAO(estado_.decisao.CODSTEC);
         if (e.terceiriza) {
             BtTerceriz->setVisible(true);
             BtSalvar->setVisible(false);
@@ -353,14 +350,17 @@ void KORVANTE_FRMSTECNICO::CMBACAO_Click()
             LBLMSG->setVisible(true);
             LBLMSG->setText(e.GUIA);
         }
-        if (!e.STS.isEmpty()) LBLSTS->setText(e.STS);
+        if (!e.STS.isEmpty()) {
+            estado_.STS = e.STS;
+            mostrarEstado();
+        }
         if (e.devolucao) {
             CMBSITITEMSEL->setVisible(true);
             LBLMSITITEMSEL->setVisible(true);
             CMBSITITEMSEL->Clear();
             CMBSITITEMSEL->AddItem(QStringLiteral("S/C REPARO"));
             CMBSITITEMSEL->AddItem(QStringLiteral("S/CONSERTO"));
-            if (LBLIBM->text() != QLatin1String("S")) {
+            if (estado_.decisao.IBM != QLatin1String("S")) {
                 CMBSITITEMSEL->AddItem(QStringLiteral("SEM GARANTIA"));
                 CMBSITITEMSEL->setTextValue(QStringLiteral("SEM GARANTIA"));
             }

@@ -27,87 +27,80 @@ using namespace plataforma::ui;
 
 namespace service {
 
-DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela() const
+void KORVANTE_FRMSTECNICO::tomarEscolhas()
 {
-    DecisaoMesa d;
-    d.NR_OS = LBLOS->text();
-    d.RMR = LBLRMR->text();
-    d.NR_NFE = LBLNR_NFE->text();
-    d.DT_NFE = LBLDT_NFE->text();
-    d.IDtRS = LBLIDtRS->text();
-    d.CRS = LBLCRS->text();
-    d.CMZ = LBLCMZ->text();
-    d.CS = LBLCS->text();
-    d.CODPROD = LBLCODPROD->text();
-    d.PN_CLIENTE = LBLPN_CLIENTE->text();
-    d.CTRL_INTERNO = LBLCTRLINTERNO->text();
-    d.SERIE = LBLSERIE->text();
-    d.IBM = LBLIBM->text();
-    d.SPS = LBLSPS->text();
-    d.PSE = LBLPSE->text();
-    d.SPS_NEW = LBLSPS_NEW->text();
-    d.SITOS = LBLSITOS->text();
-    d.SPROD = LBLSPROD->text();
-    d.StDev = LBLStDev->text();
-    d.DM = LBLDM->text();
-    d.CCSP = LBLCCSP->text();
+    DecisaoMesa& d = estado_.decisao;
+    d.PSE = fila();
+    d.CFS = LBLCFS->text();
+    d.FILA = CMBSEL->text();
     d.SIT_ITEM = CMBSITITEMSEL->text();
-    d.CODSTEC = LBLCODSTEC->text();
     d.ACAO = CMBACAO->text();
     d.OBSERVACAO = TXTOBSERVSUPERVISOR->text();
     d.AVALIACAO = CMBAVALIACAOTECNICA->isVisibleTo(this) ? CMBAVALIACAOTECNICA->text() : QString();
-    d.CFS = LBLCFS->text();
-    d.FILA = CMBSEL->text();
-    d.IDtCTRLEPF = LBLIDtCTRLEPF->text();
-    d.CTRLS = LBLCTRLS->text();
     d.OBS_ENVIOSTEC = TXTOBS_ENVIOSTEC->text();
-    return d;
+}
+
+void KORVANTE_FRMSTECNICO::mostrarEstado()
+{
+    const EstadoMesa& e = estado_;
+    const DecisaoMesa& d = e.decisao;
+    const std::pair<Rotulo*, const QString*> rotulos[] = {
+        {LBLOS, &d.NR_OS},          {LBLSPS, &d.SPS},         {LBLSPS_NEW, &d.SPS_NEW},
+        {LBLSITOS, &d.SITOS},       {LBLSPROD, &d.SPROD},     {LBLStDev, &d.StDev},
+        {LBLDM, &d.DM},             {LBLCCSP, &d.CCSP},       {LBLCS, &d.CS},
+        {LBLIBM, &d.IBM},           {LBLCODSTEC, &d.CODSTEC}, {LBLPROCESSOSTEC, &e.PROCESSOSTEC},
+        {LBLSTS, &e.STS},           {LBLCTRLS, &d.CTRLS},     {LBLIDtCTRLEPF, &d.IDtCTRLEPF},
+        {LBLNR_CTRLEPF, &e.NR_CTRLEPF}, {LBLNR_ENVIO, &e.NR_ENVIO}, {LBLTIPO_RS, &e.TIPO_RS},
+        {LBLMOSTRAOS, &e.BUSCA},
+    };
+    for (const auto& [rotulo, valor] : rotulos) rotulo->setText(*valor);
+}
+
+DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela()
+{
+    tomarEscolhas();
+    return estado_.decisao;
 }
 
 void KORVANTE_FRMSTECNICO::BtSalvar_Click()
 {
-    trap("K-0087-00103", "BtSalvar_Click", [this] { gravar(); });
+    trap("K-0087-00103", "BtSalvar_Click", [this] { gravar(estado()); });
 }
 
-void KORVANTE_FRMSTECNICO::gravar()
+void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
 {
     CONSISTE();
     if (G_VER == QLatin1String("VER")) return;
     // a return status the user cannot see is none
     if (!CMBSITITEMSEL->isVisibleTo(this)) CMBSITITEMSEL->setTextValue(QString());
+    tomarEscolhas();
+    estado_.acao = palavra;
     // the order's codes as loaded, which a refused decision leaves as they were
-    const DecisaoMesa carregada = decisaoDaTela();
+    const EstadoMesa carregado = estado_;
     ATUALIZAR_STATUS_MERIDANO();
     // a decision that would leave the unit where it stands writes nothing
     {
         Decisao d;
-        d.PSE = fila();
-        d.SPS = LBLSPS->text();
-        d.SPS_NEW = LBLSPS_NEW->text();
-        if (const auto recusa = RECUSA_SEM_PROXIMO_STATUS(d, CMBACAO->text())) {
-            LBLSPS_NEW->setText(carregada.SPS_NEW);
-            LBLSITOS->setText(carregada.SITOS);
-            LBLSPROD->setText(carregada.SPROD);
-            LBLStDev->setText(carregada.StDev);
-            LBLDM->setText(carregada.DM);
-            LBLCCSP->setText(carregada.CCSP);
-            CMBSITITEMSEL->setTextValue(carregada.SIT_ITEM);
+        d.PSE = estado_.decisao.PSE;
+        d.SPS = estado_.decisao.SPS;
+        d.SPS_NEW = estado_.decisao.SPS_NEW;
+        if (const auto recusa = RECUSA_SEM_PROXIMO_STATUS(d, estado_.decisao.ACAO)) {
+            estado_ = carregado;
+            mostrarEstado();
+            CMBSITITEMSEL->setTextValue(carregado.decisao.SIT_ITEM);
             mensagem(*recusa, EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             return;
         }
     }
 
-    const QString pse = fila();
-    const QString processo = LBLPROCESSOSTEC->text();
-    const bool conclui = estadoEh("CONCLUIR");
+    const QString pse = estado_.decisao.PSE;
+    const QString processo = estado_.PROCESSOSTEC;
+    const bool conclui = palavra == QLatin1String("CONCLUIR");
     const bool terceiriza = conclui && !FILA_PROPRIA(pse) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
     if (terceiriza) {
         // the external repair's kind: an outsourcing, or an RMA to the supplier
-        const bool rma = TERCEIRIZACAO_RMA(LBLCCSP->text());
-        LBLCTRLS->setText(
-            services::DEFINIR_TIPO_CTRLS_SERIE(rma ? QStringLiteral("RMA") : QStringLiteral("TERZ"), LBLSERIE->text()));
-        LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(rma, LBLCTRLS->text()));
-        LBLNR_ENVIO->setText(QStringLiteral("0"));
+        PREPARAR_REGISTRO_EXTERNO(estado_, TERCEIRIZACAO_RMA(estado_.decisao.CCSP));
+        mostrarEstado();
     }
     const bool notas =
         core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
@@ -121,9 +114,9 @@ void KORVANTE_FRMSTECNICO::gravar()
     DecisaoMesa posicao;  // the decision as the order's position took it
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
-                            Valor(LBLSPS->text()));
-        DecisaoMesa d = decisaoDaTela();
+                            plataforma::regras::chaveDeBusca(estado_.decisao.NR_OS), QStringLiteral("SPS"),
+                            Valor(estado_.decisao.SPS));
+        DecisaoMesa d = estado_.decisao;
         posicao = d;
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
@@ -140,17 +133,19 @@ void KORVANTE_FRMSTECNICO::gravar()
                 }
             } else if (pse == PSE_STEC_RMA) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
-                if (LBLCODSTEC->text() == STEC_RMA_FORNECEDOR) {
+                if (d.CODSTEC == STEC_RMA_FORNECEDOR) {
                     // the RMA's kind: a second RMA within the warranty of an earlier return is
-                    // "GRMA"; the record is of the RMA type and no dispatch yet
-                    LBLCTRLS->setText(services::DEFINIR_TIPO_CTRLS_SERIE(QStringLiteral("RMA"), LBLSERIE->text()));
-                    LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(true, LBLCTRLS->text()));
-                    LBLNR_ENVIO->setText(QStringLiteral("0"));
-                    LBLPROCESSO->setText(QStringLiteral("INCLUIR_RMA"));
+                    // "GRMA"; the record is of the RMA type and no dispatch yet; its status is
+                    // the rule's for the word "INCLUIR_RMA"
+                    PREPARAR_REGISTRO_EXTERNO(estado_, true);
+                    estado_.acao = QStringLiteral("INCLUIR_RMA");
+                    LBLPROCESSO->setText(estado_.acao);
                     ATUALIZAR_STATUS_MERIDANO();
-                    d = decisaoDaTela();
-                    passo("K-0087-04117", "GRAVAR_OS_CTRLEPF",
-                          [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
+                    d = estado_.decisao;
+                    passo("K-0087-04117", "GRAVAR_OS_CTRLEPF", [&] {
+                        estado_.NR_CTRLEPF = QString::number(GRAVAR_OS_CTRLEPF(d));
+                        mostrarEstado();
+                    });
                     registroCriado = true;
                 }
             } else if (pse == PSE_STEC_SUPORTE) {
@@ -165,14 +160,16 @@ void KORVANTE_FRMSTECNICO::gravar()
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 // a unit released for shipping (450) is available to leave, whoever its customer:
                 // the shipment billing lists only available units
-                if (LBLIBM->text() == QLatin1String("S") || d.SPS_NEW == SPS_LIBERADO_EXPEDICAO)
+                if (d.IBM == QLatin1String("S") || d.SPS_NEW == SPS_LIBERADO_EXPEDICAO)
                     passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (nega) {
                 passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (terceiriza) {
                 // no dispatch row: the supplier is chosen later, on the dispatch
-                passo("K-0087-04117", "GRAVAR_OS_CTRLEPF",
-                      [&] { LBLNR_CTRLEPF->setText(QString::number(GRAVAR_OS_CTRLEPF(d))); });
+                passo("K-0087-04117", "GRAVAR_OS_CTRLEPF", [&] {
+                    estado_.NR_CTRLEPF = QString::number(GRAVAR_OS_CTRLEPF(d));
+                    mostrarEstado();
+                });
                 registroCriado = true;
             }
             // a discard of an internal order writes nothing more
@@ -199,21 +196,24 @@ void KORVANTE_FRMSTECNICO::DOCIMPR_PROTOCOLO_CTRLEPF_()
         const QString impressora =
             services::BUSCAR_IMPRESSORA_COMPUTADOR(QStringLiteral("RELATORIO"), core::SESSAO().ccumrd());
         if (impressora != QLatin1String("INDISPONIVEL")) services::SELECIONAR_IMPRESSORA(impressora);
+        const EstadoMesa& e = estado_;
+        const auto t = [](const std::optional<QString>& v) { return v.value_or(QString()); };
         ProtocoloCtrlepf p;
         p.EMPRESA = core::SESSAO().EMPRESA;
-        p.NR_CTRLEPF = LBLNR_CTRLEPF->text();
-        p.IDtCTRLEPF = LBLIDtCTRLEPF->text();
-        p.NR_OS = LBLOS->text();
-        p.CLIENTE = LBLCLIENTE->text();
-        p.CODIGO = LBLCODIGO->text();
-        p.NOME_PRODUTO = LBLNOMEPRODUTO->text();
-        p.PN_CLIENTE = LBLPN_CLIENTE->text();
-        p.CTRL_INTERNO = LBLCTRLINTERNO->text();
-        p.SERIE = LBLSERIE->text();
-        p.SERIAL_CLIENTE = LBLSERIAL_CLIENTE->text();
-        p.CCSP = LBLCCSP->text();
-        p.NOME_CCSP = LBLNOMECCSP->text();
-        p.SIT_ITEM = LBLSITITEM->text();
+        p.NR_CTRLEPF = e.NR_CTRLEPF;
+        p.IDtCTRLEPF = e.decisao.IDtCTRLEPF;
+        p.NR_OS = e.decisao.NR_OS;
+        p.CLIENTE = t(e.os.RAZAO_SOCIAL);
+        // the product's code and name as the order shows them: none without a product
+        p.CODIGO = e.os.CODPROD ? t(e.os.CODIGO) : QString();
+        p.NOME_PRODUTO = e.os.CODPROD ? t(e.os.NOME_PRODUTO) : QString();
+        p.PN_CLIENTE = e.decisao.PN_CLIENTE;
+        p.CTRL_INTERNO = e.decisao.CTRL_INTERNO;
+        p.SERIE = e.decisao.SERIE;
+        p.SERIAL_CLIENTE = t(e.os.SERIAL_CLIENTE);
+        p.CCSP = e.decisao.CCSP;
+        p.NOME_CCSP = e.os.CCSP ? t(e.os.NOME_CCSP) : QString();
+        p.SIT_ITEM = t(e.os.SIT_ITEM);
         DOCIMPR_PROTOCOLO_CTRLEPF(p);
     });
 }
@@ -224,9 +224,10 @@ void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
         LBLPSE->setText(PSE_STEC_TERCERIZAR.texto());
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
-        LBLPROCESSOSTEC->setText(QStringLiteral("08-TERCERIZAR SERVIÇO"));
-        if (const auto codigo = STEC_DA_TERCEIRIZACAO(LBLCCSP->text())) LBLCODSTEC->setText(*codigo);
-        gravar();
+        estado_.PROCESSOSTEC = QStringLiteral("08-TERCERIZAR SERVIÇO");
+        if (const auto codigo = STEC_DA_TERCEIRIZACAO(estado_.decisao.CCSP)) estado_.decisao.CODSTEC = *codigo;
+        mostrarEstado();
+        gravar(QStringLiteral("CONCLUIR"));
     });
 }
 
@@ -237,13 +238,14 @@ void KORVANTE_FRMSTECNICO::BtRMA_Click()
         CMBACAO->setTextValue(QStringLiteral("ENVIAR RMA"));
         // the catalogue's codes of the action, as a choice of it gives them
         if (const auto a = BUSCAR_ACAO_STEC(CMBACAO->text())) {
-            LBLCODSTEC->setText(a->STEC);
-            LBLPROCESSOSTEC->setText(a->PROCESSO);
+            estado_.decisao.CODSTEC = a->STEC;
+            estado_.PROCESSOSTEC = a->PROCESSO;
         } else {
-            LBLCODSTEC->setText(STEC_ENVIAR_RMA.texto());
-            LBLPROCESSOSTEC->clear();
+            estado_.decisao.CODSTEC = STEC_ENVIAR_RMA.texto();
+            estado_.PROCESSOSTEC.clear();
         }
-        gravar();
+        mostrarEstado();
+        gravar(QStringLiteral("CONCLUIR"));
     });
 }
 

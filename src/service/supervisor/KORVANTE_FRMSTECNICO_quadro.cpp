@@ -64,6 +64,7 @@ void KORVANTE_FRMSTECNICO::LIMPAR_CAMPOS()
         // the sector and department filters too: an order shown writes its own sector there, which
         // the next queue's list would otherwise take for a filter
         for (Rotulo* r : {LBLCLASSE, LBLCMZ, LBLCODPROD, LBLCRS, LBLDIAS, LBLcSetor, LBLSETOR, LBLcDepto}) r->clear();
+        for (QString* campo : {&estado_.decisao.CMZ, &estado_.decisao.CODPROD, &estado_.decisao.CRS}) campo->clear();
         for (Combo* c : {CMBRAZAOSOCIAL, CMBTIPORAZAO, CMBSITITEMSEL, CMBNOME_SETOR, CMBNOME_DEPTO})
             c->setTextValue(QString());
     });
@@ -97,10 +98,11 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
         }
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
         CMBACAO->Clear();
-        for (const QString& a : ACOES_DA_FILA(fila(), LBLCCSP->text(), LBLIBM->text())) CMBACAO->AddItem(a);
+        const DecisaoMesa& d = estado_.decisao;
+        for (const QString& a : ACOES_DA_FILA(fila(), d.CCSP, d.IBM)) CMBACAO->AddItem(a);
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();
-        if (ehNumero(LBLSPS->text(), 251)) {
+        if (ehNumero(d.SPS, 251)) {
             CMBAVALIACAOTECNICA->setVisible(false);
         } else {
             CMBAVALIACAOTECNICA->setVisible(true);
@@ -134,9 +136,10 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
         }
         mostrar({BtSair, BTCANCELAR});
         if (estadoEh("SEL")) BTLAUDOTECNICO->setVisible(true);
-        if (!estadoEh("SEL") || LBLCS->text().isEmpty()) return;
+        const DecisaoMesa& d = estado_.decisao;
+        if (!estadoEh("SEL") || d.CS.isEmpty()) return;
 
-        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), LBLCS->text(), LBLCCSP->text(), LBLSPS->text());
+        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), d.CS, d.CCSP, d.SPS);
         BtConcluir->setVisible(b.concluir);
         BtTerceriz->setVisible(b.terceiriza);
         BTRMA->setVisible(b.rma);
@@ -231,8 +234,11 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
                 TABCTRLEPF->setTab(0);
             }
             if (pse == PSE_STEC_TERCERIZAR) mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC_TERZ});
-            if (LBLNR_CTRLEPF->text().isEmpty()) LBLNR_CTRLEPF->setText(QStringLiteral("0"));
-            if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) ctrlepfCompleto();
+            if (estado_.NR_CTRLEPF.isEmpty()) {
+                estado_.NR_CTRLEPF = QStringLiteral("0");
+                mostrarEstado();
+            }
+            if (!ehNumero(estado_.NR_CTRLEPF, 0)) ctrlepfCompleto();
             mostrarAba(TABGERAL, ABA_TECNICO, {FRAFIM});
             if (plataforma::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
                 mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
@@ -241,14 +247,15 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             TABGERAL->setTab(ABA_OS);
             // a unit the queue has no decision for is shown, with what the desk cannot do and where
             // the unit goes on
-            if (!LBLOS->text().isEmpty() && LBLOS->text() != QLatin1String("0") &&
-                BOTOES_DA_DECISAO(pse, LBLCS->text(), LBLCCSP->text(), LBLSPS->text()).nenhum())
-                mensagem(RECUSA_SEM_DECISAO(pse, LBLCCSP->text(), LBLSPS->text()), EXCLAMACAO,
+            const DecisaoMesa& d = estado_.decisao;
+            if (!d.NR_OS.isEmpty() && d.NR_OS != QLatin1String("0") &&
+                BOTOES_DA_DECISAO(pse, d.CS, d.CCSP, d.SPS).nenhum())
+                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP, d.SPS), EXCLAMACAO,
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
-            if (!ehNumero(LBLNR_CTRLEPF->text(), 0)) {
+            if (!ehNumero(estado_.NR_CTRLEPF, 0)) {
                 mostrarAba(TABGERAL, ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTabVisible(0, true);

@@ -27,7 +27,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
     if (!d.SITOS.isEmpty()) a.add("SIT_OS", codigo(d.SITOS));
     if (!d.StDev.isEmpty()) a.add("StDEV", codigo(d.StDev));
     if (!d.SPS_NEW.isEmpty()) a.add("SPS", codigo(d.SPS_NEW));
-    if (!a.vazia()) a.atualizar("os_arquivo_posicao", "NR_OS = ?", codigo(d.NR_OS));
+    if (!a.vazia()) a.atualizar("os_arquivo_posicao", "NR_OS = ? AND SIT_REG = 'E'", codigo(d.NR_OS));
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d)
@@ -59,7 +59,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
     if (!d.DM.isEmpty()) a.add("DM", d.DM);
     if (!d.SIT_ITEM.isEmpty()) a.add("SIT_ITEM", d.SIT_ITEM);
     a.literal("SIT_REG = 'E'");
-    a.atualizar("FISCAL_LFRELRETORNO", "NR_OS = ?", codigo(d.NR_OS));
+    a.atualizar("FISCAL_LFRELRETORNO", "NR_OS = ? AND SIT_REG = 'E'", codigo(d.NR_OS));
 }
 
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
@@ -70,7 +70,9 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
     // the protocol's row is found and written with the protocol locked
     G_SQL = QStringLiteral("SELECT RMR FROM DEREC_RMR WHERE RMR = ? FOR UPDATE");
     G_CONEXAO.consultar(G_SQL, {codigo(d.RMR)});
-    G_SQL = QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = ? LIMIT 1 FOR UPDATE");
+    // the protocol's live row: one closed before stays as it closed
+    G_SQL = QStringLiteral(
+        "SELECT 1 FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = ? AND SIT_REG = 'E' LIMIT 1 FOR UPDATE");
     const bool existe = !G_CONEXAO.consultar(G_SQL, {codigo(d.RMR)}).eof();
     const bool especifico = d.IBM == QLatin1String("S");
     if (!existe) {
@@ -107,8 +109,9 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
         default:
             comentario = QStringLiteral("ENVIAR LAUDO TECNICO");
     }
-    G_SQL =
-        QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PSE = ?, SPS = ? WHERE CTRL = 'RMR' AND NR_CTRL = ?");
+    G_SQL = QStringLiteral(
+        "UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PSE = ?, SPS = ? WHERE CTRL = 'RMR' AND NR_CTRL = ? "
+        "AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {comentario, pse, codigo(d.SPS_NEW), codigo(d.RMR)});
     return pse;
 }
@@ -127,7 +130,7 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
     // goes on under its order and its external-repair record
     const bool rma = d.CODSTEC == QLatin1String("23");
     a.add("SPS", rma ? Valor(999) : codigo(d.SPS_NEW));
-    a.atualizar("DEREC_RMR_RELDADOS", "IDprod = ?", idprod);
+    a.atualizar("DEREC_RMR_RELDADOS", "IDprod = ? AND SIT_REG = 'E'", idprod);
     const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : rma ? 113 : 0;
     if (sps) {
         G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPS = ? WHERE IDPROD = ?");
@@ -138,8 +141,10 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
 void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d)
 {
     if (d.CODSTEC.isEmpty()) return;
-    services::executarMeridano(QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ?"),
-                               {codigo(d.CODSTEC), codigo(d.NR_OS)});
+    // the unit's live support request takes the answer; the requests answered before stay
+    services::executarMeridano(
+        QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+        {codigo(d.CODSTEC), codigo(d.NR_OS)});
 }
 
 void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)

@@ -414,7 +414,7 @@ ExigenciaDecisao EXIGENCIA_DA_DECISAO(const QString& PROCESSOSTEC, const QString
 {
     if (PROCESSOSTEC == QStringLiteral("08-TERCERIZAR SERVIÇO")) return ExigenciaDecisao::NADA;
     const auto sts = plataforma::regras::inteiro(STS);
-    if (sts && *sts == STS_COM_MESTRE) return ExigenciaDecisao::MESTRE_E_AVALIACAO;
+    if (sts && *sts == STS_COM_MESTRE.valor()) return ExigenciaDecisao::MESTRE_E_AVALIACAO;
     return CODSTEC == STEC_DEVOLVER ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
 }
 

@@ -15,7 +15,7 @@ namespace service {
 
 KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
     : TelaLaudoOs(QStringLiteral("KORVANTE_FRMLAUDO_TECNICO"), QStringLiteral("LAUDO TÉCNICO"),
-                  QStringLiteral("LAUDO TÉCNICO"), CFS_LAUDO,
+                  QStringLiteral("LAUDO TÉCNICO"), CFS_LAUDO.valor(),
                   {
                       {"Form_Load", "K-0274-00000", nullptr},
                       {"IDENTIFICAR_FORMULARIO", "K-0274-00001", nullptr},

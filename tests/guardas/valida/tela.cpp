@@ -6,34 +6,49 @@
 #include "procedimento.h"
 
 namespace {
-constexpr plataforma::Codigo SONDA_PRONTO{24};
-constexpr plataforma::Codigo SONDA_PARADO{221};
+constexpr plataforma::Status SONDA_PRONTO{24};
+constexpr plataforma::Status SONDA_PARADO{221};
 }  // namespace
 
 int sondaTelaValida() { return plataforma::ui::OK_SOMENTE; }
 
-// Codes by name; "0" and "" are no code. A bare code in a comment is not read: == "3", setText("9").
+/* Codes by name; "0" and "" are no code. A bare code in a comment over several lines is not
+   read, and the code after it is: == "3", setText("9"), case 221:
+   startsWith("22"). */
 bool sondaCodigos(const QString& status, const QString& numero, QString& legenda)
 {
     if (numero == QLatin1String("0") || numero.isEmpty()) legenda = QStringLiteral("0");
     if (status == SONDA_PRONTO || plataforma::umDe(status, {SONDA_PRONTO, SONDA_PARADO})) return true;
+    if (status.startsWith(QLatin1String("ENC")) && numero.isEmpty()) return false;
     return status == QLatin1String("ENCERRADO") && legenda.size() == 3;
 }
 
-// Counts, coordinates and key codes are no codes.
+// Counts, coordinates and key codes are no codes, in a comparison or a switch.
 int sondaNumeros(int KeyAscii, int linhas, int marcados)
 {
+    switch (KeyAscii) {
+        case 13:
+            return linhas > 200 ? 1 : 0;
+        case 27:
+            return 2;
+        default:
+            break;
+    }
     if (KeyAscii == 13 && linhas == 8) return 120;
-    return marcados != 1 ? 2760 : 240;
+    return marcados != 1 && marcados < 30 ? 2760 : 240;
 }
 
-// The rows written by the shared writer; cells read (and counted) in a loop of the screen's own.
+// The rows written by the shared writer; a cell read and written outside a loop, by the grid and
+// by a lambda; a loop that calls a lambda that touches no cell.
 int sondaGrade(plataforma::ui::ModeloGrade& GRIDDADOS)
 {
     std::vector<QStringList> celulas;
     for (const SondaLinha& l : sondaLinhas()) celulas.push_back({QString::number(l.chave), l.nome});
     GRIDDADOS.escreverLinhas(1, celulas);
-    int largura = 0;
-    for (int c = 0; c < GRIDDADOS.Cols(); ++c) largura += GRIDDADOS.TextMatrix(1, c).size();
-    return largura;
+    const auto marcar = [&](int linha) { GRIDDADOS.setTextMatrix(linha, 0, QStringLiteral("SIM")); };
+    const auto largura = [](const QStringList& linha) { return linha.join(QString()).size(); };
+    marcar(1);
+    int total = GRIDDADOS.TextMatrix(1, 0).size();
+    for (const QStringList& linha : celulas) total += largura(linha);
+    return total;
 }

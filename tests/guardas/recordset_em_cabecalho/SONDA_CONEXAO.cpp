@@ -1,0 +1,3 @@
+#include "consulta.h"
+
+bool sondaConexao() { return sondaExiste(1); }

@@ -1,0 +1,74 @@
+#pragma once
+// The writers of the record tables, as the sources hold them.
+//
+// A record table is a table of db/schema with a SIT_REG column whose rows are records of a unit
+// or a document over time: a live one ('E') and, beside it, the ones that closed ('F') or were
+// cancelled ('X'). The registers, catalogues and settings, where SIT_REG marks the one row of a
+// code in force or withdrawn, and the work tables a workstation empties and fills again, are left
+// out by name (TABELAS_FORA).
+//
+// The scan reads every source of src/ and finds each statement that updates or deletes rows of
+// a record table:
+// - a statement that names its table ("UPDATE os_ctrlepf …", "DELETE FROM OSVDA_STP …");
+// - a statement built for a table it is given ("UPDATE %1 …", "DELETE FROM " + name): where the
+//   function that builds it quotes record tables by name (a loop over a list of tables), those
+//   are its tables; where it quotes none, it is a helper, and each call of it that names record
+//   tables is a statement of the calling function on those tables (followed through helpers
+//   that call helpers); failing both, the record tables its file quotes.
+// Each statement is told by its file, its line, the function it is in and its table. A statement
+// built for tables the scan cannot tell is reported apart: it must be written so that its tables
+// can be told.
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace registros {
+
+struct Esquema {
+    std::set<QString> tabelas;           // every table, upper case
+    std::set<QString> comSitReg;         // the tables with a SIT_REG column
+    std::set<QString> registros;         // the record tables
+    std::map<QString, QString> arquivo;  // the schema file of each table
+};
+const Esquema& ESQUEMA();
+
+// The tables with SIT_REG that are no record tables, each with the reason.
+struct TabelaFora {
+    const char* tabelaOuArquivo;  // a table, or a schema file whose every table is left out
+    const char* motivo;
+};
+const std::vector<TabelaFora>& TABELAS_FORA();
+
+// The statements built for a table that a value of another source gives (a catalogue's field),
+// which the scan cannot follow: the tables each takes, and where they are named.
+struct TabelasDeclaradas {
+    const char* arquivo;
+    const char* funcao;
+    std::vector<const char*> tabelas;
+    const char* onde;
+};
+const std::vector<TabelasDeclaradas>& TABELAS_DECLARADAS();
+
+struct Escrita {
+    QString arquivo;  // relative to the source tree: "src/service/bench/bancada_registros.cpp"
+    int linha = 0;
+    QString funcao;  // the function it is in, by its own name ("GRAVAR_OS_ARQUIVO_POSICAO_MASTER")
+    QString tabela;  // upper case
+    QString texto;   // the statement's text as the source writes it
+};
+
+struct Varredura {
+    std::vector<Escrita> escritas;
+    QStringList semTabela;  // "file:line: text" of statements whose tables the scan cannot tell
+};
+// The scan of src/ under the source tree (run once, kept).
+const Varredura& VARREDURA();
+
+// The record tables that a function of a file writes, as the scan found them.
+std::set<QString> TABELAS_DA_FUNCAO(const QString& arquivo, const QString& funcao);
+
+}  // namespace registros

@@ -1,0 +1,314 @@
+// The writers of the parts documents (the technicians' requests and the service orders' parts
+// sales, their returns and settlements, the temporary orders of the bench and of the other stock
+// exits, the purchase request for awaited parts) and of the sales, the reservations and the
+// customers' purchase orders, each run on a request, a unit or a document that also holds closed
+// records (fechados.h). Technician 7's request 9101 holds, beside the item still with him (91013,
+// 112, two units reserved), an item all given back (91011, 121) and one settled on a unit (91012,
+// 999); his order 1002 has the closed sale 9103 (999) and the sale 9102 with an item given back
+// (91021, 121) and one still his (91022, 131).
+
+#include "fechados.h"
+
+#include "bancada_teste.h"
+
+#include "service/codigos.h"
+#include "service/parts/devolucao_pecas.h"
+#include "service/parts/documentos_pecas.h"
+#include "service/parts/manutencao_pedidos.h"
+#include "service/parts/outras_saidas.h"
+#include "service/parts/retirada_stp.h"
+#include "services/estoque.h"
+#include "services/ordem_compra_cliente.h"
+#include "services/pedidos_venda.h"
+
+#include "core/conexao.h"
+#include "platform/db.h"
+
+using namespace plataforma;
+using namespace suporte;
+using ::registros::Caso;
+
+namespace {
+
+class EscritorPecas : public bancada::Teste, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(EscritorPecas, MovesTheLiveRecordAndLeavesTheClosedOnesAsTheyClosed)
+{
+    ::registros::rodar(GetParam());
+}
+
+void pedidoEVendas()
+{
+    executar(
+        "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(9101, 10, 7, '2026-12-15', '09:00:00', 120, 'E'), (9104, 10, 7, '2026-12-10', '09:00:00', 999, 'E')");
+    executar(
+        "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+        "QTD_SALDO, SPS, SIT_REG) VALUES "
+        "(91011, 9101, 1, 501, 1, 1, 1, 0, 0, 121, 'E'), (91012, 9101, 2, 501, 1, 0, 1, 1, 0, 999, 'E'), "
+        "(91013, 9101, 3, 501, 2, 0, 2, 0, 2, 112, 'E'), (91041, 9104, 1, 501, 1, 0, 1, 1, 0, 999, 'E')");
+    executar(
+        "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+        "(501, 9101, 112, 'E', '', 0), (501, 9101, 112, 'E', '', 0), (502, 0, 640, 'E', 'OSVDA', 9102)");
+    executar(
+        "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(9102, 1002, 9, 9, 7, '2026-12-16', '10:00:00', 131, 'E'), "
+        "(9103, 1002, 9, 9, 7, '2026-12-12', '10:00:00', 999, 'E')");
+    executar(
+        "INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+        "QTD_SALDO, SPS, SIT_REG) VALUES "
+        "(91021, 9102, 1, 502, 1, 1, 1, 0, 0, 121, 'E'), (91022, 9102, 2, 502, 1, 0, 1, 0, 0, 131, 'E'), "
+        "(91031, 9103, 1, 501, 1, 0, 1, 0, 0, 999, 'E')");
+}
+
+// The bench's temporary order 9201 of order 1002 (open, 129) with a withdrawal of one unit of
+// item 91013, its unit given to the order (639).
+void pedidoTemporario()
+{
+    pedidoEVendas();
+    executar(
+        "INSERT INTO zxtemp_osvda (PedServ, NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(9201, 1002, 9, 9, 7, '2026-12-17', '09:30:00', 129, 'E')");
+    executar(
+        "INSERT INTO zxtemp_osvda_arqpedido (IDpPedServ, PedServ, NR_STP, IDpSTP, ITEM, CODPROD, QTDE, QTD_DEV, "
+        "QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, SIT_REG) VALUES (92011, 9201, 9101, 91013, 1, 501, 1, 0, 1, 0, 1, 129, "
+        "'E')");
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 639, NR_CTRLS = 9201 WHERE NR_STP = 9101 AND SPS = 112 LIMIT 1");
+}
+
+const service::ProcessoDevolucao& stp()
+{
+    return *service::PROCESSO_DEVOLUCAO(service::PSE_DEVOLUCAO_STP.valor());
+}
+const service::ProcessoDevolucao& venda()
+{
+    return *service::PROCESSO_DEVOLUCAO(service::PSE_DEVOLUCAO_VENDA_OS.valor());
+}
+
+const char* const DEVOLUCAO = "src/service/parts/devolucao_pecas.cpp";
+
+// The return a case's fixture opened, for its writer.
+long long devolucao = 0;
+const char* const DOCUMENTOS = "src/service/parts/documentos_pecas.cpp";
+const char* const MANUTENCAO = "src/service/parts/manutencao_pedidos.cpp";
+const char* const OUTRAS = "src/service/parts/outras_saidas.cpp";
+const char* const VENDAS = "src/services/pedidos_venda.cpp";
+
+using namespace service;
+
+// Technician 7's request 9105, concluded and waiting for the central stock (120): its items 501
+// (and 502, of two) × 1.
+void pedidoAguardando(int itens)
+{
+    executar(
+        "INSERT INTO osvda_stp (NR_STP, IDtVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+        "(9105, 10, 7, '2026-12-16', '09:00:00', 120, 'E')");
+    executar(
+        "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+        "(91051, 9105, 1, 501, 1, 120, 'E')");
+    if (itens > 1)
+        executar(
+            "INSERT INTO osvda_stp_arqpedido (IDpSTP, NR_STP, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
+            "(91052, 9105, 2, 502, 1, 120, 'E')");
+}
+
+const std::vector<Caso> CASOS = ::registros::declarar({
+    {"the return of the request's live item, concluded",
+     {{DEVOLUCAO, "CONCLUIR_DEVOLUCAO"}, {DEVOLUCAO, "moverItemOrigem"}},
+     pedidoEVendas,
+     [] {
+         const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+         ASSERT_EQ(DEVOLVER_ITEM(stp(), nr, 91013, 501, Decimal(2)), std::nullopt);
+         ASSERT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa, QString());
+     }},
+    {"the return of the request's live item, aborted",
+     {{DEVOLUCAO, "ABORTAR_DEVOLUCAO"}},
+     [] {
+         pedidoEVendas();
+         devolucao = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+         ASSERT_EQ(DEVOLVER_ITEM(stp(), devolucao, 91013, 501, Decimal(1)), std::nullopt);
+     },
+     [] { ABORTAR_DEVOLUCAO(devolucao); }},
+    {"the return of the sale's live item, concluded",
+     {{DEVOLUCAO, "CONCLUIR_DEVOLUCAO"}},
+     pedidoEVendas,
+     [] {
+         const long long nr = GRAVAR_ESTOQUE_DEV(9, QStringLiteral("SOBRA"));
+         ASSERT_EQ(DEVOLVER_ITEM(venda(), nr, 91022, 502, Decimal(1)), std::nullopt);
+         ASSERT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa, QString());
+     }},
+    {"the settlement of a withdrawal that spends the live item",
+     {{DOCUMENTOS, "BAIXAR_ITEM_STP"}, {DOCUMENTOS, "ENCERRAR_ITEM_STP"}, {DOCUMENTOS, "ENCERRAR_PEDIDO_STP"}},
+     pedidoEVendas,
+     [] {
+         ItemCopiado i;
+         i.origem.CODPROD = 501;
+         i.origem.QTDE = 2;
+         i.origem.NR_STP = 9101;
+         i.origem.IDpSTP = 91013;
+         i.chave = 91022;
+         LIQUIDAR_ITENS_STP({i}, 131);
+     }},
+    {"the request's central-stock movement",
+     {{DOCUMENTOS, "GRAVAR_IDESTQ_OSVDA_STP"}},
+     pedidoEVendas,
+     [] { GRAVAR_IDESTQ_OSVDA_STP(9101, QStringLiteral("77")); }},
+    {"the unit's finish closes its sales",
+     {{DOCUMENTOS, "ENCERRAR_OSVDA_OS"}},
+     pedidoEVendas,
+     [] { ENCERRAR_OSVDA_OS(QStringLiteral("1002")); }},
+    {"the maintenance changes a live item's quantity",
+     {{MANUTENCAO, "ALTERAR_QTDE_ITEM_PEDIDO"}},
+     pedidoEVendas,
+     [] {
+         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(10), 9101, 501, 3, Decimal(1));
+         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2, Decimal(1));
+     }},
+    {"the maintenance deletes a live item",
+     {{MANUTENCAO, "EXCLUIR_ITEM_PEDIDO_SERVICO"}},
+     pedidoEVendas,
+     [] { EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2); }},
+    {"the maintenance closes a direct sale",
+     {{MANUTENCAO, "GRAVAR_ENCERRAMENTO_VENDA"}},
+     [] { executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 115, 'E')"); },
+     [] { GRAVAR_ENCERRAMENTO_VENDA(9301, 7, QStringLiteral("2026-12-17"), QStringLiteral("X")); }},
+    {"the bench's close of a parts order: its temporary order and movement",
+     {{DOCUMENTOS, "ENCERRAR_ZXTEMP_OSVDA"}},
+     [] {
+         pedidoTemporario();
+         executar("INSERT INTO estoque_central (IDestq, CTRL, SIT_REG) VALUES (9401, 'STP', 'E')");
+         executar("INSERT INTO estoque_central_saida (IDestq, SIT_REG) VALUES (9401, 'E')");
+     },
+     [] { ENCERRAR_ZXTEMP_OSVDA(9201, QStringLiteral("9401"), QStringLiteral("9"), QStringLiteral("9102")); }},
+    {"the bench's abort of a withdrawal: its temporary order",
+     {{DOCUMENTOS, "EXCLUIR_ZXTEMP_OSVDA"}},
+     pedidoTemporario,
+     [] { EXCLUIR_ZXTEMP_OSVDA(9201, true); }},
+    {"a second withdrawal of the same request item on the temporary order",
+     {{"src/service/parts/acesso_estoque.cpp", "ACRESCENTAR_ITEM_PEDIDO_TEMP"}},
+     pedidoTemporario,
+     [] {
+         RetiradaStp r;
+         r.PedServ = 9201;
+         r.NR_STP = 9101;
+         r.IDpSTP = 91013;
+         r.CODPROD = 501;
+         r.QTDE = Decimal(1);
+         r.SPS = 129;
+         r.TE = QStringLiteral("3");
+         r.cVDA = 9;
+         ASSERT_EQ(GRAVAR_RETIRADA_STP(r), ResultadoRetirada::GRAVADA);
+     }},
+    {"the purchase request for a part awaited: a part listed already",
+     {{DOCUMENTOS, "GRAVAR_ESTOQUE_SCPRA_PEDIDO"}},
+     [] {
+         pedidoEVendas();
+         executar("INSERT INTO estoque_scpra (NR_SCPRA, NR_OS, SIT_REG) VALUES (9501, 1002, 'E')");
+         executar(
+             "INSERT INTO estoque_scpra_pedido (NR_SCPRA, ITEM, C_PECA, QTDE, SIT_REG) SELECT 9501, 1, CODIGO, 5, 'E' "
+             "FROM sis_produto WHERE CODPROD = 502");
+     },
+     [] { GRAVAR_ESTOQUE_SCPRA_PEDIDO(9501, QStringLiteral("9102")); }},
+    {"the other stock exits: the abort of a temporary order",
+     {{OUTRAS, "ABORTAR_PEDIDO_SAIDA"}},
+     pedidoTemporario,
+     [] { ABORTAR_PEDIDO_SAIDA(9201); }},
+    {"the other stock exits: an exit order's total and close",
+     {{OUTRAS, "ENCERRAR_ESTOQUE_OSPE"}, {OUTRAS, "ENCERRAR_ESTOQUE_OSPE_PEDIDO"}},
+     [] {
+         executar("INSERT INTO estoque_ospe (NR_OSPE, TIPO_OSPE, SPS, SIT_REG) VALUES (9601, 3, 120, 'E')");
+         executar(
+             "INSERT INTO estoque_ospe_pedido (NR_OSPE, CODPROD, ITEM, QTDE, C_PECA, VCPECA, SPS, SIT_REG) VALUES "
+             "(9601, 501, 1, 2, 'PC-501', 10, 120, 'E')");
+     },
+     [] {
+         ENCERRAR_ESTOQUE_OSPE(9601, QStringLiteral("03-DESCARTE - PEÇA COM DEFEITO"));
+         ENCERRAR_ESTOQUE_OSPE_PEDIDO(9601, QStringLiteral("PC-501"));
+     }},
+    {"the other stock exits: the units of an exit order",
+     {{OUTRAS, "GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS"}},
+     [] {
+         executar("INSERT INTO estoque_ospe (NR_OSPE, TIPO_OSPE, SPS, SIT_REG) VALUES (9601, 2, 120, 'E')");
+         executar(
+             "INSERT INTO estoque_ospe_pedido (NR_OSPE, CODPROD, ITEM, QTDE, C_PECA, VCPECA, SPS, SIT_REG) VALUES "
+             "(9601, 501, 1, 2, 'PC-501', 10, 120, 'E')");
+         executar(
+             "INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, QTDE, SPS, SIT_REG) "
+             "VALUES (9601, 1, '1', 'PC-501', 501, 1, 120, 'E')");
+     },
+     [] {
+         ASSERT_TRUE(
+             GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(9601, QStringLiteral("02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE")));
+     }},
+    {"a sale's status",
+     {{VENDAS, "ATUALIZAR_STATUS_VENDA"}},
+     [] { executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 115, 'E')"); },
+     [] { services::ATUALIZAR_STATUS_VENDA(9301, 116); }},
+    {"a sale's items taken back",
+     {{VENDAS, "ESTORNAR_ITENS_VENDA"}},
+     [] {
+         executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 116, 'E')");
+         executar(
+             "INSERT INTO venda_arqpedido (IDpVDA, nVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES (93011, 9301, 502, 1, "
+             "116, 'E')");
+         executar(
+             "INSERT INTO venda_arqpedido_reldetalhe (IDpVDA, QTDE, SERIE_PECA, LOTE, SPS, SIT_REG) VALUES "
+             "(93011, 1, 'S-1', 1, 116, 'E')");
+         executar(
+             "INSERT INTO fiscal_lfrelestqvda (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (502, 'VDA', 9301, 999, "
+             "'F')");
+     },
+     [] { services::ESTORNAR_ITENS_VENDA(9301); }},
+    {"a parts request deleted",
+     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
+     [] { pedidoAguardando(1); },
+     [] { services::EXCLUIR_PEDIDO_VENDA(10, 9105); }},
+    {"the maintenance deletes a parts request nothing of which was delivered",
+     {{MANUTENCAO, "excluirItemAguardando"}},
+     [] { pedidoAguardando(1); },
+     [] { ASSERT_EQ(EXCLUIR_PEDIDO_STP(9105), QString()); },
+     {"osvda_stp"}},
+    {"the maintenance deletes a parts request's item waiting for delivery",
+     {{MANUTENCAO, "excluirItemAguardando"}},
+     [] { pedidoAguardando(2); },
+     [] { ASSERT_EQ(EXCLUIR_ITEM_STP(9105, 502, 2), QString()); },
+     {"osvda_stp"}},
+    {"an item of a sale's scratch order deleted",
+     {{VENDAS, "EXCLUIR_ITEM_PEDIDO_TEMP"}},
+     [] {
+         executar(
+             "INSERT INTO zxtemp_vda_pedido (IDpZXVDA, idVDA, Item, CODPROD, SPS, SIT_REG) VALUES "
+             "(93101, 9310, 1, 501, 115, 'E'), (93102, 9310, 2, 502, 115, 'E')");
+     },
+     [] { services::EXCLUIR_ITEM_PEDIDO_TEMP(1, 9310, QStringLiteral("501"), 1); }},
+    {"an item's quantity of a parts sale changed back",
+     {{VENDAS, "ESTORNAR_ITEM_PEDIDO"}},
+     pedidoEVendas,
+     [] { services::ESTORNAR_ITEM_PEDIDO(9, 9102, 2, Decimal(2), Decimal(1), QStringLiteral("502")); }},
+    {"a reservation's covered quantity",
+     {{"src/services/estoque.cpp", "RECALCULAR_SALDO_ESTOQUE"}},
+     [] {
+         executar("UPDATE sis_produto_estoque SET EV = 'S' WHERE CODPROD = 501");
+         executar(
+             "INSERT INTO venda_rsvda_arqpedido (nRSVDA, CODPROD, QTDE, QTDE_PDTE, QTDE_DISP, QTDE_FAT, SPS, SIT_REG) "
+             "VALUES (9701, 501, 1, 1, 7, 7, 195, 'E')");
+     },
+     [] {
+         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+         services::RECALCULAR_SALDO_ESTOQUE(QStringLiteral("501"));
+     }},
+    {"a customer's purchase order's balance",
+     {{"src/services/ordem_compra_cliente.cpp", "ATUALIZAR_SALDO_OCC"}},
+     [] {
+         executar("INSERT INTO fin_occ (NR_OCC, occ, QTDE, SPS, SIT_REG) VALUES (9801, 'OC-9801', 0, 921, 'E')");
+         executar(
+             "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, SPS, SIT_REG) VALUES (9801, 1, 740, 'E'), "
+             "(9801, 2, 736, 'E')");
+     },
+     [] { services::ATUALIZAR_SALDO_OCC(9801); }},
+});
+
+INSTANTIATE_TEST_SUITE_P(Escritores, EscritorPecas, ::testing::ValuesIn(CASOS),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return "writer" + std::to_string(i.index); });
+
+}  // namespace
