@@ -61,7 +61,7 @@ void protocolo()
 }
 
 // The step on protocol 3101 and its unit 6001.
-billing::EnvioRmx passo(const billing::Codigo& pse, const char* sps)
+billing::EnvioRmx passo(const plataforma::Processo& pse, const char* sps)
 {
     billing::EnvioRmx e;
     e.PSE = pse.texto();

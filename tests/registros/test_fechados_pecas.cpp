@@ -78,11 +78,11 @@ void pedidoTemporario()
 
 const service::ProcessoDevolucao& stp()
 {
-    return *service::PROCESSO_DEVOLUCAO(service::PSE_DEVOLUCAO_STP);
+    return *service::PROCESSO_DEVOLUCAO(service::PSE_DEVOLUCAO_STP.valor());
 }
 const service::ProcessoDevolucao& venda()
 {
-    return *service::PROCESSO_DEVOLUCAO(service::PSE_DEVOLUCAO_VENDA_OS);
+    return *service::PROCESSO_DEVOLUCAO(service::PSE_DEVOLUCAO_VENDA_OS.valor());
 }
 
 const char* const DEVOLUCAO = "src/service/parts/devolucao_pecas.cpp";
