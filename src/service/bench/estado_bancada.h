@@ -54,9 +54,11 @@ struct EstadoBancada {
 
 // The state of an order just loaded, from the state the previous order left: every code of the
 // unit, the account and the service as the order has them (an empty text for Null, "0" for no
-// party, no fiscal operation or no receipt ticket's switch, "N" for no customer-specific handling
-// or call card, "NÃO" for no OIP mark), the technician the session's user (`CODTEC`), the master
-// order emptied ("0"), the status the step writes the order's own.
+// party type, party or fiscal operation, "N" for no customer-specific handling or call card, "NÃO"
+// for no OIP mark; a stock product, account 45, without a party), the technician the session's
+// user (`CODTEC`), no divergent part and no master order ("0") yet, and the status the step writes
+// the order's own. The step's word, the repair situation, the parts and the OIP and support
+// numbers stay as they were.
 void TOMAR_OS(EstadoBancada& estado, const OsBancada& os, const QString& CODTEC);
 // The master order of an internal production order as read (nothing: "0").
 void TOMAR_MESTRE(EstadoBancada& estado, const std::optional<OsMestre>& mestre);
