@@ -41,10 +41,15 @@ QString selecao(const QString& tabela, const QString& campo, const QString& filt
 
 // A numeric key: the control's value read as a number; one that is not a number matches
 // nothing (bound as Null).
+Valor chaveNumerica(const QString& texto)
+{
+    const auto n = plataforma::texto::lerNumero(texto);
+    return n ? Valor(*n) : Valor();
+}
+
 Valor chaveNumerica(const QWidget& controle)
 {
-    const auto n = plataforma::texto::lerNumero(valorPadrao(controle));
-    return n ? Valor(*n) : Valor();
+    return chaveNumerica(valorPadrao(controle));
 }
 
 int comEntradaFinal(Combo& combo, const QString& tabela, const QString& campo, const QString& entrada)
@@ -104,8 +109,14 @@ int CARREGAR_COMBO_TODAS(Combo& COMBO, const QString& TABELA, const QString& CAM
 void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
                                   const QWidget& CONTROLE_CHAVE)
 {
+    CARREGAR_COMBO_FILTRO_NUMERO(COMBO, TABELA, CAMPO, CAMPO_CHAVE, valorPadrao(CONTROLE_CHAVE));
+}
+
+void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                                  const QString& VALOR_CHAVE)
+{
     const QString filtro = identificador(CAMPO_CHAVE) + QStringLiteral(" = ?");
-    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(CONTROLE_CHAVE)},
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"), selecao(TABELA, CAMPO, filtro), {chaveNumerica(VALOR_CHAVE)},
                    Vazio::Calado);
 }
 
@@ -214,7 +225,12 @@ bool AVISAR_CAMPO_OBRIGATORIO(const QWidget& CONTROLE, const QString& NOME_CAMPO
 
 bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QWidget& CONTROLE_CODIGO, const QString& NOME_CAMPO)
 {
-    if (!valorPadrao(COMBO).isEmpty() && !valorPadrao(CONTROLE_CODIGO).isEmpty()) return true;
+    return AVISAR_CAMPO_OBRIGATORIO_LISTA(COMBO, valorPadrao(CONTROLE_CODIGO), NOME_CAMPO);
+}
+
+bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QString& CODIGO, const QString& NOME_CAMPO)
+{
+    if (!valorPadrao(COMBO).isEmpty() && !CODIGO.isEmpty()) return true;
     return avisar(NOME_CAMPO, TRAILER_OBRIGATORIO,
                   QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
 }

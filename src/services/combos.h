@@ -34,6 +34,9 @@ int CARREGAR_COMBO_TODOS(Combo& COMBO, const QString& TABELA, const QString& CAM
 int CARREGAR_COMBO_TODAS(Combo& COMBO, const QString& TABELA, const QString& CAMPO);
 void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
                                   const QWidget& CONTROLE_CHAVE);
+// The same with the key's value as a text (a text that is no number matches nothing).
+void CARREGAR_COMBO_FILTRO_NUMERO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
+                                  const QString& VALOR_CHAVE);
 void CARREGAR_COMBO_DOC_FILTRO(Combo& COMBO, const QString& TABELA, const QString& CAMPO, const QString& CAMPO_CHAVE,
                                const QWidget& CONTROLE_CHAVE);
 void CARREGAR_COMBO_DOC_FILTRO_CMER(Combo& COMBO, const QString& TABELA, const QString& CAMPO,
@@ -60,6 +63,8 @@ void CARREGAR_COMBO_EMPRESAS(Combo& COMBO);
 // control's value is empty; the masked date box holds exactly "__/__/____".
 bool AVISAR_CAMPO_OBRIGATORIO(const QWidget& CONTROLE, const QString& NOME_CAMPO);
 bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QWidget& CONTROLE_CODIGO, const QString& NOME_CAMPO);
+// The same with the code the choice gave as a text.
+bool AVISAR_CAMPO_OBRIGATORIO_LISTA(const QWidget& COMBO, const QString& CODIGO, const QString& NOME_CAMPO);
 bool AVISAR_DATA_OBRIGATORIA(const MascaraEdicao& CONTROLE, const QString& NOME_CAMPO);
 
 // The default value of a control, as the fillers and warnings read it: a text box's or

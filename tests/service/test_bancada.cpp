@@ -332,13 +332,12 @@ TEST_F(Bancada, UnchangedKeepsTheOrdersOwnStatusAfterAnotherOrdersStart)
 {
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "4711");
-    b.ATUALIZAR_STATUS_MERIDANO();  // the start of 1001, service code 2
+    b.ATUALIZAR_STATUS_MERIDANO("INICIO");  // the start of 1001, service code 2
     EXPECT_EQ(b.LBLSPS_NEW->text(), "211");
     clicar(b, "BTCANCELAR");
     pesquisar(b, "4713");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "221");
-    b.LBLPROCESSO->setText("FINALIZAR");  // no row of service code 2 applies
-    b.ATUALIZAR_STATUS_MERIDANO();
+    b.ATUALIZAR_STATUS_MERIDANO("FINALIZAR");  // no row of service code 2 applies
     EXPECT_EQ(b.LBLSPS_NEW->text(), "221");
 }
 
@@ -349,11 +348,11 @@ TEST_F(Bancada, TheStatusRuleReadsTheQualitySwitchForAFinishOfServiceCodeOne)
     pesquisar(b, "P004712");
     finalizar(b);
     EXPECT_EQ(b.LBLSPR->text(), "1");
-    b.ATUALIZAR_STATUS_MERIDANO();
+    b.ATUALIZAR_STATUS_MERIDANO("FINALIZAR");
     EXPECT_EQ(G_CTRLQ, "S");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "400");
     executar("UPDATE confmrd_revkorvante SET CTRLQ = 'N'");
-    b.ATUALIZAR_STATUS_MERIDANO();
+    b.ATUALIZAR_STATUS_MERIDANO("FINALIZAR");
     EXPECT_EQ(G_CTRLQ, "N");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "273");
 }
@@ -397,7 +396,7 @@ TEST_F(Bancada, TheFinishRefusesCopiedTextsOnce)
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     finalizar(b);
-    b.LBLCTR->setText("11");
+    b.estado().CTR = "11";
     b.CMBSOLUCAO->setTextValue("TROCA DE CAPACITOR");
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR ESTUFADO");
@@ -430,7 +429,7 @@ TEST_F(Bancada, AFinishOfAccount19WithoutAProductionOrderIsRefused)
     pesquisar(b, "P004712");
     EXPECT_EQ(b.LBLIDtOpFiscal->text(), "3");
     finalizar(b);
-    b.LBLCTR->setText("11");
+    b.estado().CTR = "11";
     b.CMBSOLUCAO->setTextValue("TROCA DE CAPACITOR");
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR C12 SUBSTITUIDO");
@@ -467,7 +466,7 @@ TEST_F(Bancada, AZuzivCustomerCardIsRequiredUnlessItIsMissing)
     EXPECT_EQ(b.LBLCOBRA->text(), "SIM");
     finalizar(b);
     EXPECT_TRUE(b.TABGERAL->TabVisible(KORVANTE_FRMTECNICO::ABA_FICHA_CLIENTE));
-    b.LBLCTR->setText("11");
+    b.estado().CTR = "11";
     b.CMBSOLUCAO->setTextValue("TROCA DE CAPACITOR");
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR C12 SUBSTITUIDO");
@@ -495,7 +494,7 @@ TEST_F(Bancada, ANewOipOrderNeedsAFreeControlNumber)
     EXPECT_EQ(b.CMBPRODUTOOIP->itemText(0), "PECA 501");
     EXPECT_EQ(b.CMBACAO->ListCount(), 2);
     escolher(b, "CMBPRODUTOOIP", 0);
-    b.LBLCODPRODOIP->setText("501");
+    b.estado().CODPRODOIP = "501";
     digitar(b, "TXTCTRLINTERNOOIP", "P004713");
     escolher(b, "CMBACAO", 0);
     mensagens.esperar("CTRL INTERNO REPIDITO - P004713- FAVOR VERIFICAR ", INFORMACAO, "Atenção !");
@@ -543,8 +542,8 @@ TEST_F(Bancada, TheSupportPageAsksForTypeAndTextAndTheOtherWordsPass)
     // closing a parts order of an IBM customer with no parts checks nothing; withdrawing and
     // starting pass at once
     for (const char* palavra : {"ENCERRAR PEDIDO", "RETIRAR", "INICIO"}) {
-        b.LBLIBM->setText("S");
-        b.LBLPROCESSO->setText(palavra);
+        b.estado().IBM = "S";
+        b.estado().acao = palavra;
         G_VER = "VER";
         b.CONSISTE();
         EXPECT_EQ(G_VER, "") << palavra;

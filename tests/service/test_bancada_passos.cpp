@@ -437,7 +437,7 @@ TEST_F(Passos, TheMasterAdjustmentMovesTheMasterAndKeepsTheOrdersOwnWorkflowStat
     escolherTexto(b, "CMBSITUACAO", "OIP REPARADA");
     ASSERT_EQ(b.LBLSTS->text(), "20");
     b.CMBSOLUCAO->setTextValue("AJUSTE MECANICO");
-    b.LBLCTR->setText("15");
+    b.estado().CTR = "15";
     b.TXTDEFEITOENCONTRADO->setText("FONTE SEM SAIDA");
     b.TXTOBS_CONCLUIR->setText("FONTE AJUSTADA");
     esperarGravada(1007, 909);
@@ -687,8 +687,8 @@ TEST_F(Passos, NoDefectFixesTheSolutionAndTypingIntoAChoiceOnlyComboDoesNothing)
 
     // a situation without a status of its own takes no known kind
     escolherAba(b, "TABGERAL", KORVANTE_FRMTECNICO::ABA_FIM);
-    b.LBLSTS->clear();
-    b.LBLSPR->setText("1");
+    b.estado().STS.clear();
+    b.estado().SPR = "1";
     b.CMBSITUACAO->AddItem("SITUACAO SEM CADASTRO");
     mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
     escolherTexto(b, "CMBSITUACAO", "SITUACAO SEM CADASTRO");

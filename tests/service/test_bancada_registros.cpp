@@ -20,11 +20,11 @@ namespace {
 class Registros : public bancada::Teste {
 protected:
     // The writers a finish saved again rewrites (the service record, the call card, the report), on
-    // the labels the save left.
+    // the state the save left.
     static void regravarFinalizacao(KORVANTE_FRMTECNICO& b)
     {
         db::UnidadeTrabalho unidade;
-        b.LBLPROCESSO->setText("FINALIZAR");
+        b.estado().acao = "FINALIZAR";
         b.GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
         b.GRAVAR_OS_ARQUIVO_SERVICO();
         b.GRAVAR_OS_FICHACLIENTE();
@@ -283,7 +283,7 @@ TEST_F(Registros, AFinishReadyForQualityControlAddsTheIntake)
     pesquisar(b, "P004712");
     finalizar(b);
     escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
-    b.LBLCTR->setText("11");
+    b.estado().CTR = "11";
     b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
     b.TXTOBS_CONCLUIR->setText("CAPACITOR C12 SUBSTITUIDO");
     esperarGravada(1002, 400);
@@ -312,15 +312,15 @@ TEST_F(Registros, AnOipOrderKeepsItsOwnNumberAndTheOrderingOrderWaits)
     b.LBLPROCESSO->setText("INCLUIR_OIP");
     b.INICIAR_TELA();
     escolher(b, "CMBPRODUTOOIP", 0);
-    b.LBLCODPRODOIP->setText("501");
+    b.estado().CODPRODOIP = "501";
     digitar(b, "TXTCTRLINTERNOOIP", "P009001");
     escolher(b, "CMBACAO", 0);
 
     db::UnidadeTrabalho unidade;
-    b.LBLPROCESSO->setText("INCLUIR_OIP");
+    b.estado().acao = "INCLUIR_OIP";
     b.CONSISTE();
     ASSERT_EQ(G_VER, "");
-    b.ATUALIZAR_STATUS_MERIDANO();
+    b.ATUALIZAR_STATUS_MERIDANO("INCLUIR_OIP");
     EXPECT_EQ(b.LBLSPS_NEW->text(), "202");
     b.GRAVAR_OS_OIP();
     // another workstation registers an order meanwhile
@@ -328,8 +328,8 @@ TEST_F(Registros, AnOipOrderKeepsItsOwnNumberAndTheOrderingOrderWaits)
     b.GRAVAR_OS_ARQUIVO_POSICAO_OIP();
     b.GRAVAR_OS_REL_OIP();
     ASSERT_EQ(b.CMBACAO->text(), "AGUARDAR O REPARO");
-    b.LBLPROCESSO->setText("ATUAOSOIP");
-    b.ATUALIZAR_STATUS_MERIDANO();
+    b.estado().acao = "ATUAOSOIP";
+    b.ATUALIZAR_STATUS_MERIDANO("ATUAOSOIP");
     b.GRAVAR_OS();
     b.GRAVAR_OS_ARQUIVO_POSICAO();
     unidade.commit();
@@ -365,14 +365,14 @@ TEST_F(Registros, ASupportRequestRecordsItsNumberAndWaitsForTheSupervisor)
     b.LBLPROCESSO->setText("SUPORTE");
     b.INICIAR_TELA();
     escolher(b, "CMBSUPORTE_TECNICO", 0);
-    b.LBLIDtSupTec->setText("1");
+    b.estado().IDtSupTec = "1";
     digitar(b, "TXTSUPORTE_TECNICO", "PLACA NAO LIGA APOS TROCA");
 
     db::UnidadeTrabalho unidade;
-    b.LBLPSE->setText("1009");
+    b.estado().PSE = "1009";
     b.CONSISTE();
     ASSERT_EQ(G_VER, "");
-    b.ATUALIZAR_STATUS_MERIDANO();
+    b.ATUALIZAR_STATUS_MERIDANO("SUPORTE");
     b.GRAVAR_OS_ARQUIVO_POSICAO();
     b.GRAVAR_OS_STEC_SUPORTE_TECNICO();
     b.GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();

@@ -147,8 +147,8 @@ TEST_F(Pecas, TheStockPathClosesTheTemporaryOrderIntoASaleAndTheFinishClosesTheS
     executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (?, 2, 502, 1, 120, 'X')",
              {venda});
     b.GRIDPEDIDO->setRows(1);
-    b.LBLOS->setText("1002");
-    b.LBLPROCESSO->setText("FINALIZAR");
+    b.estado().NR_OS = "1002";
+    b.estado().acao = "FINALIZAR";
     b.GRAVAR_OSVDA();
     EXPECT_EQ(linha("SELECT SPS FROM osvda WHERE OSVDA = ?", {venda})["SPS"].inteiro(), 999);
     EXPECT_EQ(linha("SELECT SPS FROM osvda_arqpedido WHERE OSVDA = ? AND ITEM = 1", {venda})["SPS"].inteiro(), 999);
@@ -266,8 +266,8 @@ TEST_F(Pecas, AnAwaitedPartRaisesOneUrgentPurchaseRequestPerUnit)
         "(8803, 1, 501, 2, 10, 120, 'E'), (8803, 2, 502, 3, 25, 120, 'E')");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
-    b.LBLNRPEDIDO->setText("8803");
-    b.LBLPROCESSO->setText("AG.PECA");
+    b.estado().NRPEDIDO = "8803";
+    b.estado().acao = "AG.PECA";
     {
         db::UnidadeTrabalho unidade;
         b.GRAVAR_ESTOQUE_SCPRA();

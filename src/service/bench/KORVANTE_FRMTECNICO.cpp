@@ -29,7 +29,7 @@ using namespace plataforma::ui;
 
 namespace service {
 
-using namespace bancada;  // the kinds of order and the label read as a number
+using namespace bancada;  // the kinds of order
 
 namespace {
 
@@ -407,6 +407,75 @@ void KORVANTE_FRMTECNICO::mostrarModal(const QString& nome)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The state's display
+
+namespace {
+
+using Campo = QString EstadoBancada::*;
+
+}  // namespace
+
+void KORVANTE_FRMTECNICO::mostrarEstado()
+{
+    const std::pair<Rotulo*, Campo> rotulos[] = {
+        {LBLPROCESSO, &EstadoBancada::acao},
+        {LBLPSE, &EstadoBancada::PSE},
+        {LBLCTRL, &EstadoBancada::CTRL},
+        {LBLOS, &EstadoBancada::NR_OS},
+        {LBLRMR, &EstadoBancada::RMR},
+        {LBLCODPROD, &EstadoBancada::CODPROD},
+        {LBLPN_CLIENTE, &EstadoBancada::PN_CLIENTE},
+        {LBLCTRLINTERNO, &EstadoBancada::CTRLINTERNO},
+        {LBLSERIE, &EstadoBancada::SERIE},
+        {LBLDM, &EstadoBancada::DM},
+        {LBLSITITEM, &EstadoBancada::SIT_ITEM},
+        {LBLPNCORRETO, &EstadoBancada::PN_DIVERGE},
+        {LBLCODPROD_DIV, &EstadoBancada::CODPROD_DIV},
+        {LBLPM, &EstadoBancada::PM},
+        {LBLCCSP, &EstadoBancada::CCSP},
+        {LBLNOMECCSP, &EstadoBancada::NOME_CCSP},
+        {LBLCS, &EstadoBancada::CS},
+        {LBLIDtRS, &EstadoBancada::IDtRS},
+        {LBLCRS, &EstadoBancada::CRS},
+        {LBLCMZ, &EstadoBancada::CMZ},
+        {LBLNR_NFE, &EstadoBancada::NR_NFE},
+        {LBLDT_NFE, &EstadoBancada::DT_NFE},
+        {LBLIDtOpFiscal, &EstadoBancada::IDtOpFiscal},
+        {LBLIBM, &EstadoBancada::IBM},
+        {LBLCHK, &EstadoBancada::CHK},
+        {LBLCOBRA, &EstadoBancada::COBRA},
+        {LBLCODTEC, &EstadoBancada::CODTEC},
+        {LBLSTS, &EstadoBancada::STS},
+        {LBLSPR, &EstadoBancada::SPR},
+        {LBLCTR, &EstadoBancada::CTR},
+        {LBLNDF, &EstadoBancada::NDF},
+        {LBLSPS, &EstadoBancada::SPS},
+        {LBLSPS_NEW, &EstadoBancada::SPS_NEW},
+        {LBLSITOS, &EstadoBancada::SITOS},
+        {LBLSPROD, &EstadoBancada::SPROD},
+        {LBLOSMASTER, &EstadoBancada::OSMASTER},
+        {LBLSPS_MASTER, &EstadoBancada::SPS_MASTER},
+        {LBLNRPEDIDO, &EstadoBancada::NRPEDIDO},
+        {LBLPedSERV, &EstadoBancada::PedSERV},
+        {LBLIDEstq, &EstadoBancada::IDEstq},
+        {LBLcVDA, &EstadoBancada::cVDA},
+        {LBLNIVELATUAL, &EstadoBancada::NIVELATUAL},
+        {LBLCODPRODOIP, &EstadoBancada::CODPRODOIP},
+        {LBLOSOIP, &EstadoBancada::OSOIP},
+        {LBLNR_OIP, &EstadoBancada::NR_OIP},
+        {LBLIDtSupTec, &EstadoBancada::IDtSupTec},
+        {LBLNR_SupTec, &EstadoBancada::NR_SupTec},
+    };
+    for (const auto& [rotulo, campo] : rotulos) rotulo->setText(estado_.*campo);
+}
+
+void KORVANTE_FRMTECNICO::emPasso(const QString& palavra)
+{
+    estado_.acao = palavra;
+    mostrarEstado();
+}
+
+// ---------------------------------------------------------------------------------------------
 // The frame
 
 void KORVANTE_FRMTECNICO::Form_Load()
@@ -424,13 +493,18 @@ void KORVANTE_FRMTECNICO::Form_Load()
 
 void KORVANTE_FRMTECNICO::INICIAR_TELA()
 {
-    trap("K-0088-00002", "INICIAR_TELA", [this] { prepararTela(); });
+    trap("K-0088-00002", "INICIAR_TELA", [this] {
+        // the page the frame went to (irPara) is the word of the state from here on
+        estado_.acao = acao();
+        prepararTela();
+    });
 }
 
 void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        LBLPSE->setText(PSE_BANCADA.texto());
+        estado_.PSE = PSE_BANCADA.texto();
+        mostrarEstado();
         identificarFormulario(CFS_BANCADA.valor());
     });
 }
@@ -438,13 +512,16 @@ void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 void KORVANTE_FRMTECNICO::LIMPAR_CAMPOS()
 {
     trap("K-0088-00003", "LIMPAR_CAMPOS", [this] {
-        if (acao() == QLatin1String("INICIAR")) {
+        EstadoBancada& e = estado_;
+        if (e.acao == QLatin1String("INICIAR")) {
             definirFundo(COR_FACE_BOTAO);
-            LBLCODTEC->clear();
+            e.CODTEC.clear();
         }
-        for (Rotulo* r : {LBLIDtRS, LBLCRS, LBLCMZ, LBLCODIGO, LBLCODPROD, LBLCODPRODOIP, LBLCCSP, LBLPN_CLIENTE,
-                          LBLSERIE, LBLDIAS, LBLSTS, LBLCTR})
-            r->clear();
+        for (QString* v : {&e.IDtRS, &e.CRS, &e.CMZ, &e.CODPROD, &e.CODPRODOIP, &e.CCSP, &e.PN_CLIENTE, &e.SERIE,
+                           &e.STS, &e.CTR})
+            v->clear();
+        mostrarEstado();
+        for (Rotulo* r : {LBLCODIGO, LBLDIAS}) r->clear();
         for (CaixaTexto* t : {TXTNUMERO, TXTOBS_CONCLUIR, TXTDEFEITOENCONTRADO, TXTLAUDO}) t->clear();
         CONTADOR_P = 0;
         for (Marcador* m : {CHKTECNICO, CHK1, CHK2, CHK3, CHK4, CHKCOBRAAUSENTE}) m->setValue(0);
@@ -454,24 +531,25 @@ void KORVANTE_FRMTECNICO::LIMPAR_CAMPOS()
 void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
 {
     trap("K-0088-00004", "CARREGAR_COMBO", [this] {
-        const QString a = acao();
+        const QString a = estado_.acao;
         if (a == QLatin1String("INICIAR")) {
             CMBOPSERVICO->Clear();
             for (const QString& tipo : {OSE, OSI, ATE}) CMBOPSERVICO->AddItem(tipo);
             CMBOPSERVICO->setTextValue(OSE);
             CMBOPSERVICO_Click();
         } else if (a == QLatin1String("INCLUIR_OIP")) {
-            CARREGAR_COMBO_PRODUTO_OIP(*CMBPRODUTOOIP, LBLCODPROD->text());
+            CARREGAR_COMBO_PRODUTO_OIP(*CMBPRODUTOOIP, estado_.CODPROD);
             TXTCTRLINTERNOOIP->clear();
             TXTOBSDEFOIP->clear();
             LBLPARTNUMBEROIP->clear();
-            LBLCODPRODOIP->clear();
+            estado_.CODPRODOIP.clear();
+            mostrarEstado();
             CMBACAO->Clear();
             CMBACAO->AddItem(QStringLiteral("AGUARDAR O REPARO"));
             CMBACAO->AddItem(QStringLiteral("SUBSTITUIR POR OUTRA"));
         } else if (a == QLatin1String("FINALIZAR")) {
             CMBSITUACAO->setEnabled(true);
-            if (LBLSPS->text() == SPS_TESTES_CTRLEPF) {
+            if (estado_.SPS == SPS_TESTES_CTRLEPF) {
                 CMBSITUACAO->Clear();
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_OK);
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_REPROVADO);
@@ -479,8 +557,8 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
                 CMBSITUACAO->setListIndex(-1);
             } else {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSITUACAO, QStringLiteral("OSZTR_STS"),
-                                                       QStringLiteral("NOME_STS"), QStringLiteral("CCSP"), *LBLCCSP);
-                const bool produtoPronto = PEDE_SITUACAO_PRODUTO(LBLCCSP->text());
+                                                       QStringLiteral("NOME_STS"), QStringLiteral("CCSP"), estado_.CCSP);
+                const bool produtoPronto = PEDE_SITUACAO_PRODUTO(estado_.CCSP);
                 LBLMSOLUCAO_SISTEMA->setVisible(!produtoPronto);
                 CMBSITPRODUTO->setVisible(produtoPronto);
                 if (produtoPronto) {
@@ -500,9 +578,12 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
 {
     trap("K-0088-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : botoesDaBarra_) b->setVisible(false);
-        if (LBLSPS->text().isEmpty()) LBLSPS->setText(QStringLiteral("0"));
-        const QString a = acao();
-        const QString sps = LBLSPS->text();
+        if (estado_.SPS.isEmpty()) {
+            estado_.SPS = QStringLiteral("0");
+            mostrarEstado();
+        }
+        const QString a = estado_.acao;
+        const QString sps = estado_.SPS;
         // the buttons a page shows only later keep their place, so a press never lands on another
         // button: the start's "INICIAR" on the certification's tick and the support request on a
         // refusal; the support request's "Salvar" once its text is typed
@@ -522,8 +603,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             if (SPS_FILA_TECNICO.contem(sps)) {
                 // a unit in the technician's queue opens straight into work: the start's word and
                 // process, drawn once for "INICIO"
-                LBLPSE->setText(PSE_BANCADA_INICIO.texto());
-                LBLPROCESSO->setText(QStringLiteral("INICIO"));
+                estado_.PSE = PSE_BANCADA_INICIO.texto();
+                emPasso(QStringLiteral("INICIO"));
                 mostrar({BtSalvar, BTCANCELAR, BTSAIR});
                 mostrarSuporteSeRecusado();
                 return;
@@ -531,7 +612,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BTCANCELAR});
             if (SPS_EM_REPARO.contem(sps)) {
                 mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
-                if (LBLPM->text() == QLatin1String("S")) mostrar({BTOIP});
+                if (estado_.PM == QLatin1String("S")) mostrar({BTOIP});
             } else if (SPS_A_REINICIAR(sps)) {
                 mostrar({BTINICIAR});
             }
@@ -543,8 +624,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
             // an account without finish situations: the page offers the way on at once
             if (CMBSITUACAO->ListCount() == 0) mostrarSuporteSeRecusado();
-            if (LBLIBM->text() == QLatin1String("S") && sps != SPS_BANCADA_ULTIMO &&
-                LBLCHK->text() == QLatin1String("S")) {
+            if (estado_.IBM == QLatin1String("S") && sps != SPS_BANCADA_ULTIMO && estado_.CHK == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
                 mostrar({BTCHK});
             }
@@ -561,7 +641,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
 void KORVANTE_FRMTECNICO::mostrarSuporteSeRecusado()
 {
     // a step the rule refuses: the support request is the way on its refusal names
-    if (!decisaoDeStatus().RECUSA.isEmpty()) BTSUPORTE->setVisible(true);
+    if (!decisaoDeStatus(estado_.acao).RECUSA.isEmpty()) BTSUPORTE->setVisible(true);
 }
 
 void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
@@ -586,7 +666,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                 moldura->setEnabled(true);
             }
         };
-        const QString a = acao();
+        const QString a = estado_.acao;
         if (a == QLatin1String("INICIAR") || a == QLatin1String("REINICIAR")) {
             definirFundo(COR_FACE_BOTAO);
             CONTADOR_OCIOSO = 0;
@@ -595,7 +675,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             if (OPTCTRLI->Value()) OPTCTRLI_Click();
             else OPTCTRLI->setValue(true);
             FRAOS->setVisible(true);
-            LBLCODTEC->setText(core::SESSAO().CUS);
+            estado_.CODTEC = core::SESSAO().CUS;
+            mostrarEstado();
             setWindowTitle(QStringLiteral("PAGINA INICIAL"));
             CARREGAR_GRIDFLUXO_TRABALHO();
             GRIDDADOS->setGeometry(px(120), px(2640), px(11760), px(5655));
@@ -607,7 +688,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             if (CMBOPSERVICO->text() == OSE) {
                 // the step the loaded unit waits for, named by the button that takes it
-                const QString status = LBLSPS->text();
+                const QString status = estado_.SPS;
                 if (SPS_EM_REPARO.contem(status)) {
                     LBLMSGTECNICO->setText(
                         QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
@@ -619,7 +700,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                                        "REPARO DESTA ORDEM DE SERVIÇO"));
                     FRAINFORMACAOTEC->setVisible(true);
                 }
-                const auto sps = numero(LBLSPS);
+                const auto sps = plataforma::regras::inteiro(estado_.SPS);
                 if (sps && (*sps == SPS_TEC_REPARANDO_OS.valor() || *sps == SPS_TECNICO_PAROU.valor() ||
                             *sps == SPS_SOLUCAO_SUPERVISOR.valor())) {
                     FRAINFORMACAOTEC->setVisible(true);
@@ -651,7 +732,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             TABGERAL->setVisible(true);
             pagina(ABA_ORDEM, FRAORDEMSERVICO);
             pagina(ABA_FIM, FRAFIM);
-            if (LBLCOBRA->text() == QLatin1String("SIM")) pagina(ABA_FICHA_CLIENTE, FRACARTAOCOBRA);
+            if (estado_.COBRA == QLatin1String("SIM")) pagina(ABA_FICHA_CLIENTE, FRACARTAOCOBRA);
             prepararFinalizacao();
             TABGERAL->setTab(ABA_FIM);
         } else if (a == QLatin1String("SUPORTE")) {
@@ -663,8 +744,12 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
         } else if (a == QLatin1String("RETIRAR")) {
             TABGERAL->setVisible(true);
             FRAMOSTRA->setVisible(true);
-            if (retiradaRetomada_ != 0) LBLPedSERV->setText(QString::number(retiradaRetomada_));
-            else GRAVAR_ZXTEMP_OSVDA();
+            if (retiradaRetomada_ != 0) {
+                estado_.PedSERV = QString::number(retiradaRetomada_);
+                mostrarEstado();
+            } else {
+                GRAVAR_ZXTEMP_OSVDA();
+            }
             AJUSTAR_GRIDOSVDA_TEMP();
             pagina(ABA_ORDEM, nullptr);
             TABGERAL->setTab(ABA_ORDEM);
@@ -674,22 +759,25 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
-    if (LBLSPS->text() == SPS_TESTES_CTRLEPF) {
+    if (estado_.SPS == SPS_TESTES_CTRLEPF) {
         FRAINFORMACAOTEC->setVisible(true);
         LBLMSGTECNICO->setText(
             QStringLiteral("INFORME A POSIÇÃO TECNICA DOS TESTES REALIZADOS NOS PRODUTOS RETORNADOS "
                            "DO PROCESSO DE CTRLEPF"));
         return;
     }
-    if (COMECA_PRONTA_REPARADA(LBLCCSP->text())) CMBSITUACAO->setTextValue(QStringLiteral("UNIDADE PRONTA-REPARADA"));
+    if (COMECA_PRONTA_REPARADA(estado_.CCSP)) CMBSITUACAO->setTextValue(QStringLiteral("UNIDADE PRONTA-REPARADA"));
     CMBSITUACAO_Click();
     if (CMBSITUACAO->ListCount() == 0)
         LBLMSGTECNICO->setText(
             QStringLiteral("A CONTA DE SERVIÇO NÃO TEM SITUAÇÃO DE FIM DE REPARO: TECLE SUPORTE TECNICO PARA LEVAR A "
                            "UNIDADE AO SUPERVISOR TECNICO"));
-    if (LBLNRPEDIDO->text().isEmpty()) LBLNRPEDIDO->setText(QStringLiteral("0"));
+    if (estado_.NRPEDIDO.isEmpty()) {
+        estado_.NRPEDIDO = QStringLiteral("0");
+        mostrarEstado();
+    }
     // a parts-sale number that is no number counts as none
-    if (numero(LBLNRPEDIDO).value_or(0) != 0) {
+    if (plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0) != 0) {
         CARREGAR_GRIDOSVDA_PEDIDO();
         TABGERAL->setTabVisible(ABA_PEDIDO, true);
         FRAPEDIDO->setVisible(true);
@@ -705,7 +793,8 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
 void KORVANTE_FRMTECNICO::MOSTRAR_STATUS()
 {
     trap("K-0088-00034", "MOSTRAR_STATUS", [this] {
-        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO, numero(LBLSPS).value_or(0));
+        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO,
+                                       plataforma::regras::inteiro(estado_.SPS).value_or(0));
     });
 }
 
@@ -714,7 +803,7 @@ void KORVANTE_FRMTECNICO::TIM_A_Timer()
     trap("K-0088-00040", "TIM_A_Timer", [this] {
         // no tick counts while a screen opened from here, or the question itself, is in front
         if (modaisAbertos_ > 0) return;
-        if (acao() != QLatin1String("INICIAR")) return;
+        if (estado_.acao != QLatin1String("INICIAR")) return;
         if (CONTADOR_OCIOSO >= 0 && CONTADOR_OCIOSO <= 3) ++CONTADOR_OCIOSO;
         else if (CONTADOR_OCIOSO == 100) return;
         else CONTADOR_OCIOSO = 99;
@@ -763,7 +852,8 @@ void KORVANTE_FRMTECNICO::BtSair_Click()
 void KORVANTE_FRMTECNICO::BTINICIAR_Click()
 {
     trap("K-0088-00134", "BTINICIAR_Click", [this] {
-        LBLPSE->setText(PSE_BANCADA_INICIO.texto());
+        estado_.PSE = PSE_BANCADA_INICIO.texto();
+        mostrarEstado();
         irPara("INICIO");
     });
 }

@@ -2,9 +2,11 @@
 // The technician bench: the technician finds a unit by its order number, internal control
 // number or serial, the bench shows the order and offers the steps its status allows (start,
 // stop, support, parts, OIP order, finish), checks each step and decides the order's next
-// status; the writers store the step. The action word in LBLPROCESSO is the screen's state:
-// every handler writes it (often with a process code in LBLPSE) and calls INICIAR_TELA, which
-// rebuilds the screen from those labels and the labels of the loaded order.
+// status; the writers store the step. The bench's state (`estado_`, estado_bancada.h) holds the
+// order loaded, the word the step runs in and what the technician chose: the handlers fill it,
+// the rules take it with the step's word, and mostrarEstado() writes the state labels from it. A
+// handler that changes the page goes through the frame (irPara), whose INICIAR_TELA takes the
+// page's word into the state and rebuilds the screen from the state.
 //
 // The class is divided over several files: the frame, the status strip, the idle timer and
 // leaving (KORVANTE_FRMTECNICO.cpp), the checks (…_consiste.cpp), the load of an order
@@ -19,6 +21,7 @@
 #include "TelaBancada.h"
 #include "bancada_fluxo.h"
 #include "bancada_status.h"
+#include "estado_bancada.h"
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
@@ -46,8 +49,10 @@ public:
     void MOSTRAR_OBJETOS();
 
     // --- checks, next status, load
+    // The check of the step in the state's word.
     void CONSISTE();
-    void ATUALIZAR_STATUS_MERIDANO();
+    // The next status of the order in the word `palavra`, taken into the state and shown.
+    void ATUALIZAR_STATUS_MERIDANO(const QString& palavra);
     void MOSTRAR_DADOS();
     void LIMPAR_ORDEM_ANTERIOR();
 
@@ -121,7 +126,8 @@ public:
     // --- writers of a step: work records
     void GRAVAR_OS_ARQUIVO_POSICAO();
     void GRAVAR_OS_ARQUIVO_POSICAO_STP();
-    void GRAVAR_OS_ARQUIVO_POSICAO_MASTER();
+    // The master order's position at the status `SPS` its adjustment worked out.
+    void GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& SPS);
     void GRAVAR_OS_ARQUIVO_SERVICO();
     void DEFINIR_VALORSERVICO();
     void GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
@@ -165,7 +171,12 @@ public:
     // writer sets to zero.
     std::array<plataforma::Decimal, 9> VALORES_SERVICO{};
 
-    // --- state labels
+    // The bench's state, and its one display: every state label written from it.
+    EstadoBancada& estado() { return estado_; }
+    const EstadoBancada& estado() const { return estado_; }
+    void mostrarEstado();
+
+    // --- state labels (the display of the state)
     plataforma::ui::Rotulo* LBLSPS;
     plataforma::ui::Rotulo* LBLSPS_NEW;
     plataforma::ui::Rotulo* LBLCODTEC;
@@ -381,12 +392,14 @@ private:
     void mostrarModal(const QString& tela);
     // The search after Enter or a click on the work list (TXTNUMERO holds the number).
     void pesquisar();
-    // The key kind of the search (LBLCTRL).
+    // The key kind of the search.
     ModoNumero modoNumero() const;
     void prepararFinalizacao();
 
+    // The step `palavra` begins: the state's word, shown.
+    void emPasso(const QString& palavra);
     // Runs a step's writers as a guarded step of the loaded order (its position must still stand at
-    // LBLSPS), starting from the order's own status; false when another workstation moved it (the
+    // the status loaded), starting from the order's own status; false when another workstation moved it (the
     // user was told, the bench is back on its start page).
     bool gravarPasso(const std::function<void()>& escritores);
     // The check of the action word; false when it refused (the flag emptied when asked).
@@ -395,19 +408,21 @@ private:
     bool notasAoCliente() const;
     // The save's writers of a finish, after the time sheet and the customer note.
     void gravarFinalizacao();
-    // The next-status rule's decision on the bench's labels (the quality-control switch read when
-    // the rule asks for it).
-    DecisaoStatusBancada decisaoDeStatus();
+    // The next-status rule's decision on the state in the word `palavra` (the quality-control
+    // switch read when the rule asks for it).
+    DecisaoStatusBancada decisaoDeStatus(const QString& palavra);
     // A start, stop or finish whose rule gives the order no next status would save and leave it
     // where it is: the rule's refusal is shown (why, and where the unit goes), the support request
     // it names is offered, and nothing is written (true).
-    bool passoRecusado();
+    bool passoRecusado(const QString& palavra);
     // The support request offered on a step's page when the rule refuses the step.
     void mostrarSuporteSeRecusado();
     // The start is saved only with the certification ticked (true: refused, told why).
     bool inicioSemCertificacao();
     // What a save that moved the order says: the order and the status it stands at now.
     void avisarGravado();
+    // The technician's temporary order of the withdrawal (0: none).
+    long long pedidoTemporario() const;
     // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
     void mostrarPedido(const TotaisPedidoOs& totais);
     // A withdrawal for the unit left open (never closed nor aborted) is offered before a new one
@@ -425,6 +440,7 @@ private:
     // The open withdrawal the next RETIRAR layout takes up instead of opening one (0: none).
     long long retiradaRetomada_ = 0;
     int modaisAbertos_ = 0;
+    EstadoBancada estado_;
 };
 
 }  // namespace service

@@ -32,7 +32,8 @@ struct ModoBusca {
 
 static void escolherModo(KORVANTE_FRMTECNICO& t, const ModoBusca& m)
 {
-    t.LBLCTRL->setText(QString::fromLatin1(m.ctrl));
+    t.estado().CTRL = QString::fromLatin1(m.ctrl);
+    t.mostrarEstado();
     t.LBLAJUDA->setText(QString::fromUtf8(m.ajuda));
     t.LBLMOSTRAOS->setText(QString::fromUtf8(m.legenda));
     t.LBLMOSTRAOS->setBackColor(m.cor);
@@ -40,7 +41,7 @@ static void escolherModo(KORVANTE_FRMTECNICO& t, const ModoBusca& m)
     t.TXTNUMERO->setEnabled(true);
     if (m.limpa) t.TXTNUMERO->clear();
     for (const char* palavra : m.semFoco)
-        if (palavra && t.LBLPROCESSO->text() == QLatin1String(palavra)) return;
+        if (palavra && t.estado().acao == QLatin1String(palavra)) return;
     t.SetFocus(t.TXTNUMERO);
 }
 
@@ -101,7 +102,7 @@ void KORVANTE_FRMTECNICO::TXTNUMERO_KeyPress(int& KeyAscii)
 
 ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
 {
-    const QString ctrl = LBLCTRL->text();
+    const QString& ctrl = estado_.CTRL;
     if (ctrl == QLatin1String("OS")) return ModoNumero::OS;
     if (ctrl == QLatin1String("CTRLI")) return ModoNumero::CTRLI;
     if (ctrl == QLatin1String("SERIE")) return ModoNumero::SERIE;
@@ -111,8 +112,8 @@ ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
 void KORVANTE_FRMTECNICO::pesquisar()
 {
     if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoNumero())) return;
-    LBLPSE->setText(PSE_BANCADA.texto());
-    LBLPROCESSO->setText(QStringLiteral("SEL"));
+    estado_.PSE = PSE_BANCADA.texto();
+    emPasso(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;
     CONSISTE();
     seguirConsistencia(TXTNUMERO);
@@ -127,7 +128,8 @@ void KORVANTE_FRMTECNICO::GRIDDADOS_Click()
         const QString numero = linha->NR_OS;
         if (OPTOS->Value()) OPTOS_Click();
         else OPTOS->setValue(true);
-        LBLPSE->setText(PSE_BANCADA.texto());
+        estado_.PSE = PSE_BANCADA.texto();
+        mostrarEstado();
         TXTNUMERO->setText(numero);
         pesquisar();
     });

@@ -21,7 +21,7 @@ using namespace plataforma::ui;
 
 namespace service {
 
-using namespace bancada;  // the kinds of order and the label read as a number
+using namespace bancada;  // the kinds of order
 
 void KORVANTE_FRMTECNICO::CMBOPSERVICO_Click()
 {
@@ -61,32 +61,35 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
         TABGERAL->setTabVisible(ABA_LAUDO, false);
         CMBSOLUCAO->setEnabled(true);
         CMBSITPRODUTO->setEnabled(true);
-        if (LBLSPS->text() == SPS_TESTES_CTRLEPF) {
-            LBLSTS->setText(QStringLiteral("0"));
-            LBLSPR->setText(QStringLiteral("0"));
+        EstadoBancada& e = estado_;
+        if (e.SPS == SPS_TESTES_CTRLEPF) {
+            e.STS = QStringLiteral("0");
+            e.SPR = QStringLiteral("0");
+            mostrarEstado();
             FRAINFORMACAOTEC->setVisible(true);
             return;
         }
-        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->text(), LBLCCSP->text())) {
-            LBLSTS->setText(s->STS.texto());
-            LBLSPR->setText(s->SPR.texto());
+        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->text(), e.CCSP)) {
+            e.STS = s->STS.texto();
+            e.SPR = s->SPR.texto();
+            mostrarEstado();
         } else {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
         }
-        const bool ibm = LBLIBM->text() == QLatin1String("S");
+        const bool ibm = e.IBM == QLatin1String("S");
         using C = ConclusaoBancada;
-        switch (CONCLUSAO_DA_SITUACAO(LBLSPS->text(), LBLSTS->text(), LBLSPR->text())) {
+        switch (CONCLUSAO_DA_SITUACAO(e.SPS, e.STS, e.SPR)) {
         case C::Reparado:
-            LBLNDF->setText(QStringLiteral("N"));
+            e.NDF = QStringLiteral("N");
             TABGERAL->setTab(ABA_FIM);
             FRACONCLUSAOTECNICA->setVisible(true);
             FRADEFEITOAPRESENTADO->setVisible(true);
             FRAINF1->setTitle(QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
+                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), e.SPR);
             break;
         case C::SemConserto:
-            LBLNDF->setText(QStringLiteral("N"));
+            e.NDF = QStringLiteral("N");
             TABGERAL->setTabVisible(ABA_LAUDO, true);
             FRALAUDO->setVisible(true);
             FRALAUDO->setEnabled(true);
@@ -95,7 +98,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             CMBSEMCONSERTO->Clear();
             FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM CONSERTO"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), *LBLSPR);
+                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), e.SPR);
             break;
         case C::SemDefeitoDevolucao:
             if (!ibm) {
@@ -105,11 +108,11 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
                     QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO SEM DEFEITO "
                                    ",DESDE QUE NÃO SEJA GARANTIA,FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
                 CMBSITUACAO->setTextValue(QString());
-                LBLSTS->clear();
+                e.STS = QString();
             }
             break;
         case C::Teste:
-            LBLNDF->setText(QStringLiteral("N"));
+            e.NDF = QStringLiteral("N");
             if (!ibm) {
                 FRAINF1->setTitle(QStringLiteral("TESTE"));
             } else {
@@ -117,23 +120,23 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
                     QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO COMO TESTE "
                                    ",FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
                 CMBSITUACAO->setTextValue(QString());
-                LBLSTS->clear();
+                e.STS = QString();
             }
             break;
         case C::Garantia:
-            LBLNDF->setText(QStringLiteral("N"));
+            e.NDF = QStringLiteral("N");
             FRACONCLUSAOTECNICA->setVisible(true);
             FRAINF1->setTitle(QStringLiteral("GARANTIA"));
             CMBSITPRODUTO->setTextValue(QStringLiteral("UNIDADE ESTA PRONTA"));
             break;
         case C::SemDefeito:
-            LBLNDF->setText(QStringLiteral("S"));
+            e.NDF = QStringLiteral("S");
             FRACONCLUSAOTECNICA->setVisible(true);
             FRANDF->setVisible(true);
             FRAINF1->setTitle(QStringLiteral("SEM DEFEITO"));
             CMBSOLUCAO->setTextValue(QStringLiteral("TESTES OK"));
             CMBSITPRODUTO->setTextValue(QStringLiteral("UNIDADE ESTA PRONTA"));
-            LBLCTR->setText(CTR_SEM_DEFEITO.texto());
+            e.CTR = CTR_SEM_DEFEITO.texto();
             CMBSOLUCAO->setEnabled(false);
             CMBSITPRODUTO->setEnabled(false);
             break;
@@ -142,6 +145,8 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             FRAINFORMACAOTEC->setVisible(true);
             break;
         }
+        // the no-defect mark and the solution of the situation chosen, or the situation refused
+        mostrarEstado();
     });
 }
 
@@ -149,8 +154,9 @@ void KORVANTE_FRMTECNICO::CMBSOLUCAO_Click()
 {
     trap("K-0088-00215", "CMBSOLUCAO_Click", [this] {
         if (CMBSOLUCAO->text().isEmpty()) return;
-        LBLCTR->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
-            CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"), QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
+        estado_.CTR = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"), QStringLiteral("NOME_CTR"), QStringLiteral("CTR")));
+        mostrarEstado();
     });
 }
 
@@ -158,9 +164,10 @@ void KORVANTE_FRMTECNICO::CMBSEMCONSERTO_Click()
 {
     trap("K-0088-00213", "CMBSEMCONSERTO_Click", [this] {
         if (CMBSEMCONSERTO->text().isEmpty()) return;
-        LBLCTR->setText(
+        estado_.CTR =
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                          QStringLiteral("NOME_CTR"), QStringLiteral("CTR"))));
+                                                          QStringLiteral("NOME_CTR"), QStringLiteral("CTR")));
+        mostrarEstado();
     });
 }
 
@@ -190,7 +197,8 @@ void KORVANTE_FRMTECNICO::CMBPRODUTOOIP_Click()
                                "ESPECIFICO,SELECIONE PARTN =TODOS E TENTE NOVAMENTE"));
             return;
         }
-        LBLCODPRODOIP->setText(p->CODPROD.ehNulo() ? QStringLiteral("0") : p->CODPROD.texto());
+        estado_.CODPRODOIP = p->CODPROD.ehNulo() ? QStringLiteral("0") : p->CODPROD.texto();
+        mostrarEstado();
         LBLPARTNUMBEROIP->setText(p->PN_CLIENTE.texto());
     });
 }
@@ -206,9 +214,10 @@ void KORVANTE_FRMTECNICO::CMBSUPORTE_TECNICO_Click()
 {
     trap("K-0088-00208", "CMBSUPORTE_TECNICO_Click", [this] {
         if (CMBSUPORTE_TECNICO->text().isEmpty()) return;
-        LBLIDtSupTec->setText(QString::number(
+        estado_.IDtSupTec = QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBSUPORTE_TECNICO, QStringLiteral("os_stec_suporte_tecnico_idTipo"),
-                                          QStringLiteral("SUPORTE_TECNICO"), QStringLiteral("IDtSupTec"))));
+                                          QStringLiteral("SUPORTE_TECNICO"), QStringLiteral("IDtSupTec")));
+        mostrarEstado();
     });
 }
 

@@ -1,4 +1,4 @@
-// The technician bench's one check, by the action word: the search of an order, the finish of
+// The technician bench's one check, by the word of the bench's state: the search of an order, the finish of
 // a repair, a support request, a new OIP order and the close of a parts order. A failure shows
 // its message (its own or that of the shared check it calls) and leaves G_VER at "VER".
 
@@ -27,10 +27,10 @@ namespace service {
 
 namespace {
 
-// A code of a label read as a whole number; a label that holds none equals no code.
-bool codigoEm(const QLabel* rotulo, std::initializer_list<long long> codigos)
+// A code of the state read as a whole number; a text that holds none equals no code.
+bool codigoEm(const QString& codigo, std::initializer_list<long long> codigos)
 {
-    const auto v = plataforma::regras::inteiro(rotulo->text());
+    const auto v = plataforma::regras::inteiro(codigo);
     if (!v) return false;
     for (long long c : codigos)
         if (*v == c) return true;
@@ -46,26 +46,28 @@ void KORVANTE_FRMTECNICO::CONSISTE()
     trap("K-0088-00007", "CONSISTE", [this] {
         G_VER.clear();
         auto falha = [] { G_VER = QStringLiteral("VER"); };
-        const QString a = acao();
+        EstadoBancada& e = estado_;
+        const QString a = e.acao;
 
         if (a == QLatin1String("SEL")) {
-            LBLOS->clear();
+            e.NR_OS.clear();
+            mostrarEstado();
             QString numero = TXTNUMERO->text();
-            const long long os = services::VALIDAR_OS_PROCESSO(inteiroOuZero(LBLPSE->text()), LBLCTRL->text(), numero);
-            LBLOS->setText(QString::number(os));
+            const long long os = services::VALIDAR_OS_PROCESSO(inteiroOuZero(e.PSE), e.CTRL, numero);
+            e.NR_OS = QString::number(os);
+            mostrarEstado();
             if (os == 0) falha();
             return;
         }
 
         if (a == QLatin1String("FINALIZAR")) {
             // named as the finishing page shows it, above the list
-            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, *LBLSTS, QStringLiteral("SITUAÇÃO"))) {
+            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, e.STS, QStringLiteral("SITUAÇÃO"))) {
                 SetFocus(CMBSITUACAO);
                 return falha();
             }
             // what the check asks is what the page shows for the situation chosen
-            const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(
-                {LBLSPS->text(), LBLSTS->text(), LBLSPR->text(), LBLCS->text(), LBLCTR->text()});
+            const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(FINALIZACAO_DO_ESTADO(e));
             // a unit back from the tests of an external repair needs its test result only
             if (x.somenteResultado) return;
             if (x.semConserto) {
@@ -78,8 +80,8 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     return falha();
                 }
             } else {
-                if (x.solucao && !AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, *LBLCTR,
-                                                                 QStringLiteral("Solução Técnica do Técnico"))) {
+                if (x.solucao &&
+                    !AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSOLUCAO, e.CTR, QStringLiteral("Solução Técnica do Técnico"))) {
                     CMBSOLUCAO->setTextValue(QString());
                     return falha();
                 }
@@ -97,9 +99,9 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                              EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 204"));
                     return falha();
                 }
-                const long long os = inteiroOuZero(LBLOS->text());
-                if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(inteiroOuZero(LBLPSE->text()), os)) return falha();
-                if (LBLCHK->text() == QLatin1String("S") && !services::VERIFICAR_CHECKLIST_OS(os)) return falha();
+                const long long os = inteiroOuZero(e.NR_OS);
+                if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(inteiroOuZero(e.PSE), os)) return falha();
+                if (e.CHK == QLatin1String("S") && !services::VERIFICAR_CHECKLIST_OS(os)) return falha();
                 if (x.solucaoObrigatoria &&
                     !AVISAR_CAMPO_OBRIGATORIO(*CMBSOLUCAO, QStringLiteral("Solução Técnica do Reparo"))) {
                     SetFocus(CMBSOLUCAO);
@@ -114,7 +116,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             }
 
             // the ZUZIV customer card
-            if (!codigoEm(LBLCS, {11}) && LBLCOBRA->text() == QLatin1String("SIM")) {
+            if (!codigoEm(e.CS, {11}) && e.COBRA == QLatin1String("SIM")) {
                 if (CHKCOBRAAUSENTE->Value() == 1) return;
                 auto mostrarFicha = [this] {
                     TABGERAL->setTabVisible(ABA_FICHA_CLIENTE, true);
@@ -143,16 +145,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             }
 
             // the production order and repair sheet of a repaired unit
-            EntradaOrdemProducao op;
-            op.STS = LBLSTS->text();
-            op.RMR = LBLRMR->text();
-            op.IDtOpFiscal = LBLIDtOpFiscal->text();
-            op.CODPROD = LBLCODPROD->text();
-            op.CCSP = LBLCCSP->text();
-            op.CODPROD_FICHA =
-                LBLSITITEM->text() == QLatin1String("DIVERGENTE") ? LBLCODPROD_DIV->text() : LBLCODPROD->text();
-            op.NR_OS = LBLOS->text();
-            const ResultadoOrdemProducao r = VERIFICAR_ORDEM_PRODUCAO_REPARO(op);
+            const ResultadoOrdemProducao r = VERIFICAR_ORDEM_PRODUCAO_REPARO(ORDEM_PRODUCAO_DO_ESTADO(e));
             if (r.cNOP_ENTRADA) LBLcNOP_ENTRADA->setText(*r.cNOP_ENTRADA);
             if (!r.passa) falha();
             return;
@@ -188,14 +181,13 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                 SetFocus(CMBACAO);
                 return falha();
             }
-            if (!VERIFICAR_OIP_DUPLICADA(LBLOS->text(), LBLCODPRODOIP->text())) falha();
+            if (!VERIFICAR_OIP_DUPLICADA(e.NR_OS, e.CODPRODOIP)) falha();
             return;
         }
 
         if (a == QLatin1String("ENCERRAR PEDIDO")) {
-            if (LBLIBM->text() != QLatin1String("S")) return;
-            const long long produto = inteiroOuZero(
-                LBLSITITEM->text() == QLatin1String("DIVERGENTE") ? LBLCODPROD_DIV->text() : LBLCODPROD->text());
+            if (e.IBM != QLatin1String("S")) return;
+            const long long produto = inteiroOuZero(PRODUTO_DA_FICHA(e));
             for (const LinhaPecasOs& peca : pedido_)
                 if (!services::VERIFICAR_FICHA_REPARO(peca.CODPROD.value_or(0), produto)) return falha();
         }

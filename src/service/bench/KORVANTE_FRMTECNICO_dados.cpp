@@ -42,13 +42,14 @@ void escolherOpcao(const std::optional<QString>& v, std::initializer_list<std::p
 // step of this order writes a code, a text or a choice of the previous one.
 void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
 {
-    for (Rotulo* r :
-         {LBLCODPROD, LBLCODIGO, LBLPARTN, LBLTIPOEQUIPA, LBLcSetor, LBLSETOR, LBLCCSP, LBLNOMECCSP, LBLCONTASERVICO,
-          LBLTIPORAZAO, LBLIDtRS, LBLCRS, LBLCMZ, LBLFUNCIONARIO_RCBTO, LBLCTR, LBLCODPROD_DIV})
+    EstadoBancada& e = estado_;
+    for (QString* v : {&e.CODPROD, &e.CCSP, &e.NOME_CCSP, &e.IDtRS, &e.CRS, &e.CMZ, &e.CTR, &e.CODPROD_DIV}) v->clear();
+    e.CODTEC = core::SESSAO().CUS;
+    TOMAR_MESTRE(e, std::nullopt);
+    mostrarEstado();
+    for (Rotulo* r : {LBLCODIGO, LBLPARTN, LBLTIPOEQUIPA, LBLcSetor, LBLSETOR, LBLCONTASERVICO, LBLTIPORAZAO,
+                      LBLFUNCIONARIO_RCBTO})
         r->clear();
-    LBLCODTEC->setText(core::SESSAO().CUS);
-    LBLOSMASTER->setText(QStringLiteral("0"));
-    LBLSPS_MASTER->setText(QStringLiteral("0"));
     CMBSOLUCAO->setTextValue(QString());
     MSKCOBRADATA->setMaskValue(MSKCOBRADATA->Mask());
     for (Opcao* o : {OPTTPPROD_ATM, OPTTPPROD_IMPRESSORA, OPTTPPROD_MICRO, OPTCOBRASIM, OPTCOBRANAO, OPTCOBRAREPARADO,
@@ -62,85 +63,59 @@ void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
 void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
 {
     trap("K-0088-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLOS->text().isEmpty()) return;
+        if (estado_.NR_OS.isEmpty()) return;
         LIMPAR_ORDEM_ANTERIOR();
-        const long long nrOs = plataforma::regras::inteiro(LBLOS->text()).value_or(0);
+        const long long nrOs = plataforma::regras::inteiro(estado_.NR_OS).value_or(0);
         const std::optional<OsBancada> lido = LER_OS_BANCADA(nrOs);
         if (!lido) {
             RECUSAR_OS_AUSENTE();
             return;
         }
         const OsBancada& os = *lido;
+        // the technician of the steps is the user who takes them, not the one who worked on the
+        // unit before: a unit stopped by one technician and taken up by another is booked to each
+        // for his own work
+        TOMAR_OS(estado_, os, core::SESSAO().CUS);
+        // the master order of an internal production order
+        if (os.CCSP == CCSP_PRODUCAO_INTERNA.valor()) TOMAR_MESTRE(estado_, LER_OS_MESTRE(nrOs));
+        // the part a divergent item diverges to
+        if (estado_.SIT_ITEM == QLatin1String("DIVERGENTE"))
+            estado_.CODPROD_DIV = QString::number(services::BUSCAR_PRODUTO_POR_PN_CLIENTE(estado_.PN_DIVERGE));
+        mostrarEstado();
 
-        encher(LBLOS, os.NR_OS);
-        encher(LBLRMR, os.RMR);
-        encher(LBLCODPROD, os.CODPROD);
         encher(LBLCODIGO, os.CODIGO);
         encher(LBLNOMEPRODUTO, os.NOME_PRODUTO);
-        encher(LBLPN_CLIENTE, os.PN_CLIENTE);
         encher(LBLPARTN, os.PARTN);
         encher(LBLTIPOEQUIPA, os.EQP);
-        encher(LBLPM, os.PM, "NÃO");
         if (os.cSetor) {
             encher(LBLcSetor, os.cSetor);
             encher(LBLSETOR, os.NOME_SETOR);
         }
-        encher(LBLCTRLINTERNO, os.CTRL_INTERNO);
-        encher(LBLSERIE, os.SERIE_PECA);
         encher(LBLSERIAL_CLIENTE, os.SERIAL_CLIENTE);
-        if (os.CCSP) {
-            encher(LBLCCSP, os.CCSP);
-            encher(LBLNOMECCSP, os.NOME_CCSP);
-        }
-        if (!os.CS) {
-            LBLCS->clear();
-        } else {
-            encher(LBLCS, os.CS);
-            encher(LBLCONTASERVICO, os.NOME_SERVICO);
-        }
-        encher(LBLDM, os.DM);
-        encher(LBLSITITEM, os.SIT_ITEM);
+        if (os.CS) encher(LBLCONTASERVICO, os.NOME_SERVICO);
         if (os.CCSP == CCSP_ESTOQUE.valor()) {
             // a stock product has no customer: the party labels stay as the reset left them
             LBLCLIENTE->setText(QStringLiteral("PRODUTO DO ESTOQUE"));
         } else {
             LBLTIPORAZAO->setText(QStringLiteral("CLIENTE"));
             encher(LBLCLIENTE, os.RAZAO_SOCIAL);
-            encher(LBLIDtRS, os.IDtRS, "0");
-            encher(LBLCRS, os.CRS, "0");
-            encher(LBLCMZ, os.CMZ);
         }
-        encher(LBLNR_NFE, os.NR_NFE);
-        encher(LBLDT_NFE, os.DT_NFE);
-        encher(LBLIDtOpFiscal, os.IDtOpFiscal, "0");
         encher(LBLDATAENTRADA, os.DT_EM);
         encher(LBLHORAENTRADA, os.HR_EM);
         encher(LBLFUNCIONARIO_RCBTO, os.FUNCIONARIO_RCBTO);
         encher(LBLNRFENTRADA, os.NRFE);
-        // the technician of the steps is the user who takes them (LIMPAR_ORDEM_ANTERIOR), not the
-        // one who worked on the unit before: a unit stopped by one technician and taken up by
-        // another is booked to each for his own work
-        carga::encherCodigoETexto(os.S_PROD, LBLSPROD, os.STATUS_PRODUTO, LBLSTATUS_PRODUTO);
-        carga::encherCodigoETexto(os.SIT_OS, LBLSITOS, os.STATUS_OS, LBLSTATUSOS);
-        carga::encherCodigoETexto(os.SPS, LBLSPS, os.STATUS_MERIDANO, LBLSTATUSMERIDANO);
-        // a step left "unchanged" by the status rule keeps this order's own status
-        LBLSPS_NEW->setText(LBLSPS->text());
+        carga::encherTextoDoCodigo(os.S_PROD, os.STATUS_PRODUTO, LBLSTATUS_PRODUTO);
+        carga::encherTextoDoCodigo(os.SIT_OS, os.STATUS_OS, LBLSTATUSOS);
+        carga::encherTextoDoCodigo(os.SPS, os.STATUS_MERIDANO, LBLSTATUSMERIDANO);
         encher(TXTDEFEITOENCONTRADO, os.OBS_DEFAPRESENTADO);
         encher(TXTOBS_CONCLUIR, os.OBS_CONCLUIR);
-        encher(LBLSTS, os.STS);
         CMBSITUACAO->setTextValue(!os.STS || !os.NOME_STS ? QString() : *os.NOME_STS);
-        if (os.CTR) {
-            encher(LBLCTR, os.CTR);
-            CMBSOLUCAO->setTextValue(!os.NOME_CTR ? QString() : *os.NOME_CTR);
-        }
-        encher(LBLNDF, os.NDF);
+        if (os.CTR) CMBSOLUCAO->setTextValue(!os.NOME_CTR ? QString() : *os.NOME_CTR);
         encher(LBLCTRLEPF, os.CTRLEPF);
         encher(LBLNR_CTRLEPF, os.NR_CTRLEPF, "0");
         encher(LBLDATAIREPTEC, os.DT_ITEC);
         encher(LBLHORAIREP, os.HR_ITEC);
-        encher(LBLIBM, os.IBM, "N");
-        encher(LBLCOBRA, os.ZUZIV, "N");
-        LBLCOBRAPARTNUMBER->setText(LBLPN_CLIENTE->text());
+        LBLCOBRAPARTNUMBER->setText(estado_.PN_CLIENTE);
         LBLCOBRASERVICOEXECUTADO->setText(TXTOBS_CONCLUIR->text());
         escolherOpcao(os.TPPROD,
                       {{"ATM", OPTTPPROD_ATM}, {"IMPRESSORA", OPTTPPROD_IMPRESSORA}, {"MICRO", OPTTPPROD_MICRO}});
@@ -153,25 +128,11 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
                                    {"SEMDEFEITO", OPTCOBRASDEFEITO},
                                    {"CONDICIONAL", OPTCOBRACONDICIONAL},
                                    {"OUTROS", OPTCOBRAOUTROS}});
-        encher(LBLPNCORRETO, os.PN_DIVERGE);
-
-        // the master order of an internal production order
-        if (os.CCSP == CCSP_PRODUCAO_INTERNA.valor()) {
-            if (const std::optional<OsMestre> mestre = LER_OS_MESTRE(nrOs)) {
-                encher(LBLOSMASTER, mestre->NR_OS, "0");
-                encher(LBLSPS_MASTER, mestre->SPS);
-            }
-        } else {
-            LBLOSMASTER->setText(QStringLiteral("0"));
-            LBLSPS_MASTER->setText(QStringLiteral("0"));
-        }
 
         // the item situation and the divergent part
-        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM);
+        const bool divergente = carga::marcarSituacaoItem(LBLSITITEM, estado_.SIT_ITEM);
         LBLMOSTRARPNCORRETO->setVisible(divergente);
         LBLPNCORRETO->setVisible(divergente);
-        if (divergente)
-            LBLCODPROD_DIV->setText(QString::number(services::BUSCAR_PRODUTO_POR_PN_CLIENTE(LBLPNCORRETO->text())));
 
         // days since the entry, an entry without a date counting as today
         G_DIAS_DECORRIDOS = os.DIAS_DESDE_ENTRADA.value_or(0);
@@ -181,7 +142,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, nrOs);
         services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, nrOs);
         core::REGISTRAR_ACAO_LOG(QStringLiteral("TECNICO"), QStringLiteral("MOSTRAR STATUS"));
-        if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
+        if (!estado_.SPS.isEmpty()) MOSTRAR_STATUS();
     });
 }
 

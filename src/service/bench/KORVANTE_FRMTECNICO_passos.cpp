@@ -33,7 +33,6 @@ using namespace plataforma::ui;
 
 namespace service {
 
-using bancada::numero;
 using bancada::OSE;
 
 namespace {
@@ -50,10 +49,11 @@ bool KORVANTE_FRMTECNICO::gravarPasso(const std::function<void()>& escritores)
 {
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                            plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
-                            Valor(LBLSPS->text()));
+                            plataforma::regras::chaveDeBusca(estado_.NR_OS), QStringLiteral("SPS"),
+                            Valor(estado_.SPS));
         // "unchanged" is the order's own status, whatever an earlier step left
-        LBLSPS_NEW->setText(LBLSPS->text());
+        estado_.SPS_NEW = estado_.SPS;
+        mostrarEstado();
         escritores();
     });
     if (!gravado) BTCANCELAR_Click();
@@ -95,8 +95,8 @@ void KORVANTE_FRMTECNICO::BTOIP_Click()
 void KORVANTE_FRMTECNICO::BtRetirar_Click()
 {
     trap("K-0088-00137", "BtRetirar_Click", [this] {
-        LBLPSE->setText(PSE_BANCADA_RETIRAR.texto());
-        LBLPROCESSO->setText(QStringLiteral("RETIRAR"));
+        estado_.PSE = PSE_BANCADA_RETIRAR.texto();
+        emPasso(QStringLiteral("RETIRAR"));
         if (!verificado(false)) return;
         if (retomarRetiradaAberta()) return;
         INICIAR_TELA();
@@ -106,13 +106,13 @@ void KORVANTE_FRMTECNICO::BtRetirar_Click()
 bool KORVANTE_FRMTECNICO::retomarRetiradaAberta()
 {
     const std::vector<services::RetiradaAberta> abertas =
-        services::RETIRADAS_EM_ABERTO_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+        services::RETIRADAS_EM_ABERTO_OS(plataforma::regras::inteiro(estado_.NR_OS).value_or(0));
     if (abertas.empty()) return false;
     const services::RetiradaAberta& r = abertas.front();
     if (mensagem(QStringLiteral("A OS %1 TEM UMA RETIRADA DE PEÇAS QUE NÃO FOI ENCERRADA (PEDIDO TEMPORARIO %2 DO "
                                 "TECNICO %3-%4) >> %5 ,DESEJA RETOMAR ESTA RETIRADA PARA ENCERRAR O PEDIDO OU DEVOLVER "
                                 "AS PEÇAS ?")
-                     .arg(LBLOS->text())
+                     .arg(estado_.NR_OS)
                      .arg(r.PedServ)
                      .arg(r.CUS)
                      .arg(core::BUSCAR_NOME_USUARIO(r.CUS), r.pecas),
@@ -136,23 +136,24 @@ bool KORVANTE_FRMTECNICO::retomarRetiradaAberta()
 void KORVANTE_FRMTECNICO::BtSalvar_Click()
 {
     trap("K-0088-00103", "BtSalvar_Click", [this] {
-        LBLPSE->setText(PSE_BANCADA_SALVAR.texto());
-        const QString a = acao();
+        estado_.PSE = PSE_BANCADA_SALVAR.texto();
+        mostrarEstado();
+        // the save runs in the word of the page it stands on
+        const QString a = estado_.acao;
         // a step the rule gives no next status is refused before anything is asked of the user:
         // the start at once, the finish once a situation is chosen or when the account has none
-        if (eh(a, "INICIO") && passoRecusado()) return;
+        if (eh(a, "INICIO") && passoRecusado(a)) return;
         if (eh(a, "FINALIZAR") && (CMBSITUACAO->ListCount() == 0 || !CMBSITUACAO->text().isEmpty()) &&
-            passoRecusado())
+            passoRecusado(a))
             return;
         if (eh(a, "INICIO") && inicioSemCertificacao()) return;
         if (!verificado(true)) return;
-        if (eh(a, "FINALIZAR") && passoRecusado()) return;
+        if (eh(a, "FINALIZAR") && passoRecusado(a)) return;
         const bool notas = notasAoCliente();
-        const bool gravado = gravarPasso([this, notas] {
-            const QString a = acao();
-            ATUALIZAR_STATUS_MERIDANO();
+        const bool gravado = gravarPasso([this, notas, a] {
+            ATUALIZAR_STATUS_MERIDANO(a);
             GRAVAR_OS_ARQUIVO_POSICAO();
-            if (eh(a, "INICIO") && (LBLSPS->text() == SPS_OIP_TECNICO_PAROU || LBLSPS->text() == SPS_TECNICO_PAROU))
+            if (eh(a, "INICIO") && (estado_.SPS == SPS_OIP_TECNICO_PAROU || estado_.SPS == SPS_TECNICO_PAROU))
                 GRAVAR_OS_ARQUIVO_POSICAO_STP();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(a, "FINALIZAR") || eh(a, "INICIO")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
@@ -179,7 +180,7 @@ bool KORVANTE_FRMTECNICO::inicioSemCertificacao()
 
 void KORVANTE_FRMTECNICO::avisarGravado()
 {
-    mensagem(registros::mensagemOsGravada(LBLOS->text(), "GRAVADA", LBLSPS_NEW->text(), LBLSPS->text()), INFORMACAO);
+    mensagem(registros::mensagemOsGravada(estado_.NR_OS, "GRAVADA", estado_.SPS_NEW, estado_.SPS), INFORMACAO);
 }
 
 void KORVANTE_FRMTECNICO::gravarFinalizacao()
@@ -187,33 +188,28 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     GRAVAR_OS_ARQUIVO_SERVICO();
     GRAVAR_OS_FICHAPRODUCAO();
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
-    if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
-    if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ.valor()) GRAVAR_CTRLQ_ARQUIVO();
+    const EstadoBancada& e = estado_;
+    if (e.COBRA == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
+    if (plataforma::regras::inteiro(e.SPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ.valor()) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
-    if (LBLSPS_NEW->text() == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
+    if (e.SPS_NEW == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
     if (CMBOPSERVICO->text() != OSE) return;
 
     // the step of the order's service; the report the finishing page asked for (a unit without
     // repair) is written whatever the service, so the supervisor who decides the unit reads it
     using E = EscritorConclusao;
-    const E escritor = ESCRITOR_DA_CONCLUSAO(
-        {LBLCS->text(), LBLSPR->text(), LBLSTS->text(), LBLSPS_MASTER->text(), LBLCCSP->text(), LBLSPS_NEW->text()});
-    const bool laudoPedido =
-        EXIGENCIAS_DA_FINALIZACAO({LBLSPS->text(), LBLSTS->text(), LBLSPR->text(), LBLCS->text(), LBLCTR->text()})
-            .semConserto;
+    const E escritor = ESCRITOR_DA_CONCLUSAO(ESCRITOR_DO_ESTADO(e));
+    const bool laudoPedido = EXIGENCIAS_DA_FINALIZACAO(FINALIZACAO_DO_ESTADO(e)).semConserto;
     if (escritor == E::Laudo || laudoPedido) GRAVAR_OS_LAUDOTECNICO();
     switch (escritor) {
     case E::Laudo:
         break;
     case E::AjusteMaster: {
-        // the master order takes its next status; this order keeps its own for its workflow row
-        const QString proprio = LBLSPS_NEW->text();
-        LBLPROCESSO->setText(QStringLiteral("AJUSTARMASTER"));
-        ATUALIZAR_STATUS_MERIDANO();
-        GRAVAR_OS_ARQUIVO_POSICAO_MASTER();
-        LBLPROCESSO->setText(QStringLiteral("FINALIZAR"));
-        LBLSPS_NEW->setText(proprio);
+        // the master order takes the next status of its adjustment; this order keeps its own for
+        // its workflow row
+        const DecisaoStatusBancada mestre = decisaoDeStatus(QStringLiteral("AJUSTARMASTER"));
+        GRAVAR_OS_ARQUIVO_POSICAO_MASTER(mestre.SPS_NEW ? QString::number(*mestre.SPS_NEW) : e.SPS_NEW);
         break;
     }
     case E::Backup:
@@ -231,8 +227,9 @@ void KORVANTE_FRMTECNICO::BtConcluir_Click()
 {
     trap("K-0088-00104", "BtConcluir_Click", [this] {
         if (!verificado(false)) return;
-        const bool gravado = gravarPasso([this] {
-            ATUALIZAR_STATUS_MERIDANO();
+        const QString a = estado_.acao;
+        const bool gravado = gravarPasso([this, a] {
+            ATUALIZAR_STATUS_MERIDANO(a);
             GRAVAR_OS_ARQUIVO_SERVICO();
             GRAVAR_OS_INFOSERVICE();
         });
@@ -246,18 +243,14 @@ void KORVANTE_FRMTECNICO::BtConcluir_Click()
 void KORVANTE_FRMTECNICO::BTPARAR_Click()
 {
     trap("K-0088-00150", "BTPARAR_Click", [this] {
-        const QString processo = LBLPSE->text(), palavra = acao();
-        LBLPSE->setText(PSE_BANCADA_PARAR.texto());
-        LBLPROCESSO->setText(QStringLiteral("PARAR"));
-        if (passoRecusado()) {
-            // the unit stays on the screen, with the steps the refusal names
-            LBLPSE->setText(processo);
-            LBLPROCESSO->setText(palavra);
-            return;
-        }
+        const QString parar = QStringLiteral("PARAR");
+        // the unit stays on the screen, with the steps the refusal names
+        if (passoRecusado(parar)) return;
+        estado_.PSE = PSE_BANCADA_PARAR.texto();
+        emPasso(parar);
         const bool notas = notasAoCliente();
-        const bool gravado = gravarPasso([this, notas] {
-            ATUALIZAR_STATUS_MERIDANO();
+        const bool gravado = gravarPasso([this, notas, parar] {
+            ATUALIZAR_STATUS_MERIDANO(parar);
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ARQUIVO_POSICAO_STP();
             if (notas) GRAVAR_OS_INFOSERVICE();
@@ -267,7 +260,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
             GRAVAR_FLUXO_TRABALHO();
         });
         if (!gravado) return;
-        mensagem(MSG_REPARO_PARADO(LBLOS->text(), LBLSPS_NEW->text()), INFORMACAO);
+        mensagem(MSG_REPARO_PARADO(estado_.NR_OS, estado_.SPS_NEW), INFORMACAO);
         BTCANCELAR_Click();
     });
 }
@@ -275,11 +268,13 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
 void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
 {
     trap("K-0088-00136", "BTSOLICITARSUPOTEC_Click ", [this] {
-        LBLPSE->setText(PSE_BANCADA_SUPORTE.texto());
+        estado_.PSE = PSE_BANCADA_SUPORTE.texto();
+        mostrarEstado();
         if (!verificado(true)) return;
+        const QString a = estado_.acao;
         const bool notas = notasAoCliente();
-        const bool gravado = gravarPasso([this, notas] {
-            ATUALIZAR_STATUS_MERIDANO();
+        const bool gravado = gravarPasso([this, notas, a] {
+            ATUALIZAR_STATUS_MERIDANO(a);
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_STEC_SUPORTE_TECNICO();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
@@ -296,16 +291,17 @@ void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
 void KORVANTE_FRMTECNICO::BTGERAR_Click()
 {
     trap("K-0088-00138", "BTGERAR_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("INCLUIR_OIP"));
+        emPasso(QStringLiteral("INCLUIR_OIP"));
         if (!verificado(true)) return;
         const bool gravado = gravarPasso([this] {
-            ATUALIZAR_STATUS_MERIDANO();
+            ATUALIZAR_STATUS_MERIDANO(estado_.acao);
             GRAVAR_OS_OIP();
             GRAVAR_OS_ARQUIVO_POSICAO_OIP();
             GRAVAR_OS_REL_OIP();
             if (CMBACAO->text() == QLatin1String("AGUARDAR O REPARO")) {
-                LBLPROCESSO->setText(QStringLiteral("ATUAOSOIP"));
-                ATUALIZAR_STATUS_MERIDANO();
+                // the order waits for the repair of the OIP order it made
+                emPasso(QStringLiteral("ATUAOSOIP"));
+                ATUALIZAR_STATUS_MERIDANO(estado_.acao);
                 GRAVAR_OS();
                 GRAVAR_OS_ARQUIVO_POSICAO();
             }
@@ -317,7 +313,7 @@ void KORVANTE_FRMTECNICO::BTGERAR_Click()
 void KORVANTE_FRMTECNICO::BTAGPECA_Click()
 {
     trap("K-0088-00135", "BTAGPECA_Click", [this] {
-        LBLPROCESSO->setText(QStringLiteral("AG.PECA"));
+        emPasso(QStringLiteral("AG.PECA"));
         const bool gravado = gravarPasso([this] {
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ARQUIVO_SERVICO();
@@ -335,24 +331,25 @@ void KORVANTE_FRMTECNICO::BTAGPECA_Click()
 void KORVANTE_FRMTECNICO::BtEstoque_Click()
 {
     trap("K-0088-00147", "BtEstoque_Click", [this] {
-        G_PROCESSO = acao();
-        LBLNIVELATUAL->setText(acao());
-        LBLcVDA->setText(TIPO_VENDA_OS.texto());
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        EstadoBancada& e = estado_;
+        G_PROCESSO = e.acao;
+        e.NIVELATUAL = e.acao;
+        e.cVDA = TIPO_VENDA_OS.texto();
+        emPasso(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("TECNICO");
         BTSTP->setVisible(false);
         BTDESCARTE->setVisible(false);
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("TECNICO");
         entrega.OPERACAO = QStringLiteral("TECNICO");
-        entrega.cVDA = LBLcVDA->text();
-        entrega.NRPEDIDO = LBLPedSERV->text();
-        entrega.OS = LBLOS->text();
-        entrega.IBM = LBLIBM->text();
+        entrega.cVDA = e.cVDA;
+        entrega.NRPEDIDO = e.PedSERV;
+        entrega.OS = e.NR_OS;
+        entrega.IBM = e.IBM;
         entrega.chamador = this;
         Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
         mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE"));
-        LBLPROCESSO->setText(LBLNIVELATUAL->text());
+        emPasso(e.NIVELATUAL);
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
     });
@@ -361,24 +358,25 @@ void KORVANTE_FRMTECNICO::BtEstoque_Click()
 void KORVANTE_FRMTECNICO::BTSTP_Click()
 {
     trap("K-0088-00148", "BTSTP_Click", [this] {
-        G_PROCESSO = acao();
-        LBLNIVELATUAL->setText(acao());
-        LBLPROCESSO->setText(QStringLiteral("INICIAR"));
+        EstadoBancada& e = estado_;
+        G_PROCESSO = e.acao;
+        e.NIVELATUAL = e.acao;
+        emPasso(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("TECNICO");
         BTDESCARTE->setVisible(false);
         BTESTOQUE->setVisible(false);
         Form& retirada = Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_STP"));
         retirada.INICIAR_TELA();
-        retirada.definirLegenda(QStringLiteral("LBLNRPEDIDO"), LBLPedSERV->text());
-        retirada.definirLegenda(QStringLiteral("LBLOS"), LBLOS->text());
-        retirada.definirLegenda(QStringLiteral("LBLCTRLINTERNO"), LBLCTRLINTERNO->text());
-        retirada.definirLegenda(QStringLiteral("LBLSERIE"), LBLSERIE->text());
-        retirada.definirLegenda(QStringLiteral("LBLCODTEC"), LBLCODTEC->text());
-        retirada.definirLegenda(QStringLiteral("LBLSIT_ITEM"), LBLSITITEM->text());
-        if (LBLSITITEM->text() == QLatin1String("DIVERGENTE"))
-            retirada.definirLegenda(QStringLiteral("LBLCODPROD_DIV"), LBLCODPROD_DIV->text());
+        retirada.definirLegenda(QStringLiteral("LBLNRPEDIDO"), e.PedSERV);
+        retirada.definirLegenda(QStringLiteral("LBLOS"), e.NR_OS);
+        retirada.definirLegenda(QStringLiteral("LBLCTRLINTERNO"), e.CTRLINTERNO);
+        retirada.definirLegenda(QStringLiteral("LBLSERIE"), e.SERIE);
+        retirada.definirLegenda(QStringLiteral("LBLCODTEC"), e.CODTEC);
+        retirada.definirLegenda(QStringLiteral("LBLSIT_ITEM"), e.SIT_ITEM);
+        if (e.SIT_ITEM == QLatin1String("DIVERGENTE"))
+            retirada.definirLegenda(QStringLiteral("LBLCODPROD_DIV"), e.CODPROD_DIV);
         mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_STP"));
-        LBLPROCESSO->setText(LBLNIVELATUAL->text());
+        emPasso(e.NIVELATUAL);
         BtAbortar->setVisible(true);
         BTSAIR->setVisible(false);
     });
@@ -388,7 +386,7 @@ void KORVANTE_FRMTECNICO::BTSTP_Click()
 void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
 {
     trap("K-0088-00153", "BTDESCARTE_Click", [this] {
-        const std::optional<long long> venda = VENDA_PECAS_OS(plataforma::regras::inteiro(LBLOS->text()).value_or(0));
+        const std::optional<long long> venda = VENDA_PECAS_OS(plataforma::regras::inteiro(estado_.NR_OS).value_or(0));
         if (!venda) {
             mensagem(
                 QStringLiteral("NÃO EXISTE PEDIDO DE PEÇAS (OSVDA) PARA ESTA ORDEM DE SERVIÇO ,NÃO E POSSIVEL "
@@ -397,7 +395,7 @@ void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
         }
         G_CONTEXTO = QStringLiteral("TECNICO");
         auto& descarte = Registro::tela<KORVANTE_FRMACESSO_DESCARTE>();
-        descarte.LBLOS->setText(LBLOS->text());
+        descarte.LBLOS->setText(estado_.NR_OS);
         descarte.LBLNRPEDIDO->setText(QString::number(*venda));
         mostrarModal(QStringLiteral("KORVANTE_FRMACESSO_DESCARTE"));
     });
@@ -406,11 +404,11 @@ void KORVANTE_FRMTECNICO::BTDESCARTE_Click()
 void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
 {
     trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this] {
-        const QString anterior = acao();
-        LBLPROCESSO->setText(QStringLiteral("ENCERRAR PEDIDO"));
+        // what the state was before the close: a refused write-off gives it back
+        const EstadoBancada antes = estado_;
+        emPasso(QStringLiteral("ENCERRAR PEDIDO"));
         if (!verificado(false)) return;
         const bool stp = visivel(QStringLiteral("BTSTP"));
-        const QString venda = LBLNRPEDIDO->text(), movimento = LBLIDEstq->text(), proximo = LBLSPS_NEW->text();
         bool gravado = false;
         try {
             // refused (another workstation closed it first) or closed, the bench starts again
@@ -418,16 +416,16 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
                 // the close does not move the order: it guards on the order's status as loaded and
                 // on the temporary order still open (a close made first ends it)
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
-                                    plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
-                                    Valor(LBLSPS->text()));
+                                    plataforma::regras::chaveDeBusca(estado_.NR_OS), QStringLiteral("SPS"),
+                                    Valor(estado_.SPS));
                 core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
-                                    plataforma::regras::chaveDeBusca(LBLPedSERV->text()), QStringLiteral("SPS"),
+                                    plataforma::regras::chaveDeBusca(estado_.PedSERV), QStringLiteral("SPS"),
                                     Valor(STATUS_PEDIDO_ABERTO.valor()));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();
                 }
-                ATUALIZAR_STATUS_MERIDANO();
+                ATUALIZAR_STATUS_MERIDANO(estado_.acao);
                 GRAVAR_OSVDA();
                 GRAVAR_OSVDA_ARQPEDIDO();
                 if (!stp) ENCERRAR_ZXTEMP_OSVDA();
@@ -439,16 +437,14 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
             });
         } catch (const BaixaRecusada&) {
             // nothing of the close stays: the withdrawal goes on where it was
-            LBLNRPEDIDO->setText(venda);
-            LBLIDEstq->setText(movimento);
-            LBLSPS_NEW->setText(proximo);
-            LBLPROCESSO->setText(anterior);
+            estado_ = antes;
+            mostrarEstado();
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE DO ITEM ,INFORME AO SEU SUPERVISOR"));
             return;
         }
         // the close moved units: the sale it wrote, its status and its parts
         if (gravado)
-            mensagem(DESCREVER_VENDA_PECAS(plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0)), INFORMACAO);
+            mensagem(DESCREVER_VENDA_PECAS(plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0)), INFORMACAO);
         BTCANCELAR_Click();
     });
 }
@@ -460,7 +456,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         if (perguntou && mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                                   QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
-        const long long pedido = plataforma::regras::inteiro(LBLPedSERV->text()).value_or(0);
+        const long long pedido = plataforma::regras::inteiro(estado_.PedSERV).value_or(0);
         const bool doEstoque = visivel(QStringLiteral("BTESTOQUE"));
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
@@ -469,7 +465,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
             db::UnidadeTrabalho unidade;
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
-                const long long venda = plataforma::regras::inteiro(LBLNRPEDIDO->text()).value_or(0);
+                const long long venda = plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0);
                 for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
                     bool devolvida;
                     if (doEstoque) {

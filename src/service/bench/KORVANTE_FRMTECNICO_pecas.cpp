@@ -21,12 +21,17 @@ namespace service {
 // ---------------------------------------------------------------------------------------------
 // Grids
 
+long long KORVANTE_FRMTECNICO::pedidoTemporario() const
+{
+    return plataforma::regras::inteiro(estado_.PedSERV).value_or(0);
+}
+
 void KORVANTE_FRMTECNICO::mostrarPedido(const TotaisPedidoOs& totais)
 {
     LBLQTDEITEM->setText(texto::textoNumero(totais.quantidade));
     LBLITEM->setText(QString::number(totais.linhas));
     GRIDPEDIDO->setVisible(true);
-    const QString a = acao();
+    const QString& a = estado_.acao;
     if (a != QLatin1String("SEL") && a != QLatin1String("FINALIZAR")) {
         if (visivel(QStringLiteral("BTAGPECA"))) {
             BTENCERRARPEDIDO->setVisible(false);
@@ -53,7 +58,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOSVDA_PEDIDO()
 {
     trap("K-0088-00854", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_PEDIDO();
-        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, carga::numeroOuZero(LBLOS));
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_PEDIDO(*GRIDPEDIDO, plataforma::regras::inteiro(estado_.NR_OS).value_or(0));
         pedido_ = totais.itens;
         if (totais.linhas == 0) TABGERAL->setTabVisible(ABA_PEDIDO, false);
         else mostrarPedido(totais);
@@ -74,8 +79,8 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOPEDIDO_TEMP()
 {
     trap("K-0088-00856", "CARREGAR_GRIDOSVDA_ARQPEDIDO", [this] {
         AJUSTAR_GRIDOSVDA_TEMP();
-        if (LBLPedSERV->text().isEmpty()) return;  // no order opened: the layout only
-        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, carga::numeroOuZero(LBLPedSERV), true);
+        if (estado_.PedSERV.isEmpty()) return;  // no order opened: the layout only
+        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, pedidoTemporario(), true);
         pedido_ = totais.itens;
         if (totais.linhas == 0) {
             TABGERAL->setTabVisible(ABA_PEDIDO, false);
@@ -92,52 +97,54 @@ void KORVANTE_FRMTECNICO::CARREGAR_GRIDOPEDIDO_TEMP()
 void KORVANTE_FRMTECNICO::GRAVAR_ZXTEMP_OSVDA()
 {
     trap("K-0088-40157", "GRAVAR_ZXTEMP_OSVDA", [this] {
-        LBLPedSERV->setText(
-            QString::number(service::GRAVAR_ZXTEMP_OSVDA(LBLOS->text(), TIPO_VENDA_OS.valor(), LBLCODTEC->text())));
+        estado_.PedSERV =
+            QString::number(service::GRAVAR_ZXTEMP_OSVDA(estado_.NR_OS, TIPO_VENDA_OS.valor(), estado_.CODTEC));
+        mostrarEstado();
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_CENTRAL()
 {
     trap("K-0088-04970", "GRAVAR_ESTOQUE_CENTRAL", [this] {
-        LBLIDEstq->setText(QString::number(
-            service::GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque::VENDA_OS, LBLCODTEC->text(), LBLNRPEDIDO->text())));
+        estado_.IDEstq = QString::number(
+            service::GRAVAR_ESTOQUE_CENTRAL(DocumentoEstoque::VENDA_OS, estado_.CODTEC, estado_.NRPEDIDO));
+        mostrarEstado();
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_CENTRAL_SAIDA()
 {
     trap("K-0088-04972", "GRAVAR_ESTOQUE_CENTRAL_SAIDA ", [this] {
-        service::GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque::VENDA_OS, LBLIDEstq->text(), LBLNRPEDIDO->text());
+        service::GRAVAR_ESTOQUE_CENTRAL_SAIDA(DocumentoEstoque::VENDA_OS, estado_.IDEstq, estado_.NRPEDIDO);
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OSVDA()
 {
     trap("K-0088-40169", "GRAVAR_OSVDA", [this] {
-        if (acao() == QLatin1String("FINALIZAR")) {
-            ENCERRAR_OSVDA_OS(LBLOS->text());
+        EstadoBancada& e = estado_;
+        if (e.acao == QLatin1String("FINALIZAR")) {
+            ENCERRAR_OSVDA_OS(e.NR_OS);
             return;
         }
-        LBLNRPEDIDO->setText(QString::number(service::GRAVAR_OSVDA(
-            VendaPecasOs{LBLOS->text(), LBLIDEstq->text(), LBLCODTEC->text(), LBLSPS_NEW->text()})));
+        e.NRPEDIDO = QString::number(service::GRAVAR_OSVDA(VendaPecasOs{e.NR_OS, e.IDEstq, e.CODTEC, e.SPS_NEW}));
+        mostrarEstado();
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
 {
     trap("K-0088-40170", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
-        itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), DocumentoPecas::VENDA_OS,
-                                                   plataforma::regras::chaveDeBusca(LBLNRPEDIDO->text()),
-                                                   plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
+        itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(pedidoTemporario(), DocumentoPecas::VENDA_OS,
+                                                   plataforma::regras::chaveDeBusca(estado_.NRPEDIDO),
+                                                   plataforma::regras::chaveDeBusca(estado_.SPS_NEW));
     });
 }
 
 void KORVANTE_FRMTECNICO::ENCERRAR_ZXTEMP_OSVDA()
 {
     trap("K-0088-40166", "BTENCERRARPEDIDO_Click", [this] {
-        service::ENCERRAR_ZXTEMP_OSVDA(carga::numeroOuZero(LBLPedSERV), LBLIDEstq->text(), LBLcVDA->text(),
-                                       LBLNRPEDIDO->text());
+        service::ENCERRAR_ZXTEMP_OSVDA(pedidoTemporario(), estado_.IDEstq, estado_.cVDA, estado_.NRPEDIDO);
     });
 }
 
@@ -147,8 +154,8 @@ void KORVANTE_FRMTECNICO::ENCERRAR_ZXTEMP_OSVDA()
 void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_STP_ARQPEDIDO()
 {
     trap("K-0088-40163", "GRAVAR_OSVDA_STP_ARQPEDIDO", [this] {
-        ATUALIZAR_STATUS_MERIDANO();
-        LIQUIDAR_ITENS_STP(itensVendidos_, plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
+        ATUALIZAR_STATUS_MERIDANO(estado_.acao);
+        LIQUIDAR_ITENS_STP(itensVendidos_, plataforma::regras::chaveDeBusca(estado_.SPS_NEW));
     });
 }
 
@@ -156,8 +163,9 @@ bool KORVANTE_FRMTECNICO::BAIXAR_ESTOQUE_PECAS_STP()
 {
     bool baixou = false;
     trap("K-0088-00145", "BTENCERRARPEDIDO_Click", [this, &baixou] {
-        const long long pedServ = carga::numeroOuZero(LBLPedSERV);
-        baixou = BAIXAR_ESTOQUE_ITENS_STP(pedServ, ITENS_ZXTEMP_OSVDA(pedServ), carga::numeroOuZero(LBLNRPEDIDO));
+        const long long pedServ = pedidoTemporario();
+        baixou = BAIXAR_ESTOQUE_ITENS_STP(pedServ, ITENS_ZXTEMP_OSVDA(pedServ),
+                                          plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0));
     });
     return baixou;
 }
@@ -168,7 +176,7 @@ bool KORVANTE_FRMTECNICO::BAIXAR_ESTOQUE_PECAS_STP()
 void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_SCPRA()
 {
     trap("K-0088-04512", "GRAVAR_ESTOQUE_SCPRA",
-         [this] { numeroSolicitacaoCompra_ = service::GRAVAR_ESTOQUE_SCPRA(LBLOS->text(), LBLCODTEC->text()); });
+         [this] { numeroSolicitacaoCompra_ = service::GRAVAR_ESTOQUE_SCPRA(estado_.NR_OS, estado_.CODTEC); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_SCPRA_PEDIDO()
@@ -176,7 +184,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_ESTOQUE_SCPRA_PEDIDO()
     trap("K-0088-04513", "GRAVAR_ESTOQUE_SCPRA_PEDIDO", [this] {
         // without a header of its own the request gets no items
         if (numeroSolicitacaoCompra_ == 0) return;
-        service::GRAVAR_ESTOQUE_SCPRA_PEDIDO(numeroSolicitacaoCompra_, LBLNRPEDIDO->text());
+        service::GRAVAR_ESTOQUE_SCPRA_PEDIDO(numeroSolicitacaoCompra_, estado_.NRPEDIDO);
     });
 }
 

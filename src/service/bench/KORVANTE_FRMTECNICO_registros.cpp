@@ -1,11 +1,12 @@
-// The technician bench's writers of a step: each takes the values of the bench's labels and
-// fields into the record writer of bancada_registros and puts back into the labels what the
-// later writers of the same step read (the next process, the new period's repair situation, the
-// support request's number, the new production order, the minutes worked).
+// The technician bench's writers of a step: each takes the bench's state (the step's word in it)
+// and its fields into the record writer of bancada_registros and puts back into the state what
+// the later writers of the same step read (the next process, the new period's repair situation,
+// the support request's number, the new production order, the minutes worked).
 
 #include "KORVANTE_FRMTECNICO.h"
 
 #include "bancada_registros.h"
+#include "service/codigos.h"
 #include "service/comum/disponivel_os.h"
 
 #include "services/consultas_gerais.h"
@@ -35,51 +36,49 @@ QString escolhida(std::initializer_list<std::pair<const ui::Opcao*, const char*>
 
 }  // namespace
 
-static PosicaoOs posicao(const KORVANTE_FRMTECNICO& b)
-{
-    return PosicaoOs{b.LBLPROCESSO->text(), b.LBLOS->text(),    b.LBLSPS->text(),  b.LBLSPS_NEW->text(),
-                     b.LBLCODTEC->text(),   b.LBLSITOS->text(), b.LBLSPROD->text()};
-}
-
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_POSICAO()
 {
-    trap("K-0088-004101", "GRAVAR_OS_ARQUIVO_POSICAO", [this] { service::GRAVAR_OS_ARQUIVO_POSICAO(posicao(*this)); });
+    trap("K-0088-004101", "GRAVAR_OS_ARQUIVO_POSICAO",
+         [this] { service::GRAVAR_OS_ARQUIVO_POSICAO(POSICAO_DO_ESTADO(estado_)); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_POSICAO_STP()
 {
     trap("K-0088-04103", "GRAVAR_OS_ARQUIVO_POSICAO_STP",
-         [this] { service::GRAVAR_OS_ARQUIVO_POSICAO_STP(posicao(*this)); });
+         [this] { service::GRAVAR_OS_ARQUIVO_POSICAO_STP(POSICAO_DO_ESTADO(estado_)); });
 }
 
-void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_POSICAO_MASTER()
+void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& SPS)
 {
     trap("K-0088-40158", "GRAVAR_OS_ARQUIVO_POSICAO_MASTER",
-         [this] { service::GRAVAR_OS_ARQUIVO_POSICAO_MASTER(LBLOSMASTER->text(), LBLSPS_NEW->text()); });
+         [this, &SPS] { service::GRAVAR_OS_ARQUIVO_POSICAO_MASTER(estado_.OSMASTER, SPS); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE()
 {
     trap("K-0088-04109", "GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE", [this] {
-        HistoricoOs h = historicoDaTela();
-        h.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
-        service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(h);
+        service::GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE(HISTORICO_DO_ESTADO(estado_, visivel(QStringLiteral("BTSTP"))));
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
 {
     trap("K-0088-04110", "GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA", [this] {
-        if (acao() == QLatin1String("INICIO")) LBLSPR->setText(SPR_PERIODO_ABERTO.texto());
-        const long long minutos = service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(
-            FichaTecnicaOs{acao(), LBLOS->text(), LBLCODTEC->text(), LBLSPR->text()});
-        if (acao() != QLatin1String("INICIO")) MINUTOS_TRABALHADOS = minutos;
+        EstadoBancada& e = estado_;
+        const bool inicio = e.acao == QLatin1String("INICIO");
+        if (inicio) {
+            e.SPR = SPR_PERIODO_ABERTO.texto();
+            mostrarEstado();
+        }
+        const long long minutos =
+            service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(FichaTecnicaOs{e.acao, e.NR_OS, e.CODTEC, e.SPR});
+        if (!inicio) MINUTOS_TRABALHADOS = minutos;
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_FICHAPRODUCAO()
 {
-    trap("K-0088-40171", "GRAVAR_OS_FICHAPRODUCAO", [this] { service::GRAVAR_OS_FICHAPRODUCAO(LBLOS->text()); });
+    trap("K-0088-40171", "GRAVAR_OS_FICHAPRODUCAO", [this] { service::GRAVAR_OS_FICHAPRODUCAO(estado_.NR_OS); });
 }
 
 void KORVANTE_FRMTECNICO::DEFINIR_VALORSERVICO()
@@ -94,123 +93,136 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO()
 {
     trap("K-0088-04108", "GRAVAR_OS_ARQUIVO_SERVICO", [this] {
         DEFINIR_VALORSERVICO();
-        service::GRAVAR_OS_ARQUIVO_SERVICO(servicoDaTela(MINUTOS_TRABALHADOS));
+        ServicoOs s = servicoDosCampos(MINUTOS_TRABALHADOS);
+        s.NR_OS = estado_.NR_OS;
+        s.STS = estado_.STS;
+        s.CTR = estado_.CTR;
+        s.NDF = estado_.NDF;
+        service::GRAVAR_OS_ARQUIVO_SERVICO(s);
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_INFOSERVICE()
 {
     trap("K-0088-04131", "GRAVAR_OS_INFOSERVICE", [this] {
-        service::GRAVAR_OS_INFOSERVICE(InfoServiceOs{tipoServico(*this), acao(), LBLSPS->text(), LBLSPR->text(),
-                                                     LBLCCSP->text(), CMBSITUACAO->text(), LBLOS->text()});
+        const EstadoBancada& e = estado_;
+        service::GRAVAR_OS_INFOSERVICE(
+            InfoServiceOs{tipoServico(*this), e.acao, e.SPS, e.SPR, e.CCSP, CMBSITUACAO->text(), e.NR_OS});
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_FLUXO_TRABALHO()
 {
     trap("K-0088-04084", "GRAVAR_FLUXO_TRABALHO", [this] {
+        EstadoBancada& e = estado_;
         FluxoOs f;
-        f.PROCESSO = acao();
-        f.NR_OS = LBLOS->text();
-        f.SPS = LBLSPS->text();
-        f.SPS_NEW = LBLSPS_NEW->text();
-        f.CFS = LBLCFS->text();
-        f.CS = LBLCS->text();
-        f.CCSP = LBLCCSP->text();
-        f.STS = LBLSTS->text();
+        f.PROCESSO = e.acao;
+        f.NR_OS = e.NR_OS;
+        f.SPS = e.SPS;
+        f.SPS_NEW = e.SPS_NEW;
+        f.CFS = CFS_BANCADA.texto();
+        f.CS = e.CS;
+        f.CCSP = e.CCSP;
+        f.STS = e.STS;
         f.SITUACAO = CMBSITUACAO->text();
-        LBLPSE->setText(QString::number(service::GRAVAR_FLUXO_TRABALHO(f)));
+        e.PSE = QString::number(service::GRAVAR_FLUXO_TRABALHO(f));
+        mostrarEstado();
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_STEC_SUPORTE_TECNICO()
 {
     trap("K-0088-40159", "GRAVAR_OS_STEC_SUPORTE_TECNICO", [this] {
-        LBLNR_SupTec->setText(QString::number(
-            service::GRAVAR_OS_STEC_SUPORTE_TECNICO(LBLOS->text(), LBLIDtSupTec->text(), TXTSUPORTE_TECNICO->text())));
+        estado_.NR_SupTec = QString::number(
+            service::GRAVAR_OS_STEC_SUPORTE_TECNICO(estado_.NR_OS, estado_.IDtSupTec, TXTSUPORTE_TECNICO->text()));
+        mostrarEstado();
     });
 }
 
 static OipOs oip(const KORVANTE_FRMTECNICO& b)
 {
-    return OipOs{b.LBLOS->text(),      b.LBLRMR->text(),       b.LBLCODPRODOIP->text(), b.TXTCTRLINTERNOOIP->text(),
-                 b.LBLSPS_NEW->text(), b.TXTOBSDEFOIP->text(), b.CMBACAO->text()};
+    const EstadoBancada& e = b.estado();
+    return OipOs{e.NR_OS,      e.RMR,
+                 e.CODPRODOIP, b.TXTCTRLINTERNOOIP->text(),
+                 e.SPS_NEW,    b.TXTOBSDEFOIP->text(),
+                 b.CMBACAO->text()};
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_OIP()
 {
-    trap("K-0088-04503", "GRAVAR_OS_OIP",
-         [this] { LBLOSOIP->setText(QString::number(service::GRAVAR_OS_OIP(oip(*this)))); });
+    trap("K-0088-04503", "GRAVAR_OS_OIP", [this] {
+        estado_.OSOIP = QString::number(service::GRAVAR_OS_OIP(oip(*this)));
+        mostrarEstado();
+    });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_POSICAO_OIP()
 {
-    trap("K-0088-40161", "GRAVAR_OS_ARQUIVO_POSICAO_OIP",
-         [this] { service::GRAVAR_OS_ARQUIVO_POSICAO_OIP(oip(*this), LBLOSOIP->text().toLongLong()); });
+    trap("K-0088-40161", "GRAVAR_OS_ARQUIVO_POSICAO_OIP", [this] {
+        service::GRAVAR_OS_ARQUIVO_POSICAO_OIP(oip(*this), plataforma::regras::inteiro(estado_.OSOIP).value_or(0));
+    });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_REL_OIP()
 {
-    trap("K-0088-40161", "GRAVAR_OS_REL_OIP",
-         [this] { service::GRAVAR_OS_REL_OIP(oip(*this), LBLOSOIP->text().toLongLong()); });
+    trap("K-0088-40161", "GRAVAR_OS_REL_OIP", [this] {
+        service::GRAVAR_OS_REL_OIP(oip(*this), plataforma::regras::inteiro(estado_.OSOIP).value_or(0));
+    });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS()
 {
     trap("K-0088-04100", "GRAVAR_OS", [this] {
+        const EstadoBancada& e = estado_;
         // an order that waits for the repair of the OIP order it opened becomes that order's master
-        if (acao() == QLatin1String("ATUAOSOIP"))
-            service::GRAVAR_OS(QStringLiteral("GERAROIP"), LBLOS->text(), LBLOSOIP->text());
-        else service::GRAVAR_OS(acao(), LBLOS->text(), LBLNR_OIP->text());
+        if (e.acao == QLatin1String("ATUAOSOIP")) service::GRAVAR_OS(QStringLiteral("GERAROIP"), e.NR_OS, e.OSOIP);
+        else service::GRAVAR_OS(e.acao, e.NR_OS, e.NR_OIP);
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_CTRLQ_ARQUIVO()
 {
     trap("K-0088-40168", "GRAVAR_CTRLQ_ARQUIVO", [this] {
-        service::GRAVAR_CTRLQ_ARQUIVO(CtrlqOs{LBLRMR->text(), LBLIDtRS->text(), LBLCRS->text(), LBLCMZ->text(),
-                                              LBLOS->text(), LBLNR_NFE->text(), LBLDT_NFE->text()});
+        const EstadoBancada& e = estado_;
+        service::GRAVAR_CTRLQ_ARQUIVO(CtrlqOs{e.RMR, e.IDtRS, e.CRS, e.CMZ, e.NR_OS, e.NR_NFE, e.DT_NFE});
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_DISPONIVEL()
 {
     trap("K-0088-04127", "GRAVAR_OS_DISPONIVEL", [this] {
-        const long long pse =
-            services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(LBLSPS_NEW->text()).value_or(0));
-        registros::GRAVAR_OS_DISPONIVEL({LBLOS->text(), LBLRMR->text(), LBLNR_NFE->text(), LBLDT_NFE->text(),
-                                         LBLIDtRS->text(), LBLCRS->text(), LBLCMZ->text(), LBLCS->text(),
-                                         LBLCCSP->text(), LBLCODPROD->text(), LBLPN_CLIENTE->text(),
-                                         LBLCTRLINTERNO->text(), LBLSERIE->text(), LBLSITOS->text(), LBLDM->text(),
-                                         LBLSITITEM->text(), QString(), QString::number(pse)});
+        const EstadoBancada& e = estado_;
+        const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(e.SPS_NEW).value_or(0));
+        registros::GRAVAR_OS_DISPONIVEL({e.NR_OS, e.RMR, e.NR_NFE, e.DT_NFE, e.IDtRS, e.CRS, e.CMZ, e.CS, e.CCSP,
+                                         e.CODPROD, e.PN_CLIENTE, e.CTRLINTERNO, e.SERIE, e.SITOS, e.DM, e.SIT_ITEM,
+                                         QString(), QString::number(pse)});
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_FISCAL_LFRELESTQVDA_OS()
 {
     trap("K-0088-04019", "GRAVAR_FISCAL_LFRELESTQVDA_OS",
-         [this] { service::GRAVAR_FISCAL_LFRELESTQVDA_OS(LBLOS->text(), LBLSPS_NEW->text()); });
+         [this] { service::GRAVAR_FISCAL_LFRELESTQVDA_OS(estado_.NR_OS, estado_.SPS_NEW); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_BACKUP()
 {
     trap("K-0088-04111", "GRAVAR_OS_BACKUP", [this] {
-        service::GRAVAR_OS_BACKUP(
-            BackupOs{LBLOS->text(), LBLSPS->text(), CMBSITUACAO->text(), TXTOBS_CONCLUIR->text()});
+        service::GRAVAR_OS_BACKUP(BackupOs{estado_.NR_OS, estado_.SPS, CMBSITUACAO->text(), TXTOBS_CONCLUIR->text()});
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_LAUDOTECNICO()
 {
     trap("K-0088-04504", "GRAVAR_OS_LAUDOTECNICO",
-         [this] { service::GRAVAR_OS_LAUDOTECNICO(laudoDaTela(LBLCODTEC->text())); });
+         [this] { service::GRAVAR_OS_LAUDOTECNICO(laudoDosCampos(estado_.NR_OS, estado_.CODTEC)); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_FICHACLIENTE()
 {
     trap("K-0088-40173", "GRAVAR_OS_FICHACLIENTE", [this] {
         FichaClienteOs f;
-        f.NR_OS = LBLOS->text();
+        f.NR_OS = estado_.NR_OS;
         f.TPPROD =
             escolhida({{OPTTPPROD_ATM, "ATM"}, {OPTTPPROD_IMPRESSORA, "IMPRESSORA"}, {OPTTPPROD_MICRO, "MICRO"}});
         f.DEFI = escolhida({{OPTCOBRASIM, "SIM"}, {OPTCOBRANAO, "NAO"}});

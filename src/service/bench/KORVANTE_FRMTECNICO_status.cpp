@@ -1,5 +1,5 @@
-// The technician bench's next-status rule on its labels: the decision table of bancada_status
-// with the installation's quality-control switch read when the table asks for it.
+// The technician bench's next-status rule on its state: the decision table of bancada_status in
+// the step's word, with the installation's quality-control switch read when the table asks for it.
 
 #include "KORVANTE_FRMTECNICO.h"
 
@@ -13,21 +13,13 @@ using namespace plataforma::ui;
 
 namespace service {
 
-DecisaoStatusBancada KORVANTE_FRMTECNICO::decisaoDeStatus()
+DecisaoStatusBancada KORVANTE_FRMTECNICO::decisaoDeStatus(const QString& palavra)
 {
-    EntradaStatusBancada e;
-    e.PROCESSO = LBLPROCESSO->text();
-    e.CS = LBLCS->text();
-    e.CCSP = LBLCCSP->text();
-    e.SPS = LBLSPS->text();
-    e.STS = LBLSTS->text();
-    e.SPR = LBLSPR->text();
-    e.SIT_ITEM = LBLSITITEM->text();
-    e.SITUACAO = CMBSITUACAO->text();
-    e.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
-    e.NOME_CCSP = LBLNOMECCSP->text();
-    // the finishing page lists the account's situations: none there, none to choose
-    e.SEM_SITUACOES = e.PROCESSO == QLatin1String("FINALIZAR") && CMBSITUACAO->ListCount() == 0;
+    EscolhasStatusBancada escolhas;
+    escolhas.SITUACAO = CMBSITUACAO->text();
+    escolhas.SEM_SITUACOES_LISTADAS = CMBSITUACAO->ListCount() == 0;
+    escolhas.STP_VISIVEL = visivel(QStringLiteral("BTSTP"));
+    EntradaStatusBancada e = ENTRADA_DE_STATUS(estado_, palavra, escolhas);
     if (LER_CTRLQ(e))
         G_CTRLQ = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("CTRLQ"),
                                                   core::SESSAO().crss());
@@ -35,20 +27,18 @@ DecisaoStatusBancada KORVANTE_FRMTECNICO::decisaoDeStatus()
     return service::ATUALIZAR_STATUS_MERIDANO(e);
 }
 
-void KORVANTE_FRMTECNICO::ATUALIZAR_STATUS_MERIDANO()
+void KORVANTE_FRMTECNICO::ATUALIZAR_STATUS_MERIDANO(const QString& palavra)
 {
-    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const DecisaoStatusBancada d = decisaoDeStatus();
-        if (d.SPS_NEW) LBLSPS_NEW->setText(QString::number(*d.SPS_NEW));
-        if (d.SITOS) LBLSITOS->setText(QString::number(*d.SITOS));
-        if (d.SPROD) LBLSPROD->setText(QString::number(*d.SPROD));
+    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [this, &palavra] {
+        TOMAR_DECISAO(estado_, decisaoDeStatus(palavra));
+        mostrarEstado();
     });
 }
 
-bool KORVANTE_FRMTECNICO::passoRecusado()
+bool KORVANTE_FRMTECNICO::passoRecusado(const QString& palavra)
 {
     QString recusa;
-    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [&] { recusa = decisaoDeStatus().RECUSA; });
+    trap("K-0088-00008", "ATUALIZAR_STATUS_MERIDANO", [&] { recusa = decisaoDeStatus(palavra).RECUSA; });
     if (recusa.isEmpty()) return false;
     mensagem(recusa, EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
     // the way the refusal names

@@ -31,26 +31,32 @@ HistoricoOs TelaBancada::historicoDaTela() const
     return h;
 }
 
-ServicoOs TelaBancada::servicoDaTela(long long minutos) const
+ServicoOs TelaBancada::servicoDosCampos(long long minutos) const
 {
     ServicoOs s;
-    s.NR_OS = legenda(QStringLiteral("LBLOS"));
     s.TDA = marcado(QStringLiteral("OPTDEFFIXO"))           ? QStringLiteral("S")
             : marcado(QStringLiteral("OPTDEFINTERMITENTE")) ? QStringLiteral("I")
                                                             : QString();
     s.OBS_DEFAPRESENTADO = legenda(QStringLiteral("TXTDEFEITOENCONTRADO"));
     s.OBS_CONCLUIR = legenda(QStringLiteral("TXTOBS_CONCLUIR"));
-    s.STS = legenda(QStringLiteral("LBLSTS"));
-    s.CTR = legenda(QStringLiteral("LBLCTR"));
-    s.NDF = legenda(QStringLiteral("LBLNDF"));
     s.TOTHORA = minutos;
     return s;
 }
 
-LaudoOs TelaBancada::laudoDaTela(const QString& CODTEC) const
+ServicoOs TelaBancada::servicoDaTela(long long minutos) const
+{
+    ServicoOs s = servicoDosCampos(minutos);
+    s.NR_OS = legenda(QStringLiteral("LBLOS"));
+    s.STS = legenda(QStringLiteral("LBLSTS"));
+    s.CTR = legenda(QStringLiteral("LBLCTR"));
+    s.NDF = legenda(QStringLiteral("LBLNDF"));
+    return s;
+}
+
+LaudoOs TelaBancada::laudoDosCampos(const QString& NR_OS, const QString& CODTEC) const
 {
     LaudoOs l;
-    l.NR_OS = legenda(QStringLiteral("LBLOS"));
+    l.NR_OS = NR_OS;
     l.CODTEC = CODTEC;
     l.CHK1 = marcado(QStringLiteral("CHK1"));
     l.CHK2 = marcado(QStringLiteral("CHK2"));
@@ -59,6 +65,11 @@ LaudoOs TelaBancada::laudoDaTela(const QString& CODTEC) const
     l.DETALHE = legenda(QStringLiteral("CMBSEMCONSERTO"));
     l.OBSERVACAO = legenda(QStringLiteral("TXTLAUDO"));
     return l;
+}
+
+LaudoOs TelaBancada::laudoDaTela(const QString& CODTEC) const
+{
+    return laudoDosCampos(legenda(QStringLiteral("LBLOS")), CODTEC);
 }
 
 }  // namespace service

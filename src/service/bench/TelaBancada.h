@@ -41,6 +41,10 @@ protected:
     HistoricoOs historicoDaTela() const;
     ServicoOs servicoDaTela(long long minutos) const;
     LaudoOs laudoDaTela(const QString& CODTEC) const;
+    // The same records' parts the screen's fields hold (the defect kind and texts of the service
+    // record, the report's marks and texts), for a bench that holds its codes in its state.
+    ServicoOs servicoDosCampos(long long minutos) const;
+    LaudoOs laudoDosCampos(const QString& NR_OS, const QString& CODTEC) const;
 };
 
 }  // namespace service

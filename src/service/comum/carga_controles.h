@@ -64,13 +64,20 @@ inline void encher(QLabel* rotulo, const std::optional<long long>& v)
     else rotulo->clear();
 }
 
+// The text of a code member: its label is written only with a code, and emptied without one.
+inline void encherTextoDoCodigo(const std::optional<QString>& codigo, const std::optional<QString>& texto,
+                                QLabel* rotuloTexto)
+{
+    if (!codigo) rotuloTexto->clear();
+    else encher(rotuloTexto, texto);
+}
+
 // A code member with its text: the text's label is written only with a code, and emptied with it.
 inline void encherCodigoETexto(const std::optional<QString>& codigo, QLabel* rotuloCodigo,
                                const std::optional<QString>& texto, QLabel* rotuloTexto)
 {
     encher(rotuloCodigo, codigo);
-    if (!codigo) rotuloTexto->clear();
-    else encher(rotuloTexto, texto);
+    encherTextoDoCodigo(codigo, texto, rotuloTexto);
 }
 
 // A row of a screen's map of a record's text members to its labels and text boxes.
@@ -92,16 +99,22 @@ void encher(const R& registro, std::initializer_list<CampoDe<R>> mapa)
     }
 }
 
-// The item situation's colour: "DIVERGENTE" red, "OK" light green; any other text restores the
-// label's own colour when one is given, else leaves the colour as it is. True for a divergent item.
-inline bool marcarSituacaoItem(plataforma::ui::Rotulo* item, std::optional<long long> corPropria = std::nullopt)
+// The item situation's colour for the situation `t` the label shows: "DIVERGENTE" red, "OK" light
+// green; any other text restores the label's own colour when one is given, else leaves the colour
+// as it is. True for a divergent item.
+inline bool marcarSituacaoItem(plataforma::ui::Rotulo* item, const QString& t,
+                               std::optional<long long> corPropria = std::nullopt)
 {
-    const QString t = item->text();
     const bool divergente = t == QLatin1String("DIVERGENTE");
     if (divergente) item->setBackColor(255);
     else if (t == QLatin1String("OK")) item->setBackColor(12648384);
     else if (corPropria) item->setBackColor(*corPropria);
     return divergente;
+}
+// The same for the situation the label holds.
+inline bool marcarSituacaoItem(plataforma::ui::Rotulo* item, std::optional<long long> corPropria = std::nullopt)
+{
+    return marcarSituacaoItem(item, item->text(), corPropria);
 }
 
 }  // namespace service::carga
