@@ -273,6 +273,15 @@ std::atomic<int> g_ociosoAntesDeVerificar{1000};  // ms a kept connection may id
 std::function<void(const QString&)> g_observador;
 std::function<void(bool)> g_avisoEspera;
 thread_local int t_leituras = 0;  // reads running on this thread (nested ones included)
+thread_local int t_lendo = 0;     // reading statements running (consultar, percorrer), with their checks and opens
+
+// A reading statement from before its connection is checked until its rows are in.
+struct Lendo {
+    Lendo() { ++t_lendo; }
+    ~Lendo() { --t_lendo; }
+    Lendo(const Lendo&) = delete;
+    Lendo& operator=(const Lendo&) = delete;
+};
 
 // The busy notice of one reading statement, from before it is sent until its rows are in.
 class Espera {
@@ -406,22 +415,33 @@ QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esp
 // stopped waiting): it is stopped there, from a session of its own, so a user who tries again
 // does not stack them up. A server that does not answer this either is left as it is: the ask
 // waits a few seconds at most.
-void pararNoServidor(const Fisica& f)
+// Answers whether the server answered (the stop done, or refused for a statement already gone).
+bool pararNoServidor(const ParametrosConexao& p, qint64 sessao, int segundos)
 {
-    if (f.sessao <= 0) return;
+    if (sessao <= 0) return false;
     const QString nome = QStringLiteral("talvexo_parar_%1").arg(++g_contador);
+    bool respondeu = false;
     {
-        const int espera = std::min(5, f.segundos);
-        QSqlDatabase bd = driverPara(f.parametros, nome, espera, espera);
+        const int espera = std::min(5, segundos);
+        QSqlDatabase bd = driverPara(p, nome, espera, espera);
         if (bd.open()) {
             QSqlQuery q(bd);
-            if (!q.exec(QStringLiteral("KILL QUERY %1").arg(f.sessao)))
+            respondeu = q.exec(QStringLiteral("KILL QUERY %1").arg(sessao));
+            if (!respondeu) {
                 std::fprintf(stderr, "TALVEXO18: the abandoned statement was not stopped (%s)\n",
                              q.lastError().text().toLocal8Bit().constData());
+                respondeu = !erroDeConexao(q.lastError());
+            }
             bd.close();
         }
     }
     QSqlDatabase::removeDatabase(nome);
+    return respondeu;
+}
+
+bool pararNoServidor(const Fisica& f)
+{
+    return pararNoServidor(f.parametros, f.sessao, f.segundos);
 }
 
 [[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p = nullptr,
@@ -432,9 +452,9 @@ void pararNoServidor(const Fisica& f)
         const ParametrosConexao& alvo = p ? *p : f->parametros;
         std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n",
                      (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).toLocal8Bit().constData());
-        if (f) pararNoServidor(*f);
-        marcarSemResposta(alvo, tempo->segundos);
-        throw ServidorSemResposta(tempo->segundos);
+        // a server that stopped the statement answers; one that did not is asked no more in this action
+        if (!f || !pararNoServidor(*f)) marcarSemResposta(alvo, tempo->segundos);
+        throw ServidorSemResposta(tempo->segundos, t_lendo > 0 && t_unidade.profundidade == 0);
     }
     bool ok = false;
     long numero = e.nativeErrorCode().toLong(&ok);
@@ -795,6 +815,7 @@ std::shared_ptr<const DescricaoColunas> colunasDe(const QSqlQuery& q)
 Recordset Conexao::consultar(const QString& sql, const Parametros& valores) const
 {
     const Espera espera;
+    const Lendo lendo;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
@@ -814,6 +835,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
                         const std::function<void(const Recordset&)>& linha) const
 {
     const Espera espera;
+    const Lendo lendo;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
@@ -838,6 +860,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
                         const std::function<void(const LinhaLida&)>& linha) const
 {
     const Espera espera;
+    const Lendo lendo;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);

@@ -122,13 +122,23 @@ int segundosSemResposta();
 QString mensagemSemResposta(int segundos);
 
 // The server did not answer within segundosSemResposta() (frozen, or so busy it sends nothing):
-// a database error (2013, "Lost connection") whose description says so, for the user's box. The
-// same server is not asked again until the program waits for the user: every statement and open
-// on it meanwhile fails at once with this error, so an action (and the error report after it)
-// waits for a silent server once.
+// a database error (2013, "Lost connection") whose description says so, for the user's box. A
+// statement given up on is stopped on the server; when the server does not answer that either, it
+// is silent, and it is not asked again until the program waits for the user: every statement and
+// open on it meanwhile fails at once with this error, so an action (and the error report after it)
+// waits for a silent server once. A server that answered the stop answers the rest of the action.
 class ServidorSemResposta : public ErroBanco {
 public:
-    explicit ServidorSemResposta(int segundos) : ErroBanco(2013, mensagemSemResposta(segundos)) {}
+    explicit ServidorSemResposta(int segundos, bool leitura = false)
+        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(leitura)
+    {
+    }
+    // Whether it came to a read outside any unit of work (a search, a lookup): nothing was
+    // written, so the user may read the error and go on (the error report keeps the screen open).
+    bool leitura() const { return leitura_; }
+
+private:
+    bool leitura_;
 };
 
 // The columns of a statement's result, told once before its rows: the position of a column by

@@ -165,20 +165,24 @@ namespace {
 // An error that escaped a handler without a trap of its own goes to the error report, as a
 // trapped one does (code "999999"); without a report installed (tests of the platform), it is
 // kept for the test.
-void relatarNaFronteira(const ErroExecucao& erro)
+// Answers whether the report ended the action itself, the program going on (AcaoInterrompida).
+bool relatarNaFronteira(const ErroExecucao& erro)
 {
     std::fprintf(stderr, "TALVEXO18: error outside a trap: %s\n", erro.what());
     if (!g_relator) {
         if (!g_pendente) g_pendente = std::make_exception_ptr(erro);
-        return;
+        return false;
     }
     G_COD_ERRO.clear();
     G_PROCEDIMENTO.clear();
     try {
         g_relator(nullptr, erro);
+    } catch (const AcaoInterrompida&) {
+        return true;  // the report told the user and the program goes on
     } catch (...) {
         if (!g_pendente) g_pendente = std::current_exception();
     }
+    return false;
 }
 
 }  // namespace
@@ -206,7 +210,8 @@ bool fronteira(const std::function<void()>& corpo)
     } catch (const Escape&) {
         if (!g_pendente) g_pendente = std::current_exception();
     } catch (const ErroExecucao& e) {
-        relatarNaFronteira(e);
+        g_interrompida = relatarNaFronteira(e);
+        return false;
     } catch (const std::exception& e) {
         relatarNaFronteira(ErroExecucao(-1, QString::fromUtf8(e.what())));
     } catch (...) {
