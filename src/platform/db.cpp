@@ -1103,6 +1103,7 @@ struct Leitura {
 };
 
 thread_local std::vector<Leitura*> t_leiturasAtivas;  // the innermost last
+thread_local int t_entregando = 0;                    // a search's reader running (its columns, rows, batches)
 
 // The type of value the Qt driver gives a column of this kind (read through the text protocol).
 QMetaType::Type tipoDoCampo(const MYSQL_FIELD& c)
@@ -1305,6 +1306,8 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
             terminou = L->terminou && L->prontos.empty() && !temLote;
         }
         L->cv.notify_all();  // room for the fetch
+        ++t_entregando;
+        const auto entregue = qScopeGuard([] { --t_entregando; });
         if (!colunasDitas && colunasProntas) {
             colunasDitas = true;
             bruta.tipos = &L->tipos;
@@ -1424,6 +1427,11 @@ void cancelarLeitura()
 bool lendoAosPoucos()
 {
     return !t_leiturasAtivas.empty();
+}
+
+bool entregandoLinhas()
+{
+    return t_entregando > 0;
 }
 
 long long linhasLidas()

@@ -306,6 +306,9 @@ void cancelarLeitura();
 // Whether a long search is being read on this thread, and the rows it handed over so far.
 bool lendoAosPoucos();
 long long linhasLidas();
+// Whether the reader of a long search is being told its columns, rows or batch now (what it sets
+// off is the search's own doing, not the user's).
+bool entregandoLinhas();
 
 // Closes every physical connection of this thread (end of the program, tests).
 void liberarTudo();

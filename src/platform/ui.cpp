@@ -1,4 +1,5 @@
 #include "ui.h"
+#include "pesquisa_tela.h"
 #include "controles.h"
 #include "cp1252.h"
 #include "db.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -884,6 +886,7 @@ void Form::moverFoco(QWidget* novo)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     // Enter never presses a button by itself, and Esc does not close the screen.
+    if (segurarEventoDuranteLeitura(this, e)) return;
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -897,8 +900,14 @@ void Form::keyPressEvent(QKeyEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    // The close box unloads the screen (Form_Unload may cancel).
+    // The close box unloads the screen (Form_Unload may cancel); a search bringing its rows stops
+    // first.
     e->ignore();
+    if (PesquisaNaTela* p = PesquisaNaTela::ativa(); p && &p->tela() == this && db::lendoAosPoucos()) {
+        p->cancelar();
+        QTimer::singleShot(0, this, [this] { fronteira([this] { Unload(); }); });
+        return;
+    }
     fronteira([this] { Unload(); });
 }
 
@@ -961,6 +970,8 @@ void entregar(QObject* alvo, int codigo)
 
 bool Form::eventFilter(QObject* alvo, QEvent* e)
 {
+    // while this screen's search brings its rows, a key waits for them (Esc stops the search)
+    if (e->type() == QEvent::KeyPress && !t_repassando && segurarEventoDuranteLeitura(alvo, e)) return true;
     if (e->type() == QEvent::KeyPress && !t_repassando) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int original = codigoDaTecla(k);
