@@ -140,12 +140,12 @@ Medida medir(const std::function<void()>& programa, const std::function<void()>&
     return medir(std::vector<std::function<void()>>{piso}, programa, rodadas).front();
 }
 
-bool relatar(const QString& nome, const Medida& m, double meta)
+bool relatar(const QString& nome, const Medida& m, double meta, const char* unidade)
 {
     const double razao = m.razao;
     const bool ok = m.piso > 0 && razao > 0 && razao <= meta;
-    std::printf("ratio %s: %.2f (goal <= %.2f)   program %.4f s, floor %.4f s%s\n", qPrintable(nome), razao, meta,
-                m.programa, m.piso, ok ? "" : "   MISSED");
+    std::printf("ratio %s: %.2f (goal <= %.2f)   program %.4f %s, floor %.4f %s%s\n", qPrintable(nome), razao, meta,
+                m.programa, unidade, m.piso, unidade, ok ? "" : "   MISSED");
     std::fflush(stdout);
     return ok;
 }

@@ -49,9 +49,9 @@ Medida medir(const std::function<void()>& programa, const std::function<void()>&
 // first): one measure per floor.
 std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const std::function<void()>& programa,
                           int rodadas = 11);
-// Prints "ratio NOME: X (goal <= META)" with the absolute times beside it; answers whether the
-// ratio is within its goal.
-bool relatar(const QString& nome, const Medida& m, double meta);
+// Prints "ratio NOME: X (goal <= META)" with the absolute figures beside it (times in seconds, or
+// in `unidade`); answers whether the ratio is within its goal.
+bool relatar(const QString& nome, const Medida& m, double meta, const char* unidade = "s");
 
 // For a printout's benchmark (the QApplication made): the documents become PDFs in `pasta`,
 // each removed as it is handed over. False, with the ratio's line saying why, when a printer is

@@ -44,12 +44,12 @@ void umaVez(const std::function<void()>& lado);
 // blocks at a later allocation, which would otherwise fall on whichever side comes next).
 double segundos(const std::function<void()>& lado);
 
-// The grid and the bare view side by side, neither over the other; the bare view shows the same
-// cells in the same places: the grid's row height and column widths, no header sections (the
-// grid's title row is a row of cells).
+// The grid and the bare view side by side, neither over the other, in one screen; the bare view
+// shows the same cells in the same places: the grid's row height and column widths, no header
+// sections (the grid's title row is a row of cells).
 struct LadoALado {
     LadoALado();
-    QWidget janela;
+    plataforma::ui::Form janela{QStringLiteral("BENCH_LADO_A_LADO")};
     plataforma::ui::Grade* grade;
     QTableView* vista;
     ModeloSimples* modelo;

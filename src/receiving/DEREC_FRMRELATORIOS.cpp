@@ -394,21 +394,20 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         // an item list has no quantity total: a summed search's stays no longer
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
-        CONTADOR_ITENS = 0;
-        const std::vector<QStringList> linhas =
-            CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje());
-        if (linhas.empty()) {
-            nadaEncontrado();
-            return;
-        }
-        preencherLinhas(*GRIDDADOS, linhas, CONTADOR_ITENS);
-        // the entry documents of the last row that had them
-        for (const QStringList& c : linhas) {
-            if (!c[7].isEmpty()) LBLPRNFE->setText(c[7]);
-            if (!c[8].isEmpty()) LBLRMR->setText(c[8]);
-            if (!c[9].isEmpty()) LBLDT_NFE->setText(c[9].right(10));
-        }
-        mostrarResultado();
+        // the list shows its first rows while the rest still comes
+        const FiltroPendencia filtro = filtroPendencia();
+        const bool cancelada = lerListaAosPoucos(
+            *GRIDDADOS, *LBLITENSELECIONADOS, [this] { mostrarResultado(); },
+            [&](const LotePendencias& lote) {
+                LER_PENDENCIAS_ANALITICAS(filtro, plataforma::regras::hoje(), ListaPendencias::Relatorios, lote);
+            },
+            [this](const plataforma::ui::LinhaGrade& c) {
+                // the entry documents of the last row that had them
+                if (!c.celulaVazia(7)) LBLPRNFE->setText(c.texto(7));
+                if (!c.celulaVazia(8)) LBLRMR->setText(c.texto(8));
+                if (!c.celulaVazia(9)) LBLDT_NFE->setText(c.texto(9).right(10));
+            });
+        if (CONTADOR_ITENS == 0 && !cancelada) nadaEncontrado();
     });
 }
 

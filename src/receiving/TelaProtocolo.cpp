@@ -265,6 +265,19 @@ void TelaProtocolo::preencherLinhas(plataforma::ui::Grade& grade, std::vector<QS
     if (grade.Rows() > 1) grade.setRow(1);
 }
 
+void TelaProtocolo::acrescentarLinhas(plataforma::ui::Grade& grade, std::vector<plataforma::ui::LinhaGrade>&& linhas,
+                                      long long& contador)
+{
+    if (linhas.empty()) return;
+    const plataforma::ui::ModeloGrade::Bloco bloco(grade);
+    const bool primeiras = contador == 0;
+    if (primeiras && grade.Rows() > 1) grade.setRows(1);
+    const long long quantas = static_cast<long long>(linhas.size());
+    grade.tomarLinhas(static_cast<int>(contador) + 1, std::move(linhas));
+    contador += quantas;
+    if (primeiras) grade.setRow(1);
+}
+
 const QStringList& TelaProtocolo::controlesDadosRmr()
 {
     static const QStringList controles{

@@ -52,6 +52,10 @@ public:
                                 long long& contador);
     // The same taking the lines over (none of their texts copied).
     static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas, long long& contador);
+    // A batch of a list read as its rows arrive, after the `contador` rows already in: the rows
+    // taken over as the grid keeps them and counted; the list's first row current once it came.
+    static void acrescentarLinhas(plataforma::ui::Grade& grade, std::vector<plataforma::ui::LinhaGrade>&& linhas,
+                                  long long& contador);
     // The cells of typed rows, each row's as its celulas() gives them (for preencherLinhas).
     template <class Linhas>
     static std::vector<QStringList> celulasDe(const Linhas& linhas)

@@ -414,10 +414,11 @@ void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 
 }  // namespace
 
-std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                        ListaPendencias lista)
+namespace {
+
+// The item-by-item search's statement in G_SQL (it binds no value).
+void MONTAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, ListaPendencias lista)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const bool inquerito = lista == ListaPendencias::Inquerito;
     G_SQL = QString::fromLatin1(SELECAO) + QLatin1String(inquerito ? SELECAO_REMESSAS : "") +
             QLatin1String(SELECAO_TABELAS) + QLatin1String(inquerito ? TABELAS_REMESSAS : "") +
@@ -444,56 +445,108 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
                                                       {"STATUS", " Order by B1.SPS, A.NR_OS"},
                                                       {"PRODUTO", " Order by P.NOME_PRODUTO"}};
     if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
+}
 
-    // the rows become the list's lines as they come: no recordset of the whole result is kept,
-    // and each row's fields the cells are made of are read by their positions, found once
+// The fields the list's cells are made of, read by their positions (found once per statement):
+// each row's cells written in the grid's order into a list of texts or a grid row being made.
+class CelulasPendencia {
+public:
+    CelulasPendencia(const FiltroPendencia& f, const QDate& hoje, ListaPendencias lista)
+        : f_(f), hoje_(hoje), inquerito_(lista == ListaPendencias::Inquerito)
+    {
+    }
+    void colunas(const plataforma::db::ColunasLidas& colunas)
+    {
+        const int lidos = inquerito_ ? CAMPOS : RMX_OS;  // the inquiry's own two fields
+        for (int i = 0; i < lidos; ++i) p_[i] = colunas[NOMES[i]];
+    }
+    template <class Celulas>
+    void escrever(const plataforma::db::LinhaLida& r, Celulas& c) const
+    {
+        const auto t = [&](Campo k) { return r.texto(p_[k]); };
+        const Valor dtEm = r.valor(p_[DT_EM]), dtFin = r.valor(p_[DT_FIN]), nrDf = r.valor(p_[NR_DF]);
+        const QString dtNfe = textoData(r.valor(p_[DT_NFE]));
+        // the inquiry shows the order's shipment or internal transfer where the list shows its exit
+        QString rmx;
+        if (inquerito_) {
+            const QString envio = t(RMX_OS);
+            const QString rme = envio.isEmpty() ? t(RME_OS) : QString();
+            rmx = !envio.isEmpty() ? QStringLiteral("RMX -> ") + envio
+                  : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
+                                   : QString();
+        } else {
+            rmx = t(RMX);
+        }
+        c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
+          << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
+          << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p_[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
+          << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
+          << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje_))) << rmx << t(NR_FISCAL)
+          << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p_[DT_DF])))
+          << t(TIPO_CTRLS) << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
+          << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
+          << t(STATUS);
+        if (inquerito_) return;
+        c << QString() << QString();
+        if (f_.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
+    }
+
+private:
     enum Campo {
         IDRNF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, PRNFE, RMR, NR_NFE, DT_NFE,
         RAZAO_SOCIAL, CCSP, DM, SIT_ITEM, OCC, NOME_SETOR, SSERV, DT_EM, RMX, NR_FISCAL, NR_DF, DT_DF, TIPO_CTRLS,
         NR_CTRLS, NR_ERM, DT_FIN, STATUS, VEM_IBM, NR_LACRE, RMX_OS, RME_OS, CAMPOS
     };
-    static const char* const NOMES[CAMPOS] = {
+    static constexpr const char* NOMES[CAMPOS] = {
         "IDRNF", "NR_OS", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "SERIE_PECA", "CTRL_INTERNO", "PRNFE", "RMR",
         "NR_NFE", "DT_NFE", "RAZAO_SOCIAL", "CCSP", "DM", "SIT_ITEM", "OCC", "NOME_SETOR", "SSERV", "DT_EM", "RMX",
         "NR_FISCAL", "NR_DF", "DT_DF", "TIPO_CTRLS", "NR_CTRLS", "NR_ERM", "DT_FIN", "STATUS", "VEM_IBM",
         "NR_LACRE", "RMX_OS", "RME_OS"};
-    const int lidos = inquerito ? CAMPOS : RMX_OS;  // the inquiry's own two fields
-    int p[CAMPOS] = {};
+    const FiltroPendencia& f_;
+    const QDate hoje_;
+    const bool inquerito_;
+    int p_[CAMPOS] = {};
+};
+
+}  // namespace
+
+std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                        ListaPendencias lista)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    MONTAR_PENDENCIAS_ANALITICAS(f, lista);
+    // the rows become the list's lines as they come: no recordset of the whole result is kept
+    CelulasPendencia celulas(f, hoje, lista);
     std::vector<QStringList> linhas;
     G_CONEXAO.percorrer(
-        G_SQL, G_SQL_VALORES,
-        [&](const plataforma::db::ColunasLidas& colunas) {
-            for (int i = 0; i < lidos; ++i) p[i] = colunas[NOMES[i]];
-        },
+        G_SQL, G_SQL_VALORES, [&](const plataforma::db::ColunasLidas& colunas) { celulas.colunas(colunas); },
         [&](const plataforma::db::LinhaLida& r) {
-            const auto t = [&](Campo c) { return r.texto(p[c]); };
-            const Valor dtEm = r.valor(p[DT_EM]), dtFin = r.valor(p[DT_FIN]), nrDf = r.valor(p[NR_DF]);
-            const QString dtNfe = textoData(r.valor(p[DT_NFE]));
             QStringList c;
-            c.reserve(f.detalhada ? 32 : 30);
-            c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
-              << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
-              << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
-              << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
-              << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t(RMX) << t(NR_FISCAL)
-              << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p[DT_DF]))) << t(TIPO_CTRLS)
-              << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
-              << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
-              << t(STATUS);
-            if (inquerito) {
-                const QString rmx = t(RMX_OS);
-                const QString rme = rmx.isEmpty() ? t(RME_OS) : QString();
-                c[18] = !rmx.isEmpty()   ? QStringLiteral("RMX -> ") + rmx
-                        : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
-                                         : QString();
-                linhas.push_back(std::move(c));
-                return;
-            }
-            c << QString() << QString();
-            if (f.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
+            c.reserve(32);
+            celulas.escrever(r, c);
             linhas.push_back(std::move(c));
         });
     return linhas;
+}
+
+plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                     ListaPendencias lista, const LotePendencias& lote)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    MONTAR_PENDENCIAS_ANALITICAS(f, lista);
+    CelulasPendencia celulas(f, hoje, lista);
+    plataforma::ui::MontagemLinha montagem;
+    std::vector<plataforma::ui::LinhaGrade> linhas;
+    return G_CONEXAO.lerAosPoucos(
+        G_SQL, G_SQL_VALORES, [&](const plataforma::db::ColunasLidas& colunas) { celulas.colunas(colunas); },
+        [&](const plataforma::db::LinhaLida& r) {
+            celulas.escrever(r, montagem);
+            linhas.push_back(montagem.tirar());
+        },
+        [&] {
+            lote(std::move(linhas));
+            linhas.clear();
+        });
 }
 
 // ---------------------------------------------------------------------------------------------

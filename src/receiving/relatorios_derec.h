@@ -7,12 +7,15 @@
 
 #include "services/grades.h"
 
+#include "platform/db.h"
+#include "platform/linha_grade.h"
 #include "platform/valor.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace receiving {
@@ -108,6 +111,12 @@ struct FiltroPendencia {
 // columns; DIAS counted to `hoje`.
 std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
                                                         ListaPendencias lista = ListaPendencias::Relatorios);
+// The same search read as its rows arrive (the screens' long list: its first rows shown while the
+// rest comes): `lote` gets each batch of rows made as the grid keeps them, in order; answers how
+// the read ended (stopped by the user's Cancelar: the rows given until then).
+using LotePendencias = std::function<void(std::vector<plataforma::ui::LinhaGrade>&& linhas)>;
+plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                     ListaPendencias lista, const LotePendencias& lote);
 
 // The summed list: one row per group of the ticked boxes that have a column (a Null value is a
 // group of its own), each pending item counted once; the cells in the summed grid's columns
