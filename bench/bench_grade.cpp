@@ -21,6 +21,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -125,12 +127,16 @@ int main(int argc, char** argv)
     // each round: a first search into the grid holding only its title row and into an empty bare
     // view (the old rows dropped before the clock starts), then the same search repeated over
     // each; each side is given rows made afresh before its clock starts
+    // (the texts a side's rows were made from are freed before its clock starts, and so is what
+    // the C library keeps of them: the next trim, on the clock, would weigh them on that side)
     const auto tempoPrograma = [&] {
         LinhasGrade l = linhasGrade();
+        malloc_trim(0);
         return bench::segundos([&] { programa(std::move(l)); });
     };
     const auto tempoPiso = [&] {
         Linhas l = linhas();
+        malloc_trim(0);
         return bench::segundos([&] { piso(std::move(l)); });
     };
     piso(linhas());

@@ -167,6 +167,12 @@ void PesquisaNaTela::atualizar()
 void PesquisaNaTela::concluir(long long linhas)
 {
     if (!cancelada_) return;
+    // the strip goes before the box (its work is over)
+    auto* f = static_cast<Faixa*>(faixa_);
+    if (!anterior_) {
+        f->relogio.stop();
+        f->hide();
+    }
     mensagem(mensagemPesquisaCancelada(linhas), OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
 }
 

@@ -329,11 +329,12 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
     trap("D-0147-00510", "BTPESQUISAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        // gone while the rows come (a list read as its rows arrive takes no second search meanwhile)
+        BTPESQUISAR->hide();
         if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTANALITICO->Value() &&
             (CMBGRID->text() == QLatin1String("NORMAL") || CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
         else if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTSINTETICO->Value()) CARREGAR_GRIDPDCIA_FISCAL();
-        BTPESQUISAR->hide();
     });
 }
 
