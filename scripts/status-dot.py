@@ -34,8 +34,8 @@ COLUNAS_ESTRADA = ["step", "menu path", "written by", "record", "from", "to"]
 COLUNAS = ["status", "record", "text", "written by", "waited for by", "family program", "gap"]
 PASSO = re.compile(r"^([A-Z][A-Z0-9_]*)(?: ([(\[])([0-9, ]+)[)\]])?(?: < ([0-9, ]+))?$")
 FAMILIA = re.compile(r"^(.+?) \[([a-z0-9_]+)\]$")
-ADIANTE_FAMILIA = re.compile(r"^([a-z][^\[\]]*?) \[([a-z0-9_]+)\]$")
-FIM = re.compile(r"^end: (\S.*)$")
+ADIANTE_FAMILIA = re.compile(r"^([a-z][^\[\]]*?) \[([a-z0-9_]+)\](?: \(([0-9, ]+)\))?$")
+FIM = re.compile(r"^end(?: \(([^()]*)\))?: (\S.*)$")
 
 
 def celulas(linha):
@@ -79,7 +79,7 @@ def adiante(celula):
         if m:
             familias.append((m.group(1), m.group(2)))
         elif FIM.match(entrada.strip()):
-            fins.append(FIM.match(entrada.strip()).group(1))
+            fins.append(FIM.match(entrada.strip()).group(2))
     return familias, fins
 
 
@@ -191,10 +191,10 @@ def dot(linhas):
         return "f%d" % programas.index(chave)
 
     for l in linhas:
-        if not vazio(l["family program"]):
-            m = FAMILIA.match(l["family program"])
+        for entrada in ([] if vazio(l["family program"]) else l["family program"].split("; ")):
+            m = FAMILIA.match(entrada.strip())
             if not m:
-                sys.exit("docs/status.md: not a family program: " + l["family program"])
+                sys.exit("docs/status.md: not a family program: " + entrada)
             out.append("  %s -> %s [style=dashed];" % (programa(m.group(1), m.group(2)), no[(l["record"], l["status"])]))
         for nome, passo in adiante(l["waited for by"])[0]:
             out.append("  %s -> %s [style=dashed];" % (no[(l["record"], l["status"])], programa(nome, passo)))

@@ -1,7 +1,7 @@
 -- The supervisor's budget of the demo: the demo user (1) opens the supervisor desk from the main
 -- window's "Supervisor Técnico", presses "Orçamento" and finds two budgets the technician made
 -- ready (260): P882610 of account 7 (concluding it moves the order to 374) with two live part
--- lines, and P882620 of account 19 (it keeps 260). Delivery terms, payment types, forms,
+-- lines, and P882620 of account 19 (concluding it moves the order to 374 as well). Delivery terms, payment types, forms,
 -- operations and invoice terms to choose from, and the years a due date may be typed in.
 
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)

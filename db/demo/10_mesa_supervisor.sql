@@ -2,8 +2,8 @@
 -- "Supervisor Técnico" and finds its work queues: a warranty claim waiting for the supervisor
 -- (P887010, account 16 at 262), a report without repair to release (P887020, account 12 at 250),
 -- a unit the supervisor may outsource (P887030, account 11 at 201, typed on the outsourcing
--- queue) and a unit waiting for a technical support answer (P887040, account 16 at 265). The
--- technical-support solutions and a department of the laboratory; the action catalogue is the
+-- queue) and a unit waiting for a technical support answer (P887040, account 16 at 265). A
+-- department of the laboratory; the action catalogue and the support answers are the
 -- installation's.
 
 INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, DOE, SEL_SERV, SIT_REG) VALUES
@@ -14,9 +14,6 @@ INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 12, 'CONTRATO SERVICO', '12', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 12);
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 11, 'TERCERIZAR CONTRATO', '11', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 11);
-INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES
-  ('SUBSTITUIR O FIRMWARE', 'E'),
-  ('TROCAR A PLACA PRINCIPAL', 'E');
 
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88701, 88950, 88010, 'P887010', 'DEMO-S701', 'CLI-S701', 16, 'N', 'OK', 1, '2026-12-03', '10:00:00', 'E'),

@@ -5,7 +5,8 @@
 --   39561 technician's posting (9600) at 221      39562 technical report (9601), account 519 at 245
 --   39563 warranty position (9602), account 716 at 360   39564 technician's budget (9603) at 210
 --   39565 outsourced (9606) at 380                 39566 at the supplier (9607) at 302, positioned
---   without repair (position 7, which charges nothing and brings the unit back without repair, 251)
+--   without repair (the installation's position 7, which charges nothing and brings the unit back
+--   without repair, 251)
 -- The catalogue rows and status texts of these screens are installation rows
 -- (db/install/33_catalogo_servico.sql).
 
@@ -25,8 +26,6 @@ INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 519, 'LAUDO GARANTIA', '1', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 519);
 INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG)
   SELECT 716, 'GARANTIA FABRICA', '16', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_conta WHERE CCSP = 716);
-INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, SIT_REG) VALUES
-  (7, 'RETORNO SEM CONSERTO', 'E');
 
 -- the receipt of the orders: entry document of the demo customer
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, SIT_REG) VALUES (39561, 1, 88100, 'E');

@@ -37,6 +37,23 @@
 --     ("SUPERVISOR" › "Gerenciador" › the reversal "9600", 201); the bench repairs each again (400),
 --     quality control passes it (passar_ctrlq), the repair is valued (valorar_servico) and it is
 --     billed with the pre-note of a repaired unit (7).
+--   P091842 (account 19) at 211: "TECNICO", "ENCERRAR" with the situation "UNIDADE SEM CONSERTO",
+--     the reason "SEM PECA DE REPOSICAO" and the report (415); "SUPERVISOR" › "STEC LIBERAR
+--     LAUDO", the unit, "Concluir", "DEVOLVER S/CONSERTO CTRATO SERVIÇO", "Salvar" (450): billed
+--     with the pre-note of a unit returned without repair (11).
+--   P091843 (account 40, service 4) at 211: "ENCERRAR" with the situation "DIAGNOSTICO TROCA",
+--     the reason and the report (247); "STEC LIBERAR LAUDO" returns it the same way (450).
+--   P091844 (account 19) at 265, waiting for the supervisor's support answer: "SUPERVISOR" › "STEC
+--     SUPORTE TECNICO", the unit, "Concluir", "SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE",
+--     "Salvar" (266, held for the customer's technical department); once the customer answered,
+--     "TECNICO", the unit, "INICIAR", "Salvar" (211); "ENCERRAR" (400); passar_ctrlq, valorar_servico
+--     and billed with the pre-note of a repaired unit (7).
+--   P091845 (account 13) at 203: "TECNICO" › "Orçamento", "INICIAR"; "ENCERRAR" with the position
+--     "TROCA DE PLACA" (264); "SUPERVISOR" › "&Orçamento", labour, term and payment, "Salvar"
+--     (374); the customer approves it (scripts/familia.sh aprovar_orcamento OS=91845, 220).
+--   P091846 (account 19) at 211, for a workshop with quality control switched off (UPDATE
+--     confmrd_revkorvante SET CTRLQ = 'N'): "ENCERRAR" with "UNIDADE PRONTA-REPARADA" (273, released
+--     for shipping by its finish); valorar_servico; billed with the pre-note of a repaired unit (7).
 
 -- The accounts of these units, with their service codes, and the finish situations of every
 -- account a demo unit carries (the bench lists the situations of the order's account).
@@ -165,3 +182,50 @@ INSERT INTO os_arquivo_servico (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, ST
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, sREP, FORNECEDOR_INFORMOU, DT_POS,
                         HR_POS, CTRLEPF, CTRLE, NR_CTRLE, SIT_ORCA, SIT_PAG) VALUES
   (1, 3, 91841, 1, '2026-12-07', '10:00:00', 953, 'F', 10, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 91841, 3, 9);
+
+-- P091842 to P091846: the ways on of the bench's finishes without repair (415; 247, of the
+-- service 4 account 40 whose finish decides the warranty on the bench or hands its diagnosis to
+-- the supervisor), of the support answer that waits for the customer (266), of a budget of a board
+-- swap (264) and of a finish with quality control switched off (273), on the customer's NF-e
+-- 16004.
+INSERT INTO osztr_servico (CS, NOME_SERVICO, SIT_REG) VALUES ('4', 'GARANTIA DIAGNOSTICO', 'E');
+INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (40, 'GARANTIA DIAGNOSTICO', '4', 'E');
+INSERT INTO osztr_sts (STS, NOME_STS, CCSP, SPR, SIT_REG) VALUES
+  (12, 'SEM DEFEITO', 40, 3, 'E'), (13, 'GARANTIA CONFIRMADA', 40, 1, 'E'),
+  (14, 'DIAGNOSTICO DO SUPERVISOR', 40, 2, 'E'), (15, 'DIAGNOSTICO TROCA', 40, 2, 'E');
+INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
+  VALUES
+  (91842, 91604, 5501, 'P091842', 'SN-NB-0842', 'SC-91842', 19, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
+  (91843, 91604, 5501, 'P091843', 'SN-NB-0843', 'SC-91843', 40, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
+  (91844, 91604, 5501, 'P091844', 'SN-NB-0844', 'SC-91844', 19, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
+  (91845, 91604, 5501, 'P091845', 'SN-NB-0845', 'SC-91845', 13, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E'),
+  (91846, 91604, 5501, 'P091846', 'SN-NB-0846', 'SC-91846', 19, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (91842, 91604, 211, 3, 1, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
+  (91843, 91604, 211, 3, 1, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
+  (91844, 91604, 265, 17, 3, 1, 1, 1, '2026-12-06', '09:00:00', 'E'),
+  (91845, 91604, 203, 1, NULL, 1, NULL, 1, '2026-12-06', '09:00:00', 'E'),
+  (91846, 91604, 211, 3, 1, 1, 1, 1, '2026-12-06', '09:00:00', 'E');
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
+                                  vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
+  (91842, 91604, '11', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
+  (91843, 91604, '12', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
+  (91844, 91604, '13', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
+  (91845, 91604, '14', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E'),
+  (91846, 91604, '15', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5.915', 'UN', 'UN', 1, 1, 1850.00, 1850.00, 1850.00, 1850.00, '0', 'E');
+INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, IDpRnf, CODPROD, PN_CLIENTE, NR_NFE, DT_NFE, vNFE, IDtRS, CRS, CMZ, CCSP,
+                                 CTRL_INTERNO, SIT_ITEM, NR_FISCAL, SPS, SIT_REG) VALUES
+  (1, 91842, 91604, 11, 91842, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 19, 'P091842', 'OK', 0, 505, 'E'),
+  (1, 91843, 91604, 12, 91843, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 40, 'P091843', 'OK', 0, 505, 'E'),
+  (1, 91844, 91604, 13, 91844, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 19, 'P091844', 'OK', 0, 505, 'E'),
+  (1, 91845, 91604, 14, 91845, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 13, 'P091845', 'OK', 0, 505, 'E'),
+  (1, 91846, 91604, 15, 91846, 5501, 'PN-NB100', 16004, '2026-12-06', 1850.00, 1, 1601, 1601, 19, 'P091846', 'OK', 0, 505, 'E');
+INSERT INTO os_arquivo_servico (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
+  (91844, 'S', 'NAO LIGA', 'FIRMWARE DO CLIENTE BLOQUEIA A PLACA', 2, 'N', 'E');
+-- the technician's open work period on the units under repair, and the support request answered
+INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, SPR, SIT_REG) VALUES
+  (91842, 1, '2026-12-07', '09:00:00', 10, 'E'),
+  (91843, 1, '2026-12-07', '09:00:00', 10, 'E'),
+  (91846, 1, '2026-12-07', '09:00:00', 10, 'E');
+INSERT INTO os_stec_suporte_tecnico (NR_OS, IDtSupTec, SUPORTE_TECNICO, CUS, SIT_REG) VALUES
+  (91844, 1, 'O FIRMWARE DO CLIENTE BLOQUEIA A PLACA: AGUARDAR A LIBERACAO DO DEPTO TECNICO DO CLIENTE', 1, 'E');

@@ -5,7 +5,8 @@
 -- from an outside repair 425 to 428); the auditor approves it, its position takes the approval
 -- stamp and status 450 (released for shipping) and the unit is registered as available to leave
 -- (its OS_DISPONIVEL row, shipping-release flag SRE 'S'), which is what the shipment billing
--- screen (RMX, process 1220) lists.
+-- screen (RMX, process 1220) lists; a repaired unit whose position holds no return status takes
+-- a repaired unit's, which the shipment reads.
 -- Reads @OS (the service order) and @AUDITOR (the quality-control auditor's user code).
 -- A unit that is not waiting for quality control is refused with a message; nothing is written.
 -- 
@@ -31,6 +32,15 @@ INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP
     AND NOT EXISTS (SELECT 1 FROM os_disponivel D WHERE D.NR_OS = A.NR_OS AND D.SIT_REG = 'E')
   LIMIT 1;
 
+-- a repaired unit (the bench's finish and its kinds, the tests of a unit back from an outside
+-- repair) leaves with the return status of a repaired unit where its position holds none (a desk
+-- reversal clears it): 1 for an "OK" unit, 7 for a divergent one; a return status the unit holds
+-- is kept, and a desk decision waiting here (402, 403, 416) wrote its own
+UPDATE os_arquivo_posicao B
+  JOIN os A ON A.NR_OS = B.NR_OS AND A.SIT_REG = 'E'
+  SET B.StDEV = IF(A.SIT_ITEM = 'DIVERGENTE', 7, 1)
+  WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.StDEV IS NULL
+    AND B.SPS IN (400, 401, 404, 405, 406, 413, 425, 426, 427, 428);
 UPDATE os_arquivo_posicao B
   SET B.SPS = 450, B.CF_CQA = @AUDITOR, B.DT_CQA = CURDATE(), B.HR_CQA = CURTIME()
   WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.SPS IN (400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428);

@@ -36,3 +36,7 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (54401, 'ORCAMENTO TECNICO', 544, 11, 'E'),
   (8401, 'ORCAMENTO STEC', 84, 11, 'E');
+-- the budget screens' own processes (each sets its own), named by the statuses that wait for them
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (637, 54401, 'ORÇAMENTO TECNICO', 'ORÇAMENTO DO TECNICO', 'E'),
+  (638, 8401, 'ORÇAMENTO SUPERVISOR', 'ORÇAMENTO DO SUPERVISOR TECNICO', 'E');

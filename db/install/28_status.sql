@@ -1,5 +1,8 @@
 -- The texts of the statuses the steps of a unit's job write and its lists wait for, with the
--- process that takes each up where one does (OUT_PSE), by the record that first carries it.
+-- process that takes each up where one does (OUT_PSE), by the record that first carries it. The
+-- process a status names is one whose step gate admits the status and whose screen lists it (or
+-- the family program's step that takes the unit: quality control's audits, 1186 and 1189); the
+-- workflow row waits for it, and the supervisor desk names it to the user.
 
 -- receipt protocol
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
@@ -11,10 +14,14 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (200, 'ENVIADO AO LABORATORIO', NULL, 'E'),
   (299, 'ENVIADO A FERRAMENTARIA', NULL, 'E'),
   (300, 'ENVIADO AO CTRLP', NULL, 'E'),
+  (353, 'ENVIADO A FERRAMENTARIA LAB', 187, 'E'),
   (421, 'ENVIADO AO CTRLQ', NULL, 'E'),
   (999, 'PROCESSO FINALIZADO', NULL, 'E');
 
--- service order
+-- service order: the bench's finishes without repair whose report the supervisor releases (247,
+-- 248, 250, 415) wait in the desk's report queue (2071); the unit the supervisor's support answer holds
+-- for the customer's technical department (266) goes back to the bench (175); a unit finished
+-- while quality control is switched off (273) is the shipment billing's (1220)
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (201, 'AGUARDANDO TECNICO', 175, 'E'),
   (202, 'OIP AGUARDA TECNICO', 175, 'E'),
@@ -27,53 +34,65 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (222, 'OIP TECNICO PAROU O REPARO', 175, 'E'),
   (225, 'AGUARDA OIP', 175, 'E'),
   (229, 'TESTES CTRLEPF PARADO', 175, 'E'),
-  (232, 'AGUARDA PECA', 176, 'E'),
+  (232, 'AGUARDA PECA', 175, 'E'),
   (234, 'SOLUCAO DO SUPERVISOR TECNICO', 175, 'E'),
-  (241, 'AGUARDA SUPORTE TECNICO CONTRATO', 2069, 'E'),
+  (241, 'AGUARDA SUPORTE TECNICO CONTRATO', 2074, 'E'),
   (244, 'TESTES CTRLEPF REPROVADO', 2079, 'E'),
-  (247, 'S.TEC DIAGNOSTICO TROCA', 2069, 'E'),
-  (248, 'S.TEC DIAGNOSTICO', 2069, 'E'),
-  (250, 'LAUDO SEM REPARO', 176, 'E'),
+  (247, 'S.TEC DIAGNOSTICO TROCA', 2071, 'E'),
+  (248, 'S.TEC DIAGNOSTICO', 2071, 'E'),
+  (250, 'LAUDO SEM REPARO', 2071, 'E'),
   (251, 'CTRLEPF RETORNOU SEM CONSERTO', NULL, 'E'),
   (252, 'CTRLEPF RETORNOU POSICAO 5', NULL, 'E'),
   (253, 'CTRLEPF RETORNOU POSICAO 9', NULL, 'E'),
-  (256, 'AGUARDA TERCERIZAR', 2075, 'E'),
-  (257, 'DEVOLVER SEM CONSERTO', 176, 'E'),
+  (256, 'AGUARDA TERCERIZAR', 226, 'E'),
+  (257, 'DEVOLVER SEM CONSERTO', 226, 'E'),
   (262, 'AGUARDA SUPERVISOR GARANTIA', 2070, 'E'),
-  (265, 'AGUARDA SUPORTE TECNICO', 1009, 'E'),
-  (266, 'SUPORTE TECNICO LIBERADO', 176, 'E'),
-  (267, 'SUPORTE TECNICO DEVOLVER', 176, 'E'),
-  (273, 'ITEM PRONTO', 192, 'E'),
+  (265, 'AGUARDA SUPORTE TECNICO', 2069, 'E'),
+  (266, 'SUPORTE TECNICO LIBERADO', 175, 'E'),
+  (267, 'SUPORTE TECNICO DEVOLVER', 2074, 'E'),
+  (273, 'ITEM PRONTO', 1220, 'E'),
   (301, 'AGUARDA CTRLP', NULL, 'E'),
   (308, 'INFORMAR LAUDO TECNICO', NULL, 'E'),
   (330, 'AGUARDA ENVIO AO LABORATORIO', NULL, 'E'),
+  (339, 'RECEBIDO PELO CTRLP', NULL, 'E'),
+  (361, 'AGUARDA ENVIO AO ESTOQUE', 208, 'E'),
   (360, 'NÃO CONFORME', NULL, 'E'),
-  (400, 'AGUARDA CTRLQ', 318, 'E'),
-  (402, 'SEM DEFEITO AGUARDA CTRLQ', 318, 'E'),
-  (403, 'GARANTIA GSA CONFIRMADA AGUARDA CTRLQ', 318, 'E'),
-  (405, 'AGUARDA CTRLQ DIVERGENTE', 318, 'E'),
-  (406, 'CONTRATO AGUARDA CTRLQ', 318, 'E'),
-  (413, 'AGUARDA CTRLQ VENDA', 318, 'E'),
-  (415, 'SEM CONSERTO AGUARDA SUPERVISOR', 318, 'E'),
-  (425, 'TESTES CTRLEPF OK AGUARDA CTRLQ', 318, 'E'),
+  (400, 'AGUARDA CTRLQ', 1186, 'E'),
+  (402, 'SEM DEFEITO AGUARDA CTRLQ', 1186, 'E'),
+  (403, 'GARANTIA GSA CONFIRMADA AGUARDA CTRLQ', 1186, 'E'),
+  (405, 'AGUARDA CTRLQ DIVERGENTE', 1186, 'E'),
+  (406, 'CONTRATO AGUARDA CTRLQ', 1186, 'E'),
+  (413, 'AGUARDA CTRLQ VENDA', 1186, 'E'),
+  (415, 'SEM CONSERTO AGUARDA SUPERVISOR', 2071, 'E'),
+  (425, 'TESTES CTRLEPF OK AGUARDA CTRLQ', 1189, 'E'),
   (430, 'INSPEÇÃO VISUAL', NULL, 'E'),
   (431, 'AGUARDA ENVIO CTRLQ', NULL, 'E'),
-  (450, 'LIBERADO PARA EXPEDIÇÃO', 4495, 'E'),
+  (450, 'LIBERADO PARA EXPEDIÇÃO', 1220, 'E'),
   (474, 'ENVIADO PARA EMBALAGEM', NULL, 'E'),
   (909, 'SCRAP AGUARDA CTRLP', NULL, 'E'),
-  (910, 'DIVERGENTE AGUARDA CTRLP', 176, 'E'),
-  (911, 'DEVOLVER AGUARDA CTRLP', 176, 'E'),
+  (910, 'DIVERGENTE AGUARDA CTRLP', 209, 'E'),
+  (911, 'DEVOLVER AGUARDA CTRLP', 207, 'E'),
   (912, 'DESCARTAR OIP AGUARDA CTRLP', NULL, 'E');
 
 -- transfer protocol
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (120, 'PEDIDO GRAVADO', NULL, 'E'),
+  (144, 'AGUARDA ESTOQUE RECEBER', 221, 'E'),
   (288, 'AGUARDA CTRLP RECEBER RECUSA', NULL, 'E'),
   (289, 'AGUARDA LABORATORIO RECEBER', NULL, 'E'),
+  (290, 'AGUARDA FERRAMENTARIA RECEBER', 1541, 'E'),
+  (291, 'RME RECUSADO - FERRAMENTARIA', 1546, 'E'),
   (349, 'RME RECUSADO', NULL, 'E'),
   (350, 'AGUARDA CTRLP RECEBER', NULL, 'E'),
+  (438, 'RME RECUSADO - CTRLQ', 5959, 'E'),
   (451, 'AGUARDA EMBALAGEM RECEBER', NULL, 'E'),
+  (454, 'RECEBIDO NA EMBALAGEM', 215, 'E'),
+  (459, 'RECEBIDO EMBALAGEM ESTOQUE', 215, 'E'),
   (497, 'AGUARDA ENVIO EXPEDIÇÃO', NULL, 'E'),
+  (498, 'RME RECUSADO - EMBALAGEM', 216, 'E'),
+  (499, 'EMBALAGEM INFORMOU VOLUMES', 214, 'E'),
+  (500, 'AGUARDA EXPEDIÇÃO RECEBER', 217, 'E'),
+  (648, 'RME RECUSADO - EXPEDIÇÃO', 220, 'E'),
   (900, 'CANCELADO', NULL, 'E');
 
 -- shipment protocol
@@ -84,7 +103,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 -- external repair
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (380, 'AGUARDA ENVIO CTRLEPF', NULL, 'E'),
-  (381, 'AGUARDA NOTA REMESSA CTRLEPF', NULL, 'E'),
+  (381, 'AGUARDA NOTA REMESSA CTRLEPF', 650, 'E'),
   (382, 'ENVIADO CTRLEPF', NULL, 'E'),
   (383, 'REMESSA CTRLEPF CONCLUIDA', NULL, 'E'),
   (384, 'AGUARDA POSICAO FORNECEDOR', NULL, 'E'),
@@ -105,3 +124,12 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 -- parts order
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (131, 'PEÇA RETIRADA DO STP', NULL, 'E');
+
+-- The audits of the family's quality-control program that take a unit waiting for it (the batch
+-- audit of the finished units, the audit of a unit back from an outside repair): a procedure of no
+-- form of this program, so no screen here offers them; the statuses that wait for them name them.
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (11801, 'AUDITORIA CTRLQ', NULL, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (1186, 11801, 'AU01-AUDITAR POR LOTE', 'AUDITORIA DE ORDENS DE SERVIÇO POR LOTE', 'E'),
+  (1189, 11801, 'AU03-AUDITAR RETORNO DE CTRLEPF', 'AUDITORIA DO RETORNO DE CTRLEPF', 'E');

@@ -30,6 +30,10 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
 -- The technician bench
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (88101, 'BANCADA TECNICA', 88, 11, 'E');
+-- the bench's own process (it sets it itself and lists the workflow rows waiting for it), named by
+-- the statuses that wait for the technician
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (175, 88101, 'LANÇAMENTO TECNICO', 'BANCADA DO TECNICO', 'E');
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (231, 'REPROVADA NO CTRLQ', 175, 'E');
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES

@@ -16,6 +16,12 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
   -- opened from the service forms launcher, which hands over no context
   (705, 8199, 'SCPRA - MANUTENÇÃO DO PEDIDO', '', 'E'),
   (706, 8199, 'SCPRA - POSIÇÃO DO SUPERVISOR', '', 'E');
+-- the purchasing department's position on an approved request (151), the family's purchasing
+-- program's step: a procedure of no form of this program
+INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
+  (70701, 'COMPRAS', NULL, 11, 'E');
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (707, 70701, 'POSIÇÃO DE COMPRAS', 'POSIÇÃO DO DEPARTAMENTO DE COMPRAS', 'E');
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (150, 'SCPRA AGUARDANDO ANALISE DO SUPERVISOR', 706, 'E'),
   (151, 'SCPRA APROVADA - AGUARDANDO COMPRAS', 707, 'E'),

@@ -29,6 +29,7 @@
 #include "itens_rmx.h"
 #include "linhas_rmx.h"
 #include "prenota_rmx.h"
+#include "remessa_rmx.h"
 
 #include "dialogs/painel_transporte.h"
 #include "receiving/TelaProtocolo.h"
@@ -389,8 +390,9 @@ private:
     ConfirmacaoRmx confirmacao() const;
     // The units marked "SIM" in the material list: service order and internal control number.
     std::vector<UnidadeMarcada> marcadas() const;
-    // the material list's data rows and the choice's context, as the choice's rules read them
-    std::vector<QStringList> linhasDoMaterial() const;
+    // the material list's search as the screen holds it, and the choice's context, as the choice's
+    // rules read them
+    FiltroMaterial filtroMaterial() const;
     ContextoEscolha contextoEscolha() const;
     // The settings of the destination party read again from nothing (a new party is chosen).
     void esquecerRazao();

@@ -81,8 +81,12 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
                      LBLRSTR->text(),
                      LBLQTDEMBALA->text(),
                      static_cast<long long>(marcadas().size())};
-    // the units listed, for the full-invoice rule
-    c.linhas = linhasDoMaterial();
+    // the full-invoice rule counts the invoice's units, not the rows a search filter left listed
+    QStringList marcadasOs, listadas;
+    for (const UnidadeMarcada& u : marcadas()) marcadasOs << u.NR_OS;
+    for (const LinhaRmx& l : dados_) listadas << l.celula(coluna_unidade::NR_OS);
+    for (const LinhaRmx& l : LISTAR_UNIDADES_DA_NOTA(filtroMaterial(), marcadasOs)) c.linhas.push_back(l.textos);
+    c.listadas = listadas;
     c.escolha = contextoEscolha();
     return c;
 }
@@ -158,9 +162,14 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         // and a modality chosen since the staging that takes the freight on or off the note
         const bool freteMudou = !LBLMODFRETE->text().isEmpty() &&
                                 FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO;
+        // staged again, the new values are shown before anything is written: Concluir writes what
+        // the screen shows
         if (valoradaDepois || freteMudou) {
             CARREGAR_GRIDPEDIDO();
             gerarDadosAdicionais(false);
+            TABGERAL->setTab(ABA_TOTAL_FISCAL);
+            mensagem(MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+            return false;
         }
         const ConclusaoEnvio c{LBLOFE->text(),
                                LBLPRNF->text(),

@@ -121,6 +121,14 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL_Click();
             return;
         }
+        // a customer the pre-note could name without its CNPJ/CPF and IE is not taken
+        if (LBLIDtRS->text() == services::IDTRS_CLIENTE) {
+            if (const QString recusa = RECUSA_DOCUMENTO_DESTINATARIO(LBLCRS->text().toLongLong()); !recusa.isEmpty()) {
+                mensagem(recusa, OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
+                LBLRAZAOSOCIAL_Click();
+                return;
+            }
+        }
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();
         BTCANCELAR->show();
@@ -269,20 +277,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDMATERIAL()
         V.CONTADOR_ITENS = 0;
         services::AJUSTAR_GRADE_ITENS(*GRIDDADOS, QStringLiteral("AB"), QStringLiteral("RMX-S"));
         dados_.clear();
-        FiltroMaterial f;
-        f.IDtRMX = LBLIDtRMX->text();
-        f.IDtRS = LBLIDtRS->text();
-        f.CRS = LBLCRS->text();
-        f.CMZ = LBLCMZ->text();
-        f.IDcRS = V.IDcRS_RAZAO;
-        f.cSetor = LBLcSetor->text();
-        f.PN_CLIENTE = TXTPN_CLIENTE->text();
-        f.CTRL_INTERNO = TXTNUMERO->text();
-        f.SERIE_PECA = TXTSERIE->text();
-        f.NR_NFE = TXTNR_NFE->text();
-        f.SIT_ITEM = CMBSITITEM->text();
-        f.ORDENAR = CMBORDENAR->text();
-        LinhasRmx linhas = LISTAR_MATERIAL(f);
+        LinhasRmx linhas = LISTAR_MATERIAL(filtroMaterial());
         const bool achou = !linhas.empty();
         escreverLista(*GRIDDADOS, dados_, std::move(linhas), V.CONTADOR_ITENS);
         if (achou) {
@@ -460,12 +455,22 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
     });
 }
 
-std::vector<QStringList> FATLOG_FRMFATSERV_RMX::linhasDoMaterial() const
+FiltroMaterial FATLOG_FRMFATSERV_RMX::filtroMaterial() const
 {
-    std::vector<QStringList> linhas;
-    linhas.reserve(dados_.size());
-    for (const LinhaRmx& l : dados_) linhas.push_back(l.textos);
-    return linhas;
+    FiltroMaterial f;
+    f.IDtRMX = LBLIDtRMX->text();
+    f.IDtRS = LBLIDtRS->text();
+    f.CRS = LBLCRS->text();
+    f.CMZ = LBLCMZ->text();
+    f.IDcRS = V.IDcRS_RAZAO;
+    f.cSetor = LBLcSetor->text();
+    f.PN_CLIENTE = TXTPN_CLIENTE->text();
+    f.CTRL_INTERNO = TXTNUMERO->text();
+    f.SERIE_PECA = TXTSERIE->text();
+    f.NR_NFE = TXTNR_NFE->text();
+    f.SIT_ITEM = CMBSITITEM->text();
+    f.ORDENAR = CMBORDENAR->text();
+    return f;
 }
 
 ContextoEscolha FATLOG_FRMFATSERV_RMX::contextoEscolha() const

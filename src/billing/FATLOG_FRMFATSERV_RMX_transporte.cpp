@@ -42,6 +42,15 @@ void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
             codigo(CMBMODALIDADE_FRETE, "SIS_TRANSPORTE_MODFRETE", "MODALIDADE_FRETE", "ModFrete"));
         FRATRANSPORTADORA->setEnabled(true);
         if (retira) listaFixa(*CMBTIPO_CTRLS, {"CR-CLIENTE RETIRA"}, "CR-CLIENTE RETIRA");
+        // a modality chosen once the items are staged that takes the freight on or off the note
+        // stages them again now: the totals shown are those the conclusion writes
+        const bool preparado = LBLPROCESSO->text() == QLatin1String("GERAR") ||
+                               LBLPROCESSO->text() == QLatin1String("CONCLUIR");
+        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM && preparado && !LBLMODFRETE->text().isEmpty() &&
+            FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO) {
+            CARREGAR_GRIDPEDIDO();
+            gerarDadosAdicionais(false);
+        }
     });
 }
 

@@ -36,7 +36,8 @@ using services::PSE_RMR_ESTORNAR_ENVIO;  // the reversal of a receipt protocol's
 
 // --- statuses
 inline constexpr Codigo SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back
-using services::SPS_LIBERADO_EXPEDICAO;  // a unit released for shipping
+using services::SPS_ITEM_PRONTO;                         // a unit finished while quality control is switched off
+using services::SPS_LIBERADO_EXPEDICAO;                  // a unit released for shipping
 
 // --- the pre-note kinds (PRNF) and the specific fiscal operation (OFE) the shipment decides by
 inline constexpr Codigo PRNF_SEM_CONSERTO{2};              // a unit returned "S/CONSERTO"

@@ -48,6 +48,13 @@ QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido);
 
 // What the conclusion tells once the shipment is written: its protocol and its pre-invoice.
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL);
+// Said when Concluir found the pre-note's values changed since they were shown (a unit valued
+// since the staging, or a freight modality that takes the freight on or off the note): the items
+// were staged again and are shown, nothing was written.
+inline const QString MSG_PRENOTA_ATUALIZADA = QStringLiteral(
+    "OS VALORES DA PRENOTA MUDARAM DESDE A CONFIRMAÇÃO (O SERVIÇO DE UMA UNIDADE FOI VALORADO OU A MODALIDADE DE "
+    "FRETE MUDOU O FRETE DA NOTA): NADA FOI GRAVADO - CONFIRA OS NOVOS VALORES NA ABA Total Fiscal E TECLE CONCLUIR "
+    "PARA GRAVAR A PRENOTA");
 // What the take-back of a refused protocol tells once it is written: the protocol at 915 with
 // its status text, the pre-invoice and billing record cancelled with it (those it had), and its
 // units back at 450.

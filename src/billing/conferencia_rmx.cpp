@@ -121,17 +121,25 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
     }
     // the units that can leave in the marked units' protocol: those the choice of material lets be
     // marked with them
-    QStringList faltam;
-    for (size_t i = 0; i < c.linhas.size(); ++i)
-        if (PODE_SEGUIR_COM_AS_MARCADAS(c.linhas, static_cast<int>(i), c.escolha)) faltam << nome(c.linhas[i]);
+    QStringList faltam, naoListadas;
+    for (size_t i = 0; i < c.linhas.size(); ++i) {
+        if (!PODE_SEGUIR_COM_AS_MARCADAS(c.linhas, static_cast<int>(i), c.escolha)) continue;
+        faltam << nome(c.linhas[i]);
+        if (c.listadas && !c.listadas->contains(c.linhas[i].value(C_NR_OS))) naoListadas << c.linhas[i].value(C_NR_OS);
+    }
     if (faltam.isEmpty()) return std::nullopt;
-    return recusaValidacao(
-        "195", notaCheia + QStringLiteral(
-                               " - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 E "
-                               "DO STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS UNIDADES "
-                               "DA NOTA QUE NÃO PODEM SEGUIR COM AS MARCADAS (OUTRA CONTA, OUTRO STATUS DE DEVOLUÇÃO, "
-                               "OUTRO PRODUTO OU OUTRA ORDEM DE COMPRA) SEGUEM EM SEU PROPRIO PROTOCOLO RMX")
-                               .arg(faltam.join(QStringLiteral(", ")), c.CCSP, c.StDev));
+    QString texto = notaCheia + QStringLiteral(
+                                    " - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 "
+                                    "E DO STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS "
+                                    "UNIDADES DA NOTA QUE NÃO PODEM SEGUIR COM AS MARCADAS (OUTRA CONTA, OUTRO STATUS "
+                                    "DE DEVOLUÇÃO, OUTRO PRODUTO OU OUTRA ORDEM DE COMPRA) SEGUEM EM SEU PROPRIO "
+                                    "PROTOCOLO RMX")
+                                    .arg(faltam.join(QStringLiteral(", ")), c.CCSP, c.StDev);
+    if (!naoListadas.isEmpty())
+        texto += QStringLiteral(" - A PESQUISA NÃO LISTA A(S) ORDEM(NS) DE SERVIÇO NR >> %1: LIMPE OS FILTROS DA "
+                                "PESQUISA E PESQUISE DE NOVO PARA MARCÁ-LA(S)")
+                     .arg(naoListadas.join(QStringLiteral(", ")));
+    return recusaValidacao("195", texto);
 }
 
 RecusaRmx RECUSA_SEM_PRENOTA(const QString& CCSP, const QString& SIT_ITEM, const QString& StDev, const QString& CNOP,
@@ -415,14 +423,21 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
             const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(os)});
             if (rs.eof()) continue;
             ++livro;
-            if (plataforma::regras::inteiroOuZero(rs["SPS"]) != 505)
+            if (plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) {
+                // what the line holds, and what it lacks named as such
+                const QString ctrl = rs["CTRL_INTERNO"].textoBruto().trimmed();
+                const QString status = rs["SPS"].textoBruto().trimmed();
                 return recusaValidacao(
                     "117", QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação "
                                           "Experada ,Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status "
                                           "Diferente do Esperado, na Ordem de Serviço >> NR OS >> ") +
                                rs["NR_OS"].textoBruto() + QStringLiteral(" CTRL INTERNO ->  ") +
-                               rs["CTRL_INTERNO"].textoBruto() + QStringLiteral("              STATUS -> ") +
-                               rs["SPS"].textoBruto() + QStringLiteral(" Informe ao Supervisor do Sistema"));
+                               (ctrl.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM CTRL INTERNO)") : ctrl) +
+                               QStringLiteral("              STATUS -> ") +
+                               (status.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM STATUS, O ESPERADO É 505)")
+                                                 : status) +
+                               QStringLiteral(" Informe ao Supervisor do Sistema"));
+            }
         }
     }
     if (livro != *itens) {

@@ -42,10 +42,13 @@ struct ConfirmacaoRmx {
     QString IBM, CCSP, SIT_ITEM, NR_OCC, StDev, RSTR;
     QString QTDE_LISTADA;    // units listed by the last load
     long long marcados = 0;  // units marked "SIM"
-    // the material list's data rows as the screen holds them (the 37 cells, column 0 the mark)
-    // and the choice's context; no rows: the count above decides the full-invoice rule
+    // the incoming invoice's available units (the 37 cells, column 0 the mark), whatever the search
+    // listed of them, and the choice's context; no rows: the count above decides the full-invoice rule
     std::vector<QStringList> linhas;
     ContextoEscolha escolha;
+    // the order numbers of the units the search lists, when a search narrowed the list: a unit the
+    // full-invoice rule asks for that it does not list is named as such
+    std::optional<QStringList> listadas;
 };
 // The billing type of the customer (181, 182). The purchase order a strict billing type asks for
 // is the one the choice of material takes from the marked units, so it is not asked for units the

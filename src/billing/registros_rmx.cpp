@@ -230,8 +230,10 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 
 long long GRAVAR_REG_ESTORNO(const EnvioRmx& e)
 {
+    // the reading of the protocol's service orders and each detail row under their own codes
     return receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, regras::chaveDeBusca(e.RMX), QString::number(e.CES),
-                                             e.JUSTIFICATIVA);
+                                             e.JUSTIFICATIVA,
+                                             {"Y-0454-00043", "OBTER_DETALHE", "Y-0454-00044", "GRAVAR_REG_ESTORNO"});
 }
 
 }  // namespace billing

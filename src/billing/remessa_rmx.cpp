@@ -1,4 +1,5 @@
 #include "remessa_rmx.h"
+#include "codigos.h"
 #include "nomes_rmx.h"
 
 #include "receiving/comum.h"
@@ -78,6 +79,35 @@ std::optional<RazaoEscolhida> LER_RAZAO_SOCIAL(const QString& TIPO_RS, const QSt
     return r;
 }
 
+QString RECUSA_DOCUMENTO_DESTINATARIO(long long CRS)
+{
+    // the row the pre-note's recipient is read from
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT CLASSE, CNPJ, CPF FROM sis_rs_cliente WHERE CRS = ? LIMIT 1"), {CRS});
+    if (rs.eof()) return {};
+    const QString PROVIDENCIE = QStringLiteral(
+        " - POR FAVOR PROVIDENCIE NO CADASTRO DE CLIENTES O CADASTRO FISCAL DO CLIENTE (CLASSE F-FISICA OU "
+        "J-JURIDICA, CNPJ/CPF E IE/RG) PARA PROSSEGUIR COM O FATURAMENTO");
+    const QString classe = rs["CLASSE"].textoBruto().trimmed();
+    const auto vazio = [&rs](const char* campo) { return rs[QLatin1String(campo)].textoBruto().trimmed().isEmpty(); };
+    if (classe.isEmpty())
+        return QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE") + PROVIDENCIE;
+    if (classe == QLatin1String("J"))
+        return vazio("CNPJ") ? QStringLiteral("O CLIENTE (CLASSE J-JURIDICA) NÃO TEM CNPJ: A PRENOTA SAIRIA SEM O "
+                                              "DOCUMENTO DO DESTINATARIO") +
+                                   PROVIDENCIE
+                             : QString();
+    if (classe == QLatin1String("F"))
+        return vazio("CPF") ? QStringLiteral("O CLIENTE (CLASSE F-FISICA) NÃO TEM CPF: A PRENOTA SAIRIA SEM O "
+                                             "DOCUMENTO DO DESTINATARIO") +
+                                  PROVIDENCIE
+                            : QString();
+    return QStringLiteral("O CLIENTE TEM A CLASSE DE PESSOA \"%1\", QUE NÃO É F NEM J: A PRENOTA SAIRIA SEM CNPJ/CPF E "
+                          "SEM IE")
+               .arg(classe) +
+           PROVIDENCIE;
+}
+
 std::optional<ConfiguracaoCliente> LER_CONFIGURACAO_CLIENTE(long long CRS, long long IDcRS, long long CMZ)
 {
     QString sql = QStringLiteral(
@@ -154,9 +184,11 @@ LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& f)
                       "LEFT JOIN os_arquivo_restricao OC1 ON OC1.NR_OS = A.NR_OS "
                       "LEFT JOIN os_arquivo_restricao_posicao OC2 ON OC2.NR_OS = A.NR_OS "
                       "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
-                      "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS = 450")
+                      "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS IN (?, ?)")
                       .arg(tabelaRazao);
-    Parametros v;
+    // released for shipping by quality control, or by the finish itself while quality control is
+    // switched off
+    Parametros v{SPS_LIBERADO_EXPEDICAO.valor(), SPS_ITEM_PRONTO.valor()};
     auto condicao = [&](const QString& texto, const Valor& valor) {
         sql += QStringLiteral(" AND ") + texto;
         v.push_back(valor);
@@ -314,6 +346,20 @@ LinhasRmx LISTAR_UNIDADES_RMX_NORMAL(long long RMX, long long IDtRMX)
             {QStringList{t("ITEM"), t("SUBITEM"), t("CODPROD"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("OS_ADECLI"),
                          comOs ? t("CTRL_INTERNO") : QString(), comOs ? t("SERIE_PECA") : QString()}});
     }
+    return linhas;
+}
+
+LinhasRmx LISTAR_UNIDADES_DA_NOTA(FiltroMaterial f, const QStringList& marcadas)
+{
+    f.cSetor.clear();
+    f.PN_CLIENTE.clear();
+    f.CTRL_INTERNO.clear();
+    f.SERIE_PECA.clear();
+    f.SIT_ITEM.clear();
+    f.ORDENAR.clear();
+    LinhasRmx linhas = LISTAR_MATERIAL(f);
+    for (LinhaRmx& l : linhas)
+        if (marcadas.contains(l.celula(coluna_unidade::NR_OS))) l.definir(coluna_unidade::MARCA, MARCA_SIM);
     return linhas;
 }
 

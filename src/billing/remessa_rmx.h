@@ -50,6 +50,12 @@ struct ConfiguracaoCliente {
 };
 std::optional<ConfiguracaoCliente> LER_CONFIGURACAO_CLIENTE(long long CRS, long long IDcRS, long long CMZ);
 
+// What the customer's register lacks for the pre-note's recipient: its person class ("F" a person,
+// "J" a company) and the tax number of that class (the CPF, the CNPJ), which the pre-note carries
+// with the IE or RG. The refusal names what is missing and the register to fill; empty when the
+// customer can be the recipient (a customer without a row is the billing check's).
+QString RECUSA_DOCUMENTO_DESTINATARIO(long long CRS);
+
 // The font size of a chosen party's name by its length: 14, 12, 10 or 8 points.
 int TAMANHO_FONTE_RAZAO(const QString& NOME);
 
@@ -80,9 +86,16 @@ struct FiltroMaterial {
     QString SIT_ITEM;
     QString ORDENAR;  // one of the five orderings, else database order
 };
-// The 37 cells of each available unit (released for shipping, active, at position 450), one row
+// The 37 cells of each available unit (released for shipping, active, at position 450, or 273 when
+// its finish released it while quality control was switched off), one row
 // per unit: its first return-note item, order item and restriction row.
 LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& filtro);
+
+// Every available unit of the chosen party's incoming invoice, whatever the search narrows the
+// list to (its internal control, serial, customer part number, item situation, sector and order
+// left out), those of `marcadas` (their order numbers) marked: the units the full-invoice rule
+// counts.
+LinhasRmx LISTAR_UNIDADES_DA_NOTA(FiltroMaterial filtro, const QStringList& marcadas);
 
 // The internal control number typed: a number becomes "P" and at least six digits; any other
 // text stays as typed.

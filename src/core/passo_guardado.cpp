@@ -6,6 +6,8 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 
+#include <algorithm>
+
 using namespace plataforma;
 
 namespace core {
@@ -27,6 +29,12 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores)
 void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE, const QString& STATUS_CAMPO,
                    const Valor& STATUS_CARREGADO)
 {
+    EXIGIR_STATUS_ENTRE(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, {STATUS_CARREGADO});
+}
+
+void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
+                         const QString& STATUS_CAMPO, const std::vector<Valor>& STATUS_LISTADOS)
+{
     if (!db::UnidadeTrabalho::aberta()) throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral("SELECT %1 AS ST FROM %2 WHERE %3 = ? FOR UPDATE")
@@ -34,10 +42,11 @@ void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const Valo
     const db::Recordset rs = G_CONEXAO.consultar(G_SQL, {CHAVE});
     if (rs.eof()) throw StatusAlterado();
     const Valor& atual = rs.campo(0);
-    const bool igual = atual.ehNulo() || STATUS_CARREGADO.ehNulo()
-                           ? atual.ehNulo() && STATUS_CARREGADO.ehNulo()
-                           : atual.textoBruto().trimmed() == STATUS_CARREGADO.textoBruto().trimmed();
-    if (!igual) throw StatusAlterado();
+    const auto igual = [&atual](const Valor& listado) {
+        return atual.ehNulo() || listado.ehNulo() ? atual.ehNulo() && listado.ehNulo()
+                                                  : atual.textoBruto().trimmed() == listado.textoBruto().trimmed();
+    };
+    if (std::none_of(STATUS_LISTADOS.begin(), STATUS_LISTADOS.end(), igual)) throw StatusAlterado();
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace core {
 
@@ -43,6 +44,10 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores);
 // or another status throws StatusAlterado. Only inside a unit of work (PASSO_GUARDADO).
 void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                    const QString& STATUS_CAMPO, const plataforma::Valor& STATUS_CARREGADO);
+// The same where the screen listed the record at any of several statuses: it must still stand at
+// one of them.
+void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
+                         const QString& STATUS_CAMPO, const std::vector<plataforma::Valor>& STATUS_LISTADOS);
 
 // A step that writes a record without moving its status guards on what it read: the screen keeps
 // the record's change stamp when it shows it (CARIMBO_REGISTRO: every column of the rows of

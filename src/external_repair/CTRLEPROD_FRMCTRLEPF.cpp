@@ -186,6 +186,8 @@ void CTRLEPROD_FRMCTRLEPF::ligarEventos()
                      {BtSair, &Tela::BtSair_Click},
                      {BTPOSICAOREP, &Tela::BTPOSICAOREP_Click},
                      {BtOrcamento, &Tela::BtOrcamento_Click},
+                     {BtConcluir, &Tela::BtConcluir_Click},
+                     {BTPOSRMA, &Tela::BTPOSRMA_Click},
                      {BTPOSICAOFOR, &Tela::BTPOSICAOFOR_Click},
                      {BTAPROVAR, &Tela::BTAPROVAR_Click},
                      {BtReprov, &Tela::BtReprov_Click},
@@ -283,7 +285,7 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
 {
     trap("Y-0089-00004", "CARREGAR_COMBO", [this] {
         using namespace services;
-        if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
+        if (passoDaPosicao()) {
             CARREGAR_COMBO_FILTRO_NUMERO(*CMBPOSICAO_REPARO, QStringLiteral("os_ctrlepf_ztrposreparo"),
                                          QStringLiteral("POSICAO_REPARO"), QStringLiteral("cCSF"), *LBLcCSF);
             CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"), QStringLiteral("PRAZO_ENTREGA"));
@@ -335,9 +337,17 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
                 BtReprov->setVisible(true);
             } else if (umDe(sps, {SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO, SPS_AGUARDA_PECA_FORNECEDOR})) {
                 BTPOSICAOFOR->setVisible(true);
+                // after the customer approved its budget the supplier may still not repair the unit:
+                // its position says so, and nothing is owed
+                if (sps == SPS_ORCAMENTO_APROVADO && LBLcCSF->text() == CONTA_SEM_CONTRATO)
+                    BTPOSICAOREP->setVisible(true);
             }
         } else if (tipo == TIPO_RMA) {
-            if (umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_POSICAO_TIPO3_391, SPS_POSICAO_TIPO3_392})) {
+            if (sps == SPS_AGUARDA_POSICAO_FORNECEDOR) {
+                // the supplier's answer to the RMA: its warranty granted or refused
+                BTPOSRMA->setVisible(true);
+                BTPOSICAOFOR->setVisible(true);
+            } else if (umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_POSICAO_TIPO3_391, SPS_POSICAO_TIPO3_392})) {
                 BTPOSICAOFOR->setVisible(true);
             } else if (sps == SPS_AGUARDA_PECA_FORNECEDOR) {
                 BTAPROVAR->setVisible(true);
@@ -350,6 +360,11 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
 bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
 {
     return umDe(LBLIDtCTRLEPF->text(), {TIPO_TERCERIZACAO, TIPO_GARANTIA_TERCERIZACAO});
+}
+
+bool CTRLEPROD_FRMCTRLEPF::passoDaPosicao() const
+{
+    return acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO") || acaoEh("POSICAO FORRMA");
 }
 
 bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
@@ -456,7 +471,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 LBLPROCESSO->setText(QStringLiteral("REPARAR"));
                 if (LBLTIPO_CTRLEPF->text() == QStringLiteral("TERCERIZAÇÃO")) TABREMESSA->setVisible(true);
             }
-        } else if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
+        } else if (passoDaPosicao()) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
             mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});

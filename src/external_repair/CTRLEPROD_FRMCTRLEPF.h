@@ -77,6 +77,8 @@ public:
     void TXTvORCA_LostFocus();
     void BTPOSICAOREP_Click();
     void BtOrcamento_Click();
+    void BtConcluir_Click();
+    void BTPOSRMA_Click();
     void BTPOSICAOFOR_Click();
     void BTAPROVAR_Click();
     void BtReprov_Click();
@@ -141,6 +143,9 @@ private:
 
     bool tipoReparo() const;         // an outsourced repair or its warranty (not an RMA)
     bool processoDeEstorno() const;  // 9658, 9659 or 9660
+    // the step of the supplier's position: its repair position, its budget, or its answer to an
+    // RMA; each takes the positions of the record's account
+    bool passoDaPosicao() const;
     void mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada = true);
     void mostrarUnidade();  // tabs 0 and 1 (a repair) or 6 (an RMA)
     // The customer's position on the budget prepared with the situation's text: its tab, today,

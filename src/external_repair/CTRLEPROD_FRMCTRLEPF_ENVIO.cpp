@@ -390,7 +390,12 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
 {
     trap("Y-0301-00004", "CARREGAR_COMBO", [this] {
         using namespace services;
-        if (acaoEh("INFORMAR")) {
+        if (acaoEh("RMA")) {
+            CMBOPCAO->Clear();
+            CMBOPCAO->AddItem(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
+        }
+        // the RMA lists the records it sends as the outsourcing does
+        if (acaoEh("INFORMAR") || acaoEh("RMA")) {
             CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_CTRLEPF, QStringLiteral("os_ctrlepf_idtipo"),
                                         QStringLiteral("tipo_ctrlepf"), QStringLiteral("sel"), QStringLiteral("T"));
             CMBTIPORAZAO->Clear();
@@ -415,9 +420,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_COMBO()
             CARREGAR_COMBO_TABELA(*CMBMODALIDADE_FRETE, QStringLiteral("SIS_TRANSPORTE_MODFRETE"),
                                   QStringLiteral("MODALIDADE_FRETE"));
             CARREGAR_COMBO_TABELA(*CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"), QStringLiteral("TIPO_EMB"));
-        } else if (acaoEh("RMA")) {
-            CMBOPCAO->Clear();
-            CMBOPCAO->AddItem(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
         } else if (acaoEh("AUTORIZAR RMA")) {
             CMBTIPORAZAO->Clear();
             CMBTIPORAZAO->AddItem(QStringLiteral("FORNECEDOR"));
@@ -478,13 +480,22 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, ABA_INFORMACAO, {FRADADOS});
             TABGERAL->setTab(ABA_INFORMACAO);
             SetFocus(TXTNUMERO);
-        } else if (acaoEh("INFORMAR")) {
+        } else if (acaoEh("INFORMAR") || acaoEh("RMA")) {
             FRAOPCAO->setVisible(true);
-            ajuda(
-                QStringLiteral("SELECIONE A OFICINA E MARQUE COM SIM,DANDO UM DUPLO CLICK NOS ITENS DA GRID QUE "
-                               "DESEJA TERCERIZAR"));
+            const bool rma = acaoEh("RMA");
+            if (rma) {
+                // the units the supplier takes back in warranty, of the RMA type, listed as the
+                // outsourcing's are; the supplier's authorisation is asked of no field here
+                CMBOPCAO->setVisible(true);
+                CMBOPCAO->setTextValue(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
+                CMBOPCAO->setEnabled(false);
+            }
+            ajuda(rma ? QStringLiteral("MARQUE COM SIM,DANDO UM DUPLO CLICK NOS ITENS DA GRID QUE DESEJA ENVIAR AO "
+                                       "FORNECEDOR EM GARANTIA (RMA)")
+                      : QStringLiteral("SELECIONE A OFICINA E MARQUE COM SIM,DANDO UM DUPLO CLICK NOS ITENS DA GRID QUE "
+                                       "DESEJA TERCERIZAR"));
             mostrarAba(TABGERAL, ABA_PESQUISAR, {FRAPESQUISAR, FRAPRODUTO, FRARAZAOSOCIAL});
-            CMBTIPO_CTRLEPF->setTextValue(QStringLiteral("TERCERIZAÇÃO"));
+            CMBTIPO_CTRLEPF->setTextValue(rma ? QStringLiteral("RMA") : QStringLiteral("TERCERIZAÇÃO"));
             CMBTIPO_CTRLEPF_Click();
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
@@ -508,12 +519,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();
             TABGERAL->setTab(ABA_ENVIO);
-        } else if (acaoEh("RMA")) {
-            FRAOPCAO->setVisible(true);
-            CMBOPCAO->setVisible(true);
-            FRADADOS->setVisible(true);
-            CMBOPCAO->setTextValue(QStringLiteral("SOLICITAR AUTORIZAÇÃO"));
-            CMBOPCAO->setEnabled(false);
         } else if (acaoEh("AUTORIZAR RMA")) {
             FRAOPCAO->setVisible(true);
             CMBOPCAO->setVisible(true);

@@ -217,7 +217,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
 {
     trap("Y-0301-00007", "CONSISTE", [this] {
         G_VER.clear();
-        if (acaoEh("ENVIAR OFICINA")) {
+        // an RMA goes out as an outsourcing does: to the supplier chosen, with its transport, the
+        // units under the RMA's account (the supplier's warranty: no contract, nothing to pay)
+        const bool rma = acaoEh("AUTORIZAR RMA");
+        if (acaoEh("ENVIAR OFICINA") || rma) {
             LBLcCSF->clear();
             OCF_CONFIGURADO.clear();
             // a supplier typed over the chosen one is no supplier
@@ -235,7 +238,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (LBLIDtCTRLEPF->text() != TIPO_GARANTIA_TERCERIZACAO) {
+            if (rma) {
+                LBLcCSF->setText(CONTA_RMA.texto());
+            } else if (LBLIDtCTRLEPF->text() != TIPO_GARANTIA_TERCERIZACAO) {
                 OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                                   QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
                 for (const UnidadeAEnviar& unidade : unidadesMarcadas()) {
@@ -302,12 +307,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
             }
             return;
         }
-        if (acaoEh("AUTORIZAR RMA")) {
-            // the screen has no field for the supplier's authorisation: an RMA is not dispatched here
-            ui::mensagem(STATUS_ENVIO(acao(), LBLcCSF->text(), QString()).recusa);
-            reprovar();
-            return;
-        }
         if (acaoEh("SEL")) {
             LBLOS->clear();
             QString numero = TXTNUMERO->text();
@@ -370,6 +369,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
                       LBLIDtCTRLS->text(),   LBLIDtEMB->text(),       TXTQTD_VOL->text(),   LBLTTCM->text(),
                       LBLSPS_NEW->text(),    TXTOBS_EM->text()};
         envio.NR_CTRATO = LBLNR_CTRATO->text();
+        envio.RMA = !oficina;
         for (const UnidadeAEnviar& u : unidadesMarcadas())
             envio.unidades.push_back({u.NR_CTRLEPF.toLongLong(), u.NR_OS.toLongLong(), u.CODPROD.toLongLong()});
         const bool ordem = GERAR_OCF(telaOcf());

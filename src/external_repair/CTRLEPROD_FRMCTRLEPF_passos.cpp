@@ -277,7 +277,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
         // a budget situation not given counts as waiting for the customer
         const QString situacao =
             LBLSITORCA->text().isEmpty() ? SITUACAO_AGUARDA_CLIENTE.texto() : LBLSITORCA->text();
-        if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO")) {
+        if (passoDaPosicao()) {
             if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
             if (LBLcCSF->text() == CONTA_SEM_CONTRATO && texto::numeroInicial(situacao) != Decimal(SITUACAO_AGUARDA_CLIENTE.valor())) {
                 if (TXTCLIENTEINFORMOU->text().isEmpty())
@@ -316,7 +316,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
         }
         // a step the status rule moves nowhere is refused before anything is written
-        if (acaoEh("POSICAO REPARO") || acaoEh("ORCAMENTO") || acaoEh("POSICAO CLIENTE")) {
+        if (passoDaPosicao() || acaoEh("POSICAO CLIENTE")) {
             const ProximoStatus proximo = external_repair::ATUALIZAR_STATUS_MERIDANO(
                 acao(), LBLsREP->text(), CMBSITUACAO_ORCA->text(), LBLSITORCA->text());
             if (proximo.recusado())
@@ -407,6 +407,16 @@ void CTRLEPROD_FRMCTRLEPF::BTPOSICAOREP_Click()
 void CTRLEPROD_FRMCTRLEPF::BtOrcamento_Click()
 {
     trap("Y-0089-00014", "BtOrcamento_Click", [this] { irPara("ORCAMENTO"); });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BTPOSRMA_Click()
+{
+    trap("Y-0089-00092", "BTPOSRMA_Click", [this] { irPara("POSICAO FORRMA"); });
+}
+
+void CTRLEPROD_FRMCTRLEPF::BtConcluir_Click()
+{
+    trap("Y-0089-00021", "BtConcluir_Click", [this] { irPara("CONCLUIR"); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::BTPOSICAOFOR_Click()

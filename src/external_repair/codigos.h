@@ -80,11 +80,14 @@ inline constexpr Codigo TIPO_RMA{3};                    // a return authorised b
 inline constexpr Codigo CONTA_COM_CONTRATO{1};  // priced by the supplier's contract, per product
 inline constexpr Codigo CONTA_OFICINA{2};       // a workshop: the repair position as under contract
 inline constexpr Codigo CONTA_SEM_CONTRATO{3};  // the supplier's budget and the customer's decision on it
+inline constexpr Codigo CONTA_RMA{4};           // an RMA: the supplier's warranty, nothing to pay
 
 // --- the supplier's repair positions (LBLsREP, os_ctrlepf_ztrposreparo)
 inline constexpr Codigo POSICAO_REPARO_CONTRATO{1};    // repaired at the contract's value
 inline constexpr Codigo POSICAO_ORCAMENTO_ENVIADO{6};  // a budget, with its values
 inline constexpr Codigo POSICAO_REPROVADO{10};         // the customer refused the budget: no repair
+inline constexpr Codigo POSICAO_GARANTIA_APROVADA{11};  // an RMA: the supplier repairs or swaps the unit
+inline constexpr Codigo POSICAO_GARANTIA_REPROVADA{12}; // an RMA: the supplier refuses its warranty
 
 // --- budget situations (LBLSITORCA, os_ctrlepf_sitorca)
 inline constexpr Codigo SITUACAO_ORCAMENTO_APROVADO{1};

@@ -12,6 +12,7 @@
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/combos.h"
@@ -114,7 +115,7 @@ void valoresZerados(Atribuicoes& a)
 
 bool semCobranca(const QString& sREP)
 {
-    for (const char* s : {"2", "3", "4", "5", "7", "8", "9", "10"})
+    for (const char* s : {"2", "3", "4", "5", "7", "8", "9", "10", "11", "12"})
         if (sREP == QLatin1String(s)) return true;
     return false;
 }
@@ -354,23 +355,35 @@ Recordset LER_REGISTROS_CTRLEPF(const ChaveRegistrosCtrlepf& chave)
 ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
                                         const QString& SITORCA)
 {
-    if (PROCESSO == QLatin1String("POSICAO REPARO") || PROCESSO == QLatin1String("ORCAMENTO")) {
+    using plataforma::sonda::igual;
+    using plataforma::sonda::umDe;
+    if (umDe("PROCESSO", PROCESSO, {QStringLiteral("POSICAO REPARO"), QStringLiteral("ORCAMENTO")})) {
         static const std::pair<const char*, const char*> posicoes[] = {{"1", "399"}, {"2", "387"}, {"3", "390"},
                                                                        {"4", "398"}, {"5", "387"}, {"7", "387"}};
         for (const auto& [posicao, status] : posicoes)
-            if (sREP == QLatin1String(posicao)) return {QString::fromLatin1(status), {}};
-        if (sREP == POSICAO_ORCAMENTO_ENVIADO.texto())
-            return {SITUACAO_ORCA == QStringLiteral("APROVAR ORÇAMENTO") ? QStringLiteral("388")
-                                                                         : QStringLiteral("385"),
+            if (igual("sREP", sREP, QLatin1String(posicao))) return {QString::fromLatin1(status), {}};
+        if (igual("sREP", sREP, POSICAO_ORCAMENTO_ENVIADO.texto()))
+            return {igual("SITUACAO_ORCA", SITUACAO_ORCA, QStringLiteral("APROVAR ORÇAMENTO")) ? QStringLiteral("388")
+                                                                                               : QStringLiteral("385"),
                     {}};
         return {{},
                 QStringLiteral("A POSIÇÃO DE REPARO %1 NÃO LEVA O CTRLEPF A NENHUM STATUS - NADA FOI GRAVADO: "
                                "ESCOLHA A POSIÇÃO QUE O FORNECEDOR INFORMOU ENTRE AS DA LISTA")
                     .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
     }
-    if (PROCESSO == QLatin1String("POSICAO CLIENTE")) {
-        if (SITORCA == SITUACAO_ORCAMENTO_APROVADO.texto()) return {QStringLiteral("388"), {}};
-        if (SITORCA == SITUACAO_ORCAMENTO_REPROVADO.texto()) return {QStringLiteral("389"), {}};
+    if (igual("PROCESSO", PROCESSO, QStringLiteral("POSICAO FORRMA"))) {
+        // the supplier's answer to an RMA: it repairs or swaps the unit in warranty, or refuses the
+        // warranty and sends it back as it is
+        if (igual("sREP", sREP, POSICAO_GARANTIA_APROVADA.texto())) return {QStringLiteral("399"), {}};
+        if (igual("sREP", sREP, POSICAO_GARANTIA_REPROVADA.texto())) return {QStringLiteral("387"), {}};
+        return {{},
+                QStringLiteral("A POSIÇÃO %1 NÃO É UMA RESPOSTA DO FORNECEDOR AO RMA - NADA FOI GRAVADO: ESCOLHA "
+                               "\"GARANTIA APROVADA\" OU \"GARANTIA REPROVADA\"")
+                    .arg(sREP.isEmpty() ? QStringLiteral("(NENHUMA)") : sREP)};
+    }
+    if (igual("PROCESSO", PROCESSO, QStringLiteral("POSICAO CLIENTE"))) {
+        if (igual("SITORCA", SITORCA, SITUACAO_ORCAMENTO_APROVADO.texto())) return {QStringLiteral("388"), {}};
+        if (igual("SITORCA", SITORCA, SITUACAO_ORCAMENTO_REPROVADO.texto())) return {QStringLiteral("389"), {}};
         return {{},
                 QStringLiteral("A SITUAÇÃO DO ORÇAMENTO %1 NÃO É UMA POSIÇÃO DO CLIENTE - NADA FOI GRAVADO: O "
                                "ORÇAMENTO CONTINUA AGUARDANDO O CLIENTE, ESCOLHA \"ORÇAMENTO REPROVADO  S/CONSERTO\" "
@@ -461,13 +474,15 @@ long long DIAS_DO_PRAZO(const QString& PRAZO)
 void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
 {
     Atribuicoes a;
-    const bool reparo = p.PROCESSO == QLatin1String("POSICAO REPARO");
+    // the supplier's answer to an RMA is a repair position of its own account
+    const bool reparo = p.PROCESSO == QLatin1String("POSICAO REPARO") || p.PROCESSO == QLatin1String("POSICAO FORRMA");
     const bool orcamento = p.PROCESSO == QLatin1String("ORCAMENTO");
     if (reparo || orcamento) {
         a.numero("sREP", p.sREP);
         posicaoDoFornecedor(a, p);
-        // the budget group: a budget, or a repair position that is a budget (6)
-        if (orcamento || p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto()) {
+        // the budget group: a repair position that is a budget (6); a supplier without contract
+        // that returns the unit without repair (7) sent no budget and is owed nothing
+        if (p.sREP == POSICAO_ORCAMENTO_ENVIADO.texto() || (orcamento && !semCobranca(p.sREP))) {
             a.numero("SIT_ORCA", p.SIT_ORCA);
             a.data("DT_ORCA", p.DT_ORCA);
             a.hora("HR_ORCA", p.HR_ORCA);
@@ -570,16 +585,14 @@ QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const
                           const QString& NR_OS, const QString& SPS)
 {
     QString passo = PROCESSO;
-    if (PROCESSO == QLatin1String("POSICAO REPARO"))
-        passo = QStringLiteral("POSIÇÃO REPARO");
-    else if (PROCESSO == QLatin1String("ORCAMENTO"))
-        passo = QStringLiteral("ORÇAMENTO DO FORNECEDOR");
-    else if (PROCESSO == QLatin1String("POSICAO FORNECEDOR"))
-        passo = QStringLiteral("PREVISÃO DO FORNECEDOR");
+    if (PROCESSO == QLatin1String("POSICAO REPARO")) passo = QStringLiteral("POSIÇÃO REPARO");
+    else if (PROCESSO == QLatin1String("ORCAMENTO")) passo = QStringLiteral("ORÇAMENTO DO FORNECEDOR");
+    else if (PROCESSO == QLatin1String("POSICAO FORNECEDOR")) passo = QStringLiteral("PREVISÃO DO FORNECEDOR");
+    else if (PROCESSO == QLatin1String("POSICAO FORRMA")) passo = QStringLiteral("POSIÇÃO RMA");
     else if (PROCESSO == QLatin1String("POSICAO CLIENTE"))
         passo = SITORCA == SITUACAO_ORCAMENTO_APROVADO.texto()    ? QStringLiteral("ORÇAMENTO APROVADO PELO CLIENTE")
                 : SITORCA == SITUACAO_ORCAMENTO_REPROVADO.texto() ? QStringLiteral("ORÇAMENTO REPROVADO PELO CLIENTE")
-                                                                         : QStringLiteral("POSIÇÃO DO CLIENTE");
+                                                                  : QStringLiteral("POSIÇÃO DO CLIENTE");
     return QStringLiteral("%1 - CTRLEPF NR >>>> %2 GRAVADO COM SUCESSO - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
         .arg(passo, NR_CTRLEPF, STATUS_COM_TEXTO(SPS), NR_OS);
 }

@@ -66,10 +66,11 @@ struct ChaveRegistrosCtrlepf {
 
 // The status a saved step gives the record and the order's position: "POSICAO REPARO" and
 // "ORCAMENTO" by the repair position (1 399; 2, 5 and 7 387; 3 390; 4 398; 6 385, or 388 when the
-// budget situation's text is "APROVAR ORÇAMENTO"), "POSICAO CLIENTE" by the budget situation code
-// (1 388, 3 389). Texts are compared exactly. Any other position, a customer's answer that is
-// neither an approval nor a refusal, and any other step are refused with what the user does
-// instead: nothing is saved.
+// budget situation's text is "APROVAR ORÇAMENTO"), the supplier's answer to an RMA ("POSICAO
+// FORRMA") by its position (11, the warranty granted, 399; 12, refused, 387), "POSICAO CLIENTE" by
+// the budget situation code (1 388, 3 389). Texts are compared exactly. Any other position, a
+// customer's answer that is neither an approval nor a refusal, and any other step are refused
+// with what the user does instead: nothing is saved.
 ProximoStatus ATUALIZAR_STATUS_MERIDANO(const QString& PROCESSO, const QString& sREP, const QString& SITUACAO_ORCA,
                                         const QString& SITORCA);
 
@@ -131,7 +132,7 @@ long long DIAS_DO_PRAZO(const QString& PRAZO);
 
 // What a step of the record screen saves, as the screen's controls hold it.
 struct PassoCtrlepf {
-    QString PROCESSO;  // "POSICAO REPARO", "ORCAMENTO", "POSICAO CLIENTE", "ALTERAR" (maintenance)
+    QString PROCESSO;  // "POSICAO REPARO", "ORCAMENTO", "POSICAO FORRMA", "POSICAO CLIENTE", "ALTERAR" (maintenance)
     long long NR_OS = 0;
     QString sREP, FORNECEDOR_INFORMOU, DT_POS, HR_POS, PrzE, DT_PRZ;
     QString SIT_ORCA, DT_ORCA, HR_ORCA, PRZ_ORCA, DT_VAL, OBSORCAMENTO;
@@ -141,7 +142,8 @@ struct PassoCtrlepf {
     QString SPS_NEW;
 };
 
-// One update of the order's live records (SIT_REG 'E') with the step's columns: a column whose
+// One update of the order's live records (SIT_REG 'E') with the step's columns (an RMA's answer as
+// a repair position, nothing to pay): a column whose
 // source is empty (an incomplete date or time too) keeps its stored value; the user and today
 // and now stamp the position or the customer's answer (a refusal stores its repair position,
 // 10, by which the returned unit goes on); the status when the rule gave one. A

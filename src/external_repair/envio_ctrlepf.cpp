@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
 #include "services/interno.h"
@@ -85,8 +86,8 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
 
 QStringList UnidadeAEnviar::celulas() const
 {
-    return {CTRLEPF,      NR_CTRLEPF, RAZAO_SOCIAL, NR_OS,          PN_CLIENTE, CODPROD,
-            NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM};
+    return {CTRLEPF,      NR_CTRLEPF,   RAZAO_SOCIAL, NR_OS,          PN_CLIENTE, CODPROD,
+            NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA,   SERIAL_CLIENTE, SIT_ITEM};
 }
 
 std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
@@ -94,9 +95,8 @@ std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro)
     std::vector<UnidadeAEnviar> unidades;
     for (Recordset rs = LER_UNIDADES_A_ENVIAR(filtro); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
-        unidades.push_back({t("CTRLEPF"), t("NR_CTRLEPF"), t("RAZAO_SOCIAL"), t("NR_OS"), t("PN_CLIENTE"),
-                            t("CODPROD"), t("NOME_PRODUTO"), t("CTRL_INTERNO"), t("SERIE_PECA"), t("SERIAL_CLIENTE"),
-                            t("SIT_ITEM")});
+        unidades.push_back({t("CTRLEPF"), t("NR_CTRLEPF"), t("RAZAO_SOCIAL"), t("NR_OS"), t("PN_CLIENTE"), t("CODPROD"),
+                            t("NOME_PRODUTO"), t("CTRL_INTERNO"), t("SERIE_PECA"), t("SERIAL_CLIENTE"), t("SIT_ITEM")});
     }
     return unidades;
 }
@@ -218,15 +218,15 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
 
 ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF)
 {
-    if (PROCESSO == QLatin1String("AUTORIZAR RMA"))
+    using plataforma::sonda::igual;
+    // an RMA goes out to the supplier as an outsourcing does, without purchase order
+    if (igual("PROCESSO", PROCESSO, QStringLiteral("AUTORIZAR RMA"))) return {QStringLiteral("382"), {}};
+    if (!igual("PROCESSO", PROCESSO, QStringLiteral("ENVIAR OFICINA")))
         return {{},
-                QStringLiteral("POR FAVOR INFORME A AUTORIZAÇÃO DO RMA ,FORNECIDA PELO FORNECEDOR ATRAVES DO SEU "
-                               "PROCESSO DE RMA")};
-    if (PROCESSO != QLatin1String("ENVIAR OFICINA"))
-        return {{}, QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
-    return {cCSF == CONTA_COM_CONTRATO.texto() && OCF == QLatin1String("S") ? QStringLiteral("770")
-                                                                                   : QStringLiteral("382"),
-            {}};
+                QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
+    const bool contrato = igual("cCSF", cCSF, CONTA_COM_CONTRATO.texto());
+    const bool ordem = igual("OCF", OCF, QStringLiteral("S"));
+    return {contrato && ordem ? QStringLiteral("770") : QStringLiteral("382"), {}};
 }
 
 bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
@@ -239,8 +239,7 @@ bool VOLUMES_VALIDOS(const QString& IDtEMB, const QString& QTD_VOL, const QStrin
     return IDtEMB == QLatin1String("1") ? volumes == unidades : volumes < unidades;
 }
 
-QString RECUSA_VOLUMES(const QString& IDtEMB, const QString& TIPO_EMB, const QString& QTD_VOL,
-                       const QString& QTD_IPRNF)
+QString RECUSA_VOLUMES(const QString& IDtEMB, const QString& TIPO_EMB, const QString& QTD_VOL, const QString& QTD_IPRNF)
 {
     if (VOLUMES_VALIDOS(IDtEMB, QTD_VOL, QTD_IPRNF)) return {};
     QString causa;
@@ -277,7 +276,8 @@ long long GRAVAR_OS_CTRLEPF_ENVIO(const LoteEnvio& l)
     const long long numero = services::inserirMeridano(
         QStringLiteral(
             "INSERT INTO OS_CTRLEPF_ENVIO (IDtCTRLEPF, SIT_ECTRLEPF, IDtRS, CRS, CMZ, ModFrete, cFrete, cTP, IDtCTRLS, "
-            "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG, OBSERVACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, "
             "?, ?, ?, ?, ?, 'E', ?)"),
         {plataforma::regras::codigoOuNulo(l.IDtCTRLEPF), plataforma::regras::textoOuNulo(l.SIT_ECTRLEPF),
          plataforma::regras::codigoOuNulo(l.IDtRS), plataforma::regras::codigoOuNulo(l.CRS),
@@ -298,17 +298,24 @@ QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO
     const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(envio.lote.CRS, envio.lote.CMZ);
     QString conta;
     for (const UnidadeEnvio& u : envio.unidades) {
-        const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
-        conta = QString::number(produto.cCSF);
         QStringList sets{QStringLiteral("NR_ENVIO = ?"), QStringLiteral("cCSF = ?")};
-        Parametros valores{NR_ENVIO, produto.cCSF};
-        if (!envio.NR_CTRATO.isEmpty()) {
-            sets << QStringLiteral("PRZe = ?");
-            valores.push_back(produto.PRZe);
-        }
-        if (!envio.lote.CRS.isEmpty()) {
-            sets << QStringLiteral("vSERV = ?");
-            valores.push_back(produto.vSERV);
+        Parametros valores{NR_ENVIO};
+        if (envio.RMA) {
+            // the supplier's warranty: the RMA's account, no contract price or term
+            conta = CONTA_RMA.texto();
+            valores.push_back(CONTA_RMA.valor());
+        } else {
+            const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
+            conta = QString::number(produto.cCSF);
+            valores.push_back(produto.cCSF);
+            if (!envio.NR_CTRATO.isEmpty()) {
+                sets << QStringLiteral("PRZe = ?");
+                valores.push_back(produto.PRZe);
+            }
+            if (!envio.lote.CRS.isEmpty()) {
+                sets << QStringLiteral("vSERV = ?");
+                valores.push_back(produto.vSERV);
+            }
         }
         if (!envio.lote.SPS.isEmpty()) {
             sets << QStringLiteral("SPS = ?");
@@ -326,7 +333,7 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
     db::UnidadeTrabalho unidade;
     for (const UnidadeEnvio& u : envio.unidades)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"), u.NR_CTRLEPF,
-                            QStringLiteral("SPS"), 380);
+                            QStringLiteral("SPS"), envio.RMA ? 381 : 380);
     for (const UnidadeEnvio& u : envio.unidades) GRAVAR_OS_ARQUIVO_POSICAO(u.NR_OS, envio.lote.SPS);
     EnvioGravado feito;
     feito.NR_ENVIO = GRAVAR_OS_CTRLEPF_ENVIO(envio.lote);

@@ -97,8 +97,8 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
                             const QString& PRODUTO, const QString& FORNECEDOR);
 
 // The dispatch's next status: "ENVIAR OFICINA" 770 for account "1" with the purchase-order switch
-// "S", else 382. An RMA ("AUTORIZAR RMA") is not dispatched here: refused with the authorisation
-// the supplier's RMA process gives; so is any other action word.
+// "S", else 382; an RMA to the supplier ("AUTORIZAR RMA") 382, without purchase order. Any other
+// action word is refused.
 ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF);
 
 // The volumes of a dispatch fit its packing: packing "1" one volume per unit, any other fewer
@@ -140,6 +140,7 @@ struct EnvioCtrlepf {
     LoteEnvio lote;
     std::vector<UnidadeEnvio> unidades;
     QString NR_CTRATO;
+    bool RMA = false;  // an RMA to the supplier (process 650): its records wait at 381
 };
 struct EnvioGravado {
     long long NR_ENVIO = 0;
@@ -148,12 +149,12 @@ struct EnvioGravado {
 
 // The live record of each unit, in order: the dispatch, and from the one contract of the save
 // (the head office's when CMZ is not 0, else the supplier's) the account, the price and, with a
-// contract number on the screen, the delivery term; the status. Answers the account of the last unit. Caller's unit of
-// work.
+// contract number on the screen, the delivery term (an RMA: the RMA's account, no price or term);
+// the status. Answers the account of the last unit. Caller's unit of work.
 QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO);
 
 // The whole save in one unit of work: each unit must still wait for dispatch (its live record at
-// 380; another workstation's dispatch is refused through the guarded step), then the units'
+// 380, an RMA's at 381; another workstation's dispatch is refused through the guarded step), then the units'
 // positions at the status, the dispatch and the records. The unit of work is the caller's when
 // one is open (the purchase order then joins it), else its own, committed here.
 EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio);

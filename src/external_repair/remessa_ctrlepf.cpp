@@ -5,6 +5,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "platform/texto.h"
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -261,16 +262,19 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)
 
 ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
 {
-    const bool conclusao = PROCESSO == QLatin1String("CONCLUIR") || PROCESSO == QLatin1String("AT.ESPECIFICO");
-    if (conclusao && PSE != PSE_REMESSA.texto())
+    using plataforma::sonda::igual;
+    const bool concluir = igual("PROCESSO", PROCESSO, QStringLiteral("CONCLUIR"));
+    const bool especifico = igual("PROCESSO", PROCESSO, QStringLiteral("AT.ESPECIFICO"));
+    const bool estornar = igual("PROCESSO", PROCESSO, QStringLiteral("ESTORNAR"));
+    if ((concluir || especifico) && !igual("PSE", PSE, PSE_REMESSA.texto()))
         return {{},
                 QStringLiteral("O PROCESSO %1 NÃO CONCLUI REMESSA - NADA FOI GRAVADO: A REMESSA DOS ENVIOS E "
                                "CONCLUIDA PELO PROCESSO 653-REMESSA CTRLEPF")
                     .arg(PSE)};
-    if (PROCESSO == QLatin1String("CONCLUIR")) return {QStringLiteral("470"), {}};
-    if (PROCESSO == QLatin1String("AT.ESPECIFICO")) return {QStringLiteral("383"), {}};
-    if (PROCESSO == QLatin1String("ESTORNAR")) {
-        if (PSE == PSE_ESTORNAR_REMESSA.texto()) return {QStringLiteral("382"), {}};
+    if (concluir) return {QStringLiteral("470"), {}};
+    if (especifico) return {QStringLiteral("383"), {}};
+    if (estornar) {
+        if (igual("PSE", PSE, PSE_ESTORNAR_REMESSA.texto())) return {QStringLiteral("382"), {}};
         return {{},
                 QStringLiteral("O PROCESSO %1 NÃO ESTORNA REMESSA - NADA FOI GRAVADO: A REMESSA E ESTORNADA PELO "
                                "PROCESSO 9665-ESTORNAR REMESSA CTRLEPF (MENU ESTORNAR)")

@@ -440,8 +440,9 @@ long long CARREGAR_GRADE_FATURAS_NFE(plataforma::ui::ModeloGrade& g, const QStri
         g.setTextMatrix(l, 0, texto::formatar(Decimal(G_QTDE_LINHAS), QStringLiteral("000")));
         g.setTextMatrix(l, 1, c("NR_PAR").texto());
         g.setTextMatrix(l, 2, c("DUPLICATA").texto());
+        // the due date as the NF-e payment group writes it
         g.setTextMatrix(l, 3,
-                        c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("dd/MM/yyyy")));
+                        c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("yyyy-MM-dd")));
         g.setTextMatrix(
             l, 4,
             c("vFATURA").ehNulo() ? QStringLiteral("0,00") : grade::texto(c("vFATURA"), grade::Forma::VALOR_PONTO));

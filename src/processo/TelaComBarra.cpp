@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -31,10 +33,20 @@ QList<Botao*> TelaComBarra::criarBarra(std::initializer_list<BotaoBarra> botoes)
         fileira->addWidget(botao);
         if (b.membro) *b.membro = botao;
         else botao->setVisible(false);
+        barra_ << botao;
         // help is never hidden
         if (qstrcmp(b.nome, "BTAJUDA") != 0) daBarra << botao;
     }
     return daBarra;
+}
+
+void TelaComBarra::reservarNaBarra(std::initializer_list<Botao*> botoes)
+{
+    for (Botao* b : barra_) {
+        QSizePolicy politica = b->sizePolicy();
+        politica.setRetainSizeWhenHidden(std::find(botoes.begin(), botoes.end(), b) != botoes.end());
+        b->setSizePolicy(politica);
+    }
 }
 
 }  // namespace processo

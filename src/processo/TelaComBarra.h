@@ -31,6 +31,13 @@ protected:
     // The action bar along the bottom, in this order: the buttons shown stand side by side and
     // hidden ones take no room. Answers the buttons a state hides and shows (all but help).
     QList<plataforma::ui::Botao*> criarBarra(std::initializer_list<BotaoBarra> botoes);
+    // The buttons of the bar that keep their room while hidden, until the next call (every other
+    // button takes none): the ones a state shows only later, on a tick, a typed text or a refusal,
+    // so that no button of the bar moves under the pointer when they appear.
+    void reservarNaBarra(std::initializer_list<plataforma::ui::Botao*> botoes);
+
+private:
+    QList<plataforma::ui::Botao*> barra_;
 };
 
 }  // namespace processo

@@ -231,7 +231,13 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         if (emAcao("ALTERAR")) {
             const auto qtde = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
             if (!qtde) return;
-            ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text());
+            // the change says what it wrote, or that it found no item to write
+            mensagem(ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text()) > 0
+                         ? QStringLiteral("ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 ALTERADO: QUANTIDADE DE %3 PARA %4")
+                               .arg(LBLITEM->text(), LBLnScpra->text(), LBLQTDE->text(), TXTQTDENOVA->text())
+                         : QStringLiteral("NADA FOI GRAVADO: O ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 NÃO FOI "
+                                          "ALTERADO (NÃO LOCALIZADO OU JÁ COM ESTA QUANTIDADE)")
+                               .arg(LBLITEM->text(), LBLnScpra->text()));
             return;
         }
         const ItemSolicitacao* escolhido = itemEscolhido(LBLITEM->text());

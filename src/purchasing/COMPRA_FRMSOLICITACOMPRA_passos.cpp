@@ -50,6 +50,10 @@ void COMPRA_FRMSOLICITACOMPRA::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER") || !noProcesso(PSE_SOLICITAR)) return;
         GRAVAR_COMPRA_SCPRA();
+        // the request written is named before the stock lookup opens for its items
+        mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 GRAVADA - INCLUA AGORA OS ITEMS DO PEDIDO NO ESTOQUE, "
+                                "QUE SE ABRE EM SEGUIDA")
+                     .arg(LBLnScpra->text()));
         irPara("INCLUIR");
     });
 }

@@ -357,8 +357,8 @@ bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long
     });
 }
 
-void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
-                              const QString& PRIORIDADE)
+long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
+                                   const QString& PRIORIDADE)
 {
     QString sql = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
     plataforma::Parametros valores{QTDE, QTDE};
@@ -370,7 +370,7 @@ void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long I
     valores.emplace_back(NR_SCPRA);
     valores.emplace_back(CODPROD);
     valores.emplace_back(ITEM);
-    services::executarMeridano(sql, valores);
+    return services::executarMeridano(sql, valores);
 }
 
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)

@@ -146,9 +146,10 @@ long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s);
 bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
                           const QString& SPS_CARREGADO);
 
-// An item change: the quantities and the priority, nothing else (no status).
-void ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const plataforma::Decimal& QTDE,
-                              const QString& PRIORIDADE);
+// An item change: the quantities and the priority, nothing else (no status). Answers the rows
+// changed (0: no such item, or nothing differed).
+long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
+                                   const plataforma::Decimal& QTDE, const QString& PRIORIDADE);
 
 // The supervisor's position on one item ("APROVADA" with quantity and priority, or "REPROVADA"),
 // who and when, and the status; only while the item still stands at SPS_CARREGADO (guarded).

@@ -403,6 +403,8 @@ void DEREC_FRMPSS_RME::LIMPAR_CAMPOS()
         for (Rotulo* r : {LBLCODPROD, LBLPNCLIENTE, LBLDESTINO_DEPTO_SETOR, LBLIDtRME, LBLCMZ, LBLCRS, LBLcDepto,
                           LBLcDepto_csta, LBLcSetor, LBLcSetor_csta})
             r->clear();
+        // a count of marked rows belongs to the list it counted
+        LBLITENSELECIONADOS->hide();
     });
 }
 

@@ -68,11 +68,17 @@ void DEREC_FRMPSS_RME::CONSISTE()
                     falhar();
                 return;
             }
-            if (umDe(pse, {PSE_CTRLQ_RECEBER, PSE_FERRAMENTARIA_RECEBER, PSE_EXPEDICAO_RECEBER})) {
+            // quality control's receipt, and the tooling shop's taking back of a refused transfer
+            // with its remittance, by the situation of the refusal
+            if (pse == PSE_CTRLQ_RECEBER || (LBLPRC->text() == PRC_RME_FERRAMENTARIA &&
+                                             umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}))) {
                 if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
                 return;
             }
-            if (umDe(pse, {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER})) {
+            // the expedition and the tooling shop receive as the other destinations do: by the
+            // position given at the destination, which their release reads
+            if (umDe(pse, {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER,
+                           PSE_FERRAMENTARIA_RECEBER})) {
                 exigir(CMBPOSICAO_LDP, "Posição do Destinatario");
                 return;
             }

@@ -203,7 +203,9 @@ DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
 {
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
-    if (prc == PRC_RME_CTRLP) return pse == PSE_CTRLP_ENVIAR_LABORATORIO ? AcaoLista::marcar : AcaoLista::abrir;
+    // production control's receipts list transfers; its sends list the units to be marked
+    if (prc == PRC_RME_CTRLP)
+        return umDe(pse, {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO}) ? AcaoLista::abrir : AcaoLista::marcar;
     if (prc == PRC_RME_EMBALAGEM)
         return umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? AcaoLista::abrir
                                                                                    : AcaoLista::nenhuma;

@@ -235,7 +235,14 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     m->setEnabled(liberada);
                 }
             };
-            if (prc == PRC_RME_CTRLP) {
+            // every department takes back what was refused back to it on the page of the
+            // refusal's receipt, as production control and the laboratory do
+            const bool recebeRecusa =
+                umDe(pse, {PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER_RECUSADO,
+                           PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO});
+            if (recebeRecusa && prc != PRC_RME_CTRLP && prc != PRC_RME_LABORATORIO) {
+                mostrarAba(TABGERAL, 4, {FRARECUSA});
+            } else if (prc == PRC_RME_CTRLP) {
                 if (pse == PSE_CTRLP_RECEBER) destino(true);
                 else if (LBLSIT_LDP->text() == SIT_LDP_LIBERADO) destino(pse != PSE_CTRLP_RECEBER_RECUSADO);
                 else if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) mostrarAba(TABGERAL, 4, {FRARECUSA});
@@ -252,6 +259,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 }
             } else if (umDe(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
+                destino(true);
+            } else if (prc == PRC_RME_FERRAMENTARIA && pse == PSE_FERRAMENTARIA_RECEBER) {
                 destino(true);
             } else if (prc == PRC_RME_LABORATORIO) {
                 // a transfer production control refused is taken back on the page of the refusal's
@@ -282,16 +291,18 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     LBLRME->setText("Novo");
     LBLFC_DT_HR_EM_RME->setText(carimbo());
 
-    // the type and the protocol type of the new transfer
+    // the type and the protocol type of the new transfer: its send's, never those of a transfer shown before
+    LBLIDtPSS->clear();
+    LBLTIPO_PROTOCOLO->clear();
     if (const auto p = PRESET_ENVIO_RME(prc, pse)) {
         if (p->IDtRME) {
             LBLIDtRME->setText(QString::number(*p->IDtRME));
             CMBTIPO_RME->setTextValue(p->TIPO_RME);
         }
-        LBLTIPO_RME->setText(CMBTIPO_RME->text());
         LBLIDtPSS->setText(QString::number(p->IDtPSS));
         LBLTIPO_PROTOCOLO->setText(p->TIPO_PROTOCOLO);
     }
+    LBLTIPO_RME->setText(CMBTIPO_RME->text());
     BTMARCAR->setText("MARCAR TODOS");
 
     // the send: where it goes, and how
@@ -307,9 +318,10 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     mostrarAba(TABGERAL, 2, {FRADEPTO_SETOR});
     mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
-    // the items: the marked material copied into the item grid (every quality-control send)
+    // the items: the marked material copied into the item grid (every send of production
+    // control's units, every quality-control send)
     if (prc == PRC_RME_CTRLP) {
-        if (pse == PSE_CTRLP_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
+        CARREGAR_GRIDSERVICO_SELECIONADO();
     } else if (prc == PRC_RME_CTRLQ) {
         if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();

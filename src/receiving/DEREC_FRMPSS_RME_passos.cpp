@@ -83,6 +83,15 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
         return umDe(pse, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
                           PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
     }
+    // the units travel with their transfer through packing, and the expedition's receipt hands
+    // them to the shipment billing
+    if ((prc == PRC_RME_EMBALAGEM &&
+         umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
+        (prc == PRC_RME_EXPEDICAO && pse == PSE_EXPEDICAO_RECEBER)) {
+        GRAVAR_OS_ARQUIVO_POSICAO();
+        GRAVAR_OS_DISPONIVEL();
+        return false;
+    }
     if (prc == PRC_RME_ESTOQUE) {
         if (pse != PSE_ESTOQUE_RECEBER) return false;
         GRAVAR_ESTOQUE_CENTRAL();
@@ -97,7 +106,8 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
         } else if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) {
+        } else if (umDe(pse, {PSE_CTRLQ_ENVIAR_LABORATORIO, PSE_CTRLQ_RECEBER_RECUSADO})) {
+            // a transfer taken back puts its units back where quality control's sends list them
             GRAVAR_OS_ARQUIVO_POSICAO();
         }
         if (tipo == IDtRME_ESTOQUE_AUDITADO) {
@@ -113,10 +123,10 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
     }
     if (prc == PRC_RME_FERRAMENTARIA) {
         if (!umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
-            if (umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO})) {
+            // the receipt hands the units back to production control
+            if (pse == PSE_FERRAMENTARIA_RECEBER || umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
                 GRAVAR_OS_ARQUIVO_POSICAO();
-                GRAVAR_OS_DISPONIVEL();
-            }
+            if (umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO})) GRAVAR_OS_DISPONIVEL();
             if (umDe(tipo, {IDtRME_ESTOQUE_AUDITADO, IDtRME_ORDEM_SERVICO})) GRAVAR_FISCAL_LFRELESTQVDA();
             if (tipo == IDtRME_ESTOQUE_AUDITADO) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
         } else if (CMBRECUSA->text() == QLatin1String("REENVIAR - ESTA OK")) {
@@ -167,8 +177,8 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         });
         if (gravado && imprimir) imprimirGravada();
         // every department the status rule moves is told what its send or release wrote, once
-        // committed and printed (the expedition's and the tooling shop's steps move no status)
-        if (gravado && MODO_COM_STATUS_RME(LBLPRC->text()))
+        // committed and printed (the tooling shop's undoing of a remittance moves no status)
+        if (gravado && PASSO_COM_STATUS_RME(LBLPRC->text(), LBLPSE->text()))
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
                 mensagem(MSG_PASSO_RME(*rme, nova, statusGravado));
         BTCANCELAR_Click();

@@ -129,6 +129,7 @@ public:
     void RELATORIO_REL_RMR_ROSTO();
     void RELATORIO_REL_RMR_ENVIO_RMT();
     void RELATORIO_REL_RMR_ENVIO_RMT_ENTREGA();
+    void RELATORIO_REL_RMR_ENVIO_COM_ENTREGA();
     void RELATORIO_REL_RMR_RELESTOQUE();
 
     // the writing commands (DEREC_FRMPSS_RMR_passos.cpp)

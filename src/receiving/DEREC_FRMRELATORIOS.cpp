@@ -392,15 +392,16 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
 {
     trap("D-0147-00059", "'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ", [this] {
         AJUSTAR_GRIDPENDENCIA_FISCAL();
-        // an item list has no quantity total: a summed search's stays no longer
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
         // the list shows its first rows while the rest still comes
         const FiltroPendencia filtro = filtroPendencia();
+        ContagemPendencias contagem;
         const bool cancelada = lerListaAosPoucos(
             *GRIDDADOS, *LBLITENSELECIONADOS, [this] { mostrarResultado(); },
             [&](const LotePendencias& lote) {
-                LER_PENDENCIAS_ANALITICAS(filtro, plataforma::regras::hoje(), ListaPendencias::Relatorios, lote);
+                LER_PENDENCIAS_ANALITICAS(filtro, plataforma::regras::hoje(), ListaPendencias::Relatorios, lote,
+                                          &contagem);
             },
             [this](const plataforma::ui::LinhaGrade& c) {
                 // the entry documents of the last row that had them
@@ -408,7 +409,13 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
                 if (!c.celulaVazia(8)) LBLRMR->setText(c.texto(8));
                 if (!c.celulaVazia(9)) LBLDT_NFE->setText(c.texto(9).right(10));
             });
-        if (CONTADOR_ITENS == 0 && !cancelada) nadaEncontrado();
+        if (CONTADOR_ITENS == 0) {
+            if (!cancelada) nadaEncontrado();
+            return;
+        }
+        // the totals the summed search of the same filters shows (of the rows kept, after a stop)
+        LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS(contagem));
+        LBLQTDE_REG->show();
     });
 }
 
@@ -423,11 +430,11 @@ void DEREC_FRMRELATORIOS::nadaEncontrado()
     GRIDDADOS->hide();
 }
 
-void DEREC_FRMRELATORIOS::mostrarResultado()
+void DEREC_FRMRELATORIOS::mostrarResultado(const QString& contados)
 {
     BTIMPRIMIR->show();
     BTEXCEL->show();
-    mostrarLista(*TABGERAL, 7, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS);
+    mostrarLista(*TABGERAL, 7, *FRARESULTADO, *GRIDDADOS, *LBLITENSELECIONADOS, contados);
 }
 
 void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
@@ -442,9 +449,10 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
             return;
         }
         preencherLinhas(*GRIDDADOS, p.linhas, CONTADOR_ITENS);
-        LBLQTDE_REG->setText(QStringLiteral("Quantiade Total >> %1 Registros").arg(p.total));
+        // what the groups hold: the pieces and the items, as the item list of the same filters counts them
+        LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS({p.itens, p.total}));
         LBLQTDE_REG->show();
-        mostrarResultado();
+        mostrarResultado(QStringLiteral("Grupos"));
     });
 }
 

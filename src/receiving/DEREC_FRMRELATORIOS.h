@@ -123,7 +123,8 @@ private:
     FiltroPendencia filtroPendencia() const;
     // the empty and the filled result page of both searches
     void nadaEncontrado();
-    void mostrarResultado();
+    // the result page, its count naming what the rows are ("Items", a summed list's "Grupos")
+    void mostrarResultado(const QString& contados = QStringLiteral("Items"));
     registers::CascataProduto& cascataFiltros() override { return cascata; }
 };
 

@@ -112,9 +112,10 @@ void TelaPendencias::consistirPesquisa(PaineisPesquisaRmr& paineis, PedidoPesqui
     G_VER = QStringLiteral("VER");
 }
 
-void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem)
+void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem,
+                                  const QString& contados)
 {
-    contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    contagem.setText(QStringLiteral("Foram selecionados >> %1 %2").arg(CONTADOR_ITENS).arg(contados));
     contagem.show();
     abas.setTabVisible(aba, true);
     moldura.show();

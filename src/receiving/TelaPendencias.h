@@ -95,7 +95,8 @@ protected:
 
     // A list shown: its row count (CONTADOR_ITENS) in `contagem` ("Foram selecionados >> n
     // Items"), the page `aba` with its frame and grid shown and brought to the front.
-    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem);
+    void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem,
+                      const QString& contados = QStringLiteral("Items"));
 
     // The item-by-item list read as its rows arrive (`ler` runs the search, handing each batch to
     // the function it is given): `mostrar` shows the list's page and its buttons at once, each

@@ -105,9 +105,13 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
         if (!os) continue;
         trabalho.OS = item.NR_CTRL;
         if (!sps) continue;
-        statusDoVivo("OS_ARQUIVO_POSICAO", *os, *sps);
+        // a unit of the send for outsourcing waits for the dispatch of its record's kind (an RMA
+        // to the supplier for the RMA dispatch)
+        const bool ctrlepf = e.IDtRME == QLatin1String("25");
+        const long long status = ctrlepf ? services::STATUS_RECEBIDO_PARA_ENVIO(*os, *sps) : *sps;
+        statusDoVivo("OS_ARQUIVO_POSICAO", *os, status);
         // the unit's live external-repair record: a record of an earlier trip stays as it closed
-        if (e.IDtRME == QLatin1String("25")) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*os, *sps);
+        if (ctrlepf) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*os, status);
     }
 }
 
@@ -122,6 +126,10 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
     } else if (e.PSE == QLatin1String("213") && POSICAO == QLatin1String("OK-LIBERAR")) {
         sre = QStringLiteral("F");
         sexp = QStringLiteral("F");
+    } else if (e.PRC == QLatin1String("97603") && e.PSE == QLatin1String("217")) {
+        // received at the expedition: the shipment billing may ship it
+        sre = QStringLiteral("S");
+        sexp = QStringLiteral("E");
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     for (const ItemRme& item : e.itens) {

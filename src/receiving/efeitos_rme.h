@@ -35,7 +35,8 @@ struct TrabalhoRme {
 void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho);
 
 // The availability flags of each order: 214 sets SEXP "R"; 212 with the position "OK-LIBERADO"
-// sets SRE "F" and SEXP "E"; 213 with "OK-LIBERAR" sets SRE "F" and SEXP "F"; nothing otherwise.
+// sets SRE "F" and SEXP "E"; 213 with "OK-LIBERAR" sets SRE "F" and SEXP "F"; the expedition's
+// receipt (217) SRE "S" (the shipment billing lists it) and SEXP "E"; nothing otherwise.
 void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoRme& trabalho);
 
 // The stock items for sale (FISCAL_LFRELESTQVDA) and their links to the orders that used them

@@ -7,24 +7,43 @@
 #include "core/conexao.h"
 
 #include "platform/db.h"
+#include "platform/passo_codigo.h"
 #include "platform/globais.h"
 
 using namespace plataforma;
 
 namespace receiving {
 
-long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const Valor& RMX, const QString& CES, const QString& JUSTIFICATIVA)
+namespace {
+
+// A step of the log under the caller's code and name for it, or as the caller's own.
+template <class Corpo>
+auto passo(const char* codigo, const char* nome, Corpo&& corpo) -> decltype(corpo())
+{
+    if (!codigo) return corpo();
+    return plataforma::passoComCodigo(codigo, nome, std::forward<Corpo>(corpo));
+}
+
+}  // namespace
+
+long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const Valor& RMX, const QString& CES, const QString& JUSTIFICATIVA,
+                                 const PassosRegistroEstorno& passos)
 {
     const long long registro = GRAVAR_SIS_REG_ESTORNO(PSE, QStringLiteral("RMX"), RMX, CES, JUSTIFICATIVA);
-    QStringList ordens;
-    for (db::Recordset rs = services::consultarMeridano(
-             QStringLiteral("SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
-                            "ORDER BY ITEM, IDpdRMX"),
-             {RMX});
-         !rs.eof(); rs.moveNext())
-        if (!rs["OS_UTIL"].ehNulo()) ordens << rs["OS_UTIL"].textoBruto();
+    const QStringList ordens = passo(passos.codigoDetalhe, passos.nomeDetalhe, [&] {
+        QStringList r;
+        for (db::Recordset rs = services::consultarMeridano(
+                 QStringLiteral("SELECT OS_UTIL FROM DEREC_RMX_RELDADOS WHERE SIT_REG = 'E' AND RMX = ? "
+                                "ORDER BY ITEM, IDpdRMX"),
+                 {RMX});
+             !rs.eof(); rs.moveNext())
+            if (!rs["OS_UTIL"].ehNulo()) r << rs["OS_UTIL"].textoBruto();
+        return r;
+    });
     for (const QString& os : ordens)
-        GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"), QStringLiteral("NR_OS"), os);
+        passo(passos.codigoLinha, passos.nomeLinha, [&] {
+            GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("DEREC_RMX_RELDADOS"), QStringLiteral("NR_OS"), os);
+        });
     return registro;
 }
 

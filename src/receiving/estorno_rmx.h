@@ -10,12 +10,19 @@
 
 namespace receiving {
 
+// The error codes and names a caller's steps of the reversal log run under: the read of the
+// protocol's service orders and the write of each detail row (a caller without them reports a
+// failure under its own step's).
+struct PassosRegistroEstorno {
+    const char *codigoDetalhe = nullptr, *nomeDetalhe = nullptr;  // the read of the service orders
+    const char *codigoLinha = nullptr, *nomeLinha = nullptr;      // one detail row written
+};
 // The reversal log row of the protocol ("RMX", the number; reason CES, justification, the
 // session's user, today and now) with one detail row ("DEREC_RMX_RELDADOS", "NR_OS") per service
 // order of its live unit rows, in unit order; answers the log row's key. Run before the unit
 // rows go, so the detail lists what the protocol carried.
 long long GRAVAR_REG_ESTORNO_RMX(const QString& PSE, const plataforma::Valor& RMX, const QString& CES,
-                                 const QString& JUSTIFICATIVA);
+                                 const QString& JUSTIFICATIVA, const PassosRegistroEstorno& passos = {});
 
 // The live pre-invoice, and its live items, cancelled (status 900, 'X'); nothing without a
 // number (0).

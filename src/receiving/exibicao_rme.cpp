@@ -52,10 +52,13 @@ QString carimbo(const Recordset& rs, const char* nome, const char* data, const c
     return LEGENDA_NOME_DATA_HORA(rs[nome], rs[data], rs[hora], QStringLiteral(" - "));
 }
 
-// The situation of the first item (by item number) of the transfer.
+// The situation of the first item (by item number) of the transfer: the item's own, or where the
+// item was stored without one (a new transfer's items are), its unit's.
 QString situacaoPrimeiroItem(long long RME)
 {
-    G_SQL = QStringLiteral("SELECT SIT_ITEM FROM DEREC_RME_RELDADOS WHERE RME = ? ORDER BY ITEM LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT COALESCE(A.SIT_ITEM, O.SIT_ITEM) AS SIT_ITEM FROM DEREC_RME_RELDADOS A "
+        "LEFT JOIN OS O ON A.CTRL = 'OS' AND O.NR_OS = A.NR_CTRL WHERE A.RME = ? ORDER BY A.ITEM LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {RME});
     return rs.eof() ? QString() : rs["SIT_ITEM"].texto();
 }

@@ -358,6 +358,8 @@ private:
                 return {0, {QString(), RECEBIDO_POR, QString(), QString(), QString()}};
             case P::Entrega:
                 return {0, {ENTREGA}};
+            case P::LinhaVazia:
+                return {0, {QString()}};
             case P::Fonte12:
                 return {12, {}};
             case P::DezessetLinhas:
@@ -555,6 +557,16 @@ const ModeloFolhaRmr& FOLHA_ENVIO_COM()
         ModeloFolhaRmr m =
             modelo(tituloEstoque, partesEstoque, COLUNAS_ESTOQUE, todas, {P::NotasEstoque, P::Remetente, P::Recebedor});
         m.rodapeFechamento = QStringLiteral("RMR_ENVIO_COM");
+        return m;
+    }();
+    return m;
+}
+
+const ModeloFolhaRmr& FOLHA_ENVIO_COM_ENTREGA()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = FOLHA_ENVIO_COM();
+        m.fechamento = {P::Fonte12, P::Entrega, P::LinhaVazia};
         return m;
     }();
     return m;

@@ -58,6 +58,7 @@ enum class PassoFechamento {
     Remetente,      // Arial 10: the issuer and sender lines (the stored one of a reprint that keeps it)
     Recebedor,      // an empty line, the receiver's line and three empty lines
     Entrega,        // the delivery note, in the font that stands
+    LinhaVazia,     // an empty line
     Fonte12,        // Arial 12
     DezessetLinhas  // seventeen empty lines
 };
@@ -92,6 +93,7 @@ const ModeloFolhaRmr& FOLHA_ENVIO_RMT();           // the return to production c
 const ModeloFolhaRmr& FOLHA_ENVIO_RMT_ENTREGA();   // the same with the delivery note
 const ModeloFolhaRmr& FOLHA_RELESTOQUE();          // "RMR - RELESTQ", the stock relation
 const ModeloFolhaRmr& FOLHA_ENVIO_COM();           // "RMR - PRODUTOS - ESTOQUE", the invoice items sent
+const ModeloFolhaRmr& FOLHA_ENVIO_COM_ENTREGA();   // the same, the delivery copy
 const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO();   // "RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP", the marked items
 // The dispatch maintenance's reprints: every row with an item, the stored sender line.
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_SERV();         // the mark on the last page

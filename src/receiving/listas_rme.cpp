@@ -80,8 +80,14 @@ std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString
 
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE)
 {
+    // production control's sends go where their process names (the expedition is destination 6,
+    // as quality control's send to it)
     static const std::map<std::pair<QString, QString>, long long> DESTINOS{
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_EXPEDICAO.texto()}, 6},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_ESTOQUE.texto()}, 3},
         {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()}, 10},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_CTRLQ.texto()}, 4},
+        {{PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_FERRAMENTARIA.texto()}, 11},
         {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_CTRLP.texto()}, 2},
         {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_ESTOQUE.texto()}, 3},
         {{PRC_RME_CTRLQ.texto(), PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE.texto()}, 3},
@@ -146,25 +152,31 @@ TiposDoProcessoRme TIPOS_DO_PROCESSO_RME(const QString& PRC, const QString& PSE)
     return {};
 }
 
-std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)
+std::vector<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)
 {
+    using Statuses = std::vector<long long>;
     const auto numero = plataforma::regras::inteiro(PSE);
     if (PRC == QLatin1String("97601")) {
-        if (numero == 206) return 350;
-        if (numero == 212) return 349;
-        return std::nullopt;
+        if (numero == 206) return {350};
+        if (numero == 212) return {349};
+        return {};
     }
     if (PRC == QLatin1String("97602")) {
-        if (numero == 213) return 451;
-        if (numero == 214 || numero == 215) return 497;
-        if (numero == 216) return 498;
-        return std::nullopt;
+        if (numero == 213) return {451};
+        // the volumes of what packing received, then the forward of what it told
+        if (numero == 215) return {454, 459};
+        if (numero == 214) return {497, 499};
+        if (numero == 216) return {498};
+        return {};
     }
-    static const std::map<std::pair<QString, QString>, long long> POR_TEXTO{
-        {{"97604", "799"}, 125},  {{"97604", "801"}, 125}, {{"97604", "221"}, 144},
-        {{"97605", "5950"}, 439}, {{"97606", "225"}, 289}, {{"97606", "230"}, 288}};
+    // each receipt lists what was sent to it; each receipt of a refused transfer what was refused
+    // back to its department
+    static const std::map<std::pair<QString, QString>, Statuses> POR_TEXTO{
+        {{"97603", "217"}, {500}}, {{"97603", "220"}, {648}}, {{"97604", "799"}, {125}},  {{"97604", "801"}, {125}},
+        {{"97604", "221"}, {144}}, {{"97604", "224"}, {120}}, {{"97605", "5950"}, {439}}, {{"97605", "5959"}, {438}},
+        {{"97606", "225"}, {289}}, {{"97606", "230"}, {288}}, {{"97607", "1541"}, {290}}, {{"97607", "1546"}, {291}}};
     const auto s = POR_TEXTO.find({PRC, PSE});
-    return s == POR_TEXTO.end() ? std::nullopt : std::optional<long long>(s->second);
+    return s == POR_TEXTO.end() ? Statuses{} : s->second;
 }
 
 ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
@@ -186,9 +198,13 @@ ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRM
         "LEFT JOIN sis_srs_usuario U2 ON U2.CUS = B.CF_RPP "
         "LEFT JOIN sis_srs_usuario U3 ON U3.CUS = B.CF_EPP "
         "WHERE A.SIT_REG = 'E'");
-    if (const auto sps = STATUS_LISTA_RME(PRC, PSE)) {
-        sql += QStringLiteral(" AND A.SPS = ?");
-        valores.push_back(*sps);
+    if (const std::vector<long long> statuses = STATUS_LISTA_RME(PRC, PSE); !statuses.empty()) {
+        QStringList marcas;
+        for (long long sps : statuses) {
+            marcas << QStringLiteral("?");
+            valores.push_back(sps);
+        }
+        sql += QStringLiteral(" AND A.SPS IN (%1)").arg(marcas.join(QStringLiteral(", ")));
     }
     if (!IDtRME.isEmpty()) {
         sql += QStringLiteral(" AND A.IDtRME = ?");

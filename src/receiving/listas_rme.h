@@ -20,10 +20,10 @@ namespace receiving {
 // What a list of transfers or material shows when it finds nothing.
 inline const QString SEM_ITENS_RME = QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL");
 
-// The status the transfers listed for a mode's process wait at; nothing: every live transfer.
+// The statuses the transfers listed for a mode's process wait at; none: every live transfer.
 // Under production control and packaging the process is read as a whole number, elsewhere it is
 // compared as text.
-std::optional<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
+std::vector<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
 
 // The transfer types a process lists: a destination receipt those of its destination (`destino`,
 // the DESTINO column of derec_rme_idtipo), a send those its department may send (`flag`, its column
@@ -49,14 +49,15 @@ struct PresetEnvioRme {
     QString TIPO_PROTOCOLO;
 };
 std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString& PSE);
-// The destination (dPSS) a send goes to; nothing for a send whose destination is chosen.
+// The destination (dPSS) a send goes to: production control's sends and most of quality
+// control's and the laboratory's by their process; nothing for a send whose destination is chosen.
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE);
 
 struct ListaRme {
     std::vector<LinhaNumerada> linhas;  // ten cells per transfer, by its number
     plataforma::Decimal total;          // the sum of the quantities listed
 };
-// The live transfers at the status of the mode's process, by number; only those of type IDtRME
+// The live transfers at the statuses of the mode's process, by number; only those of type IDtRME
 // when it is given (a type that is no number matches nothing). Cells: number, type, origin,
 // passage, quantity ("0" when empty), delivery kind, destination, and the send, packaging
 // receipt and packaging stamps.

@@ -131,12 +131,19 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
     });
 }
 
+std::vector<long long> STATUSES_ENVIOS_DA_OPCAO(const QString& PSE)
+{
+    static const std::map<QString, std::vector<long long>> STATUS{{"182", {30}},       {"185", {300}}, {"186", {200}},
+                                                                  {"187", {299, 353}}, {"189", {421}}, {"190", {110}},
+                                                                  {"9410", {200}},     {"9411", {200}}};
+    const auto s = STATUS.find(PSE);
+    return s == STATUS.end() ? std::vector<long long>{} : s->second;
+}
+
 long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE)
 {
-    static const std::map<QString, long long> STATUS{{"182", 30},  {"185", 300}, {"186", 200},  {"187", 299},
-                                                     {"189", 421}, {"190", 110}, {"9410", 200}, {"9411", 200}};
-    const auto s = STATUS.find(PSE);
-    return s == STATUS.end() ? 0 : s->second;
+    const std::vector<long long> statuses = STATUSES_ENVIOS_DA_OPCAO(PSE);
+    return statuses.empty() ? 0 : statuses.front();
 }
 
 ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
@@ -170,9 +177,13 @@ ListaRmr LISTAR_ENVIOS_RMR(const FiltroListaRmr& f)
         JUNCAO_PARTES + QStringLiteral(") A WHERE A.SIT_REG = 'E'");
     if (f.manutencao) {
         G_SQL += QStringLiteral(" AND (A.SPS IS NULL OR A.SPS <> 999)");
-    } else if (const long long sps = STATUS_ENVIOS_DA_OPCAO(f.PSE)) {
-        G_SQL += QStringLiteral(" AND A.SPS = ?");
-        G_SQL_VALORES.push_back(sps);
+    } else if (const std::vector<long long> statuses = STATUSES_ENVIOS_DA_OPCAO(f.PSE); !statuses.empty()) {
+        QStringList marcas;
+        for (long long sps : statuses) {
+            marcas << QStringLiteral("?");
+            G_SQL_VALORES.push_back(sps);
+        }
+        G_SQL += QStringLiteral(" AND A.SPS IN (%1)").arg(marcas.join(QStringLiteral(", ")));
     }
     if (data != DATAS.end()) filtroData(f);
     if (!f.IDtRS.isEmpty()) {

@@ -56,8 +56,11 @@ struct ListaRmr {
 // NF-e, type, items, quantity, goods receipt type, user, status.
 ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& filtro);
 
-// The status of the sendings an option lists: the one its release takes up (182 the refused
-// ones); 0 for options that list every active sending.
+// The statuses of the sendings an option lists: those its release takes up (182 the refused
+// ones; the tool room's 187 its own sends, 299, and the laboratory's routed to it, 353); none for
+// options that list every active sending.
+std::vector<long long> STATUSES_ENVIOS_DA_OPCAO(const QString& PSE);
+// The first of them; 0 for none.
 long long STATUS_ENVIOS_DA_OPCAO(const QString& PSE);
 
 // Active sendings in the option's status: sending, protocol, date, time, destination / sector,

@@ -1,5 +1,6 @@
 #include "material_rme.h"
 
+#include "codigos.h"
 #include "comum.h"
 
 #include "services/grades.h"
@@ -66,6 +67,23 @@ std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& 
         return s == POR_PROCESSO.end() ? std::nullopt : std::optional<long long>(s->second);
     }
     return std::nullopt;
+}
+
+std::vector<long long> STATUSES_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
+{
+    std::vector<long long> statuses;
+    const auto sps = STATUS_MATERIAL_RME(PRC, PSE, IDtRME);
+    if (!sps) return statuses;
+    statuses.push_back(*sps);
+    // production control sends on what reaches it by other roads too: the bench's internal
+    // production orders handed to it (910 divergent, sent to the laboratory for repair with the
+    // divergent products; 911 to return, sent to be billed with the non-conforming ones) and the
+    // units of a type-17 transfer it received (339), with those it received at 301
+    if (PRC == PRC_RME_CTRLP.texto()) {
+        static const std::map<long long, long long> TAMBEM{{330, 910}, {360, 911}, {301, 339}};
+        if (const auto t = TAMBEM.find(*sps); t != TAMBEM.end()) statuses.push_back(t->second);
+    }
+    return statuses;
 }
 
 const std::array<QString LinhaMaterialRme::*, LinhaMaterialRme::COLUNAS> LinhaMaterialRme::MEMBROS{
@@ -156,7 +174,14 @@ std::vector<LinhaMaterialRme> LISTAR_MATERIAL_RME(const FiltroMaterialRme& f)
         sql += QLatin1String(texto);
         valores.push_back(valor);
     };
-    if (const auto sps = STATUS_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME)) condicao(" AND B.SPS = ?", *sps);
+    if (const std::vector<long long> statuses = STATUSES_MATERIAL_RME(f.PRC, f.PSE, f.IDtRME); !statuses.empty()) {
+        QStringList marcas;
+        for (long long sps : statuses) {
+            marcas << QStringLiteral("?");
+            valores.push_back(sps);
+        }
+        sql += QStringLiteral(" AND B.SPS IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
 
     if (const auto setor = plataforma::regras::inteiro(f.cSetor_csta); setor && *setor != 0)
         condicao(" AND P.cSetor = ?", *setor);
@@ -250,14 +275,16 @@ const std::map<QString, FonteCtrlq>& FONTES_CTRLQ()
 
 OrigemMaterialRme ORIGEM_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
 {
-    return {QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), STATUS_MATERIAL_RME(PRC, PSE, IDtRME)};
+    return {QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), STATUSES_MATERIAL_RME(PRC, PSE, IDtRME)};
 }
 
 OrigemMaterialRme ORIGEM_MATERIAL_CTRLQ_RME(const QString& PSE)
 {
     const auto fonte = FONTES_CTRLQ().find(PSE);
     if (fonte == FONTES_CTRLQ().end()) return {};
-    return {QLatin1String(fonte->second.tabela), QStringLiteral("IDPROD"), fonte->second.sps};
+    OrigemMaterialRme origem{QLatin1String(fonte->second.tabela), QStringLiteral("IDPROD"), {}};
+    if (fonte->second.sps) origem.SPS.push_back(*fonte->second.sps);
+    return origem;
 }
 
 std::vector<LinhaMaterialRme> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)

@@ -34,17 +34,20 @@ struct FiltroMaterialRme {
 };
 
 // The position status the units of a mode's process wait at (texts compared exactly); nothing:
-// every active order that passes the search.
+// every active order that passes the search. A transfer taken back puts its units back there.
 std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
+// Every status the units a mode's process lists may stand at: the one above first; empty: every
+// active order.
+std::vector<long long> STATUSES_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 
 // Where a material list found the units it offers, for the guard of the send that takes them:
 // each unit's row (TABELA by its key column CHAVE, the key being the item's control number) and
-// the status the list waited at. A list that waits at no status (every active order) gives none.
+// the statuses the list waited at. A list that waits at no status (every active order) gives none.
 struct OrigemMaterialRme {
     QString TABELA, CHAVE;
-    std::optional<long long> SPS;
+    std::vector<long long> SPS;
 };
-// The units' list: their service-order positions at STATUS_MATERIAL_RME.
+// The units' list: their service-order positions at STATUSES_MATERIAL_RME.
 OrigemMaterialRme ORIGEM_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 // Quality control's stock items: the rows of the list's source table at its status.
 OrigemMaterialRme ORIGEM_MATERIAL_CTRLQ_RME(const QString& PSE);

@@ -136,6 +136,13 @@ std::vector<ItemEnvio> itensDoEnvio(long long nENVIO)
     return itens;
 }
 
+// A detail row of the reversal's log of a receipt protocol, under the detail writer's own code.
+void detalheDoEstornoRmr(long long NR_REGEST, const QString& TABELA, const QString& CAMPO, const QString& INFORMACAO)
+{
+    plataforma::passoComCodigo("Y-0454-00044", "GRAVAR_SIS_REG_ESTORNO_DETALHE",
+                               [&] { GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, TABELA, CAMPO, INFORMACAO); });
+}
+
 // Closes one item of the released sending: that sending's row of its own order or stock item.
 void fecharItem(long long nENVIO, const ItemEnvio& item)
 {
@@ -405,8 +412,8 @@ void desfazerEnvios(const ComandoRmr& c, long long NR_REGEST, ResultadoRmr& r)
         cabecalho = p.cabecalho;
         r.SPS_ENVIO = p.envio;
         r.SPS_NEW = p.itens;
-        GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, QStringLiteral("DEREC_RMR_POSICAO"), QStringLiteral("nENVIO"),
-                                       QString::number(e.nENVIO));
+        detalheDoEstornoRmr(NR_REGEST, QStringLiteral("DEREC_RMR_POSICAO"), QStringLiteral("nENVIO"),
+                            QString::number(e.nENVIO));
         const std::vector<ItemEnvio> itens = itensDoEnvio(e.nENVIO);
         services::executarMeridano(
             QStringLiteral("UPDATE DEREC_RMR_POSICAO SET SPS = ?, SIT_REG = 'X' WHERE nENVIO = ? AND SIT_REG = 'E'"),
@@ -714,22 +721,27 @@ long long GRAVAR_SIS_REG_ESTORNO(const QString& PSE, const QString& CTRL, const 
 
 long long GRAVAR_SIS_REG_ESTORNO(const ComandoRmr& c, const QString& CES, const QString& JUSTIFICATIVA)
 {
-    const long long registro = GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
-    OBTER_DETALHE(registro, numero(c.RMR));
-    return registro;
+    return plataforma::passoComCodigo("Y-0454-00042", "GRAVAR_SIS_REG_ESTORNO", [&] {
+        const long long registro =
+            GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
+        OBTER_DETALHE(registro, numero(c.RMR));
+        return registro;
+    });
 }
 
 void OBTER_DETALHE(long long NR_REGEST, long long RMR)
 {
-    QStringList ordens;
-    for (Recordset rs = services::consultarMeridano(
-             QStringLiteral("SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
-                            "ORDER BY ITEM, SUBITEM, NR_OS"),
-             {RMR});
-         !rs.eof(); rs.moveNext())
-        if (!rs["NR_OS"].ehNulo()) ordens << rs["NR_OS"].texto();
-    for (const QString& os : ordens)
-        GRAVAR_SIS_REG_ESTORNO_DETALHE(NR_REGEST, QStringLiteral("DEREC_RMR_RELDADOS"), QStringLiteral("NR_OS"), os);
+    plataforma::passoComCodigo("Y-0454-00043", "OBTER_DETALHE", [&] {
+        QStringList ordens;
+        for (Recordset rs = services::consultarMeridano(
+                 QStringLiteral("SELECT NR_OS FROM DEREC_RMR_RELDADOS WHERE RMR = ? AND SIT_REG = 'E' "
+                                "ORDER BY ITEM, SUBITEM, NR_OS"),
+                 {RMR});
+             !rs.eof(); rs.moveNext())
+            if (!rs["NR_OS"].ehNulo()) ordens << rs["NR_OS"].texto();
+        for (const QString& os : ordens)
+            detalheDoEstornoRmr(NR_REGEST, QStringLiteral("DEREC_RMR_RELDADOS"), QStringLiteral("NR_OS"), os);
+    });
 }
 
 void GRAVAR_SIS_REG_ESTORNO_DETALHE(long long NR_REGEST, const QString& TABELA, const QString& CAMPO,

@@ -229,12 +229,13 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
 
 void EXIGIR_UNIDADES_RME(const TransferenciaRme& t)
 {
-    if (t.ORIGEM.TABELA.isEmpty() || !t.ORIGEM.SPS) return;
+    if (t.ORIGEM.TABELA.isEmpty() || t.ORIGEM.SPS.empty()) return;
     std::set<long long> chaves;
     for (const ItemRme& i : t.itens)
         if (const auto chave = plataforma::regras::inteiro(i.NR_CTRL)) chaves.insert(*chave);
+    const std::vector<plataforma::Valor> statuses(t.ORIGEM.SPS.begin(), t.ORIGEM.SPS.end());
     for (long long chave : chaves)
-        core::EXIGIR_STATUS(t.ORIGEM.TABELA, t.ORIGEM.CHAVE, chave, QStringLiteral("SPS"), *t.ORIGEM.SPS);
+        core::EXIGIR_STATUS_ENTRE(t.ORIGEM.TABELA, t.ORIGEM.CHAVE, chave, QStringLiteral("SPS"), statuses);
 }
 
 bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritores)

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <unordered_set>
 #include <utility>
 
 namespace receiving {
@@ -259,11 +260,12 @@ namespace {
 const char* const SELECAO =
     "select A.IDRNF,A.RMR,A.IDpRNF,A.ITEM,A.SUBITEM,A.NR_OS,A.IDtRS,A.CRS,A.CMZ,"
     "A.NR_NFE,A.DT_NFE,A.vNFE,A.CFOP,A.CCSP,A.CODPROD,A.CTRL_INTERNO,A.SERIE_PECA,"
-    "A.DM,A.SIT_ITEM,A.NR_OCC,A.SPS,A.NR_FISCAL,"
+    "A.DM,A.SIT_ITEM,A.NR_OCC,A.SPS,A.NR_FISCAL,A.QTDE,"
     "B.DT_EM,"
     "BR.VEM_IBM,BR.NR_LACRE,"
     "P.CODIGO,P.NOME_PRODUTO,P.cSetor,"
-    "P1.PN_CLIENTE,"
+    // one customer part number of the product, as the summed list shows it: the unit stays one line
+    "(SELECT MIN(P1.PN_CLIENTE) FROM sis_produto_pncliente AS P1 WHERE P1.CODPROD=A.CODPROD) AS PN_CLIENTE,"
     "S.NOME_SETOR,"
     "R.RAZAO_SOCIAL,R.IDcRS,R.NOME_FILIAL,"
     "K.NOME_CCSP,"
@@ -287,7 +289,6 @@ const char* const SELECAO_TABELAS =
     " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"
     " LEFT JOIN os_arquivo_restricao_posicao AS BR ON BR.NR_OS=A.NR_OS"
     " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
-    " LEFT JOIN sis_produto_pncliente  AS P1 ON P1.CODPROD=A.CODPROD"
     " LEFT JOIN sis_rs_empresa_diretoria_depto_setor  AS S ON S.cSetor=P.cSetor"
     " LEFT JOIN sis_rs_cliente  AS R ON R.cRS=A.cRS"
     " LEFT JOIN OSZTR_CONTA  AS K ON K.cCSP=A.cCSP"
@@ -310,6 +311,18 @@ const char* const SELECAO_REMESSAS = ",B2.RMX AS RMX_OS,B3.RME AS RME_OS";
 const char* const TABELAS_REMESSAS =
     " LEFT JOIN derec_rmx_reldados AS B2 ON B2.OS_UTIL=A.NR_OS"
     " LEFT JOIN derec_rme_reldados AS B3 ON B3.OS_UTIL_NR=A.NR_OS";
+
+// The status ceiling of a report on the order's position, which the item list and the summed list
+// of the pending reports share: both count the same units.
+const char* tetoDaPosicao(const QString& cREL)
+{
+    static const std::map<QString, const char*> TETO{{"45", " AND B1.SPS <=250"},
+                                                     {"46", " AND B1.SPS <=600"},
+                                                     {"47", " AND B1.SPS <=590"},
+                                                     {"48", " AND B1.SPS <=999"}};
+    const auto t = TETO.find(cREL);
+    return t != TETO.end() ? t->second : "";
+}
 
 // The status ceiling of a report on the item's own status (45: on the order's position).
 const char* tetoDoItem(const QString& cREL)
@@ -391,12 +404,17 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     if (!f.RMR.trimmed().isEmpty()) CONDICAO(" AND A.RMR = ?", plataforma::regras::chaveDeBusca(f.RMR));
 }
 
-// The filters the summed search alone reads, after the item list's: each pending item is still
-// taken once, whatever number of service registers its product or exit-control items its
+// The filters of the own fiscal document, the equipment type and product class, and the exit-control
+// protocol, after the others (both forms of the pending reports read them): each pending item is
+// still taken once, whatever number of service registers its product or exit-control items its
 // fiscal document has.
 void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 {
-    if (!f.DOC_FISCAL.isEmpty()) CONDICAO(" AND A.NR_NFE = ?", plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
+    // the own fiscal document typed: the items it took out, by the number the list shows under
+    // "NF.SAIDA" (not the customer's note number, which has a filter of its own)
+    if (!f.DOC_FISCAL.isEmpty())
+        CONDICAO(" AND A.NR_FISCAL IN (SELECT F4.NR_FISCAL FROM fiscal_arqlf_nfe_proprio AS F4 WHERE F4.NR_DF = ?)",
+                 plataforma::regras::chaveDeBusca(f.DOC_FISCAL));
     if (!f.EQP.isEmpty() || !f.CLPROD.isEmpty()) {
         // equipment type and product class of one and the same service register
         G_SQL += QLatin1String(" AND A.CODPROD IN (SELECT P2.CODPROD FROM sis_produto_servico AS P2 WHERE 1 = 1");
@@ -414,6 +432,11 @@ void FILTRAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f)
 
 }  // namespace
 
+QString TEXTO_TOTAL_PENDENCIAS(const ContagemPendencias& c)
+{
+    return QString::fromUtf8("Quantidade Total >> %1 Peça(s) em %2 Item(ns)").arg(c.pecas).arg(c.itens);
+}
+
 namespace {
 
 // The item-by-item search's statement in G_SQL (it binds no value).
@@ -424,17 +447,11 @@ void MONTAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, ListaPendencias list
             QLatin1String(SELECAO_TABELAS) + QLatin1String(inquerito ? TABELAS_REMESSAS : "") +
             QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
-    if (inquerito) {
-        G_SQL += QLatin1String(tetoDoItem(f.cREL));
-    } else {
-        static const std::map<QString, const char*> TETO{{"45", " AND B1.SPS <=250"},
-                                                         {"46", " AND B1.SPS <=600"},
-                                                         {"47", " AND B1.SPS <=590"},
-                                                         {"48", " AND B1.SPS <=999"}};
-        if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
-    }
+    G_SQL += QLatin1String(inquerito ? tetoDoItem(f.cREL) : tetoDaPosicao(f.cREL));
 
+    // the summed list's filters too: the two forms of a report count the same units
     FILTRAR_PENDENCIAS(f);
+    FILTRAR_PENDENCIAS_SINTETICAS(f);
 
     static const std::map<QString, const char*> ORDEM{{"TEMPO", " Order by A.NR_OS"},
                                                       {"NOME", " Order by A.CRS"},
@@ -460,6 +477,16 @@ public:
         const int lidos = inquerito_ ? CAMPOS : RMX_OS;  // the inquiry's own two fields
         for (int i = 0; i < lidos; ++i) p_[i] = colunas[NOMES[i]];
     }
+    // Whether the row is a unit not listed yet, counted then: a unit is one line, the further rows
+    // its joins give it (restrictions, exit-control items, remittances) are the same unit again.
+    bool unidadeNova(const plataforma::db::LinhaLida& r)
+    {
+        if (!listados_.insert(r.valor(p_[IDRNF]).texto()).second) return false;
+        ++contados_.itens;
+        if (const Valor q = r.valor(p_[QTDE]); !q.ehNulo()) contados_.pecas += q.decimal().paraInteiro();
+        return true;
+    }
+    ContagemPendencias contados() const { return contados_; }
     template <class Celulas>
     void escrever(const plataforma::db::LinhaLida& r, Celulas& c) const
     {
@@ -495,23 +522,25 @@ private:
     enum Campo {
         IDRNF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, PRNFE, RMR, NR_NFE, DT_NFE,
         RAZAO_SOCIAL, CCSP, DM, SIT_ITEM, OCC, NOME_SETOR, SSERV, DT_EM, RMX, NR_FISCAL, NR_DF, DT_DF, TIPO_CTRLS,
-        NR_CTRLS, NR_ERM, DT_FIN, STATUS, VEM_IBM, NR_LACRE, RMX_OS, RME_OS, CAMPOS
+        NR_CTRLS, NR_ERM, DT_FIN, STATUS, VEM_IBM, NR_LACRE, QTDE, RMX_OS, RME_OS, CAMPOS
     };
     static constexpr const char* NOMES[CAMPOS] = {
         "IDRNF", "NR_OS", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "SERIE_PECA", "CTRL_INTERNO", "PRNFE", "RMR",
         "NR_NFE", "DT_NFE", "RAZAO_SOCIAL", "CCSP", "DM", "SIT_ITEM", "OCC", "NOME_SETOR", "SSERV", "DT_EM", "RMX",
         "NR_FISCAL", "NR_DF", "DT_DF", "TIPO_CTRLS", "NR_CTRLS", "NR_ERM", "DT_FIN", "STATUS", "VEM_IBM",
-        "NR_LACRE", "RMX_OS", "RME_OS"};
+        "NR_LACRE", "QTDE", "RMX_OS", "RME_OS"};
     const FiltroPendencia& f_;
     const QDate hoje_;
     const bool inquerito_;
     int p_[CAMPOS] = {};
+    std::unordered_set<QString> listados_;
+    ContagemPendencias contados_;
 };
 
 }  // namespace
 
 std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                        ListaPendencias lista)
+                                                        ListaPendencias lista, ContagemPendencias* contagem)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     MONTAR_PENDENCIAS_ANALITICAS(f, lista);
@@ -521,25 +550,29 @@ std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f
     G_CONEXAO.percorrer(
         G_SQL, G_SQL_VALORES, [&](const plataforma::db::ColunasLidas& colunas) { celulas.colunas(colunas); },
         [&](const plataforma::db::LinhaLida& r) {
+            if (!celulas.unidadeNova(r)) return;
             QStringList c;
             c.reserve(32);
             celulas.escrever(r, c);
             linhas.push_back(std::move(c));
         });
+    if (contagem) *contagem = celulas.contados();
     return linhas;
 }
 
 plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                     ListaPendencias lista, const LotePendencias& lote)
+                                                     ListaPendencias lista, const LotePendencias& lote,
+                                                     ContagemPendencias* contagem)
 {
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     MONTAR_PENDENCIAS_ANALITICAS(f, lista);
     CelulasPendencia celulas(f, hoje, lista);
     plataforma::ui::MontagemLinha montagem;
     std::vector<plataforma::ui::LinhaGrade> linhas;
-    return G_CONEXAO.lerAosPoucos(
+    const plataforma::db::FimLeitura fim = G_CONEXAO.lerAosPoucos(
         G_SQL, G_SQL_VALORES, [&](const plataforma::db::ColunasLidas& colunas) { celulas.colunas(colunas); },
         [&](const plataforma::db::LinhaLida& r) {
+            if (!celulas.unidadeNova(r)) return;
             celulas.escrever(r, montagem);
             linhas.push_back(montagem.tirar());
         },
@@ -547,6 +580,9 @@ plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, c
             lote(std::move(linhas));
             linhas.clear();
         });
+    // what the rows given count, all of them or those read before a stop
+    if (contagem) *contagem = celulas.contados();
+    return fim;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -636,11 +672,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     }
     G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
-    static const std::map<QString, const char*> TETO{{"45", " AND B1.SIT_OS =3"},
-                                                     {"46", " AND A.SPS <=569"},
-                                                     {"47", " AND A.SPS <=590"},
-                                                     {"48", " AND A.SPS <=999"}};
-    if (const auto t = TETO.find(f.cREL); t != TETO.end()) G_SQL += QLatin1String(t->second);
+    G_SQL += QLatin1String(tetoDaPosicao(f.cREL));
     FILTRAR_PENDENCIAS(f);
     FILTRAR_PENDENCIAS_SINTETICAS(f);
     // the item's order, position, product and cost account joined only when a key or a filter
@@ -665,6 +697,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     PendenciasSinteticas p;
     for (; !r.eof(); r.moveNext()) {
         if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
+        p.itens += r["ITENS"].decimal().paraInteiro();
         QStringList c;
         c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
         const Valor q = r["QTDp"];

@@ -100,30 +100,44 @@ struct FiltroPendencia {
     // filters with a plain column (the unit numbers compare the service order's own columns)
     QString DM, S_PROD, SIT_OS, NR_OS, CTRL_INTERNO, SERIAL_CLIENTE, SERIE_PECA, StDEV;
     QString RMR;  // the item's receipt protocol (blanks alone: no filter)
-    // read by the summed search alone: the own fiscal document (the pending item's note number),
-    // the equipment type and product class of the product's service register, the exit-control
-    // protocol of the item's fiscal document
+    // the own fiscal document (the items it took out, by its NF-e number), the equipment type and
+    // product class of the product's service register, the exit-control protocol of the item's
+    // fiscal document
     QString DOC_FISCAL, EQP, CLPROD, NR_ERM;
     QString ordem;
     bool detalhada = false;
 };
-// The pending items that match, one row of cells per joined combination, in the grid's
-// columns; DIAS counted to `hoje`.
+// What a pending list counts: the return-note items (the units, one line each) and the pieces
+// their quantities add up to.
+struct ContagemPendencias {
+    long long itens = 0, pecas = 0;
+};
+// The totals line both forms of the pending report show under their grid.
+QString TEXTO_TOTAL_PENDENCIAS(const ContagemPendencias& c);
+
+// The pending items that match, one row of cells per item (a unit is one line, whatever rows its
+// joins give it; its product's least customer part number), in the grid's columns; DIAS counted
+// to `hoje`. The pending reports' list reads the summed list's filters and status ceilings too, so
+// the two forms count the same units; `contagem`, when given, receives what the rows count.
 std::vector<QStringList> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                        ListaPendencias lista = ListaPendencias::Relatorios);
+                                                        ListaPendencias lista = ListaPendencias::Relatorios,
+                                                        ContagemPendencias* contagem = nullptr);
 // The same search read as its rows arrive (the screens' long list: its first rows shown while the
-// rest comes): `lote` gets each batch of rows made as the grid keeps them, in order; answers how
-// the read ended (stopped by the user's Cancelar: the rows given until then).
+// rest comes): `lote` gets each batch of rows made as the grid keeps them, in order, and
+// `contagem`, when given, what the rows given count; answers how the read ended (stopped by the
+// user's Cancelar: the rows given until then).
 using LotePendencias = std::function<void(std::vector<plataforma::ui::LinhaGrade>&& linhas)>;
 plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                     ListaPendencias lista, const LotePendencias& lote);
+                                                     ListaPendencias lista, const LotePendencias& lote,
+                                                     ContagemPendencias* contagem = nullptr);
 
 // The summed list: one row per group of the ticked boxes that have a column (a Null value is a
 // group of its own), each pending item counted once; the cells in the summed grid's columns
 // ("ITEM" numbered from 1, "QTDE" whole, "UF" empty), and the total of the quantities.
 struct PendenciasSinteticas {
     std::vector<QStringList> linhas;
-    long long total = 0;
+    long long total = 0;  // the pieces
+    long long itens = 0;  // the items counted in the groups
 };
 PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a);
 

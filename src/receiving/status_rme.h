@@ -49,9 +49,14 @@ struct StatusPassoRme {
 };
 StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme estado);
 
-// The modes whose steps the rule moves (production control, packaging, stock, quality control,
-// the laboratory and the maintenance); the expedition's and the tooling shop's steps move no
-// status of the rule (they take a refused transfer back, or undo its remittance).
+// The modes whose steps the rule moves: every department's and the maintenance (not the detail).
 bool MODO_COM_STATUS_RME(const QString& PRC);
+// Whether a step of process PSE in mode PRC is one the rule moves: every step of those modes but
+// the tooling shop's undoing of a refused transfer's remittance (217, 218), which moves none.
+bool PASSO_COM_STATUS_RME(const QString& PRC, const QString& PSE);
+
+// The origins (oPSS) the rule gives a refused transfer's status by: a sweep takes them besides the
+// installation's, whatever origins it holds.
+QStringList ORIGENS_DA_REGRA_RME();
 
 }  // namespace receiving

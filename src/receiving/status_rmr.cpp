@@ -35,9 +35,11 @@ Status porPosicaoReparo(long long srep)
         case 4:
         case 6:
         case 8:
+        case 11:  // an RMA the supplier repaired or swapped in warranty: its tests on the bench
             return 209;
         case 2:
         case 7:
+        case 12:  // an RMA whose warranty the supplier refused: back without repair
             return 251;
         case 5:
             return 252;

@@ -90,17 +90,20 @@ inline constexpr Codigo SPS_OIP_TECNICO_PAROU{222};             // the technicia
 inline constexpr Codigo SPS_AGUARDA_OIP{225};                   // a master order waiting for its production order
 inline constexpr Codigo SPS_AGUARDA_PECA{232};                  // waiting for a part
 inline constexpr Codigo SPS_SOLUCAO_SUPERVISOR{234};            // the technical supervisor's solution
+inline constexpr Codigo SPS_SUPORTE_LIBERADO{266};  // the support answer: back to the bench once the customer answered
 inline constexpr Codigo SPS_BANCADA_ULTIMO{235};                // the last status the bench takes
 inline constexpr Codigo SPS_ORCAMENTO_PARADO{213};              // the budget stopped
 inline constexpr Codigo SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO{220};  // the budget approved, waiting for the repair
 inline constexpr Codigo SPS_REPARO_ORCAMENTO_PARADO{223};       // the budget's repair stopped
 inline constexpr Codigo SPS_REPARO_ORCAMENTO{230};              // the budget's repair under way
 inline constexpr Codigo SPS_AGUARDA_SUPERVISOR_ORCAMENTO{260};  // the budget waiting for the supervisor
+inline constexpr Codigo SPS_ORCAMENTO_TROCA_PLACA{264};         // the budget of a board swap, the supervisor's too
 inline constexpr Codigo SPS_AGUARDA_CTRLQ{400};                 // from here the quality-control approval exists
 inline constexpr Codigo SPS_ANTES_NF_REGISTRADA{571};           // above it the exit's second page is offered
 inline constexpr Codigo SPS_ANTES_EXPEDICAO{590};               // above it the exit's third page is offered
 inline constexpr Codigo SPS_AGUARDA_CTRLQ_VENDA{413};           // a sale waiting for quality control
 using services::SPS_ENCERRADO;           // a closed order, parts order, settled parts item or request
+using services::SPS_ITEM_PRONTO;         // finished while quality control is switched off: released likewise
 using services::SPS_LIBERADO_EXPEDICAO;  // released for shipping: the billing lists it
 
 // The technician's budget positions (pOTec of os_orca_ptec) the budget bench decides by.
@@ -127,6 +130,12 @@ inline constexpr FaixaSps SPS_EM_REPARO{Codigo{211}, Codigo{219}};     // under 
 inline constexpr FaixaSps SPS_PARADO{Codigo{221}, Codigo{229}};        // stopped, to restart
 inline constexpr FaixaSps SPS_PARADO_CTRLQ{Codigo{231},
                                            Codigo{236}};  // back from quality control or waiting, to restart
+// A unit the bench offers to start again: stopped, back from quality control or from the
+// supervisor, or released by the supervisor's support answer.
+inline bool SPS_A_REINICIAR(const QString& sps)
+{
+    return SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps) || sps == SPS_SUPORTE_LIBERADO;
+}
 
 // --- stock, parts requests, reports, side screens and the other windows
 

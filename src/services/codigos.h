@@ -91,6 +91,9 @@ inline constexpr Codigo SPS_RMR_AGUARDA_LIBERAR_LABORATORIO{200};
 // that order's forecast rows, which the order's reversal takes back
 inline constexpr Codigo SPS_ENVIADO_COM_ORDEM{770};
 inline constexpr Codigo SPS_LIBERADO_EXPEDICAO{450};  // "LIBERADO PARA EXPEDIÇÃO": the billing lists the unit
+// "ITEM PRONTO": repaired while quality control is switched off, released for shipping by its
+// finish; the billing lists the unit as at 450
+inline constexpr Codigo SPS_ITEM_PRONTO{273};
 inline constexpr Codigo SPS_ENCERRADO{999};           // "PROCESSO FINALIZADO": a closed order, request or item
 
 // --- the pre-note kind (PRNF) of an industrialisation return: it carries revenue ("Industria"),

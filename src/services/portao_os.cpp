@@ -353,7 +353,8 @@ std::map<long long, std::vector<Teste>> montarRegras()
             },
             so(QStringLiteral("POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
                               "TECNICO"))),
-        simples(statusAcima(235),
+        // the unit the supervisor's support answer released (266) goes back to the bench
+        simples([](const Os& o) { return statusAcima(235)(o) && !statusEm({266})(o); },
                 [](const Os& o) {
                     return QStringLiteral(
                                "POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , ") +
@@ -406,7 +407,9 @@ std::map<long long, std::vector<Teste>> montarRegras()
     r[501] = {verProcesso([](const Os& o) { return statusAbaixo(271)(o) || statusAcima(298)(o); },
                           QStringLiteral("ORDEM DE SERVIÇO - NAO ESTA APTA A EMISSÃO DE PRENOTA >> "))};
     r[637] = {simples(statusFora({203, 210, 213, 220, 223, 230, 237}), osEStatus(SEM_ORCAMENTO, VERIFIQUE_STATUS))};
-    r[638] = {simples(statusFora({203, 260}), osEStatus(SEM_ORCAMENTO, VERIFIQUE_STATUS))};
+    // the technician's budget of a board swap (264) is the supervisor's to price, as any budget
+    // finished for the customer (260)
+    r[638] = {simples(statusFora({203, 260, 264}), osEStatus(SEM_ORCAMENTO, VERIFIQUE_STATUS))};
     r[652] = {
         verProcesso(statusFora({384, 385, 388, 389}),
                     QStringLiteral("ORDEM DE SERVIÇO - TERCERIZAÇÃO VERIFICAR ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL "
@@ -423,8 +426,11 @@ std::map<long long, std::vector<Teste>> montarRegras()
     r[1500] = {simples(statusAcima(230), comOs(CTRL_PENDENTE))};
     r[2069] = {verProcesso(statusFora({265}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR POSIÇÃO OS -SUPORTE "
                                                              "TECNICO - POR FAVOR VERIFIQUE O STATUS >> "))};
-    r[2071] = {verProcesso(statusFora({250}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
-                                                             "POR FAVOR VERIFIQUE O STATUS >> "))};
+    // the bench's finishes without repair whose report the supervisor releases: the report (250),
+    // the unit without repair (415) and the diagnosis of a swap (247)
+    r[2071] = {
+        verProcesso(statusFora({247, 248, 250, 415}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
+                                                                "POR FAVOR VERIFIQUE O STATUS >> "))};
     // the refusal names the statuses the outsourcing takes as well as the unit's own
     r[2072] = {titulado(statusFora({201, 202, 221, 224, 244, 245, 330}), "171", [](const Os& o) {
         return QStringLiteral("Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de Serviço ,Não Esta "
@@ -659,7 +665,10 @@ long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString&
     Recordset rs;
     if (ch) {
         QString condicao = ch->condicao;
-        if (!veEncerradas(PSE)) condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND B.SPS < 600");
+        // from 600 on an order is closed, but for the internal production orders the bench hands
+        // to production control, which wait for its sends
+        if (!veEncerradas(PSE))
+            condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND (B.SPS < 600 OR B.SPS IN (910, 911))");
         G_SQL = CONSULTA_OS.arg(condicao);
         rs = G_CONEXAO.consultar(G_SQL, {ch->valor});
     }

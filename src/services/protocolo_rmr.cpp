@@ -165,12 +165,15 @@ bool envio(long long pse, const Rmr& r, long long limite)
 
 bool liberacao(long long pse, const Rmr& r, long long limite)
 {
-    static const std::map<long long, long long> STATUS_LIBERACAO{
-        {185, 350}, {186, 200}, {187, 299}, {189, 421}, {190, 110}};
+    // the tool room releases its own sends (299) and the laboratory's routed to it (353)
+    static const std::map<long long, std::pair<long long, long long>> STATUS_LIBERACAO{
+        {185, {350, 350}}, {186, {200, 200}}, {187, {299, 353}}, {189, {421, 421}}, {190, {110, 110}}};
     const QDate hoje = plataforma::regras::hoje();
     G_SQL = QStringLiteral(
-        "SELECT RMR, DT_ERMR FROM DEREC_RMR_POSICAO WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RMR, nENVIO LIMIT 1");
-    const Recordset primeira = G_CONEXAO.consultar(G_SQL, {STATUS_LIBERACAO.at(pse)});
+        "SELECT RMR, DT_ERMR FROM DEREC_RMR_POSICAO WHERE SIT_REG = 'E' AND SPS IN (?, ?) ORDER BY RMR, nENVIO "
+        "LIMIT 1");
+    const auto [status, alternativo] = STATUS_LIBERACAO.at(pse);
+    const Recordset primeira = G_CONEXAO.consultar(G_SQL, {status, alternativo});
     if (!primeira.eof()) {
         const QDate desde = primeira["DT_ERMR"].data();
         if (desde.isValid() && desde != hoje) {
@@ -509,8 +512,12 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO)
     };
     static const std::map<long long, Passo> PASSOS{{182, {nullptr, 30}}, {185, {"CTRLP", 300}}, {186, {"LABO", 200}},
                                                    {187, {"FERR", 299}}, {189, {"CTRLQ", 421}}, {190, {"ESTQ", 110}}};
+    // the laboratory's send routed to the tool room is released there, by the flag it was sent on
+    static const Passo ROTEADO_FERRAMENTARIA{"LABO", 353};
     const auto passo = PASSOS.find(codigo(PSE));
     if (passo == PASSOS.end()) return true;
+    const Passo& p =
+        codigo(PSE) == 187 && igual(envio["SPS"], ROTEADO_FERRAMENTARIA.status) ? ROTEADO_FERRAMENTARIA : passo->second;
 
     const QString titulo = QStringLiteral("180");
     const Valor& rmr = envio["RMR"];
@@ -518,7 +525,7 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO)
     G_SQL = QStringLiteral(
         "SELECT P.DT_EVP, P.RMR, P.nENVIO FROM DEREC_RMR_POSICAO P INNER JOIN DEREC_RMR R ON R.RMR = P.RMR "
         "WHERE P.SPS = ? AND (P.SIT_REG IS NULL OR P.SIT_REG <> 'X') ORDER BY P.RMR, P.nENVIO LIMIT 1");
-    const Recordset antigo = G_CONEXAO.consultar(G_SQL, {passo->second.status});
+    const Recordset antigo = G_CONEXAO.consultar(G_SQL, {p.status});
     if (!antigo.eof()) {
         const auto dias = portoes::diasDesde(antigo["DT_EVP"], plataforma::regras::hoje());
         if (dias && *dias != 0 && antigo["RMR"].inteiro() != rmr.inteiro() && *dias > limite)
@@ -535,10 +542,9 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO)
                              QStringLiteral("  do RMR Nr >> ") + rmr.texto();
     const QString processoErrado = envioRmr + QStringLiteral("Por Favor Verifique o Status do Processo") +
                                    envio["STATUS"].texto() + QStringLiteral("Utilize o Processo Correto");
-    if (passo->second.destino && destinoRecusado(envio[passo->second.destino]))
-        return recusarNumerado(titulo, processoErrado);
-    if (!diferente(envio["SPS"], passo->second.status)) return true;
-    if (!passo->second.destino) return recusarNumerado(titulo, processoErrado);
+    if (p.destino && destinoRecusado(envio[p.destino])) return recusarNumerado(titulo, processoErrado);
+    if (!diferente(envio["SPS"], p.status)) return true;
+    if (!p.destino) return recusarNumerado(titulo, processoErrado);
     return recusarNumerado(titulo, envioRmr + QStringLiteral(" Por Favor Verifique o Status do Processo") +
                                        envio["STATUS"].texto() + QStringLiteral("  Utilize o Processo Correto"));
 }
@@ -550,7 +556,7 @@ QString VERIFICAR_ITENS_RMR_FINALIZADOS(long long RMR)
 
 QString VERIFICAR_ITENS_RMR_PROCESSADOS(long long RMR)
 {
-    return resumoItens(RMR, {110, 200, 299, 300, 421, 999});
+    return resumoItens(RMR, {110, 200, 299, 300, 353, 421, 999});
 }
 
 long long BUSCAR_TIPO_COMPRA_RMR(long long RMR)

@@ -29,7 +29,7 @@ bool VALIDAR_RMR_ENVIO(const QString& PSE, long long nENVIO);
 bool AVISAR_RMR_NAO_LOCALIZADO();
 
 // "S" when every item of the protocol that is not reversed is finished (421, 999) /
-// processed by its sector (110, 200, 299, 300, 421, 999); an item without status counts as
+// processed by its sector (110, 200, 299, 300, 353, 421, 999); an item without status counts as
 // either; "N" otherwise.
 QString VERIFICAR_ITENS_RMR_FINALIZADOS(long long RMR);
 QString VERIFICAR_ITENS_RMR_PROCESSADOS(long long RMR);

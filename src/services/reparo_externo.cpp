@@ -37,9 +37,8 @@ std::optional<long long> statusDesfeito(const QString& modo, const QString& tipo
     if (modo == ESTORNAR_RMT) return 382;
     const bool envio = modo == QStringLiteral("ESTORNAR ENVIO CTRLEPF") || modo == ALTERAR_ENVIO;
     if (!envio && modo != ALTERAR_REMESSA) return std::nullopt;
-    if (grupoTerz(tipo)) return envio ? 380 : 382;
-    if (grupoRma(tipo)) return 381;
-    return std::nullopt;
+    if (grupoTerz(tipo) && !envio) return 382;
+    return STATUS_AGUARDA_ENVIO(tipo);
 }
 
 // The order's rows, on the connection held open: the first row of each table (live first).
@@ -127,7 +126,8 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
         envio = registro["NR_ENVIO"].inteiro();
         const QString tipo = registro["CTRLEPF"].texto();
         // leaves its send; its status by kind (any other kind keeps it)
-        const Valor sps = grupoTerz(tipo) ? Valor(380) : grupoRma(tipo) ? Valor(381) : Valor();
+        const auto espera = STATUS_AGUARDA_ENVIO(tipo);
+        const Valor sps = espera ? Valor(*espera) : Valor();
         G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET NR_ENVIO = 0, SPS = COALESCE(?, SPS) WHERE NR_CTRLEPF = ?");
         G_CONEXAO.executar(G_SQL, {sps, NR_CTRLEPF});
         estornarPosicao(MODO, tipo, registro["NR_CTRLE"].inteiro());
@@ -144,6 +144,24 @@ void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS)
     services::executarMeridano(
         QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
         {SPS, NR_OS});
+}
+
+std::optional<long long> STATUS_AGUARDA_ENVIO(const QString& CTRLEPF)
+{
+    if (grupoTerz(CTRLEPF)) return 380;
+    if (grupoRma(CTRLEPF)) return 381;
+    return std::nullopt;
+}
+
+long long STATUS_RECEBIDO_PARA_ENVIO(long long NR_OS, long long SPS)
+{
+    if (SPS != 380) return SPS;
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT COALESCE(A.CTRLEPF, T.CTRLEPF) AS CTRLEPF FROM OS_CTRLEPF A "
+                       "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = A.IDtCTRLEPF "
+                       "WHERE A.NR_OS = ? AND (A.SIT_REG = 'E' OR A.SIT_REG IS NULL) ORDER BY A.NR_CTRLEPF DESC LIMIT 1"),
+        {NR_OS});
+    return !rs.eof() && grupoRma(rs["CTRLEPF"].texto()) ? *STATUS_AGUARDA_ENVIO(rs["CTRLEPF"].texto()) : SPS;
 }
 
 }  // namespace services

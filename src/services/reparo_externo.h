@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace services {
 
 // Resets the status of the service order's rows (OS, position, service record, restriction,
@@ -34,5 +36,15 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
 // The live external-repair records of service order NR_OS (neither closed nor cancelled) take
 // status SPS; the records of the order's earlier trips (closed, or cancelled) keep theirs.
 void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS);
+
+// The status at which a record of control kind CTRLEPF waits for its dispatch: 380 for an
+// outsourcing (TERZ, GTER), which the outsourcing dispatch lists, 381 for an RMA to the supplier
+// (RMA, GRMA), which the RMA dispatch lists; none for any other kind.
+std::optional<long long> STATUS_AGUARDA_ENVIO(const QString& CTRLEPF);
+
+// The status production control's receipt gives a unit of the laboratory's send for outsourcing
+// (SPS, the outsourcing dispatch's wait): the RMA dispatch's wait when the order's live record is
+// an RMA to the supplier (its kind, or its type's); SPS otherwise.
+long long STATUS_RECEBIDO_PARA_ENVIO(long long NR_OS, long long SPS);
 
 }  // namespace services

@@ -54,8 +54,8 @@ struct Recusa {
 // --- oldest-pending check, in its four forms
 
 struct Forma {
-    long long status;
-    QString espera;   // the waiting protocols (their number N and date P), ordered by number
+    std::vector<long long> status;
+    QString espera;   // the waiting protocols (their number N and date P) at those statuses, ordered by number
     QString proprio;  // the checked protocol's own date
     bool porLimite;   // old: more than the day limit before today; otherwise: not of today
     const char* inicio;
@@ -69,23 +69,23 @@ const char* const LIBERACAO_EXPEDICAO =
 const char* const ENCAMINHAR = "  PARA PODER PROSSEGUIR ENCAMINHAR OS DEMAIS A EXPEDIÇÃO";
 
 const Forma LIBERACAO{
-    451,
+    {451},
     "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RME LIMIT 1",
     "SELECT DT_EM AS D FROM DEREC_RME WHERE SIT_REG = 'E' AND RME = ? LIMIT 1",
     true,
     "POR FAVOR VERIFIQUE ,EXISTE RME PENDENTE DE DIAS ANTERIORES AGUARDANDO LIBERAÇÃO ,LIBERE O RME NR >> ",
     "  PARA PODER PROSSEGUIR LIBERANDO OS DEMAIS"};
-// reversed protocols ('X') wait for nothing
+// reversed protocols ('X') wait for nothing; packing forwards what it told the volumes of
 const Forma ENCAMINHAMENTO{
-    497,
-    "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
+    {497, 499},
+    "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS IN (?, ?) AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
     "ORDER BY RME LIMIT 1",
     "SELECT DT_EM AS D FROM DEREC_RME WHERE RME = ? LIMIT 1",
     false,
     LIBERACAO_EXPEDICAO,
     ENCAMINHAR};
 const Forma EMBALAGEM{
-    289,
+    {289},
     "SELECT RME AS N, DT_EM AS P FROM DEREC_RME WHERE SPS = ? AND (SIT_REG IS NULL OR SIT_REG <> 'X') "
     "ORDER BY RME LIMIT 1",
     "SELECT DT_EM AS D FROM DEREC_RME WHERE RME = ? LIMIT 1",
@@ -93,7 +93,7 @@ const Forma EMBALAGEM{
     LIBERACAO_EXPEDICAO,
     ENCAMINHAR};
 const Forma RECEBIMENTO{
-    500,
+    {500},
     "SELECT H.RME AS N, P.DT_LRME AS P FROM DEREC_RME H LEFT JOIN DEREC_RME_POSICAO P ON P.RME = H.RME "
     "WHERE H.SIT_REG = 'E' AND H.SPS = ? ORDER BY H.RME, (P.SIT_REG = 'E') DESC LIMIT 1",
     "SELECT DT_LRME AS D FROM DEREC_RME_POSICAO WHERE SIT_REG = 'E' AND RME = ? LIMIT 1",
@@ -108,7 +108,7 @@ const Forma RECEBIMENTO{
 std::optional<Recusa> maisAntigo(const Forma& f, long long rme, long long limite)
 {
     G_SQL = f.espera;
-    const Recordset espera = G_CONEXAO.consultar(G_SQL, {f.status});
+    const Recordset espera = G_CONEXAO.consultar(G_SQL, plataforma::Parametros(f.status.begin(), f.status.end()));
     if (espera.eof()) return std::nullopt;
     const QDate p = espera["P"].data();
     if (!p.isValid()) return std::nullopt;
@@ -206,7 +206,7 @@ std::optional<Recusa> regra(long long pse, const Rme& r, long long rme, long lon
                                ", FAVOR VERIFICAR O SEU STATUS >> ") +
                 st};
         case 214:
-            if (r.em({497})) return maisAntigo(ENCAMINHAMENTO, rme, limite);
+            if (r.em({497, 499})) return maisAntigo(ENCAMINHAMENTO, rme, limite);
             if (r.em({451})) return Recusa{AGUARDA_EMBALAGEM + st};
             if (r.em({125})) return Recusa{QStringLiteral("RME JA FOI ENVIADO PARA ESTOQUE  ") + VERIFIQUE_STATUS + st};
             if (r.em({463, 464, 465})) return Recusa{VOLUME_PENDENTE + st};

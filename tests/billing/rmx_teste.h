@@ -1,8 +1,8 @@
 #pragma once
 // The shipment billing tests start from the screen's catalogue (procedures 97701 and 97799 with
 // their processes), the main window of technician 7 and a small set of shipment rows:
-//   customers 300 "CLIENTE ALFA S/A" (billing type 2, fiscal operation 3, full-invoice rule "F",
-//   registration status 825) and 320 "CLIENTE BLOQUEADO LTDA" (status 820, not billable); the own
+//   customers 300 "CLIENTE ALFA S/A" (a company with its CNPJ, billing type 2, fiscal operation 3,
+//   full-invoice rule "F", registration status 825) and 320 "CLIENTE BLOQUEADO LTDA" (status 820, not billable); the own
 //   company 1 "OFICINA MODELO"; department 4 "EXPEDIÇÃO" with sectors "EXPEDIÇÃO A" and "B";
 //   the incoming NF-e 1234 of customer 300 of 01/12/2026 (fiscal record 900, nature 19);
 //   units released for shipping at position 450 on that invoice: 6001 (account 19, order OC-A),
@@ -26,8 +26,9 @@ inline void carregar()
     using suporte::executar;
     executar("INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E'), (10, 'EMPRESA', 'E')");
     executar(
-        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
-        "(300, 1, 1, 'CLIENTE ALFA S/A', 825, 'E'), (320, 1, 1, 'CLIENTE BLOQUEADO LTDA', 820, 'E')");
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, CLASSE, CNPJ, SIT_REG) VALUES "
+        "(300, 1, 1, 'CLIENTE ALFA S/A', 825, 'J', '12.345.678/0001-90', 'E'), "
+        "(320, 1, 1, 'CLIENTE BLOQUEADO LTDA', 820, 'J', '98.765.432/0001-10', 'E')");
     executar("INSERT INTO sis_rs_cliente_fiscal (cRS, TENF) VALUES (300, 'F')");
     executar("INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (300, 3, 2)");
     executar(

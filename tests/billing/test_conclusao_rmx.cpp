@@ -68,8 +68,8 @@ protected:
             "INSERT INTO ztr_protocolo_envio_tipoentrega (IDtENTREGA, TIPO_ENTREGA, SIT_REG) VALUES "
             "(1, '1-EM MÃOS', 'E'), (2, '2-TRANSPORTADORA', 'E')");
         executar(
-            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, SIT_REG) VALUES "
-            "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'E')");
+            "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SPS, CLASSE, CNPJ, SIT_REG) VALUES "
+            "(340, 1, 1, 'CLIENTE SEM TIPO LTDA', 825, 'J', '34.000.000/0001-40', 'E')");
         executar(
             "INSERT INTO meridano_computador_printer (cCUMRD, DEVICE_ETIQUETA, DEVICE_RELATORIO, SIT_REG) VALUES "
             "(3, 'ZEBRA-EXP', 'LASER-DEREC', 'E')");
@@ -255,6 +255,45 @@ TEST_F(ConclusaoRmx, TheConfirmationStagesTheItemsAndShowsTheirTotalsBillingAndT
               "Empresa optante do SIMPLES NACIONAL,nao gera direito a credito de ICMS,Permite aproveitar o valor-> "
               "5,12aliquota -> 2,56% nos termos artigo 23 LC 123");
     EXPECT_EQ(t.legenda("LBLinfAdCpl"), "RETORNO MATERIAL REPARADO - PRENOTA -Novo");
+}
+
+// What the screen shows before Concluir is what Concluir writes: a unit valued by the service
+// billing program after the confirmation staged the items is staged again at Concluir, and the
+// conclusion stops there, showing the new totals and saying so, with nothing written; the next
+// Concluir writes what is shown.
+TEST_F(ConclusaoRmx, ATotalChangedSinceTheConfirmationIsShownBeforeAnythingIsWritten)
+{
+    executar(
+        "INSERT INTO FISCAL_ARQLF_RELNOTA (IDpRNF, NR_FISCAL, CODPROD, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom, vNF) "
+        "VALUES (6101, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100), "
+        "(6102, 900, '10', '5.915', 'UN', 'UN', 1, 1, 100, 100)");
+    executar("INSERT INTO sis_transporte_modfrete (MODFRETE, MODALIDADE_FRETE, SIT_REG) VALUES (1, '1-DESTINATARIO', 'E')");
+    FATLOG_FRMFATSERV_RMX& t = confirmar("CLIENTE ALFA S/A");
+    ASSERT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
+    EXPECT_EQ(t.legenda("LBLvTotServ"), "0,00");
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "0,00");
+    // the service billing program values both units now
+    valorarUnidades();
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("2-TRANSPORTADORA"));
+    mensagens.esperar(billing::MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido()) << "Concluir wrote totals the screen had not shown";
+    EXPECT_EQ(contar("derec_rmx"), 0) << "nothing is written before the new totals are seen";
+    EXPECT_EQ(t.legenda("LBLvRECEITA"), "150,00");
+    EXPECT_EQ(t.legenda("LBLvTotFat"), "150,00");
+    EXPECT_EQ(t.TABGERAL->Tab(), FATLOG_FRMFATSERV_RMX::ABA_TOTAL_FISCAL);
+    EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
+
+    // a modality that puts the freight on the note, chosen now, shows the freight at once: the
+    // conclusion has nothing left to stage again
+    executar("UPDATE fatlog_arqrelfat SET vFRETE = 10");
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_EQ(t.legenda("LBLvTotFRETE"), "0,00");
+    escolherTexto(t, QStringLiteral("CMBMODALIDADE_FRETE"), QStringLiteral("1-DESTINATARIO"));
+    EXPECT_EQ(t.legenda("LBLMODFRETE"), "1");
+    EXPECT_EQ(t.legenda("LBLvTotFRETE"), "10,00");
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 TEST_F(ConclusaoRmx, ACustomerWithoutBillingTypeIsRefusedAtTheConfirmation)

@@ -274,8 +274,18 @@ TEST_F(EstornoRmx, AReversalThatFailsOrFindsTheProtocolMovedWritesNothing)
          "CREATE TRIGGER falha_estorno BEFORE DELETE ON fatlog_fatfiscal FOR EACH ROW "
          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha forçada'",
          "L566033", "ESTORNAR_FATLOG_FATURAMENTO"},
+        // the reversal log's steps, each under its own code
+        {"the log row fails", nullptr,
+         "CREATE TRIGGER falha_estorno BEFORE INSERT ON sis_reg_estorno FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha forçada'",
+         "Y-0454-00042", "GRAVAR_REG_ESTORNO"},
+        {"a detail row of the log fails", nullptr,
+         "CREATE TRIGGER falha_estorno BEFORE INSERT ON sis_reg_estorno_detalhe FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha forçada'",
+         "Y-0454-00044", "GRAVAR_REG_ESTORNO"},
     };
     core::INSTALAR_RELATORIO_ERROS();
+    long long relatorio = 0;  // the error report's row of each failure
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         FATLOG_FRMFATSERV_RMX& t = mostrar();
@@ -285,7 +295,8 @@ TEST_F(EstornoRmx, AReversalThatFailsOrFindsTheProtocolMovedWritesNothing)
         const QString antes = estado();
         mensagens.esperar(CONFIRMA, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
         if (c.codigo) {
-            mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+            mensagens.esperarRelatorioErro(++relatorio, QString::fromLatin1(c.codigo),
+                                           QString::fromLatin1(c.procedimento));
             EXPECT_THROW(clicar(t, QStringLiteral("BTESTORNAR")), ProgramaEncerrado);
             executar("DROP TRIGGER falha_estorno");
         } else {

@@ -63,6 +63,17 @@ protected:
             "(71, 6002, 1, NULL)");
     }
 
+    // The service shipment's filter of customer 300 (a headquarters).
+    static FiltroMaterial doCliente()
+    {
+        FiltroMaterial f;
+        f.IDtRMX = "1";
+        f.IDtRS = "1";
+        f.CRS = "300";
+        f.IDcRS = 1;
+        return f;
+    }
+
     static QStringList coluna(const LinhasRmx& linhas, int c)
     {
         QStringList r;
@@ -110,11 +121,7 @@ TEST_F(RemessaRmx, TheOldestRefusalOfTheUserDecides)
 
 TEST_F(RemessaRmx, TheMaterialListHasOneRowPerUnitWithItsFirstJoinedRows)
 {
-    FiltroMaterial f;
-    f.IDtRMX = "1";
-    f.IDtRS = "1";
-    f.CRS = "300";
-    f.IDcRS = 1;
+    FiltroMaterial f = doCliente();
     f.NR_NFE = "1234";
     f.SIT_ITEM = "OK";
     f.ORDENAR = QStringLiteral("Ordem de Serviço");
@@ -179,6 +186,23 @@ TEST_F(RemessaRmx, EachFilterNarrowsTheList)
     }
 }
 
+// The list takes a unit released for shipping by quality control (450) and a unit its finish
+// released while quality control is switched off (273); one still waiting for quality control, or
+// one shipped, is no material to send.
+TEST_F(RemessaRmx, TheListTakesTheUnitsReleasedForShippingWithOrWithoutQualityControl)
+{
+    FiltroMaterial f = doCliente();
+    f.CTRL_INTERNO = "P000001";
+    const std::pair<long long, QStringList> casos[] = {
+        {450, {"6001"}}, {273, {"6001"}}, {400, {}}, {272, {}}, {474, {}},
+    };
+    for (const auto& [sps, ordens] : casos) {
+        SCOPED_TRACE(sps);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = 6001", {sps});
+        EXPECT_EQ(coluna(LISTAR_MATERIAL(f), 7), ordens);
+    }
+}
+
 TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)
 {
     const auto alfa = LER_CONFIGURACAO_CLIENTE(300, 1, 0);
@@ -216,6 +240,47 @@ TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)
             EXPECT_EQ(nota->DT_DF, "01/12/2026");
             EXPECT_EQ(nota->CNOP, "19");
         }
+    }
+}
+
+// The recipient's fiscal register a pre-note needs, refused at the customer's choice: the person
+// class ("F" a person, "J" a company) and its tax number (the CPF, the CNPJ). The message names what
+// the register lacks and the register to fill.
+TEST_F(RemessaRmx, ACustomerWithoutItsPersonClassOrTaxNumberIsRefusedForThePreNote)
+{
+    const QString PROVIDENCIE = QStringLiteral(
+        "POR FAVOR PROVIDENCIE NO CADASTRO DE CLIENTES O CADASTRO FISCAL DO CLIENTE (CLASSE F-FISICA OU "
+        "J-JURIDICA, CNPJ/CPF E IE/RG) PARA PROSSEGUIR COM O FATURAMENTO");
+    struct Caso {
+        const char* nome;
+        const char *classe, *cnpj, *cpf;  // nullptr: Null
+        QString recusa;                   // "" taken
+    };
+    const std::vector<Caso> casos = {
+        {"a company with its CNPJ", "J", "12.345.678/0001-90", nullptr, ""},
+        {"a person with its CPF", "F", nullptr, "123.456.789-09", ""},
+        {"no class", nullptr, "12.345.678/0001-90", nullptr,
+         QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE - ") + PROVIDENCIE},
+        {"an empty class", "", nullptr, nullptr,
+         QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE - ") + PROVIDENCIE},
+        {"a class of no kind", "X", "12.345.678/0001-90", "123.456.789-09",
+         QStringLiteral("O CLIENTE TEM A CLASSE DE PESSOA \"X\", QUE NÃO É F NEM J: A PRENOTA SAIRIA SEM CNPJ/CPF E "
+                        "SEM IE - ") +
+             PROVIDENCIE},
+        {"a company without its CNPJ", "J", "", "123.456.789-09",
+         QStringLiteral("O CLIENTE (CLASSE J-JURIDICA) NÃO TEM CNPJ: A PRENOTA SAIRIA SEM O DOCUMENTO DO "
+                        "DESTINATARIO - ") +
+             PROVIDENCIE},
+        {"a person without its CPF", "F", "12.345.678/0001-90", nullptr,
+         QStringLiteral("O CLIENTE (CLASSE F-FISICA) NÃO TEM CPF: A PRENOTA SAIRIA SEM O DOCUMENTO DO "
+                        "DESTINATARIO - ") +
+             PROVIDENCIE},
+    };
+    const auto valor = [](const char* t) { return t ? plataforma::Valor(t) : plataforma::Valor(); };
+    for (const Caso& c : casos) {
+        executar("UPDATE sis_rs_cliente SET CLASSE = ?, CNPJ = ?, CPF = ? WHERE CRS = 300",
+                 {valor(c.classe), valor(c.cnpj), valor(c.cpf)});
+        EXPECT_EQ(RECUSA_DOCUMENTO_DESTINATARIO(300), c.recusa) << c.nome;
     }
 }
 

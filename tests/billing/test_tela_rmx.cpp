@@ -198,6 +198,86 @@ TEST_F(TelaRmx, ACustomerWhoseRegistrationForbidsBillingIsNotTaken)
     EXPECT_TRUE(t.legenda("LBLRAZAOSOCIAL").isEmpty());
 }
 
+// A customer whose register lacks its person class would get a pre-note with an empty CNPJ/CPF
+// and IE: it is not taken, and the message names the register to fill.
+TEST_F(TelaRmx, ACustomerWithoutItsPersonClassIsNotTakenForAPreNoteWithoutDocument)
+{
+    executar("UPDATE sis_rs_cliente SET CLASSE = NULL WHERE CRS = 300");
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    mensagens.esperar(
+        QStringLiteral("O CLIENTE NÃO TEM CLASSE DE PESSOA: A PRENOTA SAIRIA SEM CNPJ/CPF E SEM IE - POR FAVOR "
+                       "PROVIDENCIE NO CADASTRO DE CLIENTES O CADASTRO FISCAL DO CLIENTE (CLASSE F-FISICA OU "
+                       "J-JURIDICA, CNPJ/CPF E IE/RG) PARA PROSSEGUIR COM O FATURAMENTO"),
+        OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    EXPECT_TRUE(t.FRARAZAOSOCIAL->isVisibleTo(&t));
+    EXPECT_TRUE(t.legenda("LBLCRS").isEmpty());
+    EXPECT_TRUE(t.legenda("LBLRAZAOSOCIAL").isEmpty());
+
+    // its register filled, the same customer is taken
+    executar("UPDATE sis_rs_cliente SET CLASSE = 'J' WHERE CRS = 300");
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+    EXPECT_EQ(t.legenda("LBLCRS"), "300");
+}
+
+// The full-invoice rule ("F=NOTA CHEIA") counts the invoice's units that can leave with the marked
+// ones, not the rows a search filter left listed: a filter of the internal control, the serial or
+// the item situation that hides 6002 does not let 6001 leave alone. A scrapped unit of the invoice
+// (6005, return status 6) cannot leave with them, and is still left out.
+TEST_F(TelaRmx, TheFullInvoiceRuleCountsTheInvoicesUnitsWhateverTheSearchFilter)
+{
+    executar("UPDATE OS_DISPONIVEL SET SERIE_PECA = CONCAT('S', NR_OS)");
+    executar("UPDATE OS_DISPONIVEL SET SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 6002");
+    executar(
+        "INSERT INTO OS_DISPONIVEL (NR_OS, IDtRS, CRS, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, NR_NFE, "
+        "SIT_ITEM, SRE, SIT_REG) VALUES (6005, 1, 300, 19, 10, 'PN-T1', 'P006005', 'S6005', 1234, 'OK', 'S', 'E')");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV) VALUES (6005, 450, 6)");
+    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, IDpRnf, NR_NFE, DT_NFE) VALUES (6005, 1, 6105, 1234, "
+             "'2026-12-01')");
+    executar("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, ITEM) VALUES (71, 6005, 1)");
+    const QString RECUSA = QStringLiteral(
+        "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por "
+        "Favor Verifique os Items Selecionados  e Faça a Seleção Correta - FALTAM NA SELEÇÃO A(S) ORDEM(NS) DE "
+        "SERVIÇO NR >> 6002 (CTRL INTERNO >> P006002) ,DA CONTA DE SERVIÇO >> 19 E DO STATUS DE DEVOLUÇÃO >> 1 DAS "
+        "MARCADAS ,POR FAVOR MARQUE-A(S) TAMBEM: AS UNIDADES DA NOTA QUE NÃO PODEM SEGUIR COM AS MARCADAS (OUTRA "
+        "CONTA, OUTRO STATUS DE DEVOLUÇÃO, OUTRO PRODUTO OU OUTRA ORDEM DE COMPRA) SEGUEM EM SEU PROPRIO PROTOCOLO "
+        "RMX - A PESQUISA NÃO LISTA A(S) ORDEM(NS) DE SERVIÇO NR >> 6002: LIMPE OS FILTROS DA PESQUISA E PESQUISE "
+        "DE NOVO PARA MARCÁ-LA(S)");
+    struct Caso {
+        const char* nome;
+        std::function<void(FATLOG_FRMFATSERV_RMX&)> filtro;
+    };
+    const std::vector<Caso> casos = {
+        {"internal control",
+         [](FATLOG_FRMFATSERV_RMX& t) {
+             digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("6001"));
+             teclar(t, QStringLiteral("TXTNUMERO"), 13);
+         }},
+        {"serial",
+         [](FATLOG_FRMFATSERV_RMX& t) {
+             digitar(t, QStringLiteral("TXTSERIE"), QStringLiteral("S6001"));
+             teclar(t, QStringLiteral("TXTSERIE"), 13);
+         }},
+        {"item situation",
+         [](FATLOG_FRMFATSERV_RMX& t) { escolherTexto(t, QStringLiteral("CMBSITITEM"), QStringLiteral("OK")); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FATLOG_FRMFATSERV_RMX& t = envio();
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
+        nota(t, "1234");
+        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+        c.filtro(t);
+        ASSERT_FALSE(ordens(t).contains("6002"));
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
+        mensagens.esperar(RECUSA, OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 195"));
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        EXPECT_TRUE(mensagens.consumido()) << "6001 was let leave without 6002 of its invoice";
+        EXPECT_TRUE(t.BTCONFIRMAR->isVisibleTo(&t));
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+}
+
 TEST_F(TelaRmx, AnotherPartyForgetsTheSettingsAndTheListOfTheFormer)
 {
     FATLOG_FRMFATSERV_RMX& t = envio();

@@ -48,7 +48,7 @@ protected:
                                    "meridano_doc_ast_topico", "meridano_doc_pse_processo_status"})
             executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
         executar("DELETE FROM meridano_doc_ast_procedimento WHERE PRC IN (98479, 98111, 88101)");
-        executar("DELETE FROM meridano_doc_pse_processo WHERE PRC = 98479 OR (PSE, PRC) IN ((4890, 98111))");
+        executar("DELETE FROM meridano_doc_pse_processo WHERE PRC IN (98479, 88101) OR (PSE, PRC) IN ((4890, 98111))");
         executar(
             "INSERT INTO meridano18_modulo (CMS, NOME_MODULO, SIT_REG) VALUES "
             "(1, 'SISTEMA', 'E'), (10, 'DEREC', 'E'), (11, 'SERVIÇO', 'E')");

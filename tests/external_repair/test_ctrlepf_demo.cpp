@@ -103,9 +103,9 @@ TEST_F(CtrlepfDemo, TheDemoUserWorksAUnitThroughItsSteps)
     EXPECT_EQ(contar("sis_reg_estorno", "PSE = 9658"), 1);
 }
 
-// The demo's repair positions are named for where the laboratory's release takes a unit back at
-// each: to the bench for its tests (209), to the desk's queue of units back without repair (251),
-// or to its queue of refused budgets (254).
+// The installation's repair positions are named for where the laboratory's release takes a unit
+// back at each: to the bench for its tests (209), to the desk's queue of units back without repair
+// (251), or to its queue of refused budgets (254); an RMA's answers likewise.
 TEST_F(CtrlepfDemo, EachRepairPositionIsNamedForWhereTheReleaseTakesTheUnit)
 {
     QStringList posicoes;
@@ -117,7 +117,8 @@ TEST_F(CtrlepfDemo, EachRepairPositionIsNamedForWhereTheReleaseTakesTheUnit)
     }
     EXPECT_EQ(posicoes, (QStringList{"1 REPARO EM CONTRATO > 209", "2 SEM CONSERTO > 251", "3 AGUARDANDO PECA > 209",
                                      "4 DEVOLVIDO SEM ANALISE > 209", "6 ORÇAMENTO ENVIADO > 209",
-                                     "7 RETORNO SEM CONSERTO > 251", "10 ORÇAMENTO REPROVADO PELO CLIENTE > 254"}));
+                                     "7 RETORNO SEM CONSERTO > 251", "10 ORÇAMENTO REPROVADO PELO CLIENTE > 254",
+                                     "11 GARANTIA APROVADA > 209", "12 GARANTIA REPROVADA > 251"}));
 }
 
 }  // namespace

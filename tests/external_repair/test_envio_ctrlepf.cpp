@@ -130,14 +130,43 @@ TEST_F(Envio, OpensOnTheDispatchProcedureAndItsMenuTurnsItIntoTheMaintenance)
     EXPECT_TRUE(t.visivel(QStringLiteral("TXTNUMERO")));
 }
 
-TEST_F(Envio, RmaOffersOnlyItsRequestAndAnRmaSaveIsRefused)
+// "RMA" lists the RMA records waiting for their dispatch (381) as "Terceriza" lists the outsourced
+// ones, and sends the marked units to the supplier in warranty: at 382, under the RMA's account,
+// with no contract price and no purchase order, in a dispatch of the RMA type.
+TEST_F(Envio, TheRmaSendsItsRecordsToTheSupplierInWarranty)
 {
+    executar("UPDATE os_ctrlepf SET IDtCTRLEPF = 3, CTRLEPF = 'RMA', SPS = 381, vSERV = NULL WHERE NR_CTRLEPF = 8304");
+    executar("UPDATE os_arquivo_posicao SET SPS = 381 WHERE NR_OS = 6304");
+    const long long ordens = contar("fin_ocf");
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirEnvio();
     clicar(t, QStringLiteral("BTRMA"));
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "RMA");
     EXPECT_EQ(t.CMBOPCAO->text(), "SOLICITAR AUTORIZAÇÃO");
     EXPECT_FALSE(t.CMBOPCAO->isEnabled());
-    EXPECT_FALSE(t.visivel(QStringLiteral("BtSalvar")));
+    EXPECT_EQ(t.CMBTIPO_CTRLEPF->text(), "RMA");
+    EXPECT_EQ(deste(coluna(*t.GRIDDADOS, 4)), QStringList{"6304"});
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
+    escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+    clicar(t, QStringLiteral("BTPESQUISAR"));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6304"), 4);
+    clicar(t, QStringLiteral("BTENVIAR"));
+    fornecedor(t, "OFICINA TETA");
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+
+    const db::Recordset envio = consultar("SELECT * FROM os_ctrlepf_envio WHERE cRS = 26340");
+    ASSERT_FALSE(envio.eof());
+    EXPECT_EQ(envio["IDtCTRLEPF"].inteiro(), 3);
+    EXPECT_EQ(envio["SPS"].inteiro(), 382);
+    const db::Recordset r = consultar("SELECT * FROM os_ctrlepf WHERE NR_CTRLEPF = 8304");
+    EXPECT_EQ(r["SPS"].inteiro(), 382);
+    EXPECT_EQ(r["cCSF"].inteiro(), 4);
+    EXPECT_EQ(r["NR_ENVIO"].inteiro(), envio["NR_ENVIO"].inteiro());
+    EXPECT_TRUE(r["vSERV"].ehNulo()) << "the supplier's warranty has no contract price";
+    EXPECT_EQ(posicao(6304), 382);
+    EXPECT_EQ(contar("fin_ocf"), ordens) << "no purchase order for an RMA";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -865,7 +894,8 @@ TEST(RegrasEnvio, TheStatusOfTheDispatch)
     };
     const Caso casos[] = {
         {"ENVIAR OFICINA", "1", "S", "770"}, {"ENVIAR OFICINA", "1", "N", "382"}, {"ENVIAR OFICINA", "3", "S", "382"},
-        {"ENVIAR OFICINA", "", "", "382"},   {"AUTORIZAR RMA", "1", "S", ""},     {"ESTORNAR", "1", "S", ""},
+        {"ENVIAR OFICINA", "", "", "382"},   {"AUTORIZAR RMA", "1", "S", "382"},  {"AUTORIZAR RMA", "4", "", "382"},
+        {"ESTORNAR", "1", "S", ""},
     };
     for (const Caso& c : casos) {
         const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(c.processo, c.cCSF, c.ocf);

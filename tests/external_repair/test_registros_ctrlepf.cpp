@@ -72,6 +72,37 @@ TEST_F(RegistrosCtrlepf, TheRepairPositionDecidesTheValuesAndThePaymentSituation
     EXPECT_EQ(coluna(8100, "SPS").inteiro(), 952);
 }
 
+// The budget step of a supplier without contract stores the budget with its values, or, when the
+// supplier returns the unit without repair (7), nothing owed and no budget situation, whichever
+// step it is entered on (before the budget, or after the customer approved it).
+TEST_F(RegistrosCtrlepf, ASupplierWithoutContractThatDoesNotRepairIsOwedNothing)
+{
+    struct Caso {
+        const char* processo;
+        const char* sREP;
+        const char* vFATURA;  // stored
+        const char* SIT_PAG;  // stored ("" Null)
+        const char* SIT_ORCA;
+    };
+    const Caso casos[] = {
+        {"ORCAMENTO", "6", "1234.56", "", "9"},
+        {"ORCAMENTO", "7", "0", "9", ""},
+        {"POSICAO REPARO", "7", "0", "9", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.processo), QLatin1String(c.sREP)).toStdString());
+        executar("UPDATE os_ctrlepf SET vFATURA = 7, SIT_PAG = NULL, SIT_ORCA = NULL WHERE NR_CTRLEPF = 8104");
+        PassoCtrlepf p = passo(c.processo, 6204, c.sREP);
+        p.SIT_ORCA = QString::fromLatin1(*c.SIT_ORCA ? c.SIT_ORCA : "9");
+        p.vFATURA = QStringLiteral("1.234,56");
+        GRAVAR_OS_CTRLEPF(p);
+        EXPECT_EQ(coluna(8104, "vFATURA").decimal(), Decimal::dePonto(QString::fromLatin1(c.vFATURA)));
+        EXPECT_EQ(coluna(8104, "SIT_PAG").texto(), c.SIT_PAG);
+        EXPECT_EQ(coluna(8104, "SIT_ORCA").texto(), c.SIT_ORCA);
+        EXPECT_EQ(coluna(8104, "sREP").texto(), c.sREP);
+    }
+}
+
 TEST_F(RegistrosCtrlepf, ABudgetPositionStoresTheBudgetGroupAndEmptyFieldsKeepTheirValues)
 {
     PassoCtrlepf p = passo("POSICAO REPARO", 6204, "6");

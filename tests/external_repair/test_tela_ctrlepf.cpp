@@ -6,6 +6,7 @@
 #include "ctrlepf_teste.h"
 
 #include "external_repair/ctrlepf.h"
+#include "core/passo_guardado.h"
 #include "platform/erro.h"
 #include "support/oficina_detalheepf.h"
 
@@ -242,6 +243,21 @@ TEST_F(TelaCtrlepf, TheUnitShowsItsLiveRecordDispatchAndRemittance)
     EXPECT_EQ(t.LBLOS->text(), "");
     EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "");
     EXPECT_EQ(t.LBLPSE->text(), "652");
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
+// "Concluir" is a step button no state shows: pressed, it takes the screen to its step with the
+// cancel and exit buttons, and writes nothing.
+TEST_F(TelaCtrlepf, TheConcludeButtonStartsItsStepAndWritesNothing)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("123");
+    ASSERT_FALSE(t.BtConcluir->isVisibleTo(&t));
+    const QString antes = core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf"), QStringLiteral("NR_CTRLEPF"), 8101);
+    t.BtConcluir->click();
+    EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
+    EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BtSair"}));
+    EXPECT_EQ(core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf"), QStringLiteral("NR_CTRLEPF"), 8101), antes);
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 6201")["SPS"].inteiro(), 384);
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 

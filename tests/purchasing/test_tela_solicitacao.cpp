@@ -157,7 +157,12 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
 
     digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("placas da bancada 3"));
     nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
+    // the save names the request it wrote before the stock lookup opens for its items
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 GRAVADA - INCLUA AGORA OS ITEMS DO PEDIDO NO "
+                                     "ESTOQUE, QUE SE ABRE EM SEGUIDA")
+                          .arg(nr));
     clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido()) << "the request was saved without a word";
     ASSERT_TRUE(lookupAberto) << "INCLUIR opens the stock lookup at once";
     EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 7.0) << "past the new request's header";
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PLACAS DA BANCADA 3'");
@@ -473,7 +478,12 @@ TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheSt
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");
     clicar(t, QStringLiteral("BtAlterar"));
     digitar(t, QStringLiteral("TXTQTDENOVA"), QStringLiteral("4"));
+    const QString antes = t.LBLQTDE->text();
+    // the change says what it wrote
+    mensagens.esperar(QStringLiteral("ITEM 1 DA SOLICITAÇÃO DE COMPRA NR 5001 ALTERADO: QUANTIDADE DE %1 PARA 4")
+                          .arg(antes));
     clicar(t, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_TRUE(mensagens.consumido()) << "the quantity changed without a word";
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1");
     EXPECT_EQ(rs["QTDE_SOL"].texto(), "4");
     EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "4");

@@ -241,6 +241,12 @@ TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
          "                         RMR - RETORNO CTRLEPF - CTRLP >>>>>>  5001",
          {"0:" + ENTREGA, "117:Sit Item"},
          {"Emitido Por", NOTA, RECEBIDO}},
+        // the delivery copy of the stock products sheet: the delivery note for the check notes and
+        // the signatures
+        {&receiving::FOLHA_ENVIO_COM_ENTREGA(),
+         "                         RMR - PRODUTOS - ESTOQUE >>>>>>  5001",
+         {"0:" + ENTREGA, "93:PN CLIENTE", "0:TIPO DE RMR : SERVIÇO", "0:Destino .: 10-LABORATORIO"},
+         {"Emitido Por", "Conferir o CODIGO DO PRODUTO", RECEBIDO}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.titulo.toStdString());
@@ -256,6 +262,7 @@ TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
     // the cover sheet's delivery note in the table's font, the return sheet's at 12 points
     EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ROSTO(), folha5001(1)), ENTREGA)->fonte.tamanho, 8);
     EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_RMT_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
+    EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_COM_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
 }
 
 TEST_F(FolhasRmr, OnA4ALongListBreaksWhereThePaperIsFullAndAnErrorEndsTheDocument)
@@ -409,6 +416,26 @@ TEST_F(TelaFolhasRmr, TheStockRelationOfAPurchaseListsItsBookAndPrintsItsSheet)
     EXPECT_TRUE(t.visivel("BTIMPRELEST"));
 }
 
+// The stock products sheet's delivery copy prints the protocol the screen shows, on the program's
+// current printer, and ends its document.
+TEST_F(TelaFolhasRmr, TheStockProductsDeliveryCopyPrintsTheProtocolShown)
+{
+    oficina::procedimentoRmr(97504);
+    DEREC_FRMPSS_RMR& t = abrir();
+    opcao(t, "LB04-LIBERAR MATERIAL CTRLQ");
+    clicarLista(t, 1);
+    ASSERT_EQ(t.LBLRMR->text(), "5007");
+    const size_t antes = impressoras.documentos().size();
+    t.RELATORIO_REL_RMR_ENVIO_COM_ENTREGA();
+    ASSERT_EQ(impressoras.documentos().size(), antes + 1);
+    const auto& d = impressoras.ultimo();
+    EXPECT_TRUE(d.encerrado);
+    const QStringList l = linhas(d.paginas.back());
+    EXPECT_TRUE(contem(linhas(d.paginas[0]), "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5007"));
+    EXPECT_TRUE(contem(l, "0:" + ENTREGA));
+    EXPECT_FALSE(contem(l, "0:Emitido Por .:"));
+}
+
 TEST_F(TelaFolhasRmr, ThePurchaseTypeChoosesTheStockBook)
 {
     struct Caso {
@@ -505,11 +532,20 @@ TEST_F(FolhasRmr, TheStockProductsSheetClosesAFullPageWithItsOwnFooter)
 {
     FolhaRmr f = folha5001(0);
     for (int i = 1; i <= 57; ++i) f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
-    const auto& d = imprimir(receiving::FOLHA_ENVIO_COM(), f);
-    QStringList tudo;
-    for (const auto& p : d.paginas) tudo << linhas(p);
-    EXPECT_TRUE(contem(tudo, "0:RMR_ENVIO_COM | 30:Versão.:1.01 | 130:Pág .: 1"));
-    EXPECT_TRUE(contem(tudo, "0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 2"));
+    // the checking copy and the delivery copy alike, each with its own closing block on the last page
+    const std::pair<const ModeloFolhaRmr*, QString> copias[] = {
+        {&receiving::FOLHA_ENVIO_COM(), QStringLiteral("0:Conferir o CODIGO DO PRODUTO E A QTDE ")},
+        {&receiving::FOLHA_ENVIO_COM_ENTREGA(), "0:" + ENTREGA}};
+    for (const auto& [modelo, fechamento] : copias) {
+        SCOPED_TRACE(fechamento.toStdString());
+        const auto& d = imprimir(*modelo, f);
+        QStringList tudo;
+        for (const auto& p : d.paginas) tudo << linhas(p);
+        EXPECT_TRUE(contem(tudo, "0:RMR_ENVIO_COM | 30:Versão.:1.01 | 130:Pág .: 1"));
+        EXPECT_TRUE(contem(tudo, "0:REL_RMR_ENVIO_SERV | 30:Versão.:1.01 | 130:Pág .: 2"));
+        EXPECT_TRUE(contem(linhas(d.paginas.back()), fechamento));
+        EXPECT_FALSE(contem(linhas(d.paginas.front()), fechamento));
+    }
 }
 
 }  // namespace

@@ -27,17 +27,53 @@ QStringList coluna(const std::vector<LinhaNumerada>& linhas, int c)
 
 using ListasRme = oficina::Teste;
 
-TEST(ListasRmeRegras, TheStatusEachModesProcessListsAt)
+TEST(ListasRmeRegras, TheStatusesEachModesProcessListsAt)
+{
+    using S = std::vector<long long>;
+    const struct {
+        const char *prc, *pse;
+        S sps;  // none: every live transfer
+    } casos[] = {{"97601", "206", {350}},
+                 {"97601", "0206", {350}},
+                 {"97601", "212", {349}},
+                 {"97601", "209", {}},
+                 {"97602", "213", {451}},
+                 {"97602", "216", {498}},
+                 {"97602", "", {}},
+                 // packing tells the volumes of what it received, and forwards what it told
+                 {"97602", "215", {454, 459}},
+                 {"97602", "214", {497, 499}},
+                 {"97604", "799", {125}},
+                 {"97604", "801", {125}},
+                 {"97604", "221", {144}},
+                 {"97605", "5950", {439}},
+                 {"97606", "225", {289}},
+                 {"97606", "0225", {}},
+                 {"97606", "230", {288}},
+                 // the expedition and the tooling shop receive what was sent to them
+                 {"97603", "217", {500}},
+                 {"97607", "1541", {290}},
+                 // each department takes back what was refused back to it
+                 {"97603", "220", {648}},
+                 {"97604", "224", {120}},
+                 {"97605", "5959", {438}},
+                 {"97607", "1546", {291}},
+                 {"97699", "225", {}},
+                 {"97699", "9440", {}}};
+    for (const auto& c : casos) EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
+}
+
+// Each send goes to the destination of its process; the laboratory's sends to production
+// control and quality control's to several departments as the department chosen says.
+TEST(ListasRmeRegras, TheDestinationEachSendGoesTo)
 {
     const struct {
         const char *prc, *pse;
-        std::optional<long long> sps;
-    } casos[] = {{"97601", "206", 350},  {"97601", "0206", 350}, {"97601", "212", 349}, {"97601", "209", {}},
-                 {"97602", "213", 451},  {"97602", "214", 497},  {"97602", "215", 497}, {"97602", "216", 498},
-                 {"97602", "", {}},      {"97604", "799", 125},  {"97604", "801", 125}, {"97604", "221", 144},
-                 {"97605", "5950", 439}, {"97606", "225", 289},  {"97606", "0225", {}}, {"97606", "230", 288},
-                 {"97603", "217", {}},   {"97699", "225", {}}};
-    for (const auto& c : casos) EXPECT_EQ(STATUS_LISTA_RME(c.prc, c.pse), c.sps) << c.prc << " " << c.pse;
+        std::optional<long long> dPSS;
+    } casos[] = {{"97601", "207", 6},   {"97601", "208", 3},  {"97601", "209", 10},
+                 {"97601", "210", 4},   {"97601", "211", 11}, {"97601", "206", {}},
+                 {"97605", "5956", 10}, {"97606", "226", 2},  {"97602", "214", {}}};
+    for (const auto& c : casos) EXPECT_EQ(DESTINO_ENVIO_RME(c.prc, c.pse), c.dPSS) << c.prc << " " << c.pse;
 }
 
 TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
@@ -63,7 +99,11 @@ TEST_F(ListasRme, TheTransfersWaitingForTheProcessWithTheirStamps)
     EXPECT_EQ(coluna(LISTAR_RME("97606", "225", "14").linhas, 0), QStringList{"4103"});
     EXPECT_TRUE(LISTAR_RME("97606", "225", "X").linhas.empty()) << "a type that is no number matches nothing";
     EXPECT_EQ(coluna(LISTAR_RME("97601", "206", "").linhas, 0), QStringList{"4104"});
-    EXPECT_TRUE(coluna(LISTAR_RME("97603", "217", "").linhas, 0).contains("4106")) << "every live transfer";
+    EXPECT_TRUE(coluna(LISTAR_RME("97699", "9440", "").linhas, 0).contains("4106")) << "every live transfer";
+    EXPECT_EQ(coluna(LISTAR_RME("97603", "217", "").linhas, 0), (QStringList{"4002", "4153", "4154"}))
+        << "what packing forwarded, at 500";
+    executar("UPDATE DEREC_RME SET SPS = 499 WHERE RME = 4102");
+    EXPECT_EQ(coluna(LISTAR_RME("97602", "214", "").linhas, 0), QStringList{"4102"}) << "packing told its volumes";
 }
 
 TEST_F(ListasRme, TheItemsOfATransferInTheGridsColumns)
@@ -143,8 +183,12 @@ TEST_F(ListasRme, TheDisplayOfAStoredTransfer)
     EXPECT_EQ(d.sRNCP, "2");
     EXPECT_EQ(d.RECUSA, "MATERIAL AVARIADO");
     EXPECT_EQ(LER_DADOS_RME(oficina::RME_RECUSADA, false).RECUSA, "");
-    // the first item's situation of a type-1 transfer
+    // the first item's situation of a type-1 transfer; an item stored without one (a new
+    // transfer's, as its writer stores it) has its unit's
     EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).SIT_ITEM, "OK");
+    executar("UPDATE DEREC_RME_RELDADOS SET SIT_ITEM = NULL WHERE RME = ?", {oficina::RME_EMBALAGEM_OS});
+    executar("UPDATE OS SET SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 4303");
+    EXPECT_EQ(LER_DADOS_RME(oficina::RME_EMBALAGEM_OS, false).SIT_ITEM, "DIVERGENTE");
     // reversed: not found; without a position row, or with codes the code tables lack: empty texts
     EXPECT_FALSE(LER_DADOS_RME(oficina::RME_ESTORNADA, false).encontrada);
     executar(

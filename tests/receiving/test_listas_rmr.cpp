@@ -122,6 +122,10 @@ TEST_F(ListasRmr, EachReleaseOptionListsTheSendingsWaitingAtItsDestination)
     EXPECT_EQ(lista.total, 1);
     // a destination without a sector keeps its separator
     EXPECT_EQ(LISTAR_ENVIOS_RMR(opcao("187")).linhas[0].celulas()[4], "11-FERRAMENTARIA / ");
+    // the laboratory's send routed to the tool room waits for the tool room's release
+    suporte::executar("UPDATE derec_rmr_posicao SET SPS = 353 WHERE nENVIO = 1");
+    EXPECT_EQ(coluna(LISTAR_ENVIOS_RMR(opcao("187")), 0), (QStringList{"1", "3"}));
+    EXPECT_TRUE(LISTAR_ENVIOS_RMR(opcao("186")).linhas.empty());
 }
 
 TEST_F(ListasRmr, SendingDateFilters)

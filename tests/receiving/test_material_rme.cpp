@@ -65,6 +65,26 @@ TEST(MaterialRme, TheStatusAModesProcessWaitsAt)
     }
 }
 
+// What production control's sends list besides the units their own road brings: the internal
+// production orders the bench's finish hands to it (910 divergent, to the laboratory for repair;
+// 911 to return, to the expedition) and the units of a type-17 transfer it received (339), with
+// the units it received at 301.
+TEST(MaterialRme, TheStatusesAModesProcessLists)
+{
+    using S = std::vector<long long>;
+    const struct {
+        const char *prc, *pse, *tipo;
+        S sps;  // none: no condition
+    } casos[] = {{"97601", "207", "1", {360, 911}}, {"97601", "209", "5", {330, 910}},
+                 {"97601", "209", "8", {301, 339}}, {"97601", "211", "20", {301, 339}},
+                 {"97601", "208", "11", {361}},     {"97601", "210", "13", {368}},
+                 {"97601", "209", "1", {}},         {"97605", "5956", "27", {431}},
+                 {"97606", "226", "25", {256}},     {"97606", "225", "", {}}};
+    for (const auto& c : casos)
+        EXPECT_EQ(receiving::STATUSES_MATERIAL_RME(c.prc, c.pse, c.tipo), c.sps)
+            << c.prc << " " << c.pse << " " << c.tipo;
+}
+
 class MaterialRmeBanco : public suporte::Teste {
 protected:
     void SetUp() override
@@ -166,6 +186,16 @@ TEST_F(MaterialRmeBanco, TheSearchPanelNarrowsTheUnitsAndTheSortTextsOrderThem)
     for (const char* os : {"7301", "7302", "7303"}) EXPECT_TRUE(todos.contains(os)) << os;
 }
 
+TEST_F(MaterialRmeBanco, TheSendToTheLaboratoryListsTheDivergentInternalOrdersToo)
+{
+    suporte::executar("UPDATE os_arquivo_posicao SET SPS = 910 WHERE NR_OS = 7303");
+    EXPECT_EQ(ordenados(controles(receiving::LISTAR_MATERIAL_RME(laboratorio()))),
+              (QStringList{"7301", "7302", "7303"}));
+    FiltroMaterialRme f = laboratorio();
+    f.IDtRME = "8";
+    EXPECT_TRUE(controles(receiving::LISTAR_MATERIAL_RME(f)).isEmpty()) << "not under another type";
+}
+
 TEST_F(MaterialRmeBanco, QualityControlListsItsInspectedItemsByProcess)
 {
     const struct {
@@ -238,6 +268,11 @@ TEST_F(TelaMaterialRme, QualityControlsSendListsTheItemsItReleased)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
     suporte::clicar(t, "BTMARCAR");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
+    // back at the start, the workflow list shows no count of the rows marked before
+    suporte::clicarGrade(t, "GRIDDADOS", 1, 1);
+    suporte::clicar(t, "BTCANCELAR");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_FALSE(t.visivel("LBLITENSELECIONADOS"));
 }
 
 TEST_F(TelaMaterialRme, ProductionControlsSendListsItsUnitsAndTheSearchNarrowsThem)

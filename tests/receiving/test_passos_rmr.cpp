@@ -7,6 +7,8 @@
 
 #include "receiving/passos_rmr.h"
 
+#include "platform/passo_codigo.h"
+
 #include <stdexcept>
 
 using namespace receiving;
@@ -211,6 +213,54 @@ TEST_F(PassosRmr, AReversalOfASendIsRefusedWhereItCannotUndoIt)
     EXPECT_TRUE(r.recusa.contains("RC06-RECEBER RMR RECUSADO"));
     EXPECT_EQ(contar("sis_reg_estorno"), 0);
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 6"), "30");
+}
+
+// The reversal's log runs under its writers' own codes: a failure of the log row, of the reading
+// of the protocol's orders or of a detail row is reported under that writer's code and name, and
+// the reversal leaves nothing written.
+TEST_F(PassosRmr, AFailureOfTheReversalsLogIsMarkedWithItsWritersCode)
+{
+    executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
+    ComandoRmr c;
+    c.PRC = "97599";
+    c.PSE = "9407";
+    c.IDtRMR = "1";
+    c.RMR = "5001";
+    c.nENVIO = "1";
+    c.SPS = "999";
+    const struct {
+        const char *caso, *preparar, *desfazer, *codigo, *procedimento;
+    } casos[] = {
+        {"the log row",
+         "CREATE TRIGGER escritor_preso BEFORE INSERT ON sis_reg_estorno FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'",
+         "DROP TRIGGER IF EXISTS escritor_preso", "Y-0454-00042", "GRAVAR_SIS_REG_ESTORNO"},
+        {"the protocol's orders", "ALTER TABLE derec_rmr_reldados RENAME COLUMN SUBITEM TO SUBITEM_FORA",
+         "ALTER TABLE derec_rmr_reldados RENAME COLUMN SUBITEM_FORA TO SUBITEM", "Y-0454-00043", "OBTER_DETALHE"},
+        {"a detail row",
+         "CREATE TRIGGER escritor_preso BEFORE INSERT ON sis_reg_estorno_detalhe FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'",
+         "DROP TRIGGER IF EXISTS escritor_preso", "Y-0454-00044", "GRAVAR_SIS_REG_ESTORNO_DETALHE"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        executar(QString::fromUtf8(caso.preparar));
+        struct Desfazer {
+            const char* sql;
+            ~Desfazer() { executar(QString::fromUtf8(sql)); }
+        } desfazer{caso.desfazer};
+        std::optional<plataforma::CodigoDoPasso> marca;
+        try {
+            ESTORNAR_RMR(c, "1", "liberado por engano");
+            ADD_FAILURE() << "the reversal did not fail";
+        } catch (...) {
+            marca = plataforma::retirarCodigoDoPasso();
+        }
+        EXPECT_EQ(marca ? marca->codigo + QLatin1Char(' ') + marca->procedimento : QStringLiteral("(unmarked)"),
+                  QLatin1String(caso.codigo) + QLatin1Char(' ') + QLatin1String(caso.procedimento));
+        EXPECT_EQ(contar("sis_reg_estorno"), 0);
+        EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "999");
+    }
 }
 
 TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)

@@ -96,7 +96,7 @@ TEST_F(PendenciasInquerito, TheTransferOfAnItemsOrderIsTheOneWhoseTextReadsItsNu
     for (const QStringList& l : CARREGAR_PENDENCIAS_ANALITICAS(f, QDate(2024, 3, 15), ListaPendencias::Inquerito))
         celulas[l[1]] << l[18];
     const std::map<QString, QStringList> esperadas = {{"7181", {"RME -> 901"}},
-                                                      {"7182", {"", ""}},  // its two rows, no transfer
+                                                      {"7182", {""}},  // one line, no transfer
                                                       {"7183", {"RMX -> 950"}},
                                                       {"7186", {"RME -> 902"}},
                                                       {"7187", {"RME -> 903"}}};

@@ -202,7 +202,8 @@ protected:
 
 namespace {
 
-// The filters of the item list, each with the orders it lists on report 46.
+// The filters of the item list, each with the orders it lists on report 46: each unit on one line,
+// though the product of 7182 has two customer part numbers.
 struct CasoFiltro {
     const char* nome;
     std::function<void(FiltroPendencia&)> filtro;
@@ -210,12 +211,12 @@ struct CasoFiltro {
 };
 std::vector<CasoFiltro> casosFiltro()
 {
-    const QStringList TODAS46{"7181", "7182", "7182", "7183", "7186", "7187"};
+    const QStringList TODAS46{"7181", "7182", "7183", "7186", "7187"};
     return {
         {"no filter, type 46", [](FiltroPendencia&) {}, TODAS46},
         {"no ceiling for another type",
          [](FiltroPendencia& f) { f.cREL = "99"; },
-         {"7181", "7182", "7182", "7183", "7184", "7186", "7187"}},
+         {"7181", "7182", "7183", "7184", "7186", "7187"}},
         {"a supplier's party type", [](FiltroPendencia& f) { f.IDtRS = "4"; }, {}},
         {"one party",
          [](FiltroPendencia& f) {
@@ -233,13 +234,13 @@ std::vector<CasoFiltro> casosFiltro()
          {"7186", "7187"}},
         {"product", [](FiltroPendencia& f) { f.CODPROD = "7181"; }, {"7181"}},
         {"status", [](FiltroPendencia& f) { f.SPS = "200"; }, {"7181"}},
-        {"purchase order", [](FiltroPendencia& f) { f.NR_OCC = "7181"; }, {"7182", "7182"}},
+        {"purchase order", [](FiltroPendencia& f) { f.NR_OCC = "7181"; }, {"7182"}},
         {"sector", [](FiltroPendencia& f) { f.cSetor = "7181"; }, {"7181"}},
-        {"internal control typed as digits", [](FiltroPendencia& f) { f.CTRL_INTERNO = "123"; }, {"7182", "7182"}},
-        {"item situation", [](FiltroPendencia& f) { f.SIT_ITEM = "DEVOLVIDO"; }, {"7182", "7182"}},
+        {"internal control typed as digits", [](FiltroPendencia& f) { f.CTRL_INTERNO = "123"; }, {"7182"}},
+        {"item situation", [](FiltroPendencia& f) { f.SIT_ITEM = "DEVOLVIDO"; }, {"7182"}},
         {"item situation TODOS", [](FiltroPendencia& f) { f.SIT_ITEM = "TODOS"; }, TODAS46},
         {"entry note number", [](FiltroPendencia& f) { f.NR_NFE = "4713"; }, {"7183"}},
-        {"entry note date", [](FiltroPendencia& f) { f.DT_NFE = "05/03/2024"; }, {"7182", "7182"}},
+        {"entry note date", [](FiltroPendencia& f) { f.DT_NFE = "05/03/2024"; }, {"7182"}},
         {"order date",
          [](FiltroPendencia& f) {
              f.filtroData = QString::fromUtf8("EMISSÃO");
@@ -268,7 +269,7 @@ std::vector<CasoFiltro> casosFiltro()
              f.dataInicio = "04/03/2024";
              f.dataFim = "05/03/2024";
          },
-         {"7182", "7182", "7186", "7187"}},
+         {"7182", "7186", "7187"}},
         {"day of the month of the order date",
          [](FiltroPendencia& f) {
              f.filtroData = QString::fromUtf8("EMISSÃO");
@@ -405,7 +406,7 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
          },
          {{"1", "2", "7183", "MODULO PENDENTE", "PN-503"}},
          2},
-        {"the ceiling of type 47 on the item's own status",
+        {"the ceiling of type 47 on the order's position",
          [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.cREL = "47";
@@ -413,13 +414,22 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
          },
          {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"}},
          2},
-        {"type 45 takes the orders in repair alone",
+        {"type 45 takes the orders up to the bench (250)",
          [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
              f.cREL = "45";
          },
-         {},
-         0},
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"}},
+         2},
+        {"type 46 leaves out an order without position",
+         [](FiltroPendencia& f, Agrupamentos& a) {
+             a.PRODUTO = true;
+             f.cREL = "46";
+         },
+         {{"1", "2", "7181", "PLACA PENDENTE", "PN-501"},
+          {"2", "3", "7182", "FONTE PENDENTE", "PN-502"},
+          {"3", "2", "7183", "MODULO PENDENTE", "PN-503"}},
+         7},
         {"nothing found",
          [](FiltroPendencia& f, Agrupamentos& a) {
              a.PRODUTO = true;
@@ -440,7 +450,7 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
          0},
     };
     for (const Caso& c : casos) {
-        FiltroPendencia f = base("46");
+        FiltroPendencia f = base("99");
         Agrupamentos a;
         c.escolha(f, a);
         const auto r = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
@@ -452,9 +462,9 @@ TEST_F(CargaSintetica, OneRowPerGroupOfTheTickedBoxesUnderTheFiltersOfTheItemLis
     }
 }
 
-// The filters only the summed search reads: the own fiscal document (the item's note number),
-// the equipment type and product class of one service register of the product, the exit-control
-// protocol of the item's fiscal document; and the unit numbers compare the order's own columns.
+// The filters of the own fiscal document (the items of that NF-e), the equipment type and product
+// class of one service register of the product and the exit-control protocol of the item's fiscal
+// document, which the item list reads too; and the unit numbers compare the order's own columns.
 // A value no item has leaves nothing; each item is still counted once.
 TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
 {
@@ -476,11 +486,14 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
         std::vector<QStringList> linhas;
     };
     const std::vector<Caso> casos = {
-        {"own fiscal document", [](FiltroPendencia& f) { f.DOC_FISCAL = "4713"; }, {linha("1", "1", FONTE)}},
+        {"own fiscal document: the items of the own NF-e 123",
+         [](FiltroPendencia& f) { f.DOC_FISCAL = "123"; },
+         {linha("1", "2", MODULO)}},
         {"own fiscal document no item has", [](FiltroPendencia& f) { f.DOC_FISCAL = "999"; }, {}},
+        {"the customer's note number is no own document", [](FiltroPendencia& f) { f.DOC_FISCAL = "4713"; }, {}},
         {"own fiscal document and entry note apart",
          [](FiltroPendencia& f) {
-             f.DOC_FISCAL = "4713";
+             f.DOC_FISCAL = "123";
              f.NR_NFE = "4714";
          },
          {}},
@@ -511,32 +524,44 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
         {"customer serial of the pending item only", [](FiltroPendencia& f) { f.SERIAL_CLIENTE = "SC-7183"; }, {}},
     };
     for (const Caso& c : casos) {
-        FiltroPendencia f = base("46");
+        FiltroPendencia f = base("99");
         Agrupamentos a;
         a.PRODUTO = true;
         c.filtro(f);
-        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(f, a).linhas, c.linhas) << c.nome;
-        // the item list does not read the summed search's own filters
-        FiltroPendencia semProprios = f;
-        semProprios.DOC_FISCAL = semProprios.EQP = semProprios.CLPROD = semProprios.NR_ERM = QString();
-        EXPECT_EQ(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE), CARREGAR_PENDENCIAS_ANALITICAS(semProprios, HOJE)) << c.nome;
+        const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
+        EXPECT_EQ(s.linhas, c.linhas) << c.nome;
+        // the item list reads them too: it lists the units the groups hold
+        EXPECT_EQ(static_cast<long long>(CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE).size()), s.itens) << c.nome;
     }
 }
 
-// Every filter of the item list holds in the summed list under each grouping box: its groups and
-// their quantities are the listed items (each once, whatever rows its joins give it) grouped by
-// the value the list shows for the box. On a report without a status ceiling: the summed list's
-// ceilings are its own (the item's own status).
-TEST_F(CargaSintetica, EveryFilterOfTheItemListHoldsUnderEachGrouping)
+// The item list and the summed list count the same units and pieces under every report, filter
+// and grouping box: the summed groups and their quantities are the listed items grouped by the
+// value the list shows for the box, the list shows each unit on one line, and both tell the
+// same totals. The fixture has lines of more than one piece (7181, 7182 and 7186) and units its
+// joins give several rows: a product with two customer part numbers (7182), an order with two
+// restriction rows (7186), a fiscal document with two exit-control items (7182), and an item whose
+// own status stands past its position's (7187).
+TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilterAndGrouping)
 {
     // each item's quantity its own, the equipment of two products and the cost accounts of the items
-    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IDRNF - 7180, CCSP = IF(IDRNF % 2 = 0, 7181, 7182)");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF IN (7181, 7182, 7186), 3, 1), "
+                      "CCSP = IF(IDRNF % 2 = 0, 7181, 7182)");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET SPS = 595 WHERE IDRNF = 7187");
     suporte::executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, SIT_REG) VALUES (7181, 'CONTA PAR', 'E'), "
                       "(7182, 'CONTA IMPAR', 'E')");
     suporte::executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7181, 'FONTE', 'E'), "
                       "(7182, 'MODULO', 'E')");
     suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7182, 7181, 'E'), "
                       "(7183, 7182, 'E')");
+    suporte::executar("INSERT INTO os_arquivo_restricao_posicao (NR_OS, VEM_IBM, NR_LACRE) VALUES "
+                      "(7186, 'S', 71), (7186, 'S', 72)");
+    suporte::executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (81, 7181), (82, 7181)");
+    suporte::executar("INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM) VALUES (81, 91), (82, 91)");
+    suporte::executar("INSERT INTO derec_ctrls_protocolo (NR_ERM) VALUES (91)");
+    std::map<QString, long long> pecas;
+    for (auto r = suporte::consultar("SELECT IDRNF, QTDE FROM fiscal_lfrelretorno"); !r.eof(); r.moveNext())
+        pecas[r["IDRNF"].texto()] = r["QTDE"].inteiro();
     const std::map<QString, QString> EQUIPAMENTO{{"7182", "FONTE"}, {"7183", "MODULO"}};
     const std::map<QString, QString> CONTA{{"7181", "CONTA PAR"}, {"7182", "CONTA IMPAR"}};
     const std::map<QString, QString> PARTE{
@@ -554,6 +579,7 @@ TEST_F(CargaSintetica, EveryFilterOfTheItemListHoldsUnderEachGrouping)
         return i == m.end() ? QString() : i->second;
     };
     const std::vector<Agrupamento> agrupamentos = {
+        {"none", nullptr, 0, [](const QStringList&) { return QStringLiteral("1"); }},
         {"DATA", &Agrupamentos::DATA, 2, [](const QStringList& c) { return c[25]; }},
         {"RAZAO", &Agrupamentos::RAZAO, 3, [](const QStringList& c) { return c[10]; }},
         {"PRODUTO", &Agrupamentos::PRODUTO, 2, [](const QStringList& c) { return c[2]; }},
@@ -564,28 +590,62 @@ TEST_F(CargaSintetica, EveryFilterOfTheItemListHoldsUnderEachGrouping)
         {"SITITEM", &Agrupamentos::SITITEM, 2, [](const QStringList& c) { return c[13]; }},
         {"STATUS", &Agrupamentos::STATUS, 2, [](const QStringList& c) { return c[27]; }},
     };
+    // the filters of the item list, and those the summed search read alone before
+    std::vector<CasoFiltro> casos = casosFiltro();
+    casos.push_back({"own fiscal document", [](FiltroPendencia& f) { f.DOC_FISCAL = "123"; }, {}});
+    casos.push_back({"equipment type", [](FiltroPendencia& f) { f.EQP = "7181"; }, {}});
+    casos.push_back({"exit-control protocol", [](FiltroPendencia& f) { f.NR_ERM = "91"; }, {}});
+    for (const char* tipo : {"45", "46", "47", "48", "99"}) {
+        for (const CasoFiltro& caso : casos) {
+            FiltroPendencia f = base(tipo);
+            caso.filtro(f);
+            if (caso.nome == std::string("no ceiling for another type")) continue;  // the loop's 99
+            const std::string onde = std::string(tipo) + " " + caso.nome;
+            f.detalhada = true;
+            ContagemPendencias contagem;
+            const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE, {}, &contagem);
+            QSet<QString> vistos;
+            long long pecasListadas = 0;
+            for (const QStringList& c : itens) {
+                EXPECT_FALSE(vistos.contains(c[0])) << onde << ": unit " << c[1].toStdString() << " listed twice";
+                vistos << c[0];
+                pecasListadas += pecas[c[0]];
+            }
+            EXPECT_EQ(contagem.itens, static_cast<long long>(itens.size())) << onde;
+            EXPECT_EQ(contagem.pecas, pecasListadas) << onde;
+            for (const Agrupamento& g : agrupamentos) {
+                // the listed items grouped by the box's value: their pieces summed
+                std::map<QString, long long> esperadas;
+                for (const QStringList& c : itens) esperadas[g.chave(c)] += pecas[c[0]];
+                Agrupamentos a;
+                if (g.caixa) a.*g.caixa = true;
+                const PendenciasSinteticas s = CARREGAR_PENDENCIAS_SINTETICAS(f, a);
+                std::map<QString, long long> somadas;
+                for (const QStringList& l : s.linhas) somadas[g.caixa ? l[g.coluna] : "1"] += l[1].toLongLong();
+                EXPECT_EQ(somadas, esperadas) << onde << " grouped by " << g.nome;
+                EXPECT_EQ(s.total, contagem.pecas) << onde << " grouped by " << g.nome;
+                EXPECT_EQ(s.itens, contagem.itens) << onde << " grouped by " << g.nome;
+                EXPECT_EQ(TEXTO_TOTAL_PENDENCIAS({s.itens, s.total}), TEXTO_TOTAL_PENDENCIAS(contagem)) << onde;
+            }
+        }
+    }
+}
+
+// The statistics of this workstation count the items the item list shows (on a report without a
+// status ceiling; the statistics read the item's own status), each once, under each box: the
+// group's value as its row keeps it (the codes; the status the order's).
+TEST_F(CargaSintetica, TheStatisticsCountTheListedItemsUnderEachBox)
+{
+    const std::map<QString, QString> PARTE{
+        {"CLIENTE PENDENTE LTDA", "7181"}, {"MATRIZ PENDENTE SA", "7182"}, {"FILIAL PENDENTE SA", "7183"}};
+    const auto mapa = [](const std::map<QString, QString>& m, const QString& k) {
+        const auto i = m.find(k);
+        return i == m.end() ? QString() : i->second;
+    };
     for (const CasoFiltro& caso : casosFiltro()) {
         FiltroPendencia f = base("99");
         caso.filtro(f);
         const std::vector<QStringList> itens = CARREGAR_PENDENCIAS_ANALITICAS(f, HOJE);
-        for (const Agrupamento& g : agrupamentos) {
-            // the listed items grouped by the box's value: their quantities summed
-            std::map<QString, long long> esperadas;
-            QSet<QString> vistos;
-            for (const QStringList& c : itens)
-                if (!vistos.contains(c[0])) {
-                    vistos << c[0];
-                    esperadas[g.chave(c)] += c[0].toLongLong() - 7180;
-                }
-            Agrupamentos a;
-            a.*g.caixa = true;
-            std::map<QString, long long> somadas;
-            for (const QStringList& l : CARREGAR_PENDENCIAS_SINTETICAS(f, a).linhas)
-                somadas[l[g.coluna]] += l[1].toLongLong();
-            EXPECT_EQ(somadas, esperadas) << caso.nome << " grouped by " << g.nome;
-        }
-        // the statistics of this workstation: the items of each group counted, the group's value
-        // as its row keeps it (the codes; the status the order's)
         struct Estatistica {
             const char* nome;
             bool Agrupamentos::*caixa;
@@ -600,14 +660,10 @@ TEST_F(CargaSintetica, EveryFilterOfTheItemListHoldsUnderEachGrouping)
                                             {"STATUS", &Agrupamentos::STATUS, "SPS", 16}};
         for (const Estatistica& e : estatisticas) {
             std::map<QString, long long> esperadas;
-            QSet<QString> vistos;
             for (const QStringList& c : itens)
-                if (!vistos.contains(c[0])) {
-                    vistos << c[0];
-                    ++esperadas[e.celula == 9    ? QString::number(c[9].left(9).toInt())
-                                : e.celula == 10 ? mapa(PARTE, c[10])
-                                                 : c[e.celula]];
-                }
+                ++esperadas[e.celula == 9    ? QString::number(c[9].left(9).toInt())
+                            : e.celula == 10 ? mapa(PARTE, c[10])
+                                             : c[e.celula]];
             Agrupamentos a;
             a.*e.caixa = true;
             GRAVAR_ZXTEMP_RELDEREC(f, a, "ESTACAO01");
@@ -628,7 +684,7 @@ TEST_F(CargaSintetica, ANullValueIsAGroupOfItsOwnAndANullQuantityCountsNothing)
     suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = NULL WHERE IDRNF = 7181");
     Agrupamentos a;
     a.PRODUTO = true;
-    const auto r = CARREGAR_PENDENCIAS_SINTETICAS(base("46"), a);
+    const auto r = CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a);
     EXPECT_EQ(r.linhas, (std::vector<QStringList>{{"1", "1", "", "", ""},
                                                   {"2", "", "7181", "PLACA PENDENTE", "PN-501"},
                                                   {"3", "3", "7182", "FONTE PENDENTE", "PN-502"},
@@ -699,7 +755,7 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
                       " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"
                       " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"
                       " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP" +
-                      juncoes + " WHERE A.SIT_REG ='E' AND A.SPS <=569) AS T";
+                      juncoes + " WHERE A.SIT_REG ='E') AS T";
         if (!chaves.isEmpty()) sql += " GROUP BY " + chaves + " ORDER BY " + chaves;
         std::vector<QStringList> linhas;
         core::ConexaoDoEscopo conexao("MERIDANO");
@@ -725,7 +781,7 @@ TEST_F(CargaSintetica, GroupingOnTheKeysThenJoiningTheNamesGivesTheRowsOfTheName
     for (const Agrupamentos& a : escolhas) {
         const std::vector<QStringList> esperadas = comoEra(a);
         ASSERT_FALSE(esperadas.empty());
-        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(base("46"), a).linhas, esperadas);
+        EXPECT_EQ(CARREGAR_PENDENCIAS_SINTETICAS(base("99"), a).linhas, esperadas);
     }
 }
 

@@ -139,7 +139,8 @@ TEST(StatusRmr, AnExternalRepairGoesByItsRepairPosition)
 {
     const std::pair<int, std::optional<long long>> porPosicao[] = {{1, 209}, {3, 209},  {4, 209},     {6, 209},
                                                                    {8, 209}, {2, 251},  {7, 251},     {5, 252},
-                                                                   {9, 253}, {10, 254}, {11, MANTER}, {0, MANTER}};
+                                                                   {9, 253}, {10, 254}, {11, 209},    {12, 251},
+                                                                   {13, MANTER}, {0, MANTER}};
     for (const char* pse : {"186", "187"}) {
         for (auto [srep, sps] : porPosicao) {
             EstadoStatusRmr e;

@@ -206,7 +206,7 @@ TEST_F(TelaCadServico, AReportOnTheIssueDateTakesThatColumnAloneAndAnotherProces
     EXPECT_FALSE(t.visivel("BTEXCEL"));
 }
 
-TEST_F(TelaCadServico, TheInboundListShowsEachJoinedLineWithItsDaysAndDocuments)
+TEST_F(TelaCadServico, TheInboundListShowsEachUnitOnceWithItsDaysAndDocuments)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = entradaPesquisada();
     const Grade& g = *t.GRIDDADOS;
@@ -214,17 +214,18 @@ TEST_F(TelaCadServico, TheInboundListShowsEachJoinedLineWithItsDaysAndDocuments)
     ASSERT_EQ(g.Cols(), 28);
     EXPECT_EQ(g.TextMatrix(0, 18), "RMX/RME");
     EXPECT_EQ(g.TextMatrix(0, 27), "STATUS DO PROCESSO");
-    // the item of a product with two customer part numbers shows twice, and counts twice
-    EXPECT_EQ(coluna(g, 0), (QStringList{"7181", "7182", "7182", "7183", "7184", "7186", "7187", "7261", "7262"}));
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 9 Items");
+    // the item of a product with two customer part numbers is one line, counted once, as the
+    // statistics count it
+    EXPECT_EQ(coluna(g, 0), (QStringList{"7181", "7182", "7183", "7184", "7186", "7187", "7261", "7262"}));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 8 Items");
     EXPECT_EQ(g.TextMatrix(1, 9), "000004711 - 01/03/2024");
     EXPECT_EQ(g.TextMatrix(1, 17), "14");
     EXPECT_EQ(g.TextMatrix(1, 25), "01/03/2024");
     EXPECT_EQ(g.TextMatrix(1, 26), "");  // no exit protocol: no SLA
-    EXPECT_EQ(g.TextMatrix(8, 9), "000001234 - 20/02/2024");
-    EXPECT_EQ(g.TextMatrix(8, 10), "D'ORO SERVIÇOS LTDA");
-    EXPECT_EQ(g.TextMatrix(8, 18), "RMX -> 7261");
-    EXPECT_EQ(g.TextMatrix(9, 18), "RME -> 7262");
+    EXPECT_EQ(g.TextMatrix(7, 9), "000001234 - 20/02/2024");
+    EXPECT_EQ(g.TextMatrix(7, 10), "D'ORO SERVIÇOS LTDA");
+    EXPECT_EQ(g.TextMatrix(7, 18), "RMX -> 7261");
+    EXPECT_EQ(g.TextMatrix(8, 18), "RME -> 7262");
     EXPECT_EQ(g.TextMatrix(1, 18), "");
     EXPECT_FALSE(t.visivel("BTPESQUISAR"));
     EXPECT_TRUE(t.visivel("BtImp"));
@@ -234,7 +235,7 @@ TEST_F(TelaCadServico, TheInboundListShowsEachJoinedLineWithItsDaysAndDocuments)
     escolherAba(t, "TABGERAL", SIS_FRMCSTA_CADASTRO_SERVICO::ABA_PESQUISA);
     escolherTexto(t, "CMBORDENAR", "PRODUTO");
     clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 9 Items");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 8 Items");
 }
 
 TEST_F(TelaCadServico, TheReportsCeilingsAndTheCriteriaNarrowTheList)
@@ -262,7 +263,7 @@ TEST_F(TelaCadServico, TheReportsCeilingsAndTheCriteriaNarrowTheList)
              escolherTexto(t, "CMBDATA", "MES/ANO");
              digitar(t, "MSKDATA", "032024");
          },
-         {"7181", "7182", "7182", "7184", "7186", "7187"}},
+         {"7181", "7182", "7184", "7186", "7187"}},
         {"the order's period",
          &ENTRADA,
          [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
@@ -270,7 +271,7 @@ TEST_F(TelaCadServico, TheReportsCeilingsAndTheCriteriaNarrowTheList)
              digitar(t, "MSKDATAINICIO", "04032024");
              digitar(t, "MSKDATAFIM", "05032024");
          },
-         {"7182", "7182", "7186", "7187"}},
+         {"7182", "7186", "7187"}},
         {"the general report of a product",
          &GERAL,
          [](SIS_FRMCSTA_CADASTRO_SERVICO& t) {
@@ -451,9 +452,9 @@ static QStringList linhasCom(const suporte::ImpressorasTeste::Pagina& p, const Q
 
 TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSearch)
 {
-    // thirty more pending items: 39 lines, one more than the first page takes
+    // thirty-one more pending items: 39 lines, one more than the first page takes
     QStringList itens;
-    for (int i = 7301; i <= 7330; ++i) itens << QStringLiteral("(%1, %1, 1, 7181, 7182, 400, 'E')").arg(i);
+    for (int i = 7301; i <= 7331; ++i) itens << QStringLiteral("(%1, %1, 1, 7181, 7182, 400, 'E')").arg(i);
     suporte::executar("INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, IDtRS, CRS, CODPROD, SPS, SIT_REG) VALUES " +
                       itens.join(','));
     suporte::executar(

@@ -301,7 +301,7 @@ TEST_F(TelaRelatoriosDerec, TheFiltersOfTheInboundList)
     EXPECT_EQ(t.LBLNR_OCC->text(), "7181");
     EXPECT_EQ(t.LBLDT_VAL->text(), "20/03/2024 Prazo  5 Dias");
     clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182", "7182"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182"}));
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "LBLMPESQUISA_OCC");
 
@@ -312,7 +312,7 @@ TEST_F(TelaRelatoriosDerec, TheFiltersOfTheInboundList)
     EXPECT_EQ(t.TXTCTRL_INTERNO->text(), "P000123");
     t.ATUALIZAR_PESQUISA();
     clicar(t, "BTPESQUISAR");
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182", "7182"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7182"}));
     escolherAba(t, "TABGERAL", 1);
     clicar(t, "LBLMCTRLI");
     EXPECT_EQ(t.TXTCTRL_INTERNO->text(), "");
@@ -398,8 +398,9 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"3", "2"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"FONTE PENDENTE", "MODULO PENDENTE"}));
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Items");
-    EXPECT_EQ(t.LBLQTDE_REG->text(), "Quantiade Total >> 5 Registros");
+    // what it counts: two groups, holding five pieces on four units
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 2 Grupos");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QString::fromUtf8("Quantidade Total >> 5 Peça(s) em 4 Item(ns)"));
     EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
 
@@ -431,27 +432,28 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO01'"), 2);
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
 
-    // an item-by-item search leaves no quantity total behind
+    // the item-by-item search of the same choice lists those four units, one line each, and tells
+    // the same totals
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTANALITICO");
     t.ATUALIZAR_PESQUISA();
     clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(t.TABGERAL->TabVisible(7));
-    EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 4 Items");
+    EXPECT_EQ(t.LBLQTDE_REG->text(), QString::fromUtf8("Quantidade Total >> 5 Peça(s) em 4 Item(ns)"));
+    EXPECT_TRUE(t.visivel("LBLQTDE_REG"));
     escolherAba(t, "TABGERAL", 0);
     clicar(t, "OPTSINTETICO");
 
     // the own fiscal document and the exit-control protocol narrow the summed search: the own
-    // NF-e 123 is no pending item's note; protocol 91 holds the fiscal document of item 7182
+    // NF-e 123 took out item 7182; protocol 91 holds the fiscal document of item 7182
     escolherAba(t, "TABGERAL", 3);
     digitar(t, "TXTDOCFISCAL", "123");
     sairDoCampo(t);
     ASSERT_EQ(t.TXTDOCFISCAL->text(), "123");
     t.ATUALIZAR_PESQUISA();
-    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"), EXCLAMACAO,
-                      QStringLiteral("ATENÇÃO"));
     clicar(t, "BTPESQUISAR");
-    EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"MODULO PENDENTE"}));
     escolherAba(t, "TABGERAL", 3);
     t.TXTDOCFISCAL->clear();
     suporte::executar("INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL) VALUES (81, 7181)");

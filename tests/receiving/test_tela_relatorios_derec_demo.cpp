@@ -93,7 +93,7 @@ TEST_F(TelaRelatoriosDerecDemo, TheSummedFormOfAListKeepsItsChosenCustomer)
     const QStringList somados = coluna(*t.GRIDDADOS, 2);
     EXPECT_EQ(QSet<QString>(somados.begin(), somados.end()), doCliente) << "the groups are the customer's products alone";
     EXPECT_EQ(somados.size(), doCliente.size());
-    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(doCliente.size()));
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Grupos").arg(doCliente.size()));
     // the customer is still the one shown as chosen
     suporte::escolherAba(t, "TABGERAL", 0);
     EXPECT_EQ(t.paineis.CMBRAZAOSOCIAL->text(), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));

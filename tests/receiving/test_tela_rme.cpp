@@ -323,7 +323,12 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
     EXPECT_EQ(checar("CONCLUIR", "213", [] {}), "VER");
 
     mensagens.esperar(ausente + QStringLiteral("Observação da Recusa") + fimUm, EXCLAMACAO, tituloUm);
-    EXPECT_EQ(checar("CONCLUIR", "217", [&] { t.CMBRECUSA->setTextValue("MATERIAL AVARIADO"); }), "VER");
+    EXPECT_EQ(checar("CONCLUIR", "5950", [&] { t.CMBRECUSA->setTextValue("MATERIAL AVARIADO"); }), "VER");
+    // the expedition's and the tooling shop's receipts need the position at the destination
+    for (const char* pse : {"217", "1541"}) {
+        mensagens.esperar(ausente + QStringLiteral("Posição do Destinatario") + fimUm, EXCLAMACAO, tituloUm);
+        EXPECT_EQ(checar("CONCLUIR", pse, [] {}), "VER") << pse;
+    }
 
     mensagens.esperar(ausente + QStringLiteral("Posição do Recebimento da Recusa") + fimUm, EXCLAMACAO, tituloUm);
     EXPECT_EQ(checar("CONCLUIR", "230", [] {}), "VER") << "every department's receipt of a refusal";

@@ -156,6 +156,42 @@ TEST_F(TelaRmeComandos, ProductionControlMarksItsUnitsAndSendsThemToTheLaborator
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{7}));
 }
 
+// A new transfer carries the protocol kind its send gives, or none, and shows the type it is sent
+// with: never those of a transfer the screen showed before.
+TEST_F(TelaRmeComandos, ANewTransferCarriesOnlyItsSendsProtocolKind)
+{
+    const struct {
+        const char* envio;
+        const char* unidade;
+        long long sps;  // where the send lists it
+        QString idtpss;
+        QString tipo;
+    } casos[] = {
+        {"CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", "7303", 360, QString(), QString()},
+        {"CP04-ENVIAR MATERIAL P/LABORATORIO", "7301", 330, QStringLiteral("28"),
+         QStringLiteral("28-RME-CTRLE DE PRODUÇÃO-LABORATORIO")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.envio);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {c.sps, QString::fromLatin1(c.unidade)});
+        DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+        processo(t, "CP01-RECEBER RME NO CTRLP");
+        numero(t, "4104");
+        ASSERT_EQ(t.LBLIDtPSS->text(), "26") << "the transfer shown has a protocol kind of its own";
+        clicar(t, "BTCANCELAR");
+        processo(t, QString::fromUtf8(c.envio));
+        const int linha = int(coluna(*t.GRIDDADOS, 7).indexOf(QString::fromLatin1(c.unidade))) + 1;
+        ASSERT_GT(linha, 0) << "the unit is listed";
+        clicarGrade(t, "GRIDDADOS", linha, 3);
+        clicar(t, "BTCONFIRMAR");
+        EXPECT_EQ(t.LBLRME->text(), "Novo");
+        EXPECT_EQ(t.LBLIDtPSS->text(), c.idtpss);
+        EXPECT_EQ(t.LBLTIPO_PROTOCOLO->text(), c.tipo);
+        EXPECT_EQ(t.LBLTIPO_RME->text(), t.CMBTIPO_RME->text()) << "the type shown is the send's";
+        clicar(t, "BtSair");
+    }
+}
+
 TEST_F(TelaRmeComandos, AFailureInTheReleasesEffectsLeavesNothingWrittenAndPrintsNothing)
 {
     core::INSTALAR_RELATORIO_ERROS();
@@ -566,28 +602,30 @@ TEST_F(TelaRmeComandos, TheListsOfChoicesFollowTheActionWordTheModeAndTheProcess
 
 TEST_F(TelaRmeComandos, AReleaseWithoutANextStatusIsRefusedAndKeepsNoneFromBefore)
 {
-    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EMBALAGEM");
-    // packaging's receipt of a refusal has no next status
-    t.LBLPSE->setText("216");
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_EXPEDICAO");
+    // the expedition's receipt of a transfer found not conforming has no next status
+    t.LBLPSE->setText("217");
     t.LBLRME->setText("4152");
     t.LBLSPS->setText("360");
     t.LBLSPS_NEW->setText("999");
-    t.CMBPOSICAO_PSS_LNCP->setTextValue("OK-LIBERADO");
-    t.LBLSIT_LNCP->setText("1");
-    t.TXTOBS_LNCP->setText("RECEBIDO");
+    t.CMBPOSICAO_LDP->setTextValue(QStringLiteral("NÃO CONFORME"));
+    t.LBLSIT_LDP->setText("2");
+    t.TXTOBS_LDP->setText("CAIXA ABERTA");
     t.BTLIBERAR->show();
     // with no status to go on with the step is refused: a status left from an earlier step is not
     // written, and nothing else is
-    const QString posicao = valor("SELECT CONCAT_WS('|', SPS, DT_LNCP, OBS_LNCP) FROM derec_rme_posicao WHERE RME = 4152");
-    mensagens.esperar(QStringLiteral("O PROCESSO 216 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
-                          (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
-                          QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
-                                         "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
-                      EXCLAMACAO);
+    const QString posicao =
+        valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152");
+    mensagens.esperar(
+        QStringLiteral("O PROCESSO 217 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
+            (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
+            QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
+                           "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
+        EXCLAMACAO);
     clicar(t, "BTLIBERAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "360");
-    EXPECT_EQ(valor("SELECT CONCAT_WS('|', SPS, DT_LNCP, OBS_LNCP) FROM derec_rme_posicao WHERE RME = 4152"), posicao);
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152"), posicao);
 }
 
 // The procedures of the reversal and of the tooling shop's undo.

@@ -37,18 +37,27 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
 {
     const struct {
         const char *menu, *processo, *rme, *status;
-    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", "289"},
-                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", "350"},
-                 {"MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", "9705", "349"},
-                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", "451"},
-                 {"MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", "9704", "497"}};
+        QStringList lista;  // the transfers listed, the opened one among them
+    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", "289", {"9701"}},
+                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", "350", {"9702", "9711"}},
+                 {"MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", "9705", "349", {"9705"}},
+                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", "451", {"9703"}},
+                 {"MNU_RME_EMBALAGEM", "EB03-INFORMAR VOLUMES DO RME", "9713", "454", {"9713"}},
+                 {"MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", "9704", "497", {"9704", "9714"}},
+                 {"MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", "9715", "500", {"9715"}},
+                 {"MNU_RME_FERRAMENTARIA", "FE01-RECEBER RME NA FERRAMENTARIA", "9712", "290", {"9712"}},
+                 // each department takes back what was refused back to it
+                 {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716", "438", {"9716"}},
+                 {"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717", "120", {"9717"}},
+                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718", "648", {"9718"}},
+                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719", "291", {"9719"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.processo);
         suporte::clicar(tela<core::ABERTURA>(), c.menu);
         auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
         EXPECT_FALSE(coluna(*t.GRIDDADOS, 2).isEmpty()) << "the workflow of the transfers";
         escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
-        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList{c.rme});
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), c.lista);
         suporte::digitar(t, "TXTNUMERO", c.rme);
         suporte::teclar(t, "TXTNUMERO", 13);
         EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
@@ -63,7 +72,11 @@ TEST_F(TelaRmeDemo, TheSendingDepartmentsFindTheirMaterial)
     const struct {
         const char *menu, *processo;
         QStringList controles;
-    } casos[] = {{"MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", {"9611", "9612"}},
+    } casos[] = {{"MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", {"9611", "9612", "9642"}},
+                 {"MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", {"39563", "9641"}},
+                 {"MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", {"9646"}},
+                 {"MNU_RME_CTRLP", "CP06-ENVIAR MATERIAL P/FERRAMENTARIA", {"9644"}},
+                 {"MNU_RME_CTRLQ", "CQ07-ENVIAR MATERIAL P/LABORATORIO", {"9651"}},
                  {"MNU_RME_CTRLQ", "CQ03-ENVIAR MATERIAL P/ESTOQUE", {"9621", "9622"}},
                  {"MNU_RME_CTRLQ", "CQ05-ENVIAR MATERIAL AUDITADO P/ESTOQUE", {"9621", "9622"}}};
     for (const auto& c : casos) {

@@ -512,7 +512,8 @@ TEST_F(TelaRmrPassos, AReversalFailingAfterItsLogWritesNoLog)
     } remover;
     mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperarRelatorioErro(1, "D-0479-00002", "BTESTORNAR_Click");
+    // reported under the detail writer's code and name, not the button's
+    mensagens.esperarRelatorioErro(1, "Y-0454-00044", "GRAVAR_SIS_REG_ESTORNO_DETALHE");
     EXPECT_THROW(clicar(t, "BTESTORNAR"), ProgramaEncerrado);
     EXPECT_EQ(contar("sis_reg_estorno"), 0);
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "999");

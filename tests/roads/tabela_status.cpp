@@ -55,12 +55,61 @@ bool vazio(const QString& c)
     return c.isEmpty() || c == VAZIO;
 }
 
+const QStringList TIPOS_FIM = {QStringLiteral("shipped"), QStringLiteral("closed"), QStringLiteral("cancelled"),
+                               QStringLiteral("family")};
+
+QString fimFalso(const Passo& p)
+{
+    if (p.fim.isEmpty()) return {};
+    QStringList motivos;
+    const QString tipo = p.tipoFim.section(':', 0, 0).trimmed();
+    if (p.tipoFim.isEmpty())
+        motivos << QStringLiteral(
+            "an end of no kind: the mark names where the unit leaves this program, \"end (shipped): …\", "
+            "\"end (closed): …\", \"end (cancelled): …\" or \"end (family: <a program README.md names>): …\"");
+    else if (!TIPOS_FIM.contains(tipo) || (tipo == QLatin1String("family")) != p.tipoFim.contains(':'))
+        motivos << QStringLiteral("\"%1\" is no kind of end (%2; a family program as \"family: <program>\")")
+                       .arg(p.tipoFim, TIPOS_FIM.join(", "));
+    else if (tipo == QLatin1String("family")) {
+        static const QString LEIAME = lerArquivo(RAIZ + "/README.md");
+        const QString programa = p.tipoFim.section(':', 1).trimmed();
+        if (programa.isEmpty() || !LEIAME.contains(programa, Qt::CaseInsensitive))
+            motivos << QStringLiteral("\"%1\" is no program of the family that README.md names").arg(programa);
+    }
+    // the words of a unit that waits for ever
+    static const QList<QRegularExpression> PARADA = [] {
+        QList<QRegularExpression> r;
+        for (const char* padrao :
+             {R"(\bnothing\b(?:(?!,).){0,40}\b(?:moves|takes|to move)\b)", R"(\bnothing of this program\b)",
+              R"(\bno (?:list|queue|screen|step|process|audit|receipt|mode)s?\b(?:(?!,).)*\b(?:takes|lists|offers|moves|issues|follows)\b)",
+              R"(\b(?:offered|listed|taken) by no\b)", R"(\bno screen\b)", R"(\bwaits here\b)", R"(\bfor ever\b)",
+              R"(\bwith no processes\b)"})
+            r << QRegularExpression(QString::fromLatin1(padrao), QRegularExpression::CaseInsensitiveOption);
+        return r;
+    }();
+    for (const QRegularExpression& e : PARADA)
+        if (const auto m = e.match(p.fim); m.hasMatch()) {
+            motivos << QStringLiteral("the end says that nothing moves the unit on (\"%1\"): the unit waits there, "
+                                      "it does not leave: name its way on, or its gap (\"stranded: …\")")
+                           .arg(m.captured());
+            break;
+        }
+    return motivos.join(QStringLiteral("; "));
+}
+
+bool levaAdiante(const Passo& p)
+{
+    if (!p.fim.isEmpty()) return fimFalso(p).isEmpty();
+    return true;
+}
+
 std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& erros, bool adiante)
 {
     static const QRegularExpression PASSO(
         QStringLiteral(R"(^([A-Z][A-Z0-9_]*)(?: ([(\[])([0-9, ]+)[)\]])?(?: < ([0-9, ]+))?$)"));
-    static const QRegularExpression FAMILIA(QStringLiteral(R"(^([a-z][^\[\]]*?) \[([a-z0-9_]+)\]$)"));
-    static const QRegularExpression FIM(QStringLiteral(R"(^end: (\S.*)$)"));
+    static const QRegularExpression FAMILIA(
+        QStringLiteral(R"(^([a-z][^\[\]]*?) \[([a-z0-9_]+)\](?: \(([0-9, ]+)\))?$)"));
+    static const QRegularExpression FIM(QStringLiteral(R"(^end(?: \(([^()]*)\))?: (\S.*)$)"));
     std::vector<Passo> saida;
     if (vazio(celula)) return saida;
     for (const QString& entrada : celula.split(QStringLiteral("; "))) {
@@ -69,12 +118,14 @@ std::vector<Passo> lerPassos(const QString& celula, int numero, QStringList& err
                 Passo p;
                 p.familia = f.captured(1);
                 p.passoFamilia = f.captured(2);
+                p.codigos = lista(f.captured(3));
                 saida.push_back(p);
                 continue;
             }
             if (const auto f = FIM.match(entrada.trimmed()); f.hasMatch()) {
                 Passo p;
-                p.fim = f.captured(1);
+                p.tipoFim = f.captured(1).trimmed();
+                p.fim = f.captured(2);
                 saida.push_back(p);
                 continue;
             }
@@ -150,17 +201,21 @@ Tabela lerTabela(const QString& texto)
             l.texto = vazio(c[2]) ? QString() : c[2];
             l.escritores = lerPassos(c[3], numero, t.erros);
             l.esperas = lerPassos(c[4], numero, t.erros, true);
-            if (!vazio(c[5])) {
-                static const QRegularExpression FAMILIA(QStringLiteral(R"(^(.+?) \[([a-z0-9_]+)\]$)"));
-                const auto m = FAMILIA.match(c[5]);
-                if (m.hasMatch()) {
-                    l.familia = m.captured(1);
-                    l.passoFamilia = m.captured(2);
-                } else {
-                    t.erros
-                        << QStringLiteral("line %1: not a family program with its step: \"%2\"").arg(numero).arg(c[5]);
+            if (!vazio(c[5]))
+                for (const QString& entrada : c[5].split(QStringLiteral("; "))) {
+                    static const QRegularExpression FAMILIA(QStringLiteral(R"(^(.+?) \[([a-z0-9_]+)\]$)"));
+                    const auto m = FAMILIA.match(entrada.trimmed());
+                    if (m.hasMatch()) {
+                        Passo f;
+                        f.familia = m.captured(1);
+                        f.passoFamilia = m.captured(2);
+                        l.familias.push_back(f);
+                    } else {
+                        t.erros << QStringLiteral("line %1: not a family program with its step: \"%2\"")
+                                       .arg(numero)
+                                       .arg(entrada);
+                    }
                 }
-            }
             if (!vazio(c[6]))
                 for (const QString& item : c[6].split(QStringLiteral("; "))) {
                     const qsizetype dois = item.indexOf(':');

@@ -23,21 +23,37 @@ bool vazio(const QString& celula);
 
 // One entry of a "written by" or "waited for by" cell: a step of a screen of this program, or,
 // in a "waited for by" cell only, a program of the family that takes the record on
-// ("quality-control program [passar_ctrlq]") or the end of the road ("end: …").
+// ("quality-control program [passar_ctrlq]", with the processes of the family program that take
+// it where the status names one: "quality-control program [passar_ctrlq] (1186)") or the end of
+// the road, where the unit leaves this program, with its kind ("end (shipped): …").
 struct Passo {
     QString tela;
-    QStringList codigos;
+    QStringList codigos;  // the processes of the step (of the family program's step)
     bool doCatalogo = false;  // "(…)": processes the screen offers from the catalogue
     QStringList de;           // "< …": the statuses the step moves the record from
     QString familia, passoFamilia;
     QString fim;              // what becomes of the unit where its road ends
+    QString tipoFim;          // the end's kind, as its mark names it ("shipped", "family: the stock program")
 };
+
+// The kinds of end: the unit shipped, its record closed or cancelled while the unit goes on under
+// records of its own, or kept by a program of the family that README.md names and that never hands
+// it back ("family: the stock program").
+extern const QStringList TIPOS_FIM;
+// Why an end of the road is no end: a mark of no kind or of a kind the table does not know, a
+// family program README.md does not name, or a text that says nothing moves the unit on (it
+// waits for ever). Empty for an end.
+QString fimFalso(const Passo& p);
+// Whether a "waited for by" entry takes the record on: a step of a screen, a family program, or
+// an end that is one.
+bool levaAdiante(const Passo& p);
 
 struct Linha {
     int numero = 0;  // line of docs/status.md
     QString status, registro, texto;
     std::vector<Passo> escritores, esperas;
-    QString familia, passoFamilia;
+    // the programs of the family that write it ("family program": entries separated by "; ")
+    std::vector<Passo> familias;
     std::map<QString, QString> lacunas;  // kind -> reason
 
     QString nome() const { return status + " (" + registro + ", line " + QString::number(numero) + ")"; }

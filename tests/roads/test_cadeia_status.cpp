@@ -102,16 +102,26 @@ std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& ident
         return algum;
     };
 
-    bool escrito = !l.familia.isEmpty();
+    bool escrito = !l.familias.empty();
     for (const Passo& p : l.escritores) escrito = conta(p) || escrito;
     bool esperado = false, adiante = false;
     QStringList familias;
     for (const Passo& p : l.esperas) {
         if (!p.fim.isEmpty()) {
-            adiante = true;
+            adiante = levaAdiante(p) || adiante;
         } else if (!p.passoFamilia.isEmpty()) {
             adiante = true;
             familias << p.passoFamilia;
+            // the family program's processes are the installation's catalogue's, offered by no
+            // screen of this program
+            for (const QString& codigo : p.codigos)
+                if (suporte::contar(QStringLiteral("meridano_doc_pse_processo"),
+                                    QStringLiteral("PSE = ? AND SIT_REG = 'E' AND PRC IN (SELECT A.PRC FROM "
+                                                   "meridano_doc_ast_procedimento A WHERE A.SIT_REG = 'E')"),
+                                    {codigo.toLongLong()}) == 0) {
+                    const QString entrada = p.familia + " " + codigo + " (the family program's process)";
+                    if (!semCatalogo.contains(entrada)) semCatalogo << entrada;
+                }
         } else {
             esperado = true;
             adiante = conta(p) || adiante;
@@ -125,7 +135,7 @@ std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& ident
     if (escrito && !adiante)
         f["stranded"] = QStringLiteral(
             "a record reaches it and no step a screen offers, no program of the family takes it on, and "
-            "no end of the road is named (\"end: …\")");
+            "no end of the road is named (\"end (<kind>): …\")");
     if (!semCatalogo.isEmpty())
         f["no-catalogue"] = QStringLiteral(
                                 "no live catalogue row (meridano_doc_pse_processo) under a live procedure "
@@ -134,11 +144,11 @@ std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& ident
                             semCatalogo.join(", ");
 
     // a status someone means to write has its text, whether or not a screen offers the step yet
-    if ((!l.escritores.empty() || !l.familia.isEmpty()) &&
+    if ((!l.escritores.empty() || !l.familias.empty()) &&
         suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {l.status.toLongLong()}) == 0)
         f["no-text"] = QStringLiteral("no ztr_status row");
 
-    if (!l.passoFamilia.isEmpty()) familias.prepend(l.passoFamilia);
+    for (auto f = l.familias.rbegin(); f != l.familias.rend(); ++f) familias.prepend(f->passoFamilia);
     QStringList semPasso;
     for (const QString& passo : familias)
         if (!QFile::exists(RAIZ + "/db/familia/" + passo + ".sql")) semPasso << "db/familia/" + passo + ".sql";
@@ -146,10 +156,14 @@ std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& ident
     return f;
 }
 
-// The differences between what a row lacks and the gaps it names.
+// The differences between what a row lacks and the gaps it names, and every end of the row that
+// is no end.
 QStringList conferir(const Linha& l, const IdentidadesDaTela& identidades)
 {
     QStringList erros;
+    // an end where the unit waits for ever takes nothing on
+    for (const Passo& p : l.esperas)
+        if (const QString r = fimFalso(p); !r.isEmpty()) erros << l.nome() + ": end: " + r;
     const auto f = faltas(l, identidades);
     for (const auto& [tipo, motivo] : f)
         if (!l.lacunas.count(tipo)) erros << l.nome() + ": " + tipo + ": " + motivo;
@@ -323,9 +337,9 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
     const QString l7b = QStringLiteral("9102 (test record, line 7): ");
     const Caso casos[] = {
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011) | — | — |", {}},
-        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91011); end: kept | — | — |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91011); end (closed): kept | — | — |", {}},
         // a process no live catalogue row offers
-        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91012); end: kept | — | — |",
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A [77] | TELA_B (91012); end (closed): kept | — | — |",
          {l7 + "no-catalogue: "}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91013) | — | — | — |", {l7 + "no-catalogue: "}},
         // a live process the screen's form does not offer: another screen's, a procedure without a
@@ -344,8 +358,37 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | — | — | — |", {l7 + "stranded: "}},
         {"| 9101 | test record | STATUS DE TESTE | — | — | receiving program [receber_unidade] | — |", {l7 + "stranded: "}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | — | — | stranded: nothing takes it on |", {}},
-        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end: the unit leaves for scrap | — | — |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (family: the stock program): written off | — | — |",
+         {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (shipped): sent to packing | — | — |", {}},
+        // an end that is no end: of no kind, of a kind the table does not know, of a program the
+        // README does not name, or whose text says that the unit waits there
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end: the unit leaves | — | — |",
+         {l7 + "end: an end of no kind", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (family): kept | — | — |",
+         {l7 + "end: \"family\" is no kind of end", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (scrapped): the unit leaves | — | — |",
+         {l7 + "end: \"scrapped\" is no kind of end", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (family: the moon program): kept | — | — |",
+         {l7 + "end: \"the moon program\" is no program of the family", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (closed): so nothing of this program moves it "
+         "on | — | — |",
+         {l7 + "end: the end says that nothing moves the unit on", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (shipped): no queue of the desk lists it | — | — |",
+         {l7 + "end: the end says that nothing moves the unit on", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (closed): the order, which no screen offers | — | "
+         "— |",
+         {l7 + "end: the end says that nothing moves the unit on", l7 + "stranded: "}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | end (closed): the unit waits here | — | stranded: "
+         "nothing takes it on |",
+         {l7 + "end: the end says that nothing moves the unit on"}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011); end: kept | — | — |",
+         {l7 + "end: an end of no kind"}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] | — | — |", {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] (91011) | — | — |",
+         {}},
+        {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [entregar_pecas] (91013) | — | — |",
+         {l7 + "no-catalogue: "}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | stock program [passo_que_nao_existe] | — | — |",
          {l7 + "no-stand-in: "}},
         {"| 9101 | test record | STATUS DE TESTE | TELA_A (91011) | TELA_B (91011) | — | stranded: not yet |",
@@ -407,7 +450,9 @@ QStringList conferirEstradas(const Tabela& t)
                 continue;
             }
             const Linha& l = *para->second;
-            bool achado = !l.familia.isEmpty() && p.escritor == l.familia + " [" + l.passoFamilia + "]";
+            bool achado = std::any_of(l.familias.begin(), l.familias.end(), [&](const Passo& f) {
+                return p.escritor == f.familia + " [" + f.passoFamilia + "]";
+            });
             QStringList erroLeitura;
             const std::vector<Passo> escritor = lerPassos(p.escritor, p.numero, erroLeitura);
             if (!achado && erroLeitura.isEmpty() && escritor.size() == 1) {
@@ -451,7 +496,7 @@ TEST(CadeiaStatusEstradas, TheRoadCheckNamesAStepTheTableDoesNotHave)
         "| status | record | text | written by | waited for by | family program | gap |\n"
         "|---|---|---|---|---|---|---|\n"
         "| 1 | test record | — | — | TELA_A (7) | receiving program [receber_unidade] | — |\n"
-        "| 2 | test record | — | TELA_A (7) < 1 | end: kept | — | — |\n\n"
+        "| 2 | test record | — | TELA_A (7) < 1 | end (closed): kept | — | — |\n\n"
         "### A road\n\n"
         "| step | menu path | written by | record | from | to |\n|---|---|---|---|---|---|\n");
     struct Caso {

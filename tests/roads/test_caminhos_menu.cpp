@@ -1,9 +1,10 @@
 // Every menu path the docs give a user (docs/status.md's screens table and roads, and the road
 // pictures of docs/roads/) walked from the main window over the demo installation: each caption
 // is one the user finds where the path stands (the main window's menus, then the buttons,
-// right-click menu items, lists, tabs and options of the screen opened), a button or menu item
-// the path goes on through opens the screen the rest is found on, and the screens table's row
-// ends on the screen it names.
+// right-click menu items, lists, tabs and options of the screen opened), a process of the
+// catalogue an entry of a list the screen offers as it opens (not a caption shown elsewhere), a
+// button or menu item the path goes on through opens the screen the rest is found on, and the
+// screens table's row ends on the screen it names.
 
 #include "estrada.h"
 #include "tabela_status.h"
@@ -90,9 +91,11 @@ std::optional<Achado> achar(Form& tela, const QString& legenda, bool visivel = f
     for (auto* abas : tela.findChildren<QTabWidget*>())
         for (int i = 0; i < abas->count(); ++i)
             if (ve(abas) && semAtalho(abas->tabText(i)) == legenda) return Achado{Achado::Aba, abas, nullptr};
+    // an entry of a list the user can drop down (shown and enabled)
     for (auto* c : tela.findChildren<Combo*>())
         for (int i = 0; i < c->count(); ++i)
-            if (ve(c) && c->itemText(i).simplified() == legenda) return Achado{Achado::Item, c, nullptr};
+            if (ve(c) && (!visivel || c->isEnabled()) && c->itemText(i).simplified() == legenda)
+                return Achado{Achado::Item, c, nullptr};
     for (auto* g : tela.findChildren<QGroupBox*>())
         if (ve(g) && semAtalho(g->title()) == legenda) return Achado{Achado::Outro, g, nullptr};
     for (auto* l : tela.findChildren<QLabel*>())
@@ -119,6 +122,14 @@ bool textoDoPrograma(const QString& legenda)
     const QRegularExpression texto(QStringLiteral("[\"'] *") + QRegularExpression::escape(legenda) +
                                    QStringLiteral(" *[\"']"));
     return textos.contains(texto);
+}
+
+// Whether the caption is a live process of the installation's catalogue (what a screen's list of
+// processes offers).
+bool processoDoCatalogo(const QString& legenda)
+{
+    return suporte::contar(QStringLiteral("meridano_doc_pse_processo"),
+                           QStringLiteral("BINARY SEL = BINARY ? AND SIT_REG = 'E'"), {legenda}) > 0;
 }
 
 class CaminhosMenu : public estradas::Estrada {
@@ -180,6 +191,10 @@ protected:
                 continue;
             }
             if (!achado) return QStringLiteral("\"%1\" is not on %2").arg(parte, atual->nomeTela());
+            // a process of the catalogue is picked from the screen's list of processes: it must be
+            // an entry of a list the screen shows, not a caption elsewhere on it
+            if (achado->tipo == Achado::Outro && processoDoCatalogo(parte))
+                return QStringLiteral("the option lists of %1 do not offer \"%2\" as the screen opens").arg(atual->nomeTela(), parte);
             QString seguinte;
             for (qsizetype j = i + 1; j < partes.size() && seguinte.isEmpty(); ++j)
                 if (!marcador(partes[j])) seguinte = partes[j];

@@ -277,7 +277,7 @@ protected:
 
     // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
     // another type than an outsourcing is listed under its type.
-    void despachar(long long os = OS, const QString& tipo = {})
+    void despachar(long long os = OS, const QString& tipo = {}, const QString& status = {})
     {
         using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
         clicar(controleExterno(), QStringLiteral("BTENVIO"));
@@ -300,8 +300,9 @@ protected:
         escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
         escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
-        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
-                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))) +
+                          (status.isEmpty() ? QStringLiteral("382-ENVIADO CTRLEPF") : status));
         clicar(t, QStringLiteral("BtSalvar"));
         EXPECT_TRUE(mensagens.consumido());
         clicar(t, QStringLiteral("BtSair"));
@@ -339,6 +340,86 @@ protected:
         naoImprimirProtocolo("RMX");
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));
+    }
+
+    // The unit's RMA record, waiting for the RMA dispatch, marked on the dispatch screen's "RMA" and
+    // sent to the supplier that takes it back in warranty.
+    void despacharRma(long long os)
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
+        clicar(controleExterno(), QStringLiteral("BTENVIO"));
+        auto& t = tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+        clicar(t, QStringLiteral("BTRMA"));
+        ASSERT_EQ(t.CMBTIPO_CTRLEPF->text(), "RMA");
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_PESQUISAR);
+        escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
+        clicar(t, QStringLiteral("BTPESQUISAR"));
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
+        ASSERT_GT(linha, 0) << "the unit is not listed to be sent in warranty";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+        clicar(t, QStringLiteral("BTENVIAR"));
+        escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> 382-ENVIADO CTRLEPF")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))));
+        clicar(t, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+    }
+
+    // The supplier's answer to the RMA on the unit's maintenance: its warranty granted or refused.
+    void posicaoRma(const QString& ctrli, const QString& resposta, long long status)
+    {
+        auto& t = unidade(ctrli);
+        clicar(t, QStringLiteral("BTPOSRMA"));
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBPOSICAO_REPARO")),
+                  (QStringList{"GARANTIA APROVADA", "GARANTIA REPROVADA"}));
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), resposta);
+        digitar(t, QStringLiteral("TXTFORNECEDOR_INFORMOU"), QStringLiteral("PEDRO"));
+        mensagens.esperar(passoGravado("POSIÇÃO RMA", ctrli, status));
+        clicar(t, QStringLiteral("BtSalvar"));
+    }
+
+    // The type and status of the unit's newest external-repair record, live or closed ("-": none).
+    static QString registroDe(long long os)
+    {
+        const db::Recordset r =
+            consultar("SELECT CONCAT(IDtCTRLEPF, '/', SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_OS = ? "
+                      "ORDER BY NR_CTRLEPF DESC LIMIT 1",
+                      {os});
+        return r.eof() ? QStringLiteral("-") : r["R"].texto();
+    }
+
+    // A unit the RMA queue lists sent to its supplier in warranty, step by step up to the supplier's
+    // answer: the RMA record, the laboratory's send, production control's receipt, the RMA
+    // dispatch, its remittance and the remittance's invoice. Answers whether the walk got there.
+    bool rmaAteOFornecedor(const QString& ctrli, long long os)
+    {
+        const Passo passos[] = {
+            {"RMA to the supplier in warranty (supervisor desk, 2074)",
+             [&] {
+                 decidirNaMesa(QStringLiteral("STEC RMA"), ctrli, os,
+                               QStringLiteral("23-RMA AO FORNECEDOR EM GARANTIA"), 256);
+             },
+             256, "3/256E"},
+            {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(ctrli); }, 350, "3/350E"},
+            {"transfer received by production control (206): the RMA dispatch's wait", [&] { receberNoCtrlp(); },
+             381, "3/381E"},
+            {"RMA dispatch to the supplier (650)", [&] { despacharRma(os); }, 382, "3/382E"},
+            {"remittance of the RMA (653)", [&] { remeter(os, QStringLiteral("RMA")); }, 383, "3/383E"},
+            {"invoice of the remittance (fiscal program)", [&] { emitirNotaDeRemessa(os); }, 384, "3/384E"},
+        };
+        return andar(passos, conferirUnidade(os));
+    }
+
+    // What a road's step checks of the unit after it: its position and its newest record.
+    static std::function<void(const Passo&)> conferirUnidade(long long os)
+    {
+        return [os](const Passo& p) {
+            ASSERT_EQ(posicao(os), p.posicao);
+            ASSERT_EQ(registroDe(os), QString::fromLatin1(p.registro));
+        };
     }
 
     // The family's fiscal program issues the remittance's invoice from its pre-note.
@@ -465,22 +546,60 @@ protected:
     }
     bool semLiberacao_ = false;
 
-    // The supervisor desk's queue of the units back without repair: the unit goes back to the
-    // customer without repair.
-    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
-                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
+    // A decision of the supervisor desk on the unit typed in the queue given: "Concluir", the
+    // action, the supervisor's remark, "Salvar"; the unit takes the status given.
+    void decidirNaMesa(const QString& fila, const QString& ctrli, long long os, const QString& acao, long long sps)
     {
         auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF SEM CONSERTO"));
+        escolherTexto(m, QStringLiteral("CMBSEL"), fila);
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
         digitar(m, QStringLiteral("TXTNUMERO"), ctrli);
         teclar(m, QStringLiteral("TXTNUMERO"), 13);
         clicar(m, QStringLiteral("BtConcluir"));
         escolherAba(m, QStringLiteral("TABGERAL"), service::KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        ASSERT_TRUE(itensCombo(m, QStringLiteral("CMBACAO")).contains(acao))
+            << "the queue offers no " << acao.toStdString() << ": "
+            << itensCombo(m, QStringLiteral("CMBACAO")).join(", ").toStdString();
         escolherTexto(m, QStringLiteral("CMBACAO"), acao);
         digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("FORNECEDOR NAO CONSERTOU"));
         esperarOs(os, sps);
         clicar(m, QStringLiteral("BtSalvar"));
+        clicar(m, QStringLiteral("BtSair"));
+    }
+
+    // The supervisor desk's queue of the units back without repair: the unit goes back to the
+    // customer without repair.
+    void devolverSemConserto(const QString& ctrli, long long os, long long sps = 450,
+                             const QString& acao = QStringLiteral("CTRLEPF-DEVOLVER S/CONSERTO"))
+    {
+        decidirNaMesa(QStringLiteral("STEC CTRLEPF SEM CONSERTO"), ctrli, os, acao, sps);
+    }
+
+    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
+    // unit reversed, for the reason the installation gives that reversal; the unit goes back to
+    // the status given.
+    void estornarPosicaoTerceirizacao(long long os, long long sps)
+    {
+        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        clicarFundo(m, 2);
+        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
+        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
+        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(os));
+        teclar(e, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
+        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
+        ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
+        escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
+        clicar(e, QStringLiteral("CHKESTORNO"));
+        mensagens.esperar(
+            QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
+                QString::number(os) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
+            SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        esperarOs(os, sps, "ESTORNADA");
+        clicar(e, QStringLiteral("BTESTORNAR"));
+        clicar(e, QStringLiteral("BTSAIR"));
         clicar(m, QStringLiteral("BtSair"));
     }
 
@@ -594,7 +713,9 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
     andar(passos, [&](const Passo& p) {
         ASSERT_EQ(posicao(), p.posicao);
         ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
-        if (p.transferencia) ASSERT_EQ(transferencia(), p.transferencia);
+        if (p.transferencia) {
+            ASSERT_EQ(transferencia(), p.transferencia);
+        }
     });
 }
 
@@ -627,6 +748,160 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerApprovesAndTheRepairedUnitBack
               "952F");
     // repaired (account 11) under the customer's industrialisation NF-e: a pre-note of kind 7
     preNotaDoRetorno(OS_ORCA, 7);
+}
+
+// The demo's unit at the supplier without contract (P883240): the customer approves the supplier's
+// budget, and the supplier then cannot repair the unit. Its position says so ("RETORNO SEM
+// CONSERTO", 387, nothing to pay); back unrepaired, the laboratory's release closes the record
+// without charge and hands the unit to the desk's queue of units back without repair, which
+// returns it to the customer; the shipment billing bills it as a unit not repaired.
+TEST_F(EstradaExterna, ASuppliersNoRepairAfterTheApprovedBudgetComesBackUnrepairedAndOwesNothing)
+{
+    const auto registroOrca = [] {
+        return consultar("SELECT CONCAT(SPS, SIT_REG, '/', COALESCE(sREP, ''), '/', COALESCE(SIT_PAG, ''), '/', "
+                         "COALESCE(vFATURA, '')) AS R FROM os_ctrlepf WHERE NR_OS = ?",
+                         {OS_ORCA})["R"]
+            .texto();
+    };
+    const Passo passos[] = {
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(CTRLI_ORCA); }, 385,
+         "385E/6//400.0000"},
+        {"customer's approval (652, Aprovar)", [&] { decisaoDoCliente(CTRLI_ORCA, true); }, 388, "388E/6//400.0000"},
+        {"supplier's position after the approval: no repair (652, Posição Reparo)",
+         [&] { posicaoDoFornecedor(CTRLI_ORCA, QStringLiteral("RETORNO SEM CONSERTO"), 387); }, 387,
+         "387E/7/9/0.0000"},
+        {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 387,
+         "387E/7/9/0.0000"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 387, "200E/7/9/0.0000"},
+        {"RMR released by the laboratory (186): the desk's queue of units back without repair",
+         [&] { liberarNoLaboratorio(RMR_ORCA, 251); }, 251, "953F/7/9/0.0000"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(CTRLI_ORCA, OS_ORCA); }, 450,
+         "953F/7/9/0.0000"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_ORCA, QStringLiteral("SEM REPARO")); }, 474, "953F/7/9/0.0000"},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_ORCA), p.posicao);
+            ASSERT_EQ(registroOrca(), QString::fromLatin1(p.registro));
+        }))
+        return;
+    preNotaDoRetorno(OS_ORCA, 11);
+}
+
+// The demo's unit back from its first trip repaired that failed its tests on the bench (P883260
+// at 244): the desk's queue of failed tests returns it to the customer without repair, and the
+// shipment billing bills it as a unit not repaired.
+TEST_F(EstradaExterna, AUnitThatFailedItsTestsAfterTheWorkshopIsReturnedWithoutRepair)
+{
+    constexpr long long OS_2 = 88326;
+    const Passo passos[] = {
+        {"start: back from the first trip, tests failed", [] {}, 244},
+        {"returned without repair (supervisor desk, 2079)",
+         [&] {
+             decidirNaMesa(QStringLiteral("STEC CTRLEPF TESTES REPROVADO"), QStringLiteral("P883260"), OS_2,
+                           QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"), 450);
+         },
+         450},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_2, QStringLiteral("SEM REPARO")); }, 474},
+    };
+    if (!andar(passos, [&](const Passo& p) { ASSERT_EQ(posicao(OS_2), p.posicao); })) return;
+    preNotaDoRetorno(OS_2, 11);
+}
+
+// The RMA road: a unit the centre sold (P883410, account 45) fails its tests on the bench and the
+// technician hands it to the supervisor desk's RMA queue (241), which sends it to the supplier in
+// warranty: its RMA record (type 3) waits with the unit at 256 for the laboratory's send to
+// production control, whose receipt puts it where the RMA dispatch lists it (381). Dispatched,
+// shipped in a remittance of its type and invoiced by the fiscal program, it waits for the
+// supplier's answer to the RMA: the warranty refused, the unit comes back unrepaired, the
+// laboratory's release closes the record without charge and the desk returns it to the customer;
+// the shipment billing bills it as a unit not repaired.
+TEST_F(EstradaExterna, TheRmaOfASoldUnitGoesToTheSupplierAndComesBackUnrepairedToBilling)
+{
+    constexpr long long OS_RMA = 88341;
+    constexpr long long RMR_RMA = 88343;
+    const QString ctrli = QStringLiteral("P883410");
+    const auto conferir = conferirUnidade(OS_RMA);
+    const auto finalizarComDefeito = [&] {
+        auto& b = bancada(ctrli);
+        clicar(b, QStringLiteral("BTREPARO"));
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("PRODUTO COM DEFEITO-RMA AO FORNECEDOR"));
+        escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
+        digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA EM CURTO, UNIDADE EM GARANTIA DO FORNECEDOR"));
+        salvarNaBancada(b);
+        clicar(b, QStringLiteral("BTSAIR"));
+    };
+    const Passo ateARma[] = {
+        {"start: in repair on the bench", [] {}, 211, "-"},
+        {"bench: the unit fails its tests, for the RMA queue (175)", finalizarComDefeito, 241, "-"},
+    };
+    const Passo deVolta[] = {
+        {"the supplier refuses the warranty (652, Posição RMA)",
+         [&] { posicaoRma(ctrli, QStringLiteral("GARANTIA REPROVADA"), 387); }, 387, "3/387E"},
+        {"the unit back from the supplier (receiving program)",
+         [&] { retornoDoFornecedor(RMR_RMA, OS_RMA); }, 387, "3/387E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_RMA); }, 387, "3/200E"},
+        {"RMR released by the laboratory (186): back without repair", [&] { liberarNoLaboratorio(RMR_RMA, 251); },
+         251, "3/953F"},
+        {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli, OS_RMA); }, 450,
+         "3/953F"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_RMA, QStringLiteral("SEM REPARO")); }, 474, "3/953F"},
+    };
+    if (!andar(ateARma, conferir) || !rmaAteOFornecedor(ctrli, OS_RMA) || !andar(deVolta, conferir)) return;
+    // nothing owed to the supplier for its warranty
+    EXPECT_EQ(consultar("SELECT CONCAT(cCSF, '/', SIT_PAG, '/', vFATURA) AS R FROM os_ctrlepf WHERE NR_OS = ?",
+                        {OS_RMA})["R"]
+                  .texto(),
+              "4/9/0.0000");
+    preNotaDoRetorno(OS_RMA, 11);
+}
+
+// The support queue's answer "SUPORTE DEVOLVER-RMA AO FORNECEDOR" (P883420, account 19, at 265)
+// hands the unit to the RMA queue (267), which sends it to the supplier in warranty; the supplier
+// grants the warranty and sends it back repaired: the bench tests it, quality control passes it
+// and the shipment billing bills it as a repaired unit.
+TEST_F(EstradaExterna, TheSupportsRmaAnswerSendsTheUnitToTheSupplierAndItComesBackRepaired)
+{
+    constexpr long long OS_RMA = 88342;
+    constexpr long long RMR_RMA = 88344;
+    const QString ctrli = QStringLiteral("P883420");
+    const auto conferir = conferirUnidade(OS_RMA);
+    const Passo ateARma[] = {
+        {"start: waiting for the supervisor's support", [] {}, 265, "-"},
+        {"the support answers: RMA to the supplier (supervisor desk, 2069)",
+         [&] {
+             decidirNaMesa(QStringLiteral("STEC SUPORTE TECNICO"), ctrli, OS_RMA,
+                           QStringLiteral("SUPORTE DEVOLVER-RMA AO FORNECEDOR"), 267);
+         },
+         267, "-"},
+    };
+    const Passo deVolta[] = {
+        {"the supplier grants the warranty (652, Posição RMA)",
+         [&] { posicaoRma(ctrli, QStringLiteral("GARANTIA APROVADA"), 399); }, 399, "3/399E"},
+        {"the unit back from the supplier (receiving program)",
+         [&] { retornoDoFornecedor(RMR_RMA, OS_RMA); }, 399, "3/399E"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_RMA); }, 399, "3/200E"},
+        {"RMR released by the laboratory (186): back to the bench for its tests",
+         [&] { liberarNoLaboratorio(RMR_RMA, 209); }, 209, "3/953F"},
+        {"bench: the technician starts the tests (175)", [&] { iniciarTestes(ctrli); }, 219, "3/953F"},
+        {"bench: the tests passed (175)", [&] { concluirTestes(ctrli, OS_RMA); }, 425, "3/953F"},
+        {"quality control passes the unit (quality-control program)",
+         [&] {
+             passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(OS_RMA)}, {"AUDITOR", Valor(1)}});
+         },
+         450, "3/953F"},
+        {"the repair valued (service billing program)",
+         [&] {
+             passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS_RMA)}, {"VALOR", Valor(150)}});
+         },
+         450, "3/953F"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_RMA, QStringLiteral("OK")); }, 474, "3/953F"},
+    };
+    if (!andar(ateARma, conferir) || !rmaAteOFornecedor(ctrli, OS_RMA) || !andar(deVolta, conferir)) return;
+    preNotaDoRetorno(OS_RMA, 7);
 }
 
 // The demo's unit already back from the supplier without repair waits in the supervisor desk's
@@ -676,31 +951,6 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
                          {OS_SC})["T"]
             .texto();
     };
-    // The supervisor desk's "ESTORNAR PROCESSOS" (its pop-up menu): the outsourcing position of the
-    // unit reversed, for the reason the installation gives that reversal.
-    const auto estornarPosicao = [&] {
-        auto& m = static_cast<service::KORVANTE_FRMSTECNICO&>(menu("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO"));
-        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
-        clicarFundo(m, 2);
-        auto& e = tela<service::KORVANTE_FRMCMER_SERVICO>();
-        escolherTexto(e, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
-        digitar(e, QStringLiteral("TXTNUMERO"), QString::number(OS_SC));
-        teclar(e, QStringLiteral("TXTNUMERO"), 13);
-        escolherAba(e, QStringLiteral("TABGERAL"), service::KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
-        const QStringList motivos = itensCombo(e, QStringLiteral("CMBJUSTIFICATIVA"));
-        ASSERT_FALSE(motivos.isEmpty()) << "the reversal offers no reason";
-        escolherTexto(e, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
-        digitar(e, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("CLIENTE DISPENSOU O LAUDO"));
-        clicar(e, QStringLiteral("CHKESTORNO"));
-        mensagens.esperar(
-            QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ") +
-                QString::number(OS_SC) + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
-            SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-        esperarOs(OS_SC, 251, "ESTORNADA");
-        clicar(e, QStringLiteral("BTESTORNAR"));
-        clicar(e, QStringLiteral("BTSAIR"));
-        clicar(m, QStringLiteral("BtSair"));
-    };
     const Passo passos[] = {
         {"start: back from the supplier without repair", [] {}, 251, ""},
         {"returned without repair of the customer's handling (supervisor desk, 2075)",
@@ -709,7 +959,8 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
          [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "10/350"},
         {"transfer received by production control (206): the end of this program's road forward",
          [&] { receberNoCtrlp(); }, 308, "10/999"},
-        {"the outsourcing position reversed (service-order maintenance, 9607)", estornarPosicao, 251, ""},
+        {"the outsourcing position reversed (service-order maintenance, 9607)",
+         [&] { estornarPosicaoTerceirizacao(OS_SC, 251); }, 251, ""},
         {"returned without repair (supervisor desk, 2075)", [&] { devolverSemConserto(ctrli, OS_SC); }, 450, ""},
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS_SC, QStringLiteral("SEM REPARO")); }, 474, ""},
@@ -723,6 +974,84 @@ TEST_F(EstradaExterna, AUnitReturnedWithoutRepairOfTheCustomersHandlingGoesToPro
         return;
     // returned without repair (return status 11): a pre-note of kind 11
     preNotaDoRetorno(OS_SC, 11);
+}
+
+// The same unit, whose technical report production control informs the customer of: the family's
+// production-control program hands it back released for shipping, returned as the desk's decision
+// of the customer's own handling left it ("S/C REPARO", return status 6), and the shipment billing
+// sends it with the pre-note of that return.
+TEST_F(EstradaExterna, ProductionControlInformsTheCustomerAndHandsTheUnitBackToBeBilled)
+{
+    constexpr long long OS_SC = 88323;
+    const QString ctrli = QStringLiteral("P883230");
+    const Passo passos[] = {
+        {"start: back from the supplier without repair", [] {}, 251, ""},
+        {"returned without repair of the customer's handling (supervisor desk, 2075)",
+         [&] { devolverSemConserto(ctrli, OS_SC, 257, QStringLiteral("CTRLEPF-DEVOLVER S/C REPARO")); }, 257, ""},
+        {"transfer from the laboratory (226, type 10)",
+         [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, ""},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 308, ""},
+        {"production control informs the customer and hands the unit back (production-control program)",
+         [&] { passoFamilia(QStringLiteral("informar_laudo"), {{"OS", Valor(OS_SC)}}); }, 450, ""},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_SC, QStringLiteral("S/C REPARO")); }, 474, ""},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_SC), p.posicao);
+            if (p.posicao == 450) {
+                EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS_SC})["StDEV"].inteiro(),
+                          6);
+                EXPECT_EQ(contar("os_disponivel", "NR_OS = ? AND SIT_REG = 'E' AND SRE = 'S'", {OS_SC}), 1);
+            }
+        }))
+        return;
+    // the pre-note of the return of the customer's own handling (kind 3)
+    preNotaDoRetorno(OS_SC, 3);
+    // played again, the step does not apply: the unit has left production control
+    EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("informar_laudo"), {{"OS", Valor(OS_SC)}})
+                    .contains(QStringLiteral("is not waiting for production control's technical report")));
+}
+
+// A unit dispatched to its contract supplier with the installation's purchase-order switch on
+// (P889310 of the demo's dispatch, at 380) leaves with the supplier's purchase order at 770; the
+// family's purchasing program settles the order and issues its remittance, and hands the unit
+// back waiting for the supplier's position, which the external-repair maintenance (652) takes.
+TEST_F(EstradaExterna, APurchaseOrderDispatchIsHandedBackByPurchasingToTheSuppliersPosition)
+{
+    constexpr long long OS_OCF = 88931;
+    const QString ctrli = QStringLiteral("P889310");
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    const long long ordem = consultar("SELECT COALESCE(MAX(NR_OCF), 0) + 1 AS N FROM fin_ocf")["N"].inteiro();
+    const auto registro = [&] {
+        const db::Recordset r =
+            consultar("SELECT SPS, SIT_REG FROM os_ctrlepf WHERE NR_OS = ? ORDER BY NR_CTRLEPF DESC LIMIT 1", {OS_OCF});
+        return r["SPS"].texto() + r["SIT_REG"].texto();
+    };
+    const Passo passos[] = {
+        {"start: waiting for dispatch", [] {}, 380, "380E"},
+        {"dispatch to the contract supplier with its purchase order (651)",
+         [&] {
+             despachar(OS_OCF, {},
+                       QStringLiteral("770-ENVIADO COM ORDEM DE COMPRA - ORDEM DE COMPRA >> D261217%1")
+                           .arg(ordem, 6, 10, QLatin1Char('0')));
+         },
+         770, "770E"},
+        {"the purchasing program issues the remittance under the purchase order",
+         [&] {
+             const long long envio =
+                 consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_OCF})["NR_ENVIO"]
+                     .inteiro();
+             passoFamilia(QStringLiteral("remeter_ordem_compra"), {{"ENVIO", Valor(envio)}});
+         },
+         384, "384E"},
+        {"supplier's position: no repair (652, Posição Reparo)",
+         [&] { posicaoDoFornecedor(ctrli, QStringLiteral("SEM CONSERTO"), 387); }, 387, "387E"},
+    };
+    andar(passos, [&](const Passo& p) {
+        ASSERT_EQ(posicao(OS_OCF), p.posicao);
+        ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+    });
 }
 
 // The demo's unit at the supplier without contract (P883240): the supplier sends its budget and
@@ -763,6 +1092,47 @@ TEST_F(EstradaExterna, ASuppliersBudgetTheCustomerRefusesComesBackToTheDeskUnrep
     const QStringList ordens = filaDaMesa(QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
     EXPECT_TRUE(ordens.contains(QString::number(OS_ORCA))) << ordens.join(',').toStdString();
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// The demo's unit at the supplier without contract (P883240, account 19), of a customer with its
+// own handling: the customer refuses the supplier's budget and the unit comes back unrepaired to
+// the desk's queue of refused budgets (254), whose return of the customer's handling (257) sends it
+// to production control for its technical report (a transfer of type 10: 308, the account 319 of
+// that return). The supervisor reverses the outsourcing position (9607): the unit is back in the
+// queue of refused budgets under its own account, returned to the customer without repair and
+// billed with the pre-note of a unit not repaired.
+TEST_F(EstradaExterna, ARefusedBudgetOfTheCustomersHandlingReversedAtProductionControlIsBilled)
+{
+    const QString ctrli = CTRLI_ORCA;
+    const QString fila = QStringLiteral("STEC CTRLEPF ORCA REPROVADO");
+    const auto conta = [] { return consultar("SELECT CCSP FROM os WHERE NR_OS = ?", {OS_ORCA})["CCSP"].texto(); };
+    const Passo passos[] = {
+        {"supplier's budget (652, Orçamento)", [&] { orcamentoDoFornecedor(ctrli); }, 385, "19"},
+        {"customer's refusal (652, Reprovar)", [&] { decisaoDoCliente(ctrli, false); }, 389, "19"},
+        {"the unit back unrepaired (receiving program)", [&] { retornoDoFornecedor(RMR_ORCA, OS_ORCA, 88970); }, 389,
+         "19"},
+        {"RMR sent to the laboratory (176)", [&] { enviarRmrAoLaboratorio(RMR_ORCA); }, 389, "19"},
+        {"RMR released by the laboratory (186)", [&] { liberarNoLaboratorio(RMR_ORCA, 254); }, 254, "19"},
+        {"returned without repair of the customer's handling (supervisor desk, 2076)",
+         [&] { decidirNaMesa(fila, ctrli, OS_ORCA, QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO"), 257); }, 257,
+         "319"},
+        {"transfer from the laboratory (226, type 10)",
+         [&] { enviarAoCtrlp(ctrli, QStringLiteral("10-ORDEM DE SERVIÇO-REALIZAR LAUDO TECNICO")); }, 350, "319"},
+        {"transfer received by production control (206)", [&] { receberNoCtrlp(); }, 308, "319"},
+        {"the outsourcing position reversed (service-order maintenance, 9607)",
+         [&] { estornarPosicaoTerceirizacao(OS_ORCA, 254); }, 254, "19"},
+        {"returned without repair (supervisor desk, 2076)",
+         [&] { decidirNaMesa(fila, ctrli, OS_ORCA, QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"), 450); }, 450,
+         "511"},
+        {"RMX shipment billing with the return invoice's pre-note (1220)",
+         [&] { faturarRmx(OS_ORCA, QStringLiteral("SEM REPARO")); }, 474, "511"},
+    };
+    if (!andar(passos, [&](const Passo& p) {
+            ASSERT_EQ(posicao(OS_ORCA), p.posicao);
+            ASSERT_EQ(conta(), QString::fromLatin1(p.registro));
+        }))
+        return;
+    preNotaDoRetorno(OS_ORCA, 11);
 }
 
 // The demo's unit back from its first trip to the workshop, whose tests failed on the bench

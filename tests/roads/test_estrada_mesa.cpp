@@ -20,6 +20,7 @@
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "billing/conclusao_rmx.h"
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
@@ -140,6 +141,21 @@ protected:
         clicar(b, QStringLiteral("BTSAIR"));
     }
 
+    // The finish of a unit without repair: the situation, the reason on the report's page and the
+    // report.
+    void finalizarSemReparo(long long os, const QString& situacao)
+    {
+        auto& b = bancada(os);
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), situacao);
+        escolherAba(b, QStringLiteral("TABGERAL"), KORVANTE_FRMTECNICO::ABA_LAUDO);
+        escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
+        digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA COM COMPONENTE FORA DE LINHA, SEM REPARO"));
+        salvarNaBancada(b);
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
     // ---- the budget benches
 
     // The technician's budget bench ("TECNICO" › "Orçamento") on the unit, and both benches left.
@@ -170,6 +186,30 @@ protected:
         digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DA PLACA"));
         clicar(o, QStringLiteral("BtSalvar"));
         sairDoOrcamento(o);
+    }
+
+    // The supervisor's budget ("SUPERVISOR" › "&Orçamento") prices the unit's budget and concludes
+    // it: labour, term and payment, "Salvar".
+    void precificarOrcamento(long long os)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        auto& mesa = tela<KORVANTE_FRMSTECNICO>();
+        clicar(mesa, QStringLiteral("BTORCA"));
+        auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
+        digitar(o, QStringLiteral("TXTNUMERO"), ctrli(os));
+        teclar(o, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+        digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
+        digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
+        sairDoCampo(o);
+        escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
+        escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+        escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
+        escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+        esperarOs(os, 374);
+        clicar(o, QStringLiteral("BtSalvar"));
+        clicar(o, QStringLiteral("BtSair"));
+        clicar(mesa, QStringLiteral("BtSair"));
     }
 
     static void iniciarOrcamento(long long os)
@@ -272,6 +312,18 @@ protected:
     }
 
     // "Concluir" once every unit is valued: the send is written and the screen starts again.
+    // A Concluir after a unit was valued on the open screen: the items staged again, their new
+    // totals shown, nothing written; the user concludes again.
+    void concluirAposValorar(billing::FATLOG_FRMFATSERV_RMX& t, std::initializer_list<long long> ordens)
+    {
+        mensagens.esperar(billing::MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+        for (long long os : ordens) EXPECT_EQ(status(os), 450) << os << ": written before its new totals were seen";
+        EXPECT_EQ(t.TABGERAL->Tab(), billing::FATLOG_FRMFATSERV_RMX::ABA_TOTAL_FISCAL);
+        concluirEnvio(t);
+    }
+
     void concluirEnvio(billing::FATLOG_FRMFATSERV_RMX& t)
     {
         esperarRmxConcluido();
@@ -343,27 +395,7 @@ TEST_F(EstradaMesa, ABudgetTheCustomerRefusesIsReturnedWithoutRepairAndBilled)
         {"budget bench: the technician starts the budget", [&] { iniciarOrcamento(OS); }, 210, 637},
         {"budget bench: the budget for the customer",
          [&] { terminarOrcamento(OS, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE")); }, 260, 638},
-        {"supervisor desk › Orçamento: the supervisor prices and concludes it",
-         [&] {
-             clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-             auto& mesa = tela<KORVANTE_FRMSTECNICO>();
-             clicar(mesa, QStringLiteral("BTORCA"));
-             auto& o = tela<service::KORVANTE_FRMORCA_SUPERVISORTEC>();
-             digitar(o, QStringLiteral("TXTNUMERO"), ctrli(OS));
-             teclar(o, QStringLiteral("TXTNUMERO"), 13);
-             escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
-             digitar(o, QStringLiteral("TXTVLMAOOBRA"), QStringLiteral("420"));
-             digitar(o, QStringLiteral("TXTDESCONTO"), QStringLiteral("0"));
-             sairDoCampo(o);
-             escolherTexto(o, QStringLiteral("CMBPRAZO"), QStringLiteral("10 DIAS"));
-             escolherAba(o, QStringLiteral("TABGERAL"), service::KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
-             escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
-             escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
-             clicar(o, QStringLiteral("BtSalvar"));
-             clicar(o, QStringLiteral("BtSair"));
-             clicar(mesa, QStringLiteral("BtSair"));
-         },
-         374},
+        {"supervisor desk › Orçamento: the supervisor prices and concludes it", [&] { precificarOrcamento(OS); }, 374},
         {"the customer refuses the budget (sales program)",
          [&] {
              passoFamilia(QStringLiteral("recusar_orcamento"), {{QStringLiteral("OS"), Valor(OS)}});
@@ -426,7 +458,7 @@ TEST_F(EstradaMesa, AContractUnitIsRepairedAndBilled)
           {
               {"bench: the technician starts the repair", [&] { iniciar(OS); }, 211, 175},
               {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
-               406, 318},
+               406, 1186},
               {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
               {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("OK")); }, 474},
           });
@@ -466,7 +498,7 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
         return {
             {"bench: the technician starts the rework", [&, os] { iniciar(os); }, 211, 175},
             {"bench: the technician finishes it", [&, os] { finalizar(os, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
-             400, 318},
+             400, 1186},
             {"quality control passes the unit (quality-control program)", [&, os] { passarCtrlq(os); }, 450},
             {"the repair valued (service billing program)",
              [os] {
@@ -522,8 +554,8 @@ TEST_F(EstradaMesa, ARejectedAndAReversedUnitAreReworkedAndBilled)
 
 // A repaired unit whose service the service billing program has not valued yet is not billed: at
 // "Concluir" the shipment names it and the missing valuation and writes nothing; once the family's
-// program values it, "Concluir" on the same open screen reads the value again and ships the unit
-// with its revenue.
+// program values it, "Concluir" on the same open screen reads the value again and shows it, and the
+// next "Concluir" ships the unit with its revenue.
 TEST_F(EstradaMesa, AUnitWhoseServiceWasNotValuedIsNamedAndShipsOnceValued)
 {
     constexpr long long OS = 91828;
@@ -532,7 +564,7 @@ TEST_F(EstradaMesa, AUnitWhoseServiceWasNotValuedIsNamedAndShipsOnceValued)
     concluirSemValor(t, QStringLiteral("91828 (CTRL INTERNO >> P091828)"));
     EXPECT_EQ(status(OS), 450);
     passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS)}, {"VALOR", Valor(350)}});
-    concluirEnvio(t);
+    concluirAposValorar(t, {OS});
     EXPECT_EQ(status(OS), 474);
     EXPECT_EQ(receitaFaturada(OS), Decimal(350));
     preNota(OS, 7);
@@ -548,11 +580,106 @@ TEST_F(EstradaMesa, AUnitNotValuedBesideAValuedOneIsNamedAndBothShipOnceValued)
     auto& t = envioPronto({VALORADA, SEM_VALOR});
     concluirSemValor(t, QStringLiteral("91829 (CTRL INTERNO >> P091829)"));
     passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(SEM_VALOR)}, {"VALOR", Valor(350)}});
-    concluirEnvio(t);
+    concluirAposValorar(t, {VALORADA, SEM_VALOR});
     for (long long os : {VALORADA, SEM_VALOR}) {
         EXPECT_EQ(status(os), 474) << os;
         EXPECT_EQ(receitaFaturada(os), Decimal(700)) << os;
     }
+}
+
+// The bench's finishes that leave a unit without repair with its report for the supervisor: the
+// unit without repair (415) and the diagnosis of a swap of a service-4 unit (247) wait in the
+// desk's report queue, which returns each to the customer without repair; the billing ships it
+// with the pre-note of a unit returned without repair.
+TEST_F(EstradaMesa, AUnitTheBenchFinishesWithoutRepairIsReturnedByTheReportQueueAndBilled)
+{
+    struct Caso {
+        long long os;
+        const char* situacao;
+        long long status;
+    };
+    for (const Caso& c : {Caso{91842, "UNIDADE SEM CONSERTO", 415}, Caso{91843, "DIAGNOSTICO TROCA", 247}}) {
+        SCOPED_TRACE(c.os);
+        std::vector<Passo> passos = {
+            {"bench: the technician finishes the unit without repair",
+             [&] { finalizarSemReparo(c.os, QString::fromUtf8(c.situacao)); }, c.status, 2071},
+        };
+        for (Passo& p : devolvidaSemReparo("STEC LIBERAR LAUDO",
+                                           "supervisor desk: the report queue returns it without repair (2071)", c.os))
+            passos.push_back(p);
+        andar(c.os, 211, passos);
+        faturadaSemReparo(c.os);
+        EXPECT_EQ(contar("os_laudotecnico", "NR_OS = ?", {c.os}), 1) << "the report the supervisor released";
+    }
+}
+
+// The supervisor's support answer that holds the unit for the customer's technical department
+// (266) hands it back to the bench, whose start takes it up again as a stopped repair; repaired,
+// it goes to quality control and is billed as a repaired unit.
+TEST_F(EstradaMesa, AUnitTheSupportAnswerHoldsForTheCustomerGoesBackToTheBenchAndIsBilled)
+{
+    constexpr long long OS = 91844;
+    andar(OS, 265,
+          {
+              {"supervisor desk: the support answer holds the unit for the customer (2069)",
+               [&] { decidir("STEC SUPORTE TECNICO", OS, "SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE", 266); },
+               266},
+              {"bench: the customer answered, the technician starts the repair again", [&] { iniciar(OS); }, 211, 175},
+              {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
+               400, 1186},
+              {"quality control passes the unit (quality-control program)", [&] { passarCtrlq(OS); }, 450},
+              {"the repair valued (service billing program)",
+               [] {
+                   passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS)}, {"VALOR", Valor(350)}});
+               },
+               450},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("OK")); }, 474},
+          });
+    preNota(OS, 7);
+    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = ? AND STS = 29", {OS}), 1);
+}
+
+// The technician's budget of a board swap (264) is the supervisor's to price, as a budget for the
+// customer is: priced and concluded it waits for the customer (374), whose approval clears it for
+// repair (220).
+TEST_F(EstradaMesa, ABoardSwapBudgetIsPricedByTheSupervisorAndApprovedForRepair)
+{
+    constexpr long long OS = 91845;
+    andar(OS, 203,
+          {
+              {"budget bench: the technician starts the budget", [&] { iniciarOrcamento(OS); }, 210, 637},
+              {"budget bench: the budget of a board swap",
+               [&] { terminarOrcamento(OS, QStringLiteral("TROCA DE PLACA")); }, 264, 638},
+              {"supervisor desk › Orçamento: the supervisor prices and concludes it", [&] { precificarOrcamento(OS); },
+               374},
+              {"the customer approves it (sales program)",
+               [&] {
+                   passoFamilia(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), Valor(OS)}});
+               },
+               220, 637},
+          });
+    EXPECT_EQ(consultar("SELECT pOTec FROM os_orca WHERE NR_OS = ?", {OS})["pOTec"].inteiro(), 5);
+}
+
+// With quality control switched off, the finish of a repaired unit (273) releases it for
+// shipping: the shipment billing lists it and ships it with the pre-note of a repaired unit.
+TEST_F(EstradaMesa, AUnitRepairedWithQualityControlSwitchedOffIsBilled)
+{
+    constexpr long long OS = 91846;
+    executar("UPDATE confmrd_revkorvante SET CTRLQ = 'N'");
+    andar(OS, 211,
+          {
+              {"bench: the technician finishes it", [&] { finalizar(OS, QStringLiteral("UNIDADE PRONTA-REPARADA")); },
+               273, 1220},
+              {"the repair valued (service billing program)",
+               [] {
+                   passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(OS)}, {"VALOR", Valor(350)}});
+               },
+               273},
+              {"RMX: the shipment billing ships it (1220)", [&] { faturar(OS, QStringLiteral("OK")); }, 474},
+          });
+    preNota(OS, 7);
+    EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 0) << "no audit of quality control waits for it";
 }
 
 // A unit of the contract service (account 12, service 12) back from the supervisor for its rework

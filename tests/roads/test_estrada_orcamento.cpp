@@ -83,7 +83,7 @@ protected:
         sairDaBancada(o);
     }
 
-    static void concluirOrcamentoSupervisor()
+    void concluirOrcamentoSupervisor()
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
         auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
@@ -100,6 +100,7 @@ protected:
         escolherAba(o, QStringLiteral("TABGERAL"), KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
         escolherTexto(o, QStringLiteral("CMBTIPO_OPFI"), QStringLiteral("A VISTA"));
         escolherTexto(o, QStringLiteral("CMBOPERACAO_FINANCEIRA"), QStringLiteral("DINHEIRO ESPECIE"));
+        esperarOs(OS, 374);
         clicar(o, QStringLiteral("BtSalvar"));
         clicar(o, QStringLiteral("BtSair"));
         clicar(mesa, QStringLiteral("BtSair"));
@@ -142,7 +143,7 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
     const Passo estrada[] = {
         {"the technician starts the budget", [] { iniciar("INICIAR_ORCA"); }, 210, 637},
         {"the technician finishes the budget", terminarOrcamento, 260, 638},
-        {"the supervisor concludes the budget", concluirOrcamentoSupervisor, 374, 0},
+        {"the supervisor concludes the budget", [this] { concluirOrcamentoSupervisor(); }, 374, 0},
         {"the customer approves the budget (sales program)",
          [] {
              passoFamilia(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}});
@@ -160,7 +161,7 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
         if (p.fila) {
             EXPECT_EQ(fila(), *p.fila);
         }
-        EXPECT_TRUE(mensagens.mostradas().empty());
+        EXPECT_TRUE(mensagens.consumido());
     }
 
     // what the road left: the technician's budget, the supervisor's values and the customer's

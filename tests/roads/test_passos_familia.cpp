@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <set>
 
@@ -111,6 +113,17 @@ TEST_F(PassosFamilia, AStepThatDoesNotApplySaysSoAndWritesNothing)
         {"valorar_servico",
          {{"OS", Valor(999999)}, {"VALOR", Valor(100)}},
          "valorar_servico: no live service order 999999"},
+        // the demo's unit at the technician waits neither for production control's report nor for
+        // quality control's visual inspection
+        {"informar_laudo",
+         {{"OS", Valor(88001)}},
+         "informar_laudo: the service order 88001 is not waiting for production control's technical report"},
+        {"inspecao_visual",
+         {{"OS", Valor(88001)}, {"AUDITOR", Valor(1)}},
+         "inspecao_visual: the service order 88001 is not waiting for the visual inspection (430)"},
+        {"remeter_ordem_compra",
+         {{"ENVIO", Valor(999999)}},
+         "remeter_ordem_compra: the dispatch 999999 has no purchase order"},
     };
     std::set<QString> vistos;
     for (const Caso& c : casos) {
@@ -159,6 +172,39 @@ TEST_F(PassosFamilia, QualityControlPassesAUnitOnce)
     EXPECT_TRUE(passoFamiliaRecusado(QStringLiteral("passar_ctrlq"), {{"OS", Valor(91801)}, {"AUDITOR", Valor(1)}})
                     .contains(QStringLiteral("is not waiting for quality control")));
     EXPECT_EQ(contar("os_disponivel", "NR_OS = 91801 AND SIT_REG = 'E'"), 1);
+}
+
+// Quality control passing a repaired unit gives it the return status of a repaired unit where its
+// position holds none (a desk reversal clears it): "OK" 1, "DIVERGENTE" 7; a return status the
+// unit holds (the receiving program's, a desk decision's) is kept, and a desk decision waiting for
+// quality control (402) gets none of a repair's. The shipment refuses a unit without one.
+TEST_F(PassosFamilia, QualityControlGivesARepairedUnitItsReturnStatus)
+{
+    struct Caso {
+        const char* nome;
+        long long sps;
+        const char* sitItem;
+        std::optional<long long> antes, depois;
+    };
+    const Caso casos[] = {
+        {"repaired, none held", 400, "OK", std::nullopt, 1},
+        {"divergent repaired, none held", 405, "DIVERGENTE", std::nullopt, 7},
+        {"contract ready, none held", 406, "OK", std::nullopt, 1},
+        {"back from the outside repair, none held", 425, "OK", std::nullopt, 1},
+        {"held by the receiving program", 400, "OK", 1, 1},
+        {"held from a desk decision", 400, "OK", 4, 4},
+        {"the desk's 'no defect', none held", 402, "OK", std::nullopt, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM os_disponivel WHERE NR_OS = 91801");
+        executar("UPDATE os SET SIT_ITEM = ? WHERE NR_OS = 91801", {QString::fromLatin1(c.sitItem)});
+        executar("UPDATE os_arquivo_posicao SET SPS = ?, StDEV = ? WHERE NR_OS = 91801 AND SIT_REG = 'E'",
+                 {c.sps, c.antes ? Valor(*c.antes) : Valor()});
+        passoFamilia(QStringLiteral("passar_ctrlq"), {{"OS", Valor(91801)}, {"AUDITOR", Valor(1)}});
+        const Valor stdev = consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = 91801")["StDEV"];
+        EXPECT_EQ(stdev.ehNulo() ? std::nullopt : std::optional<long long>(stdev.inteiro()), c.depois);
+    }
 }
 
 // The customer's refusal of a concluded budget hands the unit back to the supervisor desk's budget

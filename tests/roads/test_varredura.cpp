@@ -15,10 +15,13 @@ const QString TABELA = QStringLiteral(
     "| status | record | text | written by | waited for by | family program | gap |\n"
     "|---|---|---|---|---|---|---|\n"
     "| 10 | test record | — | — | TELA_A (7) | receiving program [receber_unidade] | — |\n"
-    "| 20 | test record | — | TELA_A (7) < 10 | end: the unit leaves | — | — |\n"
+    "| 20 | test record | — | TELA_A (7) < 10 | end (shipped): the unit leaves | — | — |\n"
     "| 30 | test record | — | TELA_A (7) < 10 | — | — | stranded: nothing takes it on |\n"
     "| 40 | other record | — | TELA_A (7) < 10 | TELA_A (8) | — | — |\n"
-    "| 50 | test record | — | — | TELA_A (8) | — | unwritten: nothing writes it |\n");
+    "| 50 | test record | — | — | TELA_A (8) | — | unwritten: nothing writes it |\n"
+    "| 60 | test record | — | TELA_A (7) < 10 | end: the unit leaves | — | — |\n"
+    "| 70 | test record | — | TELA_A (7) < 10 | end (closed): nothing of this program moves it on | — | — |\n"
+    "| 80 | test record | — | TELA_A (7) < 10 | TELA_A (8); end: the unit leaves | — | — |\n");
 
 TEST(Varredura, EachOutcomeARuleMayNotGiveIsNamed)
 {
@@ -38,6 +41,9 @@ TEST(Varredura, EachOutcomeARuleMayNotGiveIsNamed)
         {10, {40, {}}, "answers 40: no row of it"},
         {10, {30, {}}, "answers 30 (test record): nothing takes it on"},
         {10, {50, {}}, "answers 50 (test record): the row says nothing of this program writes it"},
+        {10, {60, {}}, "answers 60 (test record): its end is no end: an end of no kind"},
+        {10, {70, {}}, "answers 70 (test record): its end is no end: the end says that nothing moves the unit on"},
+        {10, {80, {}}, nullptr},
         {10, {20, QStringLiteral("E AINDA RECUSA")}, "answers both the status 20"},
     };
     for (const Caso& c : casos) {

@@ -6,7 +6,9 @@
 // with its row and a way on in docs/status.md, or a refusal that says why and where the unit goes.
 //
 // The catalogue of service accounts, services and finish situations is carried by the demo
-// installation's rows, so the sweep reads it with them.
+// installation's rows, so the sweep reads it with them; the codes, words and switches the rule
+// names itself are swept besides, whatever the installation holds (the rule's comparisons,
+// collected as it decides).
 
 #include "estrada.h"
 #include "varredura.h"
@@ -19,6 +21,9 @@
 #include "support/caixas_gravadas.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 
 using namespace estradas::varredura;
@@ -101,6 +106,7 @@ protected:
             s.PROCESSO = QStringLiteral("SUPORTE");
             const service::DecisaoStatusBancada suporte = service::ATUALIZAR_STATUS_MERIDANO(s);
             caminho.conferir(caso, antes, Desfecho{suporte.SPS_NEW, suporte.RECUSA});
+            if (antes && suporte.SPS_NEW) suportes[*suporte.SPS_NEW].insert(QString::number(*antes));
         }
         return Desfecho{d.SPS_NEW, d.RECUSA};
     }
@@ -108,8 +114,28 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(caminho.faltas().isEmpty()) << caminho.faltas().join('\n').toStdString();
+        // the support request's row names every status of the service order the bench sends a unit
+        // to support from
+        const estradas::tabela::Tabela t = estradas::tabela::tabelaDoProjeto();
+        std::set<QString> comLinha;
+        for (const estradas::tabela::Linha& l : t.linhas)
+            if (l.registro == QLatin1String("service order")) comLinha.insert(l.status);
+        for (const auto& [sps, de] : suportes)
+            for (const estradas::tabela::Linha& l : t.linhas) {
+                if (l.status != QString::number(sps) || l.registro != QLatin1String("service order")) continue;
+                for (const estradas::tabela::Passo& p : l.escritores)
+                    if (p.tela == QLatin1String("KORVANTE_FRMTECNICO") && !p.de.isEmpty())
+                        for (const QString& antes : de)
+                            EXPECT_TRUE(!comLinha.count(antes) || p.de.contains(antes))
+                                << "the support request moves a unit from " << antes.toStdString() << " to " << sps
+                                << ", which the row of " << sps << " (line " << l.numero
+                                << ") names not among the statuses before";
+            }
         estradas::Estrada::TearDown();
     }
+
+    // the statuses the support request a refusal names moves a unit from, by the status it gives
+    std::map<long long, std::set<QString>> suportes;
 
     Varredura caminho{QStringLiteral("the support request a refusal names"), {QStringLiteral("service order")}};
 
@@ -130,6 +156,40 @@ protected:
         return QStringLiteral("account %1 (service %2), status %3").arg(c.ccsp, c.cs.isEmpty() ? "none" : c.cs, sps);
     }
 };
+
+// The rule's entry from the fields a sweep set (a switch as "S", a field left out holds nothing).
+EntradaStatusBancada entradaDe(const Entrada& x)
+{
+    const auto campo = [&x](const char* nome) {
+        const auto i = x.find(QString::fromLatin1(nome));
+        return i == x.end() ? QString() : i->second;
+    };
+    EntradaStatusBancada e;
+    e.PROCESSO = campo("PROCESSO");
+    e.CS = campo("CS");
+    e.CCSP = campo("CCSP");
+    e.SPS = campo("SPS");
+    e.STS = campo("STS");
+    e.SPR = campo("SPR");
+    e.SIT_ITEM = campo("SIT_ITEM");
+    e.SITUACAO = campo("SITUACAO");
+    e.CTRLQ = campo("CTRLQ");
+    e.STP_VISIVEL = campo("STP_VISIVEL") == QLatin1String("S");
+    e.SEM_SITUACOES = campo("SEM_SITUACOES") == QLatin1String("S");
+    return e;
+}
+
+void regra(const Entrada& x)
+{
+    service::ATUALIZAR_STATUS_MERIDANO(entradaDe(x));
+}
+
+QString descrever(const Entrada& x)
+{
+    QStringList partes;
+    for (const auto& [campo, valor] : x) partes << campo + QLatin1Char('=') + valor;
+    return partes.join(QStringLiteral(", "));
+}
 
 TEST_F(VarreduraBancada, TheStartAnswersAStatusWithItsRowOrARefusal)
 {
@@ -164,8 +224,15 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
     ASSERT_FALSE(todas.empty());
     ASSERT_FALSE(antes.isEmpty());
     Varredura v(QStringLiteral("the bench's finish"), {QStringLiteral("service order")});
-    const QStringList chaves = {QStringLiteral("S"), QStringLiteral("N")};
-    const QStringList itens = {QStringLiteral("OK"), QStringLiteral("DIVERGENTE")};
+    // the quality-control switch and the item situation: what the rule compares them with, a switch
+    // of none of its values, and the installation's item situations
+    const std::vector<Entrada> finais = explorar(regra, {{QStringLiteral("PROCESSO"), QStringLiteral("FINALIZAR")}});
+    const QStringList chaves = comparados(regra, finais, QStringLiteral("CTRLQ")) + QStringList{QString()};
+    QStringList itens = valores(QStringLiteral("SELECT SIT_ITEM FROM osztr_sititem WHERE SIT_REG = 'E' ORDER BY 1"));
+    for (const QString& i : comparados(regra, finais, QStringLiteral("SIT_ITEM")))
+        if (!itens.contains(i)) itens << i;
+    ASSERT_GT(chaves.size(), 1);
+    ASSERT_GT(itens.size(), 1);
     for (const Conta& c : todas) {
         const std::vector<Situacao> daConta = situacoes(c.ccsp);
         for (const QString& sps : antes) {
@@ -190,6 +257,45 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
                 });
         }
     }
+    EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+// The rule swept over the codes, words and switches it names itself, whatever accounts the
+// installation holds: every action word it compares, every service code and account its branches
+// compare (services 2, 3, 4, 7 and 13 to 16 among them), every status, situation, repair situation
+// and switch. Where the rule reads no status, the start, the stop and the finish are taken at each
+// status the bench offers them at.
+TEST_F(VarreduraBancada, EveryBranchTheRuleNamesAnswersAStatusWithItsRowOrARefusal)
+{
+    const QStringList fila = oferecidos({service::SPS_FILA_TECNICO, service::SPS_PARADO, service::SPS_PARADO_CTRLQ});
+    const QStringList reparo = oferecidos({service::SPS_EM_REPARO});
+    ASSERT_FALSE(fila.isEmpty());
+    ASSERT_FALSE(reparo.isEmpty());
+    const QStringList palavras = comparados(regra, {Entrada{}}, QStringLiteral("PROCESSO"));
+    ASSERT_TRUE(palavras.contains(QStringLiteral("FINALIZAR"))) << palavras.join(", ").toStdString();
+    Varredura v(QStringLiteral("the bench's rule"), {QStringLiteral("service order"), QStringLiteral("parts order")});
+    std::set<QString> servicos;
+    for (const QString& palavra : palavras)
+        for (const Entrada& x : explorar(regra, {{QStringLiteral("PROCESSO"), palavra}})) {
+            if (x.count(QStringLiteral("CS"))) servicos.insert(x.at(QStringLiteral("CS")));
+            const EntradaStatusBancada e = entradaDe(x);
+            // the start, the stop and the finish at the statuses the bench offers them at; the other
+            // steps where the rule reads no status, at none in particular
+            QStringList antes{e.SPS};
+            if (e.SPS.isEmpty() && palavra == QLatin1String("INICIO")) antes = fila;
+            else if (e.SPS.isEmpty() && (palavra == QLatin1String("PARAR") || palavra == QLatin1String("FINALIZAR")))
+                antes = reparo;
+            for (const QString& sps : antes) {
+                EntradaStatusBancada em = e;
+                em.SPS = sps;
+                const QString nome = descrever(x) + (e.SPS.isEmpty() && !sps.isEmpty() ? ", at " + sps : QString());
+                const auto de = sps.isEmpty() ? std::nullopt : std::optional<long long>(sps.toLongLong());
+                v.conferir(nome, de, desfecho(em, nome, de));
+            }
+        }
+    for (const char* cs : {"1", "2", "3", "4", "7", "9", "10", "11", "12", "13", "14", "15", "16"})
+        EXPECT_TRUE(servicos.count(QString::fromLatin1(cs))) << "no case of service " << cs;
     EXPECT_GT(v.casos(), 0);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }

@@ -16,11 +16,20 @@
 namespace {
 
 using estradas::varredura::combinar;
+using estradas::varredura::comparados;
 using estradas::varredura::Desfecho;
+using estradas::varredura::Entrada;
+using estradas::varredura::explorar;
 using estradas::varredura::valores;
 using estradas::varredura::Varredura;
 
 class VarreduraEnvioCtrlepf : public suporte::Teste {};
+
+QString campo(const Entrada& x, const char* nome)
+{
+    const auto i = x.find(QString::fromLatin1(nome));
+    return i == x.end() ? QString() : i->second;
+}
 
 TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
 {
@@ -38,7 +47,10 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
         if (!contas.contains(conta)) contas << conta;
     }
     ASSERT_GT(contas.size(), 1);
-    const QStringList chave{QStringLiteral("S"), QStringLiteral("N")};  // the purchase-order switch
+    // the purchase-order switch: what the rule compares it with, and a switch of none of those
+    const auto regra = [](const Entrada& x) { external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF")); };
+    const QStringList chave = comparados(regra, explorar(regra), QStringLiteral("OCF")) + QStringList{QString()};
+    ASSERT_GT(chave.size(), 1);
     combinar({processos, contas, chave}, [&](const QStringList& c) {
         const QString processo = c[0] == external_repair::PSE_OFICINA ? QStringLiteral("ENVIAR OFICINA")
                                                                                      : QStringLiteral("AUTORIZAR RMA");
@@ -47,6 +59,24 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
                    Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});
     });
     EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+// The rule over every step word, account and switch it names itself.
+TEST_F(VarreduraEnvioCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
+{
+    Varredura v(QStringLiteral("the dispatch's rule"), {QStringLiteral("external repair")});
+    const auto regra = [](const Entrada& x) {
+        external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF"));
+    };
+    for (const Entrada& x : explorar(regra)) {
+        const external_repair::ProximoStatus p =
+            external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF"));
+        v.conferir(QStringLiteral("step \"%1\", account \"%2\", purchase orders \"%3\"")
+                       .arg(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF")),
+                   380, Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});
+    }
+    EXPECT_GT(v.casos(), 3);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
 

@@ -1,8 +1,9 @@
 // The supervisor desk's decisions swept over their whole domain, as the demo installation's
-// catalogues give it (the service accounts are its rows: db/install names none): every queue of
-// the desk's form, every service account with its service code, a
-// customer with and without its own handling, and every status the installation names together
-// with those the queue lists. For each combination the desk is followed as the supervisor meets
+// catalogues give it (the service accounts are its rows: db/install names none) together with
+// every code the desk's rules name themselves: every queue of the desk's form, every service
+// account with its service code (an account the rules name and no catalogue row holds, under each
+// service code they name), a customer with and without its own handling, and every status the
+// installation names together with those the queue lists and the rules compare. For each combination the desk is followed as the supervisor meets
 // it: the queue's gate on the unit's number, the decision buttons the desk shows, the actions the
 // decision lists, and for each action what its save would write. Every outcome must be a status
 // with its row in docs/status.md and a way on, or a refusal the user reads, nothing written.
@@ -17,10 +18,12 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/sonda.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <optional>
 #include <tuple>
 
@@ -40,6 +43,50 @@ public:
     }
     std::vector<ui::CaixaMensagem> caixas;
 };
+
+// The codes the desk's rules compare (its buttons by queue, service code, account and status, its
+// decisions by the account, the customer's own handling and the support code), collected as the
+// rules decide every queue and status, and every action of the catalogue.
+struct RegraDaMesa {
+    QStringList contas, servicos, status, ibm;
+};
+
+RegraDaMesa nomeados(const QStringList& filas, const QStringList& status)
+{
+    plataforma::sonda::Coleta coleta;
+    std::set<QString> vistos;
+    for (const QString& fila : filas)
+        for (const QString& sps : status) service::BOTOES_DA_DECISAO(fila, QStringLiteral("0"), QString(), sps);
+    // the service codes the buttons compare, then the accounts under them
+    QStringList servicos;
+    for (const auto& c : coleta.comparacoes())
+        if (c.campo == QLatin1String("CS")) servicos << c.valor;
+    for (const QString& cs : servicos)
+        for (const QString& fila : filas)
+            for (const QString& sps : status) service::BOTOES_DA_DECISAO(fila, cs, QString(), sps);
+    service::STEC_DA_TERCEIRIZACAO(QString());
+    for (const QString& fila : filas)
+        for (const QString& acao :
+             valores(QStringLiteral("SELECT DISTINCT NOME_STEC FROM osztr_ststec WHERE SIT_REG = 'E' ORDER BY 1"))) {
+            const auto a = service::BUSCAR_ACAO_STEC(acao);
+            service::Decisao d;
+            d.PROCESSO = QStringLiteral("CONCLUIR");
+            d.PSE = fila;
+            d.PROCESSOSTEC = a ? a->PROCESSO : QString();
+            d.CODSTEC = a ? a->STEC : QString();
+            service::ATUALIZAR_STATUS_MERIDANO(d);
+        }
+    RegraDaMesa r;
+    for (const auto& c : coleta.comparacoes()) {
+        QStringList* alvo = c.campo == QLatin1String("CCSP") ? &r.contas
+                            : c.campo == QLatin1String("CS") ? &r.servicos
+                            : c.campo == QLatin1String("SPS") ? &r.status
+                            : c.campo == QLatin1String("IBM") ? &r.ibm
+                                                              : nullptr;
+        if (alvo && !alvo->contains(c.valor)) *alvo << c.valor;
+    }
+    return r;
+}
 
 class VarreduraMesa : public suporte::Teste {
 protected:
@@ -80,15 +127,31 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
     const QStringList filas = valores(QStringLiteral(
         "SELECT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
         "WHERE A.CFS = 87 AND P.SIT_REG = 'E' AND A.SIT_REG = 'E' ORDER BY P.PSE"));
-    const QStringList contas = valores(QStringLiteral(
+    QStringList contas = valores(QStringLiteral(
         "SELECT CONCAT(CCSP, '/', COALESCE(CS, '')) FROM osztr_conta WHERE SIT_REG = 'E' ORDER BY CCSP, CS"));
     QStringList status =
         valores(QStringLiteral("SELECT SPS FROM ztr_status WHERE SIT_REG = 'E' AND SPS IS NOT NULL ORDER BY SPS"));
     for (const QString& f : filas)
-        if (const auto faixa = service::STATUS_DA_FILA(f))
-            for (long long s = faixa->de; s <= faixa->ate; ++s)
+        if (const auto lista = service::STATUS_DA_FILA(f))
+            for (long long s : lista->status)
                 if (!status.contains(QString::number(s))) status << QString::number(s);
-    const QStringList ibm = {QStringLiteral("N"), QStringLiteral("S")};
+    // the codes the desk's rules name themselves, whatever accounts the installation holds: the
+    // accounts, service codes, statuses and the customer's own handling its buttons and decisions
+    // compare
+    const RegraDaMesa regra = nomeados(filas, status);
+    for (const QString& s : regra.status)
+        if (!status.contains(s)) status << s;
+    for (const QString& conta : regra.contas) {
+        bool naCatalogo = false;
+        for (const QString& c : contas) naCatalogo = naCatalogo || c.section('/', 0, 0) == conta;
+        if (naCatalogo) continue;
+        // an account of no catalogue row: under each service code the rules name, and one they do not
+        for (const QString& cs : regra.servicos + QStringList{QStringLiteral("0")}) contas << conta + '/' + cs;
+    }
+    const QStringList ibm = regra.ibm + QStringList{QString()};
+    ASSERT_GT(regra.contas.size(), 5) << "the desk's rules name hardly any account: the collection is broken";
+    ASSERT_FALSE(regra.servicos.isEmpty());
+    ASSERT_FALSE(regra.ibm.isEmpty());
     ASSERT_FALSE(filas.isEmpty()) << "no queue of the desk in the installation";
     ASSERT_FALSE(contas.isEmpty()) << "no service account in the installation";
     ASSERT_FALSE(status.isEmpty()) << "no status text in the installation";
@@ -141,8 +204,8 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
             return;
         }
 
-        const auto faixa = service::STATUS_DA_FILA(fila);
-        const bool listada = faixa && antes >= faixa->de && antes <= faixa->ate;
+        const auto lista = service::STATUS_DA_FILA(fila);
+        const bool listada = lista && lista->contem(antes);
         // a status answered, or a refusal that sends the unit to another queue
         bool segue = false;
         const auto outraFila = [](const QString& r) { return r.contains(QStringLiteral("DECIDA A UNIDADE NA FILA")); };

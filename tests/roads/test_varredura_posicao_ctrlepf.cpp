@@ -1,6 +1,6 @@
 // The external-repair record's next status on the workflow screen's maintenance (652): the
-// supplier's repair position or budget (at 384, by the positions the record's supplier account
-// offers and the budget situation chosen), and the customer's answer to the budget (at 385: the
+// supplier's repair position, budget or answer to an RMA (at 384, by the positions the record's
+// supplier account offers and the budget situation chosen), and the customer's answer to the budget (at 385: the
 // approval, or the refusal with any budget situation of the list). Swept over the
 // installation's supplier accounts, repair positions and budget situations.
 
@@ -16,7 +16,10 @@
 namespace {
 
 using estradas::varredura::combinar;
+using estradas::varredura::comparados;
 using estradas::varredura::Desfecho;
+using estradas::varredura::Entrada;
+using estradas::varredura::explorar;
 using estradas::varredura::valores;
 using estradas::varredura::Varredura;
 
@@ -26,6 +29,18 @@ Desfecho desfecho(const QString& processo, const QString& sREP, const QString& s
 {
     const external_repair::ProximoStatus p = external_repair::ATUALIZAR_STATUS_MERIDANO(processo, sREP, situacao, codigo);
     return {p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa};
+}
+
+QString campo(const Entrada& x, const char* nome)
+{
+    const auto i = x.find(QString::fromLatin1(nome));
+    return i == x.end() ? QString() : i->second;
+}
+
+void regra(const Entrada& x)
+{
+    external_repair::ATUALIZAR_STATUS_MERIDANO(campo(x, "PROCESSO"), campo(x, "sREP"), campo(x, "SITUACAO_ORCA"),
+                                               campo(x, "SITORCA"));
 }
 
 TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOrIsRefused)
@@ -46,6 +61,12 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
         return rs.eof() ? QString() : rs["SIT_ORCA"].texto();
     };
 
+    // the steps of the supplier's position and budget: the rule's words that give a position (the
+    // customer's answer, its own step, follows)
+    QStringList passos;
+    for (const QString& p : comparados(regra, explorar(regra), QStringLiteral("PROCESSO")))
+        if (p != QLatin1String("POSICAO CLIENTE")) passos << p;
+    ASSERT_FALSE(passos.isEmpty());
     // the supplier's position or budget, by the positions of the record's account
     for (const QString& conta : contas) {
         QStringList posicoes;
@@ -53,7 +74,7 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
                  "SELECT sREP FROM os_ctrlepf_ztrposreparo WHERE SIT_REG = 'E' AND cCSF = ? ORDER BY sREP", {conta});
              !rs.eof(); rs.moveNext())
             posicoes << rs["sREP"].texto();
-        combinar({{QStringLiteral("POSICAO REPARO"), QStringLiteral("ORCAMENTO")}, posicoes, situacoes},
+        combinar({passos, posicoes, situacoes},
                  [&](const QStringList& c) {
                      v.conferir(QStringLiteral("%1, account %2, position %3, situation \"%4\"")
                                     .arg(c[0], conta, c[1], c[2]),
@@ -73,6 +94,24 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
                    desfecho(QStringLiteral("POSICAO CLIENTE"), external_repair::POSICAO_REPROVADO.texto(),
                             situacao, codigo(situacao)));
     EXPECT_GT(v.casos(), 0);
+    EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
+}
+
+// The rule over every step word, repair position and budget situation it names itself, the
+// supplier's at 384 and the customer's answer at 385.
+TEST_F(VarreduraPosicaoCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
+{
+    Varredura v(QStringLiteral("the external-repair record's rule"), {QStringLiteral("external repair")});
+    for (const Entrada& x : explorar(regra)) {
+        const QString processo = campo(x, "PROCESSO");
+        const long long antes = processo == QLatin1String("POSICAO CLIENTE")
+                                    ? external_repair::SPS_AGUARDA_POSICAO_CLIENTE
+                                    : external_repair::SPS_AGUARDA_POSICAO_FORNECEDOR;
+        v.conferir(QStringLiteral("step \"%1\", position \"%2\", situation \"%3\" (%4)")
+                       .arg(processo, campo(x, "sREP"), campo(x, "SITUACAO_ORCA"), campo(x, "SITORCA")),
+                   antes, desfecho(processo, campo(x, "sREP"), campo(x, "SITUACAO_ORCA"), campo(x, "SITORCA")));
+    }
+    EXPECT_GT(v.casos(), 5);
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
 

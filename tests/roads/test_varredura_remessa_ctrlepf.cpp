@@ -14,7 +14,10 @@
 namespace {
 
 using estradas::varredura::combinar;
+using estradas::varredura::comparados;
 using estradas::varredura::Desfecho;
+using estradas::varredura::Entrada;
+using estradas::varredura::explorar;
 using estradas::varredura::valores;
 using estradas::varredura::Varredura;
 
@@ -43,6 +46,29 @@ TEST_F(VarreduraRemessaCtrlepf, EveryStepOfTheRemittanceGoesOnOrIsRefused)
                            desfecho(external_repair::STATUS_REMESSA(QStringLiteral("ESTORNAR"), pse)));
     }
     EXPECT_GT(protocolo.casos() + registros.casos(), 0);
+    EXPECT_TRUE(protocolo.faltas().isEmpty()) << protocolo.faltas().join('\n').toStdString();
+    EXPECT_TRUE(registros.faltas().isEmpty()) << registros.faltas().join('\n').toStdString();
+}
+
+// The rule over every step word and process it names itself: a conclusion gives the protocol
+// its status and the records theirs, a reversal gives the records back.
+TEST_F(VarreduraRemessaCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
+{
+    const auto campo = [](const Entrada& x, const char* nome) {
+        const auto i = x.find(QString::fromLatin1(nome));
+        return i == x.end() ? QString() : i->second;
+    };
+    const auto regra = [&](const Entrada& x) { external_repair::STATUS_REMESSA(campo(x, "PROCESSO"), campo(x, "PSE")); };
+    Varredura protocolo(QStringLiteral("the remittance's rule"), {QStringLiteral("shipment protocol")});
+    Varredura registros(QStringLiteral("the remittance's rule"), {QStringLiteral("external repair")});
+    for (const Entrada& x : explorar(regra)) {
+        const QString processo = campo(x, "PROCESSO");
+        const QString caso = QStringLiteral("step \"%1\" under \"%2\"").arg(processo, campo(x, "PSE"));
+        const Desfecho d = desfecho(external_repair::STATUS_REMESSA(processo, campo(x, "PSE")));
+        if (processo == QLatin1String("CONCLUIR")) protocolo.conferir(caso, std::nullopt, d);
+        else registros.conferir(caso, processo == QLatin1String("ESTORNAR") ? 383 : external_repair::SPS_ENVIADO, d);
+    }
+    EXPECT_GT(protocolo.casos() + registros.casos(), 4);
     EXPECT_TRUE(protocolo.faltas().isEmpty()) << protocolo.faltas().join('\n').toStdString();
     EXPECT_TRUE(registros.faltas().isEmpty()) << registros.faltas().join('\n').toStdString();
 }

@@ -2,6 +2,9 @@
 
 #include "support/suporte.h"
 
+#include "platform/sonda.h"
+
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -49,7 +52,13 @@ void Varredura::conferir(const QString& caso, std::optional<long long> antes, co
         falta(QStringLiteral("answers %1: no row of it in docs/status.md for %2").arg(s).arg(registros_.join(", ")));
         return;
     }
-    if (linha->esperas.empty() || linha->lacunas.count(QStringLiteral("stranded")))
+    const bool adiante = std::any_of(linha->esperas.begin(), linha->esperas.end(), tabela::levaAdiante);
+    QStringList falsos;
+    for (const tabela::Passo& p : linha->esperas)
+        if (const QString r = tabela::fimFalso(p); !r.isEmpty()) falsos << r;
+    if (!adiante && !falsos.isEmpty())
+        falta(QStringLiteral("answers %1 (%2): its end is no end: %3").arg(s).arg(linha->registro, falsos.join("; ")));
+    else if (!adiante || linha->lacunas.count(QStringLiteral("stranded")))
         falta(QStringLiteral("answers %1 (%2): nothing takes it on, and no end of the road is named")
                   .arg(s)
                   .arg(linha->registro));
@@ -101,6 +110,42 @@ QStringList valores(const QString& sql)
     for (auto rs = suporte::consultar(sql); !rs.eof(); rs.moveNext()) {
         const QString t = rs.campo(0).textoBruto();
         if (vistos.insert(t).second) saida << t;
+    }
+    return saida;
+}
+
+std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio)
+{
+    std::vector<Entrada> saida;
+    std::set<Entrada> vistas{inicio};
+    std::vector<Entrada> fila{inicio};
+    while (!fila.empty()) {
+        const Entrada e = fila.back();
+        fila.pop_back();
+        saida.push_back(e);
+        plataforma::sonda::Coleta coleta;
+        avaliar(e);
+        for (const plataforma::sonda::Comparacao& c : coleta.comparacoes()) {
+            if (e.count(c.campo)) continue;
+            Entrada filha = e;
+            filha[c.campo] = c.valor;
+            if (vistas.insert(filha).second) fila.push_back(filha);
+        }
+        // a rule that names ever more values is no decision table
+        if (vistas.size() > 200000) throw suporte::FalhaTeste("the rule names no end of values");
+    }
+    return saida;
+}
+
+QStringList comparados(const std::function<void(const Entrada&)>& avaliar, const std::vector<Entrada>& entradas,
+                       const QString& campo)
+{
+    QStringList saida;
+    for (const Entrada& e : entradas) {
+        plataforma::sonda::Coleta coleta;
+        avaliar(e);
+        for (const plataforma::sonda::Comparacao& c : coleta.comparacoes())
+            if (c.campo == campo && !saida.contains(c.valor)) saida << c.valor;
     }
     return saida;
 }

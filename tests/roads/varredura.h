@@ -106,4 +106,18 @@ void combinar(const std::vector<QStringList>& dominios, const std::function<void
 // (Null as ""), in the order the statement gives.
 QStringList valores(const QString& sql);
 
+// An entry of a rule as the sweep builds it: the entry fields and their values (a field left out
+// holds none of the values the rule names).
+using Entrada = std::map<QString, QString>;
+
+// The entries of a rule that reach each of its branches, from the codes, words and switches the
+// rule itself names (plataforma::sonda): from `inicio`, each field the rule compares and the entry
+// leaves out is set in turn to each value the rule compared it with, until no evaluation names a
+// new one. `avaliar` evaluates the rule on an entry; the comparisons are collected around it.
+std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio = {});
+
+// The values the rule compares the field with, evaluated on the entries given.
+QStringList comparados(const std::function<void(const Entrada&)>& avaliar, const std::vector<Entrada>& entradas,
+                       const QString& campo);
+
 }  // namespace estradas::varredura

@@ -159,7 +159,10 @@ TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
 
     for (const char* recusada : {"0", "12a"}) {
         SCOPED_TRACE(recusada);
-        mensagens.esperar("FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+        mensagens.esperar(QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO "
+                                         "INTEIRO DE 1 EM DIANTE")
+                              .arg(recusada),
+                          OK_SOMENTE | INFORMACAO,
                           "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
         informarNumero(d, "TXTQTDE", recusada);
         clicar(d, "BTCONFIRMAR");

@@ -515,16 +515,18 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
     const Caso casos[] = {
         {"no fiscal class", "8", "9", "", "PECA SEM CLASSE FISCAL", "1",
          "FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS", OK_SOMENTE | INFORMACAO, TITULO, false},
-        {"quantity 0", "8", "9", "", "PECA 501", "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+        {"nothing typed", "8", "9", "", "PECA 501", "", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
          TITULO, true},
-        {"a pasted quantity that is no number", "8", "9", "", "PECA 501", "12a", "FAVOR INFORMAR A QTE DO PRODUTO",
+        {"quantity 0", "8", "9", "", "PECA 501", "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("0"), OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        {"a pasted quantity that is no number", "8", "9", "", "PECA 501", "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("12a"),
          OK_SOMENTE | INFORMACAO, TITULO, true},
         {"no free balance", "8", "9", "", "PECA SEM SALDO", "1", "NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA", OK_SOMENTE,
          "", false},
-        // a count of parts is whole: a fraction or an exponent is no count, refused plainly
-        {"a fraction", "8", "9", "", "PECA 501", "1,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+        // a count of parts is whole: a fraction or an exponent is no count, refused naming what was typed
+        {"a fraction", "8", "9", "", "PECA 501", "1,5", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("1,5"), OK_SOMENTE | INFORMACAO,
          TITULO, true},
-        {"an exponent", "8", "9", "", "PECA 501", "1e1", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+        {"an exponent", "8", "9", "", "PECA 501", "1e1", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("1e1"), OK_SOMENTE | INFORMACAO,
          TITULO, true},
         {"4 against a repair stock of 3", "8", "9", "", "PECA 501", "4",
          "NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> 4 E MAIOR QUE O "

@@ -262,7 +262,7 @@ TEST_F(BancadaDemoCompleta, TheSuppliersRepairedUnitIsFinishedWithTheTestResultC
     ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
     EXPECT_EQ(b.CMBSITUACAO->text(), "") << "a result shown that nobody chose";
     EXPECT_TRUE(oferecido(b, CampoFinalizacao::Situacao));
-    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Solução Técnica do Reparo !! não Foi "
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! SITUAÇÃO !! não Foi "
                                      "Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
                       OK_SOMENTE | EXCLAMACAO,
                       QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
@@ -276,6 +276,53 @@ TEST_F(BancadaDemoCompleta, TheSuppliersRepairedUnitIsFinishedWithTheTestResultC
     EXPECT_EQ(posicao(OS), 425);
     EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = ?", {OS}), 1);
     EXPECT_TRUE(mensagens.consumido());
+}
+
+// A finish saved with no situation chosen is refused naming the field as the finishing page shows
+// it, above the situation list: a unit back from an outside repair's tests (219) and an internal
+// production order (212), whose pages start with no situation chosen.
+TEST_F(BancadaDemoCompleta, AFinishWithoutItsSituationNamesTheFieldThePageShows)
+{
+    struct Caso {
+        const char* ctrli;
+        long long os, sps;
+    };
+    const Caso casos[] = {{"P880005", 88005, 219}, {"P880002", 88002, 212}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ctrli);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {c.sps, c.os});
+        KORVANTE_FRMTECNICO& b = bancada();
+        pesquisar(QString::fromLatin1(c.ctrli));
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+        ASSERT_EQ(b.CMBSITUACAO->text(), "");
+        struct Caixas : ProvedorMensagens {
+            QStringList textos;
+            int mostrar(const CaixaMensagem& cx) override
+            {
+                textos << cx.texto;
+                return RESP_OK;
+            }
+        } caixas;
+        definirProvedorMensagens(&caixas);
+        clicar(b, QStringLiteral("BtSalvar"));
+        definirProvedorMensagens(&mensagens);
+        ASSERT_EQ(caixas.textos.size(), 1) << caixas.textos.join('\n').toStdString();
+        EXPECT_EQ(posicao(c.os), c.sps) << "the refused finish moved the unit";
+        // the field the refusal names, between its marks
+        const QRegularExpression marca(QStringLiteral("!! (.+) !!"));
+        const QRegularExpressionMatch m = marca.match(caixas.textos.front());
+        ASSERT_TRUE(m.hasMatch()) << caixas.textos.front().toStdString();
+        const QString campo = m.captured(1);
+        // a caption of the page in front, shown
+        QWidget* pagina = b.TABGERAL->pagina(b.TABGERAL->Tab());
+        bool mostrado = false;
+        for (QLabel* rotulo : pagina->findChildren<QLabel*>())
+            mostrado = mostrado || (rotulo->text() == campo && rotulo->isVisibleTo(pagina));
+        EXPECT_TRUE(mostrado) << "the refusal names \"" << campo.toStdString()
+                              << "\", which the finishing page does not show";
+        clicar(b, QStringLiteral("BTCANCELAR"));
+    }
 }
 
 // Each situation a demo account offers on the finishing page shows the fields its check asks for,

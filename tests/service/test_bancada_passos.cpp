@@ -11,6 +11,10 @@
 #include "core/passo_guardado.h"
 #include "platform/globais.h"
 
+#include <QLayout>
+
+#include <map>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -112,6 +116,48 @@ TEST_F(Passos, AStartIsSavedAndTheBenchReturnsToItsStartPage)
     EXPECT_EQ(b.TXTNUMERO->text(), "");
     EXPECT_EQ(b.controleComFoco(), b.TXTNUMERO);
     EXPECT_TRUE(b.visivel("GRIDDADOS"));
+}
+
+// Where a button of the action bar stands on the bench once the bar has laid out the buttons
+// shown.
+QRect lugarNaBarra(KORVANTE_FRMTECNICO& b, const char* nome)
+{
+    auto* botao = b.findChild<QWidget*>(QString::fromLatin1(nome));
+    QLayout* fileira = botao->parentWidget()->layout();
+    fileira->invalidate();
+    fileira->activate();
+    return QRect(botao->mapTo(&b, QPoint(0, 0)), botao->size());
+}
+
+// The certification's tick brings the start's "INICIAR" in and moves no button of the bar: the
+// technician who ticks it and presses where "Salvar" stands saves the start.
+TEST_F(Passos, TheCertificationsTickMovesNoButtonAndAPressOnSalvarSaves)
+{
+    executar("DELETE FROM fluxo_trabalho WHERE NR_CTRL = 1001");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "4711");
+    ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");
+    escolherAba(b, "TABGERAL", KORVANTE_FRMTECNICO::ABA_INICIO);
+    const char* const mostrados[] = {"BtSalvar", "BTCANCELAR", "BTSAIR", "BTAJUDA"};
+    std::map<QString, QRect> antes;
+    for (const char* n : mostrados) antes[QString::fromLatin1(n)] = lugarNaBarra(b, n);
+    clicar(b, "CHKTECNICO");
+    ASSERT_TRUE(b.visivel("BTINICIAR"));
+    const auto onde = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (const char* n : mostrados)
+        EXPECT_EQ(onde(lugarNaBarra(b, n)), onde(antes[QString::fromLatin1(n)])) << n << " moved";
+    EXPECT_FALSE(lugarNaBarra(b, "BTINICIAR").intersects(antes["BtSalvar"]));
+
+    // pressed where "Salvar" stood before the tick
+    QWidget* sobOPonteiro = b.childAt(antes["BtSalvar"].center());
+    ASSERT_TRUE(sobOPonteiro);
+    ASSERT_EQ(sobOPonteiro->objectName(), "BtSalvar");
+    esperarGravada(1001, 211);
+    clicar(b, sobOPonteiro->objectName());
+    EXPECT_EQ(sps(1001), 211);
+    EXPECT_EQ(b.LBLPROCESSO->text(), "REINICIAR");
 }
 
 TEST_F(Passos, WithoutTheCustomerNotesSwitchNoStepWritesANote)
@@ -290,16 +336,20 @@ TEST_F(Passos, AUnitAnotherWorkstationMovedIsNotSavedTwice)
 TEST_F(Passos, TheFinishPresetsTheRepairAndStoresWhatQualityControlAsksFor)
 {
     executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
+    // quality control switched on, the unit goes to its audit; switched off, the finish itself
+    // releases it for shipping (its availability row, which the shipment billing lists)
     struct Caso {
         const char* ctrlq;
         long long sps;
         long long intakes;
+        long long liberadas;
     };
-    for (const Caso& c : {Caso{"S", 400, 1}, Caso{"N", 273, 0}}) {
+    for (const Caso& c : {Caso{"S", 400, 1, 0}, Caso{"N", 273, 0, 1}}) {
         SCOPED_TRACE(c.ctrlq);
         executar("UPDATE confmrd_revkorvante SET CTRLQ = ?", {c.ctrlq});
         executar("UPDATE os_arquivo_posicao SET SPS = 215 WHERE NR_OS = 1002");
         executar("DELETE FROM ctrlq_arquivo");
+        executar("DELETE FROM os_disponivel");
         KORVANTE_FRMTECNICO& b = abrir();
         pesquisar(b, "P004712");
         clicar(b, "BTREPARO");
@@ -316,6 +366,9 @@ TEST_F(Passos, TheFinishPresetsTheRepairAndStoresWhatQualityControlAsksFor)
         clicar(b, "BtSalvar");
         EXPECT_EQ(sps(1002), c.sps);
         EXPECT_EQ(contar("ctrlq_arquivo", "NR_OS = 1002"), c.intakes);
+        EXPECT_EQ(contar("os_disponivel", "NR_OS = 1002 AND SRE = 'S' AND SIT_REG = 'E' AND CTRL_INTERNO = 'P004712'"),
+                  c.liberadas);
+        EXPECT_EQ(contar("os_disponivel", "NR_OS <> 1002"), 0);
         EXPECT_EQ(linha("SELECT CTR FROM os_arquivo_servico WHERE NR_OS = 1002")["CTR"].inteiro(), 11);
         clicar(b, "BTSAIR");
     }

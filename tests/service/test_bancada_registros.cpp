@@ -251,7 +251,7 @@ TEST_F(Registros, AFinishWithoutDefectStoresTheServiceRecordCardAndReport)
 
     auto f = linha("SELECT * FROM fluxo_trabalho WHERE NR_CTRL = 1002");
     EXPECT_EQ(f["COMENTARIO"].texto(), "ITEM SEM DEFEITO DE REPARO AGUARDA PROCEDIMENTOS");
-    EXPECT_EQ(f["PSE"].inteiro(), 176);
+    EXPECT_EQ(f["PSE"].inteiro(), 2071) << "the report without repair waits in the supervisor's report queue";
 
     // a second save keeps one service record, one card and one report
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(11, 0, 0)));
@@ -399,8 +399,9 @@ TEST_F(Registros, ASupportRequestRecordsItsNumberAndWaitsForTheSupervisor)
               QStringLiteral("AGUARDA SOLUÇÃO TECNICA"));
     auto f = linha("SELECT * FROM fluxo_trabalho WHERE NR_CTRL = 1002");
     EXPECT_EQ(f["COMENTARIO"].texto(), "OS-AGUARDA SUPORTE TECNICO");
-    EXPECT_EQ(f["PSE"].inteiro(), 1009);
-    EXPECT_EQ(b.LBLPSE->text(), "1009");
+    // the workflow row waits for the supervisor desk's support queue, the process 265 names
+    EXPECT_EQ(f["PSE"].inteiro(), 2069);
+    EXPECT_EQ(b.LBLPSE->text(), "2069");
 }
 
 TEST_F(Registros, TheWorkListShowsTheEntryNoteAndOneLinePerEntryDocument)

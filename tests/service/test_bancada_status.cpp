@@ -86,6 +86,9 @@ const Caso CASOS[] = {
     {"INICIO", "17", "19", "201", "", "", MANTEM},
     // 7
     {"INICIO", "7", "45", "201", "", "", 213},
+    // a sale unit back from its RMA to the supplier: its tests
+    {"INICIO", "7", "45", "209", "", "", 219},
+    {"INICIO", "7", "45", "229", "", "", 219},
     {"INICIO", "7", "44", "201", "", "", MANTEM},
     // 9
     {"INICIO", "9", "1", "219", "", "", 211},
@@ -101,6 +104,18 @@ const Caso CASOS[] = {
     {"INICIO", "11", "10", "202", "", "", 212},
     {"INICIO", "12", "18", "201", "", "", 211},
     {"INICIO", "16", "18", "201", "", "", 211},
+    // back from the supervisor's support answer (266), the unit starts as a stopped repair does,
+    // whatever its service; the one handed to an RMA (267) is no start of the bench
+    {"INICIO", "1", "19", "266", "", "", 211},
+    {"INICIO", "1", "26", "266", "", "", MANTEM},
+    {"INICIO", "3", "8", "266", "", "", 211},
+    {"INICIO", "4", "45", "266", "", "", 211},
+    {"INICIO", "9", "1", "266", "", "", 211},
+    {"INICIO", "10", "16", "266", "", "", 211},
+    {"INICIO", "10", "30", "266", "", "", 211},
+    {"INICIO", "11", "10", "266", "", "", 212},
+    {"INICIO", "1", "19", "267", "", "", MANTEM},
+    {"INICIO", "4", "45", "267", "", "", MANTEM},
     // a code that is no number
     {"INICIO", "", "19", "201", "", "", MANTEM},
     {"INICIO", "X", "19", "201", "", "", MANTEM},
@@ -156,6 +171,9 @@ const Caso CASOS[] = {
     {"FINALIZAR", "7", "45", "215", "34", "", 413},
     {"FINALIZAR", "7", "45", "215", "35", "", 241},
     {"FINALIZAR", "7", "45", "215", "36", "", MANTEM},
+    {"FINALIZAR", "7", "45", "219", "0", "0", 413, OK},
+    {"FINALIZAR", "7", "45", "219", "0", "0", 244, REPROVADO},
+    {"FINALIZAR", "7", "45", "219", "35", "", MANTEM, "PRODUTO COM DEFEITO"},
     {"FINALIZAR", "7", "44", "215", "34", "", MANTEM},
     // 10
     {"FINALIZAR", "10", "16", "219", "0", "0", 262, OK},

@@ -299,8 +299,8 @@ TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
     };
     const Caso casos[] = {
         {oficina::ITEM_STP_CABO, "", "", SEM_QTDE},
-        {oficina::ITEM_STP_CABO, "", "0", SEM_QTDE},
-        {oficina::ITEM_STP_CABO, "", "12a", SEM_QTDE},
+        {oficina::ITEM_STP_CABO, "", "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO").arg("0")},
+        {oficina::ITEM_STP_CABO, "", "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO").arg("12a")},
         {oficina::ITEM_STP_CABO, "", "1,5", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 35811", "1", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = 2 WHERE IDpSTP = 35811", "2,0", {}},

@@ -52,6 +52,12 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
         {9607, "516", "1", "5", "252", "17", "16", "OK", "16"},
         {9607, "316", "1", "9", "253", "17", "16", "OK", "16"},
         {9607, "16", "1", "10", "254", "17", "16", "OK", "16"},
+        // the account a return without repair gave back to the unit's own, whatever the return
+        {9607, "319", "", "10", "254", "17", "16", "OK", "19"},
+        {9607, "311", "", "2", "251", "17", "16", "OK", "11"},
+        {9607, "511", "", "2", "251", "17", "16", "OK", "11"},
+        {9607, "416", "1", "2", "251", "17", "16", "OK", "16"},
+        {9607, "318", "1", "2", "251", "17", "16", "OK", "318"},  // no return gives 318: kept
         {9607, "26", "1", "3", "", "17", "16", "OK", "26"},  // an unknown repair position: no status
         {9607, "716", "1", "", "", "17", "16", "OK", "716"},
         {9605, "519", "1", "7", "", "2", "3", "", "519"},  // no reversal: nothing to write
@@ -334,7 +340,7 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
         {"LBLFCDTHR_ERM_RMT", "TECNICO SETE-11/12/2026 - 07:30:00"},
         {"LBLDTSAIDA_RMT", "11/12/2026 - 16:45:00"},
         {"LBLsREP", "7"},
-        {"LBLPOSICAO_REPARO", "REPARADO"},
+        {"LBLPOSICAO_REPARO", "RETORNO SEM CONSERTO"},
         {"LBLRMR_NFRMT", "39591"},
         {"LBLNOTA_RETORNO", "99001"},  // no return date
     };

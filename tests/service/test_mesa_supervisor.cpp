@@ -257,6 +257,13 @@ TEST(DecisaoSupervisor, AQueueDecidesTheUnitsItListsAndATypedUnitByItsAccountsRo
         {"2076", "1", "19", "474", ""},    // typed, shipped already: no row names it
         {"2068", "16", "16", "474", ""},   // the account's row of every status decides in the list only
         {"2073", "1", "13", "240", "c"},   // the budget queue's own
+        // the report queue takes each finish of the bench without repair, whatever the account:
+        // the unit without repair, the report, the diagnoses (of a swap, and the plain one)
+        {"2071", "1", "19", "415", "c"},   //
+        {"2071", "12", "12", "250", "c"},  //
+        {"2071", "4", "40", "247", "c"},   //
+        {"2071", "4", "40", "248", "c"},   //
+        {"2071", "1", "19", "211", ""},    // under repair
         {"2073", "1", "13", "211", ""},    // under repair: not the budget queue's
         {"2075", "11", "11", "251", "c"},  //
         {"2075", "11", "11", "474", ""},   //
@@ -1051,25 +1058,12 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
     clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
     ASSERT_EQ(m.LBLOS->text(), "28706");
     clicar(m, QStringLiteral("BtConcluir"));
-    // the fixture's solutions among the installation's
+    // the fixture's answer that can be saved among the installation's; the one without a support
+    // code could never be saved, and is not offered
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBACAO")),
               (QStringList{"AGUARDAR O CLIENTE", "SUPORTE DEVOLVER-RMA AO FORNECEDOR",
-                           "SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE", "TROCAR O FIRMWARE"}));
+                           "SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE"}));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-    // a solution without a support code gives the unit no next status: refused, nothing written,
-    // and the decision stays open for another
-    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("TROCAR O FIRMWARE"));
-    mensagens.esperar(
-        QStringLiteral("A AÇÃO >> TROCAR O FIRMWARE NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA "
-                       ">> STEC SUPORTE TECNICO (STATUS >> 265-AGUARDA SUPORTE TECNICO) ,NADA FOI GRAVADO "
-                       ",POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA"),
-        EXCLAMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
-    clicar(m, QStringLiteral("BtSalvar"));
-    EXPECT_TRUE(mensagens.consumido());
-    EXPECT_EQ(m.LBLPROCESSO->text(), "CONCLUIR");
-    EXPECT_EQ(m.LBLSPS_NEW->text(), "") << "the refused decision's status is not kept";
-    EXPECT_EQ(contar("OS_ARQUIVO_POSICAO_STEC", "NR_OS = 28706"), 0);
-    EXPECT_EQ(contar("os_stec_suporte_tecnico", "NR_OS = 28706 AND STS IS NOT NULL"), 0);
     escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("AGUARDAR O CLIENTE"));
     EXPECT_EQ(m.LBLMSG->text(),
               "O PROCESSO FICARA PARADO NO LABORATORIO AGUARDANDO O RETORNO DO DEPTO TECNICO DO CLIENTE");
@@ -1081,29 +1075,83 @@ TEST_F(MesaSupervisorGravar, ASupportAnswerAndAnRmaWriteTheirQueuesRecords)
 
     // the RMA queue: "RMA" sends the unit with the catalogue's code 23: the stock item goes back to
     // the supplier's warranty, the receipt item takes the decision's status, and an RMA record
-    // (type 3) is created at 256; the order is typed, the queue listing none at 241: the queue's
-    // own decision is for the units it lists, the RMA shortcut for a unit of its kind at 201
+    // (type 3, kind RMA) is created at 256, where the unit waits for the laboratory's send to
+    // production control; the order is typed, the queue listing none at 241: the queue's own
+    // decision is for the units it lists, the RMA shortcut for a unit of its kind at 201
     mensagens.esperar(QStringLiteral("Não ocorreu Seleção de Dados !"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC RMA"));
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
     digitar(m, QStringLiteral("TXTNUMERO"), QStringLiteral("P287070"));
     teclar(m, QStringLiteral("TXTNUMERO"), 13);
     EXPECT_EQ(botoes(m), (QStringList{"BTRMA", "BTCANCELAR", "BTAJUDA", "BtSair"}));
-    esperarGravada(28707, "999-ENCERRADO");
+    esperarGravada(28707, "256-AGUARDA TERCERIZAR");
     clicar(m, QStringLiteral("BTRMA"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28781", {}, {"SPS"}), QStringList{"SPS=113"});
     EXPECT_EQ(campos("SELECT * FROM FISCAL_LFRELESTQVDA WHERE IDPROD = 28782", {}, {"SPS"}), QStringList{"SPS=100"});
     EXPECT_EQ(campos("SELECT * FROM DEREC_RMR_RELDADOS WHERE IDprod = 28781", {}, {"NR_OS", "SPS"}),
               (QStringList{"NR_OS=28707", "SPS=999"}));
-    EXPECT_EQ(campos("SELECT * FROM os_ctrlepf WHERE NR_OS = 28707", {}, {"IDtCTRLEPF", "SPS", "CTRLE", "NR_CTRLE"}),
-              (QStringList{"IDtCTRLEPF=3", "SPS=256", "CTRLE=OS", "NR_CTRLE=28707"}));
-    // the position and the decision row were written with the RMA's 999 before the record
-    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28707", {}, {"SPS"}), QStringList{"SPS=999"});
+    EXPECT_EQ(campos("SELECT * FROM os_ctrlepf WHERE NR_OS = 28707", {},
+                     {"IDtCTRLEPF", "SPS", "CTRLEPF", "CTRLE", "NR_CTRLE"}),
+              (QStringList{"IDtCTRLEPF=3", "SPS=256", "CTRLEPF=RMA", "CTRLE=OS", "NR_CTRLE=28707"}));
+    // the position and the decision row wait with the record at 256
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 28707", {}, {"SPS"}), QStringList{"SPS=256"});
     EXPECT_EQ(campos("SELECT * FROM OS_ARQUIVO_POSICAO_STEC WHERE NR_OS = 28707", {}, {"STEC", "PSE", "SPS"}),
-              (QStringList{"STEC=23", "PSE=2074", "SPS=999"}));
+              (QStringList{"STEC=23", "PSE=2074", "SPS=256"}));
     EXPECT_EQ(campos("SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'RMR' AND NR_CTRL = 28790", {}, {"SPS", "PSE"}),
-              (QStringList{"SPS=256", "PSE=2075"}));
+              (QStringList{"SPS=256", "PSE=226"}));
+}
+
+// The support queue offers the answers whose save gives the unit its next status, each by the
+// support code of its action in the catalogue: an answer without an action, one whose code the
+// support queue does not decide, and an answer no longer live are not offered.
+TEST_F(MesaSupervisor, TheSupportQueueOffersOnlyTheAnswersThatCanBeSaved)
+{
+    executar(
+        "INSERT INTO os_stec_suporte_tecnico_solucao (SOLUCAO_TECNICA, SIT_REG) VALUES ('AGUARDAR O CLIENTE', 'E'), "
+        "('ENVIAR AO FORNECEDOR', 'E'), ('TROCAR O FIRMWARE', 'E'), ('DEVOLVER AO CLIENTE', 'E'), "
+        "('SOLUCAO ANTIGA', 'X')");
+    executar(
+        "INSERT INTO OSZTR_STSTEC (NOME_STEC, CCSP, STEC, PROCESSO, SIT_REG) VALUES "
+        "('AGUARDAR O CLIENTE', NULL, '29', NULL, 'E'), ('ENVIAR AO FORNECEDOR', NULL, '23', NULL, 'E'), "
+        "('DEVOLVER AO CLIENTE', NULL, '7', '11-DEVOLVER SEM REPARO', 'E'), ('SOLUCAO ANTIGA', NULL, '29', NULL, 'E')");
+    const std::vector<QString> oferecidas =
+        service::ACOES_DA_FILA(service::PSE_STEC_SUPORTE.texto(), QStringLiteral("19"), QStringLiteral("N"));
+    EXPECT_EQ(QStringList(oferecidas.begin(), oferecidas.end()),
+              (QStringList{"AGUARDAR O CLIENTE", "ENVIAR AO FORNECEDOR", "SUPORTE DEVOLVER-RMA AO FORNECEDOR",
+                           "SUPORTE LIBERADO-AGUARDA DEPTO TECNICO DO CLIENTE"}));
+    // each one offered is saved with its next status
+    for (const QString& resposta : oferecidas) {
+        SCOPED_TRACE(resposta.toStdString());
+        const auto acao = service::BUSCAR_ACAO_STEC(resposta);
+        ASSERT_TRUE(acao);
+        Decisao d;
+        d.PROCESSO = QStringLiteral("CONCLUIR");
+        d.PSE = service::PSE_STEC_SUPORTE.texto();
+        d.SPS = QStringLiteral("265");
+        d.CODSTEC = acao->STEC;
+        d.PROCESSOSTEC = acao->PROCESSO;
+        service::ATUALIZAR_STATUS_MERIDANO(d);
+        EXPECT_FALSE(service::RECUSA_SEM_PROXIMO_STATUS(d, resposta));
+    }
+}
+
+// Entering a queue lists the customers of the party kind it starts with, "CLIENTE", in the search
+// panel's customer list, as choosing the kind lists them: the supervisor narrows the queue to a
+// customer without choosing the kind again.
+TEST_F(MesaSupervisor, AQueueEnteredListsTheCustomersOfItsPartyKind)
+{
+    for (const char* legenda : {"STEC GARANTIA", "STEC TERCERIZAR"}) {
+        SCOPED_TRACE(legenda);
+        KORVANTE_FRMSTECNICO& m = fila(legenda);
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_PESQUISAR);
+        EXPECT_EQ(m.CMBTIPORAZAO->text(), "CLIENTE");
+        const QStringList aoEntrar = itensCombo(m, QStringLiteral("CMBRAZAOSOCIAL"));
+        escolherTexto(m, QStringLiteral("CMBTIPORAZAO"), QStringLiteral("CLIENTE"));
+        const QStringList escolhido = itensCombo(m, QStringLiteral("CMBRAZAOSOCIAL"));
+        ASSERT_FALSE(escolhido.isEmpty()) << "the fixture holds no customer";
+        EXPECT_EQ(aoEntrar, escolhido) << "the customer list on entering the queue";
+    }
 }
 
 TEST_F(MesaSupervisorGravar, AFailureInTheWorkflowWriterLeavesNothingAndPrintsNothing)
@@ -1143,14 +1191,18 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
-    // the warranty queue also holds a unit of a branch (the search panel's demo)
+    // the warranty queue also holds a unit of a branch (the search panel's demo), the support queue
+    // the units of the RMA road and of the support answer back to the bench
     const std::tuple<const char*, const char*, int> casos[] = {
-        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 1}};
+        {"STEC GARANTIA", "88701", 4}, {"STEC LIBERAR LAUDO", "88702", 2}, {"STEC SUPORTE TECNICO", "88704", 3}};
     for (const auto& [legenda, os, ordens] : casos) {
         SCOPED_TRACE(legenda);
         escolherTexto(m, QStringLiteral("CMBSEL"), QString::fromLatin1(legenda));
         ASSERT_EQ(m.GRIDDADOS->Rows(), ordens + 1);
-        clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
+        int linha = 1;
+        while (linha < m.GRIDDADOS->Rows() && m.GRIDDADOS->TextMatrix(linha, 1) != QLatin1String(os)) ++linha;
+        ASSERT_LT(linha, m.GRIDDADOS->Rows()) << os << " is not listed";
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
         EXPECT_EQ(m.LBLOS->text(), os);
         EXPECT_EQ(m.LBLCLIENTE->text(), "CLIENTE DEMONSTRACAO LTDA");
         EXPECT_TRUE(m.visivel(QStringLiteral("BtConcluir")));
@@ -1177,7 +1229,7 @@ TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQu
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);
     // the unit's protocol waits in quality control's queue, not in a queue of no process
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 318 AND SPS = 403"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND PSE = 1186 AND SPS = 403"), 1);
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMR' AND NR_CTRL = 88950 AND COALESCE(PSE, 0) = 0"), 0);
 }
 

@@ -27,6 +27,13 @@ using service::KORVANTE_FRMORCA_SUPERVISORTEC;
 
 namespace {
 
+// What the conclusion says once saved: the order and the status it took.
+QString gravada(long long os)
+{
+    return QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 374-ORCA PRONTO AG INFORMAR")
+        .arg(os);
+}
+
 class OrcaSupervisor : public oficina::Teste {
 protected:
     void SetUp() override
@@ -369,8 +376,9 @@ TEST_F(OrcaSupervisor, ACashConclusionStoresTheBudgetAndMovesAccount7To374)
     KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008407", "100", "10", "30 DIAS");
     escolherTexto(o, "CMBTIPO_OPFI", "A VISTA");
     escolherTexto(o, "CMBOPERACAO_FINANCEIRA", "DINHEIRO ESPECIE");
+    mensagens.esperar(gravada(8407), INFORMACAO);
     clicar(o, "BtSalvar");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
 
     const db::Recordset orca = consultar("SELECT * FROM os_orca WHERE NR_OS = 8407");
     const std::pair<const char*, Decimal> valores[] = {
@@ -413,25 +421,29 @@ TEST_F(OrcaSupervisor, ACashConclusionStoresTheBudgetAndMovesAccount7To374)
     EXPECT_EQ(o.LBLPrzE->text(), "");
 }
 
-TEST_F(OrcaSupervisor, AnotherAccountKeepsItsStatusAndGetsItsFirstWorkflowRow)
+// Another account's budget goes to the customer too (374), and the order without a workflow row
+// gets its first.
+TEST_F(OrcaSupervisor, AnotherAccountsBudgetGoesToTheCustomerAndGetsItsFirstWorkflowRow)
 {
     KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008419", "80", "0", "IMEDIATO");
     escolherTexto(o, "CMBTIPO_OPFI", "BOLETO 30");
+    mensagens.esperar(gravada(8419), INFORMACAO);
     clicar(o, "BtSalvar");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
     const db::Recordset orca = consultar("SELECT * FROM os_orca WHERE NR_OS = 8419");
     EXPECT_EQ(orca["vFAT"].decimal(), Decimal(80));
     EXPECT_EQ(orca["vPECA"].decimal(), Decimal(0));
     EXPECT_EQ(orca["PrzE"].inteiro(), 999);
     EXPECT_EQ(orca["DT_VCTO"].data(), QDate(2024, 4, 4));
     EXPECT_TRUE(orca["OPFI"].ehNulo());
-    EXPECT_EQ(sps(8419), 260);
+    EXPECT_EQ(sps(8419), 374);
     const db::Recordset fluxo = consultar("SELECT * FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = 8419");
     ASSERT_FALSE(fluxo.eof());
     EXPECT_EQ(fluxo["CFS"].inteiro(), 84);
     EXPECT_TRUE(fluxo["COMENTARIO"].ehNulo());
-    EXPECT_EQ(fluxo["SPS"].inteiro(), 260);
-    EXPECT_EQ(fluxo["PSE"].inteiro(), 638);
+    // the row waits where the unit went: the customer's answer
+    EXPECT_EQ(fluxo["SPS"].inteiro(), 374);
+    EXPECT_EQ(fluxo["PSE"].inteiro(), 640);
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
 }
 
@@ -489,6 +501,7 @@ TEST_F(OrcaSupervisor, AnIncompleteConclusionIsRefusedAtItsFirstGapAndWritesNoth
         EXPECT_EQ(sps(8407), 260);
         c.corrigir();
     }
+    mensagens.esperar(gravada(8407), INFORMACAO);
     clicar(o, "BtSalvar");
     EXPECT_EQ(sps(8407), 374);
     const db::Recordset orca = consultar("SELECT * FROM os_orca WHERE NR_OS = 8407");
@@ -522,6 +535,7 @@ TEST_F(OrcaSupervisor, ADiscountAboveWhatItDiscountsIsRefused)
     EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = 8419"), 0);
 
     o.TXTDESCONTO->setText("12,00");
+    mensagens.esperar(gravada(8419), INFORMACAO);
     clicar(o, "BtSalvar");
     EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].decimal(), Decimal(0));
 }
@@ -546,6 +560,7 @@ TEST_F(OrcaSupervisor, APastedLabourThatIsNoNumberIsRefusedAndNothingIsStored)
     EXPECT_EQ(contar("fluxo_trabalho", "CTRL = 'OS' AND NR_CTRL = 8419"), 0);
 
     o.TXTVLMAOOBRA->setText("12,00");
+    mensagens.esperar(gravada(8419), INFORMACAO);
     clicar(o, "BtSalvar");
     EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 8419")["vFAT"].decimal(), Decimal(2));
 }
@@ -679,12 +694,19 @@ TEST_F(OrcaSupervisor, TheDeliveryTermTextGivesItsDays)
     }
 }
 
-TEST_F(OrcaSupervisor, OnlyAccounts7And13MoveTo374)
+// The budget goes to the customer whatever the order's account; an order without one is refused,
+// saying what to do.
+TEST_F(OrcaSupervisor, EveryAccountsBudgetMovesTo374AndAnOrderWithoutOneIsRefused)
 {
     const std::pair<const char*, std::optional<long long>> casos[] = {
-        {"7", 374}, {"13", 374}, {"19", std::nullopt}, {"21", std::nullopt}, {"", std::nullopt}, {"7A", std::nullopt},
+        {"7", 374}, {"13", 374}, {"19", 374}, {"21", 374}, {"", std::nullopt}, {"7A", std::nullopt},
     };
-    for (const auto& [conta, sps] : casos) EXPECT_EQ(service::PROXIMO_STATUS_SUPERVISOR(conta), sps) << conta;
+    for (const auto& [conta, sps] : casos) {
+        EXPECT_EQ(service::PROXIMO_STATUS_SUPERVISOR(conta), sps) << conta;
+        const auto recusa = service::RECUSA_CONCLUSAO_SUPERVISOR(QString::fromLatin1(conta), QStringLiteral("260"));
+        EXPECT_EQ(recusa.has_value(), !sps.has_value()) << conta;
+        if (recusa) EXPECT_TRUE(recusa->contains(QStringLiteral("NADA FOI GRAVADO"))) << recusa->toStdString();
+    }
 }
 
 TEST_F(OrcaSupervisor, TheOutsourcingChecksUseTheOrdersNewestLiveExternalRepair)
@@ -796,8 +818,40 @@ TEST_F(OrcaSupervisorDemo, TheDemoUserConcludesABudgetFromTheSupervisorDesk)
     escolherTexto(o, "CMBTIPO_OPFI", "FATURADO");
     escolherTexto(o, "CMBFORMA_OPFI", "FATURA 28 DDL");
     escolherTexto(o, "CMBOPERACAO_FINANCEIRA", "BOLETO BANCARIO");
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88261 GRAVADA COM SUCESSO - STATUS >> 374-ORCA PRONTO AG INFORMAR"),
+        INFORMACAO);
     clicar(o, "BtSalvar");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88261")["SPS"].inteiro(), 374);
     EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 88261")["vFAT"].decimal(), Decimal(165));
+}
+
+// A budget of an account other than 7 and 13 (P882620, account 19, at 260) goes to the customer
+// as theirs do: "Salvar" stores the priced budget, moves the unit to 374 and says so; the demo's
+// budget of account 7 says it as well.
+TEST_F(OrcaSupervisorDemo, ABudgetOfAnyAccountGoesToTheCustomerAndTheSaveSaysSo)
+{
+    clicar(tela<core::ABERTURA>(), "MNU_SUPERVISOR_TECNICO");
+    clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), "BTORCA");
+    KORVANTE_FRMORCA_SUPERVISORTEC& o = tela<KORVANTE_FRMORCA_SUPERVISORTEC>();
+    digitar(o, "TXTNUMERO", "P882620");
+    teclar(o, "TXTNUMERO", 13);
+    ASSERT_EQ(o.LBLOS->text(), "88262");
+    escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_SUPERVISORTEC::ABA_SUPERVISOR);
+    digitar(o, "TXTVLMAOOBRA", "120");
+    digitar(o, "TXTDESCONTO", "0");
+    sairDoCampo(o);
+    escolherTexto(o, "CMBPRAZO", "10 DIAS");
+    escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_SUPERVISORTEC::ABA_ORCAMENTO);
+    escolherTexto(o, "CMBTIPO_OPFI", "FATURADO");
+    escolherTexto(o, "CMBFORMA_OPFI", "FATURA 28 DDL");
+    escolherTexto(o, "CMBOPERACAO_FINANCEIRA", "BOLETO BANCARIO");
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88262 GRAVADA COM SUCESSO - STATUS >> 374-ORCA PRONTO AG INFORMAR"),
+        INFORMACAO);
+    clicar(o, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido()) << "the save says nothing";
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88262")["SPS"].inteiro(), 374);
+    EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 88262")["vFAT"].decimal(), Decimal(120));
 }

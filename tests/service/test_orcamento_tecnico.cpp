@@ -517,7 +517,7 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
     EXPECT_EQ(n["INFORMACAO"].texto(), "UNIDADE NO CONTROLE DE QUALIDADE");
     auto f = linha("SELECT * FROM fluxo_trabalho WHERE NR_CTRL = 5430");
     EXPECT_EQ(f["COMENTARIO"].texto(), QStringLiteral("AUDITAR ORÇAMENTO PRONTO"));
-    EXPECT_EQ(f["PSE"].inteiro(), 318);
+    EXPECT_EQ(f["PSE"].inteiro(), 1186);
     auto b = linha("SELECT * FROM os_orca WHERE NR_OS = 5430");
     EXPECT_EQ(b["SPS"].inteiro(), 400);
     EXPECT_EQ(b["DEFEITO_TECNICO"].texto(), "PLACA COM CAPACITOR ESTUFADO") << "the finish keeps the budget's texts";

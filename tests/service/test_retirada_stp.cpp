@@ -267,11 +267,11 @@ TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
         bool esvazia;  // the quantity is emptied
     };
     const Caso casos[] = {
-        {"zero", nullptr, 39601, "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1,
+        {"zero", nullptr, 39601, "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("0"), OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1,
          true},
-        {"a fraction", nullptr, 39601, "1,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+        {"a fraction", nullptr, 39601, "1,5", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("1,5"), OK_SOMENTE | INFORMACAO,
          TITULO_MENSAGEM, -1, true},
-        {"a pasted quantity that is no number", nullptr, 39601, "12a", "FAVOR INFORMAR A QTE DO PRODUTO",
+        {"a pasted quantity that is no number", nullptr, 39601, "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("12a"),
          OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},
         {"above the balance", nullptr, 39601, "3", "Não Ha Quantidade Disponivel para Retirar o Produto ",
          OK_SOMENTE | INFORMACAO, TITULO_MENSAGEM, -1, true},

@@ -93,6 +93,22 @@ TEST_F(PortaoOs, FinishedCancelledAndPositionlessOrdersAreNotFoundByMostProcesse
     validarOs(486, oficina::OS_ENCERRADA);     // 600 is not above 600
 }
 
+// From 600 on an order is closed, except the internal production orders the bench hands to
+// production control, which still wait for its sends (the scrapped and discarded ones leave).
+TEST_F(PortaoOs, InternalOrdersWaitingForProductionControlAreStillOpen)
+{
+    const Caixa naoLocalizada{NAO_LOCALIZADA, INFORMACAO};
+    const struct {
+        long long sps;
+        bool aberta;
+    } casos[] = {{910, true}, {911, true}, {909, false}, {912, false}, {600, false}, {601, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sps);
+        ordem(c.sps, "OK", "10");
+        validarOs(209, 1002, c.aberta ? std::nullopt : std::optional<Caixa>(naoLocalizada));
+    }
+}
+
 TEST_F(PortaoOs, KeyKinds)
 {
     suporte::executar(
@@ -196,6 +212,15 @@ TEST_F(PortaoOs, ForwardStepRules)
          Caixa{"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , " + st(236) +
                naoApta}},
         {175, 235, "OK", "19", std::nullopt},
+        // the unit the support answer released goes back to the bench; the one handed to the RMA
+        // does not
+        {175, 266, "OK", "19", std::nullopt},
+        {175, 267, "OK", "19",
+         Caixa{"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇOS -PROCESSO DE MANUTENÇÃO TECNICA , " + st(267) +
+               naoApta}},
+        {175, 266, "PENDENTE", "19",
+         Caixa{"POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
+               "TECNICO"}},
         {175, 205, "DIVERGENTE", "19", std::nullopt},
         {175, 205, "PENDENTE", "19",
          Caixa{"POR FAVOR VERIFIQUE A SITUAÇÃO DO ITEM NÃO ESTA DISPONIVEL PARA LANÇAMENTO DO "
@@ -247,6 +272,19 @@ TEST_F(PortaoOs, ForwardStepRules)
                "FAVOR VERIFIQUE O STATUS > " +
                st(260)}},
         {638, 260, "OK", "19", std::nullopt},
+        {638, 264, "OK", "19", std::nullopt},  // the budget of a board swap, priced as any other
+        {638, 239, "OK", "19",
+         Caixa{"ESTA ORDEM DE SERVIÇO NÃO ESTA DISPONIVEL PARA REALIZAR ORÇAMENTO OS>> 1002 POR "
+               "FAVOR VERIFIQUE O STATUS > " +
+               st(239)}},
+        // the report queue takes each finish of the bench without repair
+        {2071, 247, "OK", "19", std::nullopt},
+        {2071, 250, "OK", "19", std::nullopt},
+        {2071, 415, "OK", "19", std::nullopt},
+        {2071, 248, "OK", "19", std::nullopt},
+        {2071, 262, "OK", "19",
+         Caixa{"ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> " + st(262),
+               INFORMACAO, VER_PROCESSO}},
         // the outsourcing's refusal names the statuses it takes
         {2072, 245, "OK", "19", std::nullopt},
         {2072, 250, "OK", "19",

@@ -392,17 +392,50 @@ TEST_F(ProtocoloRmr, SendGate)
     envio("186", 99, Caixa{"PROTOCOLO RMR NÃO LOCALIZADO", INFORMACAO, AUSENCIA}, true);
 }
 
+// The tool room releases what the receiving desk sent it: by its own option (299, a type it takes)
+// or by the laboratory's, routed to the tool room (353, a type the laboratory takes).
+TEST_F(ProtocoloRmr, TheToolRoomReleasesItsOwnSendsAndTheLaboratorysRoutedToIt)
+{
+    rmr(10, 1, 1, 49);
+    rmr(30, 3, 1, 49);
+    suporte::executar(
+        "INSERT INTO DEREC_RMR_POSICAO (nENVIO, RMR, SPS, SIT_REG, DT_EVP) VALUES "
+        "(1, 10, 299, 'E', '2026-12-17'), (2, 10, 353, 'E', '2026-12-17'), (3, 30, 353, 'E', '2026-12-17'), "
+        "(4, 30, 299, 'E', '2026-12-17'), (5, 10, 200, 'E', '2026-12-17')");
+    const auto errado = [](long long n, long long rmr, const char* status, bool espacos) {
+        return Caixa{QStringLiteral("Por Favor Verifique ,O ENVIO >> %1  do RMR Nr >> %2%3Por Favor Verifique o Status "
+                                    "do Processo%4%5Utilize o Processo Correto")
+                         .arg(n)
+                         .arg(rmr)
+                         .arg(espacos ? QStringLiteral(" ") : QString(), QString::fromUtf8(status),
+                              espacos ? QStringLiteral("  ") : QString()),
+                     INFORMACAO, titulo("180")};
+    };
+    envio("187", 1, std::nullopt);
+    envio("187", 2, std::nullopt);
+    envio("187", 3, std::nullopt);  // a type-3 return the laboratory's option sent there
+    envio("187", 4, errado(4, 30, "ENVIADO A FERRAMENTARIA", false));  // the tool room's own option takes no type 3
+    envio("187", 5, errado(5, 10, "LABORATORIO", true));
+}
+
 TEST_F(ProtocoloRmr, ItemSummariesPurchaseTypeAndNatureOfOperation)
 {
     suporte::executar(
         "INSERT INTO DEREC_RMR_RELDADOS (RMR, SPS, SIT_REG) VALUES "
         "(1, 421, 'E'), (1, 999, 'E'), (2, 421, 'E'), (2, 300, 'E'), (3, NULL, 'E'), (3, 999, 'E'), "
-        "(4, 999, 'E'), (4, 20, 'X'), (5, 20, 'E')");
+        "(4, 999, 'E'), (4, 20, 'X'), (5, 20, 'E'), (7, 353, 'E'), (7, 999, 'E')");
     struct Caso {
         long long rmr;
         const char* finalizados;
         const char* processados;
-    } casos[] = {{1, "S", "S"}, {2, "N", "S"}, {3, "S", "S"}, {4, "S", "S"}, {5, "N", "N"}, {6, "S", "S"}};
+    } casos[] = {{1, "S", "S"},
+                 {2, "N", "S"},
+                 {3, "S", "S"},
+                 {4, "S", "S"},
+                 {5, "N", "N"},
+                 {6, "S", "S"},
+                 // an item the laboratory's option routed to the tool room is sent
+                 {7, "N", "S"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.rmr);
         EXPECT_EQ(VERIFICAR_ITENS_RMR_FINALIZADOS(c.rmr), c.finalizados);

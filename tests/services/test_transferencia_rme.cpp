@@ -191,6 +191,7 @@ TEST_F(TransferenciaRme, ProcessRules)
                 "VERIFICAR O SEU STATUS >> " +
                 st(300)),
          false},
+        {214, 499, 2, std::nullopt, false},  // packing told its volumes: it forwards it
         {214, 125, 2, recusa("RME JA FOI ENVIADO PARA ESTOQUE  , FAVOR VERIFICAR O SEU STATUS >> " + st(125)), false},
         {214, 999, 2, recusa("RME JA ENCERRADO"), false},
         {214, 300, 2, recusa("RME NÃO E VALIDO,POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> " + st(300)), false},

@@ -85,7 +85,7 @@ void carregarManutencaoOs()
     // the same code rows the external-repair fixture inserts (whichever loads first keeps them)
     executar(
         "INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, cCSF, SIT_REG) VALUES "
-        "(3, 'AGUARDANDO PECA', 1, 'E'), (7, 'REPARADO', NULL, 'E')");
+        "(3, 'AGUARDANDO PECA', 1, 'E')");
     executar("INSERT IGNORE INTO os_ctrlepf_ztrccsf (cCSF, CONTA_SERFOR, SIT_REG) VALUES (1, 'CONTRATO', 'E')");
     executar(
         "INSERT INTO sis_rs_fornecedor (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES (39550, 2, 'OFICINA EXTERNA LTDA', "

@@ -502,6 +502,14 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
         if (LBLSPS->text().isEmpty()) LBLSPS->setText(QStringLiteral("0"));
         const QString a = acao();
         const QString sps = LBLSPS->text();
+        // the buttons a page shows only later keep their place, so a press never lands on another
+        // button: the start's "INICIAR" on the certification's tick and the support request on a
+        // refusal; the support request's "Salvar" once its text is typed
+        const bool inicio = a == QLatin1String("INICIO") || (a == QLatin1String("SEL") && SPS_FILA_TECNICO.contem(sps));
+        if (inicio) reservarNaBarra({BTINICIAR, BTSUPORTE});
+        else if (a == QLatin1String("FINALIZAR")) reservarNaBarra({BTSUPORTE});
+        else if (a == QLatin1String("SUPORTE")) reservarNaBarra({BtSalvar});
+        else reservarNaBarra({});
         auto mostrar = [](std::initializer_list<Botao*> botoes) {
             for (Botao* b : botoes) b->setVisible(true);
         };
@@ -523,7 +531,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             if (SPS_EM_REPARO.contem(sps)) {
                 mostrar({BTREPARO, BTPARAR, BtRetirar, BTSUPORTE});
                 if (LBLPM->text() == QLatin1String("S")) mostrar({BTOIP});
-            } else if (SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps)) {
+            } else if (SPS_A_REINICIAR(sps)) {
                 mostrar({BTINICIAR});
             }
             mostrar({BTSAIR});
@@ -604,7 +612,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                         QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
                                        "OU PARAR PARA INTERROMPE-LO"));
                     FRAINFORMACAOTEC->setVisible(true);
-                } else if (SPS_PARADO.contem(status) || SPS_PARADO_CTRLQ.contem(status)) {
+                } else if (SPS_A_REINICIAR(status)) {
                     LBLMSGTECNICO->setText(
                         QStringLiteral("TECLE INICIAR E DEPOIS SALVAR PARA REGISTRAR O REINICIO DO "
                                        "REPARO DESTA ORDEM DE SERVIÇO"));

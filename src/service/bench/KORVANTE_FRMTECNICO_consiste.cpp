@@ -58,7 +58,8 @@ void KORVANTE_FRMTECNICO::CONSISTE()
         }
 
         if (a == QLatin1String("FINALIZAR")) {
-            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, *LBLSTS, QStringLiteral("Solução Técnica do Reparo"))) {
+            // named as the finishing page shows it, above the list
+            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, *LBLSTS, QStringLiteral("SITUAÇÃO"))) {
                 SetFocus(CMBSITUACAO);
                 return falha();
             }

@@ -158,14 +158,22 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     if (LBLCOBRA->text() == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
     if (numero(LBLSPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ) GRAVAR_CTRLQ_ARQUIVO();
+    // with quality control switched off no audit releases the unit: its finish does, and the
+    // shipment billing lists it
+    if (LBLSPS_NEW->text() == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
     if (CMBOPSERVICO->text() != OSE) return;
 
-    // the step of the order's service
+    // the step of the order's service; the report the finishing page asked for (a unit without
+    // repair) is written whatever the service, so the supervisor who decides the unit reads it
     using E = EscritorConclusao;
-    switch (ESCRITOR_DA_CONCLUSAO({LBLCS->text(), LBLSPR->text(), LBLSTS->text(), LBLSPS_MASTER->text(),
-                                   LBLCCSP->text(), LBLSPS_NEW->text()})) {
+    const E escritor = ESCRITOR_DA_CONCLUSAO(
+        {LBLCS->text(), LBLSPR->text(), LBLSTS->text(), LBLSPS_MASTER->text(), LBLCCSP->text(), LBLSPS_NEW->text()});
+    const bool laudoPedido =
+        EXIGENCIAS_DA_FINALIZACAO({LBLSPS->text(), LBLSTS->text(), LBLSPR->text(), LBLCS->text(), LBLCTR->text()})
+            .semConserto;
+    if (escritor == E::Laudo || laudoPedido) GRAVAR_OS_LAUDOTECNICO();
+    switch (escritor) {
     case E::Laudo:
-        GRAVAR_OS_LAUDOTECNICO();
         break;
     case E::AjusteMaster: {
         // the master order takes its next status; this order keeps its own for its workflow row

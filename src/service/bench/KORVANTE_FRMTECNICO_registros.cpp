@@ -6,7 +6,11 @@
 #include "KORVANTE_FRMTECNICO.h"
 
 #include "bancada_registros.h"
+#include "service/comum/disponivel_os.h"
 
+#include "services/consultas_gerais.h"
+
+#include "platform/regras.h"
 #include "platform/texto.h"
 
 using namespace plataforma;
@@ -166,6 +170,19 @@ void KORVANTE_FRMTECNICO::GRAVAR_CTRLQ_ARQUIVO()
     trap("K-0088-40168", "GRAVAR_CTRLQ_ARQUIVO", [this] {
         service::GRAVAR_CTRLQ_ARQUIVO(CtrlqOs{LBLRMR->text(), LBLIDtRS->text(), LBLCRS->text(), LBLCMZ->text(),
                                               LBLOS->text(), LBLNR_NFE->text(), LBLDT_NFE->text()});
+    });
+}
+
+void KORVANTE_FRMTECNICO::GRAVAR_OS_DISPONIVEL()
+{
+    trap("K-0088-04127", "GRAVAR_OS_DISPONIVEL", [this] {
+        const long long pse =
+            services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(LBLSPS_NEW->text()).value_or(0));
+        registros::GRAVAR_OS_DISPONIVEL({LBLOS->text(), LBLRMR->text(), LBLNR_NFE->text(), LBLDT_NFE->text(),
+                                         LBLIDtRS->text(), LBLCRS->text(), LBLCMZ->text(), LBLCS->text(),
+                                         LBLCCSP->text(), LBLCODPROD->text(), LBLPN_CLIENTE->text(),
+                                         LBLCTRLINTERNO->text(), LBLSERIE->text(), LBLSITOS->text(), LBLDM->text(),
+                                         LBLSITITEM->text(), QString(), QString::number(pse)});
     });
 }
 

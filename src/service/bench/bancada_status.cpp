@@ -4,6 +4,7 @@
 
 #include "services/portoes.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 
 #include <initializer_list>
 
@@ -11,19 +12,32 @@ namespace service {
 
 namespace {
 
-// A code as the label holds it: a whole number, or no value.
+namespace sonda = plataforma::sonda;
+
+// A code as the label holds it: a whole number, or no value. Each comparison is the rule's, named
+// by its entry field (the sweeps give the rule every code it compares).
 struct Lido {
+    const char* campo;
     std::optional<long long> v;
-    explicit Lido(const QString& texto) : v(plataforma::regras::inteiro(texto)) {}
-    bool operator==(long long n) const { return v && *v == n; }
+    Lido(const char* c, const QString& texto) : campo(c), v(plataforma::regras::inteiro(texto)) {}
+    Lido(const char* c, long long n) : campo(c), v(n) {}
+    bool operator==(long long n) const { return sonda::igual(campo, v, n); }
     bool em(std::initializer_list<long long> lista) const
     {
-        if (!v) return false;
-        for (long long n : lista)
-            if (*v == n) return true;
-        return false;
+        bool achado = false;
+        for (long long n : lista) achado = (*this == n) || achado;
+        return achado;
     }
 };
+
+bool texto(const char* campo, const QString& atual, const QString& valor)
+{
+    return sonda::igual(campo, atual, valor);
+}
+bool ligado(const char* campo, bool atual)
+{
+    return sonda::igual(campo, atual ? QStringLiteral("S") : QString(), QStringLiteral("S"));
+}
 
 using Decisao = DecisaoStatusBancada;
 
@@ -36,8 +50,11 @@ Decisao mantem()
     return Decisao{};
 }
 
-Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& sps)
+Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& lido)
 {
+    // the unit the supervisor's support answer held in the laboratory for the customer's technical
+    // department comes back to the bench as a stopped repair, and starts again as one does
+    const Lido sps = lido == SPS_SUPORTE_LIBERADO.valor() ? Lido(lido.campo, SPS_TECNICO_PAROU.valor()) : lido;
     if (cs == 1) {
         if (!ccsp.em({11, 19, 20, 25})) return mantem();
         if (sps.em({201, 217, 219, 221, 231, 234})) return status(211);
@@ -52,7 +69,12 @@ Decisao inicio(const Lido& cs, const Lido& ccsp, const Lido& sps)
         return mantem();
     }
     if (cs == 4) return sps.em({201, 213, 221}) ? status(211) : mantem();
-    if (cs == 7) return ccsp == 45 ? status(213) : mantem();
+    if (cs == 7) {
+        if (!(ccsp == 45)) return mantem();
+        // a sale unit back from its RMA to the supplier, repaired or swapped: its tests
+        if (sps.em({209, 229})) return status(219);
+        return status(213);
+    }
     if (cs == 9) return sps.em({201, 217, 219, 221}) ? status(211) : mantem();
     if (cs == 10) {
         // an account outside the list (one that holds no value included) starts at 211
@@ -78,17 +100,17 @@ Decisao parar(const Lido& cs, const Lido& sps)
 
 Decisao finalizar(const EntradaStatusBancada& e, const Lido& cs, const Lido& ccsp, const Lido& sps)
 {
-    const Lido sts(e.STS), spr(e.SPR);
+    const Lido sts("STS", e.STS), spr("SPR", e.SPR);
     if (cs == 1) {
         if (sps == 219) {
-            if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(425);
-            if (e.SITUACAO == TESTE_CTRLEPF_REPROVADO) return status(244);
+            if (texto("SITUACAO", e.SITUACAO, TESTE_CTRLEPF_OK)) return status(425);
+            if (texto("SITUACAO", e.SITUACAO, TESTE_CTRLEPF_REPROVADO)) return status(244);
             return mantem();
         }
         if (!ccsp.em({1, 11, 19, 20, 25})) return mantem();
         if (spr == 1) {
-            if (e.CTRLQ != QLatin1String("S")) return status(273);
-            return status(e.SIT_ITEM == QLatin1String("DIVERGENTE") ? 405 : 400);
+            if (!texto("CTRLQ", e.CTRLQ, QStringLiteral("S"))) return status(273);
+            return status(texto("SIT_ITEM", e.SIT_ITEM, QStringLiteral("DIVERGENTE")) ? 405 : 400);
         }
         if (spr == 3) return status(250);
         if (spr == 2) return status(415);
@@ -104,15 +126,22 @@ Decisao finalizar(const EntradaStatusBancada& e, const Lido& cs, const Lido& ccs
     if (cs == 9) return (ccsp == 26 && sts == 19) ? status(406) : mantem();
     if (cs == 7) {
         if (!(ccsp == 45)) return mantem();
+        if (sps == 219) {
+            // the tests of a sale unit back from its RMA: its quality control as a sale, or the
+            // supervisor's decision on the failed tests
+            if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(413);
+            if (e.SITUACAO == TESTE_CTRLEPF_REPROVADO) return status(244);
+            return mantem();
+        }
         if (sts == 34) return status(413);
         if (sts == 35) return status(241);
         return mantem();
     }
     if (cs == 10) {
         if (sps == 219) {
-            if (e.SITUACAO == TESTE_CTRLEPF_OK) return status(262);
+            if (texto("SITUACAO", e.SITUACAO, TESTE_CTRLEPF_OK)) return status(262);
             // the failed test offered by the combo counts as for service code 1
-            if (e.SITUACAO == TESTE_CTRLEPF_REPROVADO) return status(244);
+            if (texto("SITUACAO", e.SITUACAO, TESTE_CTRLEPF_REPROVADO)) return status(244);
             return mantem();
         }
         return ccsp == 16 ? status(262) : mantem();
@@ -131,12 +160,12 @@ Decisao finalizar(const EntradaStatusBancada& e, const Lido& cs, const Lido& ccs
 
 bool PEDE_SITUACAO_PRODUTO(const QString& CCSP)
 {
-    return Lido(CCSP).em({6, 23});
+    return Lido("CCSP", CCSP).em({6, 23});
 }
 
 bool COMECA_PRONTA_REPARADA(const QString& CCSP)
 {
-    return Lido(CCSP).em({1, 15, 19, 26});
+    return Lido("CCSP", CCSP).em({1, 15, 19, 26});
 }
 
 namespace {
@@ -186,26 +215,26 @@ Decisao ouRecusa(Decisao d, const EntradaStatusBancada& e)
 
 bool LER_CTRLQ(const EntradaStatusBancada& entrada)
 {
-    return entrada.PROCESSO == QLatin1String("FINALIZAR") && Lido(entrada.CS) == 1;
+    return entrada.PROCESSO == QLatin1String("FINALIZAR") && Lido("CS", entrada.CS) == 1;
 }
 
 DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& e)
 {
-    const Lido cs(e.CS), ccsp(e.CCSP), sps(e.SPS);
-    const QString& acao = e.PROCESSO;
-    if (acao == QLatin1String("INICIO")) return ouRecusa(inicio(cs, ccsp, sps), e);
-    if (acao == QLatin1String("PARAR")) return ouRecusa(parar(cs, sps), e);
-    if (acao == QLatin1String("AG.PECA")) return status(232);
-    if (acao == QLatin1String("INCLUIR_OIP")) return status(202);
-    if (acao == QLatin1String("ATUAOSOIP")) return status(225);
-    if (acao == QLatin1String("AJUSTARMASTER")) return status(215);
-    if (acao == QLatin1String("FINALIZAR")) {
+    const Lido cs("CS", e.CS), ccsp("CCSP", e.CCSP), sps("SPS", e.SPS);
+    const auto acao = [&e](const char* palavra) { return texto("PROCESSO", e.PROCESSO, QString::fromLatin1(palavra)); };
+    if (acao("INICIO")) return ouRecusa(inicio(cs, ccsp, sps), e);
+    if (acao("PARAR")) return ouRecusa(parar(cs, sps), e);
+    if (acao("AG.PECA")) return status(232);
+    if (acao("INCLUIR_OIP")) return status(202);
+    if (acao("ATUAOSOIP")) return status(225);
+    if (acao("AJUSTARMASTER")) return status(215);
+    if (acao("FINALIZAR")) {
         // an account without finish situations: nothing the page offers can be chosen
-        if (e.SEM_SITUACOES && !(sps == 219)) return ouRecusa(mantem(), e);
+        if (ligado("SEM_SITUACOES", e.SEM_SITUACOES) && !(sps == 219)) return ouRecusa(mantem(), e);
         return ouRecusa(finalizar(e, cs, ccsp, sps), e);
     }
-    if (acao == QLatin1String("ENCERRAR PEDIDO")) return status(e.STP_VISIVEL ? 131 : 120);
-    if (acao == QLatin1String("SUPORTE")) return Decisao{265, 17, 3};
+    if (acao("ENCERRAR PEDIDO")) return status(ligado("STP_VISIVEL", e.STP_VISIVEL) ? 131 : 120);
+    if (acao("SUPORTE")) return Decisao{265, 17, 3};
     return mantem();
 }
 

@@ -7,6 +7,7 @@
 
 #include "service/bench/bancada_fluxo.h"
 #include "service/comum/linhas_grade.h"
+#include "service/comum/mensagem_os.h"
 
 #include "core/consultas.h"
 #include "platform/globais.h"
@@ -278,7 +279,9 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CARREGAR_COMBO()
 
 bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
-    return (acaoEh("SEL") || acaoEh("CONCLUIR")) && LBLSPS->text() == SPS_AGUARDA_SUPERVISOR_ORCAMENTO;
+    // the budgets the technician finished for the customer, a board swap's (264) as any other (260)
+    return (acaoEh("SEL") || acaoEh("CONCLUIR")) &&
+           plataforma::umDe(LBLSPS->text(), {SPS_AGUARDA_SUPERVISOR_ORCAMENTO, SPS_ORCAMENTO_TROCA_PLACA});
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()
@@ -357,13 +360,18 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         // what is stored is what the entries give now, whatever was typed since the last calculation
         CALCULAR_ORCAMENTO();
-        gravarPasso([this](bool) {
+        const QString os = LBLOS->text();
+        QString novo;
+        const bool gravado = gravarPasso([this, &novo](bool) {
             ATUALIZAR_STATUSMERIDANO();
+            novo = LBLSPS_NEW->text();
             GRAVAR_OS_ORCA();
             GRAVAR_OS_ORCA_POSICAO();
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_FLUXO_TRABALHO();
         });
+        // the save says what it wrote: the order and the status it took
+        if (gravado) mensagem(registros::mensagemOsGravada(os, "GRAVADA", novo, {}), INFORMACAO);
     });
 }
 

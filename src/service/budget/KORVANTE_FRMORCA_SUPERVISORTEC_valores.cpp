@@ -97,6 +97,12 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
             if (recusa->INFORMACAO) mensagem(recusa->MENSAGEM, INFORMACAO, QStringLiteral("ATENÇÃO !"));
             else mensagem(recusa->MENSAGEM);
             G_VER = QStringLiteral("VER");
+            return;
+        }
+        // a conclusion that would give the order no next status writes nothing
+        if (const auto recusa = RECUSA_CONCLUSAO_SUPERVISOR(LBLCCSP->text(), LBLSPS->text())) {
+            mensagem(*recusa);
+            G_VER = QStringLiteral("VER");
         }
     });
 }

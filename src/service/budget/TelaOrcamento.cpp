@@ -383,18 +383,19 @@ void TelaOrcamento::encherOrdem(const OsOrcamento& os)
     LBLDIAS->setText(QString::number(G_DIAS_DECORRIDOS));
 }
 
-void TelaOrcamento::gravarPasso(const std::function<void(bool notas)>& escritores)
+bool TelaOrcamento::gravarPasso(const std::function<void(bool notas)>& escritores)
 {
     const bool notas =
         core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("CONFMRD_REVKORVANTE"), QStringLiteral("INFOSERVICE"),
                                         core::SESSAO().crss()) == QLatin1String("S");
-    core::PASSO_GUARDADO([&] {
+    const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             plataforma::regras::chaveDeBusca(LBLOS->text()), QStringLiteral("SPS"),
                             Valor(LBLSPS->text()));
         escritores(notas);
     });
     BTCANCELAR_Click();
+    return gravado;
 }
 
 void TelaOrcamento::mostrarFaixa()

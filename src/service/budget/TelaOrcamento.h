@@ -160,8 +160,9 @@ protected:
     // Runs a step's writers (told the installation's switch for the customer notes) as a guarded
     // step of the loaded order: its position must still stand at LBLSPS, or the user is told that
     // another workstation moved it and nothing is written; every writer joins one unit of work, so
-    // a failure leaves none of the step's rows. Either way the screen is back at its start.
-    void gravarPasso(const std::function<void(bool notas)>& escritores);
+    // a failure leaves none of the step's rows. Either way the screen is back at its start; answers
+    // whether the step was saved.
+    bool gravarPasso(const std::function<void(bool notas)>& escritores);
 
     // The order's number as the labels hold it (0 when it is no whole number).
     static long long numero(const QLabel* rotulo);

@@ -131,8 +131,20 @@ long long DIAS_FORMA_PAGAMENTO(long long fOpfi, const QString& FORMA_OPFI)
 
 std::optional<long long> PROXIMO_STATUS_SUPERVISOR(const QString& CCSP)
 {
-    if (em(CCSP, {7, 13})) return 374;
-    return std::nullopt;
+    // the budget the technician finished for the customer goes to the customer, whatever the
+    // order's account (the budgets of accounts 7 and 13 as those of any other)
+    if (!plataforma::regras::inteiro(CCSP)) return std::nullopt;
+    return 374;
+}
+
+std::optional<QString> RECUSA_CONCLUSAO_SUPERVISOR(const QString& CCSP, const QString& SPS)
+{
+    if (PROXIMO_STATUS_SUPERVISOR(CCSP)) return std::nullopt;
+    return QStringLiteral(
+               "ESTA ORDEM DE SERVIÇO NÃO TEM CONTA DE SERVIÇO (CCSP >> %1 ,STATUS >> %2): O ORÇAMENTO NÃO PODE SER "
+               "CONCLUIDO ,NADA FOI GRAVADO ,POR FAVOR INFORME A CONTA DE SERVIÇO DA ORDEM NO RECEBIMENTO (DEREC) E "
+               "CONCLUA O ORÇAMENTO DE NOVO")
+        .arg(CCSP.isEmpty() ? QStringLiteral("NENHUMA") : CCSP, SPS);
 }
 
 std::optional<RecusaTerceirizacao> VERIFICAR_TERCEIRIZACAO(long long NR_OS, const QString& SERVICO,

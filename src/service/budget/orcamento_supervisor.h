@@ -72,9 +72,13 @@ long long DIAS_FORMA_PAGAMENTO(long long fOpfi, const QString& FORMA_OPFI);
 
 // --- the conclusion
 
-// The next status of a concluded budget: 374 for service accounts 7 and 13; none for any other
-// (the order keeps its status).
+// The next status of a concluded budget: 374, the budget waits for the customer's answer, for an
+// order of any service account (7 and 13 as any other); none for an order without one.
 std::optional<long long> PROXIMO_STATUS_SUPERVISOR(const QString& CCSP);
+
+// Why a conclusion of an order of that account at that status is refused: the order has no service
+// account, so the budget gives it no next status (the message says what to do); none when it has.
+std::optional<QString> RECUSA_CONCLUSAO_SUPERVISOR(const QString& CCSP, const QString& SPS);
 
 // The outsourcing checks of a conclusion, when the order carries an outsourcing value (neither
 // empty nor zero): the service value must be above 20 % of it, and the order's newest live

@@ -3,6 +3,7 @@
 // order, made with the order's row locked, and an UPDATE built from the assignments a step
 // makes. Both run on the shared connection the caller opened, inside its unit of work.
 
+#include "disponivel_os.h"
 #include "mensagem_os.h"
 #include "valores_gravacao.h"
 

@@ -3,6 +3,7 @@
 #include "service/bench/bancada_registros.h"
 #include "consulta_os.h"
 #include "service/comum/registros_comum.h"
+#include "service/supervisor/mesa_supervisor.h"
 
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -447,8 +448,10 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
             else if (e.sREP == QLatin1String("9")) p.SPS_NEW = QStringLiteral("253");
             else if (e.sREP == QLatin1String("10")) p.SPS_NEW = QStringLiteral("254");
             situacoes("17", "16");
-            if (plataforma::texto::umDe(e.CCSP, {"519", "19"})) p.CCSP = QStringLiteral("19");
-            else if (plataforma::texto::umDe(e.CCSP, {"516", "416", "316", "16"})) p.CCSP = QStringLiteral("16");
+            // the unit comes back from the return without repair the desk decided (308 follows the
+            // return of the customer's own handling): its own account again
+            p.CCSP = CONTA_ANTES_DA_DEVOLUCAO(e.CCSP);
+            if (p.CCSP == QLatin1String("416")) p.CCSP = QStringLiteral("16");
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 // grids.
 
 #include "KORVANTE_FRMACESSO_DESCARTE.h"
+#include "pecas_stec.h"
 
 #include "service/codigos.h"
 #include "documentos_pecas.h"
@@ -144,7 +145,7 @@ void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
         G_VER.clear();
         const std::optional<Decimal> qtde = quantidade();
         if (!qtde || *qtde <= Decimal()) {
-            mensagem(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), OK_SOMENTE | INFORMACAO,
+            mensagem(MSG_QTDE_PECA(TXTQTDE->text()), OK_SOMENTE | INFORMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             TXTQTDE->clear();
             SetFocus(TXTQTDE);

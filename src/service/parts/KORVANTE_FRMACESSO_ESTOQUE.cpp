@@ -2,6 +2,7 @@
 // detail, the checks, the price and the pick into the caller's temporary order.
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "pecas_stec.h"
 
 #include "totais_pedido.h"
 
@@ -582,7 +583,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
             return recusar(QStringLiteral("FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS"), true,
                            false);
         const std::optional<Decimal> qtde = quantidade();
-        if (!qtde || *qtde <= Decimal()) return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), true, true);
+        if (!qtde || *qtde <= Decimal()) return recusar(MSG_QTDE_PECA(TXTQTDE->text()), true, true);
         if (*qtde > QTDE_MAXIMA)
             return recusar(QStringLiteral("A QTDE INFORMADA E MAIOR QUE O LIMITE DE 999999 PEÇAS POR PEDIDO ,POR FAVOR "
                                           "INFORME A QTDE CORRETA"),

@@ -3,6 +3,7 @@
 // order's items.
 
 #include "KORVANTE_FRMACESSO_STP.h"
+#include "pecas_stec.h"
 
 #include "service/codigos.h"
 #include "documentos_pecas.h"
@@ -165,7 +166,7 @@ void KORVANTE_FRMACESSO_STP::CONSISTE()
         };
         // units are whole parts
         const std::optional<Decimal> qtde = quantidade();
-        if (!qtde || *qtde <= Decimal()) return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"));
+        if (!qtde || *qtde <= Decimal()) return recusar(MSG_QTDE_PECA(TXTQTDE->text()));
         const Decimal saldo = quantidadeDe(LBLDISPONIVEL);
         if (saldo <= Decimal() || *qtde > saldo)
             return recusar(QStringLiteral("Não Ha Quantidade Disponivel para Retirar o Produto "));

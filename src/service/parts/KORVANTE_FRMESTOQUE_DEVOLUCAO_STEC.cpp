@@ -663,7 +663,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CONSISTE()
                            false);
         // one reading of the quantity for every step: a whole number of at least 1
         const std::optional<long long> qtde = QTDE_INTEIRA(TXTQTDE->text());
-        if (!qtde) return recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), true);
+        if (!qtde) return recusar(MSG_QTDE_PECA(TXTQTDE->text()), true);
         if (texto::lerNumero(LblSaldoTOTAL->text()).value_or(Decimal()) == Decimal()) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
             G_VER = VER;

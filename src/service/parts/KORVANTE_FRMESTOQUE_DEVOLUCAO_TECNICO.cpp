@@ -1,4 +1,5 @@
 #include "KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "pecas_stec.h"
 
 #include "service/comum/linhas_grade.h"
 #include "service/codigos.h"
@@ -350,7 +351,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
         } else if (emAcao("DEVOLVER")) {
             const std::optional<Decimal> qtde = plataforma::regras::numero(TXTQTDE->text());
             if (!qtde || *qtde <= Decimal()) {
-                recusar(QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO"), TXTQTDE);
+                recusar(MSG_QTDE_PECA(TXTQTDE->text(), false), TXTQTDE);
                 return;
             }
             // an item whose basis is unknown returns nothing

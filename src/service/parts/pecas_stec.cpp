@@ -42,6 +42,15 @@ std::optional<long long> QTDE_INTEIRA(const QString& texto)
     return plataforma::texto::inteiro(texto);
 }
 
+QString MSG_QTDE_PECA(const QString& digitado, bool inteira)
+{
+    if (digitado.trimmed().isEmpty()) return QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO");
+    return (inteira ? QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO "
+                                     "DE 1 EM DIANTE")
+                    : QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO"))
+        .arg(digitado);
+}
+
 std::optional<long long> BUSCAR_PRODUTO_ESTOQUE_PARTN(const QString& PN_CLIENTE, const QString& PARTN)
 {
     G_SQL = QStringLiteral(

@@ -28,6 +28,11 @@ namespace service {
 // a fraction or a text that is no number.
 std::optional<long long> QTDE_INTEIRA(const QString& texto);
 
+// The refusal of a parts quantity box that holds no quantity: "FAVOR INFORMAR A QTE DO PRODUTO"
+// when nothing is typed; a text typed that is no quantity (0, a sign, a fraction where the box
+// counts whole parts, a text that is no number) is named as typed, with what the box takes.
+QString MSG_QTDE_PECA(const QString& digitado, bool inteira = true);
+
 // The product of the customer part number PN_CLIENTE under the scheme named PARTN; the lowest
 // product when several have it.
 std::optional<long long> BUSCAR_PRODUTO_ESTOQUE_PARTN(const QString& PN_CLIENTE, const QString& PARTN);

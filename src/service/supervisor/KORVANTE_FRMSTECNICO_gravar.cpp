@@ -141,7 +141,11 @@ void KORVANTE_FRMSTECNICO::gravar()
             } else if (pse == PSE_STEC_RMA) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
                 if (LBLCODSTEC->text() == STEC_RMA_FORNECEDOR) {
-                    LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(true, QString()));
+                    // the RMA's kind: a second RMA within the warranty of an earlier return is
+                    // "GRMA"; the record is of the RMA type and no dispatch yet
+                    LBLCTRLS->setText(services::DEFINIR_TIPO_CTRLS_SERIE(QStringLiteral("RMA"), LBLSERIE->text()));
+                    LBLIDtCTRLEPF->setText(TIPO_CTRLEPF_DA_TERCEIRIZACAO(true, LBLCTRLS->text()));
+                    LBLNR_ENVIO->setText(QStringLiteral("0"));
                     LBLPROCESSO->setText(QStringLiteral("INCLUIR_RMA"));
                     ATUALIZAR_STATUS_MERIDANO();
                     d = decisaoDaTela();

@@ -88,6 +88,8 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
             CMBORDENAR->setTextValue(QStringLiteral("Ordem de Serviço"));
             encher(CMBTIPORAZAO, {"CLIENTE", "EMPRESA"});
             CMBTIPORAZAO->setTextValue(QStringLiteral("CLIENTE"));
+            // a text set from code runs no Click: the customers of the kind are listed here
+            CMBTIPORAZAO_Click();
             services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBNOME_DEPTO, QStringLiteral("sis_rs_empresa_diretoria_depto"),
                                                   QStringLiteral("NOME_DEPTO"), QStringLiteral("DOE"),
                                                   DOE_LABORATORIO.texto());

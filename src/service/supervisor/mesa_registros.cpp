@@ -9,8 +9,6 @@
 #include "services/meridano.h"
 #include "services/portoes.h"
 
-#include <QDate>
-
 namespace service {
 
 using namespace escrita;
@@ -18,13 +16,6 @@ using namespace escrita;
 namespace {
 
 const QString MERIDANO = QStringLiteral("MERIDANO");
-
-// A date as the labels show it ("dd/mm/yyyy") stored as a date; Null when empty or no date.
-Valor data(const QString& t)
-{
-    const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor();
-}
 
 }  // namespace
 
@@ -132,9 +123,12 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
     const Valor idprod = rs["IDPROD"];
     Atribuicoes a;
     if (!d.NR_OS.isEmpty()) a.add("NR_OS", codigo(d.NR_OS));
-    a.add("SPS", codigo(d.SPS_NEW));
+    // the RMA to the supplier finishes the receipt item as the return to purchasing does: the unit
+    // goes on under its order and its external-repair record
+    const bool rma = d.CODSTEC == QLatin1String("23");
+    a.add("SPS", rma ? Valor(999) : codigo(d.SPS_NEW));
     a.atualizar("DEREC_RMR_RELDADOS", "IDprod = ?", idprod);
-    const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : d.CODSTEC == QLatin1String("23") ? 113 : 0;
+    const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : rma ? 113 : 0;
     if (sps) {
         G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPS = ? WHERE IDPROD = ?");
         G_CONEXAO.executar(G_SQL, {sps, idprod});
@@ -176,41 +170,8 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
 
 void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    registros::travarOs(codigo(d.NR_OS));
-    G_SQL = QStringLiteral("SELECT 1 FROM OS_DISPONIVEL WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
-    if (!G_CONEXAO.consultar(G_SQL, {codigo(d.NR_OS)}).eof()) return;
-    const bool devolve = d.DM == QLatin1String("R");
-    const bool pps = d.SIT_ITEM == QLatin1String("OK") ||
-                     (d.SIT_ITEM == QLatin1String("DIVERGENTE") && d.StDev == QLatin1String("7"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO OS_DISPONIVEL (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, OCC, CS, CCSP, CODPROD, PN_CLIENTE, "
-        "QTDE, CTRL_INTERNO, SERIE_PECA, IBM_52S, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, "
-        "SEXP, OS_AS, SIT_FAT, PPS, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, 1, ?, ?, NULL, ?, ?, "
-        "'E', ?, ?, ?, ?, 'S', 'N', 'S', 'E', ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {codigo(d.NR_OS),
-                               codigo(d.RMR),
-                               codigo(d.NR_NFE),
-                               data(d.DT_NFE),
-                               codigo(d.IDtRS),
-                               codigo(d.CRS),
-                               codigo(d.CMZ),
-                               codigo(d.CS),
-                               codigo(d.CCSP),
-                               codigo(d.CODPROD),
-                               texto(d.PN_CLIENTE),
-                               texto(d.CTRL_INTERNO),
-                               texto(d.SERIE),
-                               hoje(),
-                               agora(),
-                               codigo(d.SITOS),
-                               texto(d.DM),
-                               texto(d.SIT_ITEM),
-                               em(d.CCSP, {15}) ? QStringLiteral("S") : QStringLiteral("N"),
-                               devolve ? codigo(d.NR_OS) : Valor(),
-                               devolve ? QStringLiteral("R") : QStringLiteral("E"),
-                               pps ? QStringLiteral("S") : QStringLiteral("N"),
-                               codigo(d.PSE)});
+    registros::GRAVAR_OS_DISPONIVEL({d.NR_OS, d.RMR, d.NR_NFE, d.DT_NFE, d.IDtRS, d.CRS, d.CMZ, d.CS, d.CCSP, d.CODPROD,
+                                     d.PN_CLIENTE, d.CTRL_INTERNO, d.SERIE, d.SITOS, d.DM, d.SIT_ITEM, d.StDev, d.PSE});
 }
 
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)

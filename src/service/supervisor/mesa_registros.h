@@ -52,8 +52,9 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d);
 // has none). Nothing is written for an order without a receipt protocol.
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d);
 // The receipt items and the stock-for-sale item of a unit the order took from stock (its lowest
-// linked item): the items take the order and the next status; the stock item 130 for support
-// code "22", 113 for "23".
+// linked item): the items take the order and the next status (finished, 999, for the RMA to the
+// supplier, code "23", whose unit goes on under its order); the stock item 130 for support code
+// "22", 113 for "23".
 void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d);
 // The order's support requests take the support code (nothing without a code).
 void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d);

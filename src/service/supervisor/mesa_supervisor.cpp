@@ -8,6 +8,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/sonda.h"
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
@@ -98,20 +99,56 @@ Recordset CARREGAR_OS_MESA(long long NR_OS)
 
 }  // namespace
 
-std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE)
+namespace {
+
+// The accounts a return without repair rewrites.
+const QStringList CONTAS_DA_DEVOLUCAO = {"11", "12", "13", "15", "16", "17", "19"};
+
+}  // namespace
+
+QString CONTA_DA_DEVOLUCAO(const QString& CENTENA, const QString& CCSP)
 {
-    // the position status of each queue; any other queue lists every live order
+    bool conta = false;
+    for (const QString& x : CONTAS_DA_DEVOLUCAO) conta = plataforma::sonda::igual("CCSP", CCSP, x) || conta;
+    return conta ? CENTENA + CCSP : CCSP;
+}
+
+QString CONTA_ANTES_DA_DEVOLUCAO(const QString& CCSP)
+{
+    const QString conta = CCSP.mid(1);
+    const bool devolvida = CCSP.size() == 3 && (CCSP.front() == QLatin1Char('3') || CCSP.front() == QLatin1Char('5'));
+    return devolvida && CONTAS_DA_DEVOLUCAO.contains(conta) ? conta : CCSP;
+}
+
+bool StatusFila::contem(long long sps) const
+{
+    return std::find(status.begin(), status.end(), sps) != status.end();
+}
+
+bool StatusFila::contem(const QString& sps) const
+{
+    const auto n = plataforma::regras::inteiro(sps);
+    return n && contem(*n);
+}
+
+std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE)
+{
+    // the position statuses of each queue; any other queue lists every live order. The report
+    // queue takes every finish of the bench that leaves the unit without repair with its report
+    // for the supervisor: the report without repair (250), the unit without repair (415) and the
+    // diagnoses, of a swap (247) and the plain one (248); the RMA queue the contract units the bench
+    // hands to it (241) and those the support queue's answer hands to the RMA to the supplier (267)
     struct Fila {
         const char* pse;
-        long long de, ate;
+        std::vector<long long> status;
     };
     static const Fila FILAS[] = {
-        {"2068", 262, 262}, {"2069", 265, 265}, {"2070", 262, 262}, {"2071", 250, 250},
-        {"2073", 238, 240}, {"2074", 241, 241}, {"2075", 251, 251}, {"2076", 254, 254},
-        {"2077", 252, 252}, {"2078", 253, 253}, {"2079", 244, 244},
+        {"2068", {262}},           {"2069", {265}},      {"2070", {262}}, {"2071", {247, 248, 250, 415}},
+        {"2073", {238, 239, 240}}, {"2074", {241, 267}}, {"2075", {251}}, {"2076", {254}},
+        {"2077", {252}},           {"2078", {253}},      {"2079", {244}},
     };
     for (const Fila& f : FILAS)
-        if (PSE == QLatin1String(f.pse)) return FaixaFila{f.de, f.ate};
+        if (PSE == QLatin1String(f.pse)) return StatusFila{f.status};
     return std::nullopt;
 }
 
@@ -137,10 +174,13 @@ Parametros MONTAR_FILA_MESA(const FiltroFila& filtro)
         "LEFT JOIN ZTR_STATUS Z ON Z.SPS = C.SPS "
         "WHERE A.SIT_REG = 'E'");
     Parametros valores;
-    if (const auto faixa = STATUS_DA_FILA(filtro.PSE)) {
-        sql += QStringLiteral(" AND C.SPS BETWEEN ? AND ?");
-        valores.push_back(faixa->de);
-        valores.push_back(faixa->ate);
+    if (const auto fila = STATUS_DA_FILA(filtro.PSE)) {
+        QStringList marcas;
+        for (long long sps : fila->status) {
+            marcas << QStringLiteral("?");
+            valores.push_back(sps);
+        }
+        sql += QStringLiteral(" AND C.SPS IN (%1)").arg(marcas.join(QStringLiteral(", ")));
     }
     condicaoNumerica(sql, valores, filtro.CRS, "R.CRS");
     condicaoNumerica(sql, valores, filtro.NR_NFE, "F.NR_NFE");
@@ -211,19 +251,15 @@ std::optional<long long> numero(const QString& texto)
 bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)
 {
     const auto n = numero(d.CODSTEC);
-    if (!n) return false;
-    for (long long x : codigos)
-        if (*n == x) return true;
-    return false;
+    bool achado = false;
+    for (long long x : codigos) achado = plataforma::sonda::igual("CODSTEC", n, x) || achado;
+    return achado;
 }
 
 // The return accounts: the old account with a hundreds digit in front; other accounts keep theirs.
 Saida remapear(const char* centena)
 {
-    return [centena](const Decisao& d) {
-        static const QStringList CONTAS = {"11", "12", "13", "15", "16", "17", "19"};
-        return CONTAS.contains(d.CCSP) ? QLatin1String(centena) + d.CCSP : d.CCSP;
-    };
+    return [centena](const Decisao& d) { return CONTA_DA_DEVOLUCAO(QLatin1String(centena), d.CCSP); };
 }
 
 struct Linha {
@@ -236,14 +272,22 @@ std::function<bool(const Decisao&)> acao(std::initializer_list<const char*> text
 {
     QStringList t;
     for (const char* x : textos) t << QString::fromUtf8(x);
-    return [t](const Decisao& d) { return t.contains(d.PROCESSOSTEC); };
+    return [t](const Decisao& d) {
+        bool achado = false;
+        for (const QString& x : t) achado = plataforma::sonda::igual("PROCESSOSTEC", d.PROCESSOSTEC, x) || achado;
+        return achado;
+    };
 }
 
 std::function<bool(const Decisao&)> codigoTexto(std::initializer_list<const char*> codigos)
 {
     QStringList t;
     for (const char* x : codigos) t << QString::fromLatin1(x);
-    return [t](const Decisao& d) { return t.contains(d.CODSTEC); };
+    return [t](const Decisao& d) {
+        bool achado = false;
+        for (const QString& x : t) achado = plataforma::sonda::igual("CODSTEC", d.CODSTEC, x) || achado;
+        return achado;
+    };
 }
 
 const std::vector<Linha>& tabela()
@@ -255,14 +299,20 @@ const std::vector<Linha>& tabela()
         {"2070",
          [](const Decisao& d) { return negar(d) && codigoEm(d, {7}); },
          c("450"),
-         [](const Decisao& d) { return QString::fromLatin1(d.IBM == QLatin1String("S") ? "6" : "11"); },
+         [](const Decisao& d) {
+             return QString::fromLatin1(plataforma::sonda::igual("IBM", d.IBM, QStringLiteral("S")) ? "6" : "11");
+         },
          c("18"),
          c("12"),
          {},
          c("716"),
          {}},
         {"2070", negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
-        {"2074", codigoTexto({"22", "23"}), c("999"), {}, {}, {}, {}, {}, {}},
+        // back to purchasing for a return of goods bought (22): the order is finished; an RMA to the
+        // supplier in warranty (23) waits for the laboratory's send to production control with its
+        // new external-repair record
+        {"2074", codigoTexto({"22"}), c("999"), {}, {}, {}, {}, {}, {}},
+        {"2074", codigoTexto({"23"}), c("256"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
         {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
         {nullptr,
@@ -377,8 +427,11 @@ bool TERCEIRIZACAO_RMA(const QString& CCSP)
 std::optional<QString> STEC_DA_TERCEIRIZACAO(const QString& CCSP)
 {
     const auto conta = plataforma::regras::inteiro(CCSP);
-    if (conta && *conta > 1 && *conta < 10) return STEC_TERCERIZAR_CONTA_CLIENTE.texto();
-    if (CCSP == QLatin1String("19")) return STEC_TERCERIZAR_CONTA_19.texto();
+    // the customers' accounts 2 to 9
+    bool cliente = false;
+    for (long long n = 2; n < 10; ++n) cliente = plataforma::sonda::igual("CCSP", conta, n) || cliente;
+    if (cliente) return STEC_TERCERIZAR_CONTA_CLIENTE.texto();
+    if (plataforma::sonda::igual("CCSP", CCSP, QStringLiteral("19"))) return STEC_TERCERIZAR_CONTA_19.texto();
     return std::nullopt;
 }
 
@@ -441,14 +494,14 @@ struct Codigos {
     QStringList textos;
     std::vector<long long> numeros;
     bool qualquer = false;
-    bool contem(const QString& v) const
+    bool contem(const char* campo, const QString& v) const
     {
-        if (qualquer || textos.contains(v)) return true;
+        if (qualquer) return true;
+        bool achado = false;
+        for (const QString& t : textos) achado = plataforma::sonda::igual(campo, v, t) || achado;
         const auto n = plataforma::regras::inteiro(v);
-        if (!n) return false;
-        for (long long x : numeros)
-            if (x == *n) return true;
-        return false;
+        for (long long x : numeros) achado = plataforma::sonda::igual(campo, n, x) || achado;
+        return achado;
     }
 };
 
@@ -485,10 +538,9 @@ const std::vector<GrupoConta>& gruposDeConta()
     return G;
 }
 
-bool ehNumero(const QString& v, long long n)
+bool ehNumero(const char* campo, const QString& v, long long n)
 {
-    const auto x = plataforma::regras::inteiro(v);
-    return x && *x == n;
+    return plataforma::sonda::igual(campo, plataforma::regras::inteiro(v), n);
 }
 
 // The rows of a catalogue column as a list shows them: live rows, in the column's order.
@@ -506,9 +558,9 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
 {
     BotoesDecisao b;
     if (CS.isEmpty()) return b;
-    if (ehNumero(CS, 12) && ehNumero(CCSP, 18)) {
-        if (ehNumero(SPS, 201) || ehNumero(SPS, 340)) b.rma = true;
-        else if (ehNumero(SPS, 232)) b.concluir = true;
+    if (ehNumero("CS", CS, 12) && ehNumero("CCSP", CCSP, 18)) {
+        if (ehNumero("SPS", SPS, 201) || ehNumero("SPS", SPS, 340)) b.rma = true;
+        else if (ehNumero("SPS", SPS, 232)) b.concluir = true;
     }
     if (PSE == PSE_STEC_TERCERIZAR) {
         b.terceiriza = true;
@@ -517,18 +569,16 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
     // a queue decides every unit it lists, whatever its account: the units of a status wait for
     // the queue that lists it (a unit back from the outside workshop after its budget was refused,
     // 254, of account 19 as of any other)
-    const auto faixa = STATUS_DA_FILA(PSE);
-    const auto sps = plataforma::regras::inteiro(SPS);
-    if (faixa && sps && *sps >= faixa->de && *sps <= faixa->ate) b.concluir = true;
+    if (const auto fila = STATUS_DA_FILA(PSE); fila && fila->contem(SPS)) b.concluir = true;
     // the queues without account rows decide the units they list only: a unit typed at another
     // status (one under repair, or shipped already) is no decision of theirs
     if (plataforma::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
                                PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
         return b;
     for (const GrupoConta& g : gruposDeConta()) {
-        if (!g.conta.contem(CCSP)) continue;
+        if (!g.conta.contem("CCSP", CCSP)) continue;
         for (const LinhaBotoes& l : g.linhas)
-            if (!l.status.qualquer && l.status.contem(SPS))
+            if (!l.status.qualquer && l.status.contem("SPS", SPS))
                 for (Botao m : l.botoes) b.*m = true;
         break;
     }
@@ -561,11 +611,9 @@ const char* const FILAS_DA_MESA[] = {"2068", "2069", "2070", "2071", "2072", "20
 QStringList outrasFilas(const QString& PSE, const QString& SPS)
 {
     QStringList filas;
-    const auto sps = plataforma::regras::inteiro(SPS);
-    if (!sps) return filas;
     for (const char* f : FILAS_DA_MESA) {
-        const auto faixa = STATUS_DA_FILA(QLatin1String(f));
-        if (PSE != QLatin1String(f) && faixa && *sps >= faixa->de && *sps <= faixa->ate)
+        const auto fila = STATUS_DA_FILA(QLatin1String(f));
+        if (PSE != QLatin1String(f) && fila && fila->contem(SPS))
             filas << legendaProcesso(QString::fromLatin1(f).toLongLong());
     }
     return filas;
@@ -632,10 +680,26 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     if (PSE == PSE_STEC_CTRLEPF_SEM_CONSERTO)
         return fixa(
             {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-    if (PSE == PSE_STEC_SUPORTE)
-        return listaDoCatalogo(
-            QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
-                           "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"));
+    if (PSE == PSE_STEC_SUPORTE) {
+        // an answer is saved by the support code of its action in the catalogue: the answers
+        // without an action, or whose code the support queue's rows give no next status, could
+        // never be saved, and are not offered
+        std::vector<QString> respostas;
+        for (const QString& solucao :
+             listaDoCatalogo(QStringLiteral("SELECT SOLUCAO_TECNICA FROM os_stec_suporte_tecnico_solucao "
+                                            "WHERE SIT_REG = 'E' ORDER BY SOLUCAO_TECNICA"))) {
+            const auto acao = BUSCAR_ACAO_STEC(solucao);
+            if (!acao) continue;
+            Decisao d;
+            d.PROCESSO = QStringLiteral("CONCLUIR");
+            d.PSE = PSE;
+            d.PROCESSOSTEC = acao->PROCESSO;
+            d.CODSTEC = acao->STEC;
+            ATUALIZAR_STATUS_MERIDANO(d);
+            if (!d.SPS_NEW.isEmpty()) respostas.push_back(solucao);
+        }
+        return respostas;
+    }
     if (PSE == PSE_STEC_GARANTIA) {
         // the account as a number: one that is not a number matches nothing
         const auto conta = plataforma::texto::lerNumero(CCSP);
@@ -643,11 +707,22 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
             QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE CCSP = ? AND SIT_REG = 'E' ORDER BY NOME_STEC"),
             {conta ? Valor(*conta) : Valor()});
     }
-    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR)
-        return fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
-    std::vector<QString> acoes =
-        fixa({IBM == QLatin1String("S") ? "DEVOLVER S/C REPARO CTRATO SERVIÇO" : "DEVOLVER S/CONSERTO CTRATO SERVIÇO",
-              "TERCERIZAR SERVIÇO-CTRATO SERVIÇO", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+    const bool ibm = IBM == QLatin1String("S");
+    // a unit back from the outside workshop unrepaired (its budget refused), or repaired and failed on
+    // the bench, goes back to the customer without repair as the queue of units back without repair
+    // (2075) offers it: of the customer's own handling (to production control for its technical
+    // report) and straight to billing, whatever the customer
+    const QString devolver = QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO");
+    const QString devolverSc = QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO");
+    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR) {
+        std::vector<QString> acoes = fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
+        if (ibm) acoes.push_back(devolverSc);
+        acoes.push_back(devolver);
+        return acoes;
+    }
+    std::vector<QString> acoes = {ibm ? devolverSc : devolver, QStringLiteral("TERCERIZAR SERVIÇO-CTRATO SERVIÇO"),
+                                  QStringLiteral("RETRABALHO TECNICO-CTRATO SERVIÇO")};
+    if (ibm && PSE == PSE_STEC_CTRLEPF_ORCA_REPROVADO) acoes.insert(acoes.begin() + 1, devolver);
     for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of

@@ -91,6 +91,13 @@ bool FILA_PROPRIA(const QString& PSE);
 // applies the first row of its queue and action.
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d);
 
+// The account a return without repair gives a unit: its own with the hundreds digit CENTENA in
+// front ("3" for a return of the customer's own handling, "5" for the others) for the accounts
+// 11, 12, 13, 15, 16, 17 and 19; any other account keeps its own. And the other way: the unit's
+// own account of an account a return gave it; any other account is its own.
+QString CONTA_DA_DEVOLUCAO(const QString& CENTENA, const QString& CCSP);
+QString CONTA_ANTES_DA_DEVOLUCAO(const QString& CCSP);
+
 // Every status the decision table can write, ascending: each row's own status and the one of
 // "INCLUIR_RMA" (the installation needs a status row, with its queue, for each).
 std::vector<long long> STATUS_DA_MESA();
@@ -127,12 +134,14 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS);
 
 namespace service {
 
-// The position statuses a queue lists, from and to; none for a queue whose list sets no status
+// The position statuses a queue lists, ascending; none for a queue whose list sets no status
 // condition (the outsourcing queue, whose unit is typed, among them).
-struct FaixaFila {
-    long long de = 0, ate = 0;
+struct StatusFila {
+    std::vector<long long> status;
+    bool contem(long long sps) const;
+    bool contem(const QString& sps) const;
 };
-std::optional<FaixaFila> STATUS_DA_FILA(const QString& PSE);
+std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE);
 
 // The decision buttons the desk shows for an order picked in a queue: nothing without a service
 // code; the outsourcing queue its shortcut; "Concluir" for a unit at a status the queue lists,
@@ -146,11 +155,14 @@ struct BotoesDecisao {
 BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QString& CCSP, const QString& SPS);
 
 // The actions a decision of the queue offers, in the order the list shows them: the external
-// repair's three for 2075, the catalogue's technical-support solutions for 2069, the account's
-// own actions for 2070, the supplier's-warranty two for 2079, and for every other queue the
-// general list (its return by the customer's handling, IBM "S") with the account's actions that
-// the general rows decide, and in the RMA queue (2074) the catalogue's actions of its codes (22,
-// 23) of every account or of the unit's.
+// repair's three for 2075, the catalogue's technical-support solutions that can be saved for 2069
+// (those whose action's support code gives the unit its next status), the account's
+// own actions for 2070, the supplier's-warranty two for 2079 with the return without repair (of
+// the customer's own handling too, IBM "S"), and for every other queue the general list (its
+// return by the customer's handling, IBM "S"; the queue of refused supplier budgets, 2076, offers
+// a customer with its own handling the plain return as well) with the account's actions that the
+// general rows decide, and in the RMA queue (2074) the catalogue's actions of its codes (22, 23)
+// of every account or of the unit's.
 std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, const QString& IBM);
 
 // What the desk says where it cannot decide a unit (nothing is written): no decision of the queue

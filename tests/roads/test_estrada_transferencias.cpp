@@ -1,0 +1,432 @@
+// The roads of the receiving departments, walked through the real screens from the main window over
+// the demo installation (db/demo/36_estrada_transferencias.sql), each step read back from the
+// unit's position and from its sending or transfer: a sending the laboratory's option routes to
+// the tool room, released there to production control; an internal production order to return,
+// sent by production control through packing and the expedition to the shipment billing; a
+// divergent internal production order sent to the laboratory for repair; a unit production
+// control received with a type-17 transfer, sent to the tooling shop and handed back; a send to
+// stock reversed; a refusal back to quality control, taken back there; and the refused transfers
+// each department takes back.
+
+#include "support/suporte.h"
+
+#include "estrada.h"
+
+#include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "receiving/DEREC_FRMPSS_RME.h"
+#include "receiving/DEREC_FRMPSS_RMR.h"
+#include "receiving/registros_rme.h"
+
+#include "core/ABERTURA.h"
+#include "core/sessao.h"
+
+#include <functional>
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using namespace suporte;
+using receiving::DEREC_FRMPSS_RME;
+
+namespace {
+
+// A step of a road: what it is, what it does, and the statuses it leaves (0 not read): the unit's
+// position and the sending or transfer the road is about.
+struct Passo {
+    const char* passo;
+    std::function<void()> fazer;
+    long long unidade;
+    long long protocolo = 0;
+};
+
+class EstradaTransferencias : public estradas::Estrada {
+protected:
+    void SetUp() override
+    {
+        estradas::Estrada::SetUp();
+        // the demo user at the demo's workstation, with its printers
+        core::Sessao s;
+        s.CUS = QStringLiteral("1");
+        s.USUARIO = QStringLiteral("USUARIO DEMO");
+        s.CMS = QStringLiteral("11");
+        s.NASHA = QStringLiteral("1");
+        s.COMPUTADOR = QStringLiteral("DEMO01");
+        s.cCUMRD = QStringLiteral("1");
+        s.NR_LOG = QStringLiteral("0");
+        s.cRSS = QStringLiteral("1");
+        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+        // no sending or transfer of the demo is held back for its age: the demo's rows are of the
+        // server's day
+        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000', DIAS_RME = '90000'");
+        executar("UPDATE derec_rme SET DT_EM = ?", {plataforma::regras::hoje()});
+    }
+
+    // Walks the steps in order, each named in its failures: the step done, all it said said, then
+    // the statuses it left; a fatal failure ends the walk.
+    template <size_t N>
+    void andar(const Passo (&passos)[N], long long os, const std::function<long long()>& protocolo)
+    {
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.passo);
+            p.fazer();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(mensagens.consumido());
+            if (Registro::carregada<DEREC_FRMPSS_RME>()) clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
+            EXPECT_EQ(posicao(os), p.unidade) << "the unit";
+            if (p.protocolo) EXPECT_EQ(protocolo(), p.protocolo) << "its sending or transfer";
+        }
+    }
+
+    // The transfer screen of a department, from the main window's "RME DEPTO" (or "RME").
+    static DEREC_FRMPSS_RME& rme(const char* item)
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(item));
+        return static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome(QStringLiteral("DEREC_FRMPSS_RME")));
+    }
+
+    // The last row of a grid holding `texto` in the column given; -1 for none.
+    static int linhaCom(Grade& g, const QString& texto, int coluna)
+    {
+        int linha = -1;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, coluna) == texto) linha = r;
+        return linha;
+    }
+    static QStringList coluna(Grade& g, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < g.Rows(); ++l) r << g.TextMatrix(l, c);
+        return r;
+    }
+
+    static QString ultimaTransferencia() { return consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto(); }
+    static long long transferencia(const QString& rme)
+    {
+        return consultar("SELECT SPS FROM derec_rme WHERE RME = ?", {rme.toLongLong()})["SPS"].inteiro();
+    }
+
+    // What a transfer's step says once saved: the transfer, what was done and the status it took.
+    void esperarTransferencia(const QString& rme, const char* feito, long long sps)
+    {
+        mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
+                          receiving::STATUS_COM_TEXTO(sps));
+    }
+
+    // A send of production control's (or quality control's) material list: the unit marked, the
+    // send confirmed (it goes to its process's destination), its department where the send does
+    // not preset it and its sector chosen, and saved; answers the new transfer's number.
+    QString enviar(const char* menu, const char* processo, long long os, const QString& depto, const QString& setor,
+                   long long sps)
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 7);
+        EXPECT_GT(linha, 0) << "the unit is not listed to be sent: "
+                            << coluna(*t.GRIDDADOS, 7).join(", ").toStdString();
+        if (linha < 0) return {};
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(t, QStringLiteral("TABGERAL"), 1);
+        if (!depto.isEmpty()) escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), depto);
+        escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), setor);
+        // the sends to the laboratory print their sheet
+        if (QString::fromUtf8(processo).contains(QLatin1String("P/LABORATORIO"))) naoImprimirProtocolo("RME");
+        const QString nova = QString::number(ultimaTransferencia().toLongLong() + 1);
+        esperarTransferencia(nova, "GRAVADO", sps);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        return nova;
+    }
+
+    // A receipt at the destination: the transfer typed, the position given on the destination's
+    // page, released.
+    void receber(const char* menu, const char* processo, const QString& numero, long long sps)
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        EXPECT_TRUE(coluna(*t.GRIDDADOS, 0).contains(numero)) << "the transfer is listed for the step";
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(t, QStringLiteral("TABGERAL"), 6);
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+        esperarTransferencia(numero, "LIBERADO", sps);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+    }
+
+    // A step of packing: the transfer typed, its receipt's position or the items certified on the
+    // passage's pages, released.
+    void embalar(const char* processo, const QString& numero, long long sps)
+    {
+        DEREC_FRMPSS_RME& t = rme("MNU_RME_EMBALAGEM");
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        EXPECT_TRUE(coluna(*t.GRIDDADOS, 0).contains(numero)) << "the transfer is listed for the step";
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(t, QStringLiteral("TABGERAL"), 5);
+        if (QString::fromUtf8(processo).startsWith(QLatin1String("EB01"))) {
+            escolherTexto(t, QStringLiteral("CMBPOSICAO_RPP"), QStringLiteral("OK-LIBERAR"));
+        } else {
+            t.TABPASSAGEM->setTab(1);
+            clicar(t, QStringLiteral("CHKOK"));
+        }
+        esperarTransferencia(numero, "LIBERADO", sps);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+    }
+
+    // The receipt of a refused transfer: the transfer typed, "OK-LIBERADO" on the refusal's page
+    // (quality control's steps print their sheet first).
+    void receberRecusado(const char* menu, const char* processo, const QString& numero)
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        EXPECT_TRUE(coluna(*t.GRIDDADOS, 0).contains(numero)) << "what was refused back to the department";
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(t, QStringLiteral("TABGERAL"), 4);
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
+        digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("RECEBIDO DE VOLTA"));
+        if (QLatin1String(menu) == QLatin1String("MNU_RME_CTRLQ")) naoImprimirProtocolo("RME");
+        esperarTransferencia(numero, "LIBERADO", 999);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+    }
+
+    // The units a department's send lists.
+    QStringList listados(const char* processo, const char* menu = "MNU_RME_CTRLP")
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        const QStringList unidades = coluna(*t.GRIDDADOS, 7);
+        clicar(t, QStringLiteral("BtSair"));
+        return unidades;
+    }
+};
+
+// The laboratory's send of a receipt protocol routed to the tool room waits at 353 for the tool
+// room's release, which hands its units to production control as a send of its own would.
+TEST_F(EstradaTransferencias, ASendingRoutedToTheToolRoomIsReleasedThere)
+{
+    constexpr long long PROTOCOLO = 5002, OS = 5201;
+    const auto envio = [] { return consultar("SELECT MAX(nENVIO) AS N FROM derec_rmr_posicao")["N"].inteiro(); };
+    const auto statusEnvio = [&] {
+        return consultar("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = ?", {envio()})["SPS"].inteiro();
+    };
+    const Passo estrada[] = {
+        {"the receiving desk sends it to the tool room by the laboratory's option",
+         [&] {
+             auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), PROTOCOLO);
+             escolherTexto(t, QStringLiteral("CMBDESTINO_PSS"), QStringLiteral("11-FERRAMENTARIA"));
+             escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("FERRAMENTARIA"));
+             escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("FERRAMENTARIA"));
+             mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") +
+                               proximaChave(QStringLiteral("derec_rmr_posicao")) +
+                               QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 353-ENVIADO A FERRAMENTARIA LAB"));
+             clicar(t, QStringLiteral("BtConcluir"));
+             clicar(t, QStringLiteral("BTSAIR"));
+         },
+         353, 353},
+        {"the tool room releases it to production control",
+         [&] {
+             auto& t = rmr(QStringLiteral("LB03-LIBERAR MATERIAL FERRAMENTARIA"), envio());
+             EXPECT_EQ(t.LBLPRC->text(), "97506");
+             escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("LIBERADO"));
+             mensagens.esperar(
+                 QStringLiteral("ENVIO RMR NR >>>> %1 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO "
+                                "FINALIZADO - OS 5201 >> 301-AGUARDA CTRLP - OS 5202 >> 301-AGUARDA CTRLP")
+                     .arg(envio()));
+             clicar(t, QStringLiteral("BTLIBERAR"));
+             clicar(t, QStringLiteral("BTSAIR"));
+         },
+         301, 999},
+    };
+    andar(estrada, OS, statusEnvio);
+    // the protocol is finished, and production control's sends list its units
+    EXPECT_EQ(consultar("SELECT SPS FROM derec_rmr WHERE RMR = ?", {PROTOCOLO})["SPS"].inteiro(), 999);
+    EXPECT_TRUE(listados("CP06-ENVIAR MATERIAL P/FERRAMENTARIA").contains(QString::number(OS)));
+}
+
+// An internal production order the bench handed back to be returned goes with production control's
+// send to the expedition, through packing's receipt, volumes and forward, and the expedition's
+// receipt hands it to the shipment billing.
+TEST_F(EstradaTransferencias, AnInternalOrderToReturnGoesThroughPackingAndTheExpeditionToBilling)
+{
+    constexpr long long OS = 9641;
+    QString numero;
+    const auto transfer = [&] { return transferencia(numero); };
+    const Passo estrada[] = {
+        {"production control sends it to the expedition",
+         [&] {
+             numero = enviar("MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", OS, QStringLiteral("EXPEDIÇÃO"),
+                             QStringLiteral("EXPEDICAO"), 451);
+         },
+         451, 451},
+        {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 454); }, 454, 454},
+        {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 499, 499},
+        {"packing forwards it to the expedition", [&] { embalar("EB02-LIBERAR RME P/EXPEDIÇÃO", numero, 500); }, 500,
+         500},
+        {"the expedition receives it",
+         [&] { receber("MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", numero, 999); }, 450, 999},
+    };
+    andar(estrada, OS, transfer);
+    if (HasFatalFailure()) return;
+    // the shipment billing may ship it: it lists the unit under its customer's NF-e
+    EXPECT_EQ(consultar("SELECT SRE FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SRE"].texto(), "S");
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& b =
+        static_cast<billing::FATLOG_FRMFATSERV_RMX&>(Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    escolherTexto(b, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(b, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+    escolherAba(b, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    digitar(b, QStringLiteral("TXTNR_NFE"), QStringLiteral("16004"));
+    sairDoCampo(b);
+    EXPECT_GT(linhaCom(*b.GRIDDADOS, QString::number(OS), 7), 0) << "the unit is listed to be shipped";
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
+// A customer's unit packing received goes on through the volumes, the forward and the
+// expedition's receipt to its shipment, returned without repair with its pre-note.
+TEST_F(EstradaTransferencias, AUnitPackingReceivedGoesOnToItsShipment)
+{
+    constexpr long long OS = 9647;
+    const QString numero = QStringLiteral("9713");
+    const Passo estrada[] = {
+        {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 499, 499},
+        {"packing forwards it to the expedition", [&] { embalar("EB02-LIBERAR RME P/EXPEDIÇÃO", numero, 500); }, 500,
+         500},
+        {"the expedition receives it",
+         [&] { receber("MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", numero, 999); }, 450, 999},
+        {"shipment billing sends it to packing with the pre-note of a unit not repaired",
+         [&] {
+             enviarParaEmbalagem(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"), QStringLiteral("16004"),
+                                 QStringLiteral("SEM REPARO"), OS);
+         },
+         474},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+}
+
+// A divergent internal production order goes with production control's send of the divergent
+// products to the laboratory, whose receipt gives it to the bench.
+TEST_F(EstradaTransferencias, ADivergentInternalOrderGoesToTheLaboratoryForRepair)
+{
+    constexpr long long OS = 9642;
+    QString numero;
+    const Passo estrada[] = {
+        {"production control sends it to the laboratory",
+         [&] {
+             numero = enviar("MNU_RME_CTRLP", "CP04-ENVIAR MATERIAL P/LABORATORIO", OS, {},
+                             QStringLiteral("LAB NOTEBOOK"), 289);
+         },
+         289, 289},
+        {"the laboratory receives it",
+         [&] { receber("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", numero, 999); }, 201, 999},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+}
+
+// A unit production control received with a type-17 transfer goes on with its sends: to the
+// tooling shop, whose receipt hands it back to production control.
+TEST_F(EstradaTransferencias, AUnitOfATypeSeventeenTransferGoesToTheToolingShopAndBack)
+{
+    constexpr long long OS = 9643;
+    QString numero = QStringLiteral("9711");
+    const Passo estrada[] = {
+        {"production control receives the transfer",
+         [&] { receber("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", numero, 999); }, 339, 999},
+        {"production control sends it to the tooling shop",
+         [&] {
+             numero = enviar("MNU_RME_CTRLP", "CP06-ENVIAR MATERIAL P/FERRAMENTARIA", OS,
+                             QStringLiteral("FERRAMENTARIA"), QStringLiteral("FERRAMENTARIA"), 290);
+         },
+         290, 290},
+        {"the tooling shop receives it",
+         [&] { receber("MNU_RME_FERRAMENTARIA", "FE01-RECEBER RME NA FERRAMENTARIA", numero, 999); }, 301, 999},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+    EXPECT_TRUE(listados("CP06-ENVIAR MATERIAL P/FERRAMENTARIA").contains(QString::number(OS)));
+}
+
+// Production control's send to stock, reversed, puts its unit back in that send's list.
+TEST_F(EstradaTransferencias, AReversedSendToStockPutsItsUnitBackInTheSendsList)
+{
+    constexpr long long OS = 9646;
+    QString numero;
+    const Passo estrada[] = {
+        {"production control sends it to stock",
+         [&] {
+             numero = enviar("MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", OS, {}, QStringLiteral("ESTOQUE"), 144);
+         },
+         144, 144},
+        {"the send is reversed",
+         [&] {
+             DEREC_FRMPSS_RME& t = rme("MNU_RME");
+             clicar(t, QStringLiteral("MNU_ESTORNAR"));
+             escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ES01-ESTORNAR RME"));
+             digitar(t, QStringLiteral("TXTNUMERO"), numero);
+             teclar(t, QStringLiteral("TXTNUMERO"), 13);
+             escolherAba(t, QStringLiteral("TABGERAL"), 7);
+             clicar(t, QStringLiteral("CHKESTORNO"));
+             escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("RME ENVIADO EM DUPLICIDADE"));
+             digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("ENVIO REPETIDO"));
+             mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + numero, SIM_NAO,
+                               QStringLiteral("ATENÇÃO"), RESP_SIM);
+             mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+             clicar(t, QStringLiteral("BTESTORNAR"));
+         },
+         361, 900},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+    EXPECT_TRUE(listados("CP03-ENVIAR MATERIAL P/ESTOQUE").contains(QString::number(OS)));
+}
+
+// Quality control's send refused by the laboratory goes back to quality control, which takes it
+// back: the transfer closes and its unit waits again for quality control's send.
+TEST_F(EstradaTransferencias, ARefusalBackToQualityControlIsTakenBackThere)
+{
+    constexpr long long OS = 9651;
+    QString numero;
+    const Passo estrada[] = {
+        {"quality control sends it to the laboratory",
+         [&] {
+             numero = enviar("MNU_RME_CTRLQ", "CQ07-ENVIAR MATERIAL P/LABORATORIO", OS, {},
+                             QStringLiteral("LAB NOTEBOOK"), 289);
+         },
+         289, 289},
+        {"the laboratory refuses it",
+         [&] {
+             DEREC_FRMPSS_RME& l = rme("MNU_RME_LABORATORIO");
+             escolherTexto(l, QStringLiteral("CMBSEL"), QStringLiteral("LB01-RECEBER RME NO LABORATORIO"));
+             digitar(l, QStringLiteral("TXTNUMERO"), numero);
+             teclar(l, QStringLiteral("TXTNUMERO"), 13);
+             escolherAba(l, QStringLiteral("TABGERAL"), 6);
+             escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("NÃO CONFORME"));
+             escolherTexto(l, QStringLiteral("CMBRECUSA"), l.CMBRECUSA->itemText(0));
+             digitar(l, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO CTRLQ"));
+             esperarTransferencia(numero, "RECUSADO", 438);
+             clicar(l, QStringLiteral("BTRECUSAR"));
+         },
+         289, 438},
+        {"quality control takes it back",
+         [&] { receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero); }, 431, 999},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+    EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QString::number(OS)));
+}
+
+// Each department's receipt of a refused transfer lists what was refused back to it, and takes it
+// back.
+TEST_F(EstradaTransferencias, EachDepartmentTakesBackWhatWasRefusedBackToIt)
+{
+    const struct {
+        const char *menu, *processo, *rme;
+    } casos[] = {{"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717"},
+                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718"},
+                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719"},
+                 {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        receberRecusado(c.menu, c.processo, QString::fromLatin1(c.rme));
+        ASSERT_TRUE(mensagens.consumido());
+        clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
+        EXPECT_EQ(transferencia(QString::fromLatin1(c.rme)), 999);
+    }
+}
+
+}  // namespace
