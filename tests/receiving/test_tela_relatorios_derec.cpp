@@ -234,6 +234,9 @@ TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOn
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(vistas));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "7181");
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    // the totals count the rows kept
+    EXPECT_TRUE(t.LBLQTDE_REG->text().endsWith(QStringLiteral(" em %1 Item(ns)").arg(vistas)))
+        << t.LBLQTDE_REG->text().toStdString();
     EXPECT_EQ(emCurso(), 0) << "the statement goes on on the server";
 
     // the next search answers, whole
@@ -243,6 +246,8 @@ TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOn
     EXPECT_EQ(t.GRIDDADOS->Rows() - 1, 20001);
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(20001, 1), "920000");
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 20001 Items");
+    EXPECT_TRUE(t.LBLQTDE_REG->text().endsWith(QStringLiteral(" em 20001 Item(ns)")))
+        << t.LBLQTDE_REG->text().toStdString();
 }
 
 TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
