@@ -107,6 +107,7 @@ LinhaGrade::LinhaGrade(const LinhaGrade& outra)
     const size_t n = outra.bytes();
     bloco_ = alocar(n);
     std::memcpy(bloco_, outra.bloco_, n);
+    celulas_ = outra.celulas_;
 }
 
 LinhaGrade& LinhaGrade::operator=(const LinhaGrade& outra)
@@ -120,7 +121,9 @@ LinhaGrade& LinhaGrade::operator=(LinhaGrade&& outra) noexcept
     if (this != &outra) {
         std::free(bloco_);
         bloco_ = outra.bloco_;
+        celulas_ = outra.celulas_;
         outra.bloco_ = nullptr;
+        outra.celulas_ = 0;
     }
     return *this;
 }
@@ -128,11 +131,6 @@ LinhaGrade& LinhaGrade::operator=(LinhaGrade&& outra) noexcept
 LinhaGrade::~LinhaGrade()
 {
     std::free(bloco_);
-}
-
-int LinhaGrade::size() const
-{
-    return bloco_ ? Leitura(bloco_).c.celulas : 0;
 }
 
 size_t LinhaGrade::bytes() const
@@ -270,6 +268,7 @@ LinhaGrade MontagemLinha::tirar()
     LinhaGrade r;
     r.bloco_ = largo_ ? montar(fins_.data(), fins_.size(), largo16_.data(), true)
                       : montar(fins_.data(), fins_.size(), estreito_.data(), false);
+    r.celulas_ = r.bloco_ ? static_cast<uint16_t>(fins_.size()) : 0;  // as its header keeps it
     estreito_.clear();
     largo16_.clear();
     fins_.clear();

@@ -25,12 +25,16 @@ public:
     explicit LinhaGrade(const QStringList& textos);
     LinhaGrade(const LinhaGrade& outra);
     LinhaGrade& operator=(const LinhaGrade& outra);
-    LinhaGrade(LinhaGrade&& outra) noexcept : bloco_(outra.bloco_) { outra.bloco_ = nullptr; }
+    LinhaGrade(LinhaGrade&& outra) noexcept : bloco_(outra.bloco_), celulas_(outra.celulas_)
+    {
+        outra.bloco_ = nullptr;
+        outra.celulas_ = 0;
+    }
     LinhaGrade& operator=(LinhaGrade&& outra) noexcept;
     ~LinhaGrade();
 
     // The cells it holds (a cell past them is empty).
-    int size() const;
+    int size() const { return celulas_; }
     bool vazia() const { return bloco_ == nullptr; }
     // The text of cell i ("" past the row's cells).
     QString texto(int i) const;
@@ -53,6 +57,9 @@ private:
     friend class MontagemLinha;
     // [cells: 2 bytes][flags: 2 bytes][ends: 2 or 4 bytes a cell][characters: 1 or 2 bytes each]
     char* bloco_ = nullptr;
+    // the cells its block holds, beside the block: a grid taking rows over or cutting them to its
+    // width reads their sizes without reaching into each block
+    int celulas_ = 0;
     struct Leitura;
 };
 

@@ -265,8 +265,9 @@ TEST(ModeloGradeTeste, ALongListsTextsCostTheirCharactersAndLittleMore)
     }
     g.escreverLinhas(1, linhas);
     EXPECT_EQ(g.TextMatrix(LINHAS, COLUNAS - 1), QString::number(1000000 + (LINHAS - 1) * COLUNAS + COLUNAS - 1));
-    // one byte a character, two a cell's end, a handle and a header a row
-    EXPECT_LE(g.bytesTextos(), caracteres + static_cast<size_t>(LINHAS + 1) * (2 * COLUNAS + 16))
+    // one byte a character, two a cell's end, a handle (the block and its cell count) and a
+    // header a row
+    EXPECT_LE(g.bytesTextos(), caracteres + static_cast<size_t>(LINHAS + 1) * (2 * COLUNAS + 24))
         << "a list of strings takes about " << LINHAS * COLUNAS * 72 << " bytes";
 }
 
