@@ -1,6 +1,7 @@
 // A search's rows shown in a screen's grid: the grid laid out (TelaProtocolo's column layout:
 // cleared to the title row) and filled with 71,000 rows of 30 cells by the shared filler, which
-// tells the grid's view once that the rows came. Timed against a bare QTableView over a plain
+// tells the grid's view once that the rows came. The grid is given its rows as the long searches
+// make them (each row's texts in one block, linha_grade.h), the bare view as lists of strings. Timed against a bare QTableView over a plain
 // table model given the same rows (inserted into its empty model, or resetting it) and showing
 // the same cells in the same places beside it, side by side in each round, the one that goes
 // first swapping every round: the first search into the grid holding only its title row (goal
@@ -19,6 +20,8 @@
 #include "receiving/TelaProtocolo.h"
 
 #include <QApplication>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <functional>
@@ -52,6 +55,19 @@ std::vector<QStringList> linhas()
     return r;
 }
 
+// The same rows as the long searches now make them, each in the one block the grid keeps.
+std::vector<plataforma::ui::LinhaGrade> linhasGrade()
+{
+    std::vector<plataforma::ui::LinhaGrade> r;
+    r.reserve(LINHAS);
+    plataforma::ui::MontagemLinha m;
+    for (const QStringList& celulas : linhas()) {
+        for (const QString& t : celulas) m << t;
+        r.push_back(m.tirar());
+    }
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -70,10 +86,11 @@ int main(int argc, char** argv)
     modelo->colunas = COLUNAS;
 
     using Linhas = std::vector<QStringList>;
-    const auto programa = [&](Linhas l) {
+    using LinhasGrade = std::vector<plataforma::ui::LinhaGrade>;
+    const auto programa = [&](LinhasGrade l) {
         long long contador = 0;
         receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
-        receiving::TelaProtocolo::preencherLinhas(*grade, std::move(l), contador);
+        receiving::TelaProtocolo::acrescentarLinhas(*grade, std::move(l), contador);
         bench::esvaziarEventos();
     };
     const auto piso = [&](Linhas l) {
@@ -87,15 +104,16 @@ int main(int argc, char** argv)
         grade->setRows(1);
         modelo->trocar({});
         Linhas a = linhas(), b = linhas();
+        LinhasGrade ga = linhasGrade(), gb = linhasGrade();
         bench::umaVez([&] {
-            doPiso ? piso(std::move(a)) : programa(std::move(a));
-            doPiso ? piso(std::move(b)) : programa(std::move(b));
+            doPiso ? piso(std::move(a)) : programa(std::move(ga));
+            doPiso ? piso(std::move(b)) : programa(std::move(gb));
         });
         return 0;
     }
 
     // the cells are the rows, the title row above them
-    programa(linhas());
+    programa(linhasGrade());
     const std::vector<QStringList> esperadas = linhas();
     bool iguais = grade->Rows() == LINHAS + 1 && grade->Cols() == COLUNAS;
     for (int l = 0; iguais && l < LINHAS; ++l)
@@ -109,14 +127,19 @@ int main(int argc, char** argv)
     // each round: a first search into the grid holding only its title row and into an empty bare
     // view (the old rows dropped before the clock starts), then the same search repeated over
     // each; each side is given rows made afresh before its clock starts
-    const auto tempo = [](std::function<void(Linhas)> lado) {
-        return [lado = std::move(lado)] {
-            Linhas l = linhas();
-            return bench::segundos([&] { lado(std::move(l)); });
-        };
+    // (the texts a side's rows were made from are freed before its clock starts, and so is what
+    // the C library keeps of them: the next trim, on the clock, would weigh them on that side)
+    const auto tempoPrograma = [&] {
+        LinhasGrade l = linhasGrade();
+        malloc_trim(0);
+        return bench::segundos([&] { programa(std::move(l)); });
+    };
+    const auto tempoPiso = [&] {
+        Linhas l = linhas();
+        malloc_trim(0);
+        return bench::segundos([&] { piso(std::move(l)); });
     };
     piso(linhas());
-    const bench::PrimeiraERepetida m =
-        bench::medirPrimeiraERepetida(31, [&] { lados.esvaziar(); }, tempo(programa), tempo(piso));
+    const bench::PrimeiraERepetida m = bench::medirPrimeiraERepetida(31, [&] { lados.esvaziar(); }, tempoPrograma, tempoPiso);
     return bench::relatar(PRIMEIRA, REPETIDA, m, META) ? 0 : 1;
 }

@@ -1,16 +1,29 @@
-// The whole search, as the user waits for it: the pending report's item-by-item search of every
-// pending item (PENDENCIA FISCAL ENTRADA, analytic, in order of the service order) from its
-// statement to the painted grid: the grid laid out, the rows read and made the report's cells, the
-// grid filled and painted. Timed against a bare program running the same statement: a QSqlQuery
-// loop reading as text the values the cells are made of, a plain table model holding them and a
-// QTableView painting them beside the grid, side by side in each round, the one that goes first
-// swapping every round: the first search into the grid holding only its title row and into an
-// empty view (goal 1.15), and the same search repeated over the full grid and view (goal 1.15).
-// Each side runs its events down to the last (the paint among them) before its clock stops.
+// The long search, as the user waits for it: the pending report's item-by-item search of every
+// pending item (PENDENCIA FISCAL ENTRADA, analytic, in order of the service order), read as its
+// rows arrive into the screen's grid (the grid laid out, the strip of the long search over it, the
+// rows read and made the report's cells batch by batch, added to the grid and painted). Four
+// measures, each against its floor in the same run:
+//  - the whole search, from its statement to the painted grid, against a bare program running the
+//    same statement (a QSqlQuery loop reading as text the fields the cells are made of, a plain
+//    table model holding them and a QTableView painting them beside the grid), side by side in
+//    each round, the one that goes first swapping every round: the first search into the grid
+//    holding only its title row and into an empty view (goal 1.15), and the same search repeated
+//    over the full grid and view (goal 1.15); each side runs its events down to the last (the
+//    paint among them) before its clock stops;
+//  - the first screenful painted (the grid's visible rows filled and drawn), from the click,
+//    against the bare program's time to its first row of the same statement on the same
+//    connection (the Qt driver gives a row once the whole result is in; goal 1.2); printed beside
+//    it, whether it stays under a second (the goal on the big shape) and the time a bare client of
+//    the MariaDB library reading the rows as the server sends them takes to its first row;
+//  - the memory the grid's rows take once the whole search is in (the heap in use after against
+//    before) against the bare view's rows (goal 0.5);
+//  - Cancelar in the middle of the search: the time until the statement is gone from the server's
+//    process list, against a second (goal 1), a bare KILL QUERY of the same statement beside it.
 // Run on the volume data set (scripts/bench.sh; TALVEXO_BENCH_BANCO the shape).
-// "--only TEXT" keeps the ratios whose name contains TEXT; "--once program" (or "--once floor")
-// runs that side's first and repeated search once and times nothing, for a profiler (valgrind
-// --tool=callgrind --collect-atstart=no --toggle-collect='*umaVez*').
+// "--only TEXT" keeps the ratios whose name contains TEXT ("--names TEXT" answers whether one does,
+// reading nothing); "--once program" (or "--once floor") runs that side's first and repeated
+// search once and times nothing, for a profiler (valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*umaVez*').
 
 #include "lado_a_lado.h"
 
@@ -19,21 +32,32 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/pesquisa_tela.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+#include <mysql.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-constexpr double META = 1.15;  // the whole search against the bare program
+constexpr double META = 1.15;          // the whole search against the bare program
+constexpr double META_TELA = 1.2;      // the first screenful against the bare client's first row
+constexpr double META_MEMORIA = 0.5;   // the grid's rows against the bare view's
+constexpr double META_CANCELAR = 1.0;  // seconds from Cancelar to the statement gone
 
 // The fields the report's cells are made of, in the cells' order (a date and its number, the
 // days between two dates: each of its fields read once).
@@ -42,6 +66,48 @@ const char* const CAMPOS[] = {"IDRNF",   "NR_OS",      "CODIGO",    "NOME_PRODUT
                               "CCSP",    "DM",         "SIT_ITEM",  "OCC",          "NOME_SETOR", "SSERV",
                               "DT_EM",   "RMX",        "NR_FISCAL", "NR_DF",        "DT_DF",      "TIPO_CTRLS",
                               "NR_CTRLS", "NR_ERM",    "DT_FIN",    "STATUS"};
+
+// The heap the program's thread has in use (the rows of both sides are made there).
+long long heapEmUso()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+long long rss()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> campos = f.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// A bare client of the MariaDB library on the bench's server, opened with the program's waits.
+class ClienteBare {
+public:
+    explicit ClienteBare(const plataforma::db::ParametrosConexao& p)
+    {
+        m_ = mysql_init(nullptr);
+        const unsigned int espera = 10, resposta = static_cast<unsigned int>(plataforma::db::segundosSemResposta());
+        mysql_optionsv(m_, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+        mysql_optionsv(m_, MYSQL_OPT_READ_TIMEOUT, &resposta);
+        mysql_optionsv(m_, MYSQL_OPT_WRITE_TIMEOUT, &resposta);
+        mysql_optionsv(m_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        const QByteArray u = p.usuario.toUtf8(), s = p.senha.toUtf8(), b = p.banco.toUtf8(), sock = p.servidor.toLocal8Bit();
+        if (!mysql_real_connect(m_, "localhost", u.constData(), s.constData(), b.constData(), 0, sock.constData(), 0)) {
+            std::fprintf(stderr, "bare client: %s\n", mysql_error(m_));
+            std::exit(2);
+        }
+        for (const char* ajuste : {"SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"})
+            mysql_query(m_, ajuste);
+    }
+    ~ClienteBare() { mysql_close(m_); }
+    MYSQL* m() const { return m_; }
+    unsigned long id() const { return mysql_thread_id(m_); }
+
+private:
+    MYSQL* m_;
+};
 
 }  // namespace
 
@@ -54,10 +120,19 @@ int main(int argc, char** argv)
         const qsizetype i = argumentos.indexOf(QLatin1String(opcao));
         return i >= 0 && i + 1 < argumentos.size() ? argumentos[i + 1] : QString();
     };
-    const QString umaVezLado = argumento("--once");
     const QString PRIMEIRA = QStringLiteral("whole first search into the grid / bare QTableView program's first");
     const QString REPETIDA = QStringLiteral("whole repeated search into the grid / bare QTableView program's repeat");
-    if (!bench::pedida(PRIMEIRA) && !bench::pedida(REPETIDA)) return 0;
+    const QString TELA =
+        QStringLiteral("first screenful painted from the click / bare QTableView program's first row");
+    const QString MEMORIA = QStringLiteral("grid memory of the whole search / bare QTableView's rows");
+    const QString CANCELAR = QStringLiteral("Cancelar to the statement gone from SHOW PROCESSLIST / 1 s");
+    const QStringList nomes{PRIMEIRA, REPETIDA, TELA, MEMORIA, CANCELAR};
+    if (argumentos.contains(QStringLiteral("--names"))) {
+        const QString pedido = argumento("--names");
+        return std::any_of(nomes.begin(), nomes.end(), [&](const QString& n) { return n.contains(pedido); }) ? 0 : 1;
+    }
+    const QString umaVezLado = argumento("--once");
+    if (std::none_of(nomes.begin(), nomes.end(), [](const QString& n) { return bench::pedida(n); })) return 0;
 
     const plataforma::db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
     QTemporaryDir pasta;
@@ -74,13 +149,23 @@ int main(int argc, char** argv)
     auto* grade = lados.grade;
     auto* modelo = lados.modelo;
 
-    // the program as the search button runs it: the grid laid out, the rows read, the grid filled
+    // the program as the search button runs it: the grid laid out, the strip over it, the rows read
+    // as they arrive, each batch added to the grid, its events (the paint among them) between two
+    // batches; `aoLote` sees the grid after each batch
     long long contador = 0;
-    const auto programa = [&] {
+    const auto pesquisar = [&](const std::function<void()>& aoLote) {
         receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
         contador = 0;
-        const auto linhas = receiving::CARREGAR_PENDENCIAS_ANALITICAS(filtro, hoje);
-        receiving::TelaProtocolo::preencherLinhas(*grade, receiving::TelaProtocolo::celulasDe(linhas), contador);
+        plataforma::ui::PesquisaNaTela pesquisa(lados.janela, *grade);
+        receiving::LER_PENDENCIAS_ANALITICAS(filtro, hoje, receiving::ListaPendencias::Relatorios,
+                                             [&](std::vector<plataforma::ui::LinhaGrade>&& linhas) {
+                                                 receiving::TelaProtocolo::acrescentarLinhas(*grade, std::move(linhas),
+                                                                                             contador);
+                                                 if (aoLote) aoLote();
+                                             });
+    };
+    const auto programa = [&] {
+        pesquisar({});
         bench::esvaziarEventos();
     };
     // the statement the search sends (it binds no value: its text is the statement), as the
@@ -93,6 +178,8 @@ int main(int argc, char** argv)
         std::printf("the search sent %lld statements\n", static_cast<long long>(statements.size()));
         return 1;
     }
+    const QByteArray statement = statements[0].toUtf8();
+    std::printf("the whole search: %lld rows in %d columns\n", contador, grade->Cols());
     // the bare program: the same statement, the values the cells are made of read as text
     const auto lerPiso = [&] {
         std::vector<QStringList> r;
@@ -131,12 +218,167 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    programa();
-    bare();
-    const bench::PrimeiraERepetida m = bench::medirPrimeiraERepetida(
-        9, [&] { lados.esvaziar(); }, [&] { return bench::segundos(programa); }, [&] { return bench::segundos(bare); });
-    std::printf("the whole search: %lld rows in %d columns\n", contador, grade->Cols());
-    const bool ok = bench::relatar(PRIMEIRA, REPETIDA, m, META);
+    bool ok = true;
+    const bool grande = contador > 200000;  // the big shape: fewer rounds of the whole search
+
+    // the first screenful: the rows the grid shows filled and drawn, then the search stopped (the
+    // rest is no part of the measure)
+    const int visiveis = grade->viewport()->height() / std::max(1, grade->rowHeight(0));
+    ClienteBare cliente(p);
+    const auto estaNoServidor = [&](const QByteArray& texto) {
+        QSqlQuery q(piso.bd());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = ?"));
+        q.addBindValue(QString::fromUtf8(texto));
+        return q.exec() && q.next() && q.value(0).toInt() > 0;
+    };
+    // the bare client's statement stopped from another session, what the server had sent read past
+    const auto pararCliente = [&](MYSQL_RES* r) {
+        QSqlQuery q(piso.bd());
+        q.exec(QStringLiteral("KILL QUERY %1").arg(cliente.id()));
+        while (mysql_fetch_row(r)) {}
+        mysql_free_result(r);
+        for (int i = 0; i < 2; ++i)
+            if (mysql_query(cliente.m(), "DO 0") == 0 || mysql_errno(cliente.m()) != 1317) break;
+    };
+    if (bench::pedida(TELA) || bench::pedida(CANCELAR)) {
+        lados.esvaziar();
+        std::vector<double> telas, linhas, linhasCliente, razoes, razoesCliente;
+        const auto primeiraTela = [&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            double segundos = 0;
+            pesquisar([&] {
+                if (segundos > 0 || contador < visiveis) return;
+                grade->viewport()->repaint();
+                segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+                plataforma::db::cancelarLeitura();
+            });
+            if (segundos == 0) segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;  // fewer rows than that
+            bench::esvaziarEventos();
+            return segundos;
+        };
+        // the bare program's first row: its statement on the same connection, as the Qt driver gives it
+        const auto primeiraLinhaQt = [&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            QSqlQuery q(piso.bd());
+            q.setForwardOnly(true);
+            q.exec(statements[0]);
+            q.next();
+            const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+            q.finish();
+            return segundos;
+        };
+        // what the server itself gives: a bare client of the MariaDB library reading the rows as they come
+        const auto primeiraLinha = [&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            if (mysql_real_query(cliente.m(), statement.constData(), static_cast<unsigned long>(statement.size()))) {
+                std::fprintf(stderr, "bare client: %s\n", mysql_error(cliente.m()));
+                std::exit(2);
+            }
+            MYSQL_RES* r = mysql_use_result(cliente.m());
+            mysql_fetch_row(r);
+            const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+            pararCliente(r);
+            return segundos;
+        };
+        if (bench::pedida(TELA)) {
+            primeiraTela();
+            primeiraLinhaQt();
+            primeiraLinha();
+            for (int rodada = 0; rodada < (grande ? 5 : 11); ++rodada) {
+                lados.esvaziar();
+                double a = 0, b = 0, c = 0;
+                if (rodada % 2 == 0) {
+                    a = primeiraTela();
+                    b = primeiraLinhaQt();
+                    c = primeiraLinha();
+                } else {
+                    c = primeiraLinha();
+                    b = primeiraLinhaQt();
+                    a = primeiraTela();
+                }
+                telas.push_back(a);
+                linhas.push_back(b);
+                linhasCliente.push_back(c);
+                razoes.push_back(a / b);
+                razoesCliente.push_back(a / c);
+            }
+            const bench::Medida m{bench::mediana(telas), bench::mediana(linhas), bench::mediaCentral(razoes)};
+            std::printf("the first screenful: %d rows, %.4f s from the click (under a second: %s); the server's first row "
+                        "to a bare MariaDB client reading as it comes: %.4f s (the first screenful %.2f of it)\n",
+                        visiveis, m.programa, m.programa < 1.0 ? "yes" : "no", bench::mediana(linhasCliente),
+                        bench::mediaCentral(razoesCliente));
+            ok = bench::relatar(TELA, m, META_TELA) && ok;
+        }
+
+        // Cancelar in the middle: from the user's stop to the statement gone from the server
+        if (bench::pedida(CANCELAR)) {
+            std::vector<double> programaC, bareC;
+            for (int rodada = 0; rodada < 5; ++rodada) {
+                lados.esvaziar();
+                double segundos = 0;
+                pesquisar([&] {
+                    if (segundos > 0 || contador < 5 * visiveis) return;
+                    QElapsedTimer relogio;
+                    relogio.start();
+                    plataforma::db::cancelarLeitura();
+                    while (estaNoServidor(statement) && relogio.elapsed() < 10000) {}
+                    segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+                });
+                programaC.push_back(segundos);
+                mysql_real_query(cliente.m(), statement.constData(), static_cast<unsigned long>(statement.size()));
+                MYSQL_RES* r = mysql_use_result(cliente.m());
+                mysql_fetch_row(r);
+                QElapsedTimer relogio;
+                relogio.start();
+                QSqlQuery(piso.bd()).exec(QStringLiteral("KILL QUERY %1").arg(cliente.id()));
+                while (estaNoServidor(statement) && relogio.elapsed() < 10000) {}
+                bareC.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e9);
+                pararCliente(r);
+            }
+            const double s = bench::mediana(programaC);
+            std::printf("Cancelar: the statement gone from the server in %.4f s (a bare KILL QUERY: %.4f s)\n", s,
+                        bench::mediana(bareC));
+            ok = bench::relatar(CANCELAR, {s, 1.0, s / 1.0}, META_CANCELAR) && ok;
+        }
+    }
+
+    // the memory of the whole search's rows, each side filled alone into its empty grid or view
+    if (bench::pedida(MEMORIA)) {
+        lados.esvaziar();
+        const long long antesPrograma = heapEmUso(), rssAntes = rss();
+        programa();
+        const long long doPrograma = heapEmUso() - antesPrograma, rssPrograma = rss() - rssAntes;
+        const size_t textos = grade->bytesTextos();
+        lados.esvaziar();
+        const long long antesPiso = heapEmUso(), rssAntesPiso = rss();
+        bare();
+        const long long doPiso = heapEmUso() - antesPiso, rssPiso = rss() - rssAntesPiso;
+        std::printf("the grid's rows: %lld rows, %.1f MB on the heap (its texts %.1f MB; resident %+.1f MB), the bare "
+                    "view's %.1f MB (resident %+.1f MB)\n",
+                    contador, doPrograma / 1e6, textos / 1e6, rssPrograma / 1e6, doPiso / 1e6, rssPiso / 1e6);
+        const double razao = static_cast<double>(doPrograma) / static_cast<double>(std::max(1LL, doPiso));
+        ok = bench::relatar(MEMORIA, {doPrograma / 1e6, doPiso / 1e6, razao}, META_MEMORIA, "MB") && ok;
+        lados.esvaziar();
+    }
+
+    // the whole search; on the big shape the first search alone (the repeat over half a million
+    // rows says what the shapes of 100,000 items say, in four times their time)
+    if (bench::pedida(PRIMEIRA) || (bench::pedida(REPETIDA) && !grande)) {
+        programa();
+        bare();
+        const bench::PrimeiraERepetida m = bench::medirPrimeiraERepetida(
+            grande ? 5 : 9, [&] { lados.esvaziar(); }, [&] { return bench::segundos(programa); },
+            [&] { return bench::segundos(bare); }, META, grande ? 3 : 5, !grande);
+        if (grande) {
+            if (bench::pedida(PRIMEIRA)) ok = bench::relatar(PRIMEIRA, m.primeira, META) && ok;
+            std::printf("(the repeated search is timed on the shapes of 100,000 items)\n");
+        } else {
+            ok = bench::relatar(PRIMEIRA, REPETIDA, m, META) && ok;
+        }
+    }
     plataforma::db::liberarTudo();
     return ok ? 0 : 1;
 }

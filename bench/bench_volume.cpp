@@ -830,7 +830,9 @@ int main(int argc, char** argv)
         // the quick searches take more rounds: their ratio then holds against a busy machine
         std::vector<std::function<void()>> pisos{[&] { linhas = piso.rodar(statements); }};
         if (comMelhor) pisos.push_back([&] { piso.rodar(melhores); });
-        const std::vector<bench::Medida> m = bench::medir(pisos, c.caminho, c.percorreTudo ? 11 : 15);
+        std::vector<double> metas{META};
+        if (comMelhor) metas.push_back(META_MELHOR);
+        const std::vector<bench::Medida> m = bench::medir(pisos, c.caminho, c.percorreTudo ? 11 : 15, metas);
         std::printf("%s: %lld rows in %lld statements\n", c.nome, linhas, static_cast<long long>(statements.size()));
         ok = bench::relatar(QString::fromUtf8(c.nome) + " / bare QSqlQuery", m[0], META) && ok;
         if (comMelhor) ok = bench::relatar(QString::fromUtf8(c.nome) + " / best statement", m[1], META_MELHOR) && ok;

@@ -109,7 +109,7 @@ double mediaCentral(std::vector<double> v)
 }
 
 std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const std::function<void()>& programa,
-                          int rodadas)
+                          int rodadas, const std::vector<double>& metas)
 {
     const double aquecimento = tempo(programa);
     for (const auto& p : pisos) p();
@@ -128,6 +128,16 @@ std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const
         for (size_t lado = 0; lado < lados; ++lado) tempos[lado].push_back(t[lado]);
         for (size_t p = 0; p < pisos.size(); ++p)
             if (t[p + 1] > 0) razoes[p].push_back(t[0] / t[p + 1]);
+        // enough rounds once even the worst of the middle half of every floor's ratios stands well
+        // within its goal: more rounds would only say it again
+        if (i + 1 < RODADAS_MINIMAS || metas.size() != pisos.size()) continue;
+        bool folga = true;
+        for (size_t p = 0; p < pisos.size() && folga; ++p) {
+            std::vector<double> v = razoes[p];
+            std::sort(v.begin(), v.end());
+            folga = v.size() == static_cast<size_t>(i + 1) && v[v.size() - 1 - v.size() / 4] <= FOLGA * metas[p];
+        }
+        if (folga) break;
     }
     std::vector<Medida> r;
     for (size_t p = 0; p < pisos.size(); ++p)
@@ -137,15 +147,15 @@ std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const
 
 Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas)
 {
-    return medir(std::vector<std::function<void()>>{piso}, programa, rodadas).front();
+    return medir(std::vector<std::function<void()>>{piso}, programa, rodadas, {}).front();
 }
 
-bool relatar(const QString& nome, const Medida& m, double meta)
+bool relatar(const QString& nome, const Medida& m, double meta, const char* unidade)
 {
     const double razao = m.razao;
     const bool ok = m.piso > 0 && razao > 0 && razao <= meta;
-    std::printf("ratio %s: %.2f (goal <= %.2f)   program %.4f s, floor %.4f s%s\n", qPrintable(nome), razao, meta,
-                m.programa, m.piso, ok ? "" : "   MISSED");
+    std::printf("ratio %s: %.2f (goal <= %.2f)   program %.4f %s, floor %.4f %s%s\n", qPrintable(nome), razao, meta,
+                m.programa, unidade, m.piso, unidade, ok ? "" : "   MISSED");
     std::fflush(stdout);
     return ok;
 }

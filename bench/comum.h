@@ -46,12 +46,17 @@ double mediaCentral(std::vector<double> v);
 // left out).
 Medida medir(const std::function<void()>& programa, const std::function<void()>& piso, int rodadas = 11);
 // The same against several floors timed in the same rounds (the sides taking turns at going
-// first): one measure per floor.
+// first): one measure per floor. Given each floor's goal (`metas`), the rounds stop after
+// RODADAS_MINIMAS once the worst ratio of the middle half of each floor's rounds is within FOLGA
+// of its goal (a search far within its goal is not timed over and over to say so again); a ratio
+// near its goal takes every round.
+constexpr int RODADAS_MINIMAS = 7;
+constexpr double FOLGA = 0.9;
 std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const std::function<void()>& programa,
-                          int rodadas = 11);
-// Prints "ratio NOME: X (goal <= META)" with the absolute times beside it; answers whether the
-// ratio is within its goal.
-bool relatar(const QString& nome, const Medida& m, double meta);
+                          int rodadas = 11, const std::vector<double>& metas = {});
+// Prints "ratio NOME: X (goal <= META)" with the absolute figures beside it (times in seconds, or
+// in `unidade`); answers whether the ratio is within its goal.
+bool relatar(const QString& nome, const Medida& m, double meta, const char* unidade = "s");
 
 // For a printout's benchmark (the QApplication made): the documents become PDFs in `pasta`,
 // each removed as it is handed over. False, with the ratio's line saying why, when a printer is

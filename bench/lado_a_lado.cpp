@@ -6,6 +6,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace bench {
 
 int ModeloSimples::rowCount(const QModelIndex& pai) const
@@ -83,29 +85,42 @@ void LadoALado::esvaziar()
 
 PrimeiraERepetida medirPrimeiraERepetida(int rodadas, const std::function<void()>& antes,
                                          const std::function<double()>& programa,
-                                         const std::function<double()>& piso)
+                                         const std::function<double()>& piso, double meta, int minimas, bool repetir)
 {
     std::vector<double> primeiras, repetidas, primeirasPiso, repetidasPiso, razoesPrimeira, razoesRepetida;
+    const auto pior = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() - 1 - v.size() / 4];
+    };
     for (int rodada = 0; rodada < rodadas; ++rodada) {
         antes();
         double primeira = 0, repetida = 0, primeiraPiso = 0, repetidaPiso = 0;
         if (rodada % 2 == 0) {
             primeira = programa();
             primeiraPiso = piso();
-            repetida = programa();
-            repetidaPiso = piso();
+            if (repetir) {
+                repetida = programa();
+                repetidaPiso = piso();
+            }
         } else {
             primeiraPiso = piso();
             primeira = programa();
-            repetidaPiso = piso();
-            repetida = programa();
+            if (repetir) {
+                repetidaPiso = piso();
+                repetida = programa();
+            }
         }
         primeiras.push_back(primeira);
-        repetidas.push_back(repetida);
         primeirasPiso.push_back(primeiraPiso);
-        repetidasPiso.push_back(repetidaPiso);
         razoesPrimeira.push_back(primeira / primeiraPiso);
-        razoesRepetida.push_back(repetida / repetidaPiso);
+        if (repetir) {
+            repetidas.push_back(repetida);
+            repetidasPiso.push_back(repetidaPiso);
+            razoesRepetida.push_back(repetida / repetidaPiso);
+        }
+        if (meta > 0 && rodada + 1 >= minimas && pior(razoesPrimeira) <= FOLGA * meta &&
+            (!repetir || pior(razoesRepetida) <= FOLGA * meta))
+            break;
     }
     return {{mediana(primeiras), mediana(primeirasPiso), mediaCentral(razoesPrimeira)},
             {mediana(repetidas), mediana(repetidasPiso), mediaCentral(razoesRepetida)}};

@@ -44,12 +44,12 @@ void umaVez(const std::function<void()>& lado);
 // blocks at a later allocation, which would otherwise fall on whichever side comes next).
 double segundos(const std::function<void()>& lado);
 
-// The grid and the bare view side by side, neither over the other; the bare view shows the same
-// cells in the same places: the grid's row height and column widths, no header sections (the
-// grid's title row is a row of cells).
+// The grid and the bare view side by side, neither over the other, in one screen; the bare view
+// shows the same cells in the same places: the grid's row height and column widths, no header
+// sections (the grid's title row is a row of cells).
 struct LadoALado {
     LadoALado();
-    QWidget janela;
+    plataforma::ui::Form janela{QStringLiteral("BENCH_LADO_A_LADO")};
     plataforma::ui::Grade* grade;
     QTableView* vista;
     ModeloSimples* modelo;
@@ -63,10 +63,13 @@ struct PrimeiraERepetida {
 };
 // `rodadas` rounds: each `antes` (off the clock), then a first search into each side and the
 // same search repeated over each, the program and the floor taking turns at going first;
-// `programa` and `piso` answer the seconds one search of theirs took.
+// `programa` and `piso` answer the seconds one search of theirs took. Given the goal (`meta`), the
+// rounds stop after `minimas` once the worst ratio of the middle half of both stands within
+// FOLGA of it (comum.h); `repetir` false times the first search alone.
 PrimeiraERepetida medirPrimeiraERepetida(int rodadas, const std::function<void()>& antes,
                                          const std::function<double()>& programa,
-                                         const std::function<double()>& piso);
+                                         const std::function<double()>& piso, double meta = 0, int minimas = 0,
+                                         bool repetir = true);
 // Prints the ratios asked for among the two; answers whether each printed is within `meta`.
 bool relatar(const QString& primeira, const QString& repetida, const PrimeiraERepetida& m, double meta);
 

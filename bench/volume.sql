@@ -1,4 +1,6 @@
--- The volume of a mid-size service centre after a few years, in the shapes of the demo rows:
+-- The volume of a mid-size service centre after a few years, in the shapes of the demo rows
+-- (the numbers below are those of 100,000 items; the shape's item count scales the orders' own
+-- rows alike, the desk's mail, agenda, tasks and failure reports stay at 100,000):
 -- 100,000 service orders with their position, goods-in ticket, service record, restriction
 -- step, two workflow rows each and a parts sale, 100,000 pending items (a fifth under one of
 -- 2,000 customer purchase orders, the invoiced tenth with its exit control in one of 2,000 exit
@@ -16,28 +18,46 @@ SET SESSION foreign_key_checks = 0;
 
 -- The shape: the days the dates span back from 2026-12-17, the share (in hundredths) of the
 -- items that one customer (1,000,007) holds, whether a few products hold most items, and a text
--- that lengthens the products' and customers' names. Unset, the few years of a centre whose
--- customers and products share the work evenly; scripts/bench.sh loads a second shape as well,
--- one year of one big customer's work (its settings before this file).
+-- that lengthens the products' and customers' names; the number of service items, a number of
+-- customers sharing every item alike (from 1,000,007 on, ten apart: each a headquarters), the
+-- share (in hundredths) of the items in one peak month (June 2026), the internal-transfer items
+-- and a length every product's and customer's name is filled to. Unset, the few years of a
+-- centre whose customers and products share the work evenly; scripts/bench.sh loads two more
+-- shapes as well, one year of one big customer's work and a bigger centre of 500,000 items
+-- (their settings before this file).
 SET @volume_dias = IFNULL(@volume_dias, 730);
 SET @volume_cliente_grande = IFNULL(@volume_cliente_grande, 0);
 SET @volume_produtos_enviesados = IFNULL(@volume_produtos_enviesados, 0);
 SET @volume_nomes = IFNULL(@volume_nomes, '');
+SET @volume_itens = IFNULL(@volume_itens, 100000);
+SET @volume_clientes = IFNULL(@volume_clientes, 0);
+SET @volume_pico = IFNULL(@volume_pico, 0);
+SET @volume_transferencias = IFNULL(@volume_transferencias, 3000);
+SET @volume_tamanho_nome = IFNULL(@volume_tamanho_nome, 0);
+SET SESSION max_heap_table_size = 256 * 1024 * 1024;
 
--- one row per item: N, its day back from 2026-12-17 (D), its customer (C, the party 1,000,001 + C)
--- and its product (P, the product 1,000,001 + P); skewed, product 0 holds about a sixth of the
--- items, the first ten a third and the first hundred more than half
+-- one row per item: N, its day back from 2026-12-17 (D; with a peak month, June 2026 (170 to 199
+-- days back) holds its share and the other items the other days), its customer (C, the party 1,000,001 + C) and its product (P, the product
+-- 1,000,001 + P); skewed, product 0 holds about a sixth of the items, the first ten a third and the
+-- first hundred more than half
 CREATE TEMPORARY TABLE volume_n (N INT NOT NULL PRIMARY KEY, D INT NOT NULL, C INT NOT NULL, P INT NOT NULL)
   ENGINE=MEMORY;
-INSERT INTO volume_n
-  SELECT seq, seq % @volume_dias,
-         IF(seq % 100 < @volume_cliente_grande, 6, IF(@volume_cliente_grande > 0, (seq DIV 100) % 500, seq % 500)),
-         IF(@volume_produtos_enviesados, FLOOR(1000 * POW(seq * 7919 % 1000 / 1000, 4)), seq % 1000)
-  FROM seq_1_to_100000;
+SET @volume_linhas = CONCAT(
+  'INSERT INTO volume_n SELECT seq, IF(@volume_pico = 0, seq % @volume_dias, IF(seq % 100 < @volume_pico, ',
+  '170 + (seq DIV 100) % 30, (200 + seq % (@volume_dias - 30)) % @volume_dias)), ',
+  'IF(@volume_clientes > 0, 6 + (seq % @volume_clientes) * 10, ',
+  'IF(seq % 100 < @volume_cliente_grande, 6, IF(@volume_cliente_grande > 0, (seq DIV 100) % 500, seq % 500))), ',
+  'IF(@volume_produtos_enviesados, FLOOR(1000 * POW(seq * 7919 % 1000 / 1000, 4)), seq % 1000) ',
+  'FROM seq_1_to_', @volume_itens);
+PREPARE volume_linhas FROM @volume_linhas;
+EXECUTE volume_linhas;
+DEALLOCATE PREPARE volume_linhas;
 
 -- products, with their part number and service register, in the demo's sectors
 INSERT INTO sis_produto (CODPROD, TC, CODIGO, NOME_PRODUTO, cSetor, SIT_REG)
-  SELECT 1000000 + N, 'S', CONCAT('V', N), CONCAT('PRODUTO VOLUME ', N, @volume_nomes), 7181 + N % 2, 'E'
+  SELECT 1000000 + N, 'S', CONCAT('V', N),
+         IF(@volume_tamanho_nome > 0, RPAD(CONCAT('PRODUTO VOLUME ', N, @volume_nomes, ' '), @volume_tamanho_nome, 'X'),
+            CONCAT('PRODUTO VOLUME ', N, @volume_nomes)), 7181 + N % 2, 'E'
   FROM volume_n WHERE N <= 1000;
 INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG)
   SELECT 1000000 + N, CONCAT('PN-V', N), 'E' FROM volume_n WHERE N <= 1000;
@@ -46,14 +66,15 @@ INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG)
 
 -- customers: headquarters every tenth, the others its branches
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG)
-  SELECT 1000000 + N, 1, IF(N % 10 = 1, 3, 4), 1000000 + N - (N - 1) % 10, CONCAT('CLIENTE VOLUME ', N, @volume_nomes),
-         'E'
+  SELECT 1000000 + N, 1, IF(N % 10 = 1, 3, 4), 1000000 + N - (N - 1) % 10,
+         IF(@volume_tamanho_nome > 0, RPAD(CONCAT('CLIENTE VOLUME ', N, @volume_nomes, ' '), @volume_tamanho_nome, 'X'),
+            CONCAT('CLIENTE VOLUME ', N, @volume_nomes)), 'E'
   FROM volume_n WHERE N <= 500;
 
 -- receipt protocols, five orders each
 INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG, DT_EM, QTD_Itens, CUS)
   SELECT 1000000 + N, 1, 200, 'E', DATE_SUB('2026-12-17', INTERVAL D DAY), 5, 1
-  FROM volume_n WHERE N <= 20000;
+  FROM volume_n WHERE N <= @volume_itens DIV 5;
 INSERT INTO derec_rmr_reldados (RMR, SPS, SIT_REG, NR_OS, IDprod, ITEM, QTDE)
   SELECT 1000000 + (N - 1) DIV 5 + 1, 200, 'E', 1000000 + N, 1000000 + P + 1, (N - 1) % 5 + 1, 1
   FROM volume_n;
@@ -84,9 +105,9 @@ INSERT INTO os_arquivo_servico (NR_OS, STS, CTR, SIT_REG, SPS, CRS, TIPO_RS, PAR
   SELECT 1000000 + N, 1, 1, 'E', ELT(N % 4 + 1, 200, 250, 400, 515), 1000000 + C + 1, 'CLIENTE',
          CONCAT('PN-V', P + 1) FROM volume_n;
 INSERT INTO os_arquivo_restricao (RSTR, NR_OS, SIT_RSTR, SIT_REG)
-  SELECT 1000000 + N, 1000000 + N * 10, 1, 'E' FROM volume_n WHERE N <= 10000;
+  SELECT 1000000 + N, 1000000 + N * 10, 1, 'E' FROM volume_n WHERE N <= @volume_itens DIV 10;
 INSERT INTO os_arquivo_restricao_posicao (NR_OS, SIT_REG)
-  SELECT 1000000 + N * 10, 'E' FROM volume_n WHERE N <= 10000;
+  SELECT 1000000 + N * 10, 'E' FROM volume_n WHERE N <= @volume_itens DIV 10;
 INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, STATUS_FLX, PSE, CUS, DT_EM, SPS, SIT_REG, STATUS, NR_OS)
   SELECT 'OS', 1000000 + N, 1, 11, 'ENTRADA', 7804, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E',
          'RECEBIDO', 1000000 + N
@@ -97,7 +118,7 @@ INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, STATUS_FLX, PSE, CUS, DT_
   FROM volume_n;
 INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CUS, DT_EM, SPS, SIT_REG, CF_TEC)
   SELECT 1000000 + N, 1000000 + N * 2, 1, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E', 1
-  FROM volume_n WHERE N <= 50000;
+  FROM volume_n WHERE N <= @volume_itens DIV 2;
 INSERT INTO osvda_arqpedido (OSVDA, ITEM, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 2 + 1, (N - 1) % 2 + 1, 'E' FROM volume_n;
 
@@ -116,11 +137,12 @@ INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, ITEM, IDtRS, IDcRS, CRS, CMZ
          IF(N % 3 = 0, '10', '1'), IF(N % 10 = 7, 'E', 'F'), IF(N % 10 = 7, 'E', 'F')
   FROM volume_n;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG)
-  SELECT 1000000 + N, 2000000 + N, 'E' FROM volume_n WHERE N <= 20000;
+  SELECT 1000000 + N, 2000000 + N, 'E' FROM volume_n WHERE N <= @volume_itens DIV 5;
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_EM, SIT_REG)
-  SELECT 1000000 + N * 10, 300000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), 'E' FROM volume_n WHERE N <= 10000;
+  SELECT 1000000 + N * 10, 300000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), 'E' FROM volume_n
+  WHERE N <= @volume_itens DIV 10;
 INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX, SIT_REG)
-  SELECT 1000000 + N * 10, 1000000 + N, 'E' FROM volume_n WHERE N <= 10000;
+  SELECT 1000000 + N * 10, 1000000 + N, 'E' FROM volume_n WHERE N <= @volume_itens DIV 10;
 -- the customers' purchase orders; each invoiced document's exit control, five to an exit protocol
 INSERT INTO fin_occ (NR_OCC, occ, DT_VAL, SIT_REG)
   SELECT 1000000 + N, CONCAT('OC-V', N), '2027-06-30', 'E' FROM volume_n WHERE N <= 2000;
@@ -128,13 +150,13 @@ INSERT INTO derec_ctrls_protocolo (NR_ERM, DT_INI, HR_INI, DT_FIN, HR_FIN, CUS, 
   SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00',
          DATE_SUB('2026-12-17', INTERVAL D DAY), '17:00:00', 1, DATE_SUB('2026-12-17', INTERVAL D DAY),
          '08:00:00', 1
-  FROM volume_n WHERE N <= 2000;
+  FROM volume_n WHERE N <= @volume_itens DIV 50;
 INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, CUS, DT_EM, HR_EM, CF_CTRLS)
   SELECT 1000000 + N, 1000000 + (N - 1) DIV 5 + 1, N % 3 + 1, 1, DATE_SUB('2026-12-17', INTERVAL D DAY),
          '08:00:00', 1
-  FROM volume_n WHERE N <= 10000;
+  FROM volume_n WHERE N <= @volume_itens DIV 10;
 INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL)
-  SELECT 1000000 + N, 1000000 + N * 10 FROM volume_n WHERE N <= 10000;
+  SELECT 1000000 + N, 1000000 + N * 10 FROM volume_n WHERE N <= @volume_itens DIV 10;
 
 -- the units available to leave five days after their entry, nine in ten flagged for production,
 -- a tenth with its own exit NF-e
@@ -152,13 +174,14 @@ INSERT INTO os_disponivel (NR_OS, CODPROD, QTDE, DT_DISPO, PPS, NR_FISCAL, SIT_R
 -- with a leading zero or blanks around it), and 3,000 shipment items of 600 shipment protocols; a
 -- twenty-fifth of those orders are the big customer's on the evenly shared shape
 INSERT INTO derec_rme (RME, IDtRME, QTDE, CUS, DT_EM, SPS, SIT_REG)
-  SELECT 1000000 + N, 1, 5, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E' FROM volume_n WHERE N <= 600;
+  SELECT 1000000 + N, 1, 5, 1, DATE_SUB('2026-12-17', INTERVAL D DAY), 200, 'E' FROM volume_n
+  WHERE N <= @volume_transferencias DIV 5;
 INSERT INTO derec_rme_reldados (RME, ITEM, NR_OS, OS_UTIL, CODPROD, QTDE, SIT_ITEM, SPS, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1000000 + N * 20 + 6,
          ELT(N % 3 + 1, CONCAT(1000000 + N * 20 + 6), CONCAT('0', 1000000 + N * 20 + 6),
              CONCAT(' ', 1000000 + N * 20 + 6, ' ')),
          1000000 + P + 1, 1, 'PENDENTE', 200, 'E'
-  FROM volume_n WHERE N <= 3000;
+  FROM volume_n WHERE N <= @volume_transferencias;
 INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, CODPROD, QTDE, SIT_ITEM, SPS, SIT_REG)
   SELECT 1000000 + (N - 1) DIV 5 + 1, (N - 1) % 5 + 1, 1000000 + N * 20 + 7, 1000000 + P + 1, 1, 'OK', 474, 'E'
   FROM volume_n WHERE N <= 3000;
@@ -175,9 +198,10 @@ INSERT INTO sis_correio (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE,
   SELECT 1000000 + N, 1000 + N % 200, 1, 'REDATOR', CONCAT('EMITENTE ', N % 37), CONCAT('ASSUNTO ', N), 'TEXTO',
          N % 3 + 1, 1000 + N % 199, DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00',
          ELT(N % 3 + 1, 925, 926, 928), 'E'
-  FROM volume_n;
+  FROM volume_n WHERE N <= 100000;
 INSERT INTO sis_correio_arqposicao (NR_MSG, DT_LER, HR_LER, SIT_REG)
-  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), '09:00:00', 'E' FROM volume_n WHERE N % 3 <> 0;
+  SELECT 1000000 + N, DATE_SUB('2026-12-17', INTERVAL D DAY), '09:00:00', 'E' FROM volume_n
+  WHERE N % 3 <> 0 AND N <= 100000;
 INSERT INTO ztr_cidade (cMun, CIDADE, cUF, SIT_REG)
   SELECT 9000000 + N, CONCAT('CIDADE VOLUME ', N), 35, 'E' FROM volume_n WHERE N <= 5000;
 INSERT INTO ztr_cep (IDcep, CEP, ENDERECO, cBAIRRO)
@@ -189,7 +213,7 @@ INSERT INTO sis_agenda (NR_CONTATO, CF, TIPO_CONTATO, APELIDO, RAZAO_SOCIAL, END
   SELECT 1000000 + N, 1000 + N % 200, ELT(N % 3 + 1, 'F', 'P', 'T'), CONCAT('APELIDO ', N), CONCAT('CONTATO VOLUME ', N),
          CONCAT('RUA VOLUME ', N % 20000), '50001-000', 'CENTRO', 'SAO PAULO', 'SP', '3232.1000', '____.____',
          '____.____', '01/12/2026'
-  FROM volume_n;
+  FROM volume_n WHERE N <= 100000;
 -- task manager: 100,000 tasks over 200 recipients, a catalogue of 1,000 tasks, 2,000 employees,
 -- 5,000 customers and suppliers with their address, 1,000 carriers and manufacturers, and 20,000
 -- sheet rows of 100 workstations
@@ -199,7 +223,7 @@ INSERT INTO sis_gerserv (NR_GERSERV, STATUS, NOME_REDATOR, NOME_EMITENTE, NOME_U
          CONCAT('EMITENTE ', N % 37), CONCAT('FUNCIONARIO VOLUME ', N % 200), 1000 + N % 200,
          DATE_SUB('2026-12-17', INTERVAL D DAY), '08:00:00', 'INTERNO', 'OUTROS', CONCAT(N % 1000 + 1), 'TEXTO',
          ELT(N % 3 + 1, 850, 851, 852)
-  FROM volume_n;
+  FROM volume_n WHERE N <= 100000;
 INSERT INTO sis_tarefa (COD_TAREFA, NOME_TAREFA, SIT_REG)
   SELECT CONCAT(N), CONCAT('TAREFA VOLUME ', N), 'E' FROM volume_n WHERE N <= 1000;
 INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, RAZAO_SOCIAL, ENDERECO, CIDADE, SIT_REG)
@@ -286,7 +310,7 @@ INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT
 INSERT INTO meridano_erro_reldetalhe (NR_ERRO, cCUMRD, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG)
   SELECT 1000000 + (N - 1) % 50000 + 1, 3, 'ESTACAO01', 1000 + N % 200, CONCAT('USUARIO ', N % 200),
          DATE_SUB('2026-12-17', INTERVAL D DAY), '10:00:00', 'E'
-  FROM volume_n;
+  FROM volume_n WHERE N <= 100000;
 INSERT INTO meridano_dsic (NR_DSIC, IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, DT_EM, HR_EM, SPS, SIT_REG)
   SELECT 1000000 + N, 1 + N % 3, 100000 + N % 5000, 98111, 11, CONCAT('DSIC VOLUME ', N), 'DETALHE', 1000 + N % 200,
          DATE_SUB('2026-12-17', INTERVAL D DAY), '10:00:00', IF(N % 10 = 0, 947, 999), 'E'
@@ -305,7 +329,7 @@ INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETAL
          IF(N % 50 = 0, 970, ELT(N % 3 + 1, 999, 971, 972)), 'E', IF(N % 50 = 0, NULL, N % 3 + 1),
          IF(N % 50 = 0, NULL, 10), IF(N % 50 = 0, NULL, '100'),
          IF(N % 50 = 0, NULL, DATE_SUB('2026-12-17', INTERVAL N % 700 DAY)), IF(N % 50 = 0, NULL, 'SOLUCAO')
-  FROM volume_n;
+  FROM volume_n WHERE N <= 100000;
 ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
 
 DROP TEMPORARY TABLE volume_n;

@@ -1,54 +1,71 @@
 #!/usr/bin/env bash
 # Runs the benchmarks against a private database server filled with the volume data set in its
-# two shapes (bench/volume.sql over the schema, the installation and the demo rows, each shape in
-# a schema of its own; the searches at volume run on both). Each benchmark prints
-# its ratios with their goals; the run fails when any ratio misses its goal or a search plan
-# reads a large table whole.
+# three shapes (bench/volume.sql over the schema, the installation and the demo rows, each shape in
+# a schema of its own; the searches at volume run on the two of 100,000 items, the long search
+# into the screen's grid on all three). Each benchmark prints its ratios with their goals; the run
+# fails when any ratio misses its goal or a search plan reads a large table whole.
 #
-#   scripts/bench.sh                  the full run: every benchmark, the searches at volume on both shapes
-#   scripts/bench.sh --shape SHAPE    the searches at volume on one shape ("volume" or "volume_ano"), the
-#                                     only one loaded; the other benchmarks as in the full run
-#   scripts/bench.sh --only TEXT      the ratios whose name holds TEXT (and the plans of those searches)
+#   scripts/bench.sh                  the full run: every benchmark, on every shape it runs on
+#   scripts/bench.sh --shape SHAPE    one shape ("volume", "volume_ano" or "volume_grande"), the only one
+#                                     loaded; the benchmarks that read no volume as in the full run
+#   scripts/bench.sh --only TEXT      the ratios whose name holds TEXT (and the plans of those searches);
+#                                     the shapes none of them runs on are not loaded
 #
-# The two options go together ("--shape volume_ano --only inquiry"). The run prints its time.
+# The two options go together ("--shape volume_ano --only inquiry", "--only screenful",
+# "--only 'grid memory'", "--only Cancelar"). The run prints its time.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-formas=(volume volume_ano)
+formas=(volume volume_ano volume_grande)
 so=
 while [ $# -gt 0 ]; do
     case "$1" in
     --shape)
-        case "${2:-}" in volume | volume_ano) formas=("$2") ;; *) sed -n 8,14p "$0" >&2; exit 2 ;; esac
+        case "${2:-}" in volume | volume_ano | volume_grande) formas=("$2") ;; *) sed -n 9,17p "$0" >&2; exit 2 ;; esac
         shift 2 ;;
     --only)
-        [ -n "${2:-}" ] || { sed -n 8,14p "$0" >&2; exit 2; }
+        [ -n "${2:-}" ] || { sed -n 9,17p "$0" >&2; exit 2; }
         so=$2; shift 2 ;;
-    *) sed -n 8,14p "$0" >&2; exit 2 ;;
+    *) sed -n 9,17p "$0" >&2; exit 2 ;;
     esac
 done
 inicioRun=$(date +%s)
 [ "${TALVEXO_BENCH_SEM_BUILD:-}" = 1 ] || { "$raiz/scripts/install-deps.sh"; "$raiz/scripts/build.sh"; }
 banco=$(mktemp -d /tmp/talvexo-bench-db.XXXXXX)
 ano=$(mktemp /tmp/talvexo-bench-ano.XXXXXX)
-parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano"; }
+grande=$(mktemp /tmp/talvexo-bench-grande.XXXXXX)
+parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano" "$grande"; }
 trap parar EXIT
 "$raiz/scripts/db.sh" start "$banco" --fast
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
-TALVEXO_BENCH_BANCO=${formas[0]}
 TALVEXO_BENCH_SO=$so
 set +a
 
-# two shapes of the same volume: "volume", a few years of a centre whose customers and products
-# share the work evenly; "volume_ano", one year of one big customer's work (60 % of the items),
-# with a few products holding most of them and long product and customer names
+# three shapes: "volume", a few years of a centre whose customers and products share the work
+# evenly; "volume_ano", one year of one big customer's work (60 % of the items), with a few
+# products holding most of them and long product and customer names; "volume_grande", 500,000
+# items of two years, five customers of a fifth each, a peak month (June 2026) of 15 %, 10,000
+# internal-transfer items and names of 250 characters
 {
     echo "SET @volume_dias = 365, @volume_cliente_grande = 60, @volume_produtos_enviesados = 1,"
     echo "    @volume_nomes = ' - ASSISTENCIA TECNICA, COMERCIO E LOCACAO DE EQUIPAMENTOS ELETRONICOS DE INFORMATICA LTDA';"
     cat "$raiz/bench/volume.sql"
 } >"$ano"
+{
+    echo "SET @volume_itens = 500000, @volume_dias = 730, @volume_clientes = 5, @volume_pico = 15,"
+    echo "    @volume_transferencias = 10000, @volume_tamanho_nome = 250,"
+    echo "    @volume_nomes = ' - ASSISTENCIA TECNICA, COMERCIO E LOCACAO DE EQUIPAMENTOS ELETRONICOS DE INFORMATICA LTDA';"
+    cat "$raiz/bench/volume.sql"
+} >"$grande"
+# the shapes each benchmark reads (the others read no volume: they run once, on the first shape)
+declare -A leem=([bench_volume]="volume volume_ano" [bench_pesquisa]="volume volume_ano volume_grande")
+# with --only, the big shape (the slowest to load, read by the long search's ratios alone) is loaded
+# when one of those ratios is asked for
+if [ -n "$so" ] && [ ${#formas[@]} -gt 1 ] && ! "$raiz/build/bench/bench_pesquisa" --names "$so" >/dev/null 2>&1; then
+    formas=(volume volume_ano)
+fi
 instalacao=("$raiz"/db/install/*.sql)
-declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano")
+declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano" [volume_grande]="$grande")
 for esquema in "${formas[@]}"; do
     inicio=$(date +%s%N)
     "$raiz/scripts/db.sh" load "$banco" "$esquema" "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
@@ -66,9 +83,14 @@ done
 falhas=0
 for b in "$raiz"/build/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
-    # the searches at volume on every shape loaded; the others read no volume
+    # the searches at volume on every shape loaded that they read; the others read no volume
     esquemas=("${formas[0]}")
-    case "$(basename "$b")" in bench_volume | bench_pesquisa) esquemas=("${formas[@]}") ;; esac
+    if [ -n "${leem[$(basename "$b")]:-}" ]; then
+        esquemas=()
+        for forma in "${formas[@]}"; do
+            [[ " ${leem[$(basename "$b")]} " == *" $forma "* ]] && esquemas+=("$forma")
+        done
+    fi
     for esquema in "${esquemas[@]}"; do
         echo "== $(basename "$b") ($esquema)"
         TALVEXO_BENCH_BANCO=$esquema "$b" || falhas=$((falhas + 1))

@@ -4,7 +4,7 @@ set -euo pipefail
 
 pacotes=(
     g++ cmake ninja-build pkg-config python3
-    qt6-base-dev libqt6sql6-mysql libgl-dev
+    qt6-base-dev libqt6sql6-mysql libmariadb-dev libgl-dev
     mariadb-server mariadb-client
     libxlsxwriter-dev libzint-dev zlib1g-dev libssl-dev
     libgtest-dev libbenchmark-dev

@@ -268,6 +268,15 @@ bool escreverPendentes(const Pendentes& pendentes)
     return f.commit();
 }
 
+// After a read that reached the read timeout: the user is told the screen stays open, and the
+// action ends there (the trap lets it pass, the handler's boundary ends it quietly).
+[[noreturn]] void voltarATela(const plataforma::db::ServidorSemResposta& erro)
+{
+    using namespace plataforma::ui;
+    mensagem(MENSAGEM_LEITURA_INTERROMPIDA(erro.descricao()), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    throw plataforma::AcaoInterrompida("a read reached the read timeout");
+}
+
 }  // namespace
 
 int REGISTRAR_ERROS_GUARDADOS()
@@ -303,6 +312,11 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
                    .arg(G_PROCEDIMENTO, G_COD_ERRO, erro->descricao()));
     else avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
 
+    // a read that reached the read timeout (nothing written): the user reads the error and goes on
+    // with the screen, whose session stays open
+    const auto* silencio = dynamic_cast<const plataforma::db::ServidorSemResposta*>(erro);
+    const bool continua = silencio && silencio->leitura();
+
     SessaoErro sessao;
     if (faseInicial(PRC)) {
         sessao = sessaoDoLogin(PRC);
@@ -311,7 +325,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     } else {
         sessao = sessaoAntesDaJanelaPrincipal();
     }
-    if (sessao.fecharSessao)
+    if (sessao.fecharSessao && !continua)
         tentar("closing the session row", [&] { FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), sessao.cus); });
 
     Ocorrencia ocorrencia;
@@ -341,12 +355,12 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
             avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
         // a server that did not answer is named as such (it never answered the report either)
-        const auto* silencio = dynamic_cast<const plataforma::db::ServidorSemResposta*>(erro);
         mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())
                           : MENSAGEM_ERRO_NAO_REGISTRADO_1(dados),
                  OK_SOMENTE | CRITICO, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
         mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO,
                  QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+        if (continua) voltarATela(*silencio);
         plataforma::sistema::encerrarPrograma();
     }
 
@@ -361,6 +375,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
                                 "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
                                 "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !"),
              OK_SOMENTE | CRITICO, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
+    if (continua) voltarATela(*silencio);
     plataforma::sistema::encerrarPrograma();
 }
 
@@ -368,6 +383,12 @@ QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados, const QString& moti
 {
     return QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -") + dados +
            QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (") + motivo + QStringLiteral(")");
+}
+
+QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo)
+{
+    return QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (") + motivo +
+           QStringLiteral("). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO.");
 }
 
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados)

@@ -2,7 +2,11 @@
 // The error report in which every runtime error of a screen procedure ends: it counts the error
 // in the error log (MERIDANO_ERRO, one row per open error code, and MERIDANO_ERRO_RELDETALHE,
 // one row per occurrence), closes the user's session row outside the start-up phase, shows the
-// two critical messages and ends the program.
+// two critical messages and ends the program. A read that reached the read timeout
+// (plataforma::db::ServidorSemResposta::leitura: nothing was written) is an error the user comes
+// back from: it is counted and shown alike, the session row stays open, a third box
+// (MENSAGEM_LEITURA_INTERROMPIDA) says the screen stays open, and the action ends there
+// (plataforma::AcaoInterrompida) with the program going on.
 
 #include "platform/erro.h"
 
@@ -11,7 +15,7 @@
 namespace core {
 
 // Reports the runtime error of the screen procedure whose code and name stand in G_COD_ERRO
-// and G_PROCEDIMENTO. PSE and PRC are the captions of the failing screen's LBLPSE and LBLPRC
+// and G_PROCEDIMENTO (a read that reached the read timeout: see above). PSE and PRC are the captions of the failing screen's LBLPSE and LBLPRC
 // (empty when the screen has none). `erro`, when given, is written to standard error with the
 // code and the name; a database error's own number and message also go to the log beside the
 // procedure's name (ERRO). Never returns: the program ends, also when the report's own work
@@ -36,5 +40,8 @@ inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_r
 QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados,
                                        const QString& motivo = QStringLiteral("SEM ACESSO AO BANCO DE DADOS"));
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados);
+// "A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (<motivo>). A TELA CONTINUA ABERTA: A AÇÃO PODE SER
+// FEITA DE NOVO." (exclamation, "ATENÇÃO"), after the two boxes of a read that reached the timeout.
+QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "controle_grade.h"
 
 #include "cores.h"
+#include "pesquisa_tela.h"
 #include "ui.h"
 
 #include <QAbstractTableModel>
@@ -259,13 +260,13 @@ void Grade::clicarCelula(int linha, int coluna)
     linhaMouse_ = linha;
     colunaMouse_ = coluna;
     moverCursorPara(linha, coluna);
-    if (Click) fronteira(Click);
+    if (Click && !segurarDuranteLeitura(this, Click)) fronteira(Click);
 }
 
 void Grade::duploCliqueCelula(int linha, int coluna)
 {
     clicarCelula(linha, coluna);
-    if (DblClick) fronteira(DblClick);
+    if (DblClick && !segurarDuranteLeitura(this, DblClick)) fronteira(DblClick);
 }
 
 void Grade::mousePressEvent(QMouseEvent* e)
@@ -287,7 +288,7 @@ void Grade::mouseReleaseEvent(QMouseEvent* e)
         duplo_ = false;
         return;
     }
-    if (Click) fronteira(Click);
+    if (Click && !segurarDuranteLeitura(this, Click)) fronteira(Click);
 }
 
 void Grade::mouseDoubleClickEvent(QMouseEvent* e)
@@ -302,7 +303,7 @@ void Grade::mouseDoubleClickEvent(QMouseEvent* e)
     colunaMouse_ = i.isValid() ? i.column() : -1;
     if (i.isValid()) moverCursorPara(i.row(), i.column());
     cursorMudou();
-    if (DblClick) fronteira(DblClick);
+    if (DblClick && !segurarDuranteLeitura(this, DblClick)) fronteira(DblClick);
 }
 
 }  // namespace plataforma::ui

@@ -1,4 +1,5 @@
 #include "controles.h"
+#include "pesquisa_tela.h"
 #include "cobertura.h"
 
 #include "cores.h"
@@ -22,9 +23,10 @@
 namespace plataforma::ui {
 
 namespace {
-void disparar(const std::function<void()>& f)
+// A control's handler, unless its screen's search is bringing its rows (then held until they are in).
+void disparar(QObject* controle, const std::function<void()>& f)
 {
-    if (f) fronteira(f);
+    if (f && !segurarDuranteLeitura(controle, f)) fronteira(f);
 }
 }  // namespace
 
@@ -90,7 +92,7 @@ void Rotulo::setFontBold(bool negrito)
 void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) disparar(Click);
+    if (e->button() == Qt::LeftButton) disparar(this, Click);
 }
 
 QString mensagemTextoCortado(int limite)
@@ -133,7 +135,7 @@ void CaixaTexto::aoMudar()
         }
         if (doUsuario) avisarTextoCortado(maximo_);
     }
-    disparar(Change);
+    disparar(this, Change);
 }
 
 CaixaTextoMultilinha::CaixaTextoMultilinha(QWidget* pai) : QPlainTextEdit(pai)
@@ -163,7 +165,7 @@ void CaixaTextoMultilinha::aoMudar()
         }
         avisarTextoCortado(limite_);
     }
-    disparar(Change);
+    disparar(this, Change);
 }
 
 bool CaixaTextoMultilinha::limiteAtingido() const
@@ -200,7 +202,7 @@ void MascaraEdicao::aoMudar()
     aceito_ = text();
     if (aceito_ == anunciado_) return;
     anunciado_ = aceito_;
-    if (!definindoMascara_) disparar(Change);
+    if (!definindoMascara_) disparar(this, Change);
 }
 
 void MascaraEdicao::setMaskValue(const QString& mascara)
@@ -372,9 +374,9 @@ Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
     // announces), never a change made by code
     connect(this, &QComboBox::activated, this, [this] {
         ++cliques_;
-        disparar(Click);
+        disparar(this, Click);
     });
-    connect(this, &QComboBox::editTextChanged, this, [this] { disparar(Change); });
+    connect(this, &QComboBox::editTextChanged, this, [this] { disparar(this, Change); });
 }
 
 void Combo::AddItem(const QString& texto, long long dado)
@@ -402,7 +404,7 @@ QString Combo::text() const
 void Combo::setListIndex(int i)
 {
     setCurrentIndex(i);
-    if (i >= 0 && currentIndex() == i) disparar(Click);
+    if (i >= 0 && currentIndex() == i) disparar(this, Click);
 }
 
 void Combo::aposMudancaDoUsuario(int antes, long long cliquesAntes)
@@ -410,7 +412,7 @@ void Combo::aposMudancaDoUsuario(int antes, long long cliquesAntes)
     // a change Qt did not announce through activated still is the user's choice, once
     if (currentIndex() != antes && currentIndex() >= 0 && cliques_ == cliquesAntes) {
         ++cliques_;
-        disparar(Click);
+        disparar(this, Click);
     }
 }
 
@@ -479,6 +481,7 @@ Botao::Botao(QWidget* pai) : QPushButton(pai)
         const bool estava = !isHidden();
         // an action the platform stopped (a printout not written) leaves its button where the
         // user can press it again: a reprint that hid itself is offered for the retry
+        if (segurarDuranteLeitura(this, Click)) return;
         if (!fronteira(Click) && ultimaAcaoInterrompida() && estava && isHidden()) show();
     });
 }
@@ -583,7 +586,7 @@ Opcao::Opcao(QWidget* pai) : QRadioButton(pai)
     // an option of an inner frame, and a click could clear the chosen option
     setAutoExclusive(false);
     connect(this, &QRadioButton::toggled, this, [this](bool v) {
-        if (v) disparar(Click);
+        if (v) disparar(this, Click);
     });
 }
 
@@ -611,7 +614,7 @@ void Opcao::checkStateSet()
 
 Marcador::Marcador(QWidget* pai) : QCheckBox(pai)
 {
-    connect(this, &QCheckBox::stateChanged, this, [this] { disparar(Click); });
+    connect(this, &QCheckBox::stateChanged, this, [this] { disparar(this, Click); });
 }
 
 int Marcador::Value() const
@@ -643,7 +646,7 @@ Abas::Abas(QWidget* pai) : QTabWidget(pai)
     connect(this, &QTabWidget::currentChanged, this, [this] {
         if (!escolhendo_) frente_ = currentIndex();
         ajustarPagina();
-        if (Click) fronteira(Click);
+        if (Click && !segurarDuranteLeitura(this, Click)) fronteira(Click);
     });
 }
 
@@ -796,7 +799,7 @@ void Figura::desenhar()
 Lista::Lista(QWidget* pai) : QListWidget(pai)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, [this] { disparar(Click); });
+    connect(this, &QListWidget::itemClicked, this, [this] { disparar(this, Click); });
 }
 
 void Lista::AddItem(const QString& texto)
@@ -822,7 +825,9 @@ Calendario::Calendario(QWidget* pai) : QCalendarWidget(pai)
 {
     // clicked: only the user's click on a day
     connect(this, &QCalendarWidget::clicked, this, [this](QDate data) {
-        if (DateClick) fronteira([this, data] { DateClick(data); });
+        if (!DateClick) return;
+        const std::function<void()> clique = [this, data] { DateClick(data); };
+        if (!segurarDuranteLeitura(this, clique)) fronteira(clique);
     });
 }
 
@@ -834,7 +839,7 @@ void Calendario::clicarData(const QDate& data)
 
 ItemMenu::ItemMenu(QObject* pai) : QAction(pai)
 {
-    connect(this, &QAction::triggered, this, [this] { disparar(Click); });
+    connect(this, &QAction::triggered, this, [this] { disparar(this, Click); });
 }
 
 QMenu* ItemMenu::submenu()

@@ -3,14 +3,20 @@
 #include "texto.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,9 +26,15 @@
 #include <limits>
 #include <type_traits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
+
+#include <mysql.h>
 
 namespace plataforma::db {
 
@@ -188,15 +200,68 @@ int ColunasLidas::operator[](QAnyStringView nome) const
     return i;
 }
 
+// A row as the server sent it: each field's bytes (the text protocol's form) and the kind of value
+// the Qt driver makes of its column, so that a field reads as that driver would give it.
+struct LinhaLida::Bruta {
+    const char* bytes = nullptr;
+    const uint32_t* inicio = nullptr;  // of each field in `bytes`
+    const int32_t* tamanho = nullptr;  // of each field; -1 Null
+    const std::vector<QMetaType::Type>* tipos = nullptr;
+};
+
+namespace {
+
+// What the Qt driver makes of a field it reads through the text protocol: its text read as the
+// column's kind (the precise numbers as their text).
+QVariant variantBruto(const char* dados, int32_t tamanho, QMetaType::Type tipo)
+{
+    if (tamanho < 0) return QVariant(QMetaType(tipo));
+    if (tipo == QMetaType::QByteArray) return QVariant(QByteArray(dados, tamanho));
+    QString val = QString::fromUtf8(dados, tamanho);
+    switch (tipo) {
+        case QMetaType::LongLong:
+            return QVariant(val.toLongLong());
+        case QMetaType::ULongLong:
+            return QVariant(val.toULongLong());
+        case QMetaType::Char:
+        case QMetaType::Short:
+        case QMetaType::Int:
+            return QVariant(val.toInt());
+        case QMetaType::UChar:
+        case QMetaType::UShort:
+        case QMetaType::UInt:
+            return QVariant(val.toUInt());
+        case QMetaType::QDate:
+            return QVariant(QDate::fromString(val, Qt::ISODate));
+        case QMetaType::QDateTime:
+            if (val.isEmpty()) return QVariant(QDateTime());
+            if (val.size() == 14)  // a TIMESTAMP as yyyyMMddhhmmss
+                val.insert(4, u'-').insert(7, u'-').insert(10, u'T').insert(13, u':').insert(16, u':');
+            return QVariant(QDateTime::fromString(val, Qt::ISODate));
+        default:
+            return QVariant(val);  // texts, times, and the precise numbers as their text
+    }
+}
+
+}  // namespace
+
 QVariant LinhaLida::campo(int coluna) const
 {
     if (coluna < 0 || static_cast<size_t>(coluna) >= decimais_.size())
         throw ErroExecucao(3265, "Item cannot be found in the collection");
-    return q_.value(coluna);
+    if (bruta_)
+        return variantBruto(bruta_->bytes + bruta_->inicio[coluna], bruta_->tamanho[coluna],
+                            (*bruta_->tipos)[static_cast<size_t>(coluna)]);
+    return q_->value(coluna);
 }
 
 bool LinhaLida::nulo(int coluna) const
 {
+    if (bruta_) {
+        if (coluna < 0 || static_cast<size_t>(coluna) >= decimais_.size())
+            throw ErroExecucao(3265, "Item cannot be found in the collection");
+        return bruta_->tamanho[coluna] < 0;
+    }
     return campo(coluna).isNull();
 }
 
@@ -207,6 +272,12 @@ Valor LinhaLida::valor(int coluna) const
 
 QString LinhaLida::texto(int coluna) const
 {
+    // a text as it came, without a value made on the way
+    if (bruta_ && coluna >= 0 && static_cast<size_t>(coluna) < decimais_.size() &&
+        (*bruta_->tipos)[static_cast<size_t>(coluna)] == QMetaType::QString && !decimais_[static_cast<size_t>(coluna)]) {
+        const int32_t n = bruta_->tamanho[coluna];
+        return n < 0 ? QString() : QString::fromUtf8(bruta_->bytes + bruta_->inicio[coluna], n);
+    }
     const QVariant v = campo(coluna);
     if (v.isNull()) return {};
     // the kinds a list's cells come from, without a value made on the way; any other as its value
@@ -246,6 +317,8 @@ const Valor& Recordset::campo(int i) const
 // ---------------------------------------------------------------------------------------------
 // Physical connections
 
+struct SessaoLeitura;
+
 struct Fisica {
     QString nome;  // name of the driver connection
     QString banco;
@@ -256,10 +329,13 @@ struct Fisica {
     int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
     QElapsedTimer usada;   // since its last statement
     QSqlDatabase conexao;  // kept here: no lookup by name per statement
+    // the idle sessions of the long searches read as their rows arrive, on the same server
+    std::vector<std::shared_ptr<SessaoLeitura>> leituras;
     const QSqlDatabase& bd() const { return conexao; }
     // Lets the driver connection go (before it is removed by name).
     void soltar()
     {
+        leituras.clear();
         if (conexao.isValid()) conexao.close();
         conexao = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome);
@@ -273,6 +349,15 @@ std::atomic<int> g_ociosoAntesDeVerificar{1000};  // ms a kept connection may id
 std::function<void(const QString&)> g_observador;
 std::function<void(bool)> g_avisoEspera;
 thread_local int t_leituras = 0;  // reads running on this thread (nested ones included)
+thread_local int t_lendo = 0;     // reading statements running (consultar, percorrer), with their checks and opens
+
+// A reading statement from before its connection is checked until its rows are in.
+struct Lendo {
+    Lendo() { ++t_lendo; }
+    ~Lendo() { --t_lendo; }
+    Lendo(const Lendo&) = delete;
+    Lendo& operator=(const Lendo&) = delete;
+};
 
 // The busy notice of one reading statement, from before it is sent until its rows are in.
 class Espera {
@@ -406,22 +491,33 @@ QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esp
 // stopped waiting): it is stopped there, from a session of its own, so a user who tries again
 // does not stack them up. A server that does not answer this either is left as it is: the ask
 // waits a few seconds at most.
-void pararNoServidor(const Fisica& f)
+// Answers whether the server answered (the stop done, or refused for a statement already gone).
+bool pararNoServidor(const ParametrosConexao& p, qint64 sessao, int segundos)
 {
-    if (f.sessao <= 0) return;
+    if (sessao <= 0) return false;
     const QString nome = QStringLiteral("talvexo_parar_%1").arg(++g_contador);
+    bool respondeu = false;
     {
-        const int espera = std::min(5, f.segundos);
-        QSqlDatabase bd = driverPara(f.parametros, nome, espera, espera);
+        const int espera = std::min(5, segundos);
+        QSqlDatabase bd = driverPara(p, nome, espera, espera);
         if (bd.open()) {
             QSqlQuery q(bd);
-            if (!q.exec(QStringLiteral("KILL QUERY %1").arg(f.sessao)))
+            respondeu = q.exec(QStringLiteral("KILL QUERY %1").arg(sessao));
+            if (!respondeu) {
                 std::fprintf(stderr, "TALVEXO18: the abandoned statement was not stopped (%s)\n",
                              q.lastError().text().toLocal8Bit().constData());
+                respondeu = !erroDeConexao(q.lastError());
+            }
             bd.close();
         }
     }
     QSqlDatabase::removeDatabase(nome);
+    return respondeu;
+}
+
+bool pararNoServidor(const Fisica& f)
+{
+    return pararNoServidor(f.parametros, f.sessao, f.segundos);
 }
 
 [[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p = nullptr,
@@ -432,9 +528,9 @@ void pararNoServidor(const Fisica& f)
         const ParametrosConexao& alvo = p ? *p : f->parametros;
         std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n",
                      (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).toLocal8Bit().constData());
-        if (f) pararNoServidor(*f);
-        marcarSemResposta(alvo, tempo->segundos);
-        throw ServidorSemResposta(tempo->segundos);
+        // a server that stopped the statement answers; one that did not is asked no more in this action
+        if (!f || !pararNoServidor(*f)) marcarSemResposta(alvo, tempo->segundos);
+        throw ServidorSemResposta(tempo->segundos, t_lendo > 0 && t_unidade.profundidade == 0);
     }
     bool ok = false;
     long numero = e.nativeErrorCode().toLong(&ok);
@@ -795,6 +891,7 @@ std::shared_ptr<const DescricaoColunas> colunasDe(const QSqlQuery& q)
 Recordset Conexao::consultar(const QString& sql, const Parametros& valores) const
 {
     const Espera espera;
+    const Lendo lendo;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
@@ -814,6 +911,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
                         const std::function<void(const Recordset&)>& linha) const
 {
     const Espera espera;
+    const Lendo lendo;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
@@ -838,6 +936,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
                         const std::function<void(const LinhaLida&)>& linha) const
 {
     const Espera espera;
+    const Lendo lendo;
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
@@ -846,6 +945,498 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
     const LinhaLida atual(q, d->decimais);
     while (q.next()) linha(atual);
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Long searches read as their rows arrive
+
+// A session of the long searches: the MariaDB client's own handle, whose rows are fetched from the
+// server as it sends them (the Qt driver stores a result whole before it gives its first row).
+struct SessaoLeitura {
+    MYSQL* m = nullptr;
+    qint64 id = 0;
+    QElapsedTimer usada;
+    SessaoLeitura() = default;
+    SessaoLeitura(const SessaoLeitura&) = delete;
+    SessaoLeitura& operator=(const SessaoLeitura&) = delete;
+    ~SessaoLeitura()
+    {
+        if (m) mysql_close(m);
+    }
+};
+
+namespace {
+
+bool erroDeConexao(unsigned numero)
+{
+    return numero == 2006 || numero == 2013 || numero == 2002 || numero == 2003 || numero == 2055;
+}
+
+// A failure of a long search: a connection error that came only once the wait was over is the
+// server not answering (the statement stopped there as at any read timeout), anything else the
+// server's error.
+[[noreturn]] void lancarLeitura(unsigned numero, const QString& texto, bool esgotado, const ParametrosConexao& p,
+                                qint64 sessao, int segundos)
+{
+    if (erroDeConexao(numero) && esgotado) {
+        std::fprintf(stderr, "TALVEXO18: the database server did not answer (%s)\n", texto.toLocal8Bit().constData());
+        if (!pararNoServidor(p, sessao, segundos)) marcarSemResposta(p, segundos);
+        throw ServidorSemResposta(segundos, t_unidade.profundidade == 0);
+    }
+    throw ErroBanco(static_cast<long>(numero), texto);
+}
+
+QString erroDe(MYSQL* m)
+{
+    return QString::fromUtf8(mysql_error(m));
+}
+
+// A new session for these parameters with the waits and the isolation of the program's own.
+std::shared_ptr<SessaoLeitura> abrirSessaoLeitura(const ParametrosConexao& p, int segundos)
+{
+    auto s = std::make_shared<SessaoLeitura>();
+    s->m = mysql_init(nullptr);
+    if (!s->m) throw ErroBanco(2008, QStringLiteral("MySQL client ran out of memory"));
+    const unsigned int espera = static_cast<unsigned int>(std::min(10, segundos));
+    const unsigned int resposta = static_cast<unsigned int>(segundos);
+    mysql_optionsv(s->m, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+    mysql_optionsv(s->m, MYSQL_OPT_READ_TIMEOUT, &resposta);
+    mysql_optionsv(s->m, MYSQL_OPT_WRITE_TIMEOUT, &resposta);
+    mysql_optionsv(s->m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    QString servidor = p.servidor.trimmed();
+    QByteArray host = "localhost", soquete;
+    unsigned int porta = 0;
+    if (servidor.contains('/')) {
+        soquete = servidor.toLocal8Bit();
+    } else {
+        const int dp = servidor.lastIndexOf(':');
+        if (dp > 0) {
+            bool ok = false;
+            const int n = servidor.mid(dp + 1).toInt(&ok);
+            if (ok) {
+                porta = static_cast<unsigned int>(n);
+                servidor = servidor.left(dp);
+            }
+        }
+        if (!servidor.isEmpty()) host = servidor.toLocal8Bit();
+    }
+    const QByteArray usuario = p.usuario.toUtf8(), senha = p.senha.toUtf8(), banco = p.banco.toUtf8();
+    const Cronometro abertura(static_cast<int>(espera));
+    if (!mysql_real_connect(s->m, host.constData(), usuario.constData(), senha.constData(), banco.constData(), porta,
+                            soquete.isEmpty() ? nullptr : soquete.constData(), 0)) {
+        const unsigned numero = mysql_errno(s->m);
+        const QString texto = erroDe(s->m);
+        if (erroDeConexao(numero) && abertura.esgotado()) marcarSemResposta(p, abertura.segundos);
+        lancarLeitura(numero, texto, abertura.esgotado(), p, 0, abertura.segundos);
+    }
+    s->id = static_cast<qint64>(mysql_thread_id(s->m));
+    for (const QByteArray& ajuste :
+         {QByteArray("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
+          QByteArray("SET SESSION innodb_lock_wait_timeout = ") + QByteArray::number(esperaBloqueio(segundos))}) {
+        const Cronometro tempo(segundos);
+        if (mysql_real_query(s->m, ajuste.constData(), static_cast<unsigned long>(ajuste.size())))
+            lancarLeitura(mysql_errno(s->m), erroDe(s->m), tempo.esgotado(), p, s->id, segundos);
+    }
+    s->usada.start();
+    return s;
+}
+
+// An idle session of the connection's (one that idled checked first), else a new one.
+std::shared_ptr<SessaoLeitura> tomarSessaoLeitura(Fisica& f)
+{
+    while (!f.leituras.empty()) {
+        std::shared_ptr<SessaoLeitura> s = std::move(f.leituras.back());
+        f.leituras.pop_back();
+        if (s->usada.elapsed() < g_ociosoAntesDeVerificar || mysql_ping(s->m) == 0) return s;
+    }
+    return abrirSessaoLeitura(f.parametros, f.segundos);
+}
+
+// The rows that arrived and are not handed over yet, each field's bytes one after the other.
+struct Lote {
+    std::vector<char> bytes;
+    std::vector<uint32_t> inicio;
+    std::vector<int32_t> tamanho;
+    size_t linhas = 0;
+};
+
+constexpr size_t LINHAS_POR_LOTE = 4096;      // at most, in one hand-over
+constexpr size_t LINHAS_ESPERANDO = 16384;    // the fetch waits while this many are not handed over
+constexpr qint64 MS_ATE_ENTREGAR = 25;        // a batch the program waits for goes at most this late
+
+// One long search: what its fetch (a thread of its own, on the search's session) and the program
+// share.
+struct Leitura {
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<Lote> prontos;
+    size_t linhasProntas = 0;
+    bool colunasProntas = false;
+    QStringList nomes;
+    std::vector<QMetaType::Type> tipos;
+    std::vector<char> decimais;
+    bool terminou = false;
+    unsigned erro = 0;
+    QString textoErro;
+    bool esgotado = false;
+    bool avisado = false;                   // a wake of the program's on its way
+    std::atomic<bool> cancelada{false};
+    std::atomic<bool> servidorTerminou{false};  // every row was sent: nothing left to stop there
+    bool paradaEnviada = false;             // the statement was told to stop (KILL QUERY)
+    QObject* receptor = nullptr;            // where the program is woken (alive while the fetch runs)
+    std::function<void()> aoAcordar;        // run there
+    std::shared_ptr<Fisica> fisica;
+    qint64 sessao = 0;
+    long long entregues = 0;                // rows handed over to the reader
+
+    // Wakes the program (once until it took what was ready).
+    void acordar()
+    {
+        {
+            const std::lock_guard<std::mutex> trava(m);
+            if (avisado) return;
+            avisado = true;
+        }
+        cv.notify_all();
+        if (receptor) QMetaObject::invokeMethod(receptor, aoAcordar, Qt::QueuedConnection);
+    }
+};
+
+thread_local std::vector<Leitura*> t_leiturasAtivas;  // the innermost last
+thread_local int t_entregando = 0;                    // a search's reader running (its columns, rows, batches)
+
+// The type of value the Qt driver gives a column of this kind (read through the text protocol).
+QMetaType::Type tipoDoCampo(const MYSQL_FIELD& c)
+{
+    const bool semSinal = c.flags & UNSIGNED_FLAG;
+    switch (c.type) {
+        case MYSQL_TYPE_TINY:
+            return semSinal ? QMetaType::UChar : QMetaType::Char;
+        case MYSQL_TYPE_SHORT:
+            return semSinal ? QMetaType::UShort : QMetaType::Short;
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_INT24:
+            return semSinal ? QMetaType::UInt : QMetaType::Int;
+        case MYSQL_TYPE_YEAR:
+            return QMetaType::Int;
+        case MYSQL_TYPE_LONGLONG:
+            return semSinal ? QMetaType::ULongLong : QMetaType::LongLong;
+        case MYSQL_TYPE_FLOAT:
+        case MYSQL_TYPE_DOUBLE:
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL:
+            return QMetaType::Double;
+        case MYSQL_TYPE_DATE:
+        case MYSQL_TYPE_NEWDATE:
+            return QMetaType::QDate;
+        case MYSQL_TYPE_DATETIME:
+        case MYSQL_TYPE_TIMESTAMP:
+            return QMetaType::QDateTime;
+        case MYSQL_TYPE_BIT:
+        case MYSQL_TYPE_STRING:
+        case MYSQL_TYPE_VAR_STRING:
+        case MYSQL_TYPE_VARCHAR:
+        case MYSQL_TYPE_BLOB:
+        case MYSQL_TYPE_TINY_BLOB:
+        case MYSQL_TYPE_MEDIUM_BLOB:
+        case MYSQL_TYPE_LONG_BLOB:
+        case MYSQL_TYPE_GEOMETRY:
+        case MYSQL_TYPE_JSON:
+            return (c.flags & BINARY_FLAG) ? QMetaType::QByteArray : QMetaType::QString;
+        default:
+            return QMetaType::QString;  // times, enums, sets
+    }
+}
+
+// The fetch, on a thread of its own: the statement sent, the columns told, the rows gathered into
+// batches handed over as the program takes them (the first at once, the next as soon as the
+// program took the last one and this one grew enough or waited long enough), the errors kept.
+void buscar(const std::shared_ptr<Leitura>& L, MYSQL* m, const QByteArray& sql, int segundos)
+{
+    QElapsedTimer silencio;  // since the server last sent something
+    silencio.start();
+    const auto falhar = [&] {
+        const std::lock_guard<std::mutex> trava(L->m);
+        L->erro = mysql_errno(m);
+        L->textoErro = erroDe(m);
+        L->esgotado = silencio.elapsed() >= segundos * 1000LL - 250;
+    };
+    const auto terminar = [&] {
+        {
+            const std::lock_guard<std::mutex> trava(L->m);
+            L->terminou = true;
+            L->avisado = false;  // the last wake always goes
+        }
+        L->acordar();
+    };
+    if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size()))) {
+        falhar();
+        terminar();
+        return;
+    }
+    MYSQL_RES* resultado = mysql_use_result(m);
+    if (!resultado) {
+        if (mysql_field_count(m) != 0) falhar();
+        else L->servidorTerminou = true;
+        terminar();
+        return;
+    }
+    const unsigned n = mysql_num_fields(resultado);
+    {
+        const MYSQL_FIELD* campos = mysql_fetch_fields(resultado);
+        const std::lock_guard<std::mutex> trava(L->m);
+        for (unsigned i = 0; i < n; ++i) {
+            L->nomes << QString::fromUtf8(campos[i].name, static_cast<qsizetype>(campos[i].name_length));
+            L->tipos.push_back(tipoDoCampo(campos[i]));
+            L->decimais.push_back(L->tipos.back() == QMetaType::Double);
+        }
+        L->colunasProntas = true;
+    }
+    L->acordar();
+    Lote atual;
+    size_t limite = 1;  // the first row goes at once, the next batches grow
+    QElapsedTimer desdeInicio;
+    while (MYSQL_ROW linha = mysql_fetch_row(resultado)) {
+        silencio.restart();
+        if (L->cancelada) continue;  // what is left of a stopped statement is only read past
+        const unsigned long* tamanhos = mysql_fetch_lengths(resultado);
+        if (atual.linhas == 0) desdeInicio.start();
+        for (unsigned i = 0; i < n; ++i) {
+            atual.inicio.push_back(static_cast<uint32_t>(atual.bytes.size()));
+            if (!linha[i]) {
+                atual.tamanho.push_back(-1);
+                continue;
+            }
+            atual.tamanho.push_back(static_cast<int32_t>(tamanhos[i]));
+            atual.bytes.insert(atual.bytes.end(), linha[i], linha[i] + tamanhos[i]);
+        }
+        ++atual.linhas;
+        bool entregar = atual.linhas >= LINHAS_POR_LOTE;
+        if (!entregar && (atual.linhas >= limite || desdeInicio.elapsed() >= MS_ATE_ENTREGAR)) {
+            const std::lock_guard<std::mutex> trava(L->m);
+            entregar = L->prontos.empty();  // the program took the last batch
+        }
+        if (!entregar) continue;
+        {
+            std::unique_lock<std::mutex> trava(L->m);
+            // the program is behind: the server waits for it rather than the rows piling up here
+            L->cv.wait(trava, [&] { return L->linhasProntas < LINHAS_ESPERANDO || L->cancelada; });
+            if (L->cancelada) continue;
+            L->linhasProntas += atual.linhas;
+            L->prontos.push_back(std::move(atual));
+        }
+        atual = Lote();
+        limite = std::min(LINHAS_POR_LOTE, limite < 48 ? 48 : limite * 2);
+        L->acordar();
+    }
+    if (mysql_errno(m)) falhar();
+    else L->servidorTerminou = true;
+    mysql_free_result(resultado);
+    if (atual.linhas > 0 && !L->cancelada) {
+        const std::lock_guard<std::mutex> trava(L->m);
+        L->linhasProntas += atual.linhas;
+        L->prontos.push_back(std::move(atual));
+    }
+    terminar();
+}
+
+// Stops a long search's statement on the server from the program's own session (idle while the
+// rows come), or from one of its own when that cannot.
+void pararLeitura(Leitura& L)
+{
+    if (L.servidorTerminou || L.sessao <= 0) return;
+    const QString kill = QStringLiteral("KILL QUERY %1").arg(L.sessao);
+    Fisica& f = *L.fisica;
+    if (!f.perdida && f.bd().isOpen()) {
+        QSqlQuery q(f.bd());
+        if (q.exec(kill) || !erroDeConexao(q.lastError())) return;
+    }
+    pararNoServidor(f.parametros, L.sessao, f.segundos);
+}
+
+}  // namespace
+
+FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
+                                 const std::function<void(const ColunasLidas&)>& colunas,
+                                 const std::function<void(const LinhaLida&)>& linha,
+                                 const std::function<void()>& lote) const
+{
+    if (UnidadeTrabalho::aberta()) {
+        // the unit's own session sees what the unit wrote
+        percorrer(sql, valores, colunas, linha);
+        if (lote) lote();
+        return FimLeitura::Completa;
+    }
+    const Lendo lendo;
+    Fisica& f = fisica();
+    if (g_observador) g_observador(sql);
+    const QString texto = valores.empty() ? sql : comValores(f.bd().driver(), sql, valores);
+    std::shared_ptr<SessaoLeitura> sessao;
+    {
+        const Espera espera;  // a session opened is waited on as a statement is
+        sessao = tomarSessaoLeitura(f);
+    }
+    auto L = std::make_shared<Leitura>();
+    L->fisica = estado_->fisica;
+    L->sessao = sessao->id;
+    const int segundos = f.segundos;
+    const ParametrosConexao parametros = f.parametros;
+
+    // what the program does with what arrived: the columns once, then one batch at each turn, so
+    // that the user's input and the painting run between two batches
+    QEventLoop laco;
+    QObject receptor;
+    const bool comLaco = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    std::exception_ptr falha;
+    bool colunasDitas = false, fim = false;
+    LinhaLida::Bruta bruta;
+    const auto tratar = [&] {
+        Lote pronto;
+        bool temLote = false, terminou = false, colunasProntas = false;
+        {
+            const std::lock_guard<std::mutex> trava(L->m);
+            L->avisado = false;
+            colunasProntas = L->colunasProntas;
+            if (colunasDitas && !L->prontos.empty()) {
+                pronto = std::move(L->prontos.front());
+                L->prontos.pop_front();
+                L->linhasProntas -= pronto.linhas;
+                temLote = true;
+            }
+            terminou = L->terminou && L->prontos.empty() && !temLote;
+        }
+        L->cv.notify_all();  // room for the fetch
+        ++t_entregando;
+        const auto entregue = qScopeGuard([] { --t_entregando; });
+        if (!colunasDitas && colunasProntas) {
+            colunasDitas = true;
+            bruta.tipos = &L->tipos;
+            const std::shared_ptr<const Recordset::Indice> indice = Recordset::indiceDe(L->nomes);
+            colunas(ColunasLidas(L->nomes, indice.get()));
+            L->acordar();  // the rows that came meanwhile
+            return;
+        }
+        if (temLote && !L->cancelada) {
+            const LinhaLida atual(bruta, L->decimais);
+            const size_t n = L->tipos.size();
+            bruta.bytes = pronto.bytes.data();
+            for (size_t r = 0; r < pronto.linhas && !L->cancelada; ++r) {
+                bruta.inicio = pronto.inicio.data() + r * n;
+                bruta.tamanho = pronto.tamanho.data() + r * n;
+                linha(atual);
+                ++L->entregues;
+            }
+            if (lote) lote();
+        }
+        if (terminou) {
+            fim = true;
+            return;
+        }
+        bool mais = false;
+        {
+            const std::lock_guard<std::mutex> trava(L->m);
+            mais = !L->prontos.empty() || L->terminou;
+        }
+        if (mais) L->acordar();
+    };
+    L->receptor = comLaco ? &receptor : nullptr;
+    L->aoAcordar = [&] {
+        if (fim || falha) return;
+        try {
+            tratar();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        if (fim || falha) laco.quit();
+    };
+
+    t_leiturasAtivas.push_back(L.get());
+    std::thread busca(buscar, L, sessao->m, texto.toUtf8(), segundos);
+    // on every way out the fetch is over before what it shares goes: a reader's failure stops the
+    // statement on the server and waits for the fetch to end
+    bool encerrada = false;
+    const auto encerrar = [&] {
+        encerrada = true;
+        t_leiturasAtivas.erase(std::find(t_leiturasAtivas.begin(), t_leiturasAtivas.end(), L.get()));
+        bool terminou = false;
+        {
+            const std::lock_guard<std::mutex> trava(L->m);
+            terminou = L->terminou;
+        }
+        if (!terminou && !L->cancelada.exchange(true)) {
+            L->paradaEnviada = true;
+            pararLeitura(*L);
+        }
+        L->cv.notify_all();
+        busca.join();
+        L->receptor = nullptr;
+    };
+    const auto garantia = qScopeGuard([&] {
+        if (!encerrada) encerrar();
+    });
+    if (comLaco) {
+        laco.exec();
+    } else {
+        while (!fim && !falha) {
+            {
+                std::unique_lock<std::mutex> trava(L->m);
+                L->cv.wait(trava, [&] { return L->avisado; });
+            }
+            try {
+                tratar();
+            } catch (...) {
+                falha = std::current_exception();
+            }
+        }
+    }
+    encerrar();
+
+    const bool cancelada = L->cancelada;
+    if (L->paradaEnviada && !erroDeConexao(mysql_errno(sessao->m))) {
+        // a stop that reached the server as the statement ended may still hang over the session:
+        // it is spent on a statement that does nothing
+        for (int i = 0; i < 2; ++i)
+            if (mysql_real_query(sessao->m, "DO 0", 4) == 0 || mysql_errno(sessao->m) != 1317) break;
+    }
+    const unsigned estado = mysql_errno(sessao->m);
+    // a lost session goes with its error; a statement's own error leaves it usable
+    if (!erroDeConexao(estado)) {
+        sessao->usada.restart();
+        f.leituras.push_back(std::move(sessao));
+    }
+    if (falha) std::rethrow_exception(falha);
+    if (L->erro && !cancelada) lancarLeitura(L->erro, L->textoErro, L->esgotado, parametros, L->sessao, segundos);
+    return cancelada ? FimLeitura::Cancelada : FimLeitura::Completa;
+}
+
+void cancelarLeitura()
+{
+    if (t_leiturasAtivas.empty()) return;
+    Leitura& L = *t_leiturasAtivas.back();
+    if (L.cancelada.exchange(true)) return;
+    L.paradaEnviada = !L.servidorTerminou;
+    pararLeitura(L);
+    {
+        const std::lock_guard<std::mutex> trava(L.m);
+        L.prontos.clear();
+        L.linhasProntas = 0;
+    }
+    L.cv.notify_all();
+}
+
+bool lendoAosPoucos()
+{
+    return !t_leiturasAtivas.empty();
+}
+
+bool entregandoLinhas()
+{
+    return t_entregando > 0;
+}
+
+long long linhasLidas()
+{
+    return t_leiturasAtivas.empty() ? 0 : t_leiturasAtivas.back()->entregues;
 }
 
 long long Conexao::executar(const QString& sql, const Parametros& valores) const

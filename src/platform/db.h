@@ -122,13 +122,23 @@ int segundosSemResposta();
 QString mensagemSemResposta(int segundos);
 
 // The server did not answer within segundosSemResposta() (frozen, or so busy it sends nothing):
-// a database error (2013, "Lost connection") whose description says so, for the user's box. The
-// same server is not asked again until the program waits for the user: every statement and open
-// on it meanwhile fails at once with this error, so an action (and the error report after it)
-// waits for a silent server once.
+// a database error (2013, "Lost connection") whose description says so, for the user's box. A
+// statement given up on is stopped on the server; when the server does not answer that either, it
+// is silent, and it is not asked again until the program waits for the user: every statement and
+// open on it meanwhile fails at once with this error, so an action (and the error report after it)
+// waits for a silent server once. A server that answered the stop answers the rest of the action.
 class ServidorSemResposta : public ErroBanco {
 public:
-    explicit ServidorSemResposta(int segundos) : ErroBanco(2013, mensagemSemResposta(segundos)) {}
+    explicit ServidorSemResposta(int segundos, bool leitura = false)
+        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(leitura)
+    {
+    }
+    // Whether it came to a read outside any unit of work (a search, a lookup): nothing was
+    // written, so the user may read the error and go on (the error report keeps the screen open).
+    bool leitura() const { return leitura_; }
+
+private:
+    bool leitura_;
 };
 
 // The columns of a statement's result, told once before its rows: the position of a column by
@@ -160,13 +170,22 @@ public:
     // in digits, a date "dd/mm/yyyy" (Null: ""), converted from no other kind on the way.
     QString texto(int coluna) const;
 
+    struct Bruta;
+
 private:
     friend class Conexao;
-    LinhaLida(const QSqlQuery& q, const std::vector<char>& decimais) : q_(q), decimais_(decimais) {}
+    LinhaLida(const QSqlQuery& q, const std::vector<char>& decimais) : q_(&q), decimais_(decimais) {}
+    // a row as the server sent it (a long search read as it arrives)
+    LinhaLida(const Bruta& bruta, const std::vector<char>& decimais) : bruta_(&bruta), decimais_(decimais) {}
     QVariant campo(int coluna) const;
-    const QSqlQuery& q_;
+    const QSqlQuery* q_ = nullptr;
+    const Bruta* bruta_ = nullptr;
     const std::vector<char>& decimais_;
 };
+
+// How a long search read as its rows arrive (Conexao::lerAosPoucos) ended: every row read, or
+// stopped by cancelarLeitura() with the rows read until then handed over.
+enum class FimLeitura { Completa, Cancelada };
 
 struct Fisica;
 
@@ -200,6 +219,23 @@ public:
     void percorrer(const QString& sql, const Parametros& valores,
                    const std::function<void(const ColunasLidas& colunas)>& colunas,
                    const std::function<void(const LinhaLida& linha)>& linha) const;
+    // A long search read as its rows arrive, while the program goes on answering the user (a
+    // screen's long list shows its first rows while the rest still comes): the explicit exception
+    // to recordsets fully fetched when opened. The statement runs on a session of its own beside
+    // this connection's (the same server, login, waits and isolation), and its rows are fetched as
+    // the server sends them, none kept beyond the batch being handed over. `colunas` is told the
+    // result's columns once, then `linha` gets each row (its fields read as percorrer's, the same
+    // texts and values) and `lote` is told after each batch of rows that arrived: all on this
+    // thread, between the program's events (input, painting), which run while the rows come.
+    // cancelarLeitura() stops the statement on the server: the rows handed over until then stay
+    // the caller's and the answer is FimLeitura::Cancelada. Errors as percorrer's (a statement
+    // that sends nothing for segundosSemResposta() is stopped on the server and is a
+    // ServidorSemResposta). Inside a unit of work it reads as percorrer on the unit's session,
+    // `lote` told once at the end.
+    FimLeitura lerAosPoucos(const QString& sql, const Parametros& valores,
+                            const std::function<void(const ColunasLidas& colunas)>& colunas,
+                            const std::function<void(const LinhaLida& linha)>& linha,
+                            const std::function<void()>& lote) const;
     // Runs a statement; returns the rows it affected.
     long long executar(const QString& sql, const Parametros& valores = {}) const;
     // The key the last INSERT run through this connection got from AUTO_INCREMENT.
@@ -262,6 +298,17 @@ const QString& identificador(const QString& nome);
 
 // Splits a script into its statements (";" at a line's end closes one; "--" lines are skipped).
 QStringList dividirScript(const QString& script);
+
+// Stops the long search this thread is reading (the innermost, when one reads inside another):
+// its statement is stopped on the server (KILL QUERY) and no further row is handed over; the
+// read then ends as FimLeitura::Cancelada. Nothing when none is being read.
+void cancelarLeitura();
+// Whether a long search is being read on this thread, and the rows it handed over so far.
+bool lendoAosPoucos();
+long long linhasLidas();
+// Whether the reader of a long search is being told its columns, rows or batch now (what it sets
+// off is the search's own doing, not the user's).
+bool entregandoLinhas();
 
 // Closes every physical connection of this thread (end of the program, tests).
 void liberarTudo();

@@ -4,6 +4,7 @@
 #include "texto.h"
 
 #include <algorithm>
+#include <utility>
 #include <iterator>
 
 namespace plataforma::ui {
@@ -31,7 +32,7 @@ ModeloGrade::ModeloGrade()
 {
     linhas_ = 2;
     colunas_ = 2;
-    textos_.assign(2, QStringList(2));
+    textos_.resize(2);
     infoColunas_.assign(2, Coluna());
 }
 
@@ -56,8 +57,8 @@ void ModeloGrade::setRows(int linhas)
     if (linhas == linhas_) return;
     const int antes = linhas_;
     if (!blocos_) linhasMudando(antes, linhas);
-    // the new rows share one list of empty texts until a cell of theirs is written
-    textos_.resize(static_cast<size_t>(linhas), QStringList(colunas_));
+    // the new rows hold no cell until one of theirs is written
+    textos_.resize(static_cast<size_t>(linhas));
     if (linhas < antes) soltarFormatos(linhas, colunas_);
     linhas_ = linhas;
     fixasLinhas_ = std::min(fixasLinhas_, linhas);
@@ -74,7 +75,9 @@ void ModeloGrade::setCols(int colunas)
     if (colunas == colunas_) return;
     const int antes = colunas_;
     if (!blocos_) colunasMudando(antes, colunas);
-    for (QStringList& linha : textos_) linha.resize(colunas);
+    // the texts past the last column go (a column added again comes back empty)
+    if (colunas < antes)
+        for (LinhaGrade& linha : textos_) linha.cortar(colunas);
     if (colunas < antes) soltarFormatos(linhas_, colunas);
     infoColunas_.resize(static_cast<size_t>(colunas));
     colunas_ = colunas;
@@ -120,14 +123,14 @@ QString ModeloGrade::TextMatrix(int linha, int coluna) const
 {
     exigirLinha(linha);
     exigirColuna(coluna);
-    return textos_[static_cast<size_t>(linha)][coluna];
+    return textos_[static_cast<size_t>(linha)].texto(coluna);
 }
 
 int ModeloGrade::ColunaDoTitulo(const QString& titulo) const
 {
     if (linhas_ < 1) return -1;
     for (int c = 0; c < colunas_; ++c)
-        if (textos_[0][c] == titulo) return c;
+        if (textos_[0].texto(c) == titulo) return c;
     return -1;
 }
 
@@ -141,49 +144,64 @@ void ModeloGrade::setTextMatrix(int linha, int coluna, const QString& texto)
 {
     exigirLinha(linha);
     exigirColuna(coluna);
-    textos_[static_cast<size_t>(linha)][coluna] = texto;
+    textos_[static_cast<size_t>(linha)].definir(coluna, texto);
     avisarCelulas(linha, coluna, linha, coluna);
 }
 
 void ModeloGrade::escreverLinhas(int primeira, const std::vector<QStringList>& linhas)
 {
-    escreverLinhas(primeira, std::vector<QStringList>(linhas));
+    if (primeira < 0 || primeira > linhas_) linhaInvalida();
+    std::vector<LinhaGrade> r;
+    r.reserve(linhas.size());
+    MontagemLinha m;
+    for (const QStringList& textos : linhas) {
+        const int n = std::min(static_cast<int>(textos.size()), colunas_);
+        for (int c = 0; c < n; ++c) m << textos[c];
+        r.push_back(m.tirar());
+    }
+    tomarLinhas(primeira, std::move(r));
 }
 
 void ModeloGrade::escreverLinhas(int primeira, std::vector<QStringList>&& linhas)
+{
+    escreverLinhas(primeira, std::as_const(linhas));
+}
+
+void ModeloGrade::tomarLinhas(int primeira, std::vector<LinhaGrade>&& linhas)
 {
     if (primeira < 0 || primeira > linhas_) linhaInvalida();
     if (linhas.empty()) return;
     const Bloco bloco(*this);
     const int fim = primeira + static_cast<int>(linhas.size());
     int maisLarga = 0;
-    // the rows the grid holds: the cells the lists give
+    // the rows the grid holds: the cells the rows give, the others kept
     const int existentes = std::min(fim, linhas_);
     for (int l = primeira; l < existentes; ++l) {
-        QStringList& textos = linhas[static_cast<size_t>(l - primeira)];
-        QStringList& linha = textos_[static_cast<size_t>(l)];
-        const int n = std::min(static_cast<int>(textos.size()), colunas_);
-        if (n == colunas_) {
-            textos.resize(colunas_);
-            linha = std::move(textos);
-        } else {
-            for (int c = 0; c < n; ++c) linha[c] = std::move(textos[c]);
-        }
-        maisLarga = std::max(maisLarga, n);
+        LinhaGrade& nova = linhas[static_cast<size_t>(l - primeira)];
+        nova.cortar(colunas_);
+        maisLarga = std::max(maisLarga, nova.size());
+        textos_[static_cast<size_t>(l)].sobrepor(nova);
     }
-    // the rows past them: each list becomes its row, cut or filled with empty cells to the width
-    // (the view is told of them with the block, as setRows would tell it)
+    // the rows past them: each becomes the grid's row, cut to the width (the view is told of them
+    // with the block, as setRows would tell it)
     if (fim > linhas_) {
         textos_.reserve(static_cast<size_t>(fim));
         for (int l = linhas_; l < fim; ++l) {
-            QStringList& textos = linhas[static_cast<size_t>(l - primeira)];
-            maisLarga = std::max(maisLarga, std::min(static_cast<int>(textos.size()), colunas_));
-            if (textos.size() != colunas_) textos.resize(colunas_);
-            textos_.push_back(std::move(textos));
+            LinhaGrade& nova = linhas[static_cast<size_t>(l - primeira)];
+            nova.cortar(colunas_);
+            maisLarga = std::max(maisLarga, nova.size());
+            textos_.push_back(std::move(nova));
         }
         linhas_ = fim;
     }
     avisarCelulas(primeira, 0, fim - 1, maisLarga - 1);
+}
+
+size_t ModeloGrade::bytesTextos() const
+{
+    size_t n = textos_.capacity() * sizeof(LinhaGrade);
+    for (const LinhaGrade& l : textos_) n += l.bytes();
+    return n;
 }
 
 int ModeloGrade::ColWidth(int coluna) const
@@ -315,7 +333,7 @@ void ModeloGrade::setGridColor(long long cor)
 
 void ModeloGrade::Clear()
 {
-    for (QStringList& linha : textos_) linha.fill(QString());
+    for (LinhaGrade& linha : textos_) linha = LinhaGrade();
     formatos_.clear();
     if (linhas_ > 0 && colunas_ > 0) avisarCelulas(0, 0, linhas_ - 1, colunas_ - 1);
 }
@@ -397,7 +415,8 @@ int ModeloGrade::alinhamentoEfetivo(int linha, int coluna) const
     const int a = proprio >= 0 ? proprio : infoColunas_[static_cast<size_t>(coluna)].alinhamento;
     if (a != ALINHAMENTO_GERAL) return a;
     // general: numbers to the right, everything else to the left (both centred vertically)
-    return texto::lerNumero(textos_[static_cast<size_t>(linha)][coluna]) ? 7 : 1;
+    if (textos_[static_cast<size_t>(linha)].celulaVazia(coluna)) return 1;
+    return texto::lerNumero(textos_[static_cast<size_t>(linha)].texto(coluna)) ? 7 : 1;
 }
 
 long long ModeloGrade::fundoEfetivo(int linha, int coluna) const

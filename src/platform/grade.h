@@ -17,6 +17,8 @@
 // Errors as runtime errors: a row out of range 30009 ("Invalid Row value"), a column 30010
 // ("Invalid Col value"), a bad property value 380.
 
+#include "linha_grade.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +63,11 @@ public:
     // the rows from `primeira` on, the grid growing to hold them (never shrinking); the current
     // cell stays. `primeira` past the last row is a row out of range.
     void escreverLinhas(int primeira, const std::vector<QStringList>& linhas);
-    // The same taking the lists over (a list of the row's width becomes the row as it is).
     void escreverLinhas(int primeira, std::vector<QStringList>&& linhas);
+    // The same with rows made as the grid keeps them, taken over (a long list made row by row).
+    void tomarLinhas(int primeira, std::vector<LinhaGrade>&& linhas);
+    // The bytes the cells' texts take (the rows' blocks and their handles).
+    size_t bytesTextos() const;
 
     // A block of writes (a list loaded, a grid laid out): while one is open a view is not told
     // of each change; at the end of the outermost one it is told once: the rows and columns
@@ -204,9 +209,9 @@ private:
     int linha_ = 1;
     int coluna_ = 1;
     bool visivel_ = true;
-    // the texts row by row, each row a list of Cols texts (rows of the same texts share them: a
-    // row written whole from a list keeps that list)
-    std::vector<QStringList> textos_;
+    // the texts row by row, each row one block (linha_grade.h) of at most Cols cells (the cells
+    // past a row's own are empty)
+    std::vector<LinhaGrade> textos_;
     std::unordered_map<unsigned long long, Formato> formatos_;
     std::vector<Coluna> infoColunas_;
     long long fundo_ = 0x80000005;       // window

@@ -1,4 +1,5 @@
 #include "ui.h"
+#include "pesquisa_tela.h"
 #include "controles.h"
 #include "cp1252.h"
 #include "db.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -165,20 +167,24 @@ namespace {
 // An error that escaped a handler without a trap of its own goes to the error report, as a
 // trapped one does (code "999999"); without a report installed (tests of the platform), it is
 // kept for the test.
-void relatarNaFronteira(const ErroExecucao& erro)
+// Answers whether the report ended the action itself, the program going on (AcaoInterrompida).
+bool relatarNaFronteira(const ErroExecucao& erro)
 {
     std::fprintf(stderr, "TALVEXO18: error outside a trap: %s\n", erro.what());
     if (!g_relator) {
         if (!g_pendente) g_pendente = std::make_exception_ptr(erro);
-        return;
+        return false;
     }
     G_COD_ERRO.clear();
     G_PROCEDIMENTO.clear();
     try {
         g_relator(nullptr, erro);
+    } catch (const AcaoInterrompida&) {
+        return true;  // the report told the user and the program goes on
     } catch (...) {
         if (!g_pendente) g_pendente = std::current_exception();
     }
+    return false;
 }
 
 }  // namespace
@@ -206,7 +212,8 @@ bool fronteira(const std::function<void()>& corpo)
     } catch (const Escape&) {
         if (!g_pendente) g_pendente = std::current_exception();
     } catch (const ErroExecucao& e) {
-        relatarNaFronteira(e);
+        g_interrompida = relatarNaFronteira(e);
+        return false;
     } catch (const std::exception& e) {
         relatarNaFronteira(ErroExecucao(-1, QString::fromUtf8(e.what())));
     } catch (...) {
@@ -879,6 +886,7 @@ void Form::moverFoco(QWidget* novo)
 void Form::keyPressEvent(QKeyEvent* e)
 {
     // Enter never presses a button by itself, and Esc does not close the screen.
+    if (segurarEventoDuranteLeitura(this, e)) return;
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -892,8 +900,14 @@ void Form::keyPressEvent(QKeyEvent* e)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    // The close box unloads the screen (Form_Unload may cancel).
+    // The close box unloads the screen (Form_Unload may cancel); a search bringing its rows stops
+    // first.
     e->ignore();
+    if (PesquisaNaTela* p = PesquisaNaTela::ativa(); p && &p->tela() == this && db::lendoAosPoucos()) {
+        p->cancelar();
+        QTimer::singleShot(0, this, [this] { fronteira([this] { Unload(); }); });
+        return;
+    }
     fronteira([this] { Unload(); });
 }
 
@@ -956,6 +970,8 @@ void entregar(QObject* alvo, int codigo)
 
 bool Form::eventFilter(QObject* alvo, QEvent* e)
 {
+    // while this screen's search brings its rows, a key waits for them (Esc stops the search)
+    if (e->type() == QEvent::KeyPress && !t_repassando && segurarEventoDuranteLeitura(alvo, e)) return true;
     if (e->type() == QEvent::KeyPress && !t_repassando) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int original = codigoDaTecla(k);

@@ -329,11 +329,12 @@ void DEREC_FRMRELATORIOS::BTPESQUISAR_Click()
     trap("D-0147-00510", "BTPESQUISAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        // gone while the rows come (a list read as its rows arrive takes no second search meanwhile)
+        BTPESQUISAR->hide();
         if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTANALITICO->Value() &&
             (CMBGRID->text() == QLatin1String("NORMAL") || CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
         else if (eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO) && OPTSINTETICO->Value()) CARREGAR_GRIDPDCIA_FISCAL();
-        BTPESQUISAR->hide();
     });
 }
 
@@ -393,25 +394,28 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
         AJUSTAR_GRIDPENDENCIA_FISCAL();
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
-        CONTADOR_ITENS = 0;
+        // the list shows its first rows while the rest still comes
+        const FiltroPendencia filtro = filtroPendencia();
         ContagemPendencias contagem;
-        const std::vector<PendenciaAnalitica> linhas = CARREGAR_PENDENCIAS_ANALITICAS(
-            filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Relatorios, &contagem);
-        if (linhas.empty()) {
-            nadaEncontrado();
+        const bool cancelada = lerListaAosPoucos(
+            *GRIDDADOS, *LBLITENSELECIONADOS, [this] { mostrarResultado(); },
+            [&](const LotePendencias& lote) {
+                LER_PENDENCIAS_ANALITICAS(filtro, plataforma::regras::hoje(), ListaPendencias::Relatorios, lote,
+                                          &contagem);
+            },
+            [this](const plataforma::ui::LinhaGrade& c) {
+                // the entry documents of the last row that had them
+                if (!c.celulaVazia(7)) LBLPRNFE->setText(c.texto(7));
+                if (!c.celulaVazia(8)) LBLRMR->setText(c.texto(8));
+                if (!c.celulaVazia(9)) LBLDT_NFE->setText(c.texto(9).right(10));
+            });
+        if (CONTADOR_ITENS == 0) {
+            if (!cancelada) nadaEncontrado();
             return;
         }
-        preencherLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(linhas), CONTADOR_ITENS);
-        // the totals the summed search of the same filters shows
+        // the totals the summed search of the same filters shows (of the rows kept, after a stop)
         LBLQTDE_REG->setText(TEXTO_TOTAL_PENDENCIAS(contagem));
         LBLQTDE_REG->show();
-        // the entry documents of the last row that had them
-        for (const PendenciaAnalitica& p : linhas) {
-            if (!p.PRNFE.isEmpty()) LBLPRNFE->setText(p.PRNFE);
-            if (!p.RMR.isEmpty()) LBLRMR->setText(p.RMR);
-            if (!p.DT_NFE.isEmpty()) LBLDT_NFE->setText(p.DT_NFE);
-        }
-        mostrarResultado();
     });
 }
 

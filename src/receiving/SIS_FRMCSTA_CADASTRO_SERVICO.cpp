@@ -355,15 +355,18 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
     trap("S-0726-00061", "'CARREGAR_GRIDPENDENCIA", [this] {
         AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA();
         LBLQTDE_REG->hide();
-        const std::vector<PendenciaAnalitica> linhas =
-            CARREGAR_PENDENCIAS_ANALITICAS(filtroPendencia(), plataforma::regras::hoje(), ListaPendencias::Inquerito);
-        if (linhas.empty()) {
-            nadaEncontrado(false);
-            return;
-        }
-        preencherLinhas(*GRIDDADOS, celulasDe(linhas), CONTADOR_ITENS);
-        BtImp->show();
-        mostrarResultado();
+        // the list shows its first rows while the rest still comes
+        const FiltroPendencia filtro = filtroPendencia();
+        const bool cancelada = lerListaAosPoucos(
+            *GRIDDADOS, *LBLITENSELECIONADOS,
+            [this] {
+                BtImp->show();
+                mostrarResultado();
+            },
+            [&](const LotePendencias& lote) {
+                LER_PENDENCIAS_ANALITICAS(filtro, plataforma::regras::hoje(), ListaPendencias::Inquerito, lote);
+            });
+        if (CONTADOR_ITENS == 0 && !cancelada) nadaEncontrado(false);
     });
 }
 

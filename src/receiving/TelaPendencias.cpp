@@ -10,6 +10,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/mensagem.h"
+#include "platform/pesquisa_tela.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -120,6 +121,23 @@ void TelaPendencias::mostrarLista(Abas& abas, int aba, QWidget& moldura, QWidget
     moldura.show();
     grade.show();
     abas.setTab(aba);
+}
+
+bool TelaPendencias::lerListaAosPoucos(Grade& grade, QLabel& contagem, const std::function<void()>& mostrar,
+                                       const std::function<void(const LotePendencias&)>& ler,
+                                       const std::function<void(const LinhaGrade&)>& cadaLinha)
+{
+    PesquisaNaTela pesquisa(*this, grade);
+    CONTADOR_ITENS = 0;
+    mostrar();
+    ler([&](std::vector<LinhaGrade>&& linhas) {
+        if (cadaLinha)
+            for (const LinhaGrade& l : linhas) cadaLinha(l);
+        acrescentarLinhas(grade, std::move(linhas), CONTADOR_ITENS);
+        contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+    });
+    pesquisa.concluir(CONTADOR_ITENS);
+    return pesquisa.cancelada();
 }
 
 void TelaPendencias::imprimirCopias(Botao& imprimir, const std::function<void()>& zerar,

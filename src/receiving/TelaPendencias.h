@@ -102,6 +102,15 @@ protected:
     void mostrarLista(plataforma::ui::Abas& abas, int aba, QWidget& moldura, QWidget& grade, QLabel& contagem,
                       const QString& contados = QStringLiteral("Items"));
 
+    // The item-by-item list read as its rows arrive (`ler` runs the search, handing each batch to
+    // the function it is given): `mostrar` shows the list's page and its buttons at once, each
+    // batch is added to `grade` as it comes with `contagem` counting it ("Foram selecionados >> n
+    // Items") and `cadaLinha` told of each row, under the strip of the long search (Cancelar, Esc;
+    // a stop says how many rows were kept). Answers whether the user stopped it.
+    bool lerListaAosPoucos(plataforma::ui::Grade& grade, QLabel& contagem, const std::function<void()>& mostrar,
+                           const std::function<void(const LotePendencias& lote)>& ler,
+                           const std::function<void(const plataforma::ui::LinhaGrade&)>& cadaLinha = {});
+
     // The print of the listed report: the computer's report printer, the report identified, the
     // printer dialog (cancelled: nothing printed and the print stays offered), `zerar` and then
     // IMPRESSAO for each copy; "NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO" when `impressas`

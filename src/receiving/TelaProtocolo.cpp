@@ -378,6 +378,19 @@ void acrescentarControles(QStringList& controles, const Tabela& tabela)
 
 }  // namespace
 
+void TelaProtocolo::acrescentarLinhas(plataforma::ui::Grade& grade, std::vector<plataforma::ui::LinhaGrade>&& linhas,
+                                      long long& contador)
+{
+    if (linhas.empty()) return;
+    const plataforma::ui::ModeloGrade::Bloco bloco(grade);
+    const bool primeiras = contador == 0;
+    if (primeiras && grade.Rows() > 1) grade.setRows(1);
+    const long long quantas = static_cast<long long>(linhas.size());
+    grade.tomarLinhas(static_cast<int>(contador) + 1, std::move(linhas));
+    contador += quantas;
+    if (primeiras) grade.setRow(1);
+}
+
 const QStringList& TelaProtocolo::controlesDadosRmr()
 {
     static const QStringList controles = [] {

@@ -54,6 +54,10 @@ public:
                                 long long& contador);
     // The same taking the lines over (none of their texts copied).
     static void preencherLinhas(plataforma::ui::Grade& grade, std::vector<QStringList>&& linhas, long long& contador);
+    // A batch of a list read as its rows arrive, after the `contador` rows already in: the rows
+    // taken over as the grid keeps them and counted; the list's first row current once it came.
+    static void acrescentarLinhas(plataforma::ui::Grade& grade, std::vector<plataforma::ui::LinhaGrade>&& linhas,
+                                  long long& contador);
     // Typed rows written into a grid as preencherLinhas writes them, and kept as they were answered:
     // the grid's printout (folha) takes its rows from them, never from the grid's cells.
     template <class Linha>

@@ -437,10 +437,11 @@ QString TEXTO_TOTAL_PENDENCIAS(const ContagemPendencias& c)
     return QString::fromUtf8("Quantidade Total >> %1 Peça(s) em %2 Item(ns)").arg(c.pecas).arg(c.itens);
 }
 
-std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
-                                                               ListaPendencias lista, ContagemPendencias* contagem)
+namespace {
+
+// The item-by-item search's statement in G_SQL (it binds no value).
+void MONTAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, ListaPendencias lista)
 {
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const bool inquerito = lista == ListaPendencias::Inquerito;
     G_SQL = QString::fromLatin1(SELECAO) + QLatin1String(inquerito ? SELECAO_REMESSAS : "") +
             QLatin1String(SELECAO_TABELAS) + QLatin1String(inquerito ? TABELAS_REMESSAS : "") +
@@ -461,65 +462,132 @@ std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPende
                                                       {"STATUS", " Order by B1.SPS, A.NR_OS"},
                                                       {"PRODUTO", " Order by P.NOME_PRODUTO"}};
     if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
+}
 
-    // the rows become the list's lines as they come: no recordset of the whole result is kept,
-    // and each row's fields the cells are made of are read by their positions, found once
+// The fields the list's cells are made of, read by their positions (found once per statement):
+// each row's cells written in the grid's order into a list of texts or a grid row being made.
+class CelulasPendencia {
+public:
+    CelulasPendencia(const FiltroPendencia& f, const QDate& hoje, ListaPendencias lista)
+        : f_(f), hoje_(hoje), inquerito_(lista == ListaPendencias::Inquerito)
+    {
+    }
+    void colunas(const plataforma::db::ColunasLidas& colunas)
+    {
+        const int lidos = inquerito_ ? CAMPOS : RMX_OS;  // the inquiry's own two fields
+        for (int i = 0; i < lidos; ++i) p_[i] = colunas[NOMES[i]];
+    }
+    // Whether the row is a unit not listed yet, counted then: a unit is one line, the further rows
+    // its joins give it (restrictions, exit-control items, remittances) are the same unit again.
+    bool unidadeNova(const plataforma::db::LinhaLida& r)
+    {
+        if (!listados_.insert(r.valor(p_[IDRNF]).texto()).second) return false;
+        ++contados_.itens;
+        if (const Valor q = r.valor(p_[QTDE]); !q.ehNulo()) contados_.pecas += q.decimal().paraInteiro();
+        return true;
+    }
+    ContagemPendencias contados() const { return contados_; }
+    // The line as a typed row: its key, its unit and the entry documents it shows, with its cells.
+    PendenciaAnalitica item(const plataforma::db::LinhaLida& r) const
+    {
+        PendenciaAnalitica i{r.texto(p_[IDRNF]), r.texto(p_[NR_OS]), r.texto(p_[PRNFE]), r.texto(p_[RMR]),
+                             textoData(r.valor(p_[DT_NFE])), {}};
+        i.celulas.reserve(32);
+        escrever(r, i.celulas);
+        return i;
+    }
+    template <class Celulas>
+    void escrever(const plataforma::db::LinhaLida& r, Celulas& c) const
+    {
+        const auto t = [&](Campo k) { return r.texto(p_[k]); };
+        const Valor dtEm = r.valor(p_[DT_EM]), dtFin = r.valor(p_[DT_FIN]), nrDf = r.valor(p_[NR_DF]);
+        const QString dtNfe = textoData(r.valor(p_[DT_NFE]));
+        // the inquiry shows the order's shipment or internal transfer where the list shows its exit
+        QString rmx;
+        if (inquerito_) {
+            const QString envio = t(RMX_OS);
+            const QString rme = envio.isEmpty() ? t(RME_OS) : QString();
+            rmx = !envio.isEmpty() ? QStringLiteral("RMX -> ") + envio
+                  : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
+                                   : QString();
+        } else {
+            rmx = t(RMX);
+        }
+        c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
+          << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
+          << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p_[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
+          << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
+          << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje_))) << rmx << t(NR_FISCAL)
+          << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p_[DT_DF])))
+          << t(TIPO_CTRLS) << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
+          << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
+          << t(STATUS);
+        if (inquerito_) return;
+        c << QString() << QString();
+        if (f_.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
+    }
+
+private:
     enum Campo {
         IDRNF, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, SERIE_PECA, CTRL_INTERNO, PRNFE, RMR, NR_NFE, DT_NFE,
         RAZAO_SOCIAL, CCSP, DM, SIT_ITEM, OCC, NOME_SETOR, SSERV, DT_EM, RMX, NR_FISCAL, NR_DF, DT_DF, TIPO_CTRLS,
         NR_CTRLS, NR_ERM, DT_FIN, STATUS, VEM_IBM, NR_LACRE, QTDE, RMX_OS, RME_OS, CAMPOS
     };
-    static const char* const NOMES[CAMPOS] = {
+    static constexpr const char* NOMES[CAMPOS] = {
         "IDRNF", "NR_OS", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "SERIE_PECA", "CTRL_INTERNO", "PRNFE", "RMR",
         "NR_NFE", "DT_NFE", "RAZAO_SOCIAL", "CCSP", "DM", "SIT_ITEM", "OCC", "NOME_SETOR", "SSERV", "DT_EM", "RMX",
         "NR_FISCAL", "NR_DF", "DT_DF", "TIPO_CTRLS", "NR_CTRLS", "NR_ERM", "DT_FIN", "STATUS", "VEM_IBM",
         "NR_LACRE", "QTDE", "RMX_OS", "RME_OS"};
-    const int lidos = inquerito ? CAMPOS : RMX_OS;  // the inquiry's own two fields
-    int p[CAMPOS] = {};
+    const FiltroPendencia& f_;
+    const QDate hoje_;
+    const bool inquerito_;
+    int p_[CAMPOS] = {};
+    std::unordered_set<QString> listados_;
+    ContagemPendencias contados_;
+};
+
+}  // namespace
+
+std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                               ListaPendencias lista, ContagemPendencias* contagem)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    MONTAR_PENDENCIAS_ANALITICAS(f, lista);
+    // the rows become the list's lines as they come: no recordset of the whole result is kept
+    CelulasPendencia celulas(f, hoje, lista);
     std::vector<PendenciaAnalitica> linhas;
-    std::unordered_set<QString> listados;
-    ContagemPendencias contados;
     G_CONEXAO.percorrer(
-        G_SQL, G_SQL_VALORES,
-        [&](const plataforma::db::ColunasLidas& colunas) {
-            for (int i = 0; i < lidos; ++i) p[i] = colunas[NOMES[i]];
-        },
+        G_SQL, G_SQL_VALORES, [&](const plataforma::db::ColunasLidas& colunas) { celulas.colunas(colunas); },
         [&](const plataforma::db::LinhaLida& r) {
-            const auto t = [&](Campo c) { return r.texto(p[c]); };
-            // a unit is one line: the further rows its joins give it (restrictions, exit-control
-            // items, remittances) are the same unit again
-            if (!listados.insert(r.valor(p[IDRNF]).texto()).second) return;
-            ++contados.itens;
-            if (const Valor q = r.valor(p[QTDE]); !q.ehNulo()) contados.pecas += q.decimal().paraInteiro();
-            const Valor dtEm = r.valor(p[DT_EM]), dtFin = r.valor(p[DT_FIN]), nrDf = r.valor(p[NR_DF]);
-            const QString dtNfe = textoData(r.valor(p[DT_NFE]));
-            PendenciaAnalitica item{t(IDRNF), t(NR_OS), t(PRNFE), t(RMR), dtNfe, {}};
-            QStringList& c = item.celulas;
-            c.reserve(f.detalhada ? 32 : 30);
-            c << t(IDRNF) << t(NR_OS) << t(CODIGO) << t(NOME_PRODUTO) << t(PN_CLIENTE) << t(SERIE_PECA)
-              << t(CTRL_INTERNO) << t(PRNFE) << t(RMR)
-              << (dtNfe.isEmpty() ? QString() : numero9(r.valor(p[NR_NFE])) + QStringLiteral(" - ") + dtNfe)
-              << t(RAZAO_SOCIAL) << t(CCSP) << t(DM) << t(SIT_ITEM) << t(OCC) << t(NOME_SETOR) << t(SSERV)
-              << (dtEm.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(hoje))) << t(RMX) << t(NR_FISCAL)
-              << (nrDf.ehNulo() ? QString() : numero9(nrDf) + QStringLiteral("-") + textoData(r.valor(p[DT_DF]))) << t(TIPO_CTRLS)
-              << t(NR_CTRLS) << t(NR_ERM) << textoData(dtFin) << textoData(dtEm)
-              << (dtEm.ehNulo() || dtFin.ehNulo() ? QString() : QString::number(dtEm.data().daysTo(dtFin.data())))
-              << t(STATUS);
-            if (inquerito) {
-                const QString rmx = t(RMX_OS);
-                const QString rme = rmx.isEmpty() ? t(RME_OS) : QString();
-                c[18] = !rmx.isEmpty()   ? QStringLiteral("RMX -> ") + rmx
-                        : !rme.isEmpty() ? QStringLiteral("RME -> ") + rme
-                                         : QString();
-                linhas.push_back(std::move(item));
-                return;
-            }
-            c << QString() << QString();
-            if (f.detalhada) c << t(VEM_IBM) << t(NR_LACRE);
-            linhas.push_back(std::move(item));
+            if (celulas.unidadeNova(r)) linhas.push_back(celulas.item(r));
         });
-    if (contagem) *contagem = contados;
+    if (contagem) *contagem = celulas.contados();
     return linhas;
+}
+
+plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                     ListaPendencias lista, const LotePendencias& lote,
+                                                     ContagemPendencias* contagem)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    MONTAR_PENDENCIAS_ANALITICAS(f, lista);
+    CelulasPendencia celulas(f, hoje, lista);
+    plataforma::ui::MontagemLinha montagem;
+    std::vector<plataforma::ui::LinhaGrade> linhas;
+    const plataforma::db::FimLeitura fim = G_CONEXAO.lerAosPoucos(
+        G_SQL, G_SQL_VALORES, [&](const plataforma::db::ColunasLidas& colunas) { celulas.colunas(colunas); },
+        [&](const plataforma::db::LinhaLida& r) {
+            if (!celulas.unidadeNova(r)) return;
+            celulas.escrever(r, montagem);
+            linhas.push_back(montagem.tirar());
+        },
+        [&] {
+            lote(std::move(linhas));
+            linhas.clear();
+        });
+    // what the rows given count, all of them or those read before a stop
+    if (contagem) *contagem = celulas.contados();
+    return fim;
 }
 
 // ---------------------------------------------------------------------------------------------

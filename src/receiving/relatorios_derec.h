@@ -7,12 +7,15 @@
 
 #include "services/grades.h"
 
+#include "platform/db.h"
+#include "platform/linha_grade.h"
 #include "platform/valor.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace receiving {
@@ -129,6 +132,14 @@ struct PendenciaAnalitica {
 std::vector<PendenciaAnalitica> CARREGAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
                                                                ListaPendencias lista = ListaPendencias::Relatorios,
                                                                ContagemPendencias* contagem = nullptr);
+// The same search read as its rows arrive (the screens' long list: its first rows shown while the
+// rest comes): `lote` gets each batch of rows made as the grid keeps them, in order, and
+// `contagem`, when given, what the rows given count; answers how the read ended (stopped by the
+// user's Cancelar: the rows given until then).
+using LotePendencias = std::function<void(std::vector<plataforma::ui::LinhaGrade>&& linhas)>;
+plataforma::db::FimLeitura LER_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, const QDate& hoje,
+                                                     ListaPendencias lista, const LotePendencias& lote,
+                                                     ContagemPendencias* contagem = nullptr);
 
 // The summed list: one row per group of the ticked boxes that have a column (a Null value is a
 // group of its own), each pending item counted once; the cells in the summed grid's columns

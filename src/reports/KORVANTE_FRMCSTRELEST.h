@@ -238,8 +238,11 @@ private:
     void carregarLista(const std::function<void()>& ajustar, const std::function<ResultadoLista()>& ler,
                        const std::function<void()>& ajustarVazio, bool ocultarPesquisa, bool resumo);
     // The frame for the service consultations: the order-report grid when analytic, the
-    // summed service grid otherwise and when nothing is found, the total when summed.
-    void carregarListaServico(const std::function<ResultadoLista()>& ler);
+    // summed service grid otherwise and when nothing is found, the total when summed. The
+    // detailed list is read as its rows arrive (`ler` given where to hand them), its first rows
+    // shown while the rest comes (TelaPendencias::lerListaAosPoucos); the summed one at once
+    // (`ler` given none).
+    void carregarListaServico(const std::function<ResultadoLista(const LoteLinhas* lote)>& ler);
     // The printout's reader of the screen: its controls by name, the report key and the grouping
     // key, and the list's form as "FORMA_RELATORIO".
     services::LeitorTela leitorImpressao() const;

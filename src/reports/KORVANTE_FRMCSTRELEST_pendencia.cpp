@@ -81,23 +81,47 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDSERVICO()
     });
 }
 
-void KORVANTE_FRMCSTRELEST::carregarListaServico(const std::function<ResultadoLista()>& ler)
+void KORVANTE_FRMCSTRELEST::carregarListaServico(const std::function<ResultadoLista(const LoteLinhas* lote)>& ler)
 {
     const bool sintetico = OPTSINTETICO->Value() && !OPTANALITICO->Value();
-    carregarLista(
+    const auto ajustar = [this] {
+        if (OPTANALITICO->Value())
+            services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
+        else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
+    };
+    const auto vazio = [this] { AJUSTAR_GRIDSERVICO(); };
+    if (sintetico) {
+        carregarLista(ajustar, [&] { return ler(nullptr); }, vazio, true, true);
+        return;
+    }
+    // the detailed list shows its first rows while the rest still comes
+    ajustar();
+    IDENTIFICAR_RELATORIO();
+    BTPESQUISAR->hide();
+    const bool cancelada = lerListaAosPoucos(
+        *GRIDDADOS, *LBLITENSELECIONADOS,
         [this] {
-            if (OPTANALITICO->Value())
-                services::AJUSTAR_GRADE_OS_RELATORIO(*GRIDDADOS, LBLPERFIL->text(), QStringLiteral("NORMAL"));
-            else if (OPTSINTETICO->Value()) AJUSTAR_GRIDSERVICO();
+            BTIMPRIMIR->show();
+            BTEXCEL->show();
+            LBLITENSELECIONADOS->show();
+            mostrarResultado(true);
         },
-        ler, [this] { AJUSTAR_GRIDSERVICO(); }, true, sintetico);
+        [&](const LoteLinhas& lote) { ler(&lote); });
+    if (CONTADOR_ITENS == 0) {
+        BTPESQUISAR->show();  // nothing listed: the search stays offered
+        if (!cancelada) mostrarLinhas({}, vazio);
+        return;
+    }
+    estado.QTDE_ITENS_SELECIONADOS = CONTADOR_ITENS;
+    estado.CONT_ITEM = CONTADOR_ITENS;
 }
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1()
 {
     trap("K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
-        carregarListaServico(
-            [this] { return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje()); });
+        carregarListaServico([this](const LoteLinhas* lote) {
+            return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje(), lote);
+        });
     });
 }
 
@@ -108,15 +132,18 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_RELATORIO_PDCIASERVICO()
         // this workstation's rows refilled first, in its own trap
         trap("K-0226-00059", "GRAVAR_RELATORIO_PDCIASERVICO",
              [&] { reports::GRAVAR_RELATORIO_PDCIASERVICO(filtroPendencia(), computador); });
-        carregarListaServico([&] { return LER_RELATORIO_PDCIASERVICO(filtroPendencia(), computador, regras::hoje()); });
+        carregarListaServico([&](const LoteLinhas* lote) {
+            return LER_RELATORIO_PDCIASERVICO(filtroPendencia(), computador, regras::hoje(), lote);
+        });
     });
 }
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRID_PDCIA_SERVICO()
 {
     trap("K-0151-00000", "CARREGAR_GRID_PDCIA_SERVICO", [this] {
-        carregarListaServico(
-            [this] { return reports::CARREGAR_GRID_PDCIA_SERVICO(filtroPendencia(), regras::hoje()); });
+        carregarListaServico([this](const LoteLinhas* lote) {
+            return reports::CARREGAR_GRID_PDCIA_SERVICO(filtroPendencia(), regras::hoje(), lote);
+        });
     });
 }
 

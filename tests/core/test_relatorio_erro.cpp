@@ -4,11 +4,13 @@
 #include "support/suporte.h"
 
 #include "core/ABERTURA.h"
+#include "core/conexao.h"
 #include "core/log_sessao.h"
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -416,6 +418,53 @@ TEST_F(RelatorioErro, AServerThatDidNotAnswerIsNamedInTheBoxes)
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados).endsWith("(SEM ACESSO AO BANCO DE DADOS)"));
     EXPECT_TRUE(QFile::exists(arquivoPendentes()));
+}
+
+// A search that reaches the read timeout (a statement working far longer than the setting, stopped
+// on the server): the user reads the registered error and comes back to the screen, still open with
+// the session row open, and the next search answers; when the program does end, the session row is
+// closed.
+TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenStaysOpen)
+{
+    const long long sessao = janelaPrincipal();
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    db::liberarTudo();
+    const auto restaurar = qScopeGuard([] { db::liberarTudo(); });
+    TelaFalha& t = tela<TelaFalha>();
+    bool pesquisou = false;
+    t.antes = [&] {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.consultar(QStringLiteral("SELECT SLEEP(30) AS PESQUISA_LENTA"));
+        pesquisou = true;
+    };
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    mensagens.esperar(QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO "
+                                     "RESPONDEU EM 1 SEGUNDOS). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO."),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_FALSE(pesquisou);
+    EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 2013: O SERVIDOR DE BANCO DE DADOS NÃO "
+                            "RESPONDEU EM 1 SEGUNDOS|1|7|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(detalhes(1).size(), 1);
+    EXPECT_FALSE(QFile::exists(arquivoPendentes()));
+    EXPECT_TRUE(Registro::carregada(&t));
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
+
+    // the next search answers, at once
+    t.antes = [&] {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.consultar(QStringLiteral("SELECT 1 AS PESQUISA"));
+        pesquisou = true;
+    };
+    mensagens.limpar();
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");  // the screen's own error, after its search
+    falhar(t);
+    EXPECT_TRUE(pesquisou);
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'F'", {sessao}), 1)
+        << "the program ended with its session row open";
 }
 
 // One error kept at the workstation, as a report that could not reach the database leaves it.

@@ -785,6 +785,40 @@ TEST_F(Db, AStatementGivenUpOnAtTheReadTimeoutIsStoppedOnTheServer)
     db::liberarTudo();  // no later test gets a connection with this test's wait
 }
 
+// A server that answered the stop of a statement given up on is no silent server: the rest of the
+// same action (the error report's writes, a search tried again) reaches it at once, on a session of
+// its own, and the read that timed out says it was a read, which the user comes back from.
+TEST_F(Db, AServerThatStoppedTheStatementGivenUpOnAnswersTheRestOfTheAction)
+{
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    db::liberarTudo();
+    const auto restaurar = qScopeGuard([] { db::liberarTudo(); });
+    Conexao c = suporte::conexao();
+    const QString lenta = QStringLiteral("SELECT SLEEP(30) AS lenta_%1").arg(QCoreApplication::applicationPid());
+    testing::internal::CaptureStderr();
+    try {
+        c.consultar(lenta);
+        ADD_FAILURE() << "the statement did not time out";
+    } catch (const db::ServidorSemResposta& e) {
+        EXPECT_TRUE(e.leitura()) << "a read outside a unit of work";
+    }
+    // a write that timed out is no read to come back from
+    try {
+        db::UnidadeTrabalho unidade;
+        c.executar("DO SLEEP(30)");
+        ADD_FAILURE() << "the statement did not time out";
+    } catch (const db::ServidorSemResposta& e) {
+        EXPECT_FALSE(e.leitura());
+    }
+    testing::internal::GetCapturedStderr();
+    // no turn of the event loop in between: still the same action
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(c.consultar("SELECT 8").campo(0).inteiro(), 8);
+    EXPECT_EQ(suporte::conexao().executar("INSERT INTO tst_item (NOME) VALUES ('depois')"), 1);
+    EXPECT_LT(relogio.elapsed(), 1000) << "the server is waited for again";
+}
+
 // The harness empties what a test wrote: this pair runs in order within the executable.
 TEST_F(Db, ResetA_WritesRows)
 {

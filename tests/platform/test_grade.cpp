@@ -192,6 +192,85 @@ TEST(ModeloGradeTeste, RowsWrittenWholeGrowTheGridAndKeepTheRest)
     EXPECT_EQ(g.Rows(), 4);
 }
 
+// A row kept in one block gives back every text as written: Latin-1 ones and others in one row,
+// empty cells between filled ones, a row whose characters pass what two-byte ends hold, cells
+// changed one at a time, columns dropped and added again (they come back empty), and rows made
+// cell by cell and taken over by the grid.
+TEST(ModeloGradeTeste, RowsKeptInOneBlockGiveBackEveryTextAsWritten)
+{
+    const QString longo(70000, QLatin1Char('x'));
+    const std::vector<QStringList> casos = {
+        {"", "AÇÃO", "", "ÚLTIMO"},
+        {"1", "Ω OHM", "ünïcödé €", "𝄞 CLAVE"},
+        {longo, "DEPOIS", longo + "Ω"},
+        {},
+    };
+    for (const QStringList& textos : casos) {
+        const LinhaGrade linha(textos);
+        EXPECT_EQ(linha.textos(), textos);
+        EXPECT_EQ(linha.size(), textos.size());
+        EXPECT_EQ(linha.texto(textos.size()), "");  // past its cells
+        MontagemLinha m;
+        for (const QString& t : textos) m << t;
+        EXPECT_EQ(m.tirar().textos(), textos);
+        LinhaGrade copia = linha;
+        copia.definir(1, QStringLiteral("NOVO ☃"));
+        EXPECT_EQ(copia.texto(1), "NOVO ☃");
+        for (int i = 0; i < textos.size(); ++i) {
+            if (i != 1) EXPECT_EQ(copia.texto(i), textos[i]);
+        }
+        EXPECT_EQ(linha.textos(), textos) << "the copy is its own";
+    }
+    MontagemLinha m;
+    m.acrescentarUtf8("ASCII", 5);
+    const QByteArray utf8 = QStringLiteral("SÃO JOSÉ Ω").toUtf8();
+    m.acrescentarUtf8(utf8.constData(), static_cast<size_t>(utf8.size()));
+    EXPECT_EQ(m.tirar().textos(), (QStringList{"ASCII", "SÃO JOSÉ Ω"}));
+
+    ModeloGrade g;
+    g.setCols(4);
+    g.setRows(2);
+    std::vector<LinhaGrade> linhas;
+    linhas.emplace_back(QStringList{"A", "B", "C", "D", "SOBRA"});
+    linhas.emplace_back(QStringList{"E"});
+    g.tomarLinhas(1, std::move(linhas));
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 3), "D");
+    EXPECT_EQ(g.TextMatrix(2, 0), "E");
+    EXPECT_EQ(g.TextMatrix(2, 3), "");
+    g.setCols(2);
+    g.setCols(4);
+    EXPECT_EQ(g.TextMatrix(1, 1), "B");
+    EXPECT_EQ(g.TextMatrix(1, 2), "") << "a column dropped comes back empty";
+    g.setTextMatrix(2, 3, "Ω");
+    EXPECT_EQ(g.TextMatrix(2, 3), "Ω");
+    EXPECT_EQ(g.TextMatrix(2, 0), "E");
+}
+
+// The texts of a long list cost their characters and little more: far less than a string of its
+// own for every cell.
+TEST(ModeloGradeTeste, ALongListsTextsCostTheirCharactersAndLittleMore)
+{
+    constexpr int LINHAS = 2000, COLUNAS = 30;
+    ModeloGrade g;
+    g.setCols(COLUNAS);
+    g.setRows(1);
+    std::vector<QStringList> linhas;
+    size_t caracteres = 0;
+    for (int l = 0; l < LINHAS; ++l) {
+        QStringList c;
+        for (int k = 0; k < COLUNAS; ++k) c << QString::number(1000000 + l * COLUNAS + k);  // 7 characters
+        for (const QString& t : c) caracteres += static_cast<size_t>(t.size());
+        linhas.push_back(c);
+    }
+    g.escreverLinhas(1, linhas);
+    EXPECT_EQ(g.TextMatrix(LINHAS, COLUNAS - 1), QString::number(1000000 + (LINHAS - 1) * COLUNAS + COLUNAS - 1));
+    // one byte a character, two a cell's end, a handle (the block and its cell count) and a
+    // header a row
+    EXPECT_LE(g.bytesTextos(), caracteres + static_cast<size_t>(LINHAS + 1) * (2 * COLUNAS + 24))
+        << "a list of strings takes about " << LINHAS * COLUNAS * 72 << " bytes";
+}
+
 class TelaGrade : public Form {
 public:
     TelaGrade() : Form("SIS_FRMGRADE")

@@ -18,8 +18,10 @@
 #include "core/telas.h"
 
 #include "platform/globais.h"
+#include "platform/pesquisa_tela.h"
 
 #include <QFile>
+#include <QTimer>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -186,6 +188,66 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     escolherTexto(t, "CMBSIT_ITEM", "PENDENTE");
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+}
+
+// A long list shows its first rows while the rest arrives, with the strip of the long search over
+// it; Cancelar stops it on the server keeping the rows read and saying how many, and the next
+// search answers whole.
+TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOneAnswers)
+{
+    // twenty thousand items in repair besides the workshop's
+    suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_OS, S_PROD, StDEV, SIT_REG) "
+                      "SELECT 900000 + seq, 200, 1, 1, 0, 'E' FROM seq_1_to_20000");
+    suporte::executar(
+        "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, SIT_ITEM, SPS, DT_EM, "
+        "SIT_REG) SELECT 900000 + seq, 900000 + seq, 5181, 1, 7181, 7181, 4711, '2024-03-01', 'PENDENTE', 200, "
+        "'2024-03-01', 'E' FROM seq_1_to_20000");
+    const QString marca = QStringLiteral("Order by A.NR_OS");
+    const auto emCurso = [&] {
+        return suporte::consultar("SELECT COUNT(*) AS N FROM information_schema.PROCESSLIST WHERE INFO LIKE ? AND "
+                                  "INFO LIKE '%fiscal_lfrelretorno%' AND ID <> CONNECTION_ID()",
+                                  {QStringLiteral("%") + marca})
+            .campo(0)
+            .inteiro();
+    };
+    DEREC_FRMRELATORIOS& t = relatorio(REPARO);
+    int vistas = -1;
+    auto* relogio = new QTimer(&t);
+    QObject::connect(relogio, &QTimer::timeout, &t, [&] {
+        const int linhas = t.GRIDDADOS->Rows() - 1;
+        if (linhas < 30) return;
+        relogio->stop();
+        // the list and its count show while the rows come
+        EXPECT_EQ(t.TABGERAL->Tab(), 7);
+        EXPECT_TRUE(t.GRIDDADOS->isVisibleTo(&t));
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(linhas));
+        clicar(t, "BTCANCELARPESQUISA");
+        vistas = t.GRIDDADOS->Rows() - 1;
+        mensagens.esperar(mensagemPesquisaCancelada(vistas), OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+    });
+    relogio->start(2);
+    clicar(t, "BTPESQUISAR");
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_GE(vistas, 30) << "rows " << t.GRIDDADOS->Rows();
+    EXPECT_LT(vistas, 20001) << "the search was not stopped";
+    EXPECT_EQ(t.GRIDDADOS->Rows() - 1, vistas) << "rows came after Cancelar";
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(vistas));
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "7181");
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    // the totals count the rows kept
+    EXPECT_TRUE(t.LBLQTDE_REG->text().endsWith(QStringLiteral(" em %1 Item(ns)").arg(vistas)))
+        << t.LBLQTDE_REG->text().toStdString();
+    EXPECT_EQ(emCurso(), 0) << "the statement goes on on the server";
+
+    // the next search answers, whole
+    escolherAba(t, "TABGERAL", 3);
+    escolherTexto(t, "CMBSIT_ITEM", "PENDENTE");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(t.GRIDDADOS->Rows() - 1, 20001);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(20001, 1), "920000");
+    EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 20001 Items");
+    EXPECT_TRUE(t.LBLQTDE_REG->text().endsWith(QStringLiteral(" em 20001 Item(ns)")))
+        << t.LBLQTDE_REG->text().toStdString();
 }
 
 TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)

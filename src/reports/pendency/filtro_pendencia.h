@@ -13,6 +13,7 @@
 #include "reports/relatorio_centro.h"
 
 #include "platform/db.h"
+#include "platform/linha_grade.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -87,6 +88,10 @@ struct ResultadoLista {
     std::vector<QStringList> linhas;
     long long total = 0;
 };
+// Where a detailed list read as its rows arrive hands each batch of rows (made as the grid keeps
+// them): the screen shows its first rows while the rest still comes. A list given one answers
+// no lines of its own.
+using LoteLinhas = std::function<void(std::vector<plataforma::ui::LinhaGrade>&& linhas)>;
 ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSintetico& caixas,
                                const std::function<void()>& condicoes);
 

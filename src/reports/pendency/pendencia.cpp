@@ -183,24 +183,34 @@ void celulasSaida(const Linha& l, QStringList& c, Campo tipoControle, Campo situ
 }
 
 // Runs G_SQL and writes one row of `colunas` cells per record, its fields read by position.
+// Given `lote`, the rows are read as they arrive and handed to it batch by batch (none answered).
 template <class Celulas>
-std::vector<QStringList> linhas(int colunas, Celulas celulas)
+std::vector<QStringList> linhas(int colunas, Celulas celulas, const LoteLinhas* lote = nullptr)
 {
     // each row becomes its line as it comes: no recordset of the whole result is kept
     std::vector<QStringList> r;
     long long contador = 0;
     std::array<int, CAMPOS> p{};
-    G_CONEXAO.percorrer(
-        G_SQL, G_SQL_VALORES,
-        [&](const db::ColunasLidas& c) {
-            for (int i = 0; i < CAMPOS; ++i) p[static_cast<size_t>(i)] = c.procurar(NOMES[i]);
-        },
-        [&](const db::LinhaLida& linha) {
-            QStringList c(colunas);
-            c[0] = QString::number(++contador);
-            celulas(Linha{linha, p}, c);
-            r.push_back(std::move(c));
-        });
+    const auto posicoes = [&](const db::ColunasLidas& c) {
+        for (int i = 0; i < CAMPOS; ++i) p[static_cast<size_t>(i)] = c.procurar(NOMES[i]);
+    };
+    const auto linha = [&](const db::LinhaLida& l) {
+        QStringList c(colunas);
+        c[0] = QString::number(++contador);
+        celulas(Linha{l, p}, c);
+        return c;
+    };
+    if (lote) {
+        std::vector<plataforma::ui::LinhaGrade> chegadas;
+        G_CONEXAO.lerAosPoucos(
+            G_SQL, G_SQL_VALORES, posicoes, [&](const db::LinhaLida& l) { chegadas.emplace_back(linha(l)); },
+            [&] {
+                (*lote)(std::move(chegadas));
+                chegadas.clear();
+            });
+        return r;
+    }
+    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, posicoes, [&](const db::LinhaLida& l) { r.push_back(linha(l)); });
     return r;
 }
 
@@ -215,14 +225,17 @@ void filtrarPendencia(ListaPendencia lista, const FiltroPendencia& f)
 // The rows of G_SQL as a detailed pending list: 31 cells a row for the "A" profile, else 44, the
 // cells every list fills alike and then those `celulas` writes.
 template <class Celulas>
-ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celulas celulas)
+ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celulas celulas, const LoteLinhas* lote)
 {
     const Valor hojeValor(hoje);
     ResultadoLista r;
-    r.linhas = linhas(eh(f.perfil, "A") ? 31 : 44, [&](const Linha& l, QStringList& c) {
-        celulasComuns(l, c, hojeValor);
-        celulas(l, c);
-    });
+    r.linhas = linhas(
+        eh(f.perfil, "A") ? 31 : 44,
+        [&](const Linha& l, QStringList& c) {
+            celulasComuns(l, c, hojeValor);
+            celulas(l, c);
+        },
+        lote);
     return r;
 }
 
@@ -231,7 +244,7 @@ ResultadoLista listaDetalhada(const FiltroPendencia& f, const QDate& hoje, Celul
 // ---------------------------------------------------------------------------------------------
 // The service consultation
 
-ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDate& hoje)
+ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDate& hoje, const LoteLinhas* lote)
 {
     if (f.sintetico && !f.analitico)
         return LISTA_SINTETICA(fonteItens(false), f.caixas, [&f] { CONDICOES_PENDENCIA(ListaPendencia::Consulta, f); });
@@ -284,7 +297,7 @@ ResultadoLista CARREGAR_GRIDPDCIA_SERVICO_1(const FiltroPendencia& f, const QDat
         }
         c[22] = l.t(SIT_OS);
         if (ab) celulasSaida(l, c, IDtCTRLS, StDEV);
-    });
+    }, lote);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -324,7 +337,8 @@ long long GRAVAR_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QString&
     return escritas;
 }
 
-ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QString& computador, const QDate& hoje)
+ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QString& computador, const QDate& hoje,
+                                          const LoteLinhas* lote)
 {
     if (f.sintetico && !f.analitico) {
         FonteSintetica s;
@@ -402,13 +416,13 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
         c[27] = l.t(NOME_RSTR);
         c[28] = l.t(PN_DIVERGE);
         if (ab) celulasSaida(l, c, TIPO_CTRLS, STATUS_DEV);
-    });
+    }, lote);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The earlier service pendency grid
 
-ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate& hoje)
+ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate& hoje, const LoteLinhas* lote)
 {
     if (f.sintetico && !f.analitico)
         return LISTA_SINTETICA(fonteItens(true), f.caixas, [&f] { CONDICOES_PENDENCIA(ListaPendencia::Anterior, f); });
@@ -487,7 +501,7 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
         c[33] = NOVE_DIGITOS(l.v(NR_DF));
         c[34] = textoData(l.v(DT_DF));
         c[40] = l.t(StDEV);
-    });
+    }, lote);
 }
 
 // ---------------------------------------------------------------------------------------------

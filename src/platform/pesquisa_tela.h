@@ -1,0 +1,74 @@
+#pragma once
+// A screen's long search shown as its rows arrive (the procedure it calls reads them with
+// db::Conexao::lerAosPoucos and hands them to the screen batch by batch): while it runs, a strip
+// over the foot of the screen's grid shows a running progress bar, how many rows came (or how
+// long the server has been working, before the first one: a statement that sorts everything
+// first) and a "Cancelar" button; Esc does the same. The window answers the user meanwhile:
+// the grid scrolls over what has arrived. What the user asks of the screen meanwhile (a button,
+// a choice, a click on the grid, a key in a box: the printout, the export, marking all, a sort
+// need every row) waits until the rows are in, the strip says so, and then runs; a search
+// stopped by Cancelar drops what waited. Closing the screen stops the search first.
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace plataforma::ui {
+
+class Form;
+
+class PesquisaNaTela {
+public:
+    // The strip over the foot of `grade` (of `tela`), shown for the life of the scope.
+    PesquisaNaTela(Form& tela, QWidget& grade);
+    ~PesquisaNaTela();
+    PesquisaNaTela(const PesquisaNaTela&) = delete;
+    PesquisaNaTela& operator=(const PesquisaNaTela&) = delete;
+
+    // Whether the user stopped the search (Cancelar or Esc).
+    bool cancelada() const { return cancelada_; }
+    // The user's stop, as the button and Esc do it.
+    void cancelar();
+    // Once the search is over: a search the user stopped says how many rows it kept (`linhas`,
+    // the rows the list shows): mensagemPesquisaCancelada, information, "ATENÇÃO".
+    void concluir(long long linhas);
+
+    // The screen whose search is being read now (the innermost), or nullptr.
+    static PesquisaNaTela* ativa();
+    Form& tela() const { return tela_; }
+    // Holds what the user asked while the rows come: run once the search is over.
+    void segurar(std::function<void()> acao);
+
+private:
+    void atualizar();
+    Form& tela_;
+    QPointer<QWidget> grade_;
+    QWidget* faixa_;
+    PesquisaNaTela* anterior_ = nullptr;
+    bool cancelada_ = false;
+    int excecoes_;
+    std::vector<std::function<void()>> seguradas_;
+    class Faixa;
+};
+
+// "A PESQUISA FOI CANCELADA: FICARAM NA LISTA OS n ITENS LIDOS ATÉ AQUI."
+QString mensagemPesquisaCancelada(long long linhas);
+// "A PESQUISA AINDA ESTÁ TRAZENDO AS LINHAS: O PEDIDO SERÁ ATENDIDO QUANDO TODAS CHEGAREM."
+QString mensagemPedidoSegurado();
+
+// Whether a handler the user set off on `controle` is held because that control's screen is
+// reading its search's rows (not while the search's own code runs: what it sets off runs at
+// once); held, it runs once the search is over. The controls' events call it before running
+// their handlers.
+bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manipulador);
+// The same for a key or another input event of the user's to `alvo`: held, it is sent again once
+// the search is over; Esc stops the search.
+bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento);
+
+}  // namespace plataforma::ui
