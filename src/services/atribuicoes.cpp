@@ -27,10 +27,10 @@ long long ATUALIZAR_REGISTROS(const char* tabela, const char* condicao, const At
     if (a.vazia()) return 0;
     plataforma::Parametros valores = a.valores;
     valores.push_back(chave);
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                .arg(QLatin1String(tabela), a.colunas.join(QStringLiteral(", ")),
-                                     QLatin1String(condicao)),
-                            valores);
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(QLatin1String(tabela), a.colunas.join(QStringLiteral(", ")), QLatin1String(condicao)),
+        valores);
 }
 
 }  // namespace services

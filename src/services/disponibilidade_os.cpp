@@ -18,13 +18,14 @@ long long ALTERAR_DO_PROTOCOLO_RMX(const Valor& RMX, const Atribuicoes& a)
 
 long long MUDAR_STATUS(const Valor& NR_OS, const Valor& SPS)
 {
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE os_disponivel SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                            {SPS, NR_OS});
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_disponivel SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {SPS, NR_OS});
 }
 
 long long EXCLUIR(const Valor& NR_OS)
 {
-    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'"), {NR_OS});
+    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                                    {NR_OS});
 }
 
 }  // namespace services::disponibilidade_os

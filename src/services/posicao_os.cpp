@@ -6,8 +6,8 @@ namespace services::posicao_os {
 
 long long MUDAR_STATUS(const plataforma::Valor& NR_OS, const plataforma::Valor& SPS)
 {
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                            {SPS, NR_OS});
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"), {SPS, NR_OS});
 }
 
 long long MUDAR_STATUS_DO_ENVIO(long long NR_ENVIO, const plataforma::Valor& SPS)

@@ -11,37 +11,44 @@ long long ALTERAR_ENVIO_RMR(long long nENVIO, const Atribuicoes& a)
     return ATUALIZAR_REGISTROS("derec_rmr_posicao", "SIT_REG = 'E' AND nENVIO = ?", a, nENVIO);
 }
 
+namespace {
+
+// A statement on the live rows of a sending that takes the status, then the sending.
+long long doEnvio(const char* sql, long long SPS, long long nENVIO)
+{
+    return executarNaMeridanoAberta(QString::fromLatin1(sql), {SPS, nENVIO});
+}
+
+}  // namespace
+
 long long MUDAR_STATUS_ENVIO_RMR(long long nENVIO, long long SPS)
 {
-    return executarNaMeridanoAberta(
-        QStringLiteral("UPDATE derec_rmr_posicao SET SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {SPS, nENVIO});
+    return doEnvio("UPDATE derec_rmr_posicao SET SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'", SPS, nENVIO);
 }
 
 long long CANCELAR_ENVIO_RMR(long long nENVIO, long long SPS)
 {
-    return executarNaMeridanoAberta(
-        QStringLiteral("UPDATE derec_rmr_posicao SET SPS = ?, SIT_REG = 'X' WHERE nENVIO = ? AND SIT_REG = 'E'"),
-        {SPS, nENVIO});
+    return doEnvio("UPDATE derec_rmr_posicao SET SPS = ?, SIT_REG = 'X' WHERE nENVIO = ? AND SIT_REG = 'E'", SPS,
+                   nENVIO);
 }
 
 long long MUDAR_STATUS_ITENS_RMR(long long nENVIO, long long SPS)
 {
-    return executarNaMeridanoAberta(
-        QStringLiteral("UPDATE derec_rmr_reldados SET SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'"), {SPS, nENVIO});
+    return doEnvio("UPDATE derec_rmr_reldados SET SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'", SPS, nENVIO);
 }
 
 long long DESLIGAR_ITENS_RMR(long long nENVIO, long long SPS)
 {
-    return executarNaMeridanoAberta(
-        QStringLiteral("UPDATE derec_rmr_reldados SET nENVIO = NULL, SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'"),
-        {SPS, nENVIO});
+    return doEnvio("UPDATE derec_rmr_reldados SET nENVIO = NULL, SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'", SPS,
+                   nENVIO);
 }
 
 long long FECHAR_ITEM_RMR(long long nENVIO, const Valor& NR_OS, const Valor& IDprod)
 {
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
-                                           "AND NR_OS <=> ? AND IDprod <=> ?"),
-                            {nENVIO, NR_OS, IDprod});
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
+                       "AND NR_OS <=> ? AND IDprod <=> ?"),
+        {nENVIO, NR_OS, IDprod});
 }
 
 long long LIGAR_ITENS_RMR(const Valor& RMR, long long nENVIO, const Valor& SPS, const QString& coluna,
@@ -54,10 +61,10 @@ long long LIGAR_ITENS_RMR(const Valor& RMR, long long nENVIO, const Valor& SPS, 
     valores.push_back(RMR);
     if (!coluna.isEmpty()) valores.push_back(chave);
     return executarNaMeridanoAberta(QStringLiteral("UPDATE derec_rmr_reldados SET nENVIO = ?, %1SIT_REG = 'E' "
-                                           "WHERE SIT_REG = 'E' AND RMR = ?%2")
-                                .arg(SPS.ehNulo() ? QString() : QStringLiteral("SPS = ?, "),
-                                     coluna.isEmpty() ? QString() : QStringLiteral(" AND %1 = ?").arg(coluna)),
-                            valores);
+                                                   "WHERE SIT_REG = 'E' AND RMR = ?%2")
+                                        .arg(SPS.ehNulo() ? QString() : QStringLiteral("SPS = ?, "),
+                                             coluna.isEmpty() ? QString() : QStringLiteral(" AND %1 = ?").arg(coluna)),
+                                    valores);
 }
 
 long long ALTERAR_ITENS_RMR_DO_PRODUTO(const Valor& IDprod, const Atribuicoes& a)
@@ -72,19 +79,21 @@ long long ALTERAR_POSICAO_RME(long long RME, const Atribuicoes& a)
 
 long long MUDAR_STATUS_ITENS_RME(long long RME, long long SPS)
 {
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE derec_rme_reldados SET SPS = ? WHERE RME = ? AND SIT_REG = 'E'"),
-                            {SPS, RME});
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE derec_rme_reldados SET SPS = ? WHERE RME = ? AND SIT_REG = 'E'"), {SPS, RME});
 }
 
 long long CANCELAR_ITENS_RME(long long RME)
 {
     return executarNaMeridanoAberta(
-        QStringLiteral("UPDATE derec_rme_reldados SET SIT_REG = 'X', SPS = 900 WHERE RME = ? AND SIT_REG = 'E'"), {RME});
+        QStringLiteral("UPDATE derec_rme_reldados SET SIT_REG = 'X', SPS = 900 WHERE RME = ? AND SIT_REG = 'E'"),
+        {RME});
 }
 
 long long EXCLUIR_ITENS_RME(long long RME)
 {
-    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM derec_rme_reldados WHERE RME = ? AND SIT_REG = 'E'"), {RME});
+    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM derec_rme_reldados WHERE RME = ? AND SIT_REG = 'E'"),
+                                    {RME});
 }
 
 }  // namespace services::posicoes_protocolo

@@ -24,7 +24,7 @@ long long ALTERAR_DO_ENVIO(long long NR_ENVIO, const Atribuicoes& a)
 long long MUDAR_STATUS(const Valor& NR_OS, const Valor& SPS)
 {
     return executarNaMeridanoAberta(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                            {SPS, NR_OS});
+                                    {SPS, NR_OS});
 }
 
 long long MUDAR_STATUS_VIVO(long long NR_OS, long long SPS)
@@ -37,13 +37,14 @@ long long MUDAR_STATUS_VIVO(long long NR_OS, long long SPS)
 long long FECHAR(long long NR_OS, long long SPS)
 {
     return executarNaMeridanoAberta(QStringLiteral("UPDATE os_ctrlepf SET SPS = ?, SIT_REG = 'F' WHERE NR_OS = ? AND "
-                                           "(SIT_REG = 'E' OR SIT_REG IS NULL)"),
-                            {SPS, NR_OS});
+                                                   "(SIT_REG = 'E' OR SIT_REG IS NULL)"),
+                                    {SPS, NR_OS});
 }
 
 long long EXCLUIR(long long NR_OS)
 {
-    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'"), {NR_OS});
+    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                                    {NR_OS});
 }
 
 long long RESTAURAR_VALORES_RECUSADOS(long long NR_OS)
@@ -54,13 +55,14 @@ long long RESTAURAR_VALORES_RECUSADOS(long long NR_OS)
         sets << QStringLiteral("C.%1 = R.%1").arg(QLatin1String(c));
         zeros << QStringLiteral("C.%1 = 0").arg(QLatin1String(c));
     }
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
-                                           "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = "
-                                           "C.NR_CTRLEPF AND L.SIT_REG = 'E') "
-                                           "SET %1, C.SIT_PAG = R.SIT_PAG "
-                                           "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
-                                .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND "))),
-                            {NR_OS});
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
+                       "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = "
+                       "C.NR_CTRLEPF AND L.SIT_REG = 'E') "
+                       "SET %1, C.SIT_PAG = R.SIT_PAG "
+                       "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
+            .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND "))),
+        {NR_OS});
 }
 
 long long MUDAR_STATUS_ENVIO(long long NR_ENVIO, const Valor& SPS)
@@ -71,9 +73,10 @@ long long MUDAR_STATUS_ENVIO(long long NR_ENVIO, const Valor& SPS)
 
 long long MUDAR_STATUS_ENVIOS_DA_REMESSA(long long NR_RMT, const Valor& SPS)
 {
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
-                                           "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
-                            {SPS, NR_RMT});
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
+                       "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
+        {SPS, NR_RMT});
 }
 
 long long ALTERAR_ENVIO(long long NR_ENVIO, const Atribuicoes& a)
@@ -84,7 +87,7 @@ long long ALTERAR_ENVIO(long long NR_ENVIO, const Atribuicoes& a)
 long long EXCLUIR_ENVIO(long long NR_ENVIO)
 {
     return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf_envio WHERE NR_ENVIO = ? AND SIT_REG = 'E'"),
-                            {NR_ENVIO});
+                                    {NR_ENVIO});
 }
 
 long long CANCELAR_REMESSA(long long NR_RMT)
@@ -97,7 +100,7 @@ long long CANCELAR_REMESSA(long long NR_RMT)
 long long EXCLUIR_REMESSA(long long NR_RMT)
 {
     return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = ? AND SIT_REG = 'E'"),
-                            {NR_RMT});
+                                    {NR_RMT});
 }
 
 }  // namespace services::registro_ctrlepf

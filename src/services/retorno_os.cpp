@@ -27,11 +27,12 @@ long long ATUALIZAR_PRAZO(const QDate& HOJE, long long LIMITE, const QString& co
 {
     plataforma::Parametros todos{Valor(HOJE), Valor(LIMITE)};
     todos.insert(todos.end(), valores.begin(), valores.end());
-    return executarNaMeridanoAberta(QStringLiteral("UPDATE fiscal_lfrelretorno SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? "
-                                           "THEN 'FP' ELSE 'OK' END WHERE SIT_REG = 'E' AND SIT_FAT = 'E' AND "
-                                           "DT_RCTO IS NOT NULL") +
-                                condicao,
-                            todos);
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE fiscal_lfrelretorno SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? "
+                       "THEN 'FP' ELSE 'OK' END WHERE SIT_REG = 'E' AND SIT_FAT = 'E' AND "
+                       "DT_RCTO IS NOT NULL") +
+            condicao,
+        todos);
 }
 
 }  // namespace services::retorno_os
