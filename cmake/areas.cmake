@@ -6,7 +6,9 @@
 # the screen runtime (platform/ui.h, and with it every screen's header) refuse to compile there.
 #
 # An include through "../" is refused by the build of the area (cmake/sem_subida.cmake), so the
-# edges cannot be walked around.
+# edges cannot be walked around. An UPDATE or DELETE of a record table that has an owner
+# (cmake/donos_de_registros.cmake) is refused in every area's files but the owner's
+# (cmake/escritas_nos_donos.cmake).
 #
 # The checks an area switches on over its screen files (a source under TELAS, or the header of the
 # same name), each stopping the build of the area before it compiles:
@@ -95,6 +97,7 @@ function(talvexo_area area)
     talvexo_fora_da_plataforma(talvexo_${area})
   endif()
   talvexo_sem_subida(talvexo_${area})
+  talvexo_escritas_nos_donos(talvexo_${area})
   if(A_TELAS_SEM_RECORDSET OR A_CABECALHOS_SEM_RECORDSET OR A_TELAS_SEM_CODIGOS OR A_TELAS_SEM_LACOS_DE_CELULAS)
     talvexo_lista_de_telas(talvexo_${area} ${A_TELAS})
   endif()
@@ -137,6 +140,23 @@ function(talvexo_sem_subida alvo)
     COMMENT "Checking the includes of ${alvo}")
   add_custom_target(${alvo}_sem_subida DEPENDS ${carimbo})
   add_dependencies(${alvo} ${alvo}_sem_subida)
+endfunction()
+
+# The area's sources and headers are checked, before it compiles, for an UPDATE or DELETE of a
+# record table that has an owner elsewhere than in the owner (cmake/escritas_nos_donos.cmake, the
+# owners in cmake/donos_de_registros.cmake). The list of files is the one talvexo_sem_subida wrote.
+function(talvexo_escritas_nos_donos alvo)
+  set(lista ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_arquivos.txt)
+  file(STRINGS ${lista} arquivos)
+  set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_escritas_nos_donos.carimbo)
+  add_custom_command(OUTPUT ${carimbo}
+    COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo}
+            -P ${TALVEXO_RAIZ_FONTES}/cmake/escritas_nos_donos.cmake
+    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/escritas_nos_donos.cmake
+            ${TALVEXO_RAIZ_FONTES}/cmake/donos_de_registros.cmake ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
+    COMMENT "Checking ${alvo} for writes of record tables outside their owners")
+  add_custom_target(${alvo}_escritas_nos_donos DEPENDS ${carimbo})
+  add_dependencies(${alvo} ${alvo}_escritas_nos_donos)
 endfunction()
 
 # The area's screen files (its TELAS sources and the headers of the same name), one a line in

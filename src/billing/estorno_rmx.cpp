@@ -1,6 +1,9 @@
 #include "estorno_rmx.h"
 
 #include "services/meridano.h"
+#include "services/retorno_os.h"
+#include "services/disponibilidade_os.h"
+#include "services/posicao_os.h"
 
 #include "platform/db.h"
 
@@ -33,27 +36,25 @@ std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX)
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 {
     for (const long long os : e.ordens)
-        services::executarMeridano(
-            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = 450 WHERE NR_OS = ? AND SIT_REG = 'E'"), {os});
+        services::posicao_os::MUDAR_STATUS(os, 450);
 }
 
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)
 {
-    const QString sets = QStringLiteral(
-        "UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
-        "SRE = 'S', NR_FISCAL = 0 WHERE SIT_REG = 'E' AND ");
-    for (const long long os : e.ordens) services::executarMeridano(sets + QStringLiteral("NR_OS = ?"), {os});
+    services::Atribuicoes a;
+    for (const char* c : {"SDISP = 'E'", "SIT_OS = 7", "SIT_FAT = 'E'", "RMX = NULL", "SRE = 'S'", "NR_FISCAL = 0"})
+        a.literal(QLatin1String(c));
+    for (const long long os : e.ordens) services::disponibilidade_os::ALTERAR(os, a);
     // the protocol's availability rows of units the grid does not show
-    services::executarMeridano(sets + QStringLiteral("RMX = ?"), {e.RMX});
+    services::disponibilidade_os::ALTERAR_DO_PROTOCOLO_RMX(e.RMX, a);
 }
 
 void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e)
 {
-    const QString sets = QStringLiteral(
-        "UPDATE FISCAL_LFRELRETORNO SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 "
-        "WHERE SIT_REG = 'E' AND ");
-    for (const long long os : e.ordens) services::executarMeridano(sets + QStringLiteral("NR_OS = ?"), {os});
-    if (e.NR_FISCAL != 0) services::executarMeridano(sets + QStringLiteral("NR_FISCAL = ?"), {e.NR_FISCAL});
+    services::Atribuicoes a;
+    for (const char* c : {"NR_FISCAL = 0", "SIT_FAT = 'E'", "SPS = 505"}) a.literal(QLatin1String(c));
+    for (const long long os : e.ordens) services::retorno_os::ALTERAR(os, a);
+    if (e.NR_FISCAL != 0) services::retorno_os::ALTERAR_DA_NOTA(e.NR_FISCAL, a);
 }
 
 void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT)

@@ -2,6 +2,7 @@
 #include "nomes_rmx.h"
 
 #include "services/meridano.h"
+#include "services/retorno_os.h"
 #include "codigos.h"
 
 #include "core/conexao.h"
@@ -113,26 +114,15 @@ void GRAVAR_FISCAL_LFRELRETORNO(const EnvioRmx& e)
                                "NR_OS = ? ORDER BY ITEM LIMIT 1 FOR UPDATE"),
                 {os});
             if (!rs.eof() && regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
-            QString sets = QStringLiteral("SIT_FAT = 'P', ");
-            Parametros v;
-            if (!e.NR_FISCAL.isEmpty()) {
-                sets += QStringLiteral("NR_FISCAL = ?, ");
-                v.push_back(regras::chaveDeBusca(e.NR_FISCAL));
-            }
-            if (!e.SPS_NEW.isEmpty()) {
-                sets += QStringLiteral("SPS = ?, ");
-                v.push_back(regras::chaveDeBusca(e.SPS_NEW));
-            }
-            v.push_back(os);
-            services::executarMeridano(
-                QStringLiteral("UPDATE fiscal_lfrelretorno SET %1SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'")
-                    .arg(sets),
-                v);
+            services::Atribuicoes a;
+            a.literal(QStringLiteral("SIT_FAT = 'P'"));
+            if (!e.NR_FISCAL.isEmpty()) a.add("NR_FISCAL", regras::chaveDeBusca(e.NR_FISCAL));
+            if (!e.SPS_NEW.isEmpty()) a.add("SPS", regras::chaveDeBusca(e.SPS_NEW));
+            services::retorno_os::ALTERAR(os, a);
         } else if (e.PSE == PSE_RMX_RECUSADO.texto()) {
-            services::executarMeridano(
-                QStringLiteral("UPDATE fiscal_lfrelretorno SET NR_FISCAL = 0, SIT_FAT = 'E', SPS = 505 WHERE NR_OS = ? "
-                               "AND SIT_REG = 'E'"),
-                {os});
+            services::Atribuicoes a;
+            for (const char* c : {"NR_FISCAL = 0", "SIT_FAT = 'E'", "SPS = 505"}) a.literal(QLatin1String(c));
+            services::retorno_os::ALTERAR(os, a);
         }
     }
 }

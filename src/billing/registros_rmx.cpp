@@ -2,6 +2,8 @@
 #include "nomes_rmx.h"
 
 #include "services/meridano.h"
+#include "services/disponibilidade_os.h"
+#include "services/posicao_os.h"
 #include "codigos.h"
 
 #include "core/conexao.h"
@@ -164,9 +166,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e)
 {
     if ((!envio(e) && !recusado(e)) || e.SPS_NEW.isEmpty()) return;
     for (const UnidadeEnvio& u : e.unidades)
-        services::inserirMeridano(
-            QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-            {regras::chaveDeBusca(e.SPS_NEW), regras::chaveDeBusca(u.NR_OS)});
+        services::posicao_os::MUDAR_STATUS(regras::chaveDeBusca(u.NR_OS), regras::chaveDeBusca(e.SPS_NEW));
 }
 
 void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
@@ -177,15 +177,19 @@ void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
             // a unit is shipped once: only while it is still released for billing
             core::EXIGIR_STATUS_DO_VIVO(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), os, QStringLiteral("SRE"),
                                 QStringLiteral("S"));
-            services::inserirMeridano(
-                QStringLiteral("UPDATE OS_DISPONIVEL SET SIT_FAT = 'P', RMX = ?, SE = ?, SDISP = 'F', SRE = 'P' "
-                               "WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                {regras::chaveDeBusca(e.RMX), e.urgente ? QStringLiteral("U") : QStringLiteral("N"), os});
+            services::Atribuicoes a;
+            a.literal(QStringLiteral("SIT_FAT = 'P'"));
+            a.add("RMX", regras::chaveDeBusca(e.RMX));
+            a.add("SE", e.urgente ? QStringLiteral("U") : QStringLiteral("N"));
+            a.literal(QStringLiteral("SDISP = 'F'"));
+            a.literal(QStringLiteral("SRE = 'P'"));
+            services::disponibilidade_os::ALTERAR(os, a);
         } else if (recusado(e) && e.receber()) {
-            services::inserirMeridano(
-                QStringLiteral("UPDATE OS_DISPONIVEL SET SDISP = 'E', SIT_OS = 7, SIT_FAT = 'E', RMX = NULL, "
-                               "SRE = 'S', NR_FISCAL = 0 WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                {os});
+            services::Atribuicoes a;
+            for (const char* c :
+                 {"SDISP = 'E'", "SIT_OS = 7", "SIT_FAT = 'E'", "RMX = NULL", "SRE = 'S'", "NR_FISCAL = 0"})
+                a.literal(QLatin1String(c));
+            services::disponibilidade_os::ALTERAR(os, a);
         }
     }
 }

@@ -98,6 +98,18 @@ bool lerArquivo(const QString& caminho)
 
 }  // namespace
 
+namespace {
+
+// The logical name the shared connection was opened on; empty once it is closed.
+QString nomeAberto;
+
+}  // namespace
+
+bool CONEXAO_ABERTA_EM(const QString& NOME)
+{
+    return !nomeAberto.isEmpty() && nomeAberto == NOME && G_CONEXAO.aberta();
+}
+
 void ABRIR_CONEXAO(const QString& NOME)
 {
     // An unknown name or an unreadable file leaves the shared connection as it was.
@@ -110,6 +122,7 @@ void ABRIR_CONEXAO(const QString& NOME)
     // anyway is a runtime error that names it.
     G_CONEXAO = Conexao();
     G_CONEXAO_ABERTA = true;
+    nomeAberto = NOME;
     try {
         G_CONEXAO = Conexao::abrir(ParametrosConexao{G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME});
     } catch (const plataforma::ErroExecucao& e) {
@@ -122,6 +135,7 @@ void FECHAR_CONEXAO()
 {
     G_CONEXAO.fechar();
     G_CONEXAO = Conexao();
+    nomeAberto.clear();
 }
 
 // The scramble reflects each character within its block of the code page, by an amount that

@@ -15,6 +15,9 @@ void ABRIR_CONEXAO(const QString& NOME);
 
 // Closes G_CONEXAO and releases it (sets it to nothing).
 void FECHAR_CONEXAO();
+// Whether G_CONEXAO is open, and was opened on the logical name NOME (the last ABRIR_CONEXAO,
+// not closed since).
+bool CONEXAO_ABERTA_EM(const QString& NOME);
 
 // The shared connection opened on a logical database for the length of a scope: closed and
 // released when the scope ends, also when a statement failed.

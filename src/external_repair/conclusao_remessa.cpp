@@ -17,6 +17,8 @@
 #include "platform/texto.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -167,21 +169,17 @@ void GRAVAR_ENVIO_REMETIDO(long long NR_ENVIO, long long NR_RMT, const QString& 
 {
     const Valor sps = plataforma::regras::codigoOuNulo(SPS);
     passoComCodigo("Y-0085-00019", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
-        services::executarMeridano(
-            QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE SIT_REG = 'E' AND NR_OS IN "
-                           "(SELECT NR_OS FROM OS_CTRLEPF WHERE SIT_REG = 'E' AND NR_ENVIO = ?)"),
-            {sps, NR_ENVIO});
+        services::posicao_os::MUDAR_STATUS_DO_ENVIO(NR_ENVIO, sps);
     });
     // the records' writer reports under the position writer's name
     passoComCodigo("Y-0085-00018", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
-        services::executarMeridano(
-            QStringLiteral("UPDATE OS_CTRLEPF SET NR_RMT = ?, SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO = ?"),
-            {NR_RMT, sps, NR_ENVIO});
+        services::Atribuicoes a;
+        a.add("NR_RMT", NR_RMT);
+        a.add("SPS", sps);
+        services::registro_ctrlepf::ALTERAR_DO_ENVIO(NR_ENVIO, a);
     });
     passoComCodigo("Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", [&] {
-        services::executarMeridano(
-            QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO = ? AND SIT_REG = 'E'"),
-            {sps, NR_ENVIO});
+        services::registro_ctrlepf::MUDAR_STATUS_ENVIO(NR_ENVIO, sps);
     });
 }
 

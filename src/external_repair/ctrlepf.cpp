@@ -20,6 +20,8 @@
 #include "services/datas.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 
 #include <QDate>
 #include <QStringList>
@@ -62,11 +64,7 @@ Valor hojeIso()
 // The columns of a step's update with their values.
 class Atribuicoes {
 public:
-    void definir(const char* coluna, const Valor& valor)
-    {
-        colunas_ << QLatin1String(coluna) + QStringLiteral(" = ?");
-        valores_.push_back(valor);
-    }
+    void definir(const char* coluna, const Valor& valor) { base_.add(coluna, valor); }
     void texto(const char* coluna, const QString& t)
     {
         if (!t.isEmpty()) definir(coluna, t);
@@ -87,13 +85,11 @@ public:
     {
         if (!t.isEmpty()) definir(coluna, VALOR_MONETARIO(t));
     }
-    bool vazio() const { return colunas_.isEmpty(); }
-    const QStringList& colunas() const { return colunas_; }
-    Parametros& valores() { return valores_; }
+    bool vazio() const { return base_.vazia(); }
+    const services::Atribuicoes& atribuicoes() const { return base_; }
 
 private:
-    QStringList colunas_;
-    Parametros valores_;
+    services::Atribuicoes base_;
 };
 
 void valoresDoPasso(Atribuicoes& a, const PassoCtrlepf& p)
@@ -529,17 +525,13 @@ void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
             "FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {usuario(), hojeIso(), agora(), p.NR_OS});
     }
-    G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(a.colunas().join(u", "));
-    a.valores().push_back(p.NR_OS);
-    G_CONEXAO.executar(G_SQL, a.valores());
+    services::registro_ctrlepf::ALTERAR(p.NR_OS, a.atribuicoes());
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    services::executarMeridano(
-        QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-        {plataforma::regras::chaveDeBusca(SPS_NEW), NR_OS});
+    services::posicao_os::MUDAR_STATUS(NR_OS, plataforma::regras::chaveDeBusca(SPS_NEW));
 }
 
 long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)

@@ -18,6 +18,7 @@
 #include "platform/texto.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/registro_ctrlepf.h"
 #include "services/relatorio.h"
 
 using namespace plataforma;
@@ -298,32 +299,21 @@ QString GRAVAR_OS_CTRLEPF_ENVIADOS(const EnvioCtrlepf& envio, long long NR_ENVIO
     const ContratoFornecedor contrato = BUSCAR_CONTRATO_FORNECEDOR(envio.lote.CRS, envio.lote.CMZ);
     QString conta;
     for (const UnidadeEnvio& u : envio.unidades) {
-        QStringList sets{QStringLiteral("NR_ENVIO = ?"), QStringLiteral("cCSF = ?")};
-        Parametros valores{NR_ENVIO};
+        services::Atribuicoes a;
+        a.add("NR_ENVIO", NR_ENVIO);
         if (envio.RMA) {
             // the supplier's warranty: the RMA's account, no contract price or term
             conta = CONTA_RMA.texto();
-            valores.push_back(CONTA_RMA.valor());
+            a.add("cCSF", CONTA_RMA.valor());
         } else {
             const ContratoProduto produto = BUSCAR_CONTRATO_PRODUTO(contrato, u.CODPROD);
             conta = QString::number(produto.cCSF);
-            valores.push_back(produto.cCSF);
-            if (!envio.NR_CTRATO.isEmpty()) {
-                sets << QStringLiteral("PRZe = ?");
-                valores.push_back(produto.PRZe);
-            }
-            if (!envio.lote.CRS.isEmpty()) {
-                sets << QStringLiteral("vSERV = ?");
-                valores.push_back(produto.vSERV);
-            }
+            a.add("cCSF", produto.cCSF);
+            if (!envio.NR_CTRATO.isEmpty()) a.add("PRZe", produto.PRZe);
+            if (!envio.lote.CRS.isEmpty()) a.add("vSERV", produto.vSERV);
         }
-        if (!envio.lote.SPS.isEmpty()) {
-            sets << QStringLiteral("SPS = ?");
-            valores.push_back(plataforma::regras::codigoOuNulo(envio.lote.SPS));
-        }
-        valores.push_back(u.NR_OS);
-        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(sets.join(u", "));
-        G_CONEXAO.executar(G_SQL, valores);
+        if (!envio.lote.SPS.isEmpty()) a.add("SPS", plataforma::regras::codigoOuNulo(envio.lote.SPS));
+        services::registro_ctrlepf::ALTERAR(u.NR_OS, a);
     }
     return conta;
 }

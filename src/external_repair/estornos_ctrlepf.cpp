@@ -8,6 +8,8 @@
 #include "platform/regras.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 
 #include <QStringList>
 
@@ -28,25 +30,18 @@ Valor status(const QString& SPS_NEW)
 void posicao(long long NR_OS, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    G_SQL = QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ?, SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {status(SPS_NEW), NR_OS});
+    services::posicao_os::MUDAR_STATUS(NR_OS, status(SPS_NEW));
 }
 
 // The live records of the order with the columns Null, at the status.
 void registros(long long NR_OS, const QString& SPS_NEW, const QStringList& nulas, const QString& outras = {})
 {
-    QStringList sets;
-    for (const QString& c : nulas) sets << c + QStringLiteral(" = NULL");
-    if (!outras.isEmpty()) sets << outras;
-    Parametros valores;
-    if (!SPS_NEW.isEmpty()) {
-        sets << QStringLiteral("SPS = ?");
-        valores.push_back(status(SPS_NEW));
-    }
-    sets << QStringLiteral("SIT_REG = 'E'");
-    valores.push_back(NR_OS);
-    G_SQL = QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_OS = ? AND SIT_REG = 'E'").arg(sets.join(u", "));
-    G_CONEXAO.executar(G_SQL, valores);
+    services::Atribuicoes a;
+    for (const QString& c : nulas) a.literal(c + QStringLiteral(" = NULL"));
+    if (!outras.isEmpty()) a.literal(outras);
+    if (!SPS_NEW.isEmpty()) a.add("SPS", status(SPS_NEW));
+    a.literal(QStringLiteral("SIT_REG = 'E'"));
+    services::registro_ctrlepf::ALTERAR(NR_OS, a);
 }
 
 const QStringList POSICAO_FORNECEDOR = {"sREP",     "FORNECEDOR_INFORMOU",
@@ -85,20 +80,7 @@ namespace {
 // keeps them.
 void restaurarValoresRecusados(long long NR_OS)
 {
-    static const char* const VALORES[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"};
-    QStringList sets, zeros;
-    for (const char* c : VALORES) {
-        sets << QStringLiteral("C.%1 = R.%1").arg(QLatin1String(c));
-        zeros << QStringLiteral("C.%1 = 0").arg(QLatin1String(c));
-    }
-    G_SQL = QStringLiteral(
-                "UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
-                "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = C.NR_CTRLEPF "
-                "AND L.SIT_REG = 'E') "
-                "SET %1, C.SIT_PAG = R.SIT_PAG "
-                "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
-                .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND ")));
-    G_CONEXAO.executar(G_SQL, {NR_OS});
+    services::registro_ctrlepf::RESTAURAR_VALORES_RECUSADOS(NR_OS);
     G_SQL = QStringLiteral(
         "UPDATE os_ctrlepf_recusa SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND NR_CTRLEPF IN "
         "(SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E')");
@@ -129,21 +111,16 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
     int desfeitos = 0;
     for (Recordset rs = unidades; !rs.eof(); rs.moveNext()) {
         if (!rs["NR_OS"].ehNulo()) posicao(rs["NR_OS"].inteiro(), SPS_NEW);
-        Parametros valores;
-        QString sets = QStringLiteral("NR_ENVIO = NULL, cCSF = 0");
-        if (!SPS_NEW.isEmpty()) {
-            sets += QStringLiteral(", SPS = ?");
-            valores.push_back(status(SPS_NEW));
-        }
-        valores.push_back(rs["NR_CTRLEPF"]);
-        G_SQL =
-            QStringLiteral("UPDATE os_ctrlepf SET %1, SIT_REG = 'E' WHERE NR_CTRLEPF = ? AND SIT_REG = 'E'").arg(sets);
-        desfeitos += static_cast<int>(G_CONEXAO.executar(G_SQL, valores));
+        services::Atribuicoes a;
+        a.literal(QStringLiteral("NR_ENVIO = NULL"));
+        a.literal(QStringLiteral("cCSF = 0"));
+        if (!SPS_NEW.isEmpty()) a.add("SPS", status(SPS_NEW));
+        a.literal(QStringLiteral("SIT_REG = 'E'"));
+        desfeitos += static_cast<int>(services::registro_ctrlepf::ALTERAR_REGISTRO(rs["NR_CTRLEPF"].inteiro(), a));
     }
     G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
     if (G_CONEXAO.consultar(G_SQL, {NR_ENVIO})["N"].inteiro() == 0) {
-        G_SQL = QStringLiteral("DELETE FROM os_ctrlepf_envio WHERE NR_ENVIO = ?");
-        G_CONEXAO.executar(G_SQL, {NR_ENVIO});
+        services::registro_ctrlepf::EXCLUIR_ENVIO(NR_ENVIO);
     }
     G_SQL = QStringLiteral("SELECT DISTINCT NR_OCF FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ? AND NR_OCF IS NOT NULL");
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext()) {
@@ -159,9 +136,7 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT)
 {
     if (NR_RMT == 0) return;
-    services::executarMeridano(
-        QStringLiteral("UPDATE OS_CTRLEPF_RMT SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = ? AND SIT_REG = 'E'"),
-        {NR_RMT});
+    services::registro_ctrlepf::CANCELAR_REMESSA(NR_RMT);
 }
 
 long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,

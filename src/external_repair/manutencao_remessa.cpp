@@ -9,6 +9,8 @@
 #include "receiving/passos_rmr.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -151,18 +153,12 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
         return;
     }
     for (long long os : e.ordens) {
-        services::executarMeridano(
-            QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-            {sps.toLongLong(), os});
-        services::executarMeridano(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                                   {sps.toLongLong(), os});
+        services::posicao_os::MUDAR_STATUS(os, sps.toLongLong());
+        services::registro_ctrlepf::MUDAR_STATUS(os, sps.toLongLong());
     }
     if (e.NR_RMT != 0) {
         // the dispatches of the remittance wait for a remittance again
-        services::executarMeridano(
-            QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
-                           "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
-            {sps.toLongLong(), e.NR_RMT});
+        services::registro_ctrlepf::MUDAR_STATUS_ENVIOS_DA_REMESSA(e.NR_RMT, sps.toLongLong());
         ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT);
     }
     unidade.commit();

@@ -3,6 +3,9 @@
 #include "comum.h"
 
 #include "services/meridano.h"
+#include "services/posicoes_protocolo.h"
+#include "services/disponibilidade_os.h"
+#include "services/posicao_os.h"
 #include "services/interno.h"
 #include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
@@ -38,15 +41,6 @@ std::optional<long long> ordemDoItem(const EfeitosRme& e, const ItemRme& item)
 void status(const char* tabela, const char* chave, long long valor, long long sps)
 {
     services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, sps);
-}
-
-// The status of a unit's live row of a table it has several of over time (its positions): a
-// closed row keeps its own.
-void statusDoVivo(const char* tabela, long long NR_OS, long long sps)
-{
-    services::executarMeridano(
-        QStringLiteral("UPDATE %1 SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'").arg(QLatin1String(tabela)),
-        {sps, NR_OS});
 }
 
 // The two fiscal writers: the table, the rows a key selects, and under quality control the
@@ -109,7 +103,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
         // to the supplier for the RMA dispatch)
         const bool ctrlepf = e.IDtRME == QLatin1String("25");
         const long long status = ctrlepf ? services::STATUS_RECEBIDO_PARA_ENVIO(*os, *sps) : *sps;
-        statusDoVivo("OS_ARQUIVO_POSICAO", *os, status);
+        services::posicao_os::MUDAR_STATUS(*os, status);
         // the unit's live external-repair record: a record of an earlier trip stays as it closed
         if (ctrlepf) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*os, status);
     }
@@ -137,16 +131,10 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
         if (!os) continue;
         trabalho.OS = item.NR_CTRL;
         if (sexp.isEmpty()) continue;
-        Parametros valores;
-        G_SQL = QStringLiteral("UPDATE OS_DISPONIVEL SET ");
-        if (!sre.isEmpty()) {
-            G_SQL += QStringLiteral("SRE = ?, ");
-            valores.push_back(sre);
-        }
-        G_SQL += QStringLiteral("SEXP = ? WHERE NR_OS = ? AND SIT_REG = 'E'");
-        valores.push_back(sexp);
-        valores.push_back(*os);
-        G_CONEXAO.executar(G_SQL, valores);
+        services::Atribuicoes a;
+        if (!sre.isEmpty()) a.add("SRE", sre);
+        a.add("SEXP", sexp);
+        services::disponibilidade_os::ALTERAR(*os, a);
     }
 }
 
@@ -176,14 +164,12 @@ QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME)
             if (os.ehNulo()) continue;
             G_SQL = QStringLiteral("UPDATE OS SET SPS = 360 WHERE NR_OS = ?");
             G_CONEXAO.executar(G_SQL, {os});
-            for (const char* tabela : {"OS_ARQUIVO_POSICAO", "OS_ARQUIVO_SERVICO"}) {
-                G_SQL = QStringLiteral("UPDATE %1 SET SPS = 360 WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1")
-                            .arg(QLatin1String(tabela));
-                G_CONEXAO.executar(G_SQL, {os});
-            }
-            G_SQL = QStringLiteral(
-                "UPDATE OS_DISPONIVEL SET SPS = 360, SRE = 'S', RME = 0 WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1");
+            services::posicao_os::MUDAR_STATUS(os, 360);
+            G_SQL = QStringLiteral("UPDATE OS_ARQUIVO_SERVICO SET SPS = 360 WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1");
             G_CONEXAO.executar(G_SQL, {os});
+            services::Atribuicoes a;
+            for (const char* c : {"SPS = 360", "SRE = 'S'", "RME = 0"}) a.literal(QLatin1String(c));
+            services::disponibilidade_os::ALTERAR(os, a);
         }
     }
     unidade.commit();
@@ -196,10 +182,9 @@ QString ABORTAR_RME(long long RME, const QString& IDtRME)
     const QString tipo = ATUALIZAR_NAOCONFORME(RME, IDtRME);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the live rows: an item cancelled before stays as it was
-    for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE RME = ? AND SIT_REG = 'E'").arg(QLatin1String(tabela));
-        G_CONEXAO.executar(G_SQL, {RME});
-    }
+    G_SQL = QStringLiteral("DELETE FROM DEREC_RME WHERE RME = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {RME});
+    services::posicoes_protocolo::EXCLUIR_ITENS_RME(RME);
     unidade.commit();
     return tipo;
 }

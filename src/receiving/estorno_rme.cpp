@@ -2,6 +2,8 @@
 
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/posicoes_protocolo.h"
+#include "services/posicao_os.h"
 #include "services/status_fluxo.h"
 
 #include "core/conexao.h"
@@ -23,17 +25,14 @@ void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<
         for (const ItemRme& item : itens) {
             if (item.CTRL != QLatin1String("OS")) continue;
             if (const auto os = plataforma::regras::inteiro(item.NR_CTRL))
-                services::executarMeridano(
-                    QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                    {*sps, *os});
+                services::posicao_os::MUDAR_STATUS(*os, *sps);
         }
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the header and its live items: an item cancelled before keeps its own status
     G_SQL = QStringLiteral("UPDATE DEREC_RME SET SIT_REG = 'X', SPS = 900 WHERE RME = ?");
     G_CONEXAO.executar(G_SQL, {*rme});
-    G_SQL = QStringLiteral("UPDATE DEREC_RME_RELDADOS SET SIT_REG = 'X', SPS = 900 WHERE RME = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {*rme});
+    services::posicoes_protocolo::CANCELAR_ITENS_RME(*rme);
     unidade.commit();
 }
 

@@ -10,6 +10,10 @@
 #include "services/estoque_central.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/posicoes_protocolo.h"
+#include "services/retorno_os.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 #include "services/protocolo_rmr.h"
 #include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
@@ -80,15 +84,11 @@ void status(const char* tabela, const char* chave, long long valor, std::optiona
     if (sps) services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, *sps);
 }
 
-// The status of the live rows of a table that a unit (or a sending) has several of over time:
-// a closed or cancelled row keeps its own.
-void statusDosVivos(const char* tabela, const char* chave, long long valor, std::optional<long long> sps)
+// The status of the live items of a sending: a closed or cancelled item keeps its own; skipped
+// while the step has computed no status.
+void statusDosItens(long long nENVIO, std::optional<long long> sps)
 {
-    if (!sps) return;
-    using plataforma::db::identificador;
-    services::executarMeridano(QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ? AND SIT_REG = 'E'")
-                                   .arg(identificador(QLatin1String(tabela)), identificador(QLatin1String(chave))),
-                               {*sps, valor});
+    if (sps) services::posicoes_protocolo::MUDAR_STATUS_ITENS_RMR(nENVIO, *sps);
 }
 
 // The step's writers as one guarded unit of work: the record the screen loaded (TABELA, when
@@ -146,10 +146,7 @@ void detalheDoEstornoRmr(long long NR_REGEST, const QString& TABELA, const QStri
 // Closes one item of the released sending: that sending's row of its own order or stock item.
 void fecharItem(long long nENVIO, const ItemEnvio& item)
 {
-    services::executarMeridano(
-        QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET SPS = 999 WHERE nENVIO = ? AND SIT_REG = 'E' "
-                       "AND NR_OS <=> ? AND IDprod <=> ?"),
-        {nENVIO, item.NR_OS, item.IDprod});
+    services::posicoes_protocolo::FECHAR_ITEM_RMR(nENVIO, item.NR_OS, item.IDprod);
 }
 
 // The first live external-repair record of a service order (neither closed nor cancelled): the
@@ -204,7 +201,7 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
                                 for (const ItemEnvio& item : itensDoEnvio(envio))
                                     if (const auto os = item.os(); os && umDe(tipo, {"10", "2", "1"}))
                                         GRAVAR_OS_ARQUIVO_POSICAO(*os, 1, p.ordem);
-                                statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
+                                statusDosItens(envio, p.itens);
                             }
                         }
                         if (processo == QLatin1String("ENVIAR") || processo == QLatin1String("RENVIAR")) {
@@ -294,7 +291,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
             GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("AT.ESPECIFICO"), c.PSE, tipo), sps);
             r.ordens.emplace_back(*os, sps);
             if (c.SIT_LDP == QLatin1String("1"))
-                statusDosVivos("fiscal_lfrelretorno", "NR_OS", *os, tipo == QLatin1String("2") ? 430 : 505);
+                services::retorno_os::MUDAR_STATUS(*os, tipo == QLatin1String("2") ? 430 : 505);
         }
         // the entry document once every item of the protocol is finished (this step's own items
         // included: the summary reads inside the step's unit of work)
@@ -317,7 +314,7 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
         const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::RECUSAR, estadoDe(c));
         exigir(p);
         GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECUSAR"), p.envio);
-        statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
+        statusDosItens(envio, p.itens);
         for (const ItemEnvio& item : itensDoEnvio(envio)) {
             const auto os = item.os();
             if (!os) continue;
@@ -415,12 +412,8 @@ void desfazerEnvios(const ComandoRmr& c, long long NR_REGEST, ResultadoRmr& r)
         detalheDoEstornoRmr(NR_REGEST, QStringLiteral("DEREC_RMR_POSICAO"), QStringLiteral("nENVIO"),
                             QString::number(e.nENVIO));
         const std::vector<ItemEnvio> itens = itensDoEnvio(e.nENVIO);
-        services::executarMeridano(
-            QStringLiteral("UPDATE DEREC_RMR_POSICAO SET SPS = ?, SIT_REG = 'X' WHERE nENVIO = ? AND SIT_REG = 'E'"),
-            {*p.envio, e.nENVIO});
-        services::executarMeridano(
-            QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET nENVIO = NULL, SPS = ? WHERE nENVIO = ? AND SIT_REG = 'E'"),
-            {*p.itens, e.nENVIO});
+        services::posicoes_protocolo::CANCELAR_ENVIO_RMR(e.nENVIO, *p.envio);
+        services::posicoes_protocolo::DESLIGAR_ITENS_RMR(e.nENVIO, *p.itens);
         for (const ItemEnvio& item : itens) {
             const auto os = item.os();
             if (!os) continue;
@@ -463,8 +456,8 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
         if (envioEstornado) {
             desfazerEnvios(c, r.NR_REGEST, r);
         } else if (liberacao) {
-            status("derec_rmr_posicao", "nENVIO", envio, p.envio);
-            statusDosVivos("derec_rmr_reldados", "nENVIO", envio, p.itens);
+            if (p.envio) services::posicoes_protocolo::MUDAR_STATUS_ENVIO_RMR(envio, *p.envio);
+            statusDosItens(envio, p.itens);
             r.SPS_ENVIO = p.envio;
             r.SPS_NEW = p.itens;
         }
@@ -590,10 +583,7 @@ static long long gravarPosicaoEnvio(const ComandoRmr& c, const QString& PROCESSO
     seDado("SPS", sps);
     colunas << QStringLiteral("SIT_REG = 'E'");
     const long long envio = numero(c.nENVIO);
-    valores.push_back(envio);
-    G_SQL = QStringLiteral("UPDATE DEREC_RMR_POSICAO SET ") + colunas.join(QStringLiteral(", ")) +
-            QStringLiteral(" WHERE SIT_REG = 'E' AND nENVIO = ?");
-    G_CONEXAO.executar(G_SQL, valores);
+    services::posicoes_protocolo::ALTERAR_ENVIO_RMR(envio, {colunas, valores});
     return envio;
 }
 
@@ -606,16 +596,9 @@ long long GRAVAR_DEREC_RMR_POSICAO(const ComandoRmr& c, const QString& PROCESSO,
 static void ligarItensEnvio(const ComandoRmr& c, long long nENVIO, std::optional<long long> SPS)
 {
     const QString& tipo = c.IDtRMR;
-    const QString atribuicoes =
-        SPS ? QStringLiteral("nENVIO = ?, SPS = ?, SIT_REG = 'E'") : QStringLiteral("nENVIO = ?, SIT_REG = 'E'");
-    const auto ligar = [&](const QString& condicao, const Valor& chave) {
-        Parametros valores{nENVIO};
-        if (SPS) valores.push_back(*SPS);
-        valores.push_back(plataforma::regras::chaveDeBusca(c.RMR));
-        if (!chave.ehNulo()) valores.push_back(chave);
-        services::executarMeridano(QStringLiteral("UPDATE DEREC_RMR_RELDADOS SET ") + atribuicoes +
-                                       QStringLiteral(" WHERE SIT_REG = 'E' AND RMR = ?") + condicao,
-                                   valores);
+    const auto ligar = [&](const QString& coluna, const Valor& chave) {
+        services::posicoes_protocolo::LIGAR_ITENS_RMR(plataforma::regras::chaveDeBusca(c.RMR), nENVIO,
+                                                      SPS ? Valor(*SPS) : Valor(), coluna, chave);
     };
     // a purchase's protocol goes whole
     if (tipo == QLatin1String("5")) {
@@ -625,7 +608,7 @@ static void ligarItensEnvio(const ComandoRmr& c, long long nENVIO, std::optional
     for (const QString& marcado : c.marcados) {
         const auto chave = plataforma::regras::inteiro(marcado);
         if (!chave) continue;
-        ligar(umDe(tipo, {"12", "4"}) ? QStringLiteral(" AND IDprod = ?") : QStringLiteral(" AND NR_OS = ?"), *chave);
+        ligar(umDe(tipo, {"12", "4"}) ? QStringLiteral("IDprod") : QStringLiteral("NR_OS"), *chave);
         // the unit's live external-repair record: a record of an earlier trip stays as it closed
         if (tipo == QLatin1String("3")) {
             if (SPS) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*chave, *SPS);
@@ -650,13 +633,10 @@ long long SIT_OS_DO_PASSO(const QString& PROCESSO, const QString& PSE, const QSt
 
 static void gravarPosicaoOs(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
 {
-    Parametros valores{SIT_OS};
-    if (SPS) valores.push_back(*SPS);
-    valores.push_back(NR_OS);
-    services::executarMeridano(QStringLiteral("UPDATE os_arquivo_posicao SET SIT_OS = ?, ") +
-                                   (SPS ? QStringLiteral("SPS = ?, ") : QString()) +
-                                   QStringLiteral("SIT_REG = 'E' WHERE NR_OS = ? AND SIT_REG = 'E'"),
-                               valores);
+    services::Atribuicoes a;
+    a.add("SIT_OS", SIT_OS);
+    if (SPS) a.add("SPS", *SPS);
+    services::posicao_os::ALTERAR(NR_OS, a);
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO(long long NR_OS, long long SIT_OS, std::optional<long long> SPS)
@@ -675,9 +655,7 @@ static std::optional<long long> fecharCtrlepf(long long NR_OS)
 {
     const CtrlepfVivo vivo = lerCtrlepfVivo(NR_OS);
     if (!vivo.existe) return std::nullopt;
-    services::executarMeridano(
-        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ?, SIT_REG = 'F' WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
-        {vivo.semCobranca ? 953 : 952, NR_OS});
+    services::registro_ctrlepf::FECHAR(NR_OS, vivo.semCobranca ? 953 : 952);
     return vivo.sREP;
 }
 

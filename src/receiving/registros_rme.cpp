@@ -4,6 +4,7 @@
 #include "passos_rmr.h"
 
 #include "services/meridano.h"
+#include "services/posicoes_protocolo.h"
 #include "services/interno.h"
 #include "services/status_fluxo.h"
 
@@ -106,8 +107,7 @@ long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bo
         const auto sps = plataforma::regras::inteiro(t.SPS_NEW);
         if (statusDosItens(t.PSE) && sps)
             // the live items: a cancelled one keeps its own status
-            services::executarMeridano(
-                QStringLiteral("UPDATE DEREC_RME_RELDADOS SET SPS = ? WHERE RME = ? AND SIT_REG = 'E'"), {*sps, RME});
+            services::posicoes_protocolo::MUDAR_STATUS_ITENS_RME(RME, *sps);
         return 0;
     }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -219,12 +219,8 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         }
     }
     if (!sps.ehNulo()) definir(QStringLiteral("SPS"), sps);
-    if (colunas.isEmpty()) return;
-    valores.push_back(RME);
     // the transfer's live position: a closed one stays as it was
-    G_SQL = QStringLiteral("UPDATE DEREC_RME_POSICAO SET ") + colunas.join(QStringLiteral(", ")) +
-            QStringLiteral(" WHERE RME = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, valores);
+    services::posicoes_protocolo::ALTERAR_POSICAO_RME(RME, {colunas, valores});
 }
 
 void EXIGIR_UNIDADES_RME(const TransferenciaRme& t)

@@ -19,6 +19,13 @@ long long executarMeridano(const QString& sql, const plataforma::Parametros& val
     return G_CONEXAO.executar(G_SQL, valores);
 }
 
+long long executarNaMeridanoAberta(const QString& sql, const plataforma::Parametros& valores)
+{
+    if (!core::CONEXAO_ABERTA_EM(MERIDANO)) return executarMeridano(sql, valores);
+    G_SQL = sql;
+    return G_CONEXAO.executar(G_SQL, valores);
+}
+
 long long inserirMeridano(const QString& sql, const plataforma::Parametros& valores)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);

@@ -14,6 +14,10 @@ namespace services {
 
 // A statement run so; answers the rows it changed.
 long long executarMeridano(const QString& sql, const plataforma::Parametros& valores);
+// A statement on the shared connection when the caller holds it open on "MERIDANO" (inside the
+// caller's scope, which it leaves open), else run as executarMeridano runs it; answers the rows it
+// changed. For the writers a caller may call with its connection open and rows of it still to read.
+long long executarNaMeridanoAberta(const QString& sql, const plataforma::Parametros& valores);
 // An insert run so; answers the new row's key.
 long long inserirMeridano(const QString& sql, const plataforma::Parametros& valores);
 // The rows of a query run so.

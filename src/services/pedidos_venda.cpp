@@ -1,6 +1,7 @@
 #include "pedidos_venda.h"
 
 #include "services/meridano.h"
+#include "services/itens_stp.h"
 
 #include "compras.h"
 #include "estoque.h"
@@ -191,7 +192,8 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
                     NUMERO);
             break;
         case 10:
-            excluir({{"OSVDA_STP", "NR_STP", REGISTROS}, {"OSVDA_STP_ARQPEDIDO", "NR_STP", REGISTROS}}, NUMERO);
+            excluir({{"OSVDA_STP", "NR_STP", REGISTROS}}, NUMERO);
+            itens_stp::EXCLUIR_DO_PEDIDO(NUMERO);
             break;
         case 99:
             excluir({{"ESTOQUE_OSPE", "NR_OSPE", REGISTROS},

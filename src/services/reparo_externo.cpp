@@ -1,6 +1,10 @@
 #include "reparo_externo.h"
 
 #include "services/meridano.h"
+#include "services/posicoes_protocolo.h"
+#include "services/disponibilidade_os.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 
 #include "core/conexao.h"
 
@@ -41,14 +45,17 @@ std::optional<long long> statusDesfeito(const QString& modo, const QString& tipo
     return STATUS_AGUARDA_ENVIO(tipo);
 }
 
-// The order's rows, on the connection held open: the first row of each table (live first).
+// The order's rows, on the connection held open: its live position and availability, and the
+// first row of each other table (live first).
 void estornarPosicao(const QString& modo, const QString& tipo, long long nrOs)
 {
     const auto sps = statusDesfeito(modo, tipo);
     if (!sps) return;
     G_SQL = QStringLiteral("UPDATE OS SET SPS = ? WHERE NR_OS = ?");
     G_CONEXAO.executar(G_SQL, {*sps, nrOs});
-    for (const char* tabela : {"os_arquivo_posicao", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO", "OS_DISPONIVEL"}) {
+    posicao_os::MUDAR_STATUS(nrOs, *sps);
+    disponibilidade_os::MUDAR_STATUS(nrOs, *sps);
+    for (const char* tabela : {"OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO"}) {
         G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1")
                     .arg(QString::fromUtf8(tabela));
         G_CONEXAO.executar(G_SQL, {*sps, nrOs});
@@ -77,20 +84,22 @@ void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME)
     for (; !itens.eof(); itens.moveNext()) {
         if (itens["CTRLE"].texto() == QStringLiteral("OS"))
             estornarPosicao(ESTORNAR_RMT, itens["CTRLEPF"].texto(), itens["NR_CTRLE"].inteiro());
-        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET SPS = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_CTRLEPF = ?");
-        G_CONEXAO.executar(G_SQL, {itens["NR_CTRLEPF"]});
-        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = 382, NR_RMT = 0, DT_RMT = NULL WHERE NR_ENVIO = ?");
-        G_CONEXAO.executar(G_SQL, {itens["NR_ENVIO"]});
+        Atribuicoes semRemessa;
+        semRemessa.literal(QStringLiteral("SPS = 382"));
+        semRemessa.literal(QStringLiteral("NR_RMT = 0"));
+        semRemessa.literal(QStringLiteral("DT_RMT = NULL"));
+        registro_ctrlepf::ALTERAR_REGISTRO(itens["NR_CTRLEPF"].inteiro(), semRemessa);
+        registro_ctrlepf::ALTERAR_ENVIO(itens["NR_ENVIO"].inteiro(), semRemessa);
     }
-    for (const char* tabela : {"OS_CTRLEPF_RMT", "OS_CTRLEPF_RMT_PEDIDO", "OS_CTRLEPF_RMT_PEDIDO_RELDADOS"}) {
+    registro_ctrlepf::EXCLUIR_REMESSA(NR_RMT);
+    for (const char* tabela : {"OS_CTRLEPF_RMT_PEDIDO", "OS_CTRLEPF_RMT_PEDIDO_RELDADOS"}) {
         G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_RMT = ?").arg(QString::fromUtf8(tabela));
         G_CONEXAO.executar(G_SQL, {NR_RMT});
     }
     if (RME > 0) {
-        for (const char* tabela : {"DEREC_RME", "DEREC_RME_RELDADOS"}) {
-            G_SQL = QStringLiteral("DELETE FROM %1 WHERE RME = ?").arg(QString::fromUtf8(tabela));
-            G_CONEXAO.executar(G_SQL, {RME});
-        }
+        G_SQL = QStringLiteral("DELETE FROM DEREC_RME WHERE RME = ?");
+        G_CONEXAO.executar(G_SQL, {RME});
+        posicoes_protocolo::EXCLUIR_ITENS_RME(RME);
     }
     unidade.commit();
 }
@@ -128,8 +137,10 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
         // leaves its send; its status by kind (any other kind keeps it)
         const auto espera = STATUS_AGUARDA_ENVIO(tipo);
         const Valor sps = espera ? Valor(*espera) : Valor();
-        G_SQL = QStringLiteral("UPDATE OS_CTRLEPF SET NR_ENVIO = 0, SPS = COALESCE(?, SPS) WHERE NR_CTRLEPF = ?");
-        G_CONEXAO.executar(G_SQL, {sps, NR_CTRLEPF});
+        Atribuicoes foraDoEnvio;
+        foraDoEnvio.literal(QStringLiteral("NR_ENVIO = 0"));
+        foraDoEnvio.literal(QStringLiteral("SPS = COALESCE(?, SPS)"), sps);
+        registro_ctrlepf::ALTERAR_REGISTRO(NR_CTRLEPF, foraDoEnvio);
         estornarPosicao(MODO, tipo, registro["NR_CTRLE"].inteiro());
     }
     G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_ENVIO = ? AND NR_CTRLEPF = ?")
@@ -141,9 +152,7 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
 
 void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS)
 {
-    services::executarMeridano(
-        QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
-        {SPS, NR_OS});
+    registro_ctrlepf::MUDAR_STATUS_VIVO(NR_OS, SPS);
 }
 
 std::optional<long long> STATUS_AGUARDA_ENVIO(const QString& CTRLEPF)

@@ -9,8 +9,8 @@
 
 namespace services {
 
-// Resets the status of the service order's rows (OS, position, service record, restriction,
-// availability: the first row of each that exists) for an undo mode and control kind:
+// Resets the status of the service order's rows (OS, its live position and availability, and the
+// service record and restriction: the first row of each that exists) for an undo mode and control kind:
 // "ESTORNAR ENVIO CTRLEPF" and "M01-ALTERAR ENVIO" give 380 to TERZ/GTER and 381 to RMA/GRMA,
 // "M02-ALTERAR REMESSA" 382 and 381, "ESTORNAR RMT_CTRLEPF" 382 to any kind; any other mode
 // or kind changes nothing.

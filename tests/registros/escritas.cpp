@@ -69,6 +69,21 @@ const std::vector<TabelasDeclaradas>& TABELAS_DECLARADAS()
     return declaradas;
 }
 
+const std::vector<Dono>& DONOS()
+{
+    static const std::vector<Dono> donos = [] {
+        std::vector<Dono> v;
+        static const QRegularExpression ENTRADA(QStringLiteral(R"x(^\s*([A-Z0-9_]+)=(\S+)\s*$)x"),
+                                                QRegularExpression::MultilineOption);
+        for (auto m = ENTRADA.globalMatch(ler(RAIZ + "/cmake/donos_de_registros.cmake")); m.hasNext();) {
+            const auto e = m.next();
+            v.push_back({e.captured(1), e.captured(2)});
+        }
+        return v;
+    }();
+    return donos;
+}
+
 const Esquema& ESQUEMA()
 {
     static const Esquema esquema = [] {
@@ -434,6 +449,58 @@ const Fonte* fonteDe(const QString& arquivo)
     return nullptr;
 }
 
+// The functions that call the owners' writers (a writer: a function of an owner's source with
+// statements of its own), and then those that call, in their own file, a function that does.
+std::vector<Delegacao> delegacoes(const std::vector<Escrita>& escritas)
+{
+    std::map<QString, std::set<QString>> escritores;  // namespace -> the owner's writers
+    std::map<QString, QString> arquivoDoEspaco;
+    for (const Dono& d : DONOS()) {
+        const QString espaco = d.arquivo.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+        arquivoDoEspaco[espaco] = d.arquivo;
+        for (const Escrita& e : escritas)
+            if (e.arquivo == d.arquivo) escritores[espaco].insert(e.funcao);
+    }
+    if (arquivoDoEspaco.empty()) return {};
+    QStringList espacos;
+    for (const auto& [espaco, arquivo] : arquivoDoEspaco) espacos << QRegularExpression::escape(espaco);
+    const QRegularExpression CHAMADA(QStringLiteral(R"x(\b(%1)::(\w+)\s*\()x").arg(espacos.join(u'|')));
+    std::vector<Delegacao> v;
+    for (const Fonte& f : FONTES()) {
+        if (std::any_of(DONOS().begin(), DONOS().end(), [&](const Dono& d) { return d.arquivo == f.arquivo; }))
+            continue;
+        // each function of the file with the owners' writers it reaches
+        std::map<const Funcao*, std::set<std::pair<QString, QString>>> alcanca;
+        for (const Funcao& fn : f.funcoes) {
+            const QString corpo = f.codigo.mid(fn.inicio, fn.fim - fn.inicio);
+            for (auto m = CHAMADA.globalMatch(corpo); m.hasNext();) {
+                const auto c = m.next();
+                if (escritores[c.captured(1)].count(c.captured(2)))
+                    alcanca[&fn].insert({arquivoDoEspaco[c.captured(1)], c.captured(2)});
+            }
+        }
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (const Funcao& fn : f.funcoes) {
+                const QString corpo = f.codigo.mid(fn.inicio, fn.fim - fn.inicio);
+                for (const Funcao& g : f.funcoes) {
+                    if (&g == &fn || !alcanca.count(&g)) continue;
+                    const QRegularExpression chama(
+                        QStringLiteral(R"x((?<![\w.:])(?<!->)%1\s*\()x").arg(QRegularExpression::escape(g.nome)));
+                    if (!chama.match(corpo).hasMatch()) continue;
+                    const auto antes = alcanca[&fn].size();
+                    const auto deG = alcanca[&g];
+                    alcanca[&fn].insert(deG.begin(), deG.end());
+                    mudou = mudou || alcanca[&fn].size() != antes;
+                }
+            }
+        }
+        for (const auto& [fn, donos] : alcanca)
+            for (const auto& [arquivo, funcao] : donos) v.push_back({f.arquivo, fn->nome, arquivo, funcao});
+    }
+    return v;
+}
+
 }  // namespace
 
 const Varredura& VARREDURA()
@@ -553,6 +620,7 @@ const Varredura& VARREDURA()
             if (catalogo || (!alguma && doArquivo.algumaTabela)) escrever(f, *fn, linha, doArquivo.registros);
             else if (!alguma) semTabela();
         }
+        r.delegacoes = delegacoes(r.escritas);
         std::sort(r.escritas.begin(), r.escritas.end(), [](const Escrita& a, const Escrita& b) {
             return std::tie(a.arquivo, a.linha, a.funcao, a.tabela) < std::tie(b.arquivo, b.linha, b.funcao, b.tabela);
         });
@@ -572,6 +640,10 @@ std::set<QString> TABELAS_DA_FUNCAO(const QString& arquivo, const QString& funca
     std::set<QString> t;
     for (const Escrita& e : VARREDURA().escritas)
         if (e.arquivo == arquivo && e.funcao == funcao) t.insert(e.tabela);
+    for (const Delegacao& d : VARREDURA().delegacoes)
+        if (d.arquivo == arquivo && d.funcao == funcao)
+            for (const Escrita& e : VARREDURA().escritas)
+                if (e.arquivo == d.donoArquivo && e.funcao == d.donoFuncao) t.insert(e.tabela);
     return t;
 }
 

@@ -61,14 +61,34 @@ struct Escrita {
     QString texto;   // the statement's text as the source writes it
 };
 
+// The record tables that have an owner, one module that alone updates and deletes their rows
+// (cmake/donos_de_registros.cmake): each table with its owner's source.
+struct Dono {
+    QString tabela;   // upper case
+    QString arquivo;  // "src/services/posicao_os.cpp"
+};
+const std::vector<Dono>& DONOS();
+
+// A function that writes a record table through its owner: it calls a writer of the owner
+// ("posicao_os::MUDAR_STATUS(…)", the owner's namespace being its file's name), directly or
+// through functions of its own file that do.
+struct Delegacao {
+    QString arquivo;
+    QString funcao;
+    QString donoArquivo;
+    QString donoFuncao;
+};
+
 struct Varredura {
     std::vector<Escrita> escritas;
     QStringList semTabela;  // "file:line: text" of statements whose tables the scan cannot tell
+    std::vector<Delegacao> delegacoes;
 };
 // The scan of src/ under the source tree (run once, kept).
 const Varredura& VARREDURA();
 
-// The record tables that a function of a file writes, as the scan found them.
+// The record tables that a function of a file writes, as the scan found them: its own statements
+// and those of the owners' writers it calls.
 std::set<QString> TABELAS_DA_FUNCAO(const QString& arquivo, const QString& funcao);
 
 }  // namespace registros

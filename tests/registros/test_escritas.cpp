@@ -43,8 +43,15 @@ TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecord)
     std::set<std::pair<QString, QString>> cobertas;
     for (const Funcao& f : FUNCOES_COBERTAS())
         cobertas.insert({QString::fromUtf8(f.arquivo), QString::fromUtf8(f.nome)});
-    std::map<std::pair<QString, QString>, QStringList> faltam;
+    // a function that writes through an owner is a writer, and runs the owner's writers it calls
     std::set<std::pair<QString, QString>> achadas;
+    std::set<std::pair<QString, QString>> pelosDonos;
+    for (const Delegacao& d : VARREDURA().delegacoes) {
+        achadas.insert({d.arquivo, d.funcao});
+        if (cobertas.count({d.arquivo, d.funcao})) pelosDonos.insert({d.donoArquivo, d.donoFuncao});
+    }
+    cobertas.insert(pelosDonos.begin(), pelosDonos.end());
+    std::map<std::pair<QString, QString>, QStringList> faltam;
     std::set<QString> tabelas;
     for (const Escrita& e : VARREDURA().escritas) {
         const std::pair<QString, QString> f{e.arquivo, e.funcao};
@@ -65,6 +72,28 @@ TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecord)
               << " with SIT_REG); written by src/: " << tabelas.size()
               << "; statements: " << VARREDURA().escritas.size() << "; writer functions: " << achadas.size()
               << "; run by the cases: " << cobertas.size() << "\n";
+}
+
+TEST(EscritasDeRegistros, AnOwnedTableIsWrittenByItsOwnerAlone)
+{
+    ASSERT_FALSE(DONOS().empty()) << "cmake/donos_de_registros.cmake names no owner";
+    std::map<QString, QString> donoDe;
+    for (const Dono& d : DONOS()) {
+        EXPECT_TRUE(ESQUEMA().registros.count(d.tabela)) << d.tabela.toStdString() << ": no record table of the schema";
+        EXPECT_TRUE(donoDe.insert({d.tabela, d.arquivo}).second) << d.tabela.toStdString() << ": two owners";
+    }
+    std::set<QString> escritas;
+    QStringList fora;
+    for (const Escrita& e : VARREDURA().escritas) {
+        const auto d = donoDe.find(e.tabela);
+        if (d == donoDe.end()) continue;
+        if (e.arquivo == d->second) escritas.insert(e.tabela);
+        else fora << QStringLiteral("%1:%2 %3: %4").arg(e.arquivo).arg(e.linha).arg(e.funcao, e.tabela);
+    }
+    EXPECT_TRUE(fora.isEmpty()) << "statements on owned tables outside their owner:\n" << fora.join('\n').toStdString();
+    // an owner that writes none of its tables is a name gone stale
+    for (const auto& [tabela, arquivo] : donoDe)
+        EXPECT_TRUE(escritas.count(tabela)) << arquivo.toStdString() << " writes no row of " << tabela.toStdString();
 }
 
 }  // namespace

@@ -163,6 +163,23 @@ TEST_F(ReparoExterno, RemittanceUndoIsAllOrNothing)
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83")["SPS"].inteiro(), 385);
 }
 
+TEST_F(ReparoExterno, TheUndoLeavesTheRowsThatClosedAsTheyClosed)
+{
+    // order 1099 went out and came back on an earlier trip: its position and availability closed,
+    // no live row of either; the undo of a send finds no live row to move
+    suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (1099, 999, 'F')");
+    suporte::executar("INSERT INTO OS_DISPONIVEL (NR_OS, SPS, SIT_REG) VALUES (1099, 999, 'F')");
+    ESTORNAR_POSICAO_OS_CTRLEPF("M02-ALTERAR REMESSA", "TERZ", 1099);
+    EXPECT_EQ(suporte::contar("os_arquivo_posicao", "NR_OS = 1099 AND SPS = 999 AND SIT_REG = 'F'"), 1);
+    EXPECT_EQ(suporte::contar("OS_DISPONIVEL", "NR_OS = 1099 AND SPS = 999 AND SIT_REG = 'F'"), 1);
+    // an item of the transfer cancelled before stays with the transfer's history when the
+    // remittance is undone; its live item goes
+    suporte::executar("INSERT INTO DEREC_RME_RELDADOS (RME, ITEM, SPS, SIT_REG) VALUES (4001, 2, 900, 'X')");
+    ESTORNAR_RMT_CTRLEPF(61, 4001);
+    EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS", "RME = 4001"), 1);
+    EXPECT_EQ(suporte::contar("DEREC_RME_RELDADOS", "RME = 4001 AND SIT_REG = 'X'"), 1);
+}
+
 TEST_F(ReparoExterno, RemittanceUndoNeedsARemittanceAndATransferNumber)
 {
     const QString antes = retrato();

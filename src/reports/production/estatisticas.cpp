@@ -6,6 +6,7 @@
 #include "reports/periodo.h"
 
 #include "services/meridano.h"
+#include "services/retorno_os.h"
 
 #include "core/conexao.h"
 
@@ -446,15 +447,16 @@ ContPrevisao RELATORIO_PREVISAOSAIDA(const FiltroEstatistica& f)
 
 long long ATUALIZAR_PRAZO(const FiltroEstatistica& f, const QDate& hoje, long long limiteDias)
 {
-    G_SQL = QStringLiteral(
-        "UPDATE FISCAL_LFRELRETORNO SET PRAZO = CASE WHEN DATEDIFF(?, DT_RCTO) > ? THEN 'FP' ELSE"
-        " 'OK' END WHERE SIT_REG = 'E' AND SIT_FAT = 'E' AND DT_RCTO IS NOT NULL");
-    G_SQL_VALORES = {Valor(hoje), Valor(limiteDias)};
+    // the filter's condition, built as the report's statements build theirs
+    G_SQL.clear();
+    G_SQL_VALORES.clear();
     filtrarParte(f);
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS")) CONDICAO(" AND SIT_ITEM = ?", f.SIT_ITEM);
     if (!f.CODIGO.isEmpty()) CONDICAO(" AND C_PROD = ?", f.CODIGO);
     filtrarNota(f);
-    return services::executarMeridano(G_SQL, G_SQL_VALORES);
+    const QString condicao = G_SQL;
+    const plataforma::Parametros valores = G_SQL_VALORES;
+    return services::retorno_os::ATUALIZAR_PRAZO(hoje, limiteDias, condicao, valores);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/posicao_os.h"
 #include "services/numeracao.h"
 #include "services/portoes.h"
 
@@ -82,7 +83,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
     if (!p.SPS_NEW.isEmpty()) a.add("SPS", codigo(p.SPS_NEW));
     a.literal("SIT_REG = 'E'");
     core::ConexaoDoEscopo conexao(MERIDANO);
-    a.atualizar("os_arquivo_posicao", "NR_OS = ? AND SIT_REG = 'E'", codigo(p.NR_OS));
+    services::posicao_os::ALTERAR(codigo(p.NR_OS), a);
     // a support request takes the unit off the bench: a stop it was asked from ends with it
     if (acao == QLatin1String("SUPORTE")) GRAVAR_OS_ARQUIVO_POSICAO_STP(p);
 }
@@ -122,9 +123,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STP(const PosicaoOs& p)
 void GRAVAR_OS_ARQUIVO_POSICAO_MASTER(const QString& NR_OS_MASTER, const QString& SPS_NEW)
 {
     if (SPS_NEW.isEmpty()) return;
-    services::executarMeridano(
-        QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
-        {codigo(SPS_NEW), codigo(NR_OS_MASTER)});
+    services::posicao_os::MUDAR_STATUS(codigo(NR_OS_MASTER), codigo(SPS_NEW));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -82,17 +82,6 @@ void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
                                codigo(d.PSE)});
 }
 
-void Atribuicoes::add(const char* coluna, const Valor& v)
-{
-    colunas << QLatin1String(coluna) + QStringLiteral(" = ?");
-    valores.push_back(v);
-}
-
-void Atribuicoes::literal(const char* atribuicao)
-{
-    colunas << QLatin1String(atribuicao);
-}
-
 void Atribuicoes::atualizar(const char* tabela, const char* condicao, const Valor& chave) const
 {
     G_SQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3")

@@ -7,6 +7,8 @@
 #include "mensagem_os.h"
 #include "valores_gravacao.h"
 
+#include "services/atribuicoes.h"
+
 #include "platform/db.h"
 #include "platform/valor.h"
 
@@ -28,13 +30,9 @@ void travarOs(const plataforma::Valor& nrOs);
 // workflow rows); with `soVivas`, a live one ('E').
 bool existeComTrava(const char* tabela, const plataforma::Valor& nrOs, bool soVivas = false);
 
-// An UPDATE built from optional assignments, each with its bound value.
-struct Atribuicoes {
-    QStringList colunas;
-    plataforma::Parametros valores;
-    void add(const char* coluna, const plataforma::Valor& v);
-    void literal(const char* atribuicao);
-    bool vazia() const { return colunas.isEmpty(); }
+// An UPDATE built from optional assignments, each with its bound value (for a record table that
+// has an owner in services, the owner's writer takes them).
+struct Atribuicoes : services::Atribuicoes {
     // Runs "UPDATE tabela SET … WHERE condicao" with the assignments' values, then `chave`.
     void atualizar(const char* tabela, const char* condicao, const plataforma::Valor& chave) const;
 };

@@ -9,6 +9,7 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
+#include "services/retorno_os.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
@@ -315,10 +316,9 @@ void GRAVAR_OS(const FichaEntrada& f)
 void GRAVAR_FISCAL_LFRELRETORNO(const FichaEntrada& f)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    Atualizacao a;
-    a.seHouver("SERIE_PECA", f.SERIE);
-    a.executar(QStringLiteral("fiscal_lfrelretorno"), QStringLiteral("NR_OS = ? AND SIT_REG = 'E'"),
-               {gravacao::codigo(f.NR_OS)});
+    services::Atribuicoes a;
+    if (!f.SERIE.isEmpty()) a.add("SERIE_PECA", f.SERIE);
+    services::retorno_os::ALTERAR(gravacao::codigo(f.NR_OS), a);
 }
 
 long long GRAVAR_OS_FICHAENTRADA(const FichaEntrada& f)

@@ -7,6 +7,10 @@
 
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/disponibilidade_os.h"
+#include "services/retorno_os.h"
+#include "services/registro_ctrlepf.h"
+#include "services/posicao_os.h"
 #include "services/portao_os.h"
 #include "services/portoes.h"
 
@@ -44,35 +48,24 @@ Valor codigo(const QString& texto)
     return Valor(texto);
 }
 
-// One column of an update: its assignment and, when it takes a value, the value.
-struct Atribuicao {
-    QString coluna;
-    std::optional<Valor> valor;  // nothing: the assignment is written as it stands ("StDEV = NULL")
-};
-
 // A code column set from a label; left out when the label is empty.
-void seCodigo(std::vector<Atribuicao>& a, const char* coluna, const QString& texto)
+void seCodigo(services::Atribuicoes& a, const char* coluna, const QString& texto)
 {
-    if (!texto.isEmpty()) a.push_back({QString::fromLatin1(coluna) + QStringLiteral(" = ?"), codigo(texto)});
+    if (!texto.isEmpty()) a.add(coluna, codigo(texto));
 }
-void seTexto(std::vector<Atribuicao>& a, const char* coluna, const QString& texto)
+void seTexto(services::Atribuicoes& a, const char* coluna, const QString& texto)
 {
-    if (!texto.isEmpty()) a.push_back({QString::fromLatin1(coluna) + QStringLiteral(" = ?"), Valor(texto)});
+    if (!texto.isEmpty()) a.add(coluna, Valor(texto));
 }
 
 // Updates the live rows of order NR_OS in TABELA with the assignments, keeping them live.
-void atualizar(const char* tabela, std::vector<Atribuicao> a, long long NR_OS)
+void atualizar(const char* tabela, services::Atribuicoes a, long long NR_OS)
 {
-    a.push_back({QStringLiteral("SIT_REG = 'E'"), std::nullopt});
-    QStringList colunas;
-    Parametros valores;
-    for (const Atribuicao& x : a) {
-        colunas << x.coluna;
-        if (x.valor) valores.push_back(*x.valor);
-    }
+    a.literal(QStringLiteral("SIT_REG = 'E'"));
+    Parametros valores = a.valores;
     valores.push_back(NR_OS);
     services::executarMeridano(QStringLiteral("UPDATE %1 SET %2 WHERE NR_OS = ? AND SIT_REG = 'E'")
-                                   .arg(QLatin1String(tabela), colunas.join(QStringLiteral(", "))),
+                                   .arg(QLatin1String(tabela), a.colunas.join(QStringLiteral(", "))),
                                valores);
 }
 
@@ -90,23 +83,22 @@ void remover(std::initializer_list<const char*> tabelas, long long NR_OS)
 // The order and its return-note item: account and item situation.
 void gravarOsERetorno(long long NR_OS, const ProximoEstado& p)
 {
-    for (const char* tabela : {"OS", "FISCAL_LFRELRETORNO"}) {
-        std::vector<Atribuicao> a;
-        seCodigo(a, "CCSP", p.CCSP);
-        seTexto(a, "SIT_ITEM", p.SIT_ITEM_NEW);
-        atualizar(tabela, a, NR_OS);
-    }
+    services::Atribuicoes a;
+    seCodigo(a, "CCSP", p.CCSP);
+    seTexto(a, "SIT_ITEM", p.SIT_ITEM_NEW);
+    atualizar("OS", a, NR_OS);
+    services::retorno_os::ALTERAR(NR_OS, a);
 }
 
 // The position's situations and status (and, for the outsourcing position, its return status).
 void gravarPosicao(long long NR_OS, const ProximoEstado& p, bool limparDevolucao)
 {
-    std::vector<Atribuicao> a;
+    services::Atribuicoes a;
     seCodigo(a, "SIT_OS", p.SITOS);
     seCodigo(a, "S_PROD", p.SPROD);
-    if (limparDevolucao) a.push_back({QStringLiteral("StDEV = NULL"), std::nullopt});
+    if (limparDevolucao) a.literal(QStringLiteral("StDEV = NULL"));
     seCodigo(a, "SPS", p.SPS_NEW);
-    atualizar("OS_ARQUIVO_POSICAO", a, NR_OS);
+    services::posicao_os::ALTERAR(NR_OS, a);
 }
 
 // The order's live technical-support escalations are cancelled.
@@ -504,7 +496,8 @@ void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p)
     gravarOsERetorno(NR_OS, p);
     gravarPosicao(NR_OS, p, false);
     cancelarSuporte(NR_OS);
-    remover({"OS_DISPONIVEL", "OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO"}, NR_OS);
+    services::disponibilidade_os::EXCLUIR(NR_OS);
+    remover({"OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO"}, NR_OS);
     voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 
@@ -513,7 +506,8 @@ void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p)
     gravarPosicao(NR_OS, p, true);
     cancelarSuporte(NR_OS);
     gravarOsERetorno(NR_OS, p);
-    remover({"OS_DISPONIVEL", "OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO"}, NR_OS);
+    services::disponibilidade_os::EXCLUIR(NR_OS);
+    remover({"OS_ARQUIVO_RESTRICAO", "OS_ARQUIVO_RESTRICAO_POSICAO"}, NR_OS);
     voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 
@@ -524,7 +518,7 @@ void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p)
     ProximoEstado item;
     item.SIT_ITEM_NEW = QStringLiteral("OK");
     gravarOsERetorno(NR_OS, item);
-    remover({"OS_CTRLEPF"}, NR_OS);
+    services::registro_ctrlepf::EXCLUIR(NR_OS);
     voltarAoFluxo(NR_OS, p.SPS_NEW);
 }
 

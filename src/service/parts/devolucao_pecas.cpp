@@ -10,6 +10,7 @@
 #include "services/grades.h"
 #include "services/grades_campos.h"
 #include "services/meridano.h"
+#include "services/itens_stp.h"
 #include "services/estoque.h"
 #include "services/interno.h"
 #include "services/numeracao.h"
@@ -43,6 +44,12 @@ constexpr ProcessoDevolucao PROCESSOS[] = {
      10, "A.QTD_SALDO", true, 10, ""},
 };
 
+// The request's items are written by their owner (services::itens_stp); the sale items here.
+bool doPedido(const ProcessoDevolucao& p)
+{
+    return p.PSE == PSE_DEVOLUCAO_STP.valor();
+}
+
 const ProcessoDevolucao* processoDaChave(const QString& chave)
 {
     for (const ProcessoDevolucao& p : PROCESSOS)
@@ -62,15 +69,11 @@ bool moverItemOrigem(const ProcessoDevolucao& p, const Valor& chave, const Decim
 {
     return plataforma::passoComCodigo("K-0375-00028", "ATUALIZAR_PEDIDO_DEVOLUCAO", [&] {
         core::ConexaoDoEscopo conexao(MERIDANO);
+        if (doPedido(p)) return services::itens_stp::DEVOLVER(chave, qtde, p.SPS_ABERTO) > 0;
         G_SQL = QStringLiteral(
-                    "UPDATE %1 SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?%2, SIT_REG = 'E' "
-                    "WHERE %3 = ? AND SIT_REG = 'E' AND SPS = ?")
-                    .arg(nome(p.tabela), p.comSaldo ? QStringLiteral(", QTD_SALDO = QTD_SALDO - ?") : QString(),
-                         nome(p.chave));
-        Parametros valores{qtde};
-        if (p.comSaldo) valores.emplace_back(qtde);
-        valores.insert(valores.end(), {chave, Valor(p.SPS_ABERTO)});
-        return G_CONEXAO.executar(G_SQL, valores) > 0;
+            "UPDATE OSVDA_ARQPEDIDO SET QTD_DEV = IFNULL(QTD_DEV, 0) + ?, SIT_REG = 'E' "
+            "WHERE IDpOSVDA = ? AND SIT_REG = 'E' AND SPS = ?");
+        return G_CONEXAO.executar(G_SQL, {qtde, chave, Valor(p.SPS_ABERTO)}) > 0;
     });
 }
 
@@ -292,9 +295,13 @@ ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
             DESTINO_ITEM_PECAS(p->PSE, statusDe(origem), esgotado, quantidade(origem["QTD_BAIXA"]) > Decimal());
         if (d.SPS) {
             core::ConexaoDoEscopo conexao(MERIDANO);
-            G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ? AND SIT_REG = 'E' AND SPS = ?")
-                        .arg(nome(p->tabela), nome(p->chave));
-            G_CONEXAO.executar(G_SQL, {*d.SPS, chave, p->SPS_ABERTO});
+            if (doPedido(*p)) {
+                services::itens_stp::MUDAR_STATUS(chave, *d.SPS, p->SPS_ABERTO);
+            } else {
+                G_SQL = QStringLiteral(
+                    "UPDATE OSVDA_ARQPEDIDO SET SPS = ? WHERE IDpOSVDA = ? AND SIT_REG = 'E' AND SPS = ?");
+                G_CONEXAO.executar(G_SQL, {*d.SPS, chave, p->SPS_ABERTO});
+            }
             ++c.fechados;
         } else if (d.emAberto) {
             ++c.emAberto;

@@ -9,6 +9,7 @@
 #include "services/estoque_central.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/itens_stp.h"
 
 #include "core/conexao.h"
 #include "core/consultas.h"
@@ -287,10 +288,7 @@ DestinoItemPecas DESTINO_DO_ITEM_STP(long long PSE, const Recordset& item, const
 
 void BAIXAR_ITEM_STP(const Valor& IDpSTP, const Decimal& QTDE)
 {
-    services::executarMeridano(QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET QTD_SALDO = QTD_SALDO - ?, "
-                                              "QTD_BAIXA = COALESCE(QTD_BAIXA, 0) + ?, SIT_REG = 'E' "
-                                              "WHERE IDpSTP = ? AND SIT_REG = 'E' AND SPS = ?"),
-                               {QTDE, QTDE, IDpSTP, SPS_PECA_COM_TECNICO.valor()});
+    services::itens_stp::BAIXAR(IDpSTP, QTDE, SPS_PECA_COM_TECNICO.valor());
 }
 
 void GRAVAR_LIGACAO_STP_OSVDA(const Valor& IDpSTP, const Valor& QTDE, const Valor& IDpOSVDA, const Valor& SPS)
@@ -314,9 +312,7 @@ void ENCERRAR_ITEM_STP(const Valor& IDpSTP, long long PSE)
         const bool baixado = !item["QTD_BAIXA"].ehNulo() && item["QTD_BAIXA"].decimal() > Decimal();
         const DestinoItemPecas d = DESTINO_ITEM_PECAS(PSE, item["SPS"].inteiro(), true, baixado);
         if (d.SPS)
-            services::executarMeridano(
-                QStringLiteral("UPDATE OSVDA_STP_ARQPEDIDO SET SPS = ? WHERE IDpSTP = ? AND SIT_REG = 'E' AND SPS = ?"),
-                {*d.SPS, IDpSTP, item["SPS"]});
+            services::itens_stp::MUDAR_STATUS(IDpSTP, *d.SPS, item["SPS"]);
     }
     ENCERRAR_PEDIDO_STP(item["NR_STP"]);
 }

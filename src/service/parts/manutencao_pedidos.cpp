@@ -12,9 +12,13 @@
 #include "services/estoque_os.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/itens_stp.h"
 #include "services/pedidos_venda.h"
 
 #include <iterator>
+
+#include <initializer_list>
+#include <stdexcept>
 
 namespace service {
 
@@ -42,6 +46,15 @@ const TipoPedidoServico TIPOS[] = {
 QString nome(const char* identificador)
 {
     return QString::fromLatin1(identificador);
+}
+
+// A kind's table whose statement a writer here builds: one of those it names (a table with an
+// owner in services is written by the owner); any other is a programming error.
+void exigirSemDono(const char* tabela, std::initializer_list<const char*> tabelas)
+{
+    for (const char* t : tabelas)
+        if (QLatin1String(t) == QLatin1String(tabela)) return;
+    throw std::logic_error("an order kind's table without its writer here");
 }
 
 }  // namespace
@@ -189,7 +202,14 @@ void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, l
 {
     // of a service order's sale or a parts request, the live item only: one given back (121) or
     // closed (999) stays as it closed
-    const bool pecas = tipo.codigo == TIPO_VENDA_OS || tipo.codigo == TIPO_PEDIDO_STP;
+    if (tipo.codigo == TIPO_PEDIDO_STP) {
+        services::itens_stp::ALTERAR_QTDE(NUMERO, CODPROD, ITEM, QTDE,
+                                          {SPS_PECA_DEVOLVIDA.valor(), SPS_ENCERRADO.valor()});
+        return;
+    }
+    // the other kinds' items (a request's are their owner's)
+    exigirSemDono(tipo.itens, {"OSVDA_ARQPEDIDO", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO"});
+    const bool pecas = tipo.codigo == TIPO_VENDA_OS;
     G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
                 .arg(nome(tipo.itens), nome(tipo.chave),
                      pecas ? QStringLiteral(" AND SIT_REG = 'E' AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
@@ -204,8 +224,16 @@ void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO
 {
     plataforma::db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
+    if (tipo.codigo == TIPO_PEDIDO_STP) {
+        services::itens_stp::EXCLUIR_ITEM(NUMERO, CODPROD, ITEM);
+        unidade.commit();
+        return;
+    }
     for (const char* tabela : {tipo.itens, tipo.ligacoes}) {
+        // the other kinds' items and links (a request's items are their owner's)
         if (!tabela) continue;
+        exigirSemDono(tabela, {"OSVDA_ARQPEDIDO", "OSVDA_ARQPEDIDO_RELDADOS", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO",
+                               "ESTOQUE_OSPE_PEDIDO_RELDADOS"});
         G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?")
                     .arg(nome(tabela), nome(tipo.chave));
         G_CONEXAO.executar(G_SQL, {NUMERO, CODPROD, ITEM});
@@ -276,10 +304,7 @@ void excluirItemAguardando(long long NR_STP, const Recordset& item)
                                          item["CODPROD"].inteiro(), item["QTDE"].decimal(), 51, 99,
                                          QStringLiteral("S/N"), QStringLiteral("S/N"), 999999, QStringLiteral("STP"),
                                          NR_STP);
-    services::executarMeridano(
-        QStringLiteral(
-            "DELETE FROM OSVDA_STP_ARQPEDIDO WHERE NR_STP = ? AND ITEM = ? AND CODPROD = ? AND SIT_REG = 'E'"),
-        {NR_STP, item["ITEM"], item["CODPROD"]});
+    services::itens_stp::EXCLUIR_ITEM(NR_STP, item["CODPROD"], item["ITEM"]);
 }
 
 }  // namespace

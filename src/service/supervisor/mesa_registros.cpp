@@ -7,6 +7,9 @@
 #include "platform/regras.h"
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
+#include "services/posicoes_protocolo.h"
+#include "services/retorno_os.h"
+#include "services/posicao_os.h"
 #include "services/portoes.h"
 
 namespace service {
@@ -27,7 +30,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
     if (!d.SITOS.isEmpty()) a.add("SIT_OS", codigo(d.SITOS));
     if (!d.StDev.isEmpty()) a.add("StDEV", codigo(d.StDev));
     if (!d.SPS_NEW.isEmpty()) a.add("SPS", codigo(d.SPS_NEW));
-    if (!a.vazia()) a.atualizar("os_arquivo_posicao", "NR_OS = ? AND SIT_REG = 'E'", codigo(d.NR_OS));
+    services::posicao_os::ALTERAR(codigo(d.NR_OS), a);
 }
 
 void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d)
@@ -58,8 +61,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
     if (!d.CCSP.isEmpty()) a.add("CCSP", codigo(d.CCSP));
     if (!d.DM.isEmpty()) a.add("DM", d.DM);
     if (!d.SIT_ITEM.isEmpty()) a.add("SIT_ITEM", d.SIT_ITEM);
-    a.literal("SIT_REG = 'E'");
-    a.atualizar("FISCAL_LFRELRETORNO", "NR_OS = ? AND SIT_REG = 'E'", codigo(d.NR_OS));
+    services::retorno_os::ALTERAR(codigo(d.NR_OS), a);
 }
 
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
@@ -130,7 +132,7 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
     // goes on under its order and its external-repair record
     const bool rma = d.CODSTEC == QLatin1String("23");
     a.add("SPS", rma ? Valor(999) : codigo(d.SPS_NEW));
-    a.atualizar("DEREC_RMR_RELDADOS", "IDprod = ? AND SIT_REG = 'E'", idprod);
+    services::posicoes_protocolo::ALTERAR_ITENS_RMR_DO_PRODUTO(idprod, a);
     const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : rma ? 113 : 0;
     if (sps) {
         G_SQL = QStringLiteral("UPDATE FISCAL_LFRELESTQVDA SET SPS = ? WHERE IDPROD = ?");

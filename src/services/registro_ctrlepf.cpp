@@ -1,0 +1,106 @@
+#include "registro_ctrlepf.h"
+
+#include "services/meridano.h"
+
+namespace services::registro_ctrlepf {
+
+using plataforma::Valor;
+
+long long ALTERAR(const Valor& NR_OS, const Atribuicoes& a)
+{
+    return ATUALIZAR_REGISTROS("os_ctrlepf", "NR_OS = ? AND SIT_REG = 'E'", a, NR_OS);
+}
+
+long long ALTERAR_REGISTRO(long long NR_CTRLEPF, const Atribuicoes& a)
+{
+    return ATUALIZAR_REGISTROS("os_ctrlepf", "NR_CTRLEPF = ? AND SIT_REG = 'E'", a, NR_CTRLEPF);
+}
+
+long long ALTERAR_DO_ENVIO(long long NR_ENVIO, const Atribuicoes& a)
+{
+    return ATUALIZAR_REGISTROS("os_ctrlepf", "SIT_REG = 'E' AND NR_ENVIO = ?", a, NR_ENVIO);
+}
+
+long long MUDAR_STATUS(const Valor& NR_OS, const Valor& SPS)
+{
+    return executarNaMeridanoAberta(QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                                    {SPS, NR_OS});
+}
+
+long long MUDAR_STATUS_VIVO(long long NR_OS, long long SPS)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)"),
+        {SPS, NR_OS});
+}
+
+long long FECHAR(long long NR_OS, long long SPS)
+{
+    return executarNaMeridanoAberta(QStringLiteral("UPDATE os_ctrlepf SET SPS = ?, SIT_REG = 'F' WHERE NR_OS = ? AND "
+                                                   "(SIT_REG = 'E' OR SIT_REG IS NULL)"),
+                                    {SPS, NR_OS});
+}
+
+long long EXCLUIR(long long NR_OS)
+{
+    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'"),
+                                    {NR_OS});
+}
+
+long long RESTAURAR_VALORES_RECUSADOS(long long NR_OS)
+{
+    static const char* const VALORES[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"};
+    QStringList sets, zeros;
+    for (const char* c : VALORES) {
+        sets << QStringLiteral("C.%1 = R.%1").arg(QLatin1String(c));
+        zeros << QStringLiteral("C.%1 = 0").arg(QLatin1String(c));
+    }
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
+                       "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = "
+                       "C.NR_CTRLEPF AND L.SIT_REG = 'E') "
+                       "SET %1, C.SIT_PAG = R.SIT_PAG "
+                       "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
+            .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND "))),
+        {NR_OS});
+}
+
+long long MUDAR_STATUS_ENVIO(long long NR_ENVIO, const Valor& SPS)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE NR_ENVIO = ? AND SIT_REG = 'E'"), {SPS, NR_ENVIO});
+}
+
+long long MUDAR_STATUS_ENVIOS_DA_REMESSA(long long NR_RMT, const Valor& SPS)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ? WHERE SIT_REG = 'E' AND NR_ENVIO IN "
+                       "(SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_RMT = ?)"),
+        {SPS, NR_RMT});
+}
+
+long long ALTERAR_ENVIO(long long NR_ENVIO, const Atribuicoes& a)
+{
+    return ATUALIZAR_REGISTROS("os_ctrlepf_envio", "NR_ENVIO = ? AND SIT_REG = 'E'", a, NR_ENVIO);
+}
+
+long long EXCLUIR_ENVIO(long long NR_ENVIO)
+{
+    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf_envio WHERE NR_ENVIO = ? AND SIT_REG = 'E'"),
+                                    {NR_ENVIO});
+}
+
+long long CANCELAR_REMESSA(long long NR_RMT)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_rmt SET SPS = 900, SIT_REG = 'X' WHERE NR_RMT = ? AND SIT_REG = 'E'"),
+        {NR_RMT});
+}
+
+long long EXCLUIR_REMESSA(long long NR_RMT)
+{
+    return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = ? AND SIT_REG = 'E'"),
+                                    {NR_RMT});
+}
+
+}  // namespace services::registro_ctrlepf
