@@ -64,8 +64,6 @@ const std::map<QString, QString> PENDENTES = {
                "11, for which the pre-note rule names no pre-note of account 10"},
     {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
                "receipt: a transfer of type 1 passes it only with its item OK"},
-    {"19/330", "the divergent units 9611 and 9612 stand on NF-e 45120 of customer 100 under protocol 5001, which "
-               "entered with NF-e 1234 of customer 300: the shipment finds no production order of that document"},
     {"19/339", "at 301 production control's sends list the unit of a type-17 transfer only to the tooling shop "
                "(CP06), which hands it back at 301: it goes round"},
     {"19/290", "the tooling shop hands the unit back to production control at 301, whose sends list it only to the "
@@ -74,8 +72,6 @@ const std::map<QString, QString> PENDENTES = {
                "the tooling shop (CP06), which hands it back at 301: it goes round"},
     {"19/361", "production control's send to the stock (CP03) puts the unit at 144, and the stock's receipt (EQ01) "
                "does not list that transfer"},
-    {"16/381", "the query demo's outsourcing records at 381 stand in dispatch 8890, already with the workshop "
-               "(384): the RMA dispatch, the only step 381 names, lists records of the RMA type only"},
 };
 
 // How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
@@ -913,6 +909,18 @@ TEST_F(TiposDemo, TheUnitsOfTheRmaSupportAndRefusedStartRoadsReachTheirEnd)
         const Levada l = levarDoComeco({o.conta, o.sps, os, 1}, t);
         EXPECT_TRUE(l.chegou()) << l.relato();
     }
+}
+
+// The outsourcing records of the external-repair query's demo, dispatched and waiting for their
+// remittance, stand among the units of a kind a lower unit stands for: the first is carried to its
+// end on its own.
+TEST_F(TiposDemo, TheQueryDemosDispatchedOutsourcingReachesItsEnd)
+{
+    const tabela::Tabela t = tabela::tabelaDoProjeto();
+    const Onde o = onde(88991);
+    ASSERT_NE(o.sps, 0) << "the demo holds no live unit 88991";
+    const Levada l = levarDoComeco({o.conta, o.sps, 88991, 1}, t);
+    EXPECT_TRUE(l.chegou()) << l.relato();
 }
 
 // Every pending kind is a kind the demo holds.
