@@ -64,12 +64,6 @@ const std::map<QString, QString> PENDENTES = {
                "11, for which the pre-note rule names no pre-note of account 10"},
     {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
                "receipt: a transfer of type 1 passes it only with its item OK"},
-    {"19/339", "at 301 production control's sends list the unit of a type-17 transfer only to the tooling shop "
-               "(CP06), which hands it back at 301: it goes round"},
-    {"19/290", "the tooling shop hands the unit back to production control at 301, whose sends list it only to the "
-               "tooling shop again (CP06): it goes round"},
-    {"19/353", "the tool room's release hands the unit to production control at 301, whose sends list it only to "
-               "the tooling shop (CP06), which hands it back at 301: it goes round"},
     {"19/361", "production control's send to the stock (CP03) puts the unit at 144, and the stock's receipt (EQ01) "
                "does not list that transfer"},
 };
@@ -530,14 +524,29 @@ protected:
     }
 
     // A department of the transfer screen sends the unit on: its line marked, confirmed, the
-    // department and sector the page offers first where it names none, "Liberar".
+    // department and sector the page offers first where it names none, "Liberar". A send that
+    // does not list the unit under the type it presets lists it under the first type its combo
+    // offers that does, as the user picks it and searches again.
     bool enviarTransferencia(const char* item, const QString& processo, long long os, const Onde& o)
     {
         auto& l = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
         escolherTexto(l, QStringLiteral("CMBSEL"), processo);
         // the sends list the unit's order (their eighth column), the laboratory's its control
-        int linha = linhaCom(*l.GRIDDADOS, QString::number(os), 7);
-        if (linha <= 0) linha = linhaCom(*l.GRIDDADOS, o.ctrl);
+        const auto linhaDaUnidade = [&] {
+            const int n = linhaCom(*l.GRIDDADOS, QString::number(os), 7);
+            return n > 0 ? n : linhaCom(*l.GRIDDADOS, o.ctrl);
+        };
+        int linha = linhaDaUnidade();
+        if (linha <= 0 && alcancavel(l, QStringLiteral("CMBTIPO_RME"))) {
+            const QString preset = l.CMBTIPO_RME->text();
+            for (const QString& tipo : itensCombo(l, QStringLiteral("CMBTIPO_RME"))) {
+                if (tipo == preset) continue;
+                escolherAba(l, QStringLiteral("TABGERAL"), 8);
+                escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
+                clicar(l, QStringLiteral("BTPESQUISAR"));
+                if ((linha = linhaDaUnidade()) > 0) break;
+            }
+        }
         if (linha <= 0) {
             clicar(l, QStringLiteral("BtSair"));
             return false;
