@@ -343,6 +343,24 @@ TEST_F(EstradaTransferencias, AUnitOfATypeSeventeenTransferGoesToTheToolingShopA
     EXPECT_TRUE(listados("CP06-ENVIAR MATERIAL P/FERRAMENTARIA").contains(QString::number(OS)));
 }
 
+// Production control's send to stock (type 11) is received by the stock: the transfer and its unit
+// enter the stock, where the family's stock program keeps it.
+TEST_F(EstradaTransferencias, ASendToStockIsReceivedThereWithItsUnit)
+{
+    constexpr long long OS = 9646;
+    QString numero;
+    const Passo estrada[] = {
+        {"production control sends it to stock",
+         [&] {
+             numero = enviar("MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", OS, {}, QStringLiteral("ESTOQUE"), 144);
+         },
+         144, 144},
+        {"the stock receives it",
+         [&] { receber("MNU_RME_ESTOQUE", "EQ01-RECEBER RME NO ESTOQUE", numero, 104); }, 104, 104},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+}
+
 // Production control's send to stock, reversed, puts its unit back in that send's list.
 TEST_F(EstradaTransferencias, AReversedSendToStockPutsItsUnitBackInTheSendsList)
 {

@@ -64,8 +64,6 @@ const std::map<QString, QString> PENDENTES = {
                "11, for which the pre-note rule names no pre-note of account 10"},
     {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
                "receipt: a transfer of type 1 passes it only with its item OK"},
-    {"19/361", "production control's send to the stock (CP03) puts the unit at 144, and the stock's receipt (EQ01) "
-               "does not list that transfer"},
 };
 
 // How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
