@@ -280,6 +280,53 @@ TEST_F(EstradaTransferencias, AnInternalOrderToReturnGoesThroughPackingAndTheExp
     clicar(b, QStringLiteral("BTSAIR"));
 }
 
+// A non-conforming unit that no step released for shipping (it has no availability row) goes
+// with production control's send through packing to the expedition, whose receipt releases it:
+// its availability is written from its own rows, and the shipment billing lists it.
+TEST_F(EstradaTransferencias, AUnitNoStepReleasedIsReleasedByTheExpeditionsReceipt)
+{
+    constexpr long long OS = 39563;
+    ASSERT_TRUE(consultar("SELECT 1 FROM os_disponivel WHERE NR_OS = ?", {OS}).eof());
+    QString numero;
+    const Passo estrada[] = {
+        {"production control sends it to the expedition",
+         [&] {
+             numero = enviar("MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", OS, QStringLiteral("EXPEDIÇÃO"),
+                             QStringLiteral("EXPEDICAO"), 451);
+         },
+         451, 451},
+        {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 454); }, 454, 454},
+        {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 499, 499},
+        {"packing forwards it to the expedition", [&] { embalar("EB02-LIBERAR RME P/EXPEDIÇÃO", numero, 500); }, 500,
+         500},
+        {"the expedition receives it",
+         [&] { receber("MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", numero, 999); }, 450, 999},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+    if (HasFatalFailure()) return;
+    const db::Recordset d = consultar(
+        "SELECT SRE, SEXP, NR_NFE, CRS, CCSP, CTRL_INTERNO, SIT_ITEM FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'",
+        {OS});
+    ASSERT_FALSE(d.eof()) << "the expedition's receipt wrote no availability";
+    EXPECT_EQ(d["SRE"].texto(), "S");
+    EXPECT_EQ(d["SEXP"].texto(), "E");
+    EXPECT_EQ(d["NR_NFE"].texto(), "7701");
+    EXPECT_EQ(d["CRS"].texto(), "88100");
+    EXPECT_EQ(d["CCSP"].texto(), "716");
+    EXPECT_EQ(d["CTRL_INTERNO"].texto(), "P039563");
+    EXPECT_EQ(d["SIT_ITEM"].texto(), "OK");
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& b =
+        static_cast<billing::FATLOG_FRMFATSERV_RMX&>(Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    escolherTexto(b, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(b, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE DEMONSTRACAO LTDA"));
+    escolherAba(b, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    digitar(b, QStringLiteral("TXTNR_NFE"), QStringLiteral("7701"));
+    sairDoCampo(b);
+    EXPECT_GT(linhaCom(*b.GRIDDADOS, QString::number(OS), 7), 0) << "the unit is listed to be shipped";
+    clicar(b, QStringLiteral("BTSAIR"));
+}
+
 // A customer's unit packing received goes on through the volumes, the forward and the
 // expedition's receipt to its shipment, returned without repair with its pre-note.
 TEST_F(EstradaTransferencias, AUnitPackingReceivedGoesOnToItsShipment)

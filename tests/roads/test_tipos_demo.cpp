@@ -56,10 +56,12 @@ namespace tabela = estradas::tabela;
 const std::map<QString, QString> PENDENTES = {
     {"7/260", "the repaired unit of account 7 has no pre-note of return (the pre-note rule names none for account 7 "
               "with the item OK): the shipment refuses it"},
-    {"10/202", "the internal production order the bench hands back (911) goes through packing and the expedition, "
-               "whose receipt finds no availability of the unit to release: the shipment lists nothing"},
-    {"716/360", "the unit production control sends on to the expedition goes through packing and the expedition, "
-                "whose receipt finds no availability of the unit to release: the shipment lists nothing"},
+    {"10/202", "the internal production order the bench hands back (911, its situation \"DEVOLVER\" a finish without "
+               "repair) keeps its item OK and return status 1, for which the pre-note rule names no pre-note of "
+               "account 10: the shipment refuses it"},
+    {"716/360", "the non-conforming unit production control sends on is released by the expedition with its item OK "
+                "and return status 1, for which the pre-note rule names no pre-note of account 716: the shipment "
+                "refuses it"},
     {"10/911", "the internal production order back from the expedition is listed with its item OK and return status "
                "11, for which the pre-note rule names no pre-note of account 10"},
     {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
