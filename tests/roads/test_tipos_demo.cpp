@@ -63,7 +63,8 @@ const std::map<QString, QString> PENDENTES = {
                 "and return status 1, for which the pre-note rule names no pre-note of account 716: the shipment "
                 "refuses it"},
     {"10/911", "the internal production order back from the expedition is listed with its item OK and return status "
-               "11, for which the pre-note rule names no pre-note of account 10"},
+               "11, for which the pre-note rule names no pre-note of account 10; with its item \"SEM REPARO\" (pre-note "
+               "11) packing's receipt would not pass its type-1 transfer"},
     {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
                "receipt: a transfer of type 1 passes it only with its item OK"},
 };
