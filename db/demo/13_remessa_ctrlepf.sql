@@ -4,7 +4,8 @@
 -- supplier "OFICINA BETA DEMO" narrows them to dispatches 8897 (two units) and 8898 (one unit),
 -- which share their transport and can be marked together; "ENVIAR" shows the note's defaults and
 -- its staged item (product 88970 at 100,00 each), a delivery kind offers "Concluir". Dispatch
--- 8899 travels another way (freight mode 9) and is refused beside the other two. The pop-up
+-- 8899 travels another way (freight mode 9) and is refused beside the other two; dispatch 8900
+-- (the external-repair query's, db/demo/14_consulta_ctrlepf.sql) waits after them. The pop-up
 -- menu's "REIMPRIMIR" and "ESTORNAR " reprint or reverse a concluded remittance by its RMX.
 
 INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (14, 'REMESSA LANÇADA ERRADA', 9665, 'E');

@@ -3,26 +3,30 @@
 -- reports 130 "PENDENCIA FISCAL CTRLEPF" (records at 380 to 383) and 131 "PENDENCIA FORNECEDOR
 -- CTRLEPF" (384 to 399), and the general lists 132 "CONSULTA GERAL CTRLEPF PAGOS" (paid records) and 133 "CONSULTA GERAL
 -- CTRLEPF" (every record not cancelled).
--- Units of the partner workshop "OFICINA BETA DEMO" (dispatch 8890, already with the workshop):
--- P889910 and P889920 at 381, P889930 and P889940 at 385 (the second with its return note of
+-- Units of the partner workshop "OFICINA BETA DEMO": P889910 and P889920 dispatched in 8900,
+-- waiting for their remittance (382); P889930 and P889940 in dispatch 8890, already with the
+-- workshop, waiting for the customer's position (385, the second with its return note of
 -- 15/12/2026).
 -- The catalogue rows and status texts of these screens are installation rows
 -- (db/install/34_catalogo_ctrlepf.sql).
 
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8890, 1, 4, 88970, 1, '2026-12-09', '11:00:00', 384, 'E');
+INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
+                              TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (8900, 1, 4, 88970, 1, 2, 88975, 2, 1, 2, 1, 1, '2026-12-09', '11:00:00', 382, 'E');
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (88991, 88950, 88970, 'P889910', 'DEMO-E991', 'CLI-E991', 16, 'N', 'OK', 1, '2026-12-08', '09:00:00', 'E'),
   (88992, 88950, 88970, 'P889920', 'DEMO-E992', 'CLI-E992', 16, 'N', 'OK', 1, '2026-12-08', '09:05:00', 'E'),
   (88993, 88950, 88970, 'P889930', 'DEMO-E993', 'CLI-E993', 16, 'N', 'OK', 1, '2026-12-08', '09:10:00', 'E'),
   (88994, 88950, 88970, 'P889940', 'DEMO-E994', 'CLI-E994', 16, 'N', 'OK', 1, '2026-12-08', '09:15:00', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SIT_OS, S_PROD, SPS, CUS, DT_EM, HR_EM, SIT_REG) VALUES
-  (88991, 88950, 2, 3, 381, 1, '2026-12-08', '09:00:00', 'E'),
-  (88992, 88950, 2, 3, 381, 1, '2026-12-08', '09:05:00', 'E'),
+  (88991, 88950, 2, 3, 382, 1, '2026-12-08', '09:00:00', 'E'),
+  (88992, 88950, 2, 3, 382, 1, '2026-12-08', '09:05:00', 'E'),
   (88993, 88950, 2, 3, 385, 1, '2026-12-08', '09:10:00', 'E'),
   (88994, 88950, 2, 3, 385, 1, '2026-12-08', '09:15:00', 'E');
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, DT_NFR) VALUES
-  (1, 1, 88991, 1, '2026-12-09', '10:00:00', 381, 'E', 8890, NULL),
-  (1, 1, 88992, 1, '2026-12-09', '10:05:00', 381, 'E', 8890, NULL),
+  (1, 1, 88991, 1, '2026-12-09', '10:00:00', 382, 'E', 8900, NULL),
+  (1, 1, 88992, 1, '2026-12-09', '10:05:00', 382, 'E', 8900, NULL),
   (1, 3, 88993, 1, '2026-12-09', '10:10:00', 385, 'E', 8890, NULL),
   (1, 3, 88994, 1, '2026-12-09', '10:15:00', 385, 'E', 8890, '2026-12-15');

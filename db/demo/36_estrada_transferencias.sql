@@ -31,7 +31,8 @@
 
 -- the family's code rows these roads read: the expedition as a destination with its department,
 -- the tooling shop's department, the departments a transfer's protocol type may come from, the
--- transfer types of production control's sends and of its receipt of type 17, and the protocol
+-- transfer types of production control's sends (type 8 takes a unit waiting at production control,
+-- 301, to the laboratory's bench) and of its receipt of type 17, and the protocol
 -- types of quality control's sends and of the refused transfers below
 INSERT INTO ztr_protocolo_destino (dPSS, DESTINO_PSS, SIT_REG) VALUES (6, '6-EXPEDIÇÃO', 'E');
 INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, dPSS, SEL_SERV, SIT_REG) VALUES
@@ -41,6 +42,7 @@ INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SE
 INSERT INTO ztr_protocolo_origem (oPSS, ORIGEM_PSS) VALUES
   (3, 'ESTOQUE'), (5, 'EXPEDIÇÃO'), (7, 'FERRAMENTARIA'), (8, 'EMBALAGEM');
 INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, PASSAGEM, CTRLP, EXP, ESTQ, CTRLQ, LABO, FERT, SIT_REG) VALUES
+  (8, '8-ORDEM DE SERVIÇO-P/REPARO', 'LABORATORIO', NULL, 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
   (11, '11-ORDEM DE SERVIÇO-ESTOQUE', 'ESTOQUE', NULL, 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
   (14, '14-IDPROD-MATERIAL DO ESTOQUE', 'LABORATORIO', NULL, 'N', 'N', 'S', 'N', 'N', 'N', 'E'),
   (17, '17-ORDEM DE SERVIÇO-RECEBER NO CTRLP', 'CTRLP', NULL, 'N', 'N', 'N', 'N', 'N', 'N', 'E'),

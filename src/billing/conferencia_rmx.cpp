@@ -183,10 +183,11 @@ bool PRENOTA_COBRA_SERVICO(const QString& OFE, const QString& PRNF, const QStrin
     return OFE != QLatin1String("30") && umDe(PRNF, {"7", "4"}) && umDe(StDev, {"7", "1"});
 }
 
-std::optional<RecusaRmx> RECUSA_SEM_VALORACAO(const QString& OFE, const QString& PRNF, const QString& StDev,
-                                              const std::vector<UnidadeValorada>& unidades)
+namespace {
+
+// The refusal that names each unit whose service is not valued; nothing when every one is.
+std::optional<RecusaRmx> recusaUnidadesSemValor(const std::vector<UnidadeValorada>& unidades)
 {
-    if (!PRENOTA_COBRA_SERVICO(OFE, PRNF, StDev)) return std::nullopt;
     QStringList faltam;
     for (const UnidadeValorada& u : unidades)
         if (!u.vFat) faltam << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
@@ -197,6 +198,15 @@ std::optional<RecusaRmx> RECUSA_SEM_VALORACAO(const QString& OFE, const QString&
                        ",POR FAVOR SOLICITE A VALORAÇÃO AO FATURAMENTO DE SERVIÇOS E TECLE CONCLUIR DE NOVO: O VALOR "
                        "É LIDO OUTRA VEZ")
             .arg(faltam.join(QStringLiteral(", "))));
+}
+
+}  // namespace
+
+std::optional<RecusaRmx> RECUSA_SEM_VALORACAO(const QString& OFE, const QString& PRNF, const QString& StDev,
+                                              const std::vector<UnidadeValorada>& unidades)
+{
+    if (!PRENOTA_COBRA_SERVICO(OFE, PRNF, StDev)) return std::nullopt;
+    return recusaUnidadesSemValor(unidades);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -451,7 +461,11 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
         r.titulo = QStringLiteral("Erro de Validação - Anote o Erro .:116");
         return r;
     }
-    if (c.PRNF == QLatin1String("4") && valorMoeda(c.vTotFat).zero()) return erroFaturamento;
+    // a divergent unit's pre-note bills its value: a total of 0 where a unit is not valued names it
+    if (c.PRNF == QLatin1String("4") && valorMoeda(c.vTotFat).zero()) {
+        if (auto r = recusaUnidadesSemValor(c.valoracao)) return r;
+        return erroFaturamento;
+    }
     return std::nullopt;
 }
 

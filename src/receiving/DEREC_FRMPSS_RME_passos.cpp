@@ -96,7 +96,9 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
         if (pse != PSE_ESTOQUE_RECEBER) return false;
         GRAVAR_ESTOQUE_CENTRAL();
         GRAVAR_ESTOQUE_CENTRAL_SAIDA();
-        if (tipo == IDtRME_ORDEM_SERVICO) GRAVAR_OS_ARQUIVO_POSICAO();
+        // the service orders production control sends to the stock (type 11) enter it as those of
+        // type 7 do: their units' positions take the stock's status
+        if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_OS_ESTOQUE})) GRAVAR_OS_ARQUIVO_POSICAO();
         if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_ESTOQUE_AUDITADO})) GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }

@@ -172,6 +172,7 @@ inline constexpr Codigo IDtRME_MATERIAL_ESTOQUE{2};  // stock material, stored w
 inline constexpr Codigo IDtRME_REMESSA_CTRLEPF{4};   // an external repair's remittance, taken back with it
 inline constexpr Codigo IDtRME_ESTOQUE_AUDITADO{6};  // "6-IDPROD-PRODUTO DO ESTOQUE-AUDITADO OK"
 inline constexpr Codigo IDtRME_ORDEM_SERVICO{7};     // service orders (the units of its rows are orders)
+inline constexpr Codigo IDtRME_OS_ESTOQUE{11};       // "11-ORDEM DE SERVIÇO-ESTOQUE": production control's send to stock
 
 // --- the label screen (ET01-ET06)
 inline constexpr plataforma::Formulario CFS_ETIQUETA_DEREC{268};  // "ETIQUETA DEREC"

@@ -2,6 +2,7 @@
 
 #include "comum.h"
 
+#include "services/disponibilidade_os.h"
 #include "services/meridano.h"
 #include "services/posicoes_protocolo.h"
 #include "services/disponibilidade_os.h"
@@ -125,6 +126,13 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
         sre = QStringLiteral("S");
         sexp = QStringLiteral("E");
     }
+    // the expedition releases for shipping a unit no earlier step released (production control's
+    // send to the expedition of an internal order to return, or of a non-conforming unit): its
+    // availability is written from its own rows, as released
+    if (e.PRC == QLatin1String("97603") && e.PSE == QLatin1String("217"))
+        for (const ItemRme& item : e.itens)
+            if (const auto os = ordemDoItem(e, item))
+                if (const auto d = services::DISPONIVEL_DA_ORDEM(*os)) services::GRAVAR_OS_DISPONIVEL(*d);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     for (const ItemRme& item : e.itens) {
         const auto os = ordemDoItem(e, item);

@@ -652,6 +652,18 @@ TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
              c.vTotFat = "0,00";
          },
          "HOUVE ERROS NA GERAÇÃO DO FATURAMENTO"},
+        // a divergent return under the operation without a revenue line asks no revenue, but its
+        // total comes from the units' value: the unit not valued is named
+        {"pre-note 4 at OFE 30 billed at nothing, a unit not valued",
+         [](auto& c) {
+             c.OFE = "30";
+             c.PRNF = "4";
+             c.StDev = "7";
+             c.vTotFat = "0,00";
+             c.valoracao = {{"6001", "P006001", plataforma::Decimal(100)}, {"6002", "P006002", std::nullopt}};
+         },
+         "O Sistema Não Obteve o Valor da Receita - A(S) ORDEM(NS) DE SERVIÇO NR >> 6002 (CTRL INTERNO >> P006002) NÃO "
+         "TEM O SERVIÇO VALORADO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -137,7 +137,8 @@ TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
     escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
-    ASSERT_EQ(t.GRIDDADOS->Rows(), 4);
+    // the dispatches 8897, 8898 and 8899 of the remittance's demo, and after them the query's 8900
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 5);
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 2, 1);
     clicar(t, QStringLiteral("BTENVIO"));

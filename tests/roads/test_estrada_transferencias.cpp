@@ -171,6 +171,54 @@ protected:
         clicar(t, QStringLiteral("BTLIBERAR"));
     }
 
+    // Production control sends the unit to the expedition, packing receives it, tells its volumes
+    // and forwards it, and the expedition's receipt hands it to the shipment billing (450).
+    void paraAExpedicao(long long os)
+    {
+        QString numero;
+        const Passo estrada[] = {
+            {"production control sends it to the expedition",
+             [&] {
+                 numero = enviar("MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", os, QStringLiteral("EXPEDIÇÃO"),
+                                 QStringLiteral("EXPEDICAO"), 451);
+             },
+             451, 451},
+            {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 454); }, 454, 454},
+            {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 499, 499},
+            {"packing forwards it to the expedition", [&] { embalar("EB02-LIBERAR RME P/EXPEDIÇÃO", numero, 500); },
+             500, 500},
+            {"the expedition receives it",
+             [&] { receber("MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", numero, 999); }, 450, 999},
+        };
+        andar(estrada, os, [&] { return transferencia(numero); });
+    }
+
+    // Production control's send of the unit to stock (144), the new transfer's number kept.
+    Passo paraOEstoque(long long os, QString& numero)
+    {
+        return {"production control sends it to stock",
+                [this, os, &numero] {
+                    numero = enviar("MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", os, {}, QStringLiteral("ESTOQUE"),
+                                    144);
+                },
+                144, 144};
+    }
+
+    // The shipment billing's send to packing lists the unit under its customer's NF-e.
+    void listadoParaEnvio(const QString& cliente, const QString& nfe, long long os)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        auto& b = static_cast<billing::FATLOG_FRMFATSERV_RMX&>(
+            Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+        escolherTexto(b, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(b, QStringLiteral("CMBRAZAOSOCIAL"), cliente);
+        escolherAba(b, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+        digitar(b, QStringLiteral("TXTNR_NFE"), nfe);
+        sairDoCampo(b);
+        EXPECT_GT(linhaCom(*b.GRIDDADOS, QString::number(os), 7), 0) << "the unit is listed to be shipped";
+        clicar(b, QStringLiteral("BTSAIR"));
+    }
+
     // The receipt of a refused transfer: the transfer typed, "OK-LIBERADO" on the refusal's page
     // (quality control's steps print their sheet first).
     void receberRecusado(const char* menu, const char* processo, const QString& numero)
@@ -248,36 +296,34 @@ TEST_F(EstradaTransferencias, ASendingRoutedToTheToolRoomIsReleasedThere)
 TEST_F(EstradaTransferencias, AnInternalOrderToReturnGoesThroughPackingAndTheExpeditionToBilling)
 {
     constexpr long long OS = 9641;
-    QString numero;
-    const auto transfer = [&] { return transferencia(numero); };
-    const Passo estrada[] = {
-        {"production control sends it to the expedition",
-         [&] {
-             numero = enviar("MNU_RME_CTRLP", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", OS, QStringLiteral("EXPEDIÇÃO"),
-                             QStringLiteral("EXPEDICAO"), 451);
-         },
-         451, 451},
-        {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 454); }, 454, 454},
-        {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 499, 499},
-        {"packing forwards it to the expedition", [&] { embalar("EB02-LIBERAR RME P/EXPEDIÇÃO", numero, 500); }, 500,
-         500},
-        {"the expedition receives it",
-         [&] { receber("MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", numero, 999); }, 450, 999},
-    };
-    andar(estrada, OS, transfer);
+    paraAExpedicao(OS);
     if (HasFatalFailure()) return;
     // the shipment billing may ship it: it lists the unit under its customer's NF-e
     EXPECT_EQ(consultar("SELECT SRE FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SRE"].texto(), "S");
-    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
-    auto& b =
-        static_cast<billing::FATLOG_FRMFATSERV_RMX&>(Registro::telaPorNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
-    escolherTexto(b, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-    escolherTexto(b, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
-    escolherAba(b, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
-    digitar(b, QStringLiteral("TXTNR_NFE"), QStringLiteral("16004"));
-    sairDoCampo(b);
-    EXPECT_GT(linhaCom(*b.GRIDDADOS, QString::number(OS), 7), 0) << "the unit is listed to be shipped";
-    clicar(b, QStringLiteral("BTSAIR"));
+    listadoParaEnvio(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"), QStringLiteral("16004"), OS);
+}
+
+// A non-conforming unit that no step released for shipping (it has no availability row) goes
+// with production control's send through packing to the expedition, whose receipt releases it:
+// its availability is written from its own rows, and the shipment billing lists it.
+TEST_F(EstradaTransferencias, AUnitNoStepReleasedIsReleasedByTheExpeditionsReceipt)
+{
+    constexpr long long OS = 39563;
+    ASSERT_TRUE(consultar("SELECT 1 FROM os_disponivel WHERE NR_OS = ?", {OS}).eof());
+    paraAExpedicao(OS);
+    if (HasFatalFailure()) return;
+    const db::Recordset d = consultar(
+        "SELECT SRE, SEXP, NR_NFE, CRS, CCSP, CTRL_INTERNO, SIT_ITEM FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'",
+        {OS});
+    ASSERT_FALSE(d.eof()) << "the expedition's receipt wrote no availability";
+    EXPECT_EQ(d["SRE"].texto(), "S");
+    EXPECT_EQ(d["SEXP"].texto(), "E");
+    EXPECT_EQ(d["NR_NFE"].texto(), "7701");
+    EXPECT_EQ(d["CRS"].texto(), "88100");
+    EXPECT_EQ(d["CCSP"].texto(), "716");
+    EXPECT_EQ(d["CTRL_INTERNO"].texto(), "P039563");
+    EXPECT_EQ(d["SIT_ITEM"].texto(), "OK");
+    listadoParaEnvio(QStringLiteral("CLIENTE DEMONSTRACAO LTDA"), QStringLiteral("7701"), OS);
 }
 
 // A customer's unit packing received goes on through the volumes, the forward and the
@@ -343,17 +389,27 @@ TEST_F(EstradaTransferencias, AUnitOfATypeSeventeenTransferGoesToTheToolingShopA
     EXPECT_TRUE(listados("CP06-ENVIAR MATERIAL P/FERRAMENTARIA").contains(QString::number(OS)));
 }
 
+// Production control's send to stock (type 11) is received by the stock: the transfer and its unit
+// enter the stock, where the family's stock program keeps it.
+TEST_F(EstradaTransferencias, ASendToStockIsReceivedThereWithItsUnit)
+{
+    constexpr long long OS = 9646;
+    QString numero;
+    const Passo estrada[] = {
+        paraOEstoque(OS, numero),
+        {"the stock receives it",
+         [&] { receber("MNU_RME_ESTOQUE", "EQ01-RECEBER RME NO ESTOQUE", numero, 104); }, 104, 104},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+}
+
 // Production control's send to stock, reversed, puts its unit back in that send's list.
 TEST_F(EstradaTransferencias, AReversedSendToStockPutsItsUnitBackInTheSendsList)
 {
     constexpr long long OS = 9646;
     QString numero;
     const Passo estrada[] = {
-        {"production control sends it to stock",
-         [&] {
-             numero = enviar("MNU_RME_CTRLP", "CP03-ENVIAR MATERIAL P/ESTOQUE", OS, {}, QStringLiteral("ESTOQUE"), 144);
-         },
-         144, 144},
+        paraOEstoque(OS, numero),
         {"the send is reversed",
          [&] {
              DEREC_FRMPSS_RME& t = rme("MNU_RME");

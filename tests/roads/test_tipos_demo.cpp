@@ -56,26 +56,17 @@ namespace tabela = estradas::tabela;
 const std::map<QString, QString> PENDENTES = {
     {"7/260", "the repaired unit of account 7 has no pre-note of return (the pre-note rule names none for account 7 "
               "with the item OK): the shipment refuses it"},
-    {"10/202", "the internal production order the bench hands back (911) goes through packing and the expedition, "
-               "whose receipt finds no availability of the unit to release: the shipment lists nothing"},
-    {"716/360", "the unit production control sends on to the expedition goes through packing and the expedition, "
-                "whose receipt finds no availability of the unit to release: the shipment lists nothing"},
+    {"10/202", "the internal production order the bench hands back (911, its situation \"DEVOLVER\" a finish without "
+               "repair) keeps its item OK and return status 1, for which the pre-note rule names no pre-note of "
+               "account 10: the shipment refuses it"},
+    {"716/360", "the non-conforming unit production control sends on is released by the expedition with its item OK "
+                "and return status 1, for which the pre-note rule names no pre-note of account 716: the shipment "
+                "refuses it"},
     {"10/911", "the internal production order back from the expedition is listed with its item OK and return status "
-               "11, for which the pre-note rule names no pre-note of account 10"},
+               "11, for which the pre-note rule names no pre-note of account 10; with its item \"SEM REPARO\" (pre-note "
+               "11) packing's receipt would not pass its type-1 transfer"},
     {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
                "receipt: a transfer of type 1 passes it only with its item OK"},
-    {"19/330", "the divergent units 9611 and 9612 stand on NF-e 45120 of customer 100 under protocol 5001, which "
-               "entered with NF-e 1234 of customer 300: the shipment finds no production order of that document"},
-    {"19/339", "at 301 production control's sends list the unit of a type-17 transfer only to the tooling shop "
-               "(CP06), which hands it back at 301: it goes round"},
-    {"19/290", "the tooling shop hands the unit back to production control at 301, whose sends list it only to the "
-               "tooling shop again (CP06): it goes round"},
-    {"19/353", "the tool room's release hands the unit to production control at 301, whose sends list it only to "
-               "the tooling shop (CP06), which hands it back at 301: it goes round"},
-    {"19/361", "production control's send to the stock (CP03) puts the unit at 144, and the stock's receipt (EQ01) "
-               "does not list that transfer"},
-    {"16/381", "the query demo's outsourcing records at 381 stand in dispatch 8890, already with the workshop "
-               "(384): the RMA dispatch, the only step 381 names, lists records of the RMA type only"},
 };
 
 // How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
@@ -534,14 +525,29 @@ protected:
     }
 
     // A department of the transfer screen sends the unit on: its line marked, confirmed, the
-    // department and sector the page offers first where it names none, "Liberar".
+    // department and sector the page offers first where it names none, "Liberar". A send that
+    // does not list the unit under the type it presets lists it under the first type its combo
+    // offers that does, as the user picks it and searches again.
     bool enviarTransferencia(const char* item, const QString& processo, long long os, const Onde& o)
     {
         auto& l = menu<receiving::DEREC_FRMPSS_RME>(item, "DEREC_FRMPSS_RME");
         escolherTexto(l, QStringLiteral("CMBSEL"), processo);
         // the sends list the unit's order (their eighth column), the laboratory's its control
-        int linha = linhaCom(*l.GRIDDADOS, QString::number(os), 7);
-        if (linha <= 0) linha = linhaCom(*l.GRIDDADOS, o.ctrl);
+        const auto linhaDaUnidade = [&] {
+            const int n = linhaCom(*l.GRIDDADOS, QString::number(os), 7);
+            return n > 0 ? n : linhaCom(*l.GRIDDADOS, o.ctrl);
+        };
+        int linha = linhaDaUnidade();
+        if (linha <= 0 && alcancavel(l, QStringLiteral("CMBTIPO_RME"))) {
+            const QString preset = l.CMBTIPO_RME->text();
+            for (const QString& tipo : itensCombo(l, QStringLiteral("CMBTIPO_RME"))) {
+                if (tipo == preset) continue;
+                escolherAba(l, QStringLiteral("TABGERAL"), 8);
+                escolherTexto(l, QStringLiteral("CMBTIPO_RME"), tipo);
+                clicar(l, QStringLiteral("BTPESQUISAR"));
+                if ((linha = linhaDaUnidade()) > 0) break;
+            }
+        }
         if (linha <= 0) {
             clicar(l, QStringLiteral("BtSair"));
             return false;
@@ -913,6 +919,18 @@ TEST_F(TiposDemo, TheUnitsOfTheRmaSupportAndRefusedStartRoadsReachTheirEnd)
         const Levada l = levarDoComeco({o.conta, o.sps, os, 1}, t);
         EXPECT_TRUE(l.chegou()) << l.relato();
     }
+}
+
+// The outsourcing records of the external-repair query's demo, dispatched and waiting for their
+// remittance, stand among the units of a kind a lower unit stands for: the first is carried to its
+// end on its own.
+TEST_F(TiposDemo, TheQueryDemosDispatchedOutsourcingReachesItsEnd)
+{
+    const tabela::Tabela t = tabela::tabelaDoProjeto();
+    const Onde o = onde(88991);
+    ASSERT_NE(o.sps, 0) << "the demo holds no live unit 88991";
+    const Levada l = levarDoComeco({o.conta, o.sps, 88991, 1}, t);
+    EXPECT_TRUE(l.chegou()) << l.relato();
 }
 
 // Every pending kind is a kind the demo holds.

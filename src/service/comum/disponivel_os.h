@@ -1,22 +1,12 @@
 #pragma once
-// The availability row of a unit released for shipping, which the shipment billing lists: written
-// by every step that releases a unit (the supervisor desk's return, the bench's finish while
-// quality control is switched off).
+// The availability row of a unit released for shipping, which the shipment billing lists: the
+// services' writer (services/disponivel_os.h), which the expedition's receipt shares.
 
-#include <QString>
+#include "services/disponibilidade_os.h"
 
 namespace service::registros {
 
-// A unit released for shipping, as the step that releases it holds it: the return note's number
-// and date ("dd/mm/yyyy"), the party, the service and account, the product, the order's
-// situation, return mark, item situation and return status, and the process that follows.
-struct DisponivelOs {
-    QString NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE;
-    QString SITOS, DM, SIT_ITEM, StDev, PSE;
-};
-// The unit's availability row (OS_DISPONIVEL, released for shipping: SRE 'S'), which the shipment
-// billing lists; written once per order, under the order's lock ("MERIDANO" opened and closed
-// again, inside the caller's unit of work).
-void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d);
+using services::DisponivelOs;
+using services::GRAVAR_OS_DISPONIVEL;
 
 }  // namespace service::registros

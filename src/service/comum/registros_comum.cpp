@@ -7,7 +7,6 @@
 #include "platform/globais.h"
 #include "platform/regras.h"
 
-#include <QDate>
 
 namespace service::registros {
 
@@ -38,48 +37,6 @@ bool existeComTrava(const char* tabela, const Valor& nrOs, bool soVivas)
                 ? QStringLiteral("SELECT 1 FROM FLUXO_TRABALHO WHERE NR_CTRL = ? AND CTRL = 'OS'%1 LIMIT 1").arg(vivas)
                 : QStringLiteral("SELECT 1 FROM %1 WHERE NR_OS = ?%2 LIMIT 1").arg(t, vivas);
     return !G_CONEXAO.consultar(G_SQL, {nrOs}).eof();
-}
-
-void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
-{
-    using namespace gravacao;
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    const Valor nrOs = codigo(d.NR_OS);
-    travarOs(nrOs);
-    G_SQL = QStringLiteral("SELECT 1 FROM OS_DISPONIVEL WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
-    if (!G_CONEXAO.consultar(G_SQL, {nrOs}).eof()) return;
-    const bool devolve = d.DM == QLatin1String("R");
-    const bool pps = d.SIT_ITEM == QLatin1String("OK") ||
-                     (d.SIT_ITEM == QLatin1String("DIVERGENTE") && d.StDev == QLatin1String("7"));
-    const QDate nota = QDate::fromString(d.DT_NFE, QStringLiteral("dd/MM/yyyy"));
-    G_SQL = QStringLiteral(
-        "INSERT INTO OS_DISPONIVEL (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, OCC, CS, CCSP, CODPROD, PN_CLIENTE, "
-        "QTDE, CTRL_INTERNO, SERIE_PECA, IBM_52S, DT_DISPO, HR_DISPO, SDISP, SIT_OS, DM, SIT_ITEM, PE, S_EMB, SE, SRE, "
-        "SEXP, OS_AS, SIT_FAT, PPS, PSE, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, 1, ?, ?, NULL, ?, ?, "
-        "'E', ?, ?, ?, ?, 'S', 'N', 'S', 'E', ?, ?, ?, ?, 'E')");
-    G_CONEXAO.executar(G_SQL, {nrOs,
-                               codigo(d.RMR),
-                               codigo(d.NR_NFE),
-                               nota.isValid() ? Valor(nota.toString(QStringLiteral("yyyy-MM-dd"))) : Valor(),
-                               codigo(d.IDtRS),
-                               codigo(d.CRS),
-                               codigo(d.CMZ),
-                               codigo(d.CS),
-                               codigo(d.CCSP),
-                               codigo(d.CODPROD),
-                               texto(d.PN_CLIENTE),
-                               texto(d.CTRL_INTERNO),
-                               texto(d.SERIE),
-                               hoje(),
-                               agora(),
-                               codigo(d.SITOS),
-                               texto(d.DM),
-                               texto(d.SIT_ITEM),
-                               em(d.CCSP, {15}) ? QStringLiteral("S") : QStringLiteral("N"),
-                               devolve ? nrOs : Valor(),
-                               devolve ? QStringLiteral("R") : QStringLiteral("E"),
-                               pps ? QStringLiteral("S") : QStringLiteral("N"),
-                               codigo(d.PSE)});
 }
 
 void Atribuicoes::atualizar(const char* tabela, const char* condicao, const Valor& chave) const
