@@ -222,7 +222,7 @@ void SIS_FRMDSIC::RELATORIO_CONSULTA_ERROS()
         l.MODULO = CMBMODULOMERIDANO->text();
         l.CONTAGEM = LBLITENSELECIONADOS->text();
         l.SELECAO_RELATORIO = SELECAO_RELATORIO;
-        l.linhas = processo::celulasDasLinhas(erros_);
+        l.linhas = erros_;
         desk::RELATORIO_CONSULTA_ERROS(l);
     });
 }

@@ -173,7 +173,8 @@ void RELATORIO_CONSULTA_ERROS(const ListaErros& l)
     const Colunas& c = l.SELECAO_RELATORIO == QLatin1String("+MODULO") ? SO_MODULO : OUTRAS;
     cabecalhoDasColunas(c);
     long long linha = LINHAS_DO_CABECALHO;
-    for (const QStringList& r : l.linhas) {
+    for (const LinhaErro& erro : l.linhas) {
+        const QStringList& r = erro.celulas;
         ++linha;
         if (linha > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
             ++pagina;

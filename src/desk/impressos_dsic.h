@@ -3,6 +3,8 @@
 // request document (portrait) and the list of errors of the error grid (landscape, "CONSULTA DE
 // ERROS -SISTEMA MERIDANO"). Each takes what the screen shows at the moment of printing.
 
+#include "dsic.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +32,14 @@ void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d);
 QString IDENTIFICAR_RELATORIO(const QString& CMS, const QString& CFS, const QString& CUS);
 
 // What the error list prints: the company, the module filter's text, the count line of the grid,
-// the report identity, and the grid's rows (below its heading) in the columns of the summary.
+// the report identity, and the rows the error grid lists (below its heading), their cells printed
+// in the columns of the summary.
 struct ListaErros {
     QString EMPRESA;
     QString MODULO;
     QString CONTAGEM;
     QString SELECAO_RELATORIO;
-    std::vector<QStringList> linhas;
+    std::vector<LinhaErro> linhas;
 };
 void RELATORIO_CONSULTA_ERROS(const ListaErros& l);
 

@@ -30,7 +30,8 @@ FolhaRme DEREC_FRMPSS_RME::folhaImpressa() const
     f.QTDE_ITEMS = LBLQTDEITEMS->text();
     f.EMITIDO = LBLFC_DT_HR_EM_RME->text();
     f.CONTADOR_ITENS = CONTADOR_ITENS;
-    f.itens = celulasDasLinhas(itensMostrados, GRIDRELDADOS->Cols());
+    f.itens = itensMostrados;
+    f.colunas = GRIDRELDADOS->Cols();
     return f;
 }
 
@@ -104,8 +105,8 @@ void DEREC_FRMPSS_RME::imprimirFolha(bool estoque)
 void DEREC_FRMPSS_RME::imprimirEtiqueta()
 {
     // the item the dispatch's loop stands on (one outside the items is a runtime error)
-    receiving::IMPRIMIR_ETIQUETA_ESTOQUE(
-        itensMostrados.at(static_cast<std::size_t>(G_CONTADOR - 1)).celulas(GRIDRELDADOS->Cols()));
+    receiving::IMPRIMIR_ETIQUETA_ESTOQUE(itensMostrados.at(static_cast<std::size_t>(G_CONTADOR - 1)),
+                                         GRIDRELDADOS->Cols());
 }
 
 void DEREC_FRMPSS_RME::RELATORIO_REL_RME_ENVIO()

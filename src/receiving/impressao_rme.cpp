@@ -74,7 +74,8 @@ public:
         cabecalho();
         long long item = 0;
         long long linhas = LINHAS_ANTES_DA_LISTA;
-        for (const QStringList& linha : folha_.itens) {
+        for (const LinhaMaterialRme& l : folha_.itens) {
+            const auto mostrado = [&](QString LinhaMaterialRme::*m) { return l.mostrado(m, folha_.colunas); };
             ++item;
             ++linhas;
             // the layout's line count, or the paper when the title block's larger fonts have
@@ -90,14 +91,16 @@ public:
             }
             // an empty row (neither its first data column nor a unit) takes its number and line, and
             // prints nothing; a unit whose invoice number the list does not hold prints all the same
-            if (celula(linha, estoque_ ? 2 : 1).isEmpty() && celula(linha, 7).isEmpty()) continue;
+            if (mostrado(estoque_ ? &LinhaMaterialRme::CODIGO : &LinhaMaterialRme::NFE).isEmpty() &&
+                mostrado(&LinhaMaterialRme::NR_CTRL).isEmpty())
+                continue;
             std::vector<Item> itens{Tab(0),  item,
-                                    Tab(6),  celula(linha, 7),
-                                    Tab(15), celula(linha, 3).left(40),
-                                    Tab(65), celula(linha, 4).left(25),
-                                    Tab(85), celula(linha, 9),
-                                    Tab(95), celula(linha, 8)};
-            if (!estoque_) itens.insert(itens.end(), {Tab(120), celula(linha, 13)});
+                                    Tab(6),  mostrado(&LinhaMaterialRme::NR_CTRL),
+                                    Tab(15), mostrado(&LinhaMaterialRme::NOME_PRODUTO).left(40),
+                                    Tab(65), mostrado(&LinhaMaterialRme::PN_CLIENTE).left(25),
+                                    Tab(85), mostrado(&LinhaMaterialRme::CTRLI),
+                                    Tab(95), mostrado(&LinhaMaterialRme::SERIE)};
+            if (!estoque_) itens.insert(itens.end(), {Tab(120), mostrado(&LinhaMaterialRme::SIT_ITEM)});
             itens.insert(itens.end(), {Tab(137), QStringLiteral("------")});
             p.Print(services::CELULAS_NA_PAGINA(std::move(itens)));
         }
@@ -214,24 +217,25 @@ void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& f)
     fechamento(f, RECEBEDORES_ESTOQUE, QStringLiteral("REL_RME_ESTOQUE"), pagina);
 }
 
-void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item)
+void IMPRIMIR_ETIQUETA_ESTOQUE(const LinhaMaterialRme& item, int colunas)
 {
     auto& p = Printer();
-    const QString codigo = celula(item, 2);
-    const QString serie = celula(item, 8);
+    const auto mostrado = [&](QString LinhaMaterialRme::*m) { return item.mostrado(m, colunas); };
+    const QString codigo = mostrado(&LinhaMaterialRme::CODIGO);
+    const QString serie = mostrado(&LinhaMaterialRme::SERIE);
     const QString informacao = QStringLiteral("CODIGO.: ") + codigo + QStringLiteral("      CTRLI.: ") +
-                               celula(item, 9) + QStringLiteral("     SERIE.: ") + serie;
+                               mostrado(&LinhaMaterialRme::CTRLI) + QStringLiteral("     SERIE.: ") + serie;
     fonte(8);
     p.Print({Tab(4), codigo});
     codigoDeBarras();
-    p.Print({Tab(2), QStringLiteral("*IDPROD") + celula(item, 7) + QStringLiteral("*")});
+    p.Print({Tab(2), QStringLiteral("*IDPROD") + mostrado(&LinhaMaterialRme::NR_CTRL) + QStringLiteral("*")});
     fonte(6);
     p.Print();
     p.setFontSize(8);
     services::IMPRIMIR_LINHA_NA_PAGINA(4, informacao);
     fonte(8);
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(4, celula(item, 3));
+    services::IMPRIMIR_LINHA_NA_PAGINA(4, mostrado(&LinhaMaterialRme::NOME_PRODUTO));
     p.setFontSize(30);
     p.Print({Tab(2), codigo}, Fim::Aberta);
     codigoDeBarras();

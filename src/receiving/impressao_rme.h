@@ -5,6 +5,8 @@
 // document on the program's current printer (the caller has taken the printer of its role) and
 // ends it; none reads the database.
 
+#include "linha_material_rme.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,8 @@
 namespace receiving {
 
 // What the sheets print of the screen, as it stands: the labels' and lists' texts, the screen's
-// item counter and the item grid's rows 1 … n (every column).
+// item counter and the rows the item grid shows (rows 1 … n), with the number of columns the grid
+// shows of them: a value whose column the grid does not show prints empty.
 struct FolhaRme {
     QString EMPRESA;                       // the company name of the page header
     QString RME;                           // the transfer's number
@@ -23,21 +26,23 @@ struct FolhaRme {
     QString QTDE_ITEMS;                    // the total shown beside the items
     QString EMITIDO;                       // the issue stamp
     long long CONTADOR_ITENS = 0;
-    std::vector<QStringList> itens;
+    std::vector<LinhaMaterialRme> itens;
+    int colunas = LinhaMaterialRme::COLUNAS;
 };
 
 // The dispatch sheet "RME - RELATORIO DE ENVIO": a receipt block, the title block, one line per
-// item row whose column 1 or whose unit (column 7) holds text (skipped rows still take their
+// item row whose invoice (NFE) or whose unit (NR_CTRL) holds text (skipped rows still take their
 // number and line) with page
 // breaks after 66 rows on the first page and 79 on the others, or earlier where the paper is
 // full, and the closing checks (on a page of their own when the paper cannot hold them).
 void RELATORIO_REL_RME_ENVIO(const FolhaRme& folha);
 // The stock sheet "RME - ESTOQUE": the same list without the situation column, rows skipped by
-// column 2 and the unit, and the packaging's and the stock's receipt lines.
+// the product code (CODIGO) and the unit, and the packaging's and the stock's receipt lines.
 void RELATORIO_REL_RME_ENVIO_ESTOQUE(const FolhaRme& folha);
-// The stock label of one item row: the product code and name, the line "CODIGO.: … CTRLI.: …
-// SERIE.: …" twice, and the barcodes "*IDPROD" + control number + "*" and "*" + serial + "*".
-void IMPRIMIR_ETIQUETA_ESTOQUE(const QStringList& item);
+// The stock label of one item row as a grid of `colunas` columns shows it: the product code and
+// name, the line "CODIGO.: … CTRLI.: … SERIE.: …" twice, and the barcodes "*IDPROD" + control
+// number + "*" and "*" + serial + "*".
+void IMPRIMIR_ETIQUETA_ESTOQUE(const LinhaMaterialRme& item, int colunas = LinhaMaterialRme::COLUNAS);
 
 // What the print dispatch prints for a mode, process and transfer type.
 enum class FolhaRmeImpressa { NENHUMA, ENVIO, ESTOQUE };

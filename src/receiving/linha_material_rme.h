@@ -32,6 +32,8 @@ struct LinhaMaterialRme {
     static const std::array<QString LinhaMaterialRme::*, COLUNAS> MEMBROS;
     // The first `colunas` cells in the grid's columns (a grid of the extent "A" shows 19).
     QStringList celulas(int colunas = COLUNAS) const;
+    // The member's value as a grid of `colunas` columns shows it: empty when its column lies beyond.
+    QString mostrado(QString LinhaMaterialRme::*membro, int colunas) const;
 };
 
 // The cells of the rows for a grid of `colunas` columns, each row's first ones.

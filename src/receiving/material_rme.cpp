@@ -132,6 +132,13 @@ QStringList LinhaMaterialRme::celulas(int colunas) const
     return c;
 }
 
+QString LinhaMaterialRme::mostrado(QString LinhaMaterialRme::*membro, int colunas) const
+{
+    for (int i = 0; i < colunas && i < COLUNAS; ++i)
+        if (MEMBROS[static_cast<std::size_t>(i)] == membro) return this->*membro;
+    return {};
+}
+
 std::vector<QStringList> celulasDasLinhas(const std::vector<LinhaMaterialRme>& linhas, int colunas)
 {
     std::vector<QStringList> celulas;

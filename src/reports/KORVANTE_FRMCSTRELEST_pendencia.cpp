@@ -62,7 +62,7 @@ void KORVANTE_FRMCSTRELEST::carregarLista(const std::function<void()>& ajustar,
     IDENTIFICAR_RELATORIO();
     const ResultadoLista r = ler();
     // the running item number of the rows shown (an empty list leaves it)
-    if (const long long n = mostrarLinhas(r.linhas, ajustarVazio,
+    if (const long long n = mostrarLinhas(celulasDe(r.linhas), ajustarVazio,
                                           resumo ? std::optional<long long>(r.total) : std::nullopt, ocultarPesquisa))
         estado.CONT_ITEM = n;
 }
@@ -179,7 +179,11 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA()
         // the summary form lists the same sessions
         carregarLista([this] { services::AJUSTAR_GRADE_REPARO(*GRIDDADOS); },
                       [this] {
-                          return ResultadoLista{celulasDe(reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia())), 0};
+                          // each session shown as a detailed row of its order
+                          ResultadoLista r;
+                          for (const SessaoTecnico& s : reports::CARREGAR_GRIDFICHATECNICA(filtroPendencia()))
+                              r.linhas.push_back({{}, s.NR_OS, s.celulas()});
+                          return r;
                       },
                       [this] { AJUSTAR_GRIDPRODUCAO_CLIENTE_MENSAL_PERIODO(); }, false, false);
     });

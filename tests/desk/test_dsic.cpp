@@ -381,10 +381,11 @@ TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumn
     l.CONTAGEM = "Foram selecionados >> 61 Items";
     l.SELECAO_RELATORIO = "GERAL";
     for (int i = 1; i <= 61; ++i)
-        l.linhas.push_back({QString::number(i), QStringLiteral("S-0479-%1").arg(i, 5, 10, QLatin1Char('0')),
-                            "CARREGAR_GRIDERRO_COM_UM_NOME_MUITO_LONGO", "01/12/2026", "08:15:00", "3",
-                            QStringLiteral("SERVIÇO"), "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS",
-                            "98111-CORREIO INTERNO", "0102-CORREIO", "0001-SISTEMA MERIDANO", "975"});
+        l.linhas.push_back({QString::number(i),
+                            {QString::number(i), QStringLiteral("S-0479-%1").arg(i, 5, 10, QLatin1Char('0')),
+                             "CARREGAR_GRIDERRO_COM_UM_NOME_MUITO_LONGO", "01/12/2026", "08:15:00", "3",
+                             QStringLiteral("SERVIÇO"), "CORREIO INTERNO", "4890-CONSULTAR MENSAGENS",
+                             "98111-CORREIO INTERNO", "0102-CORREIO", "0001-SISTEMA MERIDANO", "975"}});
     desk::RELATORIO_CONSULTA_ERROS(l);
     const auto& doc = impressoras.ultimo();
     ASSERT_EQ(doc.paginas.size(), 2u);

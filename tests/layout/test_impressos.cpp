@@ -194,7 +194,13 @@ receiving::FolhaRme folhaRmeLonga()
     f.QTDE_ITEMS = QStringLiteral("99999");
     f.EMITIDO = longo(20) + QStringLiteral("-31/12/2026-23:59:59");
     f.CONTADOR_ITENS = 99999;
-    f.itens = linhasLongas(150, 14, CELULA_LONGA, 7);
+    // the longest texts in the first 14 columns, the unit (NR_CTRL) a number
+    for (const QStringList& celulas : linhasLongas(150, 14, CELULA_LONGA, 7)) {
+        receiving::LinhaMaterialRme l;
+        for (int c = 0; c < celulas.size(); ++c)
+            l.*receiving::LinhaMaterialRme::MEMBROS.at(static_cast<std::size_t>(c)) = celulas[c];
+        f.itens.push_back(l);
+    }
     return f;
 }
 
@@ -274,12 +280,12 @@ std::vector<Impresso> impressos()
                  [] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaRmeLonga()); }});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_ESTOQUE"), [] {
                      // the row's product code (a generated number), name, stock key, serial and control number
-                     QStringList item = folhaRmeLonga().itens.front();
-                     item[2] = QStringLiteral("9999999");
-                     item[3] = longo(120);
-                     item[7] = QStringLiteral("9999999");
-                     item[8] = longo(20);
-                     item[9] = QStringLiteral("P9999999");
+                     receiving::LinhaMaterialRme item = folhaRmeLonga().itens.front();
+                     item.CODIGO = QStringLiteral("9999999");
+                     item.NOME_PRODUTO = longo(120);
+                     item.NR_CTRL = QStringLiteral("9999999");
+                     item.SERIE = longo(20);
+                     item.CTRLI = QStringLiteral("P9999999");
                      receiving::IMPRIMIR_ETIQUETA_ESTOQUE(item);
                  }});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_NF_AVULSA"), [] {
@@ -308,8 +314,10 @@ std::vector<Impresso> impressos()
                      f.ordem = QStringLiteral("+PRODUTO+SETOR+STATUS");
                      f.ordenadoPor = QStringLiteral("Data de Atualização");
                      f.contagem = QStringLiteral("Foram selecionados >> 99999 Items");
-                     f.linhas = linhasLongas(150, 12, CELULA_LONGA, 1);
-                     for (QStringList& l : f.linhas) l[11] = QStringLiteral("99999999");  // the NCM code
+                     // the longest texts, the code a number and the NCM code its eight digits
+                     for (const QStringList& l : linhasLongas(150, 12, CELULA_LONGA, 1))
+                         f.linhas.push_back({l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10],
+                                             QStringLiteral("99999999")});
                      registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
                  }});
     r.push_back({QStringLiteral("service"), QStringLiteral("REL_LDSC"), [] {
@@ -953,7 +961,7 @@ std::vector<Impresso> impressos()
                              c[3] = QStringLiteral("31/12/2026");
                              c[4] = QStringLiteral("23:59:59");
                              for (int k : {9, 10, 11}) c[k] = QStringLiteral("99999-") + longo(60);
-                             l.linhas.push_back(c);
+                             l.linhas.push_back({c[0], c});
                          }
                          desk::RELATORIO_CONSULTA_ERROS(l);
                      }});

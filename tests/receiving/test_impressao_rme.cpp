@@ -354,3 +354,43 @@ TEST_F(ImpressaoRme, WithoutAPrinterTheLabelsOfOneActionAreOnePdf)
 }
 
 }  // namespace
+
+TEST_F(ImpressaoRme, TheSheetsAndTheLabelPrintOnlyTheColumnsTheGridShows)
+{
+    // A row's value whose column the item grid does not show prints empty, on the sheets and on
+    // the label alike: the row's situation is column 13, its internal control 9, its serial 8.
+    receiving::LinhaMaterialRme item;
+    item.ITEM = "1";
+    item.NFE = "4455";
+    item.CODIGO = "QC-7701";
+    item.NOME_PRODUTO = "PRODUTO 1";
+    item.NR_CTRL = "77";
+    item.SERIE = "SE-77";
+    item.CTRLI = "P000077";
+    item.SIT_ITEM = "SITOK";
+    const struct {
+        int colunas;
+        bool situacao, controle, serie;
+    } casos[] = {{37, true, true, true}, {14, true, true, true}, {13, false, true, true},
+                 {9, false, false, true}, {8, false, false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.colunas);
+        receiving::FolhaRme f;
+        f.RME = QStringLiteral("4121");
+        f.itens = {item};
+        f.colunas = c.colunas;
+        impressoras.limpar();
+        receiving::RELATORIO_REL_RME_ENVIO(f);
+        const QStringList folha = linhas(impressoras.ultimo().paginas.front());
+        EXPECT_EQ(contem(folha, "SITOK"), c.situacao);
+        EXPECT_EQ(contem(folha, "P000077"), c.controle);
+        EXPECT_EQ(contem(folha, "SE-77"), c.serie);
+        EXPECT_TRUE(contem(folha, "PRODUTO 1"));
+        impressoras.limpar();
+        receiving::IMPRIMIR_ETIQUETA_ESTOQUE(item, c.colunas);
+        const QStringList etiqueta = linhas(impressoras.ultimo().paginas.front());
+        EXPECT_EQ(contem(etiqueta, "CTRLI.: P000077"), c.controle);
+        EXPECT_EQ(contem(etiqueta, "SERIE.: SE-77"), c.serie);
+        EXPECT_TRUE(contem(etiqueta, "CODIGO.: QC-7701"));
+    }
+}

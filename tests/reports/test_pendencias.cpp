@@ -13,6 +13,8 @@
 #include "reports/pendency/pendencia.h"
 #include "reports/technician_production/ficha_tecnica.h"
 
+#include "services/grades.h"
+
 #include "core/conexao.h"
 #include "platform/db.h"
 
@@ -60,6 +62,11 @@ protected:
         ADD_FAILURE() << "no row of " << os;
         return nenhuma;
     }
+    // The cells of a list's rows, as its grid shows them.
+    static std::vector<QStringList> celulas(const std::vector<LinhaPendencia>& linhas)
+    {
+        return services::grade::celulasDasLinhas(linhas);
+    }
     static const char* const ESTACAO;
 };
 const char* const Pendencias::ESTACAO = "ESTACAO01";
@@ -68,7 +75,7 @@ TEST_F(Pendencias, EachListKeepsTheStatusRangeOfItsReport)
 {
     struct Caso {
         const char* nome;
-        std::function<std::vector<QStringList>()> lista;
+        std::function<std::vector<LinhaPendencia>()> lista;
         const char* ordens;
     };
     const auto servico = [](const char* cREL) {
@@ -107,13 +114,16 @@ TEST_F(Pendencias, EachListKeepsTheStatusRangeOfItsReport)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(ordens(c.lista()), QString::fromLatin1(c.ordens));
+        const std::vector<LinhaPendencia> linhas = c.lista();
+        EXPECT_EQ(ordens(celulas(linhas)), QString::fromLatin1(c.ordens));
+        // each row keyed by the order it shows
+        for (const LinhaPendencia& l : linhas) EXPECT_EQ(l.NR_OS, l.celulas.value(1));
     }
 }
 
 TEST_F(Pendencias, TheConsultationRowsNameThePartyTheInvoiceAndTheDays)
 {
-    const std::vector<QStringList> linhas = CARREGAR_GRIDPDCIA_SERVICO_1(consulta("45"), HOJE).linhas;
+    const std::vector<QStringList> linhas = celulas(CARREGAR_GRIDPDCIA_SERVICO_1(consulta("45"), HOJE).linhas);
     ASSERT_FALSE(linhas.empty());
     EXPECT_EQ(linhas.front().size(), 31) << "extent A";
     for (std::size_t k = 0; k < linhas.size(); ++k) EXPECT_EQ(linhas[k][0], QString::number(k + 1));
@@ -135,7 +145,7 @@ TEST_F(Pendencias, TheConsultationRowsNameThePartyTheInvoiceAndTheDays)
     FiltroPendencia ab = consulta("46");
     ab.perfil = QStringLiteral("AB");
     ab.relatorio = QStringLiteral("ROZOZUZ");
-    const std::vector<QStringList> largas = CARREGAR_GRIDPDCIA_SERVICO_1(ab, HOJE).linhas;
+    const std::vector<QStringList> largas = celulas(CARREGAR_GRIDPDCIA_SERVICO_1(ab, HOJE).linhas);
     const QStringList& saida = linhaDe(largas, "7101");
     ASSERT_EQ(saida.size(), 44);
     EXPECT_EQ(saida[31], "700");
@@ -223,7 +233,7 @@ TEST_F(Pendencias, EachFilterNarrowsTheConsultationAndNoTypedTextEntersTheStatem
         SCOPED_TRACE(c.nome);
         FiltroPendencia f = consulta("45");
         c.filtro(f);
-        EXPECT_EQ(ordens(CARREGAR_GRIDPDCIA_SERVICO_1(f, HOJE).linhas), QString::fromLatin1(c.ordens));
+        EXPECT_EQ(ordens(celulas(CARREGAR_GRIDPDCIA_SERVICO_1(f, HOJE).linhas)), QString::fromLatin1(c.ordens));
     }
 }
 
@@ -277,7 +287,7 @@ TEST_F(Pendencias, TheSummedListCountsEachItemOnceByTheTickedGroups)
         f.dataFim = QStringLiteral("10/03/2026");
         c.caixas(f.caixas);
         const ResultadoLista r = CARREGAR_GRIDPDCIA_SERVICO_1(f, HOJE);
-        EXPECT_EQ(r.linhas, c.linhas);
+        EXPECT_EQ(celulas(r.linhas), c.linhas);
         EXPECT_EQ(r.total, c.total);
     }
     // nothing matched: no row (the not-found path), also without a box
@@ -365,7 +375,7 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
         core::ConexaoDoEscopo conexao("MERIDANO");
         for (auto rs = G_CONEXAO.consultar(sql); !rs.eof(); rs.moveNext()) {
             if (chaves.isEmpty() && rs["QTDp"].ehNulo()) break;
-            r.linhas.push_back(LINHA_SINTETICA(rs, c, numero, r.total));
+            r.linhas.push_back({{}, {}, LINHA_SINTETICA(rs, c, numero, r.total)});
         }
         return r;
     };
@@ -383,7 +393,7 @@ TEST_F(Pendencias, TheSummedListGivesTheRowsOfTheNamesCarriedThroughTheGrouping)
         const ResultadoLista era = comoEra(c);
         ASSERT_FALSE(era.linhas.empty());
         const ResultadoLista r = CARREGAR_GRIDPDCIA_SERVICO_1(f, HOJE);
-        EXPECT_EQ(r.linhas, era.linhas);
+        EXPECT_EQ(celulas(r.linhas), celulas(era.linhas));
         EXPECT_EQ(r.total, era.total);
     }
 }
@@ -455,7 +465,7 @@ TEST_F(Pendencias, TheRepairPendencyRefillsThisWorkstationsRowsInOneUnit)
         consultar("SELECT COUNT(*) AS N FROM relatorio_pdciaservico WHERE COMPUTADOR = 'ESTACAO02'")["N"].inteiro(), 1)
         << "another workstation's rows untouched";
 
-    const std::vector<QStringList> linhas = LER_RELATORIO_PDCIASERVICO(f, QString::fromLatin1(ESTACAO), HOJE).linhas;
+    const std::vector<QStringList> linhas = celulas(LER_RELATORIO_PDCIASERVICO(f, QString::fromLatin1(ESTACAO), HOJE).linhas);
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[0][1], "7707");
     EXPECT_EQ(linhas[1][1], "7707");
@@ -474,8 +484,8 @@ TEST_F(Pendencias, TheRepairPendencyRefillsThisWorkstationsRowsInOneUnit)
     s.caixas.PRODUTO = true;
     const ResultadoLista soma = LER_RELATORIO_PDCIASERVICO(s, QString::fromLatin1(ESTACAO), HOJE);
     ASSERT_EQ(soma.linhas.size(), 2u);
-    EXPECT_EQ(soma.linhas[0].mid(0, 3), QStringList({"1", "1", "P7150"}));
-    EXPECT_EQ(soma.linhas[1].mid(0, 3), QStringList({"2", "1", "P7151"}));
+    EXPECT_EQ(soma.linhas[0].celulas.mid(0, 3), QStringList({"1", "1", "P7150"}));
+    EXPECT_EQ(soma.linhas[1].celulas.mid(0, 3), QStringList({"2", "1", "P7151"}));
     EXPECT_EQ(soma.total, 2);
 
     // a failure on the way leaves this workstation's rows as they were
@@ -497,7 +507,7 @@ TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)
     executar("INSERT INTO derec_rmx_reldados (RMX, OS_UTIL) VALUES (701, 7101)");
     FiltroPendencia f = consulta("46");
     f.perfil = QStringLiteral("AB");
-    const std::vector<QStringList> linhas = CARREGAR_GRID_PDCIA_SERVICO(f, HOJE).linhas;
+    const std::vector<QStringList> linhas = celulas(CARREGAR_GRID_PDCIA_SERVICO(f, HOJE).linhas);
     const QStringList& l = linhaDe(linhas, "7101");
     ASSERT_EQ(l.size(), 44);
     EXPECT_EQ(l[10], "SC-A7101") << "SERIAL CLIENTE";
@@ -509,7 +519,7 @@ TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)
     // the order (a text that reads another number is another order's)
     executar("INSERT INTO derec_rme_reldados (RME, OS_UTIL) VALUES (801, ' 07101'), (802, '7101 '), (803, '71010')");
     long long transferidas = 0;
-    for (const QStringList& linha : CARREGAR_GRID_PDCIA_SERVICO(f, HOJE).linhas) transferidas += linha[1] == "7101";
+    for (const QStringList& linha : celulas(CARREGAR_GRID_PDCIA_SERVICO(f, HOJE).linhas)) transferidas += linha[1] == "7101";
     EXPECT_EQ(transferidas, 2);
 
     FiltroPendencia fiscal = consulta("");
@@ -517,7 +527,13 @@ TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)
     for (const char* grid : {"NORMAL", "DETALHADA", "OUTRA"}) {
         SCOPED_TRACE(grid);
         fiscal.grid = QString::fromLatin1(grid);
-        const std::vector<QStringList> r = CARREGAR_GRIDPDCIA_FISCAL(fiscal, HOJE);
+        const std::vector<LinhaPendencia> linhas = CARREGAR_GRIDPDCIA_FISCAL(fiscal, HOJE);
+        // each row keyed by its item and order
+        for (const LinhaPendencia& l : linhas) {
+            EXPECT_EQ(l.IDRNF, l.celulas.value(0));
+            EXPECT_EQ(l.NR_OS, l.celulas.value(1));
+        }
+        const std::vector<QStringList> r = celulas(linhas);
         const QStringList& item = linhaDe(r, "7102");
         EXPECT_EQ(item.size(), fiscal.grid == QLatin1String("DETALHADA") ? 31 : 29);
         EXPECT_EQ(item[0], "7102") << "the item's key";
@@ -527,7 +543,7 @@ TEST_F(Pendencias, TheLoadersNoControlReachesSelectEveryColumnTheirRowsRead)
     // the grid leaves a missing invoice number and a missing exit empty
     executar("UPDATE fiscal_lfrelretorno SET NR_NFE = NULL WHERE IDRNF = 7102");
     fiscal.grid = QStringLiteral("NORMAL");
-    const QStringList item = linhaDe(CARREGAR_GRIDPDCIA_FISCAL(fiscal, HOJE), "7102");
+    const QStringList item = linhaDe(celulas(CARREGAR_GRIDPDCIA_FISCAL(fiscal, HOJE)), "7102");
     EXPECT_EQ(item[9], " - 10/03/2026");
     EXPECT_EQ(item[18], "") << "no exit";
     EXPECT_EQ(item[20], "") << "no exit document";

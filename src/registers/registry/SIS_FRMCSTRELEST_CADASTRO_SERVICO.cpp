@@ -464,6 +464,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::AJUSTAR_GRIDCADASTRO_PRODUTO_SERVICO()
 {
     trap("K-0075-00018", "AJUSTAR_GRIDCADASTRO_PRODUTO_SERVICO", [this] {
         contadorLinhas = 0;
+        produtos_.clear();
         dispor(*GRIDDADOS, COLUNAS);
     });
 }
@@ -488,11 +489,14 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO()
         f.cDepto = codigo(LBLcDepto);
         f.cSetor = codigo(LBLcSetor);
         f.ordem = CMBORDENAR->text();
-        std::vector<LinhaRegistro> linhas = LINHAS_REGISTRO_SERVICO(f);
-        if (linhas.empty()) {
+        produtos_ = LINHAS_REGISTRO_SERVICO(f);
+        if (produtos_.empty()) {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "));
             return;
         }
+        std::vector<LinhaRegistro> linhas;
+        linhas.reserve(produtos_.size());
+        for (const ProdutoRegistro& p : produtos_) linhas.push_back(linhaDe(p.celulas()));
         contadorLinhas = carregar(*GRIDDADOS, std::move(linhas));
         // the synthetic option prints nothing: no print button for it
         BtImp->setVisible(OPTANALITICO->isChecked());

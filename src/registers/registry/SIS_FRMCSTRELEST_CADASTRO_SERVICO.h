@@ -5,6 +5,7 @@
 // the export. It reads only.
 
 #include "registers/comum/CascataProduto.h"
+#include "registers/registry/registro_servico.h"
 #include "registers/comum/PainelProduto.h"
 #include "registers/comum/TelaCadastro.h"
 
@@ -93,6 +94,8 @@ public:
     QString ORDEM_RELATORIO;
     // rows loaded by the last search
     long long contadorLinhas = 0;
+    // the products the grid lists (none once it is laid out again), as the printout takes them
+    std::vector<ProdutoRegistro> produtos_;
 
 private:
     void criarPesquisa(QWidget* pagina);

@@ -151,12 +151,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::RELATORIO_PDCIAFISCALSAIDA_RSNF()
         f.ordem = ORDEM_RELATORIO;
         f.ordenadoPor = CMBORDENAR->text();
         f.contagem = LBLITENSELECIONADOS->text();
-        // the rows the grid lists, each to the grid's columns
-        for (const LinhaRegistro& l : linhasDe(*GRIDDADOS)) {
-            QStringList celulas = l.celulas().mid(0, GRIDDADOS->Cols());
-            while (celulas.size() < GRIDDADOS->Cols()) celulas << QString();
-            f.linhas.push_back(celulas);
-        }
+        f.linhas = produtos_;
         registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
     });
 }

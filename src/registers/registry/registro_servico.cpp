@@ -97,11 +97,6 @@ using impressao::Tab;
 constexpr long long ULTIMA_LINHA = 71;
 constexpr long long LINHAS_DO_CABECALHO = 15;
 
-QString celula(const QStringList& linha, int c, int limite = -1)
-{
-    const QString t = c < linha.size() ? linha[c] : QString();
-    return limite < 0 ? t : t.left(limite);
-}
 
 void cabecalhoDasColunas()
 {
@@ -159,7 +154,7 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
 
     long long linha = LINHAS_DO_CABECALHO;
     long long item = 0;
-    for (const QStringList& r : f.linhas) {
+    for (const ProdutoRegistro& r : f.linhas) {
         ++item;
         ++linha;
         if (linha > ULTIMA_LINHA || services::PAGINA_CHEIA()) {
@@ -168,24 +163,35 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
             p.NewPage();
             cabecalhoDasColunas();
         }
-        if (celula(r, 1).isEmpty()) continue;
+        if (r.CODIGO.isEmpty()) continue;
         p.Print(services::CELULAS_NA_PAGINA(
-            {Tab(0),   Item(item),       Tab(6),   texto::formatarTexto(celula(r, 1), QStringLiteral("000000")),
-             Tab(15),  celula(r, 2, 30), Tab(60),  celula(r, 3, 25),
-             Tab(76),  celula(r, 8),     Tab(80),  celula(r, 6, 30),
-             Tab(120), celula(r, 7, 30), Tab(160), celula(r, 4, 30),
-             Tab(190), celula(r, 5, 30), Tab(230), celula(r, 9, 9),
-             Tab(250), celula(r, 10),    Tab(270), celula(r, 11)}));
+            {Tab(0),   Item(item),               Tab(6),   texto::formatarTexto(r.CODIGO, QStringLiteral("000000")),
+             Tab(15),  r.NOME_PRODUTO.left(30),  Tab(60),  r.PN_CLIENTE.left(25),
+             Tab(76),  r.DM,                     Tab(80),  r.FABRICANTE.left(30),
+             Tab(120), r.MARCA.left(30),         Tab(160), r.NOME_EQP.left(30),
+             Tab(190), r.CLASSE_PRODUTO.left(30), Tab(230), r.NOME_DEPTO.left(9),
+             Tab(250), r.NOME_SETOR,             Tab(270), r.NCM}));
     }
     rodape(pagina);
     p.EndDoc();
 }
 
-std::vector<LinhaRegistro> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro)
+QStringList ProdutoRegistro::celulas() const
 {
-    return linhasLidas(LISTAR_REGISTRO_SERVICO(filtro),
-                       {"CODPROD", "CODIGO", "NOME_PRODUTO", "PN_CLIENTE", "NOME_EQP", "CLASSE_PRODUTO", "FABRICANTE",
-                        "MARCA", "DM", "NOME_DEPTO", "NOME_SETOR", "NCM"});
+    return {CODPROD, CODIGO,     NOME_PRODUTO, PN_CLIENTE, NOME_EQP,   CLASSE_PRODUTO,
+            FABRICANTE, MARCA,   DM,           NOME_DEPTO, NOME_SETOR, NCM};
+}
+
+std::vector<ProdutoRegistro> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro)
+{
+    std::vector<ProdutoRegistro> r;
+    for (db::Recordset rs = LISTAR_REGISTRO_SERVICO(filtro); !rs.eof(); rs.moveNext()) {
+        const auto t = [&rs](const char* coluna) { return textoLido(rs, coluna); };
+        r.push_back({t("CODPROD"), t("CODIGO"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("NOME_EQP"),
+                     t("CLASSE_PRODUTO"), t("FABRICANTE"), t("MARCA"), t("DM"), t("NOME_DEPTO"), t("NOME_SETOR"),
+                     t("NCM")});
+    }
+    return r;
 }
 
 }  // namespace registers

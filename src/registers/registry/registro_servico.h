@@ -23,17 +23,21 @@ struct FiltroRegistro {
     QString ordem;  // "Produto", "Codigo", "PN Cliente", "Data de Atualização", "Data de Cadastro"
 };
 
-// The registry's products (see LISTAR_REGISTRO_SERVICO) as the result grid's rows, each keyed by its
-// product: CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA,
-// DM, NOME_DEPTO, NOME_SETOR, NCM.
-std::vector<LinhaRegistro> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro);
+// A product of the registry as the result grid shows it, keyed by its product (CODPROD).
+struct ProdutoRegistro {
+    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE, NOME_EQP, CLASSE_PRODUTO, FABRICANTE, MARCA, DM, NOME_DEPTO,
+        NOME_SETOR, NCM;
+    // the grid's twelve cells, in that order
+    QStringList celulas() const;
+};
+// The registry's products (see LISTAR_REGISTRO_SERVICO), in the list's order.
+std::vector<ProdutoRegistro> LINHAS_REGISTRO_SERVICO(const FiltroRegistro& filtro);
 
 // The order words of the report's title: "+PRODUTO", "+SETOR", "+STATUS" for what was chosen,
 // "GERAL" when nothing was.
 QString ORDEM_RELATORIO(bool produto, bool setor, bool status);
 
-// What the printed registry report shows: the texts of the screen and the grid's data rows
-// (each row the twelve cells of the grid, the key first).
+// What the printed registry report shows: the texts of the screen and the products the grid lists.
 struct FolhaRegistro {
     QString empresa;
     QString relatorio;  // the report chosen (its name)
@@ -43,13 +47,13 @@ struct FolhaRegistro {
     QString ordem;        // ORDEM_RELATORIO
     QString ordenadoPor;  // the order chosen
     QString contagem;     // "Foram selecionados >> N Items"
-    std::vector<QStringList> linhas;
+    std::vector<ProdutoRegistro> linhas;
 };
 
 // One copy of the landscape registry report on the current printer: page counter from 1, the
 // company header and title block on the first page, 56 rows there and 72 on each further page,
-// each page closed by the footer "0051-RDPDFISCALRSNF". A row without a code takes its item
-// number and line and prints nothing.
+// each page closed by the footer "0051-RDPDFISCALRSNF". A product without a code (CODIGO) takes its
+// item number and line and prints nothing.
 void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& folha);
 
 }  // namespace registers

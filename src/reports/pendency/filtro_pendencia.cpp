@@ -367,7 +367,7 @@ ResultadoLista LISTA_SINTETICA(const FonteSintetica& fonte, const AgrupamentoSin
     for (Recordset rs = services::consultarMeridano(G_SQL, G_SQL_VALORES); !rs.eof(); rs.moveNext()) {
         // a total of nothing is no row: the list found nothing
         if (chaves.isEmpty() && rs["QTDp"].ehNulo()) break;
-        r.linhas.push_back(LINHA_SINTETICA(rs, caixas, numero, r.total));
+        r.linhas.push_back({{}, {}, LINHA_SINTETICA(rs, caixas, numero, r.total)});
     }
     return r;
 }

@@ -84,8 +84,15 @@ struct FonteSintetica {
 // has a column (date, party with its state, product, equipment, note, account, sector with the
 // item situation, status), only grouped values and the sum selected; no box: one total row.
 // `condicoes` appends the list's conditions. Answers the summary rows and the total.
+// A row of a pending list as its grid shows it: the service order a detailed row lists (the
+// fiscal list's rows with their return-note item too; a summed row has neither) and its cells in
+// the grid's columns, the running "ITEM" (the fiscal list's "ID") first.
+struct LinhaPendencia {
+    QString IDRNF, NR_OS;
+    QStringList celulas;
+};
 struct ResultadoLista {
-    std::vector<QStringList> linhas;
+    std::vector<LinhaPendencia> linhas;
     long long total = 0;
 };
 // Where a detailed list read as its rows arrive hands each batch of rows (made as the grid keeps

@@ -182,13 +182,14 @@ void celulasSaida(const Linha& l, QStringList& c, Campo tipoControle, Campo situ
     c[42] = l.t(NR_LACRE);
 }
 
-// Runs G_SQL and writes one row of `colunas` cells per record, its fields read by position.
-// Given `lote`, the rows are read as they arrive and handed to it batch by batch (none answered).
+// Runs G_SQL and writes one row of `colunas` cells per record, its fields read by position, keyed
+// by its service order. Given `lote`, the rows are read as they arrive and handed to it batch by
+// batch (none answered).
 template <class Celulas>
-std::vector<QStringList> linhas(int colunas, Celulas celulas, const LoteLinhas* lote = nullptr)
+std::vector<LinhaPendencia> linhas(int colunas, Celulas celulas, const LoteLinhas* lote = nullptr)
 {
     // each row becomes its line as it comes: no recordset of the whole result is kept
-    std::vector<QStringList> r;
+    std::vector<LinhaPendencia> r;
     long long contador = 0;
     std::array<int, CAMPOS> p{};
     const auto posicoes = [&](const db::ColunasLidas& c) {
@@ -210,7 +211,9 @@ std::vector<QStringList> linhas(int colunas, Celulas celulas, const LoteLinhas* 
             });
         return r;
     }
-    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, posicoes, [&](const db::LinhaLida& l) { r.push_back(linha(l)); });
+    G_CONEXAO.percorrer(G_SQL, G_SQL_VALORES, posicoes, [&](const db::LinhaLida& l) {
+        r.push_back({{}, Linha{l, p}.t(NR_OS), linha(l)});
+    });
     return r;
 }
 
@@ -507,7 +510,7 @@ ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate
 // ---------------------------------------------------------------------------------------------
 // The fiscal pendency grid
 
-std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, const QDate& hoje)
+std::vector<LinhaPendencia> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, const QDate& hoje)
 {
     // the columns its rows read: the item's own, the exit controls' and the restriction handling's
     G_SQL = QStringLiteral(
@@ -540,22 +543,24 @@ std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, con
 
     const bool detalhada = eh(f.grid, "DETALHADA");
     const Valor hojeValor(hoje);
-    std::vector<QStringList> r;
+    std::vector<LinhaPendencia> r;
     CamposItemFiscal item;
     std::array<int, CAMPOS> p{};
+    int idrnf = 0;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_CONEXAO.percorrer(
         G_SQL, G_SQL_VALORES,
         [&](const db::ColunasLidas& c) {
             item = CamposItemFiscal(c);
-            for (const Campo k : {STATUS, SERIAL_CLIENTE, VEM_IBM, NR_LACRE}) p[k] = c[NOMES[k]];
+            for (const Campo k : {NR_OS, STATUS, SERIAL_CLIENTE, VEM_IBM, NR_LACRE}) p[k] = c[NOMES[k]];
+            idrnf = c["IDRNF"];
         },
         [&](const db::LinhaLida& linha) {
             const Linha l{linha, p};
             QStringList c = item.celulas(linha, hojeValor, VaziosItemFiscal::Vazios);
             c << l.t(STATUS) << l.t(SERIAL_CLIENTE);
             if (detalhada) c << l.t(VEM_IBM) << l.t(NR_LACRE);
-            r.push_back(std::move(c));
+            r.push_back({linha.texto(idrnf), l.t(NR_OS), std::move(c)});
         });
     return r;
 }

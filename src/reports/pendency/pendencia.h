@@ -41,7 +41,8 @@ ResultadoLista LER_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QStrin
 ResultadoLista CARREGAR_GRID_PDCIA_SERVICO(const FiltroPendencia& f, const QDate& hoje,
                                           const LoteLinhas* lote = nullptr);
 
-// The fiscal pendency grid (29 or 31 columns by `grid`), the same rows in either form.
-std::vector<QStringList> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, const QDate& hoje);
+// The fiscal pendency grid (29 or 31 columns by `grid`), the same rows in either form, each with
+// its return-note item and order.
+std::vector<LinhaPendencia> CARREGAR_GRIDPDCIA_FISCAL(const FiltroPendencia& f, const QDate& hoje);
 
 }  // namespace reports
