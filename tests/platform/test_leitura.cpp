@@ -170,7 +170,7 @@ TEST_F(Leitura, CancelarStopsTheStatementOnTheServerAndTheNextSearchAnswers)
     EXPECT_EQ(depoisDoCancelar, 0);
     EXPECT_GE(linhas, 20);
     EXPECT_LT(linhas, 1000);
-    EXPECT_EQ(emCurso(marca), 0) << "the statement goes on on the server";
+    EXPECT_TRUE(suporte::ateQue([&] { return emCurso(marca) == 0; })) << "the statement goes on on the server";
     EXPECT_LT(ate, 3000) << "the read waited for the statement's end";
 
     // the next search answers at once, whole
@@ -205,7 +205,7 @@ TEST_F(Leitura, FailuresEndTheReadAndLeaveTheConnectionAnswering)
     } catch (const ErroExecucao& e) {
         EXPECT_EQ(e.numero(), 3265);
     }
-    EXPECT_EQ(emCurso(marca), 0);
+    EXPECT_TRUE(suporte::ateQue([&] { return emCurso(marca) == 0; }));
     try {
         c.lerAosPoucos(QStringLiteral("SELECT * FROM tabela_que_nao_existe"), {}, [](const db::ColunasLidas&) {},
                        [](const db::LinhaLida&) {}, [] {});
@@ -238,7 +238,7 @@ TEST_F(Leitura, ALongSearchThatReachesTheReadTimeoutIsStoppedAndTheNextOneAnswer
     QElapsedTimer espera;
     espera.start();
     while (emCurso(marca) > 0 && espera.elapsed() < 5000) QThread::msleep(20);
-    EXPECT_EQ(emCurso(marca), 0);
+    EXPECT_TRUE(suporte::ateQue([&] { return emCurso(marca) == 0; }));
     EXPECT_EQ(aosPoucos(c, QStringLiteral("SELECT 3")).size(), 1u);
 }
 

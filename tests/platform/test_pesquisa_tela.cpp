@@ -117,7 +117,7 @@ TEST_F(PesquisaLonga, CancelarStopsTheSearchKeepingTheRowsReadAndTheNextOneAnswe
     EXPECT_GT(t.contagens.size(), 2u) << "the count grew as the rows came";
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> %1 Items").arg(lidas));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1");
-    EXPECT_EQ(emCurso("cancelar"), 0) << "the statement goes on on the server";
+    EXPECT_TRUE(suporte::ateQue([] { return emCurso("cancelar") == 0; })) << "the statement goes on on the server";
     EXPECT_FALSE(t.controle("BTCANCELARPESQUISA")->isVisibleTo(&t));
 
     // the next search answers, whole
@@ -141,7 +141,7 @@ TEST_F(PesquisaLonga, EscStopsTheSearch)
     });
     suporte::clicar(t, "BTPESQUISAR");
     EXPECT_TRUE(mensagens.consumido());
-    EXPECT_EQ(emCurso("esc"), 0);
+    EXPECT_TRUE(suporte::ateQue([] { return emCurso("esc") == 0; }));
 }
 
 // What the user asks while the rows come (the printout, a key in a box) waits until they are in,

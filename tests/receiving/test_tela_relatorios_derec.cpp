@@ -237,7 +237,7 @@ TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOn
     // the totals count the rows kept
     EXPECT_TRUE(t.LBLQTDE_REG->text().endsWith(QStringLiteral(" em %1 Item(ns)").arg(vistas)))
         << t.LBLQTDE_REG->text().toStdString();
-    EXPECT_EQ(emCurso(), 0) << "the statement goes on on the server";
+    EXPECT_TRUE(suporte::ateQue([&] { return emCurso() == 0; })) << "the statement goes on on the server";
 
     // the next search answers, whole
     escolherAba(t, "TABGERAL", 3);

@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -579,6 +581,17 @@ db::Recordset consultar(const QString& sql, const Parametros& valores)
     db::Recordset rs = c.consultar(sql, valores);
     c.fechar();
     return rs;
+}
+
+bool ateQue(const std::function<bool()>& condicao, int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        if (condicao()) return true;
+        if (relogio.elapsed() >= ms) return false;
+        QThread::msleep(10);
+    }
 }
 
 long long contar(const QString& tabela, const QString& condicao, const Parametros& valores)

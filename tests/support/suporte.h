@@ -64,6 +64,10 @@ void escreverInisPadrao();
 // Runs a statement on this executable's schema (fixture rows); the table is reset after the test.
 long long executar(const QString& sql, const plataforma::Parametros& valores = {});
 plataforma::db::Recordset consultar(const QString& sql, const plataforma::Parametros& valores = {});
+// The server's own bookkeeping (its process list, a killed statement's row) catches up a moment
+// after the client has its answer: whether `condicao` holds within `ms` milliseconds, asked again
+// every few milliseconds. Never a measure of speed: a generous wait for what must happen.
+bool ateQue(const std::function<bool()>& condicao, int ms = 5000);
 // The key the next row inserted into a table will get from its AUTO_INCREMENT, as text (the
 // number a screen's message names before the test can read it back).
 QString proximaChave(const QString& tabela);
