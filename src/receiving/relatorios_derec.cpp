@@ -730,27 +730,38 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G") + juncoesNomes;
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" ORDER BY ") + grupos;
 
-    Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES);
+    // the groups become the grid's rows as they come, their fields read by position
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     PendenciasSinteticas p;
-    for (; !r.eof(); r.moveNext()) {
-        if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
-        p.itens += r["ITENS"].decimal().paraInteiro();
-        QStringList c;
-        c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
-        const Valor q = r["QTDp"];
-        if (q.ehNulo()) {
-            c << QString();
-        } else {
-            const long long inteiro = q.decimal().paraInteiro();
-            p.total += inteiro;
-            c << QString::number(inteiro);
-        }
-        for (const QString& v : valores) {
-            const Valor x = r[v];
-            c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
-        }
-        p.linhas.push_back({c[0], c[1], std::move(c)});
-    }
+    int itens = 0, qtde = 0;
+    std::vector<int> colunas;
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const plataforma::db::ColunasLidas& c) {
+            itens = c["ITENS"];
+            qtde = c["QTDp"];
+            for (const QString& v : valores) colunas.push_back(c[v]);
+        },
+        [&](const plataforma::db::LinhaLida& r) {
+            const Valor n = r.valor(itens);
+            if (n.decimal().zero()) return;  // nothing matched a statement without groups
+            p.itens += n.decimal().paraInteiro();
+            QStringList c;
+            c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
+            const Valor q = r.valor(qtde);
+            if (q.ehNulo()) {
+                c << QString();
+            } else {
+                const long long inteiro = q.decimal().paraInteiro();
+                p.total += inteiro;
+                c << QString::number(inteiro);
+            }
+            for (const int i : colunas) {
+                const Valor x = r.valor(i);
+                c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
+            }
+            p.linhas.push_back({c[0], c[1], std::move(c)});
+        });
     return p;
 }
 
