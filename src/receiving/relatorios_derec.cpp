@@ -344,13 +344,27 @@ QString numero9(const Valor& v)
     return v.ehNulo() ? QString() : v.texto().rightJustified(9, QLatin1Char('0'));
 }
 
-// The date and the screen's filters of the pending loads, appended to G_SQL with their values
-// bound in G_SQL_VALORES; the statement joins the pending item (A), its order (B), its position
-// (B1), its product (P) and its cost account (K). The statistics fill takes a party registered on
-// its own (kinds "1" and "2") by its code even with its branches, and the service code of the
-// item itself.
-void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
+// The filters on the order's position (B1), appended to G_SQL with their values.
+void FILTRAR_POSICAO(const FiltroPendencia& f)
 {
+    if (!f.SPS.isEmpty()) CONDICAO(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
+    if (!f.S_PROD.isEmpty()) CONDICAO(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
+    if (!f.SIT_OS.isEmpty()) CONDICAO(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
+    if (!f.StDEV.isEmpty()) CONDICAO(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
+}
+
+// How a pending load reaches the tables beside the item: the item list joins its order (B), its
+// position (B1), its product (P) and its cost account (K); the summed list joins the order and the
+// product alone (one row each), leaves the position's filters to its caller (FILTRAR_POSICAO) and
+// reads the cost account by a subquery; the statistics fill takes a party registered on its own
+// (kinds "1" and "2") by its code even with its branches, and the service code of the item itself.
+enum class LeituraPendencias { Lista, Soma, Estatistica };
+
+// The date and the screen's filters of the pending loads, appended to G_SQL with their values
+// bound in G_SQL_VALORES.
+void FILTRAR_PENDENCIAS(const FiltroPendencia& f, LeituraPendencias leitura = LeituraPendencias::Lista)
+{
+    const bool estatistica = leitura == LeituraPendencias::Estatistica;
     // the date: the order's date, or the entry note's; the year alone of the order's date is the
     // item's own
     const bool emissao = f.filtroData == QString::fromUtf8("EMISSÃO");
@@ -387,15 +401,17 @@ void FILTRAR_PENDENCIAS(const FiltroPendencia& f, bool estatistica = false)
     if (!f.CODPROD.isEmpty()) CONDICAO(" AND A.CODPROD = ?", plataforma::regras::chaveDeBusca(f.CODPROD));
     if (!f.cSetor.isEmpty()) CONDICAO(" AND P.cSetor = ?", plataforma::regras::chaveDeBusca(f.cSetor));
     if (!f.CCSP.isEmpty()) CONDICAO(" AND A.CCSP = ?", plataforma::regras::chaveDeBusca(f.CCSP));
-    if (!f.CS.isEmpty()) CONDICAO(estatistica ? " AND A.CS = ?" : " AND K.CS = ?", Valor(f.CS));
+    if (!f.CS.isEmpty())
+        CONDICAO(estatistica ? " AND A.CS = ?"
+                 : leitura == LeituraPendencias::Soma
+                     ? " AND A.CCSP IN (SELECT K.cCSP FROM OSZTR_CONTA AS K WHERE K.CS = ?)"
+                     : " AND K.CS = ?",
+                 Valor(f.CS));
     if (!f.NR_OCC.isEmpty()) CONDICAO(" AND A.NR_OCC = ?", Valor(f.NR_OCC));
     if (!f.SIT_ITEM.isEmpty() && f.SIT_ITEM != QLatin1String("TODOS"))
         CONDICAO(" AND A.SIT_ITEM = ?", Valor(f.SIT_ITEM));
-    if (!f.SPS.isEmpty()) CONDICAO(" AND B1.SPS = ?", plataforma::regras::chaveDeBusca(f.SPS));
     if (!f.DM.isEmpty()) CONDICAO(" AND A.DM = ?", Valor(f.DM));
-    if (!f.S_PROD.isEmpty()) CONDICAO(" AND B1.S_PROD = ?", plataforma::regras::chaveDeBusca(f.S_PROD));
-    if (!f.SIT_OS.isEmpty()) CONDICAO(" AND B1.SIT_OS = ?", plataforma::regras::chaveDeBusca(f.SIT_OS));
-    if (!f.StDEV.isEmpty()) CONDICAO(" AND B1.StDEV = ?", plataforma::regras::chaveDeBusca(f.StDEV));
+    if (leitura != LeituraPendencias::Soma) FILTRAR_POSICAO(f);
     if (!f.NR_OS.isEmpty()) CONDICAO(" AND A.NR_OS = ?", plataforma::regras::chaveDeBusca(f.NR_OS));
     if (!f.CTRL_INTERNO.isEmpty())
         CONDICAO(" AND B.CTRL_INTERNO = ?", Valor(CONTROLE_INTERNO_COMPLETO(f.CTRL_INTERNO)));
@@ -651,9 +667,8 @@ QStringList valoresDoGrupo(const char* valores)
 
 PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, const Agrupamentos& a)
 {
-    // each pending item once (its key, quantity and group keys), then counted and summed by the
-    // keys, then the groups' names joined
-    QString interno = QStringLiteral("SELECT DISTINCT A.IDRNF, A.QTDE");
+    // the pending items counted and summed by the keys, then the groups' names joined
+    QString interno = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(A.QTDE) AS QTDp");
     QString juncoesChaves, juncoesNomes, chaves, grupos;
     QString externo = QStringLiteral("SELECT G.ITENS, G.QTDp");
     QStringList valores;
@@ -663,7 +678,7 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         const QString k = QStringLiteral("K%1").arg(n);
         const QString daChave = QStringLiteral("G.") + k;
         interno += QStringLiteral(", %1 AS %2").arg(QLatin1String(g.chave), k);
-        chaves += QStringLiteral(", T.") + k;
+        chaves += (chaves.isEmpty() ? QString() : QStringLiteral(",")) + k;
         grupos += (grupos.isEmpty() ? QString() : QStringLiteral(",")) + daChave;
         int m = 0;
         for (QString v : valoresDoGrupo(g.valores)) {
@@ -675,50 +690,78 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
         juncoesNomes += QString::fromLatin1(g.juncaoNomes).replace(QLatin1String("%1"), daChave);
         ++n;
     }
+    // the position's ceiling and filters apart: an order may hold more than one position row, and
+    // an item counts once whatever number of them meets the conditions
+    G_SQL = QLatin1String(tetoDaPosicao(f.cREL));
+    G_SQL_VALORES.clear();
+    FILTRAR_POSICAO(f);
+    const QString posicao = G_SQL;
+    const auto valoresPosicao = G_SQL_VALORES;
+
     G_SQL = QStringLiteral(" WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
-    G_SQL += QLatin1String(tetoDaPosicao(f.cREL));
-    FILTRAR_PENDENCIAS(f);
+    FILTRAR_PENDENCIAS(f, LeituraPendencias::Soma);
     FILTRAR_PENDENCIAS_SINTETICAS(f);
-    // the item's order, position, product and cost account joined only when a key or a filter
-    // reads them (a joined row more of an item is the same row again: DISTINCT keeps it once)
+    // the item's order and product joined only when a key or a filter reads them: each is one row
+    // of its key, as the service register's grouped equipment is, so an item stays one row
     const QString usadas = interno + juncoesChaves + G_SQL;
     QString juncoes;
     const std::pair<const char*, const char*> JUNCOES[] = {
         {R"(\bB\.)", " LEFT JOIN OS AS B ON B.NR_OS=A.NR_OS"},
-        {R"(\bB1\.)", " LEFT JOIN os_arquivo_posicao AS B1 ON B1.NR_OS=A.NR_OS"},
-        {R"(\bP\.)", " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"},
-        {R"(\bK\.)", " LEFT JOIN OSZTR_CONTA AS K ON K.cCSP=A.cCSP"}};
+        {R"(\bP\.)", " LEFT JOIN sis_produto AS P ON P.CODPROD=A.CODPROD"}};
     for (const auto& [alias, juncao] : JUNCOES)
         if (usadas.contains(QRegularExpression(QLatin1String(alias)))) juncoes += QLatin1String(juncao);
+    if (!posicao.isEmpty()) {
+        if (G_SQL_VALORES.empty() && valoresPosicao.empty()) {
+            // every item under the report's ceiling: the positions read once, each order kept once,
+            // joined by its key to the items read in a row
+            juncoes = QStringLiteral(" JOIN (SELECT DISTINCT B1.NR_OS FROM os_arquivo_posicao AS B1 WHERE 1 = 1") +
+                      posicao + QStringLiteral(") AS PS ON PS.NR_OS=A.NR_OS") + juncoes;
+        } else {
+            // a narrower sum looks up the positions of the items it keeps (or reads the items of the
+            // positions its filters keep)
+            G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM os_arquivo_posicao AS B1 WHERE B1.NR_OS=A.NR_OS") +
+                     posicao + QLatin1Char(')');
+            G_SQL_VALORES.insert(G_SQL_VALORES.end(), valoresPosicao.begin(), valoresPosicao.end());
+        }
+    }
     G_SQL = interno + QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes + juncoesChaves + G_SQL;
-    G_SQL = QStringLiteral("SELECT COUNT(*) AS ITENS, SUM(T.QTDE) AS QTDp") + chaves + QStringLiteral(" FROM (") +
-            G_SQL + QStringLiteral(") AS T");
-    if (!grupos.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + QString(chaves).remove(0, 2);
+    if (!chaves.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + chaves;
     G_SQL = externo + QStringLiteral(" FROM (") + G_SQL + QStringLiteral(") AS G") + juncoesNomes;
     if (!grupos.isEmpty()) G_SQL += QStringLiteral(" ORDER BY ") + grupos;
 
-    Recordset r = services::consultarMeridano(G_SQL, G_SQL_VALORES);
+    // the groups become the grid's rows as they come, their fields read by position
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     PendenciasSinteticas p;
-    for (; !r.eof(); r.moveNext()) {
-        if (r["ITENS"].decimal().zero()) continue;  // nothing matched a statement without groups
-        p.itens += r["ITENS"].decimal().paraInteiro();
-        QStringList c;
-        c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
-        const Valor q = r["QTDp"];
-        if (q.ehNulo()) {
-            c << QString();
-        } else {
-            const long long inteiro = q.decimal().paraInteiro();
-            p.total += inteiro;
-            c << QString::number(inteiro);
-        }
-        for (const QString& v : valores) {
-            const Valor x = r[v];
-            c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
-        }
-        p.linhas.push_back({c[0], c[1], std::move(c)});
-    }
+    int itens = 0, qtde = 0;
+    std::vector<int> colunas;
+    G_CONEXAO.percorrer(
+        G_SQL, G_SQL_VALORES,
+        [&](const plataforma::db::ColunasLidas& c) {
+            itens = c["ITENS"];
+            qtde = c["QTDp"];
+            for (const QString& v : valores) colunas.push_back(c[v]);
+        },
+        [&](const plataforma::db::LinhaLida& r) {
+            const Valor n = r.valor(itens);
+            if (n.decimal().zero()) return;  // nothing matched a statement without groups
+            p.itens += n.decimal().paraInteiro();
+            QStringList c;
+            c << QString::number(static_cast<long long>(p.linhas.size()) + 1);
+            const Valor q = r.valor(qtde);
+            if (q.ehNulo()) {
+                c << QString();
+            } else {
+                const long long inteiro = q.decimal().paraInteiro();
+                p.total += inteiro;
+                c << QString::number(inteiro);
+            }
+            for (const int i : colunas) {
+                const Valor x = r.valor(i);
+                c << (x.tipo() == Valor::Tipo::Data ? textoData(x) : x.texto());
+            }
+            p.linhas.push_back({c[0], c[1], std::move(c)});
+        });
     return p;
 }
 
@@ -747,7 +790,7 @@ int GRAVAR_ZXTEMP_RELDEREC(const FiltroPendencia& f, const Agrupamentos& a, cons
         " WHERE A.SIT_REG ='E'");
     G_SQL_VALORES.clear();
     G_SQL += QLatin1String(tetoDoItem(f.cREL));
-    FILTRAR_PENDENCIAS(f, true);
+    FILTRAR_PENDENCIAS(f, LeituraPendencias::Estatistica);
     static const std::map<QString, const char*> ORDEM{{"NOME", " ORDER BY A.CRS, A.IDRNF"},
                                                       {"EMISSÃO", " ORDER BY DT_ITEM, A.IDRNF"},
                                                       {"PRODUTO", " ORDER BY P.NOME_PRODUTO, A.IDRNF"},

@@ -544,16 +544,20 @@ TEST_F(CargaSintetica, ItsOwnFiltersAndTheUnitNumbersOfTheOrder)
 // value the list shows for the box, the list shows each unit on one line, and both tell the
 // same totals. The fixture has lines of more than one piece (7181, 7182 and 7186) and units its
 // joins give several rows: a product with two customer part numbers (7182), an order with two
-// restriction rows (7186), a fiscal document with two exit-control items (7182), and an item whose
-// own status stands past its position's (7187).
+// restriction rows (7186), a fiscal document with two exit-control items (7182), an item whose
+// own status stands past its position's (7187), an order with two position rows under every
+// ceiling (7181) and one with a second row past the receiving ceilings (7183), and a cost account
+// registered twice (7181).
 TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilterAndGrouping)
 {
+    suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS) VALUES (7181, 200), (7183, 700)");
     // each item's quantity its own, the equipment of two products and the cost accounts of the items
     suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF IN (7181, 7182, 7186), 3, 1), "
                       "CCSP = IF(IDRNF % 2 = 0, 7181, 7182)");
     suporte::executar("UPDATE fiscal_lfrelretorno SET SPS = 595 WHERE IDRNF = 7187");
-    suporte::executar("INSERT INTO osztr_conta (CCSP, NOME_CCSP, SIT_REG) VALUES (7181, 'CONTA PAR', 'E'), "
-                      "(7182, 'CONTA IMPAR', 'E')");
+    suporte::executar(
+        "INSERT INTO osztr_conta (CCSP, NOME_CCSP, CS, SIT_REG) VALUES (7181, 'CONTA PAR', '11', "
+        "'E'), (7181, 'CONTA PAR', '11', 'E'), (7182, 'CONTA IMPAR', '17', 'E')");
     suporte::executar("INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7181, 'FONTE', 'E'), "
                       "(7182, 'MODULO', 'E')");
     suporte::executar("INSERT INTO sis_produto_servico (CODPROD, EQP, SIT_REG) VALUES (7182, 7181, 'E'), "
@@ -599,6 +603,14 @@ TEST_F(CargaSintetica, TheListAndTheSummedFormCountTheSameUnderEveryReportFilter
     casos.push_back({"own fiscal document", [](FiltroPendencia& f) { f.DOC_FISCAL = "123"; }, {}});
     casos.push_back({"equipment type", [](FiltroPendencia& f) { f.EQP = "7181"; }, {}});
     casos.push_back({"exit-control protocol", [](FiltroPendencia& f) { f.NR_ERM = "91"; }, {}});
+    casos.push_back({"every party kind, no filter at all", [](FiltroPendencia& f) { f.IDtRS.clear(); }, {}});
+    casos.push_back({"service code of the cost account", [](FiltroPendencia& f) { f.CS = "11"; }, {}});
+    casos.push_back({"position's status and cost account",
+                     [](FiltroPendencia& f) {
+                         f.SPS = "200";
+                         f.CS = "17";
+                     },
+                     {}});
     for (const char* tipo : {"45", "46", "47", "48", "99"}) {
         for (const CasoFiltro& caso : casos) {
             FiltroPendencia f = base(tipo);
