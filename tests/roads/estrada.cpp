@@ -45,6 +45,20 @@ void Estrada::entrarComoDemo()
     executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
 }
 
+void Estrada::publicarSessaoDemo()
+{
+    core::Sessao s;
+    s.CUS = QStringLiteral("1");
+    s.USUARIO = QStringLiteral("USUARIO DEMO");
+    s.CMS = QStringLiteral("11");
+    s.NASHA = QStringLiteral("1");
+    s.COMPUTADOR = QStringLiteral("DEMO01");
+    s.cCUMRD = QStringLiteral("1");
+    s.NR_LOG = QStringLiteral("0");
+    s.cRSS = QStringLiteral("1");
+    Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+}
+
 long long Estrada::posicao(long long os)
 {
     return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"].inteiro();

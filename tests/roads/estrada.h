@@ -62,6 +62,9 @@ protected:
     static void entrarComoDemo();
     // The main window of user `cus` of the demo, named `usuario`.
     static void entrarComo(const QString& cus, const QString& usuario);
+    // The demo user's session at the demo's workstation (DEMO01, with its printers), published as
+    // the main window does, without opening it.
+    static void publicarSessaoDemo();
 
     // A unit's position status.
     static long long posicao(long long os);

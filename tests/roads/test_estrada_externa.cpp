@@ -62,16 +62,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        core::Sessao s;
-        s.CUS = QStringLiteral("1");
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.CMS = QStringLiteral("11");
-        s.NASHA = QStringLiteral("1");
-        s.COMPUTADOR = QStringLiteral("DEMO01");
-        s.cCUMRD = QStringLiteral("1");
-        s.NR_LOG = QStringLiteral("0");
-        s.cRSS = QStringLiteral("1");
-        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+        publicarSessaoDemo();
         G_DATA_HOJE = QStringLiteral("17/12/2026");
         G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
         // no sending of the demo is held back for its age

@@ -43,17 +43,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        // the demo user at the demo's workstation, with its printers
-        core::Sessao s;
-        s.CUS = QStringLiteral("1");
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.CMS = QStringLiteral("11");
-        s.NASHA = QStringLiteral("1");
-        s.COMPUTADOR = QStringLiteral("DEMO01");
-        s.cCUMRD = QStringLiteral("1");
-        s.NR_LOG = QStringLiteral("0");
-        s.cRSS = QStringLiteral("1");
-        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
+        publicarSessaoDemo();
         // no sending or transfer of the demo is held back for its age: the demo's rows are of the
         // server's day
         executar("UPDATE confmrd_derec SET DIAS_RMR = '90000', DIAS_RME = '90000'");
