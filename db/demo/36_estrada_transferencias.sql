@@ -103,6 +103,11 @@ INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_RE
   (3, 9647, 1, CURDATE(), '08:00:00', 'E'), (3, 9648, 1, CURDATE(), '08:00:00', 'E'),
   (3, 9649, 1, CURDATE(), '08:00:00', 'E');
 
+-- the divergent internal production order carries the receipt's restriction (1) of a divergent
+-- item, which its shipment reads
+INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES
+  (1, 9642, 1, CURDATE(), '08:00:00', 'E');
+
 -- the transfers on their roads
 INSERT INTO derec_rme (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (9711, 17, 26, 1, 2, 1, NULL, 1, CURDATE(), '08:30:00', 350, 'E'),

@@ -149,13 +149,18 @@ RecusaRmx RECUSA_SEM_PRENOTA(const QString& CCSP, const QString& SIT_ITEM, const
     QStringList nomes;
     for (const UnidadeMarcada& u : unidades)
         nomes << QStringLiteral("%1 (CTRL INTERNO >> %2)").arg(u.NR_OS, u.CTRL_INTERNO);
-    return recusaLogica(
-        "184", QStringLiteral("O Sistema Não Conseguiu Obter Corretamente o Codigo da PRNF,Por Favor Informe ao "
-                              "Supervisor do Sistema - A CONTA DE SERVIÇO >> %1 NA SITUAÇÃO >> %2 COM O STATUS DE "
-                              "DEVOLUÇÃO >> %3 (NATUREZA DA NOTA DE ENTRADA >> %4) NÃO TEM PRENOTA DE RETORNO: A(S) "
-                              "ORDEM(NS) DE SERVIÇO NR >> %5 NÃO PODE(M) SER FATURADA(S) ,NADA FOI GRAVADO ,O "
-                              "SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO DA UNIDADE")
-                   .arg(CCSP, SIT_ITEM, StDev, CNOP, nomes.join(QStringLiteral(", "))));
+    QString texto = QStringLiteral("O Sistema Não Conseguiu Obter Corretamente o Codigo da PRNF,Por Favor Informe ao "
+                                   "Supervisor do Sistema - A CONTA DE SERVIÇO >> %1 NA SITUAÇÃO >> %2 COM O STATUS DE "
+                                   "DEVOLUÇÃO >> %3 (NATUREZA DA NOTA DE ENTRADA >> %4) NÃO TEM PRENOTA DE RETORNO: "
+                                   "A(S) ORDEM(NS) DE SERVIÇO NR >> %5 NÃO PODE(M) SER FATURADA(S) ,NADA FOI GRAVADO")
+                        .arg(CCSP, SIT_ITEM, StDev, CNOP, nomes.join(QStringLiteral(", ")));
+    // whatever its entry invoice, the unit has no pre-note as it stands: the supervisor's report
+    // queue lists it and decides its account and return status (on another entry nature the same
+    // unit would have one, and only the system's supervisor can tell)
+    if (services::SEM_PRENOTA_DE_RETORNO(codigoOuZero(CCSP), SIT_ITEM, codigoOuZero(StDev)))
+        texto += QStringLiteral(" ,O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO DA UNIDADE NA FILA >> "
+                                "2071-STEC LIBERAR LAUDO (SUPERVISOR › STEC LIBERAR LAUDO)");
+    return recusaLogica("184", texto);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -66,14 +66,16 @@ Status producao(const EstadoStatusRme& e)
 }
 
 // B. Packaging: the action word is not read. What packing forwards goes to the receipt of its
-// destination: the units to be billed (type 1) to the expedition, the rest to the stock.
+// destination: the units to be billed (type 1) to the expedition, the rest to the stock. Packing
+// packs every unit to be billed it receives in its position, repaired or going back without repair
+// (an item "SEM REPARO", "S/CONSERTO", "S/C REPARO" or "DIVERGENTE"): each leaves with the pre-note
+// of its item, and no other step would take it from the receipt.
 Status embalagem(const EstadoStatusRme& e)
 {
     const QString& pse = e.PSE;
     const auto tipo = plataforma::regras::inteiro(e.IDtRME);
     if (pse == QLatin1String("213")) {
-        if (tipo == 1)
-            return e.SIT_RPP == QLatin1String("1") && e.SIT_ITEM == QLatin1String("OK") ? Status(454) : MANTER;
+        if (tipo == 1) return e.SIT_RPP == QLatin1String("1") ? Status(454) : MANTER;
         return tipo == 6 ? Status(459) : MANTER;
     }
     if (pse == QLatin1String("214")) return tipo == 1 ? 500 : 144;

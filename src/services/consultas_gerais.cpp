@@ -276,6 +276,14 @@ int BUSCAR_CODIGO_RESULTADO_REPARO(long long CODIGO_1, const QString& RESULTADO,
     return 0;
 }
 
+bool SEM_PRENOTA_DE_RETORNO(long long CCSP, const QString& SIT_ITEM, long long StDev)
+{
+    // the natures of operation the rule tells apart; any other answers as 0 does
+    for (const long long natureza : {0LL, 3LL, 15LL})
+        if (BUSCAR_CODIGO_RESULTADO_REPARO(CCSP, SIT_ITEM, StDev, natureza) != 0) return false;
+    return true;
+}
+
 plataforma::Decimal BUSCAR_CONFIGURACAO_VALOR(const QString& TABELA, const QString& CAMPO, long long cRSS)
 {
     G_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE cRSS = ? AND SIT_REG = 'E' LIMIT 1")

@@ -96,6 +96,12 @@ long long BUSCAR_PROXIMO_CODIGO_PRODUTO(long long EQP);
 int BUSCAR_CODIGO_RESULTADO_REPARO(long long CODIGO_1, const QString& RESULTADO, long long CODIGO_2,
                                    long long CODIGO_3);
 
+// True when the rule above names no pre-note for a unit of account CCSP, item situation SIT_ITEM
+// and return status StDev, whatever the nature of its entry invoice: the shipment billing can
+// never bill it as it stands, and the technical supervisor decides its account and return status
+// (the desk's report queue lists it). No database access.
+bool SEM_PRENOTA_DE_RETORNO(long long CCSP, const QString& SIT_ITEM, long long StDev);
+
 // Column CAMPO of the installation's active row (cRSS) of a configuration table ("CONFMRD"),
 // exact (1.5 stays 1.5); 0 when there is none or it is Null.
 plataforma::Decimal BUSCAR_CONFIGURACAO_VALOR(const QString& TABELA, const QString& CAMPO, long long cRSS);

@@ -50,6 +50,19 @@ bool conta15(const QString& CCSP)
     return plataforma::regras::inteiro(CCSP) == 15;
 }
 
+// A unit that goes back to its customer (return mark "R").
+bool devolvida(const DisponivelOs& d)
+{
+    return d.DM == QLatin1String("R");
+}
+
+// The repaired unit's service billing: an item OK, or divergent and repaired (return status 7).
+bool comServico(const DisponivelOs& d)
+{
+    return d.SIT_ITEM == QLatin1String("OK") ||
+           (d.SIT_ITEM == QLatin1String("DIVERGENTE") && d.StDev == QLatin1String("7"));
+}
+
 }  // namespace
 
 void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
@@ -63,9 +76,8 @@ void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
     G_CONEXAO.consultar(G_SQL, {nrOs});
     G_SQL = QStringLiteral("SELECT 1 FROM OS_DISPONIVEL WHERE SIT_REG = 'E' AND NR_OS = ? LIMIT 1");
     if (!G_CONEXAO.consultar(G_SQL, {nrOs}).eof()) return;
-    const bool devolve = d.DM == QLatin1String("R");
-    const bool pps = d.SIT_ITEM == QLatin1String("OK") ||
-                     (d.SIT_ITEM == QLatin1String("DIVERGENTE") && d.StDev == QLatin1String("7"));
+    const bool devolve = devolvida(d);
+    const bool pps = comServico(d);
     const QDate nota = QDate::fromString(d.DT_NFE, QStringLiteral("dd/MM/yyyy"));
     G_SQL = QStringLiteral(
         "INSERT INTO OS_DISPONIVEL (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, OCC, CS, CCSP, CODPROD, PN_CLIENTE, "
@@ -95,6 +107,26 @@ void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d)
                                devolve ? QStringLiteral("R") : QStringLiteral("E"),
                                pps ? QStringLiteral("S") : QStringLiteral("N"),
                                codigoOuNulo(d.PSE)});
+}
+
+long long REDECIDIR_OS_DISPONIVEL(const DisponivelOs& d)
+{
+    using plataforma::regras::codigoOuNulo;
+    using plataforma::regras::textoOuNulo;
+    const Valor nrOs = codigoOuNulo(d.NR_OS);
+    const bool devolve = devolvida(d);
+    Atribuicoes a;
+    a.add("CS", codigoOuNulo(d.CS));
+    a.add("CCSP", codigoOuNulo(d.CCSP));
+    a.add("SIT_OS", codigoOuNulo(d.SITOS));
+    a.add("DM", textoOuNulo(d.DM));
+    a.add("SIT_ITEM", textoOuNulo(d.SIT_ITEM));
+    a.add("PE", conta15(d.CCSP) ? QStringLiteral("S") : QStringLiteral("N"));
+    a.add("OS_AS", devolve ? nrOs : Valor());
+    a.add("SIT_FAT", devolve ? QStringLiteral("R") : QStringLiteral("E"));
+    a.add("PPS", comServico(d) ? QStringLiteral("S") : QStringLiteral("N"));
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    return disponibilidade_os::ALTERAR(nrOs, a);
 }
 
 std::optional<DisponivelOs> DISPONIVEL_DA_ORDEM(long long NR_OS)

@@ -44,6 +44,11 @@ struct DisponivelOs {
 // billing lists; written once per order, under the order's lock ("MERIDANO" opened and closed
 // again, inside the caller's unit of work).
 void GRAVAR_OS_DISPONIVEL(const DisponivelOs& d);
+// A new decision on a unit already released for shipping (the supervisor's, on a unit the billing
+// could not bill): its live availability row takes the decision's service and account, situation,
+// return mark and item situation, as GRAVAR_OS_DISPONIVEL would have written them. Answers the rows
+// it changed (0: the unit has no live row).
+long long REDECIDIR_OS_DISPONIVEL(const DisponivelOs& d);
 
 // A unit as its own rows hold it for its availability: its live order, position and return-invoice
 // line (the first of its items) and its account's service, with the process that follows the

@@ -4,6 +4,7 @@
 
 #include "contratos.h"
 #include "interno.h"
+#include "consultas_gerais.h"
 #include "portoes.h"
 
 #include "core/conexao.h"
@@ -37,7 +38,8 @@ const QString NAO_LOCALIZADA = QStringLiteral(
 // The service-order record
 
 struct Os {
-    Valor nrOs, sps, status, sitItem, ccsp, cs, pseOld, cCSF, crs, cmz, tfop, codprod, codprodDiv, cFamProd, chklist;
+    Valor nrOs, sps, status, sitItem, ccsp, cs, pseOld, cCSF, crs, cmz, tfop, codprod, codprodDiv, cFamProd, chklist,
+        stdev;
 };
 
 Os lerOs(const Recordset& rs)
@@ -58,6 +60,7 @@ Os lerOs(const Recordset& rs)
     o.codprodDiv = rs["CODPROD_DIV"];
     o.cFamProd = rs["cFamProd"];
     o.chklist = rs["CHKLIST"];
+    o.stdev = rs["StDEV"];
     return o;
 }
 
@@ -66,7 +69,7 @@ Os lerOs(const Recordset& rs)
 const QString CONSULTA_OS = QStringLiteral(
     "SELECT A.NR_OS, A.RMR, A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.CCSP, A.DM, A.SIT_ITEM, A.SIT_REG, "
     "A1.CCSP AS CCSP_ESTATISTICA, A2.CS, A3.NR_CTRLEPF AS NR_CTRLEPF_EPF, A3.sREP, A3.cCSF, A4.CODPROD_DIV, "
-    "A4.DT_RSTR, A5.PSE AS PSE_OLD, B.SPS, C.CTRLEPF, C.NR_CTRLEPF, P.cFamProd, K.CHKLIST, F.CRS AS CRS_RETORNO, "
+    "A4.DT_RSTR, A5.PSE AS PSE_OLD, B.SPS, B.StDEV, C.CTRLEPF, C.NR_CTRLEPF, P.cFamProd, K.CHKLIST, F.CRS AS CRS_RETORNO, "
     "F.CMZ AS CMZ_RETORNO, F.IDtRS AS IDtRS_RETORNO, S.TFOP, S.TPL_OCC, S.cTFC, Z.STATUS "
     "FROM OS A "
     "LEFT JOIN adm_estatistica A1 ON A1.CCSP = A.CCSP "
@@ -427,10 +430,17 @@ std::map<long long, std::vector<Teste>> montarRegras()
     r[2069] = {verProcesso(statusFora({265}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR POSIÇÃO OS -SUPORTE "
                                                              "TECNICO - POR FAVOR VERIFIQUE O STATUS >> "))};
     // the bench's finishes without repair whose report the supervisor releases: the report (250),
-    // the unit without repair (415) and the diagnosis of a swap (247)
-    r[2071] = {
-        verProcesso(statusFora({247, 248, 250, 415}), QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - "
-                                                                "POR FAVOR VERIFIQUE O STATUS >> "))};
+    // the unit without repair (415) and the diagnoses, of a swap (247) and the plain one (248);
+    // and a unit released for shipping that the shipment billing cannot bill as it stands: the
+    // pre-note rule names no pre-note for its account, item situation and return status
+    r[2071] = {verProcesso(
+        [](const Os& o) {
+            if (statusEm({450})(o))
+                return !SEM_PRENOTA_DE_RETORNO(o.ccsp.ehNulo() ? 0 : o.ccsp.inteiro(), o.sitItem.texto(),
+                                               o.stdev.ehNulo() ? 0 : o.stdev.inteiro());
+            return statusFora({247, 248, 250, 415})(o);
+        },
+        QStringLiteral("ORDEM DE SERVIÇO - SUPERVISOR LIBERAR LAUDO TECNICO - POR FAVOR VERIFIQUE O STATUS >> "))};
     // the refusal names the statuses the outsourcing takes as well as the unit's own
     r[2072] = {titulado(statusFora({201, 202, 221, 224, 244, 245, 330}), "171", [](const Os& o) {
         return QStringLiteral("Ordem de Serviço-Supervisor Técnico Por Favor Verifique a Ordem de Serviço ,Não Esta "

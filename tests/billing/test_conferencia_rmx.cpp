@@ -560,21 +560,37 @@ TEST_F(RechequeNotaRmx, TheRefusalsNameTheRecordAndTheUnit)
                                               ">>900,Por Favor Informe ao Supervisor do Sistema"));
     EXPECT_EQ(r.recusa->estilo, plataforma::ui::CRITICO);
 
-    // no return pre-note for the units' codes: the units named with their codes, and who decides
+    // no return pre-note for the units' codes: the units named with their codes, and, where no entry
+    // nature would give one, the supervisor's queue that decides them; a unit that would have one
+    // on another entry nature is no decision of the supervisor's: the refusal names no queue
+    const struct {
+        const char* conta;
+        int natureza;
+        const char* fim;
+    } semPrenota[] = {
+        {"99", 15,
+         ",NADA FOI GRAVADO ,O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO DA UNIDADE NA FILA >> "
+         "2071-STEC LIBERAR LAUDO (SUPERVISOR › STEC LIBERAR LAUDO)"},
+        {"19", 5, "P006002) NÃO PODE(M) SER FATURADA(S) ,NADA FOI GRAVADO"},
+    };
+    for (const auto& c : semPrenota) {
+        SCOPED_TRACE(c.conta);
+        executar("UPDATE FISCAL_ARQLF SET CNOP = ? WHERE NR_FISCAL = 900", {c.natureza});
+        RechequeNota e = nota();
+        e.CCSP = QString::fromLatin1(c.conta);
+        r = RECHECAR_NOTA_ENTRADA(e);
+        ASSERT_TRUE(r.recusa);
+        EXPECT_EQ(r.recusa->titulo, QStringLiteral("Erro de Logica do Sistema - Anote o Erro .: 184"));
+        EXPECT_TRUE(r.recusa->texto.contains(
+            QStringLiteral("A CONTA DE SERVIÇO >> %1 NA SITUAÇÃO >> OK COM O STATUS DE DEVOLUÇÃO >> 1 (NATUREZA DA NOTA "
+                           "DE ENTRADA >> %2) NÃO TEM PRENOTA DE RETORNO: A(S) ORDEM(NS) DE SERVIÇO NR >> 6001 (CTRL "
+                           "INTERNO >> P006001), 6002 (CTRL INTERNO >> P006002)")
+                .arg(QLatin1String(c.conta))
+                .arg(c.natureza)))
+            << r.recusa->texto.toStdString();
+        EXPECT_TRUE(r.recusa->texto.endsWith(QString::fromUtf8(c.fim))) << r.recusa->texto.toStdString();
+    }
     executar("UPDATE FISCAL_ARQLF SET CNOP = 15 WHERE NR_FISCAL = 900");
-    RechequeNota semPrenota = nota();
-    semPrenota.CCSP = QStringLiteral("99");
-    r = RECHECAR_NOTA_ENTRADA(semPrenota);
-    ASSERT_TRUE(r.recusa);
-    EXPECT_EQ(r.recusa->titulo, QStringLiteral("Erro de Logica do Sistema - Anote o Erro .: 184"));
-    EXPECT_TRUE(r.recusa->texto.contains(QStringLiteral(
-        "A CONTA DE SERVIÇO >> 99 NA SITUAÇÃO >> OK COM O STATUS DE DEVOLUÇÃO >> 1 (NATUREZA DA NOTA DE ENTRADA >> 15) "
-        "NÃO TEM PRENOTA DE RETORNO: A(S) ORDEM(NS) DE SERVIÇO NR >> 6001 (CTRL INTERNO >> P006001), 6002 (CTRL "
-        "INTERNO >> P006002)")))
-        << r.recusa->texto.toStdString();
-    EXPECT_TRUE(
-        r.recusa->texto.endsWith(QStringLiteral("O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE DEVOLUÇÃO "
-                                                "DA UNIDADE")));
 
     executar("UPDATE sis_produto_fichareparo SET TMPO = 'S'");
     r = RECHECAR_NOTA_ENTRADA(nota());

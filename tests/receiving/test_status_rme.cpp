@@ -60,7 +60,11 @@ const Caso CASOS[] = {
     // B. packaging
     {"213 type 1 OK",        "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "OK", 454},
     {"213 type 01 OK",       "97602", "213", "CONCLUIR", "01", "", "", "", "1", "", "", "", "OK", 454},
-    {"213 type 1 divergent", "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "DIVERGENTE", MANTER},
+    // a unit going back without repair is packed as a repaired one: each leaves with its item's pre-note
+    {"213 type 1 divergent", "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "DIVERGENTE", 454},
+    {"213 type 1 no repair", "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "SEM REPARO", 454},
+    {"213 type 1 no fix",    "97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "S/CONSERTO", 454},
+    {"213 type 1 s/c repair","97602", "213", "CONCLUIR", "1", "", "", "", "1", "", "", "", "S/C REPARO", 454},
     {"213 type 1 refused",   "97602", "213", "CONCLUIR", "1", "", "", "", "2", "", "", "", "OK", MANTER},
     {"213 type 6",           "97602", "213", "CONCLUIR", "6", "", "", "", "", "", "", "", "", 459},
     {"213 no type",          "97602", "213", "CONCLUIR", "", "", "", "", "1", "", "", "", "OK", MANTER},

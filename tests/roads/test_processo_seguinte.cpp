@@ -272,7 +272,7 @@ TEST_F(ProcessoSeguinte, TheCheckNamesWhatDoesNotTakeTheUnit)
         {91012, 9104, {", which has no live catalogue row"}},
         {91012, 9103, {", which has no live catalogue row", ", whose step gate refuses it: \"NÃO ESTA APTA\""}},
         {91011, 9103, {", which no row of docs/status.md of 9103 names", ", whose step gate refuses it"}},
-        {2071, 9103, {", whose step gate refuses it", ", a queue of the supervisor desk that lists 247, 248, 250, 415 only"}},
+        {2071, 9103, {", whose step gate refuses it", ", a queue of the supervisor desk that lists 247, 248, 250, 415, 450 only"}},
     };
     for (const Caso& c : casos) {
         const QStringList faltas = conferirProcesso(t, c.pse, c.sps, QStringLiteral("x"), portao);

@@ -52,22 +52,8 @@ namespace tabela = estradas::tabela;
 // The kinds whose road waits for a mend in hand elsewhere, by the kind ("account/status" where its
 // unit stands in the demo), with what stops it today. A kind leaves this list once its road
 // reaches its end: the test fails on a kind listed here whose unit reaches it, and on a kind
-// listed here that the demo no longer holds.
-const std::map<QString, QString> PENDENTES = {
-    {"7/260", "the repaired unit of account 7 has no pre-note of return (the pre-note rule names none for account 7 "
-              "with the item OK): the shipment refuses it"},
-    {"10/202", "the internal production order the bench hands back (911, its situation \"DEVOLVER\" a finish without "
-               "repair) keeps its item OK and return status 1, for which the pre-note rule names no pre-note of "
-               "account 10: the shipment refuses it"},
-    {"716/360", "the non-conforming unit production control sends on is released by the expedition with its item OK "
-                "and return status 1, for which the pre-note rule names no pre-note of account 716: the shipment "
-                "refuses it"},
-    {"10/911", "the internal production order back from the expedition is listed with its item OK and return status "
-               "11, for which the pre-note rule names no pre-note of account 10; with its item \"SEM REPARO\" (pre-note "
-               "11) packing's receipt would not pass its type-1 transfer"},
-    {"10/910", "the divergent internal production order, repaired and handed back (911), is refused by packing's "
-               "receipt: a transfer of type 1 passes it only with its item OK"},
-};
+// listed here that the demo no longer holds. Every kind of the demo reaches its end today.
+const std::map<QString, QString> PENDENTES = {};
 
 // How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
 // share them).
@@ -378,8 +364,10 @@ protected:
     // The shipment billing sends the unit to packing, listed under the customer and NF-e of its
     // availability (else of its return-invoice line). Where the customer's invoices leave whole,
     // the units the refusal names are marked too; a unit whose service the service billing program
-    // has not valued is valued at the refusal that names it, and concluded again.
-    bool faturarUnidade(long long os)
+    // has not valued is valued at the refusal that names it, and concluded again. A unit the billing
+    // cannot bill as it stands is decided in the supervisor's queue its refusal names, and billed
+    // again.
+    bool faturarUnidade(long long os, bool decidida = false)
     {
         const db::Recordset l = consultar(
             "SELECT COALESCE(D.NR_NFE, L.NR_NFE) AS NR_NFE, C.RAZAO_SOCIAL, D.SIT_ITEM FROM fiscal_lfrelretorno L "
@@ -433,7 +421,15 @@ protected:
                 if (const auto m = FALTAM.match(v); m.hasMatch())
                     for (auto o = ORDEM.globalMatch(m.captured(1)); o.hasNext();) marcar << o.next().captured(1).toLongLong();
         }
-        if (!confirmada) return true;
+        if (!confirmada) {
+            if (decidida || !caixas.viu(QStringLiteral("NA FILA >> 2071-STEC LIBERAR LAUDO"))) return true;
+            clicar(t, QStringLiteral("BTSAIR"));
+            if (!mesa({QStringLiteral("STEC LIBERAR LAUDO")}, os, onde(os))) {
+                ADD_FAILURE() << "the queue the billing's refusal names does not list the unit " << os;
+                return true;
+            }
+            return faturarUnidade(os, true);
+        }
         caixas.vistas.clear();
         clicar(t, QStringLiteral("BtConcluir"));
         if (caixas.viu(QStringLiteral("NÃO TEM O SERVIÇO VALORADO"))) {

@@ -10,6 +10,8 @@
 #include "service/supervisor/mesa_supervisor.h"
 
 #include "core/passo_guardado.h"
+#include "services/consultas_gerais.h"
+#include "services/disponibilidade_os.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "support/impressao_teste.h"
@@ -264,6 +266,7 @@ TEST(DecisaoSupervisor, AQueueDecidesTheUnitsItListsAndATypedUnitByItsAccountsRo
         {"2071", "4", "40", "247", "c"},   //
         {"2071", "4", "40", "248", "c"},   //
         {"2071", "1", "19", "211", ""},    // under repair
+        {"2071", "1", "7", "450", "c"},    // released, and listed while the billing cannot bill it
         {"2073", "1", "13", "211", ""},    // under repair: not the budget queue's
         {"2075", "11", "11", "251", "c"},  //
         {"2075", "11", "11", "474", ""},   //
@@ -1185,6 +1188,21 @@ protected:
         carregarDemo();
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
+
+    // The order on line LINHA of the listed queue decided with ACAO and the observation OBS, the
+    // save's message expected.
+    void decidir(KORVANTE_FRMSTECNICO& m, int linha, const char* os, const char* acao, const char* obs,
+                 const QString& gravada)
+    {
+        clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
+        ASSERT_EQ(m.LBLOS->text(), QLatin1String(os));
+        clicar(m, QStringLiteral("BtConcluir"));
+        escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        escolherTexto(m, QStringLiteral("CMBACAO"), QString::fromUtf8(acao));
+        digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QString::fromUtf8(obs));
+        mensagens.esperar(gravada, INFORMACAO);
+        clicar(m, QStringLiteral("BtSalvar"));
+    }
 };
 
 TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
@@ -1211,21 +1229,56 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+// A unit released for shipping that the shipment billing cannot bill (no pre-note of return for
+// its account and item) waits in the report queue, where the supervisor returns it without repair:
+// its live availability row takes the new account and item, a closed one stays as it closed, and
+// the billing then has a pre-note for it. A unit the billing bills is not listed.
+TEST_F(MesaSupervisorDemo, TheReportQueueDecidesAReleasedUnitTheBillingCannotBill)
+{
+    const Parametros os{88261};
+    executar("UPDATE os_arquivo_posicao SET SPS = 450 WHERE NR_OS IN (88261, 88001) AND SIT_REG = 'E'");
+    for (const long long n : {88261LL, 88001LL}) services::GRAVAR_OS_DISPONIVEL(*services::DISPONIVEL_DA_ORDEM(n));
+    executar("INSERT INTO os_disponivel (NR_OS, CCSP, SIT_ITEM, PPS, SIT_REG) VALUES (88261, 7, 'OK', 'S', 'F')");
+    ASSERT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", os, {"CCSP", "SIT_ITEM", "PPS"}),
+              (QStringList{"CCSP=7", "SIT_ITEM=OK", "PPS=S"}));
+
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
+    int linha = 0;
+    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) {
+        EXPECT_NE(m.GRIDDADOS->TextMatrix(l, 1), "88001") << "a unit the billing bills is listed";
+        if (m.GRIDDADOS->TextMatrix(l, 1) == QLatin1String("88261")) linha = l;
+    }
+    ASSERT_GT(linha, 0) << "the unit the billing cannot bill is not listed";
+    decidir(m, linha, "88261", "DEVOLVER S/CONSERTO CTRATO SERVIÇO", "ORCAMENTO SEM PRENOTA",
+            QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88261 GRAVADA COM SUCESSO - STATUS >> 450-LIBERADO PARA "
+                           "EXPEDIÇÃO - CONTA DE SERVIÇO >> 511 - SITUAÇÃO DO ITEM >> SEM REPARO - STATUS DE "
+                           "DEVOLUÇÃO >> 11"));
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", os, {"SPS", "StDEV"}),
+              (QStringList{"SPS=450", "StDEV=11"}));
+    EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}),
+              (QStringList{"CCSP=511", "SIT_ITEM=SEM REPARO"}));
+    EXPECT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", os, {"CCSP", "SIT_ITEM", "PPS"}),
+              (QStringList{"CCSP=511", "SIT_ITEM=SEM REPARO", "PPS=N"}));
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = 88261 AND SIT_REG = 'E'"), 1);
+    EXPECT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'F'", os, {"CCSP", "SIT_ITEM", "PPS"}),
+              (QStringList{"CCSP=7", "SIT_ITEM=OK", "PPS=S"}));
+    EXPECT_FALSE(services::SEM_PRENOTA_DE_RETORNO(511, QStringLiteral("SEM REPARO"), 11));
+
+    // decided, it is no unit of the queue any more
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
+    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) EXPECT_NE(m.GRIDDADOS->TextMatrix(l, 1), "88261");
+}
+
 TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQueue)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
     KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC GARANTIA"));
-    clicarGrade(m, QStringLiteral("GRIDDADOS"), 1, 1);
-    ASSERT_EQ(m.LBLOS->text(), "88701");
-    clicar(m, QStringLiteral("BtConcluir"));
-    escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
-    escolherTexto(m, QStringLiteral("CMBACAO"), QStringLiteral("03-CONFIRMAR GARANTIA GSA"));
-    digitar(m, QStringLiteral("TXTOBSERVSUPERVISOR"), QStringLiteral("GARANTIA CONFIRMADA"));
-    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88701 GRAVADA COM SUCESSO - STATUS >> 403-GARANTIA GSA "
-                                     "CONFIRMADA AGUARDA CTRLQ"),
-                      INFORMACAO);
-    clicar(m, QStringLiteral("BtSalvar"));
+    decidir(m, 1, "88701", "03-CONFIRMAR GARANTIA GSA", "GARANTIA CONFIRMADA",
+            QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88701 GRAVADA COM SUCESSO - STATUS >> 403-GARANTIA GSA "
+                           "CONFIRMADA AGUARDA CTRLQ"));
     EXPECT_EQ(m.LBLPROCESSO->text(), "INICIAR");
     EXPECT_GE(contar("os_arquivo_posicao", "NR_OS = 88701 AND SPS = 403"), 1);
     // the unit's protocol waits in quality control's queue, not in a queue of no process

@@ -272,6 +272,36 @@ TEST_F(Consultas, RepairResultCodes)
     }
 }
 
+// A unit has no pre-note of return exactly when no entry nature gives the rule a code for its
+// account, item situation and return status: over the rule's domain (every account, situation and
+// return status it compares, and some it does not), with the natures up to a hundred.
+TEST(SemPrenota, AUnitHasNoPreNoteWhenNoEntryNatureGivesOne)
+{
+    const long long contas[] = {0, 1, 3, 7, 10, 11, 12, 13, 15, 19, 20, 21, 25, 26, 37, 40, 45, 311, 316, 416, 511, 519, 716};
+    const char* const situacoes[] = {"OK", "ok", "SEM GARANTIA", "DIVERGENTE", "S/C REPARO", "S/CONSERTO", "SEM REPARO",
+                                     "ORÇAMENTO", ""};
+    int semPrenota = 0;
+    for (const long long conta : contas)
+        for (const char* situacao : situacoes)
+            for (long long stdev = 0; stdev <= 13; ++stdev) {
+                bool algumaNatureza = false;
+                for (long long natureza = 0; natureza <= 100; ++natureza)
+                    algumaNatureza = algumaNatureza ||
+                                     BUSCAR_CODIGO_RESULTADO_REPARO(conta, QString::fromUtf8(situacao), stdev, natureza) != 0;
+                SCOPED_TRACE(std::to_string(conta) + " " + situacao + " " + std::to_string(stdev));
+                EXPECT_EQ(SEM_PRENOTA_DE_RETORNO(conta, QString::fromUtf8(situacao), stdev), !algumaNatureza);
+                semPrenota += !algumaNatureza;
+            }
+    EXPECT_GT(semPrenota, 0);
+    // the units the billing sends to the supervisor, and some it bills
+    EXPECT_TRUE(SEM_PRENOTA_DE_RETORNO(7, QStringLiteral("OK"), 1));
+    EXPECT_TRUE(SEM_PRENOTA_DE_RETORNO(10, QStringLiteral("OK"), 11));
+    EXPECT_TRUE(SEM_PRENOTA_DE_RETORNO(716, QStringLiteral("OK"), 1));
+    EXPECT_FALSE(SEM_PRENOTA_DE_RETORNO(19, QStringLiteral("OK"), 1));
+    EXPECT_FALSE(SEM_PRENOTA_DE_RETORNO(511, QStringLiteral("SEM REPARO"), 11));
+    EXPECT_FALSE(SEM_PRENOTA_DE_RETORNO(716, QStringLiteral("SEM GARANTIA"), 12));
+}
+
 TEST_F(Consultas, InstallationDecimalAndGeneralConfigurationValues)
 {
     suporte::executar(

@@ -8,5 +8,6 @@ namespace service::registros {
 
 using services::DisponivelOs;
 using services::GRAVAR_OS_DISPONIVEL;
+using services::REDECIDIR_OS_DISPONIVEL;
 
 }  // namespace service::registros

@@ -5,7 +5,9 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "service/codigos.h"
 #include "services/consultas_gerais.h"
+#include "services/disponibilidade_os.h"
 #include "services/meridano.h"
 #include "services/posicoes_protocolo.h"
 #include "services/retorno_os.h"
@@ -177,8 +179,13 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
 
 void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
 {
-    registros::GRAVAR_OS_DISPONIVEL({d.NR_OS, d.RMR, d.NR_NFE, d.DT_NFE, d.IDtRS, d.CRS, d.CMZ, d.CS, d.CCSP, d.CODPROD,
-                                     d.PN_CLIENTE, d.CTRL_INTERNO, d.SERIE, d.SITOS, d.DM, d.SIT_ITEM, d.StDev, d.PSE});
+    const services::DisponivelOs disponivel{d.NR_OS,   d.RMR,        d.NR_NFE,       d.DT_NFE, d.IDtRS, d.CRS,
+                                            d.CMZ,     d.CS,         d.CCSP,         d.CODPROD, d.PN_CLIENTE,
+                                            d.CTRL_INTERNO, d.SERIE, d.SITOS,        d.DM,     d.SIT_ITEM, d.StDev, d.PSE};
+    // a unit already released for shipping (one the billing could not bill) keeps its row, which
+    // takes the new decision
+    if (d.SPS == SPS_LIBERADO_EXPEDICAO.texto()) registros::REDECIDIR_OS_DISPONIVEL(disponivel);
+    else registros::GRAVAR_OS_DISPONIVEL(disponivel);
 }
 
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
@@ -232,7 +239,12 @@ void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
 
 QString MSG_DECISAO_GRAVADA(const DecisaoMesa& d)
 {
-    return registros::mensagemOsGravada(d.NR_OS, "GRAVADA", d.SPS_NEW, d.SPS);
+    QString texto = registros::mensagemOsGravada(d.NR_OS, "GRAVADA", d.SPS_NEW, d.SPS);
+    // a unit decided again where it stands: what changed is its account, item and return status
+    if (d.SPS_NEW == d.SPS)
+        texto += QStringLiteral(" - CONTA DE SERVIÇO >> %1 - SITUAÇÃO DO ITEM >> %2 - STATUS DE DEVOLUÇÃO >> %3")
+                     .arg(d.CCSP, d.SIT_ITEM, d.StDev);
+    return texto;
 }
 
 }  // namespace service

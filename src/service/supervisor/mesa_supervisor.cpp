@@ -136,14 +136,15 @@ std::optional<StatusFila> STATUS_DA_FILA(const QString& PSE)
     // the position statuses of each queue; any other queue lists every live order. The report
     // queue takes every finish of the bench that leaves the unit without repair with its report
     // for the supervisor: the report without repair (250), the unit without repair (415) and the
-    // diagnoses, of a swap (247) and the plain one (248); the RMA queue the contract units the bench
+    // diagnoses, of a swap (247) and the plain one (248), and the units released for shipping (450)
+    // that the shipment billing cannot bill as they stand (LER_FILA_MESA keeps only those); the RMA queue the contract units the bench
     // hands to it (241) and those the support queue's answer hands to the RMA to the supplier (267)
     struct Fila {
         const char* pse;
         std::vector<long long> status;
     };
     static const Fila FILAS[] = {
-        {"2068", {262}},           {"2069", {265}},      {"2070", {262}}, {"2071", {247, 248, 250, 415}},
+        {"2068", {262}},           {"2069", {265}},      {"2070", {262}}, {"2071", {247, 248, 250, 415, 450}},
         {"2073", {238, 239, 240}}, {"2074", {241, 267}}, {"2075", {251}}, {"2076", {254}},
         {"2077", {252}},           {"2078", {253}},      {"2079", {244}},
     };
@@ -162,7 +163,7 @@ Parametros MONTAR_FILA_MESA(const FiltroFila& filtro)
 {
     QString sql = QStringLiteral(
         "SELECT A.NR_OS, A.RMR, A.CTRL_INTERNO, A.SERIE_PECA, A.CODPROD, A.SIT_ITEM, A.SERIAL_CLIENTE, A.DT_EM, "
-        "A.CCSP, K.RSTR, C.SPS, F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, "
+        "A.CCSP, K.RSTR, C.SPS, C.StDEV, F.CRS, F.CMZ, F.IDtRS, F.NR_NFE, F.DT_NFE, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, "
         "R.RAZAO_SOCIAL, Z.STATUS "
         "FROM OS A "
         "LEFT JOIN OS_ARQUIVO_RESTRICAO K ON K.NR_OS = A.NR_OS "
@@ -607,10 +608,13 @@ QString statusComTexto(const QString& SPS)
 const char* const FILAS_DA_MESA[] = {"2068", "2069", "2070", "2071", "2072", "2073",
                                      "2074", "2075", "2076", "2077", "2078", "2079"};
 
-// The other queues of the desk that list the status, by their captions.
+// The other queues of the desk that list the status, by their captions. A unit released for
+// shipping waits for the billing: the report queue takes only the units the billing's refusal
+// sends it, by its own message.
 QStringList outrasFilas(const QString& PSE, const QString& SPS)
 {
     QStringList filas;
+    if (SPS == SPS_LIBERADO_EXPEDICAO.texto()) return filas;
     for (const char* f : FILAS_DA_MESA) {
         const auto fila = STATUS_DA_FILA(QLatin1String(f));
         if (PSE != QLatin1String(f) && fila && fila->contem(SPS))
@@ -663,6 +667,9 @@ QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& 
 std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO)
 {
     if (!d.SPS_NEW.isEmpty() && d.SPS_NEW != d.SPS) return std::nullopt;
+    // a unit the billing could not bill is decided again where it stands, released for shipping:
+    // the decision gives it the account and return status it is billed by
+    if (d.SPS_NEW == SPS_LIBERADO_EXPEDICAO.texto() && d.PSE == PSE_STEC_LIBERAR_LAUDO.texto()) return std::nullopt;
     return QStringLiteral(
                "A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
                "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
@@ -961,11 +968,14 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
         DT_NFE,
         DT_EM,
         STATUS,
+        SPS,
+        StDEV,
         CAMPOS
     };
     static const char* const NOMES[CAMPOS] = {
         "NR_OS",        "CODIGO",         "NOME_PRODUTO", "PN_CLIENTE", "IDtRS",  "RAZAO_SOCIAL", "CCSP",  "SERIE_PECA",
-        "CTRL_INTERNO", "SERIAL_CLIENTE", "SIT_ITEM",     "RMR",        "NR_NFE", "DT_NFE",       "DT_EM", "STATUS"};
+        "CTRL_INTERNO", "SERIAL_CLIENTE", "SIT_ITEM",     "RMR",        "NR_NFE", "DT_NFE",       "DT_EM", "STATUS",
+        "SPS",          "StDEV"};
     int p[CAMPOS];
     G_CONEXAO.percorrer(
         G_SQL, valores,
@@ -973,6 +983,15 @@ std::vector<LinhaFilaMesa> LER_FILA_MESA(const FiltroFila& filtro)
             for (int i = 0; i < CAMPOS; ++i) p[i] = c[NOMES[i]];
         },
         [&](const plataforma::db::LinhaLida& rs) {
+            // a unit released for shipping waits here only while the billing cannot bill it
+            const Valor sps = rs.valor(p[SPS]);
+            if (!sps.ehNulo() && sps.inteiro() == SPS_LIBERADO_EXPEDICAO.valor()) {
+                const Valor conta = rs.valor(p[CCSP]);
+                const Valor stdev = rs.valor(p[StDEV]);
+                if (!services::SEM_PRENOTA_DE_RETORNO(conta.ehNulo() ? 0 : conta.inteiro(), rs.texto(p[SIT_ITEM]),
+                                                      stdev.ehNulo() ? 0 : stdev.inteiro()))
+                    return;
+            }
             const Valor tipo = rs.valor(p[IDtRS]);
             const Valor nota = rs.valor(p[NR_NFE]);
             const QString nfe =
