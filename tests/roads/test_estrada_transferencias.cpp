@@ -290,7 +290,34 @@ TEST_F(EstradaTransferencias, AnInternalOrderToReturnGoesThroughPackingAndTheExp
     if (HasFatalFailure()) return;
     // the shipment billing may ship it: it lists the unit under its customer's NF-e
     EXPECT_EQ(consultar("SELECT SRE FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["SRE"].texto(), "S");
-    listadoParaEnvio(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"), QStringLiteral("16004"), OS);
+    const QString cliente = QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA");
+    const QString nfe = QStringLiteral("16004");
+    listadoParaEnvio(cliente, nfe, OS);
+    // but it has no pre-note of return for the internal order's own account: the refusal names the
+    // supervisor's report queue, which returns the unit without repair where it stands; the
+    // billing then sends it with the pre-note of a unit not repaired
+    auto& t = listarParaEmbalagem(cliente, nfe, QStringLiteral("OK"));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaUnidade(t, OS), 0);
+    mensagens.esperar(QStringLiteral("O Sistema Não Conseguiu Obter Corretamente o Codigo da PRNF,Por Favor Informe ao "
+                                     "Supervisor do Sistema - A CONTA DE SERVIÇO >> 10 NA SITUAÇÃO >> OK COM O STATUS DE "
+                                     "DEVOLUÇÃO >> 11 (NATUREZA DA NOTA DE ENTRADA >> 15) NÃO TEM PRENOTA DE RETORNO: "
+                                     "A(S) ORDEM(NS) DE SERVIÇO NR >> 9641 (CTRL INTERNO >> P009641) NÃO PODE(M) SER "
+                                     "FATURADA(S) ,NADA FOI GRAVADO ,O SUPERVISOR TECNICO DECIDE A CONTA E O STATUS DE "
+                                     "DEVOLUÇÃO DA UNIDADE NA FILA >> 2071-STEC LIBERAR LAUDO (SUPERVISOR › STEC LIBERAR "
+                                     "LAUDO)"),
+                      CRITICO, QStringLiteral("Erro de Logica do Sistema - Anote o Erro .: 184"));
+    EXPECT_FALSE(confirmarEmbalagem(t));
+    clicar(t, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(posicao(OS), 450);
+    auto* m = concluirNaFila(QStringLiteral("STEC LIBERAR LAUDO"), OS);
+    ASSERT_TRUE(m) << "the queue the refusal names does not list the unit";
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 9641 GRAVADA COM SUCESSO - STATUS >> 450-LIBERADO PARA "
+                                     "EXPEDIÇÃO - CONTA DE SERVIÇO >> 511 - SITUAÇÃO DO ITEM >> SEM REPARO - STATUS DE "
+                                     "DEVOLUÇÃO >> 11"),
+                      INFORMACAO);
+    salvarDecisao(*m, QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO"));
+    enviarParaEmbalagem(cliente, nfe, QStringLiteral("SEM REPARO"), OS);
+    EXPECT_EQ(posicao(OS), 474);
 }
 
 // A non-conforming unit that no step released for shipping (it has no availability row) goes
