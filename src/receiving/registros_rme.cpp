@@ -1,6 +1,7 @@
 #include "registros_rme.h"
 
 #include "comum.h"
+#include "codigos.h"
 #include "passos_rmr.h"
 
 #include "services/meridano.h"
@@ -193,13 +194,15 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         }
     } else if (prc == QLatin1String("97602")) {
         const auto numero = plataforma::regras::inteiro(pse);
-        if (pse == QLatin1String("212")) {
+        // packing's receipt (EB01) records who received the transfer, when, and the position
+        // given; its forward (EB02) and its volumes (EB03) stamp the passage's release
+        if (pse == PSE_EMBALAGEM_RECEBER.texto()) {
             if (t.SIT_RPP == QLatin1String("1")) {
                 seDado(QStringLiteral("SIT_RPP"), t.SIT_RPP);
                 carimbar("RPP");
                 seDado(QStringLiteral("OBS_RPP"), t.OBS_RPP);
             }
-        } else if (umDe(pse, {"213", "214"})) {
+        } else if (pse == PSE_EMBALAGEM_LIBERAR_EXPEDICAO.texto() || pse == PSE_EMBALAGEM_INFORMAR_VOLUMES.texto()) {
             carimbar("EPP");
             seDado(QStringLiteral("OBS_EPP"), t.OBS_EPP);
         } else if (numero == 216 || numero == 217) {

@@ -204,11 +204,14 @@ TEST_F(RegistrosRme, TheStepColumnsOfEachModeAndProcess)
     const Caso casos[] = {
         {"production control, receipt of a refusal", "97601", "212", "", "", "1", "", todas,
          "-|-|-|-|-|-|-|-|-|-|-|17/12/2026|1|OBS LNCP|500"},
-        {"packaging, refusal position 1", "97602", "212", "1", "", "", "", todas,
+        // packing's receipt (EB01) keeps who received the transfer and the position given
+        {"packaging receipt, position 1", "97602", "213", "1", "", "", "", todas,
          "7|1|OBS RPP|-|-|-|-|-|-|-|-|-|-|-|500"},
-        {"packaging, refusal position 2: no step", "97602", "212", "2", "", "", "", todas,
+        {"packaging receipt, position 2: no step", "97602", "213", "2", "", "", "", todas,
          "-|-|-|-|-|-|-|-|-|-|-|-|-|-|500"},
-        {"packaging stamp", "97602", "214", "", "", "", "", todas, "-|-|-|7|OBS EPP|-|-|-|-|-|-|-|-|-|500"},
+        {"packaging forward", "97602", "214", "", "", "", "", todas, "-|-|-|7|OBS EPP|-|-|-|-|-|-|-|-|-|500"},
+        {"packaging volumes", "97602", "215", "", "", "", "", todas, "-|-|-|7|OBS EPP|-|-|-|-|-|-|-|-|-|500"},
+        {"no packaging process 212", "97602", "212", "1", "", "", "", todas, "-|-|-|-|-|-|-|-|-|-|-|-|-|-|500"},
         {"packaging refusal", "97602", "216", "", "", "2", "", todas, "-|-|-|-|-|-|-|-|7|-|OBS RNCP|-|2|-|500"},
         {"destination refuses", "97604", "221", "", "2", "", "1", todas, "-|-|-|-|-|-|2|-|7|1|OBS RNCP|-|-|-|500"},
         {"detail writes no step", "97902", "5310", "1", "1", "1", "1", todas, "-|-|-|-|-|-|-|-|-|-|-|-|-|-|500"},
