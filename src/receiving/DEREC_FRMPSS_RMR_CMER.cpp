@@ -629,13 +629,8 @@ void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_RMT()
 
 void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_COM()
 {
-    trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM", [this] {
-        // the protocol's invoice items whatever the page's grid holds
-        FolhaRmr f = folha(*GRIDRELDADOS);
-        f.itens = celulasDe(LISTAR_ITENS_NOTA_ENTRADA(numero(LBLRMR->text())));
-        f.QTDEITENS = QString::number(f.itens.size());
-        IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_COM(), f);
-    });
+    trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_REIMPRESSAO_ENVIO_COM(), folhaDaNotaEntrada(*GRIDRELDADOS)); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO()

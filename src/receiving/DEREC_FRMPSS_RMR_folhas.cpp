@@ -31,11 +31,11 @@ FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_RMT, FOLHA_ENVIO_RMT)
 FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_RMT_ENTREGA, FOLHA_ENVIO_RMT_ENTREGA)
 #undef FOLHA_DO_ENVIO
 
-// The stock products sheet's delivery copy, printed from the invoice items the grid shows.
+// The stock products sheet's delivery copy: the protocol's invoice items, as its reprint lists them.
 void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_COM_ENTREGA()
 {
     trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM",
-         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_COM_ENTREGA(), folha(*GRIDRELDADOS)); });
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_COM_ENTREGA(), folhaDaNotaEntrada(*GRIDRELDADOS)); });
 }
 
 void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_RELESTOQUE()

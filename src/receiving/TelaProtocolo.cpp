@@ -486,18 +486,26 @@ FolhaRmr TelaProtocolo::folha(const plataforma::ui::Grade& grade) const
     f.ENVIADO = texto("LBLFC_DT_HR_ENVIO");
     f.PSE = texto("LBLPSE");
     f.ITENSELECIONADOS = texto("LBLITENSELECIONADOS");
-    if (const auto g = linhasGuardadas_.find(&grade); g != linhasGuardadas_.end()) f.itens = g->second();
+    if (const auto g = linhasGuardadas_.find(&grade); g != linhasGuardadas_.end()) g->second(f);
     const auto mostradas = static_cast<std::size_t>(std::max(0, grade.Rows() - 1));
-    if (f.itens.size() > mostradas) f.itens.resize(mostradas);
+    const auto aparar = [mostradas](auto& linhas) {
+        if (linhas.size() > mostradas) linhas.resize(mostradas);
+    };
+    aparar(f.itens);
+    aparar(f.relacao);
+    aparar(f.notas);
     // the marks are the view's own: a row the user marked prints as marked, one he unmarked not
-    const QString SIM = QStringLiteral("SIM");
-    const std::vector<int> marcadas = services::grade::linhasMarcadas(grade, 0, SIM);
-    for (std::size_t i = 0; i < f.itens.size(); ++i) {
-        QStringList& celulas = f.itens[i];
-        if (celulas.isEmpty()) continue;
-        if (std::binary_search(marcadas.begin(), marcadas.end(), static_cast<int>(i) + 1)) celulas[0] = SIM;
-        else if (celulas[0] == SIM) celulas[0].clear();
-    }
+    const std::vector<int> marcadas = services::grade::linhasMarcadas(grade, 0, QStringLiteral("SIM"));
+    for (std::size_t i = 0; i < f.itens.size(); ++i)
+        f.itens[i].marcado = std::binary_search(marcadas.begin(), marcadas.end(), static_cast<int>(i) + 1);
+    return f;
+}
+
+FolhaRmr TelaProtocolo::folhaDaNotaEntrada(const plataforma::ui::Grade& grade) const
+{
+    FolhaRmr f = folha(grade);
+    f.notas = LISTAR_ITENS_NOTA_ENTRADA(plataforma::regras::inteiro(legenda("LBLRMR")).value_or(0));
+    f.QTDEITENS = QString::number(f.notas.size());
     return f;
 }
 

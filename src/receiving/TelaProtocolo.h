@@ -64,8 +64,8 @@ public:
     void preencherGuardando(plataforma::ui::Grade& grade, std::vector<Linha> linhas, long long& contador)
     {
         preencherLinhas(grade, celulasDe(linhas), contador);
-        linhasGuardadas_[&grade] = [l = std::make_shared<const std::vector<Linha>>(std::move(linhas))] {
-            return celulasDe(*l);
+        linhasGuardadas_[&grade] = [l = std::make_shared<const std::vector<Linha>>(std::move(linhas))](FolhaRmr& f) {
+            LINHAS_DA_FOLHA(f, *l);
         };
     }
     // The cells of typed rows, each row's own (services::grade::celulasDasLinhas), for preencherLinhas.
@@ -185,9 +185,12 @@ protected:
     void mostrarEmitenteDestinatario(long long& tipoCadastro);
     // The goods return of the protocol shown (LBLRMR).
     void mostrarDevMerc();
-    // What a sheet prints of the screen as it stands, with the rows the grid given was filled with
-    // (preencherGuardando) as far as it shows them, each marked as the grid's mark column says.
+    // What a sheet prints of the screen as it stands, with the typed rows the grid given was filled
+    // with (preencherGuardando) as far as it shows them, each item marked as the user marked its row.
     FolhaRmr folha(const plataforma::ui::Grade& grade) const;
+    // The same for the stock products sheets: the entry invoice's items of the protocol shown
+    // (LISTAR_ITENS_NOTA_ENTRADA), whatever the grid holds, their count as the items loaded.
+    FolhaRmr folhaDaNotaEntrada(const plataforma::ui::Grade& grade) const;
     // The workstation's report printer made current (when it has one).
     static void impressoraDeRelatorio();
     // One document of a pending-list printout from this screen and its grid, in the member's own
@@ -200,8 +203,8 @@ protected:
                           const char* escolhida);
 
 private:
-    // The rows each grid was last filled with, as their cells.
-    std::map<const QObject*, std::function<std::vector<QStringList>()>> linhasGuardadas_;
+    // The rows each grid was last filled with, as they add themselves to a sheet.
+    std::map<const QObject*, std::function<void(FolhaRmr&)>> linhasGuardadas_;
 };
 
 // The check of a confirmed reversal, on every reversing screen: a reason chosen in the list (none:

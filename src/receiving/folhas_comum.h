@@ -22,12 +22,6 @@ constexpr long long LINHAS_ANTES_DA_LISTA = 12;
 constexpr long long ULTIMA_LINHA = 78;
 constexpr long long ULTIMA_LINHA_COM_FECHAMENTO = 68;
 
-// A cell of a grid row (empty past its last column).
-inline QString celula(const QStringList& linha, int coluna)
-{
-    return coluna >= 0 && coluna < linha.size() ? linha[coluna] : QString();
-}
-
 // Arial at that size.
 inline void fonte(double pontos)
 {

@@ -23,7 +23,7 @@ using plataforma::impressao::Tab;
 using plataforma::impressao::Zona;
 using services::IMPRIMIR_LINHA_SEPARADORA;
 using services::IMPRIMIR_RODAPE_REIMPRESSAO;
-using C = ColunaFolhaRmr;
+using V = ValorColunaRmr;
 using P = PassoFechamento;
 
 namespace {
@@ -47,30 +47,33 @@ QString seisDigitos(const QString& texto)
 }
 
 // The standard columns of the sending sheets, and the narrow ones of the return sheets.
-const std::vector<ColunaFolhaRmr> COLUNAS_PADRAO = {{0, "Item", C::Valor::Numero},
-                                                    {6, "OS", C::Valor::Celula, 3, 0, true},
-                                                    {15, "Nome do Produto", C::Valor::Celula, 10, 40},
-                                                    {63, "PN CLIENTE", C::Valor::Celula, 8, 25},
-                                                    {83, "CTRLI", C::Valor::Celula, 4},
-                                                    {93, "Nr Serie", C::Valor::Celula, 5, 10},
-                                                    {107, "Serial Cliente", C::Valor::Celula, 12},
-                                                    {127, "Sit Item", C::Valor::Celula, 7, 10},
-                                                    {140, "Visto", C::Valor::Visto}};
-const std::vector<ColunaFolhaRmr> COLUNAS_ESTREITAS = {{0, "Item", C::Valor::Numero},
-                                                       {6, "OS", C::Valor::Celula, 3, 0, true},
-                                                       {15, "Nome do Produto", C::Valor::Celula, 10, 40},
-                                                       {73, "PN CLIENTE", C::Valor::Celula, 8, 25},
-                                                       {93, "CTRLI", C::Valor::Celula, 4},
-                                                       {103, "NR SERIE", C::Valor::Celula, 5, 10},
-                                                       {117, "Sit Item", C::Valor::Celula, 7, 10},
-                                                       {137, "Visto", C::Valor::Visto}};
-const std::vector<ColunaFolhaRmr> COLUNAS_RELESTOQUE = {{0, "ITEM", C::Valor::Numero},
-                                                        {7, "IDprod", C::Valor::Celula, 0},
-                                                        {16, "Codigo", C::Valor::Celula, 1},
-                                                        {25, "Nome do Produto", C::Valor::Celula, 2, 60},
-                                                        {93, "CTRL INTERNO", C::Valor::Celula, 3, 0, false, true},
-                                                        {117, "SERIE PECA", C::Valor::Celula, 4, 0, false, true},
-                                                        {137, "Visto", C::Valor::Visto}};
+using C = ColunaFolhaRmr<ItemFolhaRmr>;
+const std::vector<C> COLUNAS_PADRAO = {{0, "Item", V::Numero},
+                                       {6, "OS", V::Campo, &ItemFolhaRmr::OS, 0, true},
+                                       {15, "Nome do Produto", V::Campo, &ItemFolhaRmr::NOME_PRODUTO, 40},
+                                       {63, "PN CLIENTE", V::Campo, &ItemFolhaRmr::PN_CLIENTE, 25},
+                                       {83, "CTRLI", V::Campo, &ItemFolhaRmr::CTRL_INTERNO},
+                                       {93, "Nr Serie", V::Campo, &ItemFolhaRmr::SERIE_PECA, 10},
+                                       {107, "Serial Cliente", V::Campo, &ItemFolhaRmr::SERIAL_CLIENTE},
+                                       {127, "Sit Item", V::Campo, &ItemFolhaRmr::SIT_ITEM, 10},
+                                       {140, "Visto", V::Visto}};
+const std::vector<C> COLUNAS_ESTREITAS = {{0, "Item", V::Numero},
+                                          {6, "OS", V::Campo, &ItemFolhaRmr::OS, 0, true},
+                                          {15, "Nome do Produto", V::Campo, &ItemFolhaRmr::NOME_PRODUTO, 40},
+                                          {73, "PN CLIENTE", V::Campo, &ItemFolhaRmr::PN_CLIENTE, 25},
+                                          {93, "CTRLI", V::Campo, &ItemFolhaRmr::CTRL_INTERNO},
+                                          {103, "NR SERIE", V::Campo, &ItemFolhaRmr::SERIE_PECA, 10},
+                                          {117, "Sit Item", V::Campo, &ItemFolhaRmr::SIT_ITEM, 10},
+                                          {137, "Visto", V::Visto}};
+using R = ColunaFolhaRmr<ItemRelacaoEstoque>;
+const std::vector<R> COLUNAS_RELESTOQUE = {
+    {0, "ITEM", V::Numero},
+    {7, "IDprod", V::Campo, &ItemRelacaoEstoque::IDPROD},
+    {16, "Codigo", V::Campo, &ItemRelacaoEstoque::CODIGO},
+    {25, "Nome do Produto", V::Campo, &ItemRelacaoEstoque::NOME_PRODUTO, 60},
+    {93, "CTRL INTERNO", V::Campo, &ItemRelacaoEstoque::CTRL_INTERNO, 0, false, true},
+    {117, "SERIE PECA", V::Campo, &ItemRelacaoEstoque::SERIE_PECA, 0, false, true},
+    {137, "Visto", V::Visto}};
 
 // The party block's three lines, the third with the marked items.
 std::vector<QString> partesPadrao(const FolhaRmr& f)
@@ -109,20 +112,53 @@ std::vector<QString> partesRelacao(const FolhaRmr& f)
     return l;
 }
 
-bool marcada(const FolhaRmr&, const QStringList& linha)
+bool marcada(const FolhaRmr&, bool marcada)
 {
-    return celula(linha, 0) == QLatin1String("SIM");
+    return marcada;
 }
 
 // The sending sheet: every row for the reprint of a sending, else the marked ones.
-bool marcadaOuReimpressao(const FolhaRmr& f, const QStringList& linha)
+bool marcadaOuReimpressao(const FolhaRmr& f, bool marcada)
 {
-    return f.PSE == QLatin1String("9410") || marcada(f, linha);
+    return f.PSE == QLatin1String("9410") || marcada;
 }
 
-bool todas(const FolhaRmr&, const QStringList&)
+bool todas(const FolhaRmr&, bool)
 {
     return true;
+}
+
+// The list of the sheet a table's kind of row is taken from, and what makes a row one with its
+// item, and its mark.
+const std::vector<ItemFolhaRmr>& linhasDe(const FolhaRmr& f, const std::vector<C>&)
+{
+    return f.itens;
+}
+const std::vector<ItemRelacaoEstoque>& linhasDe(const FolhaRmr& f, const std::vector<R>&)
+{
+    return f.relacao;
+}
+const std::vector<ItemNotaEntrada>& linhasDe(const FolhaRmr& f, const std::vector<ColunaFolhaRmr<ItemNotaEntrada>>&)
+{
+    return f.notas;
+}
+bool temItem(const ItemFolhaRmr& l)
+{
+    return !l.ITEM.isEmpty();
+}
+bool temItem(const ItemRelacaoEstoque& l)
+{
+    return !l.CODIGO.isEmpty();
+}
+bool temItem(const ItemNotaEntrada& l)
+{
+    return !l.CODPROD.isEmpty();
+}
+template <class Linha>
+bool marcadaNaFolha(const Linha& l)
+{
+    if constexpr (requires { l.marcado; }) return l.marcado;
+    else return false;
 }
 
 long long ateOFimDaPagina(long long linhas)
@@ -139,13 +175,13 @@ long long enchimentoRetorno(long long linhas)
 }
 
 ModeloFolhaRmr modelo(QString (*titulo)(const FolhaRmr&), std::vector<QString> (*partes)(const FolhaRmr&),
-                      const std::vector<ColunaFolhaRmr>& colunas, bool (*contada)(const FolhaRmr&, const QStringList&),
+                      ColunasFolhaRmr colunas, bool (*contada)(const FolhaRmr&, bool),
                       std::vector<PassoFechamento> fechamento)
 {
     ModeloFolhaRmr m;
     m.titulo = titulo;
     m.partes = partes;
-    m.colunas = colunas;
+    m.colunas = std::move(colunas);
     m.contada = contada;
     m.fechamento = std::move(fechamento);
     m.rodapeContinuacao = QStringLiteral("RMR_ENVIO_SERV");
@@ -262,18 +298,28 @@ private:
         auto& p = Printer();
         IMPRIMIR_LINHA_SEPARADORA(REGRA_TABELA);
         std::vector<Item> titulos;
-        for (const ColunaFolhaRmr& c : m_.colunas) titulos.insert(titulos.end(), {Tab(c.coluna), c.titulo});
+        std::visit(
+            [&titulos](const auto& colunas) {
+                for (const auto& c : colunas) titulos.insert(titulos.end(), {Tab(c.coluna), c.titulo});
+            },
+            m_.colunas);
         p.Print(services::CELULAS_NA_PAGINA(std::move(titulos)));
         IMPRIMIR_LINHA_SEPARADORA(REGRA_TABELA);
     }
 
     void linhas()
     {
+        std::visit([this](const auto& colunas) { linhas(colunas, linhasDe(f_, colunas)); }, m_.colunas);
+    }
+
+    template <class Linha>
+    void linhas(const std::vector<ColunaFolhaRmr<Linha>>& colunas, const std::vector<Linha>& rows)
+    {
         auto& p = Printer();
         long long item = 0;
         linhas_ = LINHAS_ANTES_DA_LISTA;
-        for (const QStringList& linha : f_.itens) {
-            if (!m_.contada(f_, linha)) continue;
+        for (const Linha& linha : rows) {
+            if (!m_.contada(f_, marcadaNaFolha(linha))) continue;
             ++item;
             ++linhas_;
             // the layout's line count, or the paper when the title block's larger fonts have
@@ -286,19 +332,19 @@ private:
                 cabecalhoTabela();
             }
             // a row without its item prints nothing, but has taken its number and its line
-            if (celula(linha, 1).isEmpty()) continue;
+            if (!temItem(linha)) continue;
             std::vector<Item> itens;
-            for (const ColunaFolhaRmr& c : m_.colunas) {
+            for (const ColunaFolhaRmr<Linha>& c : colunas) {
                 itens.push_back(Tab(c.coluna));
                 switch (c.valor) {
-                    case C::Valor::Numero:
+                    case V::Numero:
                         itens.emplace_back(item);
                         break;
-                    case C::Valor::Visto:
+                    case V::Visto:
                         itens.emplace_back("------");
                         break;
-                    case C::Valor::Celula: {
-                        QString t = celula(linha, c.celula);
+                    case V::Campo: {
+                        QString t = linha.*c.campo;
                         if (c.seisDigitos) t = seisDigitos(t);
                         if (c.corte > 0) t = t.left(c.corte);
                         itens.emplace_back(t);
@@ -501,12 +547,13 @@ const ModeloFolhaRmr& FOLHA_RELESTOQUE()
 namespace {
 
 // The invoice items of a stock products sheet: code, name, part number and quantity.
-const std::vector<ColunaFolhaRmr> COLUNAS_ESTOQUE = {{0, "Item", C::Valor::Numero},
-                                                     {6, "Codigo", C::Valor::Celula, 3},
-                                                     {18, "Nome do Produto", C::Valor::Celula, 4, 60},
-                                                     {93, "PN CLIENTE", C::Valor::Celula, 5, 25},
-                                                     {117, "Qtde", C::Valor::Celula, 2},
-                                                     {137, "Visto", C::Valor::Visto}};
+using N = ColunaFolhaRmr<ItemNotaEntrada>;
+const std::vector<N> COLUNAS_ESTOQUE = {{0, "Item", V::Numero},
+                                        {6, "Codigo", V::Campo, &ItemNotaEntrada::CODIGO},
+                                        {18, "Nome do Produto", V::Campo, &ItemNotaEntrada::NOME_PRODUTO, 60},
+                                        {93, "PN CLIENTE", V::Campo, &ItemNotaEntrada::PN_CLIENTE, 25},
+                                        {117, "Qtde", V::Campo, &ItemNotaEntrada::QTDE},
+                                        {137, "Visto", V::Visto}};
 
 std::vector<QString> partesEstoque(const FolhaRmr& f)
 {
@@ -652,6 +699,37 @@ QStringList ItemRelacaoEstoque::celulas() const
     return {IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA};
 }
 
+void LINHAS_DA_FOLHA(FolhaRmr& f, const std::vector<ItemRmr>& linhas)
+{
+    for (const ItemRmr& i : linhas)
+        f.itens.push_back({!i.consulta && i.MARCA == QLatin1String("SIM"), i.ITEM, i.unidade, i.NOME_PRODUTO,
+                           i.PN_CLIENTE, i.CTRL_INTERNO, i.SERIE_PECA, i.SERIAL_CLIENTE, i.SIT_ITEM});
+}
+
+void LINHAS_DA_FOLHA(FolhaRmr& f, const std::vector<ItemLiberacaoRmr>& linhas)
+{
+    for (const ItemLiberacaoRmr& i : linhas)
+        f.itens.push_back({false, i.ITEM, i.NR_OS, i.NOME_PRODUTO, i.PN_CLIENTE, i.CTRL_INTERNO, i.SERIE_PECA,
+                           QString(), i.SIT_ITEM});
+}
+
+void LINHAS_DA_FOLHA(FolhaRmr& f, const std::vector<ItemRelacaoEstoque>& linhas)
+{
+    f.relacao.insert(f.relacao.end(), linhas.begin(), linhas.end());
+}
+
+void LINHAS_DA_FOLHA(FolhaRmr& f, const std::vector<ItemNotaEntrada>& linhas)
+{
+    f.notas.insert(f.notas.end(), linhas.begin(), linhas.end());
+    for (const ItemNotaEntrada& i : linhas) {
+        ItemFolhaRmr l;
+        l.ITEM = i.ITEM;
+        l.NOME_PRODUTO = i.NOME_PRODUTO;
+        l.PN_CLIENTE = i.PN_CLIENTE;
+        f.itens.push_back(std::move(l));
+    }
+}
+
 std::optional<std::vector<ItemRelacaoEstoque>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
                                                                       bool somenteAtivas)
 {
@@ -673,8 +751,8 @@ std::optional<std::vector<ItemRelacaoEstoque>> LISTAR_RELACAO_ESTOQUE(const QStr
     };
     std::vector<ItemRelacaoEstoque> itens;
     for (; !rs.eof(); rs.moveNext())
-        itens.push_back({texto("IDPROD"), texto("CODIGO"), texto("NOME_PRODUTO"), texto("CTRL_INTERNO"),
-                         texto("SERIE_PECA")});
+        itens.push_back(
+            {texto("IDPROD"), texto("CODIGO"), texto("NOME_PRODUTO"), texto("CTRL_INTERNO"), texto("SERIE_PECA")});
     return itens;
 }
 

@@ -4,19 +4,39 @@
 // sheet's receipt stub), a title block between rules of stars, the party block, the item table
 // with its page breaks (by the line count, or earlier where the paper is full), the closing page
 // rule, a closing block (on a page of its own when the paper cannot hold it) and the page
-// footers. Each sheet
-// prints one document on the program's current printer from what the screen shows (FolhaRmr),
-// runs no query and writes nothing; a sheet interrupted by an error still ends its document.
+// footers. Each sheet prints one document on the program's current printer from what the screen
+// shows (FolhaRmr: its texts and the typed rows its grid was filled with), runs no query and
+// writes nothing; a sheet interrupted by an error still ends its document.
 //
 // Page and line counts are wide numbers: a long list never overflows them.
+
+#include "itens_rmr.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace receiving {
+
+// A row of the stock relation (LISTAR_RELACAO_ESTOQUE): the stock book's unit, its product's code
+// and name, its control number and serial.
+struct ItemRelacaoEstoque {
+    QString IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA;
+    // the grid's five cells, in that order
+    QStringList celulas() const;
+};
+
+// A protocol item as the item sheets print it: the user's mark, the item, the unit (service order
+// or stock item) and its texts.
+struct ItemFolhaRmr {
+    bool marcado = false;
+    QString ITEM;
+    QString OS;
+    QString NOME_PRODUTO, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM;
+};
 
 // What a sheet prints of the screen, as it stands.
 struct FolhaRmr {
@@ -31,25 +51,44 @@ struct FolhaRmr {
     QString PSE;               // the option chosen: "9410" prints every row of the sending sheet
     QString ENVIADO;           // a reprint's sender line: who sent the sending, and when, as stored
     QString ITENSELECIONADOS;  // the count label ("Foram selecionados >> n Items")
-    // The cells of the rows the item grid shows, as its list answered them, column 0 the user's
-    // mark where the grid has one (the stock relation's rows for its sheet).
-    std::vector<QStringList> itens;
+    // The rows of the grid a sheet is printed from, each kind in its own list: the protocol's items
+    // with the user's marks (the item sheets), the stock relation ("RMR - RELESTQ") and the entry
+    // invoice's items (the stock products sheets).
+    std::vector<ItemFolhaRmr> itens;
+    std::vector<ItemRelacaoEstoque> relacao;
+    std::vector<ItemNotaEntrada> notas;
 };
 
-// One column of an item table: where it stands, its title, and what a row prints there: a cell
-// (cut to `corte` characters when not 0; service-order numbers with six digits at least), the
-// row's running number, or the receiver's tick mark. `zona`: a move to the next print zone
+// The rows a grid was filled with, added to the sheet's lists of their kind: the sending steps',
+// inquiry's, maintenance's and release view's items to `itens` (an item list's mark "SIM" as the
+// row's mark; the release view has no customer serial), the stock relation's rows to `relacao`,
+// the entry invoice's items to `notas` and, by their item, name and part number, to `itens` too
+// (the item sheets of a protocol whose grid lists its invoice).
+void LINHAS_DA_FOLHA(FolhaRmr& folha, const std::vector<ItemRmr>& linhas);
+void LINHAS_DA_FOLHA(FolhaRmr& folha, const std::vector<ItemLiberacaoRmr>& linhas);
+void LINHAS_DA_FOLHA(FolhaRmr& folha, const std::vector<ItemRelacaoEstoque>& linhas);
+void LINHAS_DA_FOLHA(FolhaRmr& folha, const std::vector<ItemNotaEntrada>& linhas);
+
+// One column of an item table: where it stands, its title, and what a row prints there: a field of
+// the row (cut to `corte` characters when not 0; service-order numbers with six digits at least),
+// the row's running number, or the receiver's tick mark. `zona`: a move to the next print zone
 // follows the value.
+enum class ValorColunaRmr { Campo, Numero, Visto };
+template <class Linha>
 struct ColunaFolhaRmr {
-    enum class Valor { Celula, Numero, Visto };
     int coluna;
     const char* titulo;
-    Valor valor = Valor::Celula;
-    int celula = 0;
+    ValorColunaRmr valor = ValorColunaRmr::Campo;
+    QString Linha::*campo = nullptr;
     int corte = 0;
     bool seisDigitos = false;
     bool zona = false;
 };
+// The columns of a table, all of the one kind of row the sheet prints (the list of FolhaRmr it
+// takes its rows from).
+using ColunasFolhaRmr =
+    std::variant<std::vector<ColunaFolhaRmr<ItemFolhaRmr>>, std::vector<ColunaFolhaRmr<ItemRelacaoEstoque>>,
+                 std::vector<ColunaFolhaRmr<ItemNotaEntrada>>>;
 
 // The pieces a closing block is made of, in order.
 enum class PassoFechamento {
@@ -71,9 +110,11 @@ struct ModeloFolhaRmr {
     QString (*titulo)(const FolhaRmr&) = nullptr;
     std::vector<QString> (*partes)(const FolhaRmr&) = nullptr;  // the party block, at 14 points
     bool contagem = false;                                      // the count label above the table's head
-    std::vector<ColunaFolhaRmr> colunas;
-    // Whether a row is counted; a counted row prints when its column 1 holds text.
-    bool (*contada)(const FolhaRmr&, const QStringList& linha) = nullptr;
+    ColunasFolhaRmr colunas;
+    // Whether a row is counted, by its mark (none for a kind of row without one); a counted row
+    // prints when it has its item (ITEM; the relation's product code CODIGO; the invoice item's
+    // product CODPROD), else it takes its number and its line and prints nothing.
+    bool (*contada)(const FolhaRmr&, bool marcada) = nullptr;
     std::vector<PassoFechamento> fechamento;
     QString rodapeContinuacao, rodapeFinal;
     // The footer of the page the closing block leaves (the continuation's when empty), and the
@@ -118,11 +159,6 @@ void IMPRIMIR_FOLHA_RMR(const ModeloFolhaRmr& modelo, const FolhaRmr& folha);
 // or of the service-stock book ("3") whose protocol is RMR, by item, with their product's code
 // and name (a Null as an empty text). Nothing for another purchase type: it has no stock book.
 // `somenteAtivas`: the rows marked active ('E') only (the dispatch maintenance's relation).
-struct ItemRelacaoEstoque {
-    QString IDPROD, CODIGO, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA;
-    // the grid's five cells, in that order (the relation sheet prints them by place)
-    QStringList celulas() const;
-};
 std::optional<std::vector<ItemRelacaoEstoque>> LISTAR_RELACAO_ESTOQUE(const QString& RMR, const QString& TE,
                                                                       bool somenteAtivas = false);
 

@@ -160,8 +160,8 @@ std::vector<QStringList> linhasLongas(int n, int colunas, int tamanho, int colun
     return r;
 }
 
-// The longest values of the receipt protocol screen's texts a sheet prints, and its item grid
-// (the first column "SIM": every row marked).
+// The longest values of the receipt protocol screen's texts a sheet prints, and the rows of each
+// kind its sheets print.
 receiving::FolhaRmr folhaRmrLonga()
 {
     receiving::FolhaRmr f;
@@ -179,8 +179,13 @@ receiving::FolhaRmr folhaRmrLonga()
     f.PSE = QStringLiteral("9410");
     f.ENVIADO = f.EMITIDO;
     f.ITENSELECIONADOS = QStringLiteral("Foram selecionados >> 99999 Items");
-    f.itens = linhasLongas(150, 14, CELULA_LONGA, 3);
-    for (QStringList& l : f.itens) l[0] = QStringLiteral("SIM");
+    // the longest texts; the service order, the invoice item's code and the stock unit numbers;
+    // every item marked
+    for (const QStringList& l : linhasLongas(150, 8, CELULA_LONGA, 1)) {
+        f.itens.push_back({true, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]});
+        f.relacao.push_back({QStringLiteral("9999999"), l[2], l[3], QStringLiteral("P9999999"), l[5]});
+        f.notas.push_back({l[0], QStringLiteral("9999999"), l[2], l[1], l[3], l[4]});
+    }
     return f;
 }
 

@@ -55,20 +55,18 @@ int linhaCom(const ImpressorasTeste::Pagina& p, const QString& texto)
     return -1;
 }
 
-// An item grid row: the mark, the item, the order and the rest of the columns.
-QStringList item(bool marcado, int n)
+// A protocol item: the mark, the item, the order and its texts.
+receiving::ItemFolhaRmr item(bool marcado, int n)
 {
-    QStringList l(14);
-    l[0] = marcado ? QStringLiteral("SIM") : QString();
-    l[1] = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-    l[3] = QString::number(5100 + n);
-    l[4] = QStringLiteral("P00%1").arg(5100 + n);
-    l[5] = QStringLiteral("SN-%1").arg(5100 + n);
-    l[7] = QStringLiteral("OK");
-    l[8] = QStringLiteral("PN-100");
-    l[10] = QStringLiteral("NOTEBOOK X");
-    l[12] = QStringLiteral("SC-%1").arg(5100 + n);
-    return l;
+    return {.marcado = marcado,
+            .ITEM = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')),
+            .OS = QString::number(5100 + n),
+            .NOME_PRODUTO = QStringLiteral("NOTEBOOK X"),
+            .PN_CLIENTE = QStringLiteral("PN-100"),
+            .CTRL_INTERNO = QStringLiteral("P00%1").arg(5100 + n),
+            .SERIE_PECA = QStringLiteral("SN-%1").arg(5100 + n),
+            .SERIAL_CLIENTE = QStringLiteral("SC-%1").arg(5100 + n),
+            .SIT_ITEM = QStringLiteral("OK")};
 }
 
 FolhaRmr folha5001(int marcados, int desmarcados = 0)
@@ -90,7 +88,13 @@ FolhaRmr folha5001(int marcados, int desmarcados = 0)
     f.TIPO_RMERC = QStringLiteral("REPARO");
     f.EMITIDO = QStringLiteral("DEMO - 10/03/2024 - 09:15:00");
     f.PSE = QStringLiteral("176");
-    for (int i = 1; i <= marcados + desmarcados; ++i) f.itens.push_back(item(i <= marcados, i));
+    // the item sheets' rows, the stock relation's and the invoice's, as many of each
+    for (int i = 1; i <= marcados + desmarcados; ++i) {
+        f.itens.push_back(item(i <= marcados, i));
+        f.relacao.push_back({QString::number(57000 + i), "DT-200", "DESKTOP Y", QStringLiteral("P0%1").arg(57000 + i),
+                             QStringLiteral("SE-%1").arg(57000 + i)});
+        f.notas.push_back({QString::number(i), "5502", "1", "DT-200", "DESKTOP Y", "PN-200"});
+    }
     return f;
 }
 
@@ -202,7 +206,7 @@ TEST_F(FolhasRmr, TheReturnSheetKeepsItsOwnFillerBeforeTheFooter)
 TEST_F(FolhasRmr, TheReprintOfASendingPrintsEveryRowAndARowWithoutItemOnlyTakesItsNumber)
 {
     FolhaRmr f = folha5001(2, 2);
-    f.itens[0][1].clear();  // the first marked row has no item
+    f.itens[0].ITEM.clear();  // the first marked row has no item
     struct Caso {
         const char* pse;
         QStringList impressos, ausentes;
@@ -434,6 +438,54 @@ TEST_F(TelaFolhasRmr, TheStockProductsDeliveryCopyPrintsTheProtocolShown)
     EXPECT_TRUE(contem(linhas(d.paginas[0]), "0:                         RMR - PRODUTOS - ESTOQUE >>>>>>  5007"));
     EXPECT_TRUE(contem(l, "0:" + ENTREGA));
     EXPECT_FALSE(contem(l, "0:Emitido Por .:"));
+    // the protocol's invoice items, of which the purchase has none: not the stock units its item
+    // grid lists, whose key, control number and serial are no code, name and part number
+    EXPECT_TRUE(contem(linhas(d.paginas[0]), "Qtde Items .: 0"));
+    EXPECT_FALSE(contem(l, "6:7002"));
+}
+
+// An acquisition's item grid lists its entry invoice: the cover sheet prints the rows the user
+// marked by their name and part number, and the stock products copy every invoice item by its
+// code, name, part number and quantity.
+TEST_F(TelaFolhasRmr, TheSheetsOfAnAcquisitionPrintItsInvoiceItemsUnderTheirTitles)
+{
+    // the invoice of protocol 5008 sent to stock with sending 2; no sending held back for its age
+    suporte::executar("UPDATE derec_rmr_posicao SET SPS = 110, dPSS = 3, cSetor = 7 WHERE nENVIO = 2");
+    suporte::executar("UPDATE confmrd_derec SET DIAS_RMR = '9000'");
+    oficina::procedimentoRmr(97503);
+    abrir();
+    DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "2");
+    ASSERT_EQ(t.LBLIDtRMR->text(), "8");
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 11);
+    t.TABGERAL->setTab(2);
+    suporte::clicarGrade(t, "GRIDRELDADOS", 2, 0);
+    ASSERT_EQ(t.GRIDRELDADOS->TextMatrix(2, 0), "SIM");
+    struct Caso {
+        void (DEREC_FRMPSS_RMR::*imprimir)();
+        const char* titulo;
+        QStringList impressas;
+        int linhas;  // rows printed
+    };
+    const Caso casos[] = {
+        {&DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ROSTO,
+         "ROSTO RMR .:  5008",
+         {"0: 1  | 15:DESKTOP Y | 63:PN-200 | 140:------"},
+         1},
+        {&DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_COM_ENTREGA,
+         "RMR - PRODUTOS - ESTOQUE >>>>>>  5008",
+         {"0: 1  | 6:DT-200 | 18:DESKTOP Y | 93:PN-200 | 117:2 | 137:------", "Qtde Items .: 10"},
+         10},
+    };
+    static const QRegularExpression VISTO(QStringLiteral("\\| 1[34][07]:------$"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        (t.*c.imprimir)();
+        QStringList l;
+        for (const auto& p : impressoras.ultimo().paginas) l << linhas(p);
+        EXPECT_TRUE(contem(l, QString::fromUtf8(c.titulo)));
+        for (const QString& x : c.impressas) EXPECT_TRUE(contem(l, x)) << x.toStdString();
+        EXPECT_EQ(l.filter(VISTO).size(), c.linhas);
+    }
 }
 
 TEST_F(TelaFolhasRmr, ThePurchaseTypeChoosesTheStockBook)
@@ -512,11 +564,10 @@ TEST_F(FolhasRmr, TheStockHomologationAndReturnReprintSheetsTakeTheirRowsAndMark
         SCOPED_TRACE(c.nome);
         FolhaRmr f = folha5001(3, 1);
         f.ENVIADO = QStringLiteral("DEMO - 11/03/2024 - 09:30:00");
-        if (c.notaFiscal) {
-            f.itens.clear();
+        f.notas.clear();
+        if (c.notaFiscal)
             for (int i = 1; i <= 4; ++i)
-                f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
-        }
+                f.notas.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
         const auto& d = imprimir(c.modelo, f);
         const QStringList l = linhas(d.paginas[0]);
         for (const QString& esperada : c.linhasEsperadas) EXPECT_TRUE(l.contains(esperada)) << esperada.toStdString();
@@ -531,7 +582,7 @@ TEST_F(FolhasRmr, TheStockHomologationAndReturnReprintSheetsTakeTheirRowsAndMark
 TEST_F(FolhasRmr, TheStockProductsSheetClosesAFullPageWithItsOwnFooter)
 {
     FolhaRmr f = folha5001(0);
-    for (int i = 1; i <= 57; ++i) f.itens.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
+    for (int i = 1; i <= 57; ++i) f.notas.push_back({QString::number(i), "5502", "2", "DT-200", "DESKTOP Y", "PN-200"});
     // the checking copy and the delivery copy alike, each with its own closing block on the last page
     const std::pair<const ModeloFolhaRmr*, QString> copias[] = {
         {&receiving::FOLHA_ENVIO_COM(), QStringLiteral("0:Conferir o CODIGO DO PRODUTO E A QTDE ")},
