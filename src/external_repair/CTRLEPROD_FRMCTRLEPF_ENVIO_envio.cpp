@@ -89,8 +89,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::RECEBER_FILIAL_FORNECEDOR()
     trap("Y-0301-00022", "CMBRAZAOSOCIAL_Click", [this] {
         // the branch picker's answer, in the labels it writes for the supplier side: only a branch
         // replaces the head office; the head office alone or with its branches keeps it
-        if (LBLTIPOCST_FORN->text() != QLatin1String("FILIAL") || LBLcForFilial->text().isEmpty()) return;
-        const auto f = BUSCAR_FORNECEDOR_CODIGO(LBLcForFilial->text().toLongLong());
+        if (LBLTIPOCST_FORN->text() != QLatin1String("FILIAL")) return;
+        const auto filial = plataforma::regras::inteiro(LBLcForFilial->text());
+        if (!filial) return;
+        const auto f = BUSCAR_FORNECEDOR_CODIGO(*filial);
         if (!f) return;
         const QString nome = LBLFORNECEDOR_FILIAL->text().isEmpty() ? f->NOME_FILIAL.value_or(f->RAZAO_SOCIAL)
                                                                     : LBLFORNECEDOR_FILIAL->text();
@@ -258,8 +260,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
             estado_.NR_OS.clear();
             mostrarEstado();
             QString numero = TXTNUMERO->text();
-            const long long os =
-                services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero);
+            const long long os = services::VALIDAR_OS_PROCESSO(
+                plataforma::regras::inteiro(LBLPSE->text()).value_or(0), QStringLiteral("ORDEM DE SERVIÇO"), numero);
             if (os <= 0) {
                 reprovar();
                 return;
