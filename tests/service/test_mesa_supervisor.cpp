@@ -1189,6 +1189,33 @@ protected:
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
 
+    // Two demo units released for shipping (an availability row each): the repaired unit of a
+    // customer's budget, account 7, which the billing cannot bill (with a closed availability row of
+    // an earlier trip), and the bench's first unit, account 19, which it bills; the desk opened on
+    // the report queue.
+    KORVANTE_FRMSTECNICO& filaComUnidadeSemPrenota()
+    {
+        executar("UPDATE os_arquivo_posicao SET SPS = 450 WHERE NR_OS IN (88261, 88001) AND SIT_REG = 'E'");
+        for (const long long n : {88261LL, 88001LL})
+            services::GRAVAR_OS_DISPONIVEL(*services::DISPONIVEL_DA_ORDEM(n));
+        executar("INSERT INTO os_disponivel (NR_OS, CCSP, SIT_ITEM, PPS, SIT_REG) VALUES (88261, 7, 'OK', 'S', 'F')");
+        EXPECT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = 88261 AND SIT_REG = 'E'", {},
+                         {"CCSP", "SIT_ITEM", "PPS"}),
+                  (QStringList{"CCSP=7", "SIT_ITEM=OK", "PPS=S"}));
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
+        escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
+        EXPECT_EQ(linhaDe(m, "88001"), 0) << "a unit the billing bills is listed";
+        return m;
+    }
+    // The line of the order in the listed queue; 0 where it is not listed.
+    static int linhaDe(KORVANTE_FRMSTECNICO& m, const char* os)
+    {
+        for (int l = 1; l < m.GRIDDADOS->Rows(); ++l)
+            if (m.GRIDDADOS->TextMatrix(l, 1) == QLatin1String(os)) return l;
+        return 0;
+    }
+
     // The order on line LINHA of the listed queue decided with ACAO and the observation OBS, the
     // save's message expected.
     void decidir(KORVANTE_FRMSTECNICO& m, int linha, const char* os, const char* acao, const char* obs,
@@ -1236,20 +1263,8 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
 TEST_F(MesaSupervisorDemo, TheReportQueueDecidesAReleasedUnitTheBillingCannotBill)
 {
     const Parametros os{88261};
-    executar("UPDATE os_arquivo_posicao SET SPS = 450 WHERE NR_OS IN (88261, 88001) AND SIT_REG = 'E'");
-    for (const long long n : {88261LL, 88001LL}) services::GRAVAR_OS_DISPONIVEL(*services::DISPONIVEL_DA_ORDEM(n));
-    executar("INSERT INTO os_disponivel (NR_OS, CCSP, SIT_ITEM, PPS, SIT_REG) VALUES (88261, 7, 'OK', 'S', 'F')");
-    ASSERT_EQ(campos("SELECT * FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", os, {"CCSP", "SIT_ITEM", "PPS"}),
-              (QStringList{"CCSP=7", "SIT_ITEM=OK", "PPS=S"}));
-
-    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-    KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
-    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
-    int linha = 0;
-    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) {
-        EXPECT_NE(m.GRIDDADOS->TextMatrix(l, 1), "88001") << "a unit the billing bills is listed";
-        if (m.GRIDDADOS->TextMatrix(l, 1) == QLatin1String("88261")) linha = l;
-    }
+    KORVANTE_FRMSTECNICO& m = filaComUnidadeSemPrenota();
+    const int linha = linhaDe(m, "88261");
     ASSERT_GT(linha, 0) << "the unit the billing cannot bill is not listed";
     decidir(m, linha, "88261", "DEVOLVER S/CONSERTO CTRATO SERVIÇO", "ORCAMENTO SEM PRENOTA",
             QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88261 GRAVADA COM SUCESSO - STATUS >> 450-LIBERADO PARA "
@@ -1268,7 +1283,22 @@ TEST_F(MesaSupervisorDemo, TheReportQueueDecidesAReleasedUnitTheBillingCannotBil
 
     // decided, it is no unit of the queue any more
     escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC LIBERAR LAUDO"));
-    for (int l = 1; l < m.GRIDDADOS->Rows(); ++l) EXPECT_NE(m.GRIDDADOS->TextMatrix(l, 1), "88261");
+    EXPECT_EQ(linhaDe(m, "88261"), 0);
+}
+
+// A released unit the supervisor sends back to the bench is no longer available to leave: its live
+// availability row goes (a closed one stays), and the billing does not list it while it is away.
+TEST_F(MesaSupervisorDemo, AReleasedUnitTheReportQueueSendsBackIsNoLongerAvailable)
+{
+    KORVANTE_FRMSTECNICO& m = filaComUnidadeSemPrenota();
+    const int linha = linhaDe(m, "88261");
+    ASSERT_GT(linha, 0);
+    decidir(m, linha, "88261", "RETRABALHO TECNICO-CTRATO SERVIÇO", "REFAZER O REPARO",
+            QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88261 GRAVADA COM SUCESSO - STATUS >> 234-SOLUCAO DO SUPERVISOR TECNICO"));
+    EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS = 88261 AND SIT_REG = 'E' AND SPS = 234"), 1);
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = 88261 AND SIT_REG = 'E'"), 0);
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = 88261 AND SIT_REG = 'F'"), 1);
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS = 88001 AND SIT_REG = 'E'"), 1);
 }
 
 TEST_F(MesaSupervisorDemo, AConfirmedWarrantyMovesTheDemoUnitToQualityControlsQueue)

@@ -188,6 +188,13 @@ void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
     else registros::GRAVAR_OS_DISPONIVEL(disponivel);
 }
 
+void RETIRAR_OS_DISPONIVEL(const DecisaoMesa& d)
+{
+    if (d.SPS != SPS_LIBERADO_EXPEDICAO.texto() || d.SPS_NEW.isEmpty() || d.SPS_NEW == d.SPS) return;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    services::disponibilidade_os::EXCLUIR(codigo(d.NR_OS));
+}
+
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
 {
     return services::inserirMeridano(

@@ -63,6 +63,10 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d);
 void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d);
 // The availability record, unless a live one exists.
 void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d);
+// A unit released for shipping (450) that the decision takes elsewhere is no longer available to
+// leave: its live availability row goes, as a reversal of the decision takes it (a closed row
+// stays); the step that releases it again writes a new one. Nothing for any other decision.
+void RETIRAR_OS_DISPONIVEL(const DecisaoMesa& d);
 // A new external-repair record of the order (supplier account 0, the order's next status, its
 // kind and the order as its controlled document). Answers its number, the key of its own insert.
 long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d);
