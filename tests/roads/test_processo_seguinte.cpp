@@ -15,6 +15,7 @@
 
 #include "tabela_status.h"
 
+#include "service/bench/bancada_status.h"
 #include "service/supervisor/mesa_supervisor.h"
 #include "services/portao_os.h"
 
@@ -134,6 +135,30 @@ TEST_F(ProcessoSeguinte, EveryProcessAStatusOfTheInstallationNamesTakesTheUnit)
                                    portaoDoTeste());
     }
     EXPECT_GT(vistos, 20) << "the installation's status rows name hardly any process: the search is broken";
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+}
+
+// The bench's finish enters the unit in the quality-control file exactly where its next status
+// waits for quality control's audit (a process of the audit procedure follows it), for every
+// status of the installation: not at a finish that leaves the unit to the supervisor or to
+// production control.
+TEST_F(ProcessoSeguinte, TheBenchEntersInTheQualityControlFileOnlyAUnitThatGoesToTheAudit)
+{
+    QStringList faltas;
+    int auditadas = 0;
+    for (auto rs = suporte::consultar(QStringLiteral(
+             "SELECT Z.SPS, Z.STATUS, P.PRC FROM ztr_status Z "
+             "LEFT JOIN meridano_doc_pse_processo P ON P.PSE = Z.OUT_PSE AND P.SIT_REG = 'E' "
+             "WHERE Z.SIT_REG = 'E' ORDER BY Z.SPS"));
+         !rs.eof(); rs.moveNext()) {
+        const bool auditoria = !rs["PRC"].ehNulo() && rs["PRC"].inteiro() == 11801;
+        auditadas += auditoria;
+        if (service::VAI_AO_CTRLQ(rs["SPS"].inteiro()) != auditoria)
+            faltas << QStringLiteral("%1-%2: %3").arg(rs["SPS"].texto(), rs["STATUS"].texto(),
+                                                       auditoria ? QStringLiteral("waits for the audit, not entered")
+                                                                 : QStringLiteral("entered, but no audit follows it"));
+    }
+    EXPECT_GT(auditadas, 3) << "the installation names hardly any status the audit follows: the search is broken";
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
 }
 

@@ -190,7 +190,8 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     const EstadoBancada& e = estado_;
     if (e.COBRA == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
-    if (plataforma::regras::inteiro(e.SPS_NEW).value_or(0) >= SPS_AGUARDA_CTRLQ.valor()) GRAVAR_CTRLQ_ARQUIVO();
+    // the entry in the quality-control file of a unit that goes on to quality control
+    if (VAI_AO_CTRLQ(plataforma::regras::inteiro(e.SPS_NEW).value_or(0))) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
     if (e.SPS_NEW == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();

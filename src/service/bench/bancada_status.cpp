@@ -1,5 +1,8 @@
 #include "bancada_status.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "service/codigos.h"
 
 #include "services/portoes.h"
@@ -236,6 +239,12 @@ DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& e)
     if (acao("ENCERRAR PEDIDO")) return status(ligado("STP_VISIVEL", e.STP_VISIVEL) ? 131 : 120);
     if (acao("SUPORTE")) return Decisao{265, 17, 3};
     return mantem();
+}
+
+bool VAI_AO_CTRLQ(long long SPS_NEW)
+{
+    static const long long CTRLQ[] = {400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428};
+    return std::find(std::begin(CTRLQ), std::end(CTRLQ), SPS_NEW) != std::end(CTRLQ);
 }
 
 }  // namespace service

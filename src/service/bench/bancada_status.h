@@ -46,6 +46,12 @@ bool LER_CTRLQ(const EntradaStatusBancada& entrada);
 // The decision table, tried word by word and row by row; the first row that applies decides.
 DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& entrada);
 
+// Whether a finish's next status hands the unit on to quality control's audit (the entry in the
+// quality-control file goes with it): the statuses that wait for quality control, not those of a
+// finish that leaves the unit to the supervisor (415, without repair) or to production control
+// (909, 910, 911, an internal production order).
+bool VAI_AO_CTRLQ(long long SPS_NEW);
+
 // Where a unit goes that the bench can neither start nor finish: the technician's support request
 // hands it to the supervisor's support queue. The refusals end with it.
 inline const QString CAMINHO_SUPORTE = QStringLiteral(
