@@ -104,9 +104,10 @@ INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_RE
   (3, 9649, 1, CURDATE(), '08:00:00', 'E');
 
 -- the divergent internal production order carries the receipt's restriction (1) of a divergent
--- item, which its shipment reads
-INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES
-  (1, 9642, 1, CURDATE(), '08:00:00', 'E');
+-- item, which its shipment reads, with the part number it really is (one of its own product's, as
+-- the receiving program registers a divergent unit: the bench finds its product by it)
+INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, CODPROD_DIV, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES
+  (1, 9642, 'PN-DEMO-1', 88010, 1, CURDATE(), '08:00:00', 'E');
 
 -- the transfers on their roads
 INSERT INTO derec_rme (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES

@@ -3,12 +3,17 @@
 -- order (FATLOG_ARQRELFAT_SERV). The shipment billing screen (RMX) reads it as the revenue of the
 -- return invoice's pre-note; this program creates no billed record.
 -- Reads @OS (the service order) and @VALOR (the service value).
--- An order that does not exist or is valued already is refused with a message; nothing is written.
+-- An order that does not exist or is valued already, and a value that is no amount above zero (a
+-- pre-note that bills the service refuses a revenue of nothing), are refused with a message;
+-- nothing is written.
 -- 
 
 SET @falha = (SELECT CASE
                 WHEN NOT EXISTS (SELECT 1 FROM os WHERE NR_OS = @OS AND SIT_REG = 'E')
                   THEN CONCAT('valorar_servico: no live service order ', COALESCE(@OS, ''))
+                WHEN @VALOR IS NULL OR NOT (@VALOR > 0)
+                  THEN CONCAT('valorar_servico: the service of the order ', COALESCE(@OS, ''),
+                              ' cannot be valued at ', COALESCE(@VALOR, 'nothing'), ': the value must be more than zero')
                 WHEN EXISTS (SELECT 1 FROM fatlog_arqrelfat_serv WHERE NR_OS = @OS AND SIT_REG = 'E')
                   THEN CONCAT('valorar_servico: the service of the order ', COALESCE(@OS, ''), ' is valued already')
               END);

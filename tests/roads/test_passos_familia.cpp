@@ -113,6 +113,10 @@ TEST_F(PassosFamilia, AStepThatDoesNotApplySaysSoAndWritesNothing)
         {"valorar_servico",
          {{"OS", Valor(999999)}, {"VALOR", Valor(100)}},
          "valorar_servico: no live service order 999999"},
+        // a service valued at nothing is refused: the pre-note that bills it would refuse the unit
+        {"valorar_servico",
+         {{"OS", Valor(88001)}, {"VALOR", Valor(0)}},
+         "valorar_servico: the service of the order 88001 cannot be valued at 0: the value must be more than zero"},
         // the demo's unit at the technician waits neither for production control's report nor for
         // quality control's visual inspection
         {"informar_laudo",
