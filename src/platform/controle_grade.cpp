@@ -288,6 +288,10 @@ void Grade::mouseReleaseEvent(QMouseEvent* e)
         duplo_ = false;
         return;
     }
+    // a press that landed on no cell (the empty area under the last row or past the last column)
+    // leaves the current row where it was and runs no Click: no screen takes that row for the one
+    // clicked
+    if (linhaMouse_ < 0) return;
     if (Click && !segurarDuranteLeitura(this, Click)) fronteira(Click);
 }
 
@@ -301,7 +305,8 @@ void Grade::mouseDoubleClickEvent(QMouseEvent* e)
     const QModelIndex i = indexAt(e->position().toPoint());
     linhaMouse_ = i.isValid() ? i.row() : -1;
     colunaMouse_ = i.isValid() ? i.column() : -1;
-    if (i.isValid()) moverCursorPara(i.row(), i.column());
+    if (!i.isValid()) return;  // on no cell: no DblClick either
+    moverCursorPara(i.row(), i.column());
     cursorMudou();
     if (DblClick && !segurarDuranteLeitura(this, DblClick)) fronteira(DblClick);
 }

@@ -3,9 +3,11 @@
 // control's name; it is created on a Form like the other controls (criar<Grade>("GRIDDADOS",
 // …)). Fixed rows and columns are ordinary cells drawn with the fixed colours (no header
 // sections); a width of 0 hides a column. A click on a cell that is not fixed makes it the
-// current cell (Row is the row clicked) and then runs Click; a click elsewhere runs Click with
-// the current cell unchanged. A double click runs Click once (its first click) and then
-// DblClick, both on the cell under the pointer. Cells are not edited in place.
+// current cell (Row is the row clicked) and then runs Click; a click on a fixed cell runs Click
+// with the current cell unchanged; a click on no cell (the empty area under the last row or past
+// the last column) runs nothing. A double click runs Click once (its first click) and then
+// DblClick, both on the cell under the pointer; on no cell it runs neither. Cells are not edited
+// in place.
 
 #include "eventos.h"
 #include "grade.h"

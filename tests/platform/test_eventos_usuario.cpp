@@ -1,7 +1,7 @@
 // What the user's keyboard and mouse make the controls raise, as the screens expect it: a combo
 // changed by the keys runs its Click as a mouse choice does (once per change), a list index set by
-// code runs it too, and a double click on a grid runs one Click and one DblClick on the row under
-// the pointer.
+// code runs it too, a double click on a grid runs one Click and one DblClick on the row under the
+// pointer, and a click or double click on no row of a grid runs neither.
 
 #include "support/suporte.h"
 
@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <functional>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -127,10 +129,9 @@ TEST_F(EventosUsuario, AnEntryChosenByCodeRunsClickButAShownTextDoesNot)
     EXPECT_EQ(t.cliques, QStringList({"CMBLISTA:2-Outra", "CMBLISTA:2-Outra"}));
 }
 
-// A double click as the window system delivers it to the grid, on the cell (linha, 1).
-void duploCliqueReal(Grade& grade, int linha, bool pressionaDuasVezes)
+// A double click as the window system delivers it to the grid, at point p of its cells' area.
+void duploCliqueReal(Grade& grade, QPoint p, bool pressionaDuasVezes)
 {
-    const QPoint p = grade.visualRect(grade.model()->index(linha, 1)).center();
     auto enviar = [&](QEvent::Type tipo, Qt::MouseButtons botoes) {
         QMouseEvent e(tipo, QPointF(p), grade.viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton, botoes,
                       Qt::NoModifier);
@@ -158,7 +159,8 @@ TEST_F(EventosUsuario, ADoubleClickOnAGridRunsOneClickThenOneDblClickOnTheRowUnd
         t.recarregarNoClique = c.recarrega;
         t.show();
         QCoreApplication::processEvents();
-        duploCliqueReal(*t.GRIDMARCAR, c.linha, c.pressionaDuasVezes);
+        duploCliqueReal(*t.GRIDMARCAR, t.GRIDMARCAR->visualRect(t.GRIDMARCAR->model()->index(c.linha, 1)).center(),
+                        c.pressionaDuasVezes);
         const QString l = QString::number(c.linha);
         EXPECT_EQ(t.eventosGrade, QStringList({"Click " + l, "DblClick " + l}));
         // one mark, on that row
@@ -167,6 +169,39 @@ TEST_F(EventosUsuario, ADoubleClickOnAGridRunsOneClickThenOneDblClickOnTheRowUnd
         EXPECT_EQ(marcadas, 1);
         EXPECT_TRUE(t.marcas[c.linha]);
         EXPECT_EQ(t.GRIDMARCAR->MouseRow(), c.linha);
+        t.Unload();
+    }
+}
+
+TEST_F(EventosUsuario, AClickOrDoubleClickUnderTheLastRowOfAGridRunsNothing)
+{
+    struct Caso {
+        const char* clique;
+        std::function<void(TelaEventos&)> fazer;
+    };
+    const Caso casos[] = {
+        {"click", [](TelaEventos& t) { suporte::clicarForaDasLinhas(t, "GRIDMARCAR"); }},
+        {"double click",
+         [](TelaEventos& t) {
+             Grade& g = *t.GRIDMARCAR;
+             const int ultima = g.Rows() - 1;
+             duploCliqueReal(g, QPoint(10, g.rowViewportPosition(ultima) + g.rowHeight(ultima) + 2), false);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clique);
+        TelaEventos& t = tela<TelaEventos>();
+        t.show();
+        QCoreApplication::processEvents();
+        t.GRIDMARCAR->setRow(4);
+        c.fazer(t);
+        EXPECT_EQ(t.eventosGrade, QStringList()) << "no row was clicked";
+        EXPECT_EQ(t.GRIDMARCAR->Row(), 4);
+        EXPECT_EQ(t.GRIDMARCAR->MouseRow(), -1);
+        EXPECT_FALSE(t.marcas[4]) << "the current row is not marked";
+        // a click on a row still runs Click on it
+        suporte::clicarGrade(t, "GRIDMARCAR", 2, 1);
+        EXPECT_EQ(t.eventosGrade, QStringList({"Click 2"}));
         t.Unload();
     }
 }

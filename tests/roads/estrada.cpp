@@ -134,7 +134,11 @@ void Estrada::salvarNaBancada(service::KORVANTE_FRMTECNICO& b)
         escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_INICIO);
         if (b.CHKTECNICO->Value() != 1) clicar(b, QStringLiteral("CHKTECNICO"));
     }
-    const long long os = b.LBLOS->text().toLongLong();
+    salvarDizendo(b, QStringLiteral("BtSalvar"), b.LBLOS->text().toLongLong());
+}
+
+void Estrada::salvarDizendo(plataforma::ui::Form& tela, const QString& botao, long long os)
+{
     const long long antes = posicao(os);
     // the box that says what was saved names the status the save gives, known once it is saved;
     // every other box goes to the test's script
@@ -155,7 +159,7 @@ void Estrada::salvarNaBancada(service::KORVANTE_FRMTECNICO& b)
         }
     } gravadas(outras, os);
     definirProvedorMensagens(&gravadas);
-    clicar(b, QStringLiteral("BtSalvar"));
+    clicar(tela, botao);
     definirProvedorMensagens(&outras);
     const long long depois = posicao(os);
     if (depois == antes) {
@@ -331,7 +335,7 @@ void Estrada::iniciarOrcamento(long long os)
 {
     auto& o = orcamento(os);
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR_ORCA");
-    clicar(o, QStringLiteral("BTINICIAR"));
+    salvarDizendo(o, QStringLiteral("BTINICIAR"), os);
     sairDoOrcamento(o);
 }
 
@@ -345,7 +349,7 @@ void Estrada::terminarOrcamento(long long os, const QString& posicao)
     digitar(o, QStringLiteral("MSKHRT"), QStringLiteral("0100"));
     digitar(o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("PLACA CARBONIZADA"));
     digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DA PLACA"));
-    clicar(o, QStringLiteral("BtSalvar"));
+    salvarDizendo(o, QStringLiteral("BtSalvar"), os);
     sairDoOrcamento(o);
 }
 
@@ -382,7 +386,7 @@ void Estrada::terminarReparoOrcado(long long os)
     escolherTexto(o, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
     digitar(o, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("REGULADOR U3 EM CURTO"));
     digitar(o, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("U3 TROCADO, UNIDADE TESTADA"));
-    clicar(o, QStringLiteral("BtSalvar"));
+    salvarDizendo(o, QStringLiteral("BtSalvar"), os);
     sairDoOrcamento(o);
 }
 

@@ -88,6 +88,10 @@ protected:
     // ITEMS FORAM CERTIFICADOS" ticked. The save says what it wrote: one box naming the unit and
     // the status it stands at afterwards.
     void salvarNaBancada(service::KORVANTE_FRMTECNICO& b);
+    // The button of a step of order OS pressed on the screen: a save that moved the order says what
+    // it wrote, one box naming the order and the status it stands at afterwards; one that moved
+    // nothing says nothing of the kind.
+    void salvarDizendo(plataforma::ui::Form& tela, const QString& botao, long long os);
     // Where the bench's save sends the boxes that are not its own: the test's script, unless a
     // test puts a provider of its own in front of it.
     plataforma::ui::ProvedorMensagens* caixas_ = nullptr;
@@ -136,15 +140,15 @@ protected:
     static service::KORVANTE_FRMORCA_TECNICO& orcamento(long long os);
     static void sairDoOrcamento(service::KORVANTE_FRMORCA_TECNICO& o);
     // The technician starts the budget.
-    static void iniciarOrcamento(long long os);
+    void iniciarOrcamento(long long os);
     // The technician finishes the budget in the position given.
-    static void terminarOrcamento(long long os, const QString& posicao);
+    void terminarOrcamento(long long os, const QString& posicao);
     // The supervisor's budget ("SUPERVISOR" › "&Orçamento") prices the unit's budget and concludes
     // it: labour, term and payment, "Salvar".
     void precificarOrcamento(long long os, const QString& maoDeObra = QStringLiteral("420"));
     // The technician finishes the repair of an approved budget: the solution, the defect found
     // and the conclusion.
-    static void terminarReparoOrcado(long long os);
+    void terminarReparoOrcado(long long os);
 
     // A decision of the desk: the queue, the unit picked from the queue's list, "Concluir", the
     // action, a remark and "Salvar", which names the status SPS the unit takes.

@@ -61,15 +61,15 @@ protected:
     }
 
     // The start button, offered for the budget at 203 and for the repair at 220.
-    static void iniciar(const char* acaoEsperada)
+    void iniciar(const char* acaoEsperada)
     {
         auto& o = bancadaOrcamento();
         EXPECT_EQ(o.LBLPROCESSO->text(), acaoEsperada);
-        clicar(o, QStringLiteral("BTINICIAR"));
+        salvarDizendo(o, QStringLiteral("BTINICIAR"), OS);
         sairDaBancada(o);
     }
 
-    static void terminarOrcamento()
+    void terminarOrcamento()
     {
         auto& o = bancadaOrcamento();
         clicar(o, QStringLiteral("BTREPARO"));
@@ -79,7 +79,7 @@ protected:
         digitar(o, QStringLiteral("MSKHRT"), QStringLiteral("0130"));
         digitar(o, QStringLiteral("TXTDETALHE_TECNICO"), QStringLiteral("REGULADOR U3 EM CURTO"));
         digitar(o, QStringLiteral("TXTDESCRICAO_SERVTEC"), QStringLiteral("TROCA DO REGULADOR U3"));
-        clicar(o, QStringLiteral("BtSalvar"));
+        salvarDizendo(o, QStringLiteral("BtSalvar"), OS);
         sairDaBancada(o);
     }
 
@@ -128,16 +128,16 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
         std::optional<long long> fila;  // the process its workflow row waits at
     };
     const Passo estrada[] = {
-        {"the technician starts the budget", [] { iniciar("INICIAR_ORCA"); }, 210, 637},
-        {"the technician finishes the budget", terminarOrcamento, 260, 638},
+        {"the technician starts the budget", [this] { iniciar("INICIAR_ORCA"); }, 210, 637},
+        {"the technician finishes the budget", [this] { terminarOrcamento(); }, 260, 638},
         {"the supervisor concludes the budget", [this] { concluirOrcamentoSupervisor(); }, 374, 0},
         {"the customer approves the budget (sales program)",
          [] {
              passoFamilia(QStringLiteral("aprovar_orcamento"), {{QStringLiteral("OS"), OS}});
          },
          220, 637},
-        {"the technician starts the repair", [] { iniciar("INICIAR_REPARO"); }, 230, 637},
-        {"the technician finishes the repair", [] { terminarReparoOrcado(OS); }, 400, std::nullopt},
+        {"the technician starts the repair", [this] { iniciar("INICIAR_REPARO"); }, 230, 637},
+        {"the technician finishes the repair", [this] { terminarReparoOrcado(OS); }, 400, std::nullopt},
     };
 
     ASSERT_EQ(status(), 203);

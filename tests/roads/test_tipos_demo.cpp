@@ -650,12 +650,12 @@ protected:
                 return true;
             });
         if (e.tela == QLatin1String("KORVANTE_FRMORCA_TECNICO"))
-            return Passo([](long long os, const Onde& o) {
+            return Passo([this](long long os, const Onde& o) {
                 if (o.sps == 210) terminarOrcamento(os, QStringLiteral("REPARO - ORÇAMENTO AO CLIENTE"));
                 else if (o.sps == 230) terminarReparoOrcado(os);
                 else {
                     auto& b = orcamento(os);
-                    clicar(b, QStringLiteral("BTINICIAR"));
+                    salvarDizendo(b, QStringLiteral("BTINICIAR"), os);
                     sairDoOrcamento(b);
                 }
                 return true;

@@ -293,9 +293,19 @@ TEST_F(Bancada, AnInternalProductionOrderShowsItsMasterAndAStockProductNoCustome
     EXPECT_EQ(b.LBLTIPORAZAO->text(), "CLIENTE");
 }
 
-TEST_F(Bancada, TheWorkListOpensTheOrderClicked)
+TEST_F(Bancada, TheWorkListOpensTheOrderClickedAndNothingOnAClickUnderItsRows)
 {
     KORVANTE_FRMTECNICO& b = abrir();
+    // a click on the grey area under the last row: the current row's unit is not opened
+    ASSERT_GT(b.GRIDDADOS->Rows(), 1);
+    b.GRIDDADOS->setRow(1);
+    clicarForaDasLinhas(b, "GRIDDADOS");
+    EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(b.LBLOS->text(), "");
+    EXPECT_EQ(b.TXTNUMERO->text(), "");
+    EXPECT_TRUE(b.visivel("GRIDDADOS"));
+    EXPECT_TRUE(mensagens.mostradas().empty());
+
     int linha = 1;
     while (b.GRIDDADOS->TextMatrix(linha, 0) != "1003") ++linha;
     clicarGrade(b, "GRIDDADOS", linha, 2);

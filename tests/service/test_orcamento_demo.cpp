@@ -64,6 +64,7 @@ TEST_F(OrcamentoDemo, TheDemoUserBudgetsAUnitAndFinishesARepair)
 {
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     pesquisar(o, "P882030");
+    mensagens.esperar(bancada::gravada(88203, 210), INFORMACAO);
     clicar(o, "BTINICIAR");
     EXPECT_EQ(sps(88203), 210);
 
@@ -74,10 +75,14 @@ TEST_F(OrcamentoDemo, TheDemoUserBudgetsAUnitAndFinishesARepair)
     digitar(o, "MSKHRT", "0130");
     digitar(o, "TXTDETALHE_TECNICO", "REGULADOR U3 EM CURTO");
     digitar(o, "TXTDESCRICAO_SERVTEC", "TROCA DA PLACA");
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88210 GRAVADA COM SUCESSO - STATUS >> 264-ORÇAMENTO PRONTO - TROCA DE PLACA"),
+        INFORMACAO);
     clicar(o, "BtSalvar");
     EXPECT_EQ(sps(88210), 264);
 
     pesquisar(o, "P882200");
+    mensagens.esperar(bancada::gravada(88220, 230), INFORMACAO);
     clicar(o, "BTINICIAR");
     EXPECT_EQ(sps(88220), 230);
 
@@ -87,10 +92,11 @@ TEST_F(OrcamentoDemo, TheDemoUserBudgetsAUnitAndFinishesARepair)
     escolher(o, "CMBSOLUCAO", o.CMBSOLUCAO->findText("TROCA DE CAPACITOR"));
     digitar(o, "TXTDEFEITOENCONTRADO", "CONECTOR OXIDADO");
     digitar(o, "TXTOBS_CONCLUIR", "CONECTOR J3 TROCADO E TESTADO");
+    mensagens.esperar(bancada::gravada(88230, 400), INFORMACAO);
     clicar(o, "BtSalvar");
     EXPECT_EQ(sps(88230), 400);
     EXPECT_EQ(contar("os_infoservice", "NR_OS = 88230"), 1);
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido()) << "each save says what it wrote";
 }
 
 }  // namespace

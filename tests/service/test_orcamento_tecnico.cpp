@@ -157,6 +157,9 @@ TEST_F(Orcamento, StartingABudgetMovesItTo210AndLeavesTheScreenEmpty)
     EXPECT_FALSE(o.TABGERAL->TabVisible(KORVANTE_FRMORCA_TECNICO::ABA_TECNICO));
     EXPECT_EQ(o.TABGERAL->TabCaption(KORVANTE_FRMORCA_TECNICO::ABA_REPARO),
               QStringLiteral("INICIO DE ORÇAMENTO TÉCNICO"));
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> 5403 GRAVADA COM SUCESSO - STATUS >> 210-AGUARDANDO ORCAMENTO"),
+        INFORMACAO);
     clicar(o, "BTINICIAR");
 
     EXPECT_EQ(sps(5403), 210);
@@ -184,7 +187,7 @@ TEST_F(Orcamento, StartingABudgetMovesItTo210AndLeavesTheScreenEmpty)
     EXPECT_EQ(o.LBLPSE->text(), "637");
     EXPECT_FALSE(o.visivel("TABGERAL"));
     EXPECT_EQ(o.TXTNUMERO->text(), "");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 TEST_F(Orcamento, EachStartTakesItsStatusStampsAndRecords)
@@ -210,7 +213,9 @@ TEST_F(Orcamento, EachStartTakesItsStatusStampsAndRecords)
         pesquisar(o, QStringLiteral("P00%1").arg(c.os));
         EXPECT_EQ(o.LBLPROCESSO->text(), c.acao);
         EXPECT_EQ(o.TABGERAL->TabCaption(KORVANTE_FRMORCA_TECNICO::ABA_REPARO), QString::fromUtf8(c.legenda));
+        mensagens.esperar(bancada::gravada(c.os, c.proximo), INFORMACAO);
         clicar(o, "BTINICIAR");
+        EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(sps(c.os), c.proximo);
         EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = ? ORDER BY ITEM DESC", {c.os})
                       .campo(0)
@@ -303,7 +308,11 @@ TEST_F(Orcamento, TheBudgetAt210LoadsItsOrderAndIsSavedOnlyWhenComplete)
     digitar(o, "TXTDETALHE_TECNICO", "TRILHA DO CONECTOR CORROIDA");
     recusa("POR FAVOR INFORME A DESCRIÇÃO DO SERVIÇO DO TECNICO");
     digitar(o, "TXTDESCRICAO_SERVTEC", "LIMPEZA E REFAZER TRILHA");
+    mensagens.esperar(QStringLiteral(
+                          "ORDEM DE SERVIÇO NR >>>> 5410 GRAVADA COM SUCESSO - STATUS >> 239-ORÇAMENTO PRONTO REPARO SIMPLES"),
+                      INFORMACAO);
     clicar(o, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
 
     EXPECT_EQ(sps(5410), 239);
     ASSERT_EQ(contar("os_orca", "NR_OS = 5410"), 1);
@@ -360,6 +369,7 @@ TEST_F(Orcamento, AUnitReturnedWithoutRepairNeedsNoHourAndLeavesItsReport)
     clicar(o, "CHK3");
     escolherTexto(o, "CMBSEMCONSERTO", "PLACA CARBONIZADA");
     digitar(o, "TXTLAUDO", "SEM CONDICOES DE REPARO");
+    mensagens.esperar(bancada::gravada(5410, 240), INFORMACAO);
     clicar(o, "BtSalvar");
 
     EXPECT_EQ(sps(5410), 240);
@@ -374,7 +384,7 @@ TEST_F(Orcamento, AUnitReturnedWithoutRepairNeedsNoHourAndLeavesItsReport)
     EXPECT_EQ(l["DETALHE"].texto(), "PLACA CARBONIZADA");
     EXPECT_EQ(l["OBSERVACAO"].texto(), "SEM CONDICOES DE REPARO");
     EXPECT_EQ(l["CF_TEC"].inteiro(), 7);
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 TEST_F(Orcamento, TheRepairAt230ShowsItsHistoryAndTimeAndStopsOnYesOnly)
@@ -417,7 +427,11 @@ TEST_F(Orcamento, TheRepairAt230ShowsItsHistoryAndTimeAndStopsOnYesOnly)
     EXPECT_EQ(o.LBLSPS_NEW->text(), "223");
 
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    mensagens.esperar(
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> 5430 GRAVADA COM SUCESSO - STATUS >> 223-REPARO ORÇAMENTO PARADO"),
+        INFORMACAO);
     clicar(o, "BTPARAR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(sps(5430), 223);
     auto t = linha("SELECT * FROM os_arquivo_servico_relfichatecnica WHERE NR_OS = 5430 AND HR_ITEC = '08:30:00'");
     EXPECT_EQ(t["TOT_HORA"].inteiro(), 90);
@@ -449,7 +463,10 @@ TEST_F(Orcamento, StoppingABudgetWritesNoPeriod)
         QStringLiteral("CONFIRMA O STOP DO ORÇAMENTO TECNICO - AO CONFIRMAR O ORÇAMENTO TECNICO FICARA EM "
                        "STOP ,LIVRE PARA OUTRO TECNICO REINICIAR O ORÇAMENTO TECNICO ?"),
         SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 5410 GRAVADA COM SUCESSO - STATUS >> 213-ORÇAMENTO PARADO"),
+                      INFORMACAO);
     clicar(o, "BTPARAR");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(sps(5410), 213);
     EXPECT_EQ(linha("SELECT STATUS FROM os_arquivo_servico_reldetalhe WHERE NR_OS = 5410")["STATUS"].texto(),
               QStringLiteral("TECNICO PARA O ORÇAMENTO TÉCNICO"));
@@ -509,7 +526,9 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
     digitar(o, "TXTDEFEITOENCONTRADO", "C12 ESTUFADO");
     digitar(o, "TXTOBS_CONCLUIR", "C12 SUBSTITUIDO E TESTADO");
     clicar(o, "OPTDEFFIXO");
+    mensagens.esperar(bancada::gravada(5430, 400), INFORMACAO);
     clicar(o, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
 
     EXPECT_EQ(sps(5430), 400);
     auto n = linha("SELECT * FROM os_infoservice WHERE NR_OS = 5430");

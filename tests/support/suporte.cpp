@@ -929,6 +929,31 @@ void clicarData(Form& tela, const QString& nome, const QDate& data)
     ui::relancarPendente();
 }
 
+void clicarForaDasLinhas(Form& tela, const QString& nome)
+{
+    auto* grade = tela.controleComo<ui::Grade>(nome);
+    alcancar(tela, nome, "click");
+    tela.moverFoco(grade);
+    ui::relancarPendente();
+    // the grid laid out at its size, as the user sees it: the point just under its last row
+    if (!tela.isVisible()) {
+        tela.show();
+        QCoreApplication::processEvents();
+    }
+    QWidget* area = grade->viewport();
+    const int ultima = grade->Rows() - 1;
+    const int y = ultima < 0 ? 2 : grade->rowViewportPosition(ultima) + grade->rowHeight(ultima) + 2;
+    const QPoint p(std::min(10, area->width() - 1), y);
+    if (y >= area->height() || grade->indexAt(p).isValid())
+        throw FalhaTeste("no empty area under the rows of " + nome.toStdString());
+    for (const auto& [tipo, botoes] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                       std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(tipo, QPointF(p), area->mapToGlobal(QPointF(p)), Qt::LeftButton, botoes, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &e);
+        ui::relancarPendente();
+    }
+}
+
 void duploCliqueGrade(Form& tela, const QString& nome, int linha, int coluna)
 {
     auto* grade = tela.controleComo<ui::Grade>(nome);

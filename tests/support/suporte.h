@@ -185,6 +185,9 @@ void escolherTexto(Form& tela, const QString& combo, const QString& texto);
 QStringList itensCombo(Form& tela, const QString& combo);
 // A click on a cell of a grid (Row and Col become that cell unless it is fixed; Click runs).
 void clicarGrade(Form& tela, const QString& grade, int linha, int coluna);
+// A user's click (press and release) on the grid's empty area just under its last row; a grid
+// whose rows leave no empty area fails the test.
+void clicarForaDasLinhas(Form& tela, const QString& grade);
 // A double click on a cell of a grid: the click, then DblClick.
 void duploCliqueGrade(Form& tela, const QString& grade, int linha, int coluna);
 void sairDoCampo(Form& tela);

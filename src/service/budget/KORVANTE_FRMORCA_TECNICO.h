@@ -159,6 +159,10 @@ private:
     void calcularProximoStatus();
     // The divergence note shown, emptied and focused while "PRODUTO DIVERGENTE" is chosen.
     void mostrarDivergencia();
+    // A step that moves the unit: its writers run as one guarded step and, once saved, the screen
+    // says what it wrote (the order and the status it took, read inside the step, since the screen
+    // is emptied after it).
+    void gravarEAvisar(const std::function<void(bool notas)>& escritores);
 
     QList<plataforma::ui::Botao*> botoesDaBarra_;
 };

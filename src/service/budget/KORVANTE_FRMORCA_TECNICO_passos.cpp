@@ -12,6 +12,7 @@
 #include "service/codigos.h"
 
 #include "service/bench/bancada_registros.h"
+#include "service/comum/mensagem_os.h"
 #include "orcamento_tecnico.h"
 
 #include "core/consultas.h"
@@ -50,6 +51,18 @@ void KORVANTE_FRMORCA_TECNICO::ATUALIZAR_STATUSMERIDANO()
     });
 }
 
+void KORVANTE_FRMORCA_TECNICO::gravarEAvisar(const std::function<void(bool notas)>& escritores)
+{
+    QString os, sps, novo;
+    const bool gravado = gravarPasso([&](bool notas) {
+        escritores(notas);
+        os = LBLOS->text();
+        sps = LBLSPS->text();
+        novo = LBLSPS_NEW->text();
+    });
+    if (gravado) mensagem(registros::mensagemOsGravada(os, "GRAVADA", novo, sps), INFORMACAO);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start, stop, withdrawal
 
@@ -59,7 +72,7 @@ void KORVANTE_FRMORCA_TECNICO::BTINICIAR_Click()
         LBLPSE->setText(PSE_BANCADA_INICIO.texto());
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        gravarPasso([this](bool notas) {
+        gravarEAvisar([this](bool notas) {
             calcularProximoStatus();
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ORCA_POSICAO();
@@ -89,7 +102,7 @@ void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
                 "LIVRE PARA OUTRO TECNICO FINALIZAR O SERVIÇO ?");
         else return;
         if (mensagem(pergunta, SIM_NAO, QStringLiteral("Atenção")) != RESP_SIM) return;
-        gravarPasso([this](bool notas) {
+        gravarEAvisar([this](bool notas) {
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(acao(), "PARAR REPARORCA")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
@@ -138,7 +151,7 @@ void KORVANTE_FRMORCA_TECNICO::BtSalvar_Click()
     trap("K-0544-00103", "BtSalvar_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        gravarPasso([this](bool notas) {
+        gravarEAvisar([this](bool notas) {
             calcularProximoStatus();
             GRAVAR_OS_ARQUIVO_POSICAO();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
