@@ -174,7 +174,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
             }
             // a discard of an internal order writes nothing more
         }
-        passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { RETIRAR_OS_DISPONIVEL(d); });
+        passo("K-0087-04127", "RETIRAR_OS_DISPONIVEL", [&] { RETIRAR_OS_DISPONIVEL(d); });
         if (notas) passo("K-0087-04131", "GRAVAR_OS_INFOSERVICE", [&] { GRAVAR_OS_INFOSERVICE(d); });
         passo("K-0087-04084", "GRAVAR_FLUXO_TRABALHO", [&] { pseSeguinte = GRAVAR_FLUXO_TRABALHO_RMR(d); });
     });

@@ -179,9 +179,9 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
 
 void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
 {
-    const services::DisponivelOs disponivel{d.NR_OS,   d.RMR,        d.NR_NFE,       d.DT_NFE, d.IDtRS, d.CRS,
-                                            d.CMZ,     d.CS,         d.CCSP,         d.CODPROD, d.PN_CLIENTE,
-                                            d.CTRL_INTERNO, d.SERIE, d.SITOS,        d.DM,     d.SIT_ITEM, d.StDev, d.PSE};
+    const services::DisponivelOs disponivel{
+        d.NR_OS,   d.RMR,        d.NR_NFE,       d.DT_NFE, d.IDtRS, d.CRS, d.CMZ,      d.CS,    d.CCSP,
+        d.CODPROD, d.PN_CLIENTE, d.CTRL_INTERNO, d.SERIE,  d.SITOS, d.DM,  d.SIT_ITEM, d.StDev, d.PSE};
     // a unit already released for shipping (one the billing could not bill) keeps its row, which
     // takes the new decision
     if (d.SPS == SPS_LIBERADO_EXPEDICAO.texto()) registros::REDECIDIR_OS_DISPONIVEL(disponivel);
