@@ -322,10 +322,9 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
     mensagens.esperar(ausente + QStringLiteral("Posição do Recebimento do Material") + fimUm, EXCLAMACAO, tituloUm);
     EXPECT_EQ(checar("CONCLUIR", "213", [] {}), "VER");
 
-    mensagens.esperar(ausente + QStringLiteral("Observação da Recusa") + fimUm, EXCLAMACAO, tituloUm);
-    EXPECT_EQ(checar("CONCLUIR", "5950", [&] { t.CMBRECUSA->setTextValue("MATERIAL AVARIADO"); }), "VER");
-    // the expedition's and the tooling shop's receipts need the position at the destination
-    for (const char* pse : {"217", "1541"}) {
+    // the expedition's, the tooling shop's and quality control's receipts need the position at the
+    // destination, which releases the transfer or refuses it back
+    for (const char* pse : {"217", "1541", "5950"}) {
         mensagens.esperar(ausente + QStringLiteral("Posição do Destinatario") + fimUm, EXCLAMACAO, tituloUm);
         EXPECT_EQ(checar("CONCLUIR", pse, [] {}), "VER") << pse;
     }

@@ -146,20 +146,36 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     suporte::clicar(l, "BTRECUSAR");
     EXPECT_EQ(valor("SELECT OBS_RNCP FROM derec_rme_posicao WHERE RME = 9701"), "FALTA O CABO");
 
-    // the released transfer is reversed
-    suporte::clicar(l, "MNU_ESTORNAR");
-    escolherTexto(l, "CMBSEL", "ES01-ESTORNAR RME");
-    suporte::digitar(l, "TXTNUMERO", enviada);
-    suporte::teclar(l, "TXTNUMERO", 13);
-    suporte::escolherAba(l, "TABGERAL", 7);
-    suporte::clicar(l, "CHKESTORNO");
-    escolherTexto(l, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
-    suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
-    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + enviada, SIM_NAO, QStringLiteral("ATENÇÃO"),
-                      RESP_SIM);
-    mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+    // the released transfer is no longer its sender's to undo: the reversal is refused before its
+    // question, naming why, and writes nothing
+    const auto estornar = [&](const QString& rme) {
+        suporte::clicar(l, "MNU_ESTORNAR");
+        escolherTexto(l, "CMBSEL", "ES01-ESTORNAR RME");
+        suporte::digitar(l, "TXTNUMERO", rme);
+        suporte::teclar(l, "TXTNUMERO", 13);
+        suporte::escolherAba(l, "TABGERAL", 7);
+        suporte::clicar(l, "CHKESTORNO");
+        escolherTexto(l, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
+        suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
+    };
+    estornar(enviada);
+    mensagens.esperar(QStringLiteral("O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 999): O ESTORNO SÓ "
+                                     "DESFAZ UM ENVIO QUE NINGUÉM RECEBEU, EMBALOU NEM RECUSOU AINDA - O RME SEGUE PELO "
+                                     "PASSO QUE O LISTA - NADA FOI GRAVADO"),
+                      EXCLAMACAO);
     suporte::clicar(l, "BTESTORNAR");
-    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = " + enviada), "X900");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = " + enviada), "E999");
+    suporte::clicar(l, "BTCANCELAR");
+
+    // production control's send to the tooling shop nobody received yet is reversed: its unit
+    // waits again for that send
+    estornar(QStringLiteral("9712"));
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  9712"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9712 ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 9645 >> "
+                                     "301-AGUARDA CTRLP - EVITE ESTORNOS !!!!"));
+    suporte::clicar(l, "BTESTORNAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = 9712"), "X900");
+    EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 9645 AND SIT_REG = 'E'"), "301");
     EXPECT_TRUE(mensagens.consumido());
 }
 
