@@ -123,7 +123,8 @@ Volta volta(const EstadoStatusRme& e, const QString& modo, bool recebe)
                   tipoDe(e) + QStringLiteral(" VOLTE");
         return v;
     }
-    if (envia && !e.MODOS_DO_TIPO.contains(modo)) {
+    // a department takes back only the types the type table lets it send
+    if (!e.MODOS_DO_TIPO.contains(modo)) {
         v.falta = nome + QStringLiteral(" NÃO ENVIA RME DO TIPO ") + tipoDe(e);
         return v;
     }
@@ -466,7 +467,16 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
     }
     if (!PASSO_COM_STATUS_RME(e.PRC, e.PSE)) return r;
     const QString tipo = tipoDe(e);
-    if (!r.transferencia) {
+    // a receipt's position decides the step: the release position receives the transfer, any other
+    // refuses it back to its origin
+    const Recebimento* rec = recebimentoDe(e);
+    const bool posicaoLiberada = rec && (e.PSE == PSE_EMBALAGEM_RECEBER.texto() ? e.SIT_RPP == QLatin1String("1")
+                                                                                : e.SIT_LDP == QLatin1String("1"));
+    if (rec && passo == PassoRme::LIBERAR && !posicaoLiberada && r.transferencia) {
+        r.recusa = QStringLiteral("O PROCESSO ") + e.PSE +
+                   QStringLiteral(" NESTA POSIÇÃO RECUSA O RME: ESCOLHA O MOTIVO NA ABA RECUSA E TECLE RECUSAR, OU "
+                                  "ESCOLHA A POSIÇÃO LIBERADO PARA RECEBÊ-LO - NADA FOI GRAVADO");
+    } else if (!r.transferencia) {
         QString porque;
         if (tomada) {
             porque = e.PSE == PSE_CTRLP_RECEBER_RECUSADO.texto() && e.SIT_LNCP == QLatin1String("1")
@@ -474,18 +484,16 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
                                (e.dPSS.isEmpty() ? QStringLiteral("?") : e.dPSS) +
                                QStringLiteral("): ESCOLHA A POSIÇÃO NÃO CONFORME PARA RECEBÊ-LO DE VOLTA")
                          : volta(e, e.PRC, true).falta;
-        } else if (const Recebimento* rec = recebimentoDe(e)) {
-            const bool recusar = e.PSE == PSE_EMBALAGEM_RECEBER.texto() ? e.SIT_RPP != QLatin1String("1")
-                                                                          : e.SIT_LDP != QLatin1String("1");
-            if (recusar) porque = semVolta(e, *rec->propria);
+        } else if (rec && !posicaoLiberada) {
+            porque = semVolta(e, *rec->propria);
         }
         r.recusa = QStringLiteral("O PROCESSO ") + e.PSE +
                    QStringLiteral(" NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") + tipo + QStringLiteral(" NESTA POSIÇÃO: ") +
                    (porque.isEmpty() ? QString() : porque + QStringLiteral(" - ")) +
                    emVez(e, tomada ? QStringLiteral("VERIFIQUE A POSIÇÃO ESCOLHIDA")
                                    : QStringLiteral("RECEBA-O NA POSIÇÃO LIBERADO OU VERIFIQUE A POSIÇÃO ESCOLHIDA"));
-    } else if (passo == PassoRme::RECUSAR && *r.transferencia == 999) {
-        // a refusal never closes a transfer, nor refuses a refused transfer taken back
+    } else if (passo == PassoRme::RECUSAR && (tomada || *r.transferencia == 999 || posicaoLiberada)) {
+        // a refusal never closes or receives a transfer, nor refuses a refused transfer taken back
         r.recusa = tomada ? QStringLiteral("O PROCESSO ") + e.PSE +
                                 QStringLiteral(" RECEBE DE VOLTA O RME RECUSADO AO SEU DEPARTAMENTO: ELE NÃO É RECUSADO "
                                                "DE NOVO, ESCOLHA A POSIÇÃO DO RECEBIMENTO DA RECUSA E TECLE LIBERAR - "

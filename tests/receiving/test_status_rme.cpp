@@ -41,7 +41,7 @@ const Caso CASOS[] = {
     // a refusal back to a department that has no list for the transfer's type is no way back
     {"206 origin 6, type 17","97601", "206", "CONCLUIR", "17", "6", "", "2", "", "", "", "", "", MANTER},
     {"206 origin 9 keeps",   "97601", "206", "CONCLUIR", "", "9", "", "", "", "", "", "", "", MANTER},
-    {"206 origin 7",         "97601", "206", "CONCLUIR", "", "7", "", "", "", "", "", "", "", 291},
+    {"206 origin 7",         "97601", "206", "CONCLUIR", "17", "7", "", "", "", "", "", "", "", 291},
     {"206 origin ' 1'",      "97601", "206", "CONCLUIR", "", " 1", "", "", "", "", "", "", "", MANTER},
     {"206 type 9",           "97601", "206", "AT.ESPECIFICO", "9", "", "", "", "", "", "", "", "", 301},
     {"206 type 10 R G",      "97601", "206", "AT.ESPECIFICO", "10", "", "", "", "", "", "S", "S", "", 450},
@@ -93,8 +93,10 @@ const Caso CASOS[] = {
     {"221 type 11",          "97604", "221", "CONCLUIR", "11", "", "", "1", "", "", "", "", "", 104},
     {"221 type 11 pos. 2",   "97604", "221", "CONCLUIR", "11", "", "", "2", "", "", "", "", "", MANTER},
     {"221 position 2",       "97604", "221", "CONCLUIR", "6", "", "", "2", "", "", "", "", "", MANTER},
-    {"224 takes it back",    "97604", "224", "CONCLUIR", "6", "3", "", "", "", "2", "", "", "", 999},
-    {"224 no unit to move",  "97604", "224", "AT.ESPECIFICO", "6", "3", "", "", "", "2", "", "", "", MANTER},
+    {"224 takes it back",    "97604", "224", "CONCLUIR", "14", "3", "", "", "", "2", "", "", "", 999},
+    {"224 no unit to move",  "97604", "224", "AT.ESPECIFICO", "14", "3", "", "", "", "2", "", "", "", MANTER},
+    // a department takes back only the types the type table lets it send
+    {"224 a type it sends not", "97604", "224", "CONCLUIR", "6", "3", "", "", "", "2", "", "", "", MANTER},
     // D. quality control
     {"5950",                 "97605", "5950", "CONCLUIR", "", "", "", "1", "", "", "", "", "", 451},
     // quality control's receipt reads the position: not conforming, it refuses back to the origin
@@ -148,16 +150,16 @@ const Caso CASOS[] = {
     // refused back to quality control, whose units' list takes a unit of every type it may send
     {"217 not conforming",   "97603", "217", "CONCLUIR", "1", "4", "", "2", "", "", "", "", "", 438},
     {"217 no origin",        "97603", "217", "CONCLUIR", "1", "", "", "2", "", "", "", "", "", MANTER},
-    {"220 takes it back",    "97603", "220", "CONCLUIR", "1", "5", "", "", "", "1", "", "", "", 999},
-    {"220 units to billing", "97603", "220", "AT.ESPECIFICO", "1", "5", "", "", "", "1", "", "", "", 450},
-    {"220 no stock item",    "97603", "220", "CONCLUIR", "6", "5", "", "", "", "1", "", "", "", MANTER},
+    {"220 takes it back",    "97603", "220", "CONCLUIR", "17", "5", "", "", "", "1", "", "", "", 999},
+    {"220 units to billing", "97603", "220", "AT.ESPECIFICO", "17", "5", "", "", "", "1", "", "", "", 450},
+    {"220 a type it sends not", "97603", "220", "CONCLUIR", "1", "5", "", "", "", "1", "", "", "", MANTER},
     // H. tooling shop: its receipt closes the transfer and hands the units back to production control
     {"1541 released",        "97607", "1541", "CONCLUIR", "20", "2", "", "1", "", "", "", "", "", 999},
     {"1541 units",           "97607", "1541", "AT.ESPECIFICO", "20", "2", "", "1", "", "", "", "", "", 301},
     {"1541 not conforming",  "97607", "1541", "CONCLUIR", "20", "2", "", "2", "", "", "", "", "", 349},
     {"1541 no origin",       "97607", "1541", "CONCLUIR", "20", "", "", "2", "", "", "", "", "", MANTER},
-    {"1546 takes it back",   "97607", "1546", "CONCLUIR", "20", "7", "", "", "", "1", "", "", "", 999},
-    {"1546 units back",      "97607", "1546", "AT.ESPECIFICO", "20", "7", "", "", "", "1", "", "", "", 301},
+    {"1546 takes it back",   "97607", "1546", "CONCLUIR", "17", "7", "", "", "", "1", "", "", "", 999},
+    {"1546 units back",      "97607", "1546", "AT.ESPECIFICO", "17", "7", "", "", "", "1", "", "", "", 301},
     {"224 stock items in",   "97604", "224", "AT.ESTOQUE", "14", "3", "", "", "", "1", "", "", "", 104},
     {"224 no service order", "97604", "224", "CONCLUIR", "5", "3", "", "", "", "1", "", "", "", MANTER},
     // packing sends nothing and takes nothing back
@@ -186,6 +188,7 @@ void vias(EstadoStatusRme& e)
     if (de({"1", "6", "27"})) e.MODOS_DO_TIPO << "97605";
     if (de({"9", "10", "25", "26"})) e.MODOS_DO_TIPO << "97606";
     if (de({"14"})) e.MODOS_DO_TIPO << "97604";
+    if (de({"17"})) e.MODOS_DO_TIPO << "97603" << "97607";
     e.CTRLS = de({"6", "14"}) ? QStringList{"IDPROD"} : QStringList{"OS"};
 }
 
@@ -333,8 +336,9 @@ TEST(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
     EXPECT_EQ(p.unidades, std::nullopt);
     EXPECT_EQ(p.estoque, std::optional<long long>(441));
     EXPECT_EQ(p.inspecao, std::optional<long long>(441));
-    // the expedition cannot take back a stock product: refused naming why
-    e = estado("97603", "220", "6", "5", "648");
+    // the expedition cannot take back a stock product, even of a type it sends: refused naming why
+    e = estado("97603", "220", "17", "5", "648");
+    e.CTRLS = QStringList{"IDPROD"};
     e.SIT_LNCP = "1";
     e.RECEBIDA = "S";
     p = STATUS_DO_PASSO_RME(PassoRme::LIBERAR, e);

@@ -38,10 +38,10 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     const struct {
         const char *menu, *processo, *rme, *status;
         QStringList lista;  // the transfers listed, the opened one among them
-    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", "289", {"9701"}},
-                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", "350", {"9702", "9711"}},
+    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", "289", {"9701", "9722", "9727", "9728"}},
+                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", "350", {"9702", "9711", "9723", "9724", "9725"}},
                  {"MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", "9705", "349", {"9705"}},
-                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", "451", {"9703"}},
+                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", "451", {"9703", "9720", "9721"}},
                  {"MNU_RME_EMBALAGEM", "EB03-INFORMAR VOLUMES DO RME", "9713", "454", {"9713"}},
                  {"MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", "9704", "497", {"9704", "9714"}},
                  {"MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", "9715", "500", {"9715"}},
@@ -126,13 +126,13 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     // the laboratory releases it and refuses the one waiting before it
     DEREC_FRMPSS_RME& l = abrir("MNU_RME_LABORATORIO");
     escolherTexto(l, "CMBSEL", "LB01-RECEBER RME NO LABORATORIO");
-    EXPECT_EQ(coluna(*l.GRIDDADOS, 0), (QStringList{"9701", enviada}));
+    EXPECT_EQ(coluna(*l.GRIDDADOS, 0), (QStringList{"9701", "9722", "9727", "9728", enviada}));
     const auto receber = [&](int linha, const char* posicao) {
         suporte::clicarGrade(l, "GRIDDADOS", linha, 0);
         suporte::escolherAba(l, "TABGERAL", 6);
         escolherTexto(l, "CMBPOSICAO_LDP", QString::fromUtf8(posicao));
     };
-    receber(2, "LIBERADO");
+    receber(5, "LIBERADO");
     mensagens.esperar(QStringLiteral("RME NR >>>> ") + enviada +
                       QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO"));
     suporte::clicar(l, "BTLIBERAR");

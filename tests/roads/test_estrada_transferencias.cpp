@@ -94,12 +94,6 @@ protected:
         return consultar("SELECT SPS FROM derec_rme WHERE RME = ?", {rme.toLongLong()})["SPS"].inteiro();
     }
 
-    // What a transfer's step says once saved: the transfer, what was done and the status it took.
-    void esperarTransferencia(const QString& rme, const char* feito, long long sps)
-    {
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
-                          receiving::STATUS_COM_TEXTO(sps));
-    }
 
     // A send of production control's (or quality control's) material list: the unit marked, the
     // send confirmed (it goes to its process's destination), its department where the send does
@@ -210,8 +204,8 @@ protected:
     }
 
     // The receipt of a refused transfer: the transfer typed, "OK-LIBERADO" on the refusal's page
-    // (quality control's steps print their sheet first).
-    void receberRecusado(const char* menu, const char* processo, const QString& numero)
+    // (quality control's steps print their sheet first); it says where it put each item (`itens`).
+    void receberRecusado(const char* menu, const char* processo, const QString& numero, const QString& itens)
     {
         DEREC_FRMPSS_RME& t = rme(menu);
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
@@ -222,7 +216,7 @@ protected:
         escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
         digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("RECEBIDO DE VOLTA"));
         if (QLatin1String(menu) == QLatin1String("MNU_RME_CTRLQ")) naoImprimirProtocolo("RME");
-        esperarTransferencia(numero, "LIBERADO", 999);
+        esperarTransferencia(numero, "LIBERADO", 999, itens);
         clicar(t, QStringLiteral("BTLIBERAR"));
     }
 
@@ -440,7 +434,9 @@ TEST_F(EstradaTransferencias, AReversedSendToStockPutsItsUnitBackInTheSendsList)
              digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("ENVIO REPETIDO"));
              mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + numero, SIM_NAO,
                                QStringLiteral("ATENÇÃO"), RESP_SIM);
-             mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+             mensagens.esperar(QStringLiteral("RME NR >>>> ") + numero +
+                               QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO") + voltou(OS, 361) +
+                               QStringLiteral(" - EVITE ESTORNOS !!!!"));
              clicar(t, QStringLiteral("BTESTORNAR"));
          },
          361, 900},
@@ -477,29 +473,64 @@ TEST_F(EstradaTransferencias, ARefusalBackToQualityControlIsTakenBackThere)
          },
          289, 438},
         {"quality control takes it back",
-         [&] { receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero); }, 431, 999},
+         [&] { receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero, voltou(OS, 431)); }, 431, 999},
     };
     andar(estrada, OS, [&] { return transferencia(numero); });
     EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QString::number(OS)));
 }
 
-// Each department's receipt of a refused transfer lists what was refused back to it, and takes it
-// back.
+// Each department's receipt of a refused transfer lists what was refused back to it, shows the
+// refusal's reason and remark on the refusal's page, and takes it back: the transfer closes with
+// the position and remark of its receipt, and each item waits again where a list takes it (the
+// stock's stock product in the stock, where the family's stock program keeps it; the expedition's
+// unit with the shipment billing; the tooling shop's back with production control; quality
+// control's at its send).
 TEST_F(EstradaTransferencias, EachDepartmentTakesBackWhatWasRefusedBackToIt)
 {
     const struct {
-        const char *menu, *processo, *rme;
-    } casos[] = {{"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717"},
-                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718"},
-                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719"},
-                 {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716"}};
+        const char *menu, *processo, *rme, *motivo, *observacao;
+        long long item, status;
+        bool produto;
+    } casos[] = {
+        {"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717", "MATERIAL DIVERGENTE", "MATERIAL TROCADO", 9623, 104, true},
+        {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718", "MATERIAL AVARIADO", "CAIXA AVARIADA", 9652, 450,
+         false},
+        {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719", "MATERIAL DIVERGENTE", "SEM IDENTIFICAÇÃO", 9653,
+         301, false},
+        {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716", "MATERIAL DIVERGENTE", "FALTA O LAUDO DO CTRLQ", 9650, 431,
+         false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.processo);
-        receberRecusado(c.menu, c.processo, QString::fromLatin1(c.rme));
+        const QString numero = QString::fromLatin1(c.rme);
+        // the refusal's page shows what the refusal stored
+        DEREC_FRMPSS_RME& t = rme(c.menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        EXPECT_TRUE(t.visivel(QStringLiteral("FRARECUSA")));
+        EXPECT_EQ(t.CMBRECUSA->text(), QString::fromUtf8(c.motivo));
+        EXPECT_EQ(t.TXTOBS_RNCP->text(), QString::fromUtf8(c.observacao));
+        clicar(t, QStringLiteral("BtSair"));
+
+        receberRecusado(c.menu, c.processo, numero, c.produto ? voltouProduto(c.item, c.status) : voltou(c.item, c.status));
         ASSERT_TRUE(mensagens.consumido());
         clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
-        EXPECT_EQ(transferencia(QString::fromLatin1(c.rme)), 999);
+        EXPECT_EQ(transferencia(numero), 999);
+        EXPECT_EQ(consultar("SELECT CONCAT_WS('|', SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL, "
+                            "OBS_RNCP) FROM derec_rme_posicao WHERE RME = ?",
+                            {numero.toLongLong()})
+                      .campo(0)
+                      .texto(),
+                  QStringLiteral("1|RECEBIDO DE VOLTA|1|1|") + QString::fromUtf8(c.observacao))
+            << "the receipt's own position and remark, the refusal's kept";
+        EXPECT_EQ(c.produto ? consultar("SELECT SPS FROM fiscal_lfrelestqvda WHERE IDPROD = ?", {c.item})["SPS"].inteiro()
+                            : posicao(c.item),
+                  c.status);
     }
+    // the expedition's unit is released for shipping, as its receipt releases one
+    listadoParaEnvio(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"), QStringLiteral("16004"), 9652);
+    EXPECT_TRUE(listados("CP06-ENVIAR MATERIAL P/FERRAMENTARIA").contains(QStringLiteral("9653")));
+    EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QStringLiteral("9650")));
 }
 
 }  // namespace
