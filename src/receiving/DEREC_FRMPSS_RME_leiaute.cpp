@@ -261,8 +261,12 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             } else if (prc == PRC_RME_MANUTENCAO) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, 7, {FRAESTORNAR});
-                // the acknowledgement is given afresh for each transfer, as its button is hidden
+                // the acknowledgement, the reason and the justification are given afresh for each
+                // transfer: none of the transfer reversed before is stored with this one
                 CHKESTORNO->setValue(0);
+                CMBJUSTIFICATIVA->setTextValue(QString());
+                LBLCES->clear();
+                TXTJUSTIFICATIVA->clear();
             }
             LBLPROCESSO->setText("CONCLUIR");
             TABGERAL->setTab(0);

@@ -280,8 +280,18 @@ TEST_F(TelaRme, TheReversalModeShowsItsPageAndTheReprintItsButton)
     EXPECT_TRUE(t.visivel("FRAESTORNAR"));
     EXPECT_FALSE(t.visivel("FRARESULTADO"));
     EXPECT_FALSE(t.visivel("BTREIMPRIMIR"));
+    suporte::escolherAba(t, "TABGERAL", 7);
+    escolherTexto(t, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
+    suporte::digitar(t, "TXTJUSTIFICATIVA", "DO RME ANTERIOR");
     clicar(t, "BTCANCELAR");
     EXPECT_EQ(t.TABGERAL->TabCaption(7), "Estornar") << "for the rest of the screen's life";
+    // the next transfer shown for reversal starts with no reason nor justification of the one before
+    processo(t, "ES01-ESTORNAR RME");
+    numero(t, "4101");
+    EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), QString());
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), QString());
+    EXPECT_EQ(t.LBLCES->text(), QString());
+    clicar(t, "BTCANCELAR");
 
     clicar(t, "MNU_REIMPRIMIR");
     processo(t, "RI01-REIMPRIMIR RME");
