@@ -80,7 +80,7 @@ QString tipoDe(const EstadoStatusRme& e)
 
 QString nomeDoCtrl(const QString& ctrl)
 {
-    return ctrl == IDPROD ? QStringLiteral("PRODUTOS DO ESTOQUE (IDPROD)") : QStringLiteral("ORDENS DE SERVIÇO");
+    return ctrl == IDPROD ? QStringLiteral("OS PRODUTOS DO ESTOQUE (IDPROD)") : QStringLiteral("AS ORDENS DE SERVIÇO");
 }
 
 // Where the items of the transfer go back to the department of mode `modo`: the status of each
@@ -131,7 +131,7 @@ Volta volta(const EstadoStatusRme& e, const QString& modo, bool recebe)
     for (const QString& ctrl : e.CTRLS) {
         const Status s = envia ? listaDoModo(e, modo, ctrl) : tomadaPeloRecebimento(modo, ctrl);
         if (!s) {
-            v.falta = nome + QStringLiteral(" NÃO TEM ONDE RECEBER DE VOLTA AS ") + nomeDoCtrl(ctrl) +
+            v.falta = nome + QStringLiteral(" NÃO TEM ONDE RECEBER DE VOLTA ") + nomeDoCtrl(ctrl) +
                       QStringLiteral(" DO RME DO TIPO ") + tipoDe(e);
             return v;
         }

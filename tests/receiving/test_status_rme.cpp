@@ -342,7 +342,7 @@ TEST(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
     e.SIT_LNCP = "1";
     e.RECEBIDA = "S";
     p = STATUS_DO_PASSO_RME(PassoRme::LIBERAR, e);
-    EXPECT_TRUE(p.recusa.contains(QStringLiteral("A EXPEDIÇÃO NÃO TEM ONDE RECEBER DE VOLTA AS PRODUTOS DO ESTOQUE")))
+    EXPECT_TRUE(p.recusa.contains(QStringLiteral("A EXPEDIÇÃO NÃO TEM ONDE RECEBER DE VOLTA OS PRODUTOS DO ESTOQUE")))
         << p.recusa.toStdString();
 }
 

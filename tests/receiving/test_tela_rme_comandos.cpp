@@ -422,7 +422,7 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
     // a stock item on production control's send to the laboratory has no list of production
     // control's to go back to: refused before the question, nothing written
     preparar();
-    mensagens.esperar(QStringLiteral("O CTRLE DE PRODUÇÃO NÃO TEM ONDE RECEBER DE VOLTA AS PRODUTOS DO ESTOQUE (IDPROD) "
+    mensagens.esperar(QStringLiteral("O CTRLE DE PRODUÇÃO NÃO TEM ONDE RECEBER DE VOLTA OS PRODUTOS DO ESTOQUE (IDPROD) "
                                      "DO RME DO TIPO 5: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O OU "
                                      "RECUSE-O NO SEU DESTINO - NADA FOI GRAVADO"),
                       EXCLAMACAO);

@@ -319,6 +319,31 @@ protected:
         return consultar("SELECT SPS FROM ctrlqp_arquivo_ctrlq_detalhe WHERE IDPROD = ? AND SIT_REG = 'E'", {idprod})["SPS"]
             .inteiro();
     }
+    // Quality control's send of a stock product it inspected: the product marked, the send
+    // confirmed to the stock's department and sector and saved (its label and sheet not printed); answers the new
+    // transfer's number.
+    QString enviarProduto(const char* processo, long long idprod, long long sps)
+    {
+        DEREC_FRMPSS_RME& t = rme("MNU_RME_CTRLQ");
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(idprod), 7);
+        EXPECT_GT(linha, 0) << "the stock product is not listed to be sent";
+        if (linha < 0) return {};
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(t, QStringLiteral("TABGERAL"), 1);
+        // the audited send leaves the department to choose
+        if (t.CMBNOME_DEPTO->text().isEmpty()) escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("ESTOQUE"));
+        escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("ESTOQUE"));
+        const QString numero = QString::number(ultimaTransferencia().toLongLong() + 1);
+        naoImprimirEtiquetas();
+        naoImprimirProtocolo("RME");
+        esperarTransferencia(numero, "GRAVADO", sps);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+        return numero;
+    }
     static QString itensDe(const QString& numero)
     {
         return consultar("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPS) ORDER BY ITEM) FROM derec_rme_reldados WHERE RME = ?",
@@ -732,28 +757,47 @@ TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
     EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QString::number(OS)));
 }
 
-// Quality control's receipt of a refused transfer taken back "NÃO CONFORME" asks first, as
-// production control's does, and keeps what it was given.
-TEST_F(EstradaTransferencias, QualityControlConfirmsANonConformingTakeBack)
+// Each department's receipt of a refused transfer taken back "NÃO CONFORME" asks first, as
+// production control's does, reads the position (nothing written on a No) and keeps what it was
+// given, the transfer closed and its item back where a list takes it, as "OK-LIBERADO" does (the
+// tooling shop once said "LIBERADO COM SUCESSO" and kept neither the position nor the remark).
+TEST_F(EstradaTransferencias, EachTakeBackConfirmsANonConformingPositionAndKeepsIt)
 {
-    const QString numero = QStringLiteral("9716");
-    DEREC_FRMPSS_RME& t = rme("MNU_RME_CTRLQ");
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("CQ09-RECEBER RME RECUSADO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), numero);
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
-    escolherAba(t, QStringLiteral("TABGERAL"), 4);
-    escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("NÃO CONFORME"));
-    digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("SEM LAUDO"));
-    mensagens.esperar(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção"), RESP_NAO);
-    clicar(t, QStringLiteral("BTLIBERAR"));
-    EXPECT_EQ(transferencia(numero), 438) << "nothing written";
-    mensagens.esperar(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
-    naoImprimirProtocolo("RME");
-    esperarTransferencia(numero, "LIBERADO", 999, voltou(9650, 431));
-    clicar(t, QStringLiteral("BTLIBERAR"));
-    ASSERT_TRUE(mensagens.consumido());
-    EXPECT_EQ(posicaoRme(numero, "SIT_LNCP, OBS_LNCP"), "2|SEM LAUDO");
-    EXPECT_EQ(posicao(9650), 431);
+    const struct {
+        const char *menu, *processo, *rme;
+        long long status, item, volta;
+        bool produto;
+    } casos[] = {{"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716", 438, 9650, 431, false},
+                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719", 291, 9653, 301, false},
+                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718", 648, 9652, 450, false},
+                 {"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717", 120, 9623, 104, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        const QString numero = QString::fromLatin1(c.rme);
+        DEREC_FRMPSS_RME& t = rme(c.menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(t, QStringLiteral("TABGERAL"), 4);
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("NÃO CONFORME"));
+        digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("SEM LAUDO"));
+        mensagens.esperar(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção"),
+                          RESP_NAO);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        EXPECT_EQ(transferencia(numero), c.status) << "nothing written";
+        EXPECT_EQ(posicaoRme(numero, "IFNULL(SIT_LNCP, '-'), IFNULL(OBS_LNCP, '-')"), "-|-");
+        mensagens.esperar(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção"),
+                          RESP_SIM);
+        if (QLatin1String(c.menu) == QLatin1String("MNU_RME_CTRLQ")) naoImprimirProtocolo("RME");
+        esperarTransferencia(numero, "LIBERADO", 999, c.produto ? voltouProduto(c.item, c.volta) : voltou(c.item, c.volta));
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+        EXPECT_EQ(transferencia(numero), 999);
+        EXPECT_EQ(posicaoRme(numero, "SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL"), "2|SEM LAUDO|1|1");
+        EXPECT_EQ(c.produto ? estoque(c.item) : posicao(c.item), c.volta);
+    }
 }
 
 // Every receipt refuses back to the transfer's origin where the origin's receipt of refused
@@ -848,7 +892,7 @@ TEST_F(EstradaTransferencias, ProductionControlSendsARefusedTransferAgainWithIts
 
 // A stock product quality control sends to the stock through packing goes with its transfer: its
 // stock row takes the transfer's status at every step until the stock's receipt takes it in, the
-// transfer's items with their header; the transfer counts the one item it carries.
+// transfer's items with their header.
 TEST_F(EstradaTransferencias, AStockProductFollowsItsTransferThroughPacking)
 {
     constexpr long long IDPROD = 9621;
@@ -858,27 +902,9 @@ TEST_F(EstradaTransferencias, AStockProductFollowsItsTransferThroughPacking)
         EXPECT_EQ(itensDe(numero), QStringLiteral("E%1").arg(sps));
         EXPECT_EQ(estoque(IDPROD), sps) << "the stock product follows its transfer";
     };
-    {
-        DEREC_FRMPSS_RME& t = rme("MNU_RME_CTRLQ");
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("CQ03-ENVIAR MATERIAL P/ESTOQUE"));
-        const int linha = linhaCom(*t.GRIDDADOS, QString::number(IDPROD), 7);
-        ASSERT_GT(linha, 0) << "the stock product is not listed to be sent";
-        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        escolherAba(t, QStringLiteral("TABGERAL"), 1);
-        escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("ESTOQUE"));
-        numero = QString::number(ultimaTransferencia().toLongLong() + 1);
-        naoImprimirEtiquetas();
-        naoImprimirProtocolo("RME");
-        esperarTransferencia(numero, "GRAVADO", 451);
-        clicar(t, QStringLiteral("BTLIBERAR"));
-        ASSERT_TRUE(mensagens.consumido());
-        clicar(t, QStringLiteral("BtSair"));
-    }
+    numero = enviarProduto("CQ03-ENVIAR MATERIAL P/ESTOQUE", IDPROD, 451);
+    ASSERT_FALSE(HasFatalFailure());
     seguir(451);
-    EXPECT_EQ(consultar("SELECT QTDE FROM derec_rme WHERE RME = ?", {numero.toLongLong()})["QTDE"].inteiro(), 1)
-        << "the transfer counts what it carries";
-    EXPECT_EQ(inspecao(IDPROD), 999) << "quality control's send closes its inspection";
     const Passo estrada[] = {
         {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 459); }, 0, 459},
         {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 0, 499},
@@ -892,6 +918,26 @@ TEST_F(EstradaTransferencias, AStockProductFollowsItsTransferThroughPacking)
         ASSERT_TRUE(mensagens.consumido());
         clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
         seguir(p.protocolo);
+    }
+}
+
+// Quality control's sends of a stock product count what the transfer carries (they once wrote 0
+// for one product), close its inspection and take its stock row with the transfer.
+TEST_F(EstradaTransferencias, QualityControlsSendsOfAStockProductCountIt)
+{
+    const struct {
+        const char* processo;
+        long long idprod, status;
+    } casos[] = {{"CQ03-ENVIAR MATERIAL P/ESTOQUE", 9621, 451}, {"CQ05-ENVIAR MATERIAL AUDITADO P/ESTOQUE", 9622, 144}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        const QString numero = enviarProduto(c.processo, c.idprod, c.status);
+        ASSERT_FALSE(numero.isEmpty());
+        EXPECT_EQ(consultar("SELECT QTDE FROM derec_rme WHERE RME = ?", {numero.toLongLong()})["QTDE"].inteiro(), 1)
+            << "the transfer counts what it carries";
+        EXPECT_EQ(inspecao(c.idprod), 999) << "quality control's send closes its inspection";
+        EXPECT_EQ(estoque(c.idprod), c.status) << "the stock product goes with its transfer";
+        EXPECT_EQ(itensDe(numero), QStringLiteral("E%1").arg(c.status));
     }
 }
 
