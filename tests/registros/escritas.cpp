@@ -67,6 +67,10 @@ const std::vector<TabelasDeclaradas>& TABELAS_DECLARADAS()
          {"FISCAL_LFRELESTQVDA", "FISCAL_LFRELESTQCONSUMO", "FISCAL_LFRELESTQSERV", "FISCAL_LFRELESTQATIVO",
           "FISCAL_LFRELESTQMPRIMA"},
          "the book of the stock kind moved, as services::ESTOQUE_DO_TIPO names it"},
+        {"src/services/pedidos_venda.cpp",
+         "ESTORNAR_ITEM_PEDIDO",
+         {"VENDA_PEDIDO", "VENDA_RSVDA_PEDIDO", "OSVDA_ARQPEDIDO", "OSVDA_STP_PEDIDO", "ESTOQUE_OSPE_PEDIDO"},
+         "the item row of the order's kind, as linhaItem of the same file names it"},
     };
     return declaradas;
 }
@@ -92,6 +96,8 @@ const Esquema& ESQUEMA()
         static const QRegularExpression SIT_REG(
             QStringLiteral(R"x(^\s*`?SIT_REG`?\s)x"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        static const QRegularExpression COLUNA(QStringLiteral(R"x(^\s*`?(\w+)`?\s+\w)x"),
+                                               QRegularExpression::MultilineOption);
         static const QRegularExpression COMO(
             QStringLiteral(R"x(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?`?(\w+)`?\s+LIKE\s+`?(\w+))x"),
             QRegularExpression::CaseInsensitiveOption);
@@ -109,6 +115,12 @@ const Esquema& ESQUEMA()
                 e.tabelas.insert(tabela);
                 e.arquivo[tabela] = nome;
                 if (SIT_REG.match(corpo).hasMatch()) e.comSitReg.insert(tabela);
+                for (auto k = COLUNA.globalMatch(corpo); k.hasNext();) {
+                    const QString coluna = k.next().captured(1).toUpper();
+                    if (!QStringList{"PRIMARY", "KEY", "UNIQUE", "INDEX", "CONSTRAINT", "FOREIGN", "FULLTEXT", "CHECK"}
+                             .contains(coluna))
+                        e.colunas[tabela].insert(coluna);
+                }
             }
             for (auto m = COMO.globalMatch(texto); m.hasNext();) {
                 const auto c = m.next();
@@ -262,10 +274,19 @@ struct Nomeadas {
 Nomeadas nomeadas(const Fonte& f, qsizetype de, qsizetype ate)
 {
     Nomeadas n;
+    const Literal* anterior = nullptr;
     for (const Literal& l : f.literais) {
+        const Literal* antes = anterior;
+        anterior = &l;
         if (l.inicio < de || l.inicio > ate) continue;
         const QString nome = l.texto.toUpper();
         if (!ESQUEMA().tabelas.count(nome)) continue;
+        // a column of the table the literal before it names ({"OSVDA_ARQPEDIDO", "OSVDA"}: the table
+        // and its order-number column) is no table of its own
+        if (antes && f.codigo.mid(antes->fim, l.inicio - antes->fim).trimmed() == QLatin1String(",")) {
+            const auto c = ESQUEMA().colunas.find(antes->texto.toUpper());
+            if (c != ESQUEMA().colunas.end() && c->second.count(nome)) continue;
+        }
         n.algumaTabela = true;
         if (ESQUEMA().registros.count(nome)) n.registros.insert(nome);
     }

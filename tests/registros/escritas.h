@@ -38,6 +38,7 @@ struct Esquema {
     std::set<QString> comSitReg;         // the tables with a SIT_REG column
     std::set<QString> registros;         // the record tables
     std::map<QString, QString> arquivo;  // the schema file of each table
+    std::map<QString, std::set<QString>> colunas;  // the columns of each table, upper case
 };
 const Esquema& ESQUEMA();
 
@@ -48,8 +49,9 @@ struct TabelaFora {
 };
 const std::vector<TabelaFora>& TABELAS_FORA();
 
-// The statements built for a table that a value of another source gives (a catalogue's field),
-// which the scan cannot follow: the tables each takes, and where they are named.
+// The statements built for a table that a value of another function gives (a catalogue's field, a
+// table of the order kinds), which the scan cannot follow: the tables each takes, and where they are
+// named.
 struct TabelasDeclaradas {
     const char* arquivo;
     const char* funcao;
