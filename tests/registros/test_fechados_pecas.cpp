@@ -148,6 +148,18 @@ void vendaDaReserva()
         "(9701, 502, 1, 1, 0, 196, 'E')");
 }
 
+// The deletion of an order of a kind (services::EXCLUIR_PEDIDO_VENDA): the tables of that kind.
+Caso exclusao(const char* nome, long long tipo, long long numero, std::function<void()> preparar,
+              std::vector<const char*> tabelas)
+{
+    return {nome,
+            {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
+            std::move(preparar),
+            [tipo, numero] { services::EXCLUIR_PEDIDO_VENDA(tipo, numero); },
+            {},
+            std::move(tabelas)};
+}
+
 const std::vector<Caso> CASOS = ::registros::declarar({
     // the item given back is the request's, or the sale's
     {"the return of the request's live item, concluded",
@@ -280,15 +292,7 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      }},
     {"the other stock exits: the units of an exit order",
      {{OUTRAS, "GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS"}},
-     [] {
-         executar("INSERT INTO estoque_ospe (NR_OSPE, TIPO_OSPE, SPS, SIT_REG) VALUES (9601, 2, 120, 'E')");
-         executar(
-             "INSERT INTO estoque_ospe_pedido (NR_OSPE, CODPROD, ITEM, QTDE, C_PECA, VCPECA, SPS, SIT_REG) VALUES "
-             "(9601, 501, 1, 2, 'PC-501', 10, 120, 'E')");
-         executar(
-             "INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, QTDE, SPS, SIT_REG) "
-             "VALUES (9601, 1, '1', 'PC-501', 501, 1, 120, 'E')");
-     },
+     saidaOspe,
      [] {
          ASSERT_TRUE(
              GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(9601, QStringLiteral("02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE")));
@@ -307,36 +311,13 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      },
      [] { services::ESTORNAR_ITENS_VENDA(9301); }},
     // the deletion of an order of each kind: its own tables
-    {"a parts request deleted",
-     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     [] { pedidoAguardando(1); },
-     [] { services::EXCLUIR_PEDIDO_VENDA(10, 9105); },
-     {},
-     {"OSVDA_STP", "OSVDA_STP_ARQPEDIDO"}},
-    {"a direct sale deleted",
-     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     vendaDireta,
-     [] { services::EXCLUIR_PEDIDO_VENDA(1, 9301); },
-     {},
-     {"VENDA", "VENDA_ARQPEDIDO"}},
-    {"a sale drawn from a reservation deleted",
-     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     vendaDaReserva,
-     [] { services::EXCLUIR_PEDIDO_VENDA(15, 9301); },
-     {},
-     {"VENDA", "VENDA_ARQPEDIDO", "VENDA_RSVDA_ARQPEDIDO"}},
-    {"a service order's parts sale deleted",
-     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     pedidoEVendas,
-     [] { services::EXCLUIR_PEDIDO_VENDA(9, 9102); },
-     {},
-     {"OSVDA", "OSVDA_ARQPEDIDO"}},
-    {"an other stock exit deleted",
-     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     saidaOspe,
-     [] { services::EXCLUIR_PEDIDO_VENDA(99, 9601); },
-     {},
-     {"ESTOQUE_OSPE", "ESTOQUE_OSPE_PEDIDO", "ESTOQUE_OSPE_PEDIDO_RELDADOS"}},
+    exclusao("a parts request deleted", 10, 9105, [] { pedidoAguardando(1); }, {"OSVDA_STP", "OSVDA_STP_ARQPEDIDO"}),
+    exclusao("a direct sale deleted", 1, 9301, vendaDireta, {"VENDA", "VENDA_ARQPEDIDO"}),
+    exclusao("a sale drawn from a reservation deleted", 15, 9301, vendaDaReserva,
+             {"VENDA", "VENDA_ARQPEDIDO", "VENDA_RSVDA_ARQPEDIDO"}),
+    exclusao("a service order's parts sale deleted", 9, 9102, pedidoEVendas, {"OSVDA", "OSVDA_ARQPEDIDO"}),
+    exclusao("an other stock exit deleted", 99, 9601, saidaOspe,
+             {"ESTOQUE_OSPE", "ESTOQUE_OSPE_PEDIDO", "ESTOQUE_OSPE_PEDIDO_RELDADOS"}),
     {"the maintenance deletes a parts request nothing of which was delivered",
      {{MANUTENCAO, "excluirItemAguardando"}},
      [] { pedidoAguardando(1); },

@@ -115,6 +115,22 @@ public:
         c.dPSS = "10";
         return c;
     }
+    // A step on purchase protocol 7710 (types 5 and 8) or goods return protocol 7712 (type 12, its
+    // return 71), on sending `envio` (none: a send).
+    static ComandoRmr documento(const char* prc, const char* pse, const char* sps, const char* tipo,
+                                const char* envio)
+    {
+        ComandoRmr c = comando(prc, pse, sps);
+        c.IDtRMR = tipo;
+        const bool devolucao = QLatin1String(tipo) == QLatin1String("12");
+        c.RMR = devolucao ? "7712" : "7710";
+        if (devolucao) c.nDevMerc = "71";
+        c.nENVIO = envio;
+        c.SIT_LDP = "1";
+        c.TE = "1";
+        c.QTDE = 1;
+        return c;
+    }
     static TransferenciaRme transferencia(const char* prc, const char* pse)
     {
         TransferenciaRme t;
@@ -190,30 +206,13 @@ std::vector<Caso> casos()
          {{PASSOS, "LIBERAR_ENVIO_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
          "SELECT COUNT(*) = 2 FROM (SELECT SPS FROM derec_rmr WHERE RMR = 7710 UNION ALL SELECT SPS FROM compra "
          "WHERE RMR = 7710 AND SIT_REG = 'E') S WHERE SPS = 440",
-         [] {
-             ComandoRmr c = RegistrosVivos::comando("97504", "189", "421");
-             c.IDtRMR = "5";
-             c.RMR = "7710";
-             c.nENVIO = "11";
-             c.SIT_LDP = "1";
-             c.TE = "1";
-             ASSERT_TRUE(LIBERAR_ENVIO_RMR(c).gravado);
-         },
+         [] { ASSERT_TRUE(LIBERAR_ENVIO_RMR(RegistrosVivos::documento("97504", "189", "421", "5", "11")).gravado); },
          RegistrosVivos::compra,
          {"DEREC_RMR", "DEREC_RMR_POSICAO", "COMPRA"}},
         {"the release of a goods return: the return",
          {{PASSOS, "LIBERAR_ENVIO_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
          "SELECT COUNT(*) = 1 FROM devmerc WHERE nDevMerc = 71 AND SIT_REG = 'E' AND SPS = 104",
-         [] {
-             ComandoRmr c = RegistrosVivos::comando("97503", "190", "30");
-             c.IDtRMR = "12";
-             c.RMR = "7712";
-             c.nENVIO = "12";
-             c.SIT_LDP = "1";
-             c.TE = "1";
-             c.nDevMerc = "71";
-             ASSERT_TRUE(LIBERAR_ENVIO_RMR(c).gravado);
-         },
+         [] { ASSERT_TRUE(LIBERAR_ENVIO_RMR(RegistrosVivos::documento("97503", "190", "30", "12", "12")).gravado); },
          RegistrosVivos::devolucao,
          {"DEREC_RMR_POSICAO", "DEVMERC"}},
         {"the reversal of a laboratory release: the sending's items",
@@ -274,28 +273,13 @@ std::vector<Caso> casos()
         {"the send of a goods return: its header and the return",
          {{PASSOS, "ENVIAR_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
          "SELECT COUNT(*) = 1 FROM devmerc WHERE nDevMerc = 71 AND SIT_REG = 'E' AND SPS = 110",
-         [] {
-             ComandoRmr c = RegistrosVivos::comando("97501", "177", "30");
-             c.IDtRMR = "12";
-             c.RMR = "7712";
-             c.nENVIO.clear();
-             c.nDevMerc = "71";
-             c.QTDE = 1;
-             ASSERT_TRUE(ENVIAR_RMR(c).gravado);
-         },
+         [] { ASSERT_TRUE(ENVIAR_RMR(RegistrosVivos::documento("97501", "177", "30", "12", "")).gravado); },
          RegistrosVivos::devolucao,
          {"DEREC_RMR", "DEREC_RMR_POSICAO", "DEVMERC"}},
         {"the send of a purchase: its header and the purchase",
          {{PASSOS, "ENVIAR_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
          "SELECT COUNT(*) = 1 FROM compra WHERE RMR = 7710 AND SIT_REG = 'E' AND SPS = 110",
-         [] {
-             ComandoRmr c = RegistrosVivos::comando("97501", "177", "421");
-             c.IDtRMR = "8";
-             c.RMR = "7710";
-             c.nENVIO.clear();
-             c.QTDE = 1;
-             ASSERT_TRUE(ENVIAR_RMR(c).gravado);
-         },
+         [] { ASSERT_TRUE(ENVIAR_RMR(RegistrosVivos::documento("97501", "177", "421", "8", "")).gravado); },
          RegistrosVivos::compra,
          {"DEREC_RMR", "DEREC_RMR_POSICAO", "COMPRA"}},
         {"the reversal of a send: a sending cancelled before",
