@@ -29,6 +29,11 @@ namespace external_repair {
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+plataforma::Status STATUS_A_ENVIAR(const QString& PSE)
+{
+    return PSE == PSE_OFICINA.texto() ? SPS_AGUARDA_ENVIO : SPS_AGUARDA_NOTA_REMESSA;
+}
+
 namespace {
 
 // The live records of the filters, each once: its type's short code, its customer, product and
@@ -53,7 +58,7 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-    Parametros valores{f.PSE == PSE_OFICINA.texto() ? 380 : 381};
+    Parametros valores{STATUS_A_ENVIAR(f.PSE).valor()};
     if (f.comCliente) {
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {

@@ -30,6 +30,11 @@ long long numero(const QString& t)
 // ---------------------------------------------------------------------------------------------
 // Readers
 
+plataforma::Status STATUS_A_REMETER()
+{
+    return SPS_ENVIADO;
+}
+
 namespace {
 
 // The live dispatches at status 382 (waiting for a remittance) of supplier CRS (0: every
@@ -58,8 +63,8 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
         "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = A.IDtEMB "
         "LEFT JOIN derec_ctrls_ttcm AS CM ON CM.TTCM = A.TTCM "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.SPS = 382");
-    Parametros valores;
+        "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
+    Parametros valores{STATUS_A_REMETER().valor()};
     if (CRS != 0) {
         sql += QStringLiteral(" AND A.cRS = ?");
         valores.push_back(CRS);
