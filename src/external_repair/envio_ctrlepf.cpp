@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -25,6 +26,9 @@ using namespace plataforma;
 using plataforma::db::Recordset;
 
 namespace external_repair {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the dispatch's rule", "STATUS_ENVIO", {"external repair"});
 
 // ---------------------------------------------------------------------------------------------
 // Readers

@@ -5,6 +5,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/texto.h"
 #include "services/interno.h"
@@ -17,6 +18,9 @@ using namespace plataforma;
 using plataforma::db::Recordset;
 
 namespace external_repair {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the remittance's rule", "STATUS_REMESSA", {"external repair", "shipment protocol"});
 
 namespace {
 
