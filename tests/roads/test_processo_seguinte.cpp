@@ -10,16 +10,14 @@
 // send the user to a process ("TECLE …", "A UNIDADE AGUARDA O PROCESSO …") must name processes the
 // catalogue has, with their captions.
 
-#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
 
 #include "tabela_status.h"
+#include "tomadores.h"
 
 #include "service/bench/bancada_status.h"
 #include "service/supervisor/mesa_supervisor.h"
-#include "services/portao_os.h"
 
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 #include <QDirIterator>
@@ -139,24 +137,7 @@ protected:
     // A unit typed by its number, at the status given, on the step gate of the process.
     std::optional<QString> portao(long long pse, long long sps)
     {
-        static constexpr long long UNIDADE = 997001;
-        if (suporte::contar(QStringLiteral("OS"), QStringLiteral("NR_OS = ?"), {UNIDADE}) == 0) {
-            suporte::executar(QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, CCSP, DM, SIT_ITEM, "
-                                             "SIT_REG) VALUES (?, 997001, 88010, 'P997001', 19, 'N', 'OK', 'E')"),
-                              {UNIDADE});
-            suporte::executar(
-                QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 997001, 0, 'E')"),
-                {UNIDADE});
-        }
-        suporte::executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"), {sps, UNIDADE});
-        suporte::CaixasGravadas caixas;
-        plataforma::ui::definirProvedorMensagens(&caixas);
-        G_VER.clear();
-        QString numero = QString::number(UNIDADE);
-        const long long os = services::VALIDAR_OS_PROCESSO(pse, QStringLiteral("OS"), numero);
-        plataforma::ui::definirProvedorMensagens(&mensagens);
-        if (os == UNIDADE) return std::nullopt;
-        return caixas.vistas.empty() ? QStringLiteral("(refused without a message)") : caixas.vistas.back().texto;
+        return estradas::tomadores::recusaDoPortao(pse, estradas::tomadores::unidadeNoStatus(sps), mensagens);
     }
 
     Portao portaoDoTeste()

@@ -99,7 +99,7 @@ QString marcas(qsizetype n)
 }
 
 // The unit the check moves from status to status for the gates.
-constexpr long long UNIDADE_DO_TESTE = 997101;
+constexpr long long UNIDADE_DO_TESTE = 997001;
 
 }  // namespace
 
@@ -162,31 +162,39 @@ bool Tomadores::temPortao(long long pse) const
     return comPortao_.count(pse) > 0;
 }
 
-bool Tomadores::portaoAdmite(long long pse, long long sps, std::optional<long long> unidade)
+long long unidadeNoStatus(long long sps)
 {
-    if (!unidade) {
-        if (const auto a = admite_.find({pse, sps}); a != admite_.end()) return a->second;
-        if (suporte::contar(QStringLiteral("OS"), QStringLiteral("NR_OS = ?"), {UNIDADE_DO_TESTE}) == 0) {
-            suporte::executar(QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, CCSP, DM, SIT_ITEM, "
-                                             "SIT_REG) VALUES (?, 997101, 88010, 'P997101', 19, 'N', 'OK', 'E')"),
-                              {UNIDADE_DO_TESTE});
-            suporte::executar(
-                QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 997101, 0, 'E')"),
-                {UNIDADE_DO_TESTE});
-        }
-        suporte::executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"), {sps, UNIDADE_DO_TESTE});
+    if (suporte::contar(QStringLiteral("OS"), QStringLiteral("NR_OS = ?"), {UNIDADE_DO_TESTE}) == 0) {
+        suporte::executar(QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, CCSP, DM, SIT_ITEM, "
+                                         "SIT_REG) VALUES (?, ?, 88010, ?, 19, 'N', 'OK', 'E')"),
+                          {UNIDADE_DO_TESTE, UNIDADE_DO_TESTE, QStringLiteral("P%1").arg(UNIDADE_DO_TESTE)});
+        suporte::executar(
+            QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, ?, 0, 'E')"),
+            {UNIDADE_DO_TESTE, UNIDADE_DO_TESTE});
     }
-    const long long os = unidade.value_or(UNIDADE_DO_TESTE);
+    suporte::executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"), {sps, UNIDADE_DO_TESTE});
+    return UNIDADE_DO_TESTE;
+}
+
+std::optional<QString> recusaDoPortao(long long pse, long long os, plataforma::ui::ProvedorMensagens& roteiro)
+{
     suporte::CaixasGravadas caixas;
     plataforma::ui::definirProvedorMensagens(&caixas);
     const QString verAntes = G_VER;
     G_VER.clear();
     QString numero = QString::number(os);
-    const bool admite = services::VALIDAR_OS_PROCESSO(pse, QStringLiteral("OS"), numero) == os;
+    const long long achada = services::VALIDAR_OS_PROCESSO(pse, QStringLiteral("OS"), numero);
     G_VER = verAntes;
-    plataforma::ui::definirProvedorMensagens(&roteiro_);
-    if (!unidade) admite_[{pse, sps}] = admite;
-    return admite;
+    plataforma::ui::definirProvedorMensagens(&roteiro);
+    if (achada == os) return std::nullopt;
+    return caixas.vistas.empty() ? QStringLiteral("(refused without a message)") : caixas.vistas.back().texto;
+}
+
+bool Tomadores::portaoAdmite(long long pse, long long sps, std::optional<long long> unidade)
+{
+    if (unidade) return !recusaDoPortao(pse, *unidade, roteiro_);
+    if (const auto a = admite_.find({pse, sps}); a != admite_.end()) return a->second;
+    return admite_[{pse, sps}] = !recusaDoPortao(pse, unidadeNoStatus(sps), roteiro_);
 }
 
 std::vector<long long> Tomadores::admitidos(long long pse, const std::vector<long long>& dominio)

@@ -27,6 +27,13 @@
 
 namespace estradas::tomadores {
 
+// A service order of the check's own (its order and position rows made the first time) moved to
+// status `sps`; answers its number.
+long long unidadeNoStatus(long long sps);
+// What the step gate of `pse` answers for the service order `os` typed by its number: nothing when
+// it admits it, or the refusal the user reads. The boxes are recorded, and `roteiro` put back after.
+std::optional<QString> recusaDoPortao(long long pse, long long os, plataforma::ui::ProvedorMensagens& roteiro);
+
 // One way this program takes the record on: the process with its caption, and how.
 struct Tomada {
     long long pse = 0;
