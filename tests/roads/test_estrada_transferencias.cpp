@@ -73,6 +73,16 @@ protected:
         return static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome(QStringLiteral("DEREC_FRMPSS_RME")));
     }
 
+    // A transfer shown at a department's process: the process chosen, the number typed.
+    static DEREC_FRMPSS_RME& mostrar(const char* menu, const char* processo, const QString& numero)
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
     // The last row of a grid holding `texto` in the column given; -1 for none.
     static int linhaCom(Grade& g, const QString& texto, int coluna)
     {
@@ -625,10 +635,7 @@ TEST_F(EstradaTransferencias, EachDepartmentTakesBackWhatWasRefusedBackToIt)
         SCOPED_TRACE(c.processo);
         const QString numero = QString::fromLatin1(c.rme);
         // the refusal's page shows what the refusal stored
-        DEREC_FRMPSS_RME& t = rme(c.menu);
-        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
-        digitar(t, QStringLiteral("TXTNUMERO"), numero);
-        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        DEREC_FRMPSS_RME& t = mostrar(c.menu, c.processo, numero);
         EXPECT_TRUE(t.visivel(QStringLiteral("FRARECUSA")));
         EXPECT_EQ(t.CMBRECUSA->text(), QString::fromUtf8(c.motivo));
         EXPECT_EQ(t.TXTOBS_RNCP->text(), QString::fromUtf8(c.observacao));
@@ -739,10 +746,7 @@ TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
     EXPECT_EQ(posicao(OS), 451) << "a refusal moves no unit";
     EXPECT_EQ(posicaoRme(numero, "SIT_RPP, sRNCP, OBS_RNCP, CF_RNCP IS NOT NULL"), "2|2|CAIXA ABERTA|1");
 
-    DEREC_FRMPSS_RME& t = rme("MNU_RME_CTRLQ");
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("CQ09-RECEBER RME RECUSADO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), numero);
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    DEREC_FRMPSS_RME& t = mostrar("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero);
     EXPECT_EQ(t.CMBRECUSA->text(), "MATERIAL AVARIADO");
     EXPECT_EQ(t.TXTOBS_RNCP->text(), "CAIXA ABERTA");
     clicar(t, QStringLiteral("BtSair"));
@@ -774,10 +778,7 @@ TEST_F(EstradaTransferencias, EachTakeBackConfirmsANonConformingPositionAndKeeps
     for (const auto& c : casos) {
         SCOPED_TRACE(c.processo);
         const QString numero = QString::fromLatin1(c.rme);
-        DEREC_FRMPSS_RME& t = rme(c.menu);
-        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
-        digitar(t, QStringLiteral("TXTNUMERO"), numero);
-        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        DEREC_FRMPSS_RME& t = mostrar(c.menu, c.processo, numero);
         escolherAba(t, QStringLiteral("TABGERAL"), 4);
         escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("NÃO CONFORME"));
         digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("SEM LAUDO"));
