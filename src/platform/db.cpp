@@ -478,6 +478,7 @@ bool erroDeConexao(const QSqlError& e)
 struct Cronometro {
     explicit Cronometro(int segundos) : segundos(segundos) { relogio.start(); }
     bool esgotado() const { return relogio.elapsed() >= segundos * 1000LL - 250; }
+    void reiniciar() { relogio.restart(); }
     int segundos;
     QElapsedTimer relogio;
 };
@@ -633,8 +634,14 @@ void encerrarUnidade(bool confirmar)
     auto participantes = std::move(t_unidade.participantes);
     auto bloqueios = std::move(t_unidade.bloqueios);
     t_unidade = Unidade{};
+    // the end of a transaction is waited on as a statement is (the busy notice)
+    std::optional<Espera> espera;
+    if (std::any_of(participantes.begin(), participantes.end(),
+                    [](const auto& f) { return f->emTransacao && !f->perdida; }))
+        espera.emplace();
     QSqlError falha;
     Fisica* fFalha = nullptr;
+    std::optional<Cronometro> tempoFalha;  // how long the statement that failed waited
     for (auto& f : participantes) {
         if (!f->emTransacao) continue;
         // a lost session took its transaction with it: nothing to roll back or to commit, nor to
@@ -650,16 +657,20 @@ void encerrarUnidade(bool confirmar)
             continue;
         }
         QSqlDatabase bd = f->bd();
+        // the commit waits for the server as any statement does: a server that stopped answering
+        // then is one that did not answer, not a dropped connection
+        const Cronometro tempo(f->segundos);
         bool ok = confirmar ? bd.commit() : bd.rollback();
         f->emTransacao = false;
         if (!ok && !fFalha) {
             falha = bd.lastError();
             fFalha = f.get();
+            tempoFalha = tempo;
             confirmar = false;  // roll back what is left
         }
     }
     for (auto& [f, nome] : bloqueios) liberarBloqueio(*f, nome);
-    if (fFalha) lancar(falha, fFalha);
+    if (fFalha) lancar(falha, fFalha, nullptr, tempoFalha ? &*tempoFalha : nullptr);
 }
 
 // Whether the open unit of work holds a named lock in this physical connection's session.
@@ -1537,10 +1548,11 @@ void Conexao::executarLote(const QStringList& comandos) const
     // The server takes several statements in one text and answers each in turn.
     QSqlQuery q(f.bd());
     q.setForwardOnly(true);
-    const Cronometro tempo(f.segundos);
+    Cronometro tempo(f.segundos);
     if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f, nullptr, &tempo);
-    while (q.nextResult()) {}
-    if (q.lastError().isValid()) lancar(q.lastError(), &f);
+    // each later statement's answer is waited for in turn
+    for (tempo.reiniciar(); q.nextResult(); tempo.reiniciar()) {}
+    if (q.lastError().isValid()) lancar(q.lastError(), &f, nullptr, &tempo);
     if (!UnidadeTrabalho::aberta()) ++t_gravacoes;
 }
 
