@@ -146,7 +146,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
         if (CMBTIPO_CTRLS->text().isEmpty()) return;
         painelTransporte().escolherSaida(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"),
-                                                          QStringLiteral("TIPO_CTRLS"), QStringLiteral("IDtCTRLS"))));
+                                                          QStringLiteral("TIPO_CTRLS"), QStringLiteral("IDtCTRLS"),
+                                                          core::Linhas::SemSituacao)));
         LBLIDtCTRLS->setVisible(true);
     });
 }

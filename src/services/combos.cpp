@@ -180,7 +180,7 @@ void CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& OPSEL)
 {
     preencherCombo(
         COMBO, QStringLiteral("MERIDANO"),
-        QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 ORDER BY TIPO_OPFI"),
+        QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 AND COALESCE(SIT_REG, 'E') = 'E' ORDER BY TIPO_OPFI"),
         {Valor(OPSEL)}, Vazio::Calado);
 }
 
