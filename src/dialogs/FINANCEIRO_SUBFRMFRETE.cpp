@@ -24,8 +24,8 @@ const QString GERAR_CONTROLE = QStringLiteral("GERAR CONTROLE");
 QString codigoPorTexto(const QObject* controle, const char* tabela, const char* chave, const char* campo,
                        core::Linhas linhas = core::Linhas::Vivas)
 {
-    return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(controle, QString::fromLatin1(tabela),
-                                                         QString::fromLatin1(chave), QString::fromLatin1(campo), linhas));
+    return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        controle, QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(campo), linhas));
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ long long BUSCAR_CODIGO_RELATORIO(const QString& RELATORIO)
 
 long long BUSCAR_PRAZO_PARCELA_FATURA(const QString& PRAZO_OPFI, long long PARCELA)
 {
-    G_SQL = QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? AND COALESCE(SIT_REG, 'E') = 'E'");
+    G_SQL =
+        QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? AND COALESCE(SIT_REG, 'E') = 'E'");
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {PRAZO_OPFI});
     if (rs.eof() || PARCELA < 1 || PARCELA > 6) return 0;
     rs.moveLast();

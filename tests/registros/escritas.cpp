@@ -620,7 +620,8 @@ const std::vector<TextoMontado>& TEXTOS_MONTADOS()
 std::vector<ChamadaNomeada> CHAMADAS_DE(const QString& nome)
 {
     std::vector<ChamadaNomeada> v;
-    const QRegularExpression chamada(QStringLiteral(R"x((?<![\w.])(?:\w+::)*%1\s*\()x").arg(QRegularExpression::escape(nome)));
+    const QRegularExpression chamada(
+        QStringLiteral(R"x((?<![\w.])(?:\w+::)*%1\s*\()x").arg(QRegularExpression::escape(nome)));
     for (const Fonte& f : FONTES()) {
         for (auto m = chamada.globalMatch(f.codigo); m.hasNext();) {
             const auto c = m.next();
@@ -632,7 +633,10 @@ std::vector<ChamadaNomeada> CHAMADAS_DE(const QString& nome)
                 if (f.codigo[fim] == QLatin1Char('(')) ++nivel;
                 if (f.codigo[fim] == QLatin1Char(')') && --nivel == 0) break;
             }
-            ChamadaNomeada n{f.arquivo, linhaDe(f, c.capturedStart()), fn->nome, {},
+            ChamadaNomeada n{f.arquivo,
+                             linhaDe(f, c.capturedStart()),
+                             fn->nome,
+                             {},
                              f.codigo.mid(c.capturedStart(), fim - c.capturedStart() + 1)};
             for (const Literal& l : f.literais)
                 if (l.inicio > c.capturedStart() && l.inicio < fim) n.literais << l.texto;

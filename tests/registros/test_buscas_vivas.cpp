@@ -92,7 +92,8 @@ bool colunaDeTexto(const QString& tabela, const QString& coluna)
 bool vivoDado(const leitura_sql::Consulta& c)
 {
     static const QRegularExpression VIVO(
-        QStringLiteral(R"x((?<![\w.])SIT_REG\b|\b(?:WHERE|AND|OR)\s+%\d+\s*(?:$|\)|AND\b|OR\b|ORDER\b|GROUP\b|LIMIT\b|FOR\b))x"),
+        QStringLiteral(
+            R"x((?<![\w.])SIT_REG\b|\b(?:WHERE|AND|OR)\s+%\d+\s*(?:$|\)|AND\b|OR\b|ORDER\b|GROUP\b|LIMIT\b|FOR\b))x"),
         QRegularExpression::CaseInsensitiveOption);
     return VIVO.match(c.texto).hasMatch();
 }
@@ -141,9 +142,10 @@ QStringList buscasSemFiltroVivo()
                     }
                     // a table given: a register's text column, or a column given by a caller that names a register
                     if (vivoDado(c)) continue;
-                    const bool busca = dadaColuna ? dadaPorCadastro(t)
-                                                  : std::any_of(CADASTROS().begin(), CADASTROS().end(),
-                                                                [&](const QString& r) { return colunaDeTexto(r, m.coluna); });
+                    const bool busca = dadaColuna
+                                           ? dadaPorCadastro(t)
+                                           : std::any_of(CADASTROS().begin(), CADASTROS().end(),
+                                                         [&](const QString& r) { return colunaDeTexto(r, m.coluna); });
                     if (busca) achar(m, QStringLiteral("(a table given)"));
                 }
             }
@@ -165,9 +167,12 @@ TEST(BuscasPorNome, EveryLookupOfAPartyAProductOrACodeByItsNameReadsTheLiveRow)
                                    << achados.join('\n').toStdString();
     // each exception still names a statement of its file
     for (const NaoBusca& n : NAO_BUSCAS)
-        EXPECT_TRUE(std::any_of(TEXTOS_MONTADOS().begin(), TEXTOS_MONTADOS().end(), [&](const TextoMontado& t) {
-            return t.arquivo == QLatin1String(n.arquivo) && t.texto.contains(QLatin1String(n.coluna));
-        })) << n.arquivo << " " << n.coluna << ": no such statement any more";
+        EXPECT_TRUE(std::any_of(TEXTOS_MONTADOS().begin(), TEXTOS_MONTADOS().end(),
+                                [&](const TextoMontado& t) {
+                                    return t.arquivo == QLatin1String(n.arquivo) &&
+                                           t.texto.contains(QLatin1String(n.coluna));
+                                }))
+            << n.arquivo << " " << n.coluna << ": no such statement any more";
 }
 
 // The shared lookup of a code by its text keeps to the live rows of the table it is given: a call
@@ -194,9 +199,11 @@ TEST(BuscasPorNome, TheSharedLookupOfACodeByItsTextReadsTheLiveRowsOfATableThatH
         const bool vivas = ESQUEMA().comSitReg.count(tabela->toUpper()) > 0;
         const bool todas = c.codigo.contains(QLatin1String("Linhas::SemSituacao"));
         if (vivas == todas)
-            erradas << QStringLiteral("%1:%2 %3 %4").arg(c.arquivo).arg(c.linha).arg(
-                           *tabela, vivas ? QStringLiteral("has SIT_REG: its live rows")
-                                          : QStringLiteral("has no SIT_REG: Linhas::SemSituacao"));
+            erradas << QStringLiteral("%1:%2 %3 %4")
+                           .arg(c.arquivo)
+                           .arg(c.linha)
+                           .arg(*tabela, vivas ? QStringLiteral("has SIT_REG: its live rows")
+                                               : QStringLiteral("has no SIT_REG: Linhas::SemSituacao"));
     }
     EXPECT_GT(chamadas, 50);
     EXPECT_TRUE(erradas.isEmpty()) << "calls of the lookup of a code by its text that read the wrong rows:\n"

@@ -92,7 +92,8 @@ QStringList consultas(const QString& texto)
     QStringList v;
     for (const Consulta& c : lerConsultas(texto)) {
         QStringList partes;
-        for (const Tabela& t : c.tabelas) partes << (t.dada() ? QStringLiteral("?") : t.nome) + (t.filtroVivo ? "+" : "");
+        for (const Tabela& t : c.tabelas)
+            partes << (t.dada() ? QStringLiteral("?") : t.nome) + (t.filtroVivo ? "+" : "");
         partes << QStringLiteral("|");
         for (const Comparacao& m : c.comparacoes) partes << (m.tabela.isEmpty() ? m.coluna : m.tabela + '.' + m.coluna);
         v << partes.join(' ');
@@ -123,8 +124,7 @@ TEST(LeituraSql, EachSelectWithItsTablesItsLiveFiltersAndTheColumnsItLooksUp)
         {"SELECT NR_OS FROM os WHERE CRS IN (SELECT CRS FROM sis_rs_cliente WHERE NOME = ? AND SIT_REG = 'E') "
          "AND NR = ?",
          {"OS | NR", "SIS_RS_CLIENTE+ | NOME"}},
-        {"SELECT A FROM t1 WHERE N = ? UNION SELECT A FROM t2 WHERE SIT_REG = 'E' AND N = ?",
-         {"T1 | N", "T2+ | N"}},
+        {"SELECT A FROM t1 WHERE N = ? UNION SELECT A FROM t2 WHERE SIT_REG = 'E' AND N = ?", {"T1 | N", "T2+ | N"}},
         // a FROM inside a function is no table
         {"SELECT EXTRACT(YEAR FROM DT) FROM os WHERE NOME = ?", {"OS | NOME"}},
     };

@@ -624,7 +624,8 @@ Consulta Leitor::lerConsulta()
                 t.filtroVivo = true;
     if (tabelas_.size() == 1)
         for (int k = de_; k < ate_; ++k)
-            if (t_[k].texto == QLatin1String("SIT_REG") && !sinal(k - 1, ".") && propria(k)) tabelas_[0].filtroVivo = true;
+            if (t_[k].texto == QLatin1String("SIT_REG") && !sinal(k - 1, ".") && propria(k))
+                tabelas_[0].filtroVivo = true;
     c.tabelas = tabelas_;
     // the columns compared with a bound value: [alias.]column = ?, LIKE ?
     const auto nomeDeColuna = [&](int k) {

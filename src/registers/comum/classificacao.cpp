@@ -137,8 +137,9 @@ std::optional<long long> BUSCAR_CODIGO_PESQUISA(const QString& TIPO, const QStri
 {
     QString sql;
     if (TIPO == QLatin1String("FABRICANTE"))
-        sql = QStringLiteral("SELECT CFABR FROM sis_produto_fabr WHERE FABRICANTE = ? "
-                             "AND COALESCE(SIT_REG, 'E') = 'E' ORDER BY CFABR LIMIT 1");
+        sql = QStringLiteral(
+            "SELECT CFABR FROM sis_produto_fabr WHERE FABRICANTE = ? "
+            "AND COALESCE(SIT_REG, 'E') = 'E' ORDER BY CFABR LIMIT 1");
     else if (TIPO == QLatin1String("MODELO"))
         sql = QStringLiteral(
             "SELECT CMODE FROM sis_produto_fabr_marca_mode WHERE NOME_MODELO = ? AND COALESCE(SIT_REG, 'E') = 'E' "
