@@ -391,7 +391,8 @@ void ABERTURA::MNU_SAIR_Click()
 void ABERTURA::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    trap("K-0011-00039", "Form_Unload", [] { FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus(), SESSAO().COMPUTADOR); });
+    trap("K-0011-00039", "Form_Unload",
+         [] { FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus(), SESSAO().COMPUTADOR); });
     ENCERRAR_SESSAO();
 }
 

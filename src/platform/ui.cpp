@@ -173,8 +173,7 @@ QString MSG_CONFLITO_NADA_GRAVADO(int tentativas, const QString& codigo, const Q
     return QStringLiteral("OUTRA ESTAÇÃO ESTAVA GRAVANDO OS MESMOS REGISTROS AO MESMO TEMPO. ") +
            (tentativas > 1 ? QStringLiteral("ESTA AÇÃO FOI TENTADA %1 VEZES E NADA DELA FOI GRAVADO").arg(tentativas)
                            : QStringLiteral("NADA DESTA AÇÃO FOI GRAVADO")) +
-           QStringLiteral(" (%1 - %2). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO.")
-               .arg(codigo, procedimento);
+           QStringLiteral(" (%1 - %2). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO.").arg(codigo, procedimento);
 }
 
 QString MSG_CONFLITO_PARTE_GRAVADA(const QString& codigo, const QString& procedimento)
@@ -248,7 +247,10 @@ public:
     bool nadaGravado() const { return db::gravacoesConfirmadas() == gravacoes_; }
     // Whether it did nothing a run again would repeat: nothing kept, nothing outside the database.
     bool semEfeitos() const { return nadaGravado() && sistema::efeitosExternos() == efeitos_; }
-    std::deque<CaixaRespondida> respostas() const { return {diario_.mostradas.begin(), diario_.mostradas.end()}; }
+    std::deque<CaixaRespondida> respostas() const
+    {
+        return {diario_.mostradas.begin(), diario_.mostradas.end()};
+    }
 
 private:
     long long gravacoes_;

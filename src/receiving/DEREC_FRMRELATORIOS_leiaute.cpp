@@ -16,14 +16,8 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
     : TelaFiltrosPendencias("DEREC_FRMRELATORIOS"),
       paineis(*this,
               [this] {
-                  PaineisPesquisaRmr::Opcoes o{"K-0151-00527",
-                                               "K-0151-00528",
-                                               "K-0151-00529",
-                                               "K-0151-00530",
-                                               true,
-                                               false,
-                                               [this] { ATUALIZAR_PESQUISA(); },
-                                               true};
+                  PaineisPesquisaRmr::Opcoes o{"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true,
+                                               false, [this] { ATUALIZAR_PESQUISA(); }, true};
                   // the pending reports' kind "EMPRESA" is one of the own company's establishments
                   o.empresaSaoEstabelecimentos = true;
                   return o;

@@ -66,9 +66,8 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
     if (tipo.eof()) return {};
     const QString tabela = services::TABELA_RAZAO_COMBO(tipo["IDtRS"].inteiro());
     if (tabela.isEmpty()) return {};
-    G_SQL =
-        QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ") + plataforma::db::identificador(tabela) +
-        QStringLiteral(" WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4 ORDER BY CRS LIMIT 1");
+    G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ") + plataforma::db::identificador(tabela) +
+            QStringLiteral(" WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4 ORDER BY CRS LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
     if (rs.eof()) return {};
     return parte(rs);

@@ -32,7 +32,7 @@ Status em(const std::map<QString, long long>& tabela, const QString& codigo)
 // tooling shop (7, FE06) and packing (8, EB04). No department refuses back to itself, and an
 // origin that is no department of this program (1, 9) has no way back: the refusal is refused.
 const std::map<QString, long long> ORIGENS_DEVOLVIDAS{{"2", 349}, {"3", 120}, {"4", 438}, {"5", 648},
-                                                      {"6", 288}, {"7", 291}, {"8", 498}};
+                                                     {"6", 288}, {"7", 291}, {"8", 498}};
 Status devolvida(const QString& origem, const QString& propria)
 {
     return origem == propria ? MANTER : em(ORIGENS_DEVOLVIDAS, origem);

@@ -172,8 +172,11 @@ TEST_F(Conflitos, AnActionThatCannotRunAgainSaysWhatWasNotSavedAndTheScreenStays
          1, MSG_CONFLITO_PARTE_GRAVADA(codigo, nome), 1000},
         {"a screen shown before", [] { tela<TelaOutra>().Show(true); }, 1, MSG_CONFLITO_NADA_GRAVADO(1, codigo, nome),
          0},
-        {"a step of its own failing", [] {}, 1,
-         MSG_CONFLITO_PARTE_GRAVADA(QStringLiteral("K-0999-00072"), QStringLiteral("GRAVAR_PASSO")), 1000},
+        {"a step of its own failing",
+         [] {},
+         1,
+         MSG_CONFLITO_PARTE_GRAVADA(QStringLiteral("K-0999-00072"), QStringLiteral("GRAVAR_PASSO")),
+         1000},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
