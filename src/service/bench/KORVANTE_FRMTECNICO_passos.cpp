@@ -462,8 +462,16 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
         QStringList devolvidas;  // what went back, named once the abort is committed
-        {
-            db::UnidadeTrabalho unidade;
+        // The abort guards on the temporary order still open, its first statement: a close made
+        // on another workstation first (the sale written, the order at 999) leaves it refused with
+        // nothing given back, and the two wait for each other in one order (the order, then the
+        // stock), as the close takes them.
+        const bool gravado = core::PASSO_GUARDADO([&] {
+            falhas = 0;
+            devolvidas.clear();
+            if (pedido > 0)
+                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"), Valor(pedido),
+                                    QStringLiteral("SPS"), Valor(STATUS_PEDIDO_ABERTO.valor()));
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0);
@@ -489,7 +497,10 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                 }
             }
             EXCLUIR_ZXTEMP_OSVDA(pedido, true);
-            unidade.commit();
+        });
+        if (!gravado) {
+            BTCANCELAR_Click();
+            return;
         }
         for (int i = 0; i < falhas; ++i)
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO PROCESSO DE ATUALIZACAO DO ESTOQUE"));
