@@ -376,7 +376,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLNRCTRLESTORNO->setText(documento.NR_CTRL.ehNulo() ? QString() : documento.NR_CTRL.texto());
         LBLTABELA->setText(QStringLiteral("OS_CTRLEPF"));
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
-        LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text()));
+        LBLINFORMACAO->setText(LBLNR_CTRLEPF->text());
         ATUALIZAR_STATUS_MERIDANO();
         const bool envio = pse == PSE_ESTORNAR_ENVIO;
         // the log and the reversal are one unit, written only while the dispatch or the order still
@@ -390,8 +390,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
                                     QStringLiteral("SPS"), LBLSPS->text().isEmpty() ? Valor() : Valor(LBLSPS->text()));
             trap("Y-0304-00013", "GRAVAR_REG_ESTORNO", [&] {
                 LBLREGESTORNO->setText(
-                    QString::number(GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, LBLCES->text(),
-                                                       TXTJUSTIFICATIVA->text(), LBLINFORMACAO->text())));
+                    QString::number(GRAVAR_REG_ESTORNO(pse, documento, LBLCES->text(), TXTJUSTIFICATIVA->text(),
+                                                       numeroOs(), numeroEnvio())));
             });
             estornarProcesso(pse, numeroOs(), numeroEnvio(), LBLSPS_NEW->text());
         });

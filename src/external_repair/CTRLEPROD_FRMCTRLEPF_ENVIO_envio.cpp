@@ -515,8 +515,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                                 plataforma::regras::chaveDeBusca(e.NR_CTRLEPF), QStringLiteral("SPS"),
                                 plataforma::regras::chaveDeBusca(e.SPS_TERZ));
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
-                GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
-                                   TXTJUSTIFICATIVA->text(), e.NR_CTRLEPF);
+                GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(),
+                                   plataforma::regras::inteiro(e.NR_OS).value_or(0),
+                                   plataforma::regras::inteiro(e.NR_ENVIO).value_or(0));
             });
             if (pse == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",

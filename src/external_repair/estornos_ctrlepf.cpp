@@ -55,6 +55,8 @@ const QStringList POSICAO_FORNECEDOR = {"sREP",     "FORNECEDOR_INFORMOU",
                                         "vFATURA",  "DESCRICAO_SERVOFICINA"};
 const QStringList ORCAMENTO_FORNECEDOR = {"DT_VAL",  "PRZ_ORCA", "SIT_ORCA", "OBSORCAMENTO",
                                           "DT_ORCA", "HR_ORCA",  "CF_ORCA"};
+const QStringList RESPOSTA_CLIENTE = {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI",
+                                      "CF_IPCLI",         "DT_IPCLI",  "HR_IPCLI"};
 
 }  // namespace
 
@@ -95,8 +97,7 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
     restaurarValoresRecusados(NR_OS);
     posicao(NR_OS, SPS_NEW);
     // the budget waits for the customer again: a refusal's position gives way to the budget's
-    registros(NR_OS, SPS_NEW,
-              {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
+    registros(NR_OS, SPS_NEW, RESPOSTA_CLIENTE,
               QStringLiteral("SIT_ORCA = '9', sREP = CASE WHEN sREP = %1 THEN %2 ELSE sREP END")
                   .arg(POSICAO_REPROVADO.texto(), POSICAO_ORCAMENTO_ENVIADO.texto()));
 }
@@ -139,12 +140,43 @@ void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT)
     services::registro_ctrlepf::CANCELAR_REMESSA(NR_RMT);
 }
 
-long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
-                             const QString& JUSTIFICATIVA, const QString& INFORMACAO)
+QStringList COLUNAS_DO_ESTORNO(const QString& PSE)
 {
-    const long long registro = receiving::GRAVAR_SIS_REG_ESTORNO(PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA);
-    receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
-                                              INFORMACAO.isEmpty() ? Valor() : Valor(INFORMACAO));
+    if (PSE == PSE_ESTORNAR_ENVIO.texto()) return {"NR_ENVIO", "cCSF", "SPS"};
+    if (PSE == PSE_ESTORNAR_ORCAMENTO.texto()) return POSICAO_FORNECEDOR + ORCAMENTO_FORNECEDOR + QStringList{"SPS"};
+    if (PSE == PSE_ESTORNAR_POSICAO_REPARO.texto()) return POSICAO_FORNECEDOR + QStringList{"SPS"};
+    if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto()) return RESPOSTA_CLIENTE + QStringList{"SIT_ORCA", "sREP", "SPS"};
+    return {};
+}
+
+long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
+                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO)
+{
+    const long long registro =
+        receiving::GRAVAR_SIS_REG_ESTORNO(PSE, documento.CTRL, documento.NR_CTRL, CES, JUSTIFICATIVA);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const QStringList colunas = COLUNAS_DO_ESTORNO(PSE);
+    const bool envio = PSE == PSE_ESTORNAR_ENVIO.texto();
+    // the records the step is about to change, as they stand, with their order's position
+    G_SQL = QStringLiteral("SELECT C.NR_CTRLEPF, C.NR_OS, B.SPS AS SPS_OS");
+    for (const QString& c : colunas) G_SQL += QStringLiteral(", C.") + plataforma::db::identificador(c);
+    G_SQL += QStringLiteral(
+                 " FROM os_ctrlepf C LEFT JOIN os_arquivo_posicao B ON B.NR_OS = C.NR_OS AND B.SIT_REG = 'E' "
+                 "WHERE C.SIT_REG = 'E' AND ") +
+             (envio ? QStringLiteral("C.NR_ENVIO = ?") : QStringLiteral("C.NR_OS = ?")) +
+             QStringLiteral(" ORDER BY C.NR_CTRLEPF");
+    const Recordset antes = G_CONEXAO.consultar(G_SQL, {envio ? NR_ENVIO : NR_OS});
+    const auto detalhe = [registro](const char* tabela, const QString& campo, const Valor& valor) {
+        receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QString::fromLatin1(tabela), campo,
+                                                  valor.ehNulo() ? Valor() : Valor(valor.textoBruto()));
+    };
+    for (Recordset rs = antes; !rs.eof(); rs.moveNext()) {
+        detalhe("OS_CTRLEPF", QStringLiteral("NR_CTRLEPF"), rs["NR_CTRLEPF"]);
+        detalhe("OS_CTRLEPF", QStringLiteral("NR_OS"), rs["NR_OS"]);
+        detalhe("OS_ARQUIVO_POSICAO", QStringLiteral("SPS"), rs["SPS_OS"]);
+        for (const QString& c : colunas)
+            if (!rs[c].ehNulo()) detalhe("OS_CTRLEPF", c, rs[c]);
+    }
     return registro;
 }
 
@@ -153,12 +185,6 @@ DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVI
     if (PSE == PSE_ESTORNAR_ENVIO.texto())
         return {QStringLiteral("ENVIO"), plataforma::regras::chaveDeBusca(NR_ENVIO)};
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
-}
-
-QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
-{
-    return PSE == PSE_ESTORNAR_POSICAO_REPARO.texto() ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO
-                                                             : QString();
 }
 
 ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)

@@ -216,7 +216,11 @@ TEST_F(ManutencaoCtrlepf, TheBudgetReversalLogsAndClearsTheBudgetInOneUnit)
     ASSERT_FALSE(detalhe.eof());
     EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
     EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
-    EXPECT_TRUE(detalhe["INFORMACAO"].ehNulo());
+    EXPECT_EQ(detalhe["INFORMACAO"].texto(), "8102");
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND CAMPO = 'vFATURA' AND INFORMACAO = '925.0000'",
+                     {log["NR_REGEST"]}),
+              1)
+        << "the supplier's budget the reversal cleared is kept in its log";
     for (const char* c : {"sREP", "vSERV", "vFATURA", "SIT_ORCA", "OBSORCAMENTO", "DT_VAL", "FORNECEDOR_INFORMOU"})
         EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 384);
@@ -287,6 +291,36 @@ TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDisp
     EXPECT_EQ(log["CTRL"].texto(), "ENVIO");
     EXPECT_EQ(log["NR_CTRL"].inteiro(), 57);
     EXPECT_EQ(log["CES"].inteiro(), 65);
+}
+
+// Two reversals one after the other on the screen: the second starts from an empty justification
+// and stores what was typed for it alone, under its own reason.
+TEST_F(ManutencaoCtrlepf, TheNextReversalStartsWithoutTheLastOnesJustification)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
+    justificar(t, "ORÇAMENTO LANÇADO ERRADO", "VALOR ERRADO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    ASSERT_TRUE(mensagens.consumido());
+
+    escolherTexto(t, "CMBSEL", QStringLiteral("E01-ESTORNAR ENVIO"));
+    buscar(t, "", QString::number(oficina::ENVIO_CMER));
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR);
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), "");
+    justificar(t, "ENVIO ERRADO", "FORNECEDOR ERRADO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+
+    const db::Recordset log = consultar("SELECT PSE, CES, JUSTIFICATIVA FROM sis_reg_estorno ORDER BY NR_REGEST");
+    ASSERT_EQ(log.recordCount(), 2);
+    EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "VALOR ERRADO");
+    db::Recordset segundo = log;
+    segundo.moveNext();
+    EXPECT_EQ(segundo["PSE"].inteiro(), 9657);
+    EXPECT_EQ(segundo["CES"].inteiro(), 65);
+    EXPECT_EQ(segundo["JUSTIFICATIVA"].texto(), "FORNECEDOR ERRADO");
 }
 
 TEST_F(ManutencaoCtrlepf, ADispatchReversalFoundByOrderOrRecordTakesThatRecordsDispatch)
