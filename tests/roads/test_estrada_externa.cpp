@@ -728,6 +728,13 @@ TEST_F(EstradaExterna, ARefusedBudgetOfTheCustomersHandlingReversedAtProductionC
     if (!andar(passos, [&](const Passo& p) {
             ASSERT_EQ(posicao(OS_ORCA), p.posicao);
             ASSERT_EQ(conta(), QString::fromLatin1(p.registro));
+            // the workflow row the reversal put back in the desk's queue goes on with the unit
+            if (p.posicao == 450 || p.posicao == 474) {
+                const db::Recordset f = consultar(
+                    "SELECT SPS FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", {OS_ORCA});
+                ASSERT_FALSE(f.eof()) << "the reversal left the unit no workflow row";
+                EXPECT_EQ(f["SPS"].inteiro(), p.posicao);
+            }
         }))
         return;
     preNotaDoRetorno(OS_ORCA, 11);
