@@ -19,7 +19,7 @@
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS, SIT_REG) VALUES
   (1631, 1, 1, 1631, 'CLIENTE TERCERIZACAO DEMO LTDA', 'TERCERIZACAO DEMO', 825, 'E');
 INSERT INTO sis_rs_cliente_especifico_ibm (IBM, CRS) VALUES ('S', 1631);
-INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1631, 'F');
+INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1631, 'N');
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1631, 3, 1);
 INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1631, 9, 1);
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
