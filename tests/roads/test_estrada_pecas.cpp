@@ -480,7 +480,7 @@ TEST_F(EstradaPecaDevolvida, AFinishWithoutRepairAsksWhetherThePartSoldToTheUnit
         {"fitted and kept", 91907, 16021, RESP_SIM, "999/999", 0, 0},
         {"given back", 91908, 16022, RESP_NAO, "121/999", 1, 1},
         // the demo's unit with the fuse withdrawn for it (db/demo/37_peca_sem_reparo.sql)
-        {"the demo's unit, given back", 97201, 0, RESP_NAO, "121/999", 1, 1},
+        {"the demo's unit, given back", 98201, 0, RESP_NAO, "121/999", 1, 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -36,8 +36,8 @@ protected:
 };
 
 // "CLIENTE NOTA CHEIA DEMO LTDA" takes its NF-e 77001 back whole (db/demo/37_nota_cheia.sql): with
-// P097103 still on the bench, the two units released are listed and refused, whether one or both
-// are marked, the refusal naming P097103 and where it stands; nothing is written. Finished, passed
+// P098103 still on the bench, the two units released are listed and refused, whether one or both
+// are marked, the refusal naming P098103 and where it stands; nothing is written. Finished, passed
 // by quality control and valued, it leaves with the other two in one protocol.
 TEST_F(EstradaVolta, AFullInvoiceWaitsForItsUnitAtTheBenchAndShipsWhole)
 {
@@ -45,19 +45,19 @@ TEST_F(EstradaVolta, AFullInvoiceWaitsForItsUnitAtTheBenchAndShipsWhole)
     const QString nota = QStringLiteral("77001");
     const QString recusa = QStringLiteral(
         "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por "
-        "Favor Verifique os Items Selecionados  e Faça a Seleção Correta - A(S) ORDEM(NS) DE SERVIÇO NR >> 97103 (CTRL "
-        "INTERNO >> P097103 - STATUS >> %1) ,DA CONTA DE SERVIÇO >> 19 E DO STATUS DE DEVOLUÇÃO >> 1 DAS MARCADAS "
+        "Favor Verifique os Items Selecionados  e Faça a Seleção Correta - A(S) ORDEM(NS) DE SERVIÇO NR >> 98103 (CTRL "
+        "INTERNO >> P098103 - STATUS >> %1) ,DA CONTA DE SERVIÇO >> 19 E DO STATUS DE DEVOLUÇÃO >> 1 DAS MARCADAS "
         ",AINDA NÃO FOI(RAM) LIBERADA(S) PARA EXPEDIÇÃO: A NOTA SEGUE INTEIRA QUANDO TODAS AS SUAS UNIDADES ESTIVEREM "
         "LIBERADAS ,NADA FOI GRAVADO")
                                .arg(statusComTexto(211));
     const long long protocolos = contar("derec_rmx");
     {
-        SCOPED_TRACE("P097103 at the bench");
+        SCOPED_TRACE("P098103 at the bench");
         auto& t = listarParaEmbalagem(cliente, nota, QStringLiteral("OK"));
-        ASSERT_GT(linhaDaUnidade(t, 97101), 0);
-        ASSERT_GT(linhaDaUnidade(t, 97102), 0);
-        EXPECT_LT(linhaDaUnidade(t, 97103), 0) << "a unit at the bench is no material to send";
-        for (long long os : {97102LL, 97101LL}) {
+        ASSERT_GT(linhaDaUnidade(t, 98101), 0);
+        ASSERT_GT(linhaDaUnidade(t, 98102), 0);
+        EXPECT_LT(linhaDaUnidade(t, 98103), 0) << "a unit at the bench is no material to send";
+        for (long long os : {98102LL, 98101LL}) {
             SCOPED_TRACE(os);
             clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaUnidade(t, os), 0);
             mensagens.esperar(recusa, OK_SOMENTE | INFORMACAO,
@@ -68,21 +68,21 @@ TEST_F(EstradaVolta, AFullInvoiceWaitsForItsUnitAtTheBenchAndShipsWhole)
         clicar(t, QStringLiteral("BTCANCELAR"));
         clicar(t, QStringLiteral("BTSAIR"));
         EXPECT_EQ(contar("derec_rmx"), protocolos);
-        for (long long os : {97101, 97102}) EXPECT_EQ(posicao(os), 450) << os;
+        for (long long os : {98101, 98102}) EXPECT_EQ(posicao(os), 450) << os;
     }
     {
-        SCOPED_TRACE("P097103 finished, passed and valued");
-        finalizar(97103, QStringLiteral("UNIDADE PRONTA-REPARADA"));
+        SCOPED_TRACE("P098103 finished, passed and valued");
+        finalizar(98103, QStringLiteral("UNIDADE PRONTA-REPARADA"));
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(posicao(97103), 400);
-        passarCtrlq(97103);
-        passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(97103)}, {"VALOR", Valor(350)}});
-        ASSERT_EQ(posicao(97103), 450);
+        EXPECT_EQ(posicao(98103), 400);
+        passarCtrlq(98103);
+        passoFamilia(QStringLiteral("valorar_servico"), {{"OS", Valor(98103)}, {"VALOR", Valor(350)}});
+        ASSERT_EQ(posicao(98103), 450);
     }
     {
         SCOPED_TRACE("the whole invoice");
         auto& t = listarParaEmbalagem(cliente, nota, QStringLiteral("OK"));
-        for (long long os : {97101, 97102, 97103}) {
+        for (long long os : {98101, 98102, 98103}) {
             ASSERT_GT(linhaDaUnidade(t, os), 0) << os;
             clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaUnidade(t, os), 0);
         }
@@ -94,8 +94,8 @@ TEST_F(EstradaVolta, AFullInvoiceWaitsForItsUnitAtTheBenchAndShipsWhole)
         EXPECT_TRUE(mensagens.consumido());
         clicar(t, QStringLiteral("BTSAIR"));
     }
-    for (long long os : {97101, 97102, 97103}) EXPECT_EQ(posicao(os), 474) << os;
-    EXPECT_EQ(consultar("SELECT COUNT(DISTINCT RMX) AS N FROM derec_rmx_reldados WHERE OS_ADECLI IN (97101, 97102, 97103)")
+    for (long long os : {98101, 98102, 98103}) EXPECT_EQ(posicao(os), 474) << os;
+    EXPECT_EQ(consultar("SELECT COUNT(DISTINCT RMX) AS N FROM derec_rmx_reldados WHERE OS_ADECLI IN (98101, 98102, 98103)")
                   ["N"]
                       .inteiro(),
               1)
