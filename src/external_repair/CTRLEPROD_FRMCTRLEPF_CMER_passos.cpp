@@ -141,7 +141,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF_CMER::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0304-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const ProximoStatus volta = STATUS_DO_ESTORNO(LBLPSE->text(), legenda(QStringLiteral("LBLSPS_TERZ")));
+        const ProximoStatus volta = STATUS_DO_ESTORNO(LBLPSE->text(), legenda(QStringLiteral("LBLSPS_TERZ")),
+                                                      CTRLEPF_DO_ENVIO(numeroEnvio()));
         if (!volta.SPS.isEmpty()) LBLSPS_NEW->setText(volta.SPS);
     });
 }
@@ -367,7 +368,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
-        if (const ProximoStatus volta = STATUS_DO_ESTORNO(pse, legenda(QStringLiteral("LBLSPS_TERZ"))); volta.recusado()) {
+        if (const ProximoStatus volta =
+                STATUS_DO_ESTORNO(pse, legenda(QStringLiteral("LBLSPS_TERZ")), CTRLEPF_DO_ENVIO(numeroEnvio()));
+            volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;
         }

@@ -501,7 +501,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
         tomarEscolhas();
         const EstadoEnvio& e = estado_;
         const QString pse = e.PSE;
-        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, e.SPS_TERZ);
+        const ProximoStatus volta =
+            STATUS_DO_ESTORNO(pse, e.SPS_TERZ, CTRLEPF_DO_ENVIO(plataforma::regras::inteiro(e.NR_ENVIO).value_or(0)));
         if (volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;

@@ -5,10 +5,12 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/registro_ctrlepf.h"
+#include "services/reparo_externo.h"
 #include "services/posicao_os.h"
 
 #include <QStringList>
@@ -134,6 +136,19 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
     return desfeitos;
 }
 
+void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
+{
+    using plataforma::passoComCodigo;
+    if (PSE == PSE_ESTORNAR_ENVIO.texto())
+        passoComCodigo("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
+    else if (PSE == PSE_ESTORNAR_ORCAMENTO.texto())
+        passoComCodigo("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(NR_OS, SPS_NEW); });
+    else if (PSE == PSE_ESTORNAR_POSICAO_REPARO.texto())
+        passoComCodigo("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(NR_OS, SPS_NEW); });
+    else if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto())
+        passoComCodigo("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
+}
+
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT)
 {
     if (NR_RMT == 0) return;
@@ -187,16 +202,20 @@ DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVI
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 
-ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES, const QString& CTRLEPF)
 {
-    // the status each reversal gives back, and the step that waits for the record there
+    // the status each reversal gives back, and the step that waits for the record there; a
+    // dispatch's records wait for the dispatch of their kind
+    const bool rma = services::STATUS_AGUARDA_ENVIO(CTRLEPF) == std::optional<long long>(381);
     struct Volta {
         plataforma::Processo pse;
         QString sps;
         const char* espera;
     };
-    static const Volta VOLTAS[] = {
-        {PSE_ESTORNAR_ENVIO, QStringLiteral("380"), "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › Terceriza)"},
+    const Volta VOLTAS[] = {
+        rma ? Volta{PSE_ESTORNAR_ENVIO, QStringLiteral("381"), "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › RMA)"}
+            : Volta{PSE_ESTORNAR_ENVIO, QStringLiteral("380"),
+                    "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › Terceriza)"},
         {PSE_ESTORNAR_ORCAMENTO, QStringLiteral("384"),
          "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
         {PSE_ESTORNAR_POSICAO_REPARO, QStringLiteral("384"),
@@ -214,6 +233,16 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
         return {v.sps, {}};
     }
     return {{}, QStringLiteral("O PROCESSO %1 NÃO ESTORNA O CTRLEPF - NADA FOI GRAVADO").arg(PSE)};
+}
+
+QString CTRLEPF_DO_ENVIO(long long NR_ENVIO)
+{
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT COALESCE(C.CTRLEPF, T.CTRLEPF) AS CTRLEPF FROM os_ctrlepf C "
+                       "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = C.IDtCTRLEPF "
+                       "WHERE C.NR_ENVIO = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF LIMIT 1"),
+        {NR_ENVIO});
+    return rs.eof() ? QString() : rs["CTRLEPF"].texto();
 }
 
 }  // namespace external_repair

@@ -31,6 +31,11 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW);
 // ctrlepf_envio_ocf) lose their rows of FIN_OCF and FIN_OCF_PREVISAO. Answers the records undone.
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW);
 
+// The step of reversal PSE: the dispatch NR_ENVIO's (9657), or the order NR_OS's budget (9658),
+// repair position (9659) or customer's decision (9660), at status SPS_NEW, each under its own error
+// code and name; a process that is none of these reversals does nothing.
+void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW);
+
 // The record's remittance cancelled: its live rows at 900, SIT_REG 'X'. Nothing for 0.
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT);
 
@@ -56,9 +61,15 @@ QStringList COLUNAS_DO_ESTORNO(const QString& PSE);
 long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
                              const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO);
 
-// The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 380, 9658
-// and 9659 384, 9660 385. A record already at that status has nothing to reverse, and a process
-// that is none of these reversals reverses nothing: both refused with where the record waits.
-ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES);
+// The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 the wait of
+// the dispatch of the record's kind CTRLEPF (services::STATUS_AGUARDA_ENVIO: 380 for an
+// outsourcing, 381 for an RMA to the supplier; 380 for a kind it does not name), 9658 and 9659
+// 384, 9660 385. A record already at that status has nothing to reverse, and a process that is
+// none of these reversals reverses nothing: both refused with where the record waits.
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES, const QString& CTRLEPF = {});
+
+// The kind of the records of dispatch NR_ENVIO (its first live record's own, else its type's):
+// what the dispatch's reversal gives them back by. Empty when it has none.
+QString CTRLEPF_DO_ENVIO(long long NR_ENVIO);
 
 }  // namespace external_repair

@@ -663,6 +663,11 @@ bool venEmDia(long long pse, const QString& numero)
 
 }  // namespace
 
+bool PROCESSO_TEM_PORTAO(long long PSE)
+{
+    return regras().count(PSE) > 0;
+}
+
 long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO)
 {
     if ((PSE == 347 || PSE == 348) && !venEmDia(PSE, NUMERO)) {

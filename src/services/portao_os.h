@@ -17,4 +17,8 @@ namespace services {
 // configured days for the VEN step. Opens and closes the shared connection.
 long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO);
 
+// Whether process PSE has a rule of its own in the gate: one without admits every open order, and
+// so lists no status of its own.
+bool PROCESSO_TEM_PORTAO(long long PSE);
+
 }  // namespace services

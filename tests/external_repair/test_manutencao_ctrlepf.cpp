@@ -7,6 +7,7 @@
 #include "support/oficina_cmerepf.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "external_repair/envio_ctrlepf.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -321,6 +322,29 @@ TEST_F(ManutencaoCtrlepf, TheNextReversalStartsWithoutTheLastOnesJustification)
     EXPECT_EQ(segundo["PSE"].inteiro(), 9657);
     EXPECT_EQ(segundo["CES"].inteiro(), 65);
     EXPECT_EQ(segundo["JUSTIFICATIVA"].texto(), "FORNECEDOR ERRADO");
+}
+
+// An RMA's dispatch reversed: its records and units wait again for the RMA dispatch (381), which
+// lists them, not for the outsourcing dispatch's (380), which takes no RMA.
+TEST_F(ManutencaoCtrlepf, AnRmaDispatchReversedWaitsForTheRmaDispatchAgain)
+{
+    executar("UPDATE os_ctrlepf SET CTRLEPF = 'RMA' WHERE NR_ENVIO = 66");
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
+    buscar(t, "", QString::number(oficina::ENVIO_CMER));
+    justificar(t, "ENVIO ERRADO", "ERA UMA RMA");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+    for (long long os : {6601, 6602}) {
+        EXPECT_EQ(posicao(os), 381) << os;
+        EXPECT_EQ(coluna(os + 2000, "SPS").inteiro(), 381) << os;
+        EXPECT_TRUE(coluna(os + 2000, "NR_ENVIO").ehNulo()) << os;
+    }
+    external_repair::FiltroEnvio rma;
+    rma.PSE = QStringLiteral("650");
+    QStringList listadas;
+    for (const external_repair::UnidadeAEnviar& u : external_repair::UNIDADES_A_ENVIAR(rma)) listadas << u.NR_CTRLEPF;
+    EXPECT_TRUE(listadas.contains("8601") && listadas.contains("8602")) << listadas.join(',').toStdString();
 }
 
 TEST_F(ManutencaoCtrlepf, ADispatchReversalFoundByOrderOrRecordTakesThatRecordsDispatch)

@@ -139,6 +139,12 @@ TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
 {
     EXPECT_EQ(STATUS_DO_ESTORNO("9657", "382").SPS, "380");
     EXPECT_EQ(STATUS_DO_ESTORNO("9657", "770").SPS, "380");
+    // a dispatch's records go back to the dispatch of their kind: an RMA's to the RMA dispatch
+    for (const auto& [tipo, sps] : {std::pair{"TERZ", "380"}, std::pair{"GTER", "380"}, std::pair{"RMA", "381"},
+                                    std::pair{"GRMA", "381"}}) {
+        EXPECT_EQ(STATUS_DO_ESTORNO("9657", "382", tipo).SPS, sps) << tipo;
+        EXPECT_TRUE(STATUS_DO_ESTORNO("9657", sps, tipo).recusado()) << tipo;
+    }
     EXPECT_EQ(STATUS_DO_ESTORNO("9658", "385").SPS, "384");
     EXPECT_EQ(STATUS_DO_ESTORNO("9659", "387").SPS, "384");
     EXPECT_EQ(STATUS_DO_ESTORNO("9660", "389").SPS, "385");
