@@ -310,7 +310,9 @@ TEST(ConferenciaRmx, AFullInvoiceWaitsForItsUnitsStillInWork)
         const auto r = RECUSA_UNIDADES_MARCADAS(e);
         if (!c.recusa) {
             // what is left is the rule of the units that can leave together
-            if (r) EXPECT_FALSE(r->texto.contains(QStringLiteral("AINDA NÃO"))) << r->texto.toStdString();
+            if (r) {
+                EXPECT_FALSE(r->texto.contains(QStringLiteral("AINDA NÃO"))) << r->texto.toStdString();
+            }
             continue;
         }
         ASSERT_TRUE(r);

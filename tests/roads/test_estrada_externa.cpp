@@ -292,8 +292,12 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
     if (!andar(passos, [&](const Passo& p) {
             ASSERT_EQ(posicao(), p.posicao);
             ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
-            if (p.posicao == 384 || p.posicao == 387) EXPECT_EQ(viagem(), "383E/470E");
-            if (registro() == QLatin1String("953F")) EXPECT_EQ(viagem(), "952F/952F");
+            if (p.posicao == 384 || p.posicao == 387) {
+                EXPECT_EQ(viagem(), "383E/470E");
+            }
+            if (registro() == QLatin1String("953F")) {
+                EXPECT_EQ(viagem(), "952F/952F");
+            }
             if (p.posicao == 450) {
                 // the desk returned it without repair, return status 11
                 EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(),

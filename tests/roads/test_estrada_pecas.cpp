@@ -527,9 +527,10 @@ TEST_F(EstradaPecaDevolvida, AFinishWithoutRepairAsksWhetherThePartSoldToTheUnit
         EXPECT_EQ(venda(), QString::fromLatin1(c.venda));
         EXPECT_EQ(estoque().livres - livres, c.livres) << "the fuses free on the shelf";
         EXPECT_EQ(contar("estoque_dev") - devolucoes, c.devolucoes);
-        if (c.devolucoes)
+        if (c.devolucoes) {
             EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND IDestq IS NOT NULL", {nrDev.toLongLong()}), 1)
                 << "the return is concluded, with its entry in the central stock";
+        }
         EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA WHERE "
                             "H.NR_OS = ? AND I.SPS = 131",
                             {c.os})["N"]
