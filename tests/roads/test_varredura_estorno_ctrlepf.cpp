@@ -131,17 +131,12 @@ TEST_F(VarreduraEstornoCtrlepfDemo, EveryReversalLeavesTheUnitWhereAStepTakesItO
     ASSERT_FALSE(processos.isEmpty());
     ASSERT_FALSE(tipos.isEmpty());
     estradas::listagens::Listagens listas(mensagens);
-    std::map<QString, std::pair<int, QString>> faltas;
-    std::map<QString, int> desfechos;
-    const auto falta = [&](const QString& texto, const QString& caso) {
-        auto& f = faltas[texto];
-        if (f.first++ == 0) f.second = caso;
-    };
+    estradas::varredura::Achados achados;
+    const auto falta = [&](const QString& texto, const QString& caso) { achados.falta(texto, caso); };
     long long os = 76000;
-    int casos = 0;
     combinar({processos, statuses, tipos}, [&](const QStringList& c) {
         ++os;
-        ++casos;
+        achados.caso();
         const QString pse = c[0];
         const long long sps = c[1].toLongLong();
         const QString caso = QStringLiteral("process %1, a unit of type %3 at %2").arg(c[0], c[1], c[2]);
@@ -177,7 +172,7 @@ TEST_F(VarreduraEstornoCtrlepfDemo, EveryReversalLeavesTheUnitWhereAStepTakesItO
         }
         plataforma::ui::definirProvedorMensagens(&mensagens);
         if (!gravado) {
-            ++desfechos[QStringLiteral("refused")];
+            achados.desfecho(QStringLiteral("refused"));
             if (estado(os) != antes) falta(QStringLiteral("refused, and wrote all the same"), caso);
             return;
         }
@@ -187,7 +182,7 @@ TEST_F(VarreduraEstornoCtrlepfDemo, EveryReversalLeavesTheUnitWhereAStepTakesItO
             "LEFT JOIN os_ctrlepf C ON C.NR_OS = B.NR_OS AND C.SIT_REG = 'E' WHERE B.NR_OS = ? AND B.SIT_REG = 'E'",
             {os});
         const long long posicao = depois["POSICAO"].inteiro();
-        ++desfechos[QString::number(posicao)];
+        achados.desfecho(QString::number(posicao));
         if (suporte::contar(QStringLiteral("sis_reg_estorno_detalhe"),
                             QStringLiteral("TABELA = 'OS_CTRLEPF' AND CAMPO = 'NR_CTRLEPF' AND INFORMACAO = ?"),
                             {QString::number(os)}) == 0)
@@ -205,12 +200,9 @@ TEST_F(VarreduraEstornoCtrlepfDemo, EveryReversalLeavesTheUnitWhereAStepTakesItO
                       .arg(depois["REGISTRO"].texto()),
                   caso);
     });
-    EXPECT_GT(casos, 0);
-    QStringList linhas;
-    for (const auto& [texto, f] : faltas)
-        linhas << QStringLiteral("%1 (%2 of %3 cases; first: %4)").arg(texto).arg(f.first).arg(casos).arg(f.second);
-    EXPECT_TRUE(linhas.isEmpty()) << linhas.join('\n').toStdString();
-    EXPECT_GT(desfechos.size(), 1u) << "no reversal was ever saved";
+    EXPECT_GT(achados.casos(), 0);
+    EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
+    EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
 }
 
 }  // namespace

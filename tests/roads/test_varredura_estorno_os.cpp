@@ -3,7 +3,7 @@
 // outsourcing and its position), run as the screen runs them over a unit of each of the demo's
 // accounts at each status docs/status.md gives a service order (and, for the outsourcing's
 // position, each repair position of the installation): the order's gate, the next-status rule, the
-// log and the writer, in one unit of work. A reversal the gate refuses writes nothing; one saved
+// log and the writer, in one unit of work. A reversal the gate or the rule refuses writes nothing; one saved
 // moves the unit, and leaves it where a list of a step of this program takes it (the steps' own
 // lists: listagens.h), or where a program of the family or an end of the road does.
 
@@ -97,14 +97,9 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
     ASSERT_FALSE(voltam.isEmpty());
 
     estradas::listagens::Listagens listas(mensagens);
-    std::map<QString, std::pair<int, QString>> faltas;
-    std::map<QString, int> desfechos;
-    const auto falta = [&](const QString& texto, const QString& caso) {
-        auto& f = faltas[texto];
-        if (f.first++ == 0) f.second = caso;
-    };
+    estradas::varredura::Achados achados;
+    const auto falta = [&](const QString& texto, const QString& caso) { achados.falta(texto, caso); };
     long long os = 700000;
-    int casos = 0;
     combinar({processos, statuses, contas, posicoes}, [&](const QStringList& c) {
         const long long pse = c[0].toLongLong();
         // the repair position is read by the outsourcing's position alone, and there the positions
@@ -112,7 +107,7 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         if (pse != 9607 && !c[3].isEmpty()) return;
         if (pse == 9607 && c[2] != contas.first() && !voltam.contains(c[3])) return;
         ++os;
-        ++casos;
+        achados.caso();
         const long long sps = c[1].toLongLong();
         const QString caso = QStringLiteral("process %1, a unit of account %3 at %2%4")
                                  .arg(c[0], c[1], c[2], c[3].isEmpty() ? QString() : ", repair position " + c[3]);
@@ -143,14 +138,14 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         G_VER.clear();
         plataforma::ui::definirProvedorMensagens(&mensagens);
         if (!gravado) {
-            ++desfechos[QStringLiteral("refused")];
+            achados.desfecho(QStringLiteral("refused"));
             if (estado(os) != antes) falta(QStringLiteral("refused, and wrote all the same"), caso);
             return;
         }
         const long long posicao =
             suporte::consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"]
                 .inteiro();
-        ++desfechos[QString::number(posicao)];
+        achados.desfecho(QString::number(posicao));
         if (p.SPS_NEW.isEmpty() || posicao == sps) {
             falta(QStringLiteral("saved, and the unit left at %1").arg(posicao), caso);
             return;
@@ -158,12 +153,9 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         if (listas.quemToma(os).isEmpty() && !listas.familiaOuFim(QStringLiteral("service order"), posicao))
             falta(QStringLiteral("leaves the unit at %1, where no list of a step takes it").arg(posicao), caso);
     });
-    EXPECT_GT(casos, 0);
-    QStringList linhas;
-    for (const auto& [texto, f] : faltas)
-        linhas << QStringLiteral("%1 (%2 of %3 cases; first: %4)").arg(texto).arg(f.first).arg(casos).arg(f.second);
-    EXPECT_TRUE(linhas.isEmpty()) << linhas.join('\n').toStdString();
-    EXPECT_GT(desfechos.size(), 1u) << "no reversal was ever saved";
+    EXPECT_GT(achados.casos(), 0);
+    EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
+    EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
 }
 
 }  // namespace
