@@ -64,11 +64,11 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.pse).arg(c.ccsp, c.cs, c.srep).toStdString());
         const auto p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
             c.pse, {QString::fromLatin1(c.ccsp), QString::fromLatin1(c.cs), QString::fromLatin1(c.srep), "2", "3"});
-        EXPECT_EQ(p.SPS_NEW, c.sps);
-        EXPECT_EQ(p.SITOS, c.sitos);
-        EXPECT_EQ(p.SPROD, c.sprod);
-        EXPECT_EQ(p.SIT_ITEM_NEW, c.item);
-        EXPECT_EQ(p.CCSP, c.ccspNovo);
+        EXPECT_EQ(p.SPS_NEW, QString::fromLatin1(c.sps));
+        EXPECT_EQ(p.SITOS, QString::fromLatin1(c.sitos));
+        EXPECT_EQ(p.SPROD, QString::fromLatin1(c.sprod));
+        EXPECT_EQ(p.SIT_ITEM_NEW, QString::fromLatin1(c.item));
+        EXPECT_EQ(p.CCSP, QString::fromLatin1(c.ccspNovo));
         EXPECT_TRUE(p.recusa.isEmpty()) << p.recusa.toStdString();
     }
 }
