@@ -501,7 +501,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
         tomarEscolhas();
         const EstadoEnvio& e = estado_;
         const QString pse = e.PSE;
-        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, e.SPS_TERZ);
+        const ProximoStatus volta =
+            STATUS_DO_ESTORNO(pse, e.SPS_TERZ, CTRLEPF_DO_ENVIO(plataforma::regras::inteiro(e.NR_ENVIO).value_or(0)));
         if (volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;
@@ -515,8 +516,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                                 plataforma::regras::chaveDeBusca(e.NR_CTRLEPF), QStringLiteral("SPS"),
                                 plataforma::regras::chaveDeBusca(e.SPS_TERZ));
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
-                GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
-                                   TXTJUSTIFICATIVA->text(), e.NR_CTRLEPF);
+                GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(),
+                                   plataforma::regras::inteiro(e.NR_OS).value_or(0),
+                                   plataforma::regras::inteiro(e.NR_ENVIO).value_or(0));
             });
             if (pse == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
