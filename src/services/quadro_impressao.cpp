@@ -5,7 +5,10 @@
 #include "core/sessao.h"
 
 #include "platform/impressao.h"
+#include "platform/progresso.h"
 #include "platform/texto.h"
+
+#include <algorithm>
 
 namespace services {
 
@@ -27,20 +30,21 @@ QString u(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-// The grid's cell under the first of the headings ("A|B") that the grid has; "" when none.
-QString celula(const plataforma::ui::ModeloGrade& grade, long long linha, const char* titulos)
+// The grid's column under the first of the headings ("A|B") that the grid has; -1 when none.
+int colunaDoTitulo(const plataforma::ui::ModeloGrade& grade, const char* titulos)
 {
     for (const QString& t : u(titulos).split(QLatin1Char('|'))) {
         const int coluna = grade.ColunaDoTitulo(t);
-        if (coluna >= 0) return grade.TextMatrix(static_cast<int>(linha), coluna);
+        if (coluna >= 0) return coluna;
     }
-    return {};
+    return -1;
 }
 
 class Impressao {
 public:
-    Impressao(const MembroQuadro& m, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)
-        : m_(m), tela_(tela), grade_(grade), p_(Printer())
+    Impressao(const MembroQuadro& m, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade,
+              plataforma::progresso::Trabalho& progresso)
+        : m_(m), tela_(tela), grade_(grade), p_(Printer()), progresso_(progresso)
     {
     }
 
@@ -187,6 +191,7 @@ private:
         const char* pular = l_.pular ? l_.pular : m_.pular;
         const long long ultima = grade_.Rows() - 1;
         for (long long linha = 1; linha <= ultima; ++linha) {
+            progresso_.avancar(linha - 1);
             ++item;
             ++contagem;
             if (contagem > limite || PAGINA_CHEIA()) {
@@ -196,9 +201,10 @@ private:
                 p_.NewPage();
                 cabecalhos(true);
             }
-            if (celula(grade_, linha, pular).isEmpty()) continue;
+            if (celula(linha, pular).isEmpty()) continue;
             imprimirLinha(linha, item);
         }
+        progresso_.avancar(std::max(0LL, ultima));
     }
 
     // One row: its cells at their columns, in runs of one font size each (a run's cells cut at
@@ -227,8 +233,8 @@ private:
                 itens.insert(itens.end(), {Tab(tab), Item(item)});
                 continue;
             }
-            QString texto = celula(grade_, linha, c.grade);
-            if (c.juntar) texto += u("-") + celula(grade_, linha, c.juntar);
+            QString texto = celula(linha, c.grade);
+            if (c.juntar) texto += u("-") + celula(linha, c.juntar);
             if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
             if (c.corte > 0) texto = texto.left(c.corte);
             if (c.ateBorda) {
@@ -243,10 +249,27 @@ private:
         p_.setFontSize(corpo);
     }
 
+    // The row's cell under the first of the headings ("A|B") the grid has ("" when none), each
+    // heading's column looked up once for the document.
+    QString celula(long long linha, const char* titulos)
+    {
+        int coluna = -1;
+        const auto it = std::find_if(colunas_.begin(), colunas_.end(), [titulos](const auto& c) { return c.first == titulos; });
+        if (it != colunas_.end()) {
+            coluna = it->second;
+        } else {
+            coluna = colunaDoTitulo(grade_, titulos);
+            colunas_.emplace_back(titulos, coluna);
+        }
+        return coluna < 0 ? QString() : grade_.TextMatrix(static_cast<int>(linha), coluna);
+    }
+
     const MembroQuadro& m_;
     const LeitorTela& tela_;
+    std::vector<std::pair<const char*, int>> colunas_;
     const plataforma::ui::ModeloGrade& grade_;
     plataforma::impressao::Impressora& p_;
+    plataforma::progresso::Trabalho& progresso_;
     LeiauteQuadro l_;
     long long pagina_ = 0;
 };
@@ -319,8 +342,11 @@ std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela)
 
 void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)
 {
+    // a long list shows how far its printout has got, and stops at Cancelar with nothing printed
+    plataforma::progresso::Trabalho progresso(QStringLiteral("IMPRIMINDO O RELATÓRIO"),
+                                              std::max(0, grade.Rows() - 1));
     plataforma::impressao::TrabalhoImpressao trabalho;
-    Impressao(membro, tela, grade).imprimir();
+    Impressao(membro, tela, grade, progresso).imprimir();
 }
 
 }  // namespace services

@@ -216,7 +216,8 @@ inline const MembroQuadro* MEMBRO_DO_CATALOGO(const CatalogoQuadros& catalogo, c
 }
 
 // Prints one document of the member from the screen and its grid, and ends it (an error on the
-// way ends what was printed and goes on to the caller's trap).
+// way ends what was printed and goes on to the caller's trap). A long list shows its progress by
+// the grid's rows (progresso.h); the user's Cancelar drops the document, nothing printed.
 void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade);
 
 }  // namespace services
