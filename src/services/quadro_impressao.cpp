@@ -71,6 +71,7 @@ public:
             return;
         }
         l_ = std::move(*leiaute);
+        ajustarNumeros();
         if (l_.antes == LeiauteQuadro::AntesCabecalho::Regra) IMPRIMIR_LINHA_SEPARADORA(REGRA);
         if (l_.antes == LeiauteQuadro::AntesCabecalho::LinhaERegra) {
             p_.Print();
@@ -167,6 +168,45 @@ private:
         }
         p_.Print();
         if (m_.linhaVaziaAposSelecao) p_.Print();
+    }
+
+    // The numbers of a row print whole, the widest of the list too: the item counter (its last
+    // number) and the order number (its longest cell, six digits at least). Where the room up to
+    // the next column is short of the widest, the columns after the number move right by the print
+    // columns it lacks, headings and cells, on every page, up to the first column of a text the
+    // layout cuts (a name: it starts further right and is cut shorter) or, with none, to the last.
+    void ajustarNumeros()
+    {
+        const auto colunaDaCelula = [](const ColunaQuadro& c) { return c.tabCelula >= 0 ? c.tabCelula : c.tab; };
+        const double corpo = p_.FontSize();
+        for (auto n = l_.colunas.begin(); n != l_.colunas.end(); ++n) {
+            if (n->soTitulo || (n->grade && !n->mascaraOS) || n->juntar || n->corte > 0) continue;
+            const auto proxima = std::find_if(n + 1, l_.colunas.end(), [](const ColunaQuadro& c) { return !c.soTitulo; });
+            if (proxima == l_.colunas.end() || colunaDaCelula(*proxima) <= colunaDaCelula(*n)) continue;
+            QString maior;
+            if (!n->grade) {
+                maior = Item(std::max(0LL, static_cast<long long>(grade_.Rows()) - 1)).texto();
+            } else {
+                const int coluna = colunaDoTitulo(grade_, n->grade);
+                if (coluna < 0) continue;
+                size_t digitos = 6;
+                for (int l = 1; l < grade_.Rows(); ++l)
+                    digitos = std::max(digitos, grade_.textosDaLinha(l).vista(coluna).tamanho);
+                maior = QString(static_cast<qsizetype>(digitos), QLatin1Char('0'));
+            }
+            if (n->tamanho > 0) p_.setFontSize(n->tamanho);
+            const double fim = p_.PosicaoColuna(colunaDaCelula(*n)) + p_.TextWidth(maior);
+            int falta = 0;
+            while (falta < 200 && fim > p_.PosicaoColuna(colunaDaCelula(*proxima) + falta)) ++falta;
+            p_.setFontSize(corpo);
+            if (falta == 0) continue;
+            for (auto c = n + 1; c != l_.colunas.end(); ++c) {
+                c->tab += falta;
+                if (c->tabCelula >= 0) c->tabCelula += falta;
+                if (c->tabContinuacao >= 0) c->tabContinuacao += falta;
+                if (c->grade && c->corte > 0) break;
+            }
+        }
     }
 
     // The heading row between its rules; the first rule stands already on the first page.

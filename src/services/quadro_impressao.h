@@ -15,7 +15,10 @@
 // A printout reads only the screen (through a reader of its controls by name) and the grid; it
 // writes nothing. Cells are read by the grid's headings, so a grid of another layout prints its
 // missing columns empty. Page, row and item counters are wide numbers: a long list never
-// overflows them.
+// overflows them. The numbers of a row print whole, the widest of the list too: where the item
+// counter's last number or the longest order number does not fit before the next column, the
+// columns after it move right, up to the first text the layout cuts (a name), which starts further
+// right and is cut shorter.
 
 #include "platform/grade.h"
 

@@ -138,7 +138,10 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
         }
         QString celula;
         for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
-        if (proxima < 0 || p.TextoCabe(celula, proxima - x)) {
+        // what shows of it ends half a blank before the next cell at least, or the two read as one
+        QString visivel = celula;
+        while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+        if (proxima < 0 || (p.TextoCabe(celula, proxima - x) && p.TextoCabe(visivel, proxima - x - branco / 2))) {
             r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i),
                      ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
         } else {
