@@ -80,6 +80,8 @@ private:
         dialogo_->setMinimumDuration(0);
         dialogo_->setMinimumWidth(420);
         QObject::connect(dialogo_, &QProgressDialog::canceled, dialogo_, [this] { cancelado_ = true; });
+        // (Esc and the window's close come here too)
+        QObject::connect(dialogo_, &QDialog::rejected, dialogo_, [this] { cancelado_ = true; });
         dialogo_->show();
         // the arrow over the bar: it answers the user (the printout's busy pointer stays under it)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
