@@ -1063,10 +1063,9 @@ void Impressora::EndDoc(std::source_location onde)
     if (d && impresso) d->encerrar();
 }
 
-void Impressora::reiniciar()
+void Impressora::soltarDocumento()
 {
     trabalho_.reset();
-    baixarEspera();
     linhaAtual_.clear();
     largurasAtuais_.clear();
     exatas_.clear();
@@ -1074,11 +1073,17 @@ void Impressora::reiniciar()
     dispositivo_.reset();
     impresso_ = false;
     fonte_ = Fonte();
-    formato_ = Formato();
     x_ = y_ = 0;
     linha_ = 0;
     pagina_ = 0;
     tabPedido_ = -1;
+}
+
+void Impressora::reiniciar()
+{
+    baixarEspera();
+    soltarDocumento();
+    formato_ = Formato();
 }
 
 void Impressora::acaoTerminada()
@@ -1088,18 +1093,7 @@ void Impressora::acaoTerminada()
 
 void Impressora::descartar()
 {
-    trabalho_.reset();
-    linhaAtual_.clear();
-    largurasAtuais_.clear();
-    exatas_.clear();
-    posicaoLimite_ = false;
-    dispositivo_.reset();
-    impresso_ = false;
-    fonte_ = Fonte();
-    x_ = y_ = 0;
-    linha_ = 0;
-    pagina_ = 0;
-    tabPedido_ = -1;
+    soltarDocumento();
     if (g_lotes == 0) baixarEspera();
 }
 

@@ -335,6 +335,8 @@ private:
     void verificarArea(const Trecho& t, double alturaLinha, double largura, bool exata = true);
     // The position right behind the last run, measured when only its bound was known.
     void acertarPosicao();
+    // The document in hand and its device dropped, the position, font and counters at their start.
+    void soltarDocumento();
     void proximaZona();
     double larguraColuna();
     // The windows answer while a document is drawn (progresso.h): under the action's own work when
