@@ -1,5 +1,4 @@
 #include "ui.h"
-#include "pesquisa_tela.h"
 #include "controles.h"
 #include "cp1252.h"
 #include "db.h"
@@ -331,6 +330,30 @@ bool g_interrompida = false;
 bool ultimaAcaoInterrompida()
 {
     return g_interrompida;
+}
+
+namespace {
+RetencaoLeitura* g_retencao = nullptr;
+}  // namespace
+
+void definirRetencaoLeitura(RetencaoLeitura* retencao)
+{
+    g_retencao = retencao;
+}
+
+bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manipulador)
+{
+    return g_retencao && g_retencao->segurar(controle, manipulador);
+}
+
+bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento)
+{
+    return g_retencao && g_retencao->segurarEvento(alvo, evento);
+}
+
+bool pararLeituraAoFechar(QObject* tela)
+{
+    return g_retencao && g_retencao->pararAoFechar(tela);
 }
 
 bool fronteira(const std::function<void()>& corpo)
@@ -1050,8 +1073,7 @@ void Form::closeEvent(QCloseEvent* e)
     // The close box unloads the screen (Form_Unload may cancel); a search bringing its rows stops
     // first.
     e->ignore();
-    if (PesquisaNaTela* p = PesquisaNaTela::ativa(); p && &p->tela() == this && db::lendoAosPoucos()) {
-        p->cancelar();
+    if (pararLeituraAoFechar(this)) {
         QTimer::singleShot(0, this, [this] { fronteira([this] { Unload(); }); });
         return;
     }

@@ -20,7 +20,11 @@
 #include "platform/globais.h"
 #include "platform/pesquisa_tela.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace plataforma;
@@ -190,18 +194,27 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 }
 
-// A long list shows its first rows while the rest arrives, with the strip of the long search over
-// it; Cancelar stops it on the server keeping the rows read and saying how many, and the next
-// search answers whole.
-TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOneAnswers)
+namespace {
+
+// Twenty thousand items in repair besides the workshop's (orders 900001 to 920000).
+void vinteMilItens()
 {
-    // twenty thousand items in repair besides the workshop's
     suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_OS, S_PROD, StDEV, SIT_REG) "
                       "SELECT 900000 + seq, 200, 1, 1, 0, 'E' FROM seq_1_to_20000");
     suporte::executar(
         "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, SIT_ITEM, SPS, DT_EM, "
         "SIT_REG) SELECT 900000 + seq, 900000 + seq, 5181, 1, 7181, 7181, 4711, '2024-03-01', 'PENDENTE', 200, "
         "'2024-03-01', 'E' FROM seq_1_to_20000");
+}
+
+}  // namespace
+
+// A long list shows its first rows while the rest arrives, with the strip of the long search over
+// it; Cancelar stops it on the server keeping the rows read and saying how many, and the next
+// search answers whole.
+TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOneAnswers)
+{
+    vinteMilItens();
     const QString marca = QStringLiteral("Order by A.NR_OS");
     const auto emCurso = [&] {
         return suporte::consultar("SELECT COUNT(*) AS N FROM information_schema.PROCESSLIST WHERE INFO LIKE ? AND "
@@ -248,6 +261,88 @@ TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOn
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 20001 Items");
     EXPECT_TRUE(t.LBLQTDE_REG->text().endsWith(QStringLiteral(" em 20001 Item(ns)")))
         << t.LBLQTDE_REG->text().toStdString();
+}
+
+// The export and the printout of a long list show how far they have got; Cancelar at any part of
+// the work stops it with nothing said and no file left in the temporary folder, the button still
+// offered; the whole work fills its bar and then hands over its file.
+TEST_F(TelaRelatoriosDerec, ALongListsExportAndPrintoutShowTheirProgressAndCancelarLeavesNoFile)
+{
+    vinteMilItens();
+    QTemporaryDir temporaria;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporaria.path().toLocal8Bit());
+    const auto restaurar = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
+    const auto arquivos = [&] { return QDir(temporaria.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); };
+    // the steps told go forward, to the whole when it ended
+    const auto emOrdem = [&] {
+        for (std::size_t i = 1; i < progresso.passos.size(); ++i)
+            if (progresso.passos[i].feitos < progresso.passos[i - 1].feitos) return false;
+        return true;
+    };
+    DEREC_FRMRELATORIOS& t = relatorio(REPARO);
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Rows() - 1, 20001);
+
+    // Cancelar while the cells are read, while they are written, while the file is compressed
+    const struct {
+        const char* parte;
+        long long em;  // the bar's step (of 1000)
+    } exportacoes[] = {{"read", 50}, {"written", 300}, {"compressed", 700}};
+    for (const auto& c : exportacoes) {
+        SCOPED_TRACE(c.parte);
+        progresso.limpar();
+        progresso.cancelarQuando([&c](const suporte::ProgressoTeste::Passo& p) { return p.feitos >= c.em; });
+        clicar(t, "BTEXCEL");
+        EXPECT_TRUE(documentosAbertos.empty());
+        EXPECT_TRUE(arquivos().isEmpty()) << arquivos().join(", ").toStdString();
+        EXPECT_TRUE(t.visivel("BTEXCEL"));
+        ASSERT_FALSE(progresso.passos.empty());
+        EXPECT_GE(progresso.passos.back().feitos, c.em);
+        EXPECT_LT(progresso.passos.back().feitos, 1000) << "the work went on to its end";
+        EXPECT_EQ(progresso.fechados, 1);
+    }
+    progresso.limpar();
+    clicar(t, "BTEXCEL");
+    EXPECT_EQ(progresso.abertos, std::vector<QString>{"GRAVANDO A PLANILHA"});
+    ASSERT_GT(progresso.passos.size(), 10u);
+    EXPECT_TRUE(emOrdem());
+    EXPECT_EQ(progresso.passos.back().feitos, 1000);
+    EXPECT_EQ(progresso.passos.back().total, 1000);
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(arquivos(), QStringList{QFileInfo(documentosAbertos[0]).fileName()});
+    const suporte::FolhaXlsx f = suporte::lerXlsx(documentosAbertos[0]);
+    EXPECT_EQ(f.texto("B4"), "7181");
+    EXPECT_EQ(f.texto("B20004"), "920000");
+    QFile::remove(documentosAbertos[0]);
+    documentosAbertos.clear();
+
+    // the printout, on a workstation without a printer: a PDF
+    suporte::SistemaSemImpressoras sistema;
+    impressao::definirProvedor(&sistema);
+    const auto provedor = qScopeGuard([&] { impressao::definirProvedor(&impressoras); });
+    progresso.limpar();
+    progresso.cancelarQuando([](const suporte::ProgressoTeste::Passo& p) { return p.feitos >= 10000; });
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(documentosAbertos.empty());
+    EXPECT_TRUE(arquivos().isEmpty()) << arquivos().join(", ").toStdString();
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    EXPECT_EQ(progresso.abertos, std::vector<QString>{QStringLiteral("IMPRIMINDO O RELATÓRIO")});
+    ASSERT_FALSE(progresso.passos.empty());
+    EXPECT_LT(progresso.passos.back().feitos, 10100) << "the printout went on after Cancelar";
+    progresso.limpar();
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(emOrdem());
+    ASSERT_FALSE(progresso.passos.empty());
+    EXPECT_EQ(progresso.passos.back().feitos, 20001);
+    EXPECT_EQ(progresso.passos.back().total, 20001);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(arquivos(), QStringList{QFileInfo(documentosAbertos[0]).fileName()});
+    EXPECT_GT(suporte::paginasPdf(documentosAbertos[0]), 300);
+    QFile::remove(documentosAbertos[0]);
 }
 
 TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
