@@ -14,15 +14,17 @@ namespace core {
 
 bool PASSO_GUARDADO(const std::function<void()>& escritores)
 {
+    QString mensagem;
     try {
         db::UnidadeTrabalho unidade;
         escritores();
         unidade.commit();
         return true;
-    } catch (const StatusAlterado&) {
+    } catch (const StatusAlterado& e) {
         // the unit of work rolled everything back as it ended
+        mensagem = e.mensagem();
     }
-    ui::mensagem(MSG_STATUS_ALTERADO, ui::OK_SOMENTE | ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    ui::mensagem(mensagem, ui::OK_SOMENTE | ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     return false;
 }
 

@@ -132,6 +132,30 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{6});
 }
 
+// Each report's help asks for Pesquisar only where the button is there to press; where it comes
+// after a choice, the help says so.
+TEST_F(TelaRelatoriosDerec, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
+{
+    DEREC_FRMRELATORIOS& t = abrir();
+    escolherTexto(t, "CMBSEL", PROCESSO);
+    const QStringList relatorios = itens(*t.CMBOPCAO);
+    ASSERT_FALSE(relatorios.isEmpty());
+    int semBotao = 0;
+    for (const QString& r : relatorios) {
+        SCOPED_TRACE(r.toStdString());
+        escolherTexto(t, "CMBOPCAO", r);
+        mensagens.limpar();
+        if (t.visivel("BTPESQUISAR")) {
+            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
+        } else {
+            ++semBotao;
+            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA - O BOTÃO PESQUISAR "
+                                                         "APARECE APOS A ESCOLHA DE UM PARAMETRO"));
+        }
+    }
+    EXPECT_GT(semBotao, 0) << "a report whose search comes after a choice";
+}
+
 TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
 {
     DEREC_FRMRELATORIOS& t = relatorio(REPARO);

@@ -414,14 +414,13 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
         try {
             // refused (another workstation closed it first) or closed, the bench starts again
             gravado = core::PASSO_GUARDADO([&] {
-                // the close does not move the order: it guards on the order's status as loaded and
-                // on the temporary order still open (a close made first ends it)
+                // the close does not move the order: it guards on the withdrawal still open (one
+                // another workstation closed or aborted first is named as such) and on the order's
+                // status as loaded
+                EXIGIR_RETIRADA_ABERTA(pedidoTemporario(), estado_.NR_OS);
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                                     plataforma::regras::chaveDeBusca(estado_.NR_OS), QStringLiteral("SPS"),
                                     Valor(estado_.SPS));
-                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
-                                    plataforma::regras::chaveDeBusca(estado_.PedSERV), QStringLiteral("SPS"),
-                                    Valor(STATUS_PEDIDO_ABERTO.valor()));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();
@@ -462,8 +461,10 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
         QStringList devolvidas;  // what went back, named once the abort is committed
-        {
-            db::UnidadeTrabalho unidade;
+        const bool abortado = core::PASSO_GUARDADO([&] {
+            // parts picked: the withdrawal still open here, not closed nor aborted on another
+            // workstation meanwhile (its parts are no longer this abort's to give back)
+            if (perguntou) EXIGIR_RETIRADA_ABERTA(pedido, estado_.NR_OS);
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0);
@@ -489,7 +490,10 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                 }
             }
             EXCLUIR_ZXTEMP_OSVDA(pedido, true);
-            unidade.commit();
+        });
+        if (!abortado) {
+            BTCANCELAR_Click();
+            return;
         }
         for (int i = 0; i < falhas; ++i)
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO PROCESSO DE ATUALIZACAO DO ESTOQUE"));
