@@ -6,9 +6,9 @@
 # the screen runtime (platform/ui.h, and with it every screen's header) refuse to compile there.
 #
 # An include through "../" is refused by the build of the area (cmake/sem_subida.cmake), so the
-# edges cannot be walked around. An UPDATE or DELETE of a record table that has an owner
-# (cmake/donos_de_registros.cmake) is refused in every area's files but the owner's
-# (cmake/escritas_nos_donos.cmake).
+# edges cannot be walked around. A statement that updates or deletes rows of a record table that has
+# an owner (cmake/donos_de_registros.cmake), wherever the table stands in it, is refused in every
+# area's files but the owner's (talvexo_escritas_nos_donos, tools/leitura_sql).
 #
 # The checks an area switches on over its screen files (a source under TELAS, or the header of the
 # same name), each stopping the build of the area before it compiles:
@@ -31,7 +31,9 @@
 
 set(TALVEXO_RAIZES ${CMAKE_BINARY_DIR}/raizes)
 set(TALVEXO_RAIZ_FONTES ${CMAKE_CURRENT_LIST_DIR}/..)
-cmake_path(ABSOLUTE_PATH TALVEXO_RAIZ_FONTES NORMALIZE OUTPUT_VARIABLE TALVEXO_RAIZ_FONTES_SRC)
+cmake_path(ABSOLUTE_PATH TALVEXO_RAIZ_FONTES NORMALIZE OUTPUT_VARIABLE TALVEXO_RAIZ_FONTES_ABSOLUTA)
+string(REGEX REPLACE "/$" "" TALVEXO_RAIZ_FONTES_ABSOLUTA "${TALVEXO_RAIZ_FONTES_ABSOLUTA}")
+set(TALVEXO_RAIZ_FONTES_SRC ${TALVEXO_RAIZ_FONTES_ABSOLUTA})
 cmake_path(APPEND TALVEXO_RAIZ_FONTES_SRC src)
 set(TALVEXO_VENENO ${CMAKE_BINARY_DIR}/somente_plataforma)
 # the modules' umbrella headers share their names with the folders above: a folder of their own
@@ -142,18 +144,20 @@ function(talvexo_sem_subida alvo)
   add_dependencies(${alvo} ${alvo}_sem_subida)
 endfunction()
 
-# The area's sources and headers are checked, before it compiles, for an UPDATE or DELETE of a
-# record table that has an owner elsewhere than in the owner (cmake/escritas_nos_donos.cmake, the
-# owners in cmake/donos_de_registros.cmake). The list of files is the one talvexo_sem_subida wrote.
+# The area's sources and headers are checked, before it compiles, for a statement that updates or
+# deletes rows of a record table that has an owner elsewhere than in the owner (the owners in
+# cmake/donos_de_registros.cmake). The check is a tool built first (tools/leitura_sql: the one reading
+# of the sources' SQL, which the scan of the record writers in tests/registros reads with too); it
+# prints each finding with its file, line and text and stops the build. The list of files is the
+# one talvexo_sem_subida wrote.
 function(talvexo_escritas_nos_donos alvo)
   set(lista ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_arquivos.txt)
   file(STRINGS ${lista} arquivos)
   set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/${alvo}_escritas_nos_donos.carimbo)
   add_custom_command(OUTPUT ${carimbo}
-    COMMAND ${CMAKE_COMMAND} -DLISTA=${lista} -DCARIMBO=${carimbo}
-            -P ${TALVEXO_RAIZ_FONTES}/cmake/escritas_nos_donos.cmake
-    DEPENDS ${arquivos} ${TALVEXO_RAIZ_FONTES}/cmake/escritas_nos_donos.cmake
-            ${TALVEXO_RAIZ_FONTES}/cmake/donos_de_registros.cmake ${TALVEXO_RAIZ_FONTES}/cmake/achados.cmake
+    COMMAND talvexo_escritas_nos_donos ${lista} ${TALVEXO_RAIZ_FONTES_ABSOLUTA}/cmake/donos_de_registros.cmake
+            ${TALVEXO_RAIZ_FONTES_ABSOLUTA} ${carimbo}
+    DEPENDS ${arquivos} talvexo_escritas_nos_donos ${TALVEXO_RAIZ_FONTES}/cmake/donos_de_registros.cmake
     COMMENT "Checking ${alvo} for writes of record tables outside their owners")
   add_custom_target(${alvo}_escritas_nos_donos DEPENDS ${carimbo})
   add_dependencies(${alvo} ${alvo}_escritas_nos_donos)

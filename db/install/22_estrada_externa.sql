@@ -5,10 +5,10 @@
 -- gives 254 for repair position 10; 2 or 7 give 251, 5 gives 252, 9 gives 253), and the
 -- external-repair record closed by that release, with a charge (952) or without (953).
 
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (254, 'CTRLEPF RETORNOU ORCA REPROVADO', 'E'),
-  (952, 'CTRLEPF FINALIZADO', 'E'),
-  (953, 'CTRLEPF FINALIZADO SEM COBRANCA', 'E');
+INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (254, 'CTRLEPF RETORNOU ORCA REPROVADO', 2076, 'E'),
+  (952, 'CTRLEPF FINALIZADO', NULL, 'E'),
+  (953, 'CTRLEPF FINALIZADO SEM COBRANCA', NULL, 'E');
 
 -- The supplier's repair positions, each of the supplier account whose records the position
 -- page offers it to (1 under the supplier's contract, 3 without contract: the supplier's

@@ -1,21 +1,23 @@
 -- The texts of the statuses the steps of a unit's job write and its lists wait for, with the
--- process that takes each up where one does (OUT_PSE), by the record that first carries it. The
--- process a status names is one whose step gate admits the status and whose screen lists it (or
--- the family program's step that takes the unit: quality control's audits, 1186 and 1189); the
--- workflow row waits for it, and the supervisor desk names it to the user.
+-- process that takes each up (OUT_PSE), by the record that first carries it. The process a status
+-- names is one whose step gate admits the status and whose screen lists it (or the family
+-- program's step that takes the unit: quality control's audits, 1186 and 1189), the service
+-- order's where the status is one; the workflow row waits for it, and the supervisor desk names it
+-- to the user. Every status that is no end names one, but where only a reversal or a program of
+-- the family by no process of this installation takes the unit on.
 
 -- receipt protocol
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (30, 'RMR RECUSADO', NULL, 'E'),
-  (40, 'AGUARDANDO ENVIO LABORATORIO', NULL, 'E'),
-  (47, 'CTRLEPF RETORNO AGUARDA ENVIO', NULL, 'E'),
-  (49, 'AGUARDANDO ENVIO', NULL, 'E'),
-  (110, 'ENVIADO AO ESTOQUE', NULL, 'E'),
-  (200, 'ENVIADO AO LABORATORIO', NULL, 'E'),
-  (299, 'ENVIADO A FERRAMENTARIA', NULL, 'E'),
-  (300, 'ENVIADO AO CTRLP', NULL, 'E'),
+  (30, 'RMR RECUSADO', 182, 'E'),
+  (40, 'AGUARDANDO ENVIO LABORATORIO', 182, 'E'),
+  (47, 'CTRLEPF RETORNO AGUARDA ENVIO', 176, 'E'),
+  (49, 'AGUARDANDO ENVIO', 176, 'E'),
+  (110, 'ENVIADO AO ESTOQUE', 190, 'E'),
+  (200, 'ENVIADO AO LABORATORIO', 186, 'E'),
+  (299, 'ENVIADO A FERRAMENTARIA', 187, 'E'),
+  (300, 'ENVIADO AO CTRLP', 185, 'E'),
   (353, 'ENVIADO A FERRAMENTARIA LAB', 187, 'E'),
-  (421, 'ENVIADO AO CTRLQ', NULL, 'E'),
+  (421, 'ENVIADO AO CTRLQ', 189, 'E'),
   (999, 'PROCESSO FINALIZADO', NULL, 'E');
 
 -- service order: the bench's finishes without repair whose report the supervisor releases (247,
@@ -41,9 +43,9 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (247, 'S.TEC DIAGNOSTICO TROCA', 2071, 'E'),
   (248, 'S.TEC DIAGNOSTICO', 2071, 'E'),
   (250, 'LAUDO SEM REPARO', 2071, 'E'),
-  (251, 'CTRLEPF RETORNOU SEM CONSERTO', NULL, 'E'),
-  (252, 'CTRLEPF RETORNOU POSICAO 5', NULL, 'E'),
-  (253, 'CTRLEPF RETORNOU POSICAO 9', NULL, 'E'),
+  (251, 'CTRLEPF RETORNOU SEM CONSERTO', 2075, 'E'),
+  (252, 'CTRLEPF RETORNOU POSICAO 5', 2077, 'E'),
+  (253, 'CTRLEPF RETORNOU POSICAO 9', 2078, 'E'),
   (256, 'AGUARDA TERCERIZAR', 226, 'E'),
   (257, 'DEVOLVER SEM CONSERTO', 226, 'E'),
   (262, 'AGUARDA SUPERVISOR GARANTIA', 2070, 'E'),
@@ -51,12 +53,12 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (266, 'SUPORTE TECNICO LIBERADO', 175, 'E'),
   (267, 'SUPORTE TECNICO DEVOLVER', 2074, 'E'),
   (273, 'ITEM PRONTO', 1220, 'E'),
-  (301, 'AGUARDA CTRLP', NULL, 'E'),
+  (301, 'AGUARDA CTRLP', 209, 'E'),
   (308, 'INFORMAR LAUDO TECNICO', NULL, 'E'),
-  (330, 'AGUARDA ENVIO AO LABORATORIO', NULL, 'E'),
-  (339, 'RECEBIDO PELO CTRLP', NULL, 'E'),
+  (330, 'AGUARDA ENVIO AO LABORATORIO', 209, 'E'),
+  (339, 'RECEBIDO PELO CTRLP', 209, 'E'),
   (361, 'AGUARDA ENVIO AO ESTOQUE', 208, 'E'),
-  (360, 'NÃO CONFORME', NULL, 'E'),
+  (360, 'NÃO CONFORME', 207, 'E'),
   (400, 'AGUARDA CTRLQ', 1186, 'E'),
   (402, 'SEM DEFEITO AGUARDA CTRLQ', 1186, 'E'),
   (403, 'GARANTIA GSA CONFIRMADA AGUARDA CTRLQ', 1186, 'E'),
@@ -66,7 +68,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (415, 'SEM CONSERTO AGUARDA SUPERVISOR', 2071, 'E'),
   (425, 'TESTES CTRLEPF OK AGUARDA CTRLQ', 1189, 'E'),
   (430, 'INSPEÇÃO VISUAL', NULL, 'E'),
-  (431, 'AGUARDA ENVIO CTRLQ', NULL, 'E'),
+  (431, 'AGUARDA ENVIO CTRLQ', 5956, 'E'),
   (450, 'LIBERADO PARA EXPEDIÇÃO', 1220, 'E'),
   (474, 'ENVIADO PARA EMBALAGEM', NULL, 'E'),
   (909, 'SCRAP AGUARDA CTRLP', NULL, 'E'),
@@ -76,19 +78,19 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 
 -- transfer protocol
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (120, 'PEDIDO GRAVADO', NULL, 'E'),
+  (120, 'PEDIDO GRAVADO', 224, 'E'),
   (144, 'AGUARDA ESTOQUE RECEBER', 221, 'E'),
-  (288, 'AGUARDA CTRLP RECEBER RECUSA', NULL, 'E'),
-  (289, 'AGUARDA LABORATORIO RECEBER', NULL, 'E'),
+  (288, 'AGUARDA CTRLP RECEBER RECUSA', 230, 'E'),
+  (289, 'AGUARDA LABORATORIO RECEBER', 225, 'E'),
   (290, 'AGUARDA FERRAMENTARIA RECEBER', 1541, 'E'),
   (291, 'RME RECUSADO - FERRAMENTARIA', 1546, 'E'),
-  (349, 'RME RECUSADO', NULL, 'E'),
-  (350, 'AGUARDA CTRLP RECEBER', NULL, 'E'),
+  (349, 'RME RECUSADO', 212, 'E'),
+  (350, 'AGUARDA CTRLP RECEBER', 206, 'E'),
   (438, 'RME RECUSADO - CTRLQ', 5959, 'E'),
-  (451, 'AGUARDA EMBALAGEM RECEBER', NULL, 'E'),
+  (451, 'AGUARDA EMBALAGEM RECEBER', 213, 'E'),
   (454, 'RECEBIDO NA EMBALAGEM', 215, 'E'),
   (459, 'RECEBIDO EMBALAGEM ESTOQUE', 215, 'E'),
-  (497, 'AGUARDA ENVIO EXPEDIÇÃO', NULL, 'E'),
+  (497, 'AGUARDA ENVIO EXPEDIÇÃO', 214, 'E'),
   (498, 'RME RECUSADO - EMBALAGEM', 216, 'E'),
   (499, 'EMBALAGEM INFORMOU VOLUMES', 214, 'E'),
   (500, 'AGUARDA EXPEDIÇÃO RECEBER', 217, 'E'),
@@ -102,15 +104,15 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 
 -- external repair
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (380, 'AGUARDA ENVIO CTRLEPF', NULL, 'E'),
+  (380, 'AGUARDA ENVIO CTRLEPF', 651, 'E'),
   (381, 'AGUARDA NOTA REMESSA CTRLEPF', 650, 'E'),
-  (382, 'ENVIADO CTRLEPF', NULL, 'E'),
+  (382, 'ENVIADO CTRLEPF', 653, 'E'),
   (383, 'REMESSA CTRLEPF CONCLUIDA', NULL, 'E'),
-  (384, 'AGUARDA POSICAO FORNECEDOR', NULL, 'E'),
-  (385, 'AGUARDA POSICAO CLIENTE', NULL, 'E'),
+  (384, 'AGUARDA POSICAO FORNECEDOR', 652, 'E'),
+  (385, 'AGUARDA POSICAO CLIENTE', 652, 'E'),
   (387, 'SEM CONSERTO FORNECEDOR', NULL, 'E'),
-  (388, 'ORCAMENTO APROVADO', NULL, 'E'),
-  (389, 'ORCAMENTO REPROVADO', NULL, 'E'),
+  (388, 'ORCAMENTO APROVADO', 652, 'E'),
+  (389, 'ORCAMENTO REPROVADO', 652, 'E'),
   (390, 'AGUARDA PECA FORNECEDOR', NULL, 'E'),
   (398, 'DEVOLVIDO PELO FORNECEDOR', NULL, 'E'),
   (399, 'EM REPARO NO FORNECEDOR', NULL, 'E'),
@@ -128,12 +130,12 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 
 -- parts request item
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (112, 'PEÇA COM O TECNICO', NULL, 'E'),
+  (112, 'PEÇA COM O TECNICO', 1461, 'E'),
   (121, 'PEÇA DEVOLVIDA', NULL, 'E');
 
 -- parts order
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
-  (131, 'PEÇA RETIRADA DO STP', NULL, 'E');
+  (131, 'PEÇA RETIRADA DO STP', 1570, 'E');
 
 -- The audits of the family's quality-control program that take a unit waiting for it (the batch
 -- audit of the finished units, the audit of a unit back from an outside repair): a procedure of no

@@ -165,9 +165,9 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES
   (9621, 39501, 'MB-PRENOTA', 'REPARO', 'E'),
   (9620, 39501, 'MA-ORDEM DE SERVIÇO', 'MANUTENÇÃO', 'E'),
   (9621, 39501, 'MB-PRENOTA', 'MANUTENÇÃO', 'E');
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (302, 'TERCERIZADA NO FORNECEDOR', 'E'),
-  (245, 'LAUDO TECNICO LANÇADO', 'E');
+INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (302, 'TERCERIZADA NO FORNECEDOR', NULL, 'E'),
+  (245, 'LAUDO TECNICO LANÇADO', 2072, 'E');
 
 -- The service-order position screen (report centre "Posição OS"; the report centre opens from the
 -- supervisor desk's "GERENTE")

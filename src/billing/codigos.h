@@ -35,6 +35,7 @@ inline constexpr plataforma::Processo PSE_ESTORNAR_RMX_ENVIADO{9233};
 using services::PSE_RMR_ESTORNAR_ENVIO;  // the reversal of a receipt protocol's sending, as receiving names it
 
 // --- statuses
+inline constexpr plataforma::Status SPS_RMX_RECUSADO_EMBALAGEM{473};  // a protocol packing refused
 inline constexpr plataforma::Status SPS_RMX_RECUSADO_RECEBIDO{915};  // a refused protocol taken back
 using services::SPS_ITEM_PRONTO;                         // a unit finished while quality control is switched off
 using services::SPS_LIBERADO_EXPEDICAO;                  // a unit released for shipping

@@ -104,7 +104,7 @@ void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
 
 void EXIGIR_PROTOCOLO_RECUSADO(long long RMX)
 {
-    core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), RMX, QStringLiteral("SPS"), 473);
+    core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), RMX, QStringLiteral("SPS"), SPS_RMX_RECUSADO_EMBALAGEM.valor());
 }
 
 void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)

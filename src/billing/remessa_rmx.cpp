@@ -47,14 +47,19 @@ QString palavraTipoRazao(const Valor& IDtRS)
 
 }  // namespace
 
+plataforma::Status STATUS_DO_RMX_RECUSADO()
+{
+    return SPS_RMX_RECUSADO_EMBALAGEM;
+}
+
 std::optional<RmxRecusado> BUSCAR_RMX_RECUSADO(long long CUS)
 {
     const Recordset rs =
         services::consultarMeridano(QStringLiteral("SELECT R.RMX, R.CUS, R.DT_RRNC FROM DEREC_RMX R "
                                                    "LEFT JOIN derec_rmx_posicao P ON P.RMX = R.RMX "
-                                                   "WHERE R.SPS = 473 AND R.CUS = ? "
+                                                   "WHERE R.SPS = ? AND R.CUS = ? "
                                                    "ORDER BY R.DT_RRNC IS NULL, R.DT_RRNC, R.RMX LIMIT 1"),
-                                    {CUS});
+                                    {STATUS_DO_RMX_RECUSADO().valor(), CUS});
     if (rs.eof()) return std::nullopt;
     return RmxRecusado{rs["RMX"].inteiro(), rs["DT_RRNC"].data()};
 }
@@ -158,6 +163,13 @@ std::optional<NotaEntrada> BUSCAR_NOTA_ENTRADA(long long NR_DF, long long IDtRS,
     return NotaEntrada{rs["NR_DF"].textoBruto(), services::portoes::textoData(rs["DT_DF"]), rs["CNOP"].textoBruto()};
 }
 
+std::vector<plataforma::Status> STATUS_DO_MATERIAL()
+{
+    // released for shipping by quality control, or by the finish itself while quality control is
+    // switched off
+    return {SPS_LIBERADO_EXPEDICAO, SPS_ITEM_PRONTO};
+}
+
 LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& f)
 {
     const QString tabelaRazao = receiving::comum::tabelaDaParte(f.IDtRS);
@@ -186,9 +198,8 @@ LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& f)
                       "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
                       "WHERE A.SRE = 'S' AND A.SIT_REG = 'E' AND B.SPS IN (?, ?)")
                       .arg(tabelaRazao);
-    // released for shipping by quality control, or by the finish itself while quality control is
-    // switched off
-    Parametros v{SPS_LIBERADO_EXPEDICAO.valor(), SPS_ITEM_PRONTO.valor()};
+    Parametros v;
+    for (const plataforma::Status sps : STATUS_DO_MATERIAL()) v.push_back(sps.valor());
     auto condicao = [&](const QString& texto, const Valor& valor) {
         sql += QStringLiteral(" AND ") + texto;
         v.push_back(valor);

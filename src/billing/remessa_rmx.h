@@ -7,6 +7,9 @@
 // message: what is missing is told by the result.
 
 #include "linhas_rmx.h"
+
+#include "platform/codigo.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,8 @@ struct RmxRecusado {
     QDate DT_RRNC;  // invalid when the protocol has no refusal date
 };
 std::optional<RmxRecusado> BUSCAR_RMX_RECUSADO(long long CUS);
+// The status of the protocols the decision on a refused protocol (1221) lists.
+plataforma::Status STATUS_DO_RMX_RECUSADO();
 
 // --- party
 // The party chosen by name: a customer ("CLIENTE", not a branch row) by its corporate name or an
@@ -90,6 +95,8 @@ struct FiltroMaterial {
 // its finish released it while quality control was switched off), one row
 // per unit: its first return-note item, order item and restriction row.
 LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& filtro);
+// The positions of the units the send to packaging (1220) lists: 450 and 273.
+std::vector<plataforma::Status> STATUS_DO_MATERIAL();
 
 // Every available unit of the chosen party's incoming invoice, whatever the search narrows the
 // list to (its internal control, serial, customer part number, item situation, sector and order

@@ -61,6 +61,8 @@ inline constexpr plataforma::Processo PSE_REIMPRIMIR_ETIQUETAS{9664};  // the pr
 inline constexpr plataforma::Processo PSE_ESTORNAR_REMESSA{9665};
 
 // --- record statuses (LBLSPS)
+inline constexpr plataforma::Status SPS_AGUARDA_ENVIO{380};         // waiting for the dispatch to a workshop
+inline constexpr plataforma::Status SPS_AGUARDA_NOTA_REMESSA{381};  // an RMA waiting for its dispatch
 inline constexpr plataforma::Status SPS_ENVIADO{382};  // waiting for a remittance
 inline constexpr plataforma::Status SPS_AGUARDA_POSICAO_FORNECEDOR{384};
 inline constexpr plataforma::Status SPS_AGUARDA_POSICAO_CLIENTE{385};

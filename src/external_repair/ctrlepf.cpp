@@ -12,6 +12,7 @@
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -33,6 +34,9 @@ using namespace plataforma;
 using plataforma::db::Recordset;
 
 namespace external_repair {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the external-repair record's rule", "ATUALIZAR_STATUS_MERIDANO", {"external repair"});
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/globais.h"
 #include "platform/impressao.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -26,8 +27,16 @@ using plataforma::db::Recordset;
 
 namespace external_repair {
 
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the dispatch's rule", "STATUS_ENVIO", {"external repair"});
+
 // ---------------------------------------------------------------------------------------------
 // Readers
+
+plataforma::Status STATUS_A_ENVIAR(const QString& PSE)
+{
+    return PSE == PSE_OFICINA.texto() ? SPS_AGUARDA_ENVIO : SPS_AGUARDA_NOTA_REMESSA;
+}
 
 namespace {
 
@@ -53,7 +62,7 @@ Recordset LER_UNIDADES_A_ENVIAR(const FiltroEnvio& f)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = C.CODPROD "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
-    Parametros valores{f.PSE == PSE_OFICINA.texto() ? 380 : 381};
+    Parametros valores{STATUS_A_ENVIAR(f.PSE).valor()};
     if (f.comCliente) {
         if (f.TIPOCST_RS == QLatin1String("MATRIZ + FILIAL")) {
             if (!f.CMZ.isEmpty()) {

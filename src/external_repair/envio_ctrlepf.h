@@ -14,6 +14,7 @@
 
 
 #include <optional>
+#include "platform/codigo.h"
 #include "platform/decimal.h"
 
 #include <QString>
@@ -48,6 +49,9 @@ struct UnidadeAEnviar {
 };
 // The live records of the filters, each once, from their first return-note item.
 std::vector<UnidadeAEnviar> UNIDADES_A_ENVIAR(const FiltroEnvio& filtro);
+// The status of the records the list of process PSE holds: 380 for the dispatch to a workshop
+// (651), 381 for any other.
+plataforma::Status STATUS_A_ENVIAR(const QString& PSE);
 
 // The supplier of a dispatch as the dispatch screen shows it: its keys and name, its area code
 // (nothing when Null), and its outgoing-freight defaults, each code with its text (both empty

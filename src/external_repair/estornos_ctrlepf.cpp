@@ -6,6 +6,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/registro_ctrlepf.h"
@@ -17,6 +18,9 @@ using namespace plataforma;
 using plataforma::db::Recordset;
 
 namespace external_repair {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the external-repair reversal's rule", "STATUS_DO_ESTORNO", {"external repair"});
 
 namespace {
 

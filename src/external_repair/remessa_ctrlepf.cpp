@@ -5,6 +5,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/texto.h"
 #include "services/interno.h"
@@ -18,6 +19,9 @@ using plataforma::db::Recordset;
 
 namespace external_repair {
 
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the remittance's rule", "STATUS_REMESSA", {"external repair", "shipment protocol"});
+
 namespace {
 
 long long numero(const QString& t)
@@ -29,6 +33,11 @@ long long numero(const QString& t)
 
 // ---------------------------------------------------------------------------------------------
 // Readers
+
+plataforma::Status STATUS_A_REMETER()
+{
+    return SPS_ENVIADO;
+}
 
 namespace {
 
@@ -58,8 +67,8 @@ Recordset LER_ENVIOS_REMESSA(long long CRS, const QString& IDtCTRLEPF)
         "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = A.IDtEMB "
         "LEFT JOIN derec_ctrls_ttcm AS CM ON CM.TTCM = A.TTCM "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.SPS = 382");
-    Parametros valores;
+        "WHERE A.SIT_REG = 'E' AND A.SPS = ?");
+    Parametros valores{STATUS_A_REMETER().valor()};
     if (CRS != 0) {
         sql += QStringLiteral(" AND A.cRS = ?");
         valores.push_back(CRS);

@@ -6,6 +6,7 @@
 
 #include "proximo_status.h"
 
+#include "platform/codigo.h"
 #include "platform/valor.h"
 #include "platform/decimal.h"
 #include "platform/regras.h"
@@ -37,6 +38,8 @@ struct EnvioRemessa {
     QStringList celulas() const;
 };
 std::vector<EnvioRemessa> ENVIOS_DA_REMESSA(long long CRS, const QString& IDtCTRLEPF);
+// The status of the dispatches the remittance (653) lists: sent, waiting for a remittance (382).
+plataforma::Status STATUS_A_REMETER();
 
 // A live record of a dispatch as the remittance's unit grid lists it (after its item number):
 // order, customer, part number, product, internal control, serial, product code and key, the

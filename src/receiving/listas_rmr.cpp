@@ -41,6 +41,10 @@ QString flagDaOpcao(const QString& pse)
     return f == FLAGS.end() ? QString() : f->second;
 }
 
+// The statuses of a protocol that is registered and not yet sent whole.
+constexpr long long PROTOCOLO_A_ENVIAR_DE = 36;
+constexpr long long PROTOCOLO_A_ENVIAR_ATE = 49;
+
 // " AND coluna = ?" with the code as a number (a code that is no number matches nothing).
 void codigo(QString& sql, Parametros& valores, const QString& coluna, const QString& texto)
 {
@@ -110,7 +114,9 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
             JUNCAO_PARTES + QStringLiteral("WHERE D.SIT_REG = 'E'");
     const QString flag = flagDaOpcao(f.PSE);
     if (!flag.isEmpty()) G_SQL += QStringLiteral(" AND T.") + flag + QStringLiteral(" = 'S'");
-    G_SQL += QStringLiteral(" AND D.SPS BETWEEN 36 AND 49");
+    G_SQL += QStringLiteral(" AND D.SPS BETWEEN ? AND ?");
+    G_SQL_VALORES.push_back(PROTOCOLO_A_ENVIAR_DE);
+    G_SQL_VALORES.push_back(PROTOCOLO_A_ENVIAR_ATE);
     if (f.razaoEscolhida) {
         if (!f.IDtRS.isEmpty()) codigo(G_SQL, G_SQL_VALORES, QStringLiteral("F.IDtRS"), f.IDtRS);
         if (!f.CRS.isEmpty()) codigo(G_SQL, G_SQL_VALORES, QStringLiteral("F.CRS"), f.CRS);
@@ -129,6 +135,14 @@ ListaRmr LISTAR_PROTOCOLOS_RMR(const FiltroListaRmr& f)
                               rs["TIPO_RMR"].texto(), rs["QTD_Itens"].texto(), rs["QTD_TotItens"].texto(),
                               rs["TIPO_RMERC"].texto(), rs["NOME"].texto(), rs["STATUS"].texto()}};
     });
+}
+
+std::vector<long long> STATUSES_PROTOCOLOS_DA_OPCAO(const QString& PSE)
+{
+    std::vector<long long> statuses;
+    if (flagDaOpcao(PSE).isEmpty()) return statuses;
+    for (long long sps = PROTOCOLO_A_ENVIAR_DE; sps <= PROTOCOLO_A_ENVIAR_ATE; ++sps) statuses.push_back(sps);
+    return statuses;
 }
 
 std::vector<long long> STATUSES_ENVIOS_DA_OPCAO(const QString& PSE)

@@ -48,6 +48,10 @@ struct ListaRmr {
     long long total = 0;                // sum of the sendings' quantities
 };
 
+// The statuses of the protocols a sending option lists (36 to 49: registered and not yet sent
+// whole; options 176 to 180); none for an option that lists no protocols.
+std::vector<long long> STATUSES_PROTOCOLOS_DA_OPCAO(const QString& PSE);
+
 // Active protocols in statuses 36 to 49 whose type may go to the option's destination (options
 // 176 to 180), narrowed by the party chosen, the NF-e number, the type and, with
 // `datasNosProtocolos`, the date filter (its column "Data Emissão", "Data Recbto" or "Data NFE"

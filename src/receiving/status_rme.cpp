@@ -4,11 +4,15 @@
 
 #include "services/interno.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 
 #include <map>
 
 namespace receiving {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the transfer's rule", nullptr, {"transfer protocol", "service order", "external repair"});
 
 namespace {
 

@@ -6,12 +6,16 @@
 #include "services/protocolo_rmr.h"
 
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/texto.h"
 
 #include <map>
 #include <utility>
 
 namespace receiving {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the receipt protocol's rule", nullptr, {"receipt protocol", "service order", "external repair"});
 
 namespace {
 

@@ -81,16 +81,18 @@ std::optional<LinhaItem> linhaItem(long long tipo)
         case 2:
             return LinhaItem{QStringLiteral("VENDA_RSVDA_PEDIDO"), QStringLiteral("nRSVDA = ?"), false,
                              QStringLiteral(" ORDER BY ITEM")};
+        // (the live item, where the items are records: a closed one stays as it closed)
         case 9:
-            return LinhaItem{QStringLiteral("OSVDA_ARQPEDIDO"), QStringLiteral("OSVDA = ? AND ITEM = ?"), true,
-                             QStringLiteral(" ORDER BY IDpOSVDA")};
+            return LinhaItem{QStringLiteral("OSVDA_ARQPEDIDO"), QStringLiteral("OSVDA = ? AND ITEM = ? AND SIT_REG = 'E'"),
+                             true, QStringLiteral(" ORDER BY IDpOSVDA")};
         // the request's items in their key order (document, item): of two rows of one product under
         // one item number the first is always the same
         case 10:
             return LinhaItem{QStringLiteral("OSVDA_STP_PEDIDO"), QStringLiteral("NR_STP = ? AND ITEM = ?"), true,
                              QStringLiteral(" ORDER BY NR_STP, ITEM")};
         case 99:
-            return LinhaItem{QStringLiteral("ESTOQUE_OSPE_PEDIDO"), QStringLiteral("NR_OSPE = ? AND ITEM = ?"), true,
+            return LinhaItem{QStringLiteral("ESTOQUE_OSPE_PEDIDO"),
+                             QStringLiteral("NR_OSPE = ? AND ITEM = ? AND SIT_REG = 'E'"), true,
                              QStringLiteral(" ORDER BY NR_OSPE, ITEM")};
         default:
             return std::nullopt;
@@ -156,11 +158,13 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
     if (TIPO == 15) {
         G_SQL = QStringLiteral("SELECT nRSVDA FROM VENDA_RSVDA_RELVENDA WHERE nVDA = ? LIMIT 1");
         const long long reserva = interno::primeiroValor(Parametros{NUMERO}).value_or(Valor(0)).inteiro();
-        G_SQL = QStringLiteral("SELECT CODPROD, QTDE FROM VENDA_ARQPEDIDO WHERE nVDA = ? ORDER BY IDpVDA");
+        // the sale's live items give back to the reservation's live item what they took of it
+        G_SQL = QStringLiteral(
+            "SELECT CODPROD, QTDE FROM VENDA_ARQPEDIDO WHERE nVDA = ? AND SIT_REG = 'E' ORDER BY IDpVDA");
         for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext()) {
             G_SQL = QStringLiteral(
                 "UPDATE VENDA_RSVDA_ARQPEDIDO SET QTDE_ATDE = QTDE_ATDE - ?, QTDE_PDTE = QTDE_PDTE + ?, "
-                "SPS = 195 WHERE nRSVDA = ? AND CODPROD = ? LIMIT 1");
+                "SPS = 195 WHERE nRSVDA = ? AND CODPROD = ? AND SIT_REG = 'E' LIMIT 1");
             const Valor& qtde = rs.campo("QTDE");
             G_CONEXAO.executar(G_SQL, {qtde, qtde, reserva, rs.campo("CODPROD")});
         }

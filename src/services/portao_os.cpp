@@ -89,6 +89,11 @@ const QString CONSULTA_OS = QStringLiteral(
     "(A4.SIT_REG = 'E') DESC, A4.RSTR, (A5.SIT_REG = 'E') DESC, (B.SIT_REG = 'E') DESC, (C.SIT_REG = 'E') DESC, "
     "(K.SIT_REG = 'E') DESC, K.cPNCLIENTE, (F.SIT_REG = 'E') DESC, F.NR_FISCAL");
 
+// From this status on an order is closed, but for the internal production orders the bench hands
+// to production control, which wait for its sends.
+constexpr long long STATUS_OS_ENCERRADA = 600;
+const std::vector<long long> ENCERRADAS_ABERTAS{910, 911};
+
 // Processes that also find closed, cancelled and finished orders.
 bool veEncerradas(long long pse)
 {
@@ -663,6 +668,18 @@ bool venEmDia(long long pse, const QString& numero)
 
 }  // namespace
 
+bool OS_ABERTA_NO_STATUS(long long SPS)
+{
+    return SPS < STATUS_OS_ENCERRADA || contem(ENCERRADAS_ABERTAS, SPS);
+}
+
+std::vector<long long> PROCESSOS_COM_PORTAO()
+{
+    std::vector<long long> processos;
+    for (const auto& [pse, testes] : regras()) processos.push_back(pse);
+    return processos;
+}
+
 long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO)
 {
     if ((PSE == 347 || PSE == 348) && !venEmDia(PSE, NUMERO)) {
@@ -675,12 +692,18 @@ long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString&
     Recordset rs;
     if (ch) {
         QString condicao = ch->condicao;
-        // from 600 on an order is closed, but for the internal production orders the bench hands
-        // to production control, which wait for its sends
-        if (!veEncerradas(PSE))
-            condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND (B.SPS < 600 OR B.SPS IN (910, 911))");
+        plataforma::Parametros valores{ch->valor};
+        if (!veEncerradas(PSE)) {
+            valores.push_back(STATUS_OS_ENCERRADA);
+            QStringList marcas;
+            for (long long sps : ENCERRADAS_ABERTAS) {
+                marcas << QStringLiteral("?");
+                valores.push_back(sps);
+            }
+            condicao += QStringLiteral(" AND A.SIT_REG = 'E' AND (B.SPS < ? OR B.SPS IN (%1))").arg(marcas.join(", "));
+        }
         G_SQL = CONSULTA_OS.arg(condicao);
-        rs = G_CONEXAO.consultar(G_SQL, {ch->valor});
+        rs = G_CONEXAO.consultar(G_SQL, valores);
     }
     if (rs.eof()) {
         if (registraControle(PSE)) return -1;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace services {
 
 // Finds the service order by the key kind ("OS", "ORDEM DE SERVIÇO", "ORDEN DE SERVIÇO",
@@ -16,5 +18,14 @@ namespace services {
 // status 600. Processes 347 and 348 first refuse while another order waits longer than the
 // configured days for the VEN step. Opens and closes the shared connection.
 long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO);
+
+// Whether the gate finds an order at status SPS open: below 600, or one of the internal production
+// orders the bench hands to production control (910, 911), which wait for its sends. From 600 on
+// an order is closed, and only the processes that look at closed orders find it.
+bool OS_ABERTA_NO_STATUS(long long SPS);
+
+// The processes whose gate has rules of its own, ascending; any other process admits every open
+// order it finds.
+std::vector<long long> PROCESSOS_COM_PORTAO();
 
 }  // namespace services

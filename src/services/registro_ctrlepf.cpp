@@ -49,19 +49,17 @@ long long EXCLUIR(long long NR_OS)
 
 long long RESTAURAR_VALORES_RECUSADOS(long long NR_OS)
 {
-    static const char* const VALORES[] = {"vSERV", "vDESCONTO", "vTERZ", "vFRETE", "vOUTROS", "vDESC", "vFATURA"};
-    QStringList sets, zeros;
-    for (const char* c : VALORES) {
-        sets << QStringLiteral("C.%1 = R.%1").arg(QLatin1String(c));
-        zeros << QStringLiteral("C.%1 = 0").arg(QLatin1String(c));
-    }
+    // the supplier's values the refusal zeroed, back from its log; each column is written with its
+    // table's alias, so that the checks read which table the statement writes
     return executarNaMeridanoAberta(
         QStringLiteral("UPDATE os_ctrlepf AS C JOIN os_ctrlepf_recusa AS R ON R.IDrec = "
                        "(SELECT MAX(L.IDrec) FROM os_ctrlepf_recusa AS L WHERE L.NR_CTRLEPF = "
                        "C.NR_CTRLEPF AND L.SIT_REG = 'E') "
-                       "SET %1, C.SIT_PAG = R.SIT_PAG "
-                       "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND %2")
-            .arg(sets.join(u", "), zeros.join(QStringLiteral(" AND "))),
+                       "SET C.vSERV = R.vSERV, C.vDESCONTO = R.vDESCONTO, C.vTERZ = R.vTERZ, C.vFRETE = R.vFRETE, "
+                       "C.vOUTROS = R.vOUTROS, C.vDESC = R.vDESC, C.vFATURA = R.vFATURA, C.SIT_PAG = R.SIT_PAG "
+                       "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' AND C.SIT_PAG = '9' AND C.vSERV = 0 AND "
+                       "C.vDESCONTO = 0 AND C.vTERZ = 0 AND C.vFRETE = 0 AND C.vOUTROS = 0 AND C.vDESC = 0 AND "
+                       "C.vFATURA = 0"),
         {NR_OS});
 }
 

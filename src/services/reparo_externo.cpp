@@ -45,8 +45,8 @@ std::optional<long long> statusDesfeito(const QString& modo, const QString& tipo
     return STATUS_AGUARDA_ENVIO(tipo);
 }
 
-// The order's rows, on the connection held open: its live position and availability, and the
-// first row of each other table (live first).
+// The order's rows, on the connection held open: its live position and availability, and the live
+// row of its service record and restriction (a row that closed stays as it closed).
 void estornarPosicao(const QString& modo, const QString& tipo, long long nrOs)
 {
     const auto sps = statusDesfeito(modo, tipo);
@@ -56,7 +56,7 @@ void estornarPosicao(const QString& modo, const QString& tipo, long long nrOs)
     posicao_os::MUDAR_STATUS(nrOs, *sps);
     disponibilidade_os::MUDAR_STATUS(nrOs, *sps);
     for (const char* tabela : {"OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO"}) {
-        G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE NR_OS = ? ORDER BY (SIT_REG = 'E') DESC LIMIT 1")
+        G_SQL = QStringLiteral("UPDATE %1 SET SPS = ? WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1")
                     .arg(QString::fromUtf8(tabela));
         G_CONEXAO.executar(G_SQL, {*sps, nrOs});
     }

@@ -147,7 +147,8 @@ void ATUALIZAR_STATUS_REGISTRO(const QString& TABELA, const QString& CAMPO_CHAVE
 {
     using plataforma::db::identificador;
     services::executarMeridano(
-        QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ?").arg(identificador(TABELA), identificador(CAMPO_CHAVE)),
+        QStringLiteral("UPDATE %1 SET SPS = ? WHERE %2 = ? AND (SIT_REG = 'E' OR SIT_REG IS NULL)")
+            .arg(identificador(TABELA), identificador(CAMPO_CHAVE)),
         {SPS, CHAVE});
 }
 

@@ -73,8 +73,9 @@ void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, pla
 // other code "EEEEEEEE" and no caption.
 QString DESCREVER_STATUS_CADASTRO(long long SPS);
 
-// Sets column SPS of every row of TABELA ("MERIDANO") whose CAMPO_CHAVE is CHAVE, whatever its
-// SIT_REG. Opens and closes the shared connection.
+// Sets column SPS of the live rows (SIT_REG 'E' or none) of TABELA ("MERIDANO") whose CAMPO_CHAVE
+// is CHAVE: a record of the same key that closed or was cancelled stays as it was. Opens and closes
+// the shared connection.
 void ATUALIZAR_STATUS_REGISTRO(const QString& TABELA, const QString& CAMPO_CHAVE, long long CHAVE, long long SPS);
 
 }  // namespace services

@@ -1,5 +1,7 @@
 #include "escritas.h"
 
+#include "leitura_sql.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -65,6 +67,10 @@ const std::vector<TabelasDeclaradas>& TABELAS_DECLARADAS()
          {"FISCAL_LFRELESTQVDA", "FISCAL_LFRELESTQCONSUMO", "FISCAL_LFRELESTQSERV", "FISCAL_LFRELESTQATIVO",
           "FISCAL_LFRELESTQMPRIMA"},
          "the book of the stock kind moved, as services::ESTOQUE_DO_TIPO names it"},
+        {"src/services/pedidos_venda.cpp",
+         "ESTORNAR_ITEM_PEDIDO",
+         {"VENDA_PEDIDO", "VENDA_RSVDA_PEDIDO", "OSVDA_ARQPEDIDO", "OSVDA_STP_PEDIDO", "ESTOQUE_OSPE_PEDIDO"},
+         "the item row of the order's kind, as linhaItem of the same file names it"},
     };
     return declaradas;
 }
@@ -73,12 +79,8 @@ const std::vector<Dono>& DONOS()
 {
     static const std::vector<Dono> donos = [] {
         std::vector<Dono> v;
-        static const QRegularExpression ENTRADA(QStringLiteral(R"x(^\s*([A-Z0-9_]+)=(\S+)\s*$)x"),
-                                                QRegularExpression::MultilineOption);
-        for (auto m = ENTRADA.globalMatch(ler(RAIZ + "/cmake/donos_de_registros.cmake")); m.hasNext();) {
-            const auto e = m.next();
-            v.push_back({e.captured(1), e.captured(2)});
-        }
+        for (const leitura_sql::Dono& d : leitura_sql::lerDonos(ler(RAIZ + "/cmake/donos_de_registros.cmake")))
+            v.push_back({d.tabela, d.arquivo});
         return v;
     }();
     return donos;
@@ -94,6 +96,8 @@ const Esquema& ESQUEMA()
         static const QRegularExpression SIT_REG(
             QStringLiteral(R"x(^\s*`?SIT_REG`?\s)x"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+        static const QRegularExpression COLUNA(QStringLiteral(R"x(^\s*`?(\w+)`?\s+\w)x"),
+                                               QRegularExpression::MultilineOption);
         static const QRegularExpression COMO(
             QStringLiteral(R"x(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?`?(\w+)`?\s+LIKE\s+`?(\w+))x"),
             QRegularExpression::CaseInsensitiveOption);
@@ -111,6 +115,12 @@ const Esquema& ESQUEMA()
                 e.tabelas.insert(tabela);
                 e.arquivo[tabela] = nome;
                 if (SIT_REG.match(corpo).hasMatch()) e.comSitReg.insert(tabela);
+                for (auto k = COLUNA.globalMatch(corpo); k.hasNext();) {
+                    const QString coluna = k.next().captured(1).toUpper();
+                    if (!QStringList{"PRIMARY", "KEY", "UNIQUE", "INDEX", "CONSTRAINT", "FOREIGN", "FULLTEXT", "CHECK"}
+                             .contains(coluna))
+                        e.colunas[tabela].insert(coluna);
+                }
             }
             for (auto m = COMO.globalMatch(texto); m.hasNext();) {
                 const auto c = m.next();
@@ -136,13 +146,10 @@ const Esquema& ESQUEMA()
 
 namespace {
 
-// A source as the scan reads it: the code with comments blanked and the insides of string
-// literals blanked (so that braces and parentheses in texts count for nothing), the literals
-// themselves, and the bodies of its functions.
-struct Literal {
-    qsizetype inicio;
-    QString texto;
-};
+// A source as the scan reads it (leitura_sql::lerFonte, the one reading every check of the record
+// tables shares): the code with comments blanked and the insides of string literals blanked (so
+// that braces and parentheses in texts count for nothing), its strings (adjacent literals joined,
+// as the compiler joins them), and the bodies of its functions.
 struct Funcao {
     QString nome;
     qsizetype inicio;
@@ -150,6 +157,7 @@ struct Funcao {
     bool membro = false;  // defined as a class's member ("Atribuicoes::atualizar")
     QStringList parametros;
 };
+using Literal = leitura_sql::Trecho;
 struct Fonte {
     QString arquivo;
     QString original;
@@ -157,69 +165,6 @@ struct Fonte {
     std::vector<Literal> literais;
     std::vector<Funcao> funcoes;
 };
-
-void limpar(Fonte& f)
-{
-    const QString& t = f.original;
-    QString out = t;
-    const qsizetype n = t.size();
-    const auto apagar = [&](qsizetype de, qsizetype ate) {
-        for (qsizetype k = de; k < ate && k < n; ++k)
-            if (out[k] != QLatin1Char('\n')) out[k] = QLatin1Char(' ');
-    };
-    static const QRegularExpression BRUTO(QStringLiteral(R"x(^R"([^(\s]*)\()x"));
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = t[i];
-        if (c == QLatin1Char('/') && i + 1 < n && t[i + 1] == QLatin1Char('/')) {
-            qsizetype j = t.indexOf(QLatin1Char('\n'), i);
-            if (j < 0) j = n;
-            apagar(i, j);
-            i = j;
-        } else if (c == QLatin1Char('/') && i + 1 < n && t[i + 1] == QLatin1Char('*')) {
-            qsizetype j = t.indexOf(QStringLiteral("*/"), i + 2);
-            j = j < 0 ? n : j + 2;
-            apagar(i, j);
-            i = j;
-        } else if (c == QLatin1Char('R') && i + 1 < n && t[i + 1] == QLatin1Char('"') &&
-                   (i == 0 || !(t[i - 1].isLetterOrNumber() || t[i - 1] == QLatin1Char('_')))) {
-            const auto m = BRUTO.match(t.mid(i, 40));
-            if (!m.hasMatch()) {
-                ++i;
-                continue;
-            }
-            const QString fecho = QLatin1Char(')') + m.captured(1) + QLatin1Char('"');
-            qsizetype j = t.indexOf(fecho, i + m.capturedLength());
-            if (j < 0) j = n;
-            f.literais.push_back({i, t.mid(i + m.capturedLength(), j - i - m.capturedLength())});
-            apagar(i + 1, j + fecho.size() - 1);
-            i = j + fecho.size();
-        } else if (c == QLatin1Char('"')) {
-            qsizetype j = i + 1;
-            QString s;
-            while (j < n && t[j] != QLatin1Char('"')) {
-                if (t[j] == QLatin1Char('\\') && j + 1 < n) {
-                    s += t.mid(j, 2);
-                    j += 2;
-                    continue;
-                }
-                s += t[j];
-                ++j;
-            }
-            f.literais.push_back({i, s});
-            apagar(i + 1, j);
-            i = j + 1;
-        } else if (c == QLatin1Char('\'')) {
-            qsizetype j = i + 1;
-            while (j < n && t[j] != QLatin1Char('\'')) j += t[j] == QLatin1Char('\\') ? 2 : 1;
-            apagar(i + 1, j);
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
-    f.codigo = out;
-}
 
 // The bodies of the functions at namespace level (a class's members defined inside it count
 // as well); a lambda is part of the function it is written in.
@@ -329,10 +274,19 @@ struct Nomeadas {
 Nomeadas nomeadas(const Fonte& f, qsizetype de, qsizetype ate)
 {
     Nomeadas n;
+    const Literal* anterior = nullptr;
     for (const Literal& l : f.literais) {
+        const Literal* antes = anterior;
+        anterior = &l;
         if (l.inicio < de || l.inicio > ate) continue;
         const QString nome = l.texto.toUpper();
         if (!ESQUEMA().tabelas.count(nome)) continue;
+        // a column of the table the literal before it names ({"OSVDA_ARQPEDIDO", "OSVDA"}: the table
+        // and its order-number column) is no table of its own
+        if (antes && f.codigo.mid(antes->fim, l.inicio - antes->fim).trimmed() == QLatin1String(",")) {
+            const auto c = ESQUEMA().colunas.find(antes->texto.toUpper());
+            if (c != ESQUEMA().colunas.end() && c->second.count(nome)) continue;
+        }
         n.algumaTabela = true;
         if (ESQUEMA().registros.count(nome)) n.registros.insert(nome);
     }
@@ -350,8 +304,10 @@ const std::vector<Fonte>& FONTES()
         for (const QString& caminho : caminhos) {
             Fonte f;
             f.arquivo = QString(caminho).remove(RAIZ + "/");
-            f.original = ler(caminho);
-            limpar(f);
+            leitura_sql::Fonte lida = leitura_sql::lerFonte(ler(caminho));
+            f.original = std::move(lida.original);
+            f.codigo = std::move(lida.codigo);
+            f.literais = std::move(lida.trechos);
             acharFuncoes(f);
             v.push_back(std::move(f));
         }
@@ -507,26 +463,24 @@ const Varredura& VARREDURA()
 {
     static const Varredura varredura = [] {
         Varredura r;
-        static const QRegularExpression NOMEADA(
-            QStringLiteral(R"x((?<!FOR )\b(?:UPDATE|DELETE\s+FROM)\s+`?(%\d|\w+))x"),
-            QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression ABERTA(QStringLiteral(R"x((?<!FOR )\b(?:UPDATE|DELETE\s+FROM)\s*$)x"),
-                                               QRegularExpression::CaseInsensitiveOption);
         std::vector<Dinamica> dinamicas;
         for (const Fonte& f : FONTES()) {
             for (const Literal& l : f.literais) {
-                for (auto m = NOMEADA.globalMatch(l.texto); m.hasNext();) {
-                    const auto c = m.next();
-                    const QString tabela = c.captured(1).toUpper();
-                    if (tabela.startsWith(QLatin1Char('%'))) {
-                        dinamicas.push_back({&f, l.inicio, l.texto});
-                    } else if (ESQUEMA().registros.count(tabela)) {
-                        const Funcao* fn = funcaoEm(f, l.inicio);
-                        r.escritas.push_back(
-                            {f.arquivo, linhaDe(f, l.inicio), fn ? fn->nome : QString(), tabela, l.texto});
+                // every table each statement writes, wherever it stands in it (leitura_sql.h)
+                bool dada = false;
+                for (const leitura_sql::Comando& c : leitura_sql::lerComandos(l.texto)) {
+                    for (const leitura_sql::Tabela& t : c.tabelas) {
+                        if (!t.escreve()) continue;
+                        if (t.dada()) {
+                            dada = true;
+                        } else if (ESQUEMA().registros.count(t.nome)) {
+                            const Funcao* fn = funcaoEm(f, l.inicio);
+                            r.escritas.push_back({f.arquivo, linhaDe(f, leitura_sql::naFonte(l, c.inicio + t.posicao)),
+                                                  fn ? fn->nome : QString(), t.nome, c.texto});
+                        }
                     }
                 }
-                if (ABERTA.match(l.texto).hasMatch()) dinamicas.push_back({&f, l.inicio, l.texto});
+                if (dada) dinamicas.push_back({&f, l.inicio, l.texto});
             }
         }
         for (const Dinamica& d : dinamicas) {

@@ -8,14 +8,19 @@
 // out by name (TABELAS_FORA).
 //
 // The scan reads every source of src/ and finds each statement that updates or deletes rows of
-// a record table:
-// - a statement that names its table ("UPDATE os_ctrlepf …", "DELETE FROM OSVDA_STP …");
+// a record table, read as every check of the record tables reads them (tools/leitura_sql,
+// leitura_sql.h: the statement's whole table list, the table each SET column and each deleted
+// alias writes; a work table first hides none of the record tables written through its joins):
+// - a statement that names its table ("UPDATE os_ctrlepf …", "DELETE FROM OSVDA_STP …",
+//   "UPDATE FATLOG_FATFISCAL_RELFAT L JOIN os_arquivo_posicao P … SET P.SPS = …",
+//   "DELETE d FROM OS_DISPONIVEL d …"): one statement for each record table it writes;
 // - a statement built for a table it is given ("UPDATE %1 …", "DELETE FROM " + name): where the
 //   function that builds it quotes record tables by name (a loop over a list of tables), those
 //   are its tables; where it quotes none, it is a helper, and each call of it that names record
 //   tables is a statement of the calling function on those tables (followed through helpers
 //   that call helpers); failing both, the record tables its file quotes.
-// Each statement is told by its file, its line, the function it is in and its table. A statement
+// Each statement is told by its file, the line that names its table, the function it is in and its
+// table (a statement that writes two record tables is two). A statement
 // built for tables the scan cannot tell is reported apart: it must be written so that its tables
 // can be told.
 
@@ -33,6 +38,7 @@ struct Esquema {
     std::set<QString> comSitReg;         // the tables with a SIT_REG column
     std::set<QString> registros;         // the record tables
     std::map<QString, QString> arquivo;  // the schema file of each table
+    std::map<QString, std::set<QString>> colunas;  // the columns of each table, upper case
 };
 const Esquema& ESQUEMA();
 
@@ -43,8 +49,9 @@ struct TabelaFora {
 };
 const std::vector<TabelaFora>& TABELAS_FORA();
 
-// The statements built for a table that a value of another source gives (a catalogue's field),
-// which the scan cannot follow: the tables each takes, and where they are named.
+// The statements built for a table that a value of another function gives (a catalogue's field, a
+// table of the order kinds), which the scan cannot follow: the tables each takes, and where they are
+// named.
 struct TabelasDeclaradas {
     const char* arquivo;
     const char* funcao;

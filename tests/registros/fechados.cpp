@@ -18,9 +18,9 @@ using suporte::executar;
 
 namespace {
 
-std::vector<Funcao>& cobertas()
+std::vector<Cobertura>& coberturas()
 {
-    static std::vector<Funcao> v;
+    static std::vector<Cobertura> v;
     return v;
 }
 
@@ -79,15 +79,9 @@ QStringList linhas(const QString& tabela, const QString& condicao)
 
 }  // namespace
 
-const std::vector<Funcao>& FUNCOES_COBERTAS()
+const std::vector<Cobertura>& COBERTURAS()
 {
-    return cobertas();
-}
-
-bool cobrir(const std::vector<Funcao>& funcoes)
-{
-    cobertas().insert(cobertas().end(), funcoes.begin(), funcoes.end());
-    return true;
+    return coberturas();
 }
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -97,7 +91,8 @@ void PrintTo(const Caso& caso, std::ostream* os)
 
 std::vector<Caso> declarar(std::vector<Caso> casos)
 {
-    for (const Caso& c : casos) cobrir(c.funcoes);
+    for (const Caso& c : casos)
+        for (const Funcao& f : c.funcoes) coberturas().push_back({f, c.provadas});
     return casos;
 }
 
@@ -165,12 +160,20 @@ QStringList linhasVivas(const QString& tabela)
 void rodar(const Caso& caso)
 {
     caso.preparar();
-    std::set<QString> tabelas;
+    // the tables twinned: every record table the functions write; the tables proved: those the
+    // case names of them, or all
+    std::set<QString> tabelas, provadas;
     for (const Funcao& f : caso.funcoes) {
         const auto t = TABELAS_DA_FUNCAO(QString::fromUtf8(f.arquivo), QString::fromUtf8(f.nome));
         ASSERT_FALSE(t.empty()) << f.arquivo << " " << f.nome << ": the scan finds no record table it writes";
         tabelas.insert(t.begin(), t.end());
     }
+    for (const char* t : caso.provadas) {
+        ASSERT_TRUE(tabelas.count(QString::fromLatin1(t)))
+            << t << ": the case proves it, but the scan finds none of its functions writes it";
+        provadas.insert(QString::fromLatin1(t));
+    }
+    if (provadas.empty()) provadas = tabelas;
     for (const char* t : caso.tabelas) tabelas.insert(QString::fromLatin1(t));
     ASSERT_FALSE(tabelas.empty()) << "the case names no table it writes";
     std::map<QString, QStringList> fechadas, vivas;
@@ -181,7 +184,7 @@ void rodar(const Caso& caso)
     }
     caso.escrever();
     if (::testing::Test::HasFatalFailure()) return;
-    bool moveu = false;
+    std::set<QString> moveram;
     for (const QString& t : tabelas) {
         QStringList depois = linhasFechadas(t);
         QStringList perdidas;
@@ -194,9 +197,19 @@ void rodar(const Caso& caso)
         EXPECT_TRUE(perdidas.isEmpty()) << t.toStdString() << ": closed rows the writer changed or deleted:\n"
                                         << perdidas.join('\n').toStdString() << "\nclosed rows that were not there:\n"
                                         << depois.join('\n').toStdString();
-        if (linhasVivas(t) != vivas[t]) moveu = true;
+        if (linhasVivas(t) != vivas[t]) moveram.insert(t);
     }
-    EXPECT_TRUE(moveu) << "the writer moved no live row of the tables it writes: the case proves nothing";
+    if (caso.funcoes.empty()) {
+        EXPECT_FALSE(moveram.empty()) << "the writer moved no live row of the tables it writes: the case proves nothing";
+        return;
+    }
+    // each table proved: a statement of the functions on it met the closed twins and moved the live row
+    for (const QString& t : provadas)
+        EXPECT_TRUE(moveram.count(t))
+            << t.toStdString()
+            << ": the writer moved no live row of it, so the case proves nothing of its statements on it: lay a live "
+               "row of it that the writer moves in the case's fixture, or, where the case runs only a branch of the "
+               "writer, name the tables it proves (Caso::provadas) and run the others in a case of their own";
 }
 
 }  // namespace registros

@@ -1,7 +1,7 @@
 // The scan of the sources for the writers of the record tables, and what the cases of this
-// executable run: every function of src/ that updates or deletes rows of a record table is run
-// by a case on live rows beside closed ones (fechados.h), and every function a case says it runs
-// is one the scan finds.
+// executable prove: every function of src/ that updates or deletes rows of a record table is run,
+// for each record table it writes, by a case on live rows of that table beside closed ones
+// (fechados.h), and every function a case says it runs is one the scan finds.
 
 #include "escritas.h"
 #include "fechados.h"
@@ -38,40 +38,61 @@ TEST(EscritasDeRegistros, TheSchemaHasRecordTablesAndTheScanFindsTheirWriters)
     }
 }
 
-TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecord)
+TEST(EscritasDeRegistros, EveryWriterOfARecordTableIsRunOnAClosedRecordOfEachTableItWrites)
 {
-    std::set<std::pair<QString, QString>> cobertas;
-    for (const Funcao& f : FUNCOES_COBERTAS())
-        cobertas.insert({QString::fromUtf8(f.arquivo), QString::fromUtf8(f.nome)});
-    // a function that writes through an owner is a writer, and runs the owner's writers it calls
-    std::set<std::pair<QString, QString>> achadas;
-    std::set<std::pair<QString, QString>> pelosDonos;
-    for (const Delegacao& d : VARREDURA().delegacoes) {
-        achadas.insert({d.arquivo, d.funcao});
-        if (cobertas.count({d.arquivo, d.funcao})) pelosDonos.insert({d.donoArquivo, d.donoFuncao});
+    // what the cases prove: each function they run with each table they prove of it; a function that
+    // writes through an owner proves, for those tables, the owner's writers it calls
+    using Par = std::pair<QString, QString>;  // file, function
+    // (a table a case names is proved of those of its functions that write it: fechados.cpp's rodar
+    // refuses a case that names a table none of its functions writes)
+    std::map<Par, std::set<QString>> provadas;
+    for (const Cobertura& c : COBERTURAS()) {
+        const Par f{QString::fromUtf8(c.funcao.arquivo), QString::fromUtf8(c.funcao.nome)};
+        const std::set<QString> escreve = TABELAS_DA_FUNCAO(f.first, f.second);
+        std::set<QString> tabelas;
+        for (const char* t : c.tabelas)
+            if (escreve.count(QString::fromLatin1(t))) tabelas.insert(QString::fromLatin1(t));
+        if (c.tabelas.empty()) tabelas = escreve;
+        provadas[f].insert(tabelas.begin(), tabelas.end());
+        for (const Delegacao& d : VARREDURA().delegacoes) {
+            if (d.arquivo != f.first || d.funcao != f.second) continue;
+            for (const QString& t : TABELAS_DA_FUNCAO(d.donoArquivo, d.donoFuncao))
+                if (tabelas.count(t)) provadas[{d.donoArquivo, d.donoFuncao}].insert(t);
+        }
     }
-    cobertas.insert(pelosDonos.begin(), pelosDonos.end());
-    std::map<std::pair<QString, QString>, QStringList> faltam;
+    std::set<Par> achadas;
+    for (const Delegacao& d : VARREDURA().delegacoes) achadas.insert({d.arquivo, d.funcao});
+    std::map<Par, QStringList> faltam;
     std::set<QString> tabelas;
+    std::set<std::pair<Par, QString>> pares;
     for (const Escrita& e : VARREDURA().escritas) {
-        const std::pair<QString, QString> f{e.arquivo, e.funcao};
+        const Par f{e.arquivo, e.funcao};
         achadas.insert(f);
         tabelas.insert(e.tabela);
-        if (!cobertas.count(f)) faltam[f] << QStringLiteral("%1 (line %2)").arg(e.tabela).arg(e.linha);
+        pares.insert({f, e.tabela});
+        const auto p = provadas.find(f);
+        if (p == provadas.end() || !p->second.count(e.tabela))
+            faltam[f] << QStringLiteral("%1 (line %2)").arg(e.tabela).arg(e.linha);
     }
     QStringList texto;
     for (const auto& [f, t] : faltam) texto << f.first + " " + f.second + ": " + t.join(", ");
-    EXPECT_TRUE(faltam.empty()) << "writers of record tables that no case runs on a closed record:\n"
+    EXPECT_TRUE(faltam.empty()) << "writers of record tables that no case runs on a closed record of the table (a "
+                                   "case proves a table of a writer it runs when it moves a live row of it beside "
+                                   "the closed twins; add the table's live row to the fixture of the writer's case, "
+                                   "or a case):\n"
                                 << texto.join('\n').toStdString();
     QStringList sobram;
-    for (const auto& f : cobertas)
+    for (const auto& [f, t] : provadas)
         if (!achadas.count(f)) sobram << f.first + " " + f.second;
     EXPECT_TRUE(sobram.isEmpty()) << "functions cases say they run, which write no record table:\n"
                                   << sobram.join('\n').toStdString();
+    std::size_t provados = 0;
+    for (const auto& par : pares)
+        if (provadas.count(par.first) && provadas[par.first].count(par.second)) ++provados;
     std::cout << "record tables: " << ESQUEMA().registros.size() << " (of " << ESQUEMA().comSitReg.size()
               << " with SIT_REG); written by src/: " << tabelas.size()
               << "; statements: " << VARREDURA().escritas.size() << "; writer functions: " << achadas.size()
-              << "; run by the cases: " << cobertas.size() << "\n";
+              << "; writer x table: " << pares.size() << ", proved by the cases: " << provados << "\n";
 }
 
 TEST(EscritasDeRegistros, AnOwnedTableIsWrittenByItsOwnerAlone)

@@ -72,17 +72,39 @@ void viagens()
     executar("INSERT INTO os_ctrlepf_envio_detalhe (NR_ENVIO, NR_CTRLEPF) VALUES (57, 8101)");
 }
 
-// A case on the two trips: its own rows laid after them.
+// A case on the two trips: its own rows laid after them; it proves the tables named (none: every
+// table of its functions).
 registros::Caso caso(
     const char* nome, std::vector<registros::Funcao> funcoes, std::function<void()> escrever,
-    std::function<void()> preparar = [] {})
+    std::function<void()> preparar = [] {}, std::vector<const char*> provadas = {})
 {
-    return {nome, std::move(funcoes),
+    return {nome,
+            std::move(funcoes),
             [preparar] {
                 viagens();
                 preparar();
             },
-            std::move(escrever)};
+            std::move(escrever),
+            {},
+            std::move(provadas)};
+}
+
+// The budget received from the supplier (385), which a reversal takes back.
+void noOrcamento()
+{
+    executar("UPDATE os_arquivo_posicao SET SPS = 385 WHERE NR_OS = 6201");
+}
+
+// The live trip of a third party's repair (TERZ) sent to the supplier (383): the order's rows in
+// every table the undo of a dispatch or a remittance moves.
+void noServico()
+{
+    executar("UPDATE os_ctrlepf SET CTRLEPF = 'TERZ', CTRLE = 'OS', NR_CTRLE = 6201 WHERE NR_CTRLEPF = 8101");
+    executar("UPDATE OS SET SPS = 383 WHERE NR_OS = 6201");
+    executar("UPDATE os_arquivo_posicao SET SPS = 383 WHERE NR_OS = 6201");
+    executar("INSERT INTO os_disponivel (NR_OS, SPS, SIT_REG) VALUES (6201, 383, 'E')");
+    executar("INSERT INTO os_arquivo_servico (NR_OS, SPS, SIT_REG) VALUES (6201, 383, 'E')");
+    executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, SPS, SIT_REG) VALUES (61, 6201, 383, 'E')");
 }
 
 // The tables the family's steps write, which no function of this program names.
@@ -126,11 +148,21 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
          [] { external_repair::GRAVAR_ENVIO_REMETIDO(ENVIO_VIVO, 72, "383"); }),
     // the reversals
     caso("the budget reversal (9658)", {{ESTORNOS, "registros"}, {ESTORNOS, "posicao"}},
-         [] { external_repair::ESTORNAR_ORCAMENTO(OS, QStringLiteral("384")); }),
+         [] { external_repair::ESTORNAR_ORCAMENTO(OS, QStringLiteral("384")); }, noOrcamento),
     caso("the position reversal (9659)", {{ESTORNOS, "registros"}, {ESTORNOS, "posicao"}},
-         [] { external_repair::ESTORNAR_POSICAO_REPARO(OS, QStringLiteral("384")); }),
+         [] { external_repair::ESTORNAR_POSICAO_REPARO(OS, QStringLiteral("384")); }, noOrcamento),
     caso("the customer's decision reversal (9660)", {{ESTORNOS, "restaurarValoresRecusados"}},
-         [] { external_repair::ESTORNAR_POSICAO_ORCA(OS, QStringLiteral("385")); }),
+         [] { external_repair::ESTORNAR_POSICAO_ORCA(OS, QStringLiteral("385")); },
+         [] {
+             // the customer refused: the supplier's values zeroed on the live record, kept in the
+             // refusal's log
+             executar(
+                 "UPDATE os_ctrlepf SET SIT_PAG = '9', vSERV = 0, vDESCONTO = 0, vTERZ = 0, vFRETE = 0, "
+                 "vOUTROS = 0, vDESC = 0, vFATURA = 0 WHERE NR_CTRLEPF = 8101");
+             executar(
+                 "INSERT INTO os_ctrlepf_recusa (NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, "
+                 "vFATURA, SIT_PAG, SIT_REG) VALUES (8101, 6201, 150, 0, 0, 0, 0, 0, 150, '1', 'E')");
+         }),
     caso("the dispatch reversal (9657)", {{ESTORNOS, "ESTORNAR_ENVIO"}},
          [] { external_repair::ESTORNAR_ENVIO(ENVIO_VIVO, QStringLiteral("380")); }),
     caso("the remittance record's cancellation", {{ESTORNOS, "ESTORNAR_OS_CTRLEPF_RMT"}},
@@ -145,12 +177,20 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              e.NR_RMT = RMT_VIVA;
              e.ordens = {OS};
              EXPECT_TRUE(core::PASSO_GUARDADO([&] { external_repair::ESTORNAR_REMESSA(e); }));
-         }),
+         },
+         // the remittance's dispatch remitted with it
+         [] { executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 57"); }),
     caso("the transfer's undo of a remittance", {{REPARO_EXTERNO, "ESTORNAR_RMT_CTRLEPF"}},
-         [] { services::ESTORNAR_RMT_CTRLEPF(RMT_VIVA, 0); }),
+         [] { services::ESTORNAR_RMT_CTRLEPF(RMT_VIVA, 4191); },
+         [] {
+             // the unit on its way to the supplier, available, with the remittance's transfer
+             noServico();
+             executar("INSERT INTO derec_rme (RME, IDtRME, SPS, SIT_REG) VALUES (4191, 25, 383, 'E')");
+             executar("INSERT INTO derec_rme_reldados (RME, ITEM, NR_OS, SPS, SIT_REG) VALUES (4191, 1, 6201, 383, 'E')");
+         }),
     caso("the dispatch maintenance's removal of a unit (M01)",
          {{REPARO_EXTERNO, "EXCLUIR_ENVIO_CTRLEPF"}, {REPARO_EXTERNO, "estornarPosicao"}},
-         [] { services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), VIVO); }),
+         [] { services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), VIVO); }, noServico),
     // the receiving screens
     caso("the laboratory's send to production control (226, type 25)",
          {{"src/receiving/efeitos_rme.cpp", "GRAVAR_OS_ARQUIVO_POSICAO"},
@@ -174,7 +214,10 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              c.RMR = QStringLiteral("3601");
              c.marcados = {QString::number(OS)};
              receiving::GRAVAR_DEREC_RMR_RELDADOS(c, 91, 200);
-         }),
+         },
+         [] {},
+         // the protocol's items and the unit's position: the receipt protocol's own cases
+         {"OS_CTRLEPF"}),
     caso("the laboratory's release of a unit back from the workshop (186)",
          {{"src/receiving/passos_rmr.cpp", "fecharCtrlepf"}},
          [] {

@@ -162,7 +162,11 @@ const std::vector<Caso> CASOS = registros::declarar({
     {"a transfer aborted",
      {{"src/receiving/efeitos_rme.cpp", "ABORTAR_RME"}},
      protocolos,
-     [] { receiving::ABORTAR_RME(9721, QStringLiteral("2")); }},
+     [] { receiving::ABORTAR_RME(9721, QStringLiteral("2")); },
+     {},
+     // the transfer and its items (a non-conforming unit's position and availability: the case of
+     // ATUALIZAR_NAOCONFORME)
+     {"DEREC_RME", "DEREC_RME_RELDADOS"}},
     {"a transfer's status",
      {{"src/receiving/registros_rme.cpp", "GRAVAR_DEREC_RME"}},
      protocolos,

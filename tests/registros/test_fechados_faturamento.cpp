@@ -153,6 +153,7 @@ const std::vector<Caso> CASOS = registros::declarar({
          billing::EnvioRmx e = passo(billing::PSE_ENVIAR_EMBALAGEM, "474");
          e.NR_OCC = QStringLiteral("71");
          e.NR_FISCAL_ENTRADA = 900;
+         e.UF_Dest = QStringLiteral("SP");  // what the reference takes of the customer
          billing::GRAVAR_FIN_OCC_ARQPEDIDO_DETALHE(e);
          billing::GRAVAR_FISCAL_ARQLF_REFERENCIA(e);
      }},

@@ -112,7 +112,56 @@ void pedidoAguardando(int itens)
             "(91052, 9105, 2, 502, 1, 120, 'E')");
 }
 
+// Other stock exit 9601 (an internal request, open at 120): its item of two units of part 501 and
+// the first unit's link.
+void saidaOspe()
+{
+    executar("INSERT INTO estoque_ospe (NR_OSPE, TIPO_OSPE, SPS, SIT_REG) VALUES (9601, 2, 120, 'E')");
+    executar(
+        "INSERT INTO estoque_ospe_pedido (NR_OSPE, CODPROD, ITEM, QTDE, C_PECA, VCPECA, SPS, SIT_REG) VALUES "
+        "(9601, 501, 1, 2, 'PC-501', 10, 120, 'E')");
+    executar(
+        "INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, QTDE, SPS, SIT_REG) "
+        "VALUES (9601, 1, '1', 'PC-501', 501, 1, 120, 'E')");
+}
+
+// Direct sale 9301 (open, 116) of one unit of part 502, with its check list 9311 (and, drawn from
+// reservation 9701, the reservation's item it served).
+void vendaDireta()
+{
+    executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 116, 'E')");
+    executar(
+        "INSERT INTO venda_arqpedido (IDpVDA, nVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES (93011, 9301, 502, 1, "
+        "116, 'E')");
+    executar(
+        "INSERT INTO venda_arqpedido_reldetalhe (IDpVDA, QTDE, SERIE_PECA, LOTE, SPS, SIT_REG) VALUES "
+        "(93011, 1, 'S-1', 1, 116, 'E')");
+    executar("INSERT INTO chklist (CHKLIST, nVDA) VALUES ('9311', 9301)");
+    executar("INSERT INTO chklist_detalhe (CHKLIST, CTRL, NR_CTRL, SIT_REG) VALUES (9311, 'VDA', 9301, 'E')");
+}
+void vendaDaReserva()
+{
+    vendaDireta();
+    executar("INSERT INTO venda_rsvda_relvenda (nRSVDA, nVDA) VALUES (9701, 9301)");
+    executar(
+        "INSERT INTO venda_rsvda_arqpedido (nRSVDA, CODPROD, QTDE, QTDE_ATDE, QTDE_PDTE, SPS, SIT_REG) VALUES "
+        "(9701, 502, 1, 1, 0, 196, 'E')");
+}
+
+// The deletion of an order of a kind (services::EXCLUIR_PEDIDO_VENDA): the tables of that kind.
+Caso exclusao(const char* nome, long long tipo, long long numero, std::function<void()> preparar,
+              std::vector<const char*> tabelas)
+{
+    return {nome,
+            {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
+            std::move(preparar),
+            [tipo, numero] { services::EXCLUIR_PEDIDO_VENDA(tipo, numero); },
+            {},
+            std::move(tabelas)};
+}
+
 const std::vector<Caso> CASOS = ::registros::declarar({
+    // the item given back is the request's, or the sale's
     {"the return of the request's live item, concluded",
      {{DEVOLUCAO, "CONCLUIR_DEVOLUCAO"}, {DEVOLUCAO, "moverItemOrigem"}},
      pedidoEVendas,
@@ -120,7 +169,9 @@ const std::vector<Caso> CASOS = ::registros::declarar({
          const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
          ASSERT_EQ(DEVOLVER_ITEM(stp(), nr, 91013, 501, Decimal(2)), std::nullopt);
          ASSERT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa, QString());
-     }},
+     },
+     {},
+     {"ESTOQUE_DEV", "OSVDA_STP_ARQPEDIDO"}},
     {"the return of the request's live item, aborted",
      {{DEVOLUCAO, "ABORTAR_DEVOLUCAO"}},
      [] {
@@ -130,13 +181,15 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      },
      [] { ABORTAR_DEVOLUCAO(devolucao); }},
     {"the return of the sale's live item, concluded",
-     {{DEVOLUCAO, "CONCLUIR_DEVOLUCAO"}},
+     {{DEVOLUCAO, "CONCLUIR_DEVOLUCAO"}, {DEVOLUCAO, "moverItemOrigem"}},
      pedidoEVendas,
      [] {
          const long long nr = GRAVAR_ESTOQUE_DEV(9, QStringLiteral("SOBRA"));
          ASSERT_EQ(DEVOLVER_ITEM(venda(), nr, 91022, 502, Decimal(1)), std::nullopt);
          ASSERT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa, QString());
-     }},
+     },
+     {},
+     {"ESTOQUE_DEV", "OSVDA_ARQPEDIDO"}},
     {"the settlement of a withdrawal that spends the live item",
      {{DOCUMENTOS, "BAIXAR_ITEM_STP"}, {DOCUMENTOS, "ENCERRAR_ITEM_STP"}, {DOCUMENTOS, "ENCERRAR_PEDIDO_STP"}},
      pedidoEVendas,
@@ -157,17 +210,29 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      {{DOCUMENTOS, "ENCERRAR_OSVDA_OS"}},
      pedidoEVendas,
      [] { ENCERRAR_OSVDA_OS(QStringLiteral("1002")); }},
+    // a request's, a sale's and an other exit's item
     {"the maintenance changes a live item's quantity",
      {{MANUTENCAO, "ALTERAR_QTDE_ITEM_PEDIDO"}},
-     pedidoEVendas,
+     [] {
+         pedidoEVendas();
+         saidaOspe();
+     },
      [] {
          ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(10), 9101, 501, 3, Decimal(1));
-         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2, Decimal(1));
+         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2, Decimal(2));
+         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(99), 9601, 501, 1, Decimal(3));
      }},
     {"the maintenance deletes a live item",
      {{MANUTENCAO, "EXCLUIR_ITEM_PEDIDO_SERVICO"}},
-     pedidoEVendas,
-     [] { EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2); }},
+     [] {
+         pedidoEVendas();
+         saidaOspe();
+     },
+     [] {
+         EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(10), 9101, 501, 3);
+         EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2);
+         EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(99), 9601, 501, 1);
+     }},
     {"the maintenance closes a direct sale",
      {{MANUTENCAO, "GRAVAR_ENCERRAMENTO_VENDA"}},
      [] { executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 115, 'E')"); },
@@ -227,15 +292,7 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      }},
     {"the other stock exits: the units of an exit order",
      {{OUTRAS, "GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS"}},
-     [] {
-         executar("INSERT INTO estoque_ospe (NR_OSPE, TIPO_OSPE, SPS, SIT_REG) VALUES (9601, 2, 120, 'E')");
-         executar(
-             "INSERT INTO estoque_ospe_pedido (NR_OSPE, CODPROD, ITEM, QTDE, C_PECA, VCPECA, SPS, SIT_REG) VALUES "
-             "(9601, 501, 1, 2, 'PC-501', 10, 120, 'E')");
-         executar(
-             "INSERT INTO estoque_ospe_pedido_reldados (NR_OSPE, ITEM, SUBITEM, C_PECA, CODPROD, QTDE, SPS, SIT_REG) "
-             "VALUES (9601, 1, '1', 'PC-501', 501, 1, 120, 'E')");
-     },
+     saidaOspe,
      [] {
          ASSERT_TRUE(
              GRAVAR_ESTOQUE_OSPE_PEDIDO_RELDADOS(9601, QStringLiteral("02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE")));
@@ -247,22 +304,20 @@ const std::vector<Caso> CASOS = ::registros::declarar({
     {"a sale's items taken back",
      {{VENDAS, "ESTORNAR_ITENS_VENDA"}},
      [] {
-         executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 116, 'E')");
-         executar(
-             "INSERT INTO venda_arqpedido (IDpVDA, nVDA, CODPROD, QTDE, SPS, SIT_REG) VALUES (93011, 9301, 502, 1, "
-             "116, 'E')");
-         executar(
-             "INSERT INTO venda_arqpedido_reldetalhe (IDpVDA, QTDE, SERIE_PECA, LOTE, SPS, SIT_REG) VALUES "
-             "(93011, 1, 'S-1', 1, 116, 'E')");
+         vendaDireta();
          executar(
              "INSERT INTO fiscal_lfrelestqvda (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (502, 'VDA', 9301, 999, "
              "'F')");
      },
      [] { services::ESTORNAR_ITENS_VENDA(9301); }},
-    {"a parts request deleted",
-     {{VENDAS, "EXCLUIR_PEDIDO_VENDA"}},
-     [] { pedidoAguardando(1); },
-     [] { services::EXCLUIR_PEDIDO_VENDA(10, 9105); }},
+    // the deletion of an order of each kind: its own tables
+    exclusao("a parts request deleted", 10, 9105, [] { pedidoAguardando(1); }, {"OSVDA_STP", "OSVDA_STP_ARQPEDIDO"}),
+    exclusao("a direct sale deleted", 1, 9301, vendaDireta, {"VENDA", "VENDA_ARQPEDIDO"}),
+    exclusao("a sale drawn from a reservation deleted", 15, 9301, vendaDaReserva,
+             {"VENDA", "VENDA_ARQPEDIDO", "VENDA_RSVDA_ARQPEDIDO"}),
+    exclusao("a service order's parts sale deleted", 9, 9102, pedidoEVendas, {"OSVDA", "OSVDA_ARQPEDIDO"}),
+    exclusao("an other stock exit deleted", 99, 9601, saidaOspe,
+             {"ESTOQUE_OSPE", "ESTOQUE_OSPE_PEDIDO", "ESTOQUE_OSPE_PEDIDO_RELDADOS"}),
     {"the maintenance deletes a parts request nothing of which was delivered",
      {{MANUTENCAO, "excluirItemAguardando"}},
      [] { pedidoAguardando(1); },
@@ -273,18 +328,31 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      [] { pedidoAguardando(2); },
      [] { ASSERT_EQ(EXCLUIR_ITEM_STP(9105, 502, 2), QString()); },
      {"osvda_stp"}},
+    // an item deleted of a scratch sale, of a service order's parts sale and of an other exit
     {"an item of a sale's scratch order deleted",
      {{VENDAS, "EXCLUIR_ITEM_PEDIDO_TEMP"}},
      [] {
+         pedidoEVendas();
+         saidaOspe();
          executar(
              "INSERT INTO zxtemp_vda_pedido (IDpZXVDA, idVDA, Item, CODPROD, SPS, SIT_REG) VALUES "
              "(93101, 9310, 1, 501, 115, 'E'), (93102, 9310, 2, 502, 115, 'E')");
      },
-     [] { services::EXCLUIR_ITEM_PEDIDO_TEMP(1, 9310, QStringLiteral("501"), 1); }},
-    {"an item's quantity of a parts sale changed back",
+     [] {
+         services::EXCLUIR_ITEM_PEDIDO_TEMP(1, 9310, QStringLiteral("501"), 1);
+         services::EXCLUIR_ITEM_PEDIDO_TEMP(9, 9102, QStringLiteral("502"), 2);
+         services::EXCLUIR_ITEM_PEDIDO_TEMP(99, 9601, QStringLiteral("501"), 1);
+     }},
+    {"an item's quantity changed back, of a parts sale and of an other exit",
      {{VENDAS, "ESTORNAR_ITEM_PEDIDO"}},
-     pedidoEVendas,
-     [] { services::ESTORNAR_ITEM_PEDIDO(9, 9102, 2, Decimal(2), Decimal(1), QStringLiteral("502")); }},
+     [] {
+         pedidoEVendas();
+         saidaOspe();
+     },
+     [] {
+         services::ESTORNAR_ITEM_PEDIDO(9, 9102, 2, Decimal(2), Decimal(1), QStringLiteral("502"));
+         services::ESTORNAR_ITEM_PEDIDO(99, 9601, 1, Decimal(1), Decimal(2), QStringLiteral("501"));
+     }},
     {"a reservation's covered quantity",
      {{"src/services/estoque.cpp", "RECALCULAR_SALDO_ESTOQUE"}},
      [] {

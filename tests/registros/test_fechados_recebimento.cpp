@@ -37,6 +37,8 @@ struct Caso {
     const char* vivo;
     std::function<void()> escritor;
     std::function<void()> preparo = [] {};  // the case's own rows, on top of the fixture
+    // the tables of its functions it proves, where it runs a branch (none: all of them)
+    std::vector<const char*> provadas = {};
 };
 
 const char* const PASSOS = "src/receiving/passos_rmr.cpp";
@@ -83,6 +85,24 @@ public:
         executar("INSERT INTO os_arquivo_servico (NR_OS, SPS, SIT_REG) VALUES (7701, 350, 'E'), (7701, 999, 'F')");
     }
 
+    // Purchase protocol 7710 (type 5) with its sending 11 at the stock and its purchase; goods
+    // return protocol 7712 (type 12) with its sending 12 and its return 71; each document has a
+    // closed twin beside it (fechados.h).
+    static void compra()
+    {
+        executar("INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG) VALUES (7710, 5, 421, 'E')");
+        executar(
+            "INSERT INTO derec_rmr_posicao (nENVIO, RMR, dPSS, SPS, SIT_REG) VALUES (11, 7710, 3, 421, 'E')");
+        executar("INSERT INTO compra (nCPRA, RMR, TE, SIT_REG) VALUES (71, 7710, 1, 'E')");
+    }
+    static void devolucao()
+    {
+        executar("INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG) VALUES (7712, 12, 30, 'E')");
+        executar(
+            "INSERT INTO derec_rmr_posicao (nENVIO, RMR, dPSS, SPS, SIT_REG) VALUES (12, 7712, 3, 30, 'E')");
+        executar("INSERT INTO devmerc (nDevMerc, TE, SPS, SIT_REG) VALUES (71, 1, 30, 'E')");
+    }
+
     static ComandoRmr comando(const char* prc, const char* pse, const char* sps)
     {
         ComandoRmr c;
@@ -93,6 +113,22 @@ public:
         c.nENVIO = "1";
         c.SPS = sps;
         c.dPSS = "10";
+        return c;
+    }
+    // A step on purchase protocol 7710 (types 5 and 8) or goods return protocol 7712 (type 12, its
+    // return 71), on sending `envio` (none: a send).
+    static ComandoRmr documento(const char* prc, const char* pse, const char* sps, const char* tipo,
+                                const char* envio)
+    {
+        ComandoRmr c = comando(prc, pse, sps);
+        c.IDtRMR = tipo;
+        const bool devolucao = QLatin1String(tipo) == QLatin1String("12");
+        c.RMR = devolucao ? "7712" : "7710";
+        if (devolucao) c.nDevMerc = "71";
+        c.nENVIO = envio;
+        c.SIT_LDP = "1";
+        c.TE = "1";
+        c.QTDE = 1;
         return c;
     }
     static TransferenciaRme transferencia(const char* prc, const char* pse)
@@ -130,7 +166,10 @@ std::vector<Caso> casos()
              c.SIT_LDP = "2";
              c.sRNCP = "1";
              ASSERT_TRUE(RECUSAR_ENVIO_RMR(c).gravado);
-         }},
+         },
+         // the protocol sent whole: its header waits for the refused sending
+         [] { executar("UPDATE derec_rmr SET SPS = 200 WHERE RMR = 7700"); },
+         {"DEREC_RMR", "DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS", "OS_ARQUIVO_POSICAO"}},
         {"the refusal of a sending: the closed position",
          {{PASSOS, "RECUSAR_ENVIO_RMR"}, {PASSOS, "gravarPosicaoOs"}},
          "SELECT COUNT(*) = 1 FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E' AND SPS = 30",
@@ -139,7 +178,9 @@ std::vector<Caso> casos()
              c.SIT_LDP = "2";
              c.sRNCP = "1";
              ASSERT_TRUE(RECUSAR_ENVIO_RMR(c).gravado);
-         }},
+         },
+         [] {},
+         {"OS_ARQUIVO_POSICAO"}},
         {"the release of a sending: the unit's return-invoice line",
          {{PASSOS, "LIBERAR_ENVIO_RMR"}, {PASSOS, "gravarPosicaoEnvio"}, {PASSOS, "gravarPosicaoOs"}},
          "SELECT COUNT(*) = 1 FROM fiscal_lfrelretorno WHERE NR_OS = 7701 AND SIT_REG = 'E' AND SPS = 505",
@@ -147,7 +188,9 @@ std::vector<Caso> casos()
              ComandoRmr c = RegistrosVivos::comando("97505", "186", "200");
              c.SIT_LDP = "1";
              ASSERT_TRUE(LIBERAR_ENVIO_RMR(c).gravado);
-         }},
+         },
+         [] {},
+         {"DEREC_RMR_POSICAO", "FISCAL_LFRELRETORNO", "OS_ARQUIVO_POSICAO"}},
         {"the release of a sending: its items",
          {{PASSOS, "LIBERAR_ENVIO_RMR"}, {PASSOS, "fecharItem"}},
          "SELECT COUNT(*) = 1 FROM derec_rmr_reldados WHERE RMR = 7700 AND ITEM = 1 AND SPS = 999",
@@ -155,7 +198,23 @@ std::vector<Caso> casos()
              ComandoRmr c = RegistrosVivos::comando("97505", "186", "200");
              c.SIT_LDP = "1";
              ASSERT_TRUE(LIBERAR_ENVIO_RMR(c).gravado);
-         }},
+         },
+         [] {},
+         {"DEREC_RMR_RELDADOS"}},
+        // a purchase's and a goods return's release: the header and the document, the items stay
+        {"the release of a purchase: its header and the purchase",
+         {{PASSOS, "LIBERAR_ENVIO_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
+         "SELECT COUNT(*) = 2 FROM (SELECT SPS FROM derec_rmr WHERE RMR = 7710 UNION ALL SELECT SPS FROM compra "
+         "WHERE RMR = 7710 AND SIT_REG = 'E') S WHERE SPS = 440",
+         [] { ASSERT_TRUE(LIBERAR_ENVIO_RMR(RegistrosVivos::documento("97504", "189", "421", "5", "11")).gravado); },
+         RegistrosVivos::compra,
+         {"DEREC_RMR", "DEREC_RMR_POSICAO", "COMPRA"}},
+        {"the release of a goods return: the return",
+         {{PASSOS, "LIBERAR_ENVIO_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
+         "SELECT COUNT(*) = 1 FROM devmerc WHERE nDevMerc = 71 AND SIT_REG = 'E' AND SPS = 104",
+         [] { ASSERT_TRUE(LIBERAR_ENVIO_RMR(RegistrosVivos::documento("97503", "190", "30", "12", "12")).gravado); },
+         RegistrosVivos::devolucao,
+         {"DEREC_RMR_POSICAO", "DEVMERC"}},
         {"the reversal of a laboratory release: the sending's items",
          {{PASSOS, "ESTORNAR_RMR"}},
          "SELECT COUNT(*) = 1 FROM derec_rmr_reldados WHERE RMR = 7700 AND ITEM = 1 AND SPS = 200",
@@ -163,7 +222,9 @@ std::vector<Caso> casos()
          [] {
              executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
              executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE RMR = 7700 AND ITEM = 1");
-         }},
+         },
+         // the release moved the sending and its items only: the units stay where they went on
+         {"DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS"}},
         {"the taking back of a refused sending, held: its items and units",
          {{PASSOS, "ENVIAR_RMR"}, {PASSOS, "gravarPosicaoEnvio"}, {PASSOS, "gravarPosicaoOs"}},
          "SELECT COUNT(*) = 1 FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E' AND SPS = 49",
@@ -176,15 +237,19 @@ std::vector<Caso> casos()
          [] {
              executar("UPDATE derec_rmr_posicao SET SPS = 30 WHERE nENVIO = 1");
              executar("UPDATE os_arquivo_posicao SET SPS = 30 WHERE NR_OS = 7701 AND SIT_REG = 'E'");
-         }},
+         },
+         {"DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS", "OS_ARQUIVO_POSICAO"}},
         {"the reversal of a send: its items and units",
          {{PASSOS, "ESTORNAR_RMR"}, {PASSOS, "desfazerEnvios"}, {PASSOS, "gravarPosicaoOs"}},
          "SELECT COUNT(*) = 1 FROM derec_rmr_reldados WHERE RMR = 7700 AND ITEM = 1 AND SPS = 49 AND nENVIO IS NULL",
          [] {
-             ComandoRmr c = RegistrosVivos::comando("97599", "9236", "49");
+             ComandoRmr c = RegistrosVivos::comando("97599", "9236", "200");
              c.nENVIO.clear();
              ASSERT_TRUE(ESTORNAR_RMR(c, {}, "x").gravado);
-         }},
+         },
+         // the protocol sent whole, which the reversal takes back to wait for a send
+         [] { executar("UPDATE derec_rmr SET SPS = 200 WHERE RMR = 7700"); },
+         {"DEREC_RMR", "DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS", "OS_ARQUIVO_POSICAO"}},
         {"the send of a protocol: the unit's items and positions",
          {{PASSOS, "ENVIAR_RMR"},
           {PASSOS, "gravarPosicaoEnvio"},
@@ -200,7 +265,23 @@ std::vector<Caso> casos()
              EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(nENVIO, '-')) FROM derec_rmr_reldados "
                              "WHERE RMR = 7700 AND ITEM = 4"),
                        "47:-");
-         }},
+         },
+         [] {},
+         {"DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS", "OS_ARQUIVO_POSICAO"}},
+        // a goods return's and a purchase's send: the header closed, the document at the sending's
+        // status
+        {"the send of a goods return: its header and the return",
+         {{PASSOS, "ENVIAR_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
+         "SELECT COUNT(*) = 1 FROM devmerc WHERE nDevMerc = 71 AND SIT_REG = 'E' AND SPS = 110",
+         [] { ASSERT_TRUE(ENVIAR_RMR(RegistrosVivos::documento("97501", "177", "30", "12", "")).gravado); },
+         RegistrosVivos::devolucao,
+         {"DEREC_RMR", "DEREC_RMR_POSICAO", "DEVMERC"}},
+        {"the send of a purchase: its header and the purchase",
+         {{PASSOS, "ENVIAR_RMR"}, {PASSOS, "gravarPosicaoEnvio"}},
+         "SELECT COUNT(*) = 1 FROM compra WHERE RMR = 7710 AND SIT_REG = 'E' AND SPS = 110",
+         [] { ASSERT_TRUE(ENVIAR_RMR(RegistrosVivos::documento("97501", "177", "421", "8", "")).gravado); },
+         RegistrosVivos::compra,
+         {"DEREC_RMR", "DEREC_RMR_POSICAO", "COMPRA"}},
         {"the reversal of a send: a sending cancelled before",
          {{PASSOS, "desfazerEnvios"}},
          "SELECT COUNT(*) = 1 FROM derec_rmr_posicao WHERE nENVIO = 1 AND SPS = 900 AND SIT_REG = 'X'",
@@ -208,7 +289,9 @@ std::vector<Caso> casos()
              ComandoRmr c = RegistrosVivos::comando("97599", "9236", "49");
              c.nENVIO.clear();
              ASSERT_TRUE(ESTORNAR_RMR(c, {}, "x").gravado);
-         }},
+         },
+         [] {},
+         {"DEREC_RMR_POSICAO"}},
         {"a transfer's step: its position",
          {{REGISTROS_RME, "GRAVAR_DEREC_RME_POSICAO"}},
          "SELECT COUNT(*) = 1 FROM derec_rme_posicao WHERE RME = 7800 AND SIT_REG = 'E' AND SPS = 380",
@@ -266,7 +349,8 @@ std::vector<registros::Caso> casosDoHarness()
     for (const Caso& c : casos()) {
         const std::string vivo = c.vivo;
         const std::function<void()> escritor = c.escritor, preparo = c.preparo;
-        v.push_back({c.nome, c.funcoes,
+        v.push_back({c.nome,
+                     c.funcoes,
                      [preparo] {
                          core::REGISTRAR_TELAS();  // the writers stamp the session's user
                          RegistrosVivos::carregar();
@@ -276,7 +360,9 @@ std::vector<registros::Caso> casosDoHarness()
                      [vivo, escritor] {
                          escritor();
                          EXPECT_EQ(valor(QString::fromStdString(vivo)), "1") << "the live record did not take the step";
-                     }});
+                     },
+                     {},
+                     c.provadas});
     }
     return registros::declarar(v);
 }

@@ -117,9 +117,14 @@ service::manutencao::ProximoEstado proximo()
 }
 
 // The rows of order 1001 the reversals find: its availability, its restriction and its
-// position, its support escalation, its external-repair record, its budget and its workflow row.
+// position, its support escalation, its external-repair record, its budget and its workflow row;
+// the order and its return-note item at the decision's account and item situation, its position
+// at the decision's status, which the reversals take back.
 void linhasDeEstorno()
 {
+    executar("UPDATE os SET CCSP = 10, SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 1001");
+    executar("UPDATE fiscal_lfrelretorno SET CCSP = 10, SIT_ITEM = 'DIVERGENTE' WHERE NR_OS = 1001");
+    executar("UPDATE os_arquivo_posicao SET SPS = 260 WHERE NR_OS = 1001");
     executar("INSERT INTO os_disponivel (NR_OS, SPS, SRE, SIT_REG) VALUES (1001, 450, 'S', 'E')");
     executar("INSERT INTO os_arquivo_restricao (NR_OS, SIT_REG) VALUES (1001, 'E')");
     executar("INSERT INTO os_arquivo_restricao_posicao (NR_OS, SIT_REG) VALUES (1001, 'E')");

@@ -26,6 +26,7 @@
 
 #include "platform/controles.h"
 #include "platform/globais.h"
+#include "platform/regras_status.h"
 #include "platform/ui.h"
 
 #include <gtest/gtest-spi.h>
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -553,30 +555,37 @@ TEST(CadeiaStatusCodigo, EveryLiteralStatusTheSourcesSetHasItsRow)
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
 }
 
-// Every status a next-status rule answers has its row in one of the records the rule's step
-// writes. The rules are read from their sources: the numbers they return, the values of their
-// tables and the branches of their conditions (a status computed from another, as the bench's
-// stop that adds 10, is not seen).
-TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
+// The named statuses of the sources (`inline constexpr plataforma::Status SPS_X{221};`), by name.
+const std::map<QString, long long>& statusNomeados()
 {
-    const Tabela t = tabelaDoProjeto();
-    std::set<std::pair<QString, QString>> linhas;
-    for (const Linha& l : t.linhas) linhas.insert({l.status, l.registro});
+    static const std::map<QString, long long> nomes = [] {
+        std::map<QString, long long> n;
+        static const QRegularExpression DECLARACAO(
+            QStringLiteral(R"x(constexpr\s+plataforma::Status\s+(SPS_[A-Z0-9_]+)\s*\{\s*(\d+)\s*\})x"));
+        QDirIterator it(RAIZ + "/src", {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            for (auto m = DECLARACAO.globalMatch(lerArquivo(it.next())); m.hasNext();) {
+                const auto d = m.next();
+                n[d.captured(1)] = d.captured(2).toLongLong();
+            }
+        return n;
+    }();
+    return nomes;
+}
 
-    struct Regra {
-        const char* arquivo;
-        const char* funcao;  // the rule's body, or nullptr for the whole file
-        QStringList registros;
-    };
-    const Regra regras[] = {
-        {"src/service/bench/bancada_status.cpp", nullptr, {"service order", "parts order"}},
-        {"src/receiving/status_rmr.cpp", nullptr, {"receipt protocol", "service order"}},
-        {"src/receiving/status_rme.cpp", nullptr, {"transfer protocol", "service order", "external repair"}},
-        {"src/external_repair/ctrlepf.cpp", "ATUALIZAR_STATUS_MERIDANO", {"external repair"}},
-        {"src/external_repair/envio_ctrlepf.cpp", "STATUS_ENVIO", {"external repair"}},
-        {"src/external_repair/remessa_ctrlepf.cpp", "STATUS_REMESSA", {"external repair", "shipment protocol"}},
-        {"src/external_repair/estornos_ctrlepf.cpp", "STATUS_DO_ESTORNO", {"external repair"}},
-    };
+// The statuses a rule's source answers (`funcao` its body; empty: the whole text): the numbers it
+// returns, the values of its tables, the branches of its conditions and the named statuses it
+// gives (a status computed from another, as the bench's stop that adds 10, is not seen). Nothing
+// when the text has no such function.
+std::optional<std::set<long long>> respostasDoTexto(QString texto, const QString& funcao)
+{
+    if (!funcao.isEmpty()) {
+        const auto inicio =
+            QRegularExpression(QStringLiteral(R"x(\n[^\n]*\b%1\([^;{]*\)\s*\{)x").arg(QRegularExpression::escape(funcao)))
+                .match(texto);
+        if (!inicio.hasMatch()) return std::nullopt;
+        texto = texto.mid(inicio.capturedStart(), texto.indexOf("\n}\n", inicio.capturedEnd()) - inicio.capturedStart());
+    }
     static const QList<QRegularExpression> RESPOSTAS = {
         QRegularExpression(QStringLiteral(R"x(\bstatus\(([^;]*?)\)\s*[;:])x")),
         QRegularExpression(QStringLiteral(R"x(Decisao\{(\d+))x")),
@@ -588,37 +597,149 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
         QRegularExpression(QStringLiteral(R"x(\{"\d+",\s*"(\d+)"\})x")),
     };
     static const QRegularExpression NUMERO(QStringLiteral(R"x(\d+)x"));
-    QStringList faltam;
-    for (const Regra& r : regras) {
-        QString texto = lerArquivo(RAIZ + "/" + r.arquivo);
-        if (r.funcao) {
-            const auto inicio =
-                QRegularExpression(QStringLiteral(R"x(\n[^\n]*\b%1\([^;{]*\)\s*\{)x").arg(QLatin1String(r.funcao)))
-                    .match(texto);
-            ASSERT_TRUE(inicio.hasMatch()) << r.arquivo << ": no " << r.funcao;
-            texto = texto.mid(inicio.capturedStart(),
-                              texto.indexOf("\n}\n", inicio.capturedEnd()) - inicio.capturedStart());
+    static const QRegularExpression NOMEADO(QStringLiteral(R"x(\b(SPS_[A-Z0-9_]+)\b)x"));
+    std::set<long long> respostas;
+    for (const QRegularExpression& padrao : RESPOSTAS)
+        for (auto m = padrao.globalMatch(texto); m.hasNext();) {
+            const auto a = m.next();
+            for (int g = 1; g <= a.lastCapturedIndex(); ++g)
+                for (auto n = NUMERO.globalMatch(a.captured(g)); n.hasNext();)
+                    if (const long long v = n.next().captured().toLongLong(); v >= 30) respostas.insert(v);
         }
-        std::set<long long> respostas;
-        for (const QRegularExpression& padrao : RESPOSTAS)
-            for (auto m = padrao.globalMatch(texto); m.hasNext();) {
-                const auto a = m.next();
-                for (int g = 1; g <= a.lastCapturedIndex(); ++g)
-                    for (auto n = NUMERO.globalMatch(a.captured(g)); n.hasNext();)
-                        if (const long long v = n.next().captured().toLongLong(); v >= 30) respostas.insert(v);
-            }
-        EXPECT_FALSE(respostas.empty()) << r.arquivo << ": no status read from the rule";
-        for (const long long s : respostas) {
-            bool tem = false;
-            for (const QString& registro : r.registros) tem = tem || linhas.count({QString::number(s), registro});
-            if (!tem)
-                faltam << QStringLiteral("%1 answers %2: no row of it for %3")
-                              .arg(QLatin1String(r.arquivo))
-                              .arg(s)
-                              .arg(r.registros.join(", "));
+    for (auto m = NOMEADO.globalMatch(texto); m.hasNext();)
+        if (const auto n = statusNomeados().find(m.next().captured(1)); n != statusNomeados().end())
+            respostas.insert(n->second);
+    return respostas;
+}
+
+// Each status the rule answers that has no row in the records its step writes, and a rule whose
+// answers cannot be read, one line each.
+QStringList respostasSemLinha(const plataforma::regras_status::Regra& r, const Tabela& t)
+{
+    std::set<std::pair<QString, QString>> linhas;
+    for (const Linha& l : t.linhas) linhas.insert({l.status, l.registro});
+    const QString arquivo = QString(r.arquivo).remove(RAIZ + "/");
+    const QString nome = QStringLiteral("%1 (%2%3)").arg(r.nome, arquivo, r.funcao.isEmpty() ? QString() : ", " + r.funcao);
+    std::set<long long> respostas;
+    if (r.respostas) {
+        for (long long s : r.respostas()) respostas.insert(s);
+    } else {
+        const auto lidas = respostasDoTexto(lerArquivo(r.arquivo), r.funcao);
+        if (!lidas) return {nome + QStringLiteral(": the file has no function ") + r.funcao};
+        respostas = *lidas;
+    }
+    if (respostas.empty()) return {nome + QStringLiteral(": no status read from the rule")};
+    QStringList faltam;
+    for (const long long s : respostas) {
+        bool tem = false;
+        for (const QString& registro : r.registros) tem = tem || linhas.count({QString::number(s), registro});
+        if (!tem) faltam << QStringLiteral("%1 answers %2: no row of it for %3").arg(nome).arg(s).arg(r.registros.join(", "));
+    }
+    return faltam;
+}
+
+// Every status a next-status rule answers has its row in one of the records the rule's step
+// writes. The rules are those the program registered beside them (platform/regras_status.h).
+TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
+{
+    const Tabela t = tabelaDoProjeto();
+    const auto& regras = plataforma::regras_status::todas();
+    EXPECT_GE(regras.size(), 7u) << "hardly any rule registered: the registry is broken";
+    QStringList faltam;
+    for (const auto& r : regras) faltam << respostasSemLinha(r, t);
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+}
+
+// The rules the sources register are the rules the program's list holds (a file whose code nothing
+// links would register nothing), each registered once, under a file of src/.
+TEST(CadeiaStatusCodigo, EveryRuleTheSourcesRegisterIsInTheList)
+{
+    QStringList registrados;
+    for (const auto& r : plataforma::regras_status::todas()) {
+        const QString arquivo = QString(r.arquivo).remove(RAIZ + "/");
+        EXPECT_TRUE(arquivo.startsWith(QLatin1String("src/")) && QFile::exists(r.arquivo)) << r.arquivo.toStdString();
+        EXPECT_FALSE(registrados.contains(arquivo + ":" + r.funcao)) << arquivo.toStdString() << " registers "
+                                                                      << r.funcao.toStdString() << " twice";
+        registrados << arquivo + ":" + r.funcao;
+    }
+    static const QRegularExpression REGISTRO(QStringLiteral(R"x(^TALVEXO_REGRA_DE_STATUS(?:_LISTADA)?\()x"),
+                                             QRegularExpression::MultilineOption);
+    int vistos = 0;
+    QDirIterator it(RAIZ + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        for (auto m = REGISTRO.globalMatch(lerArquivo(arquivo)); m.hasNext(); m.next()) {
+            ++vistos;
+            const QString nome = QString(arquivo).remove(RAIZ + "/");
+            EXPECT_TRUE(std::any_of(registrados.begin(), registrados.end(),
+                                    [&](const QString& r) { return r.startsWith(nome + ":"); }))
+                << nome.toStdString() << " registers a rule that the list does not hold: nothing the tests link calls its code";
         }
     }
-    EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+    EXPECT_EQ(vistos, static_cast<int>(registrados.size()));
+}
+
+// Every registered rule has its sweep: a sweep of tests/roads (test_varredura_*.cpp) that includes
+// the header of the rule's file and so evaluates it over its whole domain.
+TEST(CadeiaStatusCodigo, EveryRegisteredRuleHasItsSweep)
+{
+    QStringList varreduras;
+    QDirIterator it(RAIZ + "/tests/roads", {"test_varredura_*.cpp"}, QDir::Files);
+    while (it.hasNext()) varreduras << lerArquivo(it.next());
+    ASSERT_FALSE(varreduras.isEmpty());
+    for (const auto& r : plataforma::regras_status::todas()) {
+        QString cabecalho = QString(r.arquivo).remove(RAIZ + "/src/");
+        cabecalho.replace(QRegularExpression(QStringLiteral(R"(\.cpp$)")), QStringLiteral(".h"));
+        const QString inclusao = QStringLiteral("#include \"%1\"").arg(cabecalho);
+        EXPECT_TRUE(std::any_of(varreduras.begin(), varreduras.end(), [&](const QString& v) { return v.contains(inclusao); }))
+            << r.nome.toStdString() << " (" << cabecalho.toStdString()
+            << ") has no sweep: write tests/roads/test_varredura_<rule>.cpp as docs/screens.md, \"Adding a next-status "
+               "rule\", says";
+    }
+}
+
+// The reading of a rule's answers, over texts of the test's own: the numbers and named statuses it
+// gives, in its body only, and what a rule without its row or its function is told.
+TEST(CadeiaStatusCodigo, TheRuleCheckNamesAnAnswerWithoutItsRow)
+{
+    const QString texto = QStringLiteral(
+        "int antes() { return 9001; }\n"
+        "std::optional<long long> PROXIMO(const Entrada& e)\n{\n"
+        "    if (e.a) return 9101;\n"
+        "    if (e.b) return e.c ? 9102 : 9103;\n"
+        "    return SPS_TECNICO_PAROU.valor();\n}\n"
+        "int depois() { return 9002; }\n");
+    ASSERT_TRUE(statusNomeados().count(QStringLiteral("SPS_TECNICO_PAROU")));
+    const long long parou = statusNomeados().at(QStringLiteral("SPS_TECNICO_PAROU"));
+    EXPECT_EQ(respostasDoTexto(texto, QStringLiteral("PROXIMO")), (std::set<long long>{9101, 9102, 9103, parou}));
+    EXPECT_EQ(respostasDoTexto(texto, QString()), (std::set<long long>{9001, 9002, 9101, 9102, 9103, parou}));
+    EXPECT_FALSE(respostasDoTexto(texto, QStringLiteral("OUTRA")));
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile f(pasta.filePath(QStringLiteral("regra.cpp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto.toUtf8());
+    f.close();
+    const Tabela t = lerTabela(QStringLiteral(
+        "| record | tables |\n|---|---|\n| test record | TESTE_T |\n\n"
+        "| status | record | text | written by | waited for by | family program | gap |\n"
+        "|---|---|---|---|---|---|---|\n"
+        "| 9101 | test record | — | TELA_A [1] | end (closed): kept | — | — |\n"
+        "| 9103 | test record | — | TELA_A [1] | end (closed): kept | — | — |\n"
+        "| %1 | test record | — | TELA_A [1] | end (closed): kept | — | — |\n")
+                                  .arg(parou));
+    ASSERT_TRUE(t.erros.isEmpty()) << t.erros.join('\n').toStdString();
+    const plataforma::regras_status::Regra regra{QStringLiteral("the test's rule"), f.fileName(), QStringLiteral("PROXIMO"),
+                                                 {QStringLiteral("test record")}, nullptr};
+    const QStringList faltam = respostasSemLinha(regra, t);
+    ASSERT_EQ(faltam.size(), 1) << faltam.join('\n').toStdString();
+    EXPECT_TRUE(faltam[0].startsWith(QStringLiteral("the test's rule (")) &&
+                faltam[0].endsWith(QStringLiteral(", PROXIMO) answers 9102: no row of it for test record")))
+        << faltam[0].toStdString();
+    plataforma::regras_status::Regra semFuncao = regra;
+    semFuncao.funcao = QStringLiteral("OUTRA");
+    EXPECT_EQ(respostasSemLinha(semFuncao, t).value(0).section(": ", 1), QStringLiteral("the file has no function OUTRA"));
 }
 
 // docs/status.dot and each road's docs/roads/<road>.dot are what scripts/status-dot.py makes of

@@ -10,16 +10,14 @@
 // send the user to a process ("TECLE …", "A UNIDADE AGUARDA O PROCESSO …") must name processes the
 // catalogue has, with their captions.
 
-#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
 
 #include "tabela_status.h"
+#include "tomadores.h"
 
 #include "service/bench/bancada_status.h"
 #include "service/supervisor/mesa_supervisor.h"
-#include "services/portao_os.h"
 
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 #include <QDirIterator>
@@ -89,29 +87,57 @@ QStringList conferirProcesso(const Tabela& t, long long pse, long long sps, cons
     return faltas;
 }
 
+// Why a status that is no end names no process that follows it (`outPse` 0: none): the steps of
+// this program (or the family program's processes) that take it on in the rows of docs/status.md
+// that name no end. Empty where it names one, where every row of it is an end, and where only
+// reversals or programs of the family by no process of this installation take it on (the process
+// that follows it is none of this program's).
+QStringList conferirSaida(const Tabela& t, long long sps, const QString& texto, long long outPse)
+{
+    if (outPse != 0) return {};
+    QStringList passos;
+    for (const Linha& l : t.linhas) {
+        if (l.status != QString::number(sps)) continue;
+        if (std::any_of(l.esperas.begin(), l.esperas.end(), [](const Passo& p) { return !p.fim.isEmpty(); })) continue;
+        for (const Passo& p : l.esperas) {
+            if (p.codigos.isEmpty()) continue;
+            // a reversal's list of what it may undo is no way on
+            if (!p.tela.isEmpty() && std::all_of(p.codigos.begin(), p.codigos.end(), [](const QString& c) {
+                    const auto l = legenda(c.toLongLong());
+                    return l && l->contains(QStringLiteral("ESTORN"));
+                }))
+                continue;
+            passos << QStringLiteral("%1 (%2, line %3)")
+                          .arg(p.tela.isEmpty() ? p.familia + " [" + p.passoFamilia + "] (" + p.codigos.join(", ") + ")"
+                                                : p.tela + " (" + p.codigos.join(", ") + ")",
+                               l.registro)
+                          .arg(l.numero);
+        }
+    }
+    if (passos.isEmpty()) return {};
+    return {QStringLiteral("the status %1-%2 names no process that follows it (OUT_PSE, which the workflow row waits "
+                           "for), and it is no end: %3 take it on")
+                .arg(sps)
+                .arg(texto, passos.join(QStringLiteral("; ")))};
+}
+
+// The installation's statuses that are no end and name no process that follows them.
+QStringList saidasQueFaltam(const Tabela& t)
+{
+    QStringList faltas;
+    for (auto rs = suporte::consultar(
+             QStringLiteral("SELECT SPS, STATUS, COALESCE(OUT_PSE, 0) AS OUT_PSE FROM ztr_status WHERE SIT_REG = 'E' ORDER BY SPS"));
+         !rs.eof(); rs.moveNext())
+        faltas << conferirSaida(t, rs["SPS"].inteiro(), rs["STATUS"].texto(), rs["OUT_PSE"].inteiro());
+    return faltas;
+}
+
 class ProcessoSeguinte : public suporte::Teste {
 protected:
     // A unit typed by its number, at the status given, on the step gate of the process.
     std::optional<QString> portao(long long pse, long long sps)
     {
-        static constexpr long long UNIDADE = 997001;
-        if (suporte::contar(QStringLiteral("OS"), QStringLiteral("NR_OS = ?"), {UNIDADE}) == 0) {
-            suporte::executar(QStringLiteral("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, CCSP, DM, SIT_ITEM, "
-                                             "SIT_REG) VALUES (?, 997001, 88010, 'P997001', 19, 'N', 'OK', 'E')"),
-                              {UNIDADE});
-            suporte::executar(
-                QStringLiteral("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 997001, 0, 'E')"),
-                {UNIDADE});
-        }
-        suporte::executar(QStringLiteral("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?"), {sps, UNIDADE});
-        suporte::CaixasGravadas caixas;
-        plataforma::ui::definirProvedorMensagens(&caixas);
-        G_VER.clear();
-        QString numero = QString::number(UNIDADE);
-        const long long os = services::VALIDAR_OS_PROCESSO(pse, QStringLiteral("OS"), numero);
-        plataforma::ui::definirProvedorMensagens(&mensagens);
-        if (os == UNIDADE) return std::nullopt;
-        return caixas.vistas.empty() ? QStringLiteral("(refused without a message)") : caixas.vistas.back().texto;
+        return estradas::tomadores::recusaDoPortao(pse, estradas::tomadores::unidadeNoStatus(sps), mensagens);
     }
 
     Portao portaoDoTeste()
@@ -135,6 +161,14 @@ TEST_F(ProcessoSeguinte, EveryProcessAStatusOfTheInstallationNamesTakesTheUnit)
                                    portaoDoTeste());
     }
     EXPECT_GT(vistos, 20) << "the installation's status rows name hardly any process: the search is broken";
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+}
+
+// A status that is no end names the process that follows it: the process the unit's workflow row
+// waits for and the desk names to the user.
+TEST_F(ProcessoSeguinte, EveryStatusThatIsNoEndNamesTheProcessThatFollowsIt)
+{
+    const QStringList faltas = saidasQueFaltam(tabelaDoProjeto());
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
 }
 
@@ -307,6 +341,62 @@ TEST_F(ProcessoSeguinte, TheCheckNamesWhatDoesNotTakeTheUnit)
                                              c.faltas[i]))
                 << faltas[i].toStdString();
     }
+}
+
+// The check of the process that follows a status, over rows of the test's own: a status no end
+// of which names none, and one whose only ways on are a reversal, the family's program by no
+// process of the installation, or an end; then the installation's own status 247 with its
+// process taken out.
+TEST_F(ProcessoSeguinte, TheCheckNamesAStatusThatIsNoEndAndNamesNoProcess)
+{
+    suporte::executar(
+        "INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES "
+        "(91001, 'PROCEDIMENTO DE TESTE', 901, 11, 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES (91011, 91001, 'T01-PASSO', 'E'), "
+        "(91013, 91001, 'E01-ESTORNAR PASSO', 'E')");
+    const QString cabecalho = QStringLiteral(
+        "| record | tables |\n|---|---|\n| service order | OS |\n| test record | TESTE_T |\n\n"
+        "| status | record | text | written by | waited for by | family program | gap |\n"
+        "|---|---|---|---|---|---|---|\n");
+    struct Caso {
+        const char* linhas;
+        long long outPse;
+        const char* falta;  // the start of the one fault after "the status 9101-TESTE names no process …: "
+    };
+    const Caso casos[] = {
+        {"| 9101 | service order | — | TELA_A [1] | TELA_B (91011) | — | — |", 0, "TELA_B (91011) (service order, line 8)"},
+        {"| 9101 | service order | — | TELA_A [1] | TELA_B (91011) | — | — |", 91011, nullptr},
+        {"| 9101 | service order | — | TELA_A [1] | quality-control program [passar_ctrlq] (91011) | — | — |", 0,
+         "quality-control program [passar_ctrlq] (91011) (service order, line 8)"},
+        {"| 9101 | service order | — | TELA_A [1] | TELA_B (91013); receiving program [retorno_fornecedor] | — | — |", 0,
+         nullptr},
+        {"| 9101 | service order | — | TELA_A [1] | TELA_B (91011); end (closed): kept | — | — |", 0, nullptr},
+        // one record's row that is no end is enough
+        {"| 9101 | service order | — | TELA_A [1] | end (closed): kept | — | — |\n"
+         "| 9101 | test record | — | TELA_A [1] | TELA_C (91011) | — | — |",
+         0, "TELA_C (91011) (test record, line 9)"},
+    };
+    for (const Caso& c : casos) {
+        const Tabela t = lerTabela(cabecalho + QString::fromUtf8(c.linhas) + "\n");
+        ASSERT_TRUE(t.erros.isEmpty()) << c.linhas << "\n" << t.erros.join('\n').toStdString();
+        const QStringList faltas = conferirSaida(t, 9101, QStringLiteral("TESTE"), c.outPse);
+        ASSERT_EQ(faltas.size(), c.falta ? 1 : 0) << c.linhas << "\n" << faltas.join('\n').toStdString();
+        if (c.falta)
+            EXPECT_TRUE(faltas[0].startsWith(
+                QStringLiteral("the status 9101-TESTE names no process that follows it (OUT_PSE, which the workflow "
+                               "row waits for), and it is no end: ") +
+                QString::fromUtf8(c.falta)))
+                << faltas[0].toStdString();
+    }
+
+    suporte::executar("UPDATE ztr_status SET OUT_PSE = NULL WHERE SPS = 247");
+    const QStringList faltas = saidasQueFaltam(tabelaDoProjeto());
+    ASSERT_EQ(faltas.size(), 1) << faltas.join('\n').toStdString();
+    EXPECT_TRUE(faltas[0].startsWith(QStringLiteral("the status 247-S.TEC DIAGNOSTICO TROCA names no process that follows "
+                                                    "it (OUT_PSE, which the workflow row waits for), and it is no end: "
+                                                    "KORVANTE_FRMSTECNICO (2071) (service order, line ")))
+        << faltas[0].toStdString();
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 // loads, through the screens opened from the main window, the family's other programs played by
 // their db/familia steps. At each status the unit takes the step its row of docs/status.md says
 // waits for it ("waited for by"), done as the road tests do it (estrada.h), until the shipment
-// billing sends it to packing or it stands at an end of a kind the row names. A kind whose unit
-// stands where no step takes it, or whose step changes nothing, fails by its kind, unit and
-// status, with the steps it took and what the screens said.
+// billing sends it to packing or it stands at an end of a kind the row names, and has left this
+// program there: nothing of it takes the unit at that status (tomadores.h: its gates asked for the
+// unit itself, the queues and the steps' lists), and an order its row says closes there is closed.
+// A kind whose unit stands where no step takes it, whose step changes nothing, or that stands live
+// at a status its row calls an end, fails by its kind, unit and status, with the steps it took and
+// what the screens said.
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "core/ABERTURA.h"
@@ -19,6 +22,7 @@
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "services/portao_os.h"
 
 #include "platform/globais.h"
 #include "platform/sistema.h"
@@ -29,6 +33,7 @@
 
 #include "estrada.h"
 #include "tabela_status.h"
+#include "tomadores.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -741,6 +746,25 @@ protected:
 
     std::set<long long> passou_;  // the statuses the unit stood at on its road so far
 
+    // Why the unit has not left this program at the end its row names: what of this program takes
+    // its record there (its service order's gates asked for the unit itself), or a service order
+    // its row says closes there that the step gate still finds open. Empty: it has left.
+    QString vivaNoFim(const tabela::Linha& l, long long os, const tabela::Tabela& t)
+    {
+        if (!tomadores_) tomadores_.emplace(t, caixas);
+        const bool ordem = l.registro == QLatin1String("service order");
+        QStringList quem;
+        for (const auto& x : tomadores_->doStatus(l.registro, l.status.toLongLong(), ordem ? std::optional(os) : std::nullopt))
+            quem << x.texto();
+        const QString tipo = fimDe(l).section(':', 0, 0);
+        if (ordem && (tipo == QLatin1String("closed") || tipo == QLatin1String("cancelled")) &&
+            services::OS_ABERTA_NO_STATUS(l.status.toLongLong()) &&
+            contar(QStringLiteral("os"), QStringLiteral("NR_OS = ? AND SIT_REG = 'E'"), {os}) > 0)
+            quem << QStringLiteral("the step gate finds its live order open at %1").arg(l.status);
+        return quem.join(QStringLiteral("; "));
+    }
+    std::optional<estradas::tomadores::Tomadores> tomadores_;
+
     // ---- the walk
 
     struct Caminho {
@@ -788,6 +812,13 @@ protected:
             }
             if (!passo) {
                 if (l) c.fim = fimDe(*l);
+                if (const QString vivo = l && !c.fim.isEmpty() ? vivaNoFim(*l, k.os, t) : QString(); !vivo.isEmpty()) {
+                    c.parou = QStringLiteral("at %1 (%2) its row names an end (%3), but the unit is live there: %4")
+                                  .arg(o.sps)
+                                  .arg(l->registro, c.fim, vivo);
+                    c.fim.clear();
+                    return c;
+                }
                 if (c.fim.isEmpty())
                     c.parou = !l ? QStringLiteral("docs/status.md has no row for status %1").arg(o.sps)
                                  : QStringLiteral("at %1 (%2) no step of the roads takes it and its row names no end "

@@ -167,11 +167,12 @@ TEST_F(ReparoExterno, TheUndoLeavesTheRowsThatClosedAsTheyClosed)
 {
     // order 1099 went out and came back on an earlier trip: its position and availability closed,
     // no live row of either; the undo of a send finds no live row to move
-    suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (1099, 999, 'F')");
-    suporte::executar("INSERT INTO OS_DISPONIVEL (NR_OS, SPS, SIT_REG) VALUES (1099, 999, 'F')");
+    // (and its service record and restriction closed as well)
+    for (const char* t : {"os_arquivo_posicao", "OS_DISPONIVEL", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO"})
+        suporte::executar(QStringLiteral("INSERT INTO %1 (NR_OS, SPS, SIT_REG) VALUES (1099, 999, 'F')").arg(t));
     ESTORNAR_POSICAO_OS_CTRLEPF("M02-ALTERAR REMESSA", "TERZ", 1099);
-    EXPECT_EQ(suporte::contar("os_arquivo_posicao", "NR_OS = 1099 AND SPS = 999 AND SIT_REG = 'F'"), 1);
-    EXPECT_EQ(suporte::contar("OS_DISPONIVEL", "NR_OS = 1099 AND SPS = 999 AND SIT_REG = 'F'"), 1);
+    for (const char* t : {"os_arquivo_posicao", "OS_DISPONIVEL", "OS_ARQUIVO_SERVICO", "OS_ARQUIVO_RESTRICAO"})
+        EXPECT_EQ(suporte::contar(t, "NR_OS = 1099 AND SPS = 999 AND SIT_REG = 'F'"), 1) << t;
     // an item of the transfer cancelled before stays with the transfer's history when the
     // remittance is undone; its live item goes
     suporte::executar("INSERT INTO DEREC_RME_RELDADOS (RME, ITEM, SPS, SIT_REG) VALUES (4001, 2, 900, 'X')");

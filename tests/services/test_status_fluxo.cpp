@@ -138,13 +138,15 @@ TEST(StatusFluxo, RegistrationLettersAndCaption)
 
 class Status : public suporte::Teste {};
 
-TEST_F(Status, StatusUpdateSetsEveryRowOfTheKey)
+TEST_F(Status, StatusUpdateSetsTheLiveRowsOfTheKey)
 {
+    // a live row, one without situation, a cancelled and a closed one of the key, another key's
     suporte::executar(
         "INSERT INTO derec_rmr_reldados (nEnvio, SPS, SIT_REG) VALUES "
-        "(12, 1, 'E'), (12, 2, 'X'), (13, 3, 'E')");
+        "(12, 1, 'E'), (12, 4, NULL), (12, 2, 'X'), (12, 5, 'F'), (13, 3, 'E')");
     ATUALIZAR_STATUS_REGISTRO("derec_rmr_reldados", "nEnvio", 12, 350);
     EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 12 AND SPS = 350"), 2);
+    EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 12 AND SPS IN (2, 5)"), 2);
     EXPECT_EQ(suporte::contar("derec_rmr_reldados", "nEnvio = 13 AND SPS = 3"), 1);
     EXPECT_TRUE(G_CONEXAO.nada());
     EXPECT_THROW(ATUALIZAR_STATUS_REGISTRO("derec_rmr_reldados", "nEnvio = 1 OR 1", 12, 1), plataforma::ErroExecucao);

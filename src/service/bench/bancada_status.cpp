@@ -7,11 +7,15 @@
 
 #include "services/portoes.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 
 #include <initializer_list>
 
 namespace service {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the bench's rule", nullptr, {"service order", "parts order"});
 
 namespace {
 

@@ -6,12 +6,16 @@
 #include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "services/consultas_gerais.h"
 #include "services/conversoes.h"
 #include "services/datas.h"
 #include "services/portoes.h"
 
 namespace service {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("the supervisor's budget", "PROXIMO_STATUS_SUPERVISOR", {"service order"});
 
 using plataforma::Decimal;
 using namespace escrita;

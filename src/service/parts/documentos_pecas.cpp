@@ -18,9 +18,13 @@
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/texto.h"
 
 namespace service {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS("what becomes of a technician's part", "DESTINO_ITEM_PECAS", {"parts request item", "parts order"});
 
 using gravacao::agora;
 using gravacao::codigo;

@@ -57,6 +57,15 @@ void exigirSemDono(const char* tabela, std::initializer_list<const char*> tabela
     throw std::logic_error("an order kind's table without its writer here");
 }
 
+// The live filter of a kind's item or link table whose rows are records (a live row, closed ones
+// beside it): a writer here moves the live row only, and a row closed before stays as it closed.
+QString vivos(const char* tabela)
+{
+    for (const char* t : {"OSVDA_ARQPEDIDO", "ESTOQUE_OSPE_PEDIDO", "ESTOQUE_OSPE_PEDIDO_RELDADOS"})
+        if (QLatin1String(t) == QLatin1String(tabela)) return QStringLiteral(" AND SIT_REG = 'E'");
+    return {};
+}
+
 }  // namespace
 
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo)
@@ -210,9 +219,9 @@ void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, l
     // the other kinds' items (a request's are their owner's)
     exigirSemDono(tipo.itens, {"OSVDA_ARQPEDIDO", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO"});
     const bool pecas = tipo.codigo == TIPO_VENDA_OS;
-    G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
-                .arg(nome(tipo.itens), nome(tipo.chave),
-                     pecas ? QStringLiteral(" AND SIT_REG = 'E' AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
+    G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3%4")
+                .arg(nome(tipo.itens), nome(tipo.chave), vivos(tipo.itens),
+                     pecas ? QStringLiteral(" AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
                                  .arg(SPS_PECA_DEVOLVIDA.valor())
                                  .arg(SPS_ENCERRADO.valor())
                            : QString());
@@ -234,8 +243,8 @@ void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO
         if (!tabela) continue;
         exigirSemDono(tabela, {"OSVDA_ARQPEDIDO", "OSVDA_ARQPEDIDO_RELDADOS", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO",
                                "ESTOQUE_OSPE_PEDIDO_RELDADOS"});
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?")
-                    .arg(nome(tabela), nome(tipo.chave));
+        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
+                    .arg(nome(tabela), nome(tipo.chave), vivos(tabela));
         G_CONEXAO.executar(G_SQL, {NUMERO, CODPROD, ITEM});
     }
     unidade.commit();

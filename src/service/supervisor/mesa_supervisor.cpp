@@ -8,6 +8,7 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
@@ -24,6 +25,9 @@ using namespace plataforma;
 using namespace plataforma::db;
 
 namespace service {
+
+// the next-status rule of this file, for the status checks and the sweeps (platform/regras_status.h)
+TALVEXO_REGRA_DE_STATUS_LISTADA("the supervisor desk's decisions", STATUS_DA_MESA, {"service order", "external repair"});
 
 namespace {
 
