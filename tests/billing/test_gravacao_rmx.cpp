@@ -116,16 +116,23 @@ protected:
         return 0;
     }
 
-    // Units 6001 and 6002 confirmed, then the transport as the user chooses it: the sender pays,
-    // delivery by a third party's transport with carrier 40 from the freight dialog, grouped
-    // packing in three volumes, delivery by carrier.
-    FATLOG_FRMFATSERV_RMX& prontoParaConcluir(const QString& modalidade = QStringLiteral("0-POR CONTA DO EMITENTE"))
+    // The shipment's list of the customer's invoice, the units not yet marked.
+    FATLOG_FRMFATSERV_RMX& listaDoEnvio()
     {
         FATLOG_FRMFATSERV_RMX& t = abrir();
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
         digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
         sairDoCampo(t);
+        return t;
+    }
+
+    // Units 6001 and 6002 confirmed, then the transport as the user chooses it: the sender pays,
+    // delivery by a third party's transport with carrier 40 from the freight dialog, grouped
+    // packing in three volumes, delivery by carrier.
+    FATLOG_FRMFATSERV_RMX& prontoParaConcluir(const QString& modalidade = QStringLiteral("0-POR CONTA DO EMITENTE"))
+    {
+        FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
         for (const char* os : {"6001", "6002"}) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
@@ -429,11 +436,7 @@ QString enviadas(const char* unidades)
 // nothing.
 TEST_F(GravacaoRmx, AStaleListsConfirmationNamesTheUnitsAnotherWorkstationShipped)
 {
-    FATLOG_FRMFATSERV_RMX& t = abrir();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
-    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
-    sairDoCampo(t);
+    FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
     for (const char* os : {"6001", "6002"}) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
     outraEstacaoExpede();
     const long long preparados = contar("zxtemp_rmx");
@@ -472,11 +475,7 @@ TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShipped
 
 TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
 {
-    FATLOG_FRMFATSERV_RMX& t = abrir();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
-    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
-    sairDoCampo(t);
+    FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
     clicar(t, QStringLiteral("BTCONFIRMAR"));
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);

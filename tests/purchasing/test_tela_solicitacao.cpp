@@ -67,6 +67,16 @@ protected:
         s.COMPUTADOR = QStringLiteral("ESTACAO01");
         Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
     }
+    // Request 5001 called up in its maintenance, from the technician's bench.
+    COMPRA_FRMSOLICITACOMPRA& manutencaoDe5001()
+    {
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
     COMPRA_FRMSOLICITACOMPRA& abrirPeloMenu()
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SCPRA"));
@@ -376,11 +386,7 @@ TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
 TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
 {
     entrar("21", "ANA TECNICA", "2");
-    G_CONTEXTO = QStringLiteral("TECNICO");
-    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLnScpra->text(), "5001");
     const auto quantidade = [] {
         return suporte::consultar("SELECT QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1")
@@ -482,11 +488,7 @@ TEST_F(TelaSolicitacao, TheQuantityBoxesSayWhatWasTypedAndEachPickStartsWithAnEm
                  {"2X", nenhumaQuantidade("2X")},
                  {"1,5", nenhumaQuantidade("1,5")},
                  {"-3", nenhumaQuantidade("-3")}};
-    G_CONTEXTO = QStringLiteral("TECNICO");
-    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLnScpra->text(), "5001");
     const long long itens = suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = 5001");
     telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
@@ -532,11 +534,7 @@ TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheSt
     suporte::executar(
         "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', SPS = 151 "
         "WHERE NR_SCPRA = 5001 AND ITEM = 1");
-    G_CONTEXTO = QStringLiteral("TECNICO");
-    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
     suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");

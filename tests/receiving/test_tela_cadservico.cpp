@@ -196,23 +196,7 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
 TEST_F(TelaCadServico, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = abrir();
-    escolherTexto(t, "CMBSEL", PROCESSO);
-    const QStringList relatorios = itens(*t.CMBOPCAO);
-    ASSERT_FALSE(relatorios.isEmpty());
-    int semBotao = 0;
-    for (const QString& r : relatorios) {
-        SCOPED_TRACE(r.toStdString());
-        escolherTexto(t, "CMBOPCAO", r);
-        mensagens.limpar();
-        if (t.visivel("BTPESQUISAR")) {
-            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
-        } else {
-            ++semBotao;
-            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA - O BOTÃO PESQUISAR "
-                                                         "APARECE APOS A ESCOLHA DE UM PARAMETRO"));
-        }
-    }
-    EXPECT_GT(semBotao, 0) << "a report whose search comes after a choice";
+    telas_teste::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
 }
 
 TEST_F(TelaCadServico, AReportOnTheIssueDateTakesThatColumnAloneAndAnotherProcessListsNothing)

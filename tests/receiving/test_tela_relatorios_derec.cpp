@@ -137,23 +137,7 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
 TEST_F(TelaRelatoriosDerec, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
 {
     DEREC_FRMRELATORIOS& t = abrir();
-    escolherTexto(t, "CMBSEL", PROCESSO);
-    const QStringList relatorios = itens(*t.CMBOPCAO);
-    ASSERT_FALSE(relatorios.isEmpty());
-    int semBotao = 0;
-    for (const QString& r : relatorios) {
-        SCOPED_TRACE(r.toStdString());
-        escolherTexto(t, "CMBOPCAO", r);
-        mensagens.limpar();
-        if (t.visivel("BTPESQUISAR")) {
-            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
-        } else {
-            ++semBotao;
-            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA - O BOTÃO PESQUISAR "
-                                                         "APARECE APOS A ESCOLHA DE UM PARAMETRO"));
-        }
-    }
-    EXPECT_GT(semBotao, 0) << "a report whose search comes after a choice";
+    telas_teste::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
 }
 
 TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)

@@ -22,6 +22,17 @@ using service::KORVANTE_FRMTECNICO;
 
 namespace {
 
+// Message boxes answered OK as they come, their texts kept: for a refusal or a save whose text is
+// read once it is shown.
+struct TextosDasCaixas : ProvedorMensagens {
+    QStringList textos;
+    int mostrar(const CaixaMensagem& cx) override
+    {
+        textos << cx.texto;
+        return RESP_OK;
+    }
+};
+
 void carregarArquivo(const QString& nome)
 {
     QFile arquivo(QStringLiteral(TALVEXO_SOURCE_DIR "/db/demo/") + nome);
@@ -296,14 +307,7 @@ TEST_F(BancadaDemoCompleta, AFinishWithoutItsSituationNamesTheFieldThePageShows)
         clicar(b, QStringLiteral("BTREPARO"));
         ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
         ASSERT_EQ(b.CMBSITUACAO->text(), "");
-        struct Caixas : ProvedorMensagens {
-            QStringList textos;
-            int mostrar(const CaixaMensagem& cx) override
-            {
-                textos << cx.texto;
-                return RESP_OK;
-            }
-        } caixas;
+        TextosDasCaixas caixas;
         definirProvedorMensagens(&caixas);
         clicar(b, QStringLiteral("BtSalvar"));
         definirProvedorMensagens(&mensagens);
@@ -416,14 +420,7 @@ TEST_F(BancadaDemoCompleta, TheNextUnitsFinishingPageKeepsNothingTheUserDidNotTy
     EXPECT_EQ(b.TXTOBS_CONCLUIR->text(), QString()) << "an observation nobody typed for this finish";
     escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
     const long long antes = posicao(88005);
-    struct Caixas : ProvedorMensagens {
-        QStringList textos;
-        int mostrar(const CaixaMensagem& cx) override
-        {
-            textos << cx.texto;
-            return RESP_OK;
-        }
-    } caixas;
+    TextosDasCaixas caixas;
     definirProvedorMensagens(&caixas);
     clicar(b, QStringLiteral("BtSalvar"));
     definirProvedorMensagens(&mensagens);

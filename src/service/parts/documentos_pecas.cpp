@@ -111,22 +111,29 @@ void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens)
     G_CONEXAO.executar(G_SQL, {PedServ});
 }
 
+namespace {
+
+// A withdrawal another workstation ended first: what became of it there, and that this one wrote
+// nothing.
+QString retiradaDeOutraEstacao(long long PedServ, const QString& NR_OS, const char* oQueFoiFeito)
+{
+    return QStringLiteral("A RETIRADA DE PEÇAS NR >> %1 DA OS %2 JÁ FOI %3. NADA FOI GRAVADO NESTA ESTAÇÃO.")
+        .arg(PedServ)
+        .arg(NR_OS, QString::fromUtf8(oQueFoiFeito));
+}
+
+}  // namespace
+
 QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS)
 {
-    return QStringLiteral(
-               "A RETIRADA DE PEÇAS NR >> %1 DA OS %2 JÁ FOI ENCERRADA EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ ESTÃO NA VENDA "
-               "DE PEÇAS DA ORDEM DE SERVIÇO. NADA FOI GRAVADO NESTA ESTAÇÃO.")
-        .arg(PedServ)
-        .arg(NR_OS);
+    return retiradaDeOutraEstacao(
+        PedServ, NR_OS, "ENCERRADA EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ ESTÃO NA VENDA DE PEÇAS DA ORDEM DE SERVIÇO");
 }
 
 QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS)
 {
-    return QStringLiteral(
-               "A RETIRADA DE PEÇAS NR >> %1 DA OS %2 JÁ FOI ABORTADA EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ VOLTARAM DE ONDE "
-               "VIERAM. NADA FOI GRAVADO NESTA ESTAÇÃO.")
-        .arg(PedServ)
-        .arg(NR_OS);
+    return retiradaDeOutraEstacao(PedServ, NR_OS,
+                                  "ABORTADA EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ VOLTARAM DE ONDE VIERAM");
 }
 
 void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS)
