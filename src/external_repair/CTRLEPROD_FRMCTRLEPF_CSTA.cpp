@@ -14,6 +14,7 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
+#include "services/listas_relatorio.h"
 #include "services/protocolo_rmx.h"
 #include "services/razao_social.h"
 
@@ -467,7 +468,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
             return;
         }
         if (!emEstado("RELATORIO")) return;
-        LBLAJUDA->setText(QStringLiteral("INFORME OS PARAMETROS DE PESQUISA - TECLE PESQUISAR "));
+        LBLAJUDA->setText(services::AJUDA_PESQUISA_RELATORIO(
+            RELATORIO_CTRLEPF(LBLcREL->text()).pesquisaNaEntrada,
+            QStringLiteral("INFORME OS PARAMETROS DE PESQUISA - TECLE PESQUISAR ")));
         TABGERAL->show();
         TABGERAL->setTabVisible(ABA_PESQUISA, true);
         FRAPESQUISA->show();

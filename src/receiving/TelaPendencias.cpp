@@ -1,6 +1,7 @@
 #include "TelaPendencias.h"
 #include "codigos.h"
 
+#include "services/listas_relatorio.h"
 #include "services/consultas_gerais.h"
 #include "services/relatorio.h"
 
@@ -84,9 +85,7 @@ bool TelaPendencias::pesquisaAoEscolher() const
 
 QString TelaPendencias::ajudaRelatorio() const
 {
-    if (pesquisaAoEscolher()) return QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR");
-    return QStringLiteral(
-        "SELECIONE OS PARAMETROS DE PESQUISA - O BOTÃO PESQUISAR APARECE APOS A ESCOLHA DE UM PARAMETRO");
+    return services::AJUDA_PESQUISA_RELATORIO(pesquisaAoEscolher());
 }
 
 void TelaPendencias::oferecerOrdens()

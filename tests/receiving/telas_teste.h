@@ -48,31 +48,6 @@ inline void escolherTexto(plataforma::ui::Form& t, const QString& combo, const Q
     suporte::escolher(t, combo, i);
 }
 
-// Every report of a reports screen's process, chosen in turn: its help asks for Pesquisar only
-// where the button is there to press; where the button comes after a choice, the help says so
-// (at least one report of the process is of that kind).
-template <class Tela>
-void conferirAjudaDosRelatorios(Tela& t, const QString& processo, suporte::RoteiroMensagens& mensagens)
-{
-    escolherTexto(t, QStringLiteral("CMBSEL"), processo);
-    const QStringList relatorios = itens(*t.CMBOPCAO);
-    ASSERT_FALSE(relatorios.isEmpty());
-    int semBotao = 0;
-    for (const QString& r : relatorios) {
-        SCOPED_TRACE(r.toStdString());
-        escolherTexto(t, QStringLiteral("CMBOPCAO"), r);
-        mensagens.limpar();
-        if (t.visivel(QStringLiteral("BTPESQUISAR"))) {
-            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
-        } else {
-            ++semBotao;
-            EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA - O BOTÃO PESQUISAR "
-                                                         "APARECE APOS A ESCOLHA DE UM PARAMETRO"));
-        }
-    }
-    EXPECT_GT(semBotao, 0) << "a report whose search comes after a choice";
-}
-
 // The demo installation with the receiving and core screens registered, its main window open
 // for module 1.
 class TesteDemo : public suporte::Teste {

@@ -5,6 +5,7 @@
 
 #include "support/leitor_xlsx.h"
 #include "support/oficina.h"
+#include "support/ajuda_relatorios.h"
 #include "support/suporte.h"
 
 #include "telas_teste.h"
@@ -196,7 +197,7 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
 TEST_F(TelaCadServico, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = abrir();
-    telas_teste::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
+    suporte::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
 }
 
 TEST_F(TelaCadServico, AReportOnTheIssueDateTakesThatColumnAloneAndAnotherProcessListsNothing)

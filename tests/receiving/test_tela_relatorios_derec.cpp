@@ -4,6 +4,7 @@
 
 #include "support/leitor_xlsx.h"
 #include "support/oficina.h"
+#include "support/ajuda_relatorios.h"
 #include "support/suporte.h"
 
 #include "tela_relatorios_derec.h"
@@ -137,7 +138,7 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
 TEST_F(TelaRelatoriosDerec, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
 {
     DEREC_FRMRELATORIOS& t = abrir();
-    telas_teste::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
+    suporte::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
 }
 
 TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
