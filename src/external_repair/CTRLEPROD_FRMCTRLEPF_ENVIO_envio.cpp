@@ -144,9 +144,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
 {
     trap("Y-0301-00603", "CMBTIPO_CTRLS_Click", [this] {
         if (CMBTIPO_CTRLS->text().isEmpty()) return;
-        painelTransporte().escolherSaida(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"),
-                                                          QStringLiteral("TIPO_CTRLS"), QStringLiteral("IDtCTRLS"))));
+        painelTransporte().escolherSaida(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"),
+            QStringLiteral("IDtCTRLS"), core::Linhas::SemSituacao)));
         LBLIDtCTRLS->setVisible(true);
     });
 }

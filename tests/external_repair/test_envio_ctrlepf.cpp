@@ -200,8 +200,13 @@ TEST_F(Envio, TercerizaListsEachWaitingRecordOnceWithItsFirstItemAndPartNumber)
     EXPECT_FALSE(t.visivel(QStringLiteral("BTENVIAR")));
 }
 
+// The customer chosen by its name is its live row: a withdrawn row of the same name with a lower
+// code, no head office, is not the one read.
 TEST_F(Envio, TheCustomerFilterNarrowsTheListToTheBranchOrTheWholeNetwork)
 {
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+        "(26299, 1, 1, NULL, 'REDE ENVIO MATRIZ', NULL, 'X')");
     struct Caso {
         const char* opcao;
         const char* filial;  // the branch confirmed, or none

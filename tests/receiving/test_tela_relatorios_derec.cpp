@@ -294,6 +294,41 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
 }
 
+// The party filter. The kind "EMPRESA" lists the own company's establishments (the class-4 rows),
+// not the group's other companies, and one chosen narrows the search to its items; a customer
+// chosen by its name is its live row, even beside a withdrawn row of the same name and a lower
+// code.
+TEST_F(TelaRelatoriosDerec, ThePartyFilterFindsTheOwnEstablishmentsAndTheLiveCustomer)
+{
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, EaSis, SIT_REG) "
+        "VALUES (7191, 10, 4, 7190, 'OFICINA PENDENTE LTDA', 'OFICINA PENDENTE CENTRO', 'CENTRO', 'S', 'E'), "
+        "(7192, 10, 3, 7192, 'EMPRESA DO GRUPO SA', 'EMPRESA DO GRUPO', NULL, 'N', 'E')");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET IDtRS = 10, CRS = 7191, CMZ = 7190 WHERE NR_OS = 7183");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
+        "(7170, 1, 1, NULL, 'CLIENTE PENDENTE LTDA', 'X')");
+
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherTexto(t, "CMBTIPORAZAO", "EMPRESA");
+    EXPECT_EQ(itens(*t.paineis.CMBRAZAOSOCIAL), QStringList{"OFICINA PENDENTE CENTRO"});
+    escolherTexto(t, "CMBRAZAOSOCIAL", "OFICINA PENDENTE CENTRO");
+    EXPECT_EQ(t.LBLCRS->text(), "7191");
+    EXPECT_EQ(t.LBLIDtRS->text(), "10");
+    EXPECT_EQ(t.paineis.LBLRAZAOSOCIAL->text(), "OFICINA PENDENTE LTDA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7183"});
+
+    // back to the choice, a customer
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "LBLRAZAOSOCIAL");
+    escolherTexto(t, "CMBTIPORAZAO", "CLIENTE");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
+    EXPECT_EQ(t.LBLCRS->text(), "7181") << "the live customer, not its withdrawn twin";
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7181", "7182"})) << "its items, 7183 being the establishment's";
+}
+
 TEST_F(TelaRelatoriosDerec, TheFiltersOfTheInboundList)
 {
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);

@@ -161,7 +161,7 @@ protected:
         escolherAba(l, QStringLiteral("TABGERAL"), 4);
         escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
         digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("LAUDO ANEXADO"));
-        esperarTransferencia(rme, "LIBERADO", 999);
+        esperarTransferencia(rme, "LIBERADO", 999, voltou(OS, 256));
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
     }

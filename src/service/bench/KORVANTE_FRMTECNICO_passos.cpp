@@ -461,10 +461,15 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
         QStringList devolvidas;  // what went back, named once the abort is committed
+        // The abort guards on the temporary order still open, its first statement: one closed or
+        // aborted on another workstation first (the sale written, the order at 999; or its rows
+        // gone) is named as such with nothing given back, and the two wait for each other in one
+        // order (the order, then the stock), as the close takes them. Run again from its start after
+        // a deadlock, it counts nothing twice.
         const bool abortado = core::PASSO_GUARDADO([&] {
-            // parts picked: the withdrawal still open here, not closed nor aborted on another
-            // workstation meanwhile (its parts are no longer this abort's to give back)
-            if (perguntou) EXIGIR_RETIRADA_ABERTA(pedido, estado_.NR_OS);
+            falhas = 0;
+            devolvidas.clear();
+            if (pedido > 0) EXIGIR_RETIRADA_ABERTA(pedido, estado_.NR_OS);
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0);
