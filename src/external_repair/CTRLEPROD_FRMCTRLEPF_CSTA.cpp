@@ -89,13 +89,15 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
 
     LBLFORMULARIO = criar<Rotulo>("LBLFORMULARIO", 9600, 60, 2280, 285);
 
-    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 9360, 1000);
+    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 9360, 1060);
     FRAOPCAO->setTitle("SELECIONE");
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4400, 330, FRAOPCAO);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4640, 300, 4560, 330, FRAOPCAO);
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 680, 9000, 285, FRAOPCAO);
+    // two lines: the help of a report whose search comes after a choice is the longest
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 630, 9000, 420, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
 
     FRADADOS = criar<Moldura>("FRADADOS", 120, 1140, 11760, 6300);
     Rotulo* titulo = criar<Rotulo>("LBLMDADOS", 240, 360, 11280, 500, FRADADOS);
