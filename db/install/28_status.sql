@@ -27,7 +27,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (201, 'AGUARDANDO TECNICO', 175, 'E'),
   (202, 'OIP AGUARDA TECNICO', 175, 'E'),
-  (209, 'TEC FINALIZANDO ORCA REPROVADO', 175, 'E'),
+  (209, 'RETORNO EXTERNO AGUARDA TECNICO', 175, 'E'),
   (211, 'TEC REPARANDO OS', 175, 'E'),
   (212, 'TEC REPARANDO OIP', 175, 'E'),
   (215, 'EM MANUTENCAO', 175, 'E'),
@@ -117,6 +117,16 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (398, 'DEVOLVIDO PELO FORNECEDOR', NULL, 'E'),
   (399, 'EM REPARO NO FORNECEDOR', NULL, 'E'),
   (770, 'ENVIADO COM ORDEM DE COMPRA', NULL, 'E');
+
+-- a unit of a stock book: one a bench's withdrawal took from its parts request (639, held by the
+-- withdrawal's temporary order) and one its parts sale consumed (640)
+INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (639, 'PEÇA NA RETIRADA DO TECNICO', NULL, 'E'),
+  (640, 'PEÇA CONSUMIDA NA OS', NULL, 'E');
+
+-- the material released into the central stock, which the family's stock program takes on
+INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (104, 'LIBERADO AO ESTOQUE CENTRAL', NULL, 'E');
 
 -- parts request item
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES

@@ -785,7 +785,9 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         if (acaoEh("INICIAR")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            LBLAJUDA->setText(AJUDA_INICIAR_RMX);
+            // a mode the right-click menu chose says so: its list alone would change without a sign
+            const QString modo = AJUDA_MODO_RMX(LBLOUTROFORM->text());
+            LBLAJUDA->setText(modo.isEmpty() ? AJUDA_INICIAR_RMX : modo);
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
             pagina(*TABGERAL, ABA_PESQUISA, {FRADADOS});
             TABGERAL->setTab(ABA_PESQUISA);

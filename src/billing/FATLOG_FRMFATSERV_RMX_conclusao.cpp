@@ -118,6 +118,15 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
         return false;
     }
     if (LBLPSE->text() != PSE_ENVIAR_EMBALAGEM) return true;
+    // a list shown before another workstation shipped some of its marked units
+    {
+        QStringList ordens;
+        for (const UnidadeMarcada& u : marcadas()) ordens << u.NR_OS;
+        if (const QString enviadas = RECUSA_UNIDADES_ENVIADAS(ordens); !enviadas.isEmpty()) {
+            mostrar(recusaEnviadas(enviadas));
+            return false;
+        }
+    }
 
     RechequeNota e{TXTNR_NFE->text(), LBLIDtRS->text(), LBLCRS->text(),  LBLCCSP->text(),    CMBSITITEM->text(),
                    LBLStDev->text(),  LBLIBM->text(),   LBLLSTR->text(), LBLCODPROD->text(), marcadas()};

@@ -87,13 +87,18 @@ void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens)
 {
     for (const QString& os : ordens) {
         const plataforma::Valor nrOs = plataforma::regras::chaveDeBusca(os);
-        core::EXIGIR_STATUS_DO_VIVO(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs, QStringLiteral("SRE"),
-                            QStringLiteral("S"));
-        const Recordset rs = services::consultarMeridano(
-            QStringLiteral("SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
-                           "LIMIT 1 FOR UPDATE"),
-            {nrOs});
-        if (!rs.eof() && plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
+        try {
+            core::EXIGIR_STATUS_DO_VIVO(QStringLiteral("OS_DISPONIVEL"), QStringLiteral("NR_OS"), nrOs,
+                                        QStringLiteral("SRE"), QStringLiteral("S"));
+            const Recordset rs = services::consultarMeridano(
+                QStringLiteral("SELECT SPS FROM FISCAL_LFRELRETORNO WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY ITEM "
+                               "LIMIT 1 FOR UPDATE"),
+                {nrOs});
+            if (!rs.eof() && plataforma::regras::inteiroOuZero(rs["SPS"]) != 505) throw core::StatusAlterado();
+        } catch (const core::StatusAlterado&) {
+            // shipped by another workstation: said as such, with its protocol
+            throw core::StatusAlterado(RECUSA_UNIDADES_ENVIADAS({os}));
+        }
     }
 }
 
@@ -114,6 +119,24 @@ QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido)
     if (tipoEntregaEscolhido) return concluir;
     return QStringLiteral("ESCOLHA O TIPO ENTREGA NA ABA Transporte ,O BOTÃO CONCLUIR APARECE APOS A ESCOLHA - ") +
            concluir;
+}
+
+QString AJUDA_MODO_RMX(const QString& CONTEXTO)
+{
+    const QString voltar = QStringLiteral(" - PARA ENVIAR MATERIAL, SAIA E ABRA O RMX DE NOVO PELO MENU");
+    if (CONTEXTO == QLatin1String("ESTORNAR"))
+        return QStringLiteral("MODO ESTORNAR RMX: SELECIONE O PROCESSO DE ESTORNO NA LISTA E INFORME O PROTOCOLO RMX") +
+               voltar;
+    if (CONTEXTO == QLatin1String("REIMPRIMIR"))
+        return QStringLiteral(
+                   "MODO REIMPRIMIR RMX: SELECIONE NA LISTA A REIMPRESSÃO DO PROTOCOLO OU DAS ETIQUETAS E INFORME O "
+                   "PROTOCOLO RMX") +
+               voltar;
+    if (CONTEXTO == QLatin1String("REPARO"))
+        return QStringLiteral("MODO MANUTENÇÃO RMX: SELECIONE O PROCESSO DE MANUTENÇÃO NA LISTA E INFORME O PROTOCOLO "
+                              "RMX") +
+               voltar;
+    return {};
 }
 
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)

@@ -58,6 +58,32 @@ RecusaRmx recusaSimples(const QString& texto)
     return {texto, OK_SOMENTE, QString()};
 }
 
+QString RECUSA_UNIDADES_ENVIADAS(const QStringList& ordens)
+{
+    QStringList enviadas;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        for (const QString& os : ordens) {
+            G_SQL = QStringLiteral(
+                "SELECT RMX FROM OS_DISPONIVEL WHERE SIT_REG = 'E' AND NR_OS = ? AND SRE = 'P' AND RMX IS NOT NULL "
+                "ORDER BY RMX DESC LIMIT 1");
+            const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(os)});
+            if (!rs.eof()) enviadas << QStringLiteral("%1 (RMX %2)").arg(os.trimmed(), rs["RMX"].textoBruto());
+        }
+    }
+    if (enviadas.isEmpty()) return {};
+    return QStringLiteral(
+               "A(S) ORDEM(NS) DE SERVIÇO NR >> %1 JÁ FOI(RAM) ENVIADA(S) PARA A EMBALAGEM EM OUTRA ESTAÇÃO NO(S) "
+               "PROTOCOLO(S) RMX INDICADO(S) ,NADA FOI GRAVADO NESTA ESTAÇÃO: TECLE CANCELAR E SELECIONE AS UNIDADES "
+               "DE NOVO")
+        .arg(enviadas.join(QStringLiteral(", ")));
+}
+
+RecusaRmx recusaEnviadas(const QString& texto)
+{
+    return {texto, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")};
+}
+
 Decimal valorMoeda(const QString& texto)
 {
     return plataforma::regras::numero(texto).value_or(Decimal());
@@ -441,6 +467,9 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
     const auto itens = plataforma::regras::inteiro(c.QTD_IPRNF);
     if (!itens || *itens == 0) return erroFaturamento;
 
+    // units another workstation shipped since they were listed are named as such
+    if (const QString enviadas = RECUSA_UNIDADES_ENVIADAS(c.ordens); !enviadas.isEmpty())
+        return recusaEnviadas(enviadas);
     long long livro = 0;
     {
         core::ConexaoDoEscopo conexao(MERIDANO);

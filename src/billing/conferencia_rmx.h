@@ -35,6 +35,15 @@ RecusaRmx recusaLogica(const char* numero, const QString& texto);
 // A message of one OK button and no title of its own.
 RecusaRmx recusaSimples(const QString& texto);
 
+// The units of `ordens` another workstation has shipped since they were listed (their live
+// availability taken, SRE 'P', by a protocol), named with that protocol: "A(S) ORDEM(NS) DE
+// SERVIÇO NR >> 6001 (RMX 12) ... JÁ FOI(RAM) ENVIADA(S) PARA A EMBALAGEM EM OUTRA ESTAÇÃO ...";
+// empty when none was. A stale list's confirmation and conclusion are refused with it, and the
+// conclusion's guard throws it (core::StatusAlterado).
+QString RECUSA_UNIDADES_ENVIADAS(const QStringList& ordens);
+// That refusal as the screen shows it (exclamation, "ATENÇÃO", as a guarded step's).
+RecusaRmx recusaEnviadas(const QString& texto);
+
 // --- confirmation of the marked units (action word INFORMAR)
 struct ConfirmacaoRmx {
     QString IDtRS;              // party type ("10": a company of the group)

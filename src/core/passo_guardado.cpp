@@ -14,6 +14,7 @@ namespace core {
 
 bool PASSO_GUARDADO(const std::function<void()>& escritores)
 {
+    QString mensagem;
     try {
         db::UnidadeTrabalho unidade;
         escritores();
@@ -21,9 +22,9 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores)
         return true;
     } catch (const StatusAlterado& e) {
         // the unit of work rolled everything back as it ended
-        ui::mensagem(e.recusa().isEmpty() ? MSG_STATUS_ALTERADO : e.recusa(), ui::OK_SOMENTE | ui::EXCLAMACAO,
-                     QStringLiteral("ATENÇÃO"));
+        mensagem = e.mensagem();
     }
+    ui::mensagem(mensagem, ui::OK_SOMENTE | ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     return false;
 }
 

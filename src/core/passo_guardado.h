@@ -27,22 +27,26 @@ inline const QString MSG_STATUS_ALTERADO = QStringLiteral(
     "REGISTRO NOVAMENTE.");
 
 // Thrown by EXIGIR_STATUS inside a guarded step; PASSO_GUARDADO turns it into the message. It
-// passes the error traps of the writers on its way (it is no error). A writer of the step that
-// finds what it needs gone meanwhile (the units a return would put back) throws it with its own
-// refusal, which PASSO_GUARDADO shows instead.
+// passes the error traps of the writers on its way (it is no error). A guard that knows what the
+// other workstation did says it in its own message (the units it shipped, the withdrawal it
+// closed), which PASSO_GUARDADO shows in place of MSG_STATUS_ALTERADO.
 class StatusAlterado : public plataforma::Escape {
 public:
     StatusAlterado() : Escape("the record left the status the screen loaded") {}
-    explicit StatusAlterado(QString recusa) : Escape("the step was refused"), recusa_(std::move(recusa)) {}
-    const QString& recusa() const { return recusa_; }
+    explicit StatusAlterado(QString mensagem)
+        : Escape("the record left the status the screen loaded"), mensagem_(std::move(mensagem))
+    {
+    }
+    // What the user is told: MSG_STATUS_ALTERADO unless the guard said what happened.
+    const QString& mensagem() const { return mensagem_.isEmpty() ? MSG_STATUS_ALTERADO : mensagem_; }
 
 private:
-    QString recusa_;
+    QString mensagem_;
 };
 
 // Runs the step's writers in one unit of work and commits them. When a check of the step finds
-// the record moved (StatusAlterado), everything is rolled back, MSG_STATUS_ALTERADO (or the
-// writer's own refusal) is shown and the answer is false. Any other error rolls back and goes on to the caller's trap.
+// the record moved (StatusAlterado), everything is rolled back, its message (MSG_STATUS_ALTERADO
+// unless the guard said what happened) is shown and the answer is false. Any other error rolls back and goes on to the caller's trap.
 bool PASSO_GUARDADO(const std::function<void()>& escritores);
 
 // Locks the row of TABELA ("MERIDANO") whose CHAVE_CAMPO is CHAVE and checks that its

@@ -13,11 +13,13 @@
 #include "platform/mensagem.h"
 #include "platform/telas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -72,10 +74,13 @@ QString rotulo(const Form* tela, const QString& nome)
     return plataforma::ui::legendaDe(*tela, nome);
 }
 
-// The user's name; "NÃO IDENTIFICADO" also when the register cannot be read.
-QString nomeUsuario(long long cus)
+const QString NAO_IDENTIFICADO = QStringLiteral("NÃO IDENTIFICADO");
+
+// The user's name from the register; when the register cannot be read (the database did not
+// answer), the name the session holds, else "NÃO IDENTIFICADO".
+QString nomeUsuario(long long cus, const QString& daSessao = {})
 {
-    QString nome = QStringLiteral("NÃO IDENTIFICADO");
+    QString nome = daSessao.trimmed().isEmpty() ? NAO_IDENTIFICADO : daSessao;
     tentar("reading the user's name", [&] { nome = BUSCAR_NOME_USUARIO(cus); });
     return nome;
 }
@@ -112,7 +117,7 @@ SessaoErro sessaoDaJanelaPrincipal()
     SessaoErro s;
     if (!a.CUS.isEmpty()) {
         s.cus = a.cus();
-        s.usuario = nomeUsuario(s.cus);
+        s.usuario = nomeUsuario(s.cus, a.USUARIO);
         s.fecharSessao = true;
     } else {
         s.usuario = QStringLiteral("USUARIO-NAO ID");
@@ -277,6 +282,36 @@ bool escreverPendentes(const Pendentes& pendentes)
     throw plataforma::AcaoInterrompida("a read reached the read timeout");
 }
 
+// The errors kept at the workstation are recorded as soon as the database answers again, not only
+// at the next error: once a statement got its answer, at the next turn of the event loop (outside
+// the statement and the handler that sent it), outside any unit of work and long read.
+bool g_registroAgendado = false;
+void vigiarErrosGuardados();
+
+void registrarAposResposta()
+{
+    g_registroAgendado = false;
+    if (g_emAndamento || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) return;
+    plataforma::db::definirAvisoResposta(nullptr);  // its own statements answer too
+    // a handler still running under a modal window keeps its shared connection and statement
+    const plataforma::db::Conexao conexao = G_CONEXAO;
+    const QString sql = G_SQL;
+    const plataforma::Parametros valores = G_SQL_VALORES;
+    REGISTRAR_ERROS_GUARDADOS();
+    G_CONEXAO = conexao;
+    G_SQL = sql;
+    G_SQL_VALORES = valores;
+}
+
+void vigiarErrosGuardados()
+{
+    plataforma::db::definirAvisoResposta([] {
+        if (g_registroAgendado || !QCoreApplication::instance()) return;
+        g_registroAgendado = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), registrarAposResposta);
+    });
+}
+
 }  // namespace
 
 int REGISTRAR_ERROS_GUARDADOS()
@@ -285,8 +320,14 @@ int REGISTRAR_ERROS_GUARDADOS()
     std::vector<Ocorrencia>& kept = pendentes.ocorrencias;
     if (kept.empty()) return 0;
     size_t gravados = 0;
-    for (; gravados < kept.size(); ++gravados)
-        if (!tentar("recording an error kept earlier", [&] { gravarErro(kept[gravados]); })) break;
+    for (; gravados < kept.size(); ++gravados) {
+        // a user the register could not name when the error was kept is named now
+        Ocorrencia& o = kept[gravados];
+        if (o.usuario == NAO_IDENTIFICADO && o.cus != 0) o.usuario = nomeUsuario(o.cus);
+        if (!tentar("recording an error kept earlier", [&] { gravarErro(o); })) break;
+    }
+    // what could not be recorded yet waits for the database's next answer
+    if (gravados < kept.size()) vigiarErrosGuardados();
     if (gravados == 0) return 0;
     kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(gravados));
     if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
@@ -354,6 +395,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         pendentes.ocorrencias.push_back(ocorrencia);
         if (!escreverPendentes(pendentes))
             avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
+        vigiarErrosGuardados();
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
         // a server that did not answer is named as such (it never answered the report either)
         mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())

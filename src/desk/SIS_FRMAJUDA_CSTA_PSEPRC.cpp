@@ -600,7 +600,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
 {
-    trap("D147061", "'CARREGAR_GRIDPENDENCIA", [this] {
+    // the two lists share their code; each reports under its own name
+    trap("D147061", "CARREGAR_GRIDPROCESSO", [this] {
         AJUSTAR_GRIDPROCESSO();
         FiltroProcessos f;
         f.AST = filtro(*CMBDOC_AST, *LBLLAST);
@@ -619,7 +620,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDFORMULARIO()
 {
-    trap("D147061", "'CARREGAR_GRIDPENDENCIA", [this] {
+    trap("D147061", "CARREGAR_GRIDFORMULARIO", [this] {
         AJUSTAR_GRIDFORMULARIO();
         FiltroFormularios f;
         f.CFS = filtro(*CMBFORMULARIO_CFS, *LBLCODCFS);

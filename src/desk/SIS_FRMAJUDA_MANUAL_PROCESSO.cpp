@@ -546,7 +546,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_MERIDANO18()
         for (size_t k = 1; k <= 18; ++k) {
             const auto nome = nomes.find(static_cast<long long>(k));
             controleComo<Rotulo>(QStringLiteral("LBLMODULO_%1").arg(k))
-                ->setText(QStringLiteral("%1-k-%2").arg(k).arg(nome == nomes.end() ? QString() : nome->second));
+                ->setText(QStringLiteral("%1-%2").arg(k).arg(nome == nomes.end() ? QString() : nome->second));
             LBLFORN[k]->setText(QString::number(e.formularios[k]));
             LBLREV18[k]->setText(QString::number(e.atualizados[k]));
         }

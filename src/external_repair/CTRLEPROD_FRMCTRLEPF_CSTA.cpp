@@ -14,6 +14,7 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 #include "services/exportacao.h"
+#include "services/listas_relatorio.h"
 #include "services/protocolo_rmx.h"
 #include "services/razao_social.h"
 
@@ -88,13 +89,15 @@ CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
 
     LBLFORMULARIO = criar<Rotulo>("LBLFORMULARIO", 9600, 60, 2280, 285);
 
-    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 9360, 1000);
+    FRAOPCAO = criar<Moldura>("FRAOPCAO", 120, 60, 9360, 1060);
     FRAOPCAO->setTitle("SELECIONE");
     CMBSEL = criar<Combo>("CMBSEL", 120, 300, 4400, 330, FRAOPCAO);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 4640, 300, 4560, 330, FRAOPCAO);
     CMBSEL->setEditable(false);
     CMBOPCAO->setEditable(false);
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 680, 9000, 285, FRAOPCAO);
+    // two lines: the help of a report whose search comes after a choice is the longest
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 120, 630, 9000, 420, FRAOPCAO);
+    LBLAJUDA->setWordWrap(true);
 
     FRADADOS = criar<Moldura>("FRADADOS", 120, 1140, 11760, 6300);
     Rotulo* titulo = criar<Rotulo>("LBLMDADOS", 240, 360, 11280, 500, FRADADOS);
@@ -467,7 +470,9 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
             return;
         }
         if (!emEstado("RELATORIO")) return;
-        LBLAJUDA->setText(QStringLiteral("INFORME OS PARAMETROS DE PESQUISA - TECLE PESQUISAR "));
+        LBLAJUDA->setText(services::AJUDA_PESQUISA_RELATORIO(
+            RELATORIO_CTRLEPF(LBLcREL->text()).pesquisaNaEntrada,
+            QStringLiteral("INFORME OS PARAMETROS DE PESQUISA - TECLE PESQUISAR ")));
         TABGERAL->show();
         TABGERAL->setTabVisible(ABA_PESQUISA, true);
         FRAPESQUISA->show();

@@ -305,7 +305,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
                      {CMBTIPORAZAO, &Tela::CMBTIPORAZAO_Click},
                      {CMBRAZAOSOCIAL, &Tela::CMBRAZAOSOCIAL_Click},
                      {LBLRAZAOSOCIAL, &Tela::LBLRAZAOSOCIAL_Click},
-                     {LBLTIPORS, &Tela::LBLRAZAOSOCIAL_Click},
+                     {LBLTIPORS, &Tela::LBLTIPORS_Click},
                      {CMBSIT_ITEM, &Tela::CMBSIT_ITEM_Click},
                      {CMBFORNECEDOR, &Tela::CMBFORNECEDOR_Click},
                      {CMBMODALIDADE_FRETE, &Tela::CMBMODALIDADE_FRETE_Click},
@@ -328,7 +328,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
     processo::ligarTeclas(this, {{TXTCODPECA, &Tela::TXTCODPECA_KeyPress},
                                  {TXTPNCLIENTE, &Tela::TXTPNCLIENTE_KeyPress},
                                  {TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
-    CMBTIPORAZAO->KeyPress = [](int& k) { k = 0; };
+    CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
     CMBJUSTIFICATIVA->KeyPress = [](int& k) { k = 0; };
     // digits, Backspace and Enter only; the serial and control fields take no comma or period
     const auto digitos = [](int& k) {

@@ -83,6 +83,8 @@ public:
     void CMBTIPORAZAO_Click();
     Q_INVOKABLE void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
+    void LBLTIPORS_Click();
+    void CMBTIPORAZAO_KeyPress(int& KeyAscii);
     void CMBSIT_ITEM_Click();
 
     // --- supplier, transport, check, save
@@ -167,6 +169,8 @@ public:
 
 private:
     int contadorEnvio_ = 0;  // units of the to-send grid
+    // Back to the party choice (the shown name's and the type caption's click).
+    void voltarEscolhaParte();
     EstadoEnvio estado_;
 
     // The state labels written from the state: the unit, the account, the service, the statuses,

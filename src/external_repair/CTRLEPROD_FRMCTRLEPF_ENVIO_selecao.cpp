@@ -386,16 +386,31 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
     });
 }
 
+void CTRLEPROD_FRMCTRLEPF_ENVIO::voltarEscolhaParte()
+{
+    FRAMOSTRARRS->setVisible(false);
+    FRARAZAOSOCIAL->setVisible(true);
+    LBLCRS->clear();
+    LBLRAZAOSOCIAL->clear();
+    LBLTIPOCST_RS->clear();
+    CMBTIPORAZAO_Click();
+}
+
 void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLRAZAOSOCIAL_Click()
 {
-    trap("F248030", "LBLRAZAOSOCIAL_Click", [this] {
-        FRAMOSTRARRS->setVisible(false);
-        FRARAZAOSOCIAL->setVisible(true);
-        LBLCRS->clear();
-        LBLRAZAOSOCIAL->clear();
-        LBLTIPOCST_RS->clear();
-        CMBTIPORAZAO_Click();
-    });
+    trap("F248030", "LBLRAZAOSOCIAL_Click", [this] { voltarEscolhaParte(); });
+}
+
+// the type's caption goes back to the choice as the party's does, under its own code
+void CTRLEPROD_FRMCTRLEPF_ENVIO::LBLTIPORS_Click()
+{
+    trap("F248028", "LBLTIPORS_Click", [this] { voltarEscolhaParte(); });
+}
+
+// the party type is chosen from its list only
+void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPORAZAO_KeyPress(int& KeyAscii)
+{
+    trap("F248027", "CMBTIPORAZAO_KeyPress", [&KeyAscii] { KeyAscii = 0; });
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBSIT_ITEM_Click()

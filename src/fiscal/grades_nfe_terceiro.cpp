@@ -440,9 +440,8 @@ long long CARREGAR_GRADE_FATURAS_NFE(plataforma::ui::ModeloGrade& g, const QStri
         g.setTextMatrix(l, 0, texto::formatar(Decimal(G_QTDE_LINHAS), QStringLiteral("000")));
         g.setTextMatrix(l, 1, c("NR_PAR").texto());
         g.setTextMatrix(l, 2, c("DUPLICATA").texto());
-        // the due date as the NF-e payment group writes it
-        g.setTextMatrix(l, 3,
-                        c("DT_VCTO").ehNulo() ? QString() : c("DT_VCTO").data().toString(QStringLiteral("yyyy-MM-dd")));
+        // the due date in the Brazilian form, as the sent NF-e's instalments and every grid show it
+        g.setTextMatrix(l, 3, c("DT_VCTO").ehNulo() ? QString() : grade::texto(c("DT_VCTO"), grade::Forma::DATA));
         g.setTextMatrix(
             l, 4,
             c("vFATURA").ehNulo() ? QStringLiteral("0,00") : grade::texto(c("vFATURA"), grade::Forma::VALOR_PONTO));

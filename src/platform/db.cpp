@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <array>
 #include <atomic>
 #include <iterator>
@@ -349,6 +350,7 @@ std::atomic<int> g_contador{0};
 std::atomic<int> g_ociosoAntesDeVerificar{1000};  // ms a kept connection may idle unchecked
 std::function<void(const QString&)> g_observador;
 std::function<void(bool)> g_avisoEspera;
+std::function<void()> g_avisoResposta;
 thread_local int t_leituras = 0;  // reads running on this thread (nested ones included)
 thread_local int t_lendo = 0;     // reading statements running (consultar, percorrer), with their checks and opens
 
@@ -363,7 +365,10 @@ struct Lendo {
 // The busy notice of one reading statement, from before it is sent until its rows are in.
 class Espera {
 public:
-    Espera() : aviso_(g_avisoEspera && t_leituras == 0 ? g_avisoEspera : nullptr)
+    Espera()
+        : aviso_(g_avisoEspera && t_leituras == 0 ? g_avisoEspera : nullptr),
+          externa_(t_leituras == 0),
+          excecoes_(std::uncaught_exceptions())
     {
         ++t_leituras;
         if (aviso_) aviso_(true);
@@ -372,12 +377,16 @@ public:
     {
         --t_leituras;
         if (aviso_) aviso_(false);
+        // the server answered: the statement ends without an error
+        if (externa_ && g_avisoResposta && std::uncaught_exceptions() == excecoes_) g_avisoResposta();
     }
     Espera(const Espera&) = delete;
     Espera& operator=(const Espera&) = delete;
 
 private:
     std::function<void(bool)> aviso_;
+    bool externa_;
+    int excecoes_;
 };
 
 struct Unidade {
@@ -1656,6 +1665,11 @@ std::function<void(const QString&)> definirObservador(std::function<void(const Q
 {
     std::swap(g_observador, observador);
     return observador;
+}
+
+void definirAvisoResposta(std::function<void()> aviso)
+{
+    g_avisoResposta = std::move(aviso);
 }
 
 void definirAvisoEspera(std::function<void(bool)> aviso)

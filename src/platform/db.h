@@ -343,6 +343,10 @@ std::function<void(const QString& sql)> definirObservador(std::function<void(con
 // an open starts (true) and when it has ended or failed (false); nested ones tell only the
 // outermost. The screens' layer shows the busy cursor with it (ui::mostrarEsperaNasLeituras).
 void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
+// Told when a statement or an open (the outermost of nested ones) got its answer from the server:
+// it ended without an error. The error report hears with it that a server which had not answered
+// answers again. Runs inside the statement's call: it must send nothing to the database itself.
+void definirAvisoResposta(std::function<void()> aviso);
 // A kept connection that idled this long (1 s by default; 0: before every statement) is checked
 // before its next statement and opened again when the server dropped it (also before the first
 // statement a unit of work sends on it; never once its session holds part of an open unit or a

@@ -118,11 +118,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTCONFIRMAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         if (TXTQTDENOVA->text() != LBLQTDE->text()) {
-            if (!QUANTIDADE_PEDIDA(TXTQTDENOVA->text())) {
-                mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
-                SetFocus(TXTQTDENOVA);
-                return;
-            }
+            if (quantidadeRecusada(*TXTQTDENOVA)) return;
             GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
             CARREGAR_GRIDSCPRA_ARQPEDIDO();
         }

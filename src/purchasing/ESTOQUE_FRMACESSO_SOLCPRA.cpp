@@ -359,6 +359,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
         if (!linha || linha->chave.isEmpty()) return;
         LBLCODPROD->setText(linha->chave);
         LBLPROCESSO->setText(QStringLiteral("SEL"));
+        TXTQTDE->clear();  // a quantity is typed for the part picked, never kept from the last
         BTCONFIRMAR->hide();
         INICIAR_TELA();
     });
@@ -390,6 +391,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTCADE_Click()
         FRACODIGO999999->hide();
         // the part is picked: on to its quantity on the stock tab
         LBLPROCESSO->setText(QStringLiteral("SEL"));
+        TXTQTDE->clear();
         BTCONFIRMAR->hide();
         INICIAR_TELA();
     });

@@ -26,9 +26,15 @@ void TelaSolicitacao::carregarPrioridades(Combo* lista)
 
 bool TelaSolicitacao::quantidadeRecusada()
 {
-    if (QUANTIDADE_PEDIDA(TXTQTDE->text())) return false;
-    mensagem(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
-    SetFocus(TXTQTDE);
+    return quantidadeRecusada(*TXTQTDE);
+}
+
+bool TelaSolicitacao::quantidadeRecusada(CaixaTexto& caixa)
+{
+    const QString recusa = RECUSA_QUANTIDADE_PEDIDA(caixa.text());
+    if (recusa.isEmpty()) return false;
+    mensagem(recusa, INFORMACAO, TITULO_AVISO);
+    SetFocus(&caixa);
     return true;
 }
 

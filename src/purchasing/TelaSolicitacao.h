@@ -25,8 +25,10 @@ protected:
     void criarQuantidadeEPrioridade();
     // The priorities, from the lowest, into `lista`.
     static void carregarPrioridades(Combo* lista);
-    // True when TXTQTDE holds no quantity: the user was told and the box has the focus.
+    // True when TXTQTDE (or `caixa`) holds no quantity: the user was told what the box holds
+    // (RECUSA_QUANTIDADE_PEDIDA) and the box has the focus.
     bool quantidadeRecusada();
+    bool quantidadeRecusada(CaixaTexto& caixa);
 };
 
 }  // namespace purchasing

@@ -13,6 +13,7 @@
 #include "services/relatorio.h"
 
 #include "service/parts/acesso_estoque_leitura.h"
+#include "service/parts/pecas_stec.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -119,6 +120,13 @@ std::optional<Decimal> QUANTIDADE_PEDIDA(const QString& TEXTO)
     const auto n = regras::inteiro(TEXTO);
     if (!n || *n <= 0) return std::nullopt;
     return Decimal(*n);
+}
+
+QString RECUSA_QUANTIDADE_PEDIDA(const QString& TEXTO)
+{
+    if (QUANTIDADE_PEDIDA(TEXTO)) return {};
+    if (regras::vazio(TEXTO) || regras::inteiro(TEXTO) == 0) return QStringLiteral("FAVOR INFORMAR A QUANTIDADE !");
+    return service::MSG_QTDE_PECA(TEXTO.trimmed());
 }
 
 // ---------------------------------------------------------------------------------------------

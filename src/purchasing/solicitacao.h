@@ -37,6 +37,10 @@ std::optional<long long> NUMERO_SOLICITACAO(const QString& TEXTO);
 
 // A typed item quantity: a whole number above zero; nothing for empty, zero, a fraction or text.
 std::optional<plataforma::Decimal> QUANTIDADE_PEDIDA(const QString& TEXTO);
+// What the quantity box answers a text QUANTIDADE_PEDIDA refuses: "FAVOR INFORMAR A QUANTIDADE !"
+// for nothing typed or a zero, and for anything else the text typed named as no quantity of parts
+// ("2X", "1,5", "-3"); empty for a quantity taken.
+QString RECUSA_QUANTIDADE_PEDIDA(const QString& TEXTO);
 
 // --- reads
 

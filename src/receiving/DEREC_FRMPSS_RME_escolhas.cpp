@@ -80,6 +80,13 @@ void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao, Codigo liberado,
     TABGERAL->setTabVisible(4, false);
     FRARECUSA->hide();
     BTLIBERAR->hide();
+    // a refusal begun under another position is no refusal of this one: its reason, remark and
+    // button go with the tab (a position picked again starts it afresh)
+    BTRECUSAR->hide();
+    CMBRECUSA->setListIndex(-1);
+    CMBRECUSA->setTextValue(QString());
+    LBLsRNCP->clear();
+    TXTOBS_RNCP->clear();
     if (situacao == liberado) {
         BTLIBERAR->show();
     } else if (situacao == naoConforme) {

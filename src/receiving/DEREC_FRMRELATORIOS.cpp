@@ -154,7 +154,7 @@ void DEREC_FRMRELATORIOS::MOSTRAR_OBJETOS()
             TABGERAL->setTab(6);
         } else if (eh(LBLPROCESSO, "RELATORIO")) {
             FRAOPCAO->show();
-            LBLAJUDA->setText(QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
+            LBLAJUDA->setText(ajudaRelatorio());
             LBLAJUDA->show();
             CMBOPCAO->show();
             TABGERAL->setTabVisible(0, true);
@@ -390,7 +390,7 @@ FiltroPendencia DEREC_FRMRELATORIOS::filtroPendencia() const
 
 void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_DETALHADA()
 {
-    trap("D-0147-00059", "'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ", [this] {
+    trap("D-0147-00059", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ", [this] {
         AJUSTAR_GRIDPENDENCIA_FISCAL();
         LBLQTDE_REG->hide();
         LBLQTDE_REG->clear();
@@ -439,7 +439,7 @@ void DEREC_FRMRELATORIOS::mostrarResultado(const QString& contados)
 
 void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL()
 {
-    trap("D-0147-00109", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
+    trap("D-0147-00109", "CARREGAR_GRIDPDCIA_FISCAL", [this] {
         IDENTIFICAR_RELATORIO();
         AJUSTAR_GRIDPENDENCIA_FISCAL();
         CONTADOR_ITENS = 0;
@@ -469,7 +469,7 @@ void DEREC_FRMRELATORIOS::AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA()
 
 void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
 {
-    trap("D-0147-00126", "'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ", [this] {
+    trap("D-0147-00126", "CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ", [this] {
         const QString computador = core::SESSAO().COMPUTADOR;
         GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), computador);
         AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();

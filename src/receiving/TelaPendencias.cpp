@@ -1,6 +1,7 @@
 #include "TelaPendencias.h"
 #include "codigos.h"
 
+#include "services/listas_relatorio.h"
 #include "services/consultas_gerais.h"
 #include "services/relatorio.h"
 
@@ -82,6 +83,11 @@ bool TelaPendencias::pesquisaAoEscolher() const
            umDe(LBLcREL->text(), {CREL_PENDENCIA_REPARO, CREL_BACKLOG, CREL_PENDENCIA_FISCAL_ENTRADA});
 }
 
+QString TelaPendencias::ajudaRelatorio() const
+{
+    return services::AJUDA_PESQUISA_RELATORIO(pesquisaAoEscolher());
+}
+
 void TelaPendencias::oferecerOrdens()
 {
     if (umDe(LBLcREL->text(), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL}))
@@ -130,12 +136,18 @@ bool TelaPendencias::lerListaAosPoucos(Grade& grade, QLabel& contagem, const std
     PesquisaNaTela pesquisa(*this, grade);
     CONTADOR_ITENS = 0;
     mostrar();
-    ler([&](std::vector<LinhaGrade>&& linhas) {
-        if (cadaLinha)
-            for (const LinhaGrade& l : linhas) cadaLinha(l);
-        acrescentarLinhas(grade, std::move(linhas), CONTADOR_ITENS);
-        contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
-    });
+    try {
+        ler([&](std::vector<LinhaGrade>&& linhas) {
+            if (cadaLinha)
+                for (const LinhaGrade& l : linhas) cadaLinha(l);
+            acrescentarLinhas(grade, std::move(linhas), CONTADOR_ITENS);
+            contagem.setText(QStringLiteral("Foram selecionados >> %1 Items").arg(CONTADOR_ITENS));
+        });
+    } catch (...) {
+        // the list is not whole: it must not read as the answer
+        contagem.setText(QStringLiteral("PESQUISA INTERROMPIDA >> %1 Items lidos").arg(CONTADOR_ITENS));
+        throw;
+    }
     pesquisa.concluir(CONTADOR_ITENS);
     return pesquisa.cancelada();
 }

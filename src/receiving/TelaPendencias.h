@@ -84,6 +84,9 @@ protected:
     // A chosen report whose screen comes up filled for a search: the repair lists (45, 37) and the
     // inbound fiscal list (46), whose ordering, variant and date column have their defaults.
     bool pesquisaAoEscolher() const;
+    // The help of a chosen report: it asks for Pesquisar where the button is shown at once
+    // (pesquisaAoEscolher), and says when it comes where it is not yet.
+    QString ajudaRelatorio() const;
 
     // The orderings of the report: the inbound and general lists (46, 48) sort as offered, the
     // others by time with nothing to choose.
@@ -106,7 +109,9 @@ protected:
     // the function it is given): `mostrar` shows the list's page and its buttons at once, each
     // batch is added to `grade` as it comes with `contagem` counting it ("Foram selecionados >> n
     // Items") and `cadaLinha` told of each row, under the strip of the long search (Cancelar, Esc;
-    // a stop says how many rows were kept). Answers whether the user stopped it.
+    // a stop says how many rows were kept). A read that fails part way (the server stopped
+    // answering) leaves the count saying so, with the rows it kept, never as a whole answer.
+    // Answers whether the user stopped it.
     bool lerListaAosPoucos(plataforma::ui::Grade& grade, QLabel& contagem, const std::function<void()>& mostrar,
                            const std::function<void(const LotePendencias& lote)>& ler,
                            const std::function<void(const plataforma::ui::LinhaGrade&)>& cadaLinha = {});

@@ -222,11 +222,19 @@ void AJUSTAR_GRADE_OS_PENDENCIA(ModeloGrade& GRADE)
     grade::disporColunas(GRADE, COLUNA_STATUS, true);
 }
 
-void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGradeOs FORMA)
+void AJUSTAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, FormaGradeOs FORMA)
+{
+    grade::iniciarLayout(GRADE, 7);
+    grade::disporColunas(GRADE, FORMA == FormaGradeOs::ORCAMENTO ? COLUNAS_HISTORICO_ORCAMENTO : COLUNAS_HISTORICO,
+                         false);
+}
+
+void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGradeOs FORMA,
+                                 const std::function<void()>& ajustar)
 {
     const bool orcamento = FORMA == FormaGradeOs::ORCAMENTO;
-    grade::iniciarLayout(GRADE, 7);
-    grade::disporColunas(GRADE, orcamento ? COLUNAS_HISTORICO_ORCAMENTO : COLUNAS_HISTORICO, false);
+    if (ajustar) ajustar();
+    else AJUSTAR_GRADE_HISTORICO_OS(GRADE, FORMA);
 
     // OSZTR_STS holds a row per service account for each status code: the name comes from one of
     // them (live first, then the lowest account), so each entry gives one row.
@@ -255,10 +263,17 @@ void CARREGAR_GRADE_HISTORICO_OS(ModeloGrade& GRADE, long long NR_OS, FormaGrade
     });
 }
 
-void CARREGAR_GRADE_TEMPO_TECNICO(ModeloGrade& GRADE, long long NR_OS, FormaGradeOs FORMA)
+void AJUSTAR_GRADE_TEMPO_TECNICO(ModeloGrade& GRADE, FormaGradeOs FORMA)
 {
     grade::iniciarLayout(GRADE, 5);
     grade::disporColunas(GRADE, FORMA == FormaGradeOs::ORCAMENTO ? COLUNAS_TEMPO_ORCAMENTO : COLUNAS_TEMPO, false);
+}
+
+void CARREGAR_GRADE_TEMPO_TECNICO(ModeloGrade& GRADE, long long NR_OS, FormaGradeOs FORMA,
+                                  const std::function<void()>& ajustar)
+{
+    if (ajustar) ajustar();
+    else AJUSTAR_GRADE_TEMPO_TECNICO(GRADE, FORMA);
 
     plataforma::db::Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.CF_TEC, A.DT_ITEC, A.HR_ITEC, A.DT_FTEC, A.HR_FTEC, A.SPR, A.TOT_HORA, S.SITUACAO, "

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace plataforma::ui {
 class ModeloGrade;
 }
@@ -32,12 +34,17 @@ enum class FormaGradeOs { BANCADA, ORCAMENTO };
 // empty for any other kind), and the technical solution, service status and process as
 // "code - name". The service status name is the one of the status code's live row of lowest
 // service account, so an entry is listed once.
+// The grid is laid out (and emptied) first: by AJUSTAR_GRADE_HISTORICO_OS, or by `ajustar` when a
+// screen runs that layout as a step of its own (under its own error code).
+void AJUSTAR_GRADE_HISTORICO_OS(plataforma::ui::ModeloGrade& GRADE, FormaGradeOs FORMA = FormaGradeOs::BANCADA);
 void CARREGAR_GRADE_HISTORICO_OS(plataforma::ui::ModeloGrade& GRADE, long long NR_OS,
-                                 FormaGradeOs FORMA = FormaGradeOs::BANCADA);
+                                 FormaGradeOs FORMA = FormaGradeOs::BANCADA, const std::function<void()>& ajustar = {});
 
 // The technicians' work periods on the order: technician, start and end ("dd/mm/yyyy-hh:mm:ss"),
-// total (under 60 minutes "59  MINUTOS", else FORMATAR_MINUTOS_HORAS) and repair situation.
+// total (under 60 minutes "59  MINUTOS", else FORMATAR_MINUTOS_HORAS) and repair situation; laid
+// out first as the history is.
+void AJUSTAR_GRADE_TEMPO_TECNICO(plataforma::ui::ModeloGrade& GRADE, FormaGradeOs FORMA = FormaGradeOs::BANCADA);
 void CARREGAR_GRADE_TEMPO_TECNICO(plataforma::ui::ModeloGrade& GRADE, long long NR_OS,
-                                  FormaGradeOs FORMA = FormaGradeOs::BANCADA);
+                                  FormaGradeOs FORMA = FormaGradeOs::BANCADA, const std::function<void()>& ajustar = {});
 
 }  // namespace services

@@ -11,4 +11,11 @@ namespace services {
 // Appends `texto` (" AND A.CRS = ?") to G_SQL and its value to G_SQL_VALORES.
 void CONDICAO(const char* texto, const plataforma::Valor& valor);
 
+// The help of a report's search page: `comBotao` (the screen's own, asking for Pesquisar) where the
+// report offers the button at once; where the button comes only after a parameter is chosen, the
+// help says so instead of asking for a button that is not there yet.
+QString AJUDA_PESQUISA_RELATORIO(bool pesquisaNaEntrada,
+                                 const QString& comBotao = QStringLiteral(
+                                     "SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
+
 }  // namespace services

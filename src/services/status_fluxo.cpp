@@ -23,6 +23,10 @@ struct Faixa {
     const char* legenda;
 };
 
+// The caption says who the unit waits for at its status, as this installation's steps use it:
+// the unit back from an outside repair (209) and in its tests (219), the technician's budget (210)
+// and the repair of the approved budget (220, 230), and the unit quality control sent back to the
+// bench (231) stand with the technician.
 // clang-format off
 const Faixa FLUXO[] = {
     {1, 15, 15, "AGUARDA LASTRO"}, {1, 47, 49, "ENVIAR RMR AO CTRLP"},
@@ -41,13 +45,14 @@ const Faixa FLUXO[] = {
     {4, 377, 377, "RELATORIO REPROVADO"}, {4, 378, 378, "REPROVADO LIBERAR P/TECNICO"},
     {4, 380, 381, "CTRLP ENVIAR LABO EXTERNO"}, {4, 385, 385, "CTRLS LABO EXTERNO"},
     {4, 396, 396, "AGUARDA RETORNO GTERZ"}, {4, 415, 415, "AUDITAR VENDA"}, {4, 430, 430, "INSPEÇÃO VISUAL"},
-    {5, 200, 200, ""}, {5, 202, 205, ""}, {5, 201, 201, "TECNICO"}, {5, 209, 209, "TEC FINALIZANDO ORCA REPROVADO"},
-    {5, 210, 210, "TEC REPARANDO ORCA APROVADO"}, {5, 211, 211, "TEC REPARANDO OS"},
+    {5, 200, 200, ""}, {5, 202, 205, ""}, {5, 201, 201, "TECNICO"}, {5, 209, 209, "RETORNO EXTERNO AG.TECNICO"},
+    {5, 210, 210, "TEC EMITINDO ORÇAMENTO"}, {5, 211, 211, "TEC REPARANDO OS"},
     {5, 212, 212, "TEC REPARANDO OIP"}, {5, 213, 213, "OS AG.REINICIO TECNICO"},
     {5, 214, 214, "OIP AG.REINICIO TECNICO"}, {5, 216, 216, "GAR NEGADA RETRABALHO TEC"},
     {5, 217, 217, "GLAUDO TEC NEGADO RETRABALHO TEC"}, {5, 218, 218, "REPROVADA CQ AG.RETR TECNICO"},
-    {5, 219, 219, "RTRABALHO TECNICO"}, {5, 220, 223, "AG.REINICIO TRABALHO"}, {5, 225, 225, "OS COM OIP REPARANDO"},
-    {6, 230, 230, "AGUARDA S.TEC EMITIR ORÇAMENTO"}, {6, 231, 231, "S.TEC SOLICITAR CPRA"},
+    {5, 219, 219, "TEC TESTANDO RETORNO EXTERNO"}, {5, 220, 220, "ORCA APROVADO AG.REPARO TEC"},
+    {5, 221, 223, "AG.REINICIO TRABALHO"}, {5, 225, 225, "OS COM OIP REPARANDO"},
+    {5, 230, 230, "TEC REPARANDO ORCA APROVADO"}, {5, 231, 231, "REPROVADA CQ AG.RETR TECNICO"},
     {6, 232, 232, "S.TEC POSICAO GARANTIA"}, {6, 235, 235, "S.TEC SOLUÇÃO TEC"},
     {6, 236, 236, "S.TEC GARANTIA VENDA"}, {6, 237, 237, "S.TEC POSIÇÃO DO SERVIÇO"},
     {6, 247, 250, "S.TEC DIAGNOSTICO"},

@@ -116,16 +116,23 @@ protected:
         return 0;
     }
 
-    // Units 6001 and 6002 confirmed, then the transport as the user chooses it: the sender pays,
-    // delivery by a third party's transport with carrier 40 from the freight dialog, grouped
-    // packing in three volumes, delivery by carrier.
-    FATLOG_FRMFATSERV_RMX& prontoParaConcluir(const QString& modalidade = QStringLiteral("0-POR CONTA DO EMITENTE"))
+    // The shipment's list of the customer's invoice, the units not yet marked.
+    FATLOG_FRMFATSERV_RMX& listaDoEnvio()
     {
         FATLOG_FRMFATSERV_RMX& t = abrir();
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
         escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
         digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
         sairDoCampo(t);
+        return t;
+    }
+
+    // Units 6001 and 6002 confirmed, then the transport as the user chooses it: the sender pays,
+    // delivery by a third party's transport with carrier 40 from the freight dialog, grouped
+    // packing in three volumes, delivery by carrier.
+    FATLOG_FRMFATSERV_RMX& prontoParaConcluir(const QString& modalidade = QStringLiteral("0-POR CONTA DO EMITENTE"))
+    {
+        FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
         for (const char* os : {"6001", "6002"}) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
         clicar(t, QStringLiteral("BTCONFIRMAR"));
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
@@ -414,6 +421,32 @@ TEST_F(GravacaoRmx, TheConclusionsGuardReadsTheUnitsLiveAvailabilityNotAClosedOn
     EXPECT_TRUE(mensagens.consumido());
 }
 
+// What a loser of the shipment of the same units reads: the units another workstation shipped,
+// each with its protocol.
+QString enviadas(const char* unidades)
+{
+    return QStringLiteral(
+               "A(S) ORDEM(NS) DE SERVIÇO NR >> %1 JÁ FOI(RAM) ENVIADA(S) PARA A EMBALAGEM EM OUTRA ESTAÇÃO NO(S) "
+               "PROTOCOLO(S) RMX INDICADO(S) ,NADA FOI GRAVADO NESTA ESTAÇÃO: TECLE CANCELAR E SELECIONE AS UNIDADES "
+               "DE NOVO")
+        .arg(QLatin1String(unidades));
+}
+
+// A list shown before another workstation shipped its marked units: Confirmar says so and stages
+// nothing.
+TEST_F(GravacaoRmx, AStaleListsConfirmationNamesTheUnitsAnotherWorkstationShipped)
+{
+    FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
+    for (const char* os : {"6001", "6002"}) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 0);
+    outraEstacaoExpede();
+    const long long preparados = contar("zxtemp_rmx");
+    mensagens.esperar(enviadas("6001 (RMX 999), 6002 (RMX 999)"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_NE(t.legenda("LBLPROCESSO"), "GERAR") << "nothing staged";
+    EXPECT_EQ(contar("zxtemp_rmx"), preparados);
+}
+
 TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShippedTwice)
 {
     // the other workstation concludes between this one's list and its conclusion: already
@@ -422,20 +455,16 @@ TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShipped
         executar("UPDATE OS_DISPONIVEL SET SRE = 'S', RMX = NULL WHERE NR_OS IN (6001, 6002)");
         executar("UPDATE fiscal_lfrelretorno SET SPS = 505 WHERE NR_OS IN (6001, 6002)");
         FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
-        if (aoMesmoTempo) {
-            // the conclusion's check still reads what was committed; its guard waits for the
-            // other workstation and finds the units gone
-            mensagens.esperar(core::MSG_STATUS_ALTERADO, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-        } else {
-            // the ledger check already finds the unit billed
-            mensagens.esperar(
-                QStringLiteral("O Status do Registro Fiscal esta em uma posição diferente da Situação Experada "
-                               ",Sua Regra de Emissão Foi Violata,Existe Arquivo Fiscal com Status Diferente do "
-                               "Esperado, na Ordem de Serviço >> NR OS >> 6001 CTRL INTERNO ->  P006001         "
-                               "     STATUS -> 474 Informe ao Supervisor do Sistema"),
-                OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
-        }
+        // the conclusion's check still reads what was committed, and its guard waits for the other
+        // workstation and finds the first unit gone; or the check already finds both units shipped:
+        // each way the loser reads that another workstation shipped them, and in which protocol
+        mensagens.esperar(enviadas(aoMesmoTempo ? "6001 (RMX 999)" : "6001 (RMX 999), 6002 (RMX 999)"), EXCLAMACAO,
+                          QStringLiteral("ATENÇÃO"));
         suporte::aoRedor(aoMesmoTempo, outraEstacaoExpede, [&] { clicar(t, QStringLiteral("BtConcluir")); });
+        EXPECT_TRUE(mensagens.consumido());
+        // and again at a second Concluir, never as a broken emission rule
+        mensagens.esperar(enviadas("6001 (RMX 999), 6002 (RMX 999)"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(t, QStringLiteral("BtConcluir"));
         EXPECT_TRUE(mensagens.consumido());
         for (const char* const* tabela = TABELAS(); *tabela; ++tabela) EXPECT_EQ(contar(*tabela), 0) << *tabela;
         EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P' AND RMX = 999"), 2);
@@ -446,11 +475,7 @@ TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShipped
 
 TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
 {
-    FATLOG_FRMFATSERV_RMX& t = abrir();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(rmx::ENVIO));
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE ALFA S/A"));
-    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("1234"));
-    sairDoCampo(t);
+    FATLOG_FRMFATSERV_RMX& t = listaDoEnvio();
     clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, "6001"), 0);
     clicar(t, QStringLiteral("BTCONFIRMAR"));
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);

@@ -94,6 +94,37 @@ TEST_F(TelaRmx, OpensFromTheMainWindowAndSwitchesByItsRightClickMenu)
     EXPECT_EQ(contar("zxtemp_log", "SIT_REG = 'E'"), 0);
 }
 
+// Each entry of the right-click menu shows its mode: the help names it and what to choose, not
+// only the list of processes changing under it.
+TEST_F(TelaRmx, EachRightClickEntryNamesTheModeItSwitchedTo)
+{
+    const struct {
+        const char* item;
+        const char* modo;
+        QStringList processos;
+    } casos[] = {
+        {"MNU_RMX_ESTORNAR", "MODO ESTORNAR RMX: SELECIONE O PROCESSO DE ESTORNO NA LISTA E INFORME O PROTOCOLO RMX",
+         {"9236-ESTORNAR RMX"}},
+        {"MNU_RMX_REIMPRIMIR",
+         "MODO REIMPRIMIR RMX: SELECIONE NA LISTA A REIMPRESSÃO DO PROTOCOLO OU DAS ETIQUETAS E INFORME O PROTOCOLO RMX",
+         {"3381-REIMPRIMIR PROTOCOLO RMX", "3382-REIMPRIMIR ETIQUETAS RMX"}},
+        {"MNU_RMX_REPARO",
+         "MODO MANUTENÇÃO RMX: SELECIONE O PROCESSO DE MANUTENÇÃO NA LISTA E INFORME O PROTOCOLO RMX",
+         {QStringLiteral("3383-MANUTENÇÃO RMX")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        EXPECT_EQ(t.legenda("LBLAJUDA"), billing::AJUDA_INICIAR_RMX);
+        menus.escolher(QStringLiteral("MNU_RMX"), QString::fromLatin1(c.item));
+        clicarFundo(t, 2);
+        EXPECT_EQ(t.legenda("LBLAJUDA"), QString::fromUtf8(c.modo) +
+                                             QStringLiteral(" - PARA ENVIAR MATERIAL, SAIA E ABRA O RMX DE NOVO PELO MENU"));
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), c.processos);
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
+}
+
 TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
 {
     const QDate hoje = sistema::hoje();

@@ -11,6 +11,8 @@
 #include "core/ABERTURA.h"
 #include "core/telas.h"
 
+#include "services/consultas_gerais.h"
+
 #include "support/suporte.h"
 
 #include "platform/globais.h"
@@ -625,6 +627,28 @@ TEST_F(TelaRmxDemo, EveryStatusTheShipmentRuleGivesHasItsStatusRow)
     for (const QString& sps : dados)
         if (contar("ztr_status", "SPS = ? AND SIT_REG = 'E'", {sps.toLongLong()}) == 0) semLinha << sps;
     EXPECT_TRUE(semLinha.isEmpty()) << semLinha.join(", ").toStdString();
+}
+
+// The pre-note of a unit's return swept over the demo's service accounts, every item situation,
+// return status and incoming nature the rule tells apart: each pre-note it gives is named (the
+// repaired units of account 13 leave under 6 and showed "NOME PRENOTA: NÃO OBTIDO-STR").
+TEST_F(TelaRmxDemo, EveryPreNoteTheDemoAccountsReturnUnderHasItsName)
+{
+    std::set<int> prenotas;
+    const db::Recordset contas = consultar("SELECT CCSP FROM osztr_conta WHERE SIT_REG = 'E'");
+    const db::Recordset situacoes = consultar("SELECT SIT_ITEM FROM osztr_sititem WHERE SIT_REG = 'E'");
+    for (db::Recordset c = contas; !c.eof(); c.moveNext())
+        for (db::Recordset sit = situacoes; !sit.eof(); sit.moveNext())
+            for (long long stdev = 1; stdev <= 12; ++stdev)
+                for (long long natureza : {0LL, 3LL, 15LL})
+                    if (const int p = services::BUSCAR_CODIGO_RESULTADO_REPARO(
+                            c["CCSP"].inteiro(), sit["SIT_ITEM"].textoBruto(), stdev, natureza))
+                        prenotas.insert(p);
+    EXPECT_TRUE(prenotas.count(6));
+    QStringList semNome;
+    for (const int p : prenotas)
+        if (contar("ztr_prenota", "PRNF = ? AND NOME_PRENOTA IS NOT NULL", {p}) == 0) semNome << QString::number(p);
+    EXPECT_TRUE(semNome.isEmpty()) << semNome.join(", ").toStdString();
 }
 
 }  // namespace

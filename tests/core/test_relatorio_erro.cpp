@@ -9,6 +9,7 @@
 #include "core/relatorio_erro.h"
 #include "core/telas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
@@ -465,6 +466,45 @@ TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenSt
     EXPECT_TRUE(pesquisou);
     EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'F'", {sessao}), 1)
         << "the program ended with its session row open";
+}
+
+// A search the server did not answer, whose error could not be recorded either (the server silent):
+// the error is kept at the workstation, and the database's next answer records it, without waiting
+// for another error, with the user the register names (it could not be read when it was kept).
+TEST_F(RelatorioErro, AnErrorKeptWhileTheServerWasSilentIsRecordedAtTheNextAnswerWithItsUser)
+{
+    janelaPrincipal();
+    QFile::remove(arquivoPendentes());
+    for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
+        suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
+                             suporte::servidor().senha, "schema_que_nao_existe", "dados");
+    TelaFalha& t = tela<TelaFalha>();
+    t.antes = [] { throw db::ServidorSemResposta(30, true); };
+    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 30 SEGUNDOS");
+    mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio), OK_SOMENTE | CRITICO, TITULO1);
+    mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2);
+    mensagens.esperar(MENSAGEM_LEITURA_INTERROMPIDA(silencio), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+    ASSERT_TRUE(QFile::exists(arquivoPendentes()));
+    EXPECT_EQ(suporte::contar("meridano_erro"), 0);
+
+    // the server answers the screen's next read: the kept error is recorded, no other error needed
+    suporte::escreverInisPadrao();
+    {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.consultar(QStringLiteral("SELECT 1 AS PESQUISA"));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(arquivoPendentes()));
+    ASSERT_EQ(suporte::contar("meridano_erro"), 1);
+    EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 2013: " + silencio.toStdString() +
+                                "|1|7|2026-12-17|10:00:00|975|E");
+    EXPECT_EQ(detalhes(1), std::vector<std::string>{"5|ESTACAO01|7|JOÃO D'ÁVILA|2026-12-17|10:00:00|E"});
+    EXPECT_TRUE(Registro::carregada(&t));
 }
 
 // One error kept at the workstation, as a report that could not reach the database leaves it.

@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -474,6 +476,42 @@ TEST_F(Navegador, TheFormsRegistryModeListsTheFormsOfTheModuleChosen)
     clicar(t, "BTAPAGAR_CFS");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 0), QStringList({"12", "135", "141", "142", "777"}));
+}
+
+// A list that fails to load is reported under the name of the list that failed (the two lists share
+// their error code): neither name carries a stray quote nor names a list this screen has not.
+TEST_F(Navegador, AFailingListIsReportedUnderTheNameOfTheListThatFailed)
+{
+    struct Caso {
+        const char* tabela;  // one only the list reads
+        const char* nome;
+        std::function<SIS_FRMAJUDA_CSTA_PSEPRC&()> escolher;
+    } const casos[] = {
+        {"meridano_doc_pse_processo_status", "CARREGAR_GRIDPROCESSO",
+         [this]() -> SIS_FRMAJUDA_CSTA_PSEPRC& { return procedimento100(); }},
+        {"meridano18_modulo", "CARREGAR_GRIDFORMULARIO",
+         [this]() -> SIS_FRMAJUDA_CSTA_PSEPRC& {
+             SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
+             escolherTexto(t, "CMBSEL", "CONSULTA FORMULARIOS");
+             escolherTexto(t, "CMBMODULO_CFS", QStringLiteral("SERVIÇO"));
+             return t;
+         }},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SIS_FRMAJUDA_CSTA_PSEPRC& t = c.escolher();
+        const QString tabela = QString::fromLatin1(c.tabela);
+        executar("RENAME TABLE " + tabela + " TO " + tabela + "_fora");
+        struct Volta {
+            QString tabela;
+            ~Volta() { executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
+        } volta{tabela};
+        mensagens.esperarRelatorioErro(1, "D147061", QString::fromLatin1(c.nome));
+        EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
 }
 
 TEST_F(Navegador, PrintingGivesOneJobPerCopyAndTheExportItsWorkbook)

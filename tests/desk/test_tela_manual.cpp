@@ -295,8 +295,9 @@ TEST_F(TelaManual, TheUpdateLevelShowsEachModulesFormsAndShares)
     EXPECT_EQ(QStringList({t.LBLTOTALFORMULARIO->text(), t.LBLpTOTALFORN->text(), t.LBLTOTALREV18->text(),
                            t.LBLpTOTALREV18->text(), t.LBLTOTALREV20->text()}),
               QStringList({"10", "100 %", "4", "40,00", ""}));
-    EXPECT_EQ(t.legenda("LBLMODULO_7"), "7-k-CTRLQ");
-    EXPECT_EQ(t.legenda("LBLMODULO_5"), "5-k-");
+    // the module's number, a hyphen and its short name
+    EXPECT_EQ(t.legenda("LBLMODULO_7"), "7-CTRLQ");
+    EXPECT_EQ(t.legenda("LBLMODULO_5"), "5-");
     EXPECT_EQ(t.LBLFORN[7]->objectName(), "LBLFORN_7");
     EXPECT_EQ(t.LBLpMODULO[18]->objectName(), "LBLpMODULO18");
     // counted afresh, never added up

@@ -12,6 +12,7 @@
 #include "dialogs/telas.h"
 
 #include "service/bancada_teste.h"
+#include "support/ajuda_relatorios.h"
 #include "support/leitor_xlsx.h"
 #include "support/oficina.h"
 #include "support/oficina_cstaepf.h"
@@ -106,6 +107,14 @@ protected:
         escolherTexto(t, "CMBDATA", QString::fromUtf8(forma));
     }
 };
+
+// Each report's help asks for Pesquisar only where the button is there to press; where it comes
+// after a choice, the help says so.
+TEST_F(ConsultaCtrlepf, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
+{
+    conferirAjudaDosRelatorios(abrir(), PROCESSO, mensagens,
+                                       QStringLiteral("INFORME OS PARAMETROS DE PESQUISA - TECLE PESQUISAR "));
+}
 
 TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder)
 {

@@ -233,6 +233,27 @@ TEST_F(Envio, TheCustomerFilterNarrowsTheListToTheBranchOrTheWholeNetwork)
     }
 }
 
+// The type's caption takes the user back to the party choice as the shown name does, and a
+// failure there is reported under its own code and name.
+TEST_F(Envio, TheTypeCaptionGoesBackToThePartyChoiceUnderItsOwnCode)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
+    escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
+    ASSERT_TRUE(t.visivel(QStringLiteral("LBLTIPORS")));
+    clicar(t, QStringLiteral("LBLTIPORS"));
+    EXPECT_TRUE(t.visivel(QStringLiteral("FRARAZAOSOCIAL")));
+    EXPECT_GT(t.CMBRAZAOSOCIAL->ListCount(), 0) << "the party list for the type shown";
+    core::INSTALAR_RELATORIO_ERROS();
+    executar("RENAME TABLE sis_rs_idtipo TO sis_rs_idtipo_fora");
+    struct Volta {
+        ~Volta() { executar("RENAME TABLE sis_rs_idtipo_fora TO sis_rs_idtipo"); }
+    } volta;
+    mensagens.esperarRelatorioErro(1, "F248028", "LBLTIPORS_Click");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(clicar(t, QStringLiteral("LBLTIPORS")), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(Envio, MarkAllTurnsEveryMarkOverWithoutTheSituationRule)
 {
     CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();

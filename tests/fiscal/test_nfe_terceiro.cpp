@@ -138,10 +138,10 @@ TEST_F(NfeTerceiro, TheInstalmentsAreTheLiveInvoicesOfTheReceivableWithTheirCard
     EXPECT_EQ(g.TextMatrix(0, 4), "VL.FATURA");
     EXPECT_EQ(coluna(g, 0), QStringList({"001", "002", "003", "004"}));
     EXPECT_EQ(coluna(g, 2), QStringList({"D1", "D1", "D2", "D3"}));  // an instalment per card receipt
-    // the due date as the NF-e payment group writes it
-    EXPECT_EQ(linha(g, 1), QStringList({"001", "1", "D1", "2024-03-15", "1234.50", "CARTAO", "7001", "1", "03", "1",
+    // the due date in the Brazilian form, as the sent NF-e's instalments show theirs
+    EXPECT_EQ(linha(g, 1), QStringList({"001", "1", "D1", "15/03/2024", "1234.50", "CARTAO", "7001", "1", "03", "1",
                                         "11222333000181", "01", "AUT-1"}));
-    EXPECT_EQ(coluna(g, 3), QStringList({"2024-03-15", "2024-03-15", "", "2024-05-15"}));
+    EXPECT_EQ(coluna(g, 3), QStringList({"15/03/2024", "15/03/2024", "", "15/05/2024"}));
     EXPECT_EQ(coluna(g, 12), QStringList({"AUT-1", "AUT-2", "", ""}));
     EXPECT_EQ(linha(g, 3).mid(3, 2), QStringList({"", "0,00"}));
     EXPECT_EQ(G_QTDE_LINHAS, 4);

@@ -67,6 +67,16 @@ protected:
         s.COMPUTADOR = QStringLiteral("ESTACAO01");
         Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
     }
+    // Request 5001 called up in its maintenance, from the technician's bench.
+    COMPRA_FRMSOLICITACOMPRA& manutencaoDe5001()
+    {
+        G_CONTEXTO = QStringLiteral("TECNICO");
+        COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
     COMPRA_FRMSOLICITACOMPRA& abrirPeloMenu()
     {
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SCPRA"));
@@ -92,6 +102,13 @@ protected:
                    "O ITEM PC-601 - PLACA FONTE 12V COM A QTDE %1 AINDA NÃO FOI INCLUIDO NA SOLICITAÇÃO (TECLE "
                    "Confirmar PARA INCLUIR). DESEJA INCLUI-LO ANTES DE VOLTAR ?")
             .arg(QString::fromLatin1(qtde));
+    }
+    // the quantity box's answer to a text that is no quantity of parts
+    static QString nenhumaQuantidade(const char* digitado)
+    {
+        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 "
+                              "EM DIANTE")
+            .arg(QString::fromLatin1(digitado));
     }
     static void pesquisar(ESTOQUE_FRMACESSO_SOLCPRA& e, const char* nome)
     {
@@ -124,7 +141,7 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
         // a quantity that is no whole number: the message, nothing written
         suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), 1, 1);
         digitar(e, QStringLiteral("TXTQTDE"), QStringLiteral("2,5"));
-        mensagens.esperar(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
+        mensagens.esperar(nenhumaQuantidade("2,5"), INFORMACAO, TITULO_AVISO);
         clicar(e, QStringLiteral("BTCONFIRMAR"));
         EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), 0);
         clicar(e, QStringLiteral("BTCANCELAR"));
@@ -369,11 +386,7 @@ TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
 TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
 {
     entrar("21", "ANA TECNICA", "2");
-    G_CONTEXTO = QStringLiteral("TECNICO");
-    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLnScpra->text(), "5001");
     const auto quantidade = [] {
         return suporte::consultar("SELECT QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1")
@@ -398,7 +411,7 @@ TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
             ASSERT_EQ(e.LBLPROCESSO->text(), "SEL");
             digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(c.qtde));
             mensagens.esperar(itemPorIncluir(c.qtde), SIM_NAO | EXCLAMACAO, TITULO_AVISO, c.resposta);
-            if (c.recusada) mensagens.esperar(QStringLiteral("FAVOR INFORMAR A QUANTIDADE !"), INFORMACAO, TITULO_AVISO);
+            if (c.recusada) mensagens.esperar(nenhumaQuantidade(c.qtde), INFORMACAO, TITULO_AVISO);
             clicar(e, QStringLiteral("BTVOLTAR"));
             EXPECT_TRUE(mensagens.consumido());
             ficou = e.LBLPROCESSO->text() == "SEL" && e.TXTQTDE->text() == QLatin1String(c.qtde);
@@ -461,6 +474,58 @@ TEST_F(TelaSolicitacao, AFailingStockSearchIsReportedUnderTheLoadersCode)
     }
 }
 
+// The quantity boxes (the lookup's, and the maintenance's new quantity) say what is wrong with what
+// was typed, and each pick in the lookup starts with its own box empty, never with the quantity
+// typed for the part picked before.
+TEST_F(TelaSolicitacao, TheQuantityBoxesSayWhatWasTypedAndEachPickStartsWithAnEmptyBox)
+{
+    entrar("21", "ANA TECNICA", "2");
+    const QString semQuantidade = QStringLiteral("FAVOR INFORMAR A QUANTIDADE !");
+    const struct {
+        const char* digitado;
+        QString mensagem;
+    } casos[] = {{"0", semQuantidade},
+                 {"2X", nenhumaQuantidade("2X")},
+                 {"1,5", nenhumaQuantidade("1,5")},
+                 {"-3", nenhumaQuantidade("-3")}};
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
+    ASSERT_EQ(t.LBLnScpra->text(), "5001");
+    const long long itens = suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = 5001");
+    telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+        auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+        pesquisar(e, "PLACA");
+        suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), 1, 1);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            for (int k = e.TXTQTDE->text().size(); k > 0; --k) teclar(e, QStringLiteral("TXTQTDE"), 8);
+            ASSERT_EQ(e.TXTQTDE->text(), QString());
+            digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(c.digitado));
+            mensagens.esperar(c.mensagem, INFORMACAO, TITULO_AVISO);
+            clicar(e, QStringLiteral("BTCONFIRMAR"));
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(e.TXTQTDE->text(), QString::fromLatin1(c.digitado)) << "what was typed stays to be mended";
+        }
+        // another part picked: its quantity box is empty
+        const QString primeiro = e.LBLCODIGO->text();
+        suporte::escolherAba(e, QStringLiteral("TABGERAL"), 0);
+        suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), 2, 1);
+        EXPECT_NE(e.LBLCODIGO->text(), primeiro);
+        EXPECT_EQ(e.TXTQTDE->text(), QString());
+        clicar(e, QStringLiteral("BTCANCELAR"));
+        clicar(e, QStringLiteral("BTVOLTAR"));
+    });
+    t.BTESTOQUE_Click();
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = 5001"), itens) << "nothing written";
+
+    // the maintenance's new quantity
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
+    clicar(t, QStringLiteral("BtAlterar"));
+    digitar(t, QStringLiteral("TXTQTDENOVA"), QStringLiteral("2X"));
+    mensagens.esperar(nenhumaQuantidade("2X"), INFORMACAO, TITULO_AVISO);
+    clicar(t, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 // The department's maintenance of a request (mode 8199): the item's quantity changed alone, and
 // closing the request without a save records the request's own stored status.
 TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheStoredStatus)
@@ -469,11 +534,7 @@ TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheSt
     suporte::executar(
         "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', SPS = 151 "
         "WHERE NR_SCPRA = 5001 AND ITEM = 1");
-    G_CONTEXTO = QStringLiteral("TECNICO");
-    COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
-    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
     suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");

@@ -5,6 +5,7 @@
 
 #include "support/leitor_xlsx.h"
 #include "support/oficina.h"
+#include "support/ajuda_relatorios.h"
 #include "support/suporte.h"
 
 #include "telas_teste.h"
@@ -17,11 +18,19 @@
 
 #include "core/ABERTURA.h"
 #include "core/sessao.h"
+#include "core/relatorio_erro.h"
 #include "core/telas.h"
 
+#include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/sistema.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace oficina {
 void carregarRelatoriosDerec();  // support/oficina_relderec.cpp
@@ -183,6 +192,14 @@ TEST_F(TelaCadServico, AProcessListsItsReportsAndAReportItsPagesAndSearchButton)
     EXPECT_TRUE(t.visivel("FRADADOS"));
 }
 
+// Each report's help asks for Pesquisar only where the button is there to press; where it comes
+// after a choice, the help says so.
+TEST_F(TelaCadServico, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
+{
+    SIS_FRMCSTA_CADASTRO_SERVICO& t = abrir();
+    suporte::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
+}
+
 TEST_F(TelaCadServico, AReportOnTheIssueDateTakesThatColumnAloneAndAnotherProcessListsNothing)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = abrir();
@@ -340,6 +357,74 @@ TEST_F(TelaCadServico, NothingFoundSaysSoAndHidesTheResult)
     EXPECT_FALSE(t.visivel("GRIDDADOS"));
     EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
     for (const char* b : {"BtImp", "BTEXCEL", "LBLITENSELECIONADOS"}) EXPECT_FALSE(t.visivel(b)) << b;
+}
+
+// A table held by another session (LOCK TABLES … WRITE) for the length of a scope, so that a read
+// of it waits with no answer.
+class TabelaPresa {
+public:
+    explicit TabelaPresa(const QString& tabela)
+        : fio_([this, tabela] {
+              db::Conexao c = suporte::conexao();
+              c.executar("LOCK TABLES " + tabela + " WRITE");
+              presa_ = true;
+              while (!soltar_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              c.executar(QStringLiteral("UNLOCK TABLES"));
+              db::liberarTudo();
+          })
+    {
+        while (!presa_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~TabelaPresa()
+    {
+        soltar_ = true;
+        fio_.join();
+    }
+
+private:
+    std::atomic<bool> presa_{false}, soltar_{false};
+    std::thread fio_;
+};
+
+// The list's load that fails is reported under its own name; one the server stops answering is
+// reported, the screen stays, and its count says the list was interrupted, never as an answer of
+// no item.
+TEST_F(TelaCadServico, AListThatFailsSaysItsNameAndAnInterruptedOneSaysSoInItsCount)
+{
+    core::INSTALAR_RELATORIO_ERROS();
+    {
+        SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(ENTRADA);
+        escolherTexto(t, "CMBORDENAR", "TEMPO");
+        sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+        db::liberarTudo();
+        const auto restaurar = qScopeGuard([] {
+            sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 30);
+            db::liberarTudo();
+        });
+        const TabelaPresa presa(QStringLiteral("fiscal_lfrelretorno"));
+        const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS");
+        mensagens.esperarRelatorioErro(1, "S-0726-00061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA");
+        mensagens.esperar(core::MENSAGEM_LEITURA_INTERROMPIDA(silencio), OK_SOMENTE | EXCLAMACAO,
+                          QStringLiteral("ATENÇÃO"));
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(clicar(t, "BTPESQUISAR"));
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "PESQUISA INTERROMPIDA >> 0 Items lidos");
+    }
+    Registro::descarregarTudo();
+    mensagens.limpar();
+
+    SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(ENTRADA);
+    escolherTexto(t, "CMBORDENAR", "TEMPO");
+    suporte::executar("RENAME TABLE fiscal_lfrelretorno TO fiscal_lfrelretorno_fora");
+    struct Volta {
+        ~Volta() { suporte::executar("RENAME TABLE fiscal_lfrelretorno_fora TO fiscal_lfrelretorno"); }
+    } volta;
+    mensagens.esperarRelatorioErro(1, "S-0726-00061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(TelaCadServico, AProductPickedInTheLookupComesBackIntoTheScreen)

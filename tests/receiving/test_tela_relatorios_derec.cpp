@@ -4,6 +4,7 @@
 
 #include "support/leitor_xlsx.h"
 #include "support/oficina.h"
+#include "support/ajuda_relatorios.h"
 #include "support/suporte.h"
 
 #include "tela_relatorios_derec.h"
@@ -134,6 +135,14 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     clicar(t, "BTCANCELAR");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), QList<int>{6});
+}
+
+// Each report's help asks for Pesquisar only where the button is there to press; where it comes
+// after a choice, the help says so.
+TEST_F(TelaRelatoriosDerec, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
+{
+    DEREC_FRMRELATORIOS& t = abrir();
+    suporte::conferirAjudaDosRelatorios(t, PROCESSO, mensagens);
 }
 
 TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)

@@ -358,6 +358,33 @@ TEST_F(TelaRmeComandos, TheLaboratoryRefusesWhatItReceivesWithAReason)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 
+// A refusal begun and then left for another position goes with its tab: the reason and remark
+// typed for it and its Recusar button are not kept under the release, and a refusal begun again
+// starts empty.
+TEST_F(TelaRmeComandos, ARefusalLeftForAnotherPositionLeavesNothingBehind)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    processo(t, "LB01-RECEBER RME NO LABORATORIO");
+    numero(t, "4101");
+    suporte::escolherAba(t, "TABGERAL", 6);
+    escolherTexto(t, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
+    escolherTexto(t, "CMBRECUSA", "MATERIAL AVARIADO");
+    digitar(t, "TXTOBS_RNCP", "CAIXA AMASSADA");
+    ASSERT_TRUE(t.visivel("BTRECUSAR"));
+
+    suporte::escolherAba(t, "TABGERAL", 6);
+    escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(4));
+    EXPECT_FALSE(t.visivel("BTRECUSAR")) << "a refusal offered under the release";
+    EXPECT_TRUE(t.visivel("BTLIBERAR"));
+    EXPECT_EQ(t.LBLsRNCP->text(), QString());
+
+    escolherTexto(t, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
+    EXPECT_EQ(t.CMBRECUSA->text(), QString());
+    EXPECT_EQ(t.TXTOBS_RNCP->text(), QString());
+    EXPECT_FALSE(t.visivel("BTRECUSAR"));
+}
+
 TEST_F(TelaRmeComandos, TakingBackAPackagingRefusalAsksFirst)
 {
     executar("UPDATE DEREC_RME SET SPS = 349 WHERE RME = 4152");

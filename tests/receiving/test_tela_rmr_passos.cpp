@@ -422,8 +422,8 @@ TEST_F(TelaRmrPassos, AStockItemNeverMovesTheOrderThatSharesItsNumber)
     DEREC_FRMPSS_RMR& t = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "5");
     escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
     // the stock item moves no order: only the sending's own order is named
-    mensagens.esperar("ENVIO RMR NR >>>> 5 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5106 >> 104-AGUARDANDO ENTRADA "
-                      "ESTOQUE");
+    mensagens.esperar("ENVIO RMR NR >>>> 5 LIBERADO COM SUCESSO - STATUS >> 999-ENCERRADO - OS 5106 >> 104-LIBERADO AO ESTOQUE "
+                      "CENTRAL");
     mensagens.esperar(SEM_ITENS);
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE nENVIO = 5 ORDER BY ITEM"), (QStringList{"999", "999"}));

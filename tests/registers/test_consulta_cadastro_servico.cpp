@@ -8,6 +8,7 @@
 #include "dialogs/SIS_FRMACESSO_CSTPRODUTO.h"
 #include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 #include "registers/registry/registro_servico.h"
+#include "support/ajuda_relatorios.h"
 #include "support/impressao_teste.h"
 #include "support/leitor_xlsx.h"
 #include "platform/globais.h"
@@ -91,6 +92,13 @@ protected:
         return 0;
     }
 };
+
+// Each report's help asks for Pesquisar only where the button is there to press; where it comes
+// after a choice, the help says so.
+TEST_F(ConsultaCadastroServico, EachReportsHelpAsksForPesquisarOnlyWhereTheButtonIsShown)
+{
+    conferirAjudaDosRelatorios(abrir(), PROCESSO, mensagens);
+}
 
 TEST_F(ConsultaCadastroServico, TheReportModeGoesFromProcessToReportToTheRegistryFilters)
 {

@@ -720,4 +720,43 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOff)
     EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501"), 1);
 }
 
+// Every part the bench's stock lookup finds in the demo can be withdrawn for a unit: none is
+// refused for a register the demo lacks (the fiscal class of the purchase request's boards).
+TEST_F(AcessoEstoqueDemo, EveryPartTheBenchsLookupFindsCanBeWithdrawn)
+{
+    clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
+    KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
+    digitar(b, "TXTNUMERO", "P880004");
+    teclar(b, "TXTNUMERO", 13);
+    clicar(b, "BtRetirar");
+    QStringList pecas;
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& j) {
+        const auto pesquisar = [&j](const char* nome) {
+            for (int k = j.legenda("TXTPESQUISA").size(); k > 0; --k) teclar(j, "TXTPESQUISA", 8);
+            digitar(j, "TXTPESQUISA", QString::fromLatin1(nome));
+            teclar(j, "TXTPESQUISA", 13);
+        };
+        for (const char* nome : {"placa", "capacitor", "fusivel"}) {
+            SCOPED_TRACE(nome);
+            pesquisar(nome);
+            Grade& grade = *static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(j).GRIDESTOQUE;
+            for (int linha = 1; linha < grade.Rows(); ++linha) {
+                const QString peca = grade.TextMatrix(linha, 1);
+                if (peca.isEmpty()) continue;
+                SCOPED_TRACE(peca.toStdString());
+                pecas << peca;
+                clicarGrade(j, "GRIDESTOQUE", linha, 2);
+                digitar(j, "TXTQTDE", "1");
+                clicar(j, "BTCONFIRMAR");  // a refusal is a box no one expects
+                EXPECT_EQ(j.legenda("LBLPROCESSO"), "ADICIONAR");
+                pesquisar(nome);
+            }
+        }
+        clicar(j, "BTVOLTAR");
+    });
+    clicar(b, "BTESTOQUE");
+    EXPECT_TRUE(pecas.contains("PLACA FONTE 12V")) << pecas.join(", ").toStdString();
+    EXPECT_TRUE(pecas.contains("PLACA CONTROLADORA")) << pecas.join(", ").toStdString();
+}
+
 }  // namespace

@@ -22,6 +22,17 @@ using service::KORVANTE_FRMTECNICO;
 
 namespace {
 
+// Message boxes answered OK as they come, their texts kept: for a refusal or a save whose text is
+// read once it is shown.
+struct TextosDasCaixas : ProvedorMensagens {
+    QStringList textos;
+    int mostrar(const CaixaMensagem& cx) override
+    {
+        textos << cx.texto;
+        return RESP_OK;
+    }
+};
+
 void carregarArquivo(const QString& nome)
 {
     QFile arquivo(QStringLiteral(TALVEXO_SOURCE_DIR "/db/demo/") + nome);
@@ -296,14 +307,7 @@ TEST_F(BancadaDemoCompleta, AFinishWithoutItsSituationNamesTheFieldThePageShows)
         clicar(b, QStringLiteral("BTREPARO"));
         ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
         ASSERT_EQ(b.CMBSITUACAO->text(), "");
-        struct Caixas : ProvedorMensagens {
-            QStringList textos;
-            int mostrar(const CaixaMensagem& cx) override
-            {
-                textos << cx.texto;
-                return RESP_OK;
-            }
-        } caixas;
+        TextosDasCaixas caixas;
         definirProvedorMensagens(&caixas);
         clicar(b, QStringLiteral("BtSalvar"));
         definirProvedorMensagens(&mensagens);
@@ -379,6 +383,51 @@ TEST_F(BancadaDemoCompleta, EachSituationShowsWhatItsFinishAsksFor)
         ASSERT_TRUE(mensagens.consumido());
         ASSERT_EQ(b.LBLPROCESSO->text(), "REINICIAR") << "the bench back on its start page";
     }
+}
+
+// The finishing page of the next unit starts from nothing the last unit's finish held: no
+// defect kind ticked, and no observation of its own order's earlier finish that the technician did
+// not type (which a finish of the tests of a unit back from an outside repair wrote again as its
+// own): that finish stores what was typed for it.
+TEST_F(BancadaDemoCompleta, TheNextUnitsFinishingPageKeepsNothingTheUserDidNotType)
+{
+    KORVANTE_FRMTECNICO& b = bancada();
+    // a unit finished repaired, its defect fixed
+    executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 88003");
+    pesquisar(QStringLiteral("P880003"));
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("UNIDADE PRONTA-REPARADA"));
+    escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
+    digitar(b, QStringLiteral("TXTDEFEITOENCONTRADO"), QStringLiteral("CAPACITOR ESTUFADO"));
+    clicar(b, QStringLiteral("OPTDEFFIXO"));
+    digitar(b, QStringLiteral("TXTOBS_CONCLUIR"), QStringLiteral("CAPACITOR C12 SUBSTITUIDO"));
+    mensagens.esperar(bancada::gravada(88003, 400), INFORMACAO);
+    clicar(b, QStringLiteral("BtSalvar"));
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(consultar("SELECT TDA FROM os_arquivo_servico WHERE NR_OS = 88003")["TDA"].texto(), "S");
+
+    // the next unit, back from an outside repair for its tests, whose order an earlier finish
+    // left with its observation
+    executar("DELETE FROM os_arquivo_servico WHERE NR_OS = 88005");
+    executar("INSERT INTO os_arquivo_servico (NR_OS, OBS_CONCLUIR, SIT_REG) VALUES "
+             "(88005, 'ENVIADA AO FORNECEDOR: CONTROLADORA QUEIMADA', 'E')");
+    pesquisar(QStringLiteral("P880005"));
+    clicar(b, QStringLiteral("BTREPARO"));
+    ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+    EXPECT_FALSE(b.OPTDEFFIXO->Value()) << "the last unit's defect kind";
+    EXPECT_FALSE(b.OPTDEFINTERMITENTE->Value());
+    EXPECT_EQ(b.TXTOBS_CONCLUIR->text(), QString()) << "an observation nobody typed for this finish";
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), service::TESTE_CTRLEPF_OK);
+    const long long antes = posicao(88005);
+    TextosDasCaixas caixas;
+    definirProvedorMensagens(&caixas);
+    clicar(b, QStringLiteral("BtSalvar"));
+    definirProvedorMensagens(&mensagens);
+    EXPECT_NE(posicao(88005), antes) << caixas.textos.join('\n').toStdString();
+    const db::Recordset servico = consultar("SELECT TDA, OBS_CONCLUIR FROM os_arquivo_servico WHERE NR_OS = 88005");
+    EXPECT_TRUE(servico["OBS_CONCLUIR"].ehNulo()) << "an observation written again that nobody typed";
+    EXPECT_TRUE(servico["TDA"].ehNulo()) << "the last unit's defect kind written on this one";
 }
 
 }  // namespace

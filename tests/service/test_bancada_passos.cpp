@@ -593,10 +593,11 @@ TEST_F(Passos, ACloseOfAPartsOrderAnotherWorkstationClosedFirstIsRefused)
     struct Caso {
         const char* nome;
         const char* outra;
+        bool encerrada;  // the refusal names the withdrawal closed elsewhere
     };
     const Caso casos[] = {
-        {"the temporary order closed", "UPDATE zxtemp_osvda SET SPS = 999 WHERE PedServ = ?"},
-        {"the order moved", "UPDATE os_arquivo_posicao SET SPS = 374 WHERE NR_OS = 1002 AND ? > 0"},
+        {"the temporary order closed", "UPDATE zxtemp_osvda SET SPS = 999 WHERE PedServ = ?", true},
+        {"the order moved", "UPDATE os_arquivo_posicao SET SPS = 374 WHERE NR_OS = 1002 AND ? > 0", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -607,7 +608,9 @@ TEST_F(Passos, ACloseOfAPartsOrderAnotherWorkstationClosedFirstIsRefused)
         const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 1002");
         executar(QString::fromLatin1(c.outra), {pedServ});
         mensagens.limpar();
-        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        mensagens.esperar(c.encerrada ? service::MSG_RETIRADA_ENCERRADA(pedServ, QStringLiteral("1002"))
+                                      : core::MSG_STATUS_ALTERADO,
+                          OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
         clicar(b, "BTENCERRARPEDIDO");
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(contar("osvda", "NR_OS = 1002"), vendas);

@@ -10,10 +10,10 @@
 #include "service/parts/retirada_stp.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
+#include "support/outra_estacao.h"
 
 #include "core/passo_guardado.h"
 #include "platform/globais.h"
-#include "support/outra_estacao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -257,10 +257,73 @@ TEST_F(RetiradaAberta, TheNextWithdrawalForTheUnitTakesUpTheOneNeverClosed)
     }
 }
 
+// Two benches on one withdrawal (one took up the other's): the other workstation closes it or
+// aborts it first, committed before or still writing. The loser's Encerrar Pedido and its ABORTAR
+// say what the other workstation did, write nothing (no second sale, no part given back twice)
+// and take the bench back to its start.
+TEST_F(RetiradaAberta, TheLoserOfTwoBenchesOnOneWithdrawalReadsWhatTheOtherDid)
+{
+    struct Caso {
+        const char* nome;
+        bool daRequisicao;
+        bool outraEncerra;    // the other workstation closes it (else aborts it)
+        const char* comando;  // then this bench's
+    } const casos[] = {
+        {"request: closed there, closed here", true, true, "BTENCERRARPEDIDO"},
+        {"request: closed there, aborted here", true, true, "BtAbortar"},
+        {"request: aborted there, closed here", true, false, "BTENCERRARPEDIDO"},
+        {"stock: closed there, closed here", false, true, "BTENCERRARPEDIDO"},
+        {"stock: closed there, aborted here", false, true, "BtAbortar"},
+        {"stock: aborted there, aborted here", false, false, "BtAbortar"},
+    };
+    for (const Caso& c : casos)
+        for (const bool aoMesmoTempo : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (aoMesmoTempo ? ", at the same moment" : ", one after the other"));
+            KORVANTE_FRMTECNICO& b = bancadaRetirando();
+            const long long minha = b.LBLPedSERV->text().toLongLong();
+            escolherNaBancada(b, c.daRequisicao, 1);
+            ASSERT_EQ(itens(minha), 1);
+            const long long vendas = contar("osvda", "NR_OS = 1002");
+            // the other workstation's close or abort of the same withdrawal, as its bench writes it
+            const auto outra = [&] {
+                service::EXIGIR_RETIRADA_ABERTA(minha, QStringLiteral("1002"));
+                if (!c.outraEncerra) {
+                    service::EXCLUIR_ZXTEMP_OSVDA(minha, true);
+                } else if (c.daRequisicao) {
+                    ASSERT_TRUE(service::BAIXAR_ESTOQUE_ITENS_STP(minha, service::ITENS_ZXTEMP_OSVDA(minha), 99001));
+                } else {
+                    service::ENCERRAR_ZXTEMP_OSVDA(minha, QString(), QStringLiteral("9"), QStringLiteral("99001"));
+                }
+            };
+            const Decimal stp = contador(501, "QTD_STP"), pedido = contador(502, "QTD_PEDIDO");
+            const long long unidades112 = unidades(112);
+            if (QLatin1String(c.comando) == QLatin1String("BtAbortar"))
+                mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+            mensagens.esperar(c.outraEncerra ? service::MSG_RETIRADA_ENCERRADA(minha, QStringLiteral("1002"))
+                                             : service::MSG_RETIRADA_ABORTADA(minha, QStringLiteral("1002")),
+                              OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            suporte::aoRedor(aoMesmoTempo, outra, [&] { clicar(b, QString::fromLatin1(c.comando)); });
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(contar("osvda", "NR_OS = 1002"), vendas) << "no sale written here";
+            EXPECT_EQ(contador(501, "QTD_STP"), stp) << "no part given back here";
+            EXPECT_EQ(contador(502, "QTD_PEDIDO"), pedido);
+            if (c.outraEncerra && c.daRequisicao) EXPECT_EQ(unidades(640), 1) << "the other's sale keeps its unit";
+            EXPECT_EQ(unidades(112), unidades112);
+            if (c.outraEncerra) EXPECT_EQ(itens(minha), 1) << "the closed withdrawal's rows stay";
+            EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+            b.Unload();
+            mensagens.limpar();
+            executar("DELETE FROM zxtemp_osvda_arqpedido");
+            executar("DELETE FROM zxtemp_osvda WHERE NR_OS = 1002");
+            executar("UPDATE fiscal_lfrelestqserv SET SPS = 112, NR_CTRLS = 0, CTRLS = '' WHERE NR_STP = 700");
+            executar("UPDATE osvda_stp_arqpedido SET QTD_SALDO = 3, QTD_BAIXA = 0, SPS = 112 WHERE IDpSTP = 7001");
+        }
+}
+
 // Two benches on one withdrawal: while this one asks its ABORTAR question, the other closes the
 // withdrawal (its Encerrar Pedido writes the sale and closes the temporary order), committed first
 // or still writing. The abort then gives nothing back of the parts the close sold: it is refused
-// with the guarded step's message, and the withdrawal stays closed as the other bench left it.
+// naming the withdrawal the other bench closed, and the withdrawal stays closed as it left it.
 TEST_F(RetiradaAberta, AnAbortAfterAnotherBenchClosedTheWithdrawalGivesNothingBack)
 {
     suporte::emRodadas(2, [&](int, bool aoMesmoTempo) {
@@ -276,7 +339,8 @@ TEST_F(RetiradaAberta, AnAbortAfterAnotherBenchClosedTheWithdrawalGivesNothingBa
             service::ENCERRAR_ZXTEMP_OSVDA(largada, QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("88001"));
         };
         mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
-        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        mensagens.esperar(service::MSG_RETIRADA_ENCERRADA(largada, QStringLiteral("1002")), OK_SOMENTE | EXCLAMACAO,
+                          QStringLiteral("ATENÇÃO"));
         suporte::aoRedor(aoMesmoTempo, fecharNaOutra, [&] { clicar(b, "BtAbortar"); });
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(contador(502, "QTD_PEDIDO"), pedido) << "nothing of the sold parts given back";

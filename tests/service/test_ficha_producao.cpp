@@ -220,6 +220,10 @@ TEST_F(FichaProducao, FromTheBenchTheConsultationListsTheUsersOpenRowsAndThePrin
     EXPECT_EQ(t.windowTitle(), QStringLiteral("CTRLE DO TECNICO-PRODUÇÃO"));
     EXPECT_EQ(t.LBLPRC->text(), "17302");
     EXPECT_EQ(t.LBLSELECAO->text(), "CTRLE TECNICO PRODUCAO");
+    // its start names this screen, on its information page: no other screen's hint, no "Tab 8"
+    EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("FICHA DE PRODUÇÃO TECNICA - SELECIONE UMA DAS OPÇOES"));
+    EXPECT_EQ(t.TABGERAL->Tab(), 8);
+    EXPECT_EQ(t.TABGERAL->TabCaption(8), QStringLiteral("Informação"));
 
     escolherTexto(t, "CMBSEL", "CONSULTAR");
     ASSERT_EQ(t.GRIDFICHA->Rows(), 2);  // sheet 7 only: sheet 2 is closed, sheet 1 is user 8's

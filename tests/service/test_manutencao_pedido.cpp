@@ -14,6 +14,7 @@
 #include "dialogs/telas.h"
 #include "platform/globais.h"
 #include "service/parts/manutencao_pedidos.h"
+#include "service/parts/retirada_stp.h"
 #include "services/estoque.h"
 #include "support/familia.h"
 
@@ -765,6 +766,37 @@ TEST_F(ManutencaoPedido, ARequestWhosePartsAreWithTheTechnicianIsNotDeletedAndNa
     EXPECT_EQ(service::EXCLUIR_PEDIDO_STP(902), "NÃO E POSSIVEL EXCLUIR O PEDIDO STP 902" + COM_O_TECNICO + "O PEDIDO");
     EXPECT_EQ(estoque601(), estoque);
     EXPECT_EQ(pedido902(), pedido);
+}
+
+// The parts of the request a bench took into a withdrawal it has not closed yet are in that
+// withdrawal, not with the technician: the deletion of the request or of the item names the
+// withdrawal and the unit it is for, and what to do with it; nothing moves.
+TEST_F(ManutencaoPedido, ARequestWhosePartsAnOpenWithdrawalHoldsNamesTheWithdrawal)
+{
+    pedidoStp({2}, 1);
+    const long long retirada = service::GRAVAR_ZXTEMP_OSVDA(QStringLiteral("1002"), 9, QStringLiteral("3401"));
+    service::RetiradaStp r;
+    r.PedServ = retirada;
+    r.NR_STP = 902;
+    r.IDpSTP = 9021;
+    r.CODPROD = 601;
+    r.QTDE = Decimal(2);
+    r.SPS = 999;
+    r.TE = QStringLiteral("3");
+    r.cVDA = 9;
+    ASSERT_EQ(service::GRAVAR_RETIRADA_STP(r), service::ResultadoRetirada::GRAVADA);
+    const QString pedido = pedido902();
+    const QString naRetirada =
+        QStringLiteral(" ,AS PEÇAS ESTÃO NA RETIRADA DE PEÇAS NR >> %1 DA OS 1002 >> P601 PECA MANUTENCAO (2 PCS) ,QUE "
+                       "AINDA NÃO FOI ENCERRADA: NA BANCADA (RETIRAR PEÇA) ENCERRE O PEDIDO OU DEVOLVA AS PEÇAS ANTES "
+                       "DE EXCLUIR ")
+            .arg(retirada);
+    EXPECT_EQ(service::EXCLUIR_PEDIDO_STP(902), "NÃO E POSSIVEL EXCLUIR O PEDIDO STP 902" + naRetirada + "O PEDIDO");
+    EXPECT_EQ(service::EXCLUIR_ITEM_STP(902, 601, 1),
+              "NÃO E POSSIVEL EXCLUIR O ITEM 1 DO PEDIDO STP 902" + naRetirada + "O ITEM");
+    EXPECT_EQ(pedido902(), pedido);
+    EXPECT_EQ(contar("fiscal_lfrelestqserv", "CODPROD = 601 AND NR_STP = 902 AND SPS = 639 AND NR_CTRLS = ?", {retirada}),
+              2);
 }
 
 // Nothing of the request is with the technician: its items waiting for delivery go, with what

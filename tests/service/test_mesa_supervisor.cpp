@@ -373,8 +373,9 @@ TEST_F(MesaSupervisor, TheSupervisorMenuOpensTheDeskWithItsQueues)
     EXPECT_EQ(m.LBLCFS->text(), "87");
     EXPECT_EQ(m.LBLSELECAO->text(), "SUPERVISOR TECNICO");
     EXPECT_EQ(m.LBLPRC->text(), "8701");
-    EXPECT_EQ(botoes(m), (QStringList{"BTORCA", "BTCTRLSAIDA", "BtAguarda", "BTBACKUP", "BTCANCELAR", "BTLAUDO",
-                                      "BTPRODUCAO", "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
+    // no button that does nothing: Backup and Confirmar have no action and stay hidden
+    EXPECT_EQ(botoes(m), (QStringList{"BTORCA", "BTCTRLSAIDA", "BtAguarda", "BTCANCELAR", "BTLAUDO", "BTPRODUCAO",
+                                      "BTDETPROD", "BTGERENTE", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(itensCombo(m, QStringLiteral("CMBSEL")),
               (QStringList{"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
                            "STEC CTRLEPF SEM CONSERTO", "STEC CTRLEPF TESTES REPROVADO", "STEC GARANTIA",

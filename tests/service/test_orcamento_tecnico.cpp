@@ -20,14 +20,16 @@ constexpr long long VERDE = 49152, LARANJA = 33023, VERMELHO = 255;
 
 class Orcamento : public orcamento::Teste {};
 
-TEST_F(Orcamento, OpensEmptyFromTheBenchWithExitHelpAndTheInertButtonsOnly)
+// With no order loaded only what acts is offered: no stock, request or discard button that would
+// do nothing and say nothing.
+TEST_F(Orcamento, OpensEmptyFromTheBenchWithExitAndHelpOnly)
 {
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMORCA_TECNICO");
     EXPECT_EQ(G_FORM_ATUAL, "ORCA TECNICO");
     EXPECT_EQ(G_OCIOSO, "NAO");
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
-    EXPECT_EQ(botoes(o), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BTSAIR", "BTAJUDA"}));
+    EXPECT_EQ(botoes(o), QStringList({"BTSAIR", "BTAJUDA"}));
     EXPECT_FALSE(o.visivel("TABGERAL"));
     EXPECT_TRUE(o.visivel("FRAOPCAO"));
     EXPECT_TRUE(o.OPTCTRLI->Value());
@@ -397,9 +399,10 @@ TEST_F(Orcamento, TheRepairAt230ShowsItsHistoryAndTimeAndStopsOnYesOnly)
     EXPECT_EQ(o.TXTDEFEITO->text(), "PLACA COM CAPACITOR ESTUFADO");
     EXPECT_EQ(o.CMBPOSICAO_ORCA->text(), "REPARO SIMPLES");
     EXPECT_EQ(o.MSKHRT->text(), "02:30");
-    // the strip: the supervisor's stage, and a long caption in the small font
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(o.LBLMS[i]->BackColor(), i < 5 ? VERDE : i == 5 ? LARANJA : VERMELHO) << i;
-    EXPECT_EQ(o.LBLSTATUSPARADO->text(), QStringLiteral("AGUARDA S.TEC EMITIR ORÇAMENTO"));
+    // the strip: the technician's stage, where the repair of the approved budget stands, and a long
+    // caption in the small font
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(o.LBLMS[i]->BackColor(), i < 4 ? VERDE : i == 4 ? LARANJA : VERMELHO) << i;
+    EXPECT_EQ(o.LBLSTATUSPARADO->text(), QStringLiteral("TEC REPARANDO ORCA APROVADO"));
     EXPECT_EQ(o.LBLSTATUSPARADO->FontSize(), 8);
     EXPECT_EQ(o.LBLSTATUSMERIDANO->FontSize(), 10);
 
@@ -487,8 +490,6 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
     EXPECT_EQ(o.LBLSITUACAO->text(), "UNIDADE PRONTA-REPARADA");
     escolherAba(o, "TABGERAL", KORVANTE_FRMORCA_TECNICO::ABA_REPARO);
 
-    digitar(o, "CMBSOLUCAO", "TROCA");
-    EXPECT_EQ(o.CMBSOLUCAO->text(), "") << "the solution is chosen from the list only";
     const long long historico = contar("os_arquivo_servico_reldetalhe", "NR_OS = 5430");
     struct Caso {
         const char* defeito;
@@ -506,6 +507,10 @@ TEST_F(Orcamento, FinishingTheRepairRefusesCopiedTextsAndMovesTo400)
     };
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A SOLUÇÃO TECNICA DO TECNICO"));
     clicar(o, "BtSalvar");
+    // the solution is chosen from the list only, and typing its beginning chooses it
+    digitar(o, "CMBSOLUCAO", "TROCA");
+    EXPECT_EQ(o.CMBSOLUCAO->text(), "TROCA DE CAPACITOR") << "the typed keys were ignored";
+    EXPECT_EQ(o.LBLCTR->text(), "11");
     escolherTexto(o, "CMBSOLUCAO", "TROCA DE CAPACITOR");
     EXPECT_EQ(o.LBLCTR->text(), "11");
     for (const Caso& c : casos) {

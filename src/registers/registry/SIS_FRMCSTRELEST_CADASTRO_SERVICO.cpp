@@ -4,6 +4,7 @@
 #include "registro_servico.h"
 
 #include "services/combos.h"
+#include "services/listas_relatorio.h"
 #include "services/consultas_gerais.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
@@ -16,6 +17,12 @@ using namespace plataforma::ui;
 namespace registers {
 
 namespace {
+
+// The reports searched as soon as they are chosen; the others offer Pesquisar once a parameter is.
+bool pesquisaNaEntrada(const QString& cREL)
+{
+    return cREL == CREL_PENDENCIA_REPARO || cREL == CREL_BACKLOG;
+}
 
 const QString FORMULARIO = QStringLiteral("RELATORIO CADSERVICO");
 
@@ -340,9 +347,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
-        if (emAcao("RELATORIO") &&
-            (LBLcREL->text() == CREL_PENDENCIA_REPARO || LBLcREL->text() == CREL_BACKLOG))
-            BTPESQUISAR->show();
+        if (emAcao("RELATORIO") && pesquisaNaEntrada(LBLcREL->text())) BTPESQUISAR->show();
     });
 }
 
@@ -369,7 +374,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
         } else if (emAcao("RELATORIO")) {
             mostrar({FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, FRAPESQUISA, FRADATAS, FRARELATORIO, FRAFILTRAR_DETALHES});
-            LBLAJUDA->setText("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR");
+            LBLAJUDA->setText(services::AJUDA_PESQUISA_RELATORIO(pesquisaNaEntrada(LBLcREL->text())));
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
             TABGERAL->setTabVisible(ABA_DETALHES, true);
             if (emRelatorio7940()) {

@@ -759,6 +759,9 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
+    // the finish's observation is typed for this finish: an earlier one stored on the order is
+    // not written again unseen
+    TXTOBS_CONCLUIR->clear();
     if (estado_.SPS == SPS_TESTES_CTRLEPF) {
         FRAINFORMACAOTEC->setVisible(true);
         LBLMSGTECNICO->setText(
@@ -784,7 +787,6 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
     }
     LBLDTFIMREP->setText(G_DATA_HOJE);
     LBLHORAFIMREP->setText(plataforma::regras::agoraTexto());
-    TXTOBS_CONCLUIR->clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -52,8 +52,10 @@ void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
         r->clear();
     CMBSOLUCAO->setTextValue(QString());
     MSKCOBRADATA->setMaskValue(MSKCOBRADATA->Mask());
+    // the defect's kind too: it is ticked for the unit finished, never kept for the next one
     for (Opcao* o : {OPTTPPROD_ATM, OPTTPPROD_IMPRESSORA, OPTTPPROD_MICRO, OPTCOBRASIM, OPTCOBRANAO, OPTCOBRAREPARADO,
-                     OPTCOBRASREPARO, OPTCOBRASDEFEITO, OPTCOBRACONDICIONAL, OPTCOBRAOUTROS})
+                     OPTCOBRASREPARO, OPTCOBRASDEFEITO, OPTCOBRACONDICIONAL, OPTCOBRAOUTROS, OPTDEFFIXO,
+                     OPTDEFINTERMITENTE})
         o->setValue(false);
     TXTLAUDO->clear();
     // the certification is of the unit shown: ticked again for each start

@@ -442,14 +442,13 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
         try {
             // refused (another workstation closed it first) or closed, the bench starts again
             gravado = core::PASSO_GUARDADO([&] {
-                // the close does not move the order: it guards on the order's status as loaded and
-                // on the temporary order still open (a close made first ends it)
+                // the close does not move the order: it guards on the withdrawal still open (one
+                // another workstation closed or aborted first is named as such) and on the order's
+                // status as loaded
+                EXIGIR_RETIRADA_ABERTA(pedidoTemporario(), estado_.NR_OS);
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                                     plataforma::regras::chaveDeBusca(estado_.NR_OS), QStringLiteral("SPS"),
                                     Valor(estado_.SPS));
-                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"),
-                                    plataforma::regras::chaveDeBusca(estado_.PedSERV), QStringLiteral("SPS"),
-                                    Valor(STATUS_PEDIDO_ABERTO.valor()));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();
@@ -490,16 +489,15 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
         QStringList devolvidas;  // what went back, named once the abort is committed
-        // The abort guards on the temporary order still open, its first statement: a close made
-        // on another workstation first (the sale written, the order at 999) leaves it refused with
-        // nothing given back, and the two wait for each other in one order (the order, then the
-        // stock), as the close takes them.
-        const bool gravado = core::PASSO_GUARDADO([&] {
+        // The abort guards on the temporary order still open, its first statement: one closed or
+        // aborted on another workstation first (the sale written, the order at 999; or its rows
+        // gone) is named as such with nothing given back, and the two wait for each other in one
+        // order (the order, then the stock), as the close takes them. Run again from its start after
+        // a deadlock, it counts nothing twice.
+        const bool abortado = core::PASSO_GUARDADO([&] {
             falhas = 0;
             devolvidas.clear();
-            if (pedido > 0)
-                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"), Valor(pedido),
-                                    QStringLiteral("SPS"), Valor(STATUS_PEDIDO_ABERTO.valor()));
+            if (pedido > 0) EXIGIR_RETIRADA_ABERTA(pedido, estado_.NR_OS);
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0);
@@ -526,7 +524,7 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
             }
             EXCLUIR_ZXTEMP_OSVDA(pedido, true);
         });
-        if (!gravado) {
+        if (!abortado) {
             BTCANCELAR_Click();
             return;
         }

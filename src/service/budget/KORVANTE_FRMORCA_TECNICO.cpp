@@ -137,6 +137,8 @@ void KORVANTE_FRMORCA_TECNICO::criarAbasDoOrcamento()
     tabela<Combo>(FRAINF1, {{&CMBSOLUCAO, "CMBSOLUCAO", 120, 360, 5520, 330},
                             {&CMBSITPRODUTO, "CMBSITPRODUTO", 120, 780, 5520, 330}});
     CMBSITPRODUTO->setVisible(false);
+    // chosen from their lists only: a typed initial chooses the entry it begins, as in every list
+    for (Combo* lista : {CMBSOLUCAO, CMBSITPRODUTO}) lista->setEditable(false);
     rotulo("LBLMOBS_CONCLUIR", "DESCRIÇÃO DO SERVIÇO EFETUADO", 120, 1560, 5400, FRAFIN);
     TXTOBS_CONCLUIR = criar<CaixaTexto>("TXTOBS_CONCLUIR", 120, 1800, 11280, 360, FRAFIN);
 
@@ -262,12 +264,14 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
 {
     trap("K-0544-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : botoesDaBarra_) b->setVisible(false);
-        // carried by every state, with no action on this screen
-        for (Botao* b : {BTESTOQUE, BTSTP, BTDESCARTE}) b->setVisible(true);
+        const QString a = acao();
+        // carried with an order on the screen, with no action of their own here: with none loaded
+        // they would be buttons that do nothing and say nothing
+        if (!eh(a, "INICIAR"))
+            for (Botao* b : {BTESTOQUE, BTSTP, BTDESCARTE}) b->setVisible(true);
         auto mostrar = [](std::initializer_list<Botao*> botoes) {
             for (Botao* b : botoes) b->setVisible(true);
         };
-        const QString a = acao();
         const QString sps = LBLSPS->text();
         auto status = [&](std::initializer_list<plataforma::Status> lista) { return plataforma::umDe(sps, lista); };
         if (eh(a, "INICIAR")) {

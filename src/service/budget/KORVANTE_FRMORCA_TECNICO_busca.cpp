@@ -175,14 +175,16 @@ void KORVANTE_FRMORCA_TECNICO::CMBSOLUCAO_Click()
     });
 }
 
+// The two lists take no typed text (they are pick-only): a typed key reaches the list, which
+// chooses the entry it begins, so it is never typed into the box nor dropped without a sign.
 void KORVANTE_FRMORCA_TECNICO::CMBSOLUCAO_KeyPress(int& KeyAscii)
 {
-    trap("K-0544-00049", "CMBSOLUCAO_KeyPress", [&KeyAscii] { KeyAscii = 0; });
+    trap("K-0544-00049", "CMBSOLUCAO_KeyPress", [&KeyAscii] { static_cast<void>(KeyAscii); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::CMBSITPRODUTO_KeyPress(int& KeyAscii)
 {
-    trap("K-0544-00048", "CMBSITPRODUTO_KeyPress", [&KeyAscii] { KeyAscii = 0; });
+    trap("K-0544-00048", "CMBSITPRODUTO_KeyPress", [&KeyAscii] { static_cast<void>(KeyAscii); });
 }
 
 void KORVANTE_FRMORCA_TECNICO::mostrarDivergencia()

@@ -54,9 +54,9 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_DADOS()
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE();
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA();
         } else {
-            // another order's history never stands under this one
-            GRIDRELSERVICO->setRows(1);
-            GRIDFICHATEC->setRows(1);
+            // another order's history never stands under this one: laid out empty
+            AJUSTAR_GRIDRELSERVICO();
+            AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA();
         }
     });
 }
@@ -76,17 +76,33 @@ void KORVANTE_FRMORCA_TECNICO::CARREGAR_GRIDPEDIDO()
     trap("K-0544-00031", "CARREGAR_GRIDPEDIDO", [this] { CARREGAR_GRADE_ORCA_ARQRELPECA(*GRIDPEDIDO, numero(LBLOS)); });
 }
 
+void KORVANTE_FRMORCA_TECNICO::AJUSTAR_GRIDRELSERVICO()
+{
+    trap("K-0544-00052", "AJUSTAR_GRIDRELSERVIÇO", [this] {
+        services::AJUSTAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, services::FormaGradeOs::ORCAMENTO);
+    });
+}
+
 void KORVANTE_FRMORCA_TECNICO::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE()
 {
     trap("K-0544-00053", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE", [this] {
-        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, numero(LBLOS), services::FormaGradeOs::ORCAMENTO);
+        services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, numero(LBLOS), services::FormaGradeOs::ORCAMENTO,
+                                              [this] { AJUSTAR_GRIDRELSERVICO(); });
+    });
+}
+
+void KORVANTE_FRMORCA_TECNICO::AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA()
+{
+    trap("K-0544-00054", "AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA", [this] {
+        services::AJUSTAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, services::FormaGradeOs::ORCAMENTO);
     });
 }
 
 void KORVANTE_FRMORCA_TECNICO::CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA()
 {
     trap("K-0544-00055", "CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA", [this] {
-        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, numero(LBLOS), services::FormaGradeOs::ORCAMENTO);
+        services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, numero(LBLOS), services::FormaGradeOs::ORCAMENTO,
+                                               [this] { AJUSTAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA(); });
     });
 }
 

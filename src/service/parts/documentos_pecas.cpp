@@ -12,6 +12,7 @@
 #include "services/itens_stp.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "core/consultas.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -108,6 +109,54 @@ void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens)
             ? QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E'")
             : QStringLiteral("DELETE FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SPS = 129 AND SIT_REG = 'E'");
     G_CONEXAO.executar(G_SQL, {PedServ});
+}
+
+namespace {
+
+// A withdrawal another workstation ended first: what became of it there, and that this one wrote
+// nothing.
+QString retiradaDeOutraEstacao(long long PedServ, const QString& NR_OS, const char* oQueFoiFeito)
+{
+    return QStringLiteral("A RETIRADA DE PEÇAS NR >> %1 DA OS %2 JÁ FOI %3. NADA FOI GRAVADO NESTA ESTAÇÃO.")
+        .arg(PedServ)
+        .arg(NR_OS, QString::fromUtf8(oQueFoiFeito));
+}
+
+}  // namespace
+
+QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS)
+{
+    return retiradaDeOutraEstacao(
+        PedServ, NR_OS, "ENCERRADA EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ ESTÃO NA VENDA DE PEÇAS DA ORDEM DE SERVIÇO");
+}
+
+QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS)
+{
+    return retiradaDeOutraEstacao(PedServ, NR_OS,
+                                  "ABORTADA EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ VOLTARAM DE ONDE VIERAM");
+}
+
+void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS)
+{
+    const Recordset cabecalho = services::consultarMeridano(
+        QStringLiteral("SELECT SPS FROM ZXTEMP_OSVDA WHERE PedServ = ? FOR UPDATE"), {PedServ});
+    if (cabecalho.eof()) throw core::StatusAlterado(MSG_RETIRADA_ABORTADA(PedServ, NR_OS));
+    if (plataforma::regras::inteiroOuZero(cabecalho["SPS"]) != STATUS_PEDIDO_ABERTO.valor())
+        throw core::StatusAlterado(MSG_RETIRADA_ENCERRADA(PedServ, NR_OS));
+    // the close of a withdrawal from the requests leaves its order open: its units tell (locked,
+    // so that a close still writing them is waited for)
+    const Recordset daRequisicao = services::consultarMeridano(
+        QStringLiteral("SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E' "
+                       "AND COALESCE(NR_STP, 0) <> 0 LIMIT 1"),
+        {PedServ});
+    if (daRequisicao.eof()) return;
+    const Recordset presas = services::consultarMeridano(
+        QStringLiteral("SELECT F.IDPROD FROM ZXTEMP_OSVDA_ARQPEDIDO I INNER JOIN FISCAL_LFRELESTQSERV F "
+                       "ON F.NR_STP = I.NR_STP AND F.CODPROD = I.CODPROD AND F.NR_CTRLS = I.PedServ "
+                       "WHERE I.PedServ = ? AND I.SIT_REG = 'E' AND I.NR_STP <> 0 AND F.SPS = ? AND F.SIT_REG = 'E' "
+                       "FOR UPDATE"),
+        {PedServ, static_cast<long long>(services::UNIDADE_ENTREGUE)});
+    if (presas.eof()) throw core::StatusAlterado(MSG_RETIRADA_ENCERRADA(PedServ, NR_OS));
 }
 
 // ---------------------------------------------------------------------------------------------

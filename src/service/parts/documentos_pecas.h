@@ -55,6 +55,15 @@ std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ);
 // workstation's, stay.
 void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens);
 
+// Inside a guarded step (core::PASSO_GUARDADO), the first check of a close or an abort of the
+// withdrawal PedServ of the service order NR_OS: its temporary order locked and still open, and a
+// withdrawal from the technician's requests still holding their units (639). Another
+// workstation's close or abort of the same withdrawal throws core::StatusAlterado saying which
+// (MSG_RETIRADA_ENCERRADA, MSG_RETIRADA_ABORTADA): nothing is written here.
+void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS);
+QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS);
+QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS);
+
 // --- copying a temporary order into a document
 
 enum class DocumentoPecas {

@@ -285,8 +285,48 @@ bool aguardando(const Recordset& i)
     return i["SPS"].ehNulo() || i["SPS"].inteiro() == SPS_PEDIDO_GRAVADO.valor();
 }
 
+// The request's units a withdrawal not yet closed holds (639, taken by a bench's temporary order
+// still open), by withdrawal: "NR >> PedServ DA OS n >> code name (n PCS)", " ; " between them.
+QStringList retiradasComUnidades(long long NR_STP, std::optional<long long> CODPROD)
+{
+    QString sql = QStringLiteral(
+        "SELECT Z.PedServ, Z.NR_OS, COALESCE(NULLIF(P.CODIGO, ''), F.CODPROD) AS CODIGO, "
+        "COALESCE(NULLIF(P.NOME_PRODUTO, ''), P.DESCRICAO_PRODUTO, '') AS NOME, COUNT(*) AS N "
+        "FROM FISCAL_LFRELESTQSERV F INNER JOIN ZXTEMP_OSVDA Z ON Z.PedServ = F.NR_CTRLS AND Z.SPS = 129 "
+        "AND Z.SIT_REG = 'E' LEFT JOIN SIS_PRODUTO P ON P.CODPROD = F.CODPROD "
+        "WHERE F.NR_STP = ? AND F.SPS = ? AND F.SIT_REG = 'E' AND EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I "
+        "WHERE I.PedServ = Z.PedServ AND I.NR_STP = F.NR_STP AND I.CODPROD = F.CODPROD AND I.SIT_REG = 'E')");
+    Parametros valores{NR_STP, static_cast<long long>(services::UNIDADE_ENTREGUE)};
+    if (CODPROD) {
+        sql += QStringLiteral(" AND F.CODPROD = ?");
+        valores.emplace_back(*CODPROD);
+    }
+    sql += QStringLiteral(" GROUP BY Z.PedServ, Z.NR_OS, F.CODPROD, P.CODIGO, P.NOME_PRODUTO, P.DESCRICAO_PRODUTO "
+                          "ORDER BY Z.PedServ, F.CODPROD");
+    QStringList retiradas;
+    for (Recordset r = services::consultarMeridano(sql, valores); !r.eof(); r.moveNext())
+        retiradas << QStringLiteral("NR >> %1 DA OS %2 >> %3 %4 (%5 PCS)")
+                         .arg(r["PedServ"].texto(), r["NR_OS"].texto(), r["CODIGO"].texto(), r["NOME"].texto(),
+                              r["N"].texto());
+    return retiradas;
+}
+
 QString recusaStp(long long NR_STP, std::optional<long long> ITEM, Recordset itens)
 {
+    const QString oQue = ITEM ? QStringLiteral("O ITEM %1 DO PEDIDO STP %2").arg(*ITEM).arg(NR_STP)
+                              : QStringLiteral("O PEDIDO STP %1").arg(NR_STP);
+    const QString oQueCurto = ITEM ? QStringLiteral("O ITEM") : QStringLiteral("O PEDIDO");
+    // parts a bench took into a withdrawal not closed yet are in that withdrawal, not with him
+    std::optional<long long> codprod;
+    if (ITEM)
+        for (Recordset i = itens; !i.eof(); i.moveNext())
+            if (i["ITEM"].inteiro() == *ITEM) codprod = i["CODPROD"].inteiro();
+    if (const QStringList retiradas = retiradasComUnidades(NR_STP, codprod); !retiradas.isEmpty())
+        return QStringLiteral("NÃO E POSSIVEL EXCLUIR ") + oQue +
+               QStringLiteral(" ,AS PEÇAS ESTÃO NA RETIRADA DE PEÇAS ") + retiradas.join(QStringLiteral(" ; ")) +
+               QStringLiteral(" ,QUE AINDA NÃO FOI ENCERRADA: NA BANCADA (RETIRAR PEÇA) ENCERRE O PEDIDO OU DEVOLVA "
+                              "AS PEÇAS ANTES DE EXCLUIR ") +
+               oQueCurto;
     QStringList pecas;
     for (; !itens.eof(); itens.moveNext())
         if (comTecnico(itens) && (!ITEM || itens["ITEM"].inteiro() == *ITEM))
@@ -294,15 +334,13 @@ QString recusaStp(long long NR_STP, std::optional<long long> ITEM, Recordset ite
                          .arg(itens["CODIGO"].texto(), itens["NOME"].texto(),
                               plataforma::texto::textoNumero(itens["COM_TECNICO"].decimal()));
     if (pecas.isEmpty()) return {};
-    const QString oQue = ITEM ? QStringLiteral("O ITEM %1 DO PEDIDO STP %2").arg(*ITEM).arg(NR_STP)
-                              : QStringLiteral("O PEDIDO STP %1").arg(NR_STP);
     return QStringLiteral("NÃO E POSSIVEL EXCLUIR ") + oQue +
            QStringLiteral(" ,AS PEÇAS ENTREGUES AO TECNICO AINDA ESTÃO COM ELE >> ") +
            pecas.join(QStringLiteral(" ; ")) +
            QStringLiteral(
                " ,DEVOLVA AS PEÇAS AO ESTOQUE (DEVOLVER PEÇA STP) OU RETIRE-AS PARA A ORDEM DE SERVIÇO ANTES "
                "DE EXCLUIR ") +
-           (ITEM ? QStringLiteral("O ITEM") : QStringLiteral("O PEDIDO"));
+           oQueCurto;
 }
 
 // The waiting item goes, and what its pick counted comes off the part's counters, as the request

@@ -124,9 +124,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
         auto mostrar = [](std::initializer_list<Botao*> bs) {
             for (Botao* b : bs) b->setVisible(true);
         };
+        // Confirmar and Backup have no action: they stay hidden
         if (estadoEh("INICIAR")) {
-            mostrar({BTCANCELAR, BtSair, BTGERENTE, BTDETPROD, BTORCA, BTCTRLSAIDA, BTPRODUCAO, BtAguarda, BTBACKUP,
-                     BTLAUDO});
+            mostrar({BTCANCELAR, BtSair, BTGERENTE, BTDETPROD, BTORCA, BTCTRLSAIDA, BTPRODUCAO, BtAguarda, BTLAUDO});
             return;
         }
         // the technician's page carries the report viewer's button while an order is on the screen

@@ -95,6 +95,8 @@ KORVANTE_FRMFPRODUCAO_TECNICA::KORVANTE_FRMFPRODUCAO_TECNICA()
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11775, 5775);
     for (int i = 0; i < 9; ++i) TABGERAL->acrescentarAba(QStringLiteral("Tab %1").arg(i));
+    // the one tab the screen shows is its information page, and is named so
+    TABGERAL->setTabCaption(8, QStringLiteral("Informação"));
     FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11535, 5295, TABGERAL->pagina(8));
     LBLMDADOS = criar<Rotulo>("LBLMDADOS", 240, 1200, 11000, 600, FRADADOS);
     LBLMDADOS->setAlignment(Qt::AlignCenter);
@@ -232,7 +234,7 @@ void KORVANTE_FRMFPRODUCAO_TECNICA::MOSTRAR_OBJETOS()
         GRIDOS->hide();
         const QString modo = LBLPROCESSO->text();
         if (modo == QLatin1String("INICIAR")) {
-            LBLAJUDA->setText(QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"));
+            LBLAJUDA->setText(QStringLiteral("FICHA DE PRODUÇÃO TECNICA - SELECIONE UMA DAS OPÇOES"));
             LBLAJUDA->show();
             FRAOPCAO->show();
             FRAOPCAO->setEnabled(true);
