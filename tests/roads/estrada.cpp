@@ -45,6 +45,18 @@ void Estrada::entrarComoDemo()
     executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
 }
 
+void Estrada::janelaDemoNaEstacao()
+{
+    suporte::janelaPrincipal(QStringLiteral("1"));
+    core::Sessao s = core::SESSAO();
+    s.USUARIO = QStringLiteral("USUARIO DEMO");
+    s.cRSS = QStringLiteral("1");
+    s.NASHA = QStringLiteral("1");
+    s.COMPUTADOR = QStringLiteral("DEMO01");
+    s.cCUMRD = QStringLiteral("1");
+    core::DEFINIR_SESSAO(s);
+}
+
 void Estrada::publicarSessaoDemo()
 {
     core::Sessao s;

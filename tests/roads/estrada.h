@@ -65,6 +65,9 @@ protected:
     // The demo user's session at the demo's workstation (DEMO01, with its printers), published as
     // the main window does, without opening it.
     static void publicarSessaoDemo();
+    // The demo user's main window (branch 1), its session at the demo's workstation (DEMO01):
+    // where the supervisor desk's and the bench's saves of a road are written from.
+    static void janelaDemoNaEstacao();
 
     // A unit's position status.
     static long long posicao(long long os);

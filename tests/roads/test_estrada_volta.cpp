@@ -24,14 +24,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        janelaPrincipal(QStringLiteral("1"));  // the demo user, technician and supervisor
-        core::Sessao s = core::SESSAO();
-        s.USUARIO = QStringLiteral("USUARIO DEMO");
-        s.cRSS = QStringLiteral("1");
-        s.NASHA = QStringLiteral("1");
-        s.COMPUTADOR = QStringLiteral("DEMO01");
-        s.cCUMRD = QStringLiteral("1");
-        core::DEFINIR_SESSAO(s);
+        janelaDemoNaEstacao();  // the demo user, technician and supervisor
     }
 };
 
