@@ -1088,6 +1088,7 @@ struct Leitura {
     std::shared_ptr<Fisica> fisica;
     qint64 sessao = 0;
     long long entregues = 0;                // rows handed over to the reader
+    std::vector<std::function<void()>> depoisDoEnvio;  // done once the statement has gone
 
     // Wakes the program (once until it took what was ready).
     void acordar()
@@ -1103,6 +1104,24 @@ struct Leitura {
 };
 
 thread_local std::vector<Leitura*> t_leiturasAtivas;  // the innermost last
+// the work left for the next long search's statement (depoisDoProximoEnvio), and whether a turn
+// of the event loop is to do it if no such search takes it first
+thread_local std::vector<std::function<void()>> t_depoisDoEnvio;
+thread_local bool t_depoisNaVolta = false;
+
+void fazer(std::vector<std::function<void()>>& trabalhos)
+{
+    std::vector<std::function<void()>> agora;
+    agora.swap(trabalhos);
+    for (std::function<void()>& t : agora) {
+        try {
+            t();
+        } catch (...) {
+            // freeing memory throws nothing a caller could act on
+        }
+        t = nullptr;  // what it captured goes here too
+    }
+}
 thread_local int t_entregando = 0;                    // a search's reader running (its columns, rows, batches)
 
 // The type of value the Qt driver gives a column of this kind (read through the text protocol).
@@ -1169,7 +1188,15 @@ void buscar(const std::shared_ptr<Leitura>& L, MYSQL* m, const QByteArray& sql, 
         }
         L->acordar();
     };
-    if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size()))) {
+    // the statement sent, the work left for it done on a thread beside while the server answers
+    // (joined as the fetch ends: over before the read returns)
+    const bool enviado = mysql_send_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) == 0;
+    std::thread paralelo;
+    if (!L->depoisDoEnvio.empty()) paralelo = std::thread([L] { fazer(L->depoisDoEnvio); });
+    const auto juntar = qScopeGuard([&] {
+        if (paralelo.joinable()) paralelo.join();
+    });
+    if (!enviado || mysql_read_query_result(m)) {
         falhar();
         terminar();
         return;
@@ -1351,6 +1378,7 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     };
 
     t_leiturasAtivas.push_back(L.get());
+    L->depoisDoEnvio.swap(t_depoisDoEnvio);  // done beside, once this statement has gone
     std::thread busca(buscar, L, sessao->m, texto.toUtf8(), segundos);
     // on every way out the fetch is over before what it shares goes: a reader's failure stops the
     // statement on the server and waits for the fetch to end
@@ -1407,6 +1435,23 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     if (falha) std::rethrow_exception(falha);
     if (L->erro && !cancelada) lancarLeitura(L->erro, L->textoErro, L->esgotado, parametros, L->sessao, segundos);
     return cancelada ? FimLeitura::Cancelada : FimLeitura::Completa;
+}
+
+void depoisDoProximoEnvio(std::function<void()> trabalho)
+{
+    if (!trabalho) return;
+    t_depoisDoEnvio.push_back(std::move(trabalho));
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        fazer(t_depoisDoEnvio);
+        return;
+    }
+    if (t_depoisNaVolta) return;
+    t_depoisNaVolta = true;
+    QTimer::singleShot(0, app, [] {
+        t_depoisNaVolta = false;
+        fazer(t_depoisDoEnvio);
+    });
 }
 
 void cancelarLeitura()

@@ -69,6 +69,18 @@ void ModeloGrade::setRows(int linhas)
     if (cursor) avisarCursor();
 }
 
+std::vector<LinhaGrade> ModeloGrade::retirarLinhas(int linhas)
+{
+    if (linhas < 0) linhaInvalida();
+    std::vector<LinhaGrade> fora;
+    if (linhas < linhas_) {
+        fora.reserve(static_cast<size_t>(linhas_ - linhas));
+        std::move(textos_.begin() + linhas, textos_.end(), std::back_inserter(fora));
+    }
+    setRows(linhas);  // what is left of those rows is their empty handles
+    return fora;
+}
+
 void ModeloGrade::setCols(int colunas)
 {
     if (colunas < 0) colunaInvalida();

@@ -43,6 +43,9 @@ public:
     // the fixed ones fewer. The current cell stays unless its row (column) is gone.
     int Rows() const { return linhas_; }
     void setRows(int linhas);
+    // setRows(linhas) over fewer rows, the rows it drops handed back as they are, to be freed
+    // where that keeps nobody waiting (db::depoisDoProximoEnvio).
+    std::vector<LinhaGrade> retirarLinhas(int linhas);
     int Cols() const { return colunas_; }
     void setCols(int colunas);
     int FixedRows() const { return fixasLinhas_; }

@@ -71,4 +71,11 @@ bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manip
 // the search is over; Esc stops the search.
 bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento);
 
+class ModeloGrade;
+// The grid cut to its first `linhas` rows as setRows does (a list laid out afresh keeps its title
+// row), the rows it drops freed on a thread beside the next long search's statement once that is
+// sent (db::depoisDoProximoEnvio): a search repeated over a full grid reaches the server as soon
+// as a first one does, and nobody waits for the old rows to go.
+void cortarLinhas(ModeloGrade& grade, int linhas);
+
 }  // namespace plataforma::ui
