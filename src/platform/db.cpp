@@ -1088,7 +1088,7 @@ struct Leitura {
     std::shared_ptr<Fisica> fisica;
     qint64 sessao = 0;
     long long entregues = 0;                // rows handed over to the reader
-    std::vector<std::function<void()>> depoisDoEnvio;  // done once the statement has gone
+    std::vector<std::function<void()>> depoisDoEnvio;  // done beside once the first rows are shown
 
     // Wakes the program (once until it took what was ready).
     void acordar()
@@ -1188,15 +1188,7 @@ void buscar(const std::shared_ptr<Leitura>& L, MYSQL* m, const QByteArray& sql, 
         }
         L->acordar();
     };
-    // the statement sent, the work left for it done on a thread beside while the server answers
-    // (joined as the fetch ends: over before the read returns)
-    const bool enviado = mysql_send_query(m, sql.constData(), static_cast<unsigned long>(sql.size())) == 0;
-    std::thread paralelo;
-    if (!L->depoisDoEnvio.empty()) paralelo = std::thread([L] { fazer(L->depoisDoEnvio); });
-    const auto juntar = qScopeGuard([&] {
-        if (paralelo.joinable()) paralelo.join();
-    });
-    if (!enviado || mysql_read_query_result(m)) {
+    if (mysql_real_query(m, sql.constData(), static_cast<unsigned long>(sql.size()))) {
         falhar();
         terminar();
         return;
@@ -1317,6 +1309,15 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     std::exception_ptr falha;
     bool colunasDitas = false, fim = false;
     LinhaLida::Bruta bruta;
+    // the work left for this statement (depoisDoProximoEnvio): on a thread beside, once the first
+    // two batches were handed over (the first row, then 48) and the program's events had their
+    // turns (the first screenful painted), or at the end; freeing a million rows beside took the
+    // memory allocator's lock from the program as it made and painted the first rows
+    std::thread trabalho;
+    int lotesEntregues = 0;
+    const auto comecarTrabalho = [&] {
+        if (!L->depoisDoEnvio.empty() && !trabalho.joinable()) trabalho = std::thread([L] { fazer(L->depoisDoEnvio); });
+    };
     const auto tratar = [&] {
         Lote pronto;
         bool temLote = false, terminou = false, colunasProntas = false;
@@ -1354,6 +1355,7 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
                 ++L->entregues;
             }
             if (lote) lote();
+            if (++lotesEntregues == 3) comecarTrabalho();
         }
         if (terminou) {
             fim = true;
@@ -1397,6 +1399,8 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
         }
         L->cv.notify_all();
         busca.join();
+        comecarTrabalho();
+        if (trabalho.joinable()) trabalho.join();
         L->receptor = nullptr;
     };
     const auto garantia = qScopeGuard([&] {

@@ -289,9 +289,11 @@ TEST_F(Leitura, TheRowsAGridDropsAreFreedBesideTheNextSearchOnceItIsSent)
         for (int l = 1; l < 102; ++l) grade.setTextMatrix(l, 1, QString(200 * 1024, QLatin1Char('x')));
         grade.setTextMatrix(101, 0, QStringLiteral("velha"));
         const std::vector<ui::LinhaGrade> retiradas = grade.retirarLinhas(101);
-        ASSERT_EQ(retiradas.size(), 1u);
-        EXPECT_EQ(retiradas[0].texto(0), QStringLiteral("velha"));
+        ASSERT_EQ(retiradas.size(), 102u);
+        EXPECT_EQ(retiradas[101].texto(0), QStringLiteral("velha"));
+        EXPECT_TRUE(retiradas[100].vazia());
         EXPECT_EQ(grade.Rows(), 101);
+        EXPECT_EQ(grade.TextMatrix(100, 1).size(), 200 * 1024);
         const long long cheia = heap();
         ui::cortarLinhas(grade, 1);
         EXPECT_EQ(grade.Rows(), 1);
