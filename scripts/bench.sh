@@ -70,6 +70,10 @@ set +a
 } >"$milhao"
 # the shapes each benchmark reads (the others read no volume: they run once, on the first shape)
 declare -A leem=([bench_volume]="volume volume_ano" [bench_pesquisa]="volume volume_ano volume_grande volume_milhao")
+# the benchmarks whose shapes run side by side: the searches at volume time each search against its
+# floors in alternate turns on one connection, so a neighbour weighs on both sides alike (run one
+# after the other, their two shapes were two thirds of the run)
+declare -A aoMesmoTempo=([bench_volume]=1)
 # with --only, the big shape (the slowest to load, read by the long search's ratios alone) is loaded
 # when one of those ratios is asked for
 if [ -n "$so" ] && [ ${#formas[@]} -gt 1 ] && ! "$raiz/build/bench/bench_pesquisa" --names "$so" >/dev/null 2>&1; then
@@ -118,11 +122,29 @@ for b in "$raiz"/build/bench/bench_*; do
             [[ " ${leem[$(basename "$b")]} " == *" $forma "* ]] && esquemas+=("$forma")
         done
     fi
+    nome=$(basename "$b")
+    if [ -n "${aoMesmoTempo[$nome]:-}" ] && [ ${#esquemas[@]} -gt 1 ]; then
+        # its shapes side by side, each on its own connection, the reports printed in turn
+        pids=()
+        for esquema in "${esquemas[@]}"; do
+            ( inicio=$(date +%s); rc=0
+              TALVEXO_BENCH_BANCO=$esquema "$b" >"$banco/saida-$nome-$esquema.log" 2>&1 || rc=$?
+              echo "== $nome ($esquema): $(( $(date +%s) - inicio )) s" >>"$banco/saida-$nome-$esquema.log"
+              exit $rc ) &
+            pids+=($!)
+        done
+        for i in "${!pids[@]}"; do
+            wait "${pids[$i]}" || falhas=$((falhas + 1))
+            echo "== $nome (${esquemas[$i]})"
+            cat "$banco/saida-$nome-${esquemas[$i]}.log"
+        done
+        continue
+    fi
     for esquema in "${esquemas[@]}"; do
-        echo "== $(basename "$b") ($esquema)"
+        echo "== $nome ($esquema)"
         inicio=$(date +%s)
         TALVEXO_BENCH_BANCO=$esquema "$b" || falhas=$((falhas + 1))
-        echo "== $(basename "$b") ($esquema): $(( $(date +%s) - inicio )) s"
+        echo "== $nome ($esquema): $(( $(date +%s) - inicio )) s"
     done
 done
 echo "bench run: $(( $(date +%s) - inicioRun )) s"
