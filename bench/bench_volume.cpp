@@ -233,6 +233,7 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
             std::exit(2);
         }
         QSqlQuery q(bd);
+        q.exec("SELECT GET_LOCK('bench_general_log', 3600)");  // one capture at a time (bench::statementsDe)
         q.exec("SET GLOBAL log_output = 'TABLE'");
         q.exec("TRUNCATE TABLE mysql.general_log");
         q.exec("SET GLOBAL general_log = 1");
@@ -240,7 +241,7 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
         q.exec("SET GLOBAL general_log = 0");
         q.exec(
             "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
-            "ORDER BY event_time");
+            "AND user_host LIKE CONCAT(SUBSTRING_INDEX(USER(), '@', 1), '[%') ORDER BY event_time");
         while (q.next()) {
             const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
             const bool atualiza = s.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
@@ -250,6 +251,7 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
             if ((atualiza && s.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)) || insereSelecao) r << s;
         }
         QSqlQuery(bd).exec("TRUNCATE TABLE mysql.general_log");
+        QSqlQuery(bd).exec("SELECT RELEASE_LOCK('bench_general_log')");
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_escritas"));
     return r;

@@ -125,10 +125,14 @@ for b in "$raiz"/build/bench/bench_*; do
     nome=$(basename "$b")
     if [ -n "${aoMesmoTempo[$nome]:-}" ] && [ ${#esquemas[@]} -gt 1 ]; then
         # its shapes side by side, each on its own connection, the reports printed in turn
+        # (each under a login of its own: the statements a search sends are read back from the
+        # server's general log by their login)
         pids=()
         for esquema in "${esquemas[@]}"; do
+            "$raiz/scripts/db.sh" sql "$banco" "$esquema" "CREATE USER IF NOT EXISTS 'talvexo_$esquema'@'localhost'
+                IDENTIFIED BY '$TALVEXO_DB_PASSWORD'; GRANT ALL PRIVILEGES ON *.* TO 'talvexo_$esquema'@'localhost';"
             ( inicio=$(date +%s); rc=0
-              TALVEXO_BENCH_BANCO=$esquema "$b" >"$banco/saida-$nome-$esquema.log" 2>&1 || rc=$?
+              TALVEXO_DB_USER=talvexo_$esquema TALVEXO_BENCH_BANCO=$esquema "$b" >"$banco/saida-$nome-$esquema.log" 2>&1 || rc=$?
               echo "== $nome ($esquema): $(( $(date +%s) - inicio )) s" >>"$banco/saida-$nome-$esquema.log"
               exit $rc ) &
             pids+=($!)
