@@ -11,10 +11,15 @@
 //    over the full grid and view (goal 1.15); each side runs its events down to the last (the
 //    paint among them) before its clock stops;
 //  - the first screenful painted (the grid's visible rows filled and drawn), from the click,
-//    against the bare program's time to its first row of the same statement on the same
-//    connection (the Qt driver gives a row once the whole result is in; goal 1.2); printed beside
-//    it, whether it stays under a second (the goal on the big shape) and the time a bare client of
-//    the MariaDB library reading the rows as the server sends them takes to its first row;
+//    against a bare streaming program: the same statement sent through the MariaDB client library
+//    and its rows read as the server sends them (use_result), the fields the cells are made of
+//    read as text, the first screenful of rows put into a plain table model and its QTableView
+//    painted, timed from the click as the program is (goal 1.2), both for a first search into the
+//    grid holding its title row and for the search repeated over the grid full of the whole
+//    search's rows (the repeat's floor is the bare program's first screenful into its empty view:
+//    what the user can be shown at best, whatever was shown before); printed beside them, whether
+//    the first screenful stays under a second and the time the bare client takes to its first row
+//    (a click and a paint cost more, so that is no floor);
 //  - the memory the grid's rows take once the whole search is in (the heap in use after against
 //    before) against the bare view's rows (goal 0.5);
 //  - Cancelar in the middle of the search: the time until the statement is gone from the server's
@@ -55,7 +60,7 @@
 namespace {
 
 constexpr double META = 1.15;          // the whole search against the bare program
-constexpr double META_TELA = 1.2;      // the first screenful against the bare client's first row
+constexpr double META_TELA = 1.2;      // the first screenful against the bare streaming program's
 constexpr double META_MEMORIA = 0.5;   // the grid's rows against the bare view's
 constexpr double META_CANCELAR = 1.0;  // seconds from Cancelar to the statement gone
 
@@ -122,11 +127,13 @@ int main(int argc, char** argv)
     };
     const QString PRIMEIRA = QStringLiteral("whole first search into the grid / bare QTableView program's first");
     const QString REPETIDA = QStringLiteral("whole repeated search into the grid / bare QTableView program's repeat");
-    const QString TELA =
-        QStringLiteral("first screenful painted from the click / bare QTableView program's first row");
+    const QString TELA = QStringLiteral(
+        "first screenful into an empty grid, from the click / bare streaming QTableView program's first screenful");
+    const QString TELA_CHEIA = QStringLiteral(
+        "first screenful over a full grid, from the click / bare streaming QTableView program's first screenful");
     const QString MEMORIA = QStringLiteral("grid memory of the whole search / bare QTableView's rows");
     const QString CANCELAR = QStringLiteral("Cancelar to the statement gone from SHOW PROCESSLIST / 1 s");
-    const QStringList nomes{PRIMEIRA, REPETIDA, TELA, MEMORIA, CANCELAR};
+    const QStringList nomes{PRIMEIRA, REPETIDA, TELA, TELA_CHEIA, MEMORIA, CANCELAR};
     if (argumentos.contains(QStringLiteral("--names"))) {
         const QString pedido = argumento("--names");
         return std::any_of(nomes.begin(), nomes.end(), [&](const QString& n) { return n.contains(pedido); }) ? 0 : 1;
@@ -153,12 +160,15 @@ int main(int argc, char** argv)
     // as they arrive, each batch added to the grid, its events (the paint among them) between two
     // batches; `aoLote` sees the grid after each batch
     long long contador = 0;
+    // the whole search's rows kept aside (when asked), to fill the grid again before a repeat
+    std::vector<plataforma::ui::LinhaGrade>* guardar = nullptr;
     const auto pesquisar = [&](const std::function<void()>& aoLote) {
         receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
         contador = 0;
         plataforma::ui::PesquisaNaTela pesquisa(lados.janela, *grade);
         receiving::LER_PENDENCIAS_ANALITICAS(filtro, hoje, receiving::ListaPendencias::Relatorios,
                                              [&](std::vector<plataforma::ui::LinhaGrade>&& linhas) {
+                                                 if (guardar) guardar->insert(guardar->end(), linhas.begin(), linhas.end());
                                                  receiving::TelaProtocolo::acrescentarLinhas(*grade, std::move(linhas),
                                                                                              contador);
                                                  if (aoLote) aoLote();
@@ -172,7 +182,10 @@ int main(int argc, char** argv)
     // connection is given it
     QStringList statements;
     const auto anterior = plataforma::db::definirObservador([&](const QString& sql) { statements << sql; });
+    std::vector<plataforma::ui::LinhaGrade> todas;
+    if (bench::pedida(TELA_CHEIA)) guardar = &todas;
     programa();
+    guardar = nullptr;
     plataforma::db::definirObservador(anterior);
     if (statements.size() != 1 || !G_SQL_VALORES.empty()) {
         std::printf("the search sent %lld statements\n", static_cast<long long>(statements.size()));
@@ -240,9 +253,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < 2; ++i)
             if (mysql_query(cliente.m(), "DO 0") == 0 || mysql_errno(cliente.m()) != 1317) break;
     };
-    if (bench::pedida(TELA) || bench::pedida(CANCELAR)) {
+    if (bench::pedida(TELA) || bench::pedida(TELA_CHEIA) || bench::pedida(CANCELAR)) {
         lados.esvaziar();
-        std::vector<double> telas, linhas, linhasCliente, razoes, razoesCliente;
         const auto primeiraTela = [&] {
             QElapsedTimer relogio;
             relogio.start();
@@ -257,20 +269,10 @@ int main(int argc, char** argv)
             bench::esvaziarEventos();
             return segundos;
         };
-        // the bare program's first row: its statement on the same connection, as the Qt driver gives it
-        const auto primeiraLinhaQt = [&] {
-            QElapsedTimer relogio;
-            relogio.start();
-            QSqlQuery q(piso.bd());
-            q.setForwardOnly(true);
-            q.exec(statements[0]);
-            q.next();
-            const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
-            q.finish();
-            return segundos;
-        };
-        // what the server itself gives: a bare client of the MariaDB library reading the rows as they come
-        const auto primeiraLinha = [&] {
+        // the bare streaming program: the statement sent, its rows read as they come, the first
+        // screenful's fields read as text into the model and the view painted; the rest stopped
+        std::vector<double> linhasCliente;
+        const auto primeiraTelaPiso = [&] {
             QElapsedTimer relogio;
             relogio.start();
             if (mysql_real_query(cliente.m(), statement.constData(), static_cast<unsigned long>(statement.size()))) {
@@ -278,39 +280,85 @@ int main(int argc, char** argv)
                 std::exit(2);
             }
             MYSQL_RES* r = mysql_use_result(cliente.m());
-            mysql_fetch_row(r);
+            const unsigned n = mysql_num_fields(r);
+            const MYSQL_FIELD* campos = mysql_fetch_fields(r);
+            std::vector<int> posicoes;
+            for (const char* c : CAMPOS)
+                for (unsigned i = 0; i < n; ++i)
+                    if (qstricmp(campos[i].name, c) == 0) {
+                        posicoes.push_back(static_cast<int>(i));
+                        break;
+                    }
+            std::vector<QStringList> linhas;
+            linhas.reserve(static_cast<size_t>(visiveis));
+            while (static_cast<int>(linhas.size()) < visiveis) {
+                const MYSQL_ROW linha = mysql_fetch_row(r);
+                if (!linha) break;
+                if (linhas.empty()) linhasCliente.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e9);
+                const unsigned long* tamanhos = mysql_fetch_lengths(r);
+                QStringList textos;
+                textos.reserve(static_cast<qsizetype>(posicoes.size()));
+                for (const int i : posicoes)
+                    textos << (linha[i] ? QString::fromUtf8(linha[i], static_cast<qsizetype>(tamanhos[i])) : QString());
+                linhas.push_back(std::move(textos));
+            }
+            modelo->colunas = static_cast<int>(posicoes.size());
+            modelo->trocar(std::move(linhas));
+            lados.vista->viewport()->repaint();
             const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
             pararCliente(r);
+            bench::esvaziarEventos();
             return segundos;
         };
-        if (bench::pedida(TELA)) {
-            primeiraTela();
-            primeiraLinhaQt();
-            primeiraLinha();
-            for (int rodada = 0; rodada < (grande ? 5 : 11); ++rodada) {
-                lados.esvaziar();
-                double a = 0, b = 0, c = 0;
+        // the grid full of the whole search's rows again (off the clock), its events run
+        const auto encherGrade = [&] {
+            lados.esvaziar();
+            receiving::TelaProtocolo::ajustarColunas(*grade, colunas);
+            std::vector<plataforma::ui::LinhaGrade> copia(todas);
+            contador = 0;
+            receiving::TelaProtocolo::acrescentarLinhas(*grade, std::move(copia), contador);
+            bench::esvaziarEventos();
+        };
+        const auto medirTela = [&](const QString& nome, bool cheia) {
+            if (!bench::pedida(nome)) return;
+            std::vector<double> telas, telasPiso, razoes;
+            linhasCliente.clear();
+            for (int rodada = -1; rodada < (grande ? 5 : 11); ++rodada) {  // the first a warm-up
+                double a = 0, b = 0;
+                const auto antes = [&] {
+                    if (cheia) encherGrade();
+                    else lados.esvaziar();
+                    modelo->trocar({});
+                    bench::esvaziarEventos();
+                };
                 if (rodada % 2 == 0) {
+                    antes();
                     a = primeiraTela();
-                    b = primeiraLinhaQt();
-                    c = primeiraLinha();
+                    antes();
+                    b = primeiraTelaPiso();
                 } else {
-                    c = primeiraLinha();
-                    b = primeiraLinhaQt();
+                    antes();
+                    b = primeiraTelaPiso();
+                    antes();
                     a = primeiraTela();
                 }
+                if (rodada < 0) continue;
                 telas.push_back(a);
-                linhas.push_back(b);
-                linhasCliente.push_back(c);
+                telasPiso.push_back(b);
                 razoes.push_back(a / b);
-                razoesCliente.push_back(a / c);
             }
-            const bench::Medida m{bench::mediana(telas), bench::mediana(linhas), bench::mediaCentral(razoes)};
-            std::printf("the first screenful: %d rows, %.4f s from the click (under a second: %s); the server's first row "
-                        "to a bare MariaDB client reading as it comes: %.4f s (the first screenful %.2f of it)\n",
-                        visiveis, m.programa, m.programa < 1.0 ? "yes" : "no", bench::mediana(linhasCliente),
-                        bench::mediaCentral(razoesCliente));
-            ok = bench::relatar(TELA, m, META_TELA) && ok;
+            const bench::Medida m{bench::mediana(telas), bench::mediana(telasPiso), bench::mediaCentral(razoes)};
+            std::printf("the first screenful%s: %d rows, %.4f s from the click (under a second: %s), the bare streaming "
+                        "program's %.4f s; the bare client's first row: %.4f s\n",
+                        cheia ? " over the full grid" : "", visiveis, m.programa, m.programa < 1.0 ? "yes" : "no",
+                        m.piso, bench::mediana(linhasCliente));
+            ok = bench::relatar(nome, m, META_TELA) && ok;
+        };
+        medirTela(TELA, false);
+        if (bench::pedida(TELA_CHEIA)) {
+            std::printf("the grid filled before each repeat: %lld rows\n", static_cast<long long>(todas.size()));
+            medirTela(TELA_CHEIA, true);
+            std::vector<plataforma::ui::LinhaGrade>().swap(todas);
         }
 
         // Cancelar in the middle: from the user's stop to the statement gone from the server

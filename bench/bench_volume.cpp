@@ -103,7 +103,11 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
     }
     QStringList r;
     // the driving table of the statement, and of each derived table it reads from: a list of
-    // every row, or a sum of every row, reads it whole
+    // every row, or a sum of every row, reads it whole; so does the subquery such a list or sum
+    // keeps its rows by when the server reads it once into a keyed table (a semi-join
+    // materialized: every row of the driving table is matched against it, which reading it whole
+    // once costs no more than looking it up for each of them would). Anywhere else, a subquery
+    // read whole is a scan the statement should not make
     QSet<QString> selects;
     // the rows each select has joined so far (the product of its tables' estimates): a table
     // read whole for each of a large number of them (checked row by row, "Range checked for each
@@ -117,8 +121,9 @@ QStringList varreduras(const QString& statement, bool percorreTudo)
         const bool inteira = tipo == QLatin1String("ALL") || tipo == QLatin1String("index");
         const QString select = q.value("id").toString();
         const QString tipoSelect = q.value("select_type").toString();
-        const bool primeira =
-            !selects.contains(select) && (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED"));
+        const bool primeira = !selects.contains(select) &&
+                              (selects.isEmpty() || tipoSelect == QLatin1String("DERIVED") ||
+                               tipoSelect == QLatin1String("MATERIALIZED"));
         const bool juntada = juntadas.contains(select);
         const double antes = juntadas.value(select, 1);
         juntadas[select] = antes * static_cast<double>(std::max(linhas, 1LL));
@@ -228,6 +233,7 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
             std::exit(2);
         }
         QSqlQuery q(bd);
+        q.exec("SELECT GET_LOCK('bench_general_log', 3600)");  // one capture at a time (bench::statementsDe)
         q.exec("SET GLOBAL log_output = 'TABLE'");
         q.exec("TRUNCATE TABLE mysql.general_log");
         q.exec("SET GLOBAL general_log = 1");
@@ -235,7 +241,7 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
         q.exec("SET GLOBAL general_log = 0");
         q.exec(
             "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
-            "ORDER BY event_time");
+            "AND user_host LIKE CONCAT(SUBSTRING_INDEX(USER(), '@', 1), '[%') ORDER BY event_time");
         while (q.next()) {
             const QString s = QString::fromUtf8(q.value(0).toByteArray()).trimmed();
             const bool atualiza = s.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
@@ -245,6 +251,7 @@ QStringList escritasDe(const db::ParametrosConexao& p, const std::function<void(
             if ((atualiza && s.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive)) || insereSelecao) r << s;
         }
         QSqlQuery(bd).exec("TRUNCATE TABLE mysql.general_log");
+        QSqlQuery(bd).exec("SELECT RELEASE_LOCK('bench_general_log')");
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_escritas"));
     return r;

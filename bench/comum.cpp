@@ -205,6 +205,9 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
     QStringList r;
     {
         QSqlDatabase bd = abrirBruta(QStringLiteral("bench_log"), p);
+        // one capture at a time on the server (scripts/bench.sh runs the shapes of the searches at
+        // volume side by side, each under a login of its own, whose statements alone are read back)
+        executarBruto(bd, "SELECT GET_LOCK('bench_general_log', 3600)");
         executarBruto(bd, "SET GLOBAL log_output = 'TABLE'");
         executarBruto(bd, "TRUNCATE TABLE mysql.general_log");
         executarBruto(bd, "SET GLOBAL general_log = 1");
@@ -219,7 +222,7 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
         // the path's own reads (this connection's statements are left out)
         q.prepare(
             "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' AND thread_id <> CONNECTION_ID() "
-            "ORDER BY event_time");
+            "AND user_host LIKE CONCAT(SUBSTRING_INDEX(USER(), '@', 1), '[%') ORDER BY event_time");
         if (!q.exec()) {
             std::fprintf(stderr, "cannot read the general log: %s\n", qPrintable(q.lastError().text()));
             std::exit(2);
@@ -233,6 +236,7 @@ QStringList statementsDe(const db::ParametrosConexao& p, const std::function<voi
                 r << s;
         }
         executarBruto(bd, "TRUNCATE TABLE mysql.general_log");
+        executarBruto(bd, "SELECT RELEASE_LOCK('bench_general_log')");
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_log"));
     return r;

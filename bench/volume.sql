@@ -21,10 +21,12 @@ SET SESSION foreign_key_checks = 0;
 -- that lengthens the products' and customers' names; the number of service items, a number of
 -- customers sharing every item alike (from 1,000,007 on, ten apart: each a headquarters), the
 -- share (in hundredths) of the items in one peak month (June 2026), the internal-transfer items
--- and a length every product's and customer's name is filled to. Unset, the few years of a
--- centre whose customers and products share the work evenly; scripts/bench.sh loads two more
--- shapes as well, one year of one big customer's work and a bigger centre of 500,000 items
--- (their settings before this file).
+-- and a length every product's and customer's name is filled to; and the exponent of a Zipf law
+-- those customers share the items by instead (the first, 1,000,007, the largest; 1.1 over 50
+-- customers gives it 26 %). Unset, the few years of a centre whose customers and products share
+-- the work evenly; scripts/bench.sh loads two more shapes as well, one year of one big customer's
+-- work and a bigger centre of 500,000 items, and on asking a centre of a million (their settings
+-- before this file).
 SET @volume_dias = IFNULL(@volume_dias, 730);
 SET @volume_cliente_grande = IFNULL(@volume_cliente_grande, 0);
 SET @volume_produtos_enviesados = IFNULL(@volume_produtos_enviesados, 0);
@@ -34,7 +36,16 @@ SET @volume_clientes = IFNULL(@volume_clientes, 0);
 SET @volume_pico = IFNULL(@volume_pico, 0);
 SET @volume_transferencias = IFNULL(@volume_transferencias, 3000);
 SET @volume_tamanho_nome = IFNULL(@volume_tamanho_nome, 0);
+SET @volume_zipf = IFNULL(@volume_zipf, 0);
 SET SESSION max_heap_table_size = 256 * 1024 * 1024;
+
+-- the customers' shares by the Zipf law: customer K (from 0) holds the items whose draw falls
+-- under ATE (the shares of customers 0 to K summed, of 1)
+CREATE TEMPORARY TABLE volume_zipf (K INT NOT NULL PRIMARY KEY, ATE DOUBLE NOT NULL, INDEX USING BTREE (ATE))
+  ENGINE=MEMORY;
+INSERT INTO volume_zipf
+  SELECT seq - 1, SUM(POW(seq, -@volume_zipf)) OVER (ORDER BY seq) / SUM(POW(seq, -@volume_zipf)) OVER ()
+  FROM seq_1_to_500 WHERE seq <= GREATEST(@volume_clientes, 1);
 
 -- one row per item: N, its day back from 2026-12-17 (D; with a peak month, June 2026 (170 to 199
 -- days back) holds its share and the other items the other days), its customer (C, the party 1,000,001 + C) and its product (P, the product
@@ -45,7 +56,8 @@ CREATE TEMPORARY TABLE volume_n (N INT NOT NULL PRIMARY KEY, D INT NOT NULL, C I
 SET @volume_linhas = CONCAT(
   'INSERT INTO volume_n SELECT seq, IF(@volume_pico = 0, seq % @volume_dias, IF(seq % 100 < @volume_pico, ',
   '170 + (seq DIV 100) % 30, (200 + seq % (@volume_dias - 30)) % @volume_dias)), ',
-  'IF(@volume_clientes > 0, 6 + (seq % @volume_clientes) * 10, ',
+  'IF(@volume_clientes > 0, 6 + IF(@volume_zipf > 0, IFNULL((SELECT MIN(Z.K) FROM volume_zipf AS Z ',
+  'WHERE Z.ATE > (seq * 7919 % 1000003) / 1000003), @volume_clientes - 1), seq % @volume_clientes) * 10, ',
   'IF(seq % 100 < @volume_cliente_grande, 6, IF(@volume_cliente_grande > 0, (seq DIV 100) % 500, seq % 500))), ',
   'IF(@volume_produtos_enviesados, FLOOR(1000 * POW(seq * 7919 % 1000 / 1000, 4)), seq % 1000) ',
   'FROM seq_1_to_', @volume_itens);
@@ -333,6 +345,7 @@ INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETAL
 ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
 
 DROP TEMPORARY TABLE volume_n;
+DROP TEMPORARY TABLE volume_zipf;
 
 ANALYZE TABLE fin_ocf, compra_pcfor_ocf, compra_pcfor, compra_pcfor_idpedido, compra_pcfor_pedido, fin_ocf_previsao,
   sis_produto_estoque, fluxo_trabalho;

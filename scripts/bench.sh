@@ -7,12 +7,13 @@
 #
 #   scripts/bench.sh                  the full run: every benchmark, on every shape it runs on
 #   scripts/bench.sh --shape SHAPE    one shape ("volume", "volume_ano" or "volume_grande"), the only one
-#                                     loaded; the benchmarks that read no volume as in the full run
+#                                     loaded; the benchmarks that read no volume as in the full run;
+#                                     "volume_milhao", a centre of a million items, runs only when asked for
 #   scripts/bench.sh --only TEXT      the ratios whose name holds TEXT (and the plans of those searches);
 #                                     the shapes none of them runs on are not loaded
 #
 # The two options go together ("--shape volume_ano --only inquiry", "--only screenful",
-# "--only 'grid memory'", "--only Cancelar"). The run prints its time.
+# "--only 'grid memory'", "--only Cancelar"). The run prints its time, and each load's and benchmark's.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 formas=(volume volume_ano volume_grande)
@@ -20,12 +21,12 @@ so=
 while [ $# -gt 0 ]; do
     case "$1" in
     --shape)
-        case "${2:-}" in volume | volume_ano | volume_grande) formas=("$2") ;; *) sed -n 9,17p "$0" >&2; exit 2 ;; esac
+        case "${2:-}" in volume | volume_ano | volume_grande | volume_milhao) formas=("$2") ;; *) sed -n 9,18p "$0" >&2; exit 2 ;; esac
         shift 2 ;;
     --only)
-        [ -n "${2:-}" ] || { sed -n 9,17p "$0" >&2; exit 2; }
+        [ -n "${2:-}" ] || { sed -n 9,18p "$0" >&2; exit 2; }
         so=$2; shift 2 ;;
-    *) sed -n 9,17p "$0" >&2; exit 2 ;;
+    *) sed -n 9,18p "$0" >&2; exit 2 ;;
     esac
 done
 inicioRun=$(date +%s)
@@ -33,7 +34,8 @@ inicioRun=$(date +%s)
 banco=$(mktemp -d /tmp/talvexo-bench-db.XXXXXX)
 ano=$(mktemp /tmp/talvexo-bench-ano.XXXXXX)
 grande=$(mktemp /tmp/talvexo-bench-grande.XXXXXX)
-parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano" "$grande"; }
+milhao=$(mktemp /tmp/talvexo-bench-milhao.XXXXXX)
+parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano" "$grande" "$milhao"; }
 trap parar EXIT
 "$raiz/scripts/db.sh" start "$banco" --fast
 set -a
@@ -57,16 +59,32 @@ set +a
     echo "    @volume_nomes = ' - ASSISTENCIA TECNICA, COMERCIO E LOCACAO DE EQUIPAMENTOS ELETRONICOS DE INFORMATICA LTDA';"
     cat "$raiz/bench/volume.sql"
 } >"$grande"
+# "volume_milhao", on asking: 1,000,000 items of three years, 50 customers sharing them by a Zipf
+# law (the largest, 1,000,007, 26 %), 20,000 internal-transfer items and accented names of 250
+# characters
+{
+    echo "SET @volume_itens = 1000000, @volume_dias = 1095, @volume_clientes = 50, @volume_zipf = 1.1,"
+    echo "    @volume_transferencias = 20000, @volume_tamanho_nome = 250,"
+    echo "    @volume_nomes = ' - ASSISTÊNCIA TÉCNICA, COMÉRCIO E LOCAÇÃO DE EQUIPAMENTOS ELETRÔNICOS DE INFORMÁTICA LTDA';"
+    cat "$raiz/bench/volume.sql"
+} >"$milhao"
 # the shapes each benchmark reads (the others read no volume: they run once, on the first shape)
-declare -A leem=([bench_volume]="volume volume_ano" [bench_pesquisa]="volume volume_ano volume_grande")
+declare -A leem=([bench_volume]="volume volume_ano" [bench_pesquisa]="volume volume_ano volume_grande volume_milhao")
+# the benchmarks whose shapes run side by side: the searches at volume time each search against its
+# floors in alternate turns on one connection, so a neighbour weighs on both sides alike (run one
+# after the other, their two shapes were two thirds of the run)
+declare -A aoMesmoTempo=([bench_volume]=1)
 # with --only, the big shape (the slowest to load, read by the long search's ratios alone) is loaded
 # when one of those ratios is asked for
 if [ -n "$so" ] && [ ${#formas[@]} -gt 1 ] && ! "$raiz/build/bench/bench_pesquisa" --names "$so" >/dev/null 2>&1; then
     formas=(volume volume_ano)
 fi
 instalacao=("$raiz"/db/install/*.sql)
-declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano" [volume_grande]="$grande")
-for esquema in "${formas[@]}"; do
+declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano" [volume_grande]="$grande" [volume_milhao]="$milhao")
+# the shapes load side by side (each is one client's statements, one after another, on a server
+# with cores to spare): the run waits for the slowest, not for their sum
+carregar() {
+    local esquema=$1 inicio
     inicio=$(date +%s%N)
     "$raiz/scripts/db.sh" load "$banco" "$esquema" "$raiz"/db/schema/*.sql "${instalacao[@]}" "$raiz"/db/demo/*.sql \
         "${arquivos[$esquema]}"
@@ -78,7 +96,20 @@ for esquema in "${formas[@]}"; do
         meridano_erro_reldetalhe, meridano_dsic, fin_occ, derec_ctrls, derec_ctrls_arqpedido, derec_ctrls_protocolo,
         os_arquivo_servico_relfichatecnica, derec_rme, derec_rme_reldados, derec_rmx_reldados, sis_rs_idtipo" >/dev/null
     echo "volume data set $esquema loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
+}
+inicioCarga=$(date +%s)
+cargas=()
+for esquema in "${formas[@]}"; do
+    carregar "$esquema" >"$banco/carga-$esquema.log" 2>&1 &
+    cargas+=($!)
 done
+falhou=0
+for i in "${!cargas[@]}"; do
+    wait "${cargas[$i]}" || falhou=1
+    grep -v '^[[:alnum:]_.]*[[:space:]]*analyze[[:space:]]' "$banco/carga-${formas[$i]}.log" | grep -v '^Table[[:space:]]Op' || true
+done
+[ "$falhou" = 0 ] || { echo "the volume data set did not load" >&2; exit 1; }
+echo "volume data sets loaded in $(( $(date +%s) - inicioCarga )) s"
 
 falhas=0
 for b in "$raiz"/build/bench/bench_*; do
@@ -91,9 +122,33 @@ for b in "$raiz"/build/bench/bench_*; do
             [[ " ${leem[$(basename "$b")]} " == *" $forma "* ]] && esquemas+=("$forma")
         done
     fi
+    nome=$(basename "$b")
+    if [ -n "${aoMesmoTempo[$nome]:-}" ] && [ ${#esquemas[@]} -gt 1 ]; then
+        # its shapes side by side, each on its own connection, the reports printed in turn
+        # (each under a login of its own: the statements a search sends are read back from the
+        # server's general log by their login)
+        pids=()
+        for esquema in "${esquemas[@]}"; do
+            "$raiz/scripts/db.sh" sql "$banco" "$esquema" "CREATE USER IF NOT EXISTS 'talvexo_$esquema'@'localhost'
+                IDENTIFIED BY '$TALVEXO_DB_PASSWORD'; GRANT ALL PRIVILEGES ON *.* TO 'talvexo_$esquema'@'localhost';"
+            ( inicio=$(date +%s); rc=0
+              TALVEXO_DB_USER=talvexo_$esquema TALVEXO_BENCH_BANCO=$esquema "$b" >"$banco/saida-$nome-$esquema.log" 2>&1 || rc=$?
+              echo "== $nome ($esquema): $(( $(date +%s) - inicio )) s" >>"$banco/saida-$nome-$esquema.log"
+              exit $rc ) &
+            pids+=($!)
+        done
+        for i in "${!pids[@]}"; do
+            wait "${pids[$i]}" || falhas=$((falhas + 1))
+            echo "== $nome (${esquemas[$i]})"
+            cat "$banco/saida-$nome-${esquemas[$i]}.log"
+        done
+        continue
+    fi
     for esquema in "${esquemas[@]}"; do
-        echo "== $(basename "$b") ($esquema)"
+        echo "== $nome ($esquema)"
+        inicio=$(date +%s)
         TALVEXO_BENCH_BANCO=$esquema "$b" || falhas=$((falhas + 1))
+        echo "== $nome ($esquema): $(( $(date +%s) - inicio )) s"
     done
 done
 echo "bench run: $(( $(date +%s) - inicioRun )) s"

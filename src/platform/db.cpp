@@ -1136,6 +1136,7 @@ struct Leitura {
     std::shared_ptr<Fisica> fisica;
     qint64 sessao = 0;
     long long entregues = 0;                // rows handed over to the reader
+    std::vector<std::function<void()>> depoisDoEnvio;  // done beside once the first rows are shown
 
     // Wakes the program (once until it took what was ready).
     void acordar()
@@ -1151,6 +1152,24 @@ struct Leitura {
 };
 
 thread_local std::vector<Leitura*> t_leiturasAtivas;  // the innermost last
+// the work left for the next long search's statement (depoisDoProximoEnvio), and whether a turn
+// of the event loop is to do it if no such search takes it first
+thread_local std::vector<std::function<void()>> t_depoisDoEnvio;
+thread_local bool t_depoisNaVolta = false;
+
+void fazer(std::vector<std::function<void()>>& trabalhos)
+{
+    std::vector<std::function<void()>> agora;
+    agora.swap(trabalhos);
+    for (std::function<void()>& t : agora) {
+        try {
+            t();
+        } catch (...) {
+            // freeing memory throws nothing a caller could act on
+        }
+        t = nullptr;  // what it captured goes here too
+    }
+}
 thread_local int t_entregando = 0;                    // a search's reader running (its columns, rows, batches)
 
 // The type of value the Qt driver gives a column of this kind (read through the text protocol).
@@ -1338,6 +1357,15 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     std::exception_ptr falha;
     bool colunasDitas = false, fim = false;
     LinhaLida::Bruta bruta;
+    // the work left for this statement (depoisDoProximoEnvio): on a thread beside, once the first
+    // two batches were handed over (the first row, then 48) and the program's events had their
+    // turns (the first screenful painted), or at the end; freeing a million rows beside took the
+    // memory allocator's lock from the program as it made and painted the first rows
+    std::thread trabalho;
+    int lotesEntregues = 0;
+    const auto comecarTrabalho = [&] {
+        if (!L->depoisDoEnvio.empty() && !trabalho.joinable()) trabalho = std::thread([L] { fazer(L->depoisDoEnvio); });
+    };
     const auto tratar = [&] {
         Lote pronto;
         bool temLote = false, terminou = false, colunasProntas = false;
@@ -1375,6 +1403,7 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
                 ++L->entregues;
             }
             if (lote) lote();
+            if (++lotesEntregues == 3) comecarTrabalho();
         }
         if (terminou) {
             fim = true;
@@ -1399,6 +1428,7 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     };
 
     t_leiturasAtivas.push_back(L.get());
+    L->depoisDoEnvio.swap(t_depoisDoEnvio);  // done beside, once this statement has gone
     std::thread busca(buscar, L, sessao->m, texto.toUtf8(), segundos);
     // on every way out the fetch is over before what it shares goes: a reader's failure stops the
     // statement on the server and waits for the fetch to end
@@ -1417,6 +1447,8 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
         }
         L->cv.notify_all();
         busca.join();
+        comecarTrabalho();
+        if (trabalho.joinable()) trabalho.join();
         L->receptor = nullptr;
     };
     const auto garantia = qScopeGuard([&] {
@@ -1455,6 +1487,23 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     if (falha) std::rethrow_exception(falha);
     if (L->erro && !cancelada) lancarLeitura(L->erro, L->textoErro, L->esgotado, parametros, L->sessao, segundos);
     return cancelada ? FimLeitura::Cancelada : FimLeitura::Completa;
+}
+
+void depoisDoProximoEnvio(std::function<void()> trabalho)
+{
+    if (!trabalho) return;
+    t_depoisDoEnvio.push_back(std::move(trabalho));
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        fazer(t_depoisDoEnvio);
+        return;
+    }
+    if (t_depoisNaVolta) return;
+    t_depoisNaVolta = true;
+    QTimer::singleShot(0, app, [] {
+        t_depoisNaVolta = false;
+        fazer(t_depoisDoEnvio);
+    });
 }
 
 void cancelarLeitura()

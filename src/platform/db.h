@@ -328,6 +328,14 @@ long long linhasLidas();
 // off is the search's own doing, not the user's).
 bool entregandoLinhas();
 
+// Work that makes the user wait and need not come before the next long search's statement (the
+// rows of the list that search replaces, freed): done on a thread of its own once the next long
+// search read as its rows arrive (Conexao::lerAosPoucos) on this thread has sent its statement, so
+// the server answers meanwhile, and over before that read returns; with no such read begun by
+// the next turn of the event loop (or without an event loop), done then on this thread. The work
+// touches nothing another thread uses.
+void depoisDoProximoEnvio(std::function<void()> trabalho);
+
 // Closes every physical connection of this thread (end of the program, tests).
 void liberarTudo();
 // The driver's name of the physical connection this thread holds for these parameters; empty

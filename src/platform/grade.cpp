@@ -53,12 +53,32 @@ void ModeloGrade::exigirAlinhamento(int alinhamento)
 
 void ModeloGrade::setRows(int linhas)
 {
+    mudarLinhas(linhas, nullptr);
+}
+
+std::vector<LinhaGrade> ModeloGrade::retirarLinhas(int linhas)
+{
+    std::vector<LinhaGrade> fora;
+    mudarLinhas(linhas, &fora);
+    return fora;
+}
+
+void ModeloGrade::mudarLinhas(int linhas, std::vector<LinhaGrade>* fora)
+{
     if (linhas < 0) linhaInvalida();
     if (linhas == linhas_) return;
     const int antes = linhas_;
     if (!blocos_) linhasMudando(antes, linhas);
-    // the new rows hold no cell until one of theirs is written
-    textos_.resize(static_cast<size_t>(linhas));
+    if (fora && linhas < antes) {
+        // the rows handed over whole, the ones that stay taken back: what this costs is the rows
+        // that stay, not those that go
+        fora->swap(textos_);
+        textos_.reserve(static_cast<size_t>(linhas));
+        std::move(fora->begin(), fora->begin() + linhas, std::back_inserter(textos_));
+    } else {
+        // the new rows hold no cell until one of theirs is written
+        textos_.resize(static_cast<size_t>(linhas));
+    }
     if (linhas < antes) soltarFormatos(linhas, colunas_);
     linhas_ = linhas;
     fixasLinhas_ = std::min(fixasLinhas_, linhas);

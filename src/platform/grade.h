@@ -43,6 +43,10 @@ public:
     // the fixed ones fewer. The current cell stays unless its row (column) is gone.
     int Rows() const { return linhas_; }
     void setRows(int linhas);
+    // setRows(linhas), the rows it drops handed back as they are in the vector that held them (its
+    // first `linhas` entries, the rows kept, left empty), to be freed where that keeps nobody
+    // waiting (ui::cortarLinhas); it costs the rows kept, not those dropped.
+    std::vector<LinhaGrade> retirarLinhas(int linhas);
     int Cols() const { return colunas_; }
     void setCols(int colunas);
     int FixedRows() const { return fixasLinhas_; }
@@ -169,6 +173,8 @@ private:
         int alinhamento = ALINHAMENTO_GERAL;
     };
 
+    // setRows; with `fora`, the rows dropped are handed there
+    void mudarLinhas(int linhas, std::vector<LinhaGrade>* fora);
     void exigirLinha(int linha) const;
     void exigirColuna(int coluna) const;
     static void exigirAlinhamento(int alinhamento);

@@ -2,6 +2,7 @@
 
 #include "db.h"
 #include "eventos.h"
+#include "grade.h"
 #include "mensagem.h"
 #include "ui.h"
 
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 namespace plataforma::ui {
 
@@ -284,5 +286,12 @@ void instalarRetencao()
 }
 
 }  // namespace
+
+void cortarLinhas(ModeloGrade& grade, int linhas)
+{
+    auto velhas = std::make_shared<std::vector<LinhaGrade>>(grade.retirarLinhas(linhas));
+    if (velhas->empty()) return;
+    db::depoisDoProximoEnvio([velhas = std::move(velhas)] { velhas->clear(); });
+}
 
 }  // namespace plataforma::ui

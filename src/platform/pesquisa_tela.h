@@ -63,4 +63,12 @@ QString mensagemPedidoSegurado();
 // What the user sets off on a control or a screen while its search brings its rows waits for them
 // (ui::segurarDuranteLeitura and its kin, eventos.h): the first search installs the hook the frame
 // asks.
+
+class ModeloGrade;
+// The grid cut to its first `linhas` rows as setRows does (a list laid out afresh keeps its title
+// row), the rows it drops freed on a thread beside the next long search's statement once that is
+// sent (db::depoisDoProximoEnvio): a search repeated over a full grid reaches the server as soon
+// as a first one does, and nobody waits for the old rows to go.
+void cortarLinhas(ModeloGrade& grade, int linhas);
+
 }  // namespace plataforma::ui

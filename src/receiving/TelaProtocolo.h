@@ -14,6 +14,7 @@
 
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
+#include "platform/pesquisa_tela.h"
 #include "platform/ui.h"
 
 #include <functional>
@@ -92,8 +93,9 @@ public:
     static void ajustarColunas(plataforma::ui::Grade& grade, const Colunas& colunas)
     {
         grade.hide();
-        // the old rows dropped at once, then only the title row left to clear
-        grade.setRows(1);
+        // the old rows dropped at once (freed beside the next long search's statement), then only
+        // the title row left to clear
+        plataforma::ui::cortarLinhas(grade, 1);
         grade.Clear();
         grade.show();
         // the columns laid in one block: the view is told once of their titles, widths and

@@ -712,18 +712,12 @@ PendenciasSinteticas CARREGAR_PENDENCIAS_SINTETICAS(const FiltroPendencia& f, co
     for (const auto& [alias, juncao] : JUNCOES)
         if (usadas.contains(QRegularExpression(QLatin1String(alias)))) juncoes += QLatin1String(juncao);
     if (!posicao.isEmpty()) {
-        if (G_SQL_VALORES.empty() && valoresPosicao.empty()) {
-            // every item under the report's ceiling: the positions read once, each order kept once,
-            // joined by its key to the items read in a row
-            juncoes = QStringLiteral(" JOIN (SELECT DISTINCT B1.NR_OS FROM os_arquivo_posicao AS B1 WHERE 1 = 1") +
-                      posicao + QStringLiteral(") AS PS ON PS.NR_OS=A.NR_OS") + juncoes;
-        } else {
-            // a narrower sum looks up the positions of the items it keeps (or reads the items of the
-            // positions its filters keep)
-            G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM os_arquivo_posicao AS B1 WHERE B1.NR_OS=A.NR_OS") +
-                     posicao + QLatin1Char(')');
-            G_SQL_VALORES.insert(G_SQL_VALORES.end(), valoresPosicao.begin(), valoresPosicao.end());
-        }
+        // the item kept when a position of its order meets them: the server reads the positions
+        // once into a keyed table for a sum of every item, and looks up those of the items a
+        // narrower sum keeps (or reads the items of the positions its filters keep)
+        G_SQL += QStringLiteral(" AND EXISTS (SELECT 1 FROM os_arquivo_posicao AS B1 WHERE B1.NR_OS=A.NR_OS") +
+                 posicao + QLatin1Char(')');
+        G_SQL_VALORES.insert(G_SQL_VALORES.end(), valoresPosicao.begin(), valoresPosicao.end());
     }
     G_SQL = interno + QStringLiteral(" FROM fiscal_lfrelretorno AS A") + juncoes + juncoesChaves + G_SQL;
     if (!chaves.isEmpty()) G_SQL += QStringLiteral(" GROUP BY ") + chaves;

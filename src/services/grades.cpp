@@ -14,11 +14,13 @@ using plataforma::Valor;
 
 void iniciarLayout(ModeloGrade& g, std::optional<int> colunas, bool ocultar)
 {
+    // the old rows first (freed beside the next long search's statement): clearing and cutting
+    // what is left touches the caption row alone
+    plataforma::ui::cortarLinhas(g, 1);
     if (ocultar) g.setVisible(false);
     g.Clear();
     if (ocultar) g.setVisible(true);
     if (colunas) g.setCols(*colunas);
-    g.setRows(1);
     g.setRow(0);
     g.setCol(0);
 }

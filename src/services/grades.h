@@ -5,6 +5,7 @@
 // row bookkeeping. Grids are passed as the model (a screen's control is one).
 
 #include "platform/grade.h"
+#include "platform/pesquisa_tela.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -57,9 +58,11 @@ void escreverCabecalhos(ModeloGrade& g, const Colunas& colunas)
 template <class Colunas>
 void refazerCabecalhos(ModeloGrade& g, const Colunas& colunas)
 {
+    // the old rows first (freed beside the next long search's statement): clearing and cutting
+    // what is left touches the caption row alone
+    plataforma::ui::cortarLinhas(g, 1);
     g.Clear();
     g.setCols(1);
-    g.setRows(1);
     g.setCols(static_cast<int>(std::size(colunas)));
     g.setRow(0);
     g.setCol(0);

@@ -5,6 +5,8 @@
 
 #include "support/suporte.h"
 
+#include "platform/grade.h"
+#include "platform/pesquisa_tela.h"
 #include "platform/sistema.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,11 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <malloc.h>
+#include <optional>
+#include <thread>
 
 using namespace plataforma;
 using plataforma::db::Conexao;
@@ -253,6 +260,83 @@ TEST_F(Leitura, InsideAUnitOfWorkTheSearchSeesWhatTheUnitWrote)
     ASSERT_EQ(lido.size(), 1u);
     EXPECT_EQ(lido[0][0].find("DA UNIDADE") != std::string::npos, true);
     EXPECT_EQ(lotes, 1);
+}
+
+// A search repeated over a full grid: the rows the grid drops as it is laid out afresh are freed
+// neither before the new statement is handed to the server nor on the program's thread, and are
+// gone when the read returns; with no long search to follow (or one inside a unit of work, read
+// on the unit's session) they go at the next turn of the event loop, on the program's thread.
+// Watched by the heap the rows take (20 MB) and by a work left after theirs.
+TEST_F(Leitura, TheRowsAGridDropsAreFreedBesideTheNextSearchOnceItIsSent)
+{
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    constexpr long long MB = 1024 * 1024;
+    const QString sql = QStringLiteral("SELECT seq AS N FROM seq_1_to_20");
+    struct Caso {
+        const char* nome;
+        bool leitura;  // a long search follows
+        bool naUnidade;
+    };
+    for (const Caso& caso : {Caso{"a long search follows", true, false}, Caso{"nothing follows", false, false},
+                             Caso{"the search reads inside a unit of work", true, true}}) {
+        SCOPED_TRACE(caso.nome);
+        ui::ModeloGrade grade;
+        grade.setCols(2);
+        grade.setRows(102);
+        for (int l = 1; l < 102; ++l) grade.setTextMatrix(l, 1, QString(200 * 1024, QLatin1Char('x')));
+        grade.setTextMatrix(101, 0, QStringLiteral("velha"));
+        const std::vector<ui::LinhaGrade> retiradas = grade.retirarLinhas(101);
+        ASSERT_EQ(retiradas.size(), 102u);
+        EXPECT_EQ(retiradas[101].texto(0), QStringLiteral("velha"));
+        EXPECT_TRUE(retiradas[100].vazia());
+        EXPECT_EQ(grade.Rows(), 101);
+        EXPECT_EQ(grade.TextMatrix(100, 1).size(), 200 * 1024);
+        const long long cheia = heap();
+        ui::cortarLinhas(grade, 1);
+        EXPECT_EQ(grade.Rows(), 1);
+        EXPECT_GT(heap(), cheia - 10 * MB) << "freed at once";
+        // a work left after the grid's: it runs once the grid's rows are freed
+        std::atomic<int> feitas{0};
+        std::thread::id onde;
+        db::depoisDoProximoEnvio([&] {
+            onde = std::this_thread::get_id();
+            ++feitas;
+        });
+        int noEnvio = -1;
+        long long heapNoEnvio = 0;
+        const auto anterior = db::definirObservador([&](const QString& s) {
+            if (s != sql) return;
+            noEnvio = feitas;
+            heapNoEnvio = heap();
+        });
+        const auto restaurar = qScopeGuard([&] { db::definirObservador(anterior); });
+        if (caso.leitura) {
+            Conexao c = suporte::conexao();
+            std::optional<db::UnidadeTrabalho> unidade;
+            if (caso.naUnidade) unidade.emplace();
+            long long linhas = 0;
+            c.lerAosPoucos(sql, {}, [](const db::ColunasLidas&) {}, [&](const db::LinhaLida&) { ++linhas; }, {});
+            EXPECT_EQ(linhas, 20);
+            EXPECT_EQ(noEnvio, 0) << "done before the statement went";
+            EXPECT_GT(heapNoEnvio, cheia - 10 * MB) << "the rows freed before the statement went";
+        }
+        if (!caso.leitura || caso.naUnidade) {
+            EXPECT_EQ(feitas, 0);
+            EXPECT_GT(heap(), cheia - 10 * MB);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(feitas, 1);
+            EXPECT_EQ(onde, std::this_thread::get_id());
+        } else {
+            EXPECT_EQ(feitas, 1) << "not over when the read returned";
+            EXPECT_NE(onde, std::this_thread::get_id()) << "done on the program's thread";
+        }
+        EXPECT_LT(heap(), cheia - 10 * MB) << "the rows were not freed";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(feitas, 1);
+    }
 }
 
 }  // namespace
