@@ -23,6 +23,7 @@
 // ("--names TEXT" answers whether one does); "--once program" (or "--once floor") exports and
 // prints once on that side and times nothing, for a profiler.
 
+#include "gravador.h"
 #include "lado_a_lado.h"
 
 #include "receiving/TelaProtocolo.h"
@@ -200,78 +201,15 @@ void escreverPiso(const FolhaPiso& f, const QByteArray& caminho)
 // ---------------------------------------------------------------------------------------------
 // The floor of the printout: the runs the program drew, page by page, drawn again bare
 
-struct Pagina {
-    std::vector<impressao::Trecho> trechos;
-};
-
-class Gravacao : public impressao::Dispositivo {
-public:
-    Gravacao(std::unique_ptr<impressao::Dispositivo> real, std::vector<Pagina>& paginas, impressao::Formato& formato)
-        : real_(std::move(real)), paginas_(paginas), formato_(formato)
-    {
-        paginas_.emplace_back();
-    }
-    void definirFormato(const impressao::Formato& f) override
-    {
-        formato_ = f;
-        real_->definirFormato(f);
-    }
-    double largura() const override { return real_->largura(); }
-    double altura() const override { return real_->altura(); }
-    double larguraTexto(const impressao::Fonte& f, const QString& t) const override { return real_->larguraTexto(f, t); }
-    double larguraTrecho(const impressao::Fonte& f, const QString& t) override { return real_->larguraTrecho(f, t); }
-    double larguraMedia(const impressao::Fonte& f) const override { return real_->larguraMedia(f); }
-    double alturaLinha(const impressao::Fonte& f) const override { return real_->alturaLinha(f); }
-    double ascendente(const impressao::Fonte& f) const override { return real_->ascendente(f); }
-    void escrever(const impressao::Trecho& t) override
-    {
-        paginas_.back().trechos.push_back(t);
-        real_->escrever(t);
-    }
-    void novaPagina() override
-    {
-        paginas_.emplace_back();
-        real_->novaPagina();
-    }
-    void continuarEmNovaPagina() override
-    {
-        paginas_.emplace_back();
-        real_->continuarEmNovaPagina();
-    }
-    void encerrar() override { real_->encerrar(); }
-
-private:
-    std::unique_ptr<impressao::Dispositivo> real_;
-    std::vector<Pagina>& paginas_;
-    impressao::Formato& formato_;
-};
-
-class Gravador : public impressao::ImpressorasDoSistema {
-public:
-    QStringList instaladas() const override { return {}; }
-    QString padrao() const override { return {}; }
-    std::unique_ptr<impressao::Dispositivo> abrir(const QString& impressora, const impressao::Formato& f) override
-    {
-        formato = f;
-        return std::make_unique<Gravacao>(ImpressorasDoSistema::abrir(impressora, f), paginas, formato);
-    }
-    std::vector<Pagina> paginas;
-    impressao::Formato formato;
-};
-
 class SemImpressoras : public impressao::ImpressorasDoSistema {
 public:
     QStringList instaladas() const override { return {}; }
     QString padrao() const override { return {}; }
 };
 
-QString familia(const QString& nome)
-{
-    if (nome.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
-    if (nome.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");
-}
+using bench::Gravador;
+using bench::Pagina;
+using bench::familia;
 
 // ---------------------------------------------------------------------------------------------
 // The event loop's watch and the press of Cancelar

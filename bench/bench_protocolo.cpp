@@ -7,6 +7,7 @@
 // profiler (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*umaVez*').
 
 #include "comum.h"
+#include "gravador.h"
 
 #include "billing/folhas_rmx.h"
 #include "core/sessao.h"
@@ -66,71 +67,9 @@ billing::FolhaEnvioRmx protocolo()
     return f;
 }
 
-// What a document drew, page by page: the system's device, each run and page recorded as it
-// passes.
-struct Pagina {
-    std::vector<impressao::Trecho> trechos;
-};
-
-class Gravacao : public impressao::Dispositivo {
-public:
-    Gravacao(std::unique_ptr<impressao::Dispositivo> real, std::vector<Pagina>& paginas)
-        : real_(std::move(real)), paginas_(paginas)
-    {
-        paginas_.emplace_back();
-    }
-    void definirFormato(const impressao::Formato& f) override { real_->definirFormato(f); }
-    double largura() const override { return real_->largura(); }
-    double altura() const override { return real_->altura(); }
-    double larguraTexto(const impressao::Fonte& f, const QString& t) const override
-    {
-        return real_->larguraTexto(f, t);
-    }
-    double larguraTrecho(const impressao::Fonte& f, const QString& t) override { return real_->larguraTrecho(f, t); }
-    double larguraMedia(const impressao::Fonte& f) const override { return real_->larguraMedia(f); }
-    double alturaLinha(const impressao::Fonte& f) const override { return real_->alturaLinha(f); }
-    double ascendente(const impressao::Fonte& f) const override { return real_->ascendente(f); }
-    void escrever(const impressao::Trecho& t) override
-    {
-        paginas_.back().trechos.push_back(t);
-        real_->escrever(t);
-    }
-    void novaPagina() override
-    {
-        paginas_.emplace_back();
-        real_->novaPagina();
-    }
-    void continuarEmNovaPagina() override
-    {
-        paginas_.emplace_back();
-        real_->continuarEmNovaPagina();
-    }
-    void encerrar() override { real_->encerrar(); }
-
-private:
-    std::unique_ptr<impressao::Dispositivo> real_;
-    std::vector<Pagina>& paginas_;
-};
-
-class Gravador : public impressao::ImpressorasDoSistema {
-public:
-    QStringList instaladas() const override { return {}; }
-    QString padrao() const override { return {}; }
-    std::unique_ptr<impressao::Dispositivo> abrir(const QString& impressora, const impressao::Formato& formato) override
-    {
-        return std::make_unique<Gravacao>(ImpressorasDoSistema::abrir(impressora, formato), paginas);
-    }
-    std::vector<Pagina> paginas;
-};
-
-// The family a bare writer draws a form's font in (the metric-compatible one).
-QString familia(const QString& nome)
-{
-    if (nome.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
-    if (nome.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");
-}
+using bench::Gravador;
+using bench::Pagina;
+using bench::familia;
 
 }  // namespace
 
