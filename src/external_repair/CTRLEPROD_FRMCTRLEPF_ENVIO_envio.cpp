@@ -71,7 +71,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
             CMBTIPO_COLETA->setTextValue(f->TIPO_COLETA);
         }
         mostrarEstado();
-        if (estado_.fornecedor.IDcRS == IDCRS_MATRIZ) {
+        if (plataforma::Codigo::lido(estado_.fornecedor.IDcRS) == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"), LadoParte::Fornecedor);
@@ -518,7 +518,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                 GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
                                    TXTJUSTIFICATIVA->text(), e.NR_CTRLEPF);
             });
-            if (pse == PSE_ESTORNAR_ENVIO)
+            if (plataforma::Processo::lido(pse) == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
                      [&] { ESTORNAR_ENVIO(e.NR_ENVIO.toLongLong(), e.SPS_NEW); });
         });

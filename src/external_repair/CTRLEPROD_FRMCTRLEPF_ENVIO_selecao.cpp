@@ -378,7 +378,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         // a party without a head office leaves none behind from an earlier choice
         if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        if (parte && parte->IDcRS == IDCRS_MATRIZ) {
+        if (parte && plataforma::Codigo::lido(parte->IDcRS) == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }

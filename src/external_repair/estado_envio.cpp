@@ -23,14 +23,13 @@ ConsistenciaEnvio contaDasUnidades(EstadoEnvio& e)
         e.NR_OS = unidade.NR_OS;
         e.CODPROD = unidade.CODPROD;
         e.cCSF = CONTA_DA_UNIDADE(e.IDtCTRLEPF, e.CODPROD.toLongLong(), fornecedor, matriz, e.cCSF);
-        if (e.cCSF == CONTA_COM_CONTRATO) continue;
+        if (plataforma::Conta::lido(e.cCSF) == CONTA_COM_CONTRATO) continue;
         // an outsourced unit goes only to a supplier whose contract prices its product: the
         // message says which of the two is missing
-        return {FaltaEnvio::Conta,
-                e.IDtCTRLEPF == TIPO_TERCERIZACAO
-                    ? RECUSA_SEM_CONTRATO(e.CODPROD.toLongLong(), fornecedor, matriz, e.NR_OS, unidade.NOME_PRODUTO,
-                                          e.escolhas.FORNECEDOR)
-                    : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração ")};
+        return {FaltaEnvio::Conta, plataforma::Codigo::lido(e.IDtCTRLEPF) == TIPO_TERCERIZACAO
+                                       ? RECUSA_SEM_CONTRATO(e.CODPROD.toLongLong(), fornecedor, matriz, e.NR_OS,
+                                                             unidade.NOME_PRODUTO, e.escolhas.FORNECEDOR)
+                                       : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração ")};
     }
     return {};
 }
@@ -39,7 +38,7 @@ ConsistenciaEnvio transporte(const EstadoEnvio& e)
 {
     const TransporteDoEnvio& t = e.transporte;
     const EscolhasDoEnvio& c = e.escolhas;
-    const bool retira = t.ModFrete == MODFRETE_SEM_FRETE;
+    const bool retira = plataforma::Codigo::lido(t.ModFrete) == MODFRETE_SEM_FRETE;
     if (c.MODALIDADE_FRETE.isEmpty() || t.ModFrete.isEmpty())
         return {FaltaEnvio::Modalidade, ausente("Modalidade de Frete")};
     if (!retira && (c.NOME_FRETE.isEmpty() || t.cFrete.isEmpty()))
@@ -76,7 +75,7 @@ ConsistenciaEnvio CONSISTIR_ENVIO(EstadoEnvio& e)
     // units under the RMA's account (the supplier's warranty: no contract, nothing to pay)
     if (rma) {
         e.cCSF = CONTA_RMA.texto();
-    } else if (e.IDtCTRLEPF != TIPO_GARANTIA_TERCERIZACAO) {
+    } else if (plataforma::Codigo::lido(e.IDtCTRLEPF) != TIPO_GARANTIA_TERCERIZACAO) {
         e.OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                             QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
         if (ConsistenciaEnvio conta = contaDasUnidades(e); !conta.aprovado()) return conta;
@@ -144,7 +143,7 @@ EnvioCtrlepf ENVIO_DO_ESTADO(const EstadoEnvio& e)
                   t.ModFrete,   t.cFrete,       t.cTP,              t.IDtCTRLS,       t.IDtEMB,
                   e.escolhas.QTD_VOL, t.TTCM,   e.SPS_NEW,          e.escolhas.OBSERVACAO};
     envio.NR_CTRATO = e.ocf.LBLNR_CTRATO;
-    envio.RMA = e.PSE != PSE_OFICINA;
+    envio.RMA = plataforma::Processo::lido(e.PSE) != PSE_OFICINA;
     for (const UnidadeAEnviar& u : e.marcadas)
         envio.unidades.push_back({u.NR_CTRLEPF.toLongLong(), u.NR_OS.toLongLong(), u.CODPROD.toLongLong()});
     return envio;

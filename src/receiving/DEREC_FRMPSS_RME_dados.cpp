@@ -70,8 +70,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
         // a transfer in hand starts with no next status of its own
         LBLSPS_NEW->clear();
         if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) {
-            const DadosRme dados =
-                LER_DADOS_RME(*rme, umDe(LBLPSE->text(), {PSE_CTRLP_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER}));
+            const DadosRme dados = LER_DADOS_RME(*rme, umDe(plataforma::Processo::lido(LBLPSE->text()),
+                                                            {PSE_CTRLP_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER}));
             if (dados.encontrada) mostrarTransferencia(dados);
         }
         mostrarCaminho();

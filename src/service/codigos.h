@@ -137,7 +137,8 @@ inline constexpr FaixaSps SPS_PARADO_CTRLQ{
 // supervisor, or released by the supervisor's support answer.
 inline bool SPS_A_REINICIAR(const QString& sps)
 {
-    return SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps) || sps == SPS_SUPORTE_LIBERADO;
+    return SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps) ||
+           plataforma::Status::lido(sps) == SPS_SUPORTE_LIBERADO;
 }
 
 // --- stock, parts requests, reports, side screens and the other windows

@@ -239,7 +239,7 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
             // the situations the finishing page lists: the two test results at 219, the account's
             // own otherwise (none, for an account without any)
             std::vector<Situacao> lista;
-            if (sps == service::SPS_TESTES_CTRLEPF)
+            if (plataforma::Status::lido(sps) == service::SPS_TESTES_CTRLEPF)
                 lista = {{"0", "0", service::TESTE_CTRLEPF_OK}, {"0", "0", service::TESTE_CTRLEPF_REPROVADO}};
             else lista = daConta.empty() ? std::vector<Situacao>{{}} : daConta;
             for (const Situacao& s : lista)

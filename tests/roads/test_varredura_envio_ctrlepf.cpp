@@ -52,8 +52,9 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
     const QStringList chave = comparados(regra, explorar(regra), QStringLiteral("OCF")) + QStringList{QString()};
     ASSERT_GT(chave.size(), 1);
     combinar({processos, contas, chave}, [&](const QStringList& c) {
-        const QString processo = c[0] == external_repair::PSE_OFICINA ? QStringLiteral("ENVIAR OFICINA")
-                                                                                     : QStringLiteral("AUTORIZAR RMA");
+        const QString processo = plataforma::Processo::lido(c[0]) == external_repair::PSE_OFICINA
+                                     ? QStringLiteral("ENVIAR OFICINA")
+                                     : QStringLiteral("AUTORIZAR RMA");
         const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(processo, c[1], c[2]);
         v.conferir(QStringLiteral("process %1, account \"%2\", purchase orders %3").arg(c[0], c[1], c[2]), 380,
                    Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});

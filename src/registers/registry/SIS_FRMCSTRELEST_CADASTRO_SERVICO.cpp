@@ -311,7 +311,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 
 bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::emRelatorio7940() const
 {
-    return LBLPSE->text() == PSE_RELATORIO_SERVICO;
+    return plataforma::Processo::lido(LBLPSE->text()) == PSE_RELATORIO_SERVICO;
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
@@ -340,8 +340,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
-        if (emAcao("RELATORIO") &&
-            (LBLcREL->text() == CREL_PENDENCIA_REPARO || LBLcREL->text() == CREL_BACKLOG))
+        if (emAcao("RELATORIO") && (plataforma::Codigo::lido(LBLcREL->text()) == CREL_PENDENCIA_REPARO ||
+                                    plataforma::Codigo::lido(LBLcREL->text()) == CREL_BACKLOG))
             BTPESQUISAR->show();
     });
 }
@@ -386,9 +386,10 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, LBLPRC->text() == PRC_RELATORIO_CADASTRO_SERVICO  ? "INFORMAR"
-                             : LBLPRC->text() == PRC_CONSULTA_CADASTRO_SERVICO ? "CONSULTAR"
-                                                                      : nullptr);
+        escolherProcesso({},
+                         plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RELATORIO_CADASTRO_SERVICO  ? "INFORMAR"
+                         : plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CONSULTA_CADASTRO_SERVICO ? "CONSULTAR"
+                                                                                                           : nullptr);
     });
 }
 

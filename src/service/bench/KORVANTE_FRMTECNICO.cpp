@@ -549,7 +549,7 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
             CMBACAO->AddItem(QStringLiteral("SUBSTITUIR POR OUTRA"));
         } else if (a == QLatin1String("FINALIZAR")) {
             CMBSITUACAO->setEnabled(true);
-            if (estado_.SPS == SPS_TESTES_CTRLEPF) {
+            if (plataforma::Status::lido(estado_.SPS) == SPS_TESTES_CTRLEPF) {
                 CMBSITUACAO->Clear();
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_OK);
                 CMBSITUACAO->AddItem(TESTE_CTRLEPF_REPROVADO);
@@ -624,7 +624,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
             // an account without finish situations: the page offers the way on at once
             if (CMBSITUACAO->ListCount() == 0) mostrarSuporteSeRecusado();
-            if (estado_.IBM == QLatin1String("S") && sps != SPS_BANCADA_ULTIMO && estado_.CHK == QLatin1String("S")) {
+            if (estado_.IBM == QLatin1String("S") && plataforma::Status::lido(sps) != SPS_BANCADA_ULTIMO &&
+                estado_.CHK == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
                 mostrar({BTCHK});
             }
@@ -759,7 +760,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMTECNICO::prepararFinalizacao()
 {
-    if (estado_.SPS == SPS_TESTES_CTRLEPF) {
+    if (plataforma::Status::lido(estado_.SPS) == SPS_TESTES_CTRLEPF) {
         FRAINFORMACAOTEC->setVisible(true);
         LBLMSGTECNICO->setText(
             QStringLiteral("INFORME A POSIÇÃO TECNICA DOS TESTES REALIZADOS NOS PRODUTOS RETORNADOS "

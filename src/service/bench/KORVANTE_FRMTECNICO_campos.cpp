@@ -62,7 +62,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
         CMBSOLUCAO->setEnabled(true);
         CMBSITPRODUTO->setEnabled(true);
         EstadoBancada& e = estado_;
-        if (e.SPS == SPS_TESTES_CTRLEPF) {
+        if (plataforma::Status::lido(e.SPS) == SPS_TESTES_CTRLEPF) {
             e.STS = QStringLiteral("0");
             e.SPR = QStringLiteral("0");
             mostrarEstado();

@@ -153,7 +153,8 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
         const bool gravado = gravarPasso([this, notas, a] {
             ATUALIZAR_STATUS_MERIDANO(a);
             GRAVAR_OS_ARQUIVO_POSICAO();
-            if (eh(a, "INICIO") && (estado_.SPS == SPS_OIP_TECNICO_PAROU || estado_.SPS == SPS_TECNICO_PAROU))
+            if (eh(a, "INICIO") && (plataforma::Status::lido(estado_.SPS) == SPS_OIP_TECNICO_PAROU ||
+                                    plataforma::Status::lido(estado_.SPS) == SPS_TECNICO_PAROU))
                 GRAVAR_OS_ARQUIVO_POSICAO_STP();
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             if (eh(a, "FINALIZAR") || eh(a, "INICIO")) GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
@@ -194,7 +195,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     if (VAI_AO_CTRLQ(plataforma::regras::inteiro(e.SPS_NEW).value_or(0))) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
-    if (e.SPS_NEW == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
+    if (plataforma::Status::lido(e.SPS_NEW) == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
     if (CMBOPSERVICO->text() != OSE) return;
 
     // the step of the order's service; the report the finishing page asked for (a unit without

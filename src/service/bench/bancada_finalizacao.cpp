@@ -30,7 +30,7 @@ bool textoEm(const QString& codigo, std::initializer_list<const char*> lista)
 ConclusaoBancada CONCLUSAO_DA_SITUACAO(const QString& SPS, const QString& STS, const QString& SPR)
 {
     using C = ConclusaoBancada;
-    if (SPS == SPS_TESTES_CTRLEPF) return C::TestesCtrlepf;
+    if (plataforma::Status::lido(SPS) == SPS_TESTES_CTRLEPF) return C::TestesCtrlepf;
     // a situation the account does not have, chosen while none was taken, is of no known kind
     if (STS.isEmpty()) return C::Outra;
     if (SPR == QLatin1String("1") || textoEm(STS, {"8", "13", "16", "19", "20", "30", "36"})) return C::Reparado;
@@ -108,10 +108,12 @@ EscritorConclusao ESCRITOR_DA_CONCLUSAO(const EntradaEscritor& e)
     const bool laudo = numeroEm(e.SPR, {3});
     if (numeroEm(e.CS, {1})) return laudo ? E::Laudo : E::Nenhum;
     if (numeroEm(e.CS, {11}))
-        return !numeroEm(e.STS, {21}) && e.SPS_MASTER == SPS_AGUARDA_OIP ? E::AjusteMaster : E::Nenhum;
+        return !numeroEm(e.STS, {21}) && plataforma::Status::lido(e.SPS_MASTER) == SPS_AGUARDA_OIP ? E::AjusteMaster
+                                                                                                   : E::Nenhum;
     if (numeroEm(e.CS, {15})) return numeroEm(e.CCSP, {8}) ? E::Backup : E::Nenhum;
     // the two codes below are compared as the label's text
-    if (e.CS == QLatin1String("7") && e.SPS_NEW == SPS_AGUARDA_CTRLQ_VENDA) return E::SaidaVenda;
+    if (e.CS == QLatin1String("7") && plataforma::Status::lido(e.SPS_NEW) == SPS_AGUARDA_CTRLQ_VENDA)
+        return E::SaidaVenda;
     if (e.CS == QLatin1String("10") && laudo) return E::Laudo;
     return E::Nenhum;
 }

@@ -187,7 +187,7 @@ QString conta(const EntradaStatusBancada& e)
 QString recusa(const EntradaStatusBancada& e)
 {
     const QString acao = e.PROCESSO;
-    if (acao == QLatin1String("INICIO") && e.SPS == SPS_AGUARDA_OIP)
+    if (acao == QLatin1String("INICIO") && plataforma::Status::lido(e.SPS) == SPS_AGUARDA_OIP)
         // a master order waits for its production order, whose finish gives it back to the bench
         return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
                               "STATUS >> %3 A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE "

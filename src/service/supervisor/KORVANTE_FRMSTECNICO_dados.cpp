@@ -191,9 +191,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 
         // the days since the entry; an ended order (999) without an entry date counts from today
         const auto dias = os.DIAS_DESDE_ENTRADA;
-        LBLDIAS->setText(dias                                   ? QString::number(*dias)
-                         : estado_.decisao.SPS == SPS_ENCERRADO ? QStringLiteral("0")
-                                                                : QString());
+        LBLDIAS->setText(dias                                                             ? QString::number(*dias)
+                         : plataforma::Status::lido(estado_.decisao.SPS) == SPS_ENCERRADO ? QStringLiteral("0")
+                                                                                          : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
         MOSTRAR_DADOS_CTRLEPF();

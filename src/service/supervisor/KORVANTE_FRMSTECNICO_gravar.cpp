@@ -122,7 +122,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
         if (conclui) {
             const bool nega = plataforma::texto::umDe(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
-            if (pse == PSE_STEC_GARANTIA) {
+            if (plataforma::Processo::lido(pse) == PSE_STEC_GARANTIA) {
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 if (nega) {
@@ -131,9 +131,9 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
                     passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO",
                           [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 }
-            } else if (pse == PSE_STEC_RMA) {
+            } else if (plataforma::Processo::lido(pse) == PSE_STEC_RMA) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
-                if (d.CODSTEC == STEC_RMA_FORNECEDOR) {
+                if (plataforma::Codigo::lido(d.CODSTEC) == STEC_RMA_FORNECEDOR) {
                     // the RMA's kind: a second RMA within the warranty of an earlier return is
                     // "GRMA"; the record is of the RMA type and no dispatch yet; its status is
                     // the rule's for the word "INCLUIR_RMA"
@@ -148,7 +148,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
                     });
                     registroCriado = true;
                 }
-            } else if (pse == PSE_STEC_SUPORTE) {
+            } else if (plataforma::Processo::lido(pse) == PSE_STEC_SUPORTE) {
                 passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO",
                       [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
             } else if (plataforma::texto::umDe(
@@ -160,7 +160,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 // a unit released for shipping (450) is available to leave, whoever its customer:
                 // the shipment billing lists only available units
-                if (d.IBM == QLatin1String("S") || d.SPS_NEW == SPS_LIBERADO_EXPEDICAO)
+                if (d.IBM == QLatin1String("S") || plataforma::Status::lido(d.SPS_NEW) == SPS_LIBERADO_EXPEDICAO)
                     passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (nega) {
                 passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
@@ -184,7 +184,8 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
     }
     const QString gravada = MSG_DECISAO_GRAVADA(posicao);
     // the protocol of the new record, once it is saved
-    if (pse == PSE_STEC_TERCERIZAR && registroCriado && CHKPRINTER_PRTTERZ->Value()) DOCIMPR_PROTOCOLO_CTRLEPF_();
+    if (plataforma::Processo::lido(pse) == PSE_STEC_TERCERIZAR && registroCriado && CHKPRINTER_PRTTERZ->Value())
+        DOCIMPR_PROTOCOLO_CTRLEPF_();
     mensagem(gravada, INFORMACAO);
     LBLPSE->setText(QString::number(pseSeguinte));
     voltarAoInicio();

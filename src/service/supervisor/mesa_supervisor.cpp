@@ -420,7 +420,7 @@ ExigenciaDecisao EXIGENCIA_DA_DECISAO(const QString& PROCESSOSTEC, const QString
     if (PROCESSOSTEC == QStringLiteral("08-TERCERIZAR SERVIÇO")) return ExigenciaDecisao::NADA;
     const auto sts = plataforma::regras::inteiro(STS);
     if (sts && *sts == STS_COM_MESTRE.valor()) return ExigenciaDecisao::MESTRE_E_AVALIACAO;
-    return CODSTEC == STEC_DEVOLVER ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
+    return plataforma::Codigo::lido(CODSTEC) == STEC_DEVOLVER ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
 }
 
 bool TERCEIRIZACAO_RMA(const QString& CCSP)
@@ -448,7 +448,8 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS)
 
 bool FILA_PROPRIA(const QString& PSE)
 {
-    return PSE == PSE_STEC_GARANTIA || PSE == PSE_STEC_RMA || PSE == PSE_STEC_SUPORTE;
+    return plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA || plataforma::Processo::lido(PSE) == PSE_STEC_RMA ||
+           plataforma::Processo::lido(PSE) == PSE_STEC_SUPORTE;
 }
 
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
@@ -567,7 +568,7 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
         if (ehNumero("SPS", SPS, 201) || ehNumero("SPS", SPS, 340)) b.rma = true;
         else if (ehNumero("SPS", SPS, 232)) b.concluir = true;
     }
-    if (PSE == PSE_STEC_TERCERIZAR) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_TERCERIZAR) {
         b.terceiriza = true;
         return b;
     }
@@ -577,8 +578,9 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
     if (const auto fila = STATUS_DA_FILA(PSE); fila && fila->contem(SPS)) b.concluir = true;
     // the queues without account rows decide the units they list only: a unit typed at another
     // status (one under repair, or shipped already) is no decision of theirs
-    if (plataforma::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
-                               PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
+    if (plataforma::umDe(plataforma::Processo::lido(PSE),
+                         {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO,
+                          PSE_STEC_GARANTIA_FORNECEDOR}))
         return b;
     for (const GrupoConta& g : gruposDeConta()) {
         if (!g.conta.contem("CCSP", CCSP)) continue;
@@ -688,10 +690,10 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
         for (const char* i : itens) r.push_back(QString::fromUtf8(i));
         return r;
     };
-    if (PSE == PSE_STEC_CTRLEPF_SEM_CONSERTO)
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_CTRLEPF_SEM_CONSERTO)
         return fixa(
             {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-    if (PSE == PSE_STEC_SUPORTE) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_SUPORTE) {
         // an answer is saved by the support code of its action in the catalogue: the answers
         // without an action, or whose code the support queue's rows give no next status, could
         // never be saved, and are not offered
@@ -711,7 +713,7 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
         }
         return respostas;
     }
-    if (PSE == PSE_STEC_GARANTIA) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA) {
         // the account as a number: one that is not a number matches nothing
         const auto conta = plataforma::texto::lerNumero(CCSP);
         return listaDoCatalogo(
@@ -725,7 +727,7 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     // report) and straight to billing, whatever the customer
     const QString devolver = QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO");
     const QString devolverSc = QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO");
-    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA_FORNECEDOR) {
         std::vector<QString> acoes = fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
         if (ibm) acoes.push_back(devolverSc);
         acoes.push_back(devolver);
@@ -733,12 +735,13 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     }
     std::vector<QString> acoes = {ibm ? devolverSc : devolver, QStringLiteral("TERCERIZAR SERVIÇO-CTRATO SERVIÇO"),
                                   QStringLiteral("RETRABALHO TECNICO-CTRATO SERVIÇO")};
-    if (ibm && PSE == PSE_STEC_CTRLEPF_ORCA_REPROVADO) acoes.insert(acoes.begin() + 1, devolver);
+    if (ibm && plataforma::Processo::lido(PSE) == PSE_STEC_CTRLEPF_ORCA_REPROVADO)
+        acoes.insert(acoes.begin() + 1, devolver);
     for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
     // every account or of the unit's
-    if (PSE == PSE_STEC_RMA) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_RMA) {
         const auto conta = plataforma::texto::lerNumero(CCSP);
         for (const QString& a :
              listaDoCatalogo(QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE STEC IN (?, ?) AND SIT_REG = 'E' "
