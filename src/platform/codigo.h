@@ -113,6 +113,13 @@ public:
         return c;
     }
 
+    // The same into this field (its name kept): where a code comes in from a row or a control.
+    CodigoLidoDe& ler(const QString& texto)
+    {
+        valor_ = detalhe::numeroDoTexto(texto);
+        return *this;
+    }
+
     // whether it holds a code, and which
     constexpr bool vazio() const { return !valor_; }
     constexpr std::optional<CodigoDe<Tipo>> codigo() const
