@@ -81,7 +81,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
         contadorEnvio_ = 0;
         tomarEscolhas();
         FiltroEnvio f;
-        f.PSE = estado_.PSE;
+        f.PSE = estado_.PSE.texto();
         f.IDtCTRLEPF = estado_.IDtCTRLEPF;
         f.comCliente = !CMBRAZAOSOCIAL->text().isEmpty();
         // the customer and the product as the party choice, the branch picker and the product
