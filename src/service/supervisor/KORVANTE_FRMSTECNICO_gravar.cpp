@@ -81,9 +81,9 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
     // a decision that would leave the unit where it stands writes nothing
     {
         Decisao d;
-        d.PSE = estado_.decisao.PSE;
-        d.SPS = estado_.decisao.SPS;
-        d.SPS_NEW = estado_.decisao.SPS_NEW;
+        d.PSE.ler(estado_.decisao.PSE);
+        d.SPS.ler(estado_.decisao.SPS);
+        d.SPS_NEW.ler(estado_.decisao.SPS_NEW);
         if (const auto recusa = RECUSA_SEM_PROXIMO_STATUS(d, estado_.decisao.ACAO)) {
             estado_ = carregado;
             mostrarEstado();

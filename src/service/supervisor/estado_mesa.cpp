@@ -45,8 +45,21 @@ void TOMAR_HISTORICO(EstadoMesa& e, const std::vector<std::pair<QString, QString
 Decisao DECISAO_DO_ESTADO(const EstadoMesa& e)
 {
     const DecisaoMesa& t = e.decisao;
-    return {e.acao, t.PSE, e.PROCESSOSTEC, t.CODSTEC, t.IBM,  t.SPS,     t.SPS_NEW,
-            t.SITOS, t.SPROD, t.StDev,     t.DM,      t.CCSP, t.SIT_ITEM};
+    Decisao d;
+    d.PROCESSO = e.acao;
+    d.PSE.ler(t.PSE);
+    d.PROCESSOSTEC = e.PROCESSOSTEC;
+    d.CODSTEC = t.CODSTEC;
+    d.IBM = t.IBM;
+    d.SPS.ler(t.SPS);
+    d.SPS_NEW.ler(t.SPS_NEW);
+    d.SITOS = t.SITOS;
+    d.SPROD = t.SPROD;
+    d.StDev = t.StDev;
+    d.DM = t.DM;
+    d.CCSP.ler(t.CCSP);
+    d.SITITEM = t.SIT_ITEM;
+    return d;
 }
 
 void ATUALIZAR_STATUS_DA_MESA(EstadoMesa& e)
@@ -54,12 +67,12 @@ void ATUALIZAR_STATUS_DA_MESA(EstadoMesa& e)
     Decisao d = DECISAO_DO_ESTADO(e);
     ATUALIZAR_STATUS_MERIDANO(d);
     DecisaoMesa& t = e.decisao;
-    t.SPS_NEW = d.SPS_NEW;
+    t.SPS_NEW = d.SPS_NEW.texto();
     t.SITOS = d.SITOS;
     t.SPROD = d.SPROD;
     t.StDev = d.StDev;
     t.DM = d.DM;
-    t.CCSP = d.CCSP;
+    t.CCSP = d.CCSP.texto();
     t.SIT_ITEM = d.SITITEM;
 }
 
