@@ -6,5 +6,6 @@ bool sondaEstadoDoisTipos(const service::EstadoBancada& e)
 {
     const bool parado = e.SPS == service::SPS_TECNICO_PAROU;
     const bool fila = e.PSE == service::PSE_BANCADA;
+    // a status is no process
     return parado && fila && e.SPS == service::PSE_BANCADA;
 }
