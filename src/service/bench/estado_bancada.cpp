@@ -88,25 +88,13 @@ void TOMAR_DECISAO(EstadoBancada& e, const DecisaoStatusBancada& d)
 
 EntradaFinalizacao FINALIZACAO_DO_ESTADO(const EstadoBancada& e)
 {
-    EntradaFinalizacao f;
-    f.SPS = e.SPS;
-    f.STS = e.STS;
-    f.SPR = e.SPR;
-    f.CS = e.CS;
-    f.CTR = plataforma::Codigo::lido(e.CTR);
-    return f;
+    // the fields keep their names: each is the state's field of the same name
+    return {e.SPS, e.STS, e.SPR, e.CS, plataforma::CodigoLido<plataforma::Codigo>{"CTR"}.ler(e.CTR)};
 }
 
 EntradaEscritor ESCRITOR_DO_ESTADO(const EstadoBancada& e)
 {
-    EntradaEscritor x;
-    x.CS = e.CS;
-    x.SPR = e.SPR;
-    x.STS = e.STS;
-    x.SPS_MASTER = e.SPS_MASTER;
-    x.CCSP = e.CCSP;
-    x.SPS_NEW = e.SPS_NEW;
-    return x;
+    return {e.CS, e.SPR, e.STS, e.SPS_MASTER, e.CCSP, e.SPS_NEW};
 }
 
 QString PRODUTO_DA_FICHA(const EstadoBancada& e)
