@@ -48,7 +48,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             mostrarEstado();
             if (G_VER == QLatin1String("VER")) return;
             if (const auto sps = STATUS_POSICAO_OS(plataforma::regras::inteiro(d.NR_OS).value_or(0))) {
-                d.SPS = *sps;
+                d.SPS.ler(*sps);
                 mostrarEstado();
             }
             return;
@@ -191,9 +191,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_DADOS()
 
         // the days since the entry; an ended order (999) without an entry date counts from today
         const auto dias = os.DIAS_DESDE_ENTRADA;
-        LBLDIAS->setText(dias                                                             ? QString::number(*dias)
-                         : plataforma::Status::lido(estado_.decisao.SPS) == SPS_ENCERRADO ? QStringLiteral("0")
-                                                                                          : QString());
+        LBLDIAS->setText(dias                                   ? QString::number(*dias)
+                         : estado_.decisao.SPS == SPS_ENCERRADO ? QStringLiteral("0")
+                                                                : QString());
         G_DIAS_DECORRIDOS = dias.value_or(0);
 
         MOSTRAR_DADOS_CTRLEPF();

@@ -30,7 +30,7 @@ namespace service {
 void KORVANTE_FRMSTECNICO::tomarEscolhas()
 {
     DecisaoMesa& d = estado_.decisao;
-    d.PSE = fila();
+    d.PSE.ler(fila());
     d.CFS = LBLCFS->text();
     d.FILA = CMBSEL->text();
     d.SIT_ITEM = CMBSITITEMSEL->text();
@@ -45,15 +45,28 @@ void KORVANTE_FRMSTECNICO::mostrarEstado()
     const EstadoMesa& e = estado_;
     const DecisaoMesa& d = e.decisao;
     const std::pair<Rotulo*, const QString*> rotulos[] = {
-        {LBLOS, &d.NR_OS},          {LBLSPS, &d.SPS},         {LBLSPS_NEW, &d.SPS_NEW},
-        {LBLSITOS, &d.SITOS},       {LBLSPROD, &d.SPROD},     {LBLStDev, &d.StDev},
-        {LBLDM, &d.DM},             {LBLCCSP, &d.CCSP},       {LBLCS, &d.CS},
-        {LBLIBM, &d.IBM},           {LBLCODSTEC, &d.CODSTEC}, {LBLPROCESSOSTEC, &e.PROCESSOSTEC},
-        {LBLSTS, &e.STS},           {LBLCTRLS, &d.CTRLS},     {LBLIDtCTRLEPF, &d.IDtCTRLEPF},
-        {LBLNR_CTRLEPF, &e.NR_CTRLEPF}, {LBLNR_ENVIO, &e.NR_ENVIO}, {LBLTIPO_RS, &e.TIPO_RS},
+        {LBLOS, &d.NR_OS},
+        {LBLSITOS, &d.SITOS},
+        {LBLSPROD, &d.SPROD},
+        {LBLStDev, &d.StDev},
+        {LBLDM, &d.DM},
+        {LBLIBM, &d.IBM},
+        {LBLCODSTEC, &d.CODSTEC},
+        {LBLPROCESSOSTEC, &e.PROCESSOSTEC},
+        {LBLSTS, &e.STS},
+        {LBLCTRLS, &d.CTRLS},
+        {LBLIDtCTRLEPF, &d.IDtCTRLEPF},
+        {LBLNR_CTRLEPF, &e.NR_CTRLEPF},
+        {LBLNR_ENVIO, &e.NR_ENVIO},
+        {LBLTIPO_RS, &e.TIPO_RS},
         {LBLMOSTRAOS, &e.BUSCA},
     };
     for (const auto& [rotulo, valor] : rotulos) rotulo->setText(*valor);
+    // the codes, as their text ("" for none)
+    LBLSPS->setText(d.SPS.texto());
+    LBLSPS_NEW->setText(d.SPS_NEW.texto());
+    LBLCCSP->setText(d.CCSP.texto());
+    LBLCS->setText(d.CS.texto());
 }
 
 DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela()
@@ -81,9 +94,9 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
     // a decision that would leave the unit where it stands writes nothing
     {
         Decisao d;
-        d.PSE.ler(estado_.decisao.PSE);
-        d.SPS.ler(estado_.decisao.SPS);
-        d.SPS_NEW.ler(estado_.decisao.SPS_NEW);
+        d.PSE = estado_.decisao.PSE;
+        d.SPS = estado_.decisao.SPS;
+        d.SPS_NEW = estado_.decisao.SPS_NEW;
         if (const auto recusa = RECUSA_SEM_PROXIMO_STATUS(d, estado_.decisao.ACAO)) {
             estado_ = carregado;
             mostrarEstado();
@@ -93,13 +106,13 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
         }
     }
 
-    const QString pse = estado_.decisao.PSE;
+    const QString pse = estado_.decisao.PSE.texto();
     const QString processo = estado_.PROCESSOSTEC;
     const bool conclui = palavra == QLatin1String("CONCLUIR");
     const bool terceiriza = conclui && !FILA_PROPRIA(pse) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
     if (terceiriza) {
         // the external repair's kind: an outsourcing, or an RMA to the supplier
-        PREPARAR_REGISTRO_EXTERNO(estado_, TERCEIRIZACAO_RMA(estado_.decisao.CCSP));
+        PREPARAR_REGISTRO_EXTERNO(estado_, TERCEIRIZACAO_RMA(estado_.decisao.CCSP.texto()));
         mostrarEstado();
     }
     const bool notas =
@@ -115,7 +128,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             plataforma::regras::chaveDeBusca(estado_.decisao.NR_OS), QStringLiteral("SPS"),
-                            Valor(estado_.decisao.SPS));
+                            Valor(estado_.decisao.SPS.texto()));
         DecisaoMesa d = estado_.decisao;
         posicao = d;
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
@@ -160,7 +173,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 // a unit released for shipping (450) is available to leave, whoever its customer:
                 // the shipment billing lists only available units
-                if (d.IBM == QLatin1String("S") || plataforma::Status::lido(d.SPS_NEW) == SPS_LIBERADO_EXPEDICAO)
+                if (d.IBM == QLatin1String("S") || d.SPS_NEW == SPS_LIBERADO_EXPEDICAO)
                     passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
             } else if (nega) {
                 passo("K-0087-04127", "GRAVAR_OS_DISPONIVEL", [&] { GRAVAR_OS_DISPONIVEL(d); });
@@ -213,7 +226,7 @@ void KORVANTE_FRMSTECNICO::DOCIMPR_PROTOCOLO_CTRLEPF_()
         p.CTRL_INTERNO = e.decisao.CTRL_INTERNO;
         p.SERIE = e.decisao.SERIE;
         p.SERIAL_CLIENTE = t(e.os.SERIAL_CLIENTE);
-        p.CCSP = e.decisao.CCSP;
+        p.CCSP = e.decisao.CCSP.texto();
         p.NOME_CCSP = e.os.CCSP ? t(e.os.NOME_CCSP) : QString();
         p.SIT_ITEM = t(e.os.SIT_ITEM);
         DOCIMPR_PROTOCOLO_CTRLEPF(p);
@@ -227,7 +240,7 @@ void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
         estado_.PROCESSOSTEC = QStringLiteral("08-TERCERIZAR SERVIÇO");
-        if (const auto codigo = STEC_DA_TERCEIRIZACAO(estado_.decisao.CCSP)) estado_.decisao.CODSTEC = *codigo;
+        if (const auto codigo = STEC_DA_TERCEIRIZACAO(estado_.decisao.CCSP.texto())) estado_.decisao.CODSTEC = *codigo;
         mostrarEstado();
         gravar(QStringLiteral("CONCLUIR"));
     });

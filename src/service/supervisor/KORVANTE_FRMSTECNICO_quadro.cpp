@@ -99,10 +99,10 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
         CMBACAO->Clear();
         const DecisaoMesa& d = estado_.decisao;
-        for (const QString& a : ACOES_DA_FILA(fila(), d.CCSP, d.IBM)) CMBACAO->AddItem(a);
+        for (const QString& a : ACOES_DA_FILA(fila(), d.CCSP.texto(), d.IBM)) CMBACAO->AddItem(a);
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();
-        if (ehNumero(d.SPS, 251)) {
+        if (ehNumero(d.SPS.texto(), 251)) {
             CMBAVALIACAOTECNICA->setVisible(false);
         } else {
             CMBAVALIACAOTECNICA->setVisible(true);
@@ -137,9 +137,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
         mostrar({BtSair, BTCANCELAR});
         if (estadoEh("SEL")) BTLAUDOTECNICO->setVisible(true);
         const DecisaoMesa& d = estado_.decisao;
-        if (!estadoEh("SEL") || d.CS.isEmpty()) return;
+        if (!estadoEh("SEL") || d.CS.vazio()) return;
 
-        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), d.CS, d.CCSP, d.SPS);
+        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), d.CS.texto(), d.CCSP.texto(), d.SPS.texto());
         BtConcluir->setVisible(b.concluir);
         BtTerceriz->setVisible(b.terceiriza);
         BTRMA->setVisible(b.rma);
@@ -252,8 +252,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             // the unit goes on
             const DecisaoMesa& d = estado_.decisao;
             if (!d.NR_OS.isEmpty() && d.NR_OS != QLatin1String("0") &&
-                BOTOES_DA_DECISAO(pse, d.CS, d.CCSP, d.SPS).nenhum())
-                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP, d.SPS), EXCLAMACAO,
+                BOTOES_DA_DECISAO(pse, d.CS.texto(), d.CCSP.texto(), d.SPS.texto()).nenhum())
+                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP.texto(), d.SPS.texto()), EXCLAMACAO,
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);
