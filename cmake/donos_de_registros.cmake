@@ -16,4 +16,5 @@ set(TALVEXO_DONOS_DE_REGISTROS
   DEREC_RME_POSICAO=src/services/posicoes_protocolo.cpp
   DEREC_RME_RELDADOS=src/services/posicoes_protocolo.cpp
   OSVDA_STP_ARQPEDIDO=src/services/itens_stp.cpp
+  FLUXO_TRABALHO=src/services/fluxo_trabalho.cpp
 )

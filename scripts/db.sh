@@ -34,15 +34,18 @@ start)
     fast=0; [ "${3:-}" = "--fast" ] && fast=1
     if [ -S "$sock" ] && client -e 'SELECT 1' >/dev/null 2>&1; then exit 0; fi
     user=$(id -un)
+    # Its own folder for temporary tables: nothing another program does in /tmp reaches them. The
+    # installation's bootstrap server gets it too: a server that starts removes every "#sql" file of
+    # its temporary folder, so two installations at once in /tmp (a parallel test run) take each
+    # other's tables away and fail.
+    mkdir -p "$dir/tmp"
     if [ ! -d "$dir/data/mysql" ]; then
         mkdir -p "$dir/data"
         mariadb-install-db --no-defaults --datadir="$dir/data" --user="$user" \
             --auth-root-authentication-method=socket --skip-test-db \
-            --lower-case-table-names=1 --skip-name-resolve --force >"$dir/install.log" 2>&1 \
+            --lower-case-table-names=1 --skip-name-resolve --force --tmpdir="$dir/tmp" >"$dir/install.log" 2>&1 \
             || { cat "$dir/install.log" >&2; exit 1; }
     fi
-    # Its own folder for temporary tables: nothing another program does in /tmp reaches them.
-    mkdir -p "$dir/tmp"
     port=$(free_port); echo "$port" >"$dir/port"
     modes="STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"
     extra=()

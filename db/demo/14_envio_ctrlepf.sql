@@ -9,7 +9,7 @@
 -- service order 88936 and Enter show dispatch 8990, which a reason, the tick and "Estornar"
 -- reverse.
 
-INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (15, 'CLIENTE D''ORIGEM', 9657, 'E');
+INSERT INTO ztr_estorno (CES, STATUS, PSE, SIT_REG) VALUES (17, 'CLIENTE D''ORIGEM', 9657, 'E');
 INSERT INTO os_ctrlepf_idtipo (IDtCTRLEPF, TIPO_CTRLEPF, CTRLEPF, SEL, SIT_REG) VALUES
   (1, 'TERCERIZAÇÃO', 'TERZ', 'T', 'E'), (3, 'RMA', 'RMA', 'T', 'E')
   ON DUPLICATE KEY UPDATE CTRLEPF = VALUES(CTRLEPF), SEL = 'T';

@@ -27,14 +27,15 @@ INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
   SELECT 'SEM GARANTIA', 'E' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM osztr_sititem WHERE SIT_ITEM = 'SEM GARANTIA');
 
 -- A customer ready for billing with repaired units to ship: "CLIENTE EXPEDIÇÃO DEMO LTDA"
--- (registration active, billing type 1, fiscal operation 3, full-invoice rule) sent them in on
+-- (registration active, billing type 1, fiscal operation 3, an invoice's units shipped as each is
+-- ready) sent them in on
 -- its NF-e 16001 of 02/12/2026; four units of that invoice are released for shipping
 -- (position 450) on service account 19, each with its return-note item, return status 1 and
 -- the customer's purchase order "OC-DEMO-16". The user chooses the customer, types the invoice
 -- and marks the units.
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS, SIT_REG) VALUES
   (1601, 1, 1, 1601, 'CLIENTE EXPEDIÇÃO DEMO LTDA', 'EXPEDICAO DEMO', 825, 'E');
-INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1601, 'F');
+INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1601, 'N');
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1601, 3, 1);
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
   (91601, 1, 1601, 55, 1, 15, '35', '1.916', 1, 0, 'E');

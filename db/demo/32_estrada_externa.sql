@@ -19,7 +19,7 @@
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, ETIQUETA, SPS, SIT_REG) VALUES
   (1631, 1, 1, 1631, 'CLIENTE TERCERIZACAO DEMO LTDA', 'TERCERIZACAO DEMO', 825, 'E');
 INSERT INTO sis_rs_cliente_especifico_ibm (IBM, CRS) VALUES ('S', 1631);
-INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1631, 'F');
+INSERT INTO sis_rs_cliente_fiscal (CRS, TENF) VALUES (1631, 'N');
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC) VALUES (1631, 3, 1);
 INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1631, 9, 1);
 INSERT INTO fiscal_arqlf (NR_FISCAL, IDtRS, CRS, IDmDF, tpNf, CNOP, OFE, CFOP, IDF_EM, TLDF, SIT_REG) VALUES
@@ -144,7 +144,8 @@ VALUES (1, 3, 88324, 1, '2026-12-04', '10:40:00', 384, 'E', 8832, 'TERZ', 'OS', 
 -- it back to the bench, whose tests it failed (244). The supervisor desk's "STEC TERCERIZAR" and
 -- the number outsource it a second time: within 90 days of the supplier's return note the new
 -- record is of the warranty of the first repair (type 2, "GAR.TERCZ"), which the dispatch lists
--- under that type; the first record, its dispatch and its remittance stay as they closed.
+-- under that type; the first record, its dispatch and its remittance stay as they closed (952 'F': the
+-- laboratory's release closed them with the trip's one unit).
 INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, CRS,
                 DT_EM, HR_EM, SIT_REG) VALUES
   (88326, 91631, 5501, 'P883260', 'DEMO-X326', 'CLI-X326', 11, 'N', 'OK', 1, 1631, '2026-12-01', '10:50:00', 'E');
@@ -158,9 +159,9 @@ INSERT INTO OS_ARQUIVO_SERVICO (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, ST
   (88326, 'S', 'NAO LIGA', 'CONTROLADORA TROCADA PELO FORNECEDOR, TESTES REPROVADOS', 2, 'N', 'E');
 INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, IDtCTRLS, IDtEMB, QTD_VOL,
                               CUS, DT_EM, HR_EM, SPS, NR_RMT, SIT_REG) VALUES
-  (8836, 1, 4, 88980, 1, 2, 88975, 2, 1, 1, 1, '2026-12-03', '09:00:00', 383, 8836, 'E');
+  (8836, 1, 4, 88980, 1, 2, 88975, 2, 1, 1, 1, '2026-12-03', '09:00:00', 952, 8836, 'F');
 INSERT INTO os_ctrlepf_rmt (NR_RMT, IDtCTRLEPF, cFOR, ModFrete, cFRETE, cTP, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
-  (8836, 1, 88980, 1, 2, 88975, 1, '2026-12-03', '11:00:00', 383, 'E');
+  (8836, 1, 88980, 1, 2, 88975, 1, '2026-12-03', '11:00:00', 952, 'F');
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_ENVIO, NR_RMT, sREP,
                         FORNECEDOR_INFORMOU, DT_POS, HR_POS, vSERV, vTERZ, vFATURA, SIT_PAG, CTRLEPF, CTRLE, NR_CTRLE,
                         NR_NFR, DT_NFR) VALUES

@@ -1,7 +1,9 @@
 -- The demo's customers ready for billing: the main customer "CLIENTE DEMO SA" (500, its branches
 -- 501 and 502) and the customer of the supervisor desk's and bench's demo units, "CLIENTE
 -- DEMONSTRACAO LTDA" (88100), have an active registration (825), their fiscal type and their
--- billing terms (billing type 1, fiscal operation 3), as "CLIENTE EXPEDIÇÃO DEMO LTDA" has.
+-- billing terms (billing type 1, fiscal operation 3), as "CLIENTE EXPEDIÇÃO DEMO LTDA" has; they take
+-- an invoice's units back as each is ready (the invoice rule 'N': the demo walks their units one by
+-- one), where "CLIENTE NOTA CHEIA DEMO LTDA" (db/demo/37_nota_cheia.sql) takes an invoice whole.
 -- "CLIENTE SEM CADASTRO DEMO LTDA" (88191), a customer without units, keeps no registration
 -- status: the shipment billing refuses it with "POR FAVOR ATUALIZE O CADASTRO DO CLIENTE …", which
 -- shows the refusal (the customers of the demo's units are billable: db/demo/40_unidades_demo.sql).
@@ -10,7 +12,7 @@
 -- class: the shipment billing refuses it at its choice, naming the register to fill.
 UPDATE sis_rs_cliente SET SPS = 825 WHERE CRS IN (500, 501, 502, 88100) AND SPS IS NULL;
 INSERT INTO sis_rs_cliente_fiscal (CRS, TENF)
-  SELECT C.CRS, 'F' FROM sis_rs_cliente C
+  SELECT C.CRS, 'N' FROM sis_rs_cliente C
   WHERE C.CRS IN (500, 501, 502, 88100) AND NOT EXISTS (SELECT 1 FROM sis_rs_cliente_fiscal F WHERE F.CRS = C.CRS);
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC)
   SELECT C.CRS, 3, 1 FROM sis_rs_cliente C

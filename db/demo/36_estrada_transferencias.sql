@@ -25,14 +25,17 @@
 --   transfer 9716 (quality control's, type 27, unit 9650) refused back to quality control (438):
 --     "RME DEPTO" › "CTRL QUALIDADE" › "CQ09-RECEBER RME RECUSADO" closes it (999) and the unit
 --     waits again for "CQ07-ENVIAR MATERIAL P/LABORATORIO" (431), with P009651.
---   transfers 9717, 9718 and 9719 of stock products refused back to the stock (120), the
---     expedition (648) and the tooling shop (291): "EQ04-", "EX04-" and "FE06-RECEBER RME
---     RECUSADO" take them back.
+--   transfer 9717 of a stock product (9623) refused back to the stock (120): "EQ04-RECEBER RME
+--     RECUSADO" takes it back into the stock (104); transfers 9718 and 9719 of units refused back
+--     to the expedition (648, P009652) and the tooling shop (291, P009653): "EX04-" hands its unit
+--     to the shipment billing (450) and "FE06-RECEBER RME RECUSADO" hands its unit back to
+--     production control (301).
 
 -- the family's code rows these roads read: the expedition as a destination with its department,
 -- the tooling shop's department, the departments a transfer's protocol type may come from, the
 -- transfer types of production control's sends (type 8 takes a unit waiting at production control,
--- 301, to the laboratory's bench) and of its receipt of type 17, and the protocol
+-- 301, to the laboratory's bench) and of its receipt of type 17 (which the expedition and the
+-- tooling shop send it), and the protocol
 -- types of quality control's sends and of the refused transfers below
 INSERT INTO ztr_protocolo_destino (dPSS, DESTINO_PSS, SIT_REG) VALUES (6, '6-EXPEDIÇÃO', 'E');
 INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, dPSS, SEL_SERV, SIT_REG) VALUES
@@ -45,7 +48,7 @@ INSERT INTO derec_rme_idtipo (IDtRME, TIPO_RME, DESTINO, PASSAGEM, CTRLP, EXP, E
   (8, '8-ORDEM DE SERVIÇO-P/REPARO', 'LABORATORIO', NULL, 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
   (11, '11-ORDEM DE SERVIÇO-ESTOQUE', 'ESTOQUE', NULL, 'S', 'N', 'N', 'N', 'N', 'N', 'E'),
   (14, '14-IDPROD-MATERIAL DO ESTOQUE', 'LABORATORIO', NULL, 'N', 'N', 'S', 'N', 'N', 'N', 'E'),
-  (17, '17-ORDEM DE SERVIÇO-RECEBER NO CTRLP', 'CTRLP', NULL, 'N', 'N', 'N', 'N', 'N', 'N', 'E'),
+  (17, '17-ORDEM DE SERVIÇO-RECEBER NO CTRLP', 'CTRLP', NULL, 'N', 'S', 'N', 'N', 'N', 'S', 'E'),
   (20, '20-ORDEM DE SERVIÇO-FERRAMENTARIA', 'FERRAMENTARIA', NULL, 'S', 'N', 'N', 'N', 'N', 'N', 'E');
 INSERT INTO ztr_protocolo_idtipo (IDtPSS, TIPO_PROTOCOLO, oPSS, psPSS, dPSS, SIT_REG) VALUES
   (51, '51-RME-CTRLE QUALIDADE-LABORATORIO', 4, NULL, 10, 'E'),
@@ -118,8 +121,8 @@ INSERT INTO derec_rme (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, OBSERVAC
   (9715, 1, 21, 1, 2, 1, NULL, 1, CURDATE(), '09:10:00', 500, 'E'),
   (9716, 27, 51, 1, 2, 1, NULL, 1, CURDATE(), '09:20:00', 438, 'E'),
   (9717, 14, 33, 1, 2, 1, NULL, 1, CURDATE(), '09:30:00', 120, 'E'),
-  (9718, 6, 45, 1, 2, 1, NULL, 1, CURDATE(), '09:40:00', 648, 'E'),
-  (9719, 6, 47, 1, 2, 1, NULL, 1, CURDATE(), '09:50:00', 291, 'E');
+  (9718, 17, 45, 1, 2, 1, NULL, 1, CURDATE(), '09:40:00', 648, 'E'),
+  (9719, 17, 47, 1, 2, 1, NULL, 1, CURDATE(), '09:50:00', 291, 'E');
 INSERT INTO derec_rme_posicao (RME, IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, CF_EVP, DT_EVP, HR_EVP, CF_RPP, DT_RPP,
                                HR_RPP, SIT_RPP, CF_EPP, DT_EPP, HR_EPP, CF_RNCP, DT_RNCP, HR_RNCP, OBS_RNCP, sRNCP, SPS,
                                SIT_REG) VALUES
@@ -140,6 +143,20 @@ INSERT INTO derec_rme_reldados (RME, ITEM, CTRL, NR_CTRL, QTDE, CODPROD, PN_CLIE
   (9714, 1, 'OS', 9648, 1, 5501, 'PN-NB100', 'P009648', 'SN-9648', 'SEM REPARO', 499, 'E'),
   (9715, 1, 'OS', 9649, 1, 5501, 'PN-NB100', 'P009649', 'SN-9649', 'SEM REPARO', 500, 'E'),
   (9716, 1, 'OS', 9650, 1, 88010, 'PN-DEMO-1', 'P009650', 'SN-9650', 'OK', 438, 'E'),
-  (9717, 1, 'IDPROD', 9621, 1, 5502, 'PN-200', 'P009621', 'SE-9621', NULL, 120, 'E'),
-  (9718, 1, 'IDPROD', 9622, 1, 5502, 'PN-200', 'P009622', 'SE-9622', NULL, 648, 'E'),
-  (9719, 1, 'IDPROD', 9622, 1, 5502, 'PN-200', 'P009622', 'SE-9622', NULL, 291, 'E');
+  (9717, 1, 'IDPROD', 9623, 1, 5502, 'PN-200', 'P009623', 'SE-9623', NULL, 120, 'E'),
+  (9718, 1, 'OS', 9652, 1, 5501, 'PN-NB100', 'P009652', 'SN-9652', 'OK', 648, 'E'),
+  (9719, 1, 'OS', 9653, 1, 88010, 'PN-DEMO-1', 'P009653', 'SN-9653', 'OK', 291, 'E');
+
+-- the stock product on the transfer refused back to the stock, and the units on those refused
+-- back to the expedition (ready to ship: the customer's NF-e 16004) and to the tooling shop, each
+-- at its transfer's status
+INSERT INTO fiscal_lfrelestqvda (IDPROD, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, PN_CLIENTE, SPS, SIT_REG) VALUES
+  (9623, 5012, 5502, 'P009623', 'SE-9623', 'PN-200', 120, 'E');
+INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, SPS, SIT_REG, DT_EM) VALUES
+  (9652, 91604, 5501, 'P009652', 'SN-9652', 'SC-9652', 19, 'N', 'OK', 648, 'E', CURDATE()),
+  (9653, 88950, 88010, 'P009653', 'SN-9653', 'SC-9653', 19, 'N', 'OK', 291, 'E', CURDATE());
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, StDEV, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (9652, 91604, 648, 3, 1, 1, CURDATE(), '08:00:00', 'E'), (9653, 88950, 291, 3, 1, 1, CURDATE(), '08:00:00', 'E');
+INSERT INTO os_disponivel (NR_OS, RMR, NR_NFE, DT_NFE, IDtRS, CRS, CMZ, CS, CCSP, CODPROD, PN_CLIENTE, QTDE, CTRL_INTERNO,
+                           SERIE_PECA, SDISP, DM, SIT_ITEM, SRE, SEXP, RME, SPS, SIT_REG) VALUES
+  (9652, 91604, 16004, '2026-12-06', 1, 1601, 1601, 1, 19, 5501, 'PN-NB100', 1, 'P009652', 'SN-9652', 'E', 'N', 'OK', 'N', 'N', 9718, 648, 'E');

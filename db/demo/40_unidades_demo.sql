@@ -192,8 +192,9 @@ UPDATE os_arquivo_posicao SET SPS = 201 WHERE NR_OS = 88982 AND SIT_REG = 'E' AN
 
 -- the customer of every live unit's return-invoice line is billable, as the shipment billing that
 -- ends the unit's road asks (its registration active, 825, its fiscal type and billing terms, a
--- company with its CNPJ and IE, and its freight defaults), and is listed as a head office where its
--- register names no kind; a customer's own register stays as it is
+-- company with its CNPJ and IE, and its freight defaults; it takes an invoice's units back as each
+-- is ready), and is listed as a head office where its register names no kind; a customer's own
+-- register stays as it is
 CREATE TEMPORARY TABLE demo_clientes_das_unidades AS
   SELECT DISTINCT L.CRS FROM fiscal_lfrelretorno L
   JOIN os_arquivo_posicao P ON P.NR_OS = L.NR_OS AND P.SIT_REG = 'E'
@@ -205,7 +206,7 @@ UPDATE sis_rs_cliente C JOIN demo_clientes_das_unidades U ON U.CRS = C.CRS
       C.IE = COALESCE(C.IE, CONCAT('110.', LPAD(C.CRS, 6, '0'), '.11'))
   WHERE C.IDtRS = 1;
 INSERT INTO sis_rs_cliente_fiscal (CRS, TENF)
-  SELECT U.CRS, 'F' FROM demo_clientes_das_unidades U
+  SELECT U.CRS, 'N' FROM demo_clientes_das_unidades U
   WHERE NOT EXISTS (SELECT 1 FROM sis_rs_cliente_fiscal F WHERE F.CRS = U.CRS);
 INSERT INTO sis_rs_cliente_financeiro_fatserv (cRS, IDtOpFiscal, cTFC)
   SELECT U.CRS, 3, 1 FROM demo_clientes_das_unidades U

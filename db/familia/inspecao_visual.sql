@@ -36,6 +36,13 @@ UPDATE fiscal_lfrelretorno F
   SET F.SPS = 505
   WHERE F.NR_OS = @OS AND F.SIT_REG = 'E' AND F.SPS = 430;
 
+-- the unit's workflow row goes with it, to the process that follows 450 (the shipment billing)
+UPDATE fluxo_trabalho
+   SET SPS = 450,
+       PSE = COALESCE((SELECT Z.OUT_PSE FROM ztr_status Z WHERE Z.SPS = 450), 0),
+       COMENTARIO = COALESCE((SELECT Z.STATUS FROM ztr_status Z WHERE Z.SPS = 450), COMENTARIO)
+ WHERE CTRL = 'OS' AND NR_CTRL = @OS AND SIT_REG = 'E';
+
 UPDATE os_arquivo_posicao B
   SET B.SPS = 450, B.CF_CQA = @AUDITOR, B.DT_CQA = CURDATE(), B.HR_CQA = CURTIME()
   WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.SPS = 430;

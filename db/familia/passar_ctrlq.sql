@@ -41,6 +41,13 @@ UPDATE os_arquivo_posicao B
   SET B.StDEV = IF(A.SIT_ITEM = 'DIVERGENTE', 7, 1)
   WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.StDEV IS NULL
     AND B.SPS IN (400, 401, 404, 405, 406, 413, 425, 426, 427, 428);
+-- the unit's workflow row goes with it, to the process that follows 450 (the shipment billing)
+UPDATE fluxo_trabalho
+   SET SPS = 450,
+       PSE = COALESCE((SELECT Z.OUT_PSE FROM ztr_status Z WHERE Z.SPS = 450), 0),
+       COMENTARIO = COALESCE((SELECT Z.STATUS FROM ztr_status Z WHERE Z.SPS = 450), COMENTARIO)
+ WHERE CTRL = 'OS' AND NR_CTRL = @OS AND SIT_REG = 'E';
+
 UPDATE os_arquivo_posicao B
   SET B.SPS = 450, B.CF_CQA = @AUDITOR, B.DT_CQA = CURDATE(), B.HR_CQA = CURTIME()
   WHERE B.NR_OS = @OS AND B.SIT_REG = 'E' AND B.SPS IN (400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428);

@@ -87,6 +87,8 @@ ConfirmacaoRmx FATLOG_FRMFATSERV_RMX::confirmacao() const
     for (const LinhaRmx& l : dados_) listadas << l.celula(coluna_unidade::NR_OS);
     c.linhas = LISTAR_UNIDADES_DA_NOTA(filtroMaterial(), marcadasOs);
     c.listadas = listadas;
+    if (V.TENF_CLIENTE == QLatin1String("F"))
+        c.naoLiberadas = UNIDADES_DA_NOTA_NAO_LIBERADAS(filtroMaterial(), LBLCCSP->text(), LBLStDev->text());
     c.escolha = contextoEscolha();
     return c;
 }

@@ -114,6 +114,18 @@ std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c)
         "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA CHEIA) , Por "
         "Favor "
         "Verifique os Items Selecionados  e Faça a Seleção Correta");
+    // a unit of the invoice still in work: the invoice waits for it, whatever is marked
+    if (!c.naoLiberadas.empty()) {
+        QStringList nomes;
+        for (const UnidadeNaoLiberada& u : c.naoLiberadas)
+            nomes << QStringLiteral("%1 (CTRL INTERNO >> %2 - STATUS >> %3)").arg(u.NR_OS, u.CTRL_INTERNO, u.STATUS);
+        return recusaValidacao(
+            "195", notaCheia + QStringLiteral(" - A(S) ORDEM(NS) DE SERVIÇO NR >> %1 ,DA CONTA DE SERVIÇO >> %2 E DO "
+                                              "STATUS DE DEVOLUÇÃO >> %3 DAS MARCADAS ,AINDA NÃO FOI(RAM) LIBERADA(S) "
+                                              "PARA EXPEDIÇÃO: A NOTA SEGUE INTEIRA QUANDO TODAS AS SUAS UNIDADES "
+                                              "ESTIVEREM LIBERADAS ,NADA FOI GRAVADO")
+                                   .arg(nomes.join(QStringLiteral(", ")), c.CCSP, c.StDev));
+    }
     if (c.linhas.empty()) {
         if (plataforma::regras::inteiro(c.QTDE_LISTADA) != std::optional<long long>(c.marcados))
             return recusaValidacao("195", notaCheia);

@@ -9,6 +9,7 @@
 
 #include "escolha_material.h"
 #include "linhas_rmx.h"
+#include "remessa_rmx.h"
 
 #include "platform/decimal.h"
 
@@ -49,6 +50,9 @@ struct ConfirmacaoRmx {
     // the order numbers of the units the search lists, when a search narrowed the list: a unit the
     // full-invoice rule asks for that it does not list is named as such
     std::optional<QStringList> listadas;
+    // the units of the invoice of the marked units' account and return status still in work
+    // (UNIDADES_DA_NOTA_NAO_LIBERADAS)
+    std::vector<UnidadeNaoLiberada> naoLiberadas;
 };
 // The billing type of the customer (181, 182). The purchase order a strict billing type asks for
 // is the one the choice of material takes from the marked units, so it is not asked for units the
@@ -59,8 +63,10 @@ std::optional<RecusaRmx> RECUSA_TIPO_FATURAMENTO(const ConfirmacaoRmx& c);
 // marked units' protocol (that the choice of material lets be marked with them: of their account,
 // return status, restriction type and, under the strict billing type, product and purchase order),
 // so that an invoice whose units cannot all leave together leaves in a protocol for each kind; the
-// refusal names the units left out. The accounts of the warranty decisions (316, 416, 716) leave as
-// they come.
+// refusal names the units left out. While a unit of the invoice of that account and return status
+// is still in work (not released for shipping, `naoLiberadas`) nothing of it leaves: the refusal
+// names each such unit and where it stands, and the invoice ships whole once they are released. The
+// accounts of the warranty decisions (316, 416, 716) leave as they come.
 std::optional<RecusaRmx> RECUSA_UNIDADES_MARCADAS(const ConfirmacaoRmx& c);
 
 // --- the incoming invoice of a send (process 1220)

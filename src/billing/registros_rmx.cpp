@@ -1,6 +1,7 @@
 #include "registros_rmx.h"
 #include "nomes_rmx.h"
 
+#include "services/fluxo_trabalho.h"
 #include "services/meridano.h"
 #include "services/disponibilidade_os.h"
 #include "services/posicao_os.h"
@@ -165,8 +166,11 @@ void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
 void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e)
 {
     if ((!envio(e) && !recusado(e)) || e.SPS_NEW.isEmpty()) return;
-    for (const UnidadeEnvio& u : e.unidades)
+    for (const UnidadeEnvio& u : e.unidades) {
         services::posicao_os::MUDAR_STATUS(regras::chaveDeBusca(u.NR_OS), regras::chaveDeBusca(e.SPS_NEW));
+        // the unit's own workflow row goes with it
+        services::fluxo_trabalho::MUDAR_STATUS_OS(regras::chaveDeBusca(u.NR_OS), regras::chaveDeBusca(e.SPS_NEW));
+    }
 }
 
 void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
@@ -207,22 +211,11 @@ void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
                                                    "NR_CTRL = ? AND SIT_REG = 'E' LIMIT 1"),
                                     {regras::chaveDeBusca(e.RMX)});
     if (!rs.eof()) {
-        QString sets;
-        Parametros v;
-        if (e.PSE == QLatin1String("107")) {
-            sets += QStringLiteral("COMENTARIO = ?, ");
-            v.push_back(QStringLiteral("FISCAL - LANÇAR ARQUIVO XML-RECOM SERVIÇO"));
-        }
-        if (!e.SPS_NEW.isEmpty()) {
-            sets += QStringLiteral("SPS = ?, ");
-            v.push_back(regras::chaveDeBusca(e.SPS_NEW));
-        }
-        v.push_back(pse);
-        v.push_back(regras::chaveDeBusca(e.RMX));
-        services::inserirMeridano(
-            QStringLiteral("UPDATE FLUXO_TRABALHO SET %1PSE = ? WHERE CTRL = 'RMX' AND NR_CTRL = ? AND SIT_REG = 'E'")
-                .arg(sets),
-            v);
+        services::Atribuicoes a;
+        if (e.PSE == QLatin1String("107")) a.add("COMENTARIO", QStringLiteral("FISCAL - LANÇAR ARQUIVO XML-RECOM SERVIÇO"));
+        if (!e.SPS_NEW.isEmpty()) a.add("SPS", regras::chaveDeBusca(e.SPS_NEW));
+        a.add("PSE", pse);
+        services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::RMX, regras::chaveDeBusca(e.RMX), a);
         return;
     }
     services::inserirMeridano(

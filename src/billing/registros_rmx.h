@@ -24,7 +24,8 @@ void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e);
 void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e);
 
 // --- the units
-// The live position of every unit at the step's status (nothing when the rule gives none).
+// The live position of every unit at the step's status (nothing when the rule gives none), and the
+// unit's own workflow row with it (services::fluxo_trabalho::MUDAR_STATUS_OS).
 void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e);
 // 1220: every unit shipped under the protocol (still released for billing, else
 // core::StatusAlterado). 1221 receipt: every unit available again.

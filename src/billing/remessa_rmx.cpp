@@ -374,6 +374,40 @@ LinhasRmx LISTAR_UNIDADES_DA_NOTA(FiltroMaterial f, const QStringList& marcadas)
     return linhas;
 }
 
+std::vector<UnidadeNaoLiberada> UNIDADES_DA_NOTA_NAO_LIBERADAS(const FiltroMaterial& f, const QString& CCSP,
+                                                              const QString& StDev)
+{
+    const auto nota = numero(f.NR_NFE);
+    const auto conta = numero(CCSP);
+    if (!nota || !conta) return {};
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT A.NR_OS, A.CTRL_INTERNO, B.SPS, Z.STATUS FROM fiscal_lfrelretorno F "
+        "JOIN OS A ON A.NR_OS = F.NR_OS AND A.SIT_REG = 'E' "
+        "JOIN os_arquivo_posicao B ON B.NR_OS = A.NR_OS AND B.SIT_REG = 'E' "
+        "LEFT JOIN ZTR_STATUS Z ON Z.SPS = B.SPS "
+        "WHERE F.SIT_REG = 'E' AND F.NR_NFE = ? AND A.CCSP = ? AND (B.StDEV IS NULL OR B.StDEV = ?) "
+        "AND (B.SPS < 600 OR B.SPS IN (910, 911)) "
+        "AND NOT EXISTS (SELECT 1 FROM OS_DISPONIVEL D WHERE D.NR_OS = A.NR_OS AND D.SIT_REG = 'E')");
+    Parametros v{Valor(*nota), Valor(*conta), numero(StDev) ? Valor(*numero(StDev)) : Valor()};
+    if (!f.IDtRS.isEmpty()) {
+        sql += QStringLiteral(" AND F.IDtRS = ?");
+        v.push_back(f.IDtRS);
+        if (f.IDtRS == QLatin1String("1") && f.IDcRS == 4 && preenchidoNaoZero(f.CMZ)) {
+            sql += QStringLiteral(" AND F.CMZ = ?");
+            v.push_back(f.CMZ);
+        } else if (!f.CRS.isEmpty()) {
+            sql += QStringLiteral(" AND F.CRS = ?");
+            v.push_back(f.CRS);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY A.NR_OS");
+    std::vector<UnidadeNaoLiberada> r;
+    for (Recordset rs = services::consultarMeridano(sql, v); !rs.eof(); rs.moveNext())
+        r.push_back({rs["NR_OS"].texto(), rs["CTRL_INTERNO"].texto(),
+                     rs["SPS"].texto() + (rs["STATUS"].ehNulo() ? QString() : "-" + rs["STATUS"].texto())});
+    return r;
+}
+
 QString FORMATAR_CTRL_INTERNO(const QString& texto)
 {
     bool digitos = !texto.isEmpty();

@@ -104,6 +104,20 @@ std::vector<plataforma::Status> STATUS_DO_MATERIAL();
 // counts.
 LinhasRmx LISTAR_UNIDADES_DA_NOTA(FiltroMaterial filtro, const QStringList& marcadas);
 
+// A unit of the chosen party's incoming invoice that is still in work: its order, internal control
+// number and where it stands (its status with the status's text, "211-TECNICO EM SERVICO").
+struct UnidadeNaoLiberada {
+    QString NR_OS, CTRL_INTERNO, STATUS;
+};
+// The live units of the chosen party's incoming invoice (its live return-ledger rows on the NF-e,
+// a branch by its headquarters) of account CCSP whose return status is StDev or not given yet,
+// that the shipment billing cannot list: an open order (as the step gates take one: below 600, or
+// 910 and 911) without a live availability row, neither released for shipping nor shipped. A
+// scrapped or discarded unit (909, 912) is no open order. In order of the orders; nothing for an
+// invoice number that is no whole number.
+std::vector<UnidadeNaoLiberada> UNIDADES_DA_NOTA_NAO_LIBERADAS(const FiltroMaterial& filtro, const QString& CCSP,
+                                                              const QString& StDev);
+
 // The internal control number typed: a number becomes "P" and at least six digits; any other
 // text stays as typed.
 QString FORMATAR_CTRL_INTERNO(const QString& texto);

@@ -378,7 +378,7 @@ void ABERTURA::SAIR_POR_FALTA_DE_USO()
 void ABERTURA::BTSAIR_Click()
 {
     trap("K-0011-00102", "BTSAIR_Click", [this] {
-        FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus());
+        FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus(), SESSAO().COMPUTADOR);
         sistema::encerrarPrograma();
     });
 }
@@ -391,7 +391,8 @@ void ABERTURA::MNU_SAIR_Click()
 void ABERTURA::Form_Unload(int& Cancel)
 {
     (void)Cancel;
-    trap("K-0011-00039", "Form_Unload", [] { FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus()); });
+    trap("K-0011-00039", "Form_Unload",
+         [] { FECHAR_LOG_USUARIO("MERIDANO", SESSAO().cus(), SESSAO().COMPUTADOR); });
     ENCERRAR_SESSAO();
 }
 

@@ -73,16 +73,17 @@ QString BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(const QString& BANCO, const QString& CO
 }
 
 long long BUSCAR_CODIGO_POR_TEXTO(const QObject* CONTROLE, const QString& TABELA, const QString& CAMPO_CHAVE,
-                                  const QString& CAMPO)
+                                  const QString& CAMPO, Linhas LINHAS)
 {
-    return BUSCAR_CODIGO_POR_TEXTO(TEXTO_DO_CONTROLE(CONTROLE), TABELA, CAMPO_CHAVE, CAMPO);
+    return BUSCAR_CODIGO_POR_TEXTO(TEXTO_DO_CONTROLE(CONTROLE), TABELA, CAMPO_CHAVE, CAMPO, LINHAS);
 }
 
 long long BUSCAR_CODIGO_POR_TEXTO(const QString& TEXTO, const QString& TABELA, const QString& CAMPO_CHAVE,
-                                  const QString& CAMPO)
+                                  const QString& CAMPO, Linhas LINHAS)
 {
-    G_SQL = QStringLiteral("SELECT %1 AS V FROM %2 WHERE %3 = ? LIMIT 1")
-                .arg(identificador(CAMPO), identificador(TABELA), identificador(CAMPO_CHAVE));
+    G_SQL = QStringLiteral("SELECT %1 AS V FROM %2 WHERE %3 = ?%4 LIMIT 1")
+                .arg(identificador(CAMPO), identificador(TABELA), identificador(CAMPO_CHAVE),
+                     LINHAS == Linhas::Vivas ? QStringLiteral(" AND COALESCE(SIT_REG, 'E') = 'E'") : QString());
     const auto v = primeiroValor(QStringLiteral("MERIDANO"), {TEXTO});
     return v ? v->inteiro() : 0;  // Null reads as 0
 }

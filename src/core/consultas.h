@@ -33,12 +33,19 @@ QString BUSCAR_TEXTO_POR_CODIGO(const QString& CODIGO, const QString& TABELA, co
 QString BUSCAR_TEXTO_POR_CODIGO_NO_BANCO(const QString& BANCO, const QString& CODIGO, const QString& TABELA,
                                          const QString& CAMPO_CHAVE, const QString& CAMPO);
 
+// Which rows of a table a lookup of a code by its text reads.
+enum class Linhas {
+    Vivas,        // those not withdrawn: SIT_REG 'E', or never marked (a withdrawn twin of the same text is
+                  // no longer that code)
+    SemSituacao,  // every row: a code table without SIT_REG
+};
+
 // Column CAMPO of TABELA ("MERIDANO") where CAMPO_CHAVE equals the control's text, compared as
-// text; no condition on SIT_REG. 0 when no row matches or the column is Null.
+// text, among the rows LINHAS says. 0 when no row matches or the column is Null.
 long long BUSCAR_CODIGO_POR_TEXTO(const QObject* CONTROLE, const QString& TABELA, const QString& CAMPO_CHAVE,
-                                  const QString& CAMPO);
+                                  const QString& CAMPO, Linhas LINHAS = Linhas::Vivas);
 long long BUSCAR_CODIGO_POR_TEXTO(const QString& TEXTO, const QString& TABELA, const QString& CAMPO_CHAVE,
-                                  const QString& CAMPO);
+                                  const QString& CAMPO, Linhas LINHAS = Linhas::Vivas);
 
 // Caption SEL of the active process PSE ("MERIDANO_DOC"): "SEM PSE" when there is none,
 // "VERIFICAR CAMPO NULO" when it is Null.

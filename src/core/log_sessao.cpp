@@ -43,13 +43,13 @@ long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTA
     return inserirNoLog({CUS, CMS, COMPUTADOR, dataIso(agora), horaTexto(agora)});
 }
 
-void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS)
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR)
 {
     const QDateTime agora = plataforma::sistema::agora();
     G_SQL = QStringLiteral(
         "UPDATE MERIDANO_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-        "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ?");
-    executarNoLog({dataIso(agora), horaTexto(agora), TIPO_LOG, CUS});
+        "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ? AND COMPUTADOR = ?");
+    executarNoLog({dataIso(agora), horaTexto(agora), TIPO_LOG, CUS, COMPUTADOR});
 }
 
 void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)

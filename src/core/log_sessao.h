@@ -14,8 +14,10 @@ namespace core {
 // (two workstations opening a session in the same second each get their own row).
 long long ABRIR_LOG_USUARIO(long long CUS, long long CMS, const QString& COMPUTADOR);
 
-// Closes every open row of that kind of that user, on any workstation.
-void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS);
+// Closes the open rows of that kind of that user on this workstation (COMPUTADOR, the name its
+// session row was opened with): the user's session on another workstation stays open (one login
+// on two workstations, each closing its own when it leaves).
+void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& COMPUTADOR);
 
 // Closes every open session row of the user, of every kind and on any workstation (the
 // single-session rule, the session-release screen, FECHAR_LOG "MERIDANO").

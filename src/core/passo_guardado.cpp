@@ -19,10 +19,11 @@ bool PASSO_GUARDADO(const std::function<void()>& escritores)
         escritores();
         unidade.commit();
         return true;
-    } catch (const StatusAlterado&) {
+    } catch (const StatusAlterado& e) {
         // the unit of work rolled everything back as it ended
+        ui::mensagem(e.recusa().isEmpty() ? MSG_STATUS_ALTERADO : e.recusa(), ui::OK_SOMENTE | ui::EXCLAMACAO,
+                     QStringLiteral("ATENÇÃO"));
     }
-    ui::mensagem(MSG_STATUS_ALTERADO, ui::OK_SOMENTE | ui::EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     return false;
 }
 

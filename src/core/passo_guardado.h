@@ -27,15 +27,22 @@ inline const QString MSG_STATUS_ALTERADO = QStringLiteral(
     "REGISTRO NOVAMENTE.");
 
 // Thrown by EXIGIR_STATUS inside a guarded step; PASSO_GUARDADO turns it into the message. It
-// passes the error traps of the writers on its way (it is no error).
+// passes the error traps of the writers on its way (it is no error). A writer of the step that
+// finds what it needs gone meanwhile (the units a return would put back) throws it with its own
+// refusal, which PASSO_GUARDADO shows instead.
 class StatusAlterado : public plataforma::Escape {
 public:
     StatusAlterado() : Escape("the record left the status the screen loaded") {}
+    explicit StatusAlterado(QString recusa) : Escape("the step was refused"), recusa_(std::move(recusa)) {}
+    const QString& recusa() const { return recusa_; }
+
+private:
+    QString recusa_;
 };
 
 // Runs the step's writers in one unit of work and commits them. When a check of the step finds
-// the record moved (StatusAlterado), everything is rolled back, MSG_STATUS_ALTERADO is shown and
-// the answer is false. Any other error rolls back and goes on to the caller's trap.
+// the record moved (StatusAlterado), everything is rolled back, MSG_STATUS_ALTERADO (or the
+// writer's own refusal) is shown and the answer is false. Any other error rolls back and goes on to the caller's trap.
 bool PASSO_GUARDADO(const std::function<void()>& escritores);
 
 // Locks the row of TABELA ("MERIDANO") whose CHAVE_CAMPO is CHAVE and checks that its

@@ -326,7 +326,8 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         sessao = sessaoAntesDaJanelaPrincipal();
     }
     if (sessao.fecharSessao && !continua)
-        tentar("closing the session row", [&] { FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), sessao.cus); });
+        tentar("closing the session row",
+               [&] { FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), sessao.cus, sessao.computador); });
 
     Ocorrencia ocorrencia;
     {

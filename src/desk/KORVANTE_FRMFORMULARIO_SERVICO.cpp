@@ -254,7 +254,7 @@ void KORVANTE_FRMFORMULARIO_SERVICO::BTATUALIZAR_SHA_Click()
         Hide();
         // The session row is closed before the password screen opens, whatever the user does
         // there: that screen ends the program.
-        core::FECHAR_LOG_USUARIO("MERIDANO", core::SESSAO().cus());
+        core::FECHAR_LOG_USUARIO("MERIDANO", core::SESSAO().cus(), core::SESSAO().COMPUTADOR);
         Registro::telaPorNome("SIS_FRMATUALIZA_SENHA").Show(true);
     });
 }

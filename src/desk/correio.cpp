@@ -228,7 +228,7 @@ std::optional<UfDdd> BUSCAR_UF_DDD_CIDADE(const QString& CIDADE)
         QStringLiteral("SELECT COALESCE(S.UF, F.UF) AS UF, COALESCE(S.DDD, S1.DDD) AS DDD FROM ZTR_CIDADE S "
                        "LEFT JOIN ztr_uf F ON F.cUF = S.cUF "
                        "LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun "
-                       "WHERE S.CIDADE = ? ORDER BY S.CIDADE LIMIT 1"),
+                       "WHERE S.CIDADE = ? AND COALESCE(S.SIT_REG, 'E') = 'E' ORDER BY S.CIDADE LIMIT 1"),
         {CIDADE});
     if (rs.eof()) return std::nullopt;
     return UfDdd{rs["UF"], rs["DDD"]};

@@ -331,7 +331,9 @@ QStringList OBJETOS_DA_ACAO(const QString& ACAO)
 std::optional<QString> BUSCAR_CF_FUNCIONARIO(const QString& NOME_FUNCIONARIO)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT CF FROM SIS_RS_FUNCIONARIO WHERE NOME_FUNCIONARIO = ? LIMIT 1");
+    // the live employee of the name first; one withdrawn alone is still the recipient
+    G_SQL = QStringLiteral(
+        "SELECT CF FROM SIS_RS_FUNCIONARIO WHERE NOME_FUNCIONARIO = ? ORDER BY COALESCE(SIT_REG, 'E') <> 'E' LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME_FUNCIONARIO});
     if (rs.eof()) return std::nullopt;
     return texto(rs, "CF");

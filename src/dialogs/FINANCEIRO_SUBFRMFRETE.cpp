@@ -21,10 +21,11 @@ const QString INICIAR = QStringLiteral("INICIAR");
 const QString GERAR_DESPESA = QStringLiteral("GERAR DESPESA");
 const QString GERAR_CONTROLE = QStringLiteral("GERAR CONTROLE");
 
-QString codigoPorTexto(const QObject* controle, const char* tabela, const char* chave, const char* campo)
+QString codigoPorTexto(const QObject* controle, const char* tabela, const char* chave, const char* campo,
+                       core::Linhas linhas = core::Linhas::Vivas)
 {
-    return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(controle, QString::fromLatin1(tabela),
-                                                         QString::fromLatin1(chave), QString::fromLatin1(campo)));
+    return QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+        controle, QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(campo), linhas));
 }
 
 }  // namespace
@@ -524,7 +525,8 @@ void FINANCEIRO_SUBFRMFRETE::CMBOPERACAO_FINANCEIRA_Click()
     armadilha("CMBOPERACAO_FINANCEIRA_Click", [this] {
         if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
         FRAOPFI_PARCELA->hide();
-        LBLOpfi->setText(codigoPorTexto(CMBOPERACAO_FINANCEIRA, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "Opfi"));
+        LBLOpfi->setText(codigoPorTexto(CMBOPERACAO_FINANCEIRA, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "Opfi",
+                                        core::Linhas::SemSituacao));
         if (plataforma::Codigo::lido(LBLtOpfi->text()) == TOPFI_PARCELADO) FRAOPFI_PARCELA->show();
     });
 }

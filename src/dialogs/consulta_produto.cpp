@@ -201,7 +201,10 @@ bool EXISTE_CODIGO_PRODUTO(const QString& codigo)
 std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo)
 {
     const plataforma::db::Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? ORDER BY NOME_PRODUTO, CODPROD LIMIT 1"),
+        // the live product of the code first; a cancelled one alone is still found (its list then
+        // shows nothing of it)
+        QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? "
+                       "ORDER BY COALESCE(SIT_REG, 'E') <> 'E', NOME_PRODUTO, CODPROD LIMIT 1"),
         {Valor(codigo)});
     if (rs.eof()) return std::nullopt;
     return rs["CODPROD"].inteiro();
@@ -293,7 +296,10 @@ std::optional<QString> BUSCAR_PRODUTO_PARTNUMBER(const QString& consulta, const 
             valores.push_back(plataforma::regras::chaveDeBusca(cpartn));
         }
     }
-    sql += QStringLiteral(" ORDER BY A.CODPROD LIMIT 1");
+    // the live part number first; a withdrawn one still finds its product where no live one does
+    sql += consulta == QLatin1String("PN FORNECEDOR")
+               ? QStringLiteral(" ORDER BY A.CODPROD LIMIT 1")
+               : QStringLiteral(" ORDER BY COALESCE(B.SIT_REG, 'E') <> 'E', A.CODPROD LIMIT 1");
     plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
     if (rs.eof()) return std::nullopt;
     return texto(rs, "CODPROD");

@@ -38,8 +38,10 @@ const ChamadorFrete* CHAMADOR_FRETE(const QString& contexto)
 
 std::optional<TransportadoraFrete> BUSCAR_TRANSPORTADORA_FRETE(const QString& RAZAO_SOCIAL)
 {
-    const Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT CRS, FFRETE FROM SIS_RS_TRANSPORTADORA WHERE RAZAO_SOCIAL = ? LIMIT 1"), {RAZAO_SOCIAL});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT CRS, FFRETE FROM SIS_RS_TRANSPORTADORA "
+                                                   "WHERE RAZAO_SOCIAL = ? AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1"),
+                                    {RAZAO_SOCIAL});
     if (rs.eof()) return std::nullopt;
     TransportadoraFrete t;
     t.CRS = rs["CRS"].textoBruto();

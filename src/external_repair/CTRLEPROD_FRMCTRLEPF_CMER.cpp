@@ -196,6 +196,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::LIMPAR_CAMPOS()
 {
     trap("Y-0304-00003", "LIMPAR_CAMPOS", [this] {
         CHKESTORNO->setValue(0);
+        // a reversal's justification and reason are its own: the next one starts from none
+        TXTJUSTIFICATIVA->clear();
+        LBLCES->setText(QString());
         TXTNUMERO->clear();
         LBLCODPROD->setText(QString());
         LBLOS->setText(QString());

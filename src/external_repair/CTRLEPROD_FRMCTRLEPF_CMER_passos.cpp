@@ -141,7 +141,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
 void CTRLEPROD_FRMCTRLEPF_CMER::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("Y-0304-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        const ProximoStatus volta = STATUS_DO_ESTORNO(LBLPSE->text(), legenda(QStringLiteral("LBLSPS_TERZ")));
+        const ProximoStatus volta = STATUS_DO_ESTORNO(LBLPSE->text(), legenda(QStringLiteral("LBLSPS_TERZ")),
+                                                      CTRLEPF_DO_ENVIO(numeroEnvio()));
         if (!volta.SPS.isEmpty()) LBLSPS_NEW->setText(volta.SPS);
     });
 }
@@ -367,7 +368,9 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
     trap("Y-0304-00011", "BTESTORNAR_Click", [this] {
         if (!estornoConsistido()) return;
         const QString pse = LBLPSE->text();
-        if (const ProximoStatus volta = STATUS_DO_ESTORNO(pse, legenda(QStringLiteral("LBLSPS_TERZ"))); volta.recusado()) {
+        if (const ProximoStatus volta =
+                STATUS_DO_ESTORNO(pse, legenda(QStringLiteral("LBLSPS_TERZ")), CTRLEPF_DO_ENVIO(numeroEnvio()));
+            volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;
         }
@@ -376,7 +379,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLNRCTRLESTORNO->setText(documento.NR_CTRL.ehNulo() ? QString() : documento.NR_CTRL.texto());
         LBLTABELA->setText(QStringLiteral("OS_CTRLEPF"));
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
-        LBLINFORMACAO->setText(INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text()));
+        LBLINFORMACAO->setText(LBLNR_CTRLEPF->text());
         ATUALIZAR_STATUS_MERIDANO();
         const bool envio = plataforma::Processo::lido(pse) == PSE_ESTORNAR_ENVIO;
         // the log and the reversal are one unit, written only while the dispatch or the order still
@@ -390,8 +393,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
                                     QStringLiteral("SPS"), LBLSPS->text().isEmpty() ? Valor() : Valor(LBLSPS->text()));
             trap("Y-0304-00013", "GRAVAR_REG_ESTORNO", [&] {
                 LBLREGESTORNO->setText(
-                    QString::number(GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, LBLCES->text(),
-                                                       TXTJUSTIFICATIVA->text(), LBLINFORMACAO->text())));
+                    QString::number(GRAVAR_REG_ESTORNO(pse, documento, LBLCES->text(), TXTJUSTIFICATIVA->text(),
+                                                       numeroOs(), numeroEnvio())));
             });
             estornarProcesso(pse, numeroOs(), numeroEnvio(), LBLSPS_NEW->text());
         });

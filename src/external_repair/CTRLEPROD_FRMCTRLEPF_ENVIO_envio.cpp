@@ -144,9 +144,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBTIPO_CTRLS_Click()
 {
     trap("Y-0301-00603", "CMBTIPO_CTRLS_Click", [this] {
         if (CMBTIPO_CTRLS->text().isEmpty()) return;
-        painelTransporte().escolherSaida(
-            QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"),
-                                                          QStringLiteral("TIPO_CTRLS"), QStringLiteral("IDtCTRLS"))));
+        painelTransporte().escolherSaida(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"),
+            QStringLiteral("IDtCTRLS"), core::Linhas::SemSituacao)));
         LBLIDtCTRLS->setVisible(true);
     });
 }
@@ -502,7 +502,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
         tomarEscolhas();
         const EstadoEnvio& e = estado_;
         const QString pse = e.PSE.texto();
-        const ProximoStatus volta = STATUS_DO_ESTORNO(pse, e.SPS_TERZ.texto());
+        const ProximoStatus volta = STATUS_DO_ESTORNO(
+            pse, e.SPS_TERZ.texto(), CTRLEPF_DO_ENVIO(plataforma::regras::inteiro(e.NR_ENVIO).value_or(0)));
         if (volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;
@@ -516,8 +517,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                                 plataforma::regras::chaveDeBusca(e.NR_CTRLEPF), QStringLiteral("SPS"),
                                 plataforma::regras::chaveDeBusca(e.SPS_TERZ.texto()));
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
-                GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
-                                   TXTJUSTIFICATIVA->text(), e.NR_CTRLEPF);
+                GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(),
+                                   plataforma::regras::inteiro(e.NR_OS).value_or(0),
+                                   plataforma::regras::inteiro(e.NR_ENVIO).value_or(0));
             });
             if (e.PSE == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",

@@ -551,11 +551,9 @@ void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
         }
         LBLSPS_NEW->setText(volta.SPS);
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
-        const QString informacao = INFORMACAO_DO_ESTORNO(pse, CMBPOSICAO_REPARO->text());
         const bool estornado = gravarPasso([&] {
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
-                GRAVAR_REG_ESTORNO(pse, documento.CTRL, documento.NR_CTRL, QString::number(CES),
-                                   TXTJUSTIFICATIVA->text(), informacao);
+                GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(), numeroOs(), 0);
             });
             estornarProcesso(pse, numeroOs(), 0, LBLSPS_NEW->text());
         });

@@ -501,14 +501,7 @@ bool TelaCtrlepf::consistirPosicaoFornecedor(bool zeroEhVazio, const char* zerad
 
 void TelaCtrlepf::estornarProcesso(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
 {
-    if (plataforma::Processo::lido(PSE) == PSE_ESTORNAR_ENVIO)
-        trap("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
-    else if (plataforma::Processo::lido(PSE) == PSE_ESTORNAR_ORCAMENTO)
-        trap("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(NR_OS, SPS_NEW); });
-    else if (plataforma::Processo::lido(PSE) == PSE_ESTORNAR_POSICAO_REPARO)
-        trap("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(NR_OS, SPS_NEW); });
-    else if (plataforma::Processo::lido(PSE) == PSE_ESTORNAR_POSICAO_CLIENTE)
-        trap("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
+    ESTORNAR_CTRLEPF(PSE, NR_OS, NR_ENVIO, SPS_NEW);
 }
 
 void TelaCtrlepf::CHKESTORNO_Click()

@@ -129,7 +129,8 @@ Recordset LER_FORNECEDOR_ENVIO(const QString& RAZAO_SOCIAL)
             "LEFT JOIN sis_rs_transportadora AS TP ON TP.CRS = D.cTP "
             "LEFT JOIN derec_ctrls_idtipo AS S ON S.IDtCTRLS = D.IDtCTRLS "
             "LEFT JOIN derec_ctrls_ttcm AS K ON K.TTCM = D.TTCM "
-            "WHERE F.RAZAO_SOCIAL = ? AND (F.IDcRS IS NULL OR F.IDcRS <> 4) ORDER BY F.CRS"),
+            "WHERE F.RAZAO_SOCIAL = ? AND COALESCE(F.SIT_REG, 'E') = 'E' AND (F.IDcRS IS NULL OR F.IDcRS <> 4) "
+            "ORDER BY F.CRS"),
         {RAZAO_SOCIAL});
 }
 

@@ -5,11 +5,13 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/registro_ctrlepf.h"
+#include "services/reparo_externo.h"
 #include "services/posicao_os.h"
 
 #include <QStringList>
@@ -59,6 +61,8 @@ const QStringList POSICAO_FORNECEDOR = {"sREP",     "FORNECEDOR_INFORMOU",
                                         "vFATURA",  "DESCRICAO_SERVOFICINA"};
 const QStringList ORCAMENTO_FORNECEDOR = {"DT_VAL",  "PRZ_ORCA", "SIT_ORCA", "OBSORCAMENTO",
                                           "DT_ORCA", "HR_ORCA",  "CF_ORCA"};
+const QStringList RESPOSTA_CLIENTE = {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI",
+                                      "CF_IPCLI",         "DT_IPCLI",  "HR_IPCLI"};
 
 }  // namespace
 
@@ -99,8 +103,7 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW)
     restaurarValoresRecusados(NR_OS);
     posicao(NR_OS, SPS_NEW);
     // the budget waits for the customer again: a refusal's position gives way to the budget's
-    registros(NR_OS, SPS_NEW,
-              {"CLIENTE_INFORMOU", "DOCUMENTO", "DT_PCLI", "HR_PCLI", "CF_IPCLI", "DT_IPCLI", "HR_IPCLI"},
+    registros(NR_OS, SPS_NEW, RESPOSTA_CLIENTE,
               QStringLiteral("SIT_ORCA = '9', sREP = CASE WHEN sREP = %1 THEN %2 ELSE sREP END")
                   .arg(POSICAO_REPROVADO.texto(), POSICAO_ORCAMENTO_ENVIADO.texto()));
 }
@@ -137,18 +140,62 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
     return desfeitos;
 }
 
+void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
+{
+    using plataforma::passoComCodigo;
+    if (PSE == PSE_ESTORNAR_ENVIO.texto())
+        passoComCodigo("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
+    else if (PSE == PSE_ESTORNAR_ORCAMENTO.texto())
+        passoComCodigo("Y-0304-00043", "ESTORNAR_ORÇAMENTO", [&] { ESTORNAR_ORCAMENTO(NR_OS, SPS_NEW); });
+    else if (PSE == PSE_ESTORNAR_POSICAO_REPARO.texto())
+        passoComCodigo("Y-0304-00012", "ESTORNAR_POSICAO_REPARO ", [&] { ESTORNAR_POSICAO_REPARO(NR_OS, SPS_NEW); });
+    else if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto())
+        passoComCodigo("Y-0304-00044", "ESTORNAR_POSICAO_ORCA", [&] { ESTORNAR_POSICAO_ORCA(NR_OS, SPS_NEW); });
+}
+
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT)
 {
     if (NR_RMT == 0) return;
     services::registro_ctrlepf::CANCELAR_REMESSA(NR_RMT);
 }
 
-long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const Valor& NR_CTRL, const QString& CES,
-                             const QString& JUSTIFICATIVA, const QString& INFORMACAO)
+QStringList COLUNAS_DO_ESTORNO(const QString& PSE)
 {
-    const long long registro = receiving::GRAVAR_SIS_REG_ESTORNO(PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA);
-    receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
-                                              INFORMACAO.isEmpty() ? Valor() : Valor(INFORMACAO));
+    if (PSE == PSE_ESTORNAR_ENVIO.texto()) return {"NR_ENVIO", "cCSF", "SPS"};
+    if (PSE == PSE_ESTORNAR_ORCAMENTO.texto()) return POSICAO_FORNECEDOR + ORCAMENTO_FORNECEDOR + QStringList{"SPS"};
+    if (PSE == PSE_ESTORNAR_POSICAO_REPARO.texto()) return POSICAO_FORNECEDOR + QStringList{"SPS"};
+    if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto()) return RESPOSTA_CLIENTE + QStringList{"SIT_ORCA", "sREP", "SPS"};
+    return {};
+}
+
+long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
+                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO)
+{
+    const long long registro =
+        receiving::GRAVAR_SIS_REG_ESTORNO(PSE, documento.CTRL, documento.NR_CTRL, CES, JUSTIFICATIVA);
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    const QStringList colunas = COLUNAS_DO_ESTORNO(PSE);
+    const bool envio = PSE == PSE_ESTORNAR_ENVIO.texto();
+    // the records the step is about to change, as they stand, with their order's position
+    G_SQL = QStringLiteral("SELECT C.NR_CTRLEPF, C.NR_OS, B.SPS AS SPS_OS");
+    for (const QString& c : colunas) G_SQL += QStringLiteral(", C.") + plataforma::db::identificador(c);
+    G_SQL += QStringLiteral(
+                 " FROM os_ctrlepf C LEFT JOIN os_arquivo_posicao B ON B.NR_OS = C.NR_OS AND B.SIT_REG = 'E' "
+                 "WHERE C.SIT_REG = 'E' AND ") +
+             (envio ? QStringLiteral("C.NR_ENVIO = ?") : QStringLiteral("C.NR_OS = ?")) +
+             QStringLiteral(" ORDER BY C.NR_CTRLEPF");
+    const Recordset antes = G_CONEXAO.consultar(G_SQL, {envio ? NR_ENVIO : NR_OS});
+    const auto detalhe = [registro](const char* tabela, const QString& campo, const Valor& valor) {
+        receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QString::fromLatin1(tabela), campo,
+                                                  valor.ehNulo() ? Valor() : Valor(valor.textoBruto()));
+    };
+    for (Recordset rs = antes; !rs.eof(); rs.moveNext()) {
+        detalhe("OS_CTRLEPF", QStringLiteral("NR_CTRLEPF"), rs["NR_CTRLEPF"]);
+        detalhe("OS_CTRLEPF", QStringLiteral("NR_OS"), rs["NR_OS"]);
+        detalhe("OS_ARQUIVO_POSICAO", QStringLiteral("SPS"), rs["SPS_OS"]);
+        for (const QString& c : colunas)
+            if (!rs[c].ehNulo()) detalhe("OS_CTRLEPF", c, rs[c]);
+    }
     return registro;
 }
 
@@ -159,22 +206,20 @@ DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVI
     return {QStringLiteral("CTRLEPF"), plataforma::regras::chaveDeBusca(NR_CTRLEPF)};
 }
 
-QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO)
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES, const QString& CTRLEPF)
 {
-    return PSE == PSE_ESTORNAR_POSICAO_REPARO.texto() ? QStringLiteral("ESTORNO POSIÇÃO") + POSICAO_REPARO
-                                                             : QString();
-}
-
-ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
-{
-    // the status each reversal gives back, and the step that waits for the record there
+    // the status each reversal gives back, and the step that waits for the record there; a
+    // dispatch's records wait for the dispatch of their kind
+    const bool rma = services::STATUS_AGUARDA_ENVIO(CTRLEPF) == std::optional<long long>(381);
     struct Volta {
         plataforma::Processo pse;
         QString sps;
         const char* espera;
     };
-    static const Volta VOLTAS[] = {
-        {PSE_ESTORNAR_ENVIO, QStringLiteral("380"), "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › Terceriza)"},
+    const Volta VOLTAS[] = {
+        rma ? Volta{PSE_ESTORNAR_ENVIO, QStringLiteral("381"), "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › RMA)"}
+            : Volta{PSE_ESTORNAR_ENVIO, QStringLiteral("380"),
+                    "UM NOVO ENVIO (SUPERVISOR › CTRL EPF › Enviar › Terceriza)"},
         {PSE_ESTORNAR_ORCAMENTO, QStringLiteral("384"),
          "A POSIÇÃO DO FORNECEDOR (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › Posição Reparo ou Orçamento)"},
         {PSE_ESTORNAR_POSICAO_REPARO, QStringLiteral("384"),
@@ -192,6 +237,16 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES)
         return {v.sps, {}};
     }
     return {{}, QStringLiteral("O PROCESSO %1 NÃO ESTORNA O CTRLEPF - NADA FOI GRAVADO").arg(PSE)};
+}
+
+QString CTRLEPF_DO_ENVIO(long long NR_ENVIO)
+{
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT COALESCE(C.CTRLEPF, T.CTRLEPF) AS CTRLEPF FROM os_ctrlepf C "
+                       "LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = C.IDtCTRLEPF "
+                       "WHERE C.NR_ENVIO = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF LIMIT 1"),
+        {NR_ENVIO});
+    return rs.eof() ? QString() : rs["CTRLEPF"].texto();
 }
 
 }  // namespace external_repair

@@ -8,6 +8,7 @@
 #include "platform/valor.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace external_repair {
 
@@ -30,14 +31,13 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW);
 // ctrlepf_envio_ocf) lose their rows of FIN_OCF and FIN_OCF_PREVISAO. Answers the records undone.
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW);
 
+// The step of reversal PSE: the dispatch NR_ENVIO's (9657), or the order NR_OS's budget (9658),
+// repair position (9659) or customer's decision (9660), at status SPS_NEW, each under its own error
+// code and name; a process that is none of these reversals does nothing.
+void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW);
+
 // The record's remittance cancelled: its live rows at 900, SIT_REG 'X'. Nothing for 0.
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT);
-
-// The reversal log of an external-repair step: the log row naming the document (CTRL, NR_CTRL),
-// the reason CES and the justification (Null when empty), with its one detail row on the record
-// (OS_CTRLEPF, NR_CTRLEPF) whose information is INFORMACAO (Null when empty). Answers its key.
-long long GRAVAR_REG_ESTORNO(const QString& PSE, const QString& CTRL, const plataforma::Valor& NR_CTRL,
-                             const QString& CES, const QString& JUSTIFICATIVA, const QString& INFORMACAO);
 
 // The document a reversal's log row names: "ENVIO" and the dispatch for 9657, "CTRLEPF" and the
 // record for the other steps.
@@ -47,13 +47,29 @@ struct DocumentoEstorno {
 };
 DocumentoEstorno DOCUMENTO_DO_ESTORNO(const QString& PSE, const QString& NR_ENVIO, const QString& NR_CTRLEPF);
 
-// The detail information of a reversal: for 9659 "ESTORNO POSIÇÃO" followed by the position being
-// undone, for the others nothing.
-QString INFORMACAO_DO_ESTORNO(const QString& PSE, const QString& POSICAO_REPARO);
+// The columns of the record the reversal of PSE changes (its status among them); none for a process
+// that is none of these reversals.
+QStringList COLUNAS_DO_ESTORNO(const QString& PSE);
 
-// The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 380, 9658
-// and 9659 384, 9660 385. A record already at that status has nothing to reverse, and a process
-// that is none of these reversals reverses nothing: both refused with where the record waits.
-ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES);
+// The reversal log of an external-repair step, written before the step undoes anything and in its
+// unit of work: the log row naming the document, the reason CES and the justification (Null when
+// empty), and what the step is about to undo. For each live record it changes (those of dispatch
+// NR_ENVIO for 9657, the order NR_OS's for the others), in the records' order: the record
+// (OS_CTRLEPF, NR_CTRLEPF, its number), its order (OS_CTRLEPF, NR_OS), the order's position status
+// (OS_ARQUIVO_POSICAO, SPS), then each column of COLUNAS_DO_ESTORNO that holds a value, with that
+// value as stored (OS_CTRLEPF, the column, "210.0000", "2026-12-16"). Answers the log row's key.
+long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
+                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO);
+
+// The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 the wait of
+// the dispatch of the record's kind CTRLEPF (services::STATUS_AGUARDA_ENVIO: 380 for an
+// outsourcing, 381 for an RMA to the supplier; 380 for a kind it does not name), 9658 and 9659
+// 384, 9660 385. A record already at that status has nothing to reverse, and a process that is
+// none of these reversals reverses nothing: both refused with where the record waits.
+ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES, const QString& CTRLEPF = {});
+
+// The kind of the records of dispatch NR_ENVIO (its first live record's own, else its type's):
+// what the dispatch's reversal gives them back by. Empty when it has none.
+QString CTRLEPF_DO_ENVIO(long long NR_ENVIO);
 
 }  // namespace external_repair

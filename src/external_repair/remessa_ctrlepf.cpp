@@ -159,8 +159,9 @@ Recordset LER_PARTE_REMESSA(const QString& TIPO, const QString& RAZAO_SOCIAL)
     else if (TIPO == QLatin1String("FORNECEDOR")) tabela = QStringLiteral("sis_rs_fornecedor");
     else tabela = QStringLiteral("sis_rs_fornecedor");
     return services::consultarMeridano(
-        QStringLiteral("SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
-                       "WHERE RAZAO_SOCIAL = ? AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
+        QStringLiteral(
+            "SELECT RAZAO_SOCIAL, ETIQUETA, CRS, IDcRS, CMZ, IDtRS FROM %1 "
+            "WHERE RAZAO_SOCIAL = ? AND COALESCE(SIT_REG, 'E') = 'E' AND (IDcRS IS NULL OR IDcRS <> 4)%2 ORDER BY CRS")
             .arg(tabela, TIPO == QLatin1String("CLIENTE") || TIPO == QLatin1String("FORNECEDOR")
                              ? QString()
                              : QStringLiteral(" AND 1 = 0")),

@@ -128,8 +128,10 @@ Decimal BUSCAR_REDUCAO_BASE_ICMS(const QString& UF_ORIGEM, const QString& UF_DES
 
 std::optional<QString> BUSCAR_CFOP_NATUREZA_OPERACAO(long long CNOP, const QString& UF_1, const QString& UF_2)
 {
-    const Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT CFOPR_E, CFOPR_I FROM fiscalztr_natoperacao WHERE CNOP = ? LIMIT 1"), {CNOP});
+    const Recordset rs =
+        services::consultarMeridano(QStringLiteral("SELECT CFOPR_E, CFOPR_I FROM fiscalztr_natoperacao WHERE CNOP = ? "
+                                                   "AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1"),
+                                    {CNOP});
     if (rs.eof()) return std::nullopt;
     const Valor& cfop = rs[uf(UF_1) == uf(UF_2) ? "CFOPR_E" : "CFOPR_I"];
     return cfop.ehNulo() ? QStringLiteral("0") : cfop.textoBruto();
@@ -138,7 +140,9 @@ std::optional<QString> BUSCAR_CFOP_NATUREZA_OPERACAO(long long CNOP, const QStri
 long long BUSCAR_NATUREZA_OPERACAO_SAIDA(long long CNOP)
 {
     const Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT cNOP_S FROM fiscalztr_natoperacao WHERE cnop = ? LIMIT 1"), {CNOP});
+        QStringLiteral(
+            "SELECT cNOP_S FROM fiscalztr_natoperacao WHERE cnop = ? AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1"),
+        {CNOP});
     return rs.eof() ? 0 : rs["cNOP_S"].inteiro();
 }
 

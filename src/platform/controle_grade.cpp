@@ -1,7 +1,6 @@
 #include "controle_grade.h"
 
 #include "cores.h"
-#include "pesquisa_tela.h"
 #include "ui.h"
 
 #include <QAbstractTableModel>

@@ -1,5 +1,4 @@
 #include "controles.h"
-#include "pesquisa_tela.h"
 #include "cobertura.h"
 
 #include "cores.h"

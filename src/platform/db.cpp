@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -382,6 +383,8 @@ private:
 struct Unidade {
     int profundidade = 0;
     bool desfazer = false;
+    // a lock conflict failed the unit: every later statement of it fails so, and it cannot commit
+    std::optional<ConflitoBloqueio> conflito;
     std::vector<std::shared_ptr<Fisica>> participantes;
     std::vector<std::pair<std::shared_ptr<Fisica>, QString>> bloqueios;
 };
@@ -397,6 +400,29 @@ struct Pool {
 
 thread_local Pool t_pool;
 thread_local Unidade t_unidade;
+thread_local long long t_gravacoes = 0;  // outermost commits and writes outside a unit
+
+constexpr long ERRO_IMPASSE = 1213;
+constexpr long ERRO_ESPERA_BLOQUEIO = 1205;
+
+// A lock conflict. A deadlock inside a unit of work fails the unit whole: the server rolled its
+// transaction back already, so a statement after it would run in the server's autocommit. (A lock
+// wait that ran out undid that statement alone; the unit fails when the error leaves it.)
+[[noreturn]] void lancarConflito(long numero, const QString& texto)
+{
+    ConflitoBloqueio erro(numero, texto);
+    if (numero == ERRO_IMPASSE && t_unidade.profundidade > 0 && !t_unidade.conflito) {
+        t_unidade.conflito = erro;
+        t_unidade.desfazer = true;
+    }
+    throw erro;
+}
+
+// A statement of a unit a lock conflict failed: the same error, at once.
+void exigirUnidadeSemConflito()
+{
+    if (t_unidade.profundidade > 0 && t_unidade.conflito) throw *t_unidade.conflito;
+}
 
 // How long the program waits for the server's answer (the setting "Banco/SegundosSemResposta",
 // 30 seconds unless it holds a whole number from 1 up), and for a lock another workstation holds,
@@ -452,6 +478,7 @@ bool erroDeConexao(const QSqlError& e)
 struct Cronometro {
     explicit Cronometro(int segundos) : segundos(segundos) { relogio.start(); }
     bool esgotado() const { return relogio.elapsed() >= segundos * 1000LL - 250; }
+    void reiniciar() { relogio.restart(); }
     int segundos;
     QElapsedTimer relogio;
 };
@@ -536,6 +563,7 @@ bool pararNoServidor(const Fisica& f)
     long numero = e.nativeErrorCode().toLong(&ok);
     if (!ok) numero = -2147467259;  // the generic provider error
     QString texto = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    if (numero == ERRO_IMPASSE || numero == ERRO_ESPERA_BLOQUEIO) lancarConflito(numero, texto);
     throw ErroBanco(numero, texto);
 }
 
@@ -606,8 +634,14 @@ void encerrarUnidade(bool confirmar)
     auto participantes = std::move(t_unidade.participantes);
     auto bloqueios = std::move(t_unidade.bloqueios);
     t_unidade = Unidade{};
+    // the end of a transaction is waited on as a statement is (the busy notice)
+    std::optional<Espera> espera;
+    if (std::any_of(participantes.begin(), participantes.end(),
+                    [](const auto& f) { return f->emTransacao && !f->perdida; }))
+        espera.emplace();
     QSqlError falha;
     Fisica* fFalha = nullptr;
+    std::optional<Cronometro> tempoFalha;  // how long the statement that failed waited
     for (auto& f : participantes) {
         if (!f->emTransacao) continue;
         // a lost session took its transaction with it: nothing to roll back or to commit, nor to
@@ -623,16 +657,20 @@ void encerrarUnidade(bool confirmar)
             continue;
         }
         QSqlDatabase bd = f->bd();
+        // the commit waits for the server as any statement does: a server that stopped answering
+        // then is one that did not answer, not a dropped connection
+        const Cronometro tempo(f->segundos);
         bool ok = confirmar ? bd.commit() : bd.rollback();
         f->emTransacao = false;
         if (!ok && !fFalha) {
             falha = bd.lastError();
             fFalha = f.get();
+            tempoFalha = tempo;
             confirmar = false;  // roll back what is left
         }
     }
     for (auto& [f, nome] : bloqueios) liberarBloqueio(*f, nome);
-    if (fFalha) lancar(falha, fFalha);
+    if (fFalha) lancar(falha, fFalha, nullptr, tempoFalha ? &*tempoFalha : nullptr);
 }
 
 // Whether the open unit of work holds a named lock in this physical connection's session.
@@ -739,6 +777,7 @@ Fisica& Conexao::fisica() const
     if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
     Fisica& f = *estado_->fisica;
     exigirResposta(f.parametros);
+    exigirUnidadeSemConflito();
     // a named lock this connection holds lives in its session: that session is never replaced
     if (estado_->bloqueios.empty()) reabrirSeCaiu(f);
     if (f.perdida) throw ErroBanco(2006, "MySQL server has gone away");
@@ -1445,6 +1484,7 @@ long long Conexao::executar(const QString& sql, const Parametros& valores) const
     Fisica& f = fisica();
     participar(estado_->fisica);
     QSqlQuery q = preparar(f, sql, valores);
+    if (!UnidadeTrabalho::aberta()) ++t_gravacoes;
     QVariant id = q.lastInsertId();
     if (id.isValid() && id.toLongLong() != 0) estado_->ultimoId = id.toLongLong();
     return q.numRowsAffected();
@@ -1464,7 +1504,7 @@ void Conexao::bloquear(const QString& chave) const
     QSqlQuery q =
         preparar(f, "SELECT GET_LOCK(?, ?)", {Valor(nome), Valor(static_cast<long long>(esperaBloqueio(f.segundos)))});
     if (!q.next() || q.value(0).toInt() != 1)
-        throw ErroBanco(1205, "Lock wait timeout exceeded while waiting for " + chave);
+        lancarConflito(ERRO_ESPERA_BLOQUEIO, "Lock wait timeout exceeded while waiting for " + chave);
     if (UnidadeTrabalho::aberta()) t_unidade.bloqueios.emplace_back(estado_->fisica, nome);
     else estado_->bloqueios.push_back(nome);
 }
@@ -1508,10 +1548,12 @@ void Conexao::executarLote(const QStringList& comandos) const
     // The server takes several statements in one text and answers each in turn.
     QSqlQuery q(f.bd());
     q.setForwardOnly(true);
-    const Cronometro tempo(f.segundos);
+    Cronometro tempo(f.segundos);
     if (!q.exec(comandos.join(QStringLiteral(";\n")))) lancar(q.lastError(), &f, nullptr, &tempo);
-    while (q.nextResult()) {}
-    if (q.lastError().isValid()) lancar(q.lastError(), &f);
+    // each later statement's answer is waited for in turn
+    for (tempo.reiniciar(); q.nextResult(); tempo.reiniciar()) {}
+    if (q.lastError().isValid()) lancar(q.lastError(), &f, nullptr, &tempo);
+    if (!UnidadeTrabalho::aberta()) ++t_gravacoes;
 }
 
 QStringList dividirScript(const QString& script)
@@ -1565,8 +1607,11 @@ void UnidadeTrabalho::commit()
     encerrada_ = true;
     --t_unidade.profundidade;
     bool confirmar = !t_unidade.desfazer;
+    const std::optional<ConflitoBloqueio> conflito = t_unidade.conflito;
     encerrarUnidade(confirmar);
+    if (conflito) throw *conflito;
     if (!confirmar) throw ErroExecucao(3219, "The unit of work was rolled back by an inner failure");
+    ++t_gravacoes;
 }
 
 bool UnidadeTrabalho::aberta()
@@ -1618,6 +1663,11 @@ void definirAvisoEspera(std::function<void(bool)> aviso)
     g_avisoEspera = std::move(aviso);
 }
 
+long long gravacoesConfirmadas()
+{
+    return t_gravacoes;
+}
+
 int segundosSemResposta()
 {
     bool ok = false;
@@ -1639,6 +1689,8 @@ int definirVerificacaoAposOcioso(int milissegundos)
 
 void avisarEspera(bool ocupado)
 {
+    // a printout under way: paper an action run again would print again
+    if (ocupado) sistema::marcarEfeitoExterno();
     if (g_avisoEspera) g_avisoEspera(ocupado);
 }
 

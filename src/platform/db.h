@@ -141,6 +141,24 @@ private:
     bool leitura_;
 };
 
+// Another workstation's lock stood in a statement's way: a deadlock the server broke by rolling
+// this workstation's transaction back (1213), or a lock waited for until the wait ran out (1205;
+// a named lock of bloquear() too). No fault of the program: a moment's contention. A deadlock inside
+// a unit of work fails the unit whole (the server rolled its transaction back): every later
+// statement of that unit gets the same error at once and its commit() rolls back, so nothing of it
+// runs on in the server's autocommit. The error trap runs the action again from its start
+// (docs/platform.md, "Lock conflicts").
+class ConflitoBloqueio : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+    bool impasse() const { return numero() == 1213; }
+};
+
+// What this thread has had the database keep since it started: each outermost unit of work
+// committed and each writing statement run outside one. An action run again after one of them
+// would do it twice.
+long long gravacoesConfirmadas();
+
 // The columns of a statement's result, told once before its rows: the position of a column by
 // name, without regard to case (the first of two same-named columns).
 class ColunasLidas {

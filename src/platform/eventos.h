@@ -3,6 +3,9 @@
 
 #include <functional>
 
+class QEvent;
+class QObject;
+
 namespace plataforma::ui {
 
 struct Eventos {
@@ -28,5 +31,27 @@ bool fronteira(const std::function<void()>& corpo);
 bool ultimaAcaoInterrompida();
 void relancarPendente();
 bool temPendente();
+
+// What a screen's long search does with the user's input while its rows come: the controls ask
+// it before they run a handler the user set off, a screen before it takes a key and before it
+// closes. The long search (pesquisa_tela.h) installs it when it first runs; the frame knows it
+// only by this hook, so the screens do not depend on the search's strip. With none installed
+// nothing waits.
+class RetencaoLeitura {
+public:
+    virtual ~RetencaoLeitura() = default;
+    // Whether the handler the user set off on `controle` waits for the rows (it runs once they are in).
+    virtual bool segurar(QObject* controle, const std::function<void()>& manipulador) = 0;
+    // The same for a key or another input event of the user's to `alvo`.
+    virtual bool segurarEvento(QObject* alvo, QEvent* evento) = 0;
+    // The screen `tela` is being closed: its search is stopped; true when it had one (the close then
+    // comes once the search has ended).
+    virtual bool pararAoFechar(QObject* tela) = 0;
+};
+void definirRetencaoLeitura(RetencaoLeitura* retencao);
+// The installed hook's answers (false without one).
+bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manipulador);
+bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento);
+bool pararLeituraAoFechar(QObject* tela);
 
 }  // namespace plataforma::ui

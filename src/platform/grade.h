@@ -58,6 +58,12 @@ public:
 
     QString TextMatrix(int linha, int coluna) const;
     void setTextMatrix(int linha, int coluna, const QString& texto);
+    // The texts of a row as the grid keeps them (a whole grid read without a copy of each cell).
+    const LinhaGrade& textosDaLinha(int linha) const
+    {
+        exigirLinha(linha);
+        return textos_[static_cast<size_t>(linha)];
+    }
     // Rows written whole, in one block: the texts of each list into the row from column 0 on
     // (texts past the last column left out, cells past the list's end kept), the lists into
     // the rows from `primeira` on, the grid growing to hold them (never shrinking); the current

@@ -1,4 +1,5 @@
 #include "impressao.h"
+#include "progresso.h"
 
 #include "db.h"
 #include "erro.h"
@@ -23,6 +24,7 @@
 
 #include <zint.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -73,12 +75,24 @@ void baixarEspera()
     db::avisarEspera(false);
 }
 
+// Lowered once the program waits for the user again: a long printout that lets the windows answer
+// meanwhile (its progress, progresso.h) is still the user's action.
+void baixarAoVoltar()
+{
+    if (progresso::servindo()) {
+        alVoltarAoUsuario(&baixarAoVoltar);
+        return;
+    }
+    Printer().acaoTerminada();
+    baixarEspera();
+}
+
 void levantarEspera()
 {
     if (g_ocupado) return;
     g_ocupado = true;
     db::avisarEspera(true);
-    alVoltarAoUsuario(&baixarEspera);
+    alVoltarAoUsuario(&baixarAoVoltar);
 }
 
 // The average character width of a font as the family's layouts count columns in it: the
@@ -172,14 +186,19 @@ namespace {
 struct ImpressorasDoSistema::Folha {
     QPrinter printer{QPrinter::HighResolution};
     QPainter pintor;
-    QString pdf;
+    // A PDF is drawn into `parte` beside its name `pdf` (kept empty meanwhile), and takes that name
+    // only once it is whole: no file of the document's name holds part of it.
+    QString pdf, parte;
     bool entregue = false;
     int documentos = 0;  // documents drawn on it
 
     ~Folha()
     {
         if (pintor.isActive()) pintor.end();
-        if (!pdf.isEmpty() && !entregue) QFile::remove(pdf);
+        if (!pdf.isEmpty() && !entregue) {
+            QFile::remove(parte);
+            QFile::remove(pdf);
+        }
     }
 
     // Ends the drawing and hands it over (a PDF is opened for the user); nothing drawn: nothing.
@@ -187,8 +206,10 @@ struct ImpressorasDoSistema::Folha {
     {
         if (!pintor.isActive()) return;
         const bool terminado = pintor.end();
-        if (!pdf.isEmpty() && (!terminado || !documentoPdfInteiro(pdf)))
+        if (!pdf.isEmpty() && (!terminado || !documentoPdfInteiro(parte) || std::rename(QFile::encodeName(parte).constData(), QFile::encodeName(pdf).constData()) != 0)) {
+            QFile::remove(parte);
             documentoNaoGravado(QStringLiteral("%1 is not whole").arg(pdf), pdf);
+        }
         if (!terminado) erroImpressora(QStringLiteral("the document could not be sent"));
         if (!pdf.isEmpty()) {
             entregue = true;
@@ -210,8 +231,9 @@ std::shared_ptr<Folha> novaFolha(const QString& impressora)
         } catch (const ErroExecucao& e) {
             documentoNaoGravado(e.descricao());
         }
+        f->parte = f->pdf + QStringLiteral(".part");
         f->printer.setOutputFormat(QPrinter::PdfFormat);
-        f->printer.setOutputFileName(f->pdf);
+        f->printer.setOutputFileName(f->parte);
     } else {
         f->printer.setPrinterName(impressora);
     }
@@ -255,6 +277,23 @@ public:
     {
         if (fonteCodigoBarras(f.nome) || !deUmaLinha(t)) return larguraTexto(f, t);
         return moldar(f, t) * twipsPorPixel();
+    }
+    // The sum of the characters' own widths: shaping a Latin-1 text in the fonts the layouts print
+    // in (the Liberation fonts) only ever takes from it (their kerning pairs all close up;
+    // tests/platform/test_impressao.cpp checks every pair), so the sum bounds it.
+    std::optional<double> limiteTexto(const Fonte& f, const QString& t) const override
+    {
+        if (fonteCodigoBarras(f.nome)) return larguraTexto(f, t);
+        const FonteQt& q = qt(f);
+        double soma = 0;
+        for (const QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || u > 0xFF || (u >= 0x7F && u < 0xA0)) return std::nullopt;
+            double& a = q.avancos[u];
+            if (a < 0) a = q.metricas.horizontalAdvance(c);
+            soma += a;
+        }
+        return soma * twipsPorPixel() + LIMITE_FOLGA;
     }
     double larguraMedia(const Fonte& f) const override
     {
@@ -400,7 +439,16 @@ private:
         QFont fonte;
         QFontMetricsF metricas;
         mutable std::optional<double> media;  // twips: the width of a print column
+        mutable std::array<double, 256> avancos = avancosPorMedir();  // pixels, each Latin-1 character's own
     };
+    static std::array<double, 256> avancosPorMedir()
+    {
+        std::array<double, 256> a;
+        a.fill(-1);
+        return a;
+    }
+    // twips a bound is let exceed the sum of the widths by (rounding)
+    static constexpr double LIMITE_FOLGA = 0.01;
     using ChaveFonte = std::tuple<QString, double, bool>;
     const FonteQt& qt(const Fonte& f) const
     {
@@ -577,6 +625,12 @@ void ImpressorasDoSistema::fecharLote()
     if (folha) folha->entregar();
 }
 
+void ImpressorasDoSistema::descartarLote()
+{
+    if (lotes_ == 0 || --lotes_ > 0) return;
+    folhaDoLote_.reset();  // its devices are gone with their documents: the sheet and its file go
+}
+
 void ImpressorasDoSistema::entregarLoteAntesDoUsuario()
 {
     // a sheet a document is still being drawn on (its device holds it too) is no printout yet
@@ -691,7 +745,9 @@ void Impressora::setPaperSize(int papel)
 
 void Impressora::setCurrentY(double twips)
 {
-    // the runs of the line left behind stay where they were printed
+    // the runs of the line left behind stay where they were printed; the position goes on from
+    // right behind the last one
+    acertarPosicao();
     descarregarLinha();
     y_ = twips;
     const double h = dispositivo().alturaLinha(fonte_);
@@ -711,6 +767,24 @@ double Impressora::ScaleHeight()
 double Impressora::TextWidth(const QString& t)
 {
     return dispositivo().larguraTexto(fonte_, t);
+}
+
+bool Impressora::TextoCabe(const QString& t, double largura)
+{
+    Dispositivo& d = dispositivo();
+    if (const auto limite = d.limiteTexto(fonte_, t); limite && *limite <= largura) return true;
+    return d.larguraTexto(fonte_, t) <= largura;
+}
+
+void Impressora::acertarPosicao()
+{
+    if (!posicaoLimite_) return;
+    posicaoLimite_ = false;
+    const size_t i = linhaAtual_.size() - 1;
+    const Trecho& t = linhaAtual_[i];
+    largurasAtuais_[i] = dispositivo().larguraTrecho(t.fonte, t.texto);
+    exatas_[i] = true;
+    x_ = t.x + largurasAtuais_[i];
 }
 
 Dispositivo& Impressora::dispositivo()
@@ -751,15 +825,33 @@ void Impressora::Print(const std::vector<Item>& itens, Fim fim)
     imprimir(itens.data(), itens.data() + itens.size(), fim);
 }
 
+Impressora::Impressora() = default;
+Impressora::~Impressora() = default;
+
+void Impressora::servirJanelas()
+{
+    if (!progresso::atual()) trabalho_ = std::make_unique<progresso::Trabalho>(QStringLiteral("IMPRIMINDO O DOCUMENTO"));
+    try {
+        progresso::pulsar();
+    } catch (const progresso::Cancelado&) {
+        descartar();
+        throw;
+    }
+}
+
 void Impressora::imprimir(const Item* inicio, const Item* fim, Fim final)
 {
+    servirJanelas();
     for (const Item* i = inicio; i != fim; ++i) {
         switch (i->tipo()) {
             case Item::Tipo::Tab: {
                 const int coluna = std::max(i->coluna(), 0);
                 const double alvo = PosicaoColuna(coluna);
+                // a run whose bound ends before the column ends before it: it needs no measuring
+                if (x_ > alvo + FOLGA) acertarPosicao();
                 if (x_ > alvo + FOLGA) novaLinha();
                 x_ = alvo;
+                posicaoLimite_ = false;
                 tabPedido_ = coluna;
                 break;
             }
@@ -787,6 +879,7 @@ void Impressora::imprimir(const Item* inicio, const Item* fim, Fim final)
 void Impressora::texto(const QString& t)
 {
     if (t.isEmpty()) return;
+    acertarPosicao();
     Dispositivo& d = dispositivo();
     Trecho trecho;
     trecho.x = x_;
@@ -794,10 +887,14 @@ void Impressora::texto(const QString& t)
     trecho.texto = t;
     trecho.fonte = fonte_;
     // measured once: the width moves the position and tells whether the run stays within the
-    // printable area
-    const double largura = d.larguraTrecho(fonte_, t);
+    // printable area; where the device bounds it without measuring, the bound stands until
+    // something needs the width itself
+    const auto limite = d.limiteTexto(fonte_, t);
+    const double largura = limite ? *limite : d.larguraTrecho(fonte_, t);
+    posicaoLimite_ = limite.has_value();
     linhaAtual_.push_back(trecho);
     largurasAtuais_.push_back(largura);
+    exatas_.push_back(!limite);
     impresso_ = true;
     tabPedido_ = -1;
     x_ += largura;
@@ -819,7 +916,7 @@ double Impressora::descarregarLinha()
     if (y_ > 0 && y_ + altura > d.altura() + FOLGA) {
         for (size_t i = 0; i < linhaAtual_.size(); ++i) {
             linhaAtual_[i].linha = linha_;
-            verificarArea(linhaAtual_[i], altura, largurasAtuais_[i]);
+            verificarArea(linhaAtual_[i], altura, largurasAtuais_[i], exatas_[i]);
         }
         d.continuarEmNovaPagina();
         ++pagina_;
@@ -830,12 +927,15 @@ double Impressora::descarregarLinha()
     trechos.swap(linhaAtual_);
     std::vector<double> larguras;
     larguras.swap(largurasAtuais_);
+    std::vector<char> exatas;
+    exatas.swap(exatas_);
+    posicaoLimite_ = false;
     for (size_t i = 0; i < trechos.size(); ++i) {
         Trecho& t = trechos[i];
         t.base = y_ + subida;
         t.y = t.base - d.ascendente(t.fonte);
         t.linha = linha_;
-        verificarArea(t, altura, larguras[i]);
+        verificarArea(t, altura, larguras[i], exatas[i]);
         d.escrever(t);
     }
     return altura;
@@ -856,15 +956,19 @@ void definirRelatorForaDaArea(RelatorForaDaArea relator)
     g_relatorForaDaArea = std::move(relator);
 }
 
-void Impressora::verificarArea(const Trecho& t, double alturaLinha, double largura)
+void Impressora::verificarArea(const Trecho& t, double alturaLinha, double largura, bool exata)
 {
     Dispositivo& d = dispositivo();
     const double larguraArea = d.largura();
     const double alturaArea = d.altura();
     const bool dentroNaAltura = y_ >= -FOLGA && y_ + alturaLinha <= alturaArea + FOLGA;
     // what shows of a run is never wider than the run with its trailing blanks: a run that fits
-    // whole is not measured again
+    // whole is not measured again (nor at all, when its bound fits)
     if (dentroNaAltura && t.x >= -FOLGA && t.x + largura <= larguraArea + FOLGA) return;
+    if (!exata) {
+        largura = d.larguraTexto(t.fonte, t.texto);
+        if (dentroNaAltura && t.x >= -FOLGA && t.x + largura <= larguraArea + FOLGA) return;
+    }
     qsizetype n = t.texto.size();
     while (n > 0 && t.texto[n - 1].isSpace()) --n;
     if (n == 0 || t.texto.left(n).trimmed().isEmpty()) return;
@@ -901,6 +1005,7 @@ void Impressora::novaLinha()
 
 void Impressora::proximaZona()
 {
+    acertarPosicao();
     const double zona = COLUNAS_POR_ZONA * larguraColuna();
     const double proxima = (std::floor(x_ / zona + FOLGA) + 1) * zona;
     if (proxima >= dispositivo().largura() - FOLGA) {
@@ -913,6 +1018,7 @@ void Impressora::proximaZona()
 
 void Impressora::NewPage()
 {
+    servirJanelas();
     descarregarLinha();
     dispositivo().novaPagina();
     ++pagina_;
@@ -926,7 +1032,8 @@ void Impressora::NewPage()
 void Impressora::EndDoc(std::source_location onde)
 {
     // the printout is over once its document is handed over (or failed), unless a batch holds it
-    const auto fim = qScopeGuard([] {
+    const auto fim = qScopeGuard([this] {
+        trabalho_.reset();
         if (g_lotes == 0) baixarEspera();
     });
     if (g_relatorFimDocumento) g_relatorFimDocumento(onde);
@@ -941,6 +1048,8 @@ void Impressora::EndDoc(std::source_location onde)
     }
     linhaAtual_.clear();
     largurasAtuais_.clear();
+    exatas_.clear();
+    posicaoLimite_ = false;
     auto d = std::move(dispositivo_);
     const bool impresso = impresso_;
     impresso_ = false;
@@ -954,19 +1063,38 @@ void Impressora::EndDoc(std::source_location onde)
     if (d && impresso) d->encerrar();
 }
 
-void Impressora::reiniciar()
+void Impressora::soltarDocumento()
 {
-    baixarEspera();
+    trabalho_.reset();
     linhaAtual_.clear();
     largurasAtuais_.clear();
+    exatas_.clear();
+    posicaoLimite_ = false;
     dispositivo_.reset();
     impresso_ = false;
     fonte_ = Fonte();
-    formato_ = Formato();
     x_ = y_ = 0;
     linha_ = 0;
     pagina_ = 0;
     tabPedido_ = -1;
+}
+
+void Impressora::reiniciar()
+{
+    baixarEspera();
+    soltarDocumento();
+    formato_ = Formato();
+}
+
+void Impressora::acaoTerminada()
+{
+    trabalho_.reset();
+}
+
+void Impressora::descartar()
+{
+    soltarDocumento();
+    if (g_lotes == 0) baixarEspera();
 }
 
 void definirMotorModelos(MotorModelos* motor)
@@ -995,6 +1123,11 @@ TrabalhoImpressao::TrabalhoImpressao() : excecoes_(std::uncaught_exceptions()) {
 TrabalhoImpressao::~TrabalhoImpressao()
 {
     if (std::uncaught_exceptions() <= excecoes_) return;
+    // the user stopped it: nothing of it is handed over
+    if (progresso::cancelando()) {
+        Printer().descartar();
+        return;
+    }
     try {
         Printer().EndDoc();
     } catch (...) {
@@ -1017,7 +1150,8 @@ LoteImpressao::~LoteImpressao() noexcept(false)
     });
     if (std::uncaught_exceptions() > excecoes_) {
         try {
-            provedor_->fecharLote();
+            if (progresso::cancelando()) provedor_->descartarLote();
+            else provedor_->fecharLote();
         } catch (...) {
             // the error already on its way is the one reported
         }

@@ -26,6 +26,10 @@
 #include <source_location>
 #include <vector>
 
+namespace plataforma::progresso {
+class Trabalho;
+}
+
 namespace plataforma::impressao {
 
 // What the user is told when a printout's file could not be written whole (no temporary folder,
@@ -106,6 +110,17 @@ public:
     // The width of a run that escrever() draws next (after the other runs of its line): a
     // device may keep what it worked out to measure it for drawing it.
     virtual double larguraTrecho(const Fonte& fonte, const QString& texto) { return larguraTexto(fonte, texto); }
+    // A width the text surely stays within, when the device can tell it without measuring the
+    // text (on paper a text is shaped to be measured; the sum of its characters' own widths bounds
+    // it): nothing when it cannot. The printer measures a run only where a bound does not settle
+    // what it needs (the next column already passed, the right edge), so a run drawn where its
+    // column puts it is shaped once, as it is drawn.
+    virtual std::optional<double> limiteTexto(const Fonte& fonte, const QString& texto) const
+    {
+        (void)fonte;
+        (void)texto;
+        return std::nullopt;
+    }
     // The average character width of the font: the width of one print column.
     virtual double larguraMedia(const Fonte& fonte) const = 0;
     virtual double alturaLinha(const Fonte& fonte) const = 0;
@@ -142,6 +157,9 @@ public:
     // gathered and may fail as a document's end does.
     virtual void abrirLote() {}
     virtual void fecharLote() {}
+    // The batch closes because the user stopped the printout: what it gathered is dropped, nothing
+    // handed over.
+    virtual void descartarLote() { fecharLote(); }
     // The program is about to tell or ask the user something while a batch is open: what the
     // batch gathered from its documents ended so far is written, checked and handed over now (a
     // document still being drawn stays in hand), and the batch's next documents start afresh.
@@ -162,6 +180,7 @@ public:
     std::optional<EscolhaImpressora> dialogo(const QString& atual) override;
     void abrirLote() override;
     void fecharLote() override;
+    void descartarLote() override;
     void entregarLoteAntesDoUsuario() override;
 
     struct Folha;  // one PDF or print job being drawn
@@ -249,14 +268,25 @@ public:
     int PaperSize() const { return formato_.papel; }
     void setPaperSize(int papel);
 
-    double CurrentX() const { return x_; }
-    void setCurrentX(double twips) { x_ = twips; }
+    double CurrentX()
+    {
+        acertarPosicao();
+        return x_;
+    }
+    void setCurrentX(double twips)
+    {
+        x_ = twips;
+        posicaoLimite_ = false;
+    }
     double CurrentY() const { return y_; }
     void setCurrentY(double twips);
     // The printable area and the width of a text in the current font, in twips.
     double ScaleWidth();
     double ScaleHeight();
     double TextWidth(const QString& texto);
+    // Whether the text in the current font is at most `largura` twips wide (measured only where a
+    // bound the device knows without measuring does not tell).
+    bool TextoCabe(const QString& texto, double largura);
     // Where print column `coluna` (counted as Tab counts it) starts in the current font, in twips
     // from the left margin.
     double PosicaoColuna(int coluna);
@@ -280,6 +310,18 @@ public:
 
     // Drops an unfinished document and returns to the start values (tests).
     void reiniciar();
+    // Drops the document in hand without ending it: nothing is handed over (a PDF being written is
+    // removed). The printout the user stopped (progresso::Cancelado) goes so.
+    void descartar();
+
+    // The program waits for the user again: a document an error left unfinished stops serving the
+    // windows under its own work (it is ended, or dropped, by the next printout or EndDoc).
+    void acaoTerminada();
+
+    Impressora();
+    ~Impressora();
+    Impressora(const Impressora&) = delete;
+    Impressora& operator=(const Impressora&) = delete;
 
 private:
     Dispositivo& dispositivo();
@@ -289,10 +331,17 @@ private:
     // Places the runs of the line in hand on the device; answers the line's height (0: none).
     double descarregarLinha();
     // Reports a run placed past the printable area (what shows of it: its text without its
-    // trailing blanks). `largura`: the width of the whole run.
-    void verificarArea(const Trecho& t, double alturaLinha, double largura);
+    // trailing blanks). `largura`: the width of the whole run, or a bound of it (`exata` false).
+    void verificarArea(const Trecho& t, double alturaLinha, double largura, bool exata = true);
+    // The position right behind the last run, measured when only its bound was known.
+    void acertarPosicao();
+    // The document in hand and its device dropped, the position, font and counters at their start.
+    void soltarDocumento();
     void proximaZona();
     double larguraColuna();
+    // The windows answer while a document is drawn (progresso.h): under the action's own work when
+    // it has one, else under the document's, open from its first output to its end.
+    void servirJanelas();
 
     std::unique_ptr<Dispositivo> dispositivo_;
     QString impressoraDoDocumento_;
@@ -305,7 +354,10 @@ private:
     int pagina_ = 0;
     int tabPedido_ = -1;                  // the Tab column the next text starts at (-1: none)
     std::vector<Trecho> linhaAtual_;      // the runs of the line in hand, not placed yet
-    std::vector<double> largurasAtuais_;  // the width of each one
+    std::vector<double> largurasAtuais_;  // the width of each one, or a bound of it
+    std::vector<char> exatas_;            // whether it is the width
+    bool posicaoLimite_ = false;          // x_ stands at the bound of the last run's end
+    std::unique_ptr<progresso::Trabalho> trabalho_;  // the document's own work, when the action has none
 };
 
 // The program's printer.
@@ -347,7 +399,8 @@ void definirRelatorFimDocumento(RelatorFimDocumento relator);
 // exception is already leaving the scope. A message box shown while the batch is open (the
 // screen's "IMPRESSO COM SUCESSO", a question between two documents) first hands over what the
 // batch's ended documents make (antesDoUsuario): nothing is said of a printout whose file is not
-// whole, and a file that cannot be written stops the action there as a document's end does.
+// whole, and a file that cannot be written stops the action there as a document's end does. A batch
+// the user stopped (Cancelar on its progress) is dropped whole.
 class LoteImpressao {
 public:
     LoteImpressao();
@@ -386,7 +439,8 @@ MotorModelos* motorModelos();
 
 // One printed document of a procedure: when an error leaves the procedure before its EndDoc,
 // the document is ended there, so that what was printed is handed over and the next document
-// starts afresh (a failure while ending it gives way to the error already on its way).
+// starts afresh (a failure while ending it gives way to the error already on its way); when the
+// user stopped it (Cancelar on its progress, progresso.h) it is dropped, nothing handed over.
 class TrabalhoImpressao {
 public:
     TrabalhoImpressao();

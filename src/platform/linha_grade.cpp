@@ -153,6 +153,19 @@ bool LinhaGrade::celulaVazia(int i) const
     return i >= l.c.celulas || l.fim(i) == l.fim(i - 1);
 }
 
+LinhaGrade::Vista LinhaGrade::vista(int i) const
+{
+    Vista v;
+    if (!bloco_ || i < 0) return v;
+    const Leitura l(bloco_);
+    if (i >= l.c.celulas) return v;
+    const uint32_t a = l.fim(i - 1), b = l.fim(i);
+    v.tamanho = b - a;
+    if (l.largo()) v.utf16 = reinterpret_cast<const char16_t*>(l.texto) + a;
+    else v.latin1 = l.texto + a;
+    return v;
+}
+
 QStringList LinhaGrade::textos() const
 {
     QStringList r;

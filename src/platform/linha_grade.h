@@ -40,6 +40,14 @@ public:
     QString texto(int i) const;
     QString operator[](int i) const { return texto(i); }
     bool celulaVazia(int i) const;
+    // Cell i as the row keeps it, without a copy: its characters one byte each (Latin-1) or two
+    // (UTF-16), valid while the row is not changed. Past the row's cells: an empty one.
+    struct Vista {
+        const char* latin1 = nullptr;
+        const char16_t* utf16 = nullptr;
+        size_t tamanho = 0;  // characters
+    };
+    Vista vista(int i) const;
     QStringList textos() const;
     // The row with cell i holding `texto` (cells added empty up to it).
     void definir(int i, QStringView texto);

@@ -48,6 +48,13 @@ bool caixaNaTela();
 // nullptr: real message boxes.
 void definirProvedorMensagens(ProvedorMensagens* provedor);
 
+// What the user is told when another workstation's locks kept an action from being saved (the
+// error trap ran it again as long as it could; docs/platform.md, "Lock conflicts"): nothing of it
+// was saved, after so many attempts; or the part being saved under that code and name was not,
+// while what the action had saved before it stays.
+QString MSG_CONFLITO_NADA_GRAVADO(int tentativas, const QString& codigo, const QString& procedimento);
+QString MSG_CONFLITO_PARTE_GRAVADA(const QString& codigo, const QString& procedimento);
+
 // What a button with no action in this version says when pressed, rather than nothing.
 inline const QString MSG_NAO_DISPONIVEL = QStringLiteral("ESTA FUNÇÃO NÃO ESTÁ DISPONÍVEL NESTA VERSÃO DO SISTEMA");
 inline const QString TITULO_NAO_DISPONIVEL = QStringLiteral("ATENÇÃO");

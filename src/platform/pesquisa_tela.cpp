@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -25,7 +25,7 @@ namespace {
 
 thread_local std::vector<PesquisaNaTela*> t_ativas;  // the innermost last
 
-constexpr int LARGURA_FAIXA = 520;  // pixels, at most
+constexpr int LARGURA_FAIXA = 520;  // pixels, where the area is as wide
 constexpr int ALTURA_FAIXA = 26;
 
 QString milhares(long long n)
@@ -43,6 +43,9 @@ Form* telaDe(QObject* o)
     return nullptr;
 }
 
+// The frame's hook, installed by the first search (defined below).
+void instalarRetencao();
+
 }  // namespace
 
 // The strip: a running bar, what has come, and the button that stops the search.
@@ -52,19 +55,16 @@ public:
     {
         setObjectName(QStringLiteral("FRAPESQUISA"));
         setAutoFillBackground(true);
-        auto* l = new QHBoxLayout(this);
-        l->setContentsMargins(4, 2, 4, 2);
         barra = new QProgressBar(this);
         barra->setRange(0, 0);  // runs until the rows are in: how many will come is not known
         barra->setTextVisible(false);
-        barra->setFixedWidth(110);
         texto = new QLabel(this);
+        // the whole message, over as many lines as the strip's width needs
+        texto->setWordWrap(true);
+        texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         botao = new QPushButton(QStringLiteral("Cancelar"), this);
         botao->setObjectName(QStringLiteral("BTCANCELARPESQUISA"));
         botao->setAutoDefault(false);
-        l->addWidget(barra);
-        l->addWidget(texto, 1);
-        l->addWidget(botao);
         QObject::connect(botao, &QPushButton::clicked, this, [this] {
             if (p_) p_->cancelar();
         });
@@ -73,6 +73,40 @@ public:
         });
         hide();
     }
+
+    // The strip over the foot of `area` (its right end), saying `t`: the bar, the message and the
+    // button on one row when the message fits beside them in the widest strip the area takes
+    // (LARGURA_FAIXA at least, when the area is that wide); otherwise the message over the whole
+    // width, on as many lines as it needs, with the bar and the button on a row under it.
+    void dispor(const QRect& area, const QString& t)
+    {
+        constexpr int MARGEM = 4, ESPACO = 6, BARRA = 110;
+        texto->setText(t);
+        const QFontMetrics fm(texto->font());
+        const int botaoL = botao->sizeHint().width(), linha = std::max(22, botao->sizeHint().height());
+        const int umaLinha = MARGEM + BARRA + ESPACO + fm.horizontalAdvance(t) + 2 + ESPACO + botaoL + MARGEM;
+        const int cabe = std::max(200, area.width() - 4);
+        const int largura = std::min(cabe, std::max(LARGURA_FAIXA, umaLinha));
+        int altura = 0;
+        if (umaLinha <= largura) {
+            altura = std::max(ALTURA_FAIXA, linha + 4);
+            const int y = (altura - linha) / 2;
+            barra->setGeometry(MARGEM, y, BARRA, linha);
+            texto->setGeometry(MARGEM + BARRA + ESPACO, 0, largura - 2 * MARGEM - BARRA - botaoL - 2 * ESPACO, altura);
+            botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
+        } else {
+            const int larguraTexto = largura - 2 * MARGEM;
+            const int alturaTexto =
+                fm.boundingRect(QRect(0, 0, larguraTexto, 100000), Qt::TextWordWrap | Qt::AlignLeft, t).height() + 2;
+            texto->setGeometry(MARGEM, MARGEM, larguraTexto, alturaTexto);
+            const int y = MARGEM + alturaTexto + 2;
+            barra->setGeometry(MARGEM, y, std::min(BARRA, largura - 3 * MARGEM - botaoL), linha);
+            botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
+            altura = y + linha + MARGEM;
+        }
+        setGeometry(area.right() - largura - 1, area.bottom() - altura - 1, largura, altura);
+    }
+
     PesquisaNaTela* p_ = nullptr;  // the search it shows now
     QProgressBar* barra;
     QLabel* texto;
@@ -84,6 +118,7 @@ public:
 PesquisaNaTela::PesquisaNaTela(Form& tela, QWidget& grade)
     : tela_(tela), grade_(&grade), excecoes_(std::uncaught_exceptions())
 {
+    instalarRetencao();
     // one strip per screen, made at its first search and hidden between searches; its button is one
     // of the screen's controls (tests press it by its name)
     auto* f = tela.findChild<Faixa*>(QStringLiteral("FRAPESQUISA"), Qt::FindDirectChildrenOnly);
@@ -115,11 +150,16 @@ PesquisaNaTela::~PesquisaNaTela()
     }
     // what waited runs once the search is over, unless it was stopped or failed
     if (cancelada_ || std::uncaught_exceptions() > excecoes_) return;
+    // one after the other: an action that runs long work of its own (an export, a printout, with its
+    // progress) has ended before the next one starts
+    if (seguradas_.empty()) return;
     QPointer<Form> tela(&tela_);
-    for (std::function<void()>& acao : seguradas_)
-        QTimer::singleShot(0, &tela_, [tela, acao = std::move(acao)] {
-            if (tela) fronteira(acao);
-        });
+    QTimer::singleShot(0, &tela_, [tela, acoes = std::move(seguradas_)] {
+        for (const std::function<void()>& acao : acoes) {
+            if (!tela) return;
+            fronteira(acao);
+        }
+    });
 }
 
 PesquisaNaTela* PesquisaNaTela::ativa()
@@ -150,18 +190,16 @@ void PesquisaNaTela::atualizar()
     QRect area = tela_.rect();
     if (grade_ && grade_->isVisibleTo(&tela_))
         area = QRect(grade_->mapTo(&tela_, QPoint(0, 0)), grade_->size());
-    const int largura = std::min(LARGURA_FAIXA, std::max(200, area.width() - 4));
-    f->setGeometry(area.right() - largura - 1, area.bottom() - ALTURA_FAIXA - 1, largura, ALTURA_FAIXA);
-    f->raise();
     const long long linhas = db::linhasLidas();
     QString t;
     if (cancelada_) t = QStringLiteral("CANCELANDO A PESQUISA…");
     else if (!seguradas_.empty()) t = mensagemPedidoSegurado();
     else if (linhas > 0) t = QStringLiteral("LENDO: %1 LINHAS").arg(milhares(linhas));
     else t = QStringLiteral("AGUARDANDO O SERVIDOR: %1 s").arg(f->desde.elapsed() / 1000);
-    f->texto->setText(t);
+    f->dispor(area, t);
     f->texto->setToolTip(t);
     f->botao->setEnabled(!cancelada_);
+    f->raise();
 }
 
 void PesquisaNaTela::concluir(long long linhas)
@@ -198,35 +236,53 @@ PesquisaNaTela* pesquisaDe(QObject* controle)
     return telaDe(controle) == &p->tela() ? p : nullptr;
 }
 
-}  // namespace
+// The hook the frame asks (eventos.h): what the user sets off on the screen whose search brings
+// its rows waits for them; Esc and the close box stop the search.
+class Retencao : public RetencaoLeitura {
+public:
+    bool segurar(QObject* controle, const std::function<void()>& manipulador) override
+    {
+        PesquisaNaTela* p = pesquisaDe(controle);
+        if (!p || !manipulador) return false;
+        p->segurar(manipulador);
+        return true;
+    }
 
-bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manipulador)
-{
-    PesquisaNaTela* p = pesquisaDe(controle);
-    if (!p || !manipulador) return false;
-    p->segurar(manipulador);
-    return true;
-}
+    bool segurarEvento(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        PesquisaNaTela* p = pesquisaDe(alvo);
+        if (!p) return false;
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->key() == Qt::Key_Escape) {
+            p->cancelar();
+            return true;
+        }
+        // the grid's own keys (moving over what has arrived) work at once
+        if (alvo->inherits("QAbstractItemView")) return false;
+        QPointer<QObject> destino(alvo);
+        p->segurar([destino, tipo = k->type(), tecla = k->key(), modificadores = k->modifiers(), texto = k->text()] {
+            if (destino) QCoreApplication::postEvent(destino, new QKeyEvent(tipo, tecla, modificadores, texto));
+        });
+        return true;
+    }
 
-bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress) return false;
-    PesquisaNaTela* p = pesquisaDe(alvo);
-    if (!p) return false;
-    auto* k = static_cast<QKeyEvent*>(evento);
-    if (k->key() == Qt::Key_Escape) {
+    bool pararAoFechar(QObject* tela) override
+    {
+        PesquisaNaTela* p = PesquisaNaTela::ativa();
+        if (!p || &p->tela() != tela || !db::lendoAosPoucos()) return false;
         p->cancelar();
         return true;
     }
-    // the grid's own keys (moving over what has arrived) work at once
-    if (alvo->inherits("QAbstractItemView")) return false;
-    QPointer<QObject> destino(alvo);
-    const QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-    p->segurar([destino, tipo = copia.type(), tecla = copia.key(), modificadores = copia.modifiers(),
-                texto = copia.text()] {
-        if (destino) QCoreApplication::postEvent(destino, new QKeyEvent(tipo, tecla, modificadores, texto));
-    });
-    return true;
+};
+
+void instalarRetencao()
+{
+    static Retencao retencao;
+    static const bool instalada = (definirRetencaoLeitura(&retencao), true);
+    (void)instalada;
 }
+
+}  // namespace
 
 }  // namespace plataforma::ui

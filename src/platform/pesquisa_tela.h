@@ -15,8 +15,6 @@
 #include <functional>
 #include <vector>
 
-class QEvent;
-class QObject;
 class QWidget;
 
 namespace plataforma::ui {
@@ -62,13 +60,7 @@ QString mensagemPesquisaCancelada(long long linhas);
 // "A PESQUISA AINDA ESTÁ TRAZENDO AS LINHAS: O PEDIDO SERÁ ATENDIDO QUANDO TODAS CHEGAREM."
 QString mensagemPedidoSegurado();
 
-// Whether a handler the user set off on `controle` is held because that control's screen is
-// reading its search's rows (not while the search's own code runs: what it sets off runs at
-// once); held, it runs once the search is over. The controls' events call it before running
-// their handlers.
-bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manipulador);
-// The same for a key or another input event of the user's to `alvo`: held, it is sent again once
-// the search is over; Esc stops the search.
-bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento);
-
+// What the user sets off on a control or a screen while its search brings its rows waits for them
+// (ui::segurarDuranteLeitura and its kin, eventos.h): the first search installs the hook the frame
+// asks.
 }  // namespace plataforma::ui

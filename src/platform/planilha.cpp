@@ -1,16 +1,27 @@
 #include "planilha.h"
 
 #include "erro.h"
+#include "grade.h"
+#include "progresso.h"
 #include "sistema.h"
-#include "texto.h"
 
 #include <QDate>
 #include <QFile>
-#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <xlsxwriter.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace plataforma::planilha {
 
@@ -25,20 +36,6 @@ namespace {
 constexpr double LARGURA_MINIMA = 4;
 constexpr double LARGURA_MAXIMA = 80;
 constexpr double FOLGA_LARGURA = 2;
-
-// The numbers of the Brazilian form: "." groups of three, "," before the decimals.
-const QRegularExpression& formaNumero()
-{
-    static const QRegularExpression r(QStringLiteral("^-?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
-    return r;
-}
-
-QDate dataDoTexto(const QString& t)
-{
-    static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    if (!forma.match(t).hasMatch()) return {};
-    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-}
 
 constexpr int DIGITOS_EXATOS = 15;  // what a workbook's number keeps exactly
 
@@ -62,20 +59,305 @@ QString nomeArquivo(const QString& nome)
     return r.isEmpty() ? QStringLiteral("TALVEXO18") : r;
 }
 
+// ---------------------------------------------------------------------------------------------
+// What a text is: one reading for the texts the program writes into cells and for a grid's cells
+// read where the grid keeps them (one or two bytes a character).
+
+bool branco(char16_t c)
+{
+    return QChar(c).isSpace();
+}
+
+// A text without the blanks around it, as QString::trimmed leaves it.
+template <class C>
+std::pair<const C*, const C*> aparado(const C* p, size_t n)
+{
+    const C* a = p;
+    const C* b = p + n;
+    while (a < b && branco(static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(*a)))) ++a;
+    while (b > a && branco(static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(b[-1])))) --b;
+    return {a, b};
+}
+
+bool digito(char16_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A text's kind, as a workbook takes it, and for a number where its decimals start and whether it
+// groups its thousands.
+struct Leitura {
+    TipoCelula tipo = TipoCelula::Texto;
+    bool agrupado = false;
+    qsizetype casas = 0;
+};
+
+// A number of the Brazilian form: "-", then digits in groups of three after a first one of one to
+// three ("1.234.567") or digits without groups, then "," and at least one digit. A code with leading
+// zeros ("00123") and a number of more than 15 digits (a key) stay text. A date "dd/mm/yyyy" of the
+// calendar.
+template <class C>
+Leitura ler(const C* inicio, size_t n)
+{
+    Leitura r;
+    const auto [a, b] = aparado(inicio, n);
+    const auto u = [](C c) { return static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(c)); };
+    const qsizetype tamanho = b - a;
+    if (tamanho == 0) return r;
+    const C* p = a;
+    if (u(*p) == '-') ++p;
+    const C* inteiros = p;
+    while (p < b && digito(u(*p))) ++p;
+    qsizetype primeiros = p - inteiros, digitosInteiros = primeiros;
+    bool grupos = false, numero = primeiros > 0;
+    if (numero && p < b && u(*p) == '.') {
+        numero = primeiros <= 3;
+        while (numero && p < b && u(*p) == '.') {
+            const C* g = p + 1;
+            int k = 0;
+            while (g < b && k < 4 && digito(u(*g))) ++g, ++k;
+            if (k != 3) numero = false;
+            p = g;
+            digitosInteiros += 3;
+            grupos = true;
+        }
+    }
+    qsizetype decimais = 0;
+    if (numero && p < b && u(*p) == ',') {
+        const C* d = ++p;
+        while (p < b && digito(u(*p))) ++p;
+        decimais = p - d;
+        numero = decimais > 0;
+    }
+    if (numero && p == b) {
+        const bool codigo = digitosInteiros > 1 && u(*inteiros) == '0';
+        if (codigo || digitosInteiros + decimais > DIGITOS_EXATOS) return r;
+        r.tipo = TipoCelula::Numero;
+        r.agrupado = grupos;
+        for (const C* v = a; v < b; ++v)
+            if (u(*v) == ',') r.casas = b - v - 1;
+        return r;
+    }
+    // "dd/mm/yyyy"
+    if (tamanho != 10 || u(a[2]) != '/' || u(a[5]) != '/') return r;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!digito(u(a[i]))) return r;
+    const auto num = [&](int i, int k) {
+        int v = 0;
+        for (int j = i; j < i + k; ++j) v = v * 10 + (u(a[j]) - '0');
+        return v;
+    };
+    if (QDate(num(6, 4), num(3, 2), num(0, 2)).isValid()) r.tipo = TipoCelula::Data;
+    return r;
+}
+
+Leitura ler(const QString& t)
+{
+    return ler(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()));
+}
+
+// The value of a number's text of the Brazilian form (read by ler: its blanks around, "." grouping,
+// "," before the decimals).
+template <class C>
+double valorNumero(const C* inicio, size_t n)
+{
+    const auto [a, b] = aparado(inicio, n);
+    char pontos[64];
+    size_t k = 0;
+    for (const C* p = a; p < b && k < sizeof pontos; ++p) {
+        const auto c = static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(*p));
+        if (c == '.') continue;
+        pontos[k++] = c == ',' ? '.' : static_cast<char>(c);
+    }
+    double v = 0;
+    std::from_chars(pontos, pontos + k, v);
+    return v;
+}
+
+// A date's text "dd/mm/yyyy" (read by ler) as the workbook counts days.
+template <class C>
+double valorData(const C* inicio, size_t n)
+{
+    const auto [a, b] = aparado(inicio, n);
+    const auto num = [&](int i, int k) {
+        int v = 0;
+        for (int j = i; j < i + k; ++j) v = v * 10 + (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(a[j])) - '0');
+        return v;
+    };
+    (void)b;
+    return static_cast<double>(INICIO_DATAS.daysTo(QDate(num(6, 4), num(3, 2), num(0, 2))));
+}
+
+// A cell's text as UTF-8, ended by a zero (what the writer takes), appended to `destino`.
+void utf8(const ui::LinhaGrade::Vista& v, std::string& destino)
+{
+    if (v.latin1) {
+        for (size_t i = 0; i < v.tamanho; ++i) {
+            const auto c = static_cast<unsigned char>(v.latin1[i]);
+            if (c < 0x80) {
+                destino.push_back(static_cast<char>(c));
+            } else {
+                destino.push_back(static_cast<char>(0xC0 | (c >> 6)));
+                destino.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            }
+        }
+    } else if (v.utf16) {
+        destino += QStringView(v.utf16, static_cast<qsizetype>(v.tamanho)).toUtf8().toStdString();
+    }
+    destino.push_back('\0');
+}
+
+// A grid cell with its replacement (TabelaDaGrade::trocas) applied.
+ui::LinhaGrade::Vista trocada(const ui::LinhaGrade::Vista& v, const TabelaDaGrade& t)
+{
+    for (const auto& [de, para] : t.trocas) {
+        if (static_cast<size_t>(de.size()) != v.tamanho) continue;
+        bool igual = true;
+        for (size_t i = 0; i < v.tamanho && igual; ++i) {
+            const char16_t c = v.latin1 ? static_cast<unsigned char>(v.latin1[i]) : v.utf16[i];
+            igual = c == de[static_cast<qsizetype>(i)].unicode();
+        }
+        if (!igual) continue;
+        ui::LinhaGrade::Vista r;
+        r.utf16 = reinterpret_cast<const char16_t*>(para.utf16());
+        r.tamanho = static_cast<size_t>(para.size());
+        return r;
+    }
+    return v;
+}
+
+Leitura ler(const ui::LinhaGrade::Vista& v)
+{
+    return v.latin1 ? ler(v.latin1, v.tamanho) : ler(v.utf16, v.tamanho);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The writing: the program's thread reads the cells (the grid's and the ones written) row after row
+// and hands them over in batches to a thread of its own that writes them with libxlsxwriter, in
+// its constant-memory mode (each row goes to the file as the next one starts: a list of a million
+// rows would hold gigabytes of cells otherwise), and then closes the workbook, which compresses
+// the sheet into the file. The program's thread meanwhile serves the windows and the bar.
+
+// One format of cells: each combination in use is made once.
+struct Estilo {
+    QString fonte;
+    bool negrito = false, borda = false;
+    QString numero;
+    bool operator==(const Estilo&) const = default;
+};
+
+enum class Tipo : uint8_t { Texto, Numero, Branco };
+
+struct CelulaPronta {
+    uint32_t linha;  // from 0
+    uint16_t coluna;
+    Tipo tipo;
+    uint16_t estilo;  // 0: none; else estilos[estilo - 1]
+    uint32_t texto;   // where its UTF-8 text starts in the batch's bytes
+    double numero;
+};
+
+struct Lote {
+    std::vector<CelulaPronta> celulas;
+    std::string bytes;
+};
+
+// What the two threads share.
+struct Escrita {
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<Lote> lotes;
+    bool fimDasCelulas = false;
+    bool terminou = false;
+    std::atomic<bool> parar{false};
+    std::atomic<long long> compactados{0};  // the bytes the close has compressed so far
+    lxw_error erro = LXW_NO_ERROR;
+};
+
+// The workbook being closed on this thread (the compression's hook below reads it).
+thread_local Escrita* t_fechando = nullptr;
+
+constexpr size_t LOTES_NA_FILA = 4;
+constexpr size_t CELULAS_POR_LOTE = 16384;
+
+struct Folha {
+    QByteArray caminho, nome;
+    bool zip64 = false;
+    std::vector<Estilo> estilos;
+    std::vector<double> larguras;  // [column - 1]; 0: the default width
+};
+
+void escreverNaLinha(Escrita& e, const Folha& f)
+{
+    lxw_workbook_options opcoes{};
+    opcoes.constant_memory = LXW_TRUE;
+    opcoes.use_zip64 = f.zip64 ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* pasta = workbook_new_opt(f.caminho.constData(), &opcoes);
+    lxw_error erro = pasta ? LXW_NO_ERROR : LXW_ERROR_CREATING_XLSX_FILE;
+    lxw_worksheet* folha = nullptr;
+    std::vector<lxw_format*> formatos;
+    if (pasta) {
+        folha = workbook_add_worksheet(pasta, f.nome.isEmpty() ? nullptr : f.nome.constData());
+        if (!folha) folha = workbook_add_worksheet(pasta, nullptr);
+        for (const Estilo& s : f.estilos) {
+            lxw_format* x = workbook_add_format(pasta);
+            if (!s.fonte.isEmpty()) format_set_font_name(x, s.fonte.toUtf8().constData());
+            if (s.negrito) format_set_bold(x);
+            if (s.borda) format_set_border(x, LXW_BORDER_THIN);
+            if (!s.numero.isEmpty()) format_set_num_format(x, s.numero.toUtf8().constData());
+            formatos.push_back(x);
+        }
+        for (size_t c = 0; c < f.larguras.size() && erro == LXW_NO_ERROR; ++c)
+            if (f.larguras[c] > 0)
+                erro = worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), f.larguras[c],
+                                            nullptr);
+    }
+    for (;;) {
+        Lote lote;
+        {
+            std::unique_lock<std::mutex> trava(e.m);
+            e.cv.wait(trava, [&] { return !e.lotes.empty() || e.fimDasCelulas || e.parar; });
+            if (e.parar || (e.lotes.empty() && e.fimDasCelulas)) break;
+            lote = std::move(e.lotes.front());
+            e.lotes.pop_front();
+        }
+        e.cv.notify_all();  // room in the queue
+        for (size_t i = 0; i < lote.celulas.size() && erro == LXW_NO_ERROR; ++i) {
+            if ((i & 1023) == 0 && e.parar) break;
+            const CelulaPronta& c = lote.celulas[i];
+            lxw_format* x = c.estilo ? formatos[c.estilo - 1] : nullptr;
+            switch (c.tipo) {
+                case Tipo::Branco:
+                    erro = worksheet_write_blank(folha, c.linha, c.coluna, x);
+                    break;
+                case Tipo::Numero:
+                    erro = worksheet_write_number(folha, c.linha, c.coluna, c.numero, x);
+                    break;
+                case Tipo::Texto:
+                    erro = worksheet_write_string(folha, c.linha, c.coluna, lote.bytes.data() + c.texto, x);
+                    break;
+            }
+        }
+    }
+    if (pasta) {
+        // a stop asked meanwhile fails the compression at its next block: the close frees what the
+        // workbook holds and answers at once
+        t_fechando = &e;
+        const lxw_error fechamento = workbook_close(pasta);
+        t_fechando = nullptr;
+        if (erro == LXW_NO_ERROR) erro = fechamento;
+    }
+    const std::lock_guard<std::mutex> trava(e.m);
+    e.erro = e.parar ? LXW_ERROR_ZIP_FILE_OPERATION : erro;
+    e.terminou = true;
+    e.cv.notify_all();
+}
+
 }  // namespace
 
 TipoCelula tipoDoTexto(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    const auto m = formaNumero().match(t);
-    if (m.hasMatch()) {
-        QString inteiros = m.captured(1);
-        inteiros.remove(QChar('.'));
-        const bool codigo = inteiros.size() > 1 && inteiros.startsWith(QChar('0'));
-        const qsizetype digitos = inteiros.size() + m.captured(2).size();
-        return codigo || digitos > DIGITOS_EXATOS ? TipoCelula::Texto : TipoCelula::Numero;
-    }
-    return dataDoTexto(t).isValid() ? TipoCelula::Data : TipoCelula::Texto;
+    return ler(texto).tipo;
 }
 
 void Planilha::tiparColunas(int primeiraLinha, int primeiraColuna, int ultimaLinha, int ultimaColuna)
@@ -84,17 +366,14 @@ void Planilha::tiparColunas(int primeiraLinha, int primeiraColuna, int ultimaLin
         bool preenchida = false, numeros = true, datas = true, agrupada = false;
         qsizetype casas = 0;
         for (int l = primeiraLinha; l <= ultimaLinha; ++l) {
-            const QString t = em(l, c).texto.trimmed();
-            if (t.isEmpty()) continue;
+            const QString& t = em(l, c).texto;
+            const Leitura r = ler(t);
+            if (t.trimmed().isEmpty()) continue;
             preenchida = true;
-            const TipoCelula tipo = tipoDoTexto(t);
-            numeros = numeros && tipo == TipoCelula::Numero;
-            datas = datas && tipo == TipoCelula::Data;
-            if (tipo == TipoCelula::Numero) {
-                agrupada = agrupada || t.contains(QChar('.'));
-                const qsizetype virgula = t.indexOf(QChar(','));
-                if (virgula >= 0) casas = std::max(casas, t.size() - virgula - 1);
-            }
+            numeros = numeros && r.tipo == TipoCelula::Numero;
+            datas = datas && r.tipo == TipoCelula::Data;
+            agrupada = agrupada || r.agrupado;
+            casas = std::max(casas, r.casas);
         }
         if (!preenchida || !(numeros || datas)) continue;
         const QString formato = datas ? QStringLiteral("dd/mm/yyyy")
@@ -158,6 +437,14 @@ void Planilha::definirLargura(int coluna, double caracteres)
     larguras_[static_cast<size_t>(coluna - 1)] = caracteres;
 }
 
+void Planilha::escreverGrade(TabelaDaGrade t)
+{
+    const int linhas = t.grade ? t.grade->Rows() : 0;
+    if (t.primeiraLinha < 1 || t.primeiraLinha + linhas - 1 > 1048576 || t.colunas.size() > 16384)
+        throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
+    grades_.push_back(std::move(t));
+}
+
 Celula Planilha::celula(int linha, int coluna) const
 {
     if (linha < 1 || coluna < 1 || static_cast<size_t>(linha) > linhas_.size()) return {};
@@ -174,78 +461,235 @@ double Planilha::largura(int coluna) const
 QString Planilha::salvar() const
 {
     const QString caminho = sistema::novoArquivoTemporario(QStringLiteral("xlsx"), nomeArquivo(nome_));
-
-    const QByteArray nomeArquivo = QFile::encodeName(caminho);
-    lxw_workbook* pasta = workbook_new(nomeArquivo.constData());
-    if (!pasta) {
+    const QString parte = caminho + QStringLiteral(".part");
+    const auto apagar = [&] {
+        QFile::remove(parte);
         QFile::remove(caminho);
-        erroArquivo(QStringLiteral("cannot write ") + caminho);
-    }
-    const QByteArray folhaNome = nomeFolha(nome_).toUtf8();
-    lxw_worksheet* folha = workbook_add_worksheet(pasta, nome_.isEmpty() ? nullptr : folhaNome.constData());
-    if (!folha) folha = workbook_add_worksheet(pasta, nullptr);
-
-    // one format for each combination in use; neighbouring cells mostly share theirs
-    struct Estilo {
-        QString fonte;
-        bool negrito, borda;
-        QString numero;
-        lxw_format* formato;
     };
-    std::vector<Estilo> estilos;
-    size_t ultimo = 0;  // the last one used (none while the list is empty)
-    auto formato = [&](const Celula& c) -> lxw_format* {
-        if (c.fonte.isEmpty() && !c.negrito && !c.borda && c.formato.isEmpty()) return nullptr;
-        auto igual = [&c](const Estilo& e) {
-            return e.negrito == c.negrito && e.borda == c.borda && e.fonte == c.fonte && e.numero == c.formato;
-        };
-        if (ultimo < estilos.size() && igual(estilos[ultimo])) return estilos[ultimo].formato;
-        auto it = std::find_if(estilos.begin(), estilos.end(), igual);
-        if (it == estilos.end()) {
-            lxw_format* f = workbook_add_format(pasta);
-            if (!c.fonte.isEmpty()) format_set_font_name(f, c.fonte.toUtf8().constData());
-            if (c.negrito) format_set_bold(f);
-            if (c.borda) format_set_border(f, LXW_BORDER_THIN);
-            if (!c.formato.isEmpty()) format_set_num_format(f, c.formato.toUtf8().constData());
-            it = estilos.insert(estilos.end(), Estilo{c.fonte, c.negrito, c.borda, c.formato, f});
+    // whatever stops the writing before the file is whole (Cancelar, a failure) leaves nothing
+    bool inteira = false;
+    const auto sobra = qScopeGuard([&] {
+        if (!inteira) apagar();
+    });
+
+    // the bar: the grids' cells read (a tenth), written (four tenths) and compressed into the file
+    progresso::Trabalho trabalho(QStringLiteral("GRAVANDO A PLANILHA"), 1000);
+    long long celulasDasGrades = 0;
+    for (const TabelaDaGrade& t : grades_) celulasDasGrades += static_cast<long long>(t.grade->Rows()) * t.colunas.size();
+    const long long passos = std::max(1LL, celulasDasGrades);
+
+    // each grid's table: its columns' widths and kinds, from every cell under the headings
+    struct ColunaGrade {
+        size_t maior = 0;
+        bool preenchida = false, numeros = true, datas = true, agrupada = false;
+        qsizetype casas = 0;
+        uint16_t estilo = 0;  // the cells under the headings
+        TipoCelula tipo = TipoCelula::Texto;
+    };
+    std::vector<std::vector<ColunaGrade>> colunasGrade(grades_.size());
+    long long lidas = 0;
+    for (size_t g = 0; g < grades_.size(); ++g) {
+        const TabelaDaGrade& t = grades_[g];
+        std::vector<ColunaGrade>& cols = colunasGrade[g];
+        cols.resize(t.colunas.size());
+        const int linhas = t.grade->Rows();
+        for (int l = 0; l < linhas; ++l) {
+            const ui::LinhaGrade& linha = t.grade->textosDaLinha(l);
+            for (size_t k = 0; k < cols.size(); ++k) {
+                const ui::LinhaGrade::Vista v = trocada(linha.vista(t.colunas[k]), t);
+                ColunaGrade& c = cols[k];
+                c.maior = std::max(c.maior, v.tamanho);
+                if (l < t.cabecalho || v.tamanho == 0) continue;
+                const Leitura r = ler(v);
+                if (r.tipo == TipoCelula::Texto) {
+                    const auto vazia = v.latin1 ? aparado(v.latin1, v.tamanho).first == v.latin1 + v.tamanho
+                                                : aparado(v.utf16, v.tamanho).first == v.utf16 + v.tamanho;
+                    if (vazia) continue;
+                }
+                c.preenchida = true;
+                c.numeros = c.numeros && r.tipo == TipoCelula::Numero;
+                c.datas = c.datas && r.tipo == TipoCelula::Data;
+                c.agrupada = c.agrupada || r.agrupado;
+                c.casas = std::max(c.casas, r.casas);
+            }
+            lidas += static_cast<long long>(cols.size());
+            trabalho.avancar(lidas * 100 / passos);
         }
-        ultimo = static_cast<size_t>(it - estilos.begin());
-        return it->formato;
+    }
+
+    // the formats in use and the widths
+    Folha folha;
+    folha.caminho = QFile::encodeName(parte);
+    folha.nome = nome_.isEmpty() ? QByteArray() : nomeFolha(nome_).toUtf8();
+    folha.larguras = larguras_;
+    const auto estiloDe = [&folha](const Estilo& e) -> uint16_t {
+        if (e == Estilo()) return 0;
+        const auto it = std::find(folha.estilos.begin(), folha.estilos.end(), e);
+        if (it != folha.estilos.end()) return static_cast<uint16_t>(it - folha.estilos.begin() + 1);
+        folha.estilos.push_back(e);
+        return static_cast<uint16_t>(folha.estilos.size());
+    };
+    uint16_t estiloCabecalho = 0, estiloBorda = 0;
+    for (size_t g = 0; g < grades_.size(); ++g) {
+        estiloCabecalho = estiloDe({QString(), true, true, QString()});
+        estiloBorda = estiloDe({QString(), false, true, QString()});
+        for (size_t k = 0; k < colunasGrade[g].size(); ++k) {
+            ColunaGrade& c = colunasGrade[g][k];
+            if (folha.larguras.size() < k + 1) folha.larguras.resize(k + 1);
+            folha.larguras[k] =
+                std::clamp(static_cast<double>(c.maior) + FOLGA_LARGURA, LARGURA_MINIMA, LARGURA_MAXIMA);
+            if (!c.preenchida || !(c.numeros || c.datas)) {
+                c.estilo = estiloBorda;
+                continue;
+            }
+            c.tipo = c.datas ? TipoCelula::Data : TipoCelula::Numero;
+            const QString formato =
+                c.datas ? QStringLiteral("dd/mm/yyyy")
+                        : (c.agrupada ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+                              (c.casas > 0 ? QStringLiteral(".") + QString(c.casas, QChar('0')) : QString());
+            c.estilo = estiloDe({QString(), false, true, formato});
+        }
+    }
+    std::vector<std::vector<uint16_t>> estilosEscritos(linhas_.size());
+    for (size_t l = 0; l < linhas_.size(); ++l)
+        for (const Celula& c : linhas_[l]) estilosEscritos[l].push_back(estiloDe({c.fonte, c.negrito, c.borda, c.formato}));
+    // past 4 GB of sheet the zip needs its 64-bit records (a cell takes some 60 bytes of it)
+    folha.zip64 = celulasDasGrades * 60 > 3'500'000'000LL;
+
+    Escrita escrita;
+    std::thread escritor(escreverNaLinha, std::ref(escrita), std::cref(folha));
+    bool acabou = false;
+    // on every way out the writing thread is over before what it shares goes; a stop (Cancelar) or a
+    // failure leaves no file behind
+    const auto fim = qScopeGuard([&] {
+        if (!acabou) {
+            escrita.parar = true;
+            escrita.cv.notify_all();
+        }
+        if (escritor.joinable()) escritor.join();
+        if (!acabou) apagar();
+    });
+    const auto entregar = [&](Lote&& lote) {
+        std::unique_lock<std::mutex> trava(escrita.m);
+        while (escrita.lotes.size() >= LOTES_NA_FILA && !escrita.terminou) {
+            escrita.cv.wait_for(trava, std::chrono::milliseconds(10));
+            trava.unlock();
+            trabalho.avancar(trabalho.feitos());
+            trava.lock();
+        }
+        escrita.lotes.push_back(std::move(lote));
+        trava.unlock();
+        escrita.cv.notify_all();
     };
 
-    lxw_error erro = LXW_NO_ERROR;
-    for (size_t coluna = 0; coluna < larguras_.size() && erro == LXW_NO_ERROR; ++coluna)
-        if (larguras_[coluna] > 0)
-            erro = worksheet_set_column(folha, static_cast<lxw_col_t>(coluna), static_cast<lxw_col_t>(coluna),
-                                        larguras_[coluna], nullptr);
-    QByteArray utf8;
-    for (size_t linha = 0; linha < linhas_.size() && erro == LXW_NO_ERROR; ++linha) {
-        const std::vector<Celula>& cels = linhas_[linha];
-        for (size_t coluna = 0; coluna < cels.size() && erro == LXW_NO_ERROR; ++coluna) {
-            const Celula& c = cels[coluna];
-            lxw_format* f = formato(c);
-            const auto l = static_cast<lxw_row_t>(linha);
-            const auto k = static_cast<lxw_col_t>(coluna);
-            if (c.texto.isEmpty()) {
-                if (f) erro = worksheet_write_blank(folha, l, k, f);
-            } else if (c.tipo == TipoCelula::Numero) {
-                const auto n = texto::lerNumero(c.texto);
-                erro = worksheet_write_number(folha, l, k, n ? n->paraDouble() : 0, f);
-            } else if (c.tipo == TipoCelula::Data) {
-                const double dia = static_cast<double>(INICIO_DATAS.daysTo(dataDoTexto(c.texto.trimmed())));
-                erro = worksheet_write_number(folha, l, k, dia, f);
-            } else {
-                utf8 = c.texto.toUtf8();
-                erro = worksheet_write_string(folha, l, k, utf8.constData(), f);
+    // the rows in order (the writer takes them so), each grid's cells then the ones written there
+    Lote lote;
+    long long escritas = 0, bytesFolha = 0;
+    const auto celula = [&](uint32_t l, uint16_t c, Tipo tipo, uint16_t estilo, double numero) -> CelulaPronta& {
+        lote.celulas.push_back({l, c, tipo, estilo, static_cast<uint32_t>(lote.bytes.size()), numero});
+        bytesFolha += 40;
+        return lote.celulas.back();
+    };
+    size_t ultimaLinha = linhas_.size();
+    for (const TabelaDaGrade& t : grades_)
+        ultimaLinha = std::max(ultimaLinha, static_cast<size_t>(t.primeiraLinha + t.grade->Rows() - 1));
+    for (size_t linha = 1; linha <= ultimaLinha; ++linha) {
+        const auto l0 = static_cast<uint32_t>(linha - 1);
+        for (size_t g = 0; g < grades_.size(); ++g) {
+            const TabelaDaGrade& t = grades_[g];
+            const int r = static_cast<int>(linha) - t.primeiraLinha;
+            if (r < 0 || r >= t.grade->Rows()) continue;
+            const ui::LinhaGrade& textos = t.grade->textosDaLinha(r);
+            for (size_t k = 0; k < t.colunas.size(); ++k) {
+                const ColunaGrade& c = colunasGrade[g][k];
+                const ui::LinhaGrade::Vista v = trocada(textos.vista(t.colunas[k]), t);
+                const auto col = static_cast<uint16_t>(k);
+                if (r == 0 || r < t.cabecalho) {
+                    const uint16_t estilo = r == 0 ? estiloCabecalho : estiloBorda;
+                    if (v.tamanho == 0) {
+                        celula(l0, col, Tipo::Branco, estilo, 0);
+                        continue;
+                    }
+                    celula(l0, col, Tipo::Texto, estilo, 0);
+                    utf8(v, lote.bytes);
+                    continue;
+                }
+                if (v.tamanho == 0) {
+                    celula(l0, col, Tipo::Branco, estiloBorda, 0);
+                    continue;
+                }
+                if (c.tipo != TipoCelula::Texto) {
+                    const bool vazia = v.latin1 ? aparado(v.latin1, v.tamanho).first == v.latin1 + v.tamanho
+                                                : aparado(v.utf16, v.tamanho).first == v.utf16 + v.tamanho;
+                    if (!vazia) {
+                        const double n = c.tipo == TipoCelula::Numero
+                                             ? (v.latin1 ? valorNumero(v.latin1, v.tamanho) : valorNumero(v.utf16, v.tamanho))
+                                             : (v.latin1 ? valorData(v.latin1, v.tamanho) : valorData(v.utf16, v.tamanho));
+                        celula(l0, col, Tipo::Numero, c.estilo, n);
+                        continue;
+                    }
+                }
+                celula(l0, col, Tipo::Texto, estiloBorda, 0);
+                const size_t antes = lote.bytes.size();
+                utf8(v, lote.bytes);
+                bytesFolha += static_cast<long long>(lote.bytes.size() - antes);
+            }
+            escritas += static_cast<long long>(t.colunas.size());
+        }
+        if (linha <= linhas_.size()) {
+            const std::vector<Celula>& cels = linhas_[linha - 1];
+            for (size_t k = 0; k < cels.size(); ++k) {
+                const Celula& c = cels[k];
+                const uint16_t estilo = estilosEscritos[linha - 1][k];
+                const auto col = static_cast<uint16_t>(k);
+                if (c.texto.isEmpty()) {
+                    if (estilo) celula(l0, col, Tipo::Branco, estilo, 0);
+                } else if (c.tipo == TipoCelula::Numero) {
+                    celula(l0, col, Tipo::Numero, estilo, valorNumero(reinterpret_cast<const char16_t*>(c.texto.utf16()),
+                                                                      static_cast<size_t>(c.texto.size())));
+                } else if (c.tipo == TipoCelula::Data) {
+                    celula(l0, col, Tipo::Numero, estilo, valorData(reinterpret_cast<const char16_t*>(c.texto.utf16()),
+                                                                    static_cast<size_t>(c.texto.size())));
+                } else {
+                    celula(l0, col, Tipo::Texto, estilo, 0);
+                    lote.bytes += c.texto.toStdString();
+                    lote.bytes.push_back('\0');
+                }
             }
         }
+        if (lote.celulas.size() >= CELULAS_POR_LOTE) {
+            entregar(std::move(lote));
+            lote = Lote();
+        }
+        trabalho.avancar(100 + escritas * 400 / passos);
     }
-    const lxw_error fechamento = workbook_close(pasta);
-    if (erro == LXW_NO_ERROR) erro = fechamento;
+    entregar(std::move(lote));
+    {
+        const std::lock_guard<std::mutex> trava(escrita.m);
+        escrita.fimDasCelulas = true;
+    }
+    escrita.cv.notify_all();
+
+    // the close: the sheet compressed into the file
+    for (;;) {
+        trabalho.avancar(std::min(999LL, 500 + escrita.compactados * 500 / std::max(1LL, bytesFolha)));
+        std::unique_lock<std::mutex> trava(escrita.m);
+        if (escrita.cv.wait_for(trava, std::chrono::milliseconds(10), [&] { return escrita.terminou; })) break;
+    }
+    acabou = true;
+    escritor.join();
+    const lxw_error erro = escrita.erro;
     if (erro != LXW_NO_ERROR) {
-        QFile::remove(caminho);
+        apagar();
         erroArquivo(QStringLiteral("cannot write %1 (%2)").arg(caminho, QString::fromUtf8(lxw_strerror(erro))));
     }
+    // whole: it takes its name
+    if (std::rename(folha.caminho.constData(), QFile::encodeName(caminho).constData()) != 0) {
+        apagar();
+        erroArquivo(QStringLiteral("cannot write ") + caminho);
+    }
+    inteira = true;
+    trabalho.avancar(1000);
     return caminho;
 }
 
@@ -257,3 +701,18 @@ QString Planilha::abrirParaUsuario() const
 }
 
 }  // namespace plataforma::planilha
+
+// The compression of a workbook's close goes through the zip library libxlsxwriter is linked with,
+// a block of 16 kB a call: the call is taken here on its way, so that the close of a long sheet
+// tells how far it has got and stops at the user's Cancelar (a failed block makes the close free
+// what it holds and answer at once) instead of compressing on for tens of seconds.
+extern "C" int zipWriteInFileInZip(void* arquivo, const void* dados, unsigned int tamanho)
+{
+    using Escrever = int (*)(void*, const void*, unsigned int);
+    static const auto real = reinterpret_cast<Escrever>(dlsym(RTLD_NEXT, "zipWriteInFileInZip"));
+    if (plataforma::planilha::t_fechando) {
+        if (plataforma::planilha::t_fechando->parar) return -1;  // ZIP_ERRNO
+        plataforma::planilha::t_fechando->compactados += tamanho;
+    }
+    return real ? real(arquivo, dados, tamanho) : -1;
+}

@@ -8,7 +8,12 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
+
+namespace plataforma::ui {
+class ModeloGrade;
+}
 
 namespace plataforma::planilha {
 
@@ -28,8 +33,23 @@ struct Celula {
 // number of more than 15 digits (a key) included, is text.
 TipoCelula tipoDoTexto(const QString& texto);
 
+// A grid's rows as a table of the sheet: read from the grid as the workbook is written, never
+// copied into it first (a list of a million rows costs its cells' texts once, in the grid).
+struct TabelaDaGrade {
+    const ui::ModeloGrade* grade = nullptr;
+    std::vector<int> colunas;  // the grid's columns written, side by side from column 1
+    int primeiraLinha = 1;     // the sheet's row of the grid's row 0
+    int cabecalho = 1;         // the grid's rows of headings, never typed
+    // A cell holding exactly the first text is written as the second.
+    std::vector<std::pair<QString, QString>> trocas;
+};
+
 class Planilha {
 public:
+    // The grid's rows from `t.primeiraLinha` on, its columns `t.colunas` from column 1, with the
+    // automatic table format (formatarTabela over the whole block) and the rows under the headings
+    // typed (tiparColunas). The grid must stand as it is until the workbook is written.
+    void escreverGrade(TabelaDaGrade t);
     void escrever(int linha, int coluna, const QString& texto);
     void definirFonte(int linha, int coluna, const QString& nome, bool negrito);
     // The block's first row bold, a thin border around every cell of it (empty ones too), and
@@ -45,12 +65,16 @@ public:
     // start of the file's name ("RELATORIO DEREC-XXXXXX.xlsx"). None: "TALVEXO18".
     void definirNome(const QString& nome);
 
-    // The cell as written (an empty one when never written).
+    // The cell as written (an empty one when never written; a grid's table is read from the grid
+    // as the file is written, not here).
     Celula celula(int linha, int coluna) const;
     double largura(int coluna) const;  // 0: the default width
 
     // Writes the workbook into a new file of the temporary folder and returns its path.
-    // Runtime error 75 when the file cannot be written (nothing is left behind).
+    // Runtime error 75 when the file cannot be written (nothing is left behind). A long one shows
+    // its progress and stops at Cancelar (progresso.h: progresso::Cancelado, nothing left behind);
+    // the windows answer meanwhile, the workbook being written off the program's thread. The file
+    // is written beside its name and takes it only once it is whole.
     QString salvar() const;
     // Writes it and opens it for the user; runtime error 75 when either fails.
     QString abrirParaUsuario() const;
@@ -58,6 +82,7 @@ public:
 private:
     Celula& em(int linha, int coluna);
     std::vector<std::vector<Celula>> linhas_;  // [row - 1][column - 1]
+    std::vector<TabelaDaGrade> grades_;
     std::vector<double> larguras_;             // [column - 1]; 0: the default width
     QString nome_;
 };

@@ -193,8 +193,23 @@ void gravarConfiguracao(const QString& secao, const QString& chave, const QVaria
     s.setValue(secao + '/' + chave, valor);
 }
 
+namespace {
+thread_local long long t_efeitos = 0;
+}
+
+void marcarEfeitoExterno()
+{
+    ++t_efeitos;
+}
+
+long long efeitosExternos()
+{
+    return t_efeitos;
+}
+
 void iniciarPrograma(const QString& caminho)
 {
+    marcarEfeitoExterno();
     if (g_iniciador) {
         g_iniciador(caminho);
         return;
@@ -309,12 +324,14 @@ bool abrir(const QString& caminho, std::function<void()> falhou)
 
 bool abrirDocumento(const QString& caminho)
 {
+    marcarEfeitoExterno();
     return abrir(caminho, nullptr);
 }
 
 bool entregarDocumento(const QString& caminho)
 {
     const auto avisar = [caminho] { ui::mensagem(avisoDocumentoNaoAberto(caminho), ui::OK_SOMENTE + ui::EXCLAMACAO); };
+    marcarEfeitoExterno();
     if (abrir(caminho, avisar)) return true;
     avisar();
     return false;

@@ -90,6 +90,12 @@ QString versaoComentario();
 qint64 segundosLigado();
 qint64 segundosExecutando();
 
+// Work done outside the database that running an action again would do again: a screen shown, a
+// document printed or handed over, a program started, a pop-up menu asked. Each is counted as it
+// starts; the error trap compares the counts before and after a failed attempt.
+void marcarEfeitoExterno();
+long long efeitosExternos();
+
 // Ends the program at once (also from inside nested modal windows): releases the database
 // and exits. Tests replace it by an exception (ProgramaEncerrado).
 [[noreturn]] void encerrarPrograma();

@@ -1,11 +1,11 @@
 #include "ui.h"
-#include "pesquisa_tela.h"
 #include "controles.h"
 #include "cp1252.h"
 #include "db.h"
 #include "globais.h"
 #include "impressao.h"
 #include "passo_codigo.h"
+#include "sistema.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,8 +26,13 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <QRandomGenerator>
+#include <QThread>
+
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <optional>
 
 namespace plataforma::ui {
 
@@ -110,17 +115,73 @@ QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
 
 namespace {
 int g_caixasNaTela = 0;
+
+// A box of an attempt of an action and the user's answer to it.
+struct CaixaRespondida {
+    CaixaMensagem caixa;
+    int resposta;
+    bool mesma(const CaixaMensagem& c) const
+    {
+        return caixa.texto == c.texto && caixa.estilo == c.estilo && caixa.titulo == c.titulo;
+    }
+};
+// The attempts under way (innermost last), each with the boxes it showed and what it answers
+// again: an action run again after a lock conflict is given the answers of its failed attempt.
+struct Diario {
+    std::vector<CaixaRespondida> mostradas;
+    std::deque<CaixaRespondida> repetir;
+};
+std::vector<Diario*> g_diarios;
+
+// The answer an attempt run again gives to the box, as the user gave it in the attempt before; a
+// box that is not the one that came next there ends the answers given again.
+std::optional<int> respostaRepetida(const CaixaMensagem& c)
+{
+    std::optional<int> resposta;
+    for (auto it = g_diarios.rbegin(); it != g_diarios.rend(); ++it) {
+        std::deque<CaixaRespondida>& r = (*it)->repetir;
+        if (r.empty()) continue;
+        if (!r.front().mesma(c)) {
+            r.clear();
+            continue;
+        }
+        if (!resposta) resposta = r.front().resposta;
+        r.pop_front();
+    }
+    return resposta;
 }
+}  // namespace
 
 int mensagem(const QString& texto, int estilo, const QString& titulo)
 {
-    // what the user is told of a printout stands on its whole file
-    impressao::antesDoUsuario();
     CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
-    ++g_caixasNaTela;
-    const auto fim = qScopeGuard([] { --g_caixasNaTela; });
-    if (g_provedor) return g_provedor->mostrar(c);
-    return caixaReal(c);
+    std::optional<int> resposta = respostaRepetida(c);
+    if (!resposta) {
+        // what the user is told of a printout stands on its whole file
+        impressao::antesDoUsuario();
+        ++g_caixasNaTela;
+        const auto fim = qScopeGuard([] { --g_caixasNaTela; });
+        resposta = g_provedor ? g_provedor->mostrar(c) : caixaReal(c);
+    }
+    for (Diario* d : g_diarios) d->mostradas.push_back({c, *resposta});
+    return *resposta;
+}
+
+QString MSG_CONFLITO_NADA_GRAVADO(int tentativas, const QString& codigo, const QString& procedimento)
+{
+    return QStringLiteral("OUTRA ESTAÇÃO ESTAVA GRAVANDO OS MESMOS REGISTROS AO MESMO TEMPO. ") +
+           (tentativas > 1 ? QStringLiteral("ESTA AÇÃO FOI TENTADA %1 VEZES E NADA DELA FOI GRAVADO").arg(tentativas)
+                           : QStringLiteral("NADA DESTA AÇÃO FOI GRAVADO")) +
+           QStringLiteral(" (%1 - %2). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO.").arg(codigo, procedimento);
+}
+
+QString MSG_CONFLITO_PARTE_GRAVADA(const QString& codigo, const QString& procedimento)
+{
+    return QStringLiteral(
+               "OUTRA ESTAÇÃO ESTAVA GRAVANDO OS MESMOS REGISTROS AO MESMO TEMPO. A GRAVAÇÃO DE %1 - %2 NÃO FOI "
+               "FEITA E NADA DELA FICOU GRAVADO; O QUE ESTA AÇÃO JÁ TINHA GRAVADO ANTES DELA FICOU GRAVADO. A TELA "
+               "CONTINUA ABERTA: CONFIRA OS DADOS ANTES DE FAZER DE NOVO O QUE FALTOU.")
+        .arg(codigo, procedimento);
 }
 
 bool caixaNaTela()
@@ -160,6 +221,79 @@ void mostrarEsperaNasLeituras(bool mostrar)
 namespace {
 std::exception_ptr g_pendente;
 RelatorErro g_relator;
+
+// How often an action another workstation's locks failed runs in all: a deadlock is over as soon
+// as the other transaction ends, so it runs up to four times; a lock waited for until the wait ran
+// out has already waited long (five sixths of the server's wait), so it runs once more.
+int tentativasPara(const db::ConflitoBloqueio& c)
+{
+    return c.impasse() ? 4 : 2;
+}
+
+// One attempt of an action: what it started from and the boxes it showed.
+class Tentativa {
+public:
+    explicit Tentativa(std::deque<CaixaRespondida> repetir)
+        : gravacoes_(db::gravacoesConfirmadas()), efeitos_(sistema::efeitosExternos())
+    {
+        diario_.repetir = std::move(repetir);
+        g_diarios.push_back(&diario_);
+    }
+    ~Tentativa() { std::erase(g_diarios, &diario_); }
+    Tentativa(const Tentativa&) = delete;
+    Tentativa& operator=(const Tentativa&) = delete;
+    // Whether the database kept nothing of the attempt (no unit committed, no statement outside one).
+    bool nadaGravado() const { return db::gravacoesConfirmadas() == gravacoes_; }
+    // Whether it did nothing a run again would repeat: nothing kept, nothing outside the database.
+    bool semEfeitos() const { return nadaGravado() && sistema::efeitosExternos() == efeitos_; }
+    std::deque<CaixaRespondida> respostas() const
+    {
+        return {diario_.mostradas.begin(), diario_.mostradas.end()};
+    }
+
+private:
+    long long gravacoes_;
+    long long efeitos_;
+    Diario diario_;
+};
+
+// Runs an action's body; when another workstation's lock stood in the way of its database work
+// and the attempt left nothing behind (its unit of work rolled back whole: nothing committed or
+// written before in it, no screen shown, nothing printed, handed over or started), the body runs
+// again from its start, the boxes the user answered in the failed attempt answered alike without
+// being shown again, a bounded number of times. When it still fails, or it could not run again,
+// the user is told what was not saved and the action stops there (AcaoInterrompida: the screen
+// stays, the program goes on).
+void executarRetentando(const QString& codigo, const QString& procedimento, const std::function<void()>& corpo)
+{
+    std::deque<CaixaRespondida> respostas;
+    for (int tentativa = 1;; ++tentativa) {
+        Tentativa t(std::move(respostas));
+        try {
+            corpo();
+            return;
+        } catch (const db::ConflitoBloqueio& c) {
+            // what was not saved: the innermost step the conflict came through
+            const std::optional<CodigoDoPasso> passo = retirarCodigoDoPasso();
+            db::UnidadeTrabalho::desfazerTudo();
+            std::fprintf(stderr, "TALVEXO18: lock conflict in %s (attempt %d): %s\n",
+                         (passo ? passo->procedimento : procedimento).toLocal8Bit().constData(), tentativa, c.what());
+            if (t.semEfeitos() && tentativa < tentativasPara(c)) {
+                respostas = t.respostas();
+                // the other workstation's transaction is given a moment to end
+                QThread::msleep(static_cast<unsigned long>(60 * tentativa + QRandomGenerator::global()->bounded(60)));
+                continue;
+            }
+            const QString onde = passo ? passo->codigo : codigo;
+            const QString nome = passo ? passo->procedimento : procedimento;
+            mensagem(t.nadaGravado() ? MSG_CONFLITO_NADA_GRAVADO(tentativa, onde, nome)
+                                     : MSG_CONFLITO_PARTE_GRAVADA(onde, nome),
+                     OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            throw AcaoInterrompida("a lock conflict the action could not get past");
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -198,11 +332,37 @@ bool ultimaAcaoInterrompida()
     return g_interrompida;
 }
 
+namespace {
+RetencaoLeitura* g_retencao = nullptr;
+}  // namespace
+
+void definirRetencaoLeitura(RetencaoLeitura* retencao)
+{
+    g_retencao = retencao;
+}
+
+bool segurarDuranteLeitura(QObject* controle, const std::function<void()>& manipulador)
+{
+    return g_retencao && g_retencao->segurar(controle, manipulador);
+}
+
+bool segurarEventoDuranteLeitura(QObject* alvo, QEvent* evento)
+{
+    return g_retencao && g_retencao->segurarEvento(alvo, evento);
+}
+
+bool pararLeituraAoFechar(QObject* tela)
+{
+    return g_retencao && g_retencao->pararAoFechar(tela);
+}
+
 bool fronteira(const std::function<void()>& corpo)
 {
     g_interrompida = false;
     try {
-        corpo();
+        // a lock conflict of a unit of work that no trap of the handler stands outside of
+        if (db::UnidadeTrabalho::aberta()) corpo();
+        else executarRetentando(QStringLiteral("999999"), QString(), corpo);
         g_interrompida = false;
         return true;
     } catch (const AcaoInterrompida&) {
@@ -263,9 +423,17 @@ void reportarSob(const QString& codigo, const QString& procedimento)
 
 void trap(Form* tela, const QString& codigo, const QString& procedimento, const std::function<void()>& corpo)
 {
+    // A trap inside a unit of work lets a lock conflict go on to the trap outside the unit: the
+    // unit fails whole, and that trap runs its action again from the start.
+    const bool dentroDeUnidade = db::UnidadeTrabalho::aberta();
     try {
-        corpo();
+        if (dentroDeUnidade) corpo();
+        else executarRetentando(codigo, procedimento, corpo);
     } catch (const Escape&) {
+        throw;
+    } catch (const db::ConflitoBloqueio&) {
+        if (!dentroDeUnidade) throw;  // (executarRetentando ends every conflict it is given)
+        marcarFalhaDoPasso(codigo.toUtf8().constData(), procedimento.toUtf8().constData());
         throw;
     } catch (const ErroExecucao& e) {
         reportarSob(codigo, procedimento);
@@ -550,6 +718,7 @@ QWidget* Form::janelaAtual()
 
 void Form::Show(bool modal)
 {
+    sistema::marcarEfeitoExterno();
     if (g_anfitriao) {
         g_anfitriao->mostrar(*this, modal);
         return;
@@ -688,6 +857,7 @@ void definirAnfitriaoMenus(AnfitriaoMenus* anfitriao)
 void Form::PopupMenu(ItemMenu* menu)
 {
     if (!menu) return;
+    sistema::marcarEfeitoExterno();
     if (g_anfitriaoMenus) {
         g_anfitriaoMenus->mostrar(*this, *menu);
         return;
@@ -903,8 +1073,7 @@ void Form::closeEvent(QCloseEvent* e)
     // The close box unloads the screen (Form_Unload may cancel); a search bringing its rows stops
     // first.
     e->ignore();
-    if (PesquisaNaTela* p = PesquisaNaTela::ativa(); p && &p->tela() == this && db::lendoAosPoucos()) {
-        p->cancelar();
+    if (pararLeituraAoFechar(this)) {
         QTimer::singleShot(0, this, [this] { fronteira([this] { Unload(); }); });
         return;
     }

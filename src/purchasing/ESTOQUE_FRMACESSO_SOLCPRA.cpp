@@ -273,8 +273,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBESTOQUE_Click()
 {
     trap("E-0459-00013", "CMBESTOQUE_Click", [this] {
         if (CMBESTOQUE->text().isEmpty()) return;
-        LBLTE->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBESTOQUE->text(), "ESTOQUEZTR_TIPO", "NOME_ESTOQUE", "TE")));
+        LBLTE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBESTOQUE->text(), "ESTOQUEZTR_TIPO",
+                                                                     "NOME_ESTOQUE", "TE", core::Linhas::SemSituacao)));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "solicitacao.h"
 #include "services/portoes.h"
 
+#include "services/fluxo_trabalho.h"
 #include "services/meridano.h"
 
 #include "core/conexao.h"
@@ -476,12 +477,11 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
         linha["SIT_REG"] = QStringLiteral("E");
         linha.gravar(G_CONEXAO);
     } else {
-        G_SQL = QStringLiteral("UPDATE FLUXO_TRABALHO SET ");
-        plataforma::Parametros valores;
-        if (pse == PSE_ANALISAR.valor())
-            G_SQL += QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR', ");
-        G_SQL += QStringLiteral("PSE = ?, SPS = ? WHERE CTRL = 'SCPRA' AND NR_CTRL = ? AND SIT_REG = 'E'");
-        G_CONEXAO.executar(G_SQL, {pse, sps, f.NR_SCPRA});
+        services::Atribuicoes a;
+        if (pse == PSE_ANALISAR.valor()) a.literal(QStringLiteral("COMENTARIO = 'SCPRA - AGUARDA SUPERVISOR - POSICIONAR'"));
+        a.add("PSE", pse);
+        a.add("SPS", sps);
+        services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::SCPRA, f.NR_SCPRA, a);
     }
     unidade.commit();
     return pse;

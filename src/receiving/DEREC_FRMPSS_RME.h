@@ -181,6 +181,10 @@ public:
     std::vector<LinhaMaterialRme> materialMostrado;
     // the items GRIDRELDADOS shows, row 1 on: the writers, the sheets and the labels read them
     std::vector<LinhaMaterialRme> itensMostrados;
+    // the ways back of the stored transfer shown (the sends and departments of its type) and
+    // whether a step after its send stamped it; nothing while no stored transfer is shown
+    ViasRme viasMostradas;
+    bool recebidaMostrada = false;
 
     // identity, action and status
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLMSELECAO, *LBLSPS, *LBLSPS_NEW, *LBLSTATUS_MERIDANO, *LBLPRINTER;
@@ -265,15 +269,19 @@ private:
     void escolherProcesso(plataforma::Processo pse);
     using TelaProtocolo::escolherProcesso;
     // the effects of a release in the mode, inside its unit of work; answers whether it prints
-    bool efeitosDaLiberacao(std::optional<long long> remessa);
+    // (the plan of the step: where a refused transfer taken back puts its items)
+    bool efeitosDaLiberacao(std::optional<long long> remessa, const std::optional<StatusPassoRme>& plano);
     // what a click on a row of the list does in the mode and process: nothing, opening the
     // transfer of the row, marking the row, or taking the row's number
     enum class AcaoLista { nenhuma, abrir, marcar, numero };
     // the screen's state as the status rule reads it
     EstadoStatusRme estadoStatus() const;
-    // the step refused by the status rule (no status to go on with): the user is told why and
-    // nothing is written
-    bool recusadoPelaRegra(PassoRme passo);
+    // the step's plan by the status rule; nothing where the rule refuses the step (no status to
+    // go on with): the user is told why and nothing is written
+    std::optional<StatusPassoRme> planoDaRegra(PassoRme passo);
+    // each item of a transfer taken back or reversed written where the plan puts it
+    void voltarItens(const StatusPassoRme& plano);
+    VoltaItensRme voltaDosItens(const StatusPassoRme& plano) const;
     AcaoLista acaoDaLista() const;
     // the list's counter: the rows marked, where the list is marked; hidden where rows are picked
     void contarMarcados();

@@ -68,18 +68,18 @@ void DEREC_FRMPSS_RME::CONSISTE()
                     falhar();
                 return;
             }
-            // quality control's receipt, and the tooling shop's taking back of a refused transfer
-            // with its remittance, by the situation of the refusal
-            if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER ||
-                (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RME_FERRAMENTARIA &&
-                 umDe(plataforma::Processo::lido(pse), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}))) {
+            // the tooling shop's taking back of a refused transfer with its remittance, by the
+            // situation of the refusal
+            if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RME_FERRAMENTARIA &&
+                umDe(plataforma::Processo::lido(pse), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
                 if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
                 return;
             }
-            // the expedition and the tooling shop receive as the other destinations do: by the
-            // position given at the destination, which their release reads
-            if (umDe(plataforma::Processo::lido(pse), {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER,
-                                                       PSE_EXPEDICAO_RECEBER, PSE_FERRAMENTARIA_RECEBER})) {
+            // the expedition, the tooling shop and quality control receive as the other
+            // destinations do: by the position given at the destination, which their release reads
+            if (umDe(plataforma::Processo::lido(pse),
+                     {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER,
+                      PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER})) {
                 exigir(CMBPOSICAO_LDP, "Posição do Destinatario");
                 return;
             }
@@ -165,17 +165,25 @@ EstadoStatusRme DEREC_FRMPSS_RME::estadoStatus() const
     e.RSTR_RI = LBLRSTR_RI->text();
     e.GAR = LBLGAR->text();
     e.SIT_ITEM = LBLSIT_ITEM->text();
-    // a transfer already stored stands at the status shown; a new one at none
-    if (!RME_NOVA(LBLRME->text())) e.SPS = LBLSPS->text();
+    // a transfer already stored stands at the status shown, and goes back by its type's ways and
+    // the kinds of item it carries; a new one stands at none
+    if (!RME_NOVA(LBLRME->text())) {
+        e.SPS = LBLSPS->text();
+        e.ENVIOS = viasMostradas.envios;
+        e.MODOS_DO_TIPO = viasMostradas.modos;
+        for (const LinhaMaterialRme& i : itensMostrados)
+            if (!i.CTRL.isEmpty() && !e.CTRLS.contains(i.CTRL)) e.CTRLS << i.CTRL;
+        if (recebidaMostrada) e.RECEBIDA = QStringLiteral("S");
+    }
     return e;
 }
 
-bool DEREC_FRMPSS_RME::recusadoPelaRegra(PassoRme passo)
+std::optional<StatusPassoRme> DEREC_FRMPSS_RME::planoDaRegra(PassoRme passo)
 {
     const StatusPassoRme p = STATUS_DO_PASSO_RME(passo, estadoStatus());
-    if (p.recusa.isEmpty()) return false;
+    if (p.recusa.isEmpty()) return p;
     mensagem(p.recusa, EXCLAMACAO);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace receiving

@@ -69,10 +69,19 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
     trap("D-0141-00012", "MOSTRAR_DADOS", [this] {
         // a transfer in hand starts with no next status of its own
         LBLSPS_NEW->clear();
+        viasMostradas = {};
+        recebidaMostrada = false;
         if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) {
-            const DadosRme dados = LER_DADOS_RME(*rme, umDe(plataforma::Processo::lido(LBLPSE->text()),
-                                                            {PSE_CTRLP_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER}));
-            if (dados.encontrada) mostrarTransferencia(dados);
+            // the refusal is shown where it is received back, and at the tooling shop's taking
+            // back of a refused transfer with its remittance
+            const QString pse = LBLPSE->text();
+            const DadosRme dados = LER_DADOS_RME(*rme, RECEBE_RECUSADO_RME(LBLPRC->text(), pse) ||
+                                                           plataforma::Processo::lido(pse) == PSE_EXPEDICAO_RECEBER);
+            if (dados.encontrada) {
+                mostrarTransferencia(dados);
+                viasMostradas = VIAS_DO_TIPO_RME(dados.IDtRME);
+                recebidaMostrada = dados.RECEBIDA;
+            }
         }
         mostrarCaminho();
         CARREGAR_GRIDRME_RELDADOS();

@@ -165,43 +165,38 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     if (codigo) LBLIDtRME->setText(QString::number(*codigo));
                     CMBTIPO_RME->setTextValue(textoDoCodigo(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
                 };
-                if (umDe(plataforma::Processo::lido(pse),
-                         {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER,
-                          PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES,
-                          PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_RECEBER_RECUSADO,
-                          PSE_ESTOQUE_RECEBER, PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER,
-                          PSE_LABORATORIO_RECEBER_RECUSADO, PSE_FERRAMENTARIA_RECEBER,
-                          PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})) {
+                if (LISTA_DE_TRANSFERENCIAS_RME(pse)) {
                     CARREGAR_GRIDRME();
-                } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
-                    // production control's sends list the units of their type
-                    if (preset) {
-                        tipo(preset);
-                        CARREGAR_GRIDMATERIAL();
-                    }
-                } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
-                    // quality control sends what it released, or units (5956)
-                    if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
-                        LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
-                        CARREGAR_GRIDMATERIAL_CTRLQ();
-                    } else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ATUALIZAR_ESTOQUE) {
-                        if (preset) LBLIDtRME->setText(QString::number(*preset));
-                    } else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) {
-                        tipo(preset);
-                        CARREGAR_GRIDMATERIAL();
-                    } else {
-                        tipo(preset);
+                } else {
+                    // the type a send's new transfer starts from
+                    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
+                        // production control's sends list the units of their type
+                        if (preset) tipo(preset);
+                    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
                         if (umDe(plataforma::Processo::lido(pse),
-                                 {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
-                                  PSE_CTRLQ_ENVIAR_FERRAMENTARIA}))
-                            CARREGAR_GRIDMATERIAL_CTRLQ();
-                    }
-                } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
-                    if (plataforma::Processo::lido(pse) == PSE_LABORATORIO_ENVIAR_CTRLP && preset) {
+                                 {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO}))
+                            LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
+                        else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ATUALIZAR_ESTOQUE) {
+                            if (preset) LBLIDtRME->setText(QString::number(*preset));
+                        } else {
+                            tipo(preset);
+                        }
+                    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO &&
+                               plataforma::Processo::lido(pse) == PSE_LABORATORIO_ENVIAR_CTRLP && preset) {
                         LBLIDtRME->setText(QString::number(*preset));
                         CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
                     }
-                    CARREGAR_GRIDMATERIAL();
+                    // then the list of what it may send: the units, or what quality control inspected
+                    switch (LISTA_DO_ENVIO_RME(prc, pse)) {
+                        case ListaMaterial::UNIDADES:
+                            CARREGAR_GRIDMATERIAL();
+                            break;
+                        case ListaMaterial::CTRLQ:
+                            CARREGAR_GRIDMATERIAL_CTRLQ();
+                            break;
+                        case ListaMaterial::NENHUMA:
+                            break;
+                    }
                 }
             }
             mostrarAba(TABGERAL, 8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
@@ -243,13 +238,9 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 }
             };
             // every department takes back what was refused back to it on the page of the
-            // refusal's receipt, as production control and the laboratory do
-            const bool recebeRecusa =
-                umDe(plataforma::Processo::lido(pse),
-                     {PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER_RECUSADO,
-                      PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO});
-            if (recebeRecusa && plataforma::Procedimento::lido(prc) != PRC_RME_CTRLP &&
-                plataforma::Procedimento::lido(prc) != PRC_RME_LABORATORIO) {
+            // refusal, which shows the refusal's reason and remark beside the position and the
+            // remark of its receipt
+            if (RECEBE_RECUSADO_RME(prc, pse)) {
                 mostrarAba(TABGERAL, 4, {FRARECUSA});
             } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
                 if (plataforma::Processo::lido(pse) == PSE_CTRLP_RECEBER) destino(true);
@@ -272,20 +263,23 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             } else if (umDe(plataforma::Procedimento::lido(prc), {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
                 destino(true);
-            } else if (plataforma::Procedimento::lido(prc) == PRC_RME_FERRAMENTARIA &&
-                       plataforma::Processo::lido(pse) == PSE_FERRAMENTARIA_RECEBER) {
+            } else if ((plataforma::Procedimento::lido(prc) == PRC_RME_FERRAMENTARIA &&
+                        plataforma::Processo::lido(pse) == PSE_FERRAMENTARIA_RECEBER) ||
+                       (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ &&
+                        plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) ||
+                       plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
+                // the tooling shop's, quality control's and the laboratory's receipts: the
+                // position given at the destination releases the transfer or refuses it back
                 destino(true);
-            } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
-                // a transfer production control refused is taken back on the page of the refusal's
-                // receipt, as production control takes back its own
-                if (plataforma::Processo::lido(pse) == PSE_LABORATORIO_RECEBER_RECUSADO)
-                    mostrarAba(TABGERAL, 4, {FRARECUSA});
-                else destino(true);
             } else if (plataforma::Procedimento::lido(prc) == PRC_RME_MANUTENCAO) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, 7, {FRAESTORNAR});
-                // the acknowledgement is given afresh for each transfer, as its button is hidden
+                // the acknowledgement, the reason and the justification are given afresh for each
+                // transfer: none of the transfer reversed before is stored with this one
                 CHKESTORNO->setValue(0);
+                CMBJUSTIFICATIVA->setTextValue(QString());
+                LBLCES->clear();
+                TXTJUSTIFICATIVA->clear();
             }
             LBLPROCESSO->setText("CONCLUIR");
             TABGERAL->setTab(0);

@@ -108,9 +108,10 @@ ItensCopiadosRme DEREC_FRMPSS_RME::copiarMarcados(bool unidadesDeServico)
 void DEREC_FRMPSS_RME::CARREGAR_GRIDRELDADOS()
 {
     trap("Q696072", "CARREGAR_GRIDRELDADOS", [this] {
+        // the transfer counts the quantities of what it carries
         const ItensCopiadosRme copia = copiarMarcados(false);
         LBLITEMS->setText(copia.itens ? QString::number(copia.itens) : QString());
-        LBLQTDEITEMS->setText(QStringLiteral("0"));
+        LBLQTDEITEMS->setText(texto::textoNumero(copia.volumes));
     });
 }
 

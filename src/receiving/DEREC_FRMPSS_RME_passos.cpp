@@ -8,6 +8,7 @@
 #include "codigos.h"
 
 #include "comum.h"
+#include "efeitos_rme.h"
 #include "estorno_rme.h"
 #include "passos_rmr.h"
 
@@ -53,7 +54,7 @@ void DEREC_FRMPSS_RME::BTRECUSAR_Click()
         LBLSPS_NEW->clear();
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (recusadoPelaRegra(PassoRme::RECUSAR)) return;
+        if (!planoDaRegra(PassoRme::RECUSAR)) return;
         ATUALIZAR_STATUS_MERIDANO();
         const std::optional<long long> sps = plataforma::regras::inteiro(LBLSPS_NEW->text());
         const bool gravado = PASSO_GUARDADO([this] {
@@ -69,7 +70,7 @@ void DEREC_FRMPSS_RME::BTRECUSAR_Click()
     });
 }
 
-bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
+bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa, const std::optional<StatusPassoRme>& plano)
 {
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
@@ -78,6 +79,13 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
         LBLPROCESSO->setText(QLatin1String(processo));
         ATUALIZAR_STATUS_MERIDANO();
     };
+    // a refused transfer taken back puts its items back where a list takes them again; the
+    // expedition hands its units to the shipment billing, as its receipt does
+    if (RECEBE_RECUSADO_RME(prc, pse)) {
+        if (plano) voltarItens(*plano);
+        if (plataforma::Procedimento::lido(prc) == PRC_RME_EXPEDICAO) GRAVAR_OS_DISPONIVEL();
+        return plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ;
+    }
     if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         return umDe(plataforma::Processo::lido(pse),
@@ -93,6 +101,10 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
          plataforma::Processo::lido(pse) == PSE_EXPEDICAO_RECEBER)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         GRAVAR_OS_DISPONIVEL();
+        // a stock product goes through packing with its transfer, to the stock's receipt
+        if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM &&
+            plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO)
+            GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
     if (plataforma::Procedimento::lido(prc) == PRC_RME_ESTOQUE) {
@@ -113,8 +125,7 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa)
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
         } else if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_LABORATORIO, PSE_CTRLQ_RECEBER_RECUSADO})) {
-            // a transfer taken back puts its units back where quality control's sends list them
+        } else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) {
             GRAVAR_OS_ARQUIVO_POSICAO();
         }
         if (plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO) {
@@ -157,10 +168,12 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         LBLPROCESSO->setText("CONCLUIR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (recusadoPelaRegra(PassoRme::LIBERAR)) return;
+        const std::optional<StatusPassoRme> plano = planoDaRegra(PassoRme::LIBERAR);
+        if (!plano) return;
         ATUALIZAR_STATUS_MERIDANO();
-        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CTRLP_RECEBER_RECUSADO &&
-            plataforma::Codigo::lido(LBLSIT_RPP->text()) == SIT_RPP_NAO_CONFORME &&
+        // a refused transfer received back not conforming is confirmed first, in every department
+        const bool tomada = RECEBE_RECUSADO_RME(LBLPRC->text(), LBLPSE->text());
+        if (tomada && plataforma::Codigo::lido(LBLSIT_LNCP->text()) == SIT_LNCP_NAO_CONFORME &&
             mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) !=
                 RESP_SIM)
             return;
@@ -186,15 +199,16 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             statusGravado = plataforma::regras::inteiro(LBLSPS_NEW->text());
             LBLPROCESSO->setText("AT.ESPECIFICO");
             ATUALIZAR_STATUS_MERIDANO();
-            imprimir = efeitosDaLiberacao(remessa);
+            imprimir = efeitosDaLiberacao(remessa, plano);
             GRAVAR_FLUXO_TRABALHO();
         });
         if (gravado && imprimir) imprimirGravada();
         // every department the status rule moves is told what its send or release wrote, once
         // committed and printed (the tooling shop's undoing of a remittance moves no status)
+        // (and a refused transfer taken back, where it put each item)
         if (gravado && PASSO_COM_STATUS_RME(LBLPRC->text(), LBLPSE->text()))
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
-                mensagem(MSG_PASSO_RME(*rme, nova, statusGravado));
+                mensagem(MSG_PASSO_RME(*rme, nova, statusGravado) + (tomada ? MSG_ITENS_RME(voltaDosItens(*plano)) : QString()));
         BTCANCELAR_Click();
     });
 }
@@ -220,10 +234,19 @@ void DEREC_FRMPSS_RME::CMBJUSTIFICATIVA_KeyPress(int& KeyAscii)
     trap("D-0141-00093", "CMBJUSTIFICATIVA_KeyPress", [&] { KeyAscii = 0; });
 }
 
+VoltaItensRme DEREC_FRMPSS_RME::voltaDosItens(const StatusPassoRme& plano) const
+{
+    return {LBLIDtRME->text(), plano.unidades, plano.estoque, plano.inspecao, itensDaGrade()};
+}
+
+void DEREC_FRMPSS_RME::voltarItens(const StatusPassoRme& plano)
+{
+    trap("D-0141-00096", "VOLTAR_ITENS_RME", [&] { VOLTAR_ITENS_RME(voltaDosItens(plano)); });
+}
+
 void DEREC_FRMPSS_RME::ESTORNAR_RME()
 {
-    trap("D-0141-00094", "ESTORNAR_RME",
-         [this] { receiving::ESTORNAR_RME(LBLRME->text(), LBLSPS_NEW->text(), itensDaGrade()); });
+    trap("D-0141-00094", "ESTORNAR_RME", [this] { receiving::ESTORNAR_RME(LBLRME->text()); });
 }
 
 void DEREC_FRMPSS_RME::BTESTORNAR_Click()
@@ -233,17 +256,26 @@ void DEREC_FRMPSS_RME::BTESTORNAR_Click()
         LBLPROCESSO->setText("ESTORNAR");
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        // a send nothing can take back, or that a step after it has stamped, is refused before
+        // the question
+        const std::optional<StatusPassoRme> plano = planoDaRegra(PassoRme::ESTORNAR);
+        if (!plano) return;
         if (mensagem(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + LBLRME->text(), SIM_NAO,
                      QStringLiteral("ATENÇÃO")) != RESP_SIM) {
             BTCANCELAR_Click();
             return;
         }
         ATUALIZAR_STATUS_MERIDANO();
-        const bool gravado = PASSO_GUARDADO([this] {
+        // the items go back where the send of their type lists them, the transfer is cancelled
+        const bool gravado = PASSO_GUARDADO([&] {
+            voltarItens(*plano);
             ESTORNAR_RME();
             GRAVAR_REG_ESTORNO();
         });
-        if (gravado) mensagem(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+        if (gravado)
+            if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
+                mensagem(MSG_ESTORNO_RME(*rme) + MSG_ITENS_RME(voltaDosItens(*plano)) +
+                         QStringLiteral(" - EVITE ESTORNOS !!!!"));
         BTCANCELAR_Click();
     });
 }

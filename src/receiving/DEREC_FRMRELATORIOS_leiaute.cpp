@@ -14,8 +14,14 @@ constexpr int L = 11520, A = 6300;  // a page's frame
 
 DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
     : TelaFiltrosPendencias("DEREC_FRMRELATORIOS"),
-      paineis(*this, {"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true, false,
-                      [this] { ATUALIZAR_PESQUISA(); }, true}),
+      paineis(*this,
+              [this] {
+                  PaineisPesquisaRmr::Opcoes o{"K-0151-00527", "K-0151-00528", "K-0151-00529", "K-0151-00530", true,
+                                               false, [this] { ATUALIZAR_PESQUISA(); }, true};
+                  // the pending reports' kind "EMPRESA" is one of the own company's establishments
+                  o.empresaSaoEstabelecimentos = true;
+                  return o;
+              }()),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
 {
     setWindowTitle(QStringLiteral("RELATORIOS DEREC"));

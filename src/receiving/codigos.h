@@ -91,6 +91,8 @@ inline constexpr Codigo SIT_RPP_LIBERADO{1};
 inline constexpr Codigo SIT_RPP_NAO_CONFORME{2};
 // what becomes of a refused sending (ztr_protocolo_posicao_rnc.SIT_RNCP): sent to its destination again
 inline constexpr Codigo SIT_RNCP_REENVIAR{1};
+// the position given where a refused transfer is received back (ztr_protocolo_posicao_lncp.SIT_LNCP)
+inline constexpr Codigo SIT_LNCP_NAO_CONFORME{2};
 
 // the company's departments a sending presets (sis_rs_empresa_diretoria_depto.cDepto)
 using services::CDEPTO_LABORATORIO;             // "LABORATORIO", the laboratory's only department

@@ -10,6 +10,8 @@
 #include "services/interno.h"
 #include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
+#include "services/controle_qualidade.h"
+#include "passos_rmr.h"
 
 #include "core/conexao.h"
 
@@ -39,10 +41,6 @@ std::optional<long long> ordemDoItem(const EfeitosRme& e, const ItemRme& item)
     return ordem(e, item) ? plataforma::regras::inteiro(item.NR_CTRL) : std::nullopt;
 }
 
-void status(const char* tabela, const char* chave, long long valor, long long sps)
-{
-    services::ATUALIZAR_STATUS_REGISTRO(QLatin1String(tabela), QLatin1String(chave), valor, sps);
-}
 
 // The two fiscal writers: the table, the rows a key selects, and under quality control the
 // processes that take a key and the column they take it from.
@@ -112,6 +110,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
 
 void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoRme& trabalho)
 {
+    // the expedition's receipt, and its receipt of a transfer refused back to it
+    const bool expedicao = e.PRC == QLatin1String("97603") && umDe(e.PSE, {"217", "220"});
     QString sre, sexp;
     if (e.PSE == QLatin1String("214")) {
         sexp = QStringLiteral("R");
@@ -121,7 +121,7 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
     } else if (e.PSE == QLatin1String("213") && POSICAO == QLatin1String("OK-LIBERAR")) {
         sre = QStringLiteral("F");
         sexp = QStringLiteral("F");
-    } else if (e.PRC == QLatin1String("97603") && e.PSE == QLatin1String("217")) {
+    } else if (expedicao) {
         // received at the expedition: the shipment billing may ship it
         sre = QStringLiteral("S");
         sexp = QStringLiteral("E");
@@ -129,7 +129,7 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
     // the expedition releases for shipping a unit no earlier step released (production control's
     // send to the expedition of an internal order to return, or of a non-conforming unit): its
     // availability is written from its own rows, as released
-    if (e.PRC == QLatin1String("97603") && e.PSE == QLatin1String("217"))
+    if (expedicao)
         for (const ItemRme& item : e.itens)
             if (const auto os = ordemDoItem(e, item))
                 if (const auto d = services::DISPONIVEL_DA_ORDEM(*os)) services::GRAVAR_OS_DISPONIVEL(*d);
@@ -154,6 +154,32 @@ void GRAVAR_FISCAL_LFRELESTQVDA(const EfeitosRme& e, TrabalhoRme& trabalho)
 void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho)
 {
     gravarFiscal(e, trabalho, {"FISCAL_LFRELESTQVDA_OS", true, {"5950", "5952", "5955"}, &ItemRme::CODIGO});
+}
+
+void VOLTAR_ITENS_RME(const VoltaItensRme& v)
+{
+    TrabalhoRme trabalho;
+    std::vector<ItemRme> ordens, produtos;
+    for (const ItemRme& i : v.itens) (i.CTRL == QLatin1String("IDPROD") ? produtos : ordens).push_back(i);
+    const auto texto = [](std::optional<long long> sps) { return sps ? QString::number(*sps) : QString(); };
+    GRAVAR_OS_ARQUIVO_POSICAO({QString(), QString(), v.IDtRME, texto(v.unidades), ordens}, trabalho);
+    GRAVAR_FISCAL_LFRELESTQVDA({QString(), QString(), v.IDtRME, texto(v.estoque), produtos}, trabalho);
+    if (!v.inspecao) return;
+    for (const ItemRme& i : produtos)
+        if (const auto idprod = plataforma::regras::inteiro(i.NR_CTRL)) services::ATUALIZAR_STATUS_ITEM_CTRLQ(*idprod, *v.inspecao);
+}
+
+QString MSG_ITENS_RME(const VoltaItensRme& v)
+{
+    QString texto;
+    for (const ItemRme& i : v.itens) {
+        const bool produto = i.CTRL == QLatin1String("IDPROD");
+        const std::optional<long long> sps = produto ? v.estoque : v.unidades;
+        if (!sps || i.NR_CTRL.isEmpty()) continue;
+        texto += (produto ? QStringLiteral(" - IDPROD ") : QStringLiteral(" - OS ")) + i.NR_CTRL + QStringLiteral(" >> ") +
+                 STATUS_COM_TEXTO(sps);
+    }
+    return texto;
 }
 
 QString ATUALIZAR_NAOCONFORME(long long RME, const QString& IDtRME)

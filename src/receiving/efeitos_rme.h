@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace receiving {
@@ -36,7 +37,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho);
 
 // The availability flags of each order: 214 sets SEXP "R"; 212 with the position "OK-LIBERADO"
 // sets SRE "F" and SEXP "E"; 213 with "OK-LIBERAR" sets SRE "F" and SEXP "F"; the expedition's
-// receipt (217) SRE "S" (the shipment billing lists it) and SEXP "E"; nothing otherwise.
+// receipt (217) and its receipt of a refused transfer (220) SRE "S" (the shipment billing lists it) and SEXP "E"; nothing otherwise.
 void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoRme& trabalho);
 
 // The stock items for sale (FISCAL_LFRELESTQVDA) and their links to the orders that used them
@@ -45,6 +46,21 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
 // takes (column 7, or column 2 for the links) or the one left by an earlier run.
 void GRAVAR_FISCAL_LFRELESTQVDA(const EfeitosRme& e, TrabalhoRme& trabalho);
 void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho);
+
+// The items of a transfer back where a way back puts them (a refused transfer taken back, a
+// transfer reversed): each service order's position at `unidades`, for an outsourcing (type "25")
+// its live external-repair record with it; each stock item's row (FISCAL_LFRELESTQVDA) at
+// `estoque` and its live quality-control inspection row at `inspecao`. A status not given leaves
+// those records as they are.
+struct VoltaItensRme {
+    QString IDtRME;
+    std::optional<long long> unidades, estoque, inspecao;
+    std::vector<ItemRme> itens;
+};
+void VOLTAR_ITENS_RME(const VoltaItensRme& v);
+// What a way back says it wrote beside the transfer: " - OS 9645 >> 301-AGUARDA CTRLP" for each
+// service order, " - IDPROD 9621 >> 441-…" for each stock item, in the items' order.
+QString MSG_ITENS_RME(const VoltaItensRme& v);
 
 // The orders of the items of a type-1 transfer become non-conforming (360): their order, position,
 // service and availability records (the first of each, live first), the availability released

@@ -1,4 +1,5 @@
 #include "estorno_rme.h"
+#include "passos_rmr.h"
 
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -16,24 +17,23 @@ using namespace plataforma;
 
 namespace receiving {
 
-void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<ItemRme>& itens)
+void ESTORNAR_RME(const QString& RME)
 {
     const auto rme = plataforma::regras::inteiro(RME);
     if (!rme) return;
     db::UnidadeTrabalho unidade;
-    if (const auto sps = plataforma::regras::inteiro(SPS_NEW)) {
-        for (const ItemRme& item : itens) {
-            if (item.CTRL != QLatin1String("OS")) continue;
-            if (const auto os = plataforma::regras::inteiro(item.NR_CTRL))
-                services::posicao_os::MUDAR_STATUS(*os, *sps);
-        }
-    }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     // the header and its live items: an item cancelled before keeps its own status
     G_SQL = QStringLiteral("UPDATE DEREC_RME SET SIT_REG = 'X', SPS = 900 WHERE RME = ?");
     G_CONEXAO.executar(G_SQL, {*rme});
     services::posicoes_protocolo::CANCELAR_ITENS_RME(*rme);
     unidade.commit();
+}
+
+QString MSG_ESTORNO_RME(long long RME)
+{
+    return QStringLiteral("RME NR >>>> ") + QString::number(RME) + QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> ") +
+           STATUS_COM_TEXTO(900);
 }
 
 std::optional<long long> REMESSA_CTRLEPF_DA_RME(long long RME)

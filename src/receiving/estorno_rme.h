@@ -11,10 +11,13 @@
 
 namespace receiving {
 
-// The reversal of transfer RME: the position of each service order among the items (kind "OS")
-// takes the next status SPS_NEW (no status changes when it is empty or no number), then the
-// header and every item are cancelled ('X', status 900). The position row stays as it is.
-void ESTORNAR_RME(const QString& RME, const QString& SPS_NEW, const std::vector<ItemRme>& itens);
+// The reversal of transfer RME: its header and every live item cancelled ('X', status 900); the
+// position row stays as it is. Its items are put back first where the send of their type lists
+// them (VOLTAR_ITENS_RME, efeitos_rme.h).
+void ESTORNAR_RME(const QString& RME);
+// What the reversal says once committed: "RME NR >>>> 9712 ESTORNADO COM SUCESSO - STATUS >>
+// 900-CANCELADO", followed by where it put each item (MSG_ITENS_RME).
+QString MSG_ESTORNO_RME(long long RME);
 
 // The production-control remittance the material of transfer RME came with: the one live
 // remittance (its OS_CTRLEPF_RMT row live) that the live external-repair records of the transfer's

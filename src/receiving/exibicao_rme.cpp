@@ -20,7 +20,7 @@ const QString CONSULTA = QStringLiteral(
     "A.GAR, A.SIT_REG, B.IDtEntrega, B.IDtENVIO, B.nEnvio, B.dPSS, B.cDepto, B.cSETOR, "
     "B.CF_EVP, B.DT_EVP, B.HR_EVP, B.OBS_EVP, B.CF_RPP, B.DT_RPP, B.HR_RPP, B.OBS_RPP, B.SIT_RPP, "
     "B.CF_EPP, B.DT_EPP, B.HR_EPP, B.OBS_EPP, B.CF_LDP, B.DT_LDP, B.HR_LDP, B.OBS_LDP, B.SIT_LDP, "
-    "B.CF_RNCP, B.DT_RNCP, B.HR_RNCP, B.OBS_RNCP, B.SIT_LNCP, B.sRNCP, "
+    "B.CF_RNCP, B.DT_RNCP, B.HR_RNCP, B.OBS_RNCP, B.SIT_LNCP, B.sRNCP, B.DT_LNCP, "
     "C.TIPO_ENTREGA, D.TIPO_ENVIO, E.TIPO_RME, P.TIPO_PROTOCOLO, P.oPSS, G.DESTINO_PSS, E1.NOME_DEPTO, "
     "E2.NOME_SETOR, E3.POSICAO_RPP, E4.POSICAO_LDP, E5.POSICAO_PSS_LNCP, E6.RECUSA, U.NOME, "
     "U1.NOME AS USUARIO_EVP, U2.NOME AS USUARIO_RPP, U3.NOME AS USUARIO_EPP, U4.NOME AS USUARIO_LDP, "
@@ -107,6 +107,11 @@ DadosRme LER_DADOS_RME(long long RME, bool recusa)
     codigo("SIT_LDP", "POSICAO_LDP", d.SIT_LDP, d.POSICAO_LDP);
     d.OBS_LDP = rs["OBS_LDP"].texto();
     codigo("SPS", "STATUS", d.SPS, d.STATUS);
+    // a step after the send stamped it: packing's receipt or volumes, the destination, a refusal or
+    // the receipt of a refusal
+    d.RECEBIDA = false;
+    for (const char* data : {"DT_RPP", "DT_EPP", "DT_LDP", "DT_RNCP", "DT_LNCP"})
+        if (!rs[data].ehNulo()) d.RECEBIDA = true;
     d.SIT_ITEM = plataforma::regras::inteiro(d.IDtRME) == 1 ? situacaoPrimeiroItem(RME) : QString();
     return d;
 }

@@ -30,6 +30,9 @@ struct DadosRme {
     QString FC_LDP, SIT_LDP, POSICAO_LDP, OBS_LDP;
     QString SPS, STATUS;
     QString SIT_ITEM;  // the situation of the first item of a type-1 transfer
+    // a step after the send stamped the transfer (packing, its destination, a refusal or the
+    // receipt of a refusal): its send is no longer the sender's to undo
+    bool RECEBIDA = false;
 };
 
 // The live transfer RME with its position row (of several, the live one first). The refusal

@@ -32,11 +32,11 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
         const char* tabela;
         const char* condicao;
     };
-    // customers and suppliers by legal name, never a branch; own companies by trade name among
-    // the active rows
+    // customers and suppliers by legal name, never a branch; own companies by trade name; the
+    // live row (a withdrawn row of the same name, with a lower code, is no longer that party)
     static const Tabela TABELAS[] = {
-        {"CLIENTE", "SIS_RS_CLIENTE", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
-        {"FORNECEDOR", "SIS_RS_FORNECEDOR", "RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
+        {"CLIENTE", "SIS_RS_CLIENTE", "SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
+        {"FORNECEDOR", "SIS_RS_FORNECEDOR", "SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4"},
         {"EMPRESA", "SIS_RS_EMPRESA", "SIT_REG = 'E' AND FANTASIA = ?"}};
     auto parte = [](const Recordset& rs) {
         ParteEscolhida p;
@@ -67,7 +67,7 @@ ParteEscolhida BUSCAR_PARTE_DO_FILTRO(const QString& TIPO, const QString& NOME)
     const QString tabela = services::TABELA_RAZAO_COMBO(tipo["IDtRS"].inteiro());
     if (tabela.isEmpty()) return {};
     G_SQL = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ") + plataforma::db::identificador(tabela) +
-            QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4 ORDER BY CRS LIMIT 1");
+            QStringLiteral(" WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND COALESCE(IDcRS, 0) <> 4 ORDER BY CRS LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {NOME});
     if (rs.eof()) return {};
     return parte(rs);

@@ -324,7 +324,9 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
             return QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA");
         return {};
     }
-    G_SQL = QStringLiteral("SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? LIMIT 1");
+    G_SQL = QStringLiteral(
+        "SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? AND COALESCE(SIT_REG, 'E') = 'E' "
+        "LIMIT 1");
     const Recordset setor = G_CONEXAO.consultar(G_SQL, {NOME_SETOR});
     SETOR = setor.eof() ? QStringLiteral("0") : setor["SETOR"].texto();
     if (acesso.eof()) return {};

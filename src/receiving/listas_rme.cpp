@@ -1,6 +1,7 @@
 #include "listas_rme.h"
 
 #include "codigos.h"
+#include "material_rme.h"
 
 #include "exibicao_rmr.h"
 
@@ -8,7 +9,10 @@
 #include "services/interno.h"
 #include "services/meridano.h"
 
+#include "core/conexao.h"
+
 #include "platform/db.h"
+#include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -32,6 +36,17 @@ QString carimboLista(const Valor& presente, const Valor& nome, const Valor& data
 }
 
 }  // namespace
+
+bool LISTA_DE_TRANSFERENCIAS_RME(const QString& PSE)
+{
+    return plataforma::umDe(
+        plataforma::Processo::lido(PSE),
+        {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO,
+         PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER,
+         PSE_EXPEDICAO_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER, PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER,
+         PSE_LABORATORIO_RECEBER_RECUSADO, PSE_FERRAMENTARIA_RECEBER, PSE_FERRAMENTARIA_RECEBER_RECUSADO,
+         PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO});
+}
 
 std::optional<long long> TIPO_DA_LISTA_RME(const QString& PRC, const QString& PSE)
 {
@@ -150,6 +165,55 @@ TiposDoProcessoRme TIPOS_DO_PROCESSO_RME(const QString& PRC, const QString& PSE)
             .contains(PSE))
         return {{}, {}, QStringLiteral("EMBALAGEM")};
     return {};
+}
+
+ViasRme VIAS_DO_TIPO_RME(const QString& IDtRME)
+{
+    ViasRme vias;
+    const auto tipo = plataforma::regras::inteiro(IDtRME);
+    if (!tipo) return vias;
+    // the department of each mode by its column of the type table
+    static const std::pair<const char*, plataforma::Procedimento> COLUNAS[] = {
+        {"CTRLP", PRC_RME_CTRLP}, {"EXP", PRC_RME_EXPEDICAO},    {"ESTQ", PRC_RME_ESTOQUE},
+        {"CTRLQ", PRC_RME_CTRLQ}, {"LABO", PRC_RME_LABORATORIO}, {"FERT", PRC_RME_FERRAMENTARIA}};
+    const Recordset linha = services::consultarMeridano(
+        QStringLiteral("SELECT CTRLP, EXP, ESTQ, CTRLQ, LABO, FERT FROM derec_rme_idtipo WHERE IDtRME = ? AND "
+                       "SIT_REG = 'E' LIMIT 1"),
+        {*tipo});
+    if (linha.eof()) return vias;
+    for (const auto& [coluna, modo] : COLUNAS)
+        if (linha[coluna].texto() == QLatin1String("S")) vias.modos << modo.texto();
+
+    std::vector<std::pair<QString, QString>> processos;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+        G_SQL = QStringLiteral(
+            "SELECT P.PRC, P.PSE FROM meridano_doc_pse_processo P "
+            "JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC AND A.SIT_REG = 'E' "
+            "WHERE P.SIT_REG = 'E' AND P.PRC BETWEEN ? AND ? ORDER BY P.PRC, P.PSE");
+        for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PRC_RME_CTRLP.valor(), PRC_RME_FERRAMENTARIA.valor()});
+             !rs.eof(); rs.moveNext())
+            processos.emplace_back(rs["PRC"].texto(), rs["PSE"].texto());
+    }
+    for (const auto& [prc, pse] : processos) {
+        if (LISTA_DO_ENVIO_RME(prc, pse) == ListaMaterial::NENHUMA) continue;
+        EnvioRme envio{prc, pse, false};
+        // the type its new transfer starts from, or one its type list offers
+        std::optional<long long> preset = TIPO_DA_LISTA_RME(prc, pse);
+        if (!preset)
+            if (const auto p = PRESET_ENVIO_RME(prc, pse)) preset = p->IDtRME;
+        envio.tipo = preset == tipo;
+        const TiposDoProcessoRme oferecidos = TIPOS_DO_PROCESSO_RME(prc, pse);
+        if (!envio.tipo && !oferecidos.flag.isEmpty())
+            envio.tipo = !services::consultarMeridano(
+                              QStringLiteral("SELECT 1 FROM derec_rme_idtipo WHERE IDtRME = ? AND SIT_REG = 'E' AND "
+                                             "%1 = 'S' AND DESTINO = ? LIMIT 1")
+                                  .arg(oferecidos.flag),
+                              {*tipo, oferecidos.destino})
+                              .eof();
+        vias.envios.push_back(envio);
+    }
+    return vias;
 }
 
 std::vector<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)

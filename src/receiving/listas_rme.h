@@ -6,6 +6,7 @@
 
 #include "receiving/linha_material_rme.h"
 #include "receiving/linha_numerada.h"
+#include "receiving/status_rme.h"
 
 #include "platform/decimal.h"
 #include "services/fluxo_processos.h"
@@ -25,6 +26,10 @@ inline const QString SEM_ITENS_RME = QStringLiteral("NÃO HA ITENS DISPONIVEIS P
 // Under production control and packaging the process is read as a whole number, elsewhere it is
 // compared as text.
 std::vector<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
+
+// Whether the list of a process shows transfers (each department's receipt, packing's steps and
+// every receipt of a refused transfer) rather than what a send may send.
+bool LISTA_DE_TRANSFERENCIAS_RME(const QString& PSE);
 
 // The transfer types a process lists: a destination receipt those of its destination (`destino`,
 // the DESTINO column of derec_rme_idtipo), a send those its department may send (`flag`, its column
@@ -53,6 +58,15 @@ std::optional<PresetEnvioRme> PRESET_ENVIO_RME(const QString& PRC, const QString
 // The destination (dPSS) a send goes to: production control's sends and most of quality
 // control's and the laboratory's by their process; nothing for a send whose destination is chosen.
 std::optional<long long> DESTINO_ENVIO_RME(const QString& PRC, const QString& PSE);
+
+// The ways back of a transfer of type IDtRME, from the installation's rows: its sends (the live
+// catalogue processes of the transfer modes, under their live procedures, whose list takes what
+// they may send, LISTA_DO_ENVIO_RME), each with whether it sends the type (its type list offers
+// it: the department's column "S" and the destination of its type list; or its new transfer
+// starts from it), in the order of mode and process; and the modes whose department the type
+// table lets send the type (its columns CTRLP, EXP, ESTQ, CTRLQ, LABO and FERT). An active type
+// row only; a type that is no number has none.
+ViasRme VIAS_DO_TIPO_RME(const QString& IDtRME);
 
 struct ListaRme {
     std::vector<LinhaNumerada> linhas;  // ten cells per transfer, by its number

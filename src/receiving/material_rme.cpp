@@ -2,6 +2,7 @@
 
 #include "codigos.h"
 #include "comum.h"
+#include "listas_rme.h"
 
 #include "services/grades.h"
 #include "services/grades_itens.h"
@@ -84,6 +85,42 @@ std::vector<long long> STATUSES_MATERIAL_RME(const QString& PRC, const QString& 
         if (const auto t = TAMBEM.find(*sps); t != TAMBEM.end()) statuses.push_back(t->second);
     }
     return statuses;
+}
+
+ListaMaterial LISTA_DO_ENVIO_RME(const QString& PRC, const QString& PSE)
+{
+    // the receipts list transfers
+    if (LISTA_DE_TRANSFERENCIAS_RME(PSE)) return ListaMaterial::NENHUMA;
+    // production control's sends list the units of their type
+    if (PRC == PRC_RME_CTRLP.texto())
+        return TIPO_DA_LISTA_RME(PRC, PSE) ? ListaMaterial::UNIDADES : ListaMaterial::NENHUMA;
+    // quality control sends what it inspected, the units to the laboratory (5956); its stock
+    // update (5953) lists nothing
+    if (PRC == PRC_RME_CTRLQ.texto()) {
+        if (PSE == PSE_CTRLQ_ENVIAR_LABORATORIO.texto()) return ListaMaterial::UNIDADES;
+        if (PSE == PSE_CTRLQ_ATUALIZAR_ESTOQUE.texto()) return ListaMaterial::NENHUMA;
+        return plataforma::umDe(plataforma::Processo::lido(PSE),
+                                {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
+                                 PSE_CTRLQ_ENVIAR_EXPEDICAO, PSE_CTRLQ_ENVIAR_FERRAMENTARIA})
+                   ? ListaMaterial::CTRLQ
+                   : ListaMaterial::NENHUMA;
+    }
+    // the laboratory's sends list the units at the statuses of their process
+    if (PRC == PRC_RME_LABORATORIO.texto()) return ListaMaterial::UNIDADES;
+    return ListaMaterial::NENHUMA;
+}
+
+std::optional<long long> STATUS_DA_LISTA_RME(const QString& PRC, const QString& PSE, const QString& IDtRME,
+                                             const QString& CTRL)
+{
+    const ListaMaterial lista = LISTA_DO_ENVIO_RME(PRC, PSE);
+    if (CTRL == QLatin1String("OS"))
+        return lista == ListaMaterial::UNIDADES ? STATUS_MATERIAL_RME(PRC, PSE, IDtRME) : std::nullopt;
+    if (CTRL == QLatin1String("IDPROD") && lista == ListaMaterial::CTRLQ) {
+        const OrigemMaterialRme origem = ORIGEM_MATERIAL_CTRLQ_RME(PSE);
+        if (!origem.SPS.empty()) return origem.SPS.front();
+    }
+    return std::nullopt;
 }
 
 const std::array<QString LinhaMaterialRme::*, LinhaMaterialRme::COLUNAS> LinhaMaterialRme::MEMBROS{
@@ -351,8 +388,11 @@ ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const std::vector<LinhaMaterialRme>& ma
         ++copia.itens;
         item.ITEM = QString::number(copia.itens);
         if (!unidadesDeServico) {
-            // the "Rastro" of material released by quality control
+            // the "Rastro" of material released by quality control; the transfer counts its
+            // items' quantities (an empty one is one item, as the item writer stores it)
             item.IBM_52S = QStringLiteral("SIM");
+            if (item.QTDE.isEmpty()) copia.volumes = copia.volumes + Decimal(1);
+            else if (const auto q = plataforma::texto::lerNumero(item.QTDE)) copia.volumes = copia.volumes + *q;
         } else if (const auto volume = plataforma::texto::lerNumero(item.QTD_VOL)) {
             copia.volumes = (copia.volumes + *volume).arredondado(0, plataforma::Arredondamento::MetadePar);
         }

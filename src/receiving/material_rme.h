@@ -40,6 +40,18 @@ std::optional<long long> STATUS_MATERIAL_RME(const QString& PRC, const QString& 
 // active order.
 std::vector<long long> STATUSES_MATERIAL_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 
+// Which of the two lists a send's process fills with what it may send (its loader): the units
+// that travel under their service order, the stock items quality control inspected, or none (a
+// receipt lists transfers; a process without a list of its own). By mode and process as text.
+enum class ListaMaterial { NENHUMA, UNIDADES, CTRLQ };
+ListaMaterial LISTA_DO_ENVIO_RME(const QString& PRC, const QString& PSE);
+// The status at which a send's list (above) takes an item of the control kind given ("OS" a
+// service order's position, "IDPROD" a stock item's inspection row) of transfer type IDtRME;
+// nothing where its list takes no item of that kind. A transfer taken back, or reversed, puts its
+// items back there.
+std::optional<long long> STATUS_DA_LISTA_RME(const QString& PRC, const QString& PSE, const QString& IDtRME,
+                                             const QString& CTRL);
+
 // Where a material list found the units it offers, for the guard of the send that takes them:
 // each unit's row (TABELA by its key column CHAVE, the key being the item's control number) and
 // the statuses the list waited at. A list that waits at no status (every active order) gives none.
@@ -67,10 +79,12 @@ std::vector<LinhaMaterialRme> LISTAR_MATERIAL_RME(const FiltroMaterialRme& filtr
 std::vector<LinhaMaterialRme> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE);
 
 // The marked material rows as the items of the transfer: material released by quality control
-// with IBM_52S always "SIM" (the item grid's kind "RME-S-ITEM"), service-order units
+// with IBM_52S always "SIM" (the item grid's kind "RME-S-ITEM") and its quantities summed (an
+// empty one counts one, one that is no number nothing), service-order units
 // (`unidadesDeServico`, the kind "RMX-S-ITEM") with every column as it is and their volumes
 // (QTD_VOL) summed, rounded to a whole number half to even after each addition (a volume that is
-// no number adds nothing). ITEM takes the running item number.
+// no number adds nothing). ITEM takes the running item number; `volumes` is what the transfer's
+// header counts (its QTDE).
 struct ItensCopiadosRme {
     std::vector<LinhaMaterialRme> linhas;
     long long itens = 0;

@@ -3,6 +3,7 @@
 #include "folhas_rmr.h"
 #include "TelaProtocolo.h"
 
+#include "services/combos.h"
 #include "services/datas.h"
 #include "services/razao_social.h"
 
@@ -190,7 +191,9 @@ void PaineisPesquisaRmr::CMBTIPORAZAO_Click()
         if (opcoes_.tipoAoEscolherTipo)
             escrever("LBLIDtRS",
                      QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBTIPORAZAO, "SIS_RS_IDTIPO", "TIPO_RS", "IDtRS")));
-        services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
+        if (opcoes_.empresaSaoEstabelecimentos && CMBTIPORAZAO->text() == QLatin1String("EMPRESA"))
+            services::CARREGAR_COMBO_EMPRESAS(*CMBRAZAOSOCIAL);
+        else services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
     });
 }
 

@@ -80,6 +80,9 @@ public:
         bool cmzNuloLimpa = false;
         // What the screen does besides once a party is looked up (and its branch chosen).
         std::function<void()> aoEscolherParte = {};
+        // The kind "EMPRESA" lists the own company's establishments (CARREGAR_COMBO_EMPRESAS,
+        // the class-4 rows) rather than the group's other companies the party list gives.
+        bool empresaSaoEstabelecimentos = false;
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);

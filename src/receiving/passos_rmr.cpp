@@ -655,7 +655,19 @@ static std::optional<long long> fecharCtrlepf(long long NR_OS)
 {
     const CtrlepfVivo vivo = lerCtrlepfVivo(NR_OS);
     if (!vivo.existe) return std::nullopt;
+    // the dispatches and remittances the unit's records travelled in, before they close
+    const Recordset viagens = services::consultarMeridano(
+        QStringLiteral("SELECT DISTINCT NR_ENVIO, NR_RMT FROM OS_CTRLEPF WHERE NR_OS = ? AND "
+                       "(SIT_REG = 'E' OR SIT_REG IS NULL)"),
+        {NR_OS});
     services::registro_ctrlepf::FECHAR(NR_OS, vivo.semCobranca ? 953 : 952);
+    // the trip of a dispatch's or a remittance's last unit is over: it closes with it
+    for (Recordset v = viagens; !v.eof(); v.moveNext()) {
+        if (const long long envio = plataforma::regras::inteiroOuZero(v["NR_ENVIO"]))
+            services::registro_ctrlepf::FECHAR_ENVIO(envio, 952);
+        if (const long long remessa = plataforma::regras::inteiroOuZero(v["NR_RMT"]))
+            services::registro_ctrlepf::FECHAR_REMESSA(remessa, 952);
+    }
     return vivo.sREP;
 }
 

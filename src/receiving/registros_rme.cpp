@@ -3,6 +3,7 @@
 #include "comum.h"
 #include "codigos.h"
 #include "passos_rmr.h"
+#include "status_rme.h"
 
 #include "services/meridano.h"
 #include "services/posicoes_protocolo.h"
@@ -42,12 +43,6 @@ Valor quantidade(const QString& texto)
     if (texto.isEmpty()) return 1;
     const auto n = plataforma::texto::lerNumero(texto);
     return n ? Valor(*n) : Valor();
-}
-
-// The processes that move the items of a stored transfer.
-bool statusDosItens(const QString& pse)
-{
-    return umDe(pse, {"206", "212", "213", "214", "221", "225"});
 }
 
 }  // namespace
@@ -105,9 +100,8 @@ long long GRAVAR_DEREC_RME(const TransferenciaRme& t)
 long long GRAVAR_DEREC_RME_RELDADOS(const TransferenciaRme& t, long long RME, bool nova)
 {
     if (!nova) {
-        const auto sps = plataforma::regras::inteiro(t.SPS_NEW);
-        if (statusDosItens(t.PSE) && sps)
-            // the live items: a cancelled one keeps its own status
+        // the live items go with their header: a cancelled one keeps its own status
+        if (const auto sps = plataforma::regras::inteiro(t.SPS_NEW))
             services::posicoes_protocolo::MUDAR_STATUS_ITENS_RME(RME, *sps);
         return 0;
     }
@@ -179,33 +173,46 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
         definir(QStringLiteral("HR_") + p, agora());
         if (!usuario().ehNulo()) definir(QStringLiteral("CF_") + p, usuario());
     };
+    // the refusal: its reason, who refused and when, and its remark
+    const auto recusa = [&] {
+        seDado(QStringLiteral("sRNCP"), t.sRNCP);
+        carimbar("RNCP");
+        seDado(QStringLiteral("OBS_RNCP"), t.OBS_RNCP);
+    };
     const QString& prc = t.PRC;
     const QString& pse = t.PSE;
-    if (prc == QLatin1String("97601")) {
+    if (RECEBE_RECUSADO_RME(prc, pse)) {
+        // every department's receipt of a transfer refused back to it records when, the position
+        // it gave and its remark (this step has no user column), as production control's does;
+        // the refusal's own stamp and remark stay as the refusal wrote them
+        definir(QStringLiteral("DT_LNCP"), plataforma::regras::hoje());
+        definir(QStringLiteral("HR_LNCP"), agora());
+        seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
+        seDado(QStringLiteral("OBS_LNCP"), t.OBS_LNCP);
+    } else if (prc == QLatin1String("97601")) {
         if (pse == QLatin1String("206")) {
             carimbar("LDP");
             seDado(QStringLiteral("SIT_LDP"), t.SIT_LDP);
             seDado(QStringLiteral("OBS_LDP"), t.OBS_LDP);
-        } else if (pse == QLatin1String("212")) {
-            definir(QStringLiteral("DT_LNCP"), plataforma::regras::hoje());
-            definir(QStringLiteral("HR_LNCP"), agora());
-            seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
-            seDado(QStringLiteral("OBS_LNCP"), t.OBS_LNCP);
+            if (t.SIT_LDP == QLatin1String("2")) recusa();
         }
     } else if (prc == QLatin1String("97602")) {
         const auto numero = plataforma::regras::inteiro(pse);
         // packing's receipt (EB01) records who received the transfer, when, and the position
-        // given; its forward (EB02) and its volumes (EB03) stamp the passage's release
+        // given, or its refusal; its forward (EB02) and its volumes (EB03) stamp the passage's
+        // release
         if (pse == PSE_EMBALAGEM_RECEBER.texto()) {
+            seDado(QStringLiteral("SIT_RPP"), t.SIT_RPP);
             if (t.SIT_RPP == QLatin1String("1")) {
-                seDado(QStringLiteral("SIT_RPP"), t.SIT_RPP);
                 carimbar("RPP");
                 seDado(QStringLiteral("OBS_RPP"), t.OBS_RPP);
+            } else if (t.SIT_RPP == QLatin1String("2")) {
+                recusa();
             }
         } else if (pse == PSE_EMBALAGEM_LIBERAR_EXPEDICAO.texto() || pse == PSE_EMBALAGEM_INFORMAR_VOLUMES.texto()) {
             carimbar("EPP");
             seDado(QStringLiteral("OBS_EPP"), t.OBS_EPP);
-        } else if (numero == 216 || numero == 217) {
+        } else if (numero == 217) {
             seDado(QStringLiteral("SIT_LNCP"), t.SIT_LNCP);
             carimbar("RNCP");
             seDado(QStringLiteral("OBS_RNCP"), t.OBS_RNCP);
@@ -216,9 +223,7 @@ void GRAVAR_DEREC_RME_POSICAO(const TransferenciaRme& t, long long RME, bool nov
             carimbar("LDP");
             seDado(QStringLiteral("OBS_LDP"), t.OBS_LDP);
         } else if (t.SIT_LDP == QLatin1String("2")) {
-            seDado(QStringLiteral("sRNCP"), t.sRNCP);
-            carimbar("RNCP");
-            seDado(QStringLiteral("OBS_RNCP"), t.OBS_RNCP);
+            recusa();
         }
     }
     if (!sps.ehNulo()) definir(QStringLiteral("SPS"), sps);

@@ -178,10 +178,10 @@ void CARREGAR_COMBO_RELATORIOS_PSE(Combo& COMBO, const QWidget& CONTROLE_PSE)
 
 void CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& OPSEL)
 {
-    preencherCombo(
-        COMBO, QStringLiteral("MERIDANO"),
-        QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 ORDER BY TIPO_OPFI"),
-        {Valor(OPSEL)}, Vazio::Calado);
+    preencherCombo(COMBO, QStringLiteral("MERIDANO"),
+                   QStringLiteral("SELECT TIPO_OPFI FROM finztr_opfi_tipo WHERE OPSEL = ? AND SPS = 760 AND "
+                                  "COALESCE(SIT_REG, 'E') = 'E' ORDER BY TIPO_OPFI"),
+                   {Valor(OPSEL)}, Vazio::Calado);
 }
 
 void CARREGAR_COMBO_OPERACAO_FINANCEIRA(Combo& COMBO, const QString& COLUNA_1, const QString& COLUNA_2)

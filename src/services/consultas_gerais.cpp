@@ -49,7 +49,7 @@ ValorConsulta BUSCAR_CODIGO_FORMULARIO(const QString& FORMULARIO)
 
 ValorConsulta BUSCAR_DIAS_PRAZO(const QString& PRAZO)
 {
-    G_SQL = QStringLiteral("SELECT DIAS FROM ztr_prazodias WHERE PRAZO = ? LIMIT 1");
+    G_SQL = QStringLiteral("SELECT DIAS FROM ztr_prazodias WHERE PRAZO = ? AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1");
     return primeiroValor(MERIDANO, {PRAZO});
 }
 
@@ -168,7 +168,8 @@ long long BUSCAR_CODIGO_RELATORIO(const QString& RELATORIO)
 
 long long BUSCAR_PRAZO_PARCELA_FATURA(const QString& PRAZO_OPFI, long long PARCELA)
 {
-    G_SQL = QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ?");
+    G_SQL =
+        QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? AND COALESCE(SIT_REG, 'E') = 'E'");
     plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {PRAZO_OPFI});
     if (rs.eof() || PARCELA < 1 || PARCELA > 6) return 0;
     rs.moveLast();

@@ -84,7 +84,8 @@ long long BUSCAR_PRODUTO_POR_PN_CLIENTE(const QString& PN)
 {
     G_SQL = QStringLiteral(
         "SELECT P.CODPROD FROM sis_produto P INNER JOIN sis_produto_pncliente N ON N.CODPROD = P.CODPROD "
-        "WHERE P.SIT_REG = 'E' AND P.TC = 'S' AND N.PN_CLIENTE = ? ORDER BY P.CODPROD LIMIT 1");
+        "WHERE P.SIT_REG = 'E' AND P.TC = 'S' AND N.PN_CLIENTE = ? "
+        "ORDER BY COALESCE(N.SIT_REG, 'E') <> 'E', P.CODPROD LIMIT 1");  // the live part number first
     const auto produto = interno::primeiroValor(MERIDANO, {PN});
     if (produto) return produto->inteiro();
     recusar(QStringLiteral("O PN CLIENTE Divergente Informado Não Possui Cadastro"),

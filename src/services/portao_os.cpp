@@ -561,6 +561,10 @@ std::map<long long, std::vector<Teste>> montarRegras()
                            "DE LAUDO TECNICO >> ")),
         verProcesso(SEMPRE, SUPERVISOR_SEM_ESTORNO),
     };
+    // the technician's budget is reversed while it is his and no one has decided on it yet: in
+    // progress or stopped, finished, or priced by the supervisor and waiting for the customer
+    r[9603] = {verProcesso(statusFora({210, 213, 239, 240, 260, 264, 374}),
+                           QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADO O ORÇAMENTO TECNICO >> "))};
     r[9604] = {
         verProcesso(statusFora({230, 238, 239, 240}),
                     QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O ORÇAMENTO SUPERVISOR TECNICO >> "))};
@@ -678,6 +682,11 @@ std::vector<long long> PROCESSOS_COM_PORTAO()
     std::vector<long long> processos;
     for (const auto& [pse, testes] : regras()) processos.push_back(pse);
     return processos;
+}
+
+bool PROCESSO_TEM_PORTAO(long long PSE)
+{
+    return regras().count(PSE) > 0;
 }
 
 long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO)

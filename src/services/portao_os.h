@@ -28,4 +28,8 @@ bool OS_ABERTA_NO_STATUS(long long SPS);
 // order it finds.
 std::vector<long long> PROCESSOS_COM_PORTAO();
 
+// Whether process PSE has a rule of its own in the gate: one without admits every open order, and
+// so lists no status of its own.
+bool PROCESSO_TEM_PORTAO(long long PSE);
+
 }  // namespace services

@@ -5,7 +5,10 @@
 #include "core/sessao.h"
 
 #include "platform/impressao.h"
+#include "platform/progresso.h"
 #include "platform/texto.h"
+
+#include <algorithm>
 
 namespace services {
 
@@ -27,20 +30,21 @@ QString u(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-// The grid's cell under the first of the headings ("A|B") that the grid has; "" when none.
-QString celula(const plataforma::ui::ModeloGrade& grade, long long linha, const char* titulos)
+// The grid's column under the first of the headings ("A|B") that the grid has; -1 when none.
+int colunaDoTitulo(const plataforma::ui::ModeloGrade& grade, const char* titulos)
 {
     for (const QString& t : u(titulos).split(QLatin1Char('|'))) {
         const int coluna = grade.ColunaDoTitulo(t);
-        if (coluna >= 0) return grade.TextMatrix(static_cast<int>(linha), coluna);
+        if (coluna >= 0) return coluna;
     }
-    return {};
+    return -1;
 }
 
 class Impressao {
 public:
-    Impressao(const MembroQuadro& m, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)
-        : m_(m), tela_(tela), grade_(grade), p_(Printer())
+    Impressao(const MembroQuadro& m, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade,
+              plataforma::progresso::Trabalho& progresso)
+        : m_(m), tela_(tela), grade_(grade), p_(Printer()), progresso_(progresso)
     {
     }
 
@@ -67,6 +71,7 @@ public:
             return;
         }
         l_ = std::move(*leiaute);
+        ajustarNumeros();
         if (l_.antes == LeiauteQuadro::AntesCabecalho::Regra) IMPRIMIR_LINHA_SEPARADORA(REGRA);
         if (l_.antes == LeiauteQuadro::AntesCabecalho::LinhaERegra) {
             p_.Print();
@@ -165,6 +170,45 @@ private:
         if (m_.linhaVaziaAposSelecao) p_.Print();
     }
 
+    // The numbers of a row print whole, the widest of the list too: the item counter (its last
+    // number) and the order number (its longest cell, six digits at least). Where the room up to
+    // the next column is short of the widest, the columns after the number move right by the print
+    // columns it lacks, headings and cells, on every page, up to the first column of a text the
+    // layout cuts (a name: it starts further right and is cut shorter) or, with none, to the last.
+    void ajustarNumeros()
+    {
+        const auto colunaDaCelula = [](const ColunaQuadro& c) { return c.tabCelula >= 0 ? c.tabCelula : c.tab; };
+        const double corpo = p_.FontSize();
+        for (auto n = l_.colunas.begin(); n != l_.colunas.end(); ++n) {
+            if (n->soTitulo || (n->grade && !n->mascaraOS) || n->juntar || n->corte > 0) continue;
+            const auto proxima = std::find_if(n + 1, l_.colunas.end(), [](const ColunaQuadro& c) { return !c.soTitulo; });
+            if (proxima == l_.colunas.end() || colunaDaCelula(*proxima) <= colunaDaCelula(*n)) continue;
+            QString maior;
+            if (!n->grade) {
+                maior = Item(std::max(0LL, static_cast<long long>(grade_.Rows()) - 1)).texto();
+            } else {
+                const int coluna = colunaDoTitulo(grade_, n->grade);
+                if (coluna < 0) continue;
+                size_t digitos = 6;
+                for (int l = 1; l < grade_.Rows(); ++l)
+                    digitos = std::max(digitos, grade_.textosDaLinha(l).vista(coluna).tamanho);
+                maior = QString(static_cast<qsizetype>(digitos), QLatin1Char('0'));
+            }
+            if (n->tamanho > 0) p_.setFontSize(n->tamanho);
+            const double fim = p_.PosicaoColuna(colunaDaCelula(*n)) + p_.TextWidth(maior);
+            int falta = 0;
+            while (falta < 200 && fim > p_.PosicaoColuna(colunaDaCelula(*proxima) + falta)) ++falta;
+            p_.setFontSize(corpo);
+            if (falta == 0) continue;
+            for (auto c = n + 1; c != l_.colunas.end(); ++c) {
+                c->tab += falta;
+                if (c->tabCelula >= 0) c->tabCelula += falta;
+                if (c->tabContinuacao >= 0) c->tabContinuacao += falta;
+                if (c->grade && c->corte > 0) break;
+            }
+        }
+    }
+
     // The heading row between its rules; the first rule stands already on the first page.
     void cabecalhos(bool continuacao)
     {
@@ -187,6 +231,7 @@ private:
         const char* pular = l_.pular ? l_.pular : m_.pular;
         const long long ultima = grade_.Rows() - 1;
         for (long long linha = 1; linha <= ultima; ++linha) {
+            progresso_.avancar(linha - 1);
             ++item;
             ++contagem;
             if (contagem > limite || PAGINA_CHEIA()) {
@@ -196,9 +241,10 @@ private:
                 p_.NewPage();
                 cabecalhos(true);
             }
-            if (celula(grade_, linha, pular).isEmpty()) continue;
+            if (celula(linha, pular).isEmpty()) continue;
             imprimirLinha(linha, item);
         }
+        progresso_.avancar(std::max(0LL, ultima));
     }
 
     // One row: its cells at their columns, in runs of one font size each (a run's cells cut at
@@ -227,8 +273,8 @@ private:
                 itens.insert(itens.end(), {Tab(tab), Item(item)});
                 continue;
             }
-            QString texto = celula(grade_, linha, c.grade);
-            if (c.juntar) texto += u("-") + celula(grade_, linha, c.juntar);
+            QString texto = celula(linha, c.grade);
+            if (c.juntar) texto += u("-") + celula(linha, c.juntar);
             if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
             if (c.corte > 0) texto = texto.left(c.corte);
             if (c.ateBorda) {
@@ -243,10 +289,27 @@ private:
         p_.setFontSize(corpo);
     }
 
+    // The row's cell under the first of the headings ("A|B") the grid has ("" when none), each
+    // heading's column looked up once for the document.
+    QString celula(long long linha, const char* titulos)
+    {
+        int coluna = -1;
+        const auto it = std::find_if(colunas_.begin(), colunas_.end(), [titulos](const auto& c) { return c.first == titulos; });
+        if (it != colunas_.end()) {
+            coluna = it->second;
+        } else {
+            coluna = colunaDoTitulo(grade_, titulos);
+            colunas_.emplace_back(titulos, coluna);
+        }
+        return coluna < 0 ? QString() : grade_.TextMatrix(static_cast<int>(linha), coluna);
+    }
+
     const MembroQuadro& m_;
     const LeitorTela& tela_;
+    std::vector<std::pair<const char*, int>> colunas_;
     const plataforma::ui::ModeloGrade& grade_;
     plataforma::impressao::Impressora& p_;
+    plataforma::progresso::Trabalho& progresso_;
     LeiauteQuadro l_;
     long long pagina_ = 0;
 };
@@ -319,8 +382,11 @@ std::optional<QString> ORDEM_COMPRA(const LeitorTela& tela)
 
 void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade)
 {
+    // a long list shows how far its printout has got, and stops at Cancelar with nothing printed
+    plataforma::progresso::Trabalho progresso(QStringLiteral("IMPRIMINDO O RELATÓRIO"),
+                                              std::max(0, grade.Rows() - 1));
     plataforma::impressao::TrabalhoImpressao trabalho;
-    Impressao(membro, tela, grade).imprimir();
+    Impressao(membro, tela, grade, progresso).imprimir();
 }
 
 }  // namespace services

@@ -15,7 +15,10 @@
 // A printout reads only the screen (through a reader of its controls by name) and the grid; it
 // writes nothing. Cells are read by the grid's headings, so a grid of another layout prints its
 // missing columns empty. Page, row and item counters are wide numbers: a long list never
-// overflows them.
+// overflows them. The numbers of a row print whole, the widest of the list too: where the item
+// counter's last number or the longest order number does not fit before the next column, the
+// columns after it move right, up to the first text the layout cuts (a name), which starts further
+// right and is cut shorter.
 
 #include "platform/grade.h"
 
@@ -216,7 +219,8 @@ inline const MembroQuadro* MEMBRO_DO_CATALOGO(const CatalogoQuadros& catalogo, c
 }
 
 // Prints one document of the member from the screen and its grid, and ends it (an error on the
-// way ends what was printed and goes on to the caller's trap).
+// way ends what was printed and goes on to the caller's trap). A long list shows its progress by
+// the grid's rows (progresso.h); the user's Cancelar drops the document, nothing printed.
 void IMPRIMIR_QUADRO(const MembroQuadro& membro, const LeitorTela& tela, const plataforma::ui::ModeloGrade& grade);
 
 }  // namespace services

@@ -88,6 +88,15 @@ long long EXCLUIR_ENVIO(long long NR_ENVIO)
                                     {NR_ENVIO});
 }
 
+long long FECHAR_ENVIO(long long NR_ENVIO, long long SPS)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_envio SET SPS = ?, SIT_REG = 'F' WHERE NR_ENVIO = ? AND SIT_REG = 'E' AND "
+                       "NOT EXISTS (SELECT 1 FROM os_ctrlepf C WHERE C.NR_ENVIO = ? AND "
+                       "(C.SIT_REG = 'E' OR C.SIT_REG IS NULL))"),
+        {SPS, NR_ENVIO, NR_ENVIO});
+}
+
 long long CANCELAR_REMESSA(long long NR_RMT)
 {
     return executarNaMeridanoAberta(
@@ -99,6 +108,15 @@ long long EXCLUIR_REMESSA(long long NR_RMT)
 {
     return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = ? AND SIT_REG = 'E'"),
                                     {NR_RMT});
+}
+
+long long FECHAR_REMESSA(long long NR_RMT, long long SPS)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_rmt SET SPS = ?, SIT_REG = 'F' WHERE NR_RMT = ? AND SIT_REG = 'E' AND "
+                       "NOT EXISTS (SELECT 1 FROM os_ctrlepf C WHERE C.NR_RMT = ? AND "
+                       "(C.SIT_REG = 'E' OR C.SIT_REG IS NULL))"),
+        {SPS, NR_RMT, NR_RMT});
 }
 
 }  // namespace services::registro_ctrlepf

@@ -46,6 +46,9 @@ long long MUDAR_STATUS_ENVIOS_DA_REMESSA(long long NR_RMT, const plataforma::Val
 long long ALTERAR_ENVIO(long long NR_ENVIO, const Atribuicoes& a);
 // Live dispatch NR_ENVIO deleted.
 long long EXCLUIR_ENVIO(long long NR_ENVIO);
+// Live dispatch NR_ENVIO closed ('F') at status SPS once no live record travels in it any more: the
+// trip of its last unit is over. Nothing while a record of it is still live (or has no situation).
+long long FECHAR_ENVIO(long long NR_ENVIO, long long SPS);
 
 // --- the remittance
 
@@ -53,5 +56,7 @@ long long EXCLUIR_ENVIO(long long NR_ENVIO);
 long long CANCELAR_REMESSA(long long NR_RMT);
 // Live remittance NR_RMT deleted.
 long long EXCLUIR_REMESSA(long long NR_RMT);
+// Live remittance NR_RMT closed ('F') at status SPS once none of its records is live any more.
+long long FECHAR_REMESSA(long long NR_RMT, long long SPS);
 
 }  // namespace services::registro_ctrlepf

@@ -92,12 +92,12 @@ QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA)
     auto& p = Printer();
     QString t = TEXTO;
     while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    if (p.TextWidth(t) <= LARGURA) return TEXTO;
+    if (p.TextoCabe(t, LARGURA)) return TEXTO;
     // the longest start that fits, found by halving
     int cabe = 0, naoCabe = static_cast<int>(t.size());
     while (naoCabe - cabe > 1) {
         const int meio = (cabe + naoCabe) / 2;
-        if (p.TextWidth(t.left(meio)) <= LARGURA) cabe = meio;
+        if (p.TextoCabe(t.left(meio), LARGURA)) cabe = meio;
         else naoCabe = meio;
     }
     return t.left(cabe);
@@ -138,14 +138,19 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
         }
         QString celula;
         for (std::size_t k = i; k < fim; ++k) celula += ITENS[k].texto();
-        if (proxima < 0 || x + p.TextWidth(celula) <= proxima) {
+        // what shows of it ends half a blank before the next cell at least, or the two read as one
+        QString visivel = celula;
+        while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+        if (proxima < 0 || (p.TextoCabe(celula, proxima - x) && p.TextoCabe(visivel, proxima - x - branco / 2))) {
             r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i),
                      ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
         } else {
             celula = CORTAR_NA_LARGURA(celula, std::max(0.0, proxima - x - branco));
             r.emplace_back(celula);
         }
-        x += p.TextWidth(celula);
+        // where the cell ends matters only to a zone move right after it (a column sets the
+        // position anew)
+        if (fim < ITENS.size() && ITENS[fim].tipo() == T::Zona) x += p.TextWidth(celula);
         i = fim;
     }
     return r;

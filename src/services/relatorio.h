@@ -40,8 +40,8 @@ QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
 
 // The items of one printed table row with each cell (a Tab and the texts after it) cut where it
 // would pass the next cell's column: a long value neither runs into its neighbour nor pushes the
-// rest of the row onto a new line. A cut cell keeps a blank's width before the next column. The
-// last cell is the layout's to keep within the page (its column and the values it holds).
+// rest of the row onto a new line. A cut cell keeps a blank's width before the next column, and
+// one whose visible text would end less than half a blank before it is cut so too. The last cell is the layout's to keep within the page (its column and the values it holds).
 std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
 
 // Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by

@@ -271,6 +271,63 @@ TEST(ConferenciaRmx, AWholeInvoiceLeavesInAProtocolForEachKindOfUnitThatCanLeave
                              "SERVIÇO (LASTRO) E MARQUE-A(S) DE NOVO"));
 }
 
+// A unit of the invoice still in work holds the whole invoice back, however many of it are marked:
+// the refusal names each such unit and where it stands; the warranty decisions' accounts and a
+// customer who takes an invoice in parts are not held.
+TEST(ConferenciaRmx, AFullInvoiceWaitsForItsUnitsStillInWork)
+{
+    const std::vector<UnidadeNaoLiberada> naBancada = {{"9003", "P009003", "211-TECNICO EM SERVICO"},
+                                                      {"9004", "P009004", "400-AGUARDA CTRLQ"}};
+    const struct {
+        const char* nome;
+        const char* tenf;
+        const char* conta;
+        bool todasMarcadas;
+        std::vector<UnidadeNaoLiberada> naoLiberadas;
+        bool recusa;
+    } casos[] = {
+        {"one of the two released units marked", "F", "19", false, naBancada, true},
+        {"both released units marked", "F", "19", true, naBancada, true},
+        {"every unit released and marked", "F", "19", true, {}, false},
+        {"a customer who takes it in parts", "N", "19", false, naBancada, false},
+        {"a warranty decision's account", "F", "716", false, naBancada, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConfirmacaoRmx e;
+        e.IDtRS = "1";
+        e.TFC_CLIENTE = 1;
+        e.TENF_CLIENTE = c.tenf;
+        e.IBM = "N";
+        e.CCSP = c.conta;
+        e.SIT_ITEM = "OK";
+        e.StDev = "1";
+        e.linhas = {{linha("9001", c.conta, "1", "", true)}, {linha("9002", c.conta, "1", "", c.todasMarcadas)}};
+        e.marcados = c.todasMarcadas ? 2 : 1;
+        e.QTDE_LISTADA = "2";
+        e.escolha = ContextoEscolha{"1220", "INFORMAR", "300", "4321", "OK", "N", 1, 0};
+        e.naoLiberadas = c.naoLiberadas;
+        const auto r = RECUSA_UNIDADES_MARCADAS(e);
+        if (!c.recusa) {
+            // what is left is the rule of the units that can leave together
+            if (r) {
+                EXPECT_FALSE(r->texto.contains(QStringLiteral("AINDA NÃO"))) << r->texto.toStdString();
+            }
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_EQ(numero(r), "195");
+        EXPECT_EQ(r->texto,
+                  QStringLiteral(
+                      "A Seleção de Item,Para Esta Razão Social Deve Incluir Todos os Items da Nota Fiscal (F=NOTA "
+                      "CHEIA) , Por Favor Verifique os Items Selecionados  e Faça a Seleção Correta - A(S) ORDEM(NS) "
+                      "DE SERVIÇO NR >> 9003 (CTRL INTERNO >> P009003 - STATUS >> 211-TECNICO EM SERVICO), 9004 "
+                      "(CTRL INTERNO >> P009004 - STATUS >> 400-AGUARDA CTRLQ) ,DA CONTA DE SERVIÇO >> 19 E DO "
+                      "STATUS DE DEVOLUÇÃO >> 1 DAS MARCADAS ,AINDA NÃO FOI(RAM) LIBERADA(S) PARA EXPEDIÇÃO: A NOTA "
+                      "SEGUE INTEIRA QUANDO TODAS AS SUAS UNIDADES ESTIVEREM LIBERADAS ,NADA FOI GRAVADO"));
+    }
+}
+
 TEST(ConferenciaRmx, APreNoteThatBillsTheServiceNamesEachUnitNotValued)
 {
     using billing::UnidadeValorada;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace billing;
 using suporte::executar;
 
@@ -201,6 +203,67 @@ TEST_F(RemessaRmx, TheListTakesTheUnitsReleasedForShippingWithOrWithoutQualityCo
         executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = 6001", {sps});
         EXPECT_EQ(coluna(LISTAR_MATERIAL(f), 7), ordens);
     }
+}
+
+// The units of a customer's invoice still in work, which a full invoice waits for: a live order of
+// the invoice's account, of the marked units' return status or none given yet, open (below 600, or
+// 910 and 911) and not available to leave. One released or shipped (its availability row), of
+// another account or return status, scrapped, closed, of another invoice or customer, is none.
+TEST_F(RemessaRmx, TheUnitsOfAFullInvoiceStillInWorkAreTheOpenOnesNotAvailable)
+{
+    struct U {
+        int os;
+        int ccsp;
+        std::optional<int> stdev;
+        int sps;
+        int nfe;
+        int crs;
+        bool naoLiberada;
+    };
+    const U unidades[] = {
+        {6101, 19, 1, 211, 1234, 300, true},          // at the bench
+        {6102, 19, std::nullopt, 400, 1234, 300, true},  // waiting for quality control, no return status yet
+        {6103, 19, 1, 911, 1234, 300, true},          // waiting for production control's send
+        {6104, 26, 1, 211, 1234, 300, false},         // another account
+        {6105, 19, 6, 211, 1234, 300, false},         // another return status
+        {6106, 19, 1, 909, 1234, 300, false},         // scrapped
+        {6107, 19, 1, 999, 1234, 300, false},         // closed
+        {6108, 19, 1, 211, 1235, 300, false},         // another invoice
+        {6109, 19, 1, 211, 1234, 301, false},         // another customer
+    };
+    for (const U& u : unidades) {
+        executar("INSERT INTO OS (NR_OS, CTRL_INTERNO, CCSP, SIT_REG) VALUES (?, ?, ?, 'E')",
+                 {u.os, QStringLiteral("P00%1").arg(u.os), u.ccsp});
+        executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES (?, ?, ?, 'E')",
+                 {u.os, u.sps, u.stdev ? plataforma::Valor(*u.stdev) : plataforma::Valor()});
+        executar(
+            "INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, NR_NFE, IDtRS, CRS, CMZ, SIT_REG) VALUES (?, 1, ?, 1, ?, ?, "
+            "'E')",
+            {u.os, u.nfe, u.crs, u.crs});
+    }
+    // units with an order of their own: the released and shipped ones of the fixture are not in work
+    executar("INSERT INTO OS (NR_OS, CTRL_INTERNO, CCSP, SIT_REG) VALUES (6001, 'P000001', 19, 'E'), "
+             "(6006, 'P000006', 19, 'E')");
+    executar("UPDATE fiscal_lfrelretorno SET IDtRS = 1, CRS = 300, CMZ = 300, SIT_REG = 'E' WHERE NR_OS IN (6001, 6006)");
+    // a closed order of the invoice is none either
+    executar("INSERT INTO OS (NR_OS, CTRL_INTERNO, CCSP, SIT_REG) VALUES (6110, 'P006110', 19, 'F')");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES (6110, 211, 1, 'E')");
+    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, ITEM, NR_NFE, IDtRS, CRS, SIT_REG) VALUES (6110, 1, 1234, 1, 300, "
+             "'E')");
+    FiltroMaterial f = doCliente();
+    f.NR_NFE = "1234";
+    QStringList ordens, textos;
+    for (const UnidadeNaoLiberada& u : UNIDADES_DA_NOTA_NAO_LIBERADAS(f, "19", "1")) {
+        ordens << u.NR_OS;
+        textos << u.CTRL_INTERNO + " " + u.STATUS;
+    }
+    EXPECT_EQ(ordens, (QStringList{"6101", "6102", "6103"}));
+    EXPECT_TRUE(textos.front().startsWith(QStringLiteral("P006101 211"))) << textos.join('|').toStdString();
+    // an invoice number that is no number, or no account, names none
+    f.NR_NFE = "12A4";
+    EXPECT_TRUE(UNIDADES_DA_NOTA_NAO_LIBERADAS(f, "19", "1").empty());
+    f.NR_NFE = "1234";
+    EXPECT_TRUE(UNIDADES_DA_NOTA_NAO_LIBERADAS(f, "", "1").empty());
 }
 
 TEST_F(RemessaRmx, TheCustomerSettingsAndTheIncomingInvoice)

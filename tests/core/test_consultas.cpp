@@ -123,6 +123,29 @@ TEST_F(Consultas, CodeByTextComparesTheControlsTextAsText)
     EXPECT_EQ(BUSCAR_CODIGO_POR_TEXTO(QString::fromUtf8("JOÃO D'ÁVILA"), "SIS_SRS_USUARIO", "NOME", "cTIME"), 0);
 }
 
+// The code of a text is its live row's: a withdrawn row of the same text read first is no longer
+// that code, a row never marked is found as before, and a code table without SIT_REG is read whole
+// when the call says so.
+TEST_F(Consultas, CodeByTextReadsTheLiveRow)
+{
+    suporte::executar("DELETE FROM meridano_computador WHERE cCUMRD = 5");
+    suporte::executar(
+        "INSERT INTO meridano_computador (cCUMRD, COMPUTADOR, SIT_REG) VALUES (3, 'ESTACAO01', 'X'), "
+        "(5, 'ESTACAO01', 'E'), (8, 'ESTACAO 08', NULL), (9, 'ESTACAO 09', 'X')");
+    const struct {
+        const char* texto;
+        long long esperado;
+    } casos[] = {{"ESTACAO01", 5}, {"ESTACAO 08", 8}, {"ESTACAO 09", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(BUSCAR_CODIGO_POR_TEXTO(QString::fromUtf8(c.texto), "MERIDANO_COMPUTADOR", "COMPUTADOR", "cCUMRD"),
+                  c.esperado)
+            << c.texto;
+    suporte::executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (4, 'ESTOQUE DE CONSUMO')");
+    EXPECT_EQ(BUSCAR_CODIGO_POR_TEXTO(QStringLiteral("ESTOQUE DE CONSUMO"), "ESTOQUEZTR_TIPO", "NOME_ESTOQUE", "TE",
+                                      Linhas::SemSituacao),
+              4);
+}
+
 TEST_F(Consultas, LookupsReleaseTheSharedConnectionAndTheLastKeyKeepsIt)
 {
     ABRIR_CONEXAO("MERIDANO");

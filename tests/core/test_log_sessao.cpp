@@ -49,22 +49,27 @@ TEST_F(LogSessao, EachSessionGetsTheRowItInserted)
     EXPECT_TRUE(G_CONEXAO.nada());
 }
 
-TEST_F(LogSessao, ClosingSessionsByKindAndUserOnEveryWorkstation)
+// A workstation that leaves closes its own session rows of the kind: the same login's session on
+// another workstation stays open, and so do other users' and other kinds'.
+TEST_F(LogSessao, ClosingSessionsByKindUserAndWorkstation)
 {
     const long long meu1 = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
     const long long meu2 = ABRIR_LOG_USUARIO(7, 13, "OUTRA");
     const long long outro = ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
-    suporte::executar("INSERT INTO meridano_log (NR_LOG, CUS, TIPO_LOG, SIT_REG) VALUES (900, 7, 'PRENOTA', 'E')");
+    suporte::executar(
+        "INSERT INTO meridano_log (NR_LOG, CUS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES (900, 7, 'ESTACAO01', "
+        "'PRENOTA', 'E')");
     sistema::avancarRelogio(90);
 
-    FECHAR_LOG_USUARIO("MERIDANO", 7);
+    FECHAR_LOG_USUARIO("MERIDANO", 7, "ESTACAO01");
     EXPECT_EQ(estado("meridano_log", "NR_LOG", meu1), "F 2026-12-17 10:01:30");
-    EXPECT_EQ(estado("meridano_log", "NR_LOG", meu2), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", meu2), "E  ") << "the same login on another workstation";
     EXPECT_EQ(estado("meridano_log", "NR_LOG", outro), "E  ");
     EXPECT_EQ(estado("meridano_log", "NR_LOG", 900), "E  ");  // another kind stays open
 
-    FECHAR_LOG("MERIDANO", 7);  // every kind
+    FECHAR_LOG("MERIDANO", 7);  // every kind, every workstation (the single-session rule's release)
     EXPECT_EQ(estado("meridano_log", "NR_LOG", 900), "F 2026-12-17 10:01:30");
+    EXPECT_EQ(estado("meridano_log", "NR_LOG", meu2), "F 2026-12-17 10:01:30");
     EXPECT_EQ(estado("meridano_log", "NR_LOG", outro), "E  ");
 }
 

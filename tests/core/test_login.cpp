@@ -181,6 +181,31 @@ TEST_F(Login, TheCloseBoxAndTheExitMenuCloseTheSessionToo)
     EXPECT_EQ(sessoesAbertas(), 0);
 }
 
+// One login on two workstations: each closes its own session row as it leaves, by its Sair, its
+// exit menu or its close box, and the other workstation's stays open.
+TEST_F(Login, EachWorkstationClosesItsOwnSessionOnly)
+{
+    const auto saidas = {"BtSair", "MNU_SAIR", "fechar"};
+    for (const char* saida : saidas) {
+        SCOPED_TRACE(saida);
+        entrar();
+        // the same login open on another workstation as well (a later login there, which this
+        // workstation, still running, knows nothing of)
+        executar("DELETE FROM MERIDANO_LOG WHERE NR_LOG = 8800");
+        executar(
+            "INSERT INTO MERIDANO_LOG (NR_LOG, CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, SIT_REG) "
+            "VALUES (8800, 7, 11, 'ESTACAO02', 'MERIDANO', '2026-12-17', 'E')");
+        EXPECT_EQ(sessoesAbertas(), 2);
+        auto& a = tela<core::ABERTURA>();
+        if (QLatin1String(saida) == QLatin1String("fechar")) a.close();
+        else EXPECT_THROW(clicar(a, saida), ProgramaEncerrado);
+        EXPECT_EQ(contar("MERIDANO_LOG", "CUS = 7 AND SIT_REG = 'E' AND COMPUTADOR = 'ESTACAO01'"), 0);
+        EXPECT_EQ(contar("MERIDANO_LOG", "NR_LOG = 8800 AND SIT_REG = 'E'"), 1) << "the other workstation's";
+        if (Registro::carregada<core::ABERTURA>()) tela<core::ABERTURA>().close();
+        telas.limpar();
+    }
+}
+
 TEST_F(Login, RefusalsKeepTheWindowOpen)
 {
     Form& l = login();

@@ -362,9 +362,11 @@ TEST_F(TarefasProc, TheListsOfANewTask)
     EXPECT_EQ(TIPOS_PRESTADOR_GERSERV(), QStringList({"FUNCIONARIO", "PRESTADOR SERVIÇO", "TRANSPORTADORA"}));
     EXPECT_EQ(TIPOS_RAZAO_GERSERV(), QStringList({"CLIENTE", "FORNECEDOR", "FABRICANTE", "FUNCIONARIO"}));
 
-    // the recipient's code: the first employee of the name, whatever its state; Null is no code
+    // the recipient's code: the live employee of the name, else one withdrawn; Null is no code
     EXPECT_EQ(BUSCAR_CF_FUNCIONARIO("BRUNO LIMA"), QString("12"));
     EXPECT_EQ(BUSCAR_CF_FUNCIONARIO("ANTIGO"), QString("14"));
+    executar("INSERT INTO sis_rs_funcionario (NOME_FUNCIONARIO, CF, SIT_REG) VALUES ('BRUNO LIMA', 10, 'X')");
+    EXPECT_EQ(BUSCAR_CF_FUNCIONARIO("BRUNO LIMA"), QString("12")) << "not its withdrawn twin, read first";
     EXPECT_EQ(BUSCAR_CF_FUNCIONARIO("CARLOS DIAS"), QString(""));
     EXPECT_FALSE(BUSCAR_CF_FUNCIONARIO("BRUNO"));
     // the catalogue code as text; "0" for a name not in it

@@ -216,6 +216,21 @@ TEST_F(CtrlepfDemo, TheDemoUserDispatchesUnitsAndReversesADispatch)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(sps(88936), 380);
     EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 8990"), 0);
+    // the log names the dispatch, the reason the user chose (each reason of the demo has a code of
+    // its own) and the record it undid
+    const db::Recordset log = consultar("SELECT NR_REGEST, CTRL, NR_CTRL, CES FROM sis_reg_estorno WHERE PSE = 9657");
+    ASSERT_EQ(log.recordCount(), 1);
+    EXPECT_EQ(log["CTRL"].texto(), "ENVIO");
+    EXPECT_EQ(log["NR_CTRL"].inteiro(), 8990);
+    EXPECT_EQ(consultar("SELECT STATUS FROM ztr_estorno WHERE CES = ?", {log["CES"]}).recordCount(), 1);
+    EXPECT_EQ(consultar("SELECT STATUS FROM ztr_estorno WHERE CES = ?", {log["CES"]})["STATUS"].texto(),
+              "CLIENTE D'ORIGEM");
+    EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM sis_reg_estorno_detalhe D JOIN os_ctrlepf C ON C.NR_CTRLEPF = "
+                        "D.INFORMACAO WHERE D.NR_REGEST = ? AND D.TABELA = 'OS_CTRLEPF' AND D.CAMPO = 'NR_CTRLEPF' "
+                        "AND C.NR_OS = 88936",
+                        {log["NR_REGEST"]})["N"]
+                  .inteiro(),
+              1);
 }
 
 }  // namespace

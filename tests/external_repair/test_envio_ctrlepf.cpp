@@ -200,8 +200,13 @@ TEST_F(Envio, TercerizaListsEachWaitingRecordOnceWithItsFirstItemAndPartNumber)
     EXPECT_FALSE(t.visivel(QStringLiteral("BTENVIAR")));
 }
 
+// The customer chosen by its name is its live row: a withdrawn row of the same name with a lower
+// code, no head office, is not the one read.
 TEST_F(Envio, TheCustomerFilterNarrowsTheListToTheBranchOrTheWholeNetwork)
 {
+    executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, NOME_FILIAL, SIT_REG) VALUES "
+        "(26299, 1, 1, NULL, 'REDE ENVIO MATRIZ', NULL, 'X')");
     struct Caso {
         const char* opcao;
         const char* filial;  // the branch confirmed, or none
@@ -814,13 +819,17 @@ TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrde
     EXPECT_EQ(log["NR_CTRL"].inteiro(), 2651);
     EXPECT_EQ(log["CES"].inteiro(), 2631);
     EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "ENVIADO AO FORNECEDOR ERRADO");
-    const db::Recordset detalhe =
-        consultar("SELECT * FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {log["NR_REGEST"]});
-    ASSERT_FALSE(detalhe.eof());
-    EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
-    EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
-    EXPECT_EQ(detalhe["INFORMACAO"].texto(), "8321");
-    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ?", {log["NR_REGEST"]}), 1);
+    // the log names each record of the dispatch, with the dispatch it leaves
+    QStringList registros;
+    for (db::Recordset d = consultar("SELECT INFORMACAO FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ? AND "
+                                     "TABELA = 'OS_CTRLEPF' AND CAMPO = 'NR_CTRLEPF'",
+                                     {log["NR_REGEST"]});
+         !d.eof(); d.moveNext())
+        registros << d["INFORMACAO"].texto();
+    EXPECT_EQ(registros, (QStringList{"8321", "8322"}));
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND CAMPO = 'NR_ENVIO' AND INFORMACAO = '2651'",
+                     {log["NR_REGEST"]}),
+              2);
 
     for (long long registro : {8321, 8322}) {
         EXPECT_EQ(coluna(registro, "SPS").inteiro(), 380);

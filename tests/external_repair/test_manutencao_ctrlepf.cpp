@@ -7,6 +7,7 @@
 #include "support/oficina_cmerepf.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "external_repair/envio_ctrlepf.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -216,7 +217,11 @@ TEST_F(ManutencaoCtrlepf, TheBudgetReversalLogsAndClearsTheBudgetInOneUnit)
     ASSERT_FALSE(detalhe.eof());
     EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
     EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
-    EXPECT_TRUE(detalhe["INFORMACAO"].ehNulo());
+    EXPECT_EQ(detalhe["INFORMACAO"].texto(), "8102");
+    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "NR_REGEST = ? AND CAMPO = 'vFATURA' AND INFORMACAO = '925.0000'",
+                     {log["NR_REGEST"]}),
+              1)
+        << "the supplier's budget the reversal cleared is kept in its log";
     for (const char* c : {"sREP", "vSERV", "vFATURA", "SIT_ORCA", "OBSORCAMENTO", "DT_VAL", "FORNECEDOR_INFORMOU"})
         EXPECT_TRUE(coluna(8102, c).ehNulo()) << c;
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 384);
@@ -287,6 +292,59 @@ TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDisp
     EXPECT_EQ(log["CTRL"].texto(), "ENVIO");
     EXPECT_EQ(log["NR_CTRL"].inteiro(), 57);
     EXPECT_EQ(log["CES"].inteiro(), 65);
+}
+
+// Two reversals one after the other on the screen: the second starts from an empty justification
+// and stores what was typed for it alone, under its own reason.
+TEST_F(ManutencaoCtrlepf, TheNextReversalStartsWithoutTheLastOnesJustification)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
+    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
+    justificar(t, "ORÇAMENTO LANÇADO ERRADO", "VALOR ERRADO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    ASSERT_TRUE(mensagens.consumido());
+
+    escolherTexto(t, "CMBSEL", QStringLiteral("E01-ESTORNAR ENVIO"));
+    buscar(t, "", QString::number(oficina::ENVIO_CMER));
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR);
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), "");
+    justificar(t, "ENVIO ERRADO", "FORNECEDOR ERRADO");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+
+    const db::Recordset log = consultar("SELECT PSE, CES, JUSTIFICATIVA FROM sis_reg_estorno ORDER BY NR_REGEST");
+    ASSERT_EQ(log.recordCount(), 2);
+    EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "VALOR ERRADO");
+    db::Recordset segundo = log;
+    segundo.moveNext();
+    EXPECT_EQ(segundo["PSE"].inteiro(), 9657);
+    EXPECT_EQ(segundo["CES"].inteiro(), 65);
+    EXPECT_EQ(segundo["JUSTIFICATIVA"].texto(), "FORNECEDOR ERRADO");
+}
+
+// An RMA's dispatch reversed: its records and units wait again for the RMA dispatch (381), which
+// lists them, not for the outsourcing dispatch's (380), which takes no RMA.
+TEST_F(ManutencaoCtrlepf, AnRmaDispatchReversedWaitsForTheRmaDispatchAgain)
+{
+    executar("UPDATE os_ctrlepf SET CTRLEPF = 'RMA' WHERE NR_ENVIO = 66");
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
+    buscar(t, "", QString::number(oficina::ENVIO_CMER));
+    justificar(t, "ENVIO ERRADO", "ERA UMA RMA");
+    mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
+    clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+    for (long long os : {6601, 6602}) {
+        EXPECT_EQ(posicao(os), 381) << os;
+        EXPECT_EQ(coluna(os + 2000, "SPS").inteiro(), 381) << os;
+        EXPECT_TRUE(coluna(os + 2000, "NR_ENVIO").ehNulo()) << os;
+    }
+    external_repair::FiltroEnvio rma;
+    rma.PSE = QStringLiteral("650");
+    QStringList listadas;
+    for (const external_repair::UnidadeAEnviar& u : external_repair::UNIDADES_A_ENVIAR(rma)) listadas << u.NR_CTRLEPF;
+    EXPECT_TRUE(listadas.contains("8601") && listadas.contains("8602")) << listadas.join(',').toStdString();
 }
 
 TEST_F(ManutencaoCtrlepf, ADispatchReversalFoundByOrderOrRecordTakesThatRecordsDispatch)

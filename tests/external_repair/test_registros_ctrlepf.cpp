@@ -180,17 +180,69 @@ TEST_F(RegistrosCtrlepf, TheRepairPositionAndTheCustomerDecisionReversalsKeepWha
     EXPECT_EQ(coluna(8102, "SIT_ORCA").texto(), "9");
     EXPECT_EQ(coluna(8102, "SPS").inteiro(), 384);
     EXPECT_EQ(posicao(6202), 384);
+}
 
-    // the log of a repair-position reversal names the position undone
-    const long long registro =
-        GRAVAR_REG_ESTORNO(QStringLiteral("9659"), QStringLiteral("CTRLEPF"), 8102, QStringLiteral("2"), QString(),
-                           INFORMACAO_DO_ESTORNO("9659", QStringLiteral("SEM CONSERTO")));
-    const db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE NR_REGEST = ?", {registro});
-    EXPECT_TRUE(log["JUSTIFICATIVA"].ehNulo());
-    EXPECT_EQ(log["CES"].inteiro(), 2);
-    EXPECT_EQ(consultar("SELECT INFORMACAO FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {registro})["INFORMACAO"]
-                  .texto(),
-              QStringLiteral("ESTORNO POSIÇÃOSEM CONSERTO"));
+// The log of each reversal, written before the step, names every record the step undoes and keeps
+// what it clears: the supplier's budget values of 9658 are in the log, not lost.
+TEST_F(RegistrosCtrlepf, EachReversalLogsTheRecordsItUndoesWithWhatItClears)
+{
+    executar("UPDATE os_ctrlepf SET CLIENTE_INFORMOU = 'ANA', DT_PCLI = '2026-12-14' WHERE NR_CTRLEPF = 8102");
+    const struct {
+        const char* pse;
+        long long os, envio;
+        QStringList detalhes;
+    } casos[] = {
+        {"9658", 6202, 0,
+         {"OS_CTRLEPF.NR_CTRLEPF=8102", "OS_CTRLEPF.NR_OS=6202", "OS_ARQUIVO_POSICAO.SPS=385", "OS_CTRLEPF.sREP=6",
+          "OS_CTRLEPF.FORNECEDOR_INFORMOU=JOAO", "OS_CTRLEPF.DT_POS=2026-12-12", "OS_CTRLEPF.HR_POS=10:00:00",
+          "OS_CTRLEPF.CF_IPFOR=7", "OS_CTRLEPF.DT_IPFOR=2026-12-12", "OS_CTRLEPF.HR_IPFOR=10:01:00",
+          "OS_CTRLEPF.PrzE=15", "OS_CTRLEPF.DT_PRZ=2026-12-27", "OS_CTRLEPF.vSERV=1000.0000",
+          "OS_CTRLEPF.vDESCONTO=100.0000", "OS_CTRLEPF.vTERZ=900.0000", "OS_CTRLEPF.vFRETE=50.0000",
+          "OS_CTRLEPF.vOUTROS=0.0000", "OS_CTRLEPF.vDESC=25.0000", "OS_CTRLEPF.vFATURA=925.0000",
+          "OS_CTRLEPF.DESCRICAO_SERVOFICINA=REPARO DO MODULO", "OS_CTRLEPF.DT_VAL=2026-12-22",
+          "OS_CTRLEPF.PRZ_ORCA=10", "OS_CTRLEPF.SIT_ORCA=9", "OS_CTRLEPF.OBSORCAMENTO=TROCA DO MODULO",
+          "OS_CTRLEPF.DT_ORCA=2026-12-12", "OS_CTRLEPF.HR_ORCA=10:00:00", "OS_CTRLEPF.CF_ORCA=7",
+          "OS_CTRLEPF.SPS=385"}},
+        // the repair position alone: the budget group is neither undone nor logged
+        {"9659", 6202, 0,
+         {"OS_CTRLEPF.NR_CTRLEPF=8102", "OS_CTRLEPF.NR_OS=6202", "OS_ARQUIVO_POSICAO.SPS=385", "OS_CTRLEPF.sREP=6",
+          "OS_CTRLEPF.FORNECEDOR_INFORMOU=JOAO", "OS_CTRLEPF.DT_POS=2026-12-12", "OS_CTRLEPF.HR_POS=10:00:00",
+          "OS_CTRLEPF.CF_IPFOR=7", "OS_CTRLEPF.DT_IPFOR=2026-12-12", "OS_CTRLEPF.HR_IPFOR=10:01:00",
+          "OS_CTRLEPF.PrzE=15", "OS_CTRLEPF.DT_PRZ=2026-12-27", "OS_CTRLEPF.vSERV=1000.0000",
+          "OS_CTRLEPF.vDESCONTO=100.0000", "OS_CTRLEPF.vTERZ=900.0000", "OS_CTRLEPF.vFRETE=50.0000",
+          "OS_CTRLEPF.vOUTROS=0.0000", "OS_CTRLEPF.vDESC=25.0000", "OS_CTRLEPF.vFATURA=925.0000",
+          "OS_CTRLEPF.DESCRICAO_SERVOFICINA=REPARO DO MODULO", "OS_CTRLEPF.SPS=385"}},
+        {"9660", 6202, 0,
+         {"OS_CTRLEPF.NR_CTRLEPF=8102", "OS_CTRLEPF.NR_OS=6202", "OS_ARQUIVO_POSICAO.SPS=385",
+          "OS_CTRLEPF.CLIENTE_INFORMOU=ANA", "OS_CTRLEPF.DT_PCLI=2026-12-14", "OS_CTRLEPF.SIT_ORCA=9",
+          "OS_CTRLEPF.sREP=6", "OS_CTRLEPF.SPS=385"}},
+        // the dispatch: each of its live records (the closed 8100 of the same order is none of it)
+        {"9657", 6201, oficina::ENVIO_CTRLEPF,
+         {"OS_CTRLEPF.NR_CTRLEPF=8101", "OS_CTRLEPF.NR_OS=6201", "OS_ARQUIVO_POSICAO.SPS=384",
+          "OS_CTRLEPF.NR_ENVIO=57", "OS_CTRLEPF.cCSF=1", "OS_CTRLEPF.SPS=384", "OS_CTRLEPF.NR_CTRLEPF=8106",
+          "OS_CTRLEPF.NR_OS=6206", "OS_ARQUIVO_POSICAO.SPS=382", "OS_CTRLEPF.NR_ENVIO=57", "OS_CTRLEPF.cCSF=1",
+          "OS_CTRLEPF.SPS=382", "OS_CTRLEPF.NR_CTRLEPF=8107", "OS_CTRLEPF.NR_OS=6207", "OS_ARQUIVO_POSICAO.SPS=382",
+          "OS_CTRLEPF.NR_ENVIO=57", "OS_CTRLEPF.cCSF=1", "OS_CTRLEPF.SPS=382"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pse);
+        const QString pse = QString::fromLatin1(c.pse);
+        const DocumentoEstorno documento =
+            DOCUMENTO_DO_ESTORNO(pse, QString::number(c.envio), QString::number(c.os + 1900));
+        const long long registro = GRAVAR_REG_ESTORNO(pse, documento, QStringLiteral("2"), QString(), c.os, c.envio);
+        const db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE NR_REGEST = ?", {registro});
+        EXPECT_TRUE(log["JUSTIFICATIVA"].ehNulo());
+        EXPECT_EQ(log["CES"].inteiro(), 2);
+        EXPECT_EQ(log["CTRL"].texto(), c.envio ? "ENVIO" : "CTRLEPF");
+        EXPECT_EQ(log["NR_CTRL"].inteiro(), c.envio ? c.envio : c.os + 1900);
+        QStringList detalhes;
+        for (db::Recordset d = consultar("SELECT TABELA, CAMPO, INFORMACAO FROM sis_reg_estorno_detalhe "
+                                         "WHERE NR_REGEST = ?",
+                                         {registro});
+             !d.eof(); d.moveNext())
+            detalhes << d["TABELA"].texto() + "." + d["CAMPO"].texto() + "=" + d["INFORMACAO"].texto();
+        EXPECT_EQ(detalhes, c.detalhes);
+    }
 }
 
 TEST_F(RegistrosCtrlepf, TheDispatchReversalUndoesItsLiveRecordsAndItsPurchaseOrder)

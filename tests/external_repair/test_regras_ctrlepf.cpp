@@ -139,6 +139,12 @@ TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
 {
     EXPECT_EQ(STATUS_DO_ESTORNO("9657", "382").SPS, "380");
     EXPECT_EQ(STATUS_DO_ESTORNO("9657", "770").SPS, "380");
+    // a dispatch's records go back to the dispatch of their kind: an RMA's to the RMA dispatch
+    for (const auto& [tipo, sps] : {std::pair{"TERZ", "380"}, std::pair{"GTER", "380"}, std::pair{"RMA", "381"},
+                                    std::pair{"GRMA", "381"}}) {
+        EXPECT_EQ(STATUS_DO_ESTORNO("9657", "382", tipo).SPS, sps) << tipo;
+        EXPECT_TRUE(STATUS_DO_ESTORNO("9657", sps, tipo).recusado()) << tipo;
+    }
     EXPECT_EQ(STATUS_DO_ESTORNO("9658", "385").SPS, "384");
     EXPECT_EQ(STATUS_DO_ESTORNO("9659", "387").SPS, "384");
     EXPECT_EQ(STATUS_DO_ESTORNO("9660", "389").SPS, "385");
@@ -155,8 +161,6 @@ TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").NR_CTRL.inteiro(), 57);
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9659", "57", "12").CTRL, "CTRLEPF");
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9659", "57", "12").NR_CTRL.inteiro(), 12);
-    EXPECT_EQ(INFORMACAO_DO_ESTORNO("9659", "REPARO EM CONTRATO"), QStringLiteral("ESTORNO POSIÇÃOREPARO EM CONTRATO"));
-    EXPECT_EQ(INFORMACAO_DO_ESTORNO("9658", "REPARO EM CONTRATO"), "");
 }
 
 }  // namespace

@@ -787,12 +787,16 @@ TEST_F(TelaCtrlepf, TheBudgetReversalUndoesTheBudgetAndLogsTheRecord)
     EXPECT_EQ(log["CES"].inteiro(), 1);
     EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "VALOR D'OUTRO CLIENTE");
     EXPECT_EQ(log["CUS"].inteiro(), 7);
-    const db::Recordset detalhe =
-        consultar("SELECT * FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {log["NR_REGEST"]});
-    ASSERT_EQ(detalhe.recordCount(), 1);
-    EXPECT_EQ(detalhe["TABELA"].texto(), "OS_CTRLEPF");
-    EXPECT_EQ(detalhe["CAMPO"].texto(), "NR_CTRLEPF");
-    EXPECT_TRUE(detalhe["INFORMACAO"].ehNulo());
+    // the log names the record and keeps the budget the reversal cleared
+    QStringList detalhes;
+    for (db::Recordset d = consultar("SELECT * FROM sis_reg_estorno_detalhe WHERE NR_REGEST = ?", {log["NR_REGEST"]});
+         !d.eof(); d.moveNext())
+        detalhes << d["TABELA"].texto() + "." + d["CAMPO"].texto() + "=" + d["INFORMACAO"].texto();
+    ASSERT_FALSE(detalhes.isEmpty());
+    EXPECT_EQ(detalhes.front(), "OS_CTRLEPF.NR_CTRLEPF=8102");
+    for (const char* d : {"OS_CTRLEPF.vFATURA=925.0000", "OS_CTRLEPF.sREP=6", "OS_CTRLEPF.OBSORCAMENTO=TROCA DO MODULO",
+                          "OS_CTRLEPF.DT_VAL=2026-12-22", "OS_CTRLEPF.SPS=385"})
+        EXPECT_TRUE(detalhes.contains(QString::fromUtf8(d))) << d << "\n" << detalhes.join('\n').toStdString();
 }
 
 }  // namespace

@@ -63,10 +63,22 @@ QString longo(int n)
     return r.left(n);
 }
 
+// A name as long as `n` characters, of the widest capitals with accents and blanks between words,
+// the widest a name column holds (250 characters).
+QString nomeAcentuado(int n)
+{
+    static const QString MODELO = QStringLiteral("WÂNDÉRSÕN MÜLLÊR ÇÃMPÓS ÁGUÍAR ");
+    QString r;
+    while (r.size() < n) r += MODELO;
+    return r.left(n);
+}
+
 using Controles = std::map<QString, QString>;
 
 // The longest cell a printed column reads: what it cuts the cell to, else a long text.
 constexpr int CELULA_LONGA = 30;
+// The rows of a frame's list: more than a thousand, its item numbers of four digits.
+constexpr int LINHAS_QUADRO = 1010;
 
 // The screen values the pending-list printouts read, each at its longest.
 services::LeitorTela leitorLongo()
@@ -119,11 +131,14 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         }
     }
     titulos.removeDuplicates();
+    // the names: a product's, a party's
+    static const std::set<QString> NOMES{QStringLiteral("DESCRICAO PRODUTO"), QStringLiteral("RAZÃO SOCIAL"),
+                                         QStringLiteral("RAZAO SOCIAL"), QStringLiteral("NOME PRODUTO")};
     // the columns of numbers, notes with their dates and money: their longest value
     static const std::map<QString, QString> VALORES{{"DIAS", "99999"},
                                                     {"SLA", "99999"},
                                                     {"DIAS FOR", "99999"},
-                                                    {"QTDE", "99999"},
+                                                    {"QTDE", "9999999"},
                                                     {"CCSP", "9999"},
                                                     {"NOTA REMESSA", "999999999-31/12/2026"},
                                                     {"NOTA RETORNO", "999999999-31/12/2026"},
@@ -143,8 +158,29 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
             g.setTextMatrix(l, c,
                             VALORES.count(titulos[c]) ? VALORES.at(titulos[c])
                             : tamanho < 0             ? QString::number(999990 + l)
+                            // the names at their longest (the layout cuts them), the other texts at
+                            // what the column takes
+                            : NOMES.count(titulos[c]) ? nomeAcentuado(250)
                                                       : longo(tamanho > 0 ? tamanho : CELULA_LONGA));
     }
+}
+
+// The values of a frame's list that print whole, of the grid's `n` rows: the last rows' order
+// numbers (seven digits) and their item numbers, where its layout prints them.
+QStringList inteirosDoQuadro(const services::MembroQuadro& m, int n)
+{
+    std::vector<services::ColunaQuadro> colunas = m.colunas;
+    if (m.leiaute)
+        if (const auto l = m.leiaute(leitorLongo())) colunas = l->colunas;
+    const bool os = std::any_of(colunas.begin(), colunas.end(), [](const auto& c) { return c.mascaraOS; });
+    const bool item =
+        std::any_of(colunas.begin(), colunas.end(), [](const auto& c) { return !c.grade && !c.soTitulo; });
+    QStringList r;
+    for (int l = n - 2; l <= n; ++l) {
+        if (os) r << QString::number(999990 + l);
+        if (item) r << QStringLiteral(" %1 ").arg(l);
+    }
+    return r;
 }
 
 // Rows of `n` cells of `colunas` columns each, every cell `tamanho` characters long (a
@@ -242,11 +278,13 @@ std::vector<Impresso> impressos()
 {
     std::vector<Impresso> r;
     const auto quadro = [&r](const QString& nome, const services::MembroQuadro* m) {
-        r.push_back({QStringLiteral("receiving"), nome, [m] {
+        r.push_back({QStringLiteral("receiving"), nome,
+                     [m] {
                          ui::ModeloGrade g;
-                         gradeLonga(g, *m, 60);
+                         gradeLonga(g, *m, LINHAS_QUADRO);
                          services::IMPRIMIR_QUADRO(*m, leitorLongo(), g);
-                     }});
+                     },
+                     inteirosDoQuadro(*m, LINHAS_QUADRO)});
     };
     for (const QString& nome : receiving::NOMES_IMPRESSOS_DEREC()) quadro(nome, receiving::IMPRESSO_DEREC(nome));
     for (const QString& nome : receiving::NOMES_IMPRESSOS_INQUERITO())

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -690,10 +691,38 @@ public:
     }
     bool iniciado() const { return pid_ > 0; }
     const db::ParametrosConexao& parametros() const { return parametros_; }
-    void congelar() { ::kill(pid_, SIGSTOP); }
+    // Stops the server and waits until every thread of it stands stopped: a stop takes each thread
+    // as it next runs, which on a loaded machine can come after it served the next statement (a
+    // test that went on at once met a server still answering, or one stopped halfway through it).
+    bool congelar()
+    {
+        ::kill(pid_, SIGSTOP);
+        QElapsedTimer espera;
+        espera.start();
+        while (!parado()) {
+            if (espera.elapsed() > 10000) return false;
+            QThread::msleep(5);
+        }
+        return true;
+    }
     void descongelar() { ::kill(pid_, SIGCONT); }
 
 private:
+    // Whether every thread of the server is stopped (its state in /proc, after its name).
+    bool parado() const
+    {
+        const QDir tarefas(QStringLiteral("/proc/%1/task").arg(pid_));
+        const QStringList ids = tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (ids.isEmpty()) return false;
+        for (const QString& id : ids) {
+            QFile estado(tarefas.filePath(id + QStringLiteral("/stat")));
+            if (!estado.open(QIODevice::ReadOnly)) return false;
+            const QByteArray t = estado.readAll();
+            const qsizetype nome = t.lastIndexOf(')');
+            if (nome < 0 || nome + 2 >= t.size() || (t[nome + 2] != 'T' && t[nome + 2] != 't')) return false;
+        }
+        return true;
+    }
     QTemporaryDir pasta_;
     pid_t pid_ = 0;
     db::ParametrosConexao parametros_;
@@ -701,9 +730,10 @@ private:
 
 // A frozen server (it takes connections and answers nothing): the statement waits no longer than
 // the setting, with the busy cursor up, and fails with the error that says the server does not
-// answer; the rest of the action (the error report's writes) gets the same error at once instead of
-// waiting again; once the program waits for the user again and the server answers, the same
-// connection works.
+// answer, whether it is a unit's first statement, one inside a unit begun, or the unit's commit;
+// the rest of the action (the error report's writes) gets the same error at once instead of waiting
+// again; once the program waits for the user again and the server answers, the same connection
+// works.
 TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAnswer)
 {
     ServidorProprio servidor;
@@ -717,7 +747,6 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
     std::vector<bool> avisos;  // the busy notice (the busy cursor) raised and lowered
     db::definirAvisoEspera([&](bool ocupado) { avisos.push_back(ocupado); });
     const auto restaurar = qScopeGuard([] { db::definirAvisoEspera(nullptr); });
-    servidor.congelar();
     auto semResposta = [](const std::function<void()>& acao) {
         try {
             acao();
@@ -731,22 +760,57 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
         }
         ADD_FAILURE() << "the frozen server answered";
     };
-    testing::internal::CaptureStderr();
-    semResposta([&] {
-        db::UnidadeTrabalho unidade;
-        c.executar("DO SLEEP(0)");
-        unidade.commit();
-    });
-    EXPECT_EQ(avisos, (std::vector<bool>{true, false})) << "busy while it waits, and no more after it";
-    // the same action asks that server no more: neither a new connection nor the one it has
-    semResposta([&] { Conexao::abrir(servidor.parametros()); });
-    semResposta([&] { c.consultar("SELECT 2"); });
-    const std::string saida = testing::internal::GetCapturedStderr();
-    EXPECT_NE(saida.find("did not answer"), std::string::npos) << saida;
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;  // what meets the frozen server (`congelar` freezes it)
+        std::vector<bool> avisos;    // the busy notice: up while each statement waits, no more after
+    };
+    const auto congelar = [&] { ASSERT_TRUE(servidor.congelar()) << "the server did not stop"; };
+    const Caso casos[] = {
+        {"a unit's first statement",
+         [&] {
+             congelar();
+             db::UnidadeTrabalho unidade;
+             c.executar("DO SLEEP(0)");
+             unidade.commit();
+         },
+         {true, false}},
+        {"a statement of a unit begun",
+         [&] {
+             db::UnidadeTrabalho unidade;
+             c.executar("DO 1");
+             congelar();
+             c.executar("DO SLEEP(0)");
+             unidade.commit();
+         },
+         {true, false, true, false}},
+        {"the unit's commit",
+         [&] {
+             db::UnidadeTrabalho unidade;
+             c.executar("DO 1");
+             congelar();
+             unidade.commit();
+         },
+         {true, false, true, false}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        avisos.clear();
+        testing::internal::CaptureStderr();
+        semResposta(caso.acao);
+        EXPECT_EQ(avisos, caso.avisos) << "busy while it waits, and no more after it";
+        // the same action asks that server no more: neither a new connection nor the one it has
+        avisos.clear();
+        semResposta([&] { Conexao::abrir(servidor.parametros()); });
+        semResposta([&] { c.consultar("SELECT 2"); });
+        const std::string saida = testing::internal::GetCapturedStderr();
+        EXPECT_NE(saida.find("did not answer"), std::string::npos) << saida;
+        EXPECT_FALSE(db::UnidadeTrabalho::aberta());
 
-    servidor.descongelar();
-    QCoreApplication::processEvents();  // the program waits for the user again
-    EXPECT_EQ(c.consultar("SELECT 3").campo(0).inteiro(), 3);
+        servidor.descongelar();
+        QCoreApplication::processEvents();  // the program waits for the user again
+        EXPECT_EQ(c.consultar("SELECT 3").campo(0).inteiro(), 3);
+    }
 }
 
 // A statement the program gave up on at the read timeout does not go on running on the server (a

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 
 using namespace plataforma;
@@ -182,6 +183,48 @@ TEST_F(PesquisaLonga, WhatTheUserAsksMeanwhileWaitsForEveryRow)
     suporte::clicar(t, "BTPESQUISAR");
     QCoreApplication::processEvents();
     EXPECT_TRUE(t.impressoes.empty());
+}
+
+// The strip says its whole message whatever the width of the grid it stands over: the message that
+// an asked action waits runs over as many lines as the strip's width needs, beside the bar and clear
+// of the Cancelar button, and the strip stays within the screen.
+TEST_F(PesquisaLonga, TheStripSaysItsWholeMessageAtAnyWidth)
+{
+    TelaPesquisa& t = tela<TelaPesquisa>();
+    for (const int largura : {220, 600, 1200}) {
+        t.GRIDDADOS->setGeometry(8, 8, largura, 300);
+        t.resize(std::max(t.width(), largura + 40), t.height());
+        t.sql = QStringLiteral("SELECT seq, REPEAT('x', 3000), SLEEP(IF(seq > 20, 0.005, 0)) FROM seq_1_to_300");
+        quando(t, 10, [&] { suporte::clicar(t, "BTIMPRIMIR"); });
+        bool vista = false;
+        quando(t, 40, [&] {
+            const auto* faixa = t.findChild<QWidget*>("FRAPESQUISA");
+            ASSERT_TRUE(faixa);
+            const QLabel* rotulo = nullptr;
+            for (const QLabel* l : faixa->findChildren<QLabel*>())
+                if (l->text() == mensagemPedidoSegurado()) rotulo = l;
+            ASSERT_TRUE(rotulo) << "at " << largura;
+            const QWidget* botao = t.controle("BTCANCELARPESQUISA");
+            const QRect r = rotulo->contentsRect();
+            const int preciso = rotulo->fontMetrics()
+                                    .boundingRect(QRect(0, 0, r.width(), 10000), Qt::TextWordWrap | rotulo->alignment(),
+                                                  rotulo->text())
+                                    .height();
+            EXPECT_LE(preciso, r.height()) << "the message is cut at a grid " << largura << " pixels wide";
+            EXPECT_LE(rotulo->fontMetrics().boundingRect(QRect(0, 0, r.width(), 10000), Qt::TextWordWrap,
+                                                          rotulo->text()).width(),
+                      r.width())
+                << "at " << largura;
+            EXPECT_FALSE(rotulo->geometry().intersects(botao->geometry())) << "at " << largura;
+            EXPECT_TRUE(faixa->rect().contains(rotulo->geometry())) << "at " << largura;
+            EXPECT_TRUE(t.rect().contains(faixa->geometry())) << "at " << largura;
+            vista = true;
+        });
+        suporte::clicar(t, "BTPESQUISAR");
+        EXPECT_TRUE(vista) << "at " << largura;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

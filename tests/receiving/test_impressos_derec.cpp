@@ -231,6 +231,41 @@ TEST_F(ImpressosDerec, TheFrameOnTheGeneralLayout)
     EXPECT_TRUE(rodape(v.paginas[0]).endsWith(" 1 "));
 }
 
+// The item counter holds the list's last number whole: from a thousand rows on, the columns after
+// it up to the product's name (a text the layout cuts) move right by what its widest number lacks,
+// headings and cells alike, on every page, and the columns after the name stay (one recorded
+// character is one print column: " 999 " fills the five columns before the order's 6, and the
+// order's number printed right behind it joins its run).
+TEST_F(ImpressosDerec, TheItemNumbersOfALongListPrintWhole)
+{
+    const struct {
+        int linhas;
+        const char* ultima;  // the last row's line, as it starts
+        const char* cabecalho;
+    } casos[] = {
+        {999, "0: 999 007999 | 15:PRODUTO 999", "0:Item | 6:OS | 15:Nome do Produto | 66:PN CLIENTE"},
+        {1000, "0: 1000 008000 | 16:PRODUTO 1000", "0:Item | 7:OS | 16:Nome do Produto | 66:PN CLIENTE"},
+        {1000000, "0: 1000000 1007000 | 19:PRODUTO 1000000", "0:Item | 10:OS | 19:Nome do Produto | 66:PN CLIENTE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        ModeloGrade g;
+        preencherAnalitica(g, 0);
+        g.setRows(c.linhas + 1);
+        // a long list's rows before its last three have no order number: counted, not printed
+        for (int l = c.linhas > 5000 ? c.linhas - 2 : 1; l <= c.linhas; ++l) {
+            g.setTextMatrix(l, g.ColunaDoTitulo("OS"), QString::number(7000 + l));
+            g.setTextMatrix(l, g.ColunaDoTitulo("DESCRICAO PRODUTO"), QStringLiteral("PRODUTO %1").arg(l));
+        }
+        const auto& d = imprimir("RELATORIO_PDCIAFISCALGERAL", {}, g);
+        const auto& ultima = d.paginas.back();
+        EXPECT_TRUE(linhaDoItem(ultima, c.linhas).startsWith(QString::fromUtf8(c.ultima)))
+            << linhaDoItem(ultima, c.linhas).toStdString();
+        EXPECT_TRUE(ultima.texto(1).startsWith(QString::fromUtf8(c.cabecalho))) << ultima.texto(1).toStdString();
+        EXPECT_TRUE(d.paginas.front().texto(linhaQueComeca(d.paginas.front(), "0:Item")).startsWith(QString::fromUtf8(c.cabecalho)));
+    }
+}
+
 TEST_F(ImpressosDerec, EachLayoutByItsData)
 {
     struct Caso {

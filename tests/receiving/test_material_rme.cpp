@@ -385,14 +385,15 @@ TEST_F(TelaMaterialRme, TheMarkedRowsAreCopiedIntoTheItemGrid)
     for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 11, 14, 15, 16, 18})
         EXPECT_EQ(itens.TextMatrix(2, c), material.TextMatrix(2, c)) << c;
     EXPECT_EQ(t.LBLITEMS->text(), "2");
-    EXPECT_EQ(t.LBLQTDEITEMS->text(), "0");
+    // the transfer counts the quantities it carries (once "0" whatever it carried)
+    EXPECT_EQ(t.LBLQTDEITEMS->text(), "3");
 
     // only an exact "SIM" marks; a second copy starts again from 1
     const struct {
         const char *marca1, *marca2;
         QStringList itens;
-        const char* rotulo;
-    } casos[] = {{"sim", "SIM", {"1"}, "1"}, {"SIM ", "Sim", {}, ""}, {"", "SIM", {"1"}, "1"}};
+        const char *rotulo, *quantidade;
+    } casos[] = {{"sim", "SIM", {"1"}, "1", "1"}, {"SIM ", "Sim", {}, "", "0"}, {"", "SIM", {"1"}, "1", "1"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.marca1) + "/" + c.marca2);
         material.setTextMatrix(1, 0, c.marca1);
@@ -401,7 +402,7 @@ TEST_F(TelaMaterialRme, TheMarkedRowsAreCopiedIntoTheItemGrid)
         EXPECT_EQ(itens.Rows(), 1 + c.itens.size());
         EXPECT_EQ(coluna(itens, 0), c.itens);
         EXPECT_EQ(t.LBLITEMS->text(), c.rotulo);
-        EXPECT_EQ(t.LBLQTDEITEMS->text(), "0");
+        EXPECT_EQ(t.LBLQTDEITEMS->text(), c.quantidade);
     }
 }
 

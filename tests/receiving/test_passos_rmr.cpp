@@ -97,6 +97,33 @@ TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
     EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F'"), 3);
 }
 
+// The dispatch and the remittance of a trip close with its last unit's record, as it does; one of
+// them a record of which still travels, or already closed, stays as it stands.
+TEST_F(PassosRmr, ATripsDispatchAndRemittanceCloseWithTheRecordOfTheirLastUnit)
+{
+    executar(
+        "INSERT INTO os_ctrlepf (NR_OS, NR_ENVIO, NR_RMT, SIT_PAG, sREP, SPS, SIT_REG) VALUES "
+        "(5111, 81, 91, '1', 1, 399, 'E'), (5112, 81, 91, '9', 2, 387, 'E'), (5113, 82, 92, '1', 1, 399, 'E'), "
+        "(5114, 82, NULL, '1', 1, 382, 'E')");
+    executar(
+        "INSERT INTO os_ctrlepf_envio (NR_ENVIO, SPS, NR_RMT, SIT_REG) VALUES (81, 383, 91, 'E'), (82, 383, 92, 'E'), "
+        "(83, 952, 93, 'F')");
+    executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, SPS, SIT_REG) VALUES (91, 470, 'E'), (92, 470, 'E')");
+    const auto viagens = [] {
+        return coluna("SELECT CONCAT('E', NR_ENVIO, ':', SPS, SIT_REG) FROM os_ctrlepf_envio WHERE NR_ENVIO IN "
+                      "(81, 82, 83) UNION ALL SELECT CONCAT('R', NR_RMT, ':', SPS, SIT_REG) FROM os_ctrlepf_rmt "
+                      "WHERE NR_RMT IN (91, 92) ORDER BY 1");
+    };
+    ATUALIZAR_STATUS_CTRLEPF(5111);
+    EXPECT_EQ(viagens(), (QStringList{"E81:383E", "E82:383E", "E83:952F", "R91:470E", "R92:470E"}))
+        << "the other unit of the trip is still out";
+    ATUALIZAR_STATUS_CTRLEPF(5112);
+    EXPECT_EQ(viagens(), (QStringList{"E81:952F", "E82:383E", "E83:952F", "R91:952F", "R92:470E"}));
+    // the remittance's last unit is back, while its dispatch still holds a unit not yet remitted
+    ATUALIZAR_STATUS_CTRLEPF(5113);
+    EXPECT_EQ(viagens(), (QStringList{"E81:952F", "E82:383E", "E83:952F", "R91:952F", "R92:952F"}));
+}
+
 TEST_F(PassosRmr, AReleasedRepairTakesTheStatusOfItsRepairPosition)
 {
     // sending 3 of the external-repair protocol 5005 (its order 5105), no fiscal document

@@ -207,13 +207,24 @@ TEST_F(RegistrosRme, TheStepColumnsOfEachModeAndProcess)
         // packing's receipt (EB01) keeps who received the transfer and the position given
         {"packaging receipt, position 1", "97602", "213", "1", "", "", "", todas,
          "7|1|OBS RPP|-|-|-|-|-|-|-|-|-|-|-|500"},
-        {"packaging receipt, position 2: no step", "97602", "213", "2", "", "", "", todas,
-         "-|-|-|-|-|-|-|-|-|-|-|-|-|-|500"},
+        // or its refusal: who refused it, when, and its remark
+        {"packaging receipt, position 2: the refusal", "97602", "213", "2", "", "", "", todas,
+         "-|2|-|-|-|-|-|-|7|-|OBS RNCP|-|-|-|500"},
         {"packaging forward", "97602", "214", "", "", "", "", todas, "-|-|-|7|OBS EPP|-|-|-|-|-|-|-|-|-|500"},
         {"packaging volumes", "97602", "215", "", "", "", "", todas, "-|-|-|7|OBS EPP|-|-|-|-|-|-|-|-|-|500"},
         {"no packaging process 212", "97602", "212", "1", "", "", "", todas, "-|-|-|-|-|-|-|-|-|-|-|-|-|-|500"},
-        {"packaging refusal", "97602", "216", "", "", "2", "", todas, "-|-|-|-|-|-|-|-|7|-|OBS RNCP|-|2|-|500"},
+        // every department's receipt of a refused transfer keeps when, its position and its remark,
+        // and leaves the refusal's stamp and remark as the refusal wrote them
+        {"packaging's receipt of a refusal", "97602", "216", "", "", "2", "", todas,
+         "-|-|-|-|-|-|-|-|-|-|-|17/12/2026|2|OBS LNCP|500"},
+        {"quality control's receipt of a refusal", "97605", "5959", "", "2", "1", "1", todas,
+         "-|-|-|-|-|-|-|-|-|-|-|17/12/2026|1|OBS LNCP|500"},
+        {"the laboratory's receipt of a refusal", "97606", "230", "", "", "2", "", todas,
+         "-|-|-|-|-|-|-|-|-|-|-|17/12/2026|2|OBS LNCP|500"},
         {"destination refuses", "97604", "221", "", "2", "", "1", todas, "-|-|-|-|-|-|2|-|7|1|OBS RNCP|-|-|-|500"},
+        // production control's receipt keeps the refusal's reason and remark beside its stamp
+        {"production control refuses", "97601", "206", "", "2", "", "1", todas,
+         "-|-|-|-|-|7|2|OBS LDP|7|1|OBS RNCP|-|-|-|500"},
         {"detail writes no step", "97902", "5310", "1", "1", "1", "1", todas, "-|-|-|-|-|-|-|-|-|-|-|-|-|-|500"},
     };
     for (const Caso& c : casos) {

@@ -20,7 +20,11 @@
 #include "platform/globais.h"
 #include "platform/pesquisa_tela.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace plataforma;
@@ -190,18 +194,27 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 }
 
-// A long list shows its first rows while the rest arrives, with the strip of the long search over
-// it; Cancelar stops it on the server keeping the rows read and saying how many, and the next
-// search answers whole.
-TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOneAnswers)
+namespace {
+
+// Twenty thousand items in repair besides the workshop's (orders 900001 to 920000).
+void vinteMilItens()
 {
-    // twenty thousand items in repair besides the workshop's
     suporte::executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_OS, S_PROD, StDEV, SIT_REG) "
                       "SELECT 900000 + seq, 200, 1, 1, 0, 'E' FROM seq_1_to_20000");
     suporte::executar(
         "INSERT INTO fiscal_lfrelretorno (IDRNF, NR_OS, RMR, IDtRS, CRS, CODPROD, NR_NFE, DT_NFE, SIT_ITEM, SPS, DT_EM, "
         "SIT_REG) SELECT 900000 + seq, 900000 + seq, 5181, 1, 7181, 7181, 4711, '2024-03-01', 'PENDENTE', 200, "
         "'2024-03-01', 'E' FROM seq_1_to_20000");
+}
+
+}  // namespace
+
+// A long list shows its first rows while the rest arrives, with the strip of the long search over
+// it; Cancelar stops it on the server keeping the rows read and saying how many, and the next
+// search answers whole.
+TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOneAnswers)
+{
+    vinteMilItens();
     const QString marca = QStringLiteral("Order by A.NR_OS");
     const auto emCurso = [&] {
         return suporte::consultar("SELECT COUNT(*) AS N FROM information_schema.PROCESSLIST WHERE INFO LIKE ? AND "
@@ -250,6 +263,88 @@ TEST_F(TelaRelatoriosDerec, ALongSearchStoppedByCancelarKeepsItsRowsAndTheNextOn
         << t.LBLQTDE_REG->text().toStdString();
 }
 
+// The export and the printout of a long list show how far they have got; Cancelar at any part of
+// the work stops it with nothing said and no file left in the temporary folder, the button still
+// offered; the whole work fills its bar and then hands over its file.
+TEST_F(TelaRelatoriosDerec, ALongListsExportAndPrintoutShowTheirProgressAndCancelarLeavesNoFile)
+{
+    vinteMilItens();
+    QTemporaryDir temporaria;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporaria.path().toLocal8Bit());
+    const auto restaurar = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
+    const auto arquivos = [&] { return QDir(temporaria.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); };
+    // the steps told go forward, to the whole when it ended
+    const auto emOrdem = [&] {
+        for (std::size_t i = 1; i < progresso.passos.size(); ++i)
+            if (progresso.passos[i].feitos < progresso.passos[i - 1].feitos) return false;
+        return true;
+    };
+    DEREC_FRMRELATORIOS& t = relatorio(REPARO);
+    clicar(t, "BTPESQUISAR");
+    ASSERT_EQ(t.GRIDDADOS->Rows() - 1, 20001);
+
+    // Cancelar while the cells are read, while they are written, while the file is compressed
+    const struct {
+        const char* parte;
+        long long em;  // the bar's step (of 1000)
+    } exportacoes[] = {{"read", 50}, {"written", 300}, {"compressed", 700}};
+    for (const auto& c : exportacoes) {
+        SCOPED_TRACE(c.parte);
+        progresso.limpar();
+        progresso.cancelarQuando([&c](const suporte::ProgressoTeste::Passo& p) { return p.feitos >= c.em; });
+        clicar(t, "BTEXCEL");
+        EXPECT_TRUE(documentosAbertos.empty());
+        EXPECT_TRUE(arquivos().isEmpty()) << arquivos().join(", ").toStdString();
+        EXPECT_TRUE(t.visivel("BTEXCEL"));
+        ASSERT_FALSE(progresso.passos.empty());
+        EXPECT_GE(progresso.passos.back().feitos, c.em);
+        EXPECT_LT(progresso.passos.back().feitos, 1000) << "the work went on to its end";
+        EXPECT_EQ(progresso.fechados, 1);
+    }
+    progresso.limpar();
+    clicar(t, "BTEXCEL");
+    EXPECT_EQ(progresso.abertos, std::vector<QString>{"GRAVANDO A PLANILHA"});
+    ASSERT_GT(progresso.passos.size(), 10u);
+    EXPECT_TRUE(emOrdem());
+    EXPECT_EQ(progresso.passos.back().feitos, 1000);
+    EXPECT_EQ(progresso.passos.back().total, 1000);
+    EXPECT_FALSE(t.visivel("BTEXCEL"));
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(arquivos(), QStringList{QFileInfo(documentosAbertos[0]).fileName()});
+    const suporte::FolhaXlsx f = suporte::lerXlsx(documentosAbertos[0]);
+    EXPECT_EQ(f.texto("B4"), "7181");
+    EXPECT_EQ(f.texto("B20004"), "920000");
+    QFile::remove(documentosAbertos[0]);
+    documentosAbertos.clear();
+
+    // the printout, on a workstation without a printer: a PDF
+    suporte::SistemaSemImpressoras sistema;
+    impressao::definirProvedor(&sistema);
+    const auto provedor = qScopeGuard([&] { impressao::definirProvedor(&impressoras); });
+    progresso.limpar();
+    progresso.cancelarQuando([](const suporte::ProgressoTeste::Passo& p) { return p.feitos >= 10000; });
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(documentosAbertos.empty());
+    EXPECT_TRUE(arquivos().isEmpty()) << arquivos().join(", ").toStdString();
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR"));
+    EXPECT_EQ(progresso.abertos, std::vector<QString>{QStringLiteral("IMPRIMINDO O RELATÓRIO")});
+    ASSERT_FALSE(progresso.passos.empty());
+    EXPECT_LT(progresso.passos.back().feitos, 10100) << "the printout went on after Cancelar";
+    progresso.limpar();
+    mensagens.esperar(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"));
+    clicar(t, "BTIMPRIMIR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(emOrdem());
+    ASSERT_FALSE(progresso.passos.empty());
+    EXPECT_EQ(progresso.passos.back().feitos, 20001);
+    EXPECT_EQ(progresso.passos.back().total, 20001);
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(arquivos(), QStringList{QFileInfo(documentosAbertos[0]).fileName()});
+    EXPECT_GT(suporte::paginasPdf(documentosAbertos[0]), 300);
+    QFile::remove(documentosAbertos[0]);
+}
+
 TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
 {
     DEREC_FRMRELATORIOS& t = relatorio(GERAL);
@@ -283,6 +378,41 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     clicar(r, "BTPESQUISAR");
     EXPECT_FALSE(r.TABGERAL->TabVisible(7));
     EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
+}
+
+// The party filter. The kind "EMPRESA" lists the own company's establishments (the class-4 rows),
+// not the group's other companies, and one chosen narrows the search to its items; a customer
+// chosen by its name is its live row, even beside a withdrawn row of the same name and a lower
+// code.
+TEST_F(TelaRelatoriosDerec, ThePartyFilterFindsTheOwnEstablishmentsAndTheLiveCustomer)
+{
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, EaSis, SIT_REG) "
+        "VALUES (7191, 10, 4, 7190, 'OFICINA PENDENTE LTDA', 'OFICINA PENDENTE CENTRO', 'CENTRO', 'S', 'E'), "
+        "(7192, 10, 3, 7192, 'EMPRESA DO GRUPO SA', 'EMPRESA DO GRUPO', NULL, 'N', 'E')");
+    suporte::executar("UPDATE fiscal_lfrelretorno SET IDtRS = 10, CRS = 7191, CMZ = 7190 WHERE NR_OS = 7183");
+    suporte::executar(
+        "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES "
+        "(7170, 1, 1, NULL, 'CLIENTE PENDENTE LTDA', 'X')");
+
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherTexto(t, "CMBTIPORAZAO", "EMPRESA");
+    EXPECT_EQ(itens(*t.paineis.CMBRAZAOSOCIAL), QStringList{"OFICINA PENDENTE CENTRO"});
+    escolherTexto(t, "CMBRAZAOSOCIAL", "OFICINA PENDENTE CENTRO");
+    EXPECT_EQ(t.LBLCRS->text(), "7191");
+    EXPECT_EQ(t.LBLIDtRS->text(), "10");
+    EXPECT_EQ(t.paineis.LBLRAZAOSOCIAL->text(), "OFICINA PENDENTE LTDA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"7183"});
+
+    // back to the choice, a customer
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "LBLRAZAOSOCIAL");
+    escolherTexto(t, "CMBTIPORAZAO", "CLIENTE");
+    escolherTexto(t, "CMBRAZAOSOCIAL", "CLIENTE PENDENTE LTDA");
+    EXPECT_EQ(t.LBLCRS->text(), "7181") << "the live customer, not its withdrawn twin";
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), (QStringList{"7181", "7182"})) << "its items, 7183 being the establishment's";
 }
 
 TEST_F(TelaRelatoriosDerec, TheFiltersOfTheInboundList)

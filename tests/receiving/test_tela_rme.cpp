@@ -280,8 +280,18 @@ TEST_F(TelaRme, TheReversalModeShowsItsPageAndTheReprintItsButton)
     EXPECT_TRUE(t.visivel("FRAESTORNAR"));
     EXPECT_FALSE(t.visivel("FRARESULTADO"));
     EXPECT_FALSE(t.visivel("BTREIMPRIMIR"));
+    suporte::escolherAba(t, "TABGERAL", 7);
+    escolherTexto(t, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
+    suporte::digitar(t, "TXTJUSTIFICATIVA", "DO RME ANTERIOR");
     clicar(t, "BTCANCELAR");
     EXPECT_EQ(t.TABGERAL->TabCaption(7), "Estornar") << "for the rest of the screen's life";
+    // the next transfer shown for reversal starts with no reason nor justification of the one before
+    processo(t, "ES01-ESTORNAR RME");
+    numero(t, "4101");
+    EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), QString());
+    EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), QString());
+    EXPECT_EQ(t.LBLCES->text(), QString());
+    clicar(t, "BTCANCELAR");
 
     clicar(t, "MNU_REIMPRIMIR");
     processo(t, "RI01-REIMPRIMIR RME");
@@ -322,10 +332,9 @@ TEST_F(TelaRme, TheEntryChecksOfEachStep)
     mensagens.esperar(ausente + QStringLiteral("Posição do Recebimento do Material") + fimUm, EXCLAMACAO, tituloUm);
     EXPECT_EQ(checar("CONCLUIR", "213", [] {}), "VER");
 
-    mensagens.esperar(ausente + QStringLiteral("Observação da Recusa") + fimUm, EXCLAMACAO, tituloUm);
-    EXPECT_EQ(checar("CONCLUIR", "5950", [&] { t.CMBRECUSA->setTextValue("MATERIAL AVARIADO"); }), "VER");
-    // the expedition's and the tooling shop's receipts need the position at the destination
-    for (const char* pse : {"217", "1541"}) {
+    // the expedition's, the tooling shop's and quality control's receipts need the position at the
+    // destination, which releases the transfer or refuses it back
+    for (const char* pse : {"217", "1541", "5950"}) {
         mensagens.esperar(ausente + QStringLiteral("Posição do Destinatario") + fimUm, EXCLAMACAO, tituloUm);
         EXPECT_EQ(checar("CONCLUIR", pse, [] {}), "VER") << pse;
     }

@@ -379,10 +379,16 @@ TEST_F(TelaRmeComandos, TakingBackAPackagingRefusalAsksFirst)
     EXPECT_EQ(posicoes("4353"), "4353:289");
     EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR") << "the screen stays as it was";
 
+    // taken back, the unit waits again where production control's send of its type (5) lists it,
+    // and the take-back says so
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("Atenção"), RESP_SIM);
-    mensagens.esperar("RME NR >>>> 4152 LIBERADO COM SUCESSO - STATUS >> 301-AGUARDA CTRLP");
+    mensagens.esperar("RME NR >>>> 4152 LIBERADO COM SUCESSO - STATUS >> 301-AGUARDA CTRLP - OS 4353 >> "
+                      "330-AGUARDA ENVIO AO LABORATORIO");
     clicar(t, "BTLIBERAR");
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4152"), "301");
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL) FROM "
+                    "derec_rme_posicao WHERE RME = 4152"),
+              "2|DEVOLVIDO|1|1");
     EXPECT_EQ(posicoes("4353"), "4353:330");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
@@ -413,6 +419,18 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
         digitar(t, "TXTJUSTIFICATIVA", "ENVIADO DUAS VEZES");
     };
     const QString pergunta = QStringLiteral("CONFIRMA O ESTORNO DO RME  4151");
+    // a stock item on production control's send to the laboratory has no list of production
+    // control's to go back to: refused before the question, nothing written
+    preparar();
+    mensagens.esperar(QStringLiteral("O CTRLE DE PRODUÇÃO NÃO TEM ONDE RECEBER DE VOLTA OS PRODUTOS DO ESTOQUE (IDPROD) "
+                                     "DO RME DO TIPO 5: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O OU "
+                                     "RECUSE-O NO SEU DESTINO - NADA FOI GRAVADO"),
+                      EXCLAMACAO);
+    clicar(t, "BTESTORNAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "E|999");
+    executar("UPDATE DEREC_RME_RELDADOS SET SIT_REG = 'X' WHERE RME = 4151 AND CTRL = 'IDPROD'");
+    clicar(t, "BTCANCELAR");
+
     preparar();
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_NAO);
     clicar(t, "BTESTORNAR");
@@ -420,15 +438,18 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
     EXPECT_EQ(contar("sis_reg_estorno"), 0);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 
+    // the units go back where production control's send to the laboratory lists them (type 5)
     preparar();
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+    mensagens.esperar(QStringLiteral("RME NR >>>> 4151 ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 4351 >> "
+                                     "330-AGUARDA ENVIO AO LABORATORIO - OS 4352 >> 330-AGUARDA ENVIO AO LABORATORIO - "
+                                     "EVITE ESTORNOS !!!!"));
     clicar(t, "BTESTORNAR");
     EXPECT_TRUE(mensagens.consumido());
-    EXPECT_EQ(posicoes("4351, 4352, 4353"), "4351:330,4352:330,4353:289") << "the stock item's key is no order";
+    EXPECT_EQ(posicoes("4351, 4352, 4353"), "4351:330,4352:330,4353:289");
     EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "X|900");
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPS) ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4151"),
-              "X900,X900,X900");
+              "X900,X289,X900");
     EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', SIT_REG) FROM derec_rme_posicao WHERE RME = 4151"), "289|E");
     EXPECT_EQ(valor("SELECT CONCAT(PSE, '|', CTRL, '|', NR_CTRL, '|', CES, '|', JUSTIFICATIVA) FROM sis_reg_estorno"),
               "9440|RME|4151|4151|ENVIADO DUAS VEZES");
@@ -616,11 +637,13 @@ TEST_F(TelaRmeComandos, AReleaseWithoutANextStatusIsRefusedAndKeepsNoneFromBefor
     // written, and nothing else is
     const QString posicao =
         valor("SELECT CONCAT_WS('|', SPS, DT_LDP, OBS_LDP) FROM derec_rme_posicao WHERE RME = 4152");
+    // a transfer with no department of origin to go back to: the refusal says so, and, since no
+    // reversal takes it back either, what to do instead
     mensagens.esperar(
         QStringLiteral("O PROCESSO 217 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO ") +
             (t.LBLIDtRME->text().isEmpty() ? QStringLiteral("?") : t.LBLIDtRME->text()) +
-            QStringLiteral(" NESTA POSIÇÃO: NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O "
-                           "(RME › ESTORNAR › ES01-ESTORNAR RME)"),
+            QStringLiteral(" NESTA POSIÇÃO: O RME NÃO TEM DEPARTAMENTO DE ORIGEM NESTE PROGRAMA PARA ONDE VOLTAR - "
+                           "NADA FOI GRAVADO - RECEBA-O NA POSIÇÃO LIBERADO OU VERIFIQUE A POSIÇÃO ESCOLHIDA"),
         EXCLAMACAO);
     clicar(t, "BTLIBERAR");
     EXPECT_TRUE(mensagens.consumido());
@@ -642,11 +665,20 @@ TEST_F(TelaRmeComandos, TheRemittanceOfATransferIsItsOrdersOneLiveRemittance)
     EXPECT_EQ(receiving::REMESSA_CTRLEPF_DA_RME(4153), std::nullopt);
 }
 
-TEST_F(TelaRmeComandos, AReversalWithoutANextStatusCancelsTheTransferAndMovesNoOrder)
+// The reversal's writers: the items go back only where a status is given for their kind, then
+// the header and the items are cancelled.
+TEST_F(TelaRmeComandos, AReversalCancelsTheTransferAndMovesOnlyTheItemsGivenAStatus)
 {
-    receiving::ESTORNAR_RME("4151", "", {{"", "", "1", "OS", "4351", "", "", ""}});
-    EXPECT_EQ(posicoes("4351"), "4351:289");
+    const std::vector<receiving::ItemRme> itens{{"", "", "1", "OS", "4351", "", "", ""},
+                                                {"", "", "1", "IDPROD", "4353", "", "", ""}};
+    receiving::VOLTAR_ITENS_RME({"5", std::nullopt, std::nullopt, std::nullopt, itens});
+    EXPECT_EQ(posicoes("4351, 4353"), "4351:289,4353:289") << "no status, nothing moves";
+    receiving::VOLTAR_ITENS_RME({"5", 330, std::nullopt, std::nullopt, itens});
+    EXPECT_EQ(posicoes("4351, 4353"), "4351:330,4353:289") << "the stock item's key is no order";
+    receiving::ESTORNAR_RME("4151");
     EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "X|900");
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPS) ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4151"),
+              "X900,X900,X900");
 }
 
 }  // namespace

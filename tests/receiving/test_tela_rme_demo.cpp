@@ -38,10 +38,10 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     const struct {
         const char *menu, *processo, *rme, *status;
         QStringList lista;  // the transfers listed, the opened one among them
-    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", "289", {"9701"}},
-                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", "350", {"9702", "9711"}},
+    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", "289", {"9701", "9722", "9727", "9728"}},
+                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", "350", {"9702", "9711", "9723", "9724", "9725"}},
                  {"MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", "9705", "349", {"9705"}},
-                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", "451", {"9703"}},
+                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", "451", {"9703", "9720", "9721"}},
                  {"MNU_RME_EMBALAGEM", "EB03-INFORMAR VOLUMES DO RME", "9713", "454", {"9713"}},
                  {"MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", "9704", "497", {"9704", "9714"}},
                  {"MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", "9715", "500", {"9715"}},
@@ -126,13 +126,13 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     // the laboratory releases it and refuses the one waiting before it
     DEREC_FRMPSS_RME& l = abrir("MNU_RME_LABORATORIO");
     escolherTexto(l, "CMBSEL", "LB01-RECEBER RME NO LABORATORIO");
-    EXPECT_EQ(coluna(*l.GRIDDADOS, 0), (QStringList{"9701", enviada}));
+    EXPECT_EQ(coluna(*l.GRIDDADOS, 0), (QStringList{"9701", "9722", "9727", "9728", enviada}));
     const auto receber = [&](int linha, const char* posicao) {
         suporte::clicarGrade(l, "GRIDDADOS", linha, 0);
         suporte::escolherAba(l, "TABGERAL", 6);
         escolherTexto(l, "CMBPOSICAO_LDP", QString::fromUtf8(posicao));
     };
-    receber(2, "LIBERADO");
+    receber(5, "LIBERADO");
     mensagens.esperar(QStringLiteral("RME NR >>>> ") + enviada +
                       QStringLiteral(" LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO"));
     suporte::clicar(l, "BTLIBERAR");
@@ -146,20 +146,36 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     suporte::clicar(l, "BTRECUSAR");
     EXPECT_EQ(valor("SELECT OBS_RNCP FROM derec_rme_posicao WHERE RME = 9701"), "FALTA O CABO");
 
-    // the released transfer is reversed
-    suporte::clicar(l, "MNU_ESTORNAR");
-    escolherTexto(l, "CMBSEL", "ES01-ESTORNAR RME");
-    suporte::digitar(l, "TXTNUMERO", enviada);
-    suporte::teclar(l, "TXTNUMERO", 13);
-    suporte::escolherAba(l, "TABGERAL", 7);
-    suporte::clicar(l, "CHKESTORNO");
-    escolherTexto(l, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
-    suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
-    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + enviada, SIM_NAO, QStringLiteral("ATENÇÃO"),
-                      RESP_SIM);
-    mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+    // the released transfer is no longer its sender's to undo: the reversal is refused before its
+    // question, naming why, and writes nothing
+    const auto estornar = [&](const QString& rme) {
+        suporte::clicar(l, "MNU_ESTORNAR");
+        escolherTexto(l, "CMBSEL", "ES01-ESTORNAR RME");
+        suporte::digitar(l, "TXTNUMERO", rme);
+        suporte::teclar(l, "TXTNUMERO", 13);
+        suporte::escolherAba(l, "TABGERAL", 7);
+        suporte::clicar(l, "CHKESTORNO");
+        escolherTexto(l, "CMBJUSTIFICATIVA", "RME ENVIADO EM DUPLICIDADE");
+        suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
+    };
+    estornar(enviada);
+    mensagens.esperar(QStringLiteral("O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 999): O ESTORNO SÓ "
+                                     "DESFAZ UM ENVIO QUE NINGUÉM RECEBEU, EMBALOU NEM RECUSOU AINDA - O RME SEGUE PELO "
+                                     "PASSO QUE O LISTA - NADA FOI GRAVADO"),
+                      EXCLAMACAO);
     suporte::clicar(l, "BTESTORNAR");
-    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = " + enviada), "X900");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = " + enviada), "E999");
+    suporte::clicar(l, "BTCANCELAR");
+
+    // production control's send to the tooling shop nobody received yet is reversed: its unit
+    // waits again for that send
+    estornar(QStringLiteral("9712"));
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  9712"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9712 ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 9645 >> "
+                                     "301-AGUARDA CTRLP - EVITE ESTORNOS !!!!"));
+    suporte::clicar(l, "BTESTORNAR");
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, SPS) FROM derec_rme WHERE RME = 9712"), "X900");
+    EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 9645 AND SIT_REG = 'E'"), "301");
     EXPECT_TRUE(mensagens.consumido());
 }
 

@@ -96,7 +96,7 @@ const Esquema& ESQUEMA()
         static const QRegularExpression SIT_REG(
             QStringLiteral(R"x(^\s*`?SIT_REG`?\s)x"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-        static const QRegularExpression COLUNA(QStringLiteral(R"x(^\s*`?(\w+)`?\s+\w)x"),
+        static const QRegularExpression COLUNA(QStringLiteral(R"x(^\s*`?(\w+)`?\s+(\w+))x"),
                                                QRegularExpression::MultilineOption);
         static const QRegularExpression COMO(
             QStringLiteral(R"x(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?`?(\w+)`?\s+LIKE\s+`?(\w+))x"),
@@ -116,10 +116,13 @@ const Esquema& ESQUEMA()
                 e.arquivo[tabela] = nome;
                 if (SIT_REG.match(corpo).hasMatch()) e.comSitReg.insert(tabela);
                 for (auto k = COLUNA.globalMatch(corpo); k.hasNext();) {
-                    const QString coluna = k.next().captured(1).toUpper();
+                    const auto m = k.next();
+                    const QString coluna = m.captured(1).toUpper();
                     if (!QStringList{"PRIMARY", "KEY", "UNIQUE", "INDEX", "CONSTRAINT", "FOREIGN", "FULLTEXT", "CHECK"}
-                             .contains(coluna))
+                             .contains(coluna)) {
                         e.colunas[tabela].insert(coluna);
+                        e.tipos[tabela][coluna] = m.captured(2).toUpper();
+                    }
                 }
             }
             for (auto m = COMO.globalMatch(texto); m.hasNext();) {
@@ -130,8 +133,11 @@ const Esquema& ESQUEMA()
                 copias.push_back({tabela, c.captured(2).toUpper()});
             }
         }
-        for (const auto& [tabela, modelo] : copias)
+        for (const auto& [tabela, modelo] : copias) {
             if (e.comSitReg.count(modelo)) e.comSitReg.insert(tabela);
+            if (e.colunas.count(modelo)) e.colunas[tabela] = e.colunas.at(modelo);
+            if (e.tipos.count(modelo)) e.tipos[tabela] = e.tipos.at(modelo);
+        }
         for (const QString& t : e.comSitReg) {
             const bool fora = std::any_of(TABELAS_FORA().begin(), TABELAS_FORA().end(), [&](const TabelaFora& f) {
                 const QString chave = QString::fromUtf8(f.tabelaOuArquivo);
@@ -587,6 +593,57 @@ const Varredura& VARREDURA()
         return r;
     }();
     return varredura;
+}
+
+const std::vector<TextoMontado>& TEXTOS_MONTADOS()
+{
+    static const std::vector<TextoMontado> textos = [] {
+        std::vector<TextoMontado> v;
+        for (const Fonte& f : FONTES()) {
+            std::vector<std::pair<qsizetype, qsizetype>> corpos;
+            for (const Funcao& fn : f.funcoes) corpos.push_back({fn.inicio, fn.fim + 1});
+            leitura_sql::Fonte lida;
+            lida.original = f.original;
+            lida.codigo = f.codigo;
+            lida.trechos = f.literais;
+            for (const leitura_sql::Montagem& m : leitura_sql::textosMontados(lida, corpos)) {
+                const Funcao* fn = funcaoEm(f, m.inicio);
+                v.push_back({f.arquivo, fn ? fn->nome : QString(), m.texto,
+                             [&f, m](qsizetype p) { return linhaDe(f, leitura_sql::naFonte(m, p)); }});
+            }
+        }
+        return v;
+    }();
+    return textos;
+}
+
+std::vector<ChamadaNomeada> CHAMADAS_DE(const QString& nome)
+{
+    std::vector<ChamadaNomeada> v;
+    const QRegularExpression chamada(
+        QStringLiteral(R"x((?<![\w.])(?:\w+::)*%1\s*\()x").arg(QRegularExpression::escape(nome)));
+    for (const Fonte& f : FONTES()) {
+        for (auto m = chamada.globalMatch(f.codigo); m.hasNext();) {
+            const auto c = m.next();
+            const Funcao* fn = funcaoEm(f, c.capturedStart());
+            if (!fn || fn->nome == nome) continue;  // a declaration, or the function itself
+            int nivel = 0;
+            qsizetype fim = c.capturedEnd() - 1;
+            for (; fim < f.codigo.size(); ++fim) {
+                if (f.codigo[fim] == QLatin1Char('(')) ++nivel;
+                if (f.codigo[fim] == QLatin1Char(')') && --nivel == 0) break;
+            }
+            ChamadaNomeada n{f.arquivo,
+                             linhaDe(f, c.capturedStart()),
+                             fn->nome,
+                             {},
+                             f.codigo.mid(c.capturedStart(), fim - c.capturedStart() + 1)};
+            for (const Literal& l : f.literais)
+                if (l.inicio > c.capturedStart() && l.inicio < fim) n.literais << l.texto;
+            v.push_back(n);
+        }
+    }
+    return v;
 }
 
 std::set<QString> TABELAS_DA_FUNCAO(const QString& arquivo, const QString& funcao)

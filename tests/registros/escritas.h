@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -39,6 +40,8 @@ struct Esquema {
     std::set<QString> registros;         // the record tables
     std::map<QString, QString> arquivo;  // the schema file of each table
     std::map<QString, std::set<QString>> colunas;  // the columns of each table, upper case
+    // each table's columns with their type as the schema writes it, upper case ("VARCHAR", "INT")
+    std::map<QString, std::map<QString, QString>> tipos;
 };
 const Esquema& ESQUEMA();
 
@@ -93,6 +96,28 @@ struct Varredura {
 };
 // The scan of src/ under the source tree (run once, kept).
 const Varredura& VARREDURA();
+
+// The texts the sources of src/ build (leitura_sql::textosMontados, a function's body read as one
+// span: a statement built over several lines of code, "sql += …", is read whole), each with its
+// file and function; `linha` gives the line of a position of the text.
+struct TextoMontado {
+    QString arquivo;
+    QString funcao;
+    QString texto;
+    std::function<int(qsizetype)> linha;
+};
+const std::vector<TextoMontado>& TEXTOS_MONTADOS();
+
+// The calls of a function by its name in src/ (its own definition aside): where each stands, the
+// function it is in, and the strings of its arguments, in order.
+struct ChamadaNomeada {
+    QString arquivo;
+    int linha = 0;
+    QString funcao;
+    QStringList literais;
+    QString codigo;  // the call's code, its strings and comments blanked
+};
+std::vector<ChamadaNomeada> CHAMADAS_DE(const QString& nome);
 
 // The record tables that a function of a file writes, as the scan found them: its own statements
 // and those of the owners' writers it calls.

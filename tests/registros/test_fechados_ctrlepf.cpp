@@ -226,7 +226,10 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              EXPECT_EQ(
                  consultar("SELECT CONCAT(SPS, SIT_REG) AS R FROM os_ctrlepf WHERE NR_CTRLEPF = 8101")["R"].texto(),
                  "952F");
-         }),
+         },
+         // the unit is the last of its trip, which closes with it: the dispatch's other two units
+         // went out in a dispatch of their own
+         [] { executar("UPDATE os_ctrlepf SET NR_ENVIO = 58 WHERE NR_CTRLEPF IN (8106, 8107)"); }),
     // the family's steps
     {"the fiscal program's invoice of the remittance",
      {},

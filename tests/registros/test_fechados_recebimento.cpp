@@ -320,19 +320,16 @@ std::vector<Caso> casos()
          "SELECT SPS FROM os_arquivo_servico WHERE NR_OS = 7701 AND SIT_REG = 'E' UNION ALL SELECT SPS FROM "
          "os_disponivel WHERE NR_OS = 7701 AND SIT_REG = 'E') S WHERE SPS = 360",
          [] { ATUALIZAR_NAOCONFORME(7800, "1"); }},
-        {"the reversal of a transfer: the units' positions",
-         {{"src/receiving/estorno_rme.cpp", "ESTORNAR_RME"}},
+        {"the way back of a transfer's items: the units' positions",
+         {{EFEITOS, "VOLTAR_ITENS_RME"}},
          "SELECT COUNT(*) = 1 FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E' AND SPS = 330",
          [] {
-             ESTORNAR_RME("7800", "330", {{{}, {}, "1", "OS", "7701", {}, {}, {}}});
+             VOLTAR_ITENS_RME({"5", 330, std::nullopt, std::nullopt, {{{}, {}, "1", "OS", "7701", {}, {}, {}}}});
          }},
         {"the reversal of a transfer: its items",
          {{"src/receiving/estorno_rme.cpp", "ESTORNAR_RME"}},
          "SELECT COUNT(*) = 1 FROM derec_rme_reldados WHERE RME = 7800 AND ITEM = 1 AND SPS = 900",
-         [] {
-             ESTORNAR_RME("7800", "330", {{{}, {}, "1", "OS", "7701", {}, {}, {}}});
-             EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E'"), "330");
-         }},
+         [] { ESTORNAR_RME("7800"); }},
     };
 }
 

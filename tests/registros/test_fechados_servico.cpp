@@ -246,6 +246,14 @@ const std::vector<Caso> CASOS_MESA = registros::declarar({
              "('RMR', 900, 1, 'ANTES', 176, 49, 'E')");
      },
      [] { service::GRAVAR_FLUXO_TRABALHO_RMR(decisao()); }},
+    {"the desk's decision: the unit's own workflow row",
+     {{MESA, "GRAVAR_FLUXO_TRABALHO_OS"}},
+     [] {
+         executar(
+             "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, PSE, SPS, SIT_REG) VALUES "
+             "('OS', 1001, 4, 'SEM CONSERTO AGUARDA SUPERVISOR', 2071, 415, 'E')");
+     },
+     [] { service::GRAVAR_FLUXO_TRABALHO_OS(decisao()); }},
     {"the desk's decision on a unit of a sale: the receipt item of its part",
      {{MESA, "GRAVAR_DEREC_RMR_RELDADOS"}},
      [] {

@@ -88,7 +88,7 @@ const std::vector<Caso> CASOS = registros::declarar({
     {"the user's session closed",
      {{"src/core/log_sessao.cpp", "FECHAR_LOG_USUARIO"}},
      sessoes,
-     [] { core::FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), 7); }},
+     [] { core::FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), 7, QStringLiteral("ESTACAO01")); }},
     {"every session of the user closed",
      {{"src/core/log_sessao.cpp", "FECHAR_SESSOES_USUARIO"}},
      sessoes,

@@ -85,6 +85,71 @@ TEST(LeituraSql, EveryTableOfAStatementAndWhatItDoesToIt)
     for (const auto& c : casos) EXPECT_EQ(tabelas(QString::fromUtf8(c.sql)), c.esperadas) << c.sql;
 }
 
+// Each SELECT's own tables ("NAME" + "+" where it keeps to their live rows, "?" a table code gives)
+// and the columns it compares with a bound value ("A.COL", "COL", "%3"), one text a SELECT.
+QStringList consultas(const QString& texto)
+{
+    QStringList v;
+    for (const Consulta& c : lerConsultas(texto)) {
+        QStringList partes;
+        for (const Tabela& t : c.tabelas)
+            partes << (t.dada() ? QStringLiteral("?") : t.nome) + (t.filtroVivo ? "+" : "");
+        partes << QStringLiteral("|");
+        for (const Comparacao& m : c.comparacoes) partes << (m.tabela.isEmpty() ? m.coluna : m.tabela + '.' + m.coluna);
+        v << partes.join(' ');
+    }
+    return v;
+}
+
+TEST(LeituraSql, EachSelectWithItsTablesItsLiveFiltersAndTheColumnsItLooksUp)
+{
+    const struct {
+        const char* sql;
+        QStringList esperadas;
+    } casos[] = {
+        {"SELECT CRS FROM SIS_RS_CLIENTE WHERE RAZAO_SOCIAL = ? LIMIT 1", {"SIS_RS_CLIENTE | RAZAO_SOCIAL"}},
+        {"SELECT CRS FROM SIS_RS_CLIENTE WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ?", {"SIS_RS_CLIENTE+ | RAZAO_SOCIAL"}},
+        {"SELECT CRS FROM SIS_RS_CLIENTE WHERE COALESCE(SIT_REG, 'E') = 'E' AND RAZAO_SOCIAL LIKE ?",
+         {"SIS_RS_CLIENTE+ | RAZAO_SOCIAL"}},
+        // by alias: the live filter of the one table the column is of
+        {"SELECT A.CODPROD FROM sis_produto A LEFT JOIN sis_produto_pncliente B ON B.CODPROD = A.CODPROD "
+         "WHERE A.SIT_REG = 'E' AND B.PN_CLIENTE = ?",
+         {"SIS_PRODUTO+ SIS_PRODUTO_PNCLIENTE | B.PN_CLIENTE"}},
+        // no equality, or a value written in
+        {"SELECT X FROM T WHERE A <> ? AND B >= ? AND C NOT LIKE ? AND D = 'X'", {"T |"}},
+        // a table and a column given by code, by its alias or not
+        {"SELECT %1 AS V FROM %2 WHERE %3 = ? LIMIT 1", {"? | %3"}},
+        {"SELECT A.SPS FROM %3 A WHERE A.%4 = ? AND A.SIT_REG = 'E' FOR UPDATE", {"?+ | A.%4"}},
+        // a sub-select apart, with its own table and filter; the parts of a UNION apart
+        {"SELECT NR_OS FROM os WHERE CRS IN (SELECT CRS FROM sis_rs_cliente WHERE NOME = ? AND SIT_REG = 'E') "
+         "AND NR = ?",
+         {"OS | NR", "SIS_RS_CLIENTE+ | NOME"}},
+        {"SELECT A FROM t1 WHERE N = ? UNION SELECT A FROM t2 WHERE SIT_REG = 'E' AND N = ?", {"T1 | N", "T2+ | N"}},
+        // a FROM inside a function is no table
+        {"SELECT EXTRACT(YEAR FROM DT) FROM os WHERE NOME = ?", {"OS | NOME"}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(consultas(QString::fromUtf8(c.sql)), c.esperadas) << c.sql;
+}
+
+TEST(LeituraSql, AStatementBuiltOverSeveralLinesOfCodeIsReadWhole)
+{
+    const QString fonte = QStringLiteral(
+        "int f(bool x) {\n"
+        "    QString sql = QStringLiteral(\"SELECT CRS FROM \") + tabela + \" WHERE NOME = ?\";\n"
+        "    if (x) sql += QStringLiteral(\" AND SIT_REG = 'E'\");\n"
+        "}\n"
+        "const char* g = \"UM\"; const char* h = \"OUTRO\";\n");
+    const Fonte f = lerFonte(fonte);
+    const qsizetype fim = fonte.indexOf(QLatin1String("}\n")) + 1;
+    const std::vector<Montagem> m = textosMontados(f, {{fonte.indexOf(QLatin1Char('{')), fim}});
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].texto, "SELECT CRS FROM  %0  WHERE NOME = ?  AND SIT_REG = 'E'");
+    EXPECT_EQ(m[0].linha, 2);
+    EXPECT_EQ(linhaDe(f, naFonte(m[0], m[0].texto.indexOf(QLatin1String("SIT_REG")))), 3);
+    EXPECT_EQ(m[1].texto, "UM");  // outside a function, each statement apart
+    EXPECT_EQ(consultas(m[0].texto), QStringList{"?+ | NOME"});
+}
+
 TEST(LeituraSql, TwoStatementsOfOneTextAndTheAssignmentsEachWrites)
 {
     const std::vector<Comando> v = lerComandos(QStringLiteral(

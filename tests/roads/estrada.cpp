@@ -566,10 +566,20 @@ QString Estrada::ultimaTransferencia()
     return consultar("SELECT MAX(RME) AS R FROM derec_rme")["R"].texto();
 }
 
-void Estrada::esperarTransferencia(const QString& rme, const char* feito, long long sps)
+void Estrada::esperarTransferencia(const QString& rme, const char* feito, long long sps, const QString& itens)
 {
     mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
-                      statusComTexto(sps));
+                      statusComTexto(sps) + itens);
+}
+
+QString Estrada::voltou(long long os, long long sps)
+{
+    return QStringLiteral(" - OS %1 >> ").arg(os) + statusComTexto(sps);
+}
+
+QString Estrada::voltouProduto(long long idprod, long long sps)
+{
+    return QStringLiteral(" - IDPROD %1 >> ").arg(idprod) + statusComTexto(sps);
 }
 
 receiving::DEREC_FRMPSS_RME& Estrada::receberNaPosicao(const char* item, const QString& processo, const QString& rme,

@@ -183,8 +183,12 @@ protected:
     void enviarAoCtrlp(const QString& ctrli, const QString& tipo = {});
     // The number of the latest transfer.
     static QString ultimaTransferencia();
-    // What a transfer's step says once saved: the transfer, what was done and the status it took.
-    void esperarTransferencia(const QString& rme, const char* feito, long long sps);
+    // What a transfer's step says once saved: the transfer, what was done and the status it took;
+    // a way back then says where it put each item (`itens`, as `voltou` writes each).
+    void esperarTransferencia(const QString& rme, const char* feito, long long sps, const QString& itens = {});
+    // Where a way back says it put an item: a service order, or a stock item (IDPROD).
+    static QString voltou(long long os, long long sps);
+    static QString voltouProduto(long long idprod, long long sps);
     // A transfer shown by a department's receipt (the main window's menu item of the department and
     // the process), its destination position chosen.
     static receiving::DEREC_FRMPSS_RME& receberNaPosicao(const char* item, const QString& processo, const QString& rme,

@@ -161,7 +161,7 @@ protected:
         escolherAba(l, QStringLiteral("TABGERAL"), 4);
         escolherTexto(l, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
         digitar(l, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("LAUDO ANEXADO"));
-        esperarTransferencia(rme, "LIBERADO", 999);
+        esperarTransferencia(rme, "LIBERADO", 999, voltou(OS, 256));
         clicar(l, QStringLiteral("BTLIBERAR"));
         clicar(l, QStringLiteral("BtSair"));
     }
@@ -278,9 +278,26 @@ TEST_F(EstradaExterna, AUnitGoesOutToTheSupplierAndComesBackToTheCustomer)
         {"RMX shipment billing with the return invoice's pre-note (1220)",
          [&] { faturarRmx(OS, QStringLiteral("SEM REPARO")); }, 474, "953F"},
     };
-    if (!andar(passos, [](const Passo& p) {
+    // the dispatch and the remittance of the unit's record: open while the unit travels, closed with
+    // the trip of their last unit
+    const auto viagem = [] {
+        const db::Recordset r = consultar(
+            "SELECT CONCAT(COALESCE(E.SPS, '-'), COALESCE(E.SIT_REG, '')) AS E, "
+            "CONCAT(COALESCE(R.SPS, '-'), COALESCE(R.SIT_REG, '')) AS R FROM os_ctrlepf C "
+            "LEFT JOIN os_ctrlepf_envio E ON E.NR_ENVIO = C.NR_ENVIO LEFT JOIN os_ctrlepf_rmt R ON R.NR_RMT = C.NR_RMT "
+            "WHERE C.NR_OS = ? ORDER BY C.NR_CTRLEPF DESC LIMIT 1",
+            {OS});
+        return r.eof() ? QStringLiteral("-") : r["E"].texto() + "/" + r["R"].texto();
+    };
+    if (!andar(passos, [&](const Passo& p) {
             ASSERT_EQ(posicao(), p.posicao);
             ASSERT_EQ(registro(), QString::fromLatin1(p.registro));
+            if (p.posicao == 384 || p.posicao == 387) {
+                EXPECT_EQ(viagem(), "383E/470E");
+            }
+            if (registro() == QLatin1String("953F")) {
+                EXPECT_EQ(viagem(), "952F/952F");
+            }
             if (p.posicao == 450) {
                 // the desk returned it without repair, return status 11
                 EXPECT_EQ(consultar("SELECT StDEV FROM os_arquivo_posicao WHERE NR_OS = ?", {OS})["StDEV"].inteiro(),
@@ -728,6 +745,13 @@ TEST_F(EstradaExterna, ARefusedBudgetOfTheCustomersHandlingReversedAtProductionC
     if (!andar(passos, [&](const Passo& p) {
             ASSERT_EQ(posicao(OS_ORCA), p.posicao);
             ASSERT_EQ(conta(), QString::fromLatin1(p.registro));
+            // the workflow row the reversal put back in the desk's queue goes on with the unit
+            if (p.posicao == 450 || p.posicao == 474) {
+                const db::Recordset f = consultar(
+                    "SELECT SPS FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", {OS_ORCA});
+                ASSERT_FALSE(f.eof()) << "the reversal left the unit no workflow row";
+                EXPECT_EQ(f["SPS"].inteiro(), p.posicao);
+            }
         }))
         return;
     preNotaDoRetorno(OS_ORCA, 11);

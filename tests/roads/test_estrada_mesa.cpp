@@ -77,12 +77,34 @@ protected:
             if (p.fila) {
                 EXPECT_EQ(fila(os), *p.fila);
             }
+            // whoever moved the unit, its workflow row (where it has one) went with it, to the
+            // process that follows the status
+            if (const std::optional<long long> s = statusDaFila(os)) {
+                EXPECT_EQ(*s, p.status) << "the status of the workflow row";
+                EXPECT_EQ(fila(os), processoSeguinte(p.status)) << "the process of the workflow row";
+            }
         }
     }
 
     static long long status(long long os)
     {
         return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"].inteiro();
+    }
+
+    // The status the order's live workflow row names; nothing without a row.
+    static std::optional<long long> statusDaFila(long long os)
+    {
+        const db::Recordset rs =
+            consultar("SELECT SPS FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", {os});
+        if (rs.eof()) return std::nullopt;
+        return rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
+    }
+
+    // The process that follows a status (its OUT_PSE; 0: none).
+    static long long processoSeguinte(long long sps)
+    {
+        const db::Recordset rs = consultar("SELECT OUT_PSE FROM ztr_status WHERE SPS = ?", {sps});
+        return rs.eof() || rs["OUT_PSE"].ehNulo() ? 0 : rs["OUT_PSE"].inteiro();
     }
 
     // The process the order's workflow row waits at (0: none).

@@ -16,6 +16,7 @@
 #include "core/ABERTURA.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
 #include "services/estoque.h"
+#include "service/comum/registros_comum.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -311,6 +312,19 @@ protected:
             << "both off the shelf, reserved to the request: held by the technician as the pick counted them";
     }
 
+    // The finish without repair asks of the fuse sold to the unit whether it stays in it: answered.
+    void perguntarPeloFusivel(long long os, int resposta)
+    {
+        const db::Recordset p = consultar("SELECT CODIGO, NOME_PRODUTO FROM sis_produto WHERE CODPROD = 88502");
+        mensagens.esperar(QStringLiteral("A ORDEM DE SERVIÇO NR >> %1 SEGUE SEM REPARO E TEM A PEÇA %2 %3 (1 PCS) VENDIDA "
+                                         "PARA ELA: A PEÇA FOI APLICADA E FICA NA UNIDADE ? SIM: APLICADA E MANTIDA NA "
+                                         "UNIDADE (A VENDA SE ENCERRA COM ELA) - NÃO: DEVOLVIDA AO ESTOQUE (COMO EM "
+                                         "DEVOLVER PEÇA OSVDA)")
+                              .arg(os)
+                              .arg(p["CODIGO"].texto(), p["NOME_PRODUTO"].texto()),
+                          SIM_NAO, QStringLiteral("ATENÇÃO"), resposta);
+    }
+
     static constexpr const char* FICA_COM_O_TECNICO =
         " - 1 ITEM CONTINUA COM O TECNICO COM O SALDO NÃO DEVOLVIDO - STATUS 112 PEÇA COM O TECNICO";
 
@@ -446,6 +460,120 @@ TEST_F(ContadoresDaPeca, TheCountersFollowTheUnitsOverARequestsWholeLife)
         EXPECT_EQ(guardados(), p.depois) << "the rebuild counts them as the movements did";
     }
     EXPECT_EQ(posicao(91905), 211);
+}
+
+// A part withdrawn for a unit that the bench then finishes without repair: the finish asks, before
+// the sale closes, whether the part was fitted and stays in the unit (the sale closes with it, as a
+// repair's does) or is given back, which puts it back on the shelf as "DEVOLVER PEÇA OSVDA" does (a
+// return concluded, the sale's item closed as given back); either way nothing of the part is left
+// for "DEVOLVER PEÇA OSVDA" to offer.
+TEST_F(EstradaPecaDevolvida, AFinishWithoutRepairAsksWhetherThePartSoldToTheUnitStaysOrGoesBack)
+{
+    const struct {
+        const char* nome;
+        long long os, nfe;
+        int resposta;
+        const char* venda;   // the sale's item and header afterwards
+        long long livres;    // fuses back free on the shelf
+        long long devolucoes;
+    } casos[] = {
+        {"fitted and kept", 91907, 16021, RESP_SIM, "999/999", 0, 0},
+        {"given back", 91908, 16022, RESP_NAO, "121/999", 1, 1},
+        // the demo's unit with the fuse withdrawn for it (db/demo/37_peca_sem_reparo.sql)
+        {"the demo's unit, given back", 98201, 0, RESP_NAO, "121/999", 1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString ctrl = QStringLiteral("P0%1").arg(c.os);
+        if (c.nfe) {
+            unidadeEmReparo(c.os, c.nfe);
+            ASSERT_FALSE(HasFatalFailure());
+            stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1"));
+            passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
+            retirarDoPedido(ctrl, stp, QStringLiteral("F"), QStringLiteral("1"));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const auto venda = [&] {
+            return consultar("SELECT CONCAT(I.SPS, '/', H.SPS) AS V FROM osvda H JOIN osvda_arqpedido I ON I.OSVDA = "
+                             "H.OSVDA WHERE H.NR_OS = ? AND H.SIT_REG = 'E'",
+                             {c.os})["V"]
+                .texto();
+        };
+        ASSERT_EQ(venda(), "131/131");
+        const long long livres = estoque().livres;
+        const long long devolucoes = contar("estoque_dev");
+        const QString nrDev = proximaChave(QStringLiteral("estoque_dev"));
+        const QString entrada = proximaChave(QStringLiteral("estoque_central"));
+
+        auto& b = bancada(ctrl);
+        clicar(b, QStringLiteral("BTREPARO"));
+        ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
+        escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("UNIDADE SEM CONSERTO"));
+        escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_LAUDO);
+        escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
+        digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA COM COMPONENTE FORA DE LINHA, SEM REPARO"));
+        perguntarPeloFusivel(c.os, c.resposta);
+        QString gravada = service::registros::mensagemOsGravada(QString::number(c.os), "GRAVADA", "415", {});
+        if (c.devolucoes)
+            gravada += QStringLiteral(" - PEÇA(S) DEVOLVIDA(S) AO ESTOQUE: DEVOLUÇÃO NR >> %1 CONCLUIDA - ENTRADA NO "
+                                      "ESTOQUE CENTRAL NR >> %2 - STATUS 121 PEÇA DEVOLVIDA")
+                           .arg(nrDev, entrada);
+        mensagens.esperar(gravada, INFORMACAO);
+        clicar(b, QStringLiteral("BtSalvar"));
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(b, QStringLiteral("BTSAIR"));
+
+        EXPECT_EQ(posicao(c.os), 415);
+        EXPECT_EQ(venda(), QString::fromLatin1(c.venda));
+        EXPECT_EQ(estoque().livres - livres, c.livres) << "the fuses free on the shelf";
+        EXPECT_EQ(contar("estoque_dev") - devolucoes, c.devolucoes);
+        if (c.devolucoes) {
+            EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND IDestq IS NOT NULL", {nrDev.toLongLong()}), 1)
+                << "the return is concluded, with its entry in the central stock";
+        }
+        EXPECT_EQ(consultar("SELECT COUNT(*) AS N FROM osvda_arqpedido I JOIN osvda H ON H.OSVDA = I.OSVDA WHERE "
+                            "H.NR_OS = ? AND I.SPS = 131",
+                            {c.os})["N"]
+                      .inteiro(),
+                  0)
+            << "DEVOLVER PEÇA OSVDA still offers the part";
+    }
+}
+
+// A part given back whose units the repair stock no longer holds for the sale (another station took
+// them meanwhile): the finish is refused whole with the return's refusal, and the unit, its sale and
+// the stock stand as they stood.
+TEST_F(EstradaPecaDevolvida, AFinishWhosePartCannotGoBackIsRefusedWhole)
+{
+    constexpr long long OS = 91909;
+    unidadeEmReparo(OS, 16023);
+    ASSERT_FALSE(HasFatalFailure());
+    stp = pedirPeca(QStringLiteral("fusivel"), QStringLiteral("1"));
+    passoFamilia(QStringLiteral("entregar_pecas"), {{"STP", stp}});
+    retirarDoPedido(QStringLiteral("P091909"), stp, QStringLiteral("F"), QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure());
+    const long long venda = consultar("SELECT OSVDA FROM osvda WHERE NR_OS = ? AND SIT_REG = 'E'", {OS})["OSVDA"].inteiro();
+    executar("UPDATE fiscal_lfrelestqserv SET SIT_REG = 'F' WHERE CTRLS = 'OSVDA' AND NR_CTRLS = ?", {venda});
+    const long long devolucoes = contar("estoque_dev");
+
+    auto& b = bancada(QStringLiteral("P091909"));
+    clicar(b, QStringLiteral("BTREPARO"));
+    escolherTexto(b, QStringLiteral("CMBSITUACAO"), QStringLiteral("UNIDADE SEM CONSERTO"));
+    escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_LAUDO);
+    escolherTexto(b, QStringLiteral("CMBSEMCONSERTO"), QStringLiteral("SEM PECA DE REPOSICAO"));
+    digitar(b, QStringLiteral("TXTLAUDO"), QStringLiteral("PLACA COM COMPONENTE FORA DE LINHA, SEM REPARO"));
+    perguntarPeloFusivel(OS, RESP_NAO);
+    mensagens.esperar(QStringLiteral("AS PEÇAS 88502 DO ITEM NÃO ESTÃO MAIS NO ESTOQUE DE REPARO EM NOME DO PEDIDO OSVDA "
+                                     "NR %1 (HÁ 0) - NADA FOI GRAVADO - CONCLUA OU ABORTE NA BANCADA O PEDIDO QUE AS "
+                                     "RETIROU, OU INFORME AO SEU SUPERVISOR")
+                          .arg(venda),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(b, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    clicar(b, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(posicao(OS), 211);
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = ? AND SPS = 131", {venda}), 1);
+    EXPECT_EQ(contar("estoque_dev"), devolucoes);
 }
 
 // The central stock's delivery of a service order's parts changes nothing, and says so, when no

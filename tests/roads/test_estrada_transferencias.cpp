@@ -73,6 +73,16 @@ protected:
         return static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome(QStringLiteral("DEREC_FRMPSS_RME")));
     }
 
+    // A transfer shown at a department's process: the process chosen, the number typed.
+    static DEREC_FRMPSS_RME& mostrar(const char* menu, const char* processo, const QString& numero)
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        return t;
+    }
+
     // The last row of a grid holding `texto` in the column given; -1 for none.
     static int linhaCom(Grade& g, const QString& texto, int coluna)
     {
@@ -94,12 +104,6 @@ protected:
         return consultar("SELECT SPS FROM derec_rme WHERE RME = ?", {rme.toLongLong()})["SPS"].inteiro();
     }
 
-    // What a transfer's step says once saved: the transfer, what was done and the status it took.
-    void esperarTransferencia(const QString& rme, const char* feito, long long sps)
-    {
-        mensagens.esperar(QStringLiteral("RME NR >>>> %1 %2 COM SUCESSO - STATUS >> ").arg(rme, QLatin1String(feito)) +
-                          receiving::STATUS_COM_TEXTO(sps));
-    }
 
     // A send of production control's (or quality control's) material list: the unit marked, the
     // send confirmed (it goes to its process's destination), its department where the send does
@@ -210,8 +214,9 @@ protected:
     }
 
     // The receipt of a refused transfer: the transfer typed, "OK-LIBERADO" on the refusal's page
-    // (quality control's steps print their sheet first).
-    void receberRecusado(const char* menu, const char* processo, const QString& numero)
+    // (quality control's steps print their sheet first); it says where it put each item (`itens`).
+    void receberRecusado(const char* menu, const char* processo, const QString& numero, const QString& itens,
+                         long long sps = 999)
     {
         DEREC_FRMPSS_RME& t = rme(menu);
         escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
@@ -222,7 +227,7 @@ protected:
         escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
         digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("RECEBIDO DE VOLTA"));
         if (QLatin1String(menu) == QLatin1String("MNU_RME_CTRLQ")) naoImprimirProtocolo("RME");
-        esperarTransferencia(numero, "LIBERADO", 999);
+        esperarTransferencia(numero, "LIBERADO", sps, itens);
         clicar(t, QStringLiteral("BTLIBERAR"));
     }
 
@@ -234,6 +239,127 @@ protected:
         const QStringList unidades = coluna(*t.GRIDDADOS, 7);
         clicar(t, QStringLiteral("BtSair"));
         return unidades;
+    }
+
+    // "RME" › "ESTORNAR" › "ES01-ESTORNAR RME": the transfer typed, the reversal's page, its
+    // acknowledgement, reason and justification; the screen waits for "Estornar".
+    DEREC_FRMPSS_RME& paraEstornar(const QString& numero)
+    {
+        DEREC_FRMPSS_RME& t = rme("MNU_RME");
+        clicar(t, QStringLiteral("MNU_ESTORNAR"));
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ES01-ESTORNAR RME"));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        escolherAba(t, QStringLiteral("TABGERAL"), 7);
+        clicar(t, QStringLiteral("CHKESTORNO"));
+        escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("RME ENVIADO EM DUPLICIDADE"));
+        digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("ENVIO REPETIDO"));
+        return t;
+    }
+    // The reversal confirmed: it says where it put each item (`itens`, as `voltou` writes each).
+    void estornar(const QString& numero, const QString& itens)
+    {
+        DEREC_FRMPSS_RME& t = paraEstornar(numero);
+        mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + numero, SIM_NAO, QStringLiteral("ATENÇÃO"),
+                          RESP_SIM);
+        mensagens.esperar(QStringLiteral("RME NR >>>> ") + numero +
+                          QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO") + itens +
+                          QStringLiteral(" - EVITE ESTORNOS !!!!"));
+        clicar(t, QStringLiteral("BTESTORNAR"));
+        clicar(t, QStringLiteral("BtSair"));
+    }
+
+    // A receipt's refusal: the transfer typed, the position "NÃO CONFORME" on the receipt's page
+    // (packing's passage, or the destination), the reason and remark on the refusal's page and
+    // "Recusar"; `resposta` is what the step says (its refusal, or what it wrote).
+    void recusar(const char* menu, const char* processo, const QString& numero, const QString& resposta,
+                 int estilo = OK_SOMENTE, const QString& antes = {})
+    {
+        DEREC_FRMPSS_RME& t = rme(menu);
+        // what the process's list says first (a type list with nothing to offer)
+        if (!antes.isEmpty()) mensagens.esperar(antes);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        EXPECT_TRUE(coluna(*t.GRIDDADOS, 0).contains(numero)) << "the transfer is listed for the step";
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        if (QString::fromUtf8(processo).startsWith(QLatin1String("EB01"))) {
+            escolherAba(t, QStringLiteral("TABGERAL"), 5);
+            escolherTexto(t, QStringLiteral("CMBPOSICAO_RPP"), QStringLiteral("NÃO CONFORME"));
+        } else {
+            escolherAba(t, QStringLiteral("TABGERAL"), 6);
+            escolherTexto(t, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("NÃO CONFORME"));
+        }
+        EXPECT_EQ(t.TABGERAL->Tab(), 4) << "the refusal's page";
+        escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("MATERIAL AVARIADO"));
+        digitar(t, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("CAIXA ABERTA"));
+        mensagens.esperar(resposta, estilo);
+        clicar(t, QStringLiteral("BTRECUSAR"));
+        clicar(t, QStringLiteral("BtSair"));
+    }
+    void recusarPara(const char* menu, const char* processo, const QString& numero, long long sps,
+                     const QString& antes = {})
+    {
+        recusar(menu, processo, numero,
+                QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(numero) + statusComTexto(sps),
+                OK_SOMENTE, antes);
+    }
+    // What a refused refusal says: why, then the reversal where it takes the transfer back.
+    static QString semVolta(const char* processo, const char* tipo, const char* porque)
+    {
+        return QStringLiteral("O PROCESSO %1 NÃO TEM PRÓXIMO STATUS PARA UM RME DO TIPO %2 NESTA POSIÇÃO: ")
+                   .arg(QLatin1String(processo), QLatin1String(tipo)) +
+               QString::fromUtf8(porque);
+    }
+
+    // A position row's fields, joined by "|" ("-" for Null).
+    static QString posicaoRme(const QString& numero, const char* colunas)
+    {
+        return consultar(QStringLiteral("SELECT CONCAT_WS('|', %1) FROM derec_rme_posicao WHERE RME = ?")
+                             .arg(QLatin1String(colunas)),
+                         {numero.toLongLong()})
+            .campo(0)
+            .texto();
+    }
+    static long long estoque(long long idprod)
+    {
+        return consultar("SELECT SPS FROM fiscal_lfrelestqvda WHERE IDPROD = ?", {idprod})["SPS"].inteiro();
+    }
+    static long long inspecao(long long idprod)
+    {
+        return consultar("SELECT SPS FROM ctrlqp_arquivo_ctrlq_detalhe WHERE IDPROD = ? AND SIT_REG = 'E'", {idprod})["SPS"]
+            .inteiro();
+    }
+    // Quality control's send of a stock product it inspected: the product marked, the send
+    // confirmed to the stock's department and sector and saved (its label and sheet not printed); answers the new
+    // transfer's number.
+    QString enviarProduto(const char* processo, long long idprod, long long sps)
+    {
+        DEREC_FRMPSS_RME& t = rme("MNU_RME_CTRLQ");
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(idprod), 7);
+        EXPECT_GT(linha, 0) << "the stock product is not listed to be sent";
+        if (linha < 0) return {};
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(t, QStringLiteral("TABGERAL"), 1);
+        // the audited send leaves the department to choose
+        if (t.CMBNOME_DEPTO->text().isEmpty()) escolherTexto(t, QStringLiteral("CMBNOME_DEPTO"), QStringLiteral("ESTOQUE"));
+        escolherTexto(t, QStringLiteral("CMBNOME_SETOR"), QStringLiteral("ESTOQUE"));
+        const QString numero = QString::number(ultimaTransferencia().toLongLong() + 1);
+        naoImprimirEtiquetas();
+        naoImprimirProtocolo("RME");
+        esperarTransferencia(numero, "GRAVADO", sps);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+        return numero;
+    }
+    static QString itensDe(const QString& numero)
+    {
+        return consultar("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPS) ORDER BY ITEM) FROM derec_rme_reldados WHERE RME = ?",
+                         {numero.toLongLong()})
+            .campo(0)
+            .texto();
     }
 };
 
@@ -440,7 +566,9 @@ TEST_F(EstradaTransferencias, AReversedSendToStockPutsItsUnitBackInTheSendsList)
              digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("ENVIO REPETIDO"));
              mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  ") + numero, SIM_NAO,
                                QStringLiteral("ATENÇÃO"), RESP_SIM);
-             mensagens.esperar(QStringLiteral("RME -PROCESSO  ESTORNADO COM SUCESSO !!!!!!!! - EVITE ESTORNOS !!!! "));
+             mensagens.esperar(QStringLiteral("RME NR >>>> ") + numero +
+                               QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO") + voltou(OS, 361) +
+                               QStringLiteral(" - EVITE ESTORNOS !!!!"));
              clicar(t, QStringLiteral("BTESTORNAR"));
          },
          361, 900},
@@ -477,28 +605,340 @@ TEST_F(EstradaTransferencias, ARefusalBackToQualityControlIsTakenBackThere)
          },
          289, 438},
         {"quality control takes it back",
-         [&] { receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero); }, 431, 999},
+         [&] { receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero, voltou(OS, 431)); }, 431, 999},
     };
     andar(estrada, OS, [&] { return transferencia(numero); });
     EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QString::number(OS)));
 }
 
-// Each department's receipt of a refused transfer lists what was refused back to it, and takes it
-// back.
+// Each department's receipt of a refused transfer lists what was refused back to it, shows the
+// refusal's reason and remark on the refusal's page, and takes it back: the transfer closes with
+// the position and remark of its receipt, and each item waits again where a list takes it (the
+// stock's stock product in the stock, where the family's stock program keeps it; the expedition's
+// unit with the shipment billing; the tooling shop's back with production control; quality
+// control's at its send).
 TEST_F(EstradaTransferencias, EachDepartmentTakesBackWhatWasRefusedBackToIt)
 {
     const struct {
-        const char *menu, *processo, *rme;
-    } casos[] = {{"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717"},
-                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718"},
-                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719"},
-                 {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716"}};
+        const char *menu, *processo, *rme, *motivo, *observacao;
+        long long item, status;
+        bool produto;
+    } casos[] = {
+        {"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717", "MATERIAL DIVERGENTE", "MATERIAL TROCADO", 9623, 104, true},
+        {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718", "MATERIAL AVARIADO", "CAIXA AVARIADA", 9652, 450,
+         false},
+        {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719", "MATERIAL DIVERGENTE", "SEM IDENTIFICAÇÃO", 9653,
+         301, false},
+        {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716", "MATERIAL DIVERGENTE", "FALTA O LAUDO DO CTRLQ", 9650, 431,
+         false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.processo);
-        receberRecusado(c.menu, c.processo, QString::fromLatin1(c.rme));
+        const QString numero = QString::fromLatin1(c.rme);
+        // the refusal's page shows what the refusal stored
+        DEREC_FRMPSS_RME& t = mostrar(c.menu, c.processo, numero);
+        EXPECT_TRUE(t.visivel(QStringLiteral("FRARECUSA")));
+        EXPECT_EQ(t.CMBRECUSA->text(), QString::fromUtf8(c.motivo));
+        EXPECT_EQ(t.TXTOBS_RNCP->text(), QString::fromUtf8(c.observacao));
+        clicar(t, QStringLiteral("BtSair"));
+
+        receberRecusado(c.menu, c.processo, numero, c.produto ? voltouProduto(c.item, c.status) : voltou(c.item, c.status));
         ASSERT_TRUE(mensagens.consumido());
         clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
-        EXPECT_EQ(transferencia(QString::fromLatin1(c.rme)), 999);
+        EXPECT_EQ(transferencia(numero), 999);
+        EXPECT_EQ(consultar("SELECT CONCAT_WS('|', SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL, "
+                            "OBS_RNCP) FROM derec_rme_posicao WHERE RME = ?",
+                            {numero.toLongLong()})
+                      .campo(0)
+                      .texto(),
+                  QStringLiteral("1|RECEBIDO DE VOLTA|1|1|") + QString::fromUtf8(c.observacao))
+            << "the receipt's own position and remark, the refusal's kept";
+        EXPECT_EQ(c.produto ? consultar("SELECT SPS FROM fiscal_lfrelestqvda WHERE IDPROD = ?", {c.item})["SPS"].inteiro()
+                            : posicao(c.item),
+                  c.status);
+    }
+    // the expedition's unit is released for shipping, as its receipt releases one
+    listadoParaEnvio(QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"), QStringLiteral("16004"), 9652);
+    EXPECT_TRUE(listados("CP06-ENVIAR MATERIAL P/FERRAMENTARIA").contains(QStringLiteral("9653")));
+    EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QStringLiteral("9650")));
+}
+
+// The reversal of a send nothing has received yet puts each item back where the send of its type
+// lists it, with the records that go with it, and the send lists it again: production control's
+// send to the expedition (type 1) and to the tooling shop (type 20), the laboratory's outsourcing
+// (type 25, the external-repair record with its unit) and its technical report (type 10), quality
+// control's send of a stock product to packing (type 6, its inspection and stock rows) and of a
+// unit to the laboratory (type 27).
+TEST_F(EstradaTransferencias, AReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
+{
+    const struct {
+        const char *rme, *processo, *menu;
+        long long item, status;
+        bool produto;
+    } casos[] = {{"9720", "CP02-ENVIAR MATERIAL P/EXPEDIÇÃO", "MNU_RME_CTRLP", 9654, 360, false},
+                 {"9712", "CP06-ENVIAR MATERIAL P/FERRAMENTARIA", "MNU_RME_CTRLP", 9645, 301, false},
+                 {"9702", "LB02-ENVIAR MATERIAL P/CTRLP", "MNU_RME_LABORATORIO", 9603, 256, false},
+                 {"9724", nullptr, nullptr, 9657, 257, false},
+                 {"9721", "CQ03-ENVIAR MATERIAL P/ESTOQUE", "MNU_RME_CTRLQ", 9624, 441, true},
+                 {"9728", "CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ", 9660, 431, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rme);
+        const QString numero = QString::fromLatin1(c.rme);
+        estornar(numero, c.produto ? voltouProduto(c.item, c.status) : voltou(c.item, c.status));
+        ASSERT_TRUE(mensagens.consumido());
+        EXPECT_EQ(transferencia(numero), 900);
+        EXPECT_EQ(consultar("SELECT SIT_REG FROM derec_rme WHERE RME = ?", {numero.toLongLong()})["SIT_REG"].texto(), "X");
+        EXPECT_EQ(itensDe(numero), "X900");
+        if (c.produto) {
+            EXPECT_EQ(estoque(c.item), c.status);
+            EXPECT_EQ(inspecao(c.item), c.status) << "quality control's list reads the inspection";
+        } else {
+            EXPECT_EQ(posicao(c.item), c.status);
+        }
+        if (c.processo)
+            EXPECT_TRUE(listados(c.processo, c.menu).contains(QString::number(c.item))) << "the send lists it again";
+    }
+    // the outsourcing's external-repair record goes back with its unit
+    EXPECT_EQ(consultar("SELECT SPS FROM os_ctrlepf WHERE NR_OS = 9603 AND SIT_REG = 'E'")["SPS"].inteiro(), 256);
+    // the reversal's log names the transfer
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_reg_estorno WHERE PSE = 9440 AND CTRL = 'RME'").campo(0).inteiro(), 6);
+}
+
+// A reversal that cannot take a transfer back is refused before its question, naming why, and writes
+// nothing: a type no send of this program sends (17), a send a step after it stamped (9713, received
+// by packing).
+TEST_F(EstradaTransferencias, AReversalWithNoWayBackIsRefusedNamingWhy)
+{
+    const struct {
+        const char *rme, *mensagem;
+        long long status, item;
+    } casos[] = {
+        {"9711",
+         "O LABORATORIO NÃO ENVIA RME DO TIPO 17: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O OU RECUSE-O "
+         "NO SEU DESTINO - NADA FOI GRAVADO",
+         350, 9643},
+        {"9713",
+         "O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 454): O ESTORNO SÓ DESFAZ UM ENVIO QUE NINGUÉM "
+         "RECEBEU, EMBALOU NEM RECUSOU AINDA - O RME SEGUE PELO PASSO QUE O LISTA - NADA FOI GRAVADO",
+         454, 9647}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rme);
+        DEREC_FRMPSS_RME& t = paraEstornar(QString::fromLatin1(c.rme));
+        mensagens.esperar(QString::fromUtf8(c.mensagem), EXCLAMACAO);
+        clicar(t, QStringLiteral("BTESTORNAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+        EXPECT_EQ(transferencia(QString::fromLatin1(c.rme)), c.status);
+        EXPECT_EQ(posicao(c.item), c.status);
+    }
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_reg_estorno WHERE PSE = 9440").campo(0).inteiro(), 0);
+}
+
+// Packing refuses quality control's own transfer back to it, and quality control takes it back:
+// its receipt shows the refusal's reason and remark, keeps the position and remark it gives and
+// puts the unit back at its send (431), which lists it.
+TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
+{
+    const QString numero = QStringLiteral("9703");
+    constexpr long long OS = 9604;
+    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", numero, 438);
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(transferencia(numero), 438);
+    EXPECT_EQ(posicao(OS), 451) << "a refusal moves no unit";
+    EXPECT_EQ(posicaoRme(numero, "SIT_RPP, sRNCP, OBS_RNCP, CF_RNCP IS NOT NULL"), "2|2|CAIXA ABERTA|1");
+
+    DEREC_FRMPSS_RME& t = mostrar("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero);
+    EXPECT_EQ(t.CMBRECUSA->text(), "MATERIAL AVARIADO");
+    EXPECT_EQ(t.TXTOBS_RNCP->text(), "CAIXA ABERTA");
+    clicar(t, QStringLiteral("BtSair"));
+    receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero, voltou(OS, 431));
+    ASSERT_TRUE(mensagens.consumido());
+    clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
+    EXPECT_EQ(transferencia(numero), 999);
+    EXPECT_EQ(itensDe(numero), "E999") << "the items go with their header";
+    EXPECT_EQ(posicaoRme(numero, "SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL, OBS_RNCP"),
+              "1|RECEBIDO DE VOLTA|1|1|CAIXA ABERTA");
+    EXPECT_EQ(posicao(OS), 431);
+    EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QString::number(OS)));
+}
+
+// Each department's receipt of a refused transfer taken back "NÃO CONFORME" asks first, as
+// production control's does, reads the position (nothing written on a No) and keeps what it was
+// given, the transfer closed and its item back where a list takes it, as "OK-LIBERADO" does (the
+// tooling shop once said "LIBERADO COM SUCESSO" and kept neither the position nor the remark).
+TEST_F(EstradaTransferencias, EachTakeBackConfirmsANonConformingPositionAndKeepsIt)
+{
+    const struct {
+        const char *menu, *processo, *rme;
+        long long status, item, volta;
+        bool produto;
+    } casos[] = {{"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716", 438, 9650, 431, false},
+                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719", 291, 9653, 301, false},
+                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718", 648, 9652, 450, false},
+                 {"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717", 120, 9623, 104, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        const QString numero = QString::fromLatin1(c.rme);
+        DEREC_FRMPSS_RME& t = mostrar(c.menu, c.processo, numero);
+        escolherAba(t, QStringLiteral("TABGERAL"), 4);
+        escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("NÃO CONFORME"));
+        digitar(t, QStringLiteral("TXTOBS_LNCP"), QStringLiteral("SEM LAUDO"));
+        mensagens.esperar(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção"),
+                          RESP_NAO);
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        EXPECT_EQ(transferencia(numero), c.status) << "nothing written";
+        EXPECT_EQ(posicaoRme(numero, "IFNULL(SIT_LNCP, '-'), IFNULL(OBS_LNCP, '-')"), "-|-");
+        mensagens.esperar(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção"),
+                          RESP_SIM);
+        if (QLatin1String(c.menu) == QLatin1String("MNU_RME_CTRLQ")) naoImprimirProtocolo("RME");
+        esperarTransferencia(numero, "LIBERADO", 999, c.produto ? voltouProduto(c.item, c.volta) : voltou(c.item, c.volta));
+        clicar(t, QStringLiteral("BTLIBERAR"));
+        ASSERT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BtSair"));
+        EXPECT_EQ(transferencia(numero), 999);
+        EXPECT_EQ(posicaoRme(numero, "SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL"), "2|SEM LAUDO|1|1");
+        EXPECT_EQ(c.produto ? estoque(c.item) : posicao(c.item), c.volta);
+    }
+}
+
+// Every receipt refuses back to the transfer's origin where the origin's receipt of refused
+// transfers takes it back; a transfer of no department of origin (production control's sends set
+// no protocol type) is refused naming the reversal, which takes it back.
+TEST_F(EstradaTransferencias, EachReceiptRefusesBackToTheOriginOrNamesTheReversal)
+{
+    const QString es01 = QStringLiteral(
+        "O RME NÃO TEM DEPARTAMENTO DE ORIGEM NESTE PROGRAMA PARA ONDE VOLTAR - NADA FOI GRAVADO - PARA DEVOLVER O RME "
+        "À SUA ORIGEM ESTORNE-O (RME › ESTORNAR › ES01-ESTORNAR RME)");
+    // the tooling shop, packing and the stock refuse production control's sends: the reversal
+    const struct {
+        const char *menu, *processo, *rme, *pse, *tipo;
+        long long status, item, volta;
+    } semOrigem[] = {{"MNU_RME_FERRAMENTARIA", "FE01-RECEBER RME NA FERRAMENTARIA", "9712", "1541", "20", 290, 9645, 301},
+                     {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9720", "213", "1", 451, 9654, 360},
+                     {"MNU_RME_ESTOQUE", "EQ01-RECEBER RME NO ESTOQUE", "9726", "221", "11", 144, 9659, 361}};
+    for (const auto& c : semOrigem) {
+        SCOPED_TRACE(c.processo);
+        const QString numero = QString::fromLatin1(c.rme);
+        recusar(c.menu, c.processo, numero, semVolta(c.pse, c.tipo, "") + es01, EXCLAMACAO);
+        ASSERT_TRUE(mensagens.consumido());
+        EXPECT_EQ(transferencia(numero), c.status) << "nothing written";
+        EXPECT_TRUE(posicaoRme(numero, "IFNULL(DT_RNCP, '-')").startsWith('-'));
+        // the reversal it names takes it back
+        estornar(numero, voltou(c.item, c.volta));
+        EXPECT_EQ(posicao(c.item), c.volta);
+    }
+    // production control refuses the laboratory's transfer of a technical report back to it, and
+    // the laboratory takes it back to its send of that type
+    recusarPara("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9723"), 288);
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(posicaoRme(QStringLiteral("9723"), "SIT_LDP, sRNCP, OBS_RNCP"), "2|2|CAIXA ABERTA");
+    receberRecusado("MNU_RME_LABORATORIO", "LB06-RECEBER RME RECUSADO", QStringLiteral("9723"), voltou(9656, 258));
+    ASSERT_TRUE(mensagens.consumido());
+    clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
+    EXPECT_EQ(posicao(9656), 258);
+    // the laboratory refuses the stock's material back to the stock, which takes it into the stock
+    recusarPara("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", QStringLiteral("9727"), 120);
+    ASSERT_TRUE(mensagens.consumido());
+    receberRecusado("MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", QStringLiteral("9727"), voltouProduto(9625, 104));
+    ASSERT_TRUE(mensagens.consumido());
+    clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
+    EXPECT_EQ(estoque(9625), 104);
+    // production control refuses a type the laboratory does not send: no way back there, nor a
+    // reversal, so it says what to do instead
+    recusar("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9711"),
+            semVolta("206", "17", "O LABORATORIO NÃO ENVIA RME DO TIPO 17 - NADA FOI GRAVADO - RECEBA-O NA POSIÇÃO "
+                                  "LIBERADO OU VERIFIQUE A POSIÇÃO ESCOLHIDA"),
+            EXCLAMACAO);
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(transferencia(QStringLiteral("9711")), 350);
+}
+
+// Quality control's receipt reads the position given at the destination: not conforming, it
+// refuses the transfer back to its origin.
+TEST_F(EstradaTransferencias, QualityControlsReceiptRefusesBackToTheOrigin)
+{
+    // the laboratory's send of a unit to quality control, waiting for its receipt (439)
+    executar("INSERT INTO derec_rme (RME, IDtRME, IDtPSS, IDtENVIO, IDtENTREGA, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+             "VALUES (9790, 10, 26, 1, 2, 1, 1, ?, '11:00:00', 439, 'E')",
+             {plataforma::regras::hoje()});
+    executar("INSERT INTO derec_rme_posicao (RME, IDtENTREGA, IDtENVIO, dPSS, cDepto, cSetor, CF_EVP, DT_EVP, HR_EVP, "
+             "SPS, SIT_REG) VALUES (9790, 2, 1, 4, 14, 8, 1, ?, '11:00:00', 439, 'E')",
+             {plataforma::regras::hoje()});
+    executar("INSERT INTO derec_rme_reldados (RME, ITEM, CTRL, NR_CTRL, QTDE, SPS, SIT_REG) "
+             "VALUES (9790, 1, 'OS', 9657, 1, 439, 'E')");
+    executar("UPDATE os_arquivo_posicao SET SPS = 439 WHERE NR_OS = 9657 AND SIT_REG = 'E'");
+    executar("UPDATE derec_rme SET SIT_REG = 'X' WHERE RME = 9724");
+    // (no transfer type of the demo goes to quality control: its type list has nothing to offer)
+    recusarPara("MNU_RME_CTRLQ", "CQ01-RECEBER RME NO CTRLQ", QStringLiteral("9790"), 288,
+                QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(posicaoRme(QStringLiteral("9790"), "SIT_LDP, sRNCP, OBS_RNCP"), "2|2|CAIXA ABERTA");
+}
+
+// Production control's receipt of a refused transfer "OK-LIBERADO" sends it to the laboratory
+// again with its unit: both wait for the laboratory's receipt, which takes them on.
+TEST_F(EstradaTransferencias, ProductionControlSendsARefusedTransferAgainWithItsUnit)
+{
+    const QString numero = QStringLiteral("9705");
+    constexpr long long OS = 9606;
+    const Passo estrada[] = {
+        {"production control takes it back and sends it again",
+         [&] { receberRecusado("MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", numero, voltou(OS, 289), 289); }, 289,
+         289},
+        {"the laboratory receives it",
+         [&] { receber("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", numero, 999); }, 201, 999},
+    };
+    andar(estrada, OS, [&] { return transferencia(numero); });
+}
+
+// A stock product quality control sends to the stock through packing goes with its transfer: its
+// stock row takes the transfer's status at every step until the stock's receipt takes it in, the
+// transfer's items with their header.
+TEST_F(EstradaTransferencias, AStockProductFollowsItsTransferThroughPacking)
+{
+    constexpr long long IDPROD = 9621;
+    QString numero;
+    const auto seguir = [&](long long sps) {
+        EXPECT_EQ(transferencia(numero), sps);
+        EXPECT_EQ(itensDe(numero), QStringLiteral("E%1").arg(sps));
+        EXPECT_EQ(estoque(IDPROD), sps) << "the stock product follows its transfer";
+    };
+    numero = enviarProduto("CQ03-ENVIAR MATERIAL P/ESTOQUE", IDPROD, 451);
+    ASSERT_FALSE(HasFatalFailure());
+    seguir(451);
+    const Passo estrada[] = {
+        {"packing receives it", [&] { embalar("EB01-RECEBER RME NA EMBALAGEM", numero, 459); }, 0, 459},
+        {"packing tells its volumes", [&] { embalar("EB03-INFORMAR VOLUMES DO RME", numero, 499); }, 0, 499},
+        {"packing forwards it to the stock", [&] { embalar("EB02-LIBERAR RME P/EXPEDIÇÃO", numero, 144); }, 0, 144},
+        {"the stock receives it", [&] { receber("MNU_RME_ESTOQUE", "EQ01-RECEBER RME NO ESTOQUE", numero, 104); }, 0,
+         104},
+    };
+    for (const Passo& p : estrada) {
+        SCOPED_TRACE(p.passo);
+        p.fazer();
+        ASSERT_TRUE(mensagens.consumido());
+        clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
+        seguir(p.protocolo);
+    }
+}
+
+// Quality control's sends of a stock product count what the transfer carries (they once wrote 0
+// for one product), close its inspection and take its stock row with the transfer.
+TEST_F(EstradaTransferencias, QualityControlsSendsOfAStockProductCountIt)
+{
+    const struct {
+        const char* processo;
+        long long idprod, status;
+    } casos[] = {{"CQ03-ENVIAR MATERIAL P/ESTOQUE", 9621, 451}, {"CQ05-ENVIAR MATERIAL AUDITADO P/ESTOQUE", 9622, 144}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        const QString numero = enviarProduto(c.processo, c.idprod, c.status);
+        ASSERT_FALSE(numero.isEmpty());
+        EXPECT_EQ(consultar("SELECT QTDE FROM derec_rme WHERE RME = ?", {numero.toLongLong()})["QTDE"].inteiro(), 1)
+            << "the transfer counts what it carries";
+        EXPECT_EQ(inspecao(c.idprod), 999) << "quality control's send closes its inspection";
+        EXPECT_EQ(estoque(c.idprod), c.status) << "the stock product goes with its transfer";
+        EXPECT_EQ(itensDe(numero), QStringLiteral("E%1").arg(c.status));
     }
 }
 

@@ -2,11 +2,21 @@
 // catalogue gives the transfer screen's procedures, the steps it runs ("Liberar" always, "Recusar"
 // where it receives, "Estornar" for the reversal), every transfer type that can reach it (a send
 // takes the types its department may send, a receipt those its department is the destination or
-// the passage of), every origin, destination and position the code tables hold, and the
-// restriction, warranty and item situation where the rule reads them. The transfer must take a
-// status that docs/status.md gives a transfer protocol, written by that process, with a way on, and
-// the units the step moves a status of a service order (and of an external-repair record for an
-// outsourcing, type 25); or the step is refused with a message that says what to do instead.
+// the passage of, the reversal every type), every origin (and none: production control's sends
+// set no protocol type), destination and position the code tables hold, the restriction, warranty
+// and item situation where the rule reads them, the kinds of item a transfer carries (service
+// orders, stock items), and whether a step after the send stamped the transfer. The transfer must
+// take a status that docs/status.md gives a transfer protocol, written by that process, with a way
+// on, and the units the step moves a status of a service order (and of an external-repair record
+// for an outsourcing, type 25); or the step is refused with a message that says what to do instead.
+//
+// The ways back are swept as the ways on: after a reversal, a refusal or the receipt of a refused
+// transfer each item stands where a step's list takes it again, found from the lists themselves
+// (the material list each catalogued send fills for each type, LISTA_DO_ENVIO_RME with
+// STATUSES_MATERIAL_RME and ORIGEM_MATERIAL_CTRLQ_RME; the transfers each receipt lists,
+// STATUS_LISTA_RME), or at an end: a stock item in the stock, where the stock's receipt takes it.
+// A refusal sends the transfer where a receipt of refused transfers lists it and takes it back;
+// a refusal refused names the reversal only where the reversal takes the transfer back.
 //
 // The transfer types and code tables are the family's receiving program's rows, which the demo
 // holds as an installation has them; the processes come from the installation's catalogue.
@@ -17,13 +27,16 @@
 #include "varredura.h"
 
 #include "receiving/listas_rme.h"
+#include "receiving/material_rme.h"
 #include "receiving/status_rme.h"
 
 #include "platform/regras.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -38,19 +51,84 @@ using receiving::PassoRme;
 using receiving::StatusPassoRme;
 
 const QString TELA = QStringLiteral("DEREC_FRMPSS_RME");
+const QString OS = QStringLiteral("OS");
+const QString IDPROD = QStringLiteral("IDPROD");
+
+// A catalogued process of the transfer screen: its code, procedure and caption.
+struct Processo {
+    QString pse, prc, sel;
+};
+
+std::vector<Processo> processosDoCatalogo()
+{
+    std::vector<Processo> v;
+    for (const QString& p : valores(QStringLiteral(
+             "SELECT CONCAT(P.PSE, ':', P.PRC, ':', P.SEL) FROM meridano_doc_pse_processo P "
+             "JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
+             "WHERE A.NOME_PROCEDIMENTO LIKE 'RME %' AND A.SIT_REG = 'E' AND P.SIT_REG = 'E' ORDER BY P.PRC, P.PSE")))
+        v.push_back({p.section(':', 0, 0), p.section(':', 1, 1), p.section(':', 2)});
+    return v;
+}
+
+// Where the steps' own lists take an item again: the material lists of the catalogued sends, by
+// the kind of item and its status, for each type; and the transfers the catalogued receipts list.
+struct Listas {
+    std::map<std::pair<QString, long long>, QStringList> material;  // (kind, status) -> "PSE (type T)"
+    std::map<long long, QStringList> transferencias;                 // status -> the processes listing it
+    std::set<long long> estoque;  // where the stock's receipt takes a stock item into the stock
+
+    QStringList materialDe(const QString& ctrl, long long sps) const
+    {
+        const auto i = material.find({ctrl, sps});
+        return i == material.end() ? QStringList() : i->second;
+    }
+};
+
+Listas listasDosPassos(const std::vector<Processo>& processos, const QStringList& tipos)
+{
+    Listas l;
+    for (const Processo& p : processos) {
+        for (long long sps : receiving::STATUS_LISTA_RME(p.prc, p.pse)) l.transferencias[sps] << p.pse;
+        switch (receiving::LISTA_DO_ENVIO_RME(p.prc, p.pse)) {
+            case receiving::ListaMaterial::UNIDADES:
+                for (const QString& t : tipos)
+                    for (long long sps : receiving::STATUSES_MATERIAL_RME(p.prc, p.pse, t))
+                        l.material[{OS, sps}] << QStringLiteral("%1 (type %2)").arg(p.pse, t);
+                break;
+            case receiving::ListaMaterial::CTRLQ:
+                for (long long sps : receiving::ORIGEM_MATERIAL_CTRLQ_RME(p.pse).SPS) l.material[{IDPROD, sps}] << p.pse;
+                break;
+            case receiving::ListaMaterial::NENHUMA:
+                break;
+        }
+        // the stock's receipt of a transfer: where its stock products enter the stock
+        if (p.prc == QLatin1String("97604") && !receiving::STATUS_LISTA_RME(p.prc, p.pse).empty() &&
+            !receiving::RECEBE_RECUSADO_RME(p.prc, p.pse))
+            for (const QString& t : tipos) {
+                EstadoStatusRme e;
+                e.PRC = p.prc;
+                e.PSE = p.pse;
+                e.PROCESSO = QStringLiteral("CONCLUIR");
+                e.IDtRME = t;
+                e.SIT_LDP = QStringLiteral("1");
+                if (const auto s = receiving::PROXIMO_STATUS_RME(e)) l.estoque.insert(*s);
+            }
+    }
+    return l;
+}
 
 class VarreduraRme : public estradas::varredura::SobreODemo {};
 
 TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
 {
-    const QStringList processos = valores(QStringLiteral(
-        "SELECT CONCAT(P.PSE, ':', P.PRC, ':', P.SEL) FROM meridano_doc_pse_processo P "
-        "JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
-        "WHERE A.NOME_PROCEDIMENTO LIKE 'RME %' AND A.SIT_REG = 'E' AND P.SIT_REG = 'E' ORDER BY P.PRC, P.PSE"));
-    // the installation's origins and those the rule names
+    const std::vector<Processo> processos = processosDoCatalogo();
+    // the installation's origins, those the rule names, and none
     QStringList origens = valores(QStringLiteral("SELECT oPSS FROM ztr_protocolo_origem ORDER BY oPSS"));
     for (const QString& o : receiving::ORIGENS_DA_REGRA_RME())
         if (!origens.contains(o)) origens << o;
+    origens << QString();
+    const QStringList todosOsTipos =
+        valores(QStringLiteral("SELECT IDtRME FROM derec_rme_idtipo WHERE SIT_REG = 'E' ORDER BY IDtRME"));
     const QStringList destinos =
         valores(QStringLiteral("SELECT dPSS FROM ztr_protocolo_destino WHERE SIT_REG = 'E' ORDER BY dPSS"));
     const QStringList ldp =
@@ -61,9 +139,29 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         valores(QStringLiteral("SELECT SIT_LNCP FROM ztr_protocolo_posicao_lncp WHERE SIT_REG = 'E' ORDER BY 1"));
     const QStringList situacoes =
         valores(QStringLiteral("SELECT DISTINCT SIT_ITEM FROM os WHERE SIT_ITEM IS NOT NULL"));
-    for (const QStringList* d :
-         std::initializer_list<const QStringList*>{&processos, &origens, &destinos, &ldp, &rpp, &lncp, &situacoes})
+    ASSERT_FALSE(processos.empty());
+    for (const QStringList* d : std::initializer_list<const QStringList*>{&todosOsTipos, &origens, &destinos, &ldp,
+                                                                          &rpp, &lncp, &situacoes})
         ASSERT_FALSE(d->isEmpty());
+    // every status a transfer protocol may stand at: the reversal takes any live transfer; and the
+    // statuses of a unit that a step of another screen, a program of the family or an end of a
+    // kind takes on (the shipment billing's 450, the bench's 201 …)
+    QStringList statusesDaTransferencia;
+    std::set<long long> foraDaTela;
+    for (const auto& l : estradas::tabela::tabelaDoProjeto().linhas) {
+        if (l.registro == QLatin1String("transfer protocol") && !statusesDaTransferencia.contains(l.status))
+            statusesDaTransferencia << l.status;
+        if (l.registro == QLatin1String("service order"))
+            for (const auto& p : l.esperas)
+                if (p.tela != TELA && estradas::tabela::levaAdiante(p))
+                    if (const auto s = plataforma::regras::inteiro(l.status)) foraDaTela.insert(*s);
+    }
+    // the ways back of each type, from the installation's rows
+    std::map<QString, receiving::ViasRme> vias;
+    for (const QString& t : todosOsTipos) vias[t] = receiving::VIAS_DO_TIPO_RME(t);
+    const Listas listas = listasDosPassos(processos, todosOsTipos);
+    ASSERT_FALSE(listas.material.empty());
+    ASSERT_FALSE(listas.transferencias.empty());
 
     Varredura transferencia(QStringLiteral("the transfer's rule"), {QStringLiteral("transfer protocol")});
     Varredura ordem(QStringLiteral("the transfer's rule"), {QStringLiteral("service order")});
@@ -74,20 +172,66 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                               std::optional<long long> antes = std::nullopt) {
         escritos.conferir(v, registro, pse, caso, antes, p.recusa, status);
     };
+    // the faults of the ways back, each named once with how many cases and the first
+    std::map<QString, std::pair<int, QString>> voltas;
+    const auto falta = [&](const QString& texto, const QString& caso) {
+        auto& f = voltas[texto];
+        if (f.first++ == 0) f.second = caso;
+    };
+    // each item after a way back: where a step's list takes it again, or at an end
+    const auto conferirItens = [&](const QString& passo, const EstadoStatusRme& e, const StatusPassoRme& p,
+                                   const QString& caso) {
+        if (!p.recusa.isEmpty()) return;
+        for (const QString& ctrl : e.CTRLS) {
+            const std::optional<long long> s = ctrl == IDPROD ? p.estoque : p.unidades;
+            if (!s) {
+                // an item left where it stood goes on with its transfer, where a receipt lists it
+                if (!p.transferencia || p.transferencia == 900 || !listas.transferencias.count(*p.transferencia))
+                    falta(QStringLiteral("%1 leaves its %2 items where they stood").arg(passo, ctrl), caso);
+                continue;
+            }
+            // an item that goes on with its transfer is taken where a receipt lists the transfer
+            const bool comATransferencia =
+                p.transferencia == s && p.transferencia != 900 && listas.transferencias.count(*s) > 0;
+            if (ctrl == OS) {
+                if (listas.materialDe(OS, *s).isEmpty() && !comATransferencia && !foraDaTela.count(*s))
+                    falta(QStringLiteral("%1 leaves its units at %2, where no step's list takes them").arg(passo).arg(*s),
+                          caso);
+                // an outsourcing's record goes with its unit
+                if (e.IDtRME == QLatin1String("25"))
+                    conferir(externo, QStringLiteral("external repair"), e.PSE, caso + " (its external-repair record)",
+                             p, s);
+            } else if (listas.materialDe(IDPROD, *s).isEmpty() && !listas.estoque.count(*s) && !comATransferencia) {
+                falta(QStringLiteral("%1 leaves its stock items at %2, where no step's list takes them nor the stock "
+                                     "keeps them")
+                          .arg(passo)
+                          .arg(*s),
+                      caso);
+            } else if (listas.materialDe(IDPROD, *s).isEmpty() != !p.inspecao) {
+                falta(QStringLiteral("%1 puts its stock items at %2, their inspection at %3: quality control's list "
+                                     "reads the inspection")
+                          .arg(passo)
+                          .arg(*s)
+                          .arg(p.inspecao ? QString::number(*p.inspecao) : QStringLiteral("-")),
+                      caso);
+            }
+        }
+    };
 
-    for (const QString& processo : processos) {
-        const QString pse = processo.section(':', 0, 0);
-        const QString prc = processo.section(':', 1, 1);
-        const QString sel = processo.section(':', 2);
+    for (const Processo& proc : processos) {
+        const QString& pse = proc.pse;
+        const QString& prc = proc.prc;
         std::vector<PassoRme> passos;
         if (prc == QLatin1String("97699")) {
-            if (sel.startsWith(QLatin1String("ES"))) passos = {PassoRme::ESTORNAR};
+            if (proc.sel.startsWith(QLatin1String("ES"))) passos = {PassoRme::ESTORNAR};
         } else if (receiving::MODO_COM_STATUS_RME(prc)) {
             passos = {PassoRme::LIBERAR};
-            if (sel.contains(QLatin1String("RECEBER"))) passos.push_back(PassoRme::RECUSAR);
+            if (proc.sel.contains(QLatin1String("RECEBER"))) passos.push_back(PassoRme::RECUSAR);
         }
         if (passos.empty()) continue;
-        // the types that reach the process: those its list offers, or any
+        const bool estorno = prc == QLatin1String("97699");
+        const bool tomada = receiving::RECEBE_RECUSADO_RME(prc, pse);
+        // the types that reach the process: those its list offers, or any; the reversal takes any
         const receiving::TiposDoProcessoRme oferecidos = receiving::TIPOS_DO_PROCESSO_RME(prc, pse);
         QString tipos = QStringLiteral("SELECT IDtRME FROM derec_rme_idtipo WHERE SIT_REG = 'E'");
         if (!oferecidos.flag.isEmpty()) tipos += QStringLiteral(" AND %1 = 'S'").arg(oferecidos.flag);
@@ -97,13 +241,13 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         static const std::map<QString, const char*> FLAG_DO_MODO{{"97601", "CTRLP"}, {"97603", "EXP"},
                                                                  {"97604", "ESTQ"},  {"97605", "CTRLQ"},
                                                                  {"97606", "LABO"},  {"97607", "FERT"}};
-        if (const auto f = FLAG_DO_MODO.find(prc);
-            sel.contains(QLatin1String("RECUSADO")) && oferecidos.flag.isEmpty() && f != FLAG_DO_MODO.end())
+        if (const auto f = FLAG_DO_MODO.find(prc); tomada && oferecidos.flag.isEmpty() && f != FLAG_DO_MODO.end())
             tipos += QStringLiteral(" AND %1 = 'S'").arg(QLatin1String(f->second));
-        const QStringList tiposDoProcesso = valores(tipos + QStringLiteral(" ORDER BY IDtRME"));
-        // the statuses the transfers the process lists stand at (none: any)
+        const QStringList tiposDoProcesso = estorno ? todosOsTipos : valores(tipos + QStringLiteral(" ORDER BY IDtRME"));
+        // the statuses the transfers the process lists stand at (none: any, the reversal every one)
         QStringList aguarda;
         for (long long sps : receiving::STATUS_LISTA_RME(prc, pse)) aguarda << QString::number(sps);
+        if (estorno) aguarda = statusesDaTransferencia;
         if (aguarda.isEmpty()) aguarda << QString();
         const bool producao = prc == QLatin1String("97601");
         const bool embalagem = prc == QLatin1String("97602");
@@ -130,12 +274,21 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                     for (const QString& v : comparados(regra, entradas, QStringLiteral("GAR")))
                         if (!garantia.contains(v)) garantia << v;
                 }
+        // the positions the steps read, where they read them
+        const QStringList vazio{QString()};
+        const bool recebe = passos.size() > 1;
+        const QStringList& posLdp = embalagem || estorno || tomada ? vazio : ldp;
+        const QStringList& posRpp = embalagem ? rpp : vazio;
+        const QStringList& posLncp = tomada || embalagem ? lncp : vazio;
+        const QStringList& situacoesDoPasso = embalagem ? situacoes : vazio;
+        const QStringList tiposDoPasso = tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso;
+        const QStringList recebida = estorno || recebe ? QStringList{QString(), QStringLiteral("S")}
+                                                       : QStringList{tomada ? QStringLiteral("S") : QString()};
+        const QStringList ctrls = estorno || recebe ? QStringList{OS, IDPROD} : QStringList{OS};
         for (const PassoRme passo : passos) {
-            const QStringList vazio{QString()};
             combinar(
-                {tiposDoProcesso.isEmpty() ? vazio : tiposDoProcesso, origens, destinos, embalagem ? vazio : ldp,
-                 embalagem ? rpp : vazio, producao || embalagem ? lncp : vazio, restricao, garantia,
-                 embalagem ? situacoes : vazio, aguarda},
+                {tiposDoPasso, origens, destinos, posLdp, posRpp, posLncp, restricao, garantia, situacoesDoPasso, aguarda,
+                 ctrls, recebida},
                 [&](const QStringList& v) {
                     EstadoStatusRme e;
                     e.PRC = prc;
@@ -150,43 +303,141 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                     e.GAR = v[7];
                     e.SIT_ITEM = v[8];
                     e.SPS = v[9];
+                    e.CTRLS = {v[10]};
+                    e.RECEBIDA = v[11];
+                    if (const auto t = vias.find(e.IDtRME); t != vias.end()) {
+                        e.ENVIOS = t->second.envios;
+                        e.MODOS_DO_TIPO = t->second.modos;
+                    }
                     const std::optional<long long> antes = plataforma::regras::inteiro(e.SPS);
+                    const QString nome = passo == PassoRme::LIBERAR   ? QStringLiteral("Liberar")
+                                         : passo == PassoRme::RECUSAR ? QStringLiteral("Recusar")
+                                                                      : QStringLiteral("Estornar");
                     const QString caso =
                         QStringLiteral("%1 %2 under %3, type %4, origin %5, destination %6, positions %7/%8/%9")
-                            .arg(passo == PassoRme::LIBERAR   ? QStringLiteral("Liberar")
-                                 : passo == PassoRme::RECUSAR ? QStringLiteral("Recusar")
-                                                              : QStringLiteral("Estornar"),
-                                 pse, prc, e.IDtRME, e.oPSS, e.dPSS, e.SIT_LDP, e.SIT_RPP, e.SIT_LNCP) +
-                        QStringLiteral(", restriction %1, warranty %2, item %3, at %4")
-                            .arg(e.RSTR_RI, e.GAR, e.SIT_ITEM, e.SPS);
+                            .arg(nome, pse, prc, e.IDtRME, e.oPSS, e.dPSS, e.SIT_LDP, e.SIT_RPP, e.SIT_LNCP) +
+                        QStringLiteral(", restriction %1, warranty %2, item %3, at %4, items %5%6")
+                            .arg(e.RSTR_RI, e.GAR, e.SIT_ITEM, e.SPS, v[10],
+                                 e.RECEBIDA.isEmpty() ? QString() : QStringLiteral(", stamped after its send"));
                     const StatusPassoRme p = receiving::STATUS_DO_PASSO_RME(passo, e);
+                    const QString passoNome = QStringLiteral("%1 %2").arg(nome, pse);
+                    if (passo == PassoRme::ESTORNAR) {
+                        // the reversal cancels the transfer, its items wait again at their send
+                        if (p.recusa.isEmpty() && p.transferencia != 900)
+                            falta(QStringLiteral("the reversal does not cancel the transfer"), caso);
+                        if (p.recusa.isEmpty() && v[10] == OS)
+                            conferir(ordem, QStringLiteral("service order"), pse, caso + " (a unit)", p, p.unidades);
+                        conferirItens(passoNome, e, p, caso);
+                        return;
+                    }
                     conferir(transferencia, QStringLiteral("transfer protocol"), pse, caso + " (the transfer)", p,
                              p.transferencia, antes);
                     // the units a release moves: production control's and the laboratory's
                     // steps, the stock's receipt of a unit of type 7, packing's steps and the
                     // expedition's receipt of the units to be billed (type 1), the tooling
-                    // shop's receipt, quality control's taking back of a refused transfer
+                    // shop's receipt, every receipt of a refused transfer
                     const bool unidadesPelaEmbalagem = e.IDtRME == QLatin1String("1") &&
                                                        ((embalagem && QStringList{"213", "214", "215"}.contains(pse)) ||
                                                         (prc == QLatin1String("97603") && pse == QLatin1String("217")));
-                    const bool movePosicoes = (passo == PassoRme::LIBERAR &&
-                                               (producao || prc == QLatin1String("97606") || unidadesPelaEmbalagem ||
-                                                (prc == QLatin1String("97607") && pse == QLatin1String("1541")) ||
-                                                (prc == QLatin1String("97605") && pse == QLatin1String("5959")) ||
-                                                (prc == QLatin1String("97604") && pse == QLatin1String("221") &&
-                                                 e.IDtRME == QLatin1String("7")))) ||
-                                              (passo == PassoRme::ESTORNAR && p.unidades);
-                    if (movePosicoes && p.recusa.isEmpty()) {
+                    const bool movePosicoes =
+                        passo == PassoRme::LIBERAR && v[10] == OS &&
+                        (producao || prc == QLatin1String("97606") || unidadesPelaEmbalagem || tomada ||
+                         (prc == QLatin1String("97607") && pse == QLatin1String("1541")) ||
+                         (prc == QLatin1String("97604") && pse == QLatin1String("221") && e.IDtRME == QLatin1String("7")));
+                    if (movePosicoes && p.recusa.isEmpty() && p.unidades) {
                         conferir(ordem, QStringLiteral("service order"), pse, caso + " (a unit)", p, p.unidades);
-                        if (e.IDtRME == QLatin1String("25"))
+                        if (e.IDtRME == QLatin1String("25") && !tomada)
                             conferir(externo, QStringLiteral("external repair"), pse,
                                      caso + " (its external-repair record)", p, p.unidades);
                     }
+                    if (tomada && passo == PassoRme::LIBERAR) conferirItens(passoNome, e, p, caso);
+                    if (passo != PassoRme::RECUSAR) return;
+                    // a refusal refused names the reversal only where the reversal takes it back
+                    if (!p.recusa.isEmpty()) {
+                        if (p.recusa.contains(QStringLiteral("ES01"))) {
+                            EstadoStatusRme r = e;
+                            r.PRC = QStringLiteral("97699");
+                            r.PSE = QStringLiteral("9440");
+                            const StatusPassoRme s = receiving::STATUS_DO_PASSO_RME(PassoRme::ESTORNAR, r);
+                            if (!s.recusa.isEmpty())
+                                falta(QStringLiteral("%1 names the reversal, which refuses it: %2").arg(passoNome, s.recusa),
+                                      caso);
+                            else
+                                conferirItens(QStringLiteral("the reversal %1 names").arg(passoNome), r, s, caso);
+                        }
+                        return;
+                    }
+                    // a refused transfer waits where a receipt of refused transfers lists it, and
+                    // that receipt takes it back
+                    if (!p.transferencia) return;
+                    const auto listada = listas.transferencias.find(*p.transferencia);
+                    if (listada == listas.transferencias.end()) {
+                        falta(QStringLiteral("%1 refuses the transfer to %2, which no receipt lists")
+                                  .arg(passoNome)
+                                  .arg(*p.transferencia),
+                              caso);
+                        return;
+                    }
+                    bool tomadaDeVolta = false;
+                    for (const Processo& t : processos) {
+                        if (!listada->second.contains(t.pse) || !receiving::RECEBE_RECUSADO_RME(t.prc, t.pse)) continue;
+                        for (const QString& posicao : lncp) {
+                            EstadoStatusRme r = e;
+                            r.PRC = t.prc;
+                            r.PSE = t.pse;
+                            r.SPS = QString::number(*p.transferencia);
+                            r.SIT_LNCP = posicao;
+                            r.RECEBIDA = QStringLiteral("S");
+                            const StatusPassoRme s = receiving::STATUS_DO_PASSO_RME(PassoRme::LIBERAR, r);
+                            if (!s.recusa.isEmpty()) continue;
+                            tomadaDeVolta = true;
+                            conferirItens(QStringLiteral("%1 of what %2 refused").arg(t.pse, pse), r, s, caso);
+                        }
+                    }
+                    if (!tomadaDeVolta)
+                        falta(QStringLiteral("%1 refuses the transfer to %2, and no receipt there takes it back")
+                                  .arg(passoNome)
+                                  .arg(*p.transferencia),
+                              caso);
                 });
         }
     }
     EXPECT_GT(transferencia.casos(), 0);
-    const QStringList faltas = transferencia.faltas() + ordem.faltas() + externo.faltas() + escritos.faltas();
+    QStringList faltas = transferencia.faltas() + ordem.faltas() + externo.faltas() + escritos.faltas();
+    for (const auto& [texto, f] : voltas)
+        faltas << QStringLiteral("the transfer's ways back: %1 (%2 cases; first: %3)").arg(texto).arg(f.first).arg(f.second);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
+}
+
+// What docs/status.md says the transfer screen's sends list is what their lists take: a service
+// order's status whose row names a send of this screen among what waits for it is a status that
+// send's material list waits at for some type.
+TEST_F(VarreduraRme, TheSendsATableRowNamesListTheStatus)
+{
+    const std::vector<Processo> processos = processosDoCatalogo();
+    const QStringList tipos =
+        valores(QStringLiteral("SELECT IDtRME FROM derec_rme_idtipo WHERE SIT_REG = 'E' ORDER BY IDtRME"));
+    const Listas listas = listasDosPassos(processos, tipos);
+    QStringList faltas;
+    for (const auto& l : estradas::tabela::tabelaDoProjeto().linhas) {
+        if (l.registro != QLatin1String("service order")) continue;
+        const auto sps = plataforma::regras::inteiro(l.status);
+        if (!sps) continue;
+        for (const auto& espera : l.esperas) {
+            if (espera.tela != TELA) continue;
+            for (const QString& pse : espera.codigos) {
+                const auto p = std::find_if(processos.begin(), processos.end(),
+                                            [&](const Processo& x) { return x.pse == pse; });
+                if (p == processos.end() || receiving::LISTA_DO_ENVIO_RME(p->prc, pse) != receiving::ListaMaterial::UNIDADES)
+                    continue;
+                bool lista = false;
+                for (const QString& s : listas.materialDe(OS, *sps)) lista = lista || s.startsWith(pse + ' ');
+                if (!lista)
+                    faltas << QStringLiteral("%1: the row names %2 among what waits for it, whose list does not take it")
+                                  .arg(l.nome(), pse);
+            }
+        }
+    }
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join('\n').toStdString();
 }
 

@@ -80,6 +80,20 @@ QStringList Varredura::faltas() const
     return saida;
 }
 
+void Achados::falta(const QString& texto, const QString& caso)
+{
+    auto& f = faltas_[texto];
+    if (f.first++ == 0) f.second = caso;
+}
+
+QStringList Achados::faltas() const
+{
+    QStringList saida;
+    for (const auto& [texto, f] : faltas_)
+        saida << QStringLiteral("%1 (%2 of %3 cases; first: %4)").arg(texto).arg(f.first).arg(casos_).arg(f.second);
+    return saida;
+}
+
 void combinar(const std::vector<QStringList>& dominios, const std::function<void(const QStringList&)>& caso)
 {
     for (const QStringList& d : dominios)

@@ -97,6 +97,23 @@ private:
     std::map<QString, Falta> semEscritor_;
 };
 
+// What a step run case by case on the demo's rows found: the outcome of each case ("refused", or
+// the status the unit took) and the faults, each named once with how many cases and the first.
+class Achados {
+public:
+    void caso() { ++casos_; }
+    void desfecho(const QString& d) { ++desfechos_[d]; }
+    void falta(const QString& texto, const QString& caso);
+    int casos() const { return casos_; }
+    const std::map<QString, int>& desfechos() const { return desfechos_; }
+    QStringList faltas() const;
+
+private:
+    int casos_ = 0;
+    std::map<QString, int> desfechos_;
+    std::map<QString, std::pair<int, QString>> faltas_;
+};
+
 // Every combination of the domains, one value of each, in order (the first domain varies
 // slowest). An empty domain gives no combination: a catalogue read empty is a fault of the sweep,
 // which the caller checks.

@@ -95,6 +95,19 @@ TEST_P(Finalizacao, TheCheckAsksForWhatThePageOfTheSituationShows)
 
 INSTANTIATE_TEST_SUITE_P(Situacoes, Finalizacao, ::testing::ValuesIn(CASOS));
 
+// The finishes that leave the unit unrepaired, which ask of each part sold to it whether it was
+// fitted and kept or is given back: without repair, without defect, returned without defect.
+TEST(FinalizacaoSemReparo, OnlyAFinishThatLeavesTheUnitUnrepairedAsksAboutItsParts)
+{
+    const std::pair<C, bool> casos[] = {
+        {C::SemConserto, true}, {C::SemDefeito, true},      {C::SemDefeitoDevolucao, true},
+        {C::Reparado, false},   {C::Garantia, false},       {C::Teste, false},
+        {C::TestesCtrlepf, false}, {C::Outra, false},
+    };
+    for (const auto& [conclusao, pergunta] : casos)
+        EXPECT_EQ(FINALIZACAO_SEM_REPARO(conclusao), pergunta) << static_cast<int>(conclusao);
+}
+
 }  // namespace
 
 namespace {

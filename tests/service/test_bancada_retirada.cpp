@@ -11,7 +11,9 @@
 #include "services/estoque.h"
 #include "services/estoque_os.h"
 
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
+#include "support/outra_estacao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -253,6 +255,39 @@ TEST_F(RetiradaAberta, TheNextWithdrawalForTheUnitTakesUpTheOneNeverClosed)
         depois.Unload();
         limpar();
     }
+}
+
+// Two benches on one withdrawal: while this one asks its ABORTAR question, the other closes the
+// withdrawal (its Encerrar Pedido writes the sale and closes the temporary order), committed first
+// or still writing. The abort then gives nothing back of the parts the close sold: it is refused
+// with the guarded step's message, and the withdrawal stays closed as the other bench left it.
+TEST_F(RetiradaAberta, AnAbortAfterAnotherBenchClosedTheWithdrawalGivesNothingBack)
+{
+    suporte::emRodadas(2, [&](int, bool aoMesmoTempo) {
+        const long long largada = outraBancada(false, 2);
+        const Decimal pedido = contador(502, "QTD_PEDIDO");
+        KORVANTE_FRMTECNICO& b = abrir();
+        pesquisar(b, "P004712");
+        mensagens.esperar(pergunta(largada, "PC-502 PECA 502 (2 PCS)"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        clicar(b, "BtRetirar");
+        ASSERT_EQ(b.LBLPedSERV->text().toLongLong(), largada);
+
+        const auto fecharNaOutra = [largada] {
+            service::ENCERRAR_ZXTEMP_OSVDA(largada, QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("88001"));
+        };
+        mensagens.esperar(ABORTAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+        mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        suporte::aoRedor(aoMesmoTempo, fecharNaOutra, [&] { clicar(b, "BtAbortar"); });
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contador(502, "QTD_PEDIDO"), pedido) << "nothing of the sold parts given back";
+        EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 999", {largada}), 1);
+        EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SPS = 999 AND SIT_REG = 'E'", {largada}), 1);
+        EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
+        b.Unload();
+        executar("DELETE FROM zxtemp_osvda_arqpedido");
+        executar("DELETE FROM zxtemp_osvda WHERE NR_OS = 1002");
+        mensagens.limpar();
+    });
 }
 
 // Encerrar Pedido says what it wrote: the unit's parts sale, the status it stands at and its parts.

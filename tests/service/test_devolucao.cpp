@@ -725,8 +725,13 @@ TEST_F(DevolucaoDemo, TheDemoUserReturnsAPartOfEachKind)
             escolherTexto(d, "CMBSEL", processo);
             digitar(d, "TXTOBSESRVACAO", "SOBRA DA BANCADA");
             clicar(d, "BtSalvar");
-            ASSERT_EQ(d.GRIDDEVOLUCAO->Rows(), 2) << "the demo user's one part";
-            clicarGrade(d, "GRIDDEVOLUCAO", 1, 3);
+            // the demo user's one part of each, and the fuse withdrawn for the demo's unit to be
+            // finished without repair (db/demo/37_peca_sem_reparo.sql, item 98201)
+            const bool venda = processo == OSVDA;
+            ASSERT_EQ(d.GRIDDEVOLUCAO->Rows(), venda ? 3 : 2) << "the demo user's parts";
+            const int linha = venda && d.GRIDDEVOLUCAO->TextMatrix(1, 0) == QLatin1String("98201") ? 2 : 1;
+            ASSERT_NE(d.GRIDDEVOLUCAO->TextMatrix(linha, 0), "98201");
+            clicarGrade(d, "GRIDDEVOLUCAO", linha, 3);
             EXPECT_EQ(d.LBLQTDE->text(), "2");
             digitar(d, "TXTQTDE", "1");
             clicar(d, "BTCONFIRMAR");

@@ -39,14 +39,14 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
 {
     // the order as loaded: situations "2" and "3"
     const CasoStatus casos[] = {
-        {9600, "13", "1", "", "200", "3", "5", "OK", "19"},  // status from the account as loaded
+        {9600, "13", "1", "", "203", "3", "5", "OK", "19"},  // status from the account as loaded
         {9600, "519", "1", "", "201", "3", "5", "OK", "19"},
         {9600, "26", "10", "", "201", "3", "5", "OK", "16"},
         {9600, "26", "2", "", "201", "3", "5", "OK", "26"},
-        {9606, "13", "10", "", "200", "3", "5", "OK", "16"},
+        {9606, "13", "10", "", "203", "3", "5", "OK", "16"},
         {9601, "519", "1", "", "250", "17", "16", "OK", "19"},
         {9602, "716", "16", "", "262", "17", "16", "OK", "16"},
-        {9603, "19", "1", "", "200", "2", "3", "", "19"},
+        {9603, "19", "1", "", "203", "2", "3", "", "19"},
         {9607, "519", "1", "2", "251", "17", "16", "OK", "19"},
         {9607, "19", "1", "7", "251", "17", "16", "OK", "19"},
         {9607, "516", "1", "5", "252", "17", "16", "OK", "16"},
@@ -58,19 +58,44 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
         {9607, "511", "", "2", "251", "17", "16", "OK", "11"},
         {9607, "416", "1", "2", "251", "17", "16", "OK", "16"},
         {9607, "318", "1", "2", "251", "17", "16", "OK", "318"},  // no return gives 318: kept
-        {9607, "26", "1", "3", "", "17", "16", "OK", "26"},  // an unknown repair position: no status
-        {9607, "716", "1", "", "", "17", "16", "OK", "716"},
         {9605, "519", "1", "7", "", "2", "3", "", "519"},  // no reversal: nothing to write
     };
     for (const CasoStatus& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.pse).arg(c.ccsp, c.cs, c.srep).toStdString());
         const auto p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
             c.pse, {QString::fromLatin1(c.ccsp), QString::fromLatin1(c.cs), QString::fromLatin1(c.srep), "2", "3"});
-        EXPECT_EQ(p.SPS_NEW, c.sps);
-        EXPECT_EQ(p.SITOS, c.sitos);
-        EXPECT_EQ(p.SPROD, c.sprod);
-        EXPECT_EQ(p.SIT_ITEM_NEW, c.item);
-        EXPECT_EQ(p.CCSP, c.ccspNovo);
+        EXPECT_EQ(p.SPS_NEW, QString::fromLatin1(c.sps));
+        EXPECT_EQ(p.SITOS, QString::fromLatin1(c.sitos));
+        EXPECT_EQ(p.SPROD, QString::fromLatin1(c.sprod));
+        EXPECT_EQ(p.SIT_ITEM_NEW, QString::fromLatin1(c.item));
+        EXPECT_EQ(p.CCSP, QString::fromLatin1(c.ccspNovo));
+        EXPECT_TRUE(p.recusa.isEmpty()) << p.recusa.toStdString();
+    }
+}
+
+// A reversal with no status to give the order back is refused, naming why: a repair position no
+// return takes to the desk, one the supplier has not given, or the status the order stands at.
+TEST(ManutencaoOsStatus, AReversalWithNoStatusToGiveBackIsRefused)
+{
+    const struct {
+        long long pse;
+        const char *ccsp, *srep, *sps, *recusa;
+    } casos[] = {
+        {9607, "26", "3", "302",
+         "ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO: A POSIÇÃO DE REPARO >> 3 NÃO VOLTA À "
+         "MESA DO SUPERVISOR"},
+        {9607, "716", "", "308",
+         "ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO: O FORNECEDOR AINDA NÃO INFORMOU A "
+         "POSIÇÃO DE REPARO"},
+        {9601, "519", "", "250", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 250"},
+        {9602, "716", "", "262", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 262"},
+        {9603, "19", "", "203", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 203"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 at %4").arg(c.pse).arg(c.ccsp, c.srep, c.sps).toStdString());
+        const auto p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
+            c.pse, {QString::fromLatin1(c.ccsp), "1", QString::fromLatin1(c.srep), "2", "3", QString::fromLatin1(c.sps)});
+        EXPECT_EQ(p.recusa, QString::fromUtf8(c.recusa));
     }
 }
 
@@ -471,10 +496,10 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
          oficina::OS_CMER_CONTA13,
          "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
+         {"SPS=203", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
          {"CCSP=19", "SIT_ITEM=OK"},
          nullptr,
-         "200-ENVIADO AO LABORATORIO"},
+         "203-AGUARDA ORÇAMENTO TECNICO"},
         {"E01-ESTORNAR LANÇAMENTO TECNICO",
          oficina::OS_CMER_CONTA519,
          "LANÇAMENTO INDEVIDO DO TECNICO",
@@ -495,19 +520,19 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
          oficina::OS_CMER_ORCAMENTO,
          "ORÇAMENTO INDEVIDO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "SIT_OS=2", "S_PROD=3", "StDEV=5"},
+         {"SPS=203", "SIT_OS=2", "S_PROD=3", "StDEV=5"},
          {"CCSP=19", "SIT_ITEM=DIVERGENTE"},
          "os_orca_foratabela",
-         "200-ENVIADO AO LABORATORIO"},
+         "203-AGUARDA ORÇAMENTO TECNICO"},
         // the outsourcing keeps the order's account and the service record's link
         {"E07-ESTORNAR TERCERIZAÇÃO",
          oficina::OS_CMER_TERCERIZADA,
          "TERCERIZAÇÃO INDEVIDA",
          "CONFIRMA O ESTORNO DA TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
+         {"SPS=203", "SIT_OS=3", "S_PROD=5", "StDEV=5"},
          {"CCSP=13", "SIT_ITEM=OK"},
          "os_ctrlepf",
-         "200-ENVIADO AO LABORATORIO"},
+         "203-AGUARDA ORÇAMENTO TECNICO"},
         {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
          oficina::OS_CMER_POSICAO7,
          "POSIÇÃO DO FORNECEDOR ERRADA",
@@ -516,15 +541,6 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
          {"CCSP=19", "SIT_ITEM=OK"},
          nullptr,
          "251-CTRLEPF RETORNOU SEM CONSERTO"},
-        // an unknown repair position writes the situations but not the status
-        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
-         oficina::OS_CMER_POSICAO3,
-         "POSIÇÃO DO FORNECEDOR ERRADA",
-         "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=302", "SIT_OS=17", "S_PROD=16", "StDEV="},
-         {"CCSP=19", "SIT_ITEM=OK"},
-         nullptr,
-         "302-TERCERIZADA NO FORNECEDOR"},
     };
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const CasoEstorno& c : casos) {
@@ -553,7 +569,7 @@ TEST_F(ManutencaoOs, EachProcessWritesWhatItsRuleGives)
 // without a workflow row gets one; a reversal that gives no status leaves the workflow alone.
 TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
 {
-    executar("UPDATE ztr_status SET OUT_PSE = 637 WHERE SPS = 200");
+    executar("UPDATE ztr_status SET OUT_PSE = 637 WHERE SPS = 203");
     executar("UPDATE ztr_status SET OUT_PSE = 175 WHERE SPS = 201");
     executar(
         "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
@@ -575,8 +591,8 @@ TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
          oficina::OS_CMER_ORCAMENTO,
          "ORÇAMENTO INDEVIDO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO , DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=544"},
-         "200-ENVIADO AO LABORATORIO"},
+         {"SPS=203", "PSE=637", "COMENTARIO=AGUARDA ORÇAMENTO TECNICO", "CUS=7", "CFS=544"},
+         "203-AGUARDA ORÇAMENTO TECNICO"},
         {"E01-ESTORNAR LANÇAMENTO TECNICO",
          oficina::OS_CMER_CONTA519,
          "LANÇAMENTO INDEVIDO DO TECNICO",
@@ -588,15 +604,8 @@ TEST_F(ManutencaoOs, AReversalPutsTheUnitBackInTheQueueOfItsStatus)
          oficina::OS_CMER_CONTA13,
          "LANÇAMENTO INDEVIDO DO TECNICO",
          "CONFIRMA O ESTORNO DO LANÇAMENTO DO TECNICO  ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=200", "PSE=637", "COMENTARIO=ENVIADO AO LABORATORIO", "CUS=7", "CFS=395"},
-         "200-ENVIADO AO LABORATORIO"},
-        // an unknown repair position gives no status: the row stays as it was
-        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
-         oficina::OS_CMER_POSICAO3,
-         "POSIÇÃO DO FORNECEDOR ERRADA",
-         "CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> ",
-         {"SPS=302", "PSE=652", "COMENTARIO=TERCERIZADA", "CUS=8", "CFS=89"},
-         "302-TERCERIZADA NO FORNECEDOR"},
+         {"SPS=203", "PSE=637", "COMENTARIO=AGUARDA ORÇAMENTO TECNICO", "CUS=7", "CFS=395"},
+         "203-AGUARDA ORÇAMENTO TECNICO"},
     };
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     for (const Caso& c : casos) {
@@ -712,6 +721,37 @@ TEST_F(ManutencaoOs, APositionMovedByAnotherWorkstationIsRefusedByTheGate)
               (QStringList{"SPS=402", "SIT_OS=2"}));
     EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", {oficina::OS_CMER_CONTA13}, {"CCSP", "SIT_ITEM"}),
               (QStringList{"CCSP=13", "SIT_ITEM=DIVERGENTE"}));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+// The outsourcing position of a unit whose repair position no return takes to the desk: the
+// reversal is refused, naming the position, and nothing is written (its log, its position, its
+// order and its workflow row as they were).
+TEST_F(ManutencaoOs, AReversalWithNoStatusToGiveBackIsRefusedWritingNothing)
+{
+    const long long os = oficina::OS_CMER_POSICAO3;
+    executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
+             "SPS, SIT_REG) VALUES ('OS', ?, 4, 89, 'TERCERIZADA', 'NORMAL', 652, 8, '2026-12-10', '12:00:00', 302, 'E')",
+             {os});
+    const auto antes = [os] {
+        return campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {os}, {"SPS", "SIT_OS", "S_PROD", "StDEV"}) +
+               campos("SELECT * FROM OS WHERE NR_OS = ?", {os}, {"CCSP", "SIT_ITEM"}) +
+               campos("SELECT * FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ?", {os}, {"SPS", "PSE"});
+    };
+    const QStringList estado = antes();
+    KORVANTE_FRMCMER_SERVICO& t = abrir();
+    carregar(t, TERCERIZACAO_POSICAO, os);
+    preencher(t, QStringLiteral("POSIÇÃO DO FORNECEDOR ERRADA"), QStringLiteral("CONFERIDO"));
+    confirmar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> "), os,
+              RESP_SIM);
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO: A POSIÇÃO "
+                                     "DE REPARO >> 3 NÃO VOLTA À MESA DO SUPERVISOR"),
+                      INFORMACAO);
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
+    EXPECT_EQ(contar("SIS_REG_ESTORNO_DETALHE"), 0);
+    EXPECT_EQ(antes(), estado);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 

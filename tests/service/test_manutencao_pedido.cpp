@@ -273,7 +273,7 @@ TEST_F(ManutencaoPedido, AnOrdersItemsShowTheirValuesReadOnly)
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 0), "1");
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 1), c.numero);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 2), c.codigo);
-        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 3), "601");
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 3), "PECA MANUTENCAO") << "the part's name, not its key";
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 4), c.qtde);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), c.unitario);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 6), c.total);

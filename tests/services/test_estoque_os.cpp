@@ -70,6 +70,11 @@ TEST_F(EstoqueOs, ProductByCustomerPartNumber)
         "INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES "
         "(3, 'PN-3', 'X'), (4, 'PN-4', 'E'), (5, 'PN-5', 'E'), (6, 'O''PN', 'E')");
     EXPECT_EQ(BUSCAR_PRODUTO_POR_PN_CLIENTE("PN-3"), 3) << "a deleted part-number row still finds its product";
+    // beside a live row of the part number, the live one's product, though the deleted one's sorts first
+    suporte::executar("INSERT INTO sis_produto (CODPROD, TC, SIT_REG) VALUES (2, 'S', 'E'), (7, 'S', 'E')");
+    suporte::executar(
+        "INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES (2, 'PN-7', 'X'), (7, 'PN-7', 'E')");
+    EXPECT_EQ(BUSCAR_PRODUTO_POR_PN_CLIENTE("PN-7"), 7);
     EXPECT_EQ(BUSCAR_PRODUTO_POR_PN_CLIENTE("O'PN"), 6);
     for (const char* pn : {"PN-4", "PN-5", "NADA"}) {
         SCOPED_TRACE(pn);

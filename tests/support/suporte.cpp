@@ -717,6 +717,8 @@ void Teste::SetUp()
         documentosAbertos.push_back(c);
         return abrirDocumentos;
     });
+    progresso.limpar();
+    plataforma::progresso::definirMostrador(&progresso);
     impressoras.limpar();
     impressao::definirProvedor(&impressoras);
     impressao::definirImpressoraAtual({});
@@ -745,6 +747,7 @@ void Teste::TearDown()
     impressao::Printer().reiniciar();
     impressao::definirImpressoraAtual({});
     impressao::definirProvedor(nullptr);  // the fixture's printers go with it
+    plataforma::progresso::definirMostrador(nullptr);
     sistema::definirAbridorDocumentos([](const QString&) { return false; });
     G_CONEXAO = {};
 }

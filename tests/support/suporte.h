@@ -4,6 +4,7 @@
 // clock and computer name, and clean tables for every test.
 
 #include "impressao_teste.h"
+#include "progresso_teste.h"
 #include "leitor_xlsx.h"
 
 #include "platform/controles.h"
@@ -155,6 +156,9 @@ protected:
     ImpressorasTeste impressoras;
     std::vector<QString> documentosAbertos;
     bool abrirDocumentos = true;
+    // The progress of long work (an export, a printout): every step recorded; a test may stop the
+    // work at one as Cancelar does.
+    ProgressoTeste progresso;
 
 private:
     plataforma::ui::Registro::Fabricas fabricasAntes_;

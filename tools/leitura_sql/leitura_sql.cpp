@@ -254,6 +254,7 @@ public:
     }
 
     Comando ler();
+    Consulta lerConsulta();
 
 private:
     const QString& texto_;
@@ -592,7 +593,139 @@ Comando Leitor::ler()
     return c;
 }
 
+Consulta Leitor::lerConsulta()
+{
+    Consulta c;
+    c.inicio = t_[de_].posicao;
+    const qsizetype fim = ate_ < static_cast<int>(t_.size()) ? t_[ate_].posicao : texto_.size();
+    c.texto = texto_.mid(c.inicio, fim - c.inicio).simplified();
+    const int nivel = t_[de_].pai;
+    // a token of the SELECT's own: in no sub-select of it (a parenthesis opened by SELECT or WITH)
+    const auto propria = [&](int k) {
+        for (int a = t_[k].pai; a != nivel && a >= 0; a = t_[a].pai)
+            if (eh(a + 1, "SELECT") || eh(a + 1, "WITH")) return false;
+        return true;
+    };
+    // its own FROMs, at its own level (a FROM inside a function, EXTRACT(… FROM …), is none)
+    for (int k = de_ + 1; k < ate_; ++k)
+        if (eh(k, "FROM") && t_[k].pai == nivel) lista(k + 1);
+    std::vector<Tabela> unicas;
+    for (const Tabela& t : tabelas_)
+        if (std::none_of(unicas.begin(), unicas.end(), [&](const Tabela& u) { return u.posicao == t.posicao; }))
+            unicas.push_back(t);
+    tabelas_ = std::move(unicas);
+    filtros();
+    // a table code gives, by its alias: that alias's SIT_REG; the SELECT's only table: a SIT_REG of
+    // its own anywhere in it, inside a function too (COALESCE(SIT_REG, 'E') = 'E')
+    for (Tabela& t : tabelas_)
+        for (int k = de_; k + 2 < ate_; ++k)
+            if (t.dada() && !t.apelido.isEmpty() && t_[k].texto == t.apelido && sinal(k + 1, ".") &&
+                t_[k + 2].texto == QLatin1String("SIT_REG"))
+                t.filtroVivo = true;
+    if (tabelas_.size() == 1)
+        for (int k = de_; k < ate_; ++k)
+            if (t_[k].texto == QLatin1String("SIT_REG") && !sinal(k - 1, ".") && propria(k))
+                tabelas_[0].filtroVivo = true;
+    c.tabelas = tabelas_;
+    // the columns compared with a bound value: [alias.]column = ?, LIKE ?
+    const auto nomeDeColuna = [&](int k) {
+        return k >= de_ && k < ate_ &&
+               (t_[k].tipo == Tipo::Palavra || t_[k].tipo == Tipo::Identificador || t_[k].tipo == Tipo::Marcador);
+    };
+    for (int k = de_ + 1; k + 1 < ate_; ++k) {
+        if (!(sinal(k, "=") || eh(k, "LIKE")) || t_[k + 1].tipo != Tipo::Valor || !propria(k)) continue;
+        // "<>", "<=", ">=", "!=" are no equality
+        if (sinal(k - 1, "<") || sinal(k - 1, ">") || sinal(k - 1, "!")) continue;
+        if (eh(k - 1, "NOT")) continue;
+        const int col = k - 1;
+        if (!nomeDeColuna(col)) continue;
+        Comparacao m;
+        m.coluna = t_[col].texto;
+        m.posicao = t_[col].posicao;
+        if (sinal(col - 1, ".") && nomeDeColuna(col - 2)) {
+            m.tabela = t_[col - 2].texto;
+            m.posicao = t_[col - 2].posicao;
+        }
+        c.comparacoes.push_back(m);
+    }
+    return c;
+}
+
 }  // namespace
+
+std::vector<Consulta> lerConsultas(const QString& texto)
+{
+    const std::vector<Token> t = tokens(texto);
+    const int n = static_cast<int>(t.size());
+    const auto palavra = [&](int k, const char* p) {
+        return k >= 0 && k < n && t[k].tipo == Tipo::Palavra && t[k].texto == QLatin1String(p);
+    };
+    std::vector<Consulta> v;
+    for (int k = 0; k < n; ++k) {
+        if (!palavra(k, "SELECT")) continue;
+        // it ends at a ";" of its level, the parenthesis that closes the one it stands in, the UNION
+        // that joins another, or a statement that starts at its level
+        int fim = k + 1;
+        for (int nivel = 0; fim < n; ++fim) {
+            const bool sinal = t[fim].tipo == Tipo::Sinal;
+            if (sinal && t[fim].texto == QLatin1String("(")) ++nivel;
+            if (sinal && t[fim].texto == QLatin1String(")") && nivel-- == 0) break;
+            if (nivel != 0) continue;
+            if (sinal && t[fim].texto == QLatin1String(";")) break;
+            if (palavra(fim, "UNION") || palavra(fim, "EXCEPT") || palavra(fim, "INTERSECT") ||
+                palavra(fim, "SELECT") || palavra(fim, "INSERT") || palavra(fim, "DELETE") || palavra(fim, "REPLACE"))
+                break;
+            if (palavra(fim, "UPDATE") && !palavra(fim - 1, "FOR") && !palavra(fim - 1, "KEY") &&
+                !palavra(fim - 1, "ON"))
+                break;
+        }
+        v.push_back(Leitor(texto, t, k, fim).lerConsulta());
+    }
+    return v;
+}
+
+std::vector<Montagem> textosMontados(const Fonte& f, const std::vector<std::pair<qsizetype, qsizetype>>& limites)
+{
+    const auto espaco = [&](qsizetype p) -> int {
+        for (int k = 0; k < static_cast<int>(limites.size()); ++k)
+            if (limites[k].first <= p && p < limites[k].second) return k;
+        return -1;
+    };
+    // the code between two strings that gives nothing: the wrappers of a literal, the operators
+    static const QRegularExpression NADA(QStringLiteral(
+        R"x(^(?:\s|\+|\(|\)|QStringLiteral|QLatin1String|QString|QStringView|QByteArrayLiteral|u8|\bu\b|\bL\b)*$)x"));
+    std::vector<Montagem> v;
+    int ultimoEspaco = -2;
+    const Trecho* anterior = nullptr;
+    for (const Trecho& t : f.trechos) {
+        const int e = espaco(t.inicio);
+        bool junta = false;
+        QString entre = QStringLiteral(" ");
+        if (anterior && !v.empty()) {
+            const QString codigo = f.codigo.mid(anterior->fim, t.inicio - anterior->fim);
+            const bool outraInstrucao = codigo.contains(QLatin1Char(';')) || codigo.contains(QLatin1Char('{')) ||
+                                        codigo.contains(QLatin1Char('}'));
+            junta = e == ultimoEspaco && (e >= 0 || !outraInstrucao);
+            if (!outraInstrucao && !NADA.match(codigo).hasMatch()) entre = QStringLiteral(" %0 ");
+        }
+        if (!junta) v.push_back({t.inicio, t.linha, {}, {}});
+        Montagem& m = v.back();
+        if (!m.texto.isEmpty()) m.texto += entre;
+        for (const auto& [noTexto, naFonteDe] : t.pedacos) m.pedacos.push_back({m.texto.size() + noTexto, naFonteDe});
+        m.texto += t.texto;
+        anterior = &t;
+        ultimoEspaco = e;
+    }
+    return v;
+}
+
+qsizetype naFonte(const Montagem& m, qsizetype posicaoNoTexto)
+{
+    auto p = m.pedacos.begin();
+    for (auto k = m.pedacos.begin(); k != m.pedacos.end(); ++k)
+        if (k->first <= posicaoNoTexto) p = k;
+    return p == m.pedacos.end() ? m.inicio : p->second + (posicaoNoTexto - p->first);
+}
 
 std::vector<Comando> lerComandos(const QString& texto)
 {

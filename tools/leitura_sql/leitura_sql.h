@@ -79,6 +79,40 @@ struct Comando {
 // The statements that write, in a text (one string of a source, or a statement as it is run).
 std::vector<Comando> lerComandos(const QString& texto);
 
+// A column compared with a value the statement binds: "RAZAO_SOCIAL = ?", "C.RAZAO_SOCIAL LIKE ?",
+// "%3 = ?" (a column code gives).
+struct Comparacao {
+    QString tabela;  // the alias or table that qualifies it, upper case; "" unqualified
+    QString coluna;  // upper case, without quotes; "%3" a placeholder
+    qsizetype posicao = 0;
+};
+
+// A SELECT (each sub-select apart): the tables of its own FROM and JOINs, each with whether the
+// SELECT filters it on its live rows, and the columns its own conditions compare with a bound value.
+struct Consulta {
+    qsizetype inicio = 0;  // in the text read
+    QString texto;         // from its SELECT to its end
+    std::vector<Tabela> tabelas;
+    std::vector<Comparacao> comparacoes;
+};
+// Every SELECT of a text, sub-selects and the parts of a UNION each apart.
+std::vector<Consulta> lerConsultas(const QString& texto);
+
+// The texts a source builds, as a scan of its statements reads them: each string of one C++
+// statement, and of a statement built over several ("sql += …"), the strings of its span joined by
+// a blank; where code stands between two strings ("FROM " + tabela + " WHERE"), a placeholder
+// "%0" for what it gives. A span is a function's body, or a statement outside any function.
+struct Montagem {
+    qsizetype inicio = 0;  // where its first string starts in the source
+    int linha = 0;         // that string's line
+    QString texto;
+    std::vector<std::pair<qsizetype, qsizetype>> pedacos;  // each string: where in `texto`, where in the source
+};
+// `limites`: the spans ([start, end) in the source) read as one each, the functions' bodies
+std::vector<Montagem> textosMontados(const Fonte& f, const std::vector<std::pair<qsizetype, qsizetype>>& limites);
+// the position in the source of a position in a built text
+qsizetype naFonte(const Montagem& m, qsizetype posicaoNoTexto);
+
 // The tables handed by name as the first argument of a call of the function (the record tables'
 // owners' update, ATUALIZAR_REGISTROS("os_disponivel", …)): where each call's text starts, and the
 // table, upper case.

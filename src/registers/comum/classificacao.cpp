@@ -120,6 +120,7 @@ std::optional<long long> BUSCAR_ESQUEMA_PARTN(const QString& PARTN)
 std::optional<Unidade> BUSCAR_UNIDADE_COMERCIAL(const QString& NOME)
 {
     return unidade(QStringLiteral("SELECT IduCOM, uCOM FROM fiscalztr_unidade_comercial WHERE NOME_uCOMERCIAL = ? "
+                                  "AND COALESCE(SIT_REG, 'E') = 'E' "
                                   "ORDER BY IduCOM LIMIT 1"),
                    NOME);
 }
@@ -127,6 +128,7 @@ std::optional<Unidade> BUSCAR_UNIDADE_COMERCIAL(const QString& NOME)
 std::optional<Unidade> BUSCAR_UNIDADE_TRIBUTARIA(const QString& NOME)
 {
     return unidade(QStringLiteral("SELECT IduTRIB, uTRIB FROM fiscalztr_unidade_tributaria WHERE NOME_uTRIBUTARIA = ? "
+                                  "AND COALESCE(SIT_REG, 'E') = 'E' "
                                   "ORDER BY IduTRIB LIMIT 1"),
                    NOME);
 }
@@ -135,16 +137,21 @@ std::optional<long long> BUSCAR_CODIGO_PESQUISA(const QString& TIPO, const QStri
 {
     QString sql;
     if (TIPO == QLatin1String("FABRICANTE"))
-        sql = QStringLiteral("SELECT CFABR FROM sis_produto_fabr WHERE FABRICANTE = ? ORDER BY CFABR LIMIT 1");
+        sql = QStringLiteral(
+            "SELECT CFABR FROM sis_produto_fabr WHERE FABRICANTE = ? "
+            "AND COALESCE(SIT_REG, 'E') = 'E' ORDER BY CFABR LIMIT 1");
     else if (TIPO == QLatin1String("MODELO"))
         sql = QStringLiteral(
-            "SELECT CMODE FROM sis_produto_fabr_marca_mode WHERE NOME_MODELO = ? ORDER BY CMODE LIMIT 1");
+            "SELECT CMODE FROM sis_produto_fabr_marca_mode WHERE NOME_MODELO = ? AND COALESCE(SIT_REG, 'E') = 'E' "
+            "ORDER BY CMODE LIMIT 1");
     else if (TIPO == QLatin1String("TIPO EQUIPAMENTO"))
-        sql = QStringLiteral("SELECT EQP FROM sis_produto_servico_eqp WHERE NOME_EQP = ? ORDER BY EQP LIMIT 1");
+        sql = QStringLiteral(
+            "SELECT EQP FROM sis_produto_servico_eqp WHERE NOME_EQP = ? AND COALESCE(SIT_REG, 'E') = 'E' "
+            "ORDER BY EQP LIMIT 1");
     else if (TIPO == QLatin1String("CLASSE PRODUTO"))
         sql = QStringLiteral(
             "SELECT CLPROD FROM sis_produto_servico_eqp_classeprod WHERE CLASSE_PRODUTO = ? "
-            "ORDER BY CLPROD LIMIT 1");
+            "AND COALESCE(SIT_REG, 'E') = 'E' ORDER BY CLPROD LIMIT 1");
     else return std::nullopt;
     return codigo(sql, {NOME});
 }
@@ -167,7 +174,7 @@ std::optional<long long> BUSCAR_PRODUTO_POR_PN(const QString& PN_CLIENTE)
     return codigo(QStringLiteral("SELECT P.CODPROD, P.TC, N.PN_CLIENTE FROM sis_produto P "
                                  "LEFT JOIN sis_produto_pncliente N ON N.CODPROD = P.CODPROD "
                                  "WHERE P.SIT_REG = 'E' AND N.PN_CLIENTE = ? AND P.TC = 'S' "
-                                 "ORDER BY P.CODPROD LIMIT 1"),
+                                 "ORDER BY COALESCE(N.SIT_REG, 'E') <> 'E', P.CODPROD LIMIT 1"),
                   {PN_CLIENTE});
 }
 

@@ -65,11 +65,13 @@ std::optional<ParteRegra> PARTE_POR_NOME(const QString& TIPO_RS, const QString& 
     if (TIPO_RS == QLatin1String("CLIENTE") || TIPO_RS == QLatin1String("FORNECEDOR")) {
         sql = QStringLiteral(
                   "SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %1 WHERE RAZAO_SOCIAL = ? "
-                  "AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1")
+                  "AND COALESCE(SIT_REG, 'E') = 'E' AND (IDcRS IS NULL OR IDcRS <> 4) LIMIT 1")
                   .arg(TIPO_RS == QLatin1String("CLIENTE") ? QStringLiteral("sis_rs_cliente")
                                                            : QStringLiteral("SIS_RS_FORNECEDOR"));
     } else if (TIPO_RS == QLatin1String("EMPRESA")) {
-        sql = QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM SIS_RS_EMPRESA WHERE FANTASIA = ? LIMIT 1");
+        sql = QStringLiteral(
+            "SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM SIS_RS_EMPRESA WHERE FANTASIA = ? "
+            "AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1");
     } else {
         return std::nullopt;
     }

@@ -824,7 +824,7 @@ void KORVANTE_FRMTECNICO::TIM_A_Timer()
         if (resposta != RESP_SIM) return;
         // the user ends the program here as from the main window: the session closes with it,
         // or the next login would find it open and lock the user out
-        core::FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), core::SESSAO().cus());
+        core::FECHAR_LOG_USUARIO(QStringLiteral("MERIDANO"), core::SESSAO().cus(), core::SESSAO().COMPUTADOR);
         sistema::encerrarPrograma();
     });
 }

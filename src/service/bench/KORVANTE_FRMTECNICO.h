@@ -17,6 +17,7 @@
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/orders/busca_os.h"
 #include "service/parts/documentos_pecas.h"
+#include "service/parts/devolucao_pecas.h"
 #include "service/parts/grades_pecas.h"
 #include "TelaBancada.h"
 #include "bancada_fluxo.h"
@@ -419,8 +420,15 @@ private:
     void mostrarSuporteSeRecusado();
     // The start is saved only with the certification ticked (true: refused, told why).
     bool inicioSemCertificacao();
-    // What a save that moved the order says: the order and the status it stands at now.
+    // What a save that moved the order says: the order and the status it stands at now (and the
+    // return of the parts given back, with its number).
     void avisarGravado();
+    // A finish that leaves the unit unrepaired asks of each part sold to it whether it was fitted
+    // and kept or is given back (into `pecasDevolvidas_`).
+    void perguntarPecasVendidas();
+    // The save's return of the parts given back (DEVOLVER PEÇA OSVDA's); a refusal rolls the whole
+    // save back with its message.
+    void DEVOLVER_PECAS_VENDIDAS();
     // The technician's temporary order of the withdrawal (0: none).
     long long pedidoTemporario() const;
     // After a load of the parts grid with lines: its counts, the close and abort buttons, the tab.
@@ -435,6 +443,9 @@ private:
     std::vector<LinhaPecasOs> pedido_;
     // The sale items the close of a parts order wrote, each with the temporary item it came from.
     std::vector<ItemCopiado> itensVendidos_;
+    // The parts the finish gives back, and the return that took them.
+    std::vector<PecaVendidaOs> pecasDevolvidas_;
+    DevolucaoDaVenda devolucao_;
     // The purchase request the awaited-parts step raised (0: none).
     long long numeroSolicitacaoCompra_ = 0;
     // The open withdrawal the next RETIRAR layout takes up instead of opening one (0: none).

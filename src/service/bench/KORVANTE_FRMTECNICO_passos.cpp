@@ -149,6 +149,9 @@ void KORVANTE_FRMTECNICO::BtSalvar_Click()
         if (eh(a, "INICIO") && inicioSemCertificacao()) return;
         if (!verificado(true)) return;
         if (eh(a, "FINALIZAR") && passoRecusado(a)) return;
+        pecasDevolvidas_.clear();
+        devolucao_ = {};
+        if (eh(a, "FINALIZAR")) perguntarPecasVendidas();
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas, a] {
             ATUALIZAR_STATUS_MERIDANO(a);
@@ -180,14 +183,39 @@ bool KORVANTE_FRMTECNICO::inicioSemCertificacao()
 
 void KORVANTE_FRMTECNICO::avisarGravado()
 {
-    mensagem(registros::mensagemOsGravada(estado_.NR_OS, "GRAVADA", estado_.SPS_NEW.texto(), estado_.SPS.texto()),
-             INFORMACAO);
+    QString gravada =
+        registros::mensagemOsGravada(estado_.NR_OS, "GRAVADA", estado_.SPS_NEW.texto(), estado_.SPS.texto());
+    if (devolucao_.NR_DEV && devolucao_.recusa.isEmpty())
+        gravada += QStringLiteral(" - PEÇA(S) DEVOLVIDA(S) AO ESTOQUE: ") +
+                   MSG_DEVOLUCAO_CONCLUIDA(devolucao_.NR_DEV, devolucao_.conclusao);
+    mensagem(gravada, INFORMACAO);
+}
+
+void KORVANTE_FRMTECNICO::perguntarPecasVendidas()
+{
+    if (!FINALIZACAO_SEM_REPARO(EXIGENCIAS_DA_FINALIZACAO(FINALIZACAO_DO_ESTADO(estado_)).conclusao)) return;
+    const long long os = plataforma::regras::inteiro(estado_.NR_OS).value_or(0);
+    for (const PecaVendidaOs& p : PECAS_VENDIDAS_EM_ABERTO(os))
+        if (mensagem(PERGUNTA_PECA_VENDIDA(os, p), SIM_NAO, QStringLiteral("ATENÇÃO")) == RESP_NAO)
+            pecasDevolvidas_.push_back(p);
+}
+
+void KORVANTE_FRMTECNICO::DEVOLVER_PECAS_VENDIDAS()
+{
+    trap("K-0088-40169", "GRAVAR_OSVDA", [this] {
+        devolucao_ = service::DEVOLVER_PECAS_VENDIDAS(
+            pecasDevolvidas_, QStringLiteral("FINALIZAÇÃO SEM REPARO DA ORDEM DE SERVIÇO NR >> ") + estado_.NR_OS);
+    });
+    // the units are no longer there to put back: nothing of the finish is written
+    if (!devolucao_.recusa.isEmpty()) throw core::StatusAlterado(devolucao_.recusa);
 }
 
 void KORVANTE_FRMTECNICO::gravarFinalizacao()
 {
     GRAVAR_OS_ARQUIVO_SERVICO();
     GRAVAR_OS_FICHAPRODUCAO();
+    // the parts given back go back on the shelf before the sale closes
+    if (!pecasDevolvidas_.empty()) DEVOLVER_PECAS_VENDIDAS();
     if (GRIDPEDIDO->Rows() > 1) GRAVAR_OSVDA();
     const EstadoBancada& e = estado_;
     if (e.COBRA == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
@@ -463,8 +491,16 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;
         QStringList devolvidas;  // what went back, named once the abort is committed
-        {
-            db::UnidadeTrabalho unidade;
+        // The abort guards on the temporary order still open, its first statement: a close made
+        // on another workstation first (the sale written, the order at 999) leaves it refused with
+        // nothing given back, and the two wait for each other in one order (the order, then the
+        // stock), as the close takes them.
+        const bool gravado = core::PASSO_GUARDADO([&] {
+            falhas = 0;
+            devolvidas.clear();
+            if (pedido > 0)
+                core::EXIGIR_STATUS(QStringLiteral("ZXTEMP_OSVDA"), QStringLiteral("PedServ"), Valor(pedido),
+                                    QStringLiteral("SPS"), Valor(STATUS_PEDIDO_ABERTO.valor()));
             // the stock first, from what the temporary order holds; its rows last
             if (perguntou && (doEstoque || daRequisicao)) {
                 const long long venda = plataforma::regras::inteiro(estado_.NRPEDIDO).value_or(0);
@@ -490,7 +526,10 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
                 }
             }
             EXCLUIR_ZXTEMP_OSVDA(pedido, true);
-            unidade.commit();
+        });
+        if (!gravado) {
+            BTCANCELAR_Click();
+            return;
         }
         for (int i = 0; i < falhas; ++i)
             mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO PROCESSO DE ATUALIZACAO DO ESTOQUE"));

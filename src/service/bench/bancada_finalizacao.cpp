@@ -70,6 +70,12 @@ std::set<CampoFinalizacao> ExigenciasFinalizacao::campos() const
     return r;
 }
 
+bool FINALIZACAO_SEM_REPARO(ConclusaoBancada conclusao)
+{
+    using C = ConclusaoBancada;
+    return conclusao == C::SemConserto || conclusao == C::SemDefeito || conclusao == C::SemDefeitoDevolucao;
+}
+
 ExigenciasFinalizacao EXIGENCIAS_DA_FINALIZACAO(const EntradaFinalizacao& e)
 {
     using F = CampoFinalizacao;

@@ -76,6 +76,11 @@ struct ExigenciasFinalizacao {
 };
 ExigenciasFinalizacao EXIGENCIAS_DA_FINALIZACAO(const EntradaFinalizacao& entrada);
 
+// Whether a finish of that kind leaves the unit unrepaired (without repair, without defect): a part
+// sold to the unit was then fitted and kept, or is given back, which the finish asks before the
+// sale closes.
+bool FINALIZACAO_SEM_REPARO(ConclusaoBancada conclusao);
+
 // The writer the finish of an external order runs for its service code, after the ones every
 // finish runs.
 enum class EscritorConclusao {

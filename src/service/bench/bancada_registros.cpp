@@ -3,6 +3,7 @@
 #include "service/codigos.h"
 #include "service/comum/registros_comum.h"
 
+#include "services/fluxo_trabalho.h"
 #include "services/consultas_gerais.h"
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -406,27 +407,28 @@ long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p)
 {
     const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(p.SPS_NEW).value_or(0));
     const Valor nrOs = codigo(p.NR_OS);
-    inserirOuAtualizar(
-        "FLUXO_TRABALHO", nrOs,
-        [&] {
-            G_SQL = QStringLiteral(
-                "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
-                "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
-            G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(),
-                                       pse, usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
-        },
-        [&] {
-            Atribuicoes a;
-            if (p.COMENTARIO) {
-                a.add("COMENTARIO", p.COMENTARIO->COMENTARIO);
-                if (p.COMENTARIO->AUDITORIA) a.literal("CFS = 152");
-                if (p.COMENTARIO->FECHA) a.literal("SIT_REG = 'F'");
-            }
-            if (p.USUARIO && !core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
-            a.add("PSE", pse);
-            a.add("SPS", codigo(p.SPS_NEW));
-            a.atualizar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL = ? AND SIT_REG = 'E'", nrOs);
-        });
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    UnidadeTrabalho unidade;
+    // the order's row is looked for with the order locked: two workstations never add a second
+    if (!existeComTrava("FLUXO_TRABALHO", nrOs, true)) {
+        G_SQL = QStringLiteral(
+            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, "
+            "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('OS', ?, 4, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
+        G_CONEXAO.executar(G_SQL, {nrOs, codigo(p.CFS), p.COMENTARIO_NOVO ? Valor(*p.COMENTARIO_NOVO) : Valor(), pse,
+                                   usuario(), hoje(), agora(), codigo(p.SPS_NEW)});
+    } else {
+        Atribuicoes a;
+        if (p.COMENTARIO) {
+            a.add("COMENTARIO", p.COMENTARIO->COMENTARIO);
+            if (p.COMENTARIO->AUDITORIA) a.literal("CFS = 152");
+            if (p.COMENTARIO->FECHA) a.literal("SIT_REG = 'F'");
+        }
+        if (p.USUARIO && !core::SESSAO().CUS.isEmpty()) a.add("CUS", usuario());
+        a.add("PSE", pse);
+        a.add("SPS", codigo(p.SPS_NEW));
+        services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::OS, nrOs, a);
+    }
+    unidade.commit();
     return pse;
 }
 

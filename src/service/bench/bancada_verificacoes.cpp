@@ -99,7 +99,8 @@ void CARREGAR_COMBO_PRODUTO_OIP(ui::Combo& COMBO, const QString& CODPROD)
 std::optional<SituacaoServico> BUSCAR_SITUACAO_SERVICO(const QString& NOME_STS, const QString& CCSP)
 {
     const Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT STS, SPR FROM OSZTR_STS WHERE NOME_STS = ? AND CCSP = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT STS, SPR FROM OSZTR_STS WHERE NOME_STS = ? AND CCSP = ? AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1"),
         {NOME_STS, plataforma::regras::chaveDeBusca(CCSP)});
     if (rs.eof()) return std::nullopt;
     return SituacaoServico{rs["STS"], rs["SPR"]};

@@ -286,9 +286,9 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBOPERACAO_FINANCEIRA_Click()
 {
     trap("K-0084-000045", "CMBOPERACAO_FINANCEIRAV_Click ", [this] {
         if (CMBOPERACAO_FINANCEIRA->text().isEmpty()) return;
-        LBLOpfi->setText(QString::number(
-            core::BUSCAR_CODIGO_POR_TEXTO(CMBOPERACAO_FINANCEIRA, QStringLiteral("FINZTR_OPFI"),
-                                          QStringLiteral("OPERACAO_FINANCEIRA"), QStringLiteral("Opfi"))));
+        LBLOpfi->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CMBOPERACAO_FINANCEIRA, QStringLiteral("FINZTR_OPFI"), QStringLiteral("OPERACAO_FINANCEIRA"),
+            QStringLiteral("Opfi"), core::Linhas::SemSituacao)));
         if (plataforma::Codigo::lido(LBLTOpfi->text()) != TOPFI_PARCELADO) return;
         CMBPRAZO_OPFI->setVisible(true);
         CMBPARCELA_Click();

@@ -62,10 +62,9 @@ public:
     void CMBJUSTIFICATIVA_Click();
     void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
     void GRAVAR_REG_ESTORNO();
-    void ESTORNAR_POSICAO_OS_STECNICO();
-    void ESTORNAR_POSICAO_GARANTIA();
-    void ESTORNAR_TERCERIZACAO();
-    void ESTORNAR_ORCA_TECNICO();
+
+    // why the next-status rule refused the reversal being saved (empty: it gave its codes)
+    QString recusaEstorno;
 
     // "P" keys typed into the number since the counter was last reset
     int QTDE_P = 0;

@@ -223,8 +223,12 @@ void KORVANTE_FRMCMER_SERVICO::ATUALIZAR_STATUS_MERIDANO()
         // every reversal starts from what it computes itself
         LBLSPS_NEW->clear();
         LBLSIT_ITEM_NEW->clear();
-        const manutencao::ProximoEstado p = manutencao::ATUALIZAR_STATUS_MERIDANO(
-            processo(), {LBLCCSP->text(), LBLCS->text(), LBLsREP->text(), LBLSITOS->text(), LBLSPROD->text()});
+        const manutencao::ProximoEstado p =
+            manutencao::ATUALIZAR_STATUS_MERIDANO(processo(), {LBLCCSP->text(), LBLCS->text(), LBLsREP->text(),
+                                                               LBLSITOS->text(), LBLSPROD->text(), LBLSPS->text()});
+        // a reversal with no status to give the order back is refused, nothing written
+        recusaEstorno = p.recusa;
+        if (!p.recusa.isEmpty()) return;
         LBLSPS_NEW->setText(p.SPS_NEW);
         LBLSITOS->setText(p.SITOS);
         LBLSPROD->setText(p.SPROD);
@@ -255,30 +259,6 @@ manutencao::ProximoEstado proximo(const KORVANTE_FRMCMER_SERVICO& t)
 
 }  // namespace
 
-void KORVANTE_FRMCMER_SERVICO::ESTORNAR_POSICAO_OS_STECNICO()
-{
-    trap("K-0395-00035", "ESTORNAR_POSICAO_OS_STECNICO",
-         [this] { manutencao::ESTORNAR_POSICAO_OS_STECNICO(numeroOs(), proximo(*this)); });
-}
-
-void KORVANTE_FRMCMER_SERVICO::ESTORNAR_POSICAO_GARANTIA()
-{
-    trap("K-0395-00035", "ESTORNAR_POSICAO_GARANTIA",
-         [this] { manutencao::ESTORNAR_POSICAO_GARANTIA(numeroOs(), proximo(*this)); });
-}
-
-void KORVANTE_FRMCMER_SERVICO::ESTORNAR_TERCERIZACAO()
-{
-    trap("K-0395-00034", "ESTORNAR_TERCERIZACAO",
-         [this] { manutencao::ESTORNAR_TERCERIZACAO(numeroOs(), proximo(*this)); });
-}
-
-void KORVANTE_FRMCMER_SERVICO::ESTORNAR_ORCA_TECNICO()
-{
-    trap("K-0395-00036", "ESTORNAR_ORCA_TECNICO",
-         [this] { manutencao::ESTORNAR_ORCA_TECNICO(numeroOs(), proximo(*this)); });
-}
-
 void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
 {
     trap("K-0395-00002", "BTESTORNAR_Click", [this] {
@@ -295,26 +275,17 @@ void KORVANTE_FRMCMER_SERVICO::BTESTORNAR_Click()
             db::UnidadeTrabalho unidade;
             if (manutencao::CONFIRMAR_PASSO(pse, LBLMOSTRA->text(), numeroOs())) {
                 ATUALIZAR_STATUS_MERIDANO();
-                GRAVAR_REG_ESTORNO();
-                switch (pse) {
-                    case PSE_ESTORNO_ORCAMENTO_TECNICO.valor():
-                        ESTORNAR_ORCA_TECNICO();
-                        break;
-                    case PSE_ESTORNO_TERCEIRIZACAO.valor():
-                        ESTORNAR_TERCERIZACAO();
-                        break;
-                    case PSE_ESTORNO_POSICAO_TERCEIRIZACAO.valor():
-                        ESTORNAR_POSICAO_GARANTIA();
-                        break;
-                    default:
-                        ESTORNAR_POSICAO_OS_STECNICO();
-                        break;
+                if (recusaEstorno.isEmpty()) {
+                    GRAVAR_REG_ESTORNO();
+                    manutencao::ESTORNAR_OS(pse, numeroOs(), proximo(*this));
+                    unidade.commit();
+                    estornado = manutencao::MSG_ESTORNO_GRAVADO(numeroOs(), LBLSPS_NEW->text(), LBLSPS->text());
                 }
-                unidade.commit();
-                estornado = manutencao::MSG_ESTORNO_GRAVADO(numeroOs(), LBLSPS_NEW->text(), LBLSPS->text());
             }
         }
+        if (!recusaEstorno.isEmpty()) mensagem(recusaEstorno, INFORMACAO);
         if (!estornado.isEmpty()) mensagem(estornado, INFORMACAO);
+        recusaEstorno.clear();
         BTCANCELAR_Click();
     });
 }

@@ -1,4 +1,5 @@
 #include "manutencao_os.h"
+#include "service/codigos.h"
 
 #include "service/bench/bancada_registros.h"
 #include "consulta_os.h"
@@ -18,6 +19,7 @@
 #include "core/consultas.h"
 
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -417,7 +419,7 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
         case 9600:
         case 9606:
             // the status is decided by the account as loaded, before the account changes
-            p.SPS_NEW = e.CCSP == QLatin1String("13") ? QStringLiteral("200") : QStringLiteral("201");
+            p.SPS_NEW = e.CCSP == QLatin1String("13") ? QStringLiteral("203") : QStringLiteral("201");
             situacoes("3", "5");
             if (e.CS == QLatin1String("1")) p.CCSP = QStringLiteral("19");
             else if (e.CS == QLatin1String("10")) p.CCSP = QStringLiteral("16");
@@ -433,13 +435,20 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
             p.CCSP = QStringLiteral("16");
             break;
         case 9603:
-            p.SPS_NEW = QStringLiteral("200");
+            p.SPS_NEW = QStringLiteral("203");
             break;
         case 9607:
             if (plataforma::texto::umDe(e.sREP, {"2", "7"})) p.SPS_NEW = QStringLiteral("251");
             else if (e.sREP == QLatin1String("5")) p.SPS_NEW = QStringLiteral("252");
             else if (e.sREP == QLatin1String("9")) p.SPS_NEW = QStringLiteral("253");
             else if (e.sREP == QLatin1String("10")) p.SPS_NEW = QStringLiteral("254");
+            else if (e.sREP.isEmpty())
+                p.recusa = QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO: O "
+                                          "FORNECEDOR AINDA NÃO INFORMOU A POSIÇÃO DE REPARO");
+            else
+                p.recusa = QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO: A "
+                                          "POSIÇÃO DE REPARO >> %1 NÃO VOLTA À MESA DO SUPERVISOR")
+                               .arg(e.sREP);
             situacoes("17", "16");
             // the unit comes back from the return without repair the desk decided (308 follows the
             // return of the customer's own handling): its own account again
@@ -449,6 +458,8 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
         default:
             break;
     }
+    if (p.recusa.isEmpty() && !p.SPS_NEW.isEmpty() && p.SPS_NEW == e.SPS)
+        p.recusa = QStringLiteral("ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> %1").arg(e.SPS);
     return p;
 }
 
@@ -529,6 +540,19 @@ void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p)
     gravarPosicao(NR_OS, status, false);
     remover({"OS_ORCA", "OS_ORCA_FORATABELA", "OS_ORCA_POSICAO"}, NR_OS);
     voltarAoFluxo(NR_OS, p.SPS_NEW);
+}
+
+void ESTORNAR_OS(long long PSE, long long NR_OS, const ProximoEstado& p)
+{
+    using plataforma::passoComCodigo;
+    if (PSE == PSE_ESTORNO_ORCAMENTO_TECNICO.valor())
+        passoComCodigo("K-0395-00036", "ESTORNAR_ORCA_TECNICO", [&] { ESTORNAR_ORCA_TECNICO(NR_OS, p); });
+    else if (PSE == PSE_ESTORNO_TERCEIRIZACAO.valor())
+        passoComCodigo("K-0395-00034", "ESTORNAR_TERCERIZACAO", [&] { ESTORNAR_TERCERIZACAO(NR_OS, p); });
+    else if (PSE == PSE_ESTORNO_POSICAO_TERCEIRIZACAO.valor())
+        passoComCodigo("K-0395-00035", "ESTORNAR_POSICAO_GARANTIA", [&] { ESTORNAR_POSICAO_GARANTIA(NR_OS, p); });
+    else
+        passoComCodigo("K-0395-00035", "ESTORNAR_POSICAO_OS_STECNICO", [&] { ESTORNAR_POSICAO_OS_STECNICO(NR_OS, p); });
 }
 
 QString MSG_ESTORNO_GRAVADO(long long NR_OS, const QString& SPS_NEW, const QString& SPS)

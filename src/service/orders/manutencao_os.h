@@ -81,14 +81,19 @@ std::optional<CtrlepfOs> CARREGAR_CTRLEPF(long long NR_OS);
 
 // --- the next-status rule
 
-// What the loaders left for the rule to read.
+// What the loaders left for the rule to read (SPS: the status the order stands at).
 struct EstadoEstorno {
-    QString CCSP, CS, sREP, SITOS, SPROD;
+    QString CCSP, CS, sREP, SITOS, SPROD, SPS;
 };
-// The codes a reversal writes; an empty one is not written.
+// The codes a reversal writes; an empty one is not written. `recusa`: the reversal has no status
+// to give the order back (a repair position no return takes, or the status it stands at already),
+// and this is what the user reads; nothing is written.
 struct ProximoEstado {
     QString SPS_NEW, SITOS, SPROD, SIT_ITEM_NEW, CCSP;
+    QString recusa;
 };
+// The budget bench's units (account 13) and the technician's budget go back to the budget bench's
+// queue (203), where the laboratory's release puts them.
 ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e);
 
 // --- the reversal
@@ -106,6 +111,9 @@ void ESTORNAR_POSICAO_OS_STECNICO(long long NR_OS, const ProximoEstado& p);  // 
 void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p);     // 9607
 void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p);         // 9606
 void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p);         // 9603
+// The writer of reversal PSE (the four above by process: 9603, 9606, 9607, the others the
+// technician's and the supervisor's positions), under its own error code and name.
+void ESTORNAR_OS(long long PSE, long long NR_OS, const ProximoEstado& p);
 
 // What a saved reversal says: the order and the status it stands at now, the reversal's own or,
 // when the reversal gives none, the status it was loaded with ("ORDEM DE SERVIÇO NR >>>> 39514

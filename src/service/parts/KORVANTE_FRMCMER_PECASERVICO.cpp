@@ -866,7 +866,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         const ItemPedidoServico item = itens_[static_cast<size_t>(linha - 1)].item;
         LBLITEMPED->setText(item.ITEM);
         LBLCODIGOPECA->setText(item.CODIGO);
-        LBLDESCRPECA->setText(item.CODPROD);
+        LBLDESCRPECA->setText(item.NOME);
         TXTQTDE->setText(item.QTDE);
         BTANULAR->show();
         BTALTERARITEM->show();

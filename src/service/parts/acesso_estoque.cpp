@@ -335,7 +335,10 @@ std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QS
         G_SQL += QStringLiteral(" AND cPARTN = ?");
         valores.push_back(plataforma::regras::chaveDeBusca(cPARTN));
     }
-    G_SQL += QStringLiteral(" AND CODPROD IS NOT NULL ORDER BY CODPROD LIMIT 1");
+    // the live part number first; a withdrawn one still finds its product where no live one does
+    G_SQL += fornecedor
+                 ? QStringLiteral(" AND CODPROD IS NOT NULL ORDER BY CODPROD LIMIT 1")
+                 : QStringLiteral(" AND CODPROD IS NOT NULL ORDER BY COALESCE(SIT_REG, 'E') <> 'E', CODPROD LIMIT 1");
     const std::optional<Valor> produto = services::interno::primeiroValor(MERIDANO, valores);
     if (!produto) return std::nullopt;
     return produto->inteiro();

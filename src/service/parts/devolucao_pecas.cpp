@@ -20,6 +20,8 @@
 #include "platform/globais.h"
 #include "platform/grade.h"
 #include "platform/passo_codigo.h"
+#include "platform/regras.h"
+#include "platform/texto.h"
 
 #include <array>
 #include <utility>
@@ -352,6 +354,56 @@ QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const Processo
     const QString abortada = QStringLiteral("DEVOLUÇÃO NR >> %1 ABORTADA").arg(NR_DEV);
     if (itens == 0) return abortada;
     return abortada + QStringLiteral(" - AS PEÇAS VOLTARAM AO STATUS %1").arg(STATUS_COM_TEXTO(p.SPS_ABERTO));
+}
+
+std::vector<PecaVendidaOs> PECAS_VENDIDAS_EM_ABERTO(long long NR_OS)
+{
+    const ProcessoDevolucao& p = *PROCESSO_DEVOLUCAO(PSE_DEVOLUCAO_VENDA_OS.valor());
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT A.IDpOSVDA, P.CODIGO, P.NOME_PRODUTO, %1 AS BASE FROM OSVDA_ARQPEDIDO A "
+                       "INNER JOIN OSVDA H ON H.OSVDA = A.OSVDA LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD "
+                       "WHERE H.NR_OS = ? AND H.SIT_REG = 'E' AND A.SIT_REG = 'E' AND A.SPS = ? AND %1 > 0 "
+                       "ORDER BY A.OSVDA, A.ITEM, A.IDpOSVDA")
+            .arg(QLatin1String(p.base)),
+        {NR_OS, p.SPS_ABERTO});
+    std::vector<PecaVendidaOs> pecas;
+    for (Recordset r = rs; !r.eof(); r.moveNext())
+        pecas.push_back({r["IDpOSVDA"].inteiro(), r["CODIGO"].texto(), r["NOME_PRODUTO"].texto(), r["BASE"].decimal()});
+    return pecas;
+}
+
+QString PERGUNTA_PECA_VENDIDA(long long NR_OS, const PecaVendidaOs& peca)
+{
+    return QStringLiteral(
+               "A ORDEM DE SERVIÇO NR >> %1 SEGUE SEM REPARO E TEM A PEÇA %2 %3 (%4 PCS) VENDIDA PARA ELA: A PEÇA "
+               "FOI APLICADA E FICA NA UNIDADE ? SIM: APLICADA E MANTIDA NA UNIDADE (A VENDA SE ENCERRA COM ELA) - "
+               "NÃO: DEVOLVIDA AO ESTOQUE (COMO EM DEVOLVER PEÇA OSVDA)")
+        .arg(NR_OS)
+        .arg(peca.CODIGO, peca.NOME_PRODUTO, plataforma::texto::textoNumero(peca.QTDE));
+}
+
+DevolucaoDaVenda DEVOLVER_PECAS_VENDIDAS(const std::vector<PecaVendidaOs>& pecas, const QString& OBSERVACAO)
+{
+    const ProcessoDevolucao& p = *PROCESSO_DEVOLUCAO(PSE_DEVOLUCAO_VENDA_OS.valor());
+    DevolucaoDaVenda d;
+    UnidadeTrabalho unidade;
+    d.NR_DEV = GRAVAR_ESTOQUE_DEV(p.cVDA, OBSERVACAO);
+    for (const PecaVendidaOs& peca : pecas) {
+        const std::optional<ItemDevolucao> item = ITEM_PARA_DEVOLUCAO(p, peca.IDpOSVDA);
+        if (!item) continue;
+        if (const auto recusa = DEVOLVER_ITEM(p, d.NR_DEV, peca.IDpOSVDA, plataforma::regras::chaveDeBusca(item->CODPROD),
+                                              item->BASE.value_or(peca.QTDE))) {
+            d.recusa = *recusa;
+            return d;
+        }
+    }
+    d.conclusao = CONCLUIR_DEVOLUCAO(d.NR_DEV);
+    if (!d.conclusao.recusa.isEmpty()) {
+        d.recusa = d.conclusao.recusa;
+        return d;
+    }
+    unidade.commit();
+    return d;
 }
 
 void AJUSTAR_GRADE_ITENS_DEVOLUCAO(ModeloGrade& GRADE)

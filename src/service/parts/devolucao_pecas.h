@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace plataforma::ui {
 class ModeloGrade;
@@ -114,6 +115,32 @@ std::optional<long long> ABORTAR_DEVOLUCAO(long long NR_DEV);
 // number and the status with its text.
 QString MSG_DEVOLUCAO_CONCLUIDA(long long NR_DEV, const ConclusaoDevolucao& c);
 QString MSG_DEVOLUCAO_ABORTADA(long long NR_DEV, long long itens, const ProcessoDevolucao& p);
+
+// --- the parts of a unit a finish leaves unrepaired
+
+// A part sold to the unit that its technician still holds (an item of the order's live sale at
+// 131, with something not returned): what it is and how much is left, as the question names it.
+struct PecaVendidaOs {
+    long long IDpOSVDA = 0;
+    QString CODIGO, NOME_PRODUTO;
+    plataforma::Decimal QTDE;  // what is left of it
+};
+// The parts of order NR_OS's live sales the process "DEVOLVER PEÇA OSVDA" (1570) would list for
+// return, in item order.
+std::vector<PecaVendidaOs> PECAS_VENDIDAS_EM_ABERTO(long long NR_OS);
+// The question a finish without repair asks of each: fitted and kept (Yes), or given back (No).
+QString PERGUNTA_PECA_VENDIDA(long long NR_OS, const PecaVendidaOs& peca);
+// The parts given back, as "DEVOLVER PEÇA OSVDA" gives them back, in the caller's unit of work: a
+// return of the sale's type with the reason given, each part's whole quantity left, concluded (the
+// units back on the shelf, the items closed, the central-stock entry). Answers the return's number
+// and its conclusion, or the refusal of the first part it cannot take back (nothing of the return
+// kept once the caller rolls back).
+struct DevolucaoDaVenda {
+    long long NR_DEV = 0;
+    ConclusaoDevolucao conclusao;
+    QString recusa;
+};
+DevolucaoDaVenda DEVOLVER_PECAS_VENDIDAS(const std::vector<PecaVendidaOs>& pecas, const QString& OBSERVACAO);
 
 // The return's items grid: "IDpDEV", "ITEM", "CODPROD", "CÓDIGO", "DESCRIÇÃO DA PEÇA", "QTDE",
 // "STATUS" (the header's status, on every line).

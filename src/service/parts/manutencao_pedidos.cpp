@@ -121,8 +121,8 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::op
 std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
 {
     G_SQL = QStringLiteral(
-                "SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, I.QTDE, %3 AS VALOR, "
-                "COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
+                "SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, COALESCE(P.NOME_PRODUTO, '') AS NOME, "
+                "I.QTDE, %3 AS VALOR, COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
                 "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN ztr_status Z ON Z.SPS = I.SPS "
                 "WHERE I.%1 = ? ORDER BY I.ITEM")
                 .arg(nome(tipo.chave),
@@ -134,7 +134,7 @@ std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tip
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext())
         itens.push_back({rs["ITEM"].texto(), rs["NUMERO"].texto(), rs["CODIGO"].texto(), rs["CODPROD"].texto(),
                          rs["QTDE"].texto(), rs["STATUS"].texto(), rs["ITEM"].inteiro(), rs["CODPROD"].inteiro(),
-                         rs["VALOR"].decimal(), rs["QTDE"].decimal()});
+                         rs["VALOR"].decimal(), rs["QTDE"].decimal(), rs["NOME"].texto()});
     return itens;
 }
 
@@ -155,7 +155,7 @@ QStringList LinhaItemPedido::celulas() const
     return {i.ITEM,
             i.NUMERO,
             i.CODIGO,
-            i.CODPROD,
+            i.NOME,
             i.QTDE,
             comValor ? valor(i.VALOR) : QStringLiteral("0"),
             comValor ? valor(i.VALOR * i.QUANTIDADE) : QStringLiteral("0"),

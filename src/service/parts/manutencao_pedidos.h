@@ -66,11 +66,12 @@ struct ItemPedidoServico {
     QString ITEM, NUMERO, CODIGO, CODPROD, QTDE, STATUS;
     long long nITEM = 0, nCODPROD = 0;
     plataforma::Decimal VALOR, QUANTIDADE;  // unit value (0 when the kind has none) and quantity
+    QString NOME;                           // the part's name (NOME_PRODUTO; empty when the product is missing)
 };
-// The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; STATUS the item's
-// status text.
+// The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; NOME the product's
+// name; STATUS the item's status text.
 std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
-// An item as the item grid's line shows it: item, order, code, the part's key, quantity, the unit
+// An item as the item grid's line shows it: item, order, code, the part's name, quantity, the unit
 // value and total in the money mask ("0" and "0" for a kind without values) and the status.
 struct LinhaItemPedido {
     ItemPedidoServico item;

@@ -133,6 +133,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
         posicao = d;
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
         passo("K-0087-04102", "GRAVAR_OS_ARQUIVO_POSICAO_STEC", [&] { GRAVAR_OS_ARQUIVO_POSICAO_STEC(d); });
+        passo("K-0087-04084", "GRAVAR_FLUXO_TRABALHO", [&] { GRAVAR_FLUXO_TRABALHO_OS(d); });
         if (conclui) {
             const bool nega = plataforma::texto::umDe(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
             if (plataforma::Processo::lido(pse) == PSE_STEC_GARANTIA) {

@@ -169,7 +169,8 @@ std::optional<ProdutoServico> BUSCAR_PRODUTO_SERVICO(BuscaProdutoServico busca, 
             valores.push_back(Valor(valor));
             break;
     }
-    G_SQL += QStringLiteral(" ORDER BY A.CODPROD, B.cPNCLIENTE LIMIT 1");
+    // the live part number first; a withdrawn one still finds its product where no live one does
+    G_SQL += QStringLiteral(" ORDER BY COALESCE(B.SIT_REG, 'E') <> 'E', A.CODPROD, B.cPNCLIENTE LIMIT 1");
     const Recordset rs = G_CONEXAO.consultar(G_SQL, valores);
     if (rs.eof()) return std::nullopt;
     using P = ProdutoServico;

@@ -8,6 +8,7 @@
 #include "service/codigos.h"
 #include "services/consultas_gerais.h"
 #include "services/disponibilidade_os.h"
+#include "services/fluxo_trabalho.h"
 #include "services/meridano.h"
 #include "services/posicoes_protocolo.h"
 #include "services/retorno_os.h"
@@ -66,6 +67,12 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
     services::retorno_os::ALTERAR(codigo(d.NR_OS), a);
 }
 
+void GRAVAR_FLUXO_TRABALHO_OS(const DecisaoMesa& d)
+{
+    if (d.SPS_NEW.vazio()) return;
+    services::fluxo_trabalho::MUDAR_STATUS_OS(codigo(d.NR_OS), codigo(d.SPS_NEW.texto()));
+}
+
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
 {
     const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(d.SPS_NEW.valor().value_or(0));
@@ -113,10 +120,11 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
         default:
             comentario = QStringLiteral("ENVIAR LAUDO TECNICO");
     }
-    G_SQL = QStringLiteral(
-        "UPDATE FLUXO_TRABALHO SET COMENTARIO = ?, PSE = ?, SPS = ? WHERE CTRL = 'RMR' AND NR_CTRL = ? "
-        "AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {comentario, pse, codigo(d.SPS_NEW.texto()), codigo(d.RMR)});
+    Atribuicoes a;
+    a.add("COMENTARIO", comentario);
+    a.add("PSE", pse);
+    a.add("SPS", codigo(d.SPS_NEW.texto()));
+    services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::RMR, codigo(d.RMR), a);
     return pse;
 }
 

@@ -53,6 +53,11 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d);
 void GRAVAR_OS_MESA(const DecisaoMesa& d);
 // Every return-note row of the order: account, mark and return status when given, SIT_REG 'E'.
 void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d);
+// The unit's own workflow row ('OS') follows the decision as the bench's steps move it: the status
+// the position took (none: it stays), the process that follows it and its text
+// (services::fluxo_trabalho::MUDAR_STATUS_OS).
+void GRAVAR_FLUXO_TRABALHO_OS(const DecisaoMesa& d);
+
 // The receipt protocol's workflow row ('RMR'), one per protocol: inserted with the process that
 // follows the next status, or every such row updated. Answers that process (0 when the status
 // has none). Nothing is written for an order without a receipt protocol.

@@ -769,7 +769,9 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
 std::optional<AcaoStec> BUSCAR_ACAO_STEC(const QString& NOME_STEC)
 {
     Recordset rs = services::consultarMeridano(
-        QStringLiteral("SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? LIMIT 1"), {NOME_STEC});
+        QStringLiteral(
+            "SELECT STEC, PROCESSO FROM OSZTR_STSTEC WHERE NOME_STEC = ? AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1"),
+        {NOME_STEC});
     if (rs.eof()) return std::nullopt;
     return AcaoStec{rs["STEC"].texto(), rs["PROCESSO"].texto()};
 }

@@ -1,0 +1,569 @@
+// The whole list as the user takes it away: the pending report's item-by-item search of every
+// pending item (PENDENCIA FISCAL ENTRADA, analytic, in order of the service order) read into the
+// screen's grid as the search reads it, then
+//  - exported (services::EXPORTAR_GRADE_EXCEL, the screen's "Exportar") against bare libxlsxwriter
+//    writing the same cells in the same formats and widths, from cells already made UTF-8 texts
+//    and numbers off its clock; both in the writer's constant-memory mode (a list of a million rows
+//    held whole in the writer takes gigabytes) and each ending with the file closed (goal 1.2);
+//  - printed (services::IMPRIMIR_QUADRO of the screen's listed report, "Imprimir", no printer
+//    installed: a PDF) against a bare QPdfWriter drawing the same runs at the same places in the
+//    same fonts and pages, the runs the program drew recorded once, the font set only where it
+//    changes (goal 1.2);
+//  - the window answering meanwhile, the progress bar up over it: a timer of 5 ms watches the event
+//    loop, and the longest time between two of its turns during the export, and during the
+//    printout, is held against a tenth of a second (goal 1);
+//  - Cancelar on the bar, pressed at a fifth, at half and at four fifths of the work (the export's
+//    last part is the compression of its close): the longest time from the press until the work
+//    has stopped, against a second (goal 1), each stop leaving nothing in the temporary folder (no
+//    file there claims to be a whole workbook or PDF; one left fails the run).
+// The sides take turns at going first. The list is that of the volume shape scripts/bench.sh loads
+// first (100,000 items): the work of both sides goes row by row, so a list ten times as long takes
+// ten times as long on both (900,608 rows of the 1,000,000 items: see docs/decisions.md), and the
+// stalls and the stops do not grow with it. "--only TEXT" keeps the measures whose name holds TEXT
+// ("--names TEXT" answers whether one does); "--once program" (or "--once floor") exports and
+// prints once on that side and times nothing, for a profiler.
+
+#include "lado_a_lado.h"
+
+#include "receiving/TelaProtocolo.h"
+#include "receiving/impressos_derec.h"
+#include "receiving/relatorios_derec.h"
+
+#include "services/exportacao.h"
+#include "services/quadro_impressao.h"
+
+#include "core/sessao.h"
+
+#include "platform/controle_grade.h"
+#include "platform/grade.h"
+#include "platform/impressao.h"
+#include "platform/planilha.h"
+#include "platform/progresso.h"
+#include "platform/sistema.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace plataforma;
+
+namespace {
+
+constexpr double META_PLANILHA = 1.2;
+constexpr double META_IMPRESSO = 1.2;
+constexpr double PARADA_MAXIMA = 0.1;     // seconds the window may stand still
+constexpr double CANCELAR_MAXIMO = 1.0;   // seconds from Cancelar to the work stopped
+constexpr int RESOLUCAO = 1200;           // the printer's high resolution, in dots per inch
+constexpr int RODADAS = 3;
+
+__attribute__((noinline)) void umaVez(const std::function<void()>& lado)
+{
+    lado();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The floor of the export: the cells as the workbook holds them, made once
+
+struct CelulaPiso {
+    enum Tipo { Texto, Numero, Branco } tipo;
+    int formato;  // index into the floor's formats
+    std::string texto;
+    double numero = 0;
+};
+
+struct FolhaPiso {
+    std::vector<std::vector<CelulaPiso>> linhas;  // from the sheet's row 3
+    std::vector<double> larguras;
+    std::vector<QString> formatosNumero;  // the formats: 0 bold and bordered, 1 bordered, then one per number format
+    std::string titulo;
+};
+
+// The grid's visible columns as EXPORTAR_GRADE_EXCEL writes them: the headings bold, every cell
+// bordered, a column of numbers (or of dates) of the Brazilian form as number cells with its
+// decimals, the rest as text; the widths fitted to the longest text.
+FolhaPiso folhaPiso(const ui::ModeloGrade& g, const QString& titulo)
+{
+    FolhaPiso f;
+    f.titulo = titulo.toStdString();
+    f.formatosNumero = {QString(), QString()};
+    std::vector<int> colunas;
+    for (int c = 0; c < g.Cols(); ++c)
+        if (g.ColWidth(c) != 0) colunas.push_back(c);
+    const int linhas = g.Rows();
+    std::vector<int> formatoDaColuna(colunas.size(), 1);
+    std::vector<planilha::TipoCelula> tipoDaColuna(colunas.size(), planilha::TipoCelula::Texto);
+    for (size_t k = 0; k < colunas.size(); ++k) {
+        size_t maior = 0;
+        bool preenchida = false, numeros = true, datas = true, agrupada = false;
+        qsizetype casas = 0;
+        for (int l = 0; l < linhas; ++l) {
+            const QString t = g.TextMatrix(l, colunas[k]);
+            maior = std::max(maior, static_cast<size_t>(t.size()));
+            const QString a = t.trimmed();
+            if (l == 0 || a.isEmpty()) continue;
+            preenchida = true;
+            const planilha::TipoCelula tipo = planilha::tipoDoTexto(a);
+            numeros = numeros && tipo == planilha::TipoCelula::Numero;
+            datas = datas && tipo == planilha::TipoCelula::Data;
+            if (tipo == planilha::TipoCelula::Numero) {
+                agrupada = agrupada || a.contains(QLatin1Char('.'));
+                if (const qsizetype v = a.indexOf(QLatin1Char(',')); v >= 0) casas = std::max(casas, a.size() - v - 1);
+            }
+        }
+        f.larguras.push_back(std::clamp(static_cast<double>(maior) + 2, 4.0, 80.0));
+        if (!preenchida || !(numeros || datas)) continue;
+        tipoDaColuna[k] = datas ? planilha::TipoCelula::Data : planilha::TipoCelula::Numero;
+        const QString formato = datas ? QStringLiteral("dd/mm/yyyy")
+                                      : (agrupada ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+                                            (casas > 0 ? QStringLiteral(".") + QString(casas, QLatin1Char('0')) : QString());
+        auto it = std::find(f.formatosNumero.begin() + 2, f.formatosNumero.end(), formato);
+        if (it == f.formatosNumero.end()) it = f.formatosNumero.insert(f.formatosNumero.end(), formato);
+        formatoDaColuna[k] = static_cast<int>(it - f.formatosNumero.begin());
+    }
+    const QDate inicio(1899, 12, 30);
+    for (int l = 0; l < linhas; ++l) {
+        std::vector<CelulaPiso> cels;
+        for (size_t k = 0; k < colunas.size(); ++k) {
+            QString t = g.TextMatrix(l, colunas[k]);
+            if (t == QStringLiteral("\u00FC")) t = QStringLiteral("Sim");
+            if (t == QStringLiteral("\u00FD")) t = QStringLiteral("Cancelado");
+            if (t.isEmpty()) {
+                cels.push_back({CelulaPiso::Branco, l == 0 ? 0 : 1, {}, 0});
+            } else if (l > 0 && tipoDaColuna[k] != planilha::TipoCelula::Texto && !t.trimmed().isEmpty()) {
+                const QString a = t.trimmed();
+                const double v = tipoDaColuna[k] == planilha::TipoCelula::Numero
+                                     ? QString(a).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()
+                                     : static_cast<double>(inicio.daysTo(QDate::fromString(a, QStringLiteral("dd/MM/yyyy"))));
+                cels.push_back({CelulaPiso::Numero, formatoDaColuna[k], {}, v});
+            } else {
+                cels.push_back({CelulaPiso::Texto, l == 0 ? 0 : 1, t.toStdString(), 0});
+            }
+        }
+        f.linhas.push_back(std::move(cels));
+    }
+    return f;
+}
+
+void escreverPiso(const FolhaPiso& f, const QByteArray& caminho)
+{
+    lxw_workbook_options opcoes{};
+    opcoes.constant_memory = LXW_TRUE;
+    lxw_workbook* pasta = workbook_new_opt(caminho.constData(), &opcoes);
+    lxw_worksheet* folha = workbook_add_worksheet(pasta, "RELATORIO DEREC");
+    lxw_format* titulo = workbook_add_format(pasta);
+    format_set_font_name(titulo, "Verdana");
+    format_set_bold(titulo);
+    std::vector<lxw_format*> formatos;
+    for (size_t i = 0; i < f.formatosNumero.size(); ++i) {
+        lxw_format* x = workbook_add_format(pasta);
+        format_set_border(x, LXW_BORDER_THIN);
+        if (i == 0) format_set_bold(x);
+        if (i >= 2) format_set_num_format(x, f.formatosNumero[i].toUtf8().constData());
+        formatos.push_back(x);
+    }
+    for (size_t c = 0; c < f.larguras.size(); ++c)
+        worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), f.larguras[c], nullptr);
+    worksheet_write_string(folha, 0, 1, f.titulo.c_str(), titulo);
+    for (size_t l = 0; l < f.linhas.size(); ++l) {
+        const auto linha = static_cast<lxw_row_t>(l + 2);
+        const std::vector<CelulaPiso>& cels = f.linhas[l];
+        for (size_t c = 0; c < cels.size(); ++c) {
+            const CelulaPiso& x = cels[c];
+            const auto coluna = static_cast<lxw_col_t>(c);
+            if (x.tipo == CelulaPiso::Branco) worksheet_write_blank(folha, linha, coluna, formatos[x.formato]);
+            else if (x.tipo == CelulaPiso::Numero) worksheet_write_number(folha, linha, coluna, x.numero, formatos[x.formato]);
+            else worksheet_write_string(folha, linha, coluna, x.texto.c_str(), formatos[x.formato]);
+        }
+    }
+    workbook_close(pasta);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The floor of the printout: the runs the program drew, page by page, drawn again bare
+
+struct Pagina {
+    std::vector<impressao::Trecho> trechos;
+};
+
+class Gravacao : public impressao::Dispositivo {
+public:
+    Gravacao(std::unique_ptr<impressao::Dispositivo> real, std::vector<Pagina>& paginas, impressao::Formato& formato)
+        : real_(std::move(real)), paginas_(paginas), formato_(formato)
+    {
+        paginas_.emplace_back();
+    }
+    void definirFormato(const impressao::Formato& f) override
+    {
+        formato_ = f;
+        real_->definirFormato(f);
+    }
+    double largura() const override { return real_->largura(); }
+    double altura() const override { return real_->altura(); }
+    double larguraTexto(const impressao::Fonte& f, const QString& t) const override { return real_->larguraTexto(f, t); }
+    double larguraTrecho(const impressao::Fonte& f, const QString& t) override { return real_->larguraTrecho(f, t); }
+    double larguraMedia(const impressao::Fonte& f) const override { return real_->larguraMedia(f); }
+    double alturaLinha(const impressao::Fonte& f) const override { return real_->alturaLinha(f); }
+    double ascendente(const impressao::Fonte& f) const override { return real_->ascendente(f); }
+    void escrever(const impressao::Trecho& t) override
+    {
+        paginas_.back().trechos.push_back(t);
+        real_->escrever(t);
+    }
+    void novaPagina() override
+    {
+        paginas_.emplace_back();
+        real_->novaPagina();
+    }
+    void continuarEmNovaPagina() override
+    {
+        paginas_.emplace_back();
+        real_->continuarEmNovaPagina();
+    }
+    void encerrar() override { real_->encerrar(); }
+
+private:
+    std::unique_ptr<impressao::Dispositivo> real_;
+    std::vector<Pagina>& paginas_;
+    impressao::Formato& formato_;
+};
+
+class Gravador : public impressao::ImpressorasDoSistema {
+public:
+    QStringList instaladas() const override { return {}; }
+    QString padrao() const override { return {}; }
+    std::unique_ptr<impressao::Dispositivo> abrir(const QString& impressora, const impressao::Formato& f) override
+    {
+        formato = f;
+        return std::make_unique<Gravacao>(ImpressorasDoSistema::abrir(impressora, f), paginas, formato);
+    }
+    std::vector<Pagina> paginas;
+    impressao::Formato formato;
+};
+
+class SemImpressoras : public impressao::ImpressorasDoSistema {
+public:
+    QStringList instaladas() const override { return {}; }
+    QString padrao() const override { return {}; }
+};
+
+QString familia(const QString& nome)
+{
+    if (nome.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
+    if (nome.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return QStringLiteral("Liberation Sans");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The event loop's watch and the press of Cancelar
+
+// A timer of 5 ms: the longest time between two of its turns while it runs.
+class Vigia {
+public:
+    Vigia()
+    {
+        relogio_.setInterval(5);
+        QObject::connect(&relogio_, &QTimer::timeout, [this] {
+            const qint64 agora = desde_.nsecsElapsed();
+            maior_ = std::max(maior_, agora - ultimo_);
+            ultimo_ = agora;
+        });
+    }
+    void comecar()
+    {
+        maior_ = 0;
+        desde_.start();
+        ultimo_ = 0;
+        relogio_.start();
+    }
+    double parar()
+    {
+        const qint64 agora = desde_.nsecsElapsed();
+        maior_ = std::max(maior_, agora - ultimo_);
+        relogio_.stop();
+        return static_cast<double>(maior_) / 1e9;
+    }
+
+private:
+    QTimer relogio_;
+    QElapsedTimer desde_;
+    qint64 ultimo_ = 0, maior_ = 0;
+};
+
+// Presses Cancelar on the progress bar once `segundos` of the work have passed (a user's click:
+// the bar's cancel, at a turn of the event loop); `pressionado` is started then.
+void cancelarEm(double segundos, QElapsedTimer& pressionado)
+{
+    QTimer::singleShot(static_cast<int>(segundos * 1000), [&pressionado] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* barra = qobject_cast<QProgressDialog*>(w); barra && barra->isVisible()) {
+                // the user's click on the bar's button (its cancel() slot alone tells the work nothing)
+                if (auto* botao = barra->findChild<QPushButton*>()) {
+                    pressionado.start();
+                    botao->click();
+                    return;
+                }
+            }
+        std::fprintf(stderr, "no progress bar to cancel\n");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList argumentos = QCoreApplication::arguments();
+    const auto argumento = [&](const char* opcao) {
+        const qsizetype i = argumentos.indexOf(QLatin1String(opcao));
+        return i >= 0 && i + 1 < argumentos.size() ? argumentos[i + 1] : QString();
+    };
+    const QString PLANILHA = QStringLiteral("whole list export to .xlsx / bare libxlsxwriter of the same cells");
+    const QString IMPRESSO =
+        QStringLiteral("whole list printout to PDF / bare QPdfWriter of the same rows and columns");
+    const QString JANELA_PLANILHA =
+        QStringLiteral("window answers during the export of the whole list: longest stall / 0.1 s");
+    const QString JANELA_IMPRESSO =
+        QStringLiteral("window answers during the printout of the whole list: longest stall / 0.1 s");
+    const QString CANCELAR_PLANILHA =
+        QStringLiteral("Cancelar stops the export of the whole list, leaving no file: to the work gone / 1 s");
+    const QString CANCELAR_IMPRESSO =
+        QStringLiteral("Cancelar stops the printout of the whole list, leaving no file: to the work gone / 1 s");
+    const QStringList nomes{PLANILHA, IMPRESSO, JANELA_PLANILHA, JANELA_IMPRESSO, CANCELAR_PLANILHA, CANCELAR_IMPRESSO};
+    if (argumentos.contains(QStringLiteral("--names"))) {
+        const QString pedido = argumento("--names");
+        return std::any_of(nomes.begin(), nomes.end(), [&](const QString& n) { return n.contains(pedido); }) ? 0 : 1;
+    }
+    if (std::none_of(nomes.begin(), nomes.end(), [](const QString& n) { return bench::pedida(n); })) return 0;
+    const QString umaVezLado = argumento("--once");
+
+    const db::ParametrosConexao p = bench::parametros(bench::bancoVolume());
+    QTemporaryDir instalacao;
+    bench::prepararInstalacao(p, instalacao.path());
+    QTemporaryDir pasta;
+    if (!bench::impressaoEmPdf(pasta.path(), QStringLiteral("whole list printout to PDF"))) return 0;
+    core::Sessao sessao;
+    sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+    core::DEFINIR_SESSAO(sessao);
+    QDir temporaria(pasta.path());
+    const auto sobras = [&] { return temporaria.entryList(QDir::Files | QDir::NoDotAndDotDot); };
+
+    // the list in the screen's grid, as its search leaves it
+    ui::Form janela(QStringLiteral("BENCH_LISTA"));
+    janela.resize(1200, 700);
+    auto* grade = new ui::Grade(&janela);
+    grade->setGeometry(0, 0, 1200, 700);
+    janela.show();
+    receiving::FiltroPendencia filtro;
+    filtro.cREL = QStringLiteral("46");
+    filtro.ordem = QStringLiteral("TEMPO");
+    receiving::TelaProtocolo::ajustarColunas(*grade, receiving::COLUNAS_ANALITICAS(false));
+    long long contador = 0;
+    receiving::LER_PENDENCIAS_ANALITICAS(filtro, QDate(2026, 12, 17), receiving::ListaPendencias::Relatorios,
+                                         [&](std::vector<ui::LinhaGrade>&& linhas) {
+                                             receiving::TelaProtocolo::acrescentarLinhas(*grade, std::move(linhas),
+                                                                                         contador);
+                                         });
+    QCoreApplication::processEvents();
+    std::printf("the whole list: %lld rows in %d columns\n", contador, grade->Cols());
+
+    // the screen's listed report and what the printout reads of the screen
+    const services::MembroQuadro* membro = receiving::IMPRESSO_DEREC(receiving::RELATORIO_IMPRESSO(
+        QStringLiteral("7804"), true, QStringLiteral("46"), QString::fromUtf8("PADRÃO"), QStringLiteral("GERAL")));
+    if (!membro) {
+        std::fprintf(stderr, "no listed report for the pending list\n");
+        return 2;
+    }
+    const QString itens = QStringLiteral("Foram selecionados >> %1 Items").arg(contador);
+    const services::LeitorTela tela = [&](const QString& nome) -> QString {
+        if (nome == QLatin1String("CMBSEL")) return QStringLiteral("PENDENCIA FISCAL SERVIÇO");
+        if (nome == QLatin1String("CMBOPCAO")) return QStringLiteral("PENDENCIA FISCAL ENTRADA");
+        if (nome == QLatin1String("CMBRELATORIO")) return QString::fromUtf8("PADRÃO");
+        if (nome == QLatin1String("CMBORDENAR")) return QStringLiteral("TEMPO");
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return QStringLiteral("GERAL");
+        if (nome == QLatin1String("LBLITENSELECIONADOS")) return itens;
+        if (nome == QLatin1String("MSKDTDOCFISCAL")) return QStringLiteral("__/__/____");
+        return {};
+    };
+    SemImpressoras semImpressoras;
+    impressao::definirProvedor(&semImpressoras);
+
+    const auto exportar = [&] { services::EXPORTAR_GRADE_EXCEL(*grade, QStringLiteral("RELATORIO DEREC"), QString()); };
+    const auto imprimir = [&] { services::IMPRIMIR_QUADRO(*membro, tela, *grade); };
+
+    // the floors' own work, made once
+    const bool soPrograma = umaVezLado == QLatin1String("program");
+    const FolhaPiso celulas = soPrograma ? FolhaPiso() : folhaPiso(*grade, QStringLiteral("RELATORIO DEREC"));
+    Gravador gravador;
+    impressao::definirProvedor(&gravador);
+    if (!soPrograma) imprimir();
+    impressao::definirProvedor(&semImpressoras);
+    const std::vector<Pagina> paginas = std::move(gravador.paginas);
+    const impressao::Formato formato = gravador.formato;
+    size_t trechos = 0;
+    for (const Pagina& pg : paginas) trechos += pg.trechos.size();
+    std::printf("the printout: %zu pages, %zu runs\n", paginas.size(), trechos);
+    const QByteArray caminhoPiso = QFile::encodeName(pasta.filePath(QStringLiteral("piso.xlsx")));
+    const auto exportarPiso = [&] {
+        escreverPiso(celulas, caminhoPiso);
+        QFile::remove(QFile::decodeName(caminhoPiso));
+    };
+    const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
+    const auto imprimirPiso = [&] {
+        QPdfWriter pdf(pdfPiso);
+        pdf.setPageSize(QPageSize(formato.papel ? QPageSize::id(formato.papel) : QPageSize::A4));
+        pdf.setPageOrientation(formato.orientacao == impressao::PAISAGEM ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+        pdf.setResolution(RESOLUCAO);
+        QPainter pintor(&pdf);
+        const double k = RESOLUCAO / 1440.0;  // pixels per twip
+        impressao::Fonte atual;
+        bool fonteDefinida = false;
+        for (size_t i = 0; i < paginas.size(); ++i) {
+            if (i > 0) pdf.newPage();
+            for (const impressao::Trecho& t : paginas[i].trechos) {
+                if (!fonteDefinida || !(t.fonte == atual)) {
+                    QFont fonte(familia(t.fonte.nome));
+                    fonte.setPointSizeF(t.fonte.tamanho);
+                    fonte.setBold(t.fonte.negrito);
+                    pintor.setFont(fonte);
+                    atual = t.fonte;
+                    fonteDefinida = true;
+                }
+                pintor.drawText(QPointF(t.x * k, t.base * k), t.texto);
+            }
+        }
+        pintor.end();
+        QFile::remove(pdfPiso);
+    };
+    // each side as the user's action ends: the program waits for the user again
+    const auto acao = [](const std::function<void()>& f) {
+        return [f] {
+            f();
+            QCoreApplication::processEvents();
+        };
+    };
+
+    if (!umaVezLado.isEmpty()) {
+        const bool doPiso = umaVezLado == QLatin1String("floor");
+        umaVez([&] {
+            const bool planilha = bench::pedida(PLANILHA), impresso = bench::pedida(IMPRESSO);
+            if (planilha) doPiso ? exportarPiso() : exportar();
+            for (int v = 0; v < qEnvironmentVariableIntValue("TALVEXO_VEZES") + 1; ++v)
+                if (impresso) doPiso ? imprimirPiso() : imprimir();
+        });
+        return 0;
+    }
+
+    // a few rounds of seconds each, the sides taking turns at going first: the ratio of each round,
+    // their median
+    const auto medir = [](const std::function<void()>& programa, const std::function<void()>& piso) {
+        std::vector<double> tempos, tempos2, razoes;
+        for (int rodada = 0; rodada < RODADAS; ++rodada) {
+            double a = 0, b = 0;
+            if (rodada % 2 == 0) {
+                a = bench::segundos(programa);
+                b = bench::segundos(piso);
+            } else {
+                b = bench::segundos(piso);
+                a = bench::segundos(programa);
+            }
+            tempos.push_back(a);
+            tempos2.push_back(b);
+            razoes.push_back(a / b);
+        }
+        std::printf("   rounds' ratios:");
+        for (const double r : razoes) std::printf(" %.3f", r);
+        std::printf("\n");
+        return bench::Medida{bench::mediana(tempos), bench::mediana(tempos2), bench::mediana(razoes)};
+    };
+    bool ok = true;
+    double segundosPlanilha = 0, segundosImpresso = 0;
+    if (bench::pedida(PLANILHA) || bench::pedida(JANELA_PLANILHA) || bench::pedida(CANCELAR_PLANILHA)) {
+        const bench::Medida m = medir(acao(exportar), acao(exportarPiso));
+        segundosPlanilha = m.programa;
+        if (bench::pedida(PLANILHA)) ok = bench::relatar(PLANILHA, m, META_PLANILHA) && ok;
+    }
+    if (bench::pedida(IMPRESSO) || bench::pedida(JANELA_IMPRESSO) || bench::pedida(CANCELAR_IMPRESSO)) {
+        const bench::Medida m = medir(acao(imprimir), acao(imprimirPiso));
+        segundosImpresso = m.programa;
+        if (bench::pedida(IMPRESSO)) ok = bench::relatar(IMPRESSO, m, META_IMPRESSO) && ok;
+    }
+
+    // the window answering: the event loop's watch over the whole work, three times
+    Vigia vigia;
+    const auto janelaResponde = [&](const QString& nome, const std::function<void()>& trabalho) {
+        std::vector<double> paradas;
+        for (int vez = 0; vez < 3; ++vez) {
+            vigia.comecar();
+            trabalho();
+            paradas.push_back(vigia.parar());
+            QCoreApplication::processEvents();
+        }
+        const double pior = *std::max_element(paradas.begin(), paradas.end());
+        std::printf("%s: the longest stalls %.3f, %.3f, %.3f s\n", qPrintable(nome.section(QLatin1Char(':'), 0, 0)),
+                    paradas[0], paradas[1], paradas[2]);
+        return bench::relatar(nome, {pior, PARADA_MAXIMA, pior / PARADA_MAXIMA}, 1.0);
+    };
+    if (bench::pedida(JANELA_PLANILHA)) ok = janelaResponde(JANELA_PLANILHA, exportar) && ok;
+    if (bench::pedida(JANELA_IMPRESSO)) ok = janelaResponde(JANELA_IMPRESSO, imprimir) && ok;
+
+    // Cancelar at a fifth, at half and at four fifths of the work
+    const auto cancelar = [&](const QString& nome, const std::function<void()>& trabalho, double segundos) {
+        std::vector<double> paradas;
+        bool limpo = true;
+        for (const double fracao : {0.2, 0.5, 0.8}) {
+            QElapsedTimer pressionado;
+            cancelarEm(std::max(0.5, fracao * segundos), pressionado);
+            bool parou = false;
+            try {
+                trabalho();
+            } catch (const progresso::Cancelado&) {
+                parou = true;
+            }
+            const double s = pressionado.isValid() ? static_cast<double>(pressionado.nsecsElapsed()) / 1e9 : 0;
+            QCoreApplication::processEvents();
+            if (!parou) {
+                std::printf("%s: the work ended whole before Cancelar at %.0f %%\n", qPrintable(nome), fracao * 100);
+                limpo = false;
+            }
+            if (const QStringList s2 = sobras(); !s2.isEmpty()) {
+                std::printf("%s: left behind after Cancelar at %.0f %%: %s   MISSED\n", qPrintable(nome), fracao * 100,
+                            qPrintable(s2.join(QStringLiteral(", "))));
+                limpo = false;
+                for (const QString& a : s2) temporaria.remove(a);
+            }
+            paradas.push_back(s);
+        }
+        const double pior = *std::max_element(paradas.begin(), paradas.end());
+        std::printf("%s: stopped in %.3f, %.3f, %.3f s (Cancelar at a fifth, half, four fifths)\n",
+                    qPrintable(nome.section(QLatin1Char(':'), 0, 0)), paradas[0], paradas[1], paradas[2]);
+        return bench::relatar(nome, {pior, CANCELAR_MAXIMO, pior / CANCELAR_MAXIMO}, 1.0) && limpo;
+    };
+    if (bench::pedida(CANCELAR_PLANILHA)) ok = cancelar(CANCELAR_PLANILHA, exportar, segundosPlanilha) && ok;
+    if (bench::pedida(CANCELAR_IMPRESSO)) ok = cancelar(CANCELAR_IMPRESSO, imprimir, segundosImpresso) && ok;
+
+    impressao::definirProvedor(nullptr);
+    db::liberarTudo();
+    return ok ? 0 : 1;
+}

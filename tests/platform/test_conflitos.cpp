@@ -1,0 +1,248 @@
+// Lock conflicts between workstations, on real connections: a deadlock the server breaks (1213) and
+// a lock waited for until the wait runs out (1205) fail the unit of work whole, and the error trap
+// runs the action again from its start, the user's answers kept, a bounded number of times; when
+// it cannot, the user is told what was not saved and the screen stays.
+
+#include "support/outra_estacao.h"
+#include "support/suporte.h"
+
+#include "platform/passo_codigo.h"
+#include "platform/sistema.h"
+
+using namespace plataforma;
+using namespace plataforma::ui;
+using plataforma::db::Conexao;
+
+namespace {
+
+const QString GRAVAR = QStringLiteral("CONFIRMA A GRAVAÇÃO ?");
+
+// A screen whose Salvar runs the body a test gives it inside its trap, as a handler's does.
+class TelaConflito : public Form {
+public:
+    TelaConflito() : Form("SIS_FRMCONFLITO")
+    {
+        BtSalvar = criar<Botao>("BtSalvar");
+        BtSalvar->Click = [this] { trap("K-0999-00070", "BtSalvar_Click", [this] { corpo(); }); };
+    }
+    Botao* BtSalvar;
+    std::function<void()> corpo;
+};
+
+class TelaOutra : public Form {
+public:
+    TelaOutra() : Form("SIS_FRMOUTRA") {}
+};
+
+class Conflitos : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        Teste::SetUp();
+        linhas();
+    }
+
+    // Rows 1 to 14 at 0.
+    static void linhas()
+    {
+        Conexao c = suporte::conexao();
+        c.executar("CREATE TABLE IF NOT EXISTS tst_conflito (ID INT PRIMARY KEY, N INT NOT NULL) ENGINE=InnoDB");
+        c.executar("DELETE FROM tst_conflito");
+        for (int i = 1; i <= 14; ++i) c.executar("INSERT INTO tst_conflito (ID, N) VALUES (?, 0)", {i});
+        c.fechar();
+    }
+
+    static long long n(int id)
+    {
+        return suporte::consultar("SELECT N FROM tst_conflito WHERE ID = ?", {id}).campo(0).inteiro();
+    }
+    static void somar(int id, int quanto)
+    {
+        Conexao c = suporte::conexao();
+        c.executar("UPDATE tst_conflito SET N = N + ? WHERE ID = ?", {quanto, id});
+        c.fechar();
+    }
+
+    // The other workstation takes row 1 and ten more (so the server, breaking the deadlock, rolls
+    // back this workstation's smaller transaction), and once this one holds row 2 and waits for
+    // row 1, asks for row 2 and commits.
+    static std::unique_ptr<suporte::OutraEstacao> impasse()
+    {
+        return std::make_unique<suporte::OutraEstacao>(
+            [] {
+                Conexao c = suporte::conexao();
+                c.executar("UPDATE tst_conflito SET N = N + 1 WHERE ID = 1 OR ID >= 5");
+            },
+            [] {
+                Conexao c = suporte::conexao();
+                c.executar("UPDATE tst_conflito SET N = N + 1 WHERE ID = 2");
+            });
+    }
+    // This workstation's side of the deadlock: row 2, then row 1, in one unit of work.
+    static void ladoDeCa()
+    {
+        db::UnidadeTrabalho unidade;
+        somar(2, 100);
+        somar(1, 100);
+        unidade.commit();
+    }
+};
+
+// A deadlock inside a unit of work fails the unit whole: the program that catches the error and
+// goes on writes nothing in the server's autocommit (the server rolled the transaction back), and
+// the unit cannot commit.
+TEST_F(Conflitos, ADeadlockFailsTheUnitOfWorkWhole)
+{
+    bool conflito = false;
+    bool depoisRecusado = false;
+    {
+        auto outra = impasse();
+        try {
+            db::UnidadeTrabalho unidade;
+            somar(2, 100);
+            try {
+                somar(1, 100);
+            } catch (const db::ConflitoBloqueio& e) {
+                conflito = e.impasse() && e.numero() == 1213;
+            }
+            // a program that went on after the error
+            try {
+                somar(5, 100);
+            } catch (const db::ConflitoBloqueio&) {
+                depoisRecusado = true;
+            }
+            EXPECT_THROW(unidade.commit(), db::ConflitoBloqueio);
+        } catch (const db::ConflitoBloqueio&) {
+        }
+    }
+    EXPECT_TRUE(conflito) << "the server broke a deadlock on this workstation's side";
+    EXPECT_TRUE(depoisRecusado) << "a statement after the deadlock ran on in the unit's name";
+    EXPECT_EQ(n(2), 1) << "only the other workstation's write";
+    EXPECT_EQ(n(5), 1) << "nothing of this workstation's unit stays";
+}
+
+// An action whose unit of work a deadlock failed runs again from its start and saves once: the
+// box the user answered before the save is answered alike, not shown again; a step inside the unit
+// with a trap of its own lets the conflict go on to the action's trap.
+TEST_F(Conflitos, AnActionADeadlockFailedRunsAgainAndSavesOnce)
+{
+    TelaConflito& t = tela<TelaConflito>();
+    int corridas = 0;
+    t.corpo = [&] {
+        ++corridas;
+        if (mensagem(GRAVAR, OK_CANCELAR, QStringLiteral("ATENÇÃO")) != RESP_OK) return;
+        db::UnidadeTrabalho unidade;
+        somar(2, 100);
+        // a screen step with its own trap, as a save's writers have
+        trap(&t, QStringLiteral("K-0999-00071"), QStringLiteral("GRAVAR_LINHA"), [] { somar(1, 100); });
+        unidade.commit();
+    };
+    mensagens.esperar(GRAVAR, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    {
+        auto outra = impasse();
+        suporte::clicar(t, "BtSalvar");
+    }
+    EXPECT_EQ(corridas, 2);
+    EXPECT_EQ(n(1), 101);
+    EXPECT_EQ(n(2), 101);
+    EXPECT_EQ(n(5), 1);
+    EXPECT_FALSE(db::UnidadeTrabalho::aberta());
+}
+
+// An attempt that left something behind is not run again, and one that keeps meeting the lock is
+// run a bounded number of times: either way the user is told what was not saved and the screen
+// stays; what the action saved before the failed unit stays saved, nothing of the unit does.
+TEST_F(Conflitos, AnActionThatCannotRunAgainSaysWhatWasNotSavedAndTheScreenStays)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> antes;  // what the action does before its unit of work
+        int corridas;
+        QString mensagem;
+        long long linha3;
+    };
+    const QString codigo = QStringLiteral("K-0999-00070"), nome = QStringLiteral("BtSalvar_Click");
+    const Caso casos[] = {
+        {"a unit committed before",
+         [] {
+             db::UnidadeTrabalho unidade;
+             somar(3, 1000);
+             unidade.commit();
+         },
+         1, MSG_CONFLITO_PARTE_GRAVADA(codigo, nome), 1000},
+        {"a screen shown before", [] { tela<TelaOutra>().Show(true); }, 1, MSG_CONFLITO_NADA_GRAVADO(1, codigo, nome),
+         0},
+        {"a step of its own failing",
+         [] {},
+         1,
+         MSG_CONFLITO_PARTE_GRAVADA(QStringLiteral("K-0999-00072"), QStringLiteral("GRAVAR_PASSO")),
+         1000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        linhas();
+        TelaConflito& t = tela<TelaConflito>();
+        int corridas = 0;
+        const bool passo = QLatin1String(c.nome) == QLatin1String("a step of its own failing");
+        t.corpo = [&] {
+            ++corridas;
+            c.antes();
+            if (passo) {
+                somar(3, 1000);  // a write of its own, outside the unit
+                passoComCodigo("K-0999-00072", "GRAVAR_PASSO", [] { ladoDeCa(); });
+            } else {
+                ladoDeCa();
+            }
+        };
+        mensagens.esperar(c.mensagem, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        {
+            auto outra = impasse();
+            testing::internal::CaptureStderr();
+            suporte::clicar(t, "BtSalvar");
+            testing::internal::GetCapturedStderr();
+        }
+        EXPECT_EQ(corridas, c.corridas);
+        EXPECT_EQ(n(1), 1);
+        EXPECT_EQ(n(2), 1);
+        EXPECT_EQ(n(3), c.linha3);
+        EXPECT_TRUE(Registro::carregada<TelaConflito>()) << "the screen stays";
+        EXPECT_FALSE(db::UnidadeTrabalho::aberta());
+    }
+}
+
+// A lock another workstation holds past the lock wait: the action waits for it once more, then
+// says that nothing of it was saved; the next press, once the lock is gone, saves.
+TEST_F(Conflitos, ALockWaitThatRunsOutIsTriedOnceMoreThenNothingIsSaved)
+{
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);  // a lock is waited for a second
+    db::liberarTudo();
+    TelaConflito& t = tela<TelaConflito>();
+    int corridas = 0;
+    t.corpo = [&] {
+        ++corridas;
+        db::UnidadeTrabalho unidade;
+        somar(1, 100);
+        unidade.commit();
+    };
+    mensagens.esperar(MSG_CONFLITO_NADA_GRAVADO(2, QStringLiteral("K-0999-00070"), QStringLiteral("BtSalvar_Click")),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    {
+        suporte::OutraEstacao outra(
+            [] {
+                Conexao c = suporte::conexao();
+                c.executar("UPDATE tst_conflito SET N = N + 1 WHERE ID = 1");
+            },
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(3500)); });
+        testing::internal::CaptureStderr();
+        suporte::clicar(t, "BtSalvar");
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(corridas, 2);
+    }
+    EXPECT_EQ(n(1), 1);
+    suporte::clicar(t, "BtSalvar");
+    EXPECT_EQ(corridas, 3);
+    EXPECT_EQ(n(1), 101);
+    db::liberarTudo();  // no later test gets a connection with this test's wait
+}
+
+}  // namespace
