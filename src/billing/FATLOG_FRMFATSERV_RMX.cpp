@@ -665,7 +665,7 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
                                                   QStringLiteral("S"));
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                             QStringLiteral("TIPO_ENTREGA"));
-            if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM) {
                 services::CARREGAR_COMBO_TABELA(*CMBSITITEM, QStringLiteral("OSZTR_SITITEM"),
                                                 QStringLiteral("SIT_ITEM"));
                 CMBSITITEM->setTextValue(QStringLiteral("OK"));
@@ -678,9 +678,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
                                             QStringLiteral("MODALIDADE_FRETE"));
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
                                             QStringLiteral("TIPO_EMB"));
-        } else if (acaoEh("SEL") && LBLPRC->text() == PRC_FATURAMENTO_RMX) {
+        } else if (acaoEh("SEL") && plataforma::Procedimento::lido(LBLPRC->text()) == PRC_FATURAMENTO_RMX) {
             listaFixa(*CMBRECUSA, {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX "}, "");
-        } else if (acaoEh("INFORMAR") && LBLPSE->text() == PSE_RMR_ESTORNAR_ENVIO) {
+        } else if (acaoEh("INFORMAR") && plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_ESTORNAR_ENVIO) {
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                                    QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);
         }
@@ -699,8 +699,8 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_BOTOES()
             BtAbortar->show();
             BTCANCELAR->show();
         } else {
-            if (acaoEh("SEL") &&
-                (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO_RMX || LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS_RMX))
+            if (acaoEh("SEL") && (plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_PROTOCOLO_RMX ||
+                                  plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_ETIQUETAS_RMX))
                 BTREIMPRIMIR->show();
             BTCANCELAR->show();
             BTSAIR->show();
@@ -850,25 +850,27 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRASTATUS_MERIDANO->show();
             // a concluded protocol shows the delivery kind it stored (MOSTRAR_DADOS)
-            if (LBLPRC->text() != PRC_CMER_FATURAMENTO_RMX) {
+            if (plataforma::Procedimento::lido(LBLPRC->text()) != PRC_CMER_FATURAMENTO_RMX) {
                 V.CODIGO_TIPO_ENTREGA = 1;
                 CMBTIPO_ENTREGA->setTextValue(QStringLiteral("1-EM MÃOS"));
             }
             prenota();
             // a refused protocol is settled on its own page: the decision and its remarks
-            if (LBLPSE->text() == PSE_RMX_RECUSADO)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO)
                 pagina(*TABPRENOTA, PRENOTA_RMX_RECUSADO, {FRAPRENOTA_RMX_RECUSADO});
             pagina(*TABGERAL, ABA_DEST_EMIT, {FRADESTINATARIO});
             pagina(*TABGERAL, ABA_PRODUTOS, {FRAPRODUTOS});
             CARREGAR_GRIDRELDADOS();
-            if (LBLIDtRMX->text() == RMX_CLIENTE || LBLIDtRMX->text() == RMX_EMPRESA)
+            if (plataforma::Codigo::lido(LBLIDtRMX->text()) == RMX_CLIENTE ||
+                plataforma::Codigo::lido(LBLIDtRMX->text()) == RMX_EMPRESA)
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             else CARREGAR_GRIDDEREC_RMX_RELDADOS_NORMAL();
             financeiro();
             pagina(*TABGERAL, ABA_TOTAL_FISCAL, {FRAFISCAL});
             pagina(*TABGERAL, ABA_TRANSPORTE, {FRATRANSPORTE});
-            if (LBLPRC->text() == PRC_CMER_FATURAMENTO_RMX) MOSTRAR_TRANSPORTE_GRAVADO();
-            if (LBLPSE->text() == PSE_RMR_ESTORNAR_ENVIO) {
+            if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CMER_FATURAMENTO_RMX)
+                MOSTRAR_TRANSPORTE_GRAVADO();
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_ESTORNAR_ENVIO) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 pagina(*TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
             }
@@ -890,14 +892,16 @@ void FATLOG_FRMFATSERV_RMX::CMBSEL_Click()
 {
     trap("L-0243-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPRC->text() == PRC_FATURAMENTO_RMX) {
+        if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_FATURAMENTO_RMX) {
             const long long cus = core::SESSAO().cus();
             LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));
             V.NR_LOG_PROCESSO =
                 core::ABRIR_LOG_PROCESSO(LBLnLOG->text().toLongLong(), LBLPSE->text().toLongLong(), cus);
-            if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
-            else if (LBLPSE->text() == PSE_RMX_RECUSADO) LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
-            if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM)
+                LBLPROCESSO->setText(QStringLiteral("ENVIAR"));
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO)
+                LBLPROCESSO->setText(QStringLiteral("RECUSAR"));
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM) {
                 if (const auto recusado = BUSCAR_RMX_RECUSADO(cus)) {
                     const QDate hoje = sistema::hoje();
                     const QString numero = QString::number(recusado->RMX);

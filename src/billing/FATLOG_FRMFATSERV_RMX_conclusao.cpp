@@ -117,7 +117,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
         mostrar(*r);
         return false;
     }
-    if (LBLPSE->text() != PSE_ENVIAR_EMBALAGEM) return true;
+    if (plataforma::Processo::lido(LBLPSE->text()) != PSE_ENVIAR_EMBALAGEM) return true;
     // a list shown before another workstation shipped some of its marked units
     {
         QStringList ordens;
@@ -154,7 +154,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConfirmacao()
 
 bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
 {
-    if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) {
+    if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBTIPO_ENTREGA, QStringLiteral("Tipo de Entrega do Material"))) {
             TABGERAL->setTab(ABA_PRENOTA);
             TABPRENOTA->setTab(PRENOTA_EMISSAO);
@@ -207,7 +207,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
             setTabIndex(CMBTIPO_CTRLS, 0);
             return false;
         }
-        if (LBLMODFRETE->text() == MODFRETE_SEM_FRETE) return true;
+        if (plataforma::Codigo::lido(LBLMODFRETE->text()) == MODFRETE_SEM_FRETE) return true;
         if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_FRETE, *LBLcFRETE, QStringLiteral("Nome do Frete"))) {
             CMBNOME_FRETE->setEnabled(true);
             setTabIndex(CMBNOME_FRETE, 0);
@@ -227,7 +227,7 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         return services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*LBLTRANSPORTADORA, *LBLcTP,
                                                         QStringLiteral("Nome da Transportadora"));
     }
-    if (LBLPSE->text() == PSE_RMX_RECUSADO) {
+    if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO) {
         if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação da Recusa"))) {
             SetFocus(CMBRECUSA);
             return false;
@@ -385,7 +385,8 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
                   "GRAVAR_FISCAL_ARQLF_TRANSP", "GRAVAR_FISCAL_ARQLF_TRANSP_CTRLS",
                   "GRAVAR_FISCAL_ARQLF_TRANSP_PORTADOR", "GRAVAR_FISCAL_ARQLF_TRANSP_VOL"})
                 escrever(n);
-            if (LBLIDtEMB->text() == EMBALAGEM_AGRUPADA) escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
+            if (plataforma::Codigo::lido(LBLIDtEMB->text()) == EMBALAGEM_AGRUPADA)
+                escrever("GRAVAR_FISCAL_ARQLF_TRANSP_VOL_LACRES");
             passo(PALAVRA_FATURAMENTO(LBLPRNF->text(), LBLStDev->text()).toLatin1().constData());
             escrever("GRAVAR_FATLOG_FATFISCAL");
             escrever("GRAVAR_FATLOG_FATFISCAL_RELFAT");
@@ -471,7 +472,8 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString decisao = CMBRECUSA->text();
         int resposta = RESP_NAO;
-        if (LBLPSE->text() == PSE_RMX_RECUSADO && (decisao == RENVIAR || decisao == RECEBER)) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO &&
+            (decisao == RENVIAR || decisao == RECEBER)) {
             const QString texto =
                 decisao == RENVIAR ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") +
                                          TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
@@ -505,7 +507,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             passo("AT.ESPECIFICO");
             escrever("GRAVAR_OS_ARQUIVO_POSICAO");
             if (receber) {
-                if (LBLIDtRMX->text() == RMX_CLIENTE) {
+                if (plataforma::Codigo::lido(LBLIDtRMX->text()) == RMX_CLIENTE) {
                     escrever("GRAVAR_OS_DISPONIVEL");
                     escrever("GRAVAR_FISCAL_LFRELRETORNO");
                 }

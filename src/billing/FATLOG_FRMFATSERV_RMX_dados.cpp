@@ -28,9 +28,9 @@ QString FATLOG_FRMFATSERV_RMX::textoDoCodigo(const char* rotuloCodigo, const cha
 void FATLOG_FRMFATSERV_RMX::MOSTRAR_DADOS()
 {
     trap("L-0243-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM) mostrarNovoEnvio();
-        else if (LBLPRC->text() == PRC_CMER_FATURAMENTO_RMX) mostrarProtocolo();
-        else if (LBLPSE->text() == PSE_RMX_RECUSADO) mostrarRecusado();
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM) mostrarNovoEnvio();
+        else if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CMER_FATURAMENTO_RMX) mostrarProtocolo();
+        else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO) mostrarRecusado();
     });
 }
 
@@ -193,7 +193,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
 UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
 {
     // the first unit of a customer shipment; another kind shows no unit of an earlier protocol
-    const auto u = LBLIDtRMX->text() == RMX_CLIENTE ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
+    const auto u =
+        plataforma::Codigo::lido(LBLIDtRMX->text()) == RMX_CLIENTE ? LER_PRIMEIRA_UNIDADE_RMX(RMX) : std::nullopt;
     const UnidadeRmx unidade = u.value_or(UnidadeRmx{});
     TXTNR_NFE->setText(unidade.NR_NFE);
     LBLNR_NFE->setText(unidade.NR_NFE);

@@ -66,7 +66,8 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString pse = LBLPSE->text();
         int resposta = RESP_NAO;
-        if (pse == PSE_RMR_ESTORNAR_ENVIO || pse == PSE_ESTORNAR_RMX_ENVIADO)
+        if (plataforma::Processo::lido(pse) == PSE_RMR_ESTORNAR_ENVIO ||
+            plataforma::Processo::lido(pse) == PSE_ESTORNAR_RMX_ENVIADO)
             resposta = mensagem(QStringLiteral("CONFIRMA O ESTORNO DO PROTOCOLO RMX-> NR >>>>> ") + TXTRMX->text() +
                                     QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
                                 SIM_NAO, QStringLiteral("ATENÇÃO"));
@@ -89,14 +90,15 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
                 ESTORNAR_FISCAL_ARQLF();
                 ESTORNAR_FISCAL_ARQLF_RELNOTA();
                 ESTORNAR_DEREC_RMX();
-                if (tipo == RMX_CLIENTE) {
+                if (plataforma::Codigo::lido(tipo) == RMX_CLIENTE) {
                     ESTORNAR_OS_ARQUIVO_POSICAO();
                     ESTORNAR_OS_DISPONIVEL();
                     ESTORNAR_FISCAL_LFRELRETORNO();
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
-                    if (LBLPRNF->text() == PRNF_DIVERGENTE || LBLPRNF->text() == PRNF_RETORNO_INDUSTRIALIZACAO)
+                    if (plataforma::Codigo::lido(LBLPRNF->text()) == PRNF_DIVERGENTE ||
+                        plataforma::Codigo::lido(LBLPRNF->text()) == PRNF_RETORNO_INDUSTRIALIZACAO)
                         ESTORNAR_IND_INSUMOS_MAODEOBRA();
-                } else if (tipo == RMX_ESTOQUE) {
+                } else if (plataforma::Codigo::lido(tipo) == RMX_ESTOQUE) {
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
                 }
                 definirLegenda(QStringLiteral("LBLSPS_NEW"), sps ? QString::number(*sps) : QString());

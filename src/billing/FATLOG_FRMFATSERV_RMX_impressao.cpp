@@ -244,7 +244,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
         BTREIMPRIMIR->hide();
         {
             impressao::LoteImpressao lote;
-            if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS_RMX) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_ETIQUETAS_RMX) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                  "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -253,7 +253,7 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     IMPRESSAO_ETIQUETA();
                     mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
                 }
-            } else if (LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO_RMX) {
+            } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_PROTOCOLO_RMX) {
                 if (mensagem(QStringLiteral(
                                  "ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO "
                                  "DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
@@ -263,8 +263,9 @@ void FATLOG_FRMFATSERV_RMX::BTREIMPRIMIR_Click()
                     const QString tipo = LBLIDtRMX->text();
                     // a kind without a sheet prints nothing and reports nothing
                     bool impresso = true;
-                    if (tipo == RMX_CLIENTE || tipo == RMX_EMPRESA) RELATORIO_REL_RMX_ENVIO_SERV();
-                    else if (tipo == RMX_REMESSA_CTRLEPF) DOCIMPR_RMX_RMT();
+                    if (plataforma::Codigo::lido(tipo) == RMX_CLIENTE || plataforma::Codigo::lido(tipo) == RMX_EMPRESA)
+                        RELATORIO_REL_RMX_ENVIO_SERV();
+                    else if (plataforma::Codigo::lido(tipo) == RMX_REMESSA_CTRLEPF) DOCIMPR_RMX_RMT();
                     else impresso = false;
                     if (impresso) mensagem(QStringLiteral("RELATORIO REIMPRESSO COM SUCESSO"));
                 }

@@ -218,7 +218,8 @@ void FATLOG_FRMFATSERV_RMX::gerarDadosAdicionais(bool avisar)
     e.tipoOrdem = TIPO_ORDEM_COMPRA(LBLNR_OCC->text(), LBLCODPROD->text());
     e.itemOrdem = legenda(QStringLiteral("LBLITEM_OCC"));
     e.notaSimples = LBLNR_NFE->text();
-    if (legenda(QStringLiteral("LBLcRT_Emit")) != CRT_REGIME_NORMAL) e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
+    if (plataforma::Codigo::lido(legenda(QStringLiteral("LBLcRT_Emit"))) != CRT_REGIME_NORMAL)
+        e.aliquotaCredito = V.ALIQUOTA_ICMS_SIMPLES;
     const DadosAdicionais d = billing::GERAR_DADOSAD(e);
     if (d.semRestricao && avisar) mensagem(MSG_DADOSAD_SEM_RESTRICAO);
     definirLegenda(QStringLiteral("LBLinfAdFisco"), d.infAdFisco);

@@ -47,8 +47,9 @@ void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_Click()
     LBLIDtRS->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
         CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS"))));
     services::CARREGAR_COMBO_RAZAO_SOCIAL(*CMBRAZAOSOCIAL, CMBTIPORAZAO->text());
-    if (LBLIDtRS->text() == services::IDTRS_CLIENTE) LBLIDtRMX->setText(RMX_CLIENTE.texto());
-    else if (LBLIDtRS->text() == services::IDTRS_EMPRESA) LBLIDtRMX->setText(RMX_EMPRESA.texto());
+    if (plataforma::Codigo::lido(LBLIDtRS->text()) == services::IDTRS_CLIENTE) LBLIDtRMX->setText(RMX_CLIENTE.texto());
+    else if (plataforma::Codigo::lido(LBLIDtRS->text()) == services::IDTRS_EMPRESA)
+        LBLIDtRMX->setText(RMX_EMPRESA.texto());
 }
 
 void FATLOG_FRMFATSERV_RMX::CMBTIPORAZAO_KeyPress(int& KeyAscii)
@@ -99,7 +100,8 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             V.ETIQUETA_RAZAO = r->ETIQUETA;
             if (!r->CMZ.isEmpty()) LBLCMZ->setText(r->CMZ);
             LBLMATRIZ->setText(r->RAZAO_SOCIAL);
-            LBLRAZAOSOCIAL->setText(r->IDtRS == services::IDTRS_EMPRESA ? r->FANTASIA : r->RAZAO_SOCIAL);
+            LBLRAZAOSOCIAL->setText(plataforma::Codigo::lido(r->IDtRS) == services::IDTRS_EMPRESA ? r->FANTASIA
+                                                                                                  : r->RAZAO_SOCIAL);
         }
         if (V.IDcRS_RAZAO == services::IDCRS_MATRIZ.valor()) {
             G_CONTEXTO = LBLFORMULARIO->text();
@@ -116,13 +118,13 @@ void FATLOG_FRMFATSERV_RMX::CMBRAZAOSOCIAL_Click()
             }
             LBLIBM->setText(services::BUSCAR_FLAG_CLIENTE_ESPECIFICO(crs));
         }
-        if (LBLIDtRS->text() == services::IDTRS_CLIENTE &&
+        if (plataforma::Codigo::lido(LBLIDtRS->text()) == services::IDTRS_CLIENTE &&
             !services::VERIFICAR_CADASTRO_CLIENTE_FATURAMENTO(LBLCRS->text().toLongLong())) {
             LBLRAZAOSOCIAL_Click();
             return;
         }
         // a customer the pre-note could name without its CNPJ/CPF and IE is not taken
-        if (LBLIDtRS->text() == services::IDTRS_CLIENTE) {
+        if (plataforma::Codigo::lido(LBLIDtRS->text()) == services::IDTRS_CLIENTE) {
             if (const QString recusa = RECUSA_DOCUMENTO_DESTINATARIO(LBLCRS->text().toLongLong()); !recusa.isEmpty()) {
                 mensagem(recusa, OK_SOMENTE | INFORMACAO, QStringLiteral("Atenção !"));
                 LBLRAZAOSOCIAL_Click();
@@ -196,7 +198,7 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
             }
         }
         EXIBIR_TELA_NFE();
-        if (LBLIDtRMX->text() == RMX_CLIENTE) CARREGAR_GRIDMATERIAL();
+        if (plataforma::Codigo::lido(LBLIDtRMX->text()) == RMX_CLIENTE) CARREGAR_GRIDMATERIAL();
         else BTPESQUISAR->show();
         notaListada_ = TXTNR_NFE->text();
     });
@@ -332,7 +334,7 @@ void FATLOG_FRMFATSERV_RMX::CMBSITITEM_Click()
         if (CMBSITITEM->text().isEmpty()) return;
         // the list is of one incoming invoice: until it is typed the situation waits for it, and
         // the invoice's entry searches with the situation chosen
-        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM && TXTNR_NFE->text().isEmpty()) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM && TXTNR_NFE->text().isEmpty()) {
             ATUALIZAR_PESQUISA();
             if (TXTNR_NFE->isVisibleTo(this)) SetFocus(TXTNR_NFE);
             return;
@@ -419,7 +421,7 @@ void FATLOG_FRMFATSERV_RMX::GRIDDADOS_Click()
         // a click on the heading row chooses nothing
         if (GRIDDADOS->MouseRow() == 0) return;
         const int linha = GRIDDADOS->Row();
-        if (LBLPSE->text() == PSE_RMX_RECUSADO) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO) {
             TXTRMX->setText(linha >= 1 && linha <= static_cast<int>(dados_.size())
                                 ? dados_[static_cast<size_t>(linha - 1)].celula(0)
                                 : QString());

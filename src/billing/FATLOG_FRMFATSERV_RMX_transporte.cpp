@@ -46,7 +46,8 @@ void FATLOG_FRMFATSERV_RMX::CMBMODALIDADE_FRETE_Click()
         // stages them again now: the totals shown are those the conclusion writes
         const bool preparado = LBLPROCESSO->text() == QLatin1String("GERAR") ||
                                LBLPROCESSO->text() == QLatin1String("CONCLUIR");
-        if (LBLPSE->text() == PSE_ENVIAR_EMBALAGEM && preparado && !LBLMODFRETE->text().isEmpty() &&
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM && preparado &&
+            !LBLMODFRETE->text().isEmpty() &&
             FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO) {
             CARREGAR_GRIDPEDIDO();
             gerarDadosAdicionais(false);

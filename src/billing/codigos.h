@@ -1,7 +1,7 @@
 #pragma once
 // The billing area's codes by name: the procedures (PRC), processes (PSE) and statuses (SPS) of the
 // shipment's billing screen and the catalogue codes it decides by. A screen compares a code only
-// through one of these names (`LBLPSE->text() == PSE_ENVIAR_EMBALAGEM`) and writes its text
+// through one of these names (`plataforma::Processo::lido(LBLPSE->text()) == PSE_ENVIAR_EMBALAGEM`) and writes its text
 // (`LBLIDtRMX->setText(RMX_CLIENTE.texto())`). The shipment kinds, party types, freight
 // modalities and packings the other areas decide by too are the services' (services/codigos.h).
 

@@ -352,9 +352,9 @@ void SIS_FRMAGENDA::CMBSEL_Click()
 {
     trap("S-0090-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
-        if (LBLPSE->text() == PSE_PESQUISAR_CONTATO) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PESQUISAR_CONTATO) {
             LBLPROCESSO->setText(QStringLiteral("INFORMAR"));
-        } else if (LBLPSE->text() == PSE_INCLUIR_CONTATO) {
+        } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_INCLUIR_CONTATO) {
             // a new contact starts empty, whatever contact was shown
             LBLPROCESSO->setText(QStringLiteral("INCLUIR"));
             contato_ = 0;

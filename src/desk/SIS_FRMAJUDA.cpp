@@ -215,7 +215,7 @@ void SIS_FRMAJUDA::MOSTRAR_BOTOES()
     trap("S-0012-00005", "MOSTRAR_BOTOES", [this] {
         if (emAcao("INICIAR")) {
             mostrarSo({BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSAIR, BTSUPORTETECNICO});
-            BTDSIC->setVisible(LBLSHNA->text() == NIVEL_SUPORTE);
+            BTDSIC->setVisible(plataforma::Codigo::lido(LBLSHNA->text()) == NIVEL_SUPORTE);
         } else if (emAcao("SPS")) {
             mostrarSo({BTCANCELAR, BTSAIR});
         } else {

@@ -323,7 +323,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
 {
     trap("S-0135-00004", "CARREGAR_COMBO", [this] {
         if (!emAcao("INFORMAR")) return;
-        if (LBLPSE->text() == PSE_CONSULTA_PROCESSOS) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_PROCESSOS) {
             services::CARREGAR_COMBO_DOC(*CMBDOC_AST, "meridano_doc_ast", "ASSUNTO");
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_STATUS_PROCESSO(*CMBSTATUS_PROCESSO);
@@ -335,7 +335,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_COMBO()
             CMBORDENAR->AddItem(QStringLiteral("CODIGO"));
             CMBORDENAR->AddItem(QStringLiteral("NOME"));
             CMBORDENAR->setTextValue(QStringLiteral("CODIGO"));
-        } else if (LBLPSE->text() == PSE_CONSULTA_FORMULARIOS) {
+        } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_FORMULARIOS) {
             services::CARREGAR_COMBO_MODULOS(*CMBMODULO_CFS);
         }
     });
@@ -376,12 +376,12 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::MOSTRAR_OBJETOS()
         }
         FRAOPCAO->show();
         CMBSEL->show();
-        if (LBLPSE->text() == PSE_CONSULTA_PROCESSOS) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_PROCESSOS) {
             mostrarAba(TABGERAL, 0, {FRADADOS_GERAIS, CMBDOC_AST});
             mostrarAba(TABGERAL, 1, {FRAFILTRAR_DETALHES});
             MOSTRAR_ESTATISTICA_PSE();
             TABGERAL->setTab(0);
-        } else if (LBLPSE->text() == PSE_CONSULTA_FORMULARIOS) {
+        } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_FORMULARIOS) {
             mostrarAba(TABGERAL, 2, {FRAFORMULARIO});
             TABGERAL->setTab(2);
         }
@@ -511,7 +511,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_FORMULARIO()
             services::CARREGAR_COMBO_TABELA(*CMBFORMULARIO, "meridano18_formulario", "FORMULARIO");
             return;
         }
-        Combo& combo = LBLPSE->text() == PSE_CONSULTA_FORMULARIOS ? *CMBFORMULARIO_CFS : *CMBFORMULARIO;
+        Combo& combo = plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_FORMULARIOS ? *CMBFORMULARIO_CFS
+                                                                                              : *CMBFORMULARIO;
         services::CARREGAR_COMBO_DOC_FILTRO(combo, "meridano18_formulario", "FORMULARIO", "CMS", *LBLCODCMS);
     });
 }
@@ -575,8 +576,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTPESQUISAR_Click()
     trap("S113044", "BTAPAGASTUSPSE_Click ", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (LBLPSE->text() == PSE_CONSULTA_PROCESSOS) CARREGAR_GRIDPROCESSO();
-        else if (LBLPSE->text() == PSE_CONSULTA_FORMULARIOS) CARREGAR_GRIDFORMULARIO();
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_PROCESSOS) CARREGAR_GRIDPROCESSO();
+        else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_FORMULARIOS) CARREGAR_GRIDFORMULARIO();
     });
 }
 
@@ -749,7 +750,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::TABGERAL_MouseUp(int Button, int aba)
 {
     trap("S-0135-00025", "TABGERAL_MouseUp", [this, Button, aba] {
         // the choice sheet of the tree: right button on "Processos", in the process mode
-        if (Button == 2 && aba == 0 && emAcao("INFORMAR") && LBLPSE->text() == PSE_CONSULTA_PROCESSOS)
+        if (Button == 2 && aba == 0 && emAcao("INFORMAR") &&
+            plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_PROCESSOS)
             PopupMenu(MNU_SELECAO);
     });
 }

@@ -394,9 +394,9 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::CMBSEL_Click()
         LBLPSE_FORMULARIO->setText(LBLPSE->text());
         // an option of any other code runs the state again
         const QString pse = LBLPSE->text();
-        if (pse == PSE_DOCUMENTACAO_PROCESSOS) irPara("IDENTIFICAR");
-        else if (pse == PSE_ATUALIZACAO_FORMULARIOS) irPara("VERMRD18");
-        else if (pse == PSE_ETIQUETAS_PASTA) irPara("SUPORTE");
+        if (plataforma::Processo::lido(pse) == PSE_DOCUMENTACAO_PROCESSOS) irPara("IDENTIFICAR");
+        else if (plataforma::Processo::lido(pse) == PSE_ATUALIZACAO_FORMULARIOS) irPara("VERMRD18");
+        else if (plataforma::Processo::lido(pse) == PSE_ETIQUETAS_PASTA) irPara("SUPORTE");
         else INICIAR_TELA();
     });
 }

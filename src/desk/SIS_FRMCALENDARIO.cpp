@@ -167,7 +167,7 @@ void SIS_FRMCALENDARIO::LIMPAR_CAMPOS()
 void SIS_FRMCALENDARIO::CARREGAR_COMBO()
 {
     trap("S-0098-00004", "CARREGAR_COMBO", [this] {
-        if (!emAcao("INFORMAR") || LBLPSE->text() != PSE_CALENDARIO_MES) return;
+        if (!emAcao("INFORMAR") || plataforma::Processo::lido(LBLPSE->text()) != PSE_CALENDARIO_MES) return;
         CMBMES->Clear();
         for (const QString& m : MESES_CALENDARIO()) CMBMES->AddItem(m);
         CMBANO->Clear();

@@ -86,7 +86,7 @@ void SIS_FRMDSIC::CARREGAR_COMBO()
             CMBORDENAR->setTextValue(QStringLiteral("DATA EMISSAO"));
             services::CARREGAR_COMBO_MODULOS(*CMBMODULOMERIDANO);
             services::CARREGAR_COMBO_TABELA(*CMBUSUARIO, "SIS_SRS_USUARIO", "NOME");
-            if (LBLPSE->text() == PSE_DSIC_DE_ERRO) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_DSIC_DE_ERRO) {
                 CMBOPCAO->Clear();
                 for (const QString& t : TIPOS_DSIC()) CMBOPCAO->AddItem(t);
                 CMBOPCAO->setTextValue(TIPOS_DSIC().front());
@@ -113,8 +113,9 @@ void SIS_FRMDSIC::MOSTRAR_BOTOES()
             return;
         }
         BTCANCELAR->show();
-        if (emAcao("SEL") && LBLPSE->text() == PSE_REIMPRIMIR_PROTOCOLO_DSIC) BTREIMPRIMIR->show();
-        if (emAcao("SEL_ERRO") && LBLPSE->text() == PSE_DSIC_DE_ERRO) BtSalvar->show();
+        if (emAcao("SEL") && plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_PROTOCOLO_DSIC)
+            BTREIMPRIMIR->show();
+        if (emAcao("SEL_ERRO") && plataforma::Processo::lido(LBLPSE->text()) == PSE_DSIC_DE_ERRO) BtSalvar->show();
         // the search is offered as soon as the search page is
         if (emAcao("PESQUISAR")) BTPESQUISAR->show();
     });
@@ -154,11 +155,11 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
             processo(true);
             ajuda("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS");
             mostrarAba(TABGERAL, 0, {FRAPESQUISA});
-            if (pse == PSE_CONSULTAR_ERROS) {
+            if (plataforma::Processo::lido(pse) == PSE_CONSULTAR_ERROS) {
                 LBLOPERACAO->setText(u("CONTROLE DE CORREÇOES DO SISTEMA MERIDANO"));
                 LBLMENSAGEM->setText(u("CORREÇOES A REPARAR DO SISTEMA MERIDANO"));
             }
-            if (pse == PSE_DSIC_DE_ERRO) CMBOPCAO->show();
+            if (plataforma::Processo::lido(pse) == PSE_DSIC_DE_ERRO) CMBOPCAO->show();
             mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
             FRADADOS_GERAIS->setEnabled(true);
             TABGERAL->setTab(0);
@@ -176,23 +177,26 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 GRIDDETALHE_ERRO->setEnabled(true);
             };
             // 5450 browses the log as 5451 does
-            if (pse == PSE_CONSULTAR_ERROS || pse == PSE_PESQUISAR_ERROS) {
+            if (plataforma::Processo::lido(pse) == PSE_CONSULTAR_ERROS ||
+                plataforma::Processo::lido(pse) == PSE_PESQUISAR_ERROS) {
                 ajuda("CONSULTA A CORREÇÃO DE ERROS");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 erro();
                 setTabIndex(TXTDETALHE_DSIC, 0);
                 TABGERAL->setTab(4);
-            } else if (umDe(pse, {PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
-                                  PSE_REIMPRIMIR_PROTOCOLO_DSIC})) {
-                ajuda(pse == PSE_CONSULTAR_PROTOCOLO ? "DSIC-CONSULTA DO PROTOCOLO" : "REIMPRIMIR PROTOCOLO");
+            } else if (umDe(plataforma::Processo::lido(pse),
+                            {PSE_CONSULTAR_PROTOCOLO, PSE_CONSULTAR_PROTOCOLO_2, PSE_CONSULTAR_PROTOCOLO_3,
+                             PSE_REIMPRIMIR_PROTOCOLO_DSIC})) {
+                ajuda(plataforma::Processo::lido(pse) == PSE_CONSULTAR_PROTOCOLO ? "DSIC-CONSULTA DO PROTOCOLO"
+                                                                                 : "REIMPRIMIR PROTOCOLO");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
                 FRADADOS_GERAIS->setEnabled(false);
                 mostrarAba(TABGERAL, 3, {FRAPRC_DSIC, FRAPDS});
                 FRAPRC_DSIC->setEnabled(true);
-                if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) erro();
+                if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO) erro();
                 TABGERAL->setTab(3);
-            } else if (pse == PSE_DSIC_DE_ERRO) {
+            } else if (plataforma::Processo::lido(pse) == PSE_DSIC_DE_ERRO) {
                 CMBOPCAO->show();
                 ajuda("GERAR PROTOCOLO DSIC-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR");
                 mostrarAba(TABGERAL, 1, {FRADADOS_GERAIS});
@@ -200,7 +204,7 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 3, {FRAPRC_DSIC});
                 FRAPRC_DSIC->setEnabled(true);
                 LBLNR_DSIC->setText(QStringLiteral("NOVO"));
-                if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) {
+                if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO) {
                     TXTTITULO->setText(LBLCOD_ERRO->text() + QLatin1Char('-') + LBLERRO->text());
                     erro();
                 }

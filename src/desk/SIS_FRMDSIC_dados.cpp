@@ -116,7 +116,7 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
                 LBLFCEMDTHR_DSIC->setText(
                     nome->ehNulo() ? QString()
                                    : LINHA_AUTOR(nome->texto(), MSKDATAEMISSAO->text(), LBLHREMISSAO->text()));
-        if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) MOSTRAR_DADOS_ERRO();
+        if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO) MOSTRAR_DADOS_ERRO();
     });
 }
 
@@ -225,7 +225,9 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO()
         }
         preencherGrade(*GRIDERRO, erros_);
         BTPESQUISAR->hide();
-        if (LBLPSE->text() == PSE_CONSULTAR_ERROS || LBLPSE->text() == PSE_PESQUISAR_ERROS) BTIMPRIMIR->show();
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTAR_ERROS ||
+            plataforma::Processo::lido(LBLPSE->text()) == PSE_PESQUISAR_ERROS)
+            BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(G_QTDE_LINHAS) +
                                      QStringLiteral(" Items"));
         LBLITENSELECIONADOS->show();

@@ -140,8 +140,9 @@ void SIS_FRMDSIC::BTPESQUISAR_Click()
     trap("S-0479-00030", "BTPESQUISAR_Click", [this] {
         // 5450 browses the log as 5451 does; 5454 lists the errors when a correction is asked for
         const QString pse = LBLPSE->text();
-        if (pse == PSE_CONSULTAR_ERROS || pse == PSE_PESQUISAR_ERROS ||
-            (pse == PSE_DSIC_DE_ERRO && CMBOPCAO->text() == TIPOS_DSIC().front()))
+        if (plataforma::Processo::lido(pse) == PSE_CONSULTAR_ERROS ||
+            plataforma::Processo::lido(pse) == PSE_PESQUISAR_ERROS ||
+            (plataforma::Processo::lido(pse) == PSE_DSIC_DE_ERRO && CMBOPCAO->text() == TIPOS_DSIC().front()))
             CARREGAR_GRIDERRO();
     });
 }
@@ -171,7 +172,7 @@ void SIS_FRMDSIC::CMBDOC_AST_Click()
         arvore().assuntoEscolhido(CMBDOC_AST->text());
         LBLAST->show();
         arvore().carregarTopicos();
-        if (LBLPSE->text() != PSE_DSIC_DE_PROCESSO) ATUALIZAR_PESQUISA();
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DSIC_DE_PROCESSO) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -182,7 +183,7 @@ void SIS_FRMDSIC::CMBDOC_TOPICO_Click()
         LBLPRC_CSTA->hide();
         arvore().topicoEscolhido(CMBDOC_TOPICO->text());
         arvore().carregarProcedimentos();
-        if (LBLPSE->text() != PSE_DSIC_DE_PROCESSO) ATUALIZAR_PESQUISA();
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DSIC_DE_PROCESSO) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -192,7 +193,7 @@ void SIS_FRMDSIC::CMBDOC_PROCEDIMENTO_Click()
         if (CMBDOC_PROCEDIMENTO->text().isEmpty()) return;
         LBLTOP->show();
         arvore().procedimentoEscolhido(CMBDOC_PROCEDIMENTO->text());
-        if (LBLPSE->text() != PSE_DSIC_DE_PROCESSO) ATUALIZAR_PESQUISA();
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DSIC_DE_PROCESSO) ATUALIZAR_PESQUISA();
     });
 }
 
@@ -201,7 +202,7 @@ void SIS_FRMDSIC::CMBPROCESSOS_Click()
     trap("S145012", "CMBPROCESSOS_Click", [this] {
         if (CMBPROCESSOS->text().isEmpty()) return;
         LBLPSE_CSTA->setText(QString::number(services::BUSCAR_PSE_POR_SELECAO(CMBPROCESSOS->text())));
-        if (LBLPSE->text() != PSE_DSIC_DE_PROCESSO) {
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DSIC_DE_PROCESSO) {
             ATUALIZAR_PESQUISA();
             return;
         }

@@ -107,7 +107,7 @@ void SIS_FRMDSIC::gravarConclusao()
     LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
     GRAVAR_MERIDANO_DSIC();
     GRAVAR_MERIDANO_DSIC_PDS_ARQPOSICAO();
-    if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) GRAVAR_MERIDANO_ERRO();
+    if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO) GRAVAR_MERIDANO_ERRO();
     GRAVAR_MERIDANO_DOC_PSE_PROCESSO();
 }
 
@@ -137,7 +137,7 @@ bool SIS_FRMDSIC::gravarNova(bool comPosicao)
     const bool gravado = core::PASSO_GUARDADO([&] {
         LBLPROCESSO->setText(QStringLiteral("GERAR"));
         GRAVAR_MERIDANO_DSIC();
-        if (LBLIDtDSIC->text() == TIPO_DSIC_ERRO) GRAVAR_MERIDANO_ERRO();
+        if (plataforma::Codigo::lido(LBLIDtDSIC->text()) == TIPO_DSIC_ERRO) GRAVAR_MERIDANO_ERRO();
         if (comPosicao) gravarConclusao();
     });
     if (!gravado) antes.restaurar();

@@ -151,7 +151,7 @@ void SIS_FRMRCFI::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) {
             for (Botao* b : {BTRCFIOFF, BTCSTA, BTSOLICITAR}) b->show();
-            BTPOSICAO->setVisible(LBLSHNA->text() == NIVEL_SUPORTE);
+            BTPOSICAO->setVisible(plataforma::Codigo::lido(LBLSHNA->text()) == NIVEL_SUPORTE);
         } else {
             BtCancelar->show();
         }
@@ -213,7 +213,7 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS()
             FRARCFI->setEnabled(!posicao);
             FRASOLICITA->setEnabled(!posicao);
             // the answer is open only while positioning, and only to the support team
-            FRASOLUCAO->setEnabled(posicao && LBLSHNA->text() == NIVEL_SUPORTE);
+            FRASOLUCAO->setEnabled(posicao && plataforma::Codigo::lido(LBLSHNA->text()) == NIVEL_SUPORTE);
             TABGERAL->setTab(0);
         }
     });
@@ -302,9 +302,11 @@ void SIS_FRMRCFI::CMBSEL_Click()
     trap("S-0224-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
         const QString pse = LBLPSE->text();
-        if (pse == PSE_SOLICITAR_RCFI) irPara("SOLICITAR");
-        else if (pse == PSE_CONSULTAR_RCFI) irPara("INFORMAR");
-        else if (pse == PSE_POSICIONAR_RCFI && LBLSHNA->text() == NIVEL_SUPORTE) irPara("POSICIONAR");
+        if (plataforma::Processo::lido(pse) == PSE_SOLICITAR_RCFI) irPara("SOLICITAR");
+        else if (plataforma::Processo::lido(pse) == PSE_CONSULTAR_RCFI) irPara("INFORMAR");
+        else if (plataforma::Processo::lido(pse) == PSE_POSICIONAR_RCFI &&
+                 plataforma::Codigo::lido(LBLSHNA->text()) == NIVEL_SUPORTE)
+            irPara("POSICIONAR");
         else INICIAR_TELA();
     });
 }
@@ -352,7 +354,7 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
 void SIS_FRMRCFI::BtConcluir_Click()
 {
     trap("S-0224-00003", "BtConcluir_Click", [this] {
-        if (LBLSHNA->text() != NIVEL_SUPORTE) return;
+        if (plataforma::Codigo::lido(LBLSHNA->text()) != NIVEL_SUPORTE) return;
         const QString antes = acao();
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CONSISTE();

@@ -107,7 +107,7 @@ void SIS_FRMRCFI::CMBPROCESSOS_Click()
         if (CMBPROCESSOS->text().isEmpty()) return;
         LBLPSE_RCFI->setText(
             QString::number(core::BUSCAR_CODIGO_POR_TEXTO(CMBPROCESSOS, "meridano_doc_pse_processo", "SEL", "PSE")));
-        if (LBLPSE->text() != PSE_SOLICITAR_RCFI) return;
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_SOLICITAR_RCFI) return;
         LBLPSE_RCFI->show();
         mostrarAba(TABGERAL, 1, {FRASOLICITA});
         BTCONFIRMAR->show();
@@ -196,7 +196,8 @@ void SIS_FRMRCFI::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(parte->RAZAO_SOCIAL);
         }
         // a headquarters: the branch picker, which hands its choice back into these labels
-        if (LBLIDcRS->text() == services::IDCRS_MATRIZ) abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
+        if (plataforma::Codigo::lido(LBLIDcRS->text()) == services::IDCRS_MATRIZ)
+            abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         if (LBLRAZAOSOCIAL->text().isEmpty()) return;
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();

@@ -102,8 +102,8 @@ std::vector<LinhaCorreio> CARREGAR_CAIXA_CORREIO(const FiltroCaixaCorreio& filtr
         l.HR_EM = texto(rs, "HR_EM");
         l.ASSUNTO = texto(rs, "ASSUNTO");
         if (!rs["SPS"].ehNulo())
-            l.SITUACAO =
-                rs["SPS"].textoBruto() == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA") : QStringLiteral("MSG LIDA");
+            l.SITUACAO = plataforma::Status::lido(rs["SPS"].textoBruto()) == SPS_MSG_NOVA ? QStringLiteral("MSG NOVA")
+                                                                                          : QStringLiteral("MSG LIDA");
         l.NOME_REDATOR = texto(rs, "NOME_REDATOR");
         l.NR_MSG = texto(rs, "NR_MSG");
         linhas.push_back(l);

@@ -391,7 +391,7 @@ QString CODIGO_AGRUPAMENTO_DOC(const SelecaoDocumentacao& s)
 
 ListaDoc LISTA_DA_SELECAO(const QString& MODO, const QString& AGRUPAMENTO, const QString& TIPO)
 {
-    if (MODO == PSE_CONSULTA_FORMULARIOS) return ListaDoc::Formularios;
+    if (plataforma::Processo::lido(MODO) == PSE_CONSULTA_FORMULARIOS) return ListaDoc::Formularios;
     const struct {
         const char* codigo;
         ListaDoc lista;

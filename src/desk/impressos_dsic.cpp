@@ -45,10 +45,10 @@ void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d)
     regua();
 
     p.setFontSize(14);
-    if (d.IDtDSIC == TIPO_DSIC_ERRO) {
+    if (plataforma::Codigo::lido(d.IDtDSIC) == TIPO_DSIC_ERRO) {
         linha(u("CORREÇOES DE ERROS DO SISTEMA MERIDANO - NR ERRO >> ") + d.NR_ERRO);
         linha(QStringLiteral("ERRO >> ") + d.ERRO);
-    } else if (d.IDtDSIC == TIPO_DSIC_PROCESSO) {
+    } else if (plataforma::Codigo::lido(d.IDtDSIC) == TIPO_DSIC_PROCESSO) {
         linha(u("IMPLANTAÇÃO DO SISTEMA MERIDANO - NR DSIC >> ") + d.NR_DSIC);
         linha(QStringLiteral("PDS >> ") + d.TITULO);
         p.setFontSize(10);
@@ -74,9 +74,10 @@ void IMPRIMIR_DOCUMENTO_DSIC(const DocumentoDsic& d)
     regua();
     p.Print();
 
-    const QString cabecalho = d.IDtDSIC == TIPO_DSIC_ERRO       ? QStringLiteral("DETALHES DO ERRO  ")
-                              : d.IDtDSIC == TIPO_DSIC_PROCESSO ? u("DETALHES DA IMPLANTAÇÃO  ")
-                                                                : QString();
+    const QString cabecalho =
+        plataforma::Codigo::lido(d.IDtDSIC) == TIPO_DSIC_ERRO       ? QStringLiteral("DETALHES DO ERRO  ")
+        : plataforma::Codigo::lido(d.IDtDSIC) == TIPO_DSIC_PROCESSO ? u("DETALHES DA IMPLANTAÇÃO  ")
+                                                                    : QString();
     if (!cabecalho.isEmpty()) {
         p.Print({Tab(0), cabecalho});
         p.setFontBold(false);

@@ -74,8 +74,8 @@ std::vector<RazaoEncontrada> PESQUISAR_RAZAO(const FiltroRazao& f)
 
 std::optional<registers::DetalheRazao> BUSCAR_RAZAO_CORREIO(const QString& IDtRS, long long CRS)
 {
-    const bool cliente = IDtRS == services::IDTRS_CLIENTE;
-    if (!cliente && IDtRS != services::IDTRS_FORNECEDOR) return std::nullopt;
+    const bool cliente = plataforma::Codigo::lido(IDtRS) == services::IDTRS_CLIENTE;
+    if (!cliente && plataforma::Codigo::lido(IDtRS) != services::IDTRS_FORNECEDOR) return std::nullopt;
     const Recordset rs =
         services::consultarMeridano(selecao(cliente) + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"), {CRS});
     if (rs.eof()) return std::nullopt;

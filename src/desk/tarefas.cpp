@@ -175,8 +175,8 @@ std::vector<LinhaTarefa> CARREGAR_LISTA_GERSERV(const FiltroTarefas& filtro)
         l.SPS = rs.campo(SPS);
         if (!l.SPS.ehNulo()) {
             const QString sps = l.SPS.textoBruto().trimmed();
-            if (sps == SPS_TAREFA_NOVA) l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
-            else if (sps == SPS_TAREFA_LIDA) l.SITUACAO = QStringLiteral("MSG LIDA");
+            if (plataforma::Status::lido(sps) == SPS_TAREFA_NOVA) l.SITUACAO = QStringLiteral("NOVA MENSAGEM");
+            else if (plataforma::Status::lido(sps) == SPS_TAREFA_LIDA) l.SITUACAO = QStringLiteral("MSG LIDA");
         }
         l.NOME_REDATOR = rs.campo(REDATOR).texto();
         l.NR_GERSERV = rs.campo(NR).texto();

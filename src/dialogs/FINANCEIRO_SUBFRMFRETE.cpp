@@ -485,13 +485,13 @@ void FINANCEIRO_SUBFRMFRETE::CMBTIPO_OPFI_Click()
         services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                QStringLiteral("FORMA_OPFI"), QStringLiteral("tOpfi"), *LBLtOpfi);
         const QString tipo = LBLtOpfi->text();
-        if (tipo == TOPFI_A_VISTA) {
+        if (plataforma::Codigo::lido(tipo) == TOPFI_A_VISTA) {
             CMBFORMA_OPFI->setTextValue(QStringLiteral("A VISTA"));
             CMBFORMA_OPFI->setEnabled(false);
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_AV"));
-        } else if (tipo == TOPFI_FATURADO) {
+        } else if (plataforma::Codigo::lido(tipo) == TOPFI_FATURADO) {
             services::CARREGAR_COMBO_TIPO_OPERACAO_FINANCEIRA(*CMBOPERACAO_FINANCEIRA, QStringLiteral("P_AP"));
-        } else if (tipo == TOPFI_PARCELADO) {
+        } else if (plataforma::Codigo::lido(tipo) == TOPFI_PARCELADO) {
             FRAOPFI_PARCELA->show();
             CMBPARCELA->Clear();
             for (int n = 2; n <= 6; ++n) CMBPARCELA->AddItem(QStringLiteral("%1 PARCELA").arg(n));
@@ -527,7 +527,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBOPERACAO_FINANCEIRA_Click()
         FRAOPFI_PARCELA->hide();
         LBLOpfi->setText(codigoPorTexto(CMBOPERACAO_FINANCEIRA, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "Opfi",
                                         core::Linhas::SemSituacao));
-        if (LBLtOpfi->text() == TOPFI_PARCELADO) FRAOPFI_PARCELA->show();
+        if (plataforma::Codigo::lido(LBLtOpfi->text()) == TOPFI_PARCELADO) FRAOPFI_PARCELA->show();
     });
 }
 

@@ -2,6 +2,7 @@
 // the screen by tables of {control, member, text for Null} and the few steps that depend
 // on the party's type and person kind; then the status strip and the address check boxes.
 
+#include <type_traits>
 #include "FISCAL_SUBFRMDETALHE_RAZAO.h"
 
 #include "codigos.h"
@@ -133,7 +134,10 @@ void FISCAL_SUBFRMDETALHE_RAZAO::MOSTRAR_DADOS()
 
 void FISCAL_SUBFRMDETALHE_RAZAO::preencherRegistro(const RazaoDetalhe& r)
 {
-    auto eh = [](const QLabel* rotulo, const auto& v) { return rotulo->text() == v; };
+    auto eh = [](const QLabel* rotulo, const auto& v) {
+        if constexpr (std::is_convertible_v<decltype(v), QString>) return rotulo->text() == v;
+        else return std::decay_t<decltype(v)>::lido(rotulo->text()) == v;
+    };
 
     // identity
     LBLCRS->setText(t(r.CRS));

@@ -66,7 +66,7 @@ bool PainelTransporte::escolherModalidade(const QString& codigo) const
     contas->setVisible(false);
     modalidade->setText(codigo);
     transportadora->setVisible(true);
-    if (codigo == services::MODFRETE_SEM_FRETE) {
+    if (plataforma::Codigo::lido(codigo) == services::MODFRETE_SEM_FRETE) {
         saida->setText(services::CTRLS_CLIENTE_RETIRA.texto());
         nomeTransportadora->setText(QStringLiteral("CLIENTE RETIRA"));
         nomeTransportadora->setVisible(true);
@@ -89,9 +89,9 @@ void PainelTransporte::escolherSaida(const QString& codigo) const
     tipoColeta->clear();
     saida->setText(codigo);
     contas->Clear();
-    if (codigo == services::CTRLS_ENTREGA) {
+    if (plataforma::Codigo::lido(codigo) == services::CTRLS_ENTREGA) {
         preencher(*contas, {"01-TRANSPORTE PROPRIO", "02-TRANSPORTE TERCEIRO"});
-    } else if (codigo == services::CTRLS_COLETA) {
+    } else if (plataforma::Codigo::lido(codigo) == services::CTRLS_COLETA) {
         preencher(*contas, {"02-TRANSPORTE TERCEIRO", "05-TRANSPORTADORA"});
         coleta->setVisible(true);
         services::CARREGAR_COMBO_TABELA(*coletas, QStringLiteral("derec_ctrls_ttcm"), QStringLiteral("TIPO_COLETA"));
@@ -102,7 +102,7 @@ void PainelTransporte::escolherSaida(const QString& codigo) const
 
 void PainelTransporte::pedirVolumes(plataforma::ui::Form& tela, const QString& unidades) const
 {
-    if (embalagem->text() == services::EMBALAGEM_NORMAL) {
+    if (plataforma::Codigo::lido(embalagem->text()) == services::EMBALAGEM_NORMAL) {
         volumes->setText(unidades);
         return;
     }
@@ -120,7 +120,7 @@ bool PainelTransporte::mostrarTransportadora() const
 
 bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& modalidade, const QString& saida)
 {
-    if (modalidade == services::MODFRETE_SEM_FRETE) {
+    if (plataforma::Codigo::lido(modalidade) == services::MODFRETE_SEM_FRETE) {
         bloco.conta->setVisible(false);
         bloco.legendaConta->setVisible(false);
         bloco.nomeTransportadora->setVisible(true);
@@ -131,7 +131,7 @@ bool MOSTRAR_TRANSPORTADORA(const BlocoTransportadora& bloco, const QString& mod
     for (QWidget* w : {bloco.moldura, bloco.conta, bloco.legendaConta, static_cast<QWidget*>(bloco.nomeTransportadora),
                        bloco.codigoTransportadora})
         w->setVisible(true);
-    if (saida == services::CTRLS_COLETA) bloco.coleta->setVisible(true);
+    if (plataforma::Codigo::lido(saida) == services::CTRLS_COLETA) bloco.coleta->setVisible(true);
     return false;
 }
 

@@ -294,7 +294,7 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
             if (MOTIVO_DE_ESTORNO(LBLPSE->text()))
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
-            else if (LBLPSE->text() == PSE_ALTERAR_POSICAO)
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ALTERAR_POSICAO)
                 CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"),
                                       QStringLiteral("PRAZO_ENTREGA"));
         } else if (acaoEh("RMA")) {
@@ -327,29 +327,32 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
         const QString tipo = LBLIDtCTRLEPF->text();
         const QString sps = LBLSPS->text();
         if (tipoReparo()) {
-            if (sps == SPS_AGUARDA_POSICAO_FORNECEDOR) {
+            if (plataforma::Status::lido(sps) == SPS_AGUARDA_POSICAO_FORNECEDOR) {
                 const QString conta = LBLcCSF->text();
-                BTPOSICAOREP->setVisible(umDe(conta, {CONTA_COM_CONTRATO, CONTA_OFICINA}));
-                BtOrcamento->setVisible(conta == CONTA_SEM_CONTRATO);
+                BTPOSICAOREP->setVisible(umDe(plataforma::Conta::lido(conta), {CONTA_COM_CONTRATO, CONTA_OFICINA}));
+                BtOrcamento->setVisible(plataforma::Conta::lido(conta) == CONTA_SEM_CONTRATO);
                 BTPOSICAOFOR->setVisible(true);
-            } else if (sps == SPS_AGUARDA_POSICAO_CLIENTE) {
+            } else if (plataforma::Status::lido(sps) == SPS_AGUARDA_POSICAO_CLIENTE) {
                 BTAPROVAR->setVisible(true);
                 BtReprov->setVisible(true);
-            } else if (umDe(sps, {SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO, SPS_AGUARDA_PECA_FORNECEDOR})) {
+            } else if (umDe(plataforma::Status::lido(sps),
+                            {SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO, SPS_AGUARDA_PECA_FORNECEDOR})) {
                 BTPOSICAOFOR->setVisible(true);
                 // after the customer approved its budget the supplier may still not repair the unit:
                 // its position says so, and nothing is owed
-                if (sps == SPS_ORCAMENTO_APROVADO && LBLcCSF->text() == CONTA_SEM_CONTRATO)
+                if (plataforma::Status::lido(sps) == SPS_ORCAMENTO_APROVADO &&
+                    plataforma::Conta::lido(LBLcCSF->text()) == CONTA_SEM_CONTRATO)
                     BTPOSICAOREP->setVisible(true);
             }
-        } else if (tipo == TIPO_RMA) {
-            if (sps == SPS_AGUARDA_POSICAO_FORNECEDOR) {
+        } else if (plataforma::Codigo::lido(tipo) == TIPO_RMA) {
+            if (plataforma::Status::lido(sps) == SPS_AGUARDA_POSICAO_FORNECEDOR) {
                 // the supplier's answer to the RMA: its warranty granted or refused
                 BTPOSRMA->setVisible(true);
                 BTPOSICAOFOR->setVisible(true);
-            } else if (umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_POSICAO_TIPO3_391, SPS_POSICAO_TIPO3_392})) {
+            } else if (umDe(plataforma::Status::lido(sps),
+                            {SPS_AGUARDA_POSICAO_CLIENTE, SPS_POSICAO_TIPO3_391, SPS_POSICAO_TIPO3_392})) {
                 BTPOSICAOFOR->setVisible(true);
-            } else if (sps == SPS_AGUARDA_PECA_FORNECEDOR) {
+            } else if (plataforma::Status::lido(sps) == SPS_AGUARDA_PECA_FORNECEDOR) {
                 BTAPROVAR->setVisible(true);
                 BtReprov->setVisible(true);
             }
@@ -359,7 +362,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_BOTOES()
 
 bool CTRLEPROD_FRMCTRLEPF::tipoReparo() const
 {
-    return umDe(LBLIDtCTRLEPF->text(), {TIPO_TERCERIZACAO, TIPO_GARANTIA_TERCERIZACAO});
+    return umDe(plataforma::Codigo::lido(LBLIDtCTRLEPF->text()), {TIPO_TERCERIZACAO, TIPO_GARANTIA_TERCERIZACAO});
 }
 
 bool CTRLEPROD_FRMCTRLEPF::passoDaPosicao() const
@@ -369,7 +372,8 @@ bool CTRLEPROD_FRMCTRLEPF::passoDaPosicao() const
 
 bool CTRLEPROD_FRMCTRLEPF::processoDeEstorno() const
 {
-    return umDe(LBLPSE->text(), {PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE});
+    return umDe(plataforma::Processo::lido(LBLPSE->text()),
+                {PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE});
 }
 
 void CTRLEPROD_FRMCTRLEPF::mostrarAbaFornecedor(int aba, QWidget* moldura, bool habilitada)
@@ -423,7 +427,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         const QString agora = sistema::agora().time().toString(QStringLiteral("HH:mm:ss"));
         const QString sps = LBLSPS->text();
         const bool aguardaCliente =
-            umDe(sps, {SPS_AGUARDA_POSICAO_CLIENTE, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO});
+            umDe(plataforma::Status::lido(sps),
+                 {SPS_AGUARDA_POSICAO_CLIENTE, SPS_ORCAMENTO_APROVADO, SPS_ORCAMENTO_REPROVADO});
         const auto abasFornecedor = [&](bool despesas) {
             mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
             mostrarAbaFornecedor(FOR_POSICAO, FRAFORNECEDOR_POSICAO);
@@ -452,7 +457,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAMOSTRA->setVisible(true);
             mostrarUnidade();
-            if (LBLPSE->text() == PSE_MANUTENCAO && tipoReparo()) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_MANUTENCAO && tipoReparo()) {
                 mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
                 mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
@@ -467,7 +472,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
             if (CMBSEL->text() == QLatin1String("TERCERIZAR")) {
                 LBLPROCESSO->setText(QStringLiteral("ENVIO"));
                 FRAENVIO->setVisible(true);
-            } else if (LBLPSE->text() == PSE_MANUTENCAO) {
+            } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_MANUTENCAO) {
                 LBLPROCESSO->setText(QStringLiteral("REPARAR"));
                 if (LBLTIPO_CTRLEPF->text() == QStringLiteral("TERCERIZAÇÃO")) TABREMESSA->setVisible(true);
             }
@@ -499,7 +504,7 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, ABA_ENVIO, {FRAENVIO});
                 CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
                 mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
-                if (aguardaCliente) abasFornecedor(sps != SPS_AGUARDA_POSICAO_CLIENTE);
+                if (aguardaCliente) abasFornecedor(plataforma::Status::lido(sps) != SPS_AGUARDA_POSICAO_CLIENTE);
             }
             mostrarAba(TABGERAL, ABA_PREVISAO, {FRAPREVISAO});
             MSKDT_INFO->setTextValue(hoje);

@@ -207,7 +207,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::LIMPAR_CAMPOS()
 
 bool CTRLEPROD_FRMCTRLEPF_CMER::processoEh(std::initializer_list<plataforma::Processo> codigos) const
 {
-    return plataforma::umDe(LBLPSE->text(), codigos);
+    return plataforma::umDe(plataforma::Processo::lido(LBLPSE->text()), codigos);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()

@@ -381,7 +381,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
         LBLCAMPO->setText(QStringLiteral("NR_CTRLEPF"));
         LBLINFORMACAO->setText(LBLNR_CTRLEPF->text());
         ATUALIZAR_STATUS_MERIDANO();
-        const bool envio = pse == PSE_ESTORNAR_ENVIO;
+        const bool envio = plataforma::Processo::lido(pse) == PSE_ESTORNAR_ENVIO;
         // the log and the reversal are one unit, written only while the dispatch or the order still
         // stands where the search found it
         const bool estornado = core::PASSO_GUARDADO([&] {

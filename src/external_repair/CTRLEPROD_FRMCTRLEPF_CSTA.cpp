@@ -425,7 +425,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_COMBO()
         CMBORDENAR->Clear();
         for (const QString& o : relatorio.ordens) CMBORDENAR->AddItem(o);
         CMBORDENAR->setTextValue(QStringLiteral("Ordem Serviço"));
-        if (LBLPSE->text() == PSE_CONSULTA_STATUS) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTA_STATUS) {
             CMBSTATUS->setEnabled(true);
             if (relatorio.statusPendentes)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBSTATUS, "ztr_status_ctrlepf", "STATUS", "PDCIA", "S");
@@ -484,7 +484,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::MOSTRAR_OBJETOS()
         TABGERAL->setTabVisible(ABA_DETALHES, true);
         FRAFILTRAR_DETALHES->show();
         FRANOTAENTRADA->show();
-        if (LBLcREL->text() == REL_LISTA_GERAL) {
+        if (plataforma::Codigo::lido(LBLcREL->text()) == REL_LISTA_GERAL) {
             FRANOTAFISCAL_FATURA->show();
             FRANOTA_RETORNO->show();
         }

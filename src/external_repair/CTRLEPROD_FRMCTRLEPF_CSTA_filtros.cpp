@@ -134,7 +134,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBFORNECEDOR_Click()
             LBLMATRIZ_FOR->setText(p.RAZAO_SOCIAL);
             LBLFORNECEDOR->setText(p.RAZAO_SOCIAL);
         }
-        if (LBLIDcRSFOR->text() == IDCRS_MATRIZ)
+        if (plataforma::Codigo::lido(LBLIDcRSFOR->text()) == IDCRS_MATRIZ)
             escolherFilial(LadoParte::Fornecedor, LBLcFor, LBLFORNECEDOR);
         if (LBLFORNECEDOR->text().isEmpty()) return;
         mostrarParte(LBLFORNECEDOR, FRARAZAOSOCIAL, FRAMOSTRARRS);
@@ -157,7 +157,8 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::CMBCLIENTE_Click()
             LBLMATRIZ->setText(p.RAZAO_SOCIAL);
             LBLCLIENTE->setText(p.RAZAO_SOCIAL);
         }
-        if (LBLIDcRS->text() == IDCRS_MATRIZ) escolherFilial(LadoParte::Cliente, LBLCRS, LBLCLIENTE);
+        if (plataforma::Codigo::lido(LBLIDcRS->text()) == IDCRS_MATRIZ)
+            escolherFilial(LadoParte::Cliente, LBLCRS, LBLCLIENTE);
         if (LBLCLIENTE->text().isEmpty()) return;
         mostrarParte(LBLCLIENTE, FRACLIENTE, FRACLIENTE_SEL);
         BTPESQUISAR->show();

@@ -399,7 +399,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::OPTANALITICO_Click()
         OPTANALITICO->setValue(true);
         TABGERAL->setTabVisible(ABA_SINTETICO, false);
         FRAAGRUPAMENTO->hide();
-        if (LBLPSE->text() == PSE_PENDENCIA_CLIENTE) oferecerListasPendencias(paineis);
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PENDENCIA_CLIENTE) oferecerListasPendencias(paineis);
         else if (texto(LBLPROCESSO, "RELATORIO")) oferecerDatas();
         ATUALIZAR_PESQUISA();
     });
@@ -412,7 +412,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::OPTSINTETICO_Click()
         OPTANALITICO->setValue(false);
         TABGERAL->setTabVisible(ABA_SINTETICO, true);
         FRAAGRUPAMENTO->show();
-        if (LBLPSE->text() == PSE_PENDENCIA_CLIENTE) {
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PENDENCIA_CLIENTE) {
             oferecerListasPendencias(paineis);
             CHKAGRP_NFFAT->hide();
             CHKAGRP_NFS->hide();

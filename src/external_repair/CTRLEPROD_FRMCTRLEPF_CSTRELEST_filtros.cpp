@@ -44,7 +44,7 @@ bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::escolherParte(const Lado& l, Combo& combo)
     l.MATRIZ->setText(p.RAZAO_SOCIAL);
     l.IDtRS->setText(p.IDtRS);
     l.nome->setText(p.RAZAO_SOCIAL);
-    if (l.IDcRS->text() == IDCRS_MATRIZ) {
+    if (plataforma::Codigo::lido(l.IDcRS->text()) == IDCRS_MATRIZ) {
         // a headquarters: the branch picker may replace it by one of its branches
         G_PROCESSO = LBLPROCESSO->text();
         abrirDialogo(*this, "SIS_SUBFRMFILIAL", l.lado);

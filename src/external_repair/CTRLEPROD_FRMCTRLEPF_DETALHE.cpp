@@ -426,7 +426,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::MOSTRAR_OBJETOS()
             CARREGAR_GRIDCTRLEPFENVIO_DETALHE();
             mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
             mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
-            const bool semContrato = LBLcCSF->text() == CONTA_SEM_CONTRATO;
+            const bool semContrato = plataforma::Conta::lido(LBLcCSF->text()) == CONTA_SEM_CONTRATO;
             const std::pair<int, QWidget*> fornecedor[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                            {FOR_ORCAMENTO, FRAFORNECEDOR_ORCA},
                                                            {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},

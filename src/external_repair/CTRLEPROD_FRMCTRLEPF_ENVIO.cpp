@@ -373,9 +373,11 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::LIMPAR_CAMPOS()
     trap("Y-0301-00003", "LIMPAR_CAMPOS", [this] {
         // the record and the unit of an earlier step; the supplier, the account and the purchase
         // order stay until a step works them out again
-        for (QString* campo : {&estado_.IDtCTRLEPF, &estado_.NR_CTRLEPF, &estado_.NR_ENVIO, &estado_.NR_OS,
-                               &estado_.CODPROD, &estado_.SPS_NEW, &estado_.SPS_TERZ})
+        for (QString* campo :
+             {&estado_.IDtCTRLEPF, &estado_.NR_CTRLEPF, &estado_.NR_ENVIO, &estado_.NR_OS, &estado_.CODPROD})
             campo->clear();
+        estado_.SPS_NEW = {};
+        estado_.SPS_TERZ = {};
         mostrarEstado();
         for (const char* nome : {"LBLCMZ",         "LBLCODPROD",      "LBLCRS",           "LBLIDcRS",
                                  "LBLIDtRS",       "LBLRAZAOSOCIAL",  "LBLTIPO_CTRLEPF",  "LBLTIPO_RS",
@@ -419,11 +421,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::mostrarEstado()
     const EstadoEnvio& e = estado_;
     const std::pair<Rotulo*, const QString*> rotulos[] = {
         {LBLOS, &e.NR_OS},
-        {LBLcCSF, &e.cCSF},
         {LBLIDtCTRLEPF, &e.IDtCTRLEPF},
         {LBLSIT_ECTRLEPF, &e.SIT_ECTRLEPF},
-        {LBLSPS_NEW, &e.SPS_NEW},
-        {LBLSPS_TERZ, &e.SPS_TERZ},
         {LBLcFor, &e.fornecedor.CRS},
         {LBLcMZForn, &e.fornecedor.CMZ},
         {LBLIDtRSForn, &e.fornecedor.IDtRS},
@@ -434,13 +433,17 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::mostrarEstado()
         {LBLQTD_IPRNF, &e.QTD_IPRNF},
     };
     for (const auto& [rotulo, valor] : rotulos) rotulo->setText(*valor);
+    // the codes, as their text ("" for none)
+    LBLcCSF->setText(e.cCSF.texto());
+    LBLSPS_NEW->setText(e.SPS_NEW.texto());
+    LBLSPS_TERZ->setText(e.SPS_TERZ.texto());
     for (const auto& [nome, campo] : ROTULOS_OCF) definirLegenda(QString::fromLatin1(nome), e.ocf.*campo);
 }
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::tomarEscolhas()
 {
     EstadoEnvio& e = estado_;
-    e.PSE = LBLPSE->text();
+    e.PSE.ler(LBLPSE->text());
     // the transport block as the transport panel and the freight dialog left it
     e.transporte = {LBLMODFRETE->text(), LBLcFRETE->text(), LBLIDtCTRLS->text(), LBLTTCM->text(),
                     LBLIDtEMB->text(),   LBLcTP->text(),    LBLTRANSPORTADORA->text()};

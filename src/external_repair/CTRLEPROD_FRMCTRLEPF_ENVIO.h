@@ -187,7 +187,7 @@ private:
     void criarPaginas();
     void ligarEventos();
 
-    bool manutencao() const { return LBLPRC->text() == PRC_MANUTENCAO_ENVIO; }
+    bool manutencao() const { return plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_ENVIO; }
     // the units the to-send grid lists (a row each) and the units its detail grid shows
     std::vector<UnidadeAEnviar> unidadesAEnviar_;
     std::vector<UnidadeDetalheEnvio> detalhe_;

@@ -71,7 +71,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBFORNECEDOR_Click()
             CMBTIPO_COLETA->setTextValue(f->TIPO_COLETA);
         }
         mostrarEstado();
-        if (estado_.fornecedor.IDcRS == IDCRS_MATRIZ) {
+        if (plataforma::Codigo::lido(estado_.fornecedor.IDcRS) == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"), LadoParte::Fornecedor);
@@ -290,7 +290,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ATUALIZAR_STATUS_MERIDANO()
     trap("Y-0301-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
         const ProximoStatus proximo = STATUS_DO_ENVIO(estado_);
         if (proximo.SPS.isEmpty()) return;
-        estado_.SPS_NEW = proximo.SPS;
+        estado_.SPS_NEW.ler(proximo.SPS);
         mostrarEstado();
     });
 }
@@ -323,9 +323,10 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BtSalvar_Click()
             if (ordem) gravarOrdemCompra();
         });
         if (!gravado) return;
-        if (!feito.cCSF.isEmpty()) estado_.cCSF = feito.cCSF;
+        if (!feito.cCSF.isEmpty()) estado_.cCSF.ler(feito.cCSF);
         mostrarEstado();
-        ui::mensagem(MSG_ENVIO_GRAVADO(feito.NR_ENVIO, estado_.SPS_NEW, ordem ? estado_.ocf.LBLOCF : QString()));
+        ui::mensagem(
+            MSG_ENVIO_GRAVADO(feito.NR_ENVIO, estado_.SPS_NEW.texto(), ordem ? estado_.ocf.LBLOCF : QString()));
 
         // the sheets, on the workstation's report printer, once everything is saved
         if (oficina) {
@@ -458,8 +459,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS_CTRLEPF()
             estado_.IDtCTRLEPF = *r.IDtCTRLEPF;
             if (r.TIPO_CTRLEPF) LBLTIPO_CTRLEPF->setText(*r.TIPO_CTRLEPF);
         }
-        estado_.cCSF = r.CONTA.codigo;
-        estado_.SPS_TERZ = r.STATUS.codigo;
+        estado_.cCSF.ler(r.CONTA.codigo);
+        estado_.SPS_TERZ.ler(r.STATUS.codigo);
         estado_.NR_ENVIO = r.NR_ENVIO;
         estado_.fornecedor.CRS = r.FORNECEDOR.codigo;
         estado_.ocf.LBLvOCF = r.valores.vFATURA;
@@ -500,29 +501,29 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
         if (!estornoConsistido()) return;
         tomarEscolhas();
         const EstadoEnvio& e = estado_;
-        const QString pse = e.PSE;
-        const ProximoStatus volta =
-            STATUS_DO_ESTORNO(pse, e.SPS_TERZ, CTRLEPF_DO_ENVIO(plataforma::regras::inteiro(e.NR_ENVIO).value_or(0)));
+        const QString pse = e.PSE.texto();
+        const ProximoStatus volta = STATUS_DO_ESTORNO(
+            pse, e.SPS_TERZ.texto(), CTRLEPF_DO_ENVIO(plataforma::regras::inteiro(e.NR_ENVIO).value_or(0)));
         if (volta.recusado()) {
             ui::mensagem(volta.recusa);
             return;
         }
-        estado_.SPS_NEW = volta.SPS;
+        estado_.SPS_NEW.ler(volta.SPS);
         mostrarEstado();
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, e.NR_ENVIO, e.NR_CTRLEPF);
         const bool estornado = core::PASSO_GUARDADO([&] {
             // the record still stands where the lookup found it
             core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"),
                                 plataforma::regras::chaveDeBusca(e.NR_CTRLEPF), QStringLiteral("SPS"),
-                                plataforma::regras::chaveDeBusca(e.SPS_TERZ));
+                                plataforma::regras::chaveDeBusca(e.SPS_TERZ.texto()));
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
                 GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(),
                                    plataforma::regras::inteiro(e.NR_OS).value_or(0),
                                    plataforma::regras::inteiro(e.NR_ENVIO).value_or(0));
             });
-            if (pse == PSE_ESTORNAR_ENVIO)
+            if (e.PSE == PSE_ESTORNAR_ENVIO)
                 trap("Y-0304-00037", "ESTORNAR_ENVIO",
-                     [&] { ESTORNAR_ENVIO(e.NR_ENVIO.toLongLong(), e.SPS_NEW); });
+                     [&] { ESTORNAR_ENVIO(e.NR_ENVIO.toLongLong(), e.SPS_NEW.texto()); });
         });
         if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
         BTCANCELAR_Click();

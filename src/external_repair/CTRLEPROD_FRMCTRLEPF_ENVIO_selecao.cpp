@@ -81,7 +81,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIAR()
         contadorEnvio_ = 0;
         tomarEscolhas();
         FiltroEnvio f;
-        f.PSE = estado_.PSE;
+        f.PSE = estado_.PSE.texto();
         f.IDtCTRLEPF = estado_.IDtCTRLEPF;
         f.comCliente = !CMBRAZAOSOCIAL->text().isEmpty();
         // the customer and the product as the party choice, the branch picker and the product
@@ -378,7 +378,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         // a party without a head office leaves none behind from an earlier choice
         if (parte) LBLCMZ->setText(parte->CMZ.value_or(QString()));
-        if (parte && parte->IDcRS == IDCRS_MATRIZ) {
+        if (parte && plataforma::Codigo::lido(parte->IDcRS) == IDCRS_MATRIZ) {
             G_CONTEXTO = LBLFORMULARIO->text();
             abrirDialogo(*this, QStringLiteral("SIS_SUBFRMFILIAL"));
         }

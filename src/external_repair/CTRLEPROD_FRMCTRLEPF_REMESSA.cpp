@@ -373,7 +373,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_COMBO()
         } else if (acaoEh("SEL")) {
             CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, QStringLiteral("ztr_protocolo_envio_tipoentrega"),
                                   QStringLiteral("TIPO_ENTREGA"));
-            if (LBLPSE->text() == PSE_ESTORNAR_REMESSA)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ESTORNAR_REMESSA)
                 CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                              QStringLiteral("PSE"), *LBLPSE);
         }
@@ -392,9 +392,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_BOTOES()
         if (acaoEh("SEL")) {
             if (remessa()) {
                 BtAbortar->setVisible(true);
-            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
-                BTREIMPRIMIR->setVisible(LBLPSE->text() == PSE_REIMPRIMIR_REMESSA ||
-                                         LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS);
+            } else if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
+                BTREIMPRIMIR->setVisible(plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_REMESSA ||
+                                         plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_ETIQUETAS);
                 BTCANCELAR->setVisible(true);
             }
             return;
@@ -465,7 +465,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
                 mostrarAba(TABGERAL, ABA_PESQUISA, {FRAPESQUISA, FRARAZAOSOCIAL});
                 TABGERAL->setTab(ABA_RESULTADO);
-            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
+            } else if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
                 FRAOPCAO->setVisible(true);
                 FRACONTROLE->setVisible(true);
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
@@ -499,13 +499,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                 }
                 CARREGAR_GRIDRELDADOS();
                 CARREGAR_GRIDPEDIDO();
-            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
+            } else if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
                 CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO();
             }
             TABGERAL->setTabVisible(ABA_TRANSPORTE, true);
             MOSTRAR_OBJETOS_TRANSPORTE();
             mostrarAba(TABGERAL, ABA_DADOSAD, {FRADADOSAD});
-            if (LBLPSE->text() == PSE_ESTORNAR_REMESSA) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ESTORNAR_REMESSA) {
                 TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, ABA_PESQUISA, {FRAESTORNAR});
                 TABGERAL->setTab(ABA_PESQUISA);

@@ -165,7 +165,7 @@ private:
     // LBLFALTA says what the procedure's rule finds still open, and shows only then.
     void mostrarEscolhaPendente();
 
-    bool remessa() const { return LBLPRC->text() == PRC_REMESSA; }
+    bool remessa() const { return plataforma::Procedimento::lido(LBLPRC->text()) == PRC_REMESSA; }
     // A row of GRIDDADOS marked "ENVIAR" (the mark is its first cell, as the user set it), and how
     // many are.
     bool marcado(int linha) const;

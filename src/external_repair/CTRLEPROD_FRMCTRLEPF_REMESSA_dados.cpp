@@ -39,7 +39,7 @@ namespace external_repair {
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 {
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
+        if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
             MOSTRAR_DADOS_PROTOCOLO();
             return;
         }
@@ -108,7 +108,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
             LBLverProc->setText(f.verProc);
             LBLCUF->setText(f.cUF);
         }
-        if (f.cRT != CRT_REGIME_NORMAL) {
+        if (plataforma::Codigo::lido(f.cRT) != CRT_REGIME_NORMAL) {
             const long long tfa =
                 core::BUSCAR_CONFIGURACAO_NUMERO(QStringLiteral("CONFMRD_FISCAL_SN"), QStringLiteral("TFA_SN"), cRSS);
             LBLTFA_SN->setText(QString::number(tfa));
@@ -202,7 +202,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                     ui::mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM ITEM "));
                     G_VER = QStringLiteral("VER");
                 }
-            } else if (LBLPRC->text() == PRC_MANUTENCAO_REMESSA) {
+            } else if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
                 LBLRMX->setText(TXTNUMERO->text());
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
@@ -264,7 +264,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
             return;
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         // only the remittance process concludes a remittance
-        BtConcluir->setVisible(remessa() && LBLPSE->text() == PSE_REMESSA);
+        BtConcluir->setVisible(remessa() && plataforma::Processo::lido(LBLPSE->text()) == PSE_REMESSA);
         mostrarEscolhaPendente();
     });
 }

@@ -82,7 +82,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
         const QString etiqueta =
             QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
         const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
-        if (LBLPSE->text() == PSE_REIMPRIMIR_ETIQUETAS &&
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_ETIQUETAS &&
             ui::mensagem(
                 QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - "
                                "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
@@ -99,7 +99,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTREIMPRIMIR_Click()
                         {LBLETIQUETA->text(), LBLRMX->text(), i.CTRL_INTERNO, i.NOME_PRODUTO, i.PN_CLIENTE});
                 ui::mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
             }
-        } else if (LBLPSE->text() == PSE_REIMPRIMIR_REMESSA &&
+        } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_REIMPRIMIR_REMESSA &&
                    ui::mensagem(
                        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA "
                                       "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "

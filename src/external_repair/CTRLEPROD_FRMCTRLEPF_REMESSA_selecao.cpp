@@ -35,7 +35,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
         if (!parteEscolhida(*CMBTIPORAZAO, CMBRAZAOSOCIAL, parte)) return;
         if (parte && parte->ETIQUETA) LBLETIQUETA->setText(*parte->ETIQUETA);
         if (parte && parte->CMZ) LBLCMZ->setText(*parte->CMZ);
-        if (LBLIDcRS->text() == IDCRS_MATRIZ) {
+        if (plataforma::Codigo::lido(LBLIDcRS->text()) == IDCRS_MATRIZ) {
             // a headquarters: the branch picker is offered; the remittance stays with the headquarters
             G_CONTEXTO = LBLFORMULARIO->text();
             G_PROCESSO = LBLPROCESSO->text();

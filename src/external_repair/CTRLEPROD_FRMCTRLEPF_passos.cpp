@@ -197,14 +197,14 @@ void CTRLEPROD_FRMCTRLEPF::CMBPOSICAO_REPARO_Click()
         TABFORNECEDOR->setTabVisible(FOR_ORCAMENTO, false);
         TABFORNECEDOR->setTabVisible(FOR_DESPESAS, false);
         const QString posicao = LBLsREP->text();
-        if (posicao == POSICAO_REPARO_CONTRATO) {
+        if (plataforma::Codigo::lido(posicao) == POSICAO_REPARO_CONTRATO) {
             const Decimal contrato =
                 services::BUSCAR_VALOR_CONTRATO_CLIENTE(plataforma::regras::inteiro(LBLcFor->text()).value_or(0),
                                                         plataforma::regras::inteiro(LBLCODPROD->text()).value_or(0));
             LBLvSERV->setText(texto::formatar(contrato, QStringLiteral("###,###,##0.00")));
             RECALCULAR_VALORES_ORCAMENTO();
             mostrarAbaFornecedor(FOR_DESPESAS, FRAFORNECEDOR_DESPESASTERZ);
-        } else if (posicao == POSICAO_ORCAMENTO_ENVIADO) {
+        } else if (plataforma::Codigo::lido(posicao) == POSICAO_ORCAMENTO_ENVIADO) {
             mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
             services::CARREGAR_COMBO_TABELA(*CMBSITUACAO_ORCA, QStringLiteral("os_ctrlepf_sitorca"),
                                             QStringLiteral("SITUACAO_ORCA"));
@@ -271,7 +271,8 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
             LBLSITORCA->text().isEmpty() ? SITUACAO_AGUARDA_CLIENTE.texto() : LBLSITORCA->text();
         if (passoDaPosicao()) {
             if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
-            if (LBLcCSF->text() == CONTA_SEM_CONTRATO && texto::numeroInicial(situacao) != Decimal(SITUACAO_AGUARDA_CLIENTE.valor())) {
+            if (plataforma::Conta::lido(LBLcCSF->text()) == CONTA_SEM_CONTRATO &&
+                texto::numeroInicial(situacao) != Decimal(SITUACAO_AGUARDA_CLIENTE.valor())) {
                 if (TXTCLIENTEINFORMOU->text().isEmpty())
                     return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                   "ORÇAMENTO !"),
@@ -296,7 +297,7 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 return recusar(QStringLiteral("Por Favor Informe o Meio de INFORMAÇÃO !"), CMBMEIO_INFO);
         } else if (acaoEh("POSICAO CLIENTE")) {
             if (TXTCLIENTEINFORMOU->text().isEmpty())
-                return recusar(LBLSITORCA->text() == SITUACAO_ORCAMENTO_APROVADO
+                return recusar(plataforma::Codigo::lido(LBLSITORCA->text()) == SITUACAO_ORCAMENTO_APROVADO
                                    ? QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
                                                     "ORÇAMENTO !")
                                    : QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A REPROVAÇÃO DO "

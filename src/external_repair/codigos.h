@@ -2,7 +2,8 @@
 // The codes the external-repair screens decide by, named once: the forms, procedures and processes
 // of the workflow, the record statuses, types, accounts and positions, and the codes a new
 // remittance's note carries. Every code is typed by its kind (platform/codigo.h): a screen compares a
-// label's text with it (`LBLPSE->text() == PSE_OFICINA`, `umDe(t, {A, B})`) and writes its text
+// label's text with it (`plataforma::Processo::lido(LBLPSE->text()) == PSE_OFICINA`,
+// `umDe(plataforma::Processo::lido(t), {A, B})`) and writes its text
 // (`LBLSITORCA->setText(SITUACAO_AGUARDA_CLIENTE.texto())`). The codes other areas decide by too
 // (the party's class and types, the shipment protocol's kind, the freight without freight, the
 // pre-note's kind, the tax regime, the currency) are the services' (services/codigos.h).

@@ -558,8 +558,9 @@ long long GRAVAR_OS_CTRLEPF_PREVTEC(const PrevisaoFornecedor& p)
 
 bool MOTIVO_DE_ESTORNO(const QString& PSE)
 {
-    return plataforma::umDe(PSE, {PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO,
-                                  PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE});
+    return plataforma::umDe(plataforma::Processo::lido(PSE),
+                            {PSE_REIMPRIMIR_FICHA, PSE_ESTORNAR_ENVIO, PSE_ESTORNAR_ORCAMENTO,
+                             PSE_ESTORNAR_POSICAO_REPARO, PSE_ESTORNAR_POSICAO_CLIENTE});
 }
 
 QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO)

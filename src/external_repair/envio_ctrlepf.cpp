@@ -227,7 +227,8 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
            QStringLiteral(" ,POR FAVOR CADASTRE O PREÇO DO PRODUTO NO CONTRATO OU ESCOLHA OUTRO FORNECEDOR");
 }
 
-ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF)
+ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const plataforma::CodigoLido<plataforma::Conta>& cCSF,
+                           const QString& OCF)
 {
     using plataforma::sonda::igual;
     // an RMA goes out to the supplier as an outsourcing does, without purchase order
@@ -235,7 +236,7 @@ ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const Q
     if (!igual("PROCESSO", PROCESSO, QStringLiteral("ENVIAR OFICINA")))
         return {{},
                 QStringLiteral("O PASSO %1 NÃO ENVIA O CTRLEPF - NADA FOI GRAVADO: USE \"Terceriza\"").arg(PROCESSO)};
-    const bool contrato = igual("cCSF", cCSF, CONTA_COM_CONTRATO.texto());
+    const bool contrato = cCSF == CONTA_COM_CONTRATO;
     const bool ordem = igual("OCF", OCF, QStringLiteral("S"));
     return {contrato && ordem ? QStringLiteral("770") : QStringLiteral("382"), {}};
 }

@@ -103,7 +103,8 @@ QString RECUSA_SEM_CONTRATO(long long CODPROD, long long CRS, long long CMZ, con
 // The dispatch's next status: "ENVIAR OFICINA" 770 for account "1" with the purchase-order switch
 // "S", else 382; an RMA to the supplier ("AUTORIZAR RMA") 382, without purchase order. Any other
 // action word is refused.
-ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const QString& cCSF, const QString& OCF);
+ProximoStatus STATUS_ENVIO(const QString& PROCESSO, const plataforma::CodigoLido<plataforma::Conta>& cCSF,
+                           const QString& OCF);
 
 // The volumes of a dispatch fit its packing: packing "1" one volume per unit, any other fewer
 // volumes than units (both read as whole numbers; a volume count that is no whole number fits

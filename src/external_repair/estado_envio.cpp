@@ -22,15 +22,14 @@ ConsistenciaEnvio contaDasUnidades(EstadoEnvio& e)
     for (const UnidadeAEnviar& unidade : e.marcadas) {
         e.NR_OS = unidade.NR_OS;
         e.CODPROD = unidade.CODPROD;
-        e.cCSF = CONTA_DA_UNIDADE(e.IDtCTRLEPF, e.CODPROD.toLongLong(), fornecedor, matriz, e.cCSF);
+        e.cCSF.ler(CONTA_DA_UNIDADE(e.IDtCTRLEPF, e.CODPROD.toLongLong(), fornecedor, matriz, e.cCSF.texto()));
         if (e.cCSF == CONTA_COM_CONTRATO) continue;
         // an outsourced unit goes only to a supplier whose contract prices its product: the
         // message says which of the two is missing
-        return {FaltaEnvio::Conta,
-                e.IDtCTRLEPF == TIPO_TERCERIZACAO
-                    ? RECUSA_SEM_CONTRATO(e.CODPROD.toLongLong(), fornecedor, matriz, e.NR_OS, unidade.NOME_PRODUTO,
-                                          e.escolhas.FORNECEDOR)
-                    : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração ")};
+        return {FaltaEnvio::Conta, plataforma::Codigo::lido(e.IDtCTRLEPF) == TIPO_TERCERIZACAO
+                                       ? RECUSA_SEM_CONTRATO(e.CODPROD.toLongLong(), fornecedor, matriz, e.NR_OS,
+                                                             unidade.NOME_PRODUTO, e.escolhas.FORNECEDOR)
+                                       : QStringLiteral("Selecione Items de Mesmo cCSF ,Para a Correta Geração ")};
     }
     return {};
 }
@@ -39,7 +38,7 @@ ConsistenciaEnvio transporte(const EstadoEnvio& e)
 {
     const TransporteDoEnvio& t = e.transporte;
     const EscolhasDoEnvio& c = e.escolhas;
-    const bool retira = t.ModFrete == MODFRETE_SEM_FRETE;
+    const bool retira = plataforma::Codigo::lido(t.ModFrete) == MODFRETE_SEM_FRETE;
     if (c.MODALIDADE_FRETE.isEmpty() || t.ModFrete.isEmpty())
         return {FaltaEnvio::Modalidade, ausente("Modalidade de Frete")};
     if (!retira && (c.NOME_FRETE.isEmpty() || t.cFrete.isEmpty()))
@@ -61,7 +60,7 @@ ConsistenciaEnvio CONSISTIR_ENVIO(EstadoEnvio& e)
 {
     const bool rma = e.acao == QLatin1String("AUTORIZAR RMA");
     if (!rma && e.acao != QLatin1String("ENVIAR OFICINA")) return {};
-    e.cCSF.clear();
+    e.cCSF = {};
     e.OCF_CONFIGURADO.clear();
     // a supplier typed over the chosen one is no supplier
     if (e.escolhas.FORNECEDOR != e.fornecedor.nome) {
@@ -75,8 +74,8 @@ ConsistenciaEnvio CONSISTIR_ENVIO(EstadoEnvio& e)
     // an RMA goes out as an outsourcing does: to the supplier chosen, with its transport, the
     // units under the RMA's account (the supplier's warranty: no contract, nothing to pay)
     if (rma) {
-        e.cCSF = CONTA_RMA.texto();
-    } else if (e.IDtCTRLEPF != TIPO_GARANTIA_TERCERIZACAO) {
+        e.cCSF = CONTA_RMA;
+    } else if (plataforma::Codigo::lido(e.IDtCTRLEPF) != TIPO_GARANTIA_TERCERIZACAO) {
         e.OCF_CONFIGURADO = core::BUSCAR_CONFIGURACAO_TEXTO(QStringLiteral("confmrd_financeiro"),
                                                             QStringLiteral("CTRLEPF_OCF"), core::SESSAO().crss());
         if (ConsistenciaEnvio conta = contaDasUnidades(e); !conta.aprovado()) return conta;
@@ -88,15 +87,15 @@ TelaOcf OCF_DO_ESTADO(const EstadoEnvio& e)
 {
     TelaOcf t = e.ocf;
     t.OCF_CONFIGURADO = e.OCF_CONFIGURADO;
-    t.LBLPSE = e.PSE;
-    t.LBLcCSF = e.cCSF;
+    t.LBLPSE = e.PSE.texto();
+    t.LBLcCSF = e.cCSF.texto();
     t.LBLcFor = e.fornecedor.CRS;
     t.LBLcMZForn = e.fornecedor.CMZ;
     t.LBLIDtRSForn = e.fornecedor.IDtRS;
     t.LBLMODFRETE = e.transporte.ModFrete;
     t.LBLcFRETE = e.transporte.cFrete;
     t.LBLcTP = e.transporte.cTP;
-    t.LBLSPS_NEW = e.SPS_NEW;
+    t.LBLSPS_NEW = e.SPS_NEW.texto();
     t.LBLNR_ENVIO = e.NR_ENVIO;
     t.LBLOS = e.NR_OS;
     t.LBLCODPROD = e.CODPROD;
@@ -140,9 +139,13 @@ EnvioCtrlepf ENVIO_DO_ESTADO(const EstadoEnvio& e)
 {
     const TransporteDoEnvio& t = e.transporte;
     EnvioCtrlepf envio;
-    envio.lote = {e.IDtCTRLEPF, e.SIT_ECTRLEPF, e.fornecedor.IDtRS, e.fornecedor.CRS, e.fornecedor.CMZ,
-                  t.ModFrete,   t.cFrete,       t.cTP,              t.IDtCTRLS,       t.IDtEMB,
-                  e.escolhas.QTD_VOL, t.TTCM,   e.SPS_NEW,          e.escolhas.OBSERVACAO};
+    envio.lote = {e.IDtCTRLEPF,       e.SIT_ECTRLEPF,
+                  e.fornecedor.IDtRS, e.fornecedor.CRS,
+                  e.fornecedor.CMZ,   t.ModFrete,
+                  t.cFrete,           t.cTP,
+                  t.IDtCTRLS,         t.IDtEMB,
+                  e.escolhas.QTD_VOL, t.TTCM,
+                  e.SPS_NEW.texto(),  e.escolhas.OBSERVACAO};
     envio.NR_CTRATO = e.ocf.LBLNR_CTRATO;
     envio.RMA = e.PSE != PSE_OFICINA;
     for (const UnidadeAEnviar& u : e.marcadas)

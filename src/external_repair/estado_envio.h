@@ -12,6 +12,8 @@
 #include "envio_ctrlepf.h"
 #include "ocf_ctrlepf.h"
 
+#include "platform/codigo.h"
+
 #include <QString>
 
 #include <vector>
@@ -40,16 +42,18 @@ struct EscolhasDoEnvio {
     QString QTD_VOL, OBSERVACAO;
 };
 
+// Its process, account and statuses are codes of their kind (platform/codigo.h), read once from the
+// control or the row they come from.
 struct EstadoEnvio {
     QString acao;  // the action word the step runs in ("ENVIAR OFICINA", "AUTORIZAR RMA", "SEL", …)
-    QString PSE;   // the process chosen
+    plataforma::CodigoLido<plataforma::Processo> PSE{"PSE"};  // the process chosen
     // the unit the step works on: its service order and product
     QString NR_OS, CODPROD;
-    QString cCSF;          // the supplier account of the units
+    plataforma::CodigoLido<plataforma::Conta> cCSF{"cCSF"};  // the supplier account of the units
     QString IDtCTRLEPF;    // the service: the record type listed
     QString SIT_ECTRLEPF;  // the dispatch's situation by the item situation ("NORMAL", "DIVERGE")
-    QString SPS_NEW;       // the status the save writes
-    QString SPS_TERZ;      // the record's status as the lookup found it
+    plataforma::CodigoLido<plataforma::Status> SPS_NEW{"SPS_NEW"};    // the status the save writes
+    plataforma::CodigoLido<plataforma::Status> SPS_TERZ{"SPS_TERZ"};  // the record's status as the lookup found it
     std::vector<UnidadeAEnviar> marcadas;  // the units marked, in list order
     FornecedorDoEnvio fornecedor;
     TransporteDoEnvio transporte;

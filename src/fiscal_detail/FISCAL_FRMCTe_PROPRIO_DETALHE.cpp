@@ -111,7 +111,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && LBLPSE->text() == PSE_DOCUMENTO)
+        if (emAcao("SEL") && plataforma::Processo::lido(LBLPSE->text()) == PSE_DOCUMENTO)
             for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD}) b->show();
     });
 }
@@ -146,7 +146,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
             mostrar("FRAOPCAO");
             mostrar("FRAPESQUISA");
             CMBOPCAO->show();
-            if (LBLPSE->text() == PSE_DOCUMENTO) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_DOCUMENTO) {
                 LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
                 TXTNUMERO->setFocus();
                 return;
@@ -174,11 +174,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
         TABNOTA->setTabVisible(1, true);
         mostrar("FRAPRENOTA");
         const QString tpNF = texto("LBLtpNF");
-        if (tpNF == fiscal::TPNF_ENTRADA) {
+        if (plataforma::Codigo::lido(tpNF) == fiscal::TPNF_ENTRADA) {
             mostrar("FRAPRENOTA_ENTRADA");
             TABNOTA->setTabVisible(2, true);
             mostrar("FRARMR");
-        } else if (tpNF == fiscal::TPNF_SAIDA) {
+        } else if (plataforma::Codigo::lido(tpNF) == fiscal::TPNF_SAIDA) {
             mostrar("FRAPRENOTA_SAIDA");
             TABNOTA->setTabVisible(3, true);
             mostrar("FRARMX");
@@ -214,7 +214,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 {
     trap("T-0469-00014", "MOSTRAR_DADOS", [this] {
-        if (LBLNR_DF->text().isEmpty() || LBLPSE->text() == PSE_GERAR_TXT) return;
+        if (LBLNR_DF->text().isEmpty() || plataforma::Processo::lido(LBLPSE->text()) == PSE_GERAR_TXT) return;
         // what a display writes starts empty: nothing of an earlier document stays under a new number
         limparDocumento(dados_, {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA});
         receita_.clear();

@@ -113,9 +113,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
         LBLTpNf->setText(fiscal::TPNF_SAIDA.texto());
         CMBTIPO_NF->setTextValue(QStringLiteral("1-Saida"));
 
-        oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"),
-                                LBLTpNf->text() == fiscal::TPNF_SAIDA ? QStringLiteral("RMX") : QStringLiteral("RMR")},
-                               QStringLiteral("NR DF"));
+        oferecerTiposDocumento(
+            {QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"), QStringLiteral("Chave Acesso"),
+             plataforma::Codigo::lido(LBLTpNf->text()) == fiscal::TPNF_SAIDA ? QStringLiteral("RMX")
+                                                                             : QStringLiteral("RMR")},
+            QStringLiteral("NR DF"));
 
         CARREGAR_COMBO_TABELA(*CMBTIPODE_EMISSAONFe, QStringLiteral("fiscalztr_nfe_tpemis"),
                               QStringLiteral("TIPODE_EMISSAONFe"));
@@ -213,7 +215,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
         if (primeiro == std::end(DETALHES)) return;
         G_CONTEXTO = QString::fromUtf8(primeiro->contexto);
         const Detalhe* detalhe = std::find_if(std::begin(DETALHES), std::end(DETALHES), [&](const Detalhe& d) {
-            return mesmaPalavra(d) && (!d.tpNF || LBLTpNf->text() == *d.tpNF);
+            return mesmaPalavra(d) && (!d.tpNF || plataforma::Codigo::lido(LBLTpNf->text()) == *d.tpNF);
         });
         if (detalhe == std::end(DETALHES)) return;
         Form& tela = Registro::telaPorNome(QString::fromLatin1(detalhe->tela));

@@ -173,7 +173,8 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::resolverNumero(const QString& tipo, long long 
          fiscal::BUSCAR_NR_LCDF_NFSE_TERCEIRO, fiscal::VERIFICAR_STATUS_NFSE_TERCEIRO},
     };
     for (const Servico& s : servicos) {
-        if (!(LBLIDF_EM->text() == s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta})) continue;
+        if (!(plataforma::Codigo::lido(LBLIDF_EM->text()) == s.emissor) || !um(tipo, {"NR NFSe", s.registro, s.conta}))
+            continue;
         const bool proprio = tipo == QLatin1String(s.registro);
         const long long registro =
             proprio

@@ -121,10 +121,10 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
         LBLIDF_EM->setText(codigoDoTexto(*CMBIDENTIFICAO_EMISSOR, "fiscalztr_idf_em", "IDENTIFICAO_EMISSOR", "IDF_EM"));
         const fiscal::FamiliaModelo familia = fiscal::FAMILIA_DO_MODELO(LBLIDmDF->text());
         const bool nfe = familia == fiscal::FamiliaModelo::NFe, nfse = familia == fiscal::FamiliaModelo::NFSe;
-        const bool proprio = LBLIDF_EM->text() == fiscal::EMISSAO_PROPRIA,
-                   terceiro = LBLIDF_EM->text() == fiscal::EMISSAO_TERCEIROS;
+        const auto emissor = plataforma::Codigo::lido(LBLIDF_EM->text());
+        const bool proprio = emissor == fiscal::EMISSAO_PROPRIA, terceiro = emissor == fiscal::EMISSAO_TERCEIROS;
         if (!(nfe || nfse) || !(proprio || terceiro)) return;
-        const bool modeloNfe = LBLIDmDF->text() == fiscal::MODELO_NFE;
+        const bool modeloNfe = plataforma::Codigo::lido(LBLIDmDF->text()) == fiscal::MODELO_NFE;
         if (nfe && proprio) {
             CMBTIPO_NF->setEnabled(true);
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_NF, QStringLiteral("fiscalztr_tpnf"), QStringLiteral("TIPO_NF"));
@@ -170,9 +170,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPO_NF_Click()
         const auto finalidade = plataforma::regras::inteiro(LBLfinNFe->text());
         services::CARREGAR_COMBO_NATUREZA_OPERACAO(*CMBNATUREZA_OPERACAO, LBLTpNf->text().toLongLong(), finalidade);
         LBLCNOP->clear();
-        oferecerTiposDocumento({QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"),
-                                LBLTpNf->text() == fiscal::TPNF_SAIDA ? QStringLiteral("RMX") : QStringLiteral("RMR")},
-                               QStringLiteral("NR DF"));
+        oferecerTiposDocumento(
+            {QStringLiteral("NR DF"), QStringLiteral("NR FISCAL"),
+             plataforma::Codigo::lido(LBLTpNf->text()) == fiscal::TPNF_SAIDA ? QStringLiteral("RMX")
+                                                                             : QStringLiteral("RMR")},
+            QStringLiteral("NR DF"));
     });
 }
 

@@ -41,7 +41,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::AJUSTAR_GRIDDF_DETALHE()
                                         {"Finalidade DF", 2000, g::ESQUERDA},
                                         {"TIPO EMISSAO DOCFISCAL", 5000, g::ESQUERDA}};
         g::disporColunas(*GRIDDADOS, COMUNS, false);
-        if (LBLIDmDF->text() != fiscal::MODELO_NFE) return;
+        if (plataforma::Codigo::lido(LBLIDmDF->text()) != fiscal::MODELO_NFE) return;
         g::disporColunas(*GRIDDADOS, NFE, true);
     });
 }

@@ -91,7 +91,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (LBLPSE->text() == PSE_DOCUMENTO)
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_DOCUMENTO)
             for (Botao* b : {BTDANFE, BTPDF, BTRPROD, BTFEF}) b->show();
     });
 }
@@ -128,7 +128,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        const bool rejeitada = LBLSPS->text() == SPS_NFE_REJEITADA || LBLSPS->text() == SPS_NFE_REJEITADA_4D;
+        const bool rejeitada = plataforma::Status::lido(LBLSPS->text()) == SPS_NFE_REJEITADA ||
+                               plataforma::Status::lido(LBLSPS->text()) == SPS_NFE_REJEITADA_4D;
         fundoNFe_ = rejeitada ? VERMELHO : fundoNFePadrao_;
         {
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
@@ -249,10 +250,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
         GRIDESPECIEVOL->hide();
         BTTRANSPORTE->hide();
         const QString modalidade = texto("LBLMODFRETE");
-        if (modalidade.isEmpty() || modalidade == MODFRETE_SEM_FRETE) return;
+        if (modalidade.isEmpty() || plataforma::Codigo::lido(modalidade) == MODFRETE_SEM_FRETE) return;
         mostrar("FRATRANSPORTADORA");
         rotulo(QStringLiteral("LBLTRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLR") == CTRLR_COLETA) mostrar("FRACOLETA");
+        if (plataforma::Codigo::lido(texto("LBLIDtCTRLR")) == CTRLR_COLETA) mostrar("FRACOLETA");
         GRIDESPECIEVOL->show();
         BTTRANSPORTE->show();
         CARREGAR_GRIDESPECIEVOL();
@@ -320,7 +321,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::AJUSTAR_GRIDRELRMR()
     trap("D-0144-00028", "AJUSTAR_GRIDRELRMR", [this] {
         using services::grade::ESQUERDA;
         // column 3 holds the service order, or the stock item of a stock protocol
-        const char* unidade = texto("LBLIDtRMR") == IDtRMR_DEVOLUCAO_MERCADORIA ? "IDPROD" : "OS";
+        const char* unidade =
+            plataforma::Codigo::lido(texto("LBLIDtRMR")) == IDtRMR_DEVOLUCAO_MERCADORIA ? "IDPROD" : "OS";
         const services::grade::Coluna colunas[] = {
             {"ENVIO", 1000, services::grade::CENTRO},
             {"ITEM", 1000, ESQUERDA},

@@ -101,7 +101,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
-        if (LBLPSE->text() != PSE_DOCUMENTO) return;
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DOCUMENTO) return;
         BTRPROD->show();
         BTFEF->show();
     });
@@ -156,7 +156,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         TABDADOS->show();
         TABDADOS->setTabVisible(0, true);
         mostrar("FRADADOSNFe_NFe");
-        if (LBLSPS->text() == SPS_NFE_REJEITADA || LBLSPS->text() == SPS_NFE_REJEITADA_4D) {
+        if (plataforma::Status::lido(LBLSPS->text()) == SPS_NFE_REJEITADA ||
+            plataforma::Status::lido(LBLSPS->text()) == SPS_NFE_REJEITADA_4D) {
             fundoNFe_ = VERMELHO;
             QPalette p = molduras.at(QStringLiteral("FRADADOSNFe_NFe"))->palette();
             p.setColor(QPalette::Window, QColor(255, 0, 0));
@@ -239,7 +240,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         }
 
         // page 6: labour and inputs of an industrial pre-invoice
-        if (texto("LBLPRNF") == PRNF_RETORNO_INDUSTRIALIZACAO) {
+        if (plataforma::Codigo::lido(texto("LBLPRNF")) == PRNF_RETORNO_INDUSTRIALIZACAO) {
             TABGERAL->setTabVisible(6, true);
             mostrar("FRAINDUSTRIA");
             CARREGAR_GRIDPEDIDO_MAODEOBRA();
@@ -272,8 +273,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
-        if (texto("LBLMODFRETE") != MODFRETE_SEM_FRETE) molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
-        if (texto("LBLIDtCTRLS") == CTRLS_COLETA) molduras.at(QStringLiteral("FRACOLETA"))->show();
+        if (plataforma::Codigo::lido(texto("LBLMODFRETE")) != MODFRETE_SEM_FRETE)
+            molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();
+        if (plataforma::Codigo::lido(texto("LBLIDtCTRLS")) == CTRLS_COLETA)
+            molduras.at(QStringLiteral("FRACOLETA"))->show();
     });
 }
 

@@ -145,7 +145,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
         if (!parteEmite && !parteRecebe) return;
         const auto empresa = fiscal::LER_PARTE_NFE(services::IDTRS_EMPRESA.texto(), G_CRS_EMPRESA);
         if (!empresa) return;
-        if (idfEm == fiscal::EMISSAO_TERCEIROS) {
+        if (plataforma::Codigo::lido(idfEm) == fiscal::EMISSAO_TERCEIROS) {
             definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), QStringLiteral("EMPRESA"));
             definirLegenda(QStringLiteral("LBLDESTINATARIO"), core::SESSAO().EMPRESA);
         } else if (parteRecebe) {

@@ -198,7 +198,7 @@ void TelaDocumentoNumero::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BtCancelar->show();
-        if (emAcao("SEL") && LBLPSE->text() == PSE_DOCUMENTO)
+        if (emAcao("SEL") && plataforma::Processo::lido(LBLPSE->text()) == PSE_DOCUMENTO)
             for (const char* n : perfil_.botoesDocumento) controleComo<Botao>(L(n))->show();
     });
 }
@@ -221,7 +221,7 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
 
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
-        const QString tpNF = texto("LBLtpNF");
+        const auto tpNF = plataforma::Codigo::lido(texto("LBLtpNF"));
         const bool saida = tpNF == fiscal::TPNF_SAIDA, entrada = tpNF == fiscal::TPNF_ENTRADA;
         if (perfil_.quadroSaida && saida) mostrar(perfil_.quadroSaida);
         if (perfil_.quadroEntrada && entrada) mostrar(perfil_.quadroEntrada);
@@ -244,7 +244,7 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
 void TelaDocumentoNumero::MOSTRAR_DADOS()
 {
     passo(perfil_.codigos.MOSTRAR_DADOS, [this] {
-        if (LBLPSE->text() == PSE_GERAR_TXT && LBLNR_DF->text().isEmpty()) return;
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_GERAR_TXT && LBLNR_DF->text().isEmpty()) return;
         limparDocumento(dados_, {itens_, GRIDRELDADOS});
         if (!services::portoes::inteiro32(LBLNR_DF->text())) return;
         if (const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text())) {

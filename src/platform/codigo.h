@@ -1,24 +1,33 @@
 #pragma once
 // A code of the installation's catalogues by its one name and in the type of its kind. A status,
-// a process, a procedure, a form, an account and a service are kinds apart; every other catalogue
-// (a situation, a position, a freight mode, a report …) is the plain kind `Codigo`. Each area
-// declares its codes once, in its codigos.h (a code two areas decide by, in the header both reach):
+// a process, a procedure, a form, an account, a service and a service status are kinds apart;
+// every other catalogue (a situation, a position, a freight mode, a report …) is the plain kind
+// `Codigo`. Each area declares its codes once, in its codigos.h (a code two areas decide by, in
+// the header both reach):
 //
 //     inline constexpr plataforma::Status SPS_TECNICO_PAROU{221};
 //     inline constexpr plataforma::Processo PSE_RMR_ENVIAR_LABORATORIO{176};
 //
-// and every screen compares and writes codes through those names:
+// A code that comes from outside the program's text (a row's column, a label, a combo's list) is
+// read once, where it comes in, as a `CodigoLido` of its kind: the code it holds, or none. A
+// state or a rule's entry holds its codes so, each under its field's name; a screen that decides
+// by a label reads the label so where it compares:
 //
-//     if (LBLSPS->text() == SPS_TECNICO_PAROU) …          // the label read strictly as a number
-//     if (umDe(LBLCCSP->text(), {CONTA_A, CONTA_B})) …    // codes of one kind
+//     estado.SPS = plataforma::Status::lido(os.SPS);                       // the row's column
+//     if (estado.SPS == SPS_TECNICO_PAROU) …
+//     if (plataforma::Processo::lido(LBLPSE->text()) == PSE_BANCADA) …     // a label
+//     if (plataforma::umDe(estado.CCSP, {CONTA_A, CONTA_B})) …             // codes of one kind
 //     LBLsREP->setText(POSICAO_ORCAMENTO_REPROVADO.texto());
 //
-// A label holds a code as text; it equals a code only when its text is that whole number (an
-// optional sign, digits, blanks around them, as plataforma::regras::inteiro reads): a label that
-// holds no number ("", "X", "1,5") equals no code, never 0. Two codes compare only within their
-// kind: a status with a process, or a code with a bare number, does not compile, and a code does
-// not turn into a number by itself. Where a procedure takes the code as a number, it asks for
-// `valor()`.
+// A text is read strictly as a whole number (an optional sign, digits, blanks around them, as
+// plataforma::regras::inteiro reads): a text that holds no number ("", "X", "1,5") holds no code,
+// which equals no code, never 0. Codes compare only within their kind: a status with a process, a
+// code with a text or with a bare number, does not compile, and a code does not turn into a number
+// by itself. Where a procedure takes the code as a number, it asks for `valor()`.
+//
+// A read code compared under its field's name is a comparison the sweeps of the rules see
+// (plataforma::sonda): every code a rule compares a field with is in the domain the sweep gives
+// that field, whatever form the comparison takes.
 
 #include <QString>
 
@@ -30,11 +39,18 @@ namespace plataforma {
 namespace detalhe {
 // A label's text read strictly as a whole number (plataforma::regras::inteiro).
 std::optional<long long> numeroDoTexto(const QString& texto);
+// A read code compared with a code: kept under the field's name while a sweep collects
+// (plataforma::sonda), when the code has one.
+bool comparar(const char* campo, const std::optional<long long>& lido, long long codigo);
 }  // namespace detalhe
 
 template <class Tipo>
+class CodigoLidoDe;
+
+template <class TipoDoCodigo>
 class CodigoDe {
 public:
+    using Tipo = TipoDoCodigo;
     constexpr explicit CodigoDe(long long valor) : valor_(valor) {}
 
     constexpr long long valor() const { return valor_; }
@@ -42,12 +58,10 @@ public:
     QString texto() const { return QString::number(valor_); }
 
     friend constexpr bool operator==(CodigoDe a, CodigoDe b) { return a.valor_ == b.valor_; }
-    // A label's text is the code: read strictly as a whole number.
-    friend bool operator==(const QString& texto, CodigoDe c)
-    {
-        const auto n = detalhe::numeroDoTexto(texto);
-        return n && *n == c.valor_;
-    }
+
+    // A text (a row's column, a label) read as a code of this kind: none when it holds no whole
+    // number.
+    static CodigoLidoDe<Tipo> lido(const QString& texto);
 
 private:
     long long valor_;
@@ -58,18 +72,96 @@ using Processo = CodigoDe<struct TipoProcesso>;          // a process (PSE_)
 using Procedimento = CodigoDe<struct TipoProcedimento>;  // a procedure (PRC_)
 using Formulario = CodigoDe<struct TipoFormulario>;      // a form (CFS_)
 using Conta = CodigoDe<struct TipoConta>;                // an account (CCSP_, CONTA_)
-using Servico = CodigoDe<struct TipoServico>;            // a service status (STS_)
+using Servico = CodigoDe<struct TipoServico>;            // a service (CS, the service of an account)
+using SituacaoServico = CodigoDe<struct TipoSituacaoServico>;  // a service status (STS_)
 using Codigo = CodigoDe<struct TipoCatalogo>;            // any other catalogue's code
 
-// The text is one of the codes, all of one kind, each read as a code's equality reads it.
+// A code of one kind as it was read: the code, or none. It keeps the name of the field it was
+// read into (a state's or a rule entry's field, given where the field is declared):
+//
+//     plataforma::CodigoLido<plataforma::Status> SPS{"SPS"};
+//
+// A copy keeps the name; an assignment changes the code and keeps the field's own name (a code
+// with none takes the name of the one it is given). It equals a code of its kind only when it
+// holds that code; it compares with nothing else.
 template <class Tipo>
-bool umDe(const QString& texto, std::initializer_list<CodigoDe<Tipo>> codigos)
+class CodigoLidoDe {
+public:
+    constexpr CodigoLidoDe() = default;
+    constexpr explicit CodigoLidoDe(const char* campo) : campo_(campo) {}
+    constexpr CodigoLidoDe(CodigoDe<Tipo> c) : valor_(c.valor()) {}
+    constexpr CodigoLidoDe(const char* campo, CodigoDe<Tipo> c) : campo_(campo), valor_(c.valor()) {}
+    constexpr CodigoLidoDe(const CodigoLidoDe&) = default;
+
+    constexpr CodigoLidoDe& operator=(const CodigoLidoDe& o)
+    {
+        if (!campo_) campo_ = o.campo_;
+        valor_ = o.valor_;
+        return *this;
+    }
+    constexpr CodigoLidoDe& operator=(CodigoDe<Tipo> c)
+    {
+        valor_ = c.valor();
+        return *this;
+    }
+
+    // The text read as a code of this kind (none for a text that holds no whole number).
+    static CodigoLidoDe lido(const QString& texto)
+    {
+        CodigoLidoDe c;
+        c.valor_ = detalhe::numeroDoTexto(texto);
+        return c;
+    }
+
+    // The same into this field (its name kept): where a code comes in from a row or a control.
+    CodigoLidoDe& ler(const QString& texto)
+    {
+        valor_ = detalhe::numeroDoTexto(texto);
+        return *this;
+    }
+
+    // whether it holds a code, and which
+    constexpr bool vazio() const { return !valor_; }
+    constexpr std::optional<CodigoDe<Tipo>> codigo() const
+    {
+        return valor_ ? std::optional<CodigoDe<Tipo>>(CodigoDe<Tipo>(*valor_)) : std::nullopt;
+    }
+    // its number for a procedure that takes the code as one (none: no code)
+    constexpr std::optional<long long> valor() const { return valor_; }
+    // the text a label shows for it ("221"; none: "")
+    QString texto() const { return valor_ ? QString::number(*valor_) : QString(); }
+    // the field it was read into (nullptr: none)
+    constexpr const char* campo() const { return campo_; }
+
+    friend bool operator==(const CodigoLidoDe& a, CodigoDe<Tipo> c)
+    {
+        return detalhe::comparar(a.campo_, a.valor_, c.valor());
+    }
+    // Two codes read compare as what they hold (none equals none).
+    friend constexpr bool operator==(const CodigoLidoDe& a, const CodigoLidoDe& b) { return a.valor_ == b.valor_; }
+
+private:
+    const char* campo_ = nullptr;
+    std::optional<long long> valor_;
+};
+
+// A code read, named by its kind: CodigoLido<Status>.
+template <class Codigo>
+using CodigoLido = CodigoLidoDe<typename Codigo::Tipo>;
+
+template <class Tipo>
+CodigoLidoDe<Tipo> CodigoDe<Tipo>::lido(const QString& texto)
 {
-    const auto n = detalhe::numeroDoTexto(texto);
-    if (!n) return false;
-    for (const CodigoDe<Tipo> c : codigos)
-        if (*n == c.valor()) return true;
-    return false;
+    return CodigoLidoDe<Tipo>::lido(texto);
+}
+
+// The code read is one of the codes, all of its kind; each comparison is made (and kept, as any).
+template <class Tipo>
+bool umDe(const CodigoLidoDe<Tipo>& lido, std::initializer_list<CodigoDe<Tipo>> codigos)
+{
+    bool achado = false;
+    for (const CodigoDe<Tipo> c : codigos) achado = (lido == c) || achado;
+    return achado;
 }
 
 }  // namespace plataforma

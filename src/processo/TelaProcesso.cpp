@@ -71,7 +71,7 @@ void TelaProcesso::escolherProcesso(std::initializer_list<PalavraDoProcesso> pal
     if (!guardarProcessoEscolhido()) return;
     const char* palavra = outra;
     for (const PalavraDoProcesso& p : palavras)
-        if (LBLPSE->text() == p.codigo) palavra = p.palavra;
+        if (plataforma::Processo::lido(LBLPSE->text()) == p.codigo) palavra = p.palavra;
     if (palavra) LBLPROCESSO->setText(QString::fromUtf8(palavra));
     INICIAR_TELA();
 }

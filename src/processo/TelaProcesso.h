@@ -125,8 +125,11 @@ protected:
     void irPara(const char* palavra);
     bool emAcao(const char* palavra) const { return LBLPROCESSO->text() == QLatin1String(palavra); }
     // Whether the chosen process (LBLPSE) or the procedure (LBLPRC) is that code.
-    bool noProcesso(plataforma::Processo pse) const { return LBLPSE->text() == pse; }
-    bool doProcedimento(plataforma::Procedimento prc) const { return LBLPRC->text() == prc; }
+    bool noProcesso(plataforma::Processo pse) const { return plataforma::Processo::lido(LBLPSE->text()) == pse; }
+    bool doProcedimento(plataforma::Procedimento prc) const
+    {
+        return plataforma::Procedimento::lido(LBLPRC->text()) == prc;
+    }
 
     // The identity by form code: LBLCFS, the form's procedure (LBLSELECAO) and its code (LBLPRC).
     void identificarFormulario(long long cfs);

@@ -32,7 +32,7 @@ namespace {
 // Whether the process label's text `PSE` is the process `codigo`.
 bool noProcesso(const QString& PSE, plataforma::Processo codigo)
 {
-    return PSE == codigo;
+    return plataforma::Processo::lido(PSE) == codigo;
 }
 
 // The request's department name: the first of the department rows of its DOE (a department may

@@ -324,7 +324,8 @@ void DEREC_FRMETIQUETA_DEREC::CARREGAR_COMBO()
 
 bool DEREC_FRMETIQUETA_DEREC::processoDocumento() const
 {
-    return umDe(LBLPSE->text(), {PSE_ETIQUETA_NOTA_FISCAL, PSE_ETIQUETA_IBM_52S, PSE_ETIQUETA_VOLUMES});
+    return umDe(plataforma::Processo::lido(LBLPSE->text()),
+                {PSE_ETIQUETA_NOTA_FISCAL, PSE_ETIQUETA_IBM_52S, PSE_ETIQUETA_VOLUMES});
 }
 
 void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
@@ -343,11 +344,14 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_BOTOES()
         if (acao != QLatin1String("SEL")) return;
         const QString pse = LBLPSE->text();
         const bool ibm = LBLIBM->text() == QLatin1String("S");
-        if (pse == PSE_ETIQUETA_IBM_52S || (pse == PSE_ETIQUETA_NOTA_FISCAL && ibm)) {
+        if (plataforma::Processo::lido(pse) == PSE_ETIQUETA_IBM_52S ||
+            (plataforma::Processo::lido(pse) == PSE_ETIQUETA_NOTA_FISCAL && ibm)) {
             BTIBMNF->show();
             BTIBM->show();
         }
-        if (pse == PSE_ETIQUETA_NOTA_FISCAL || pse == PSE_ETIQUETA_VOLUMES) BTETQNOTAFISCAL->show();
+        if (plataforma::Processo::lido(pse) == PSE_ETIQUETA_NOTA_FISCAL ||
+            plataforma::Processo::lido(pse) == PSE_ETIQUETA_VOLUMES)
+            BTETQNOTAFISCAL->show();
     });
 }
 
@@ -406,7 +410,7 @@ void DEREC_FRMETIQUETA_DEREC::MOSTRAR_OBJETOS()
             FRAPRODUTOS->show();
             FRARAZAOSOCIAL->show();
             FRAEXIBIR_TRANSPORTE_CTRLS->show();
-            if (LBLPSE->text() == PSE_ETIQUETA_NOTA_FISCAL)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ETIQUETA_NOTA_FISCAL)
                 LBLAJUDA->setText(QStringLiteral("TECLE BOTÃO NOTA FISCAL PARA IMPRIMIR A ETIQUETA DE NOTA FISCAL"));
             TABGERAL->setTab(1);
         }

@@ -419,14 +419,15 @@ void DEREC_FRMPSS_RME::MOSTRAR_BOTOES()
         BtSair->show();
         if (processo == QLatin1String("INICIAR")) {
             BTCSTAR_RME->show();
-            if (LBLPRC->text() == PRC_RME_CTRLP)
+            if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RME_CTRLP)
                 for (Botao* b : {BTESTOQUE, BTLABORATORIO, BTFERRAMENTARIA, BTEXPEDICAO, BTCTRLQ}) b->show();
             return;
         }
         BTCANCELAR->show();
         const QString pse = LBLPSE->text();
         if (processo == QLatin1String("SEL") &&
-            umDe(pse, {PSE_RME_REIMPRIMIR, PSE_RME_REIMPRIMIR_2, PSE_RME_REIMPRIMIR_3, PSE_RME_REIMPRIMIR_4}))
+            umDe(plataforma::Processo::lido(pse),
+                 {PSE_RME_REIMPRIMIR, PSE_RME_REIMPRIMIR_2, PSE_RME_REIMPRIMIR_3, PSE_RME_REIMPRIMIR_4}))
             BTREIMPRIMIR->show();
     });
 }

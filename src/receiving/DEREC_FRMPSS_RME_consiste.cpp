@@ -62,7 +62,7 @@ void DEREC_FRMPSS_RME::CONSISTE()
         }
 
         if (processo == QLatin1String("CONCLUIR")) {
-            if (pse == PSE_EMBALAGEM_RECEBER) {
+            if (plataforma::Processo::lido(pse) == PSE_EMBALAGEM_RECEBER) {
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBPOSICAO_RPP,
                                                         QStringLiteral("Posição do Recebimento do Material")))
                     falhar();
@@ -70,21 +70,24 @@ void DEREC_FRMPSS_RME::CONSISTE()
             }
             // the tooling shop's taking back of a refused transfer with its remittance, by the
             // situation of the refusal
-            if (LBLPRC->text() == PRC_RME_FERRAMENTARIA && umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
+            if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RME_FERRAMENTARIA &&
+                umDe(plataforma::Processo::lido(pse), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
                 if (exigir(CMBRECUSA, "Situação da Recusa")) exigir(TXTOBS_RNCP, "Observação da Recusa");
                 return;
             }
             // the expedition, the tooling shop and quality control receive as the other
             // destinations do: by the position given at the destination, which their release reads
-            if (umDe(pse, {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER,
-                           PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER})) {
+            if (umDe(plataforma::Processo::lido(pse),
+                     {PSE_LABORATORIO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER,
+                      PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER})) {
                 exigir(CMBPOSICAO_LDP, "Posição do Destinatario");
                 return;
             }
             // the receipt of a refused transfer, in every department
-            if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
-                           PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
-                           PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO})) {
+            if (umDe(plataforma::Processo::lido(pse),
+                     {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                      PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
+                      PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO})) {
                 if (exigir(CMBPOSICAO_PSS_LNCP, "Posição do Recebimento da Recusa"))
                     exigir(TXTOBS_LNCP, "Observação do Recebimento da Recusa");
                 return;
@@ -118,7 +121,9 @@ void DEREC_FRMPSS_RME::CONSISTE()
         }
 
         if (processo == QLatin1String("CONFIRMAR")) {
-            if (LBLPRC->text() != PRC_RME_CTRLQ || pse != PSE_CTRLQ_ENVIAR_LABORATORIO) return;
+            if (plataforma::Procedimento::lido(LBLPRC->text()) != PRC_RME_CTRLQ ||
+                plataforma::Processo::lido(pse) != PSE_CTRLQ_ENVIAR_LABORATORIO)
+                return;
             // a marked unit of the customer whose units carry the 52S label must have its label
             for (const LinhaMaterialRme& m : services::grade::marcadas(
                      materialMostrado, *GRIDDADOS, services::coluna_material::MARCA, QStringLiteral("SIM"))) {

@@ -75,7 +75,8 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
             // the refusal is shown where it is received back, and at the tooling shop's taking
             // back of a refused transfer with its remittance
             const QString pse = LBLPSE->text();
-            const DadosRme dados = LER_DADOS_RME(*rme, RECEBE_RECUSADO_RME(LBLPRC->text(), pse) || pse == PSE_EXPEDICAO_RECEBER);
+            const DadosRme dados = LER_DADOS_RME(*rme, RECEBE_RECUSADO_RME(LBLPRC->text(), pse) ||
+                                                           plataforma::Processo::lido(pse) == PSE_EXPEDICAO_RECEBER);
             if (dados.encontrada) {
                 mostrarTransferencia(dados);
                 viasMostradas = VIAS_DO_TIPO_RME(dados.IDtRME);

@@ -87,9 +87,9 @@ void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao, Codigo liberado,
     CMBRECUSA->setTextValue(QString());
     LBLsRNCP->clear();
     TXTOBS_RNCP->clear();
-    if (situacao == liberado) {
+    if (plataforma::Codigo::lido(situacao) == liberado) {
         BTLIBERAR->show();
-    } else if (situacao == naoConforme) {
+    } else if (plataforma::Codigo::lido(situacao) == naoConforme) {
         TABGERAL->setTabVisible(4, true);
         FRARECUSA->show();
         LBLFC_DT_HR_RNCP->setText(carimbo());
@@ -149,16 +149,17 @@ void DEREC_FRMPSS_RME::CMBDESTINO_PSS_Click()
             CMBNOME_DEPTO->setEnabled(false);
             presetarDepto(CDEPTO_LABORATORIO);
         };
-        if (prc == PRC_RME_CTRLP) {
-            if (destino == DPSS_ESTOQUE) presetarDepto(CDEPTO_ESTOQUE);
-            else if (destino == DPSS_LABORATORIO) laboratorio();
+        if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
+            if (plataforma::Codigo::lido(destino) == DPSS_ESTOQUE) presetarDepto(CDEPTO_ESTOQUE);
+            else if (plataforma::Codigo::lido(destino) == DPSS_LABORATORIO) laboratorio();
             else limparDeptoSetor();
-        } else if (prc == PRC_RME_CTRLQ) {
-            if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
-                if (destino == DPSS_ESTOQUE) presetarDepto(CDEPTO_ESTOQUE);
+        } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
+            if (umDe(plataforma::Processo::lido(pse),
+                     {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
+                if (plataforma::Codigo::lido(destino) == DPSS_ESTOQUE) presetarDepto(CDEPTO_ESTOQUE);
                 else limparDeptoSetor();
                 CMBNOME_SETOR->setEnabled(true);
-            } else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) {
+            } else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) {
                 laboratorio();
             }
         }
@@ -210,18 +211,28 @@ DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
     // production control's receipts list transfers; its sends list the units to be marked
-    if (prc == PRC_RME_CTRLP)
-        return umDe(pse, {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO}) ? AcaoLista::abrir : AcaoLista::marcar;
-    if (prc == PRC_RME_EMBALAGEM)
-        return umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO}) ? AcaoLista::abrir
-                                                                                   : AcaoLista::nenhuma;
-    if (prc == PRC_RME_EXPEDICAO || prc == PRC_RME_FERRAMENTARIA) return AcaoLista::nenhuma;
-    if (prc == PRC_RME_ESTOQUE) return pse == PSE_ESTOQUE_RECEBER ? AcaoLista::abrir : AcaoLista::nenhuma;
-    if (prc == PRC_RME_CTRLQ)
-        return umDe(pse, {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO}) ? AcaoLista::abrir : AcaoLista::marcar;
-    if (prc == PRC_RME_LABORATORIO) return pse == PSE_LABORATORIO_RECEBER ? AcaoLista::abrir : AcaoLista::marcar;
-    if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER})) return AcaoLista::abrir;
-    if (pse == PSE_CTRLQ_RECEBER) return AcaoLista::marcar;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP)
+        return umDe(plataforma::Processo::lido(pse), {PSE_CTRLP_RECEBER, PSE_CTRLP_RECEBER_RECUSADO})
+                   ? AcaoLista::abrir
+                   : AcaoLista::marcar;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM)
+        return umDe(plataforma::Processo::lido(pse), {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})
+                   ? AcaoLista::abrir
+                   : AcaoLista::nenhuma;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_EXPEDICAO ||
+        plataforma::Procedimento::lido(prc) == PRC_RME_FERRAMENTARIA)
+        return AcaoLista::nenhuma;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_ESTOQUE)
+        return plataforma::Processo::lido(pse) == PSE_ESTOQUE_RECEBER ? AcaoLista::abrir : AcaoLista::nenhuma;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ)
+        return umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})
+                   ? AcaoLista::abrir
+                   : AcaoLista::marcar;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO)
+        return plataforma::Processo::lido(pse) == PSE_LABORATORIO_RECEBER ? AcaoLista::abrir : AcaoLista::marcar;
+    if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER}))
+        return AcaoLista::abrir;
+    if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) return AcaoLista::marcar;
     if (CMBSEL->text() == QStringLiteral("EX01-RECEBER MATERIAL P/EXPEDIÇÃO")) return AcaoLista::numero;
     return AcaoLista::nenhuma;
 }

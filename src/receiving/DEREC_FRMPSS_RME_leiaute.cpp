@@ -48,12 +48,13 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBNOME_SETOR_CSTA, "sis_rs_empresa_diretoria_depto_setor",
                                                        "NOME_SETOR", "cDepto", *departamento);
             };
-            if (umDe(prc, {PRC_RME_CTRLQ, PRC_RME_LABORATORIO})) {
+            if (umDe(plataforma::Procedimento::lido(prc), {PRC_RME_CTRLQ, PRC_RME_LABORATORIO})) {
                 LBLcDepto_csta->setText(CDEPTO_LABORATORIO.texto());
                 setores(LBLcDepto_csta);
             }
-            if (umDe(prc, {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
-                           PRC_RME_FERRAMENTARIA})) {
+            if (umDe(plataforma::Procedimento::lido(prc),
+                     {PRC_RME_CTRLP, PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE, PRC_RME_CTRLQ, PRC_RME_LABORATORIO,
+                      PRC_RME_FERRAMENTARIA})) {
                 const TiposDoProcessoRme tipos = TIPOS_DO_PROCESSO_RME(prc, pse);
                 if (tipos.flag.isEmpty() && !tipos.destino.isEmpty()) {
                     services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "DESTINO",
@@ -61,29 +62,33 @@ void DEREC_FRMPSS_RME::CARREGAR_COMBO()
                 } else if (!tipos.flag.isEmpty()) {
                     services::CARREGAR_COMBO_FILTRO_DESTINO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", tipos.flag,
                                                             "S", tipos.destino);
-                    if (prc == PRC_RME_CTRLQ && pse == PSE_CTRLQ_ENVIAR_ESTOQUE) {
+                    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ &&
+                        plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_ESTOQUE) {
                         LBLcDepto->setText(CDEPTO_CTRLP.texto());
                         setores(LBLcDepto);
                     }
                 }
-            } else if (prc == PRC_RME_EMBALAGEM && umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO,
-                                                              PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
+            } else if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM &&
+                       umDe(plataforma::Processo::lido(pse),
+                            {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RME, "derec_rme_idtipo", "TIPO_RME", "PASSAGEM",
                                                       TIPOS_DO_PROCESSO_RME(prc, pse).passagem);
             }
             return;
         }
         if (processo != QLatin1String("CONFIRMAR") && processo != QLatin1String("SEL")) return;
-        if (umDe(pse, {PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_LABORATORIO_RECEBER,
-                       PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER}))
+        if (umDe(plataforma::Processo::lido(pse),
+                 {PSE_CTRLP_RECEBER, PSE_EXPEDICAO_RECEBER, PSE_ESTOQUE_RECEBER, PSE_LABORATORIO_RECEBER,
+                  PSE_FERRAMENTARIA_RECEBER, PSE_CTRLQ_RECEBER}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
-        else if (pse == PSE_EMBALAGEM_RECEBER)
+        else if (plataforma::Processo::lido(pse) == PSE_EMBALAGEM_RECEBER)
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_RPP, "ztr_protocolo_passagem_posicao", "POSICAO_RPP");
-        else if (umDe(pse, {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
-                            PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
-                            PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO}))
+        else if (umDe(plataforma::Processo::lido(pse),
+                      {PSE_CTRLP_RECEBER_RECUSADO, PSE_EMBALAGEM_RECEBER_RECUSADO, PSE_EXPEDICAO_RECEBER_RECUSADO,
+                       PSE_ESTOQUE_RECEBER_RECUSADO, PSE_LABORATORIO_RECEBER_RECUSADO,
+                       PSE_FERRAMENTARIA_RECEBER_RECUSADO, PSE_CTRLQ_RECEBER_RECUSADO}))
             services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_LNCP, "ztr_protocolo_posicao_lncp", "POSICAO_PSS_LNCP");
-        else if (prc == PRC_RME_MANUTENCAO)
+        else if (plataforma::Procedimento::lido(prc) == PRC_RME_MANUTENCAO)
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
         else {
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
@@ -133,7 +138,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
 
         if (processo == QLatin1String("INICIAR")) {
             FRAOPCAO->show();
-            if (prc == PRC_RME_DETALHE) {
+            if (plataforma::Procedimento::lido(prc) == PRC_RME_DETALHE) {
                 // the detail mode goes on at once to its search
                 LBLPSE->setText(PSE_RME_DETALHAR.texto());
                 CMBSEL->setTextValue(core::BUSCAR_SELECAO_POR_PSE(PSE_RME_DETALHAR.valor()));
@@ -151,7 +156,7 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             CMBTIPO_RME->show();
             LBLAJUDA->show();
-            if (pse != PSE_RME_DETALHAR) {
+            if (plataforma::Processo::lido(pse) != PSE_RME_DETALHAR) {
                 mostrarAba(TABGERAL, 7, {FRARESULTADO});
                 // the type preset of a send (none: the type as it stands), with the type's caption
                 // from the type table
@@ -164,18 +169,20 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     CARREGAR_GRIDRME();
                 } else {
                     // the type a send's new transfer starts from
-                    if (prc == PRC_RME_CTRLP) {
+                    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
                         // production control's sends list the units of their type
                         if (preset) tipo(preset);
-                    } else if (prc == PRC_RME_CTRLQ) {
-                        if (umDe(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO}))
+                    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
+                        if (umDe(plataforma::Processo::lido(pse),
+                                 {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_EXPEDICAO}))
                             LBLAJUDA->setText(QStringLiteral("Selecione os Itens Que Deseja Enviar "));
-                        else if (pse == PSE_CTRLQ_ATUALIZAR_ESTOQUE) {
+                        else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ATUALIZAR_ESTOQUE) {
                             if (preset) LBLIDtRME->setText(QString::number(*preset));
                         } else {
                             tipo(preset);
                         }
-                    } else if (prc == PRC_RME_LABORATORIO && pse == PSE_LABORATORIO_ENVIAR_CTRLP && preset) {
+                    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO &&
+                               plataforma::Processo::lido(pse) == PSE_LABORATORIO_ENVIAR_CTRLP && preset) {
                         LBLIDtRME->setText(QString::number(*preset));
                         CMBTIPO_RME->setTextValue(QString::fromUtf8(TIPO_TERCERIZAR));
                     }
@@ -195,9 +202,9 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 8, {FRAPESQUISA, FRARAZAOSOCIAL, FRAPRODUTO});
             OPTTIPO_SERVICO_Click();
             OPTBUSCA_PNCLIENTE_Click();
-            if (prc == PRC_RME_CTRLP)
+            if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP)
                 for (QWidget* m : {static_cast<QWidget*>(FRANOTAENTRADA), static_cast<QWidget*>(FRAIDPROD)}) m->hide();
-            TABGERAL->setTab(pse == PSE_RME_DETALHAR ? 8 : 7);
+            TABGERAL->setTab(plataforma::Processo::lido(pse) == PSE_RME_DETALHAR ? 8 : 7);
             return;
         }
 
@@ -235,30 +242,36 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
             // remark of its receipt
             if (RECEBE_RECUSADO_RME(prc, pse)) {
                 mostrarAba(TABGERAL, 4, {FRARECUSA});
-            } else if (prc == PRC_RME_CTRLP) {
-                if (pse == PSE_CTRLP_RECEBER) destino(true);
-                else if (LBLSIT_LDP->text() == SIT_LDP_LIBERADO) destino(pse != PSE_CTRLP_RECEBER_RECUSADO);
-                else if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) mostrarAba(TABGERAL, 4, {FRARECUSA});
-            } else if (prc == PRC_RME_EMBALAGEM) {
-                if (pse == PSE_EMBALAGEM_RECEBER) {
+            } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
+                if (plataforma::Processo::lido(pse) == PSE_CTRLP_RECEBER) destino(true);
+                else if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_LIBERADO)
+                    destino(plataforma::Processo::lido(pse) != PSE_CTRLP_RECEBER_RECUSADO);
+                else if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_NAO_CONFORME)
+                    mostrarAba(TABGERAL, 4, {FRARECUSA});
+            } else if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM) {
+                if (plataforma::Processo::lido(pse) == PSE_EMBALAGEM_RECEBER) {
                     passagem({{0, true}});
                     LBLFC_DT_HR_EM_RPP->setText(carimbo());
                     TABPASSAGEM->setTab(0);
-                } else if (umDe(pse, {PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
+                } else if (umDe(plataforma::Processo::lido(pse),
+                                {PSE_EMBALAGEM_LIBERAR_EXPEDICAO, PSE_EMBALAGEM_INFORMAR_VOLUMES})) {
                     passagem({{0, false}, {1, true}});
                     LBLFC_DT_HR_EM_EPP->setText(carimbo());
                     CHKOK->setValue(0);
                     TABPASSAGEM->setTab(1);
                 }
-            } else if (umDe(prc, {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
+            } else if (umDe(plataforma::Procedimento::lido(prc), {PRC_RME_EXPEDICAO, PRC_RME_ESTOQUE})) {
                 passagem({{0, false}, {1, false}});
                 destino(true);
-            } else if ((prc == PRC_RME_FERRAMENTARIA && pse == PSE_FERRAMENTARIA_RECEBER) ||
-                       (prc == PRC_RME_CTRLQ && pse == PSE_CTRLQ_RECEBER) || prc == PRC_RME_LABORATORIO) {
+            } else if ((plataforma::Procedimento::lido(prc) == PRC_RME_FERRAMENTARIA &&
+                        plataforma::Processo::lido(pse) == PSE_FERRAMENTARIA_RECEBER) ||
+                       (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ &&
+                        plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) ||
+                       plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
                 // the tooling shop's, quality control's and the laboratory's receipts: the
                 // position given at the destination releases the transfer or refuses it back
                 destino(true);
-            } else if (prc == PRC_RME_MANUTENCAO) {
+            } else if (plataforma::Procedimento::lido(prc) == PRC_RME_MANUTENCAO) {
                 TABGERAL->setTabCaption(7, QStringLiteral("Estornar"));
                 mostrarAba(TABGERAL, 7, {FRAESTORNAR});
                 // the acknowledgement, the reason and the justification are given afresh for each
@@ -315,14 +328,15 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
 
     // the items: the marked material copied into the item grid (every send of production
     // control's units, every quality-control send)
-    if (prc == PRC_RME_CTRLP) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
         CARREGAR_GRIDSERVICO_SELECIONADO();
-    } else if (prc == PRC_RME_CTRLQ) {
-        if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
+    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
+        if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
         else CARREGAR_GRIDRELDADOS();
-    } else if (prc == PRC_RME_LABORATORIO) {
-        if (umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
-                       PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
+    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
+        if (umDe(plataforma::Processo::lido(pse),
+                 {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                  PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
             CARREGAR_GRIDSERVICO_SELECIONADO();
     } else {
         CARREGAR_GRIDRELDADOS();
@@ -339,14 +353,17 @@ void DEREC_FRMPSS_RME::aplicarRota(const RotaRme& rota)
 
 void DEREC_FRMPSS_RME::mostrarCaminho()
 {
-    if (LBLIDtRME->text() == IDtRME_ESTOQUE_AUDITADO) aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
+    if (plataforma::Codigo::lido(LBLIDtRME->text()) == IDtRME_ESTOQUE_AUDITADO)
+        aplicarRota(ROTA_DO_TIPO_RME(LBLIDtRME->text()));
     // the route of the send (quality control's send to the laboratory shows none); the laboratory
     // receives what production control sent it
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
-    if (prc == PRC_RME_LABORATORIO && pse == PSE_LABORATORIO_RECEBER)
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO &&
+        plataforma::Processo::lido(pse) == PSE_LABORATORIO_RECEBER)
         aplicarRota(ROTA_DO_PROCESSO_RME(PRC_RME_CTRLP.texto(), PSE_CTRLP_ENVIAR_LABORATORIO.texto()));
-    else if (pse != PSE_CTRLQ_ENVIAR_LABORATORIO) aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
+    else if (plataforma::Processo::lido(pse) != PSE_CTRLQ_ENVIAR_LABORATORIO)
+        aplicarRota(ROTA_DO_PROCESSO_RME(prc, pse));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -83,66 +83,78 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa, cons
     // expedition hands its units to the shipment billing, as its receipt does
     if (RECEBE_RECUSADO_RME(prc, pse)) {
         if (plano) voltarItens(*plano);
-        if (prc == PRC_RME_EXPEDICAO) GRAVAR_OS_DISPONIVEL();
-        return prc == PRC_RME_CTRLQ;
+        if (plataforma::Procedimento::lido(prc) == PRC_RME_EXPEDICAO) GRAVAR_OS_DISPONIVEL();
+        return plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ;
     }
-    if (prc == PRC_RME_CTRLP) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return umDe(pse, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
-                          PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
+        return umDe(plataforma::Processo::lido(pse),
+                    {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
+                     PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
     }
     // the units travel with their transfer through packing, and the expedition's receipt hands
     // them to the shipment billing
-    if ((prc == PRC_RME_EMBALAGEM &&
-         umDe(pse, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
-        (prc == PRC_RME_EXPEDICAO && pse == PSE_EXPEDICAO_RECEBER)) {
+    if ((plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM &&
+         umDe(plataforma::Processo::lido(pse),
+              {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
+        (plataforma::Procedimento::lido(prc) == PRC_RME_EXPEDICAO &&
+         plataforma::Processo::lido(pse) == PSE_EXPEDICAO_RECEBER)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         GRAVAR_OS_DISPONIVEL();
         // a stock product goes through packing with its transfer, to the stock's receipt
-        if (prc == PRC_RME_EMBALAGEM && tipo == IDtRME_ESTOQUE_AUDITADO) GRAVAR_FISCAL_LFRELESTQVDA();
+        if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM &&
+            plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO)
+            GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
-    if (prc == PRC_RME_ESTOQUE) {
-        if (pse != PSE_ESTOQUE_RECEBER) return false;
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_ESTOQUE) {
+        if (plataforma::Processo::lido(pse) != PSE_ESTOQUE_RECEBER) return false;
         GRAVAR_ESTOQUE_CENTRAL();
         GRAVAR_ESTOQUE_CENTRAL_SAIDA();
         // the service orders production control sends to the stock (type 11) enter it as those of
         // type 7 do: their units' positions take the stock's status
-        if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_OS_ESTOQUE})) GRAVAR_OS_ARQUIVO_POSICAO();
-        if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_ESTOQUE_AUDITADO})) GRAVAR_FISCAL_LFRELESTQVDA();
+        if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_ORDEM_SERVICO, IDtRME_OS_ESTOQUE}))
+            GRAVAR_OS_ARQUIVO_POSICAO();
+        if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_ORDEM_SERVICO, IDtRME_ESTOQUE_AUDITADO}))
+            GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
-    if (prc == PRC_RME_CTRLQ) {
-        if (umDe(pse, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
+        if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
             decidir("ENCERRAR");
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
-        } else if (umDe(pse, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
+        } else if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO) {
+        } else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) {
             GRAVAR_OS_ARQUIVO_POSICAO();
         }
-        if (tipo == IDtRME_ESTOQUE_AUDITADO) {
+        if (plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO) {
             decidir("AT.ESTOQUE");
             GRAVAR_FISCAL_LFRELESTQVDA();
         }
         return true;
     }
-    if (prc == PRC_RME_LABORATORIO) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
-                          PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
+        return umDe(plataforma::Processo::lido(pse),
+                    {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                     PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
     }
-    if (prc == PRC_RME_FERRAMENTARIA) {
-        if (!umDe(pse, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RME_FERRAMENTARIA) {
+        if (!umDe(plataforma::Processo::lido(pse), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
             // the receipt hands the units back to production control
-            if (pse == PSE_FERRAMENTARIA_RECEBER || umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
+            if (plataforma::Processo::lido(pse) == PSE_FERRAMENTARIA_RECEBER ||
+                umDe(plataforma::Codigo::lido(tipo), {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
                 GRAVAR_OS_ARQUIVO_POSICAO();
-            if (umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO})) GRAVAR_OS_DISPONIVEL();
-            if (umDe(tipo, {IDtRME_ESTOQUE_AUDITADO, IDtRME_ORDEM_SERVICO})) GRAVAR_FISCAL_LFRELESTQVDA();
-            if (tipo == IDtRME_ESTOQUE_AUDITADO) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
+            if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
+                GRAVAR_OS_DISPONIVEL();
+            if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_ESTOQUE_AUDITADO, IDtRME_ORDEM_SERVICO}))
+                GRAVAR_FISCAL_LFRELESTQVDA();
+            if (plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
         } else if (CMBRECUSA->text() == QLatin1String("REENVIAR - ESTA OK")) {
-            if (tipo == IDtRME_OS_FATURAMENTO) ABORTAR_RME();
-        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME && tipo == IDtRME_REMESSA_CTRLEPF && remessa) {
+            if (plataforma::Codigo::lido(tipo) == IDtRME_OS_FATURAMENTO) ABORTAR_RME();
+        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME &&
+                   plataforma::Codigo::lido(tipo) == IDtRME_REMESSA_CTRLEPF && remessa) {
             services::ESTORNAR_RMT_CTRLEPF(*remessa, plataforma::regras::inteiro(LBLRME->text()).value_or(0));
         }
     }
@@ -161,15 +173,16 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         ATUALIZAR_STATUS_MERIDANO();
         // a refused transfer received back not conforming is confirmed first, in every department
         const bool tomada = RECEBE_RECUSADO_RME(LBLPRC->text(), LBLPSE->text());
-        if (tomada && LBLSIT_LNCP->text() == SIT_LNCP_NAO_CONFORME &&
+        if (tomada && plataforma::Codigo::lido(LBLSIT_LNCP->text()) == SIT_LNCP_NAO_CONFORME &&
             mensagem(QStringLiteral("CONFIRMA O NÃO CONFORME DO RME  ?"), SIM_NAO, QStringLiteral("Atenção")) !=
                 RESP_SIM)
             return;
         // the tooling shop takes a non-conforming transfer back with the remittance it came with
         std::optional<long long> remessa;
-        if (LBLPRC->text() == PRC_RME_FERRAMENTARIA &&
-            umDe(LBLPSE->text(), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
-            CMBRECUSA->text() == RECEBER_NAO_CONFORME && LBLIDtRME->text() == IDtRME_REMESSA_CTRLEPF) {
+        if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RME_FERRAMENTARIA &&
+            umDe(plataforma::Processo::lido(LBLPSE->text()), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP}) &&
+            CMBRECUSA->text() == RECEBER_NAO_CONFORME &&
+            plataforma::Codigo::lido(LBLIDtRME->text()) == IDtRME_REMESSA_CTRLEPF) {
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) remessa = REMESSA_CTRLEPF_DA_RME(*rme);
             if (!remessa) {
                 mensagem(QStringLiteral("NÃO FOI POSSIVEL IDENTIFICAR A REMESSA CTRLEPF DESTE RME"));

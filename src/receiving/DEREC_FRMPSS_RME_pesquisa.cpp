@@ -23,7 +23,8 @@ void DEREC_FRMPSS_RME::CMBNOME_SETOR_CSTA_Click()
         if (CMBNOME_SETOR_CSTA->text().isEmpty()) return;
         // the sector of that name among the department the list offers (quality control's send to
         // the stock lists production control's)
-        const bool producao = LBLPRC->text() == PRC_RME_CTRLQ && LBLPSE->text() == PSE_CTRLQ_ENVIAR_ESTOQUE;
+        const bool producao = plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RME_CTRLQ &&
+                              plataforma::Processo::lido(LBLPSE->text()) == PSE_CTRLQ_ENVIAR_ESTOQUE;
         const QString depto = producao ? LBLcDepto->text() : LBLcDepto_csta->text();
         LBLcSetor_csta->setText(QString::number(BUSCAR_SETOR_DO_DEPARTAMENTO(CMBNOME_SETOR_CSTA->text(), depto)));
         HABILITAR_PESQUISA();
@@ -43,14 +44,15 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
     trap("D-0141-00045", "BTPESQUISAR_Click", [this] {
         const QString prc = LBLPRC->text();
         const QString pse = LBLPSE->text();
-        if (prc == PRC_RME_CTRLP) {
+        if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
             CARREGAR_GRIDMATERIAL();
-        } else if (prc == PRC_RME_CTRLQ) {
-            if (pse == PSE_CTRLQ_RECEBER) CARREGAR_GRIDMATERIAL_CTRLQ();
-            else if (pse == PSE_CTRLQ_ENVIAR_LABORATORIO)
-                LBLIDtRME->text() == IDtRME_MATERIAL_ESTOQUE ? CARREGAR_GRIDMATERIAL_CTRLQ() : CARREGAR_GRIDMATERIAL();
-        } else if (prc == PRC_RME_LABORATORIO) {
-            if (pse == PSE_LABORATORIO_RECEBER) CARREGAR_GRIDRME();
+        } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
+            if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) CARREGAR_GRIDMATERIAL_CTRLQ();
+            else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO)
+                plataforma::Codigo::lido(LBLIDtRME->text()) == IDtRME_MATERIAL_ESTOQUE ? CARREGAR_GRIDMATERIAL_CTRLQ()
+                                                                                       : CARREGAR_GRIDMATERIAL();
+        } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
+            if (plataforma::Processo::lido(pse) == PSE_LABORATORIO_RECEBER) CARREGAR_GRIDRME();
             else CARREGAR_GRIDMATERIAL();
         } else {
             CARREGAR_GRIDRME();

@@ -130,9 +130,10 @@ void DEREC_FRMPSS_RME::GRAVAR_OS_DISPONIVEL()
     trap("D-0141-00074", "GRAVAR_OS_DISPONIVEL", [this] {
         // the position given for the step: the receipt of a refusal (212) or the packaging receipt (213)
         const QString pse = LBLPSE->text();
-        const QString posicao = pse == PSE_CTRLP_RECEBER_RECUSADO ? CMBPOSICAO_PSS_LNCP->text()
-                                : pse == PSE_EMBALAGEM_RECEBER    ? CMBPOSICAO_RPP->text()
-                                                                  : QString();
+        const QString posicao = plataforma::Processo::lido(pse) == PSE_CTRLP_RECEBER_RECUSADO
+                                    ? CMBPOSICAO_PSS_LNCP->text()
+                                : plataforma::Processo::lido(pse) == PSE_EMBALAGEM_RECEBER ? CMBPOSICAO_RPP->text()
+                                                                                           : QString();
         Trabalho t(LBLOS, LBLIDPROD);
         receiving::GRAVAR_OS_DISPONIVEL(estadoEfeitos(), posicao, t.valores);
     });

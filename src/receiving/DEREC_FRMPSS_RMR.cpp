@@ -525,7 +525,7 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
         const QString prc = LBLPRC->text();
         if (processo == QLatin1String("INFORMAR")) {
             // the reasons of the reversal process chosen
-            if (pse == PSE_RMR_ESTORNAR_ENVIO || modoEstorno())
+            if (plataforma::Processo::lido(pse) == PSE_RMR_ESTORNAR_ENVIO || modoEstorno())
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS", "PSE", *LBLPSE);
             paineis.oferecerTipos({"CLIENTE", "EMPRESA", "FORNECEDOR"}, "CLIENTE");
             listaFixa(
@@ -556,9 +556,9 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
             const Destino* destino = nullptr;
             const auto achar = [&destino](const QString& texto, const auto& tabela) {
                 for (const auto& [codigo, d] : tabela)
-                    if (texto == codigo) destino = &d;
+                    if (std::decay_t<decltype(codigo)>::lido(texto) == codigo) destino = &d;
             };
-            if (prc == PRC_RMR_ENVIO) achar(pse, OPCOES);
+            if (plataforma::Procedimento::lido(prc) == PRC_RMR_ENVIO) achar(pse, OPCOES);
             else achar(prc, PROCEDIMENTOS);
             if (destino)
                 services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBTIPO_RMR, "derec_rmr_idtipo", "TIPO_RMR",
@@ -569,16 +569,17 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
                                                        "NOME_SETOR", "cDepto", *LBLcDepto);
             }
         } else if (processo == QLatin1String("SEL")) {
-            if (umDe(pse, {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ,
-                           PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA})) {
+            if (umDe(plataforma::Processo::lido(pse),
+                     {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP,
+                      PSE_RMR_ENVIAR_FERRAMENTARIA})) {
                 // only 179 locks the destination; a lock left by it does not outlive its sending
                 CMBDESTINO_PSS->setEnabled(true);
-                if (pse == PSE_RMR_ENVIAR_LABORATORIO) {
+                if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_LABORATORIO) {
                     CMBDESTINO_PSS->Clear();
                     for (const QString& t : {QStringLiteral("2-CONTROLE PRODUÇÃO"), QStringLiteral("10-LABORATORIO"),
                                              QStringLiteral("11-FERRAMENTARIA")})
                         CMBDESTINO_PSS->AddItem(t);
-                } else if (pse == PSE_RMR_ENVIAR_CTRLP) {
+                } else if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_CTRLP) {
                     CMBDESTINO_PSS->setTextValue(QStringLiteral("2-CONTROLE PRODUÇÃO"));
                     CMBDESTINO_PSS->setEnabled(false);
                 } else {
@@ -586,10 +587,11 @@ void DEREC_FRMPSS_RMR::CARREGAR_COMBO()
                 }
                 services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA");
                 services::CARREGAR_COMBO_TABELA(*CMBTIPO_ENVIO, "ztr_protocolo_envio", "TIPO_ENVIO");
-            } else if (pse == PSE_RMR_RECEBER_RECUSADO) {
+            } else if (plataforma::Processo::lido(pse) == PSE_RMR_RECEBER_RECUSADO) {
                 services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_PSS_RNCP, "ztr_protocolo_posicao_rnc", "POSICAO_PSS_RNCP");
-            } else if (umDe(pse, {PSE_RMR_LIBERAR_CTRLP, PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA,
-                                  PSE_RMR_LIBERAR_CTRLQ, PSE_RMR_LIBERAR_ESTOQUE})) {
+            } else if (umDe(plataforma::Processo::lido(pse),
+                            {PSE_RMR_LIBERAR_CTRLP, PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA,
+                             PSE_RMR_LIBERAR_CTRLQ, PSE_RMR_LIBERAR_ESTOQUE})) {
                 services::CARREGAR_COMBO_TABELA(*CMBPOSICAO_LDP, "ztr_protocolo_destino_posicao", "POSICAO_LDP");
             }
         }

@@ -336,9 +336,10 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
         } else if (processo == QLatin1String("SEL")) {
             BtSair->show();
             BTCANCELAR->show();
-            const bool manutencao = LBLPRC->text() == PRC_RMR_MANUTENCAO;
-            if (manutencao && LBLPSE->text() == PSE_RMR_REIMPRIMIR_PROTOCOLO) BTREIMPRIMIR->show();
-            if (!manutencao && LBLPSE->text() == PSE_RMR_RECEBIMENTO) BTIMPRIMIR->show();
+            const bool manutencao = plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RMR_MANUTENCAO;
+            if (manutencao && plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_REIMPRIMIR_PROTOCOLO)
+                BTREIMPRIMIR->show();
+            if (!manutencao && plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_RECEBIMENTO) BTIMPRIMIR->show();
         }
     });
 }
@@ -424,7 +425,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             TABFISCAL->show();
             TABFISCAL->setTabVisible(0, true);
             FRAFISCAL_XML->show();
-            if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
+            if (plataforma::Codigo::lido(LBLIDF_EM->text()) == EMISSAO_PROPRIA) {
                 TABFISCAL->setTabVisible(1, true);
                 FRAFISCAL_REGNFE->show();
             }
@@ -433,20 +434,21 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
             FRAPRENOTA_NFE->show();
             mostrarAba(TABGERAL, 1, {FRADESTEMIT});
             mostrarAba(TABGERAL, 2, {FRADADOSPRODUTO});
-            if (LBLIDtRMR->text() == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
+            if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
             mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
-            if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) {
+            if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_NAO_CONFORME) {
                 mostrarAba(TABGERAL, 5, {FRARECUSA});
                 FRARECUSA->setEnabled(true);
             }
             // the stock relation page belongs to both stock types
-            if (umDe(LBLIDtRMR->text(), {IDtRMR_COMPRA, IDtRMR_AQUISICAO})) {
+            if (umDe(plataforma::Codigo::lido(LBLIDtRMR->text()), {IDtRMR_COMPRA, IDtRMR_AQUISICAO})) {
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
                 CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_DEVOLUCAO_MERCADORIA)
+                mostrarAba(TABGERAL, 9, {FRADevMerc});
             if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR")) mostrarAba(TABGERAL, 10, {FRAESTORNAR});
             TABGERAL->setTab(0);
         }
@@ -514,7 +516,7 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
 void DEREC_FRMPSS_RMR_CMER::ATUALIZAR_STATUS_MERIDANO()
 {
     trap("D-0479-00008", "ATUALIZAR_STATUS_MERIDANO", [this] {
-        if (LBLPSE->text() == PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO)
+        if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO)
             LBLSPS_NEW->setText(SPS_RMR_AGUARDA_LIBERAR_LABORATORIO.texto());
     });
 }
@@ -654,9 +656,9 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         mostrarDadosRmr(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
         MOSTRAR_DADOS_EMITDEST();
         // the stock relation page belongs to both stock types: both know their purchase type
-        if (umDe(LBLIDtRMR->text(), {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))
+        if (umDe(plataforma::Codigo::lido(LBLIDtRMR->text()), {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DEVMERC();
+        else if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DEVMERC();
     });
 }
 

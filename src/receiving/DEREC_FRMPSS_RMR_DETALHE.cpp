@@ -170,7 +170,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             SetFocus(TXTNUMERO);
         } else if (eh(LBLPROCESSO, "SEL") || eh(LBLPROCESSO, "FECHAR")) {
             protocolo();
-            if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
+            if (plataforma::Codigo::lido(LBLIDF_EM->text()) == EMISSAO_PROPRIA) {
                 TABFISCAL->setTabVisible(1, true);
                 FRAFISCAL_REGNFE->show();
             }
@@ -178,13 +178,14 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             TABPRENOTA->setTab(0);
             mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
-            if (LBLIDtRMR->text() == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
+            if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
             else CARREGAR_GRIDRELRMR();
             if (TIPO_COM_RELACAO_ESTOQUE(LBLIDtRMR->text())) {
                 mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
-                if (LBLTE->text() != TE_COMPRA_RELACAO_FIXA) CARREGAR_GRIDRELESTOQUE();
+                if (plataforma::Codigo::lido(LBLTE->text()) != TE_COMPRA_RELACAO_FIXA) CARREGAR_GRIDRELESTOQUE();
             }
-            if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
+            if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_DEVOLUCAO_MERCADORIA)
+                mostrarAba(TABGERAL, 9, {FRADevMerc});
             TABGERAL->setTab(eh(LBLPROCESSO, "FECHAR") ? 3 : 0);
         } else if (eh(LBLPROCESSO, "SEL_ENVIO")) {
             // the nested strips keep the page they had in front
@@ -195,7 +196,8 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 4, {FRALIBERACAO, FRAPRENOTA_DESTINO});
             if (RECUSA_REGISTRADA == QLatin1String("SIM")) mostrarAba(TABGERAL, 5, {FRARECUSA});
             if (TIPO_COM_RELACAO_ESTOQUE(LBLIDtRMR->text())) mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
-            if (plataforma::umDe(LBLIDtRMR->text(), {IDtRMR_ESTOQUE, IDtRMR_DEVOLUCAO_MERCADORIA}))
+            if (plataforma::umDe(plataforma::Codigo::lido(LBLIDtRMR->text()),
+                                 {IDtRMR_ESTOQUE, IDtRMR_DEVOLUCAO_MERCADORIA}))
                 mostrarAba(TABGERAL, 9, {FRADevMerc});
             mostrarAba(TABGERAL, 10, {FRAESTATISTICA});
             TABGERAL->setTab(3);

@@ -55,7 +55,7 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS()
         MOSTRAR_DADOS_EMITDEST();
         // the stock type: the protocol's purchase, for a goods return the return's stock
         LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DADOS_DEVMERC();
+        if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DADOS_DEVMERC();
     });
 }
 
@@ -72,10 +72,10 @@ void DEREC_FRMPSS_RMR_DETALHE::MOSTRAR_DADOS_EMITDEST()
         }
         // a party type without a party table: the company's own side only
         const QString empresa = core::SESSAO().EMPRESA;
-        if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
+        if (plataforma::Codigo::lido(LBLIDF_EM->text()) == EMISSAO_PROPRIA) {
             definirLegenda("LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
             definirLegenda("LBLEMITENTE", empresa);
-        } else if (LBLIDF_EM->text() == EMISSAO_TERCEIROS) {
+        } else if (plataforma::Codigo::lido(LBLIDF_EM->text()) == EMISSAO_TERCEIROS) {
             definirLegenda("LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
             definirLegenda("LBLDESTINATARIO", empresa);
         }
@@ -118,11 +118,13 @@ void DEREC_FRMPSS_RMR_DETALHE::AJUSTAR_GRIDRELRMR()
         CONTADOR_LINHAS = 0;
         ajustarColunas(
             *GRIDRELDADOS,
-            colunasItensRmr({{"ITEM", 600, CENTRO},
-                             {"SUBITEM", 1400, ESQUERDA},
-                             {"ENVIO", 1000, ESQUERDA},
-                             {LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA ? "IDPROD" : "OS", 1000, ESQUERDA}},
-                            "PARTNUMBER", {{"SERIAL CLIENTE", 2000, ESQUERDA}}));
+            colunasItensRmr(
+                {{"ITEM", 600, CENTRO},
+                 {"SUBITEM", 1400, ESQUERDA},
+                 {"ENVIO", 1000, ESQUERDA},
+                 {plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_DEVOLUCAO_MERCADORIA ? "IDPROD" : "OS", 1000,
+                  ESQUERDA}},
+                "PARTNUMBER", {{"SERIAL CLIENTE", 2000, ESQUERDA}}));
     });
 }
 

@@ -81,7 +81,8 @@ void DEREC_FRMPSS_RMR::CONSISTE()
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa")))
                 return falhar();
             // sent again, it takes the items marked
-            if (LBLSIT_RNCP->text() == SIT_RNCP_REENVIAR && semItemParaEnviar()) return falhar(2);
+            if (plataforma::Codigo::lido(LBLSIT_RNCP->text()) == SIT_RNCP_REENVIAR && semItemParaEnviar())
+                return falhar(2);
             return;
         }
 

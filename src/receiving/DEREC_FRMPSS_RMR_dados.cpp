@@ -52,12 +52,12 @@ void DEREC_FRMPSS_RMR::MOSTRAR_DADOS()
         for (const QString& controle : controlesDadosRmr()) definirLegenda(controle, {});
         const bool envio = LBLMSELECAO->text() == QLatin1String("ENVIO");
         mostrarDadosRmr(LER_DADOS_RMR(numero(LBLRMR->text()), numero(LBLnENVIO->text()), envio,
-                                      envio && LBLPSE->text() == PSE_RMR_RECEBER_RECUSADO));
+                                      envio && plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_RECEBER_RECUSADO));
         MOSTRAR_DADOS_EMITDEST();
         const QString tipo = LBLIDtRMR->text();
-        if (umDe(tipo, {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))
+        if (umDe(plataforma::Codigo::lido(tipo), {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))
             LBLTE->setText(QString::number(services::BUSCAR_TIPO_COMPRA_RMR(numero(LBLRMR->text()))));
-        else if (tipo == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DEVMERC();
+        else if (plataforma::Codigo::lido(tipo) == IDtRMR_DEVOLUCAO_MERCADORIA) MOSTRAR_DEVMERC();
     });
 }
 
@@ -219,9 +219,11 @@ bool DEREC_FRMPSS_RMR::concluiPasso() const
 {
     // a send option written as its number alone, or the receipt of a refused sending
     const QString pse = LBLPSE->text();
-    const bool envio = umDe(pse, {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ,
-                                  PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
-    return (envio && QString::number(numero(pse)) == pse) || pse == PSE_RMR_RECEBER_RECUSADO;
+    const bool envio =
+        umDe(plataforma::Processo::lido(pse), {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ,
+                                               PSE_RMR_ENVIAR_CTRLP, PSE_RMR_ENVIAR_FERRAMENTARIA});
+    return (envio && QString::number(numero(pse)) == pse) ||
+           plataforma::Processo::lido(pse) == PSE_RMR_RECEBER_RECUSADO;
 }
 
 void DEREC_FRMPSS_RMR::oferecerConcluir()
@@ -252,21 +254,21 @@ void DEREC_FRMPSS_RMR::CMBDESTINO_PSS_Click()
             CMBNOME_DEPTO_Click();
         };
         const QString pse = LBLPSE->text();
-        if (pse == PSE_RMR_ENVIAR_LABORATORIO) {
+        if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_LABORATORIO) {
             departamentos();
-            if (LBLdPSS->text() == DPSS_LABORATORIO) departamento(CDEPTO_LABORATORIO);
-        } else if (pse == PSE_RMR_ENVIAR_ESTOQUE) {
+            if (plataforma::Codigo::lido(LBLdPSS->text()) == DPSS_LABORATORIO) departamento(CDEPTO_LABORATORIO);
+        } else if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_ESTOQUE) {
             departamento(CDEPTO_ESTOQUE);
             CMBNOME_SETOR->setTextValue("ESTOQUE");
             LBLcSetor->setText(CSETOR_ESTOQUE.texto());
-        } else if (pse == PSE_RMR_ENVIAR_CTRLQ) {
-            if (LBLdPSS->text() == DPSS_CTRLQ) {
+        } else if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_CTRLQ) {
+            if (plataforma::Codigo::lido(LBLdPSS->text()) == DPSS_CTRLQ) {
                 departamento(CDEPTO_CTRLQ);
                 LBLcSetor->setText(CSETOR_CTRLQ.texto());
                 CMBNOME_SETOR->setTextValue(core::BUSCAR_TEXTO_POR_CODIGO(
                     LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
             }
-        } else if (pse == PSE_RMR_ENVIAR_CTRLP) {
+        } else if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_CTRLP) {
             departamentos();
             CMBNOME_DEPTO->setEnabled(false);
             CMBNOME_DEPTO->setTextValue(QStringLiteral("CTRL PRODUÇÃO"));
@@ -291,7 +293,7 @@ void DEREC_FRMPSS_RMR::CMBNOME_SETOR_Click()
         if (CMBNOME_SETOR->text().isEmpty()) return;
         LBLcSetor->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBNOME_SETOR, "sis_rs_empresa_diretoria_depto_setor", "NOME_SETOR", "cSetor")));
-        if (umDe(LBLPSE->text(), {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_CTRLP}) ||
+        if (umDe(plataforma::Processo::lido(LBLPSE->text()), {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_CTRLP}) ||
             CMBSEL->text() == QLatin1String("CP01-CTRLP LIBERAR MATERIAL P/REPARO")) {
             CARREGAR_GRIDRELRMR();
             oferecerConcluir();
@@ -307,14 +309,14 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
     trap("D-0144-00442", "VERIFICAR_RMR", [this] {
         const QString tipo = LBLIDtRMR->text();
         const QString pse = LBLPSE->text();
-        if (umDe(tipo, {IDtRMR_GARANTIA, IDtRMR_COMPRA})) {
+        if (umDe(plataforma::Codigo::lido(tipo), {IDtRMR_GARANTIA, IDtRMR_COMPRA})) {
             CMBNOME_SETOR->setTextValue(QStringLiteral("CTRL QUALIDADE"));
             CMBNOME_SETOR->setEnabled(false);
             oferecerConcluir();
             return;
         }
-        if (tipo == IDtRMR_AQUISICAO) {
-            if (pse == PSE_RMR_ENVIAR_ESTOQUE) {
+        if (plataforma::Codigo::lido(tipo) == IDtRMR_AQUISICAO) {
+            if (plataforma::Processo::lido(pse) == PSE_RMR_ENVIAR_ESTOQUE) {
                 CMBNOME_SETOR->setTextValue(QStringLiteral("ESTOQUE"));
                 CMBNOME_SETOR->setEnabled(false);
             }
@@ -334,7 +336,7 @@ void DEREC_FRMPSS_RMR::VERIFICAR_RMR()
             return;
         }
         LBLcSetor->setText(setor.cSetor);
-        if (LBLdPSS->text() == DPSS_CTRLP) return;
+        if (plataforma::Codigo::lido(LBLdPSS->text()) == DPSS_CTRLP) return;
         CMBNOME_SETOR->setTextValue(
             core::BUSCAR_TEXTO_POR_CODIGO(LBLcSetor, "sis_rs_empresa_diretoria_depto_setor", "cSetor", "NOME_SETOR"));
         CMBNOME_SETOR_Click();
@@ -404,9 +406,9 @@ void DEREC_FRMPSS_RMR::CMBPOSICAO_LDP_Click()
         TABGERAL->setTabVisible(5, false);
         FRARECUSA->hide();
         FRARECUSA_RECEBE->hide();
-        if (LBLSIT_LDP->text() == SIT_LDP_LIBERADO) {
+        if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_LIBERADO) {
             BTLIBERAR->show();
-        } else if (LBLSIT_LDP->text() == SIT_LDP_NAO_CONFORME) {
+        } else if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_NAO_CONFORME) {
             mostrarAba(TABGERAL, 5, {FRARECUSA});
             LBLFC_DT_HR_RNCP->setText(carimbo());
             services::CARREGAR_COMBO_TABELA(*CMBRECUSA, "ztr_protocolo_motivo_recusa", "RECUSA");
@@ -421,7 +423,7 @@ void DEREC_FRMPSS_RMR::CMBTIPO_ENTREGA_Click()
         if (CMBTIPO_ENTREGA->text().isEmpty()) return;
         LBLIDtENTREGA->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBTIPO_ENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA", "IDtENTREGA")));
-        if (LBLIDtRMR->text() == IDtRMR_DEVOLUCAO_MERCADORIA) oferecerConcluir();
+        if (plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_DEVOLUCAO_MERCADORIA) oferecerConcluir();
     });
 }
 

@@ -22,19 +22,21 @@ using plataforma::texto::umDe;
 // The options that release a sending.
 bool liberacao(const QString& pse)
 {
-    return umDe(pse, {PSE_RMR_LIBERAR_CTRLP, PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA,
-                      PSE_RMR_LIBERAR_CTRLQ, PSE_RMR_LIBERAR_ESTOQUE});
+    return umDe(plataforma::Processo::lido(pse),
+                {PSE_RMR_LIBERAR_CTRLP, PSE_RMR_LIBERAR_LABORATORIO, PSE_RMR_LIBERAR_FERRAMENTARIA,
+                 PSE_RMR_LIBERAR_CTRLQ, PSE_RMR_LIBERAR_ESTOQUE});
 }
 // The options that send a protocol to a destination: 176 to 180.
 bool envio(const QString& pse)
 {
-    return umDe(pse, {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP,
-                      PSE_RMR_ENVIAR_FERRAMENTARIA});
+    return umDe(plataforma::Processo::lido(pse),
+                {PSE_RMR_ENVIAR_LABORATORIO, PSE_RMR_ENVIAR_ESTOQUE, PSE_RMR_ENVIAR_CTRLQ, PSE_RMR_ENVIAR_CTRLP,
+                 PSE_RMR_ENVIAR_FERRAMENTARIA});
 }
 // The reprint options on a sending (9411 is handled as 9410).
 bool reimpressao(const QString& pse)
 {
-    return umDe(pse, {PSE_RMR_REIMPRIMIR_ENVIO, PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO});
+    return umDe(plataforma::Processo::lido(pse), {PSE_RMR_REIMPRIMIR_ENVIO, PSE_RMR_REIMPRIMIR_ENVIO_COMPLETO});
 }
 
 }  // namespace
@@ -49,12 +51,12 @@ void DEREC_FRMPSS_RMR::MOSTRAR_BOTOES()
         const QString processo = LBLPROCESSO->text();
         if (processo == QLatin1String("INICIAR")) {
             BTSAIR->show();
-            (LBLPRC->text() == PRC_RMR_DETALHE ? BTFECHAR : BTCSTAR_RMR)->show();
+            (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RMR_DETALHE ? BTFECHAR : BTCSTAR_RMR)->show();
         } else if (processo == QLatin1String("SEL")) {
             BTCANCELAR->show();
             BTSAIR->show();
             if (reimpressao(LBLPSE->text())) BTREIMPRIMIR->show();
-            else if (LBLPSE->text() == PSE_RMR_IMPRIMIR_ROSTO) BTIMPRIMIR->show();
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_IMPRIMIR_ROSTO) BTIMPRIMIR->show();
         } else {
             BTSAIR->show();
             BTCANCELAR->show();
@@ -71,7 +73,7 @@ void DEREC_FRMPSS_RMR::mostrarPrenota()
     TABFISCAL->show();
     TABFISCAL->setTabVisible(0, true);
     FRAPRENOTA_ENTRADAXML->show();
-    if (LBLIDF_EM->text() == EMISSAO_PROPRIA) {
+    if (plataforma::Codigo::lido(LBLIDF_EM->text()) == EMISSAO_PROPRIA) {
         TABFISCAL->setTabVisible(1, true);
         FRAPRENOTA_REGNFE->show();
     }
@@ -83,13 +85,13 @@ void DEREC_FRMPSS_RMR::mostrarPrenota()
 void DEREC_FRMPSS_RMR::mostrarItens(bool relacaoEstoque)
 {
     const QString tipo = LBLIDtRMR->text();
-    if (tipo == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
+    if (plataforma::Codigo::lido(tipo) == IDtRMR_AQUISICAO) CARREGAR_GRIDLFPEDIDO();
     else CARREGAR_GRIDRELRMR();
     if (TIPO_COM_RELACAO_ESTOQUE(tipo)) {
         mostrarAba(TABGERAL, 8, {FRARELESTOQUE});
         if (relacaoEstoque) CARREGAR_GRIDRELESTOQUE();
     }
-    if (tipo == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
+    if (plataforma::Codigo::lido(tipo) == IDtRMR_DEVOLUCAO_MERCADORIA) mostrarAba(TABGERAL, 9, {FRADevMerc});
 }
 
 void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
@@ -164,18 +166,19 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             FRANOTAENTRADA->show();
             TXTNUMERO->clear();
             // the release reversal picks the released sending
-            const bool porEnvio = liberacao(pse) ||
-                                  umDe(pse, {PSE_RMR_RECEBER_RECUSADO, PSE_RMR_CONSULTAR_ENVIOS,
-                                             PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO}) ||
-                                  reimpressao(pse);
+            const bool porEnvio =
+                liberacao(pse) ||
+                umDe(plataforma::Processo::lido(pse),
+                     {PSE_RMR_RECEBER_RECUSADO, PSE_RMR_CONSULTAR_ENVIOS, PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO}) ||
+                reimpressao(pse);
             LBLMSELECAO->setText(porEnvio ? QStringLiteral("ENVIO") : QStringLiteral("RMR"));
             for (Rotulo* r : {LBLIDtRMR, LBLnENVIO, LBLRMR, LBLcSetor, LBLCRS, LBLIDtRS}) r->clear();
             TXTNUMERO->clear();
             CMBRAZAOSOCIAL->setTextValue({});
-            if (LBLPRC->text() != PRC_RMR_DETALHE) {
+            if (plataforma::Procedimento::lido(LBLPRC->text()) != PRC_RMR_DETALHE) {
                 mostrarAba(TABGERAL, 7, {FRARESULTADO});
                 if (!porEnvio) CARREGAR_GRIDRMR();
-                else if (pse == PSE_RMR_CONSULTAR_ENVIOS) AJUSTAR_GRIDENVIO_RMR();
+                else if (plataforma::Processo::lido(pse) == PSE_RMR_CONSULTAR_ENVIOS) AJUSTAR_GRIDENVIO_RMR();
                 else CARREGAR_GRIDENVIO_RMR();
             }
             SetFocus(TXTNUMERO);
@@ -190,10 +193,11 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 3, {FRAENVIO_DETALHE});
 
             // the step: only the sending options prepare a new sending
-            if (pse == PSE_RMR_RECEBER_RECUSADO) {
+            if (plataforma::Processo::lido(pse) == PSE_RMR_RECEBER_RECUSADO) {
                 LBLPROCESSO->setText("LIBERAR RECUSA");
                 LBLFC_DT_HR_RNCP->setText(carimbo());
-            } else if ((liberacao(pse) && pse != PSE_RMR_LIBERAR_ESTOQUE) || reimpressao(pse)) {
+            } else if ((liberacao(pse) && plataforma::Processo::lido(pse) != PSE_RMR_LIBERAR_ESTOQUE) ||
+                       reimpressao(pse)) {
                 FRAENVIO_DETALHE->setEnabled(false);
             } else if (envio(pse)) {
                 if (const auto destino = DESTINO_DO_ENVIO_RMR(pse)) LBLdPSS->setText(destino->texto());
@@ -205,7 +209,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             }
 
             // release and refusal
-            if (pse == PSE_RMR_RECEBER_RECUSADO) {
+            if (plataforma::Processo::lido(pse) == PSE_RMR_RECEBER_RECUSADO) {
                 mostrarAba(TABGERAL, 4, {FRAPRENOTA_DESTINO});
                 FRAPRENOTA_DESTINO->setEnabled(false);
                 mostrarAba(TABGERAL, 5, {FRARECUSA, FRARECUSA_RECEBE, FRARECUSA_NC});
@@ -218,7 +222,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             }
 
             mostrarItens(true);
-            aba = liberacao(pse) ? 4 : pse == PSE_RMR_RECEBER_RECUSADO ? 5 : 3;
+            aba = liberacao(pse) ? 4 : plataforma::Processo::lido(pse) == PSE_RMR_RECEBER_RECUSADO ? 5 : 3;
 
             // the reversal of the protocol or sending shown: its reason and justification, asked
             // afresh for each one, and the confirmation that offers "Estornar"
@@ -238,7 +242,7 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, 3, {FRAENVIO});
             CARREGAR_GRIDRMR_POSICAO();
             // in consultation the stock relation stays empty for purchase type 2
-            mostrarItens(LBLTE->text() != TE_COMPRA_RELACAO_FIXA);
+            mostrarItens(plataforma::Codigo::lido(LBLTE->text()) != TE_COMPRA_RELACAO_FIXA);
             aba = processo == QLatin1String("FECHAR") ? 3 : 0;
         }
         if (aba >= 0) TABGERAL->setTab(aba);

@@ -97,7 +97,7 @@ void DEREC_FRMPSS_RMR::TXTNUMERO_KeyPress(int& KeyAscii)
             LBLPROCESSO->setText("SEL");
             CONSISTE();
             if (G_VER == QLatin1String("VER")) return;
-            if (LBLPRC->text() == PRC_RMR_DETALHE) LBLPROCESSO->setText("SEL_DET");
+            if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RMR_DETALHE) LBLPROCESSO->setText("SEL_DET");
             INICIAR_TELA();
             return;
         }

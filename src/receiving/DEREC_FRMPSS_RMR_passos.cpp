@@ -22,7 +22,8 @@ const QString SIM = QStringLiteral("SIM");
 
 bool DEREC_FRMPSS_RMR::modoEstorno() const
 {
-    return LBLPRC->text() == PRC_RMR_MANUTENCAO && LBLCMER->text() == QLatin1String("ESTORNAR");
+    return plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RMR_MANUTENCAO &&
+           LBLCMER->text() == QLatin1String("ESTORNAR");
 }
 
 QStringList DEREC_FRMPSS_RMR::itensMarcados() const
@@ -55,8 +56,9 @@ ComandoRmr DEREC_FRMPSS_RMR::estadoComando() const
     c.OBS_LNCP = TXTOBS_LRCNP->text();
     c.marcados = itensMarcados();
     // the entry invoice's items of a type-8 protocol carry no marks: they all go
-    c.QTDE =
-        LBLIDtRMR->text() == IDtRMR_AQUISICAO ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows() : c.marcados.size();
+    c.QTDE = plataforma::Codigo::lido(LBLIDtRMR->text()) == IDtRMR_AQUISICAO
+                 ? GRIDRELDADOS->Rows() - GRIDRELDADOS->FixedRows()
+                 : c.marcados.size();
     return c;
 }
 

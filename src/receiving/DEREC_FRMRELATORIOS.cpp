@@ -277,7 +277,8 @@ void DEREC_FRMRELATORIOS::OPTANALITICO_Click()
         if (!eh(LBLPSE, PSE_PENDENCIA_FISCAL_SERVICO)) return;
         paineis.oferecerColunas({"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL", "DETALHADA"}, "NORMAL");
-        const bool fiscal = umDe(LBLcREL->text(), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL});
+        const bool fiscal =
+            umDe(plataforma::Codigo::lido(LBLcREL->text()), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL});
         if (fiscal) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA", "EQUIPAMENTO"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
         oferecerOrdens();

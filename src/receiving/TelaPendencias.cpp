@@ -79,8 +79,8 @@ void TelaPendencias::escolherRelatorio(const char* codigo, const std::function<v
 
 bool TelaPendencias::pesquisaAoEscolher() const
 {
-    return eh(LBLPROCESSO, "RELATORIO") &&
-           umDe(LBLcREL->text(), {CREL_PENDENCIA_REPARO, CREL_BACKLOG, CREL_PENDENCIA_FISCAL_ENTRADA});
+    return eh(LBLPROCESSO, "RELATORIO") && umDe(plataforma::Codigo::lido(LBLcREL->text()),
+                                                {CREL_PENDENCIA_REPARO, CREL_BACKLOG, CREL_PENDENCIA_FISCAL_ENTRADA});
 }
 
 QString TelaPendencias::ajudaRelatorio() const
@@ -90,7 +90,7 @@ QString TelaPendencias::ajudaRelatorio() const
 
 void TelaPendencias::oferecerOrdens()
 {
-    if (umDe(LBLcREL->text(), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL}))
+    if (umDe(plataforma::Codigo::lido(LBLcREL->text()), {CREL_PENDENCIA_FISCAL_ENTRADA, CREL_PENDENCIA_GERAL}))
         listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
     else listaFixa(*CMBORDENAR, {}, "TEMPO");
 }

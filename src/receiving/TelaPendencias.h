@@ -49,7 +49,7 @@ protected:
     template <class Tipo>
     bool eh(const QLabel* r, plataforma::CodigoDe<Tipo> codigo) const
     {
-        return r->text() == codigo;
+        return plataforma::CodigoDe<Tipo>::lido(r->text()) == codigo;
     }
 
     // FRAOPCAO with CMBSEL and CMBOPCAO, LBLAJUDA under it and the hidden state labels.

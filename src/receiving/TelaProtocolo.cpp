@@ -55,9 +55,9 @@ void TelaProtocolo::escolherDepartamento(plataforma::ui::Combo& departamento, pl
 
 void TelaProtocolo::ajustarItensRmr(plataforma::ui::Grade& grade, const QString& IDtRMR, bool manutencao)
 {
-    const bool estoque = manutencao
-                             ? IDtRMR == IDtRMR_DEVOLUCAO_MERCADORIA
-                             : plataforma::umDe(IDtRMR, {IDtRMR_COMPRA, IDtRMR_AQUISICAO, IDtRMR_DEVOLUCAO_MERCADORIA});
+    const bool estoque = manutencao ? plataforma::Codigo::lido(IDtRMR) == IDtRMR_DEVOLUCAO_MERCADORIA
+                                    : plataforma::umDe(plataforma::Codigo::lido(IDtRMR),
+                                                       {IDtRMR_COMPRA, IDtRMR_AQUISICAO, IDtRMR_DEVOLUCAO_MERCADORIA});
     ajustarColunas(
         grade, colunasItensRmr({{"ENVIO", 1000, CENTRO},
                                 {"ITEM", 1000, ESQUERDA},
@@ -238,7 +238,7 @@ ComandoRmr TelaProtocolo::comandoDoProtocolo() const
 
 bool TelaProtocolo::confirmarEstornoRmr()
 {
-    const bool liberacao = LBLPSE->text() == PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO;
+    const bool liberacao = plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_ESTORNAR_LIBERACAO_LABORATORIO;
     const QString pergunta =
         liberacao ? QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? ")
                   : QStringLiteral("CONFIRMA O ESTORNO DO RMR ? ");

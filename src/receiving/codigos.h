@@ -2,8 +2,9 @@
 // The receiving area's codes by name: the procedures (PRC) and processes (PSE) of the receipt
 // protocol (RMR), the internal transfer (RME), the label screen and the pending reports, the
 // forms (CFS), the statuses (SPS) and the kinds its screens decide by. Each is a code of its
-// kind (platform/codigo.h): a screen compares a label's text with it (`LBLPSE->text() == PSE_X`,
-// `umDe(t, {A, B})`), writes its text (`X.texto()`) and hands a procedure its value.
+// kind (platform/codigo.h): a screen compares a label read as its kind with it
+// (`plataforma::Processo::lido(LBLPSE->text()) == PSE_X`, `umDe(plataforma::Processo::lido(t), {A, B})`), writes its
+// text (`X.texto()`) and hands a procedure its value.
 
 #include "services/codigos.h"
 

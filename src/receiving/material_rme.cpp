@@ -99,8 +99,9 @@ ListaMaterial LISTA_DO_ENVIO_RME(const QString& PRC, const QString& PSE)
     if (PRC == PRC_RME_CTRLQ.texto()) {
         if (PSE == PSE_CTRLQ_ENVIAR_LABORATORIO.texto()) return ListaMaterial::UNIDADES;
         if (PSE == PSE_CTRLQ_ATUALIZAR_ESTOQUE.texto()) return ListaMaterial::NENHUMA;
-        return plataforma::umDe(PSE, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
-                                      PSE_CTRLQ_ENVIAR_EXPEDICAO, PSE_CTRLQ_ENVIAR_FERRAMENTARIA})
+        return plataforma::umDe(plataforma::Processo::lido(PSE),
+                                {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE,
+                                 PSE_CTRLQ_ENVIAR_EXPEDICAO, PSE_CTRLQ_ENVIAR_FERRAMENTARIA})
                    ? ListaMaterial::CTRLQ
                    : ListaMaterial::NENHUMA;
     }

@@ -484,7 +484,7 @@ std::optional<plataforma::Codigo> DESTINO_DO_ENVIO_RMR(const QString& PSE)
         {PSE_RMR_ENVIAR_CTRLP, DPSS_CTRLP},
         {PSE_RMR_ENVIAR_FERRAMENTARIA, DPSS_FERRAMENTARIA}};
     for (const auto& [opcao, destino] : DESTINOS)
-        if (PSE == opcao) return destino;
+        if (plataforma::Processo::lido(PSE) == opcao) return destino;
     return std::nullopt;
 }
 

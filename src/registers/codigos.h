@@ -1,7 +1,8 @@
 #pragma once
 // The codes the register screens decide by, named once: each register's processes, the
 // catalogue's reports and procedures, and the form codes. A screen compares a label with a name
-// (`LBLPSE->text() == PSE_PARTN_CONSULTAR`) and writes its text (`CFS_RELATORIO_SERVICO.texto()`).
+// (`plataforma::Processo::lido(LBLPSE->text()) == PSE_PARTN_CONSULTAR`) and writes its text
+// (`CFS_RELATORIO_SERVICO.texto()`).
 
 #include "services/codigos.h"
 

@@ -209,7 +209,7 @@ void KORVANTE_FRMCSTRELEST::MOSTRAR_OBJETOS()
         for (QWidget* w : std::initializer_list<QWidget*>{LBLMRELATORIO, CMBRELATORIO, OPTANALITICO, OPTSINTETICO})
             w->setVisible(!consulta);
         if ((prc(PRC_RELATORIO_TECNICO) || prc(PRC_RELATORIO_SERVICO) || consulta) &&
-            umDe(LBLPSE->text(),
+            umDe(plataforma::Processo::lido(LBLPSE->text()),
                  {PSE_RELATORIOS_PRODUCAO, PSE_RELATORIOS_PENDENCIA, PSE_PRODUCAO_TECNICO, PSE_PENDENCIA_SERVICO})) {
             TABGERAL->setTabVisible(ABA_OS, true);
             FRAPESQUISA_FILTRO_OS->show();

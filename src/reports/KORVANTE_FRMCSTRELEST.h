@@ -225,7 +225,7 @@ private:
     void criarPaginasResultado();
     void ligarEventos();
     void ligarFiltros();
-    bool prc(plataforma::Procedimento codigo) const { return LBLPRC->text() == codigo; }
+    bool prc(plataforma::Procedimento codigo) const { return plataforma::Procedimento::lido(LBLPRC->text()) == codigo; }
     AgrupamentoSintetico agrupamentos() const;
     FiltroProducao filtroProducao() const;
     // The date filter, the party and the incoming note as the controls hold them.

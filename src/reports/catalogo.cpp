@@ -227,7 +227,7 @@ Catalogo pendencia7252(const QString& crel)
 Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QString& crel, const QString& opcao)
 {
     Catalogo c;
-    if (prc == PRC_RELATORIO_TECNICO) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RELATORIO_TECNICO) {
         c.descricao = QString::fromUtf8(
             "RELATORIO PRODUÇÃO TÉCNICA - ESTE RELATORIO DEMONSTRA A PRODUÇÃO TECNICA DE "
             "REPARO DO TECNICO,TECLE PESQUISAR PARA OBTER O RELATORIO");
@@ -237,7 +237,7 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
         c.relatorio = unica("PADRÃO");
         return c;
     }
-    if (prc == PRC_CONSULTA_SERVICO) {
+    if (plataforma::Procedimento::lido(prc) == PRC_CONSULTA_SERVICO) {
         c.molduraDatas = true;
         c.perfil = QStringLiteral("A");
         c.cREL = QStringLiteral("45");
@@ -248,15 +248,15 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
         c.grid = unica("NORMAL");
         return c;
     }
-    if (prc != PRC_RELATORIO_SERVICO) return c;
-    if (pse == PSE_RELATORIOS_PRODUCAO) return producao7250(crel);
-    if (pse == PSE_CUSTO_REPARO) {
+    if (plataforma::Procedimento::lido(prc) != PRC_RELATORIO_SERVICO) return c;
+    if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PRODUCAO) return producao7250(crel);
+    if (plataforma::Processo::lido(pse) == PSE_CUSTO_REPARO) {
         c.informacao = true;
         if (eh(opcao, "B01-CUSTO MEDIO POR PARTNUMBER")) c.descricao = QString::fromUtf8(D_B01);
         return c;
     }
-    if (pse == PSE_RELATORIOS_PENDENCIA) return pendencia7252(crel);
-    if (pse == PSE_QTDE_REPARO) {
+    if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PENDENCIA) return pendencia7252(crel);
+    if (plataforma::Processo::lido(pse) == PSE_QTDE_REPARO) {
         if (!eh(crel, "371")) return c;
         c.datas = datas({"Data Dispo", "Data Emissão"}, "Data Dispo", true);
         c.ordenar = unica("Data");
@@ -264,20 +264,20 @@ Catalogo CATALOGO_ANALITICO(const QString& prc, const QString& pse, const QStrin
         c.relatorio = unica("PADRÃO");
         return c;
     }
-    if (pse == PSE_CONSUMO_PECAS) {
+    if (plataforma::Processo::lido(pse) == PSE_CONSUMO_PECAS) {
         c.informacao = true;
         for (const auto& [op, descricao] : CONSUMO)
             if (eh(opcao, op)) c.descricao = QString::fromUtf8(descricao);
         return c;
     }
-    if (umDe(pse, {PSE_GARANTIA_SERVICO, PSE_GARANTIA_SERVICO_EQUIVALENTE})) garantia(c);
+    if (umDe(plataforma::Processo::lido(pse), {PSE_GARANTIA_SERVICO, PSE_GARANTIA_SERVICO_EQUIVALENTE})) garantia(c);
     return c;
 }
 
 CatalogoSintetico CATALOGO_SINTETICO(const QString& pse, const QString& crel)
 {
     CatalogoSintetico s;
-    if (pse == PSE_RELATORIOS_PRODUCAO) {
+    if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PRODUCAO) {
         s.aplicado = true;
         s.grid = unica("NORMAL");
         if (eh(crel, "75")) s.datas = unica("Data Dispo");
@@ -288,7 +288,7 @@ CatalogoSintetico CATALOGO_SINTETICO(const QString& pse, const QString& crel)
             s.ordenar = lista({"DATA", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"});
         }
         s.ordenarTexto = QStringLiteral("TEMPO");
-    } else if (pse == PSE_RELATORIOS_PENDENCIA) {
+    } else if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PENDENCIA) {
         s.aplicado = true;
         s.grid = unica("NORMAL");
         if (eh(crel, "83") || eh(crel, "45"))

@@ -63,7 +63,7 @@ Parametro parametro(const Valor& v)
 std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
 {
     const bool semData = p.tipoData.isEmpty();
-    if (p.PSE == PSE_RELATORIOS_PRODUCAO) {
+    if (plataforma::Processo::lido(p.PSE) == PSE_RELATORIOS_PRODUCAO) {
         if (eh(p.OPCAO, "A01-PRODUÇÃO MENSAL/PERIODO")) {
             if (semData) return mensagem("POR FAVOR DEFINA UM PERIODO DE PESQUISA");
             if (eh(p.tipoData, "MES/ANO") && p.data == MES_ANO_VAZIO)
@@ -85,20 +85,20 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
             return mensagem("POR FAVOR INFORME O CLIENTE QUE DESEJA SELECIONAR NA PESQUISA");
         return std::nullopt;
     }
-    if (p.PSE == PSE_CUSTO_REPARO) {
+    if (plataforma::Processo::lido(p.PSE) == PSE_CUSTO_REPARO) {
         // the part number is the chosen product's code
         if (eh(p.OPCAO, "B01-CUSTO MEDIO POR PARTNUMBER") && p.partnumber.isEmpty())
             return mensagem("POR FAVOR DEFINA O PARTNUMBER QUE DESEJA PESQUISAR", FocoRecusa::Partnumber);
         if (const auto custo = CONSISTE_CUSTO(p.partnumber)) return RecusaRelatorio{FormaRecusa::Mensagem, *custo};
         return std::nullopt;
     }
-    if (p.PSE == PSE_RELATORIOS_PENDENCIA) {
+    if (plataforma::Processo::lido(p.PSE) == PSE_RELATORIOS_PENDENCIA) {
         if (p.CRS.isEmpty()) return mensagem("Por Favor Informe a Razão Social - Relatorio de Pendencia e Obrigatorio");
         if (umDe(p.cREL, {"48", "83"}) && semData)
             return RecusaRelatorio{FormaRecusa::AvisoCampo, QStringLiteral("Periodo de Pesquisa")};
         return std::nullopt;
     }
-    if (p.PSE == PSE_CONSUMO_PECAS) {
+    if (plataforma::Processo::lido(p.PSE) == PSE_CONSUMO_PECAS) {
         if (umDe(p.OPCAO, {"E01-CONSUMO GERAL PEÇAS", "E02-CONSUMO TOTAL PEÇAS"}) && p.pecaDigitada.isEmpty())
             return mensagem("POR FAVOR DEFINA A PEÇA QUE DESEJA PESQUISAR", FocoRecusa::Peca);
         if (umDe(p.OPCAO, {"E03-CONSUMO MEDIO PEÇAS POR PN_CLIENTE", "E04-CONSUMO GERAL PN CLIENTE/PEÇAS",
@@ -114,14 +114,15 @@ std::optional<RecusaRelatorio> CONSISTE_RELATORIO(const PedidoRelatorio& p)
         }
         return std::nullopt;
     }
-    if (p.PSE == PSE_GARANTIA_SERVICO) {
+    if (plataforma::Processo::lido(p.PSE) == PSE_GARANTIA_SERVICO) {
         if (p.CRS.isEmpty() && semData)
             return mensagem(
                 "SELECIONE O PERIODO QUE DEJESA PESQUISAR ,PRODUTO OU NOTA FISCAL PARA REALIZAR A PESQUISA");
         return std::nullopt;
     }
     if (umDe(p.PSE, {"7253", "7255", "7257", "7258", "7259", "7260"})) return std::nullopt;
-    if (p.PRC == PRC_RELATORIO_TECNICO && p.PSE == PSE_PRODUCAO_TECNICO) {
+    if (plataforma::Procedimento::lido(p.PRC) == PRC_RELATORIO_TECNICO &&
+        plataforma::Processo::lido(p.PSE) == PSE_PRODUCAO_TECNICO) {
         if (p.tecnico.isEmpty() || p.codigoTecnico.isEmpty())
             return RecusaRelatorio{FormaRecusa::AvisoLista, QString::fromUtf8("Nome do Técnico")};
         if (semData)

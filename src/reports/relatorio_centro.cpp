@@ -30,8 +30,11 @@ GrupoProcedimento GRUPO_PROCEDIMENTO(const QString& prc)
 {
     for (const char* c : {"90430", "90410"})
         if (prc == QLatin1String(c)) return GrupoProcedimento::Relatorio;
-    if (prc == PRC_RELATORIO_TECNICO || prc == PRC_RELATORIO_SERVICO) return GrupoProcedimento::Relatorio;
-    if (prc == PRC_CONSULTA_SERVICO || prc == QLatin1String("90501")) return GrupoProcedimento::Consulta;
+    if (plataforma::Procedimento::lido(prc) == PRC_RELATORIO_TECNICO ||
+        plataforma::Procedimento::lido(prc) == PRC_RELATORIO_SERVICO)
+        return GrupoProcedimento::Relatorio;
+    if (plataforma::Procedimento::lido(prc) == PRC_CONSULTA_SERVICO || prc == QLatin1String("90501"))
+        return GrupoProcedimento::Consulta;
     return GrupoProcedimento::Outro;
 }
 
@@ -42,8 +45,8 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
         return RotaPesquisa{std::move(procs), mensagem, ocultar};
     };
     const QString servico = QStringLiteral("CARREGAR_GRIDRELATORIO_SERVIÇO");
-    if (prc == PRC_RELATORIO_SERVICO) {
-        if (pse == PSE_RELATORIOS_PRODUCAO) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RELATORIO_SERVICO) {
+        if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PRODUCAO) {
             const std::pair<const char*, QStringList> relatorios[] = {
                 {"75", {"RELATORIO_PRODUCAOMENSAL"}},
                 {"76", {"GERAR_RELATORIO_ENTROUMES", "GRAVAR_RELATORIO_SERV_ENTROUMES", servico}},
@@ -54,13 +57,15 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
                 if (e(crel, codigo)) return rota(procs);
             return rota({});
         }
-        if (pse == PSE_CUSTO_REPARO)
+        if (plataforma::Processo::lido(pse) == PSE_CUSTO_REPARO)
             return rota(e(opcao, "B01-CUSTO MEDIO POR PARTNUMBER") ? QStringList{"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}
                                                                    : QStringList{},
                         true);
-        if (pse == PSE_RELATORIOS_PENDENCIA) return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
-        if (pse == PSE_QTDE_REPARO) return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
-        if (pse == PSE_CONSUMO_PECAS) {
+        if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PENDENCIA)
+            return rota({"CARREGAR_RELATORIO_PDCIASERVICO"});
+        if (plataforma::Processo::lido(pse) == PSE_QTDE_REPARO)
+            return rota(e(crel, "371") ? QStringList{"RELATORIO_PRODUCAOMENSAL"} : QStringList{});
+        if (plataforma::Processo::lido(pse) == PSE_CONSUMO_PECAS) {
             if (e(crel, "11")) return rota({"GERAR_RELATORIO_CONSUMO_GERAL_PECA"}, true);
             if (e(crel, "88")) return rota({"GERAR_RELATORIO_CONSUMO_TOTAL_PECA"}, true);
             return rota({}, true);
@@ -69,7 +74,7 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
             return rota(
                 e(opcao, "F01-VALOR DE SERVIÇO A FATURAR") ? QStringList{"GERAR_RELATORIO_FINANCEIRO"} : QStringList{},
                 true);
-        if (pse == PSE_GARANTIA_SERVICO) return rota({"CARREGAR_GRIDGARANTIA_SERVICO"});
+        if (plataforma::Processo::lido(pse) == PSE_GARANTIA_SERVICO) return rota({"CARREGAR_GRIDGARANTIA_SERVICO"});
         if (e(pse, "7257") || e(pse, "7259")) return rota({}, true);
         if (e(pse, "7258")) return rota({}, true, false);
         if (e(pse, "7260"))
@@ -77,10 +82,13 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
                         true);
         return rota({});
     }
-    if (prc == PRC_CONSULTA_SERVICO)
-        return rota(pse == PSE_PENDENCIA_SERVICO ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"} : QStringList{});
-    if (prc == PRC_RELATORIO_TECNICO)
-        return rota(pse == PSE_PRODUCAO_TECNICO ? QStringList{"CARREGAR_GRIDFICHATECNICA"} : QStringList{});
+    if (plataforma::Procedimento::lido(prc) == PRC_CONSULTA_SERVICO)
+        return rota(plataforma::Processo::lido(pse) == PSE_PENDENCIA_SERVICO
+                        ? QStringList{"CARREGAR_GRIDPDCIA_SERVICO_1"}
+                        : QStringList{});
+    if (plataforma::Procedimento::lido(prc) == PRC_RELATORIO_TECNICO)
+        return rota(plataforma::Processo::lido(pse) == PSE_PRODUCAO_TECNICO ? QStringList{"CARREGAR_GRIDFICHATECNICA"}
+                                                                            : QStringList{});
     // the statistics have no search of their own yet: the search says so rather than nothing
     if (e(prc, "90501")) return rota({}, true, false);
     return rota({});
@@ -89,18 +97,18 @@ RotaPesquisa ROTA_PESQUISA(const QString& prc, const QString& pse, const QString
 QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& crel, const QString& variante,
                        bool sintetico, const QString& chave)
 {
-    if (prc == PRC_RELATORIO_TECNICO) return QStringLiteral("DOC_IMPR_50");
-    if (prc == PRC_CONSULTA_SERVICO) return QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
-    if (pse == PSE_RELATORIOS_PRODUCAO) {
+    if (plataforma::Procedimento::lido(prc) == PRC_RELATORIO_TECNICO) return QStringLiteral("DOC_IMPR_50");
+    if (plataforma::Procedimento::lido(prc) == PRC_CONSULTA_SERVICO) return QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
+    if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PRODUCAO) {
         if (crel != QLatin1String("75")) return {};
         return variante == QLatin1String("FATURAMENTO") ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_NFSAIDA")
                                                         : QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_TECNICO");
     }
-    if (pse == PSE_RELATORIOS_PENDENCIA)
-        return crel == services::CREL_PENDENCIA_FISCAL_ENTRADA && sintetico
+    if (plataforma::Processo::lido(pse) == PSE_RELATORIOS_PENDENCIA)
+        return plataforma::Codigo::lido(crel) == services::CREL_PENDENCIA_FISCAL_ENTRADA && sintetico
                    ? QStringLiteral("RELATORIO_PDCIAFISCAL_GERAL_RSPROD")
                    : QStringLiteral("RELATORIO_PDCIAFISCAL_NF");
-    if (pse == PSE_GARANTIA_SERVICO && variante == QString::fromUtf8("PADRÃO")) {
+    if (plataforma::Processo::lido(pse) == PSE_GARANTIA_SERVICO && variante == QString::fromUtf8("PADRÃO")) {
         const std::pair<const char*, const char*> garantia[] = {{"+RAZAO", "RELATORIO_GVSERV_RS"},
                                                                 {"+RAZAO+NOTA", "RELATORIO_GVSERV_RSNF"},
                                                                 {"+RAZAO+PRODUTO", "RELATORIO_GVSERV_RSPROD"},
@@ -116,7 +124,7 @@ QString ROTA_IMPRESSAO(const QString& prc, const QString& pse, const QString& cr
 
 QString RECUSA_IMPRESSAO(const QString& pse, const QString& variante)
 {
-    if (pse != PSE_GARANTIA_SERVICO) return {};
+    if (plataforma::Processo::lido(pse) != PSE_GARANTIA_SERVICO) return {};
     if (variante != QString::fromUtf8("PADRÃO"))
         return QString::fromUtf8("A GARANTIA DE SERVIÇO SO E IMPRESSA NO RELATORIO PADRÃO");
     return QString::fromUtf8(

@@ -1,9 +1,9 @@
 #pragma once
 // The service area's codes by name: the processes (PSE), procedures (PRC), forms (CFS) and statuses
 // (SPS) its screens decide by. Every code is typed by its kind (platform/codigo.h): a screen
-// compares a label's text with it (`LBLSPS->text() == SPS_ENCERRADO`, `plataforma::umDe(t, {A, B})`)
-// and writes its text (`LBLPSE->setText(PSE_BANCADA.texto())`); a procedure takes its `valor()`. A
-// code the areas share is in services/codigos.h.
+// compares a label's text with it (`plataforma::Status::lido(LBLSPS->text()) == SPS_ENCERRADO`,
+// `plataforma::umDe(estado.CCSP, {A, B})`) and writes its text (`LBLPSE->setText(PSE_BANCADA.texto())`); a procedure
+// takes its `valor()`. A code the areas share is in services/codigos.h.
 
 #include "services/codigos.h"
 
@@ -137,7 +137,8 @@ inline constexpr FaixaSps SPS_PARADO_CTRLQ{
 // supervisor, or released by the supervisor's support answer.
 inline bool SPS_A_REINICIAR(const QString& sps)
 {
-    return SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps) || sps == SPS_SUPORTE_LIBERADO;
+    return SPS_PARADO.contem(sps) || SPS_PARADO_CTRLQ.contem(sps) ||
+           plataforma::Status::lido(sps) == SPS_SUPORTE_LIBERADO;
 }
 
 // --- stock, parts requests, reports, side screens and the other windows

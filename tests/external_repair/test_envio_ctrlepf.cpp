@@ -928,7 +928,8 @@ TEST(RegrasEnvio, TheStatusOfTheDispatch)
         {"ESTORNAR", "1", "S", ""},
     };
     for (const Caso& c : casos) {
-        const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(c.processo, c.cCSF, c.ocf);
+        const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(
+            c.processo, plataforma::CodigoLido<plataforma::Conta>{"cCSF"}.ler(QString::fromUtf8(c.cCSF)), c.ocf);
         EXPECT_EQ(p.SPS, c.esperado) << c.processo << " " << c.cCSF << " " << c.ocf;
         EXPECT_EQ(p.recusado(), *c.esperado == 0) << c.processo;
     }

@@ -32,7 +32,7 @@ protected:
     {
         EstadoEnvio e;
         e.acao = QStringLiteral("ENVIAR OFICINA");
-        e.PSE = QStringLiteral("651");
+        e.PSE.ler(QStringLiteral("651"));
         e.IDtCTRLEPF = QStringLiteral("1");
         e.SIT_ECTRLEPF = QStringLiteral("NORMAL");
         e.fornecedor = {QStringLiteral("OFICINA TETA"), QStringLiteral("26340"), QStringLiteral("0"),
@@ -152,9 +152,9 @@ TEST_F(EstadoDoEnvio, TheCheckOfASaveFindsTheFirstThingMissingByItsWord)
 TEST_F(EstadoDoEnvio, TheCheckLeavesTheAccountTheSwitchAndTheUnitCheckedLastInTheState)
 {
     EstadoEnvio e = pronto();
-    e.cCSF = QStringLiteral("9");
+    e.cCSF.ler(QStringLiteral("9"));
     ASSERT_TRUE(external_repair::CONSISTIR_ENVIO(e).aprovado());
-    EXPECT_EQ(e.cCSF, "1");
+    EXPECT_EQ(e.cCSF.texto(), "1");
     EXPECT_EQ(e.OCF_CONFIGURADO, "N");  // the installation's switch
     EXPECT_EQ(e.NR_OS, "6302");
     EXPECT_EQ(e.CODPROD, "26311");
@@ -163,7 +163,7 @@ TEST_F(EstadoDoEnvio, TheCheckLeavesTheAccountTheSwitchAndTheUnitCheckedLastInTh
     EstadoEnvio rma = pronto();
     rma.acao = QStringLiteral("AUTORIZAR RMA");
     ASSERT_TRUE(external_repair::CONSISTIR_ENVIO(rma).aprovado());
-    EXPECT_EQ(rma.cCSF, "4");
+    EXPECT_EQ(rma.cCSF.texto(), "4");
     EXPECT_EQ(rma.OCF_CONFIGURADO, "");
     EXPECT_EQ(rma.NR_OS, "");
 
@@ -179,10 +179,10 @@ TEST_F(EstadoDoEnvio, TheCheckLeavesTheAccountTheSwitchAndTheUnitCheckedLastInTh
     // a word that is no save checks nothing and changes nothing
     EstadoEnvio sel = pronto();
     sel.acao = QStringLiteral("SEL");
-    sel.cCSF = QStringLiteral("9");
+    sel.cCSF.ler(QStringLiteral("9"));
     sel.marcadas.clear();
     EXPECT_TRUE(external_repair::CONSISTIR_ENVIO(sel).aprovado());
-    EXPECT_EQ(sel.cCSF, "9");
+    EXPECT_EQ(sel.cCSF.texto(), "9");
 }
 
 TEST_F(EstadoDoEnvio, TheNextStatusFollowsTheWordTheAccountAndThePurchaseOrder)
@@ -199,8 +199,8 @@ TEST_F(EstadoDoEnvio, TheNextStatusFollowsTheWordTheAccountAndThePurchaseOrder)
     for (const Caso& c : casos) {
         EstadoEnvio e = pronto();
         e.acao = QString::fromLatin1(c.acao);
-        e.PSE = QString::fromLatin1(c.pse);
-        e.cCSF = QString::fromLatin1(c.cCSF);
+        e.PSE.ler(QString::fromLatin1(c.pse));
+        e.cCSF.ler(QString::fromLatin1(c.cCSF));
         e.OCF_CONFIGURADO = QString::fromLatin1(c.chave);
         e.ocf.LBLNR_CTRATO = QString::fromLatin1(c.contrato);
         const external_repair::ProximoStatus p = external_repair::STATUS_DO_ENVIO(e);
@@ -212,7 +212,7 @@ TEST_F(EstadoDoEnvio, TheNextStatusFollowsTheWordTheAccountAndThePurchaseOrder)
 TEST_F(EstadoDoEnvio, TheSaveWritesTheStateItsUnitsAndItsContract)
 {
     EstadoEnvio e = pronto();
-    e.SPS_NEW = QStringLiteral("382");
+    e.SPS_NEW.ler(QStringLiteral("382"));
     e.ocf.LBLNR_CTRATO = QStringLiteral("2640");
     const external_repair::EnvioCtrlepf envio = external_repair::ENVIO_DO_ESTADO(e);
     const external_repair::LoteEnvio& l = envio.lote;
@@ -228,7 +228,7 @@ TEST_F(EstadoDoEnvio, TheSaveWritesTheStateItsUnitsAndItsContract)
     EXPECT_EQ(envio.unidades[1].CODPROD, 26311);
 
     // any process but the workshop's is an RMA to the supplier
-    e.PSE = QStringLiteral("650");
+    e.PSE.ler(QStringLiteral("650"));
     EXPECT_TRUE(external_repair::ENVIO_DO_ESTADO(e).RMA);
 }
 
@@ -236,7 +236,7 @@ TEST_F(EstadoDoEnvio, ThePurchaseOrderReadsTheStateAndASaveWorksItsFieldsOutAnew
 {
     // what the order's procedures read comes from the state, not from an earlier order's copy
     EstadoEnvio e = pronto();
-    e.cCSF = QStringLiteral("1");
+    e.cCSF.ler(QStringLiteral("1"));
     e.ocf.LBLcCSF = QStringLiteral("3");
     e.ocf.LBLcFor = QStringLiteral("26370");
     const external_repair::TelaOcf t = external_repair::OCF_DO_ESTADO(e);
@@ -261,7 +261,7 @@ TEST_F(EstadoDoEnvio, ThePurchaseOrderReadsTheStateAndASaveWorksItsFieldsOutAnew
 
     // under the switch the contract prices the units: the unit priced last is the state's unit
     EstadoEnvio c = pronto();
-    c.cCSF = QStringLiteral("1");
+    c.cCSF.ler(QStringLiteral("1"));
     c.OCF_CONFIGURADO = QStringLiteral("S");
     external_repair::PREPARAR_OCF_DO_ESTADO(c, true);
     EXPECT_EQ(c.ocf.LBLNR_CTRATO, "2640");

@@ -93,11 +93,11 @@ service::DecisaoMesa decisao()
     service::DecisaoMesa d;
     d.NR_OS = QStringLiteral("1001");
     d.RMR = QStringLiteral("900");
-    d.SPS = QStringLiteral("201");
-    d.SPS_NEW = QStringLiteral("450");
+    d.SPS.ler(QStringLiteral("201"));
+    d.SPS_NEW.ler(QStringLiteral("450"));
     d.SITOS = QStringLiteral("7");
     d.SPROD = QStringLiteral("3");
-    d.CCSP = QStringLiteral("26");
+    d.CCSP.ler(QStringLiteral("26"));
     d.SIT_ITEM = QStringLiteral("SEM REPARO");
     d.DM = QStringLiteral("R");
     d.CFS = QStringLiteral("87");

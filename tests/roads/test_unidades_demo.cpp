@@ -159,11 +159,11 @@ TEST_F(UnidadesDemo, EveryUnitHasTheRowsItsNextStepsNeed)
             } else {
                 caixas.textos.clear();
                 service::EntradaOrdemProducao op;
-                op.STS = QStringLiteral("1");
+                op.STS.ler(QStringLiteral("1"));
                 op.RMR = b->RMR.value_or(QString());
                 op.IDtOpFiscal = b->IDtOpFiscal.value_or(QStringLiteral("0"));
                 op.CODPROD = op.CODPROD_FICHA = b->CODPROD.value_or(QString());
-                op.CCSP = b->CCSP ? QString::number(*b->CCSP) : QString();
+                op.CCSP.ler(b->CCSP ? QString::number(*b->CCSP) : QString());
                 op.NR_OS = QString::number(u.os);
                 if (!service::VERIFICAR_ORDEM_PRODUCAO_REPARO(op).passa)
                     faltar(u, QStringLiteral("the bench's finish refuses it: ") + caixas.textos.join(" / "));

@@ -143,9 +143,9 @@ protected:
     {
         EntradaStatusBancada e;
         e.PROCESSO = QString::fromLatin1(acao);
-        e.CCSP = c.ccsp;
-        e.CS = c.cs;
-        e.SPS = sps;
+        e.CCSP.ler(c.ccsp);
+        e.CS.ler(c.cs);
+        e.SPS.ler(sps);
         e.NOME_CCSP = c.nome;
         e.SIT_ITEM = QStringLiteral("OK");
         return e;
@@ -166,11 +166,11 @@ EntradaStatusBancada entradaDe(const Entrada& x)
     };
     EntradaStatusBancada e;
     e.PROCESSO = campo("PROCESSO");
-    e.CS = campo("CS");
-    e.CCSP = campo("CCSP");
-    e.SPS = campo("SPS");
-    e.STS = campo("STS");
-    e.SPR = campo("SPR");
+    e.CS.ler(campo("CS"));
+    e.CCSP.ler(campo("CCSP"));
+    e.SPS.ler(campo("SPS"));
+    e.STS.ler(campo("STS"));
+    e.SPR.ler(campo("SPR"));
     e.SIT_ITEM = campo("SIT_ITEM");
     e.SITUACAO = campo("SITUACAO");
     e.CTRLQ = campo("CTRLQ");
@@ -239,14 +239,14 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
             // the situations the finishing page lists: the two test results at 219, the account's
             // own otherwise (none, for an account without any)
             std::vector<Situacao> lista;
-            if (sps == service::SPS_TESTES_CTRLEPF)
+            if (plataforma::Status::lido(sps) == service::SPS_TESTES_CTRLEPF)
                 lista = {{"0", "0", service::TESTE_CTRLEPF_OK}, {"0", "0", service::TESTE_CTRLEPF_REPROVADO}};
             else lista = daConta.empty() ? std::vector<Situacao>{{}} : daConta;
             for (const Situacao& s : lista)
                 combinar({chaves, itens}, [&](const QStringList& x) {
                     EntradaStatusBancada e = entrada("FINALIZAR", c, sps);
-                    e.STS = s.sts;
-                    e.SPR = s.spr;
+                    e.STS.ler(s.sts);
+                    e.SPR.ler(s.spr);
                     e.SITUACAO = s.nome;
                     e.SEM_SITUACOES = lista.size() == 1 && lista[0].nome.isEmpty();
                     e.CTRLQ = x[0];
@@ -282,14 +282,14 @@ TEST_F(VarreduraBancada, EveryBranchTheRuleNamesAnswersAStatusWithItsRowOrARefus
             const EntradaStatusBancada e = entradaDe(x);
             // the start, the stop and the finish at the statuses the bench offers them at; the other
             // steps where the rule reads no status, at none in particular
-            QStringList antes{e.SPS};
-            if (e.SPS.isEmpty() && palavra == QLatin1String("INICIO")) antes = fila;
-            else if (e.SPS.isEmpty() && (palavra == QLatin1String("PARAR") || palavra == QLatin1String("FINALIZAR")))
+            QStringList antes{e.SPS.texto()};
+            if (e.SPS.vazio() && palavra == QLatin1String("INICIO")) antes = fila;
+            else if (e.SPS.vazio() && (palavra == QLatin1String("PARAR") || palavra == QLatin1String("FINALIZAR")))
                 antes = reparo;
             for (const QString& sps : antes) {
                 EntradaStatusBancada em = e;
-                em.SPS = sps;
-                const QString nome = descrever(x) + (e.SPS.isEmpty() && !sps.isEmpty() ? ", at " + sps : QString());
+                em.SPS.ler(sps);
+                const QString nome = descrever(x) + (e.SPS.vazio() && !sps.isEmpty() ? ", at " + sps : QString());
                 const auto de = sps.isEmpty() ? std::nullopt : std::optional<long long>(sps.toLongLong());
                 v.conferir(nome, de, desfecho(em, nome, de));
             }

@@ -31,6 +31,14 @@ QString campo(const Entrada& x, const char* nome)
     return i == x.end() ? QString() : i->second;
 }
 
+// The supplier account of the rule's entry, read from the sweep's text as the screen reads it.
+plataforma::CodigoLido<plataforma::Conta> conta(const QString& texto)
+{
+    plataforma::CodigoLido<plataforma::Conta> c{"cCSF"};
+    c.ler(texto);
+    return c;
+}
+
 TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
 {
     Varredura v(QStringLiteral("the dispatch's next status"), {QStringLiteral("external repair")});
@@ -48,13 +56,16 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
     }
     ASSERT_GT(contas.size(), 1);
     // the purchase-order switch: what the rule compares it with, and a switch of none of those
-    const auto regra = [](const Entrada& x) { external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF")); };
+    const auto regra = [](const Entrada& x) {
+        external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), conta(campo(x, "cCSF")), campo(x, "OCF"));
+    };
     const QStringList chave = comparados(regra, explorar(regra), QStringLiteral("OCF")) + QStringList{QString()};
     ASSERT_GT(chave.size(), 1);
     combinar({processos, contas, chave}, [&](const QStringList& c) {
-        const QString processo = c[0] == external_repair::PSE_OFICINA ? QStringLiteral("ENVIAR OFICINA")
-                                                                                     : QStringLiteral("AUTORIZAR RMA");
-        const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(processo, c[1], c[2]);
+        const QString processo = plataforma::Processo::lido(c[0]) == external_repair::PSE_OFICINA
+                                     ? QStringLiteral("ENVIAR OFICINA")
+                                     : QStringLiteral("AUTORIZAR RMA");
+        const external_repair::ProximoStatus p = external_repair::STATUS_ENVIO(processo, conta(c[1]), c[2]);
         v.conferir(QStringLiteral("process %1, account \"%2\", purchase orders %3").arg(c[0], c[1], c[2]), 380,
                    Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});
     });
@@ -67,11 +78,11 @@ TEST_F(VarreduraEnvioCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
 {
     Varredura v(QStringLiteral("the dispatch's rule"), {QStringLiteral("external repair")});
     const auto regra = [](const Entrada& x) {
-        external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF"));
+        external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), conta(campo(x, "cCSF")), campo(x, "OCF"));
     };
     for (const Entrada& x : explorar(regra)) {
         const external_repair::ProximoStatus p =
-            external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF"));
+            external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), conta(campo(x, "cCSF")), campo(x, "OCF"));
         v.conferir(QStringLiteral("step \"%1\", account \"%2\", purchase orders \"%3\"")
                        .arg(campo(x, "PROCESSO"), campo(x, "cCSF"), campo(x, "OCF")),
                    380, Desfecho{p.SPS.isEmpty() ? std::nullopt : std::optional<long long>(p.SPS.toLongLong()), p.recusa});

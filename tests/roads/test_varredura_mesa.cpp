@@ -71,7 +71,7 @@ RegraDaMesa nomeados(const QStringList& filas, const QStringList& status)
             const auto a = service::BUSCAR_ACAO_STEC(acao);
             service::Decisao d;
             d.PROCESSO = QStringLiteral("CONCLUIR");
-            d.PSE = fila;
+            d.PSE.ler(fila);
             d.PROCESSOSTEC = a ? a->PROCESSO : QString();
             d.CODSTEC = a ? a->STEC : QString();
             service::ATUALIZAR_STATUS_MERIDANO(d);
@@ -214,17 +214,17 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
         auto decidir = [&](const QString& pse, const QString& processo, const QString& codigo, const QString& acao) {
             service::Decisao d;
             d.PROCESSO = QStringLiteral("CONCLUIR");
-            d.PSE = pse;
+            d.PSE.ler(pse);
             d.PROCESSOSTEC = processo;
             d.CODSTEC = codigo;
             d.IBM = c[3];
-            d.SPS = sps;
-            d.CCSP = conta;
+            d.SPS.ler(sps);
+            d.CCSP.ler(conta);
             service::ATUALIZAR_STATUS_MERIDANO(d);
             const QString onde = caso + QStringLiteral(", action ") + acao;
-            if (d.SPS_NEW.isEmpty() || d.SPS_NEW == d.SPS) {
+            if (d.SPS_NEW.vazio() || d.SPS_NEW == d.SPS) {
                 // the refusal's text depends on the queue, the status and the action only
-                const auto chave = std::make_tuple(QStringLiteral("s") + d.PSE, sps, acao);
+                const auto chave = std::make_tuple(QStringLiteral("s") + d.PSE.texto(), sps, acao);
                 auto it = recusas.find(chave);
                 if (it == recusas.end())
                     it = recusas.emplace(chave, service::RECUSA_SEM_PROXIMO_STATUS(d, acao).value_or(QString())).first;
@@ -232,7 +232,7 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
                 v.conferir(onde, antes, Desfecho{std::nullopt, it->second});
             } else {
                 segue = true;
-                v.conferir(onde, antes, Desfecho{d.SPS_NEW.toLongLong(), {}});
+                v.conferir(onde, antes, Desfecho{d.SPS_NEW.valor(), {}});
             }
         };
         // the outsourcing shortcut, as "Terceriza" decides it

@@ -361,8 +361,13 @@ TEST_F(BancadaDemoCompleta, EachSituationShowsWhatItsFinishAsksFor)
         clicar(b, QStringLiteral("BTREPARO"));
         ASSERT_EQ(b.LBLPROCESSO->text(), "FINALIZAR");
         escolherTexto(b, QStringLiteral("CMBSITUACAO"), QString::fromUtf8(c.situacao));
-        const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(
-            {b.LBLSPS->text(), b.LBLSTS->text(), b.LBLSPR->text(), b.LBLCS->text(), b.LBLCTR->text()});
+        service::EntradaFinalizacao f;
+        f.SPS.ler(b.LBLSPS->text());
+        f.STS.ler(b.LBLSTS->text());
+        f.SPR.ler(b.LBLSPR->text());
+        f.CS.ler(b.LBLCS->text());
+        f.CTR.ler(b.LBLCTR->text());
+        const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(f);
         for (CampoFinalizacao campo : x.campos())
             EXPECT_TRUE(oferecido(b, campo)) << "field " << static_cast<int>(campo) << " is asked and not shown";
         // the technician fills what the page shows

@@ -74,9 +74,13 @@ class Finalizacao : public ::testing::TestWithParam<Caso> {};
 TEST_P(Finalizacao, TheCheckAsksForWhatThePageOfTheSituationShows)
 {
     const Caso& c = GetParam();
-    const ExigenciasFinalizacao x =
-        EXIGENCIAS_DA_FINALIZACAO({QString::fromUtf8(c.sps), QString::fromUtf8(c.sts), QString::fromUtf8(c.spr),
-                                   QString::fromUtf8(c.cs), QString::fromUtf8(c.ctr)});
+    service::EntradaFinalizacao e;
+    e.SPS.ler(QString::fromUtf8(c.sps));
+    e.STS.ler(QString::fromUtf8(c.sts));
+    e.SPR.ler(QString::fromUtf8(c.spr));
+    e.CS.ler(QString::fromUtf8(c.cs));
+    e.CTR.ler(QString::fromUtf8(c.ctr));
+    const ExigenciasFinalizacao x = EXIGENCIAS_DA_FINALIZACAO(e);
     EXPECT_EQ(x.conclusao, c.conclusao);
     const std::set<F> pagina = CAMPOS_DA_CONCLUSAO(x.conclusao);
     EXPECT_EQ(pagina, c.pagina);
@@ -137,10 +141,16 @@ TEST(EscritorConclusao, TheServiceCodeChoosesTheWriterOfTheFinish)
     };
     for (const Caso& c : casos) {
         const auto q = [](const char* t) { return QString::fromUtf8(t); };
-        EXPECT_EQ(ESCRITOR_DA_CONCLUSAO({q(c.cs), q(c.spr), q(c.sts), q(c.spsMaster), q(c.ccsp), q(c.spsNew)}),
-                  c.escritor)
-            << "cs=" << c.cs << " spr=" << c.spr << " sts=" << c.sts << " master=" << c.spsMaster
-            << " ccsp=" << c.ccsp << " next=" << c.spsNew;
+        service::EntradaEscritor e;
+        e.CS.ler(q(c.cs));
+        e.SPR.ler(q(c.spr));
+        e.STS.ler(q(c.sts));
+        e.SPS_MASTER.ler(q(c.spsMaster));
+        e.CCSP.ler(q(c.ccsp));
+        e.SPS_NEW.ler(q(c.spsNew));
+        EXPECT_EQ(ESCRITOR_DA_CONCLUSAO(e), c.escritor)
+            << "cs=" << c.cs << " spr=" << c.spr << " sts=" << c.sts << " master=" << c.spsMaster << " ccsp=" << c.ccsp
+            << " next=" << c.spsNew;
     }
 }
 

@@ -690,8 +690,8 @@ TEST_F(Passos, NoDefectFixesTheSolutionAndTypingIntoAChoiceOnlyComboDoesNothing)
 
     // a situation without a status of its own takes no known kind
     escolherAba(b, "TABGERAL", KORVANTE_FRMTECNICO::ABA_FIM);
-    b.estado().STS.clear();
-    b.estado().SPR = "1";
+    b.estado().STS = {};
+    b.estado().SPR.ler("1");
     b.CMBSITUACAO->AddItem("SITUACAO SEM CADASTRO");
     mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
     escolherTexto(b, "CMBSITUACAO", "SITUACAO SEM CADASTRO");

@@ -369,7 +369,7 @@ TEST_F(Registros, ASupportRequestRecordsItsNumberAndWaitsForTheSupervisor)
     digitar(b, "TXTSUPORTE_TECNICO", "PLACA NAO LIGA APOS TROCA");
 
     db::UnidadeTrabalho unidade;
-    b.estado().PSE = "1009";
+    b.estado().PSE.ler("1009");
     b.CONSISTE();
     ASSERT_EQ(G_VER, "");
     b.ATUALIZAR_STATUS_MERIDANO("SUPORTE");

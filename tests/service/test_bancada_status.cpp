@@ -42,11 +42,11 @@ EntradaStatusBancada entrada(const Caso& c)
 {
     EntradaStatusBancada e;
     e.PROCESSO = QString::fromUtf8(c.acao);
-    e.CS = QString::fromUtf8(c.cs);
-    e.CCSP = QString::fromUtf8(c.ccsp);
-    e.SPS = QString::fromUtf8(c.sps);
-    e.STS = QString::fromUtf8(c.sts);
-    e.SPR = QString::fromUtf8(c.spr);
+    e.CS.ler(QString::fromUtf8(c.cs));
+    e.CCSP.ler(QString::fromUtf8(c.ccsp));
+    e.SPS.ler(QString::fromUtf8(c.sps));
+    e.STS.ler(QString::fromUtf8(c.sts));
+    e.SPR.ler(QString::fromUtf8(c.spr));
     e.SITUACAO = QString::fromUtf8(c.situacao);
     e.SIT_ITEM = QString::fromUtf8(c.item);
     e.CTRLQ = QString::fromUtf8(c.ctrlq);
@@ -255,10 +255,10 @@ TEST(ProximoStatus, ARefusalNamesTheAccountWhatHasNoNextStatusAndTheSupportReque
         SCOPED_TRACE(c.acao);
         EntradaStatusBancada e;
         e.PROCESSO = QString::fromUtf8(c.acao);
-        e.CCSP = QString::fromUtf8(c.ccsp);
+        e.CCSP.ler(QString::fromUtf8(c.ccsp));
         e.NOME_CCSP = QStringLiteral("CONTA TECNICA");
-        e.CS = QString::fromUtf8(c.cs);
-        e.SPS = QString::fromUtf8(c.sps);
+        e.CS.ler(QString::fromUtf8(c.cs));
+        e.SPS.ler(QString::fromUtf8(c.sps));
         e.SITUACAO = QString::fromUtf8(c.situacao);
         e.SEM_SITUACOES = c.semSituacoes;
         const auto d = ATUALIZAR_STATUS_MERIDANO(e);
@@ -268,9 +268,9 @@ TEST(ProximoStatus, ARefusalNamesTheAccountWhatHasNoNextStatusAndTheSupportReque
     // the tests of a unit back from an outside repair list their two results, whatever the account has
     EntradaStatusBancada e;
     e.PROCESSO = QStringLiteral("FINALIZAR");
-    e.CS = QStringLiteral("1");
-    e.CCSP = QStringLiteral("316");
-    e.SPS = QStringLiteral("219");
+    e.CS.ler(QStringLiteral("1"));
+    e.CCSP.ler(QStringLiteral("316"));
+    e.SPS.ler(QStringLiteral("219"));
     e.SITUACAO = service::TESTE_CTRLEPF_OK;
     e.SEM_SITUACOES = true;
     EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO(e).SPS_NEW, 425);
@@ -300,7 +300,7 @@ TEST(ProximoStatus, OnlyAFinishOfServiceCodeOneReadsTheQualitySwitch)
     for (const auto& c : casos) {
         EntradaStatusBancada e;
         e.PROCESSO = c.acao;
-        e.CS = c.cs;
+        e.CS.ler(c.cs);
         EXPECT_EQ(service::LER_CTRLQ(e), c.le) << c.acao << " " << c.cs;
     }
 }

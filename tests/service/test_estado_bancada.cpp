@@ -50,14 +50,14 @@ EstadoBancada anterior()
 {
     EstadoBancada e;
     e.acao = QStringLiteral("FINALIZAR");
-    e.CCSP = QStringLiteral("45");
+    e.CCSP.ler(QStringLiteral("45"));
     e.NOME_CCSP = QStringLiteral("ESTOQUE");
     e.CTR = QStringLiteral("99");
     e.CODPROD_DIV = QStringLiteral("777");
     e.OSMASTER = QStringLiteral("1234");
-    e.SPS_MASTER = QStringLiteral("225");
-    e.SPS_NEW = QStringLiteral("400");
-    e.SPR = QStringLiteral("3");
+    e.SPS_MASTER.ler(QStringLiteral("225"));
+    e.SPS_NEW.ler(QStringLiteral("400"));
+    e.SPR.ler(QStringLiteral("3"));
     e.NRPEDIDO = QStringLiteral("8803");
     return e;
 }
@@ -68,27 +68,27 @@ TEST(EstadoDaBancada, AnOrderLoadedTakesItsCodesAndNothingOfThePreviousOne)
     service::TOMAR_OS(e, ordem(), QStringLiteral("7"));
     EXPECT_EQ(e.NR_OS, "1002");
     EXPECT_EQ(e.CODTEC, "7");  // the user who takes the steps
-    EXPECT_EQ(e.CCSP, "19");
+    EXPECT_EQ(e.CCSP.texto(), "19");
     EXPECT_EQ(e.NOME_CCSP, "REPARO CLIENTE");
-    EXPECT_EQ(e.CS, "1");
+    EXPECT_EQ(e.CS.texto(), "1");
     EXPECT_EQ(e.CRS, "26302");
-    EXPECT_EQ(e.SPS, "211");
-    EXPECT_EQ(e.SPS_NEW, "211") << "a step left unchanged keeps this order's own status";
+    EXPECT_EQ(e.SPS.texto(), "211");
+    EXPECT_EQ(e.SPS_NEW.texto(), "211") << "a step left unchanged keeps this order's own status";
     EXPECT_EQ(e.CTR, "11");
     EXPECT_EQ(e.CODPROD_DIV, "") << "the divergent part is the screen's lookup, once the item diverges";
     EXPECT_EQ(e.OSMASTER, "0");
-    EXPECT_EQ(e.SPS_MASTER, "0");
+    EXPECT_EQ(e.SPS_MASTER.texto(), "0");
     // what the load does not read stays: the step's word, the repair situation, the parts sale
     EXPECT_EQ(e.acao, "FINALIZAR");
-    EXPECT_EQ(e.SPR, "3");
+    EXPECT_EQ(e.SPR.texto(), "3");
     EXPECT_EQ(e.NRPEDIDO, "8803");
 
     service::TOMAR_MESTRE(e, service::OsMestre{QStringLiteral("1001"), QStringLiteral("225")});
     EXPECT_EQ(e.OSMASTER, "1001");
-    EXPECT_EQ(e.SPS_MASTER, "225");
+    EXPECT_EQ(e.SPS_MASTER.texto(), "225");
     service::TOMAR_MESTRE(e, service::OsMestre{std::nullopt, std::nullopt});
     EXPECT_EQ(e.OSMASTER, "0");
-    EXPECT_EQ(e.SPS_MASTER, "");
+    EXPECT_EQ(e.SPS_MASTER.texto(), "");
 }
 
 // A column the order has Null, or an account that changes what the order shows, and what the state
@@ -98,7 +98,7 @@ TEST(EstadoDaBancada, AnOrdersNullsAndItsAccountGiveTheBenchsDefaults)
     struct Caso {
         const char* nome;
         std::function<void(OsBancada&)> mudar;
-        QString EstadoBancada::*campo;
+        std::function<QString(const EstadoBancada&)> campo;
         const char* esperado;
     };
     const Caso casos[] = {
@@ -110,8 +110,9 @@ TEST(EstadoDaBancada, AnOrdersNullsAndItsAccountGiveTheBenchsDefaults)
         {"no call card", [](OsBancada& o) { o.ZUZIV.reset(); }, &EstadoBancada::COBRA, "N"},
         {"no OIP mark", [](OsBancada& o) { o.PM.reset(); }, &EstadoBancada::PM, "NÃO"},
         {"no solution", [](OsBancada& o) { o.CTR.reset(); }, &EstadoBancada::CTR, ""},
-        {"no status", [](OsBancada& o) { o.SPS.reset(); }, &EstadoBancada::SPS_NEW, ""},
-        {"no service", [](OsBancada& o) { o.CS.reset(); }, &EstadoBancada::CS, ""},
+        {"no status", [](OsBancada& o) { o.SPS.reset(); }, [](const EstadoBancada& e) { return e.SPS_NEW.texto(); },
+         ""},
+        {"no service", [](OsBancada& o) { o.CS.reset(); }, [](const EstadoBancada& e) { return e.CS.texto(); }, ""},
         {"no account: no account's name", [](OsBancada& o) { o.CCSP.reset(); }, &EstadoBancada::NOME_CCSP, ""},
         {"a stock product has no party", [](OsBancada& o) { o.CCSP = 45; }, &EstadoBancada::CRS, ""},
         {"a stock product has no party type", [](OsBancada& o) { o.CCSP = 45; }, &EstadoBancada::IDtRS, ""},
@@ -123,7 +124,7 @@ TEST(EstadoDaBancada, AnOrdersNullsAndItsAccountGiveTheBenchsDefaults)
         c.mudar(os);
         EstadoBancada e = anterior();
         service::TOMAR_OS(e, os, QStringLiteral("7"));
-        EXPECT_EQ(e.*c.campo, QString::fromUtf8(c.esperado));
+        EXPECT_EQ(c.campo(e), QString::fromUtf8(c.esperado));
     }
 }
 
@@ -156,14 +157,14 @@ TEST(EstadoDaBancada, TheStatusRuleRunsInTheWordTheStepGivesIt)
         EstadoBancada e;
         service::TOMAR_OS(e, ordem(), QStringLiteral("7"));
         e.acao = QStringLiteral("FINALIZAR");
-        e.SPR = QStringLiteral("1");
+        e.SPR.ler(QStringLiteral("1"));
         const service::EntradaStatusBancada entrada =
             service::ENTRADA_DE_STATUS(e, QString::fromLatin1(c.palavra), c.escolhas);
         EXPECT_EQ(service::LER_CTRLQ(entrada), c.leCtrlq);
         const service::DecisaoStatusBancada d = service::ATUALIZAR_STATUS_MERIDANO(entrada);
         EXPECT_EQ(d.RECUSA.isEmpty(), *c.SPS_NEW != '\0') << d.RECUSA.toStdString();
         service::TOMAR_DECISAO(e, d);
-        EXPECT_EQ(e.SPS_NEW, *c.SPS_NEW ? QString::fromLatin1(c.SPS_NEW) : QStringLiteral("211"));
+        EXPECT_EQ(e.SPS_NEW.texto(), *c.SPS_NEW ? QString::fromLatin1(c.SPS_NEW) : QStringLiteral("211"));
         EXPECT_EQ(e.SITOS, c.SITOS);
         EXPECT_EQ(e.acao, "FINALIZAR") << "the rule's word is an argument: the state's stays";
     }

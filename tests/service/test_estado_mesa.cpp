@@ -33,27 +33,28 @@ OsMesa ordem()
 TEST_F(EstadoDaMesa, AnOrderLoadedLeavesNothingOfTheDecisionOnThePreviousOne)
 {
     EstadoMesa e;
-    e.decisao.SPS_NEW = QStringLiteral("999");
+    e.decisao.SPS_NEW.ler(QStringLiteral("999"));
     e.decisao.StDev = QStringLiteral("10");
     e.decisao.CODSTEC = QStringLiteral("22");
     e.decisao.CTRLS = QStringLiteral("RMA");
     e.PROCESSOSTEC = QStringLiteral("08-TERCERIZAR SERVIÇO");
-    e.decisao.PSE = QStringLiteral("2074");  // the queue is the desk's, not the order's
+    e.decisao.PSE.ler(QStringLiteral("2074"));  // the queue is the desk's, not the order's
     service::TOMAR_OS(e, ordem());
     const service::DecisaoMesa& d = e.decisao;
     EXPECT_EQ(d.NR_OS, "6301");
     EXPECT_EQ(d.SERIE, "SN-Z9");
-    EXPECT_EQ(d.SPS, "262");
+    EXPECT_EQ(d.SPS.texto(), "262");
     EXPECT_EQ(d.SITOS, "2");
     EXPECT_EQ(d.SPROD, "3");
     EXPECT_EQ(d.IBM, "N");  // Null: no customer handling
     EXPECT_EQ(e.STS, "0");  // Null: no support status
-    EXPECT_EQ(d.CCSP, "");
-    EXPECT_EQ(d.CS, "");  // no account, no service
+    EXPECT_EQ(d.CCSP.texto(), "");
+    EXPECT_EQ(d.CS.texto(), "");  // no account, no service
     EXPECT_EQ(d.NR_NFE, "");
-    EXPECT_EQ(d.PSE, "2074");
+    EXPECT_EQ(d.PSE.texto(), "2074");
     EXPECT_EQ(e.TIPO_RS, "CLIENTE");  // the desk decides every order as a customer's
-    for (const QString* resto : std::initializer_list<const QString*>{&d.SPS_NEW, &d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC})
+    EXPECT_TRUE(d.SPS_NEW.vazio());
+    for (const QString* resto : std::initializer_list<const QString*>{&d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC})
         EXPECT_EQ(*resto, "");
 
     OsMesa comConta = ordem();
@@ -61,8 +62,8 @@ TEST_F(EstadoDaMesa, AnOrderLoadedLeavesNothingOfTheDecisionOnThePreviousOne)
     comConta.IBM = QStringLiteral("S");
     comConta.STS = QStringLiteral("7");
     service::TOMAR_OS(e, comConta);
-    EXPECT_EQ(e.decisao.CCSP, "12");
-    EXPECT_EQ(e.decisao.CS, "40");
+    EXPECT_EQ(e.decisao.CCSP.texto(), "12");
+    EXPECT_EQ(e.decisao.CS.texto(), "40");
     EXPECT_EQ(e.decisao.IBM, "S");
     EXPECT_EQ(e.STS, "7");
 }
@@ -78,7 +79,7 @@ TEST_F(EstadoDaMesa, TheHistoryGivesTheRecordItsTypeAndItsDispatch)
     EXPECT_EQ(e.NR_CTRLEPF, "8301");
     EXPECT_EQ(e.decisao.IDtCTRLEPF, "1");
     EXPECT_EQ(e.NR_ENVIO, "");  // the history's empty dispatch replaces an earlier order's
-    EXPECT_EQ(e.decisao.SPS, "");
+    EXPECT_EQ(e.decisao.SPS.texto(), "");
 }
 
 TEST_F(EstadoDaMesa, TheStatusRuleRunsInTheStatesWordAndLeavesItsAnswerInTheState)
@@ -106,20 +107,20 @@ TEST_F(EstadoDaMesa, TheStatusRuleRunsInTheStatesWordAndLeavesItsAnswerInTheStat
         EstadoMesa e;
         service::TOMAR_OS(e, ordem());
         e.acao = QString::fromLatin1(c.acao);
-        e.decisao.PSE = QString::fromLatin1(c.fila);
+        e.decisao.PSE.ler(QString::fromLatin1(c.fila));
         e.decisao.CODSTEC = QString::fromLatin1(c.codigo);
-        e.decisao.CCSP = QString::fromLatin1(c.ccsp);
-        e.decisao.SPS_NEW = QStringLiteral("1");
+        e.decisao.CCSP.ler(QString::fromLatin1(c.ccsp));
+        e.decisao.SPS_NEW.ler(QStringLiteral("1"));
         e.decisao.SIT_ITEM = QStringLiteral("OK");
         e.PROCESSOSTEC = QStringLiteral("02-DEVOLVER S/CONSERTO");
         const service::Decisao entrada = service::DECISAO_DO_ESTADO(e);
         EXPECT_EQ(entrada.PROCESSO, c.acao);
         EXPECT_EQ(entrada.PROCESSOSTEC, "02-DEVOLVER S/CONSERTO");
         service::ATUALIZAR_STATUS_DA_MESA(e);
-        EXPECT_EQ(e.decisao.SPS_NEW, c.spsNovo);
-        EXPECT_EQ(e.decisao.CCSP, c.ccspNovo);
+        EXPECT_EQ(e.decisao.SPS_NEW.texto(), c.spsNovo);
+        EXPECT_EQ(e.decisao.CCSP.texto(), c.ccspNovo);
         EXPECT_EQ(e.decisao.SIT_ITEM, QString::fromUtf8(c.sitItem));
-        EXPECT_EQ(e.decisao.SPS, "262");  // the status loaded stays for the guard
+        EXPECT_EQ(e.decisao.SPS.texto(), "262");  // the status loaded stays for the guard
     }
 }
 

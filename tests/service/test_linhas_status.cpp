@@ -32,9 +32,9 @@ std::set<long long> statusDaBancada()
                 for (const QString& sps : status) {
                     e = {};
                     e.PROCESSO = acao;
-                    e.CS = QString::number(cs);
-                    e.CCSP = ccsp;
-                    e.SPS = sps;
+                    e.CS.ler(QString::number(cs));
+                    e.CCSP.ler(ccsp);
+                    e.SPS.ler(sps);
                     const bool finalizar = acao == QLatin1String("FINALIZAR");
                     for (const QString& sts : finalizar ? situacoes : QStringList{QString()})
                         for (const QString& spr : finalizar ? QStringList{"1", "2", "3"} : QStringList{QString()})
@@ -42,8 +42,8 @@ std::set<long long> statusDaBancada()
                                 for (const char* ctrlq : {"S", "N"})
                                     for (const char* item : {"DIVERGENTE", "OK"})
                                         for (bool stp : {false, true}) {
-                                            e.STS = sts;
-                                            e.SPR = spr;
+                                            e.STS.ler(sts);
+                                            e.SPR.ler(spr);
                                             e.SITUACAO = teste;
                                             e.CTRLQ = QLatin1String(ctrlq);
                                             e.SIT_ITEM = QLatin1String(item);

@@ -51,17 +51,17 @@ Decisao decidir(const CasoDecisao& c)
 {
     Decisao d;
     d.PROCESSO = QString::fromLatin1(c.estado);
-    d.PSE = QString::fromLatin1(c.fila);
+    d.PSE.ler(QString::fromLatin1(c.fila));
     d.PROCESSOSTEC = QString::fromUtf8(c.processo);
     d.CODSTEC = QString::fromLatin1(c.codigo);
     d.IBM = QString::fromLatin1(c.ibm);
-    d.SPS = QStringLiteral("262");
-    d.SPS_NEW = QStringLiteral("1");
+    d.SPS.ler(QStringLiteral("262"));
+    d.SPS_NEW.ler(QStringLiteral("1"));
     d.SITOS = QStringLiteral("2");
     d.SPROD = QStringLiteral("3");
     d.StDev = QStringLiteral("99");
     d.DM = QStringLiteral("N");
-    d.CCSP = QString::fromLatin1(c.ccsp);
+    d.CCSP.ler(QString::fromLatin1(c.ccsp));
     d.SITITEM = QStringLiteral("OK");
     service::ATUALIZAR_STATUS_MERIDANO(d);
     return d;
@@ -119,12 +119,12 @@ TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
     for (const CasoDecisao& c : casos) {
         SCOPED_TRACE(c.nome);
         const Decisao d = decidir(c);
-        EXPECT_EQ(d.SPS_NEW, c.spsNovo);
+        EXPECT_EQ(d.SPS_NEW.texto(), c.spsNovo);
         EXPECT_EQ(d.SITOS, c.sitos);
         EXPECT_EQ(d.SPROD, c.sprod);
         EXPECT_EQ(d.StDev, c.stdev);
         EXPECT_EQ(d.DM, c.dm);
-        EXPECT_EQ(d.CCSP, c.ccspNovo);
+        EXPECT_EQ(d.CCSP.texto(), c.ccspNovo);
         EXPECT_EQ(d.SITITEM, QString::fromUtf8(c.sitItem));
     }
 }
@@ -1131,8 +1131,8 @@ TEST_F(MesaSupervisor, TheSupportQueueOffersOnlyTheAnswersThatCanBeSaved)
         ASSERT_TRUE(acao);
         Decisao d;
         d.PROCESSO = QStringLiteral("CONCLUIR");
-        d.PSE = service::PSE_STEC_SUPORTE.texto();
-        d.SPS = QStringLiteral("265");
+        d.PSE.ler(service::PSE_STEC_SUPORTE.texto());
+        d.SPS.ler(QStringLiteral("265"));
         d.CODSTEC = acao->STEC;
         d.PROCESSOSTEC = acao->PROCESSO;
         service::ATUALIZAR_STATUS_MERIDANO(d);

@@ -398,17 +398,20 @@ void TelaCadastro::ajuda(const QString& texto)
 void TelaCadastro::ajudaDaSelecao()
 {
     LBLAJUDA->show();
-    if (LBLPSE->text() == PSE_MANTER_ITEM) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-    else if (LBLPSE->text() == PSE_CONSULTAR_ITEM) LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
+    if (plataforma::Processo::lido(LBLPSE->text()) == PSE_MANTER_ITEM)
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+    else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_CONSULTAR_ITEM)
+        LBLAJUDA->setText("CONSULTANDO ITEM SELECIONADO");
 }
 
 void TelaCadastro::ajudaDaPesquisa(plataforma::Processo manutencao, plataforma::Processo consulta)
 {
-    if (LBLPSE->text() == manutencao)
+    if (plataforma::Processo::lido(LBLPSE->text()) == manutencao)
         LBLAJUDA->setText(
             "SELECIONE UMA DAS OPÇOES DE PESQUISA ,E APOS CARREGAR A GRID,DE UM DUPLO CLICK NA "
             "GRID NO ITEM QUE DESEJA EFETUAR A MANUTENÇÃO");
-    else if (LBLPSE->text() == consulta) LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
+    else if (plataforma::Processo::lido(LBLPSE->text()) == consulta)
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE PESQUISA"));
 }
 
 void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre, Botao* salvar, Botao* alterar,
@@ -417,7 +420,7 @@ void TelaCadastro::mostrarBotoesManutencao(std::initializer_list<Botao*> sempre,
     for (Botao* b : sempre) b->show();
     for (Botao* b : {salvar, alterar, excluir}) b->hide();
     if (emAcao("ALTERAR")) salvar->show();
-    if (emAcao("SEL") && LBLPSE->text() == manutencao) {
+    if (emAcao("SEL") && plataforma::Processo::lido(LBLPSE->text()) == manutencao) {
         alterar->show();
         excluir->show();
     }

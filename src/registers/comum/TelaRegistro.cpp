@@ -175,7 +175,7 @@ void TelaRegistro::mostrarBotoes(std::initializer_list<Botao*> ocultos, std::ini
         for (Botao* b : l.botoes) b->show();
         break;
     }
-    if (emAcao("SEL") && LBLPSE->text() == manutencao)
+    if (emAcao("SEL") && plataforma::Processo::lido(LBLPSE->text()) == manutencao)
         for (Botao* b : {BtAlterar, BtExcluir}) b->show();
 }
 

@@ -130,7 +130,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_BOTOES()
         BTSAIR->show();
         if (emAcao("SEL")) {
             BTCANCELAR->show();
-            if (LBLPSE->text() == PSE_RELACAO_MANTER) BtExcluir->show();
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RELACAO_MANTER) BtExcluir->show();
         }
     });
 }
@@ -157,7 +157,7 @@ void KORVANTE_FRMCADASTRO_RELEQP_MARCA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             abrirPagina(TABGERAL, PAGINA_REGISTRO, {FRACADASTRO});
             FRACADASTRO->setEnabled(false);
-            if (LBLPSE->text() == PSE_MANTER_RELACAO)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_MANTER_RELACAO)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         }
     });

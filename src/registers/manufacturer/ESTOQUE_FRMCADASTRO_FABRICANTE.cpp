@@ -313,7 +313,7 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::MOSTRAR_BOTOES()
         else if (emAcao("CONSULTAR") || emAcao("REPARAR")) mostrar({BtSair, BTCancel});
         else if (emAcao("SEL")) {
             mostrar({BTCancel, BtSair});
-            if (LBLPSE->text() == PSE_FABRICANTE_REPARAR) mostrar({BtAlterar, BtExcluir});
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_FABRICANTE_REPARAR) mostrar({BtAlterar, BtExcluir});
         }
     });
 }

@@ -121,7 +121,8 @@ void ESTOQUE_FRMCADASTRO_FABRICANTE::BtExcluir_Click()
 void ESTOQUE_FRMCADASTRO_FABRICANTE::TXTNOMEFORN_LostFocus()
 {
     trap("E-0024-00071", "TXTNOMEFORN_LostFocus", [this] {
-        if (LBLPSE->text() != PSE_FABRICANTE_INCLUIR || TXTNOMEFORN->text().isEmpty()) return;
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_FABRICANTE_INCLUIR || TXTNOMEFORN->text().isEmpty())
+            return;
         if (!FABRICANTE_COM_NOME(TXTNOMEFORN->text(), std::nullopt)) return;
         mensagem(NOME_REPETIDO);
         G_VER = "VER";

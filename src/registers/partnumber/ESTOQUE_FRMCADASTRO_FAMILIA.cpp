@@ -165,9 +165,9 @@ void ESTOQUE_FRMCADASTRO_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);
             FRADADOS_CADASTRO->setEnabled(false);
-            if (LBLPSE->text() == PSE_PNCLIENTE_CONSULTAR)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNCLIENTE_CONSULTAR)
                 LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == PSE_PNCLIENTE_REPARAR)
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNCLIENTE_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, FRADADOS_CADASTRO);

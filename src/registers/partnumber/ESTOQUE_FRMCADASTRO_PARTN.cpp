@@ -209,8 +209,9 @@ void ESTOQUE_FRMCADASTRO_PARTN::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == PSE_PARTN_CONSULTAR) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == PSE_PARTN_REPARAR)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PARTN_CONSULTAR)
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PARTN_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
         } else if (emAcao("ALTERAR")) {

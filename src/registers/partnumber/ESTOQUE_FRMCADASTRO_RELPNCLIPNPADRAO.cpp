@@ -172,9 +172,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLIPNPADRAO::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             FRAOPCAO->show();
             LBLAJUDA->show();
-            if (LBLPSE->text() == PSE_PNCLIENTE_CONSULTAR)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNCLIENTE_CONSULTAR)
                 LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == PSE_PNCLIENTE_REPARAR)
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNCLIENTE_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
             cadastro(false);
             painel.FRAPRODUTO_SELECIONADO->show();

@@ -116,8 +116,9 @@ void ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA::MOSTRAR_OBJETOS()
         } else if (emAcao("SEL")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});
             FRACADASTRO->setEnabled(false);
-            if (LBLPSE->text() == PSE_PNFAMILIA_REPARAR) LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == PSE_PNFAMILIA_CONSULTAR)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNFAMILIA_REPARAR)
+                LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNFAMILIA_CONSULTAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             pagina(PAGINA_CADASTRO, {FRACADASTRO, painel.FRAPRODUTO_SELECIONADO, FRAFAMILIA});

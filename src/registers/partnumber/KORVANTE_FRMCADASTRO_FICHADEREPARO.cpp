@@ -119,9 +119,9 @@ void KORVANTE_FRMCADASTRO_FICHADEREPARO::MOSTRAR_OBJETOS()
             CMBOPCAO_Click();
         } else if (emAcao("SEL")) {
             registro(false);
-            if (LBLPSE->text() == PSE_PNFAMILIA_CONSULTAR)
+            if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNFAMILIA_CONSULTAR)
                 LBLAJUDA->setText("CONSULTANDO OS DADOS DO PARTN SELECIONADO");
-            else if (LBLPSE->text() == PSE_PNFAMILIA_REPARAR)
+            else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_PNFAMILIA_REPARAR)
                 LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DA MANUTENÇÃO E SIGA A TELA DE AJUDA"));
         } else if (emAcao("ALTERAR")) {
             registro(true);

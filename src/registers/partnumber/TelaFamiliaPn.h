@@ -57,7 +57,7 @@ protected:
     {
         const QString pse = LBLPSE->text();
         return std::any_of(diferencas_.processosDaFamilia.begin(), diferencas_.processosDaFamilia.end(),
-                           [&](plataforma::Processo c) { return pse == c; });
+                           [&](plataforma::Processo c) { return plataforma::Processo::lido(pse) == c; });
     }
     // The kind of product the opening context asks for ("ESTOQUE", "FISCAL-ESTOQUE" stock;
     // "SERVICO", "FISCAL-SERVICO" service; any other leaves it).

@@ -21,7 +21,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::CMBCODPOSE_Click()
         for (QWidget* w : terceiro) w->hide();
         LBLCODPOSSE->setText(QString::number(
             core::BUSCAR_CODIGO_POR_TEXTO(CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE", "CPOSSE")));
-        if (LBLCODPOSSE->text() == CPOSSE_TERCEIRO) {
+        if (plataforma::Codigo::lido(LBLCODPOSSE->text()) == CPOSSE_TERCEIRO) {
             for (QWidget* w : terceiro) w->show();
             focar(TXTCNPJ_POSSE);
         }

@@ -21,7 +21,8 @@ namespace {
 // The reports searched as soon as they are chosen; the others offer Pesquisar once a parameter is.
 bool pesquisaNaEntrada(const QString& cREL)
 {
-    return cREL == CREL_PENDENCIA_REPARO || cREL == CREL_BACKLOG;
+    const auto relatorio = plataforma::Codigo::lido(cREL);
+    return relatorio == CREL_PENDENCIA_REPARO || relatorio == CREL_BACKLOG;
 }
 
 const QString FORMULARIO = QStringLiteral("RELATORIO CADSERVICO");
@@ -318,7 +319,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
 
 bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::emRelatorio7940() const
 {
-    return LBLPSE->text() == PSE_RELATORIO_SERVICO;
+    return plataforma::Processo::lido(LBLPSE->text()) == PSE_RELATORIO_SERVICO;
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
@@ -391,9 +392,10 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
-        escolherProcesso({}, LBLPRC->text() == PRC_RELATORIO_CADASTRO_SERVICO  ? "INFORMAR"
-                             : LBLPRC->text() == PRC_CONSULTA_CADASTRO_SERVICO ? "CONSULTAR"
-                                                                      : nullptr);
+        escolherProcesso({},
+                         plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RELATORIO_CADASTRO_SERVICO  ? "INFORMAR"
+                         : plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CONSULTA_CADASTRO_SERVICO ? "CONSULTAR"
+                                                                                                           : nullptr);
     });
 }
 

@@ -32,9 +32,10 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         if (!emRelatorio7940()) return;
         listaFixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == CREL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (plataforma::Codigo::lido(LBLcREL->text()) == CREL_PENDENCIA_GERAL)
+            listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == REL_ORDENAVEL)
+        if (plataforma::Codigo::lido(LBLcREL->text()) == REL_ORDENAVEL)
             listaFixa(*CMBORDENAR, {"Data de Cadastro", "Data de Atualização", "Produto", "Codigo", "PN Cliente"},
                       "Codigo");
         else CMBORDENAR->Clear();
@@ -52,12 +53,14 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTSINTETICO_Click()
         FRAAGRUPAMENTO->show();
         // the synthetic report prints nothing: its print button is not offered
         BtImp->hide();
-        if (LBLPSE->text() != PSE_PENDENCIA_CLIENTE) return;
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_PENDENCIA_CLIENTE) return;
         listaFixa(*CMBFILTRO, {"EMISSÃO", "NF ENTRADA"}, "EMISSÃO");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
-        if (LBLcREL->text() == CREL_PENDENCIA_GERAL) listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
+        if (plataforma::Codigo::lido(LBLcREL->text()) == CREL_PENDENCIA_GERAL)
+            listaFixa(*CMBRELATORIO, {"PADRÃO", "SAIDA"}, "PADRÃO");
         else listaFixa(*CMBRELATORIO, {"PADRÃO"}, "PADRÃO");
-        if (LBLcREL->text() == CREL_PENDENCIA_FISCAL_ENTRADA || LBLcREL->text() == CREL_PENDENCIA_GERAL)
+        if (plataforma::Codigo::lido(LBLcREL->text()) == CREL_PENDENCIA_FISCAL_ENTRADA ||
+            plataforma::Codigo::lido(LBLcREL->text()) == CREL_PENDENCIA_GERAL)
             listaFixa(*CMBORDENAR, {"PRODUTO", "TEMPO", "DT ENTRADA", "STATUS", "DT EMISSÃO", "RAZÃO SOCIAL"}, "TEMPO");
         else CMBORDENAR->Clear();
         TABGERAL->setTab(ABA_INFORMACOES);
@@ -251,7 +254,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBCODPOSE_Click()
         if (CMBCODPOSE->text().isEmpty()) return;
         for (QWidget* w : camposPosse()) w->hide();
         codigoPorTexto(CMBCODPOSE, "FISCALZTR_SPED_CODPOSSE", "NOME_POSSE", "CPOSSE", LBLCODPOSSE);
-        if (LBLCODPOSSE->text() != CPOSSE_TERCEIRO) return;
+        if (plataforma::Codigo::lido(LBLCODPOSSE->text()) != CPOSSE_TERCEIRO) return;
         for (QWidget* w : camposPosse()) w->show();
         SetFocus(TXTCNPJ_POSSE);
     });

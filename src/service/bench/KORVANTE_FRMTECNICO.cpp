@@ -419,7 +419,6 @@ void KORVANTE_FRMTECNICO::mostrarEstado()
 {
     const std::pair<Rotulo*, Campo> rotulos[] = {
         {LBLPROCESSO, &EstadoBancada::acao},
-        {LBLPSE, &EstadoBancada::PSE},
         {LBLCTRL, &EstadoBancada::CTRL},
         {LBLOS, &EstadoBancada::NR_OS},
         {LBLRMR, &EstadoBancada::RMR},
@@ -432,9 +431,7 @@ void KORVANTE_FRMTECNICO::mostrarEstado()
         {LBLPNCORRETO, &EstadoBancada::PN_DIVERGE},
         {LBLCODPROD_DIV, &EstadoBancada::CODPROD_DIV},
         {LBLPM, &EstadoBancada::PM},
-        {LBLCCSP, &EstadoBancada::CCSP},
         {LBLNOMECCSP, &EstadoBancada::NOME_CCSP},
-        {LBLCS, &EstadoBancada::CS},
         {LBLIDtRS, &EstadoBancada::IDtRS},
         {LBLCRS, &EstadoBancada::CRS},
         {LBLCMZ, &EstadoBancada::CMZ},
@@ -445,16 +442,11 @@ void KORVANTE_FRMTECNICO::mostrarEstado()
         {LBLCHK, &EstadoBancada::CHK},
         {LBLCOBRA, &EstadoBancada::COBRA},
         {LBLCODTEC, &EstadoBancada::CODTEC},
-        {LBLSTS, &EstadoBancada::STS},
-        {LBLSPR, &EstadoBancada::SPR},
         {LBLCTR, &EstadoBancada::CTR},
         {LBLNDF, &EstadoBancada::NDF},
-        {LBLSPS, &EstadoBancada::SPS},
-        {LBLSPS_NEW, &EstadoBancada::SPS_NEW},
         {LBLSITOS, &EstadoBancada::SITOS},
         {LBLSPROD, &EstadoBancada::SPROD},
         {LBLOSMASTER, &EstadoBancada::OSMASTER},
-        {LBLSPS_MASTER, &EstadoBancada::SPS_MASTER},
         {LBLNRPEDIDO, &EstadoBancada::NRPEDIDO},
         {LBLPedSERV, &EstadoBancada::PedSERV},
         {LBLIDEstq, &EstadoBancada::IDEstq},
@@ -467,6 +459,15 @@ void KORVANTE_FRMTECNICO::mostrarEstado()
         {LBLNR_SupTec, &EstadoBancada::NR_SupTec},
     };
     for (const auto& [rotulo, campo] : rotulos) rotulo->setText(estado_.*campo);
+    // the codes, as their text ("" for none)
+    LBLPSE->setText(estado_.PSE.texto());
+    LBLCCSP->setText(estado_.CCSP.texto());
+    LBLCS->setText(estado_.CS.texto());
+    LBLSTS->setText(estado_.STS.texto());
+    LBLSPR->setText(estado_.SPR.texto());
+    LBLSPS->setText(estado_.SPS.texto());
+    LBLSPS_NEW->setText(estado_.SPS_NEW.texto());
+    LBLSPS_MASTER->setText(estado_.SPS_MASTER.texto());
 }
 
 void KORVANTE_FRMTECNICO::emPasso(const QString& palavra)
@@ -503,7 +504,7 @@ void KORVANTE_FRMTECNICO::INICIAR_TELA()
 void KORVANTE_FRMTECNICO::IDENTIFICAR_FORMULARIO()
 {
     trap("K-0088-00001", "IDENTIFICAR_FORMULARIO", [this] {
-        estado_.PSE = PSE_BANCADA.texto();
+        estado_.PSE = PSE_BANCADA;
         mostrarEstado();
         identificarFormulario(CFS_BANCADA.valor());
     });
@@ -517,9 +518,10 @@ void KORVANTE_FRMTECNICO::LIMPAR_CAMPOS()
             definirFundo(COR_FACE_BOTAO);
             e.CODTEC.clear();
         }
-        for (QString* v : {&e.IDtRS, &e.CRS, &e.CMZ, &e.CODPROD, &e.CODPRODOIP, &e.CCSP, &e.PN_CLIENTE, &e.SERIE,
-                           &e.STS, &e.CTR})
+        for (QString* v : {&e.IDtRS, &e.CRS, &e.CMZ, &e.CODPROD, &e.CODPRODOIP, &e.PN_CLIENTE, &e.SERIE, &e.CTR})
             v->clear();
+        e.CCSP = {};
+        e.STS = {};
         mostrarEstado();
         for (Rotulo* r : {LBLCODIGO, LBLDIAS}) r->clear();
         for (CaixaTexto* t : {TXTNUMERO, TXTOBS_CONCLUIR, TXTDEFEITOENCONTRADO, TXTLAUDO}) t->clear();
@@ -557,7 +559,8 @@ void KORVANTE_FRMTECNICO::CARREGAR_COMBO()
                 CMBSITUACAO->setListIndex(-1);
             } else {
                 services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSITUACAO, QStringLiteral("OSZTR_STS"),
-                                                       QStringLiteral("NOME_STS"), QStringLiteral("CCSP"), estado_.CCSP);
+                                                       QStringLiteral("NOME_STS"), QStringLiteral("CCSP"),
+                                                       estado_.CCSP.texto());
                 const bool produtoPronto = PEDE_SITUACAO_PRODUTO(estado_.CCSP);
                 LBLMSOLUCAO_SISTEMA->setVisible(!produtoPronto);
                 CMBSITPRODUTO->setVisible(produtoPronto);
@@ -578,12 +581,12 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
 {
     trap("K-0088-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : botoesDaBarra_) b->setVisible(false);
-        if (estado_.SPS.isEmpty()) {
-            estado_.SPS = QStringLiteral("0");
+        if (estado_.SPS.vazio()) {
+            estado_.SPS = plataforma::Status{0};
             mostrarEstado();
         }
         const QString a = estado_.acao;
-        const QString sps = estado_.SPS;
+        const QString sps = estado_.SPS.texto();
         // the buttons a page shows only later keep their place, so a press never lands on another
         // button: the start's "INICIAR" on the certification's tick and the support request on a
         // refusal; the support request's "Salvar" once its text is typed
@@ -603,7 +606,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             if (SPS_FILA_TECNICO.contem(sps)) {
                 // a unit in the technician's queue opens straight into work: the start's word and
                 // process, drawn once for "INICIO"
-                estado_.PSE = PSE_BANCADA_INICIO.texto();
+                estado_.PSE = PSE_BANCADA_INICIO;
                 emPasso(QStringLiteral("INICIO"));
                 mostrar({BtSalvar, BTCANCELAR, BTSAIR});
                 mostrarSuporteSeRecusado();
@@ -624,7 +627,8 @@ void KORVANTE_FRMTECNICO::MOSTRAR_BOTOES()
             mostrar({BtSalvar, BTCANCELAR, BTSAIR});
             // an account without finish situations: the page offers the way on at once
             if (CMBSITUACAO->ListCount() == 0) mostrarSuporteSeRecusado();
-            if (estado_.IBM == QLatin1String("S") && sps != SPS_BANCADA_ULTIMO && estado_.CHK == QLatin1String("S")) {
+            if (estado_.IBM == QLatin1String("S") && estado_.SPS != SPS_BANCADA_ULTIMO &&
+                estado_.CHK == QLatin1String("S")) {
                 BTCHK->setText(QStringLiteral("CHECKLIST TÉCNICO"));
                 mostrar({BTCHK});
             }
@@ -688,7 +692,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
             FRAMOSTRA->setVisible(true);
             if (CMBOPSERVICO->text() == OSE) {
                 // the step the loaded unit waits for, named by the button that takes it
-                const QString status = estado_.SPS;
+                const QString status = estado_.SPS.texto();
                 if (SPS_EM_REPARO.contem(status)) {
                     LBLMSGTECNICO->setText(
                         QStringLiteral("UNIDADE EM REPARO: TECLE ENCERRAR PARA FINALIZAR O REPARO "
@@ -700,11 +704,9 @@ void KORVANTE_FRMTECNICO::MOSTRAR_OBJETOS()
                                        "REPARO DESTA ORDEM DE SERVIÇO"));
                     FRAINFORMACAOTEC->setVisible(true);
                 }
-                const auto sps = plataforma::regras::inteiro(estado_.SPS);
-                if (sps && (*sps == SPS_TEC_REPARANDO_OS.valor() || *sps == SPS_TECNICO_PAROU.valor() ||
-                            *sps == SPS_SOLUCAO_SUPERVISOR.valor())) {
+                if (plataforma::umDe(estado_.SPS, {SPS_TEC_REPARANDO_OS, SPS_TECNICO_PAROU, SPS_SOLUCAO_SUPERVISOR})) {
                     FRAINFORMACAOTEC->setVisible(true);
-                } else if (sps && *sps == SPS_AGUARDA_PECA.valor()) {
+                } else if (estado_.SPS == SPS_AGUARDA_PECA) {
                     GRIDPEDIDO->setVisible(true);
                     CARREGAR_GRIDOSVDA_PEDIDO();
                 }
@@ -795,8 +797,7 @@ void KORVANTE_FRMTECNICO::prepararFinalizacao()
 void KORVANTE_FRMTECNICO::MOSTRAR_STATUS()
 {
     trap("K-0088-00034", "MOSTRAR_STATUS", [this] {
-        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO,
-                                       plataforma::regras::inteiro(estado_.SPS).value_or(0));
+        services::MOSTRAR_FAIXA_STATUS(LBLMS, LBLSTATUSPARADO, *LBLSTATUSMERIDANO, estado_.SPS.valor().value_or(0));
     });
 }
 
@@ -854,7 +855,7 @@ void KORVANTE_FRMTECNICO::BtSair_Click()
 void KORVANTE_FRMTECNICO::BTINICIAR_Click()
 {
     trap("K-0088-00134", "BTINICIAR_Click", [this] {
-        estado_.PSE = PSE_BANCADA_INICIO.texto();
+        estado_.PSE = PSE_BANCADA_INICIO;
         mostrarEstado();
         irPara("INICIO");
     });

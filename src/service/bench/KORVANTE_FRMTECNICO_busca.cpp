@@ -112,7 +112,7 @@ ModoNumero KORVANTE_FRMTECNICO::modoNumero() const
 void KORVANTE_FRMTECNICO::pesquisar()
 {
     if (!NUMERO_INFORMADO(TXTNUMERO->text(), modoNumero())) return;
-    estado_.PSE = PSE_BANCADA.texto();
+    estado_.PSE = PSE_BANCADA;
     emPasso(QStringLiteral("SEL"));
     CONTADOR_OCIOSO = 0;
     CONSISTE();
@@ -128,7 +128,7 @@ void KORVANTE_FRMTECNICO::GRIDDADOS_Click()
         const QString numero = linha->NR_OS;
         if (OPTOS->Value()) OPTOS_Click();
         else OPTOS->setValue(true);
-        estado_.PSE = PSE_BANCADA.texto();
+        estado_.PSE = PSE_BANCADA;
         mostrarEstado();
         TXTNUMERO->setText(numero);
         pesquisar();

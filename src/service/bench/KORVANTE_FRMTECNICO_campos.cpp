@@ -63,15 +63,15 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
         CMBSITPRODUTO->setEnabled(true);
         EstadoBancada& e = estado_;
         if (e.SPS == SPS_TESTES_CTRLEPF) {
-            e.STS = QStringLiteral("0");
-            e.SPR = QStringLiteral("0");
+            e.STS = plataforma::SituacaoServico{0};
+            e.SPR = plataforma::Codigo{0};
             mostrarEstado();
             FRAINFORMACAOTEC->setVisible(true);
             return;
         }
-        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->text(), e.CCSP)) {
-            e.STS = s->STS.texto();
-            e.SPR = s->SPR.texto();
+        if (const auto s = BUSCAR_SITUACAO_SERVICO(CMBSITUACAO->text(), e.CCSP.texto())) {
+            e.STS = plataforma::SituacaoServico::lido(s->STS.texto());
+            e.SPR = plataforma::Codigo::lido(s->SPR.texto());
             mostrarEstado();
         } else {
             mensagem(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ARQUIVO"));
@@ -86,7 +86,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             FRADEFEITOAPRESENTADO->setVisible(true);
             FRAINF1->setTitle(QStringLiteral("SOLUÇOES COMUNS DO SISTEMA"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSOLUCAO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), e.SPR);
+                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), e.SPR.texto());
             break;
         case C::SemConserto:
             e.NDF = QStringLiteral("N");
@@ -98,7 +98,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
             CMBSEMCONSERTO->Clear();
             FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM CONSERTO"));
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBSEMCONSERTO, QStringLiteral("OSZTR_SOLUCAOTECNICA"),
-                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), e.SPR);
+                                                   QStringLiteral("NOME_CTR"), QStringLiteral("SPR"), e.SPR.texto());
             break;
         case C::SemDefeitoDevolucao:
             if (!ibm) {
@@ -108,7 +108,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
                     QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO SEM DEFEITO "
                                    ",DESDE QUE NÃO SEJA GARANTIA,FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
                 CMBSITUACAO->setTextValue(QString());
-                e.STS = QString();
+                e.STS = {};
             }
             break;
         case C::Teste:
@@ -120,7 +120,7 @@ void KORVANTE_FRMTECNICO::CMBSITUACAO_Click()
                     QStringLiteral("POR MOTIVO DE CONTRATO ,NENHUM EQUIPAMENTO IBM PODE SER DEVOLVIDO COMO TESTE "
                                    ",FAVOR VERIFICAR COM O SEU SUPERVISOR TECNICO"));
                 CMBSITUACAO->setTextValue(QString());
-                e.STS = QString();
+                e.STS = {};
             }
             break;
         case C::Garantia:

@@ -27,16 +27,6 @@ namespace service {
 
 namespace {
 
-// A code of the state read as a whole number; a text that holds none equals no code.
-bool codigoEm(const QString& codigo, std::initializer_list<long long> codigos)
-{
-    const auto v = plataforma::regras::inteiro(codigo);
-    if (!v) return false;
-    for (long long c : codigos)
-        if (*v == c) return true;
-    return false;
-}
-
 using plataforma::regras::inteiroOuZero;
 
 }  // namespace
@@ -53,7 +43,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             e.NR_OS.clear();
             mostrarEstado();
             QString numero = TXTNUMERO->text();
-            const long long os = services::VALIDAR_OS_PROCESSO(inteiroOuZero(e.PSE), e.CTRL, numero);
+            const long long os = services::VALIDAR_OS_PROCESSO(e.PSE.valor().value_or(0), e.CTRL, numero);
             e.NR_OS = QString::number(os);
             mostrarEstado();
             if (os == 0) falha();
@@ -62,7 +52,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
 
         if (a == QLatin1String("FINALIZAR")) {
             // named as the finishing page shows it, above the list
-            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, e.STS, QStringLiteral("SITUAÇÃO"))) {
+            if (!AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBSITUACAO, e.STS.texto(), QStringLiteral("SITUAÇÃO"))) {
                 SetFocus(CMBSITUACAO);
                 return falha();
             }
@@ -100,7 +90,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     return falha();
                 }
                 const long long os = inteiroOuZero(e.NR_OS);
-                if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(inteiroOuZero(e.PSE), os)) return falha();
+                if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(e.PSE.valor().value_or(0), os)) return falha();
                 if (e.CHK == QLatin1String("S") && !services::VERIFICAR_CHECKLIST_OS(os)) return falha();
                 if (x.solucaoObrigatoria &&
                     !AVISAR_CAMPO_OBRIGATORIO(*CMBSOLUCAO, QStringLiteral("Solução Técnica do Reparo"))) {
@@ -116,7 +106,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             }
 
             // the ZUZIV customer card
-            if (!codigoEm(e.CS, {11}) && e.COBRA == QLatin1String("SIM")) {
+            if (!(e.CS == plataforma::Servico{11}) && e.COBRA == QLatin1String("SIM")) {
                 if (CHKCOBRAAUSENTE->Value() == 1) return;
                 auto mostrarFicha = [this] {
                     TABGERAL->setTabVisible(ABA_FICHA_CLIENTE, true);

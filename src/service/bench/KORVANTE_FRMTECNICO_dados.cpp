@@ -43,7 +43,8 @@ void escolherOpcao(const std::optional<QString>& v, std::initializer_list<std::p
 void KORVANTE_FRMTECNICO::LIMPAR_ORDEM_ANTERIOR()
 {
     EstadoBancada& e = estado_;
-    for (QString* v : {&e.CODPROD, &e.CCSP, &e.NOME_CCSP, &e.IDtRS, &e.CRS, &e.CMZ, &e.CTR, &e.CODPROD_DIV}) v->clear();
+    for (QString* v : {&e.CODPROD, &e.NOME_CCSP, &e.IDtRS, &e.CRS, &e.CMZ, &e.CTR, &e.CODPROD_DIV}) v->clear();
+    e.CCSP = {};
     e.CODTEC = core::SESSAO().CUS;
     TOMAR_MESTRE(e, std::nullopt);
     mostrarEstado();
@@ -144,7 +145,7 @@ void KORVANTE_FRMTECNICO::MOSTRAR_DADOS()
         services::CARREGAR_GRADE_HISTORICO_OS(*GRIDRELSERVICO, nrOs);
         services::CARREGAR_GRADE_TEMPO_TECNICO(*GRIDFICHATEC, nrOs);
         core::REGISTRAR_ACAO_LOG(QStringLiteral("TECNICO"), QStringLiteral("MOSTRAR STATUS"));
-        if (!estado_.SPS.isEmpty()) MOSTRAR_STATUS();
+        if (!estado_.SPS.vazio()) MOSTRAR_STATUS();
     });
 }
 

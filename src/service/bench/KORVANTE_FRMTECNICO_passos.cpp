@@ -50,7 +50,7 @@ bool KORVANTE_FRMTECNICO::gravarPasso(const std::function<void()>& escritores)
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             plataforma::regras::chaveDeBusca(estado_.NR_OS), QStringLiteral("SPS"),
-                            Valor(estado_.SPS));
+                            Valor(estado_.SPS.texto()));
         // "unchanged" is the order's own status, whatever an earlier step left
         estado_.SPS_NEW = estado_.SPS;
         mostrarEstado();
@@ -95,7 +95,7 @@ void KORVANTE_FRMTECNICO::BTOIP_Click()
 void KORVANTE_FRMTECNICO::BtRetirar_Click()
 {
     trap("K-0088-00137", "BtRetirar_Click", [this] {
-        estado_.PSE = PSE_BANCADA_RETIRAR.texto();
+        estado_.PSE = PSE_BANCADA_RETIRAR;
         emPasso(QStringLiteral("RETIRAR"));
         if (!verificado(false)) return;
         if (retomarRetiradaAberta()) return;
@@ -136,7 +136,7 @@ bool KORVANTE_FRMTECNICO::retomarRetiradaAberta()
 void KORVANTE_FRMTECNICO::BtSalvar_Click()
 {
     trap("K-0088-00103", "BtSalvar_Click", [this] {
-        estado_.PSE = PSE_BANCADA_SALVAR.texto();
+        estado_.PSE = PSE_BANCADA_SALVAR;
         mostrarEstado();
         // the save runs in the word of the page it stands on
         const QString a = estado_.acao;
@@ -183,7 +183,8 @@ bool KORVANTE_FRMTECNICO::inicioSemCertificacao()
 
 void KORVANTE_FRMTECNICO::avisarGravado()
 {
-    QString gravada = registros::mensagemOsGravada(estado_.NR_OS, "GRAVADA", estado_.SPS_NEW, estado_.SPS);
+    QString gravada =
+        registros::mensagemOsGravada(estado_.NR_OS, "GRAVADA", estado_.SPS_NEW.texto(), estado_.SPS.texto());
     if (devolucao_.NR_DEV && devolucao_.recusa.isEmpty())
         gravada += QStringLiteral(" - PEÇA(S) DEVOLVIDA(S) AO ESTOQUE: ") +
                    MSG_DEVOLUCAO_CONCLUIDA(devolucao_.NR_DEV, devolucao_.conclusao);
@@ -219,7 +220,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     const EstadoBancada& e = estado_;
     if (e.COBRA == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
     // the entry in the quality-control file of a unit that goes on to quality control
-    if (VAI_AO_CTRLQ(plataforma::regras::inteiro(e.SPS_NEW).value_or(0))) GRAVAR_CTRLQ_ARQUIVO();
+    if (VAI_AO_CTRLQ(e.SPS_NEW.valor().value_or(0))) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
     if (e.SPS_NEW == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();
@@ -238,7 +239,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
         // the master order takes the next status of its adjustment; this order keeps its own for
         // its workflow row
         const DecisaoStatusBancada mestre = decisaoDeStatus(QStringLiteral("AJUSTARMASTER"));
-        GRAVAR_OS_ARQUIVO_POSICAO_MASTER(mestre.SPS_NEW ? QString::number(*mestre.SPS_NEW) : e.SPS_NEW);
+        GRAVAR_OS_ARQUIVO_POSICAO_MASTER(mestre.SPS_NEW ? QString::number(*mestre.SPS_NEW) : e.SPS_NEW.texto());
         break;
     }
     case E::Backup:
@@ -275,7 +276,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
         const QString parar = QStringLiteral("PARAR");
         // the unit stays on the screen, with the steps the refusal names
         if (passoRecusado(parar)) return;
-        estado_.PSE = PSE_BANCADA_PARAR.texto();
+        estado_.PSE = PSE_BANCADA_PARAR;
         emPasso(parar);
         const bool notas = notasAoCliente();
         const bool gravado = gravarPasso([this, notas, parar] {
@@ -289,7 +290,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
             GRAVAR_FLUXO_TRABALHO();
         });
         if (!gravado) return;
-        mensagem(MSG_REPARO_PARADO(estado_.NR_OS, estado_.SPS_NEW), INFORMACAO);
+        mensagem(MSG_REPARO_PARADO(estado_.NR_OS, estado_.SPS_NEW.texto()), INFORMACAO);
         BTCANCELAR_Click();
     });
 }
@@ -297,7 +298,7 @@ void KORVANTE_FRMTECNICO::BTPARAR_Click()
 void KORVANTE_FRMTECNICO::BTSOLICITARSUPOTEC_Click()
 {
     trap("K-0088-00136", "BTSOLICITARSUPOTEC_Click ", [this] {
-        estado_.PSE = PSE_BANCADA_SUPORTE.texto();
+        estado_.PSE = PSE_BANCADA_SUPORTE;
         mostrarEstado();
         if (!verificado(true)) return;
         const QString a = estado_.acao;
@@ -448,7 +449,7 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
                 EXIGIR_RETIRADA_ABERTA(pedidoTemporario(), estado_.NR_OS);
                 core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                                     plataforma::regras::chaveDeBusca(estado_.NR_OS), QStringLiteral("SPS"),
-                                    Valor(estado_.SPS));
+                                    Valor(estado_.SPS.texto()));
                 if (!stp) {
                     GRAVAR_ESTOQUE_CENTRAL();
                     GRAVAR_ESTOQUE_CENTRAL_SAIDA();

@@ -127,7 +127,8 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA()
             ENCERRAR_OSVDA_OS(e.NR_OS);
             return;
         }
-        e.NRPEDIDO = QString::number(service::GRAVAR_OSVDA(VendaPecasOs{e.NR_OS, e.IDEstq, e.CODTEC, e.SPS_NEW}));
+        e.NRPEDIDO =
+            QString::number(service::GRAVAR_OSVDA(VendaPecasOs{e.NR_OS, e.IDEstq, e.CODTEC, e.SPS_NEW.texto()}));
         mostrarEstado();
     });
 }
@@ -137,7 +138,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_ARQPEDIDO()
     trap("K-0088-40170", "GRAVAR_OSVDA_ARQPEDIDO", [this] {
         itensVendidos_ = COPIAR_ITENS_ZXTEMP_OSVDA(pedidoTemporario(), DocumentoPecas::VENDA_OS,
                                                    plataforma::regras::chaveDeBusca(estado_.NRPEDIDO),
-                                                   plataforma::regras::chaveDeBusca(estado_.SPS_NEW));
+                                                   plataforma::regras::chaveDeBusca(estado_.SPS_NEW.texto()));
     });
 }
 
@@ -155,7 +156,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OSVDA_STP_ARQPEDIDO()
 {
     trap("K-0088-40163", "GRAVAR_OSVDA_STP_ARQPEDIDO", [this] {
         ATUALIZAR_STATUS_MERIDANO(estado_.acao);
-        LIQUIDAR_ITENS_STP(itensVendidos_, plataforma::regras::chaveDeBusca(estado_.SPS_NEW));
+        LIQUIDAR_ITENS_STP(itensVendidos_, plataforma::regras::chaveDeBusca(estado_.SPS_NEW.texto()));
     });
 }
 

@@ -67,11 +67,11 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA()
         EstadoBancada& e = estado_;
         const bool inicio = e.acao == QLatin1String("INICIO");
         if (inicio) {
-            e.SPR = SPR_PERIODO_ABERTO.texto();
+            e.SPR = SPR_PERIODO_ABERTO;
             mostrarEstado();
         }
-        const long long minutos =
-            service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(FichaTecnicaOs{e.acao, e.NR_OS, e.CODTEC, e.SPR});
+        const long long minutos = service::GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA(
+            FichaTecnicaOs{e.acao, e.NR_OS, e.CODTEC, e.SPR.texto()});
         if (!inicio) MINUTOS_TRABALHADOS = minutos;
     });
 }
@@ -95,7 +95,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_ARQUIVO_SERVICO()
         DEFINIR_VALORSERVICO();
         ServicoOs s = servicoDosCampos(MINUTOS_TRABALHADOS);
         s.NR_OS = estado_.NR_OS;
-        s.STS = estado_.STS;
+        s.STS = estado_.STS.texto();
         s.CTR = estado_.CTR;
         s.NDF = estado_.NDF;
         service::GRAVAR_OS_ARQUIVO_SERVICO(s);
@@ -106,8 +106,8 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_INFOSERVICE()
 {
     trap("K-0088-04131", "GRAVAR_OS_INFOSERVICE", [this] {
         const EstadoBancada& e = estado_;
-        service::GRAVAR_OS_INFOSERVICE(
-            InfoServiceOs{tipoServico(*this), e.acao, e.SPS, e.SPR, e.CCSP, CMBSITUACAO->text(), e.NR_OS});
+        service::GRAVAR_OS_INFOSERVICE(InfoServiceOs{tipoServico(*this), e.acao, e.SPS.texto(), e.SPR.texto(),
+                                                     e.CCSP.texto(), CMBSITUACAO->text(), e.NR_OS});
     });
 }
 
@@ -118,14 +118,14 @@ void KORVANTE_FRMTECNICO::GRAVAR_FLUXO_TRABALHO()
         FluxoOs f;
         f.PROCESSO = e.acao;
         f.NR_OS = e.NR_OS;
-        f.SPS = e.SPS;
-        f.SPS_NEW = e.SPS_NEW;
+        f.SPS = e.SPS.texto();
+        f.SPS_NEW = e.SPS_NEW.texto();
         f.CFS = CFS_BANCADA.texto();
-        f.CS = e.CS;
-        f.CCSP = e.CCSP;
-        f.STS = e.STS;
+        f.CS = e.CS.texto();
+        f.CCSP = e.CCSP.texto();
+        f.STS = e.STS.texto();
         f.SITUACAO = CMBSITUACAO->text();
-        e.PSE = QString::number(service::GRAVAR_FLUXO_TRABALHO(f));
+        e.PSE = plataforma::Processo{service::GRAVAR_FLUXO_TRABALHO(f)};
         mostrarEstado();
     });
 }
@@ -142,10 +142,9 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_STEC_SUPORTE_TECNICO()
 static OipOs oip(const KORVANTE_FRMTECNICO& b)
 {
     const EstadoBancada& e = b.estado();
-    return OipOs{e.NR_OS,      e.RMR,
-                 e.CODPRODOIP, b.TXTCTRLINTERNOOIP->text(),
-                 e.SPS_NEW,    b.TXTOBSDEFOIP->text(),
-                 b.CMBACAO->text()};
+    return OipOs{
+        e.NR_OS,          e.RMR, e.CODPRODOIP, b.TXTCTRLINTERNOOIP->text(), e.SPS_NEW.texto(), b.TXTOBSDEFOIP->text(),
+        b.CMBACAO->text()};
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_OIP()
@@ -192,23 +191,24 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_DISPONIVEL()
 {
     trap("K-0088-04127", "GRAVAR_OS_DISPONIVEL", [this] {
         const EstadoBancada& e = estado_;
-        const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(e.SPS_NEW).value_or(0));
-        registros::GRAVAR_OS_DISPONIVEL({e.NR_OS, e.RMR, e.NR_NFE, e.DT_NFE, e.IDtRS, e.CRS, e.CMZ, e.CS, e.CCSP,
-                                         e.CODPROD, e.PN_CLIENTE, e.CTRLINTERNO, e.SERIE, e.SITOS, e.DM, e.SIT_ITEM,
-                                         QString(), QString::number(pse)});
+        const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(e.SPS_NEW.valor().value_or(0));
+        registros::GRAVAR_OS_DISPONIVEL({e.NR_OS, e.RMR, e.NR_NFE, e.DT_NFE, e.IDtRS, e.CRS, e.CMZ, e.CS.texto(),
+                                         e.CCSP.texto(), e.CODPROD, e.PN_CLIENTE, e.CTRLINTERNO, e.SERIE, e.SITOS, e.DM,
+                                         e.SIT_ITEM, QString(), QString::number(pse)});
     });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_FISCAL_LFRELESTQVDA_OS()
 {
     trap("K-0088-04019", "GRAVAR_FISCAL_LFRELESTQVDA_OS",
-         [this] { service::GRAVAR_FISCAL_LFRELESTQVDA_OS(estado_.NR_OS, estado_.SPS_NEW); });
+         [this] { service::GRAVAR_FISCAL_LFRELESTQVDA_OS(estado_.NR_OS, estado_.SPS_NEW.texto()); });
 }
 
 void KORVANTE_FRMTECNICO::GRAVAR_OS_BACKUP()
 {
     trap("K-0088-04111", "GRAVAR_OS_BACKUP", [this] {
-        service::GRAVAR_OS_BACKUP(BackupOs{estado_.NR_OS, estado_.SPS, CMBSITUACAO->text(), TXTOBS_CONCLUIR->text()});
+        service::GRAVAR_OS_BACKUP(
+            BackupOs{estado_.NR_OS, estado_.SPS.texto(), CMBSITUACAO->text(), TXTOBS_CONCLUIR->text()});
     });
 }
 

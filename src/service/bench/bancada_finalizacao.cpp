@@ -2,43 +2,36 @@
 
 #include "service/codigos.h"
 
-#include "platform/regras.h"
-
 namespace service {
 
 namespace {
 
-bool numeroEm(const QString& codigo, std::initializer_list<long long> lista)
-{
-    const auto v = plataforma::regras::inteiro(codigo);
-    if (!v) return false;
-    for (long long c : lista)
-        if (*v == c) return true;
-    return false;
-}
-
-// The lists of situations are compared as text, as the page's rule does.
-bool textoEm(const QString& codigo, std::initializer_list<const char*> lista)
-{
-    for (const char* c : lista)
-        if (codigo == QLatin1String(c)) return true;
-    return false;
-}
+using plataforma::CodigoLido;
+using plataforma::umDe;
+using Situacao = plataforma::SituacaoServico;
+using Servico = plataforma::Servico;
+using plataforma::Codigo;
+using plataforma::Conta;
 
 }  // namespace
 
-ConclusaoBancada CONCLUSAO_DA_SITUACAO(const QString& SPS, const QString& STS, const QString& SPR)
+ConclusaoBancada CONCLUSAO_DA_SITUACAO(const CodigoLido<plataforma::Status>& SPS, const CodigoLido<Situacao>& STS,
+                                       const CodigoLido<Codigo>& SPR)
 {
     using C = ConclusaoBancada;
     if (SPS == SPS_TESTES_CTRLEPF) return C::TestesCtrlepf;
     // a situation the account does not have, chosen while none was taken, is of no known kind
-    if (STS.isEmpty()) return C::Outra;
-    if (SPR == QLatin1String("1") || textoEm(STS, {"8", "13", "16", "19", "20", "30", "36"})) return C::Reparado;
-    if (SPR == QLatin1String("2") || textoEm(STS, {"9", "11", "15", "18", "21", "35"})) return C::SemConserto;
-    if (numeroEm(STS, {3})) return C::SemDefeitoDevolucao;
-    if (numeroEm(STS, {4})) return C::Teste;
-    if (numeroEm(STS, {10})) return C::Garantia;
-    if (numeroEm(STS, {7, 12, 22}) || STS == QLatin1String("34")) return C::SemDefeito;
+    if (STS.vazio()) return C::Outra;
+    if (SPR == SPR_REPARADO ||
+        umDe(STS, {Situacao{8}, Situacao{13}, Situacao{16}, Situacao{19}, Situacao{20}, Situacao{30}, Situacao{36}}))
+        return C::Reparado;
+    if (SPR == Codigo{2} ||
+        umDe(STS, {Situacao{9}, Situacao{11}, Situacao{15}, Situacao{18}, Situacao{21}, Situacao{35}}))
+        return C::SemConserto;
+    if (STS == Situacao{3}) return C::SemDefeitoDevolucao;
+    if (STS == Situacao{4}) return C::Teste;
+    if (STS == Situacao{10}) return C::Garantia;
+    if (umDe(STS, {Situacao{7}, Situacao{12}, Situacao{22}, Situacao{34}})) return C::SemDefeito;
     return C::Outra;
 }
 
@@ -102,23 +95,24 @@ ExigenciasFinalizacao EXIGENCIAS_DA_FINALIZACAO(const EntradaFinalizacao& e)
     for (F f : {F::Defeito, F::Observacao, F::Solucao})
         if (pagina.count(f)) x.distintos.insert(f);
     if (x.distintos.size() < 2) x.distintos.clear();  // one field is told apart from nothing
-    const bool cs12 = numeroEm(e.CS, {12});
-    x.solucaoObrigatoria = x.solucao && !cs12 && numeroEm(e.STS, {1, 8, 13, 16, 19, 20, 30});
-    x.observacaoObrigatoria = !cs12 && numeroEm(e.STS, {1, 20}) && !numeroEm(e.CTR, {15});
+    const bool cs12 = e.CS == Servico{12};
+    x.solucaoObrigatoria =
+        x.solucao && !cs12 &&
+        umDe(e.STS, {Situacao{1}, Situacao{8}, Situacao{13}, Situacao{16}, Situacao{19}, Situacao{20}, Situacao{30}});
+    x.observacaoObrigatoria = !cs12 && umDe(e.STS, {Situacao{1}, Situacao{20}}) && !(e.CTR == Codigo{15});
     return x;
 }
 
 EscritorConclusao ESCRITOR_DA_CONCLUSAO(const EntradaEscritor& e)
 {
     using E = EscritorConclusao;
-    const bool laudo = numeroEm(e.SPR, {3});
-    if (numeroEm(e.CS, {1})) return laudo ? E::Laudo : E::Nenhum;
-    if (numeroEm(e.CS, {11}))
-        return !numeroEm(e.STS, {21}) && e.SPS_MASTER == SPS_AGUARDA_OIP ? E::AjusteMaster : E::Nenhum;
-    if (numeroEm(e.CS, {15})) return numeroEm(e.CCSP, {8}) ? E::Backup : E::Nenhum;
-    // the two codes below are compared as the label's text
-    if (e.CS == QLatin1String("7") && e.SPS_NEW == SPS_AGUARDA_CTRLQ_VENDA) return E::SaidaVenda;
-    if (e.CS == QLatin1String("10") && laudo) return E::Laudo;
+    const bool laudo = e.SPR == SPR_SEM_CONSERTO;
+    if (e.CS == Servico{1}) return laudo ? E::Laudo : E::Nenhum;
+    if (e.CS == Servico{11})
+        return !(e.STS == Situacao{21}) && e.SPS_MASTER == SPS_AGUARDA_OIP ? E::AjusteMaster : E::Nenhum;
+    if (e.CS == Servico{15}) return e.CCSP == Conta{8} ? E::Backup : E::Nenhum;
+    if (e.CS == Servico{7} && e.SPS_NEW == SPS_AGUARDA_CTRLQ_VENDA) return E::SaidaVenda;
+    if (e.CS == Servico{10} && laudo) return E::Laudo;
     return E::Nenhum;
 }
 

@@ -6,6 +6,8 @@
 //
 // Codes arrive as the bench's labels hold them; a label that holds no whole number equals no code.
 
+#include "platform/codigo.h"
+
 #include <QString>
 
 #include <set>
@@ -28,7 +30,9 @@ enum class ConclusaoBancada {
 // 1 or situations 8, 13, 16, 19, 20, 30, 36 repaired; repair situation 2 or situations 9, 11, 15,
 // 18, 21, 35 without repair; 3, 4, 10; 7, 12, 22 and 34 no defect; any other (an empty situation
 // too) of no known kind.
-ConclusaoBancada CONCLUSAO_DA_SITUACAO(const QString& SPS, const QString& STS, const QString& SPR);
+ConclusaoBancada CONCLUSAO_DA_SITUACAO(const plataforma::CodigoLido<plataforma::Status>& SPS,
+                                       const plataforma::CodigoLido<plataforma::SituacaoServico>& STS,
+                                       const plataforma::CodigoLido<plataforma::Codigo>& SPR);
 
 // The fields of the finish a page shows, by the control that holds each.
 enum class CampoFinalizacao {
@@ -45,11 +49,11 @@ std::set<CampoFinalizacao> CAMPOS_DA_CONCLUSAO(ConclusaoBancada conclusao);
 
 // What the finish's check reads.
 struct EntradaFinalizacao {
-    QString SPS;  // the order's status as loaded (LBLSPS)
-    QString STS;  // situation code chosen (LBLSTS)
-    QString SPR;  // its repair situation (LBLSPR)
-    QString CS;   // service code of the order's account (LBLCS)
-    QString CTR;  // technical solution chosen (LBLCTR)
+    plataforma::CodigoLido<plataforma::Status> SPS{"SPS"};           // the order's status as loaded (LBLSPS)
+    plataforma::CodigoLido<plataforma::SituacaoServico> STS{"STS"};  // situation chosen (LBLSTS)
+    plataforma::CodigoLido<plataforma::Codigo> SPR{"SPR"};           // its repair situation (LBLSPR)
+    plataforma::CodigoLido<plataforma::Servico> CS{"CS"};            // service of the order's account (LBLCS)
+    plataforma::CodigoLido<plataforma::Codigo> CTR{"CTR"};           // technical solution chosen (LBLCTR)
 };
 
 // What the check asks of the fields, in the order it asks: the situation always; for the test
@@ -89,12 +93,12 @@ enum class EscritorConclusao {
 
 // What the choice reads, as the bench's labels hold it.
 struct EntradaEscritor {
-    QString CS;          // service code of the order's account (LBLCS)
-    QString SPR;         // repair situation of the situation chosen (LBLSPR)
-    QString STS;         // situation code chosen (LBLSTS)
-    QString SPS_MASTER;  // the master order's status (LBLSPS_MASTER)
-    QString CCSP;        // service account (LBLCCSP)
-    QString SPS_NEW;     // the order's next status (LBLSPS_NEW)
+    plataforma::CodigoLido<plataforma::Servico> CS{"CS"};                 // service of the order's account (LBLCS)
+    plataforma::CodigoLido<plataforma::Codigo> SPR{"SPR"};                // repair situation of the situation chosen
+    plataforma::CodigoLido<plataforma::SituacaoServico> STS{"STS"};       // situation chosen (LBLSTS)
+    plataforma::CodigoLido<plataforma::Status> SPS_MASTER{"SPS_MASTER"};  // the master order's status
+    plataforma::CodigoLido<plataforma::Conta> CCSP{"CCSP"};               // service account (LBLCCSP)
+    plataforma::CodigoLido<plataforma::Status> SPS_NEW{"SPS_NEW"};        // the order's next status (LBLSPS_NEW)
 };
 
 // By service code: 1 the report of a conclusion with repair situation 3; 11 the master order's

@@ -70,8 +70,10 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const PosicaoOs& p)
         // the repair of a budget: its first start from 220, its restart from 223
         a.literal("S_PROD = 1");
         if (!p.CODTEC.isEmpty()) a.add("CF_TEC", codigo(p.CODTEC));
-        if (p.SPS == SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO) carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
-        else if (p.SPS == SPS_REPARO_ORCAMENTO_PARADO) carimbo("CF_RTEC", "DT_RTEC", "HR_RTEC");
+        if (plataforma::Status::lido(p.SPS) == SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO)
+            carimbo("CF_ITEC", "DT_ITEC", "HR_ITEC");
+        else if (plataforma::Status::lido(p.SPS) == SPS_REPARO_ORCAMENTO_PARADO)
+            carimbo("CF_RTEC", "DT_RTEC", "HR_RTEC");
     } else if (acao == QLatin1String("PARAR ORCATEC") || acao == QLatin1String("PARAR REPARORCA")) {
         carimbo("CF_PTEC", "DT_PTEC", "HR_PTEC");
     } else if (acao == QLatin1String("SUPORTE")) {
@@ -96,7 +98,8 @@ namespace {
 void fecharParadas(const PosicaoOs& p)
 {
     Atribuicoes a;
-    if (p.SPS == SPS_TECNICO_PAROU || p.SPS == SPS_OIP_TECNICO_PAROU) {
+    if (plataforma::Status::lido(p.SPS) == SPS_TECNICO_PAROU ||
+        plataforma::Status::lido(p.SPS) == SPS_OIP_TECNICO_PAROU) {
         a.add("DT_RTEC", hoje());
         a.add("HR_RTEC", agora());
         if (!p.CODTEC.isEmpty()) a.add("CF_RTEC", codigo(p.CODTEC));

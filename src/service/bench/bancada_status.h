@@ -4,12 +4,15 @@
 // order and product situations. A fixed decision table without database access; the bench
 // writes the answer into its labels and its writers store it.
 //
-// Codes arrive as the bench's labels hold them. A label that holds no whole number ("" or any
-// other text) is "no value": it equals no code, so a row that asks for a code never applies to
-// it. A start, a stop or a finish that the table gives no next status is refused: the decision
-// carries the message the technician reads (why, and where the unit goes instead), and the bench
-// writes nothing. The other words always give their status; a word outside the table answers
-// nothing.
+// Codes arrive as codes of their kind, read once from the order's row or the finishing page's
+// combo (platform/codigo.h). A code that was read from no whole number ("" or any other text) is
+// "no value": it equals no code, so a row that asks for a code never applies to it. Each code is
+// compared under its field's name, which is what the sweeps of the rule collect. A start, a stop or a finish that the
+// table gives no next status is refused: the decision carries the message the technician reads (why, and where the unit
+// goes instead), and the bench writes nothing. The other words always give their status; a word outside the table
+// answers nothing.
+
+#include "platform/codigo.h"
 
 #include <QString>
 
@@ -19,11 +22,11 @@ namespace service {
 
 struct EntradaStatusBancada {
     QString PROCESSO;          // the action word (LBLPROCESSO)
-    QString CS;                // service code of the order's account (LBLCS)
-    QString CCSP;              // service account (LBLCCSP)
-    QString SPS;               // the order's status as loaded (LBLSPS)
-    QString STS;               // situation code chosen on the finishing page (LBLSTS)
-    QString SPR;               // its repair situation (LBLSPR)
+    plataforma::CodigoLido<plataforma::Servico> CS{"CS"};            // service of the order's account (LBLCS)
+    plataforma::CodigoLido<plataforma::Conta> CCSP{"CCSP"};          // service account (LBLCCSP)
+    plataforma::CodigoLido<plataforma::Status> SPS{"SPS"};           // the order's status as loaded (LBLSPS)
+    plataforma::CodigoLido<plataforma::SituacaoServico> STS{"STS"};  // situation chosen on the finishing page
+    plataforma::CodigoLido<plataforma::Codigo> SPR{"SPR"};           // its repair situation (LBLSPR)
     QString SIT_ITEM;          // item situation (LBLSITITEM)
     QString SITUACAO;          // text of the situation combo (CMBSITUACAO)
     bool STP_VISIVEL = false;  // the parts-request button is shown
@@ -58,11 +61,11 @@ inline const QString CAMINHO_SUPORTE = QStringLiteral(
     "TECLE SUPORTE TECNICO: A SOLICITAÇÃO DE SUPORTE LEVA A UNIDADE AO SUPERVISOR TECNICO ,NA FILA STEC SUPORTE "
     "TECNICO");
 
-// The finishing page by the order's account (CCSP, as its label holds it): whether the account asks
+// The finishing page by the order's account: whether the account asks
 // the product's situation ("UNIDADE ESTA PRONTA" or "UNIDADE AG.REPARO") in place of the system's
 // solution, and whether its situation combo starts at "UNIDADE PRONTA-REPARADA".
-bool PEDE_SITUACAO_PRODUTO(const QString& CCSP);
-bool COMECA_PRONTA_REPARADA(const QString& CCSP);
+bool PEDE_SITUACAO_PRODUTO(const plataforma::CodigoLido<plataforma::Conta>& CCSP);
+bool COMECA_PRONTA_REPARADA(const plataforma::CodigoLido<plataforma::Conta>& CCSP);
 
 // The texts of the two test results of a unit back from an external repair (status 219).
 inline const QString TESTE_CTRLEPF_OK = QStringLiteral("TESTES CTRLEPF-PRODUTO-OK");

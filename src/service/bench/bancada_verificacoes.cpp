@@ -36,11 +36,11 @@ bool recusar(const char* numero, const QString& texto)
 ResultadoOrdemProducao VERIFICAR_ORDEM_PRODUCAO_REPARO(const EntradaOrdemProducao& e)
 {
     ResultadoOrdemProducao r;
-    if (e.STS != QLatin1String("1")) return r;
+    if (!(e.STS == plataforma::SituacaoServico{1})) return r;
     r.cNOP_ENTRADA = services::BUSCAR_NATUREZA_OPERACAO_RMR(e.RMR);
     if (*r.cNOP_ENTRADA == QLatin1String("3")) return r;
     if (e.IDtOpFiscal != QLatin1String("3") && e.IDtOpFiscal != QLatin1String("4")) return r;
-    if (e.CODPROD.isEmpty() || e.CCSP != QLatin1String("19")) return r;
+    if (e.CODPROD.isEmpty() || !(e.CCSP == plataforma::Conta{19})) return r;
 
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL =

@@ -6,6 +6,7 @@
 // and closes and releases it before it returns; every value is bound, and a code held as text
 // that is no whole number matches no row.
 
+#include "platform/codigo.h"
 #include "platform/valor.h"
 
 #include <QString>
@@ -20,11 +21,11 @@ namespace service {
 
 // What the production-order check of a finished repair reads from the bench.
 struct EntradaOrdemProducao {
-    QString STS;            // situation code chosen (only "1" is checked)
+    plataforma::CodigoLido<plataforma::SituacaoServico> STS{"STS"};  // situation chosen (only 1 is checked)
     QString RMR;            // receipt protocol of the order
     QString IDtOpFiscal;    // fiscal operation type of the customer's service billing
     QString CODPROD;        // product of the order
-    QString CCSP;           // service account
+    plataforma::CodigoLido<plataforma::Conta> CCSP{"CCSP"};  // service account
     QString CODPROD_FICHA;  // product whose repair sheet counts (the divergent one when the item is)
     QString NR_OS;
 };

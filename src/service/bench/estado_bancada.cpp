@@ -23,9 +23,10 @@ void TOMAR_OS(EstadoBancada& e, const OsBancada& os, const QString& CODTEC)
     e.PM = ou(os.PM, "NÃO");
     e.CTRLINTERNO = ou(os.CTRL_INTERNO);
     e.SERIE = ou(os.SERIE_PECA);
-    e.CCSP = os.CCSP ? QString::number(*os.CCSP) : QString();
+    e.CCSP = os.CCSP ? plataforma::CodigoLido<plataforma::Conta>(plataforma::Conta{*os.CCSP})
+                     : plataforma::CodigoLido<plataforma::Conta>();
     e.NOME_CCSP = os.CCSP ? ou(os.NOME_CCSP) : QString();
-    e.CS = ou(os.CS);
+    e.CS = plataforma::Servico::lido(ou(os.CS));
     e.DM = ou(os.DM);
     e.SIT_ITEM = ou(os.SIT_ITEM);
     // a stock product has no customer: no party
@@ -38,10 +39,10 @@ void TOMAR_OS(EstadoBancada& e, const OsBancada& os, const QString& CODTEC)
     e.IDtOpFiscal = ou(os.IDtOpFiscal, "0");
     e.SPROD = ou(os.S_PROD);
     e.SITOS = ou(os.SIT_OS);
-    e.SPS = ou(os.SPS);
+    e.SPS = plataforma::Status::lido(ou(os.SPS));
     // a step left "unchanged" by the status rule keeps this order's own status
     e.SPS_NEW = e.SPS;
-    e.STS = ou(os.STS);
+    e.STS = plataforma::SituacaoServico::lido(ou(os.STS));
     e.CTR = ou(os.CTR);
     e.NDF = ou(os.NDF);
     e.IBM = ou(os.IBM, "N");
@@ -55,7 +56,7 @@ void TOMAR_OS(EstadoBancada& e, const OsBancada& os, const QString& CODTEC)
 void TOMAR_MESTRE(EstadoBancada& e, const std::optional<OsMestre>& mestre)
 {
     e.OSMASTER = mestre ? ou(mestre->NR_OS, "0") : QStringLiteral("0");
-    e.SPS_MASTER = mestre ? ou(mestre->SPS) : QStringLiteral("0");
+    e.SPS_MASTER = mestre ? plataforma::Status::lido(ou(mestre->SPS)) : plataforma::Status{0};
 }
 
 EntradaStatusBancada ENTRADA_DE_STATUS(const EstadoBancada& e, const QString& palavra,
@@ -80,14 +81,15 @@ EntradaStatusBancada ENTRADA_DE_STATUS(const EstadoBancada& e, const QString& pa
 
 void TOMAR_DECISAO(EstadoBancada& e, const DecisaoStatusBancada& d)
 {
-    if (d.SPS_NEW) e.SPS_NEW = QString::number(*d.SPS_NEW);
+    if (d.SPS_NEW) e.SPS_NEW = plataforma::Status{*d.SPS_NEW};
     if (d.SITOS) e.SITOS = QString::number(*d.SITOS);
     if (d.SPROD) e.SPROD = QString::number(*d.SPROD);
 }
 
 EntradaFinalizacao FINALIZACAO_DO_ESTADO(const EstadoBancada& e)
 {
-    return {e.SPS, e.STS, e.SPR, e.CS, e.CTR};
+    // the fields keep their names: each is the state's field of the same name
+    return {e.SPS, e.STS, e.SPR, e.CS, plataforma::CodigoLido<plataforma::Codigo>{"CTR"}.ler(e.CTR)};
 }
 
 EntradaEscritor ESCRITOR_DO_ESTADO(const EstadoBancada& e)
@@ -115,7 +117,7 @@ EntradaOrdemProducao ORDEM_PRODUCAO_DO_ESTADO(const EstadoBancada& e)
 
 PosicaoOs POSICAO_DO_ESTADO(const EstadoBancada& e)
 {
-    return PosicaoOs{e.acao, e.NR_OS, e.SPS, e.SPS_NEW, e.CODTEC, e.SITOS, e.SPROD};
+    return PosicaoOs{e.acao, e.NR_OS, e.SPS.texto(), e.SPS_NEW.texto(), e.CODTEC, e.SITOS, e.SPROD};
 }
 
 HistoricoOs HISTORICO_DO_ESTADO(const EstadoBancada& e, bool STP_VISIVEL)
@@ -123,11 +125,11 @@ HistoricoOs HISTORICO_DO_ESTADO(const EstadoBancada& e, bool STP_VISIVEL)
     HistoricoOs h;
     h.PROCESSO = e.acao;
     h.NR_OS = e.NR_OS;
-    h.CCSP = e.CCSP;
-    h.SPS = e.SPS;
-    h.STS = e.STS;
+    h.CCSP = e.CCSP.texto();
+    h.SPS = e.SPS.texto();
+    h.STS = e.STS.texto();
     h.CTR = e.CTR;
-    h.PSE = e.PSE;
+    h.PSE = e.PSE.texto();
     h.STP_VISIVEL = STP_VISIVEL;
     return h;
 }

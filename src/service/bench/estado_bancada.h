@@ -15,13 +15,17 @@
 #include "bancada_status.h"
 #include "bancada_verificacoes.h"
 
+#include "platform/codigo.h"
+
 #include <QString>
 
 namespace service {
 
+// Its codes are read once, from the order's row or the control they come from, as codes of their
+// kind (platform/codigo.h): they compare only with codes of that kind.
 struct EstadoBancada {
     QString acao;  // the word the step runs in ("INICIO", "FINALIZAR", "PARAR", "ENCERRAR PEDIDO", …)
-    QString PSE;   // the process of the step (the frame's LBLPSE shows it)
+    plataforma::CodigoLido<plataforma::Processo> PSE{"PSE"};  // the process of the step (the frame's LBLPSE shows it)
     QString CTRL;  // the kind of number the search takes ("OS", "CTRLI", "SERIE", "OP")
     // the unit: its order, receipt, product, the customer's part number, internal control number
     // and serial, the defect mark, the item situation ("OK", "DIVERGENTE"), the part the item
@@ -33,16 +37,23 @@ struct EstadoBancada {
     // the account: service account and its name, service code, the incoming note's customer (type,
     // code, head office), the note and the customer's fiscal operation, the customer-specific
     // handling, checklist and call-card switches
-    QString CCSP, NOME_CCSP, CS;
+    plataforma::CodigoLido<plataforma::Conta> CCSP{"CCSP"};
+    QString NOME_CCSP;
+    plataforma::CodigoLido<plataforma::Servico> CS{"CS"};
     QString IDtRS, CRS, CMZ, NR_NFE, DT_NFE, IDtOpFiscal;
     QString IBM, CHK, COBRA;
     // the service: the technician, the situation chosen and its repair situation, the solution,
     // the no-defect mark
-    QString CODTEC, STS, SPR, CTR, NDF;
+    QString CODTEC;
+    plataforma::CodigoLido<plataforma::SituacaoServico> STS{"STS"};
+    plataforma::CodigoLido<plataforma::Codigo> SPR{"SPR"};
+    QString CTR, NDF;
     // the status loaded and the one the step writes, the order's and product's situations; the
     // master order of an internal production order and its status ("0": none)
-    QString SPS, SPS_NEW, SITOS, SPROD;
-    QString OSMASTER, SPS_MASTER;
+    plataforma::CodigoLido<plataforma::Status> SPS{"SPS"}, SPS_NEW{"SPS_NEW"};
+    QString SITOS, SPROD;
+    QString OSMASTER;
+    plataforma::CodigoLido<plataforma::Status> SPS_MASTER{"SPS_MASTER"};
     // the parts: the sale, the technician's temporary order, the stock movement, the kind of
     // document, the word the bench stood in while a picking screen was open
     QString NRPEDIDO, PedSERV, IDEstq, cVDA, NIVELATUAL;

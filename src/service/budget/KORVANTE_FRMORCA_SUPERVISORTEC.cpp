@@ -281,7 +281,8 @@ bool KORVANTE_FRMORCA_SUPERVISORTEC::salvarOferecido() const
 {
     // the budgets the technician finished for the customer, a board swap's (264) as any other (260)
     return (acaoEh("SEL") || acaoEh("CONCLUIR")) &&
-           plataforma::umDe(LBLSPS->text(), {SPS_AGUARDA_SUPERVISOR_ORCAMENTO, SPS_ORCAMENTO_TROCA_PLACA});
+           plataforma::umDe(plataforma::Status::lido(LBLSPS->text()),
+                            {SPS_AGUARDA_SUPERVISOR_ORCAMENTO, SPS_ORCAMENTO_TROCA_PLACA});
 }
 
 void KORVANTE_FRMORCA_SUPERVISORTEC::mostrarSalvar()

@@ -275,7 +275,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBFORMA_OPFI_Click()
         const long long forma = core::BUSCAR_CODIGO_POR_TEXTO(CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"),
                                                               QStringLiteral("FORMA_OPFI"), QStringLiteral("fOpfi"));
         LBLfOpfi->setText(QString::number(forma));
-        if (LBLTOpfi->text() != TOPFI_FATURADO) return;
+        if (plataforma::Codigo::lido(LBLTOpfi->text()) != TOPFI_FATURADO) return;
         const long long dias = DIAS_FORMA_PAGAMENTO(forma, CMBFORMA_OPFI->text());
         CMBPRAZO_OPFI->setTextValue(CMBFORMA_OPFI->text());
         vencimentoEm(dias);
@@ -289,7 +289,7 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CMBOPERACAO_FINANCEIRA_Click()
         LBLOpfi->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
             CMBOPERACAO_FINANCEIRA, QStringLiteral("FINZTR_OPFI"), QStringLiteral("OPERACAO_FINANCEIRA"),
             QStringLiteral("Opfi"), core::Linhas::SemSituacao)));
-        if (LBLTOpfi->text() != TOPFI_PARCELADO) return;
+        if (plataforma::Codigo::lido(LBLTOpfi->text()) != TOPFI_PARCELADO) return;
         CMBPRAZO_OPFI->setVisible(true);
         CMBPARCELA_Click();
     });

@@ -272,7 +272,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_BOTOES()
         auto mostrar = [](std::initializer_list<Botao*> botoes) {
             for (Botao* b : botoes) b->setVisible(true);
         };
-        const QString sps = LBLSPS->text();
+        const auto sps = plataforma::Status::lido(LBLSPS->text());
         auto status = [&](std::initializer_list<plataforma::Status> lista) { return plataforma::umDe(sps, lista); };
         if (eh(a, "INICIAR")) {
             mostrar({BTSAIR});
@@ -341,17 +341,17 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_OBJETOS()
             if (OPTCTRLI->Value()) OPTCTRLI_Click();
             else OPTCTRLI->setValue(true);
         } else if (eh(a, "SEL")) {
-            if (sps == SPS_AGUARDA_ORCAMENTO) {
+            if (plataforma::Status::lido(sps) == SPS_AGUARDA_ORCAMENTO) {
                 inicio("INICIO DE ORÇAMENTO TÉCNICO", "INICIAR_ORCA", false);
-            } else if (sps == SPS_ORCAMENTO_PARADO) {
+            } else if (plataforma::Status::lido(sps) == SPS_ORCAMENTO_PARADO) {
                 inicio("REINICIO DE ORÇAMENTO TÉCNICO", "REINICIAR_ORCA", false);
-            } else if (sps == SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO) {
+            } else if (plataforma::Status::lido(sps) == SPS_ORCAMENTO_APROVADO_AGUARDA_REPARO) {
                 inicio("INICIO DE REPARO DO ORÇAMENTO ", "INICIAR_REPARO", true);
-            } else if (sps == SPS_REPARO_ORCAMENTO_PARADO) {
+            } else if (plataforma::Status::lido(sps) == SPS_REPARO_ORCAMENTO_PARADO) {
                 inicio("REINICIO DE REPARO DO ORÇAMENTO ", "REINICIAR_REPARO", true);
             } else {
                 ordem();
-                if (sps == SPS_REPARO_ORCAMENTO) orcamento(false);
+                if (plataforma::Status::lido(sps) == SPS_REPARO_ORCAMENTO) orcamento(false);
                 TABGERAL->setTab(ABA_ORDEM);
             }
         } else if (eh(a, "FINALIZAR")) {

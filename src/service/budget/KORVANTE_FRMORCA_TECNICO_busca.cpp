@@ -98,7 +98,8 @@ void KORVANTE_FRMORCA_TECNICO::CONSISTE()
             } else if (CMBPOSICAO_ORCA->text().isEmpty()) {
                 falha("POR FAVOR INFORME A POSIÇÃO DO ORÇAMENTO DO TECNICO");
                 CMBPOSICAO_ORCA->setTextValue(QString());
-            } else if (LBLpOTec->text() != POTEC_SEM_REPARO && MSKHRT->text() == MSKHRT->textoVazio()) {
+            } else if (plataforma::Codigo::lido(LBLpOTec->text()) != POTEC_SEM_REPARO &&
+                       MSKHRT->text() == MSKHRT->textoVazio()) {
                 falha("POR FAVOR INFORME A HORA TECNICA DO TECNICO");
                 setTabIndex(MSKHRT, 0);
             } else if (TXTDETALHE_TECNICO->text().isEmpty()) {
@@ -147,7 +148,7 @@ void KORVANTE_FRMORCA_TECNICO::CMBPOSICAO_ORCA_Click()
         TABGERAL->setTabVisible(ABA_LAUDO, true);
         TABGERAL->setTabEnabled(ABA_LAUDO, false);
         FRALAUDO->setVisible(false);
-        if (LBLpOTec->text() == POTEC_SEM_REPARO) {
+        if (plataforma::Codigo::lido(LBLpOTec->text()) == POTEC_SEM_REPARO) {
             LBLSPR->setText(SPR_SEM_CONSERTO.texto());
             CMBSEMCONSERTO->Clear();
             FRAINF1->setTitle(QStringLiteral("MOTIVOS DE DEVOLUÇÃO SEM CONSERTO"));

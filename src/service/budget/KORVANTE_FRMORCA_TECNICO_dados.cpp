@@ -50,7 +50,7 @@ void KORVANTE_FRMORCA_TECNICO::MOSTRAR_DADOS()
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
         CARREGAR_GRIDPEDIDO();
-        if (LBLSPS->text() == SPS_REPARO_ORCAMENTO) {
+        if (plataforma::Status::lido(LBLSPS->text()) == SPS_REPARO_ORCAMENTO) {
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELDETALHE();
             CARREGAR_GRIDOS_ARQUIVO_SERVICO_RELFICHATECNICA();
         } else {

@@ -88,8 +88,10 @@ void KORVANTE_FRMORCA_TECNICO::BTPARAR_Click()
 {
     trap("K-0544-00045", "BTPARAR_Click", [this] {
         LBLPSE->setText(PSE_BANCADA_PARAR.texto());
-        if (LBLSPS->text() == SPS_ORCAMENTO_EM_ANDAMENTO) LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
-        else if (LBLSPS->text() == SPS_REPARO_ORCAMENTO) LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
+        if (plataforma::Status::lido(LBLSPS->text()) == SPS_ORCAMENTO_EM_ANDAMENTO)
+            LBLPROCESSO->setText(QStringLiteral("PARAR ORCATEC"));
+        else if (plataforma::Status::lido(LBLSPS->text()) == SPS_REPARO_ORCAMENTO)
+            LBLPROCESSO->setText(QStringLiteral("PARAR REPARORCA"));
         calcularProximoStatus();
         QString pergunta;
         if (eh(acao(), "PARAR ORCATEC"))
@@ -139,8 +141,8 @@ void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
 void KORVANTE_FRMORCA_TECNICO::BTREPARO_Click()
 {
     trap("K-0544-00022", "BTREPARO_Click", [this] {
-        if (LBLSPS->text() == SPS_ORCAMENTO_EM_ANDAMENTO) irPara("ORCATEC");
-        else if (LBLSPS->text() == SPS_REPARO_ORCAMENTO) irPara("FINALIZAR");
+        if (plataforma::Status::lido(LBLSPS->text()) == SPS_ORCAMENTO_EM_ANDAMENTO) irPara("ORCATEC");
+        else if (plataforma::Status::lido(LBLSPS->text()) == SPS_REPARO_ORCAMENTO) irPara("FINALIZAR");
         else
             INICIAR_TELA();  // any other status: the screen started again for the word it holds
     });
@@ -157,7 +159,7 @@ void KORVANTE_FRMORCA_TECNICO::BtSalvar_Click()
             GRAVAR_OS_ARQUIVO_SERVICO_RELDETALHE();
             GRAVAR_OS_ORCA();
             GRAVAR_OS_ORCA_POSICAO();
-            if (LBLpOTec->text() == POTEC_SEM_REPARO) GRAVAR_OS_LAUDOTECNICO();
+            if (plataforma::Codigo::lido(LBLpOTec->text()) == POTEC_SEM_REPARO) GRAVAR_OS_LAUDOTECNICO();
             if (eh(acao(), "FINALIZAR")) {
                 GRAVAR_OS_ARQUIVO_SERVICO_RELFICHATECNICA();
                 GRAVAR_OS_ARQUIVO_SERVICO();

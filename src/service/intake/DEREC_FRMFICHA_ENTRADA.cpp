@@ -98,7 +98,7 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_BOTOES()
 bool DEREC_FRMFICHA_ENTRADA::podeAlterar() const
 {
     // only the process that alters the ticket
-    return LBLPSE->text() == PSE_ALTERAR_FICHA;
+    return plataforma::Processo::lido(LBLPSE->text()) == PSE_ALTERAR_FICHA;
 }
 
 void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
@@ -180,7 +180,7 @@ void DEREC_FRMFICHA_ENTRADA::mostrarQuadrosCliente(bool editar)
 {
     const bool ibm = eh(LBLIBM->text(), "S");
     const bool diebold = eh(LBLPARTN->text(), "DIEBOLD");
-    const bool filial = LBLCRS->text() == CRS_FILIAL_NA_FICHA;
+    const bool filial = plataforma::Codigo::lido(LBLCRS->text()) == CRS_FILIAL_NA_FICHA;
     auto mostrar = [](QWidget* w, bool habilitado) {
         w->setVisible(true);
         w->setEnabled(habilitado);

@@ -99,7 +99,8 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         codigoComTexto(LBLSITOS, LBLSTATUSOS, os.SIT_OS, os.SITOS);
         codigoComTexto(LBLSPS, LBLSTATUSMERIDANO, os.SPS, os.STATUS_MERIDANO);
         LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
-        LBLCOBRA->setText(LBLCMZ->text() == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+        LBLCOBRA->setText(plataforma::Codigo::lido(LBLCMZ->text()) == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM")
+                                                                                              : QStringLiteral("NÃO"));
 
         // the ticket
         const QString tipo = texto(os.CDI_TIPO);

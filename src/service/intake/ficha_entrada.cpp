@@ -144,7 +144,7 @@ Valor dataServico(const FichaEntrada& f)
 
 bool clienteComFilial(const FichaEntrada& f)
 {
-    return f.CRS == CRS_FILIAL_NA_FICHA;
+    return plataforma::Codigo::lido(f.CRS) == CRS_FILIAL_NA_FICHA;
 }
 
 // An update of optional assignments: each added only when its value is there.

@@ -124,14 +124,14 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
         if (!LBLDATAENTRADA->text().isEmpty()) {
             const QDate hoje = plataforma::regras::hoje();
             QString referencia = LBLDATAENTRADA->text();
-            if (LBLSPS->text() == SPS_ENCERRADO)
+            if (plataforma::Status::lido(LBLSPS->text()) == SPS_ENCERRADO)
                 referencia =
                     LBLDT_NFE->text().isEmpty() ? hoje.toString(QStringLiteral("dd/MM/yyyy")) : LBLDT_NFE->text();
             LBLDIAS->setText(QString::number(QDate::fromString(referencia, QStringLiteral("dd/MM/yyyy")).daysTo(hoje)));
         }
 
         if (!LBLSPS->text().isEmpty()) MOSTRAR_STATUS();
-        if (LBLSPS->text() != SPS_RMR_AGUARDA_LIBERAR_LABORATORIO) {
+        if (plataforma::Status::lido(LBLSPS->text()) != SPS_RMR_AGUARDA_LIBERAR_LABORATORIO) {
             MOSTRAR_DADOS_LABORATORIO();
             MOSTRAR_DADOS_RESTRICAO();
             MOSTRAR_DADOS_CTRLEPF();

@@ -78,9 +78,9 @@ KORVANTE_FRMPOSICAOOS::KORVANTE_FRMPOSICAOOS()
 
 TelaLaudoOs::Paginas KORVANTE_FRMPOSICAOOS::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == PSE_LAUDO_IMPRESSAO) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == PSE_POSICAO_RELACIONAR_DEVOLUCAO) return {{ABA_LAUDO}, ABA_LAUDO, true};
-    if (pse == PSE_POSICAO_BLOQUEAR) return {{ABA_ORDEM}, ABA_ORDEM};
+    if (plataforma::Processo::lido(pse) == PSE_LAUDO_IMPRESSAO) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (plataforma::Processo::lido(pse) == PSE_POSICAO_RELACIONAR_DEVOLUCAO) return {{ABA_LAUDO}, ABA_LAUDO, true};
+    if (plataforma::Processo::lido(pse) == PSE_POSICAO_BLOQUEAR) return {{ABA_ORDEM}, ABA_ORDEM};
     return {};
 }
 
@@ -92,7 +92,8 @@ void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
         FRALAUDO->setEnabled(true);
         const QString modo = LBLPROCESSO->text();
         if (modo == QLatin1String("INICIAR") || modo == QLatin1String("INFORMAR")) marcando_ = false;
-        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") && LBLPSE->text() == PSE_POSICAO_RELACIONAR_DEVOLUCAO);
+        FRAPENDENTE->setVisible(modo == QLatin1String("SEL") &&
+                                plataforma::Processo::lido(LBLPSE->text()) == PSE_POSICAO_RELACIONAR_DEVOLUCAO);
     });
 }
 

@@ -307,8 +307,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_OBJETOS()
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_PEDIDO, true);
             FRAPEDIDO->show();
-            FRAORDEMSERVICO->setVisible(LBLcVDA->text() == TIPO_VENDA_OS);
-            FRASTP->setVisible(LBLcVDA->text() == TIPO_PEDIDO_STP);
+            FRAORDEMSERVICO->setVisible(plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_VENDA_OS);
+            FRASTP->setVisible(plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_PEDIDO_STP);
             TABGERAL->setTab(ABA_PEDIDO);
         } else if (em("ADICIONAR")) {
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
@@ -544,7 +544,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
                 LBLFCDTHR_EMISSAO->setText(d->EMITENTE);
             }
         }
-        if (LBLcVDA->text() != TIPO_VENDA_OS) return;
+        if (plataforma::Codigo::lido(LBLcVDA->text()) != TIPO_VENDA_OS) return;
         const long long codprod = numeroDe(LBLCODPROD);
         const Decimal permitida = QTDE_PERMITIDA_QES(codprod, numeroDe(LBLCODPRODSERV));
         const Decimal solicitada = services::BUSCAR_QTDE_PEDIDO_OS(numeroDe(LBLOS), codprod);
@@ -605,7 +605,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO")) {
             if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus()))
                 return recusar({}, false, false);
-        } else if (LBLcVDA->text() == TIPO_PEDIDO_STP) {
+        } else if (plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_PEDIDO_STP) {
             return recusar(QStringLiteral("ACESSO AO ESTOQUE VIA STP DESTE PRODUTO ESTA BLOQUEADO,UTILIZE A OPÇÃO "
                                           "OSVDA,MAIORES DETALHES COM O SUPERVISOR DO SUSTEMA"),
                            false, false);
@@ -618,7 +618,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                                           "LISTA DE PRODUTOS PERMITIDOS PARA ESTA PEÇA,POIS A MESMA POSSUI CONTROLE DE "
                                           "ACESSO A PEÇA - CPPM"),
                            true, false);
-        if (LBLcVDA->text() != TIPO_VENDA_OS) return;
+        if (plataforma::Codigo::lido(LBLcVDA->text()) != TIPO_VENDA_OS) return;
         if (numeroDoRotulo(LBLQTD_PERMITIDA) <= Decimal() && *qtde > Decimal(1)) {
             mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
                          LBLQTD_SOLICITADA->text() + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +

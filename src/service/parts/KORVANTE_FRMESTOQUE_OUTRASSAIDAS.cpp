@@ -286,7 +286,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_OBJETOS()
             TABGERAL->setTabVisible(ABA_VENDA, true);
             FRAPEDIDO_OUTROS->show();
             FRAPEDIDO_JUSTIFICATIVA->show();
-            if (LBLPSE->text() == PROCESSO_SAIDA_OS_ENCERRADA) {
+            if (plataforma::Processo::lido(LBLPSE->text()) == PROCESSO_SAIDA_OS_ENCERRADA) {
                 TABGERAL->setTabVisible(ABA_OS, true);
                 FRAORDEMSERVICO->show();
             }
@@ -495,7 +495,8 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTESTOQUE_Click()
         LBLPROCESSO->setText(QStringLiteral("INICIAR"));
         G_CONTEXTO = QStringLiteral("OUTRAS SAIDA");
         const long long pse = numeroDe(LBLPSE);
-        const bool vendaEncerrada = LBLPSE->text() == PSE_BANCADA_RETIRAR || pse == PROCESSO_SAIDA_OS_ENCERRADA.valor();
+        const bool vendaEncerrada = plataforma::Processo::lido(LBLPSE->text()) == PSE_BANCADA_RETIRAR ||
+                                    pse == PROCESSO_SAIDA_OS_ENCERRADA.valor();
         EntregaAcessoEstoque entrega;
         entrega.ENTRFORM = QStringLiteral("S.TECNICO");
         entrega.OPERACAO = vendaEncerrada ? QStringLiteral("OSVDA-ENCERRADA") : QStringLiteral("OSPE-S.TEC");

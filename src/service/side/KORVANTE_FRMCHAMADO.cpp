@@ -139,7 +139,7 @@ void KORVANTE_FRMCHAMADO::MOSTRAR_BOTOES()
                          BTCSTAR_CHAMADO, BTDETALHE_CHAMADO})
             b->hide();
         BtSair->show();
-        if (LBLPRC->text() == PRC_CHAMADO_TECNICO) {
+        if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CHAMADO_TECNICO) {
             BTCSTAR_CHAMADO->show();
             BTDETALHE_CHAMADO->show();
         }

@@ -28,8 +28,8 @@ void KORVANTE_FRMSTECNICO::BtConcluir_Click()
     trap("K-0087-00109", "BtConcluir_Click", [this] {
         // a decision with nothing to choose is not begun
         const DecisaoMesa& d = estado_.decisao;
-        if (ACOES_DA_FILA(fila(), d.CCSP, d.IBM).empty()) {
-            mensagem(RECUSA_SEM_ACAO(fila(), d.CCSP, d.SPS), EXCLAMACAO,
+        if (ACOES_DA_FILA(fila(), d.CCSP.texto(), d.IBM).empty()) {
+            mensagem(RECUSA_SEM_ACAO(fila(), d.CCSP.texto(), d.SPS.texto()), EXCLAMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             return;
         }

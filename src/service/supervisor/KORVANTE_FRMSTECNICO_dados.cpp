@@ -48,7 +48,7 @@ void KORVANTE_FRMSTECNICO::CONSISTE()
             mostrarEstado();
             if (G_VER == QLatin1String("VER")) return;
             if (const auto sps = STATUS_POSICAO_OS(plataforma::regras::inteiro(d.NR_OS).value_or(0))) {
-                d.SPS = *sps;
+                d.SPS.ler(*sps);
                 mostrarEstado();
             }
             return;

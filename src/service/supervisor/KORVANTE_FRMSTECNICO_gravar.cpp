@@ -30,7 +30,7 @@ namespace service {
 void KORVANTE_FRMSTECNICO::tomarEscolhas()
 {
     DecisaoMesa& d = estado_.decisao;
-    d.PSE = fila();
+    d.PSE.ler(fila());
     d.CFS = LBLCFS->text();
     d.FILA = CMBSEL->text();
     d.SIT_ITEM = CMBSITITEMSEL->text();
@@ -45,15 +45,28 @@ void KORVANTE_FRMSTECNICO::mostrarEstado()
     const EstadoMesa& e = estado_;
     const DecisaoMesa& d = e.decisao;
     const std::pair<Rotulo*, const QString*> rotulos[] = {
-        {LBLOS, &d.NR_OS},          {LBLSPS, &d.SPS},         {LBLSPS_NEW, &d.SPS_NEW},
-        {LBLSITOS, &d.SITOS},       {LBLSPROD, &d.SPROD},     {LBLStDev, &d.StDev},
-        {LBLDM, &d.DM},             {LBLCCSP, &d.CCSP},       {LBLCS, &d.CS},
-        {LBLIBM, &d.IBM},           {LBLCODSTEC, &d.CODSTEC}, {LBLPROCESSOSTEC, &e.PROCESSOSTEC},
-        {LBLSTS, &e.STS},           {LBLCTRLS, &d.CTRLS},     {LBLIDtCTRLEPF, &d.IDtCTRLEPF},
-        {LBLNR_CTRLEPF, &e.NR_CTRLEPF}, {LBLNR_ENVIO, &e.NR_ENVIO}, {LBLTIPO_RS, &e.TIPO_RS},
+        {LBLOS, &d.NR_OS},
+        {LBLSITOS, &d.SITOS},
+        {LBLSPROD, &d.SPROD},
+        {LBLStDev, &d.StDev},
+        {LBLDM, &d.DM},
+        {LBLIBM, &d.IBM},
+        {LBLCODSTEC, &d.CODSTEC},
+        {LBLPROCESSOSTEC, &e.PROCESSOSTEC},
+        {LBLSTS, &e.STS},
+        {LBLCTRLS, &d.CTRLS},
+        {LBLIDtCTRLEPF, &d.IDtCTRLEPF},
+        {LBLNR_CTRLEPF, &e.NR_CTRLEPF},
+        {LBLNR_ENVIO, &e.NR_ENVIO},
+        {LBLTIPO_RS, &e.TIPO_RS},
         {LBLMOSTRAOS, &e.BUSCA},
     };
     for (const auto& [rotulo, valor] : rotulos) rotulo->setText(*valor);
+    // the codes, as their text ("" for none)
+    LBLSPS->setText(d.SPS.texto());
+    LBLSPS_NEW->setText(d.SPS_NEW.texto());
+    LBLCCSP->setText(d.CCSP.texto());
+    LBLCS->setText(d.CS.texto());
 }
 
 DecisaoMesa KORVANTE_FRMSTECNICO::decisaoDaTela()
@@ -93,13 +106,13 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
         }
     }
 
-    const QString pse = estado_.decisao.PSE;
+    const QString pse = estado_.decisao.PSE.texto();
     const QString processo = estado_.PROCESSOSTEC;
     const bool conclui = palavra == QLatin1String("CONCLUIR");
     const bool terceiriza = conclui && !FILA_PROPRIA(pse) && processo == QStringLiteral("08-TERCERIZAR SERVIÇO");
     if (terceiriza) {
         // the external repair's kind: an outsourcing, or an RMA to the supplier
-        PREPARAR_REGISTRO_EXTERNO(estado_, TERCEIRIZACAO_RMA(estado_.decisao.CCSP));
+        PREPARAR_REGISTRO_EXTERNO(estado_, TERCEIRIZACAO_RMA(estado_.decisao.CCSP.texto()));
         mostrarEstado();
     }
     const bool notas =
@@ -115,7 +128,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
     const bool gravado = core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"),
                             plataforma::regras::chaveDeBusca(estado_.decisao.NR_OS), QStringLiteral("SPS"),
-                            Valor(estado_.decisao.SPS));
+                            Valor(estado_.decisao.SPS.texto()));
         DecisaoMesa d = estado_.decisao;
         posicao = d;
         passo("K-0087-04101", "GRAVAR_OS_ARQUIVO_POSICAO", [&] { GRAVAR_OS_ARQUIVO_POSICAO_MESA(d); });
@@ -123,7 +136,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
         passo("K-0087-04084", "GRAVAR_FLUXO_TRABALHO", [&] { GRAVAR_FLUXO_TRABALHO_OS(d); });
         if (conclui) {
             const bool nega = plataforma::texto::umDe(processo, {"06-NEGAR GARANTIA GVDA", "05-NEGAR GARANTIA GSA"});
-            if (pse == PSE_STEC_GARANTIA) {
+            if (plataforma::Processo::lido(pse) == PSE_STEC_GARANTIA) {
                 passo("K-0087-04100", "GRAVAR_OS", [&] { GRAVAR_OS_MESA(d); });
                 passo("K-0087-04021", "GRAVAR_FISCAL_LFRELRETORNO", [&] { GRAVAR_FISCAL_LFRELRETORNO(d); });
                 if (nega) {
@@ -132,9 +145,9 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
                     passo("K-0087-04105", "GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO",
                           [&] { GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(d); });
                 }
-            } else if (pse == PSE_STEC_RMA) {
+            } else if (plataforma::Processo::lido(pse) == PSE_STEC_RMA) {
                 passo("K-0087-40147", "GRAVAR_DEREC_RMR_RELDADOS", [&] { GRAVAR_DEREC_RMR_RELDADOS(d); });
-                if (d.CODSTEC == STEC_RMA_FORNECEDOR) {
+                if (plataforma::Codigo::lido(d.CODSTEC) == STEC_RMA_FORNECEDOR) {
                     // the RMA's kind: a second RMA within the warranty of an earlier return is
                     // "GRMA"; the record is of the RMA type and no dispatch yet; its status is
                     // the rule's for the word "INCLUIR_RMA"
@@ -149,7 +162,7 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
                     });
                     registroCriado = true;
                 }
-            } else if (pse == PSE_STEC_SUPORTE) {
+            } else if (plataforma::Processo::lido(pse) == PSE_STEC_SUPORTE) {
                 passo("K-0087-40156", "ATUALIZAR_OS_STEC_SUPORTE_TECNICO",
                       [&] { ATUALIZAR_OS_STEC_SUPORTE_TECNICO(d); });
             } else if (plataforma::texto::umDe(
@@ -185,7 +198,8 @@ void KORVANTE_FRMSTECNICO::gravar(const QString& palavra)
     }
     const QString gravada = MSG_DECISAO_GRAVADA(posicao);
     // the protocol of the new record, once it is saved
-    if (pse == PSE_STEC_TERCERIZAR && registroCriado && CHKPRINTER_PRTTERZ->Value()) DOCIMPR_PROTOCOLO_CTRLEPF_();
+    if (plataforma::Processo::lido(pse) == PSE_STEC_TERCERIZAR && registroCriado && CHKPRINTER_PRTTERZ->Value())
+        DOCIMPR_PROTOCOLO_CTRLEPF_();
     mensagem(gravada, INFORMACAO);
     LBLPSE->setText(QString::number(pseSeguinte));
     voltarAoInicio();
@@ -213,7 +227,7 @@ void KORVANTE_FRMSTECNICO::DOCIMPR_PROTOCOLO_CTRLEPF_()
         p.CTRL_INTERNO = e.decisao.CTRL_INTERNO;
         p.SERIE = e.decisao.SERIE;
         p.SERIAL_CLIENTE = t(e.os.SERIAL_CLIENTE);
-        p.CCSP = e.decisao.CCSP;
+        p.CCSP = e.decisao.CCSP.texto();
         p.NOME_CCSP = e.os.CCSP ? t(e.os.NOME_CCSP) : QString();
         p.SIT_ITEM = t(e.os.SIT_ITEM);
         DOCIMPR_PROTOCOLO_CTRLEPF(p);
@@ -227,7 +241,7 @@ void KORVANTE_FRMSTECNICO::BtTerceriz_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CMBACAO->setTextValue(QStringLiteral("TERCERIZAR SERVIÇO"));
         estado_.PROCESSOSTEC = QStringLiteral("08-TERCERIZAR SERVIÇO");
-        if (const auto codigo = STEC_DA_TERCEIRIZACAO(estado_.decisao.CCSP)) estado_.decisao.CODSTEC = *codigo;
+        if (const auto codigo = STEC_DA_TERCEIRIZACAO(estado_.decisao.CCSP.texto())) estado_.decisao.CODSTEC = *codigo;
         mostrarEstado();
         gravar(QStringLiteral("CONCLUIR"));
     });

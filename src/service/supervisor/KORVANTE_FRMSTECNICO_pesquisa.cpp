@@ -134,7 +134,7 @@ void KORVANTE_FRMSTECNICO::CMBRAZAOSOCIAL_Click()
             LBLRAZAOSOCIAL->setText(parte.RAZAO_SOCIAL);
         }
         // a headquarters: the branch picker writes the branch (or cancels the party) back
-        if (LBLIDcRS->text() == services::IDCRS_MATRIZ) {
+        if (plataforma::Codigo::lido(LBLIDcRS->text()) == services::IDCRS_MATRIZ) {
             G_PROCESSO = LBLPROCESSO->text();
             abrirDialogo(*this, "SIS_SUBFRMFILIAL");
         }

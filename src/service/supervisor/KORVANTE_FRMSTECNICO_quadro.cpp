@@ -99,10 +99,10 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
         if (!estadoEh("CONCLUIR") && !estadoEh("CONCLUIR_OSI")) return;
         CMBACAO->Clear();
         const DecisaoMesa& d = estado_.decisao;
-        for (const QString& a : ACOES_DA_FILA(fila(), d.CCSP, d.IBM)) CMBACAO->AddItem(a);
+        for (const QString& a : ACOES_DA_FILA(fila(), d.CCSP.texto(), d.IBM)) CMBACAO->AddItem(a);
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();
-        if (ehNumero(d.SPS, 251)) {
+        if (ehNumero(d.SPS.texto(), 251)) {
             CMBAVALIACAOTECNICA->setVisible(false);
         } else {
             CMBAVALIACAOTECNICA->setVisible(true);
@@ -137,9 +137,9 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_BOTOES()
         mostrar({BtSair, BTCANCELAR});
         if (estadoEh("SEL")) BTLAUDOTECNICO->setVisible(true);
         const DecisaoMesa& d = estado_.decisao;
-        if (!estadoEh("SEL") || d.CS.isEmpty()) return;
+        if (!estadoEh("SEL") || d.CS.vazio()) return;
 
-        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), d.CS, d.CCSP, d.SPS);
+        const BotoesDecisao b = BOTOES_DA_DECISAO(fila(), d.CS.texto(), d.CCSP.texto(), d.SPS.texto());
         BtConcluir->setVisible(b.concluir);
         BtTerceriz->setVisible(b.terceiriza);
         BTRMA->setVisible(b.rma);
@@ -209,7 +209,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(
                 QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID OU INFORME OS DADOS NO TXT E TECLE ENTER"));
             mostrarAba(TABGERAL, ABA_RESULTADO, {FRARESULTADO});
-            if (pse == PSE_STEC_TERCERIZAR) services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
+            if (plataforma::Processo::lido(pse) == PSE_STEC_TERCERIZAR)
+                services::AJUSTAR_GRADE_OS_PENDENCIA(*GRIDDADOS);
             else CARREGAR_GRIDDADOS();
             mostrarAba(TABGERAL, ABA_PESQUISAR, {FRAPESQUISA, FRAPRODUTO, FRARAZAOSOCIAL});
             OPTCTRLI->setValue(true);
@@ -219,7 +220,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             painel.OPTBUSCA_PNCLIENTE_Click();
             setTabIndex(TXTNUMERO, 0);
             // the list's load hides the result tab when nothing was found
-            if (pse == PSE_STEC_TERCERIZAR) TABGERAL->setTab(ABA_PESQUISAR);
+            if (plataforma::Processo::lido(pse) == PSE_STEC_TERCERIZAR) TABGERAL->setTab(ABA_PESQUISAR);
             else if (TABGERAL->TabVisible(ABA_RESULTADO)) TABGERAL->setTab(ABA_RESULTADO);
             else TABGERAL->setTab(ABA_PESQUISAR);
         } else if (estadoEh("SEL")) {
@@ -227,20 +228,22 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             CMBACAO->setEnabled(false);
             CMBAVALIACAOTECNICA->setEnabled(false);
             mostrarAba(TABGERAL, ABA_OS, {FRAORDEMSERVICO});
-            if (plataforma::umDe(pse, {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
-                                       PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
+            if (plataforma::umDe(plataforma::Processo::lido(pse),
+                                 {PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_CTRLEPF_ORCA_REPROVADO,
+                                  PSE_STEC_CTRLEPF_POSICAO_5, PSE_STEC_CTRLEPF_POSICAO_9})) {
                 mostrarAba(TABGERAL, ABA_CTRLEPF);
                 TABCTRLEPF->setVisible(true);
                 TABCTRLEPF->setTab(0);
             }
-            if (pse == PSE_STEC_TERCERIZAR) mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC_TERZ});
+            if (plataforma::Processo::lido(pse) == PSE_STEC_TERCERIZAR)
+                mostrarAba(TABGERAL, ABA_SUPERVISOR, {FRASTEC_TERZ});
             if (estado_.NR_CTRLEPF.isEmpty()) {
                 estado_.NR_CTRLEPF = QStringLiteral("0");
                 mostrarEstado();
             }
             if (!ehNumero(estado_.NR_CTRLEPF, 0)) ctrlepfCompleto();
             mostrarAba(TABGERAL, ABA_TECNICO, {FRAFIM});
-            if (plataforma::umDe(pse, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
+            if (plataforma::umDe(plataforma::Processo::lido(pse), {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_RMA})) {
                 mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
                 FRALAUDO->setEnabled(false);
             }
@@ -249,8 +252,8 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             // the unit goes on
             const DecisaoMesa& d = estado_.decisao;
             if (!d.NR_OS.isEmpty() && d.NR_OS != QLatin1String("0") &&
-                BOTOES_DA_DECISAO(pse, d.CS, d.CCSP, d.SPS).nenhum())
-                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP, d.SPS), EXCLAMACAO,
+                BOTOES_DA_DECISAO(pse, d.CS.texto(), d.CCSP.texto(), d.SPS.texto()).nenhum())
+                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP.texto(), d.SPS.texto()), EXCLAMACAO,
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);
@@ -267,7 +270,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             FRASTEC->setEnabled(true);
             CMBACAO->setEnabled(true);
             CMBAVALIACAOTECNICA->setEnabled(true);
-            if (pse == PSE_STEC_LIBERAR_LAUDO) mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
+            if (plataforma::Processo::lido(pse) == PSE_STEC_LIBERAR_LAUDO) mostrarAba(TABGERAL, ABA_LAUDO, {FRALAUDO});
             TABGERAL->setTab(ABA_OS);
         }
     });

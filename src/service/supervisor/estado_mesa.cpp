@@ -16,19 +16,20 @@ void TOMAR_OS(EstadoMesa& e, const OsMesa& os)
     d.IDtRS = t(os.IDtRS);
     d.CRS = t(os.CRS);
     d.CMZ = t(os.CMZ);
-    d.CCSP = t(os.CCSP);
-    d.CS = os.CCSP ? t(os.CS) : QString();
+    d.CCSP = plataforma::Conta::lido(t(os.CCSP));
+    d.CS = plataforma::Servico::lido(os.CCSP ? t(os.CS) : QString());
     d.CODPROD = t(os.CODPROD);
     d.PN_CLIENTE = t(os.PN_CLIENTE);
     d.CTRL_INTERNO = t(os.CTRL_INTERNO);
     d.SERIE = t(os.SERIE_PECA);
     d.IBM = os.IBM.value_or(QStringLiteral("N"));
-    d.SPS = t(os.SPS);
+    d.SPS = plataforma::Status::lido(t(os.SPS));
     d.SITOS = t(os.SIT_OS);
     d.SPROD = t(os.S_PROD);
     d.DM = t(os.DM);
     // nothing of a decision started on the previous order
-    for (QString* campo : {&d.SPS_NEW, &d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC}) campo->clear();
+    for (QString* campo : {&d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC}) campo->clear();
+    d.SPS_NEW = {};
     e.STS = os.STS.value_or(QStringLiteral("0"));
     e.TIPO_RS = QStringLiteral("CLIENTE");
 }
@@ -45,8 +46,21 @@ void TOMAR_HISTORICO(EstadoMesa& e, const std::vector<std::pair<QString, QString
 Decisao DECISAO_DO_ESTADO(const EstadoMesa& e)
 {
     const DecisaoMesa& t = e.decisao;
-    return {e.acao, t.PSE, e.PROCESSOSTEC, t.CODSTEC, t.IBM,  t.SPS,     t.SPS_NEW,
-            t.SITOS, t.SPROD, t.StDev,     t.DM,      t.CCSP, t.SIT_ITEM};
+    Decisao d;
+    d.PROCESSO = e.acao;
+    d.PSE = t.PSE;
+    d.PROCESSOSTEC = e.PROCESSOSTEC;
+    d.CODSTEC = t.CODSTEC;
+    d.IBM = t.IBM;
+    d.SPS = t.SPS;
+    d.SPS_NEW = t.SPS_NEW;
+    d.SITOS = t.SITOS;
+    d.SPROD = t.SPROD;
+    d.StDev = t.StDev;
+    d.DM = t.DM;
+    d.CCSP = t.CCSP;
+    d.SITITEM = t.SIT_ITEM;
+    return d;
 }
 
 void ATUALIZAR_STATUS_DA_MESA(EstadoMesa& e)

@@ -30,7 +30,8 @@ struct EstadoMesa {
     QString BUSCA;         // the kind of number the lookup takes, as its caption shows it
 };
 
-// The state of an order just loaded: its codes as the desk shows them (an empty text for Null,
+// The state of an order just loaded: its codes read as codes of their kind (the process, account,
+// service and statuses of `decisao`), the others as the desk shows them (an empty text for Null,
 // the customer handling "N", the account's service only with an account, the support status
 // "0", the party kind "CLIENTE"), and nothing of a decision started on another order (next
 // status, return status, action, process, external-repair kind).

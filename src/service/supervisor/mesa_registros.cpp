@@ -32,7 +32,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
     if (!d.SPROD.isEmpty()) a.add("S_PROD", codigo(d.SPROD));
     if (!d.SITOS.isEmpty()) a.add("SIT_OS", codigo(d.SITOS));
     if (!d.StDev.isEmpty()) a.add("StDEV", codigo(d.StDev));
-    if (!d.SPS_NEW.isEmpty()) a.add("SPS", codigo(d.SPS_NEW));
+    if (!d.SPS_NEW.vazio()) a.add("SPS", codigo(d.SPS_NEW.texto()));
     services::posicao_os::ALTERAR(codigo(d.NR_OS), a);
 }
 
@@ -42,7 +42,7 @@ void GRAVAR_OS_ARQUIVO_POSICAO_STEC(const DecisaoMesa& d)
                                               "AVALIACAO_TECNICA, CF_STEC, DT_STEC, HR_STEC, "
                                               "PSE, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                                {codigo(d.NR_OS), texto(d.CODSTEC), texto(d.OBSERVACAO), texto(d.AVALIACAO), usuario(),
-                                hoje(), agora(), codigo(d.PSE), codigo(d.SPS_NEW)});
+                                hoje(), agora(), codigo(d.PSE.texto()), codigo(d.SPS_NEW.texto())});
 }
 
 void GRAVAR_OS_MESA(const DecisaoMesa& d)
@@ -51,7 +51,7 @@ void GRAVAR_OS_MESA(const DecisaoMesa& d)
     Atribuicoes a;
     const bool bloqueia = d.FILA == QStringLiteral("02-BLOQUEAR DEVOLUÇÃO P/TEMPO-DEVOLVER MESMO MATERIAL");
     a.add("DM", !bloqueia && d.DM == QLatin1String("X") ? QStringLiteral("N") : QStringLiteral("R"));
-    if (!d.CCSP.isEmpty()) a.add("CCSP", codigo(d.CCSP));
+    if (!d.CCSP.vazio()) a.add("CCSP", codigo(d.CCSP.texto()));
     if (!d.SIT_ITEM.isEmpty()) a.add("SIT_ITEM", d.SIT_ITEM);
     a.literal("SIT_REG = 'E'");
     a.atualizar("OS", "NR_OS = ?", codigo(d.NR_OS));
@@ -61,7 +61,7 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     Atribuicoes a;
-    if (!d.CCSP.isEmpty()) a.add("CCSP", codigo(d.CCSP));
+    if (!d.CCSP.vazio()) a.add("CCSP", codigo(d.CCSP.texto()));
     if (!d.DM.isEmpty()) a.add("DM", d.DM);
     if (!d.SIT_ITEM.isEmpty()) a.add("SIT_ITEM", d.SIT_ITEM);
     services::retorno_os::ALTERAR(codigo(d.NR_OS), a);
@@ -69,13 +69,13 @@ void GRAVAR_FISCAL_LFRELRETORNO(const DecisaoMesa& d)
 
 void GRAVAR_FLUXO_TRABALHO_OS(const DecisaoMesa& d)
 {
-    if (d.SPS_NEW.isEmpty()) return;
-    services::fluxo_trabalho::MUDAR_STATUS_OS(codigo(d.NR_OS), codigo(d.SPS_NEW));
+    if (d.SPS_NEW.vazio()) return;
+    services::fluxo_trabalho::MUDAR_STATUS_OS(codigo(d.NR_OS), codigo(d.SPS_NEW.texto()));
 }
 
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
 {
-    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(plataforma::regras::inteiro(d.SPS_NEW).value_or(0));
+    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(d.SPS_NEW.valor().value_or(0));
     if (d.RMR.isEmpty()) return pse;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the protocol's row is found and written with the protocol locked
@@ -95,8 +95,8 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
             "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, "
             "SPS, "
             "SIT_REG) VALUES ('RMR', ?, ?, ?, ?, 'NORMAL', ?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(
-            G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), hoje(), agora(), codigo(d.SPS_NEW)});
+        G_CONEXAO.executar(G_SQL, {codigo(d.RMR), pse, codigo(d.CFS), comentario, pse, usuario(), hoje(), agora(),
+                                   codigo(d.SPS_NEW.texto())});
         return pse;
     }
     QString comentario;
@@ -123,7 +123,7 @@ long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
     Atribuicoes a;
     a.add("COMENTARIO", comentario);
     a.add("PSE", pse);
-    a.add("SPS", codigo(d.SPS_NEW));
+    a.add("SPS", codigo(d.SPS_NEW.texto()));
     services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::RMR, codigo(d.RMR), a);
     return pse;
 }
@@ -141,7 +141,7 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
     // the RMA to the supplier finishes the receipt item as the return to purchasing does: the unit
     // goes on under its order and its external-repair record
     const bool rma = d.CODSTEC == QLatin1String("23");
-    a.add("SPS", rma ? Valor(999) : codigo(d.SPS_NEW));
+    a.add("SPS", rma ? Valor(999) : codigo(d.SPS_NEW.texto()));
     services::posicoes_protocolo::ALTERAR_ITENS_RMR_DO_PRODUTO(idprod, a);
     const long long sps = d.CODSTEC == QLatin1String("22") ? 130 : rma ? 113 : 0;
     if (sps) {
@@ -188,17 +188,17 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO_POSICAO(const DecisaoMesa& d)
 void GRAVAR_OS_DISPONIVEL(const DecisaoMesa& d)
 {
     const services::DisponivelOs disponivel{
-        d.NR_OS,   d.RMR,        d.NR_NFE,       d.DT_NFE, d.IDtRS, d.CRS, d.CMZ,      d.CS,    d.CCSP,
-        d.CODPROD, d.PN_CLIENTE, d.CTRL_INTERNO, d.SERIE,  d.SITOS, d.DM,  d.SIT_ITEM, d.StDev, d.PSE};
+        d.NR_OS,   d.RMR,        d.NR_NFE,       d.DT_NFE, d.IDtRS, d.CRS, d.CMZ,      d.CS.texto(), d.CCSP.texto(),
+        d.CODPROD, d.PN_CLIENTE, d.CTRL_INTERNO, d.SERIE,  d.SITOS, d.DM,  d.SIT_ITEM, d.StDev,      d.PSE.texto()};
     // a unit already released for shipping (one the billing could not bill) keeps its row, which
     // takes the new decision
-    if (d.SPS == SPS_LIBERADO_EXPEDICAO.texto()) registros::REDECIDIR_OS_DISPONIVEL(disponivel);
+    if (d.SPS == SPS_LIBERADO_EXPEDICAO) registros::REDECIDIR_OS_DISPONIVEL(disponivel);
     else registros::GRAVAR_OS_DISPONIVEL(disponivel);
 }
 
 void RETIRAR_OS_DISPONIVEL(const DecisaoMesa& d)
 {
-    if (d.SPS != SPS_LIBERADO_EXPEDICAO.texto() || d.SPS_NEW.isEmpty() || d.SPS_NEW == d.SPS) return;
+    if (d.SPS != SPS_LIBERADO_EXPEDICAO || d.SPS_NEW.vazio() || d.SPS_NEW == d.SPS) return;
     core::ConexaoDoEscopo conexao(MERIDANO);
     services::disponibilidade_os::EXCLUIR(codigo(d.NR_OS));
 }
@@ -210,13 +210,13 @@ long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
             "INSERT INTO OS_CTRLEPF (IDtCTRLEPF, cCSF, NR_OS, OBS_ENVIOSTEC, CUS, DT_EM, HR_EM, SPS, SIT_REG, CTRLEPF, "
             "CTRLE, "
             "NR_CTRLE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, 'E', ?, 'OS', ?)"),
-        {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(), agora(), codigo(d.SPS_NEW),
-         texto(d.CTRLS), codigo(d.NR_OS)});
+        {codigo(d.IDtCTRLEPF), codigo(d.NR_OS), texto(d.OBS_ENVIOSTEC), usuario(), hoje(), agora(),
+         codigo(d.SPS_NEW.texto()), texto(d.CTRLS), codigo(d.NR_OS)});
 }
 
 void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
 {
-    const auto sps = plataforma::regras::inteiro(d.SPS);
+    const auto sps = d.SPS.valor();
     const bool terceiriza = d.ACAO == QStringLiteral("TERCERIZAR SERVIÇO");
     const char* status = nullptr;
     const char* informacao = nullptr;
@@ -254,11 +254,11 @@ void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
 
 QString MSG_DECISAO_GRAVADA(const DecisaoMesa& d)
 {
-    QString texto = registros::mensagemOsGravada(d.NR_OS, "GRAVADA", d.SPS_NEW, d.SPS);
+    QString texto = registros::mensagemOsGravada(d.NR_OS, "GRAVADA", d.SPS_NEW.texto(), d.SPS.texto());
     // a unit decided again where it stands: what changed is its account, item and return status
     if (d.SPS_NEW == d.SPS)
         texto += QStringLiteral(" - CONTA DE SERVIÇO >> %1 - SITUAÇÃO DO ITEM >> %2 - STATUS DE DEVOLUÇÃO >> %3")
-                     .arg(d.CCSP, d.SIT_ITEM, d.StDev);
+                     .arg(d.CCSP.texto(), d.SIT_ITEM, d.StDev);
     return texto;
 }
 

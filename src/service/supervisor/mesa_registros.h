@@ -10,6 +10,8 @@
 // and written under a lock, so two workstations never add it twice. Dates are today, times the
 // clock's, the user the session's; an empty text is stored as Null.
 
+#include "platform/codigo.h"
+
 #include <QString>
 
 namespace service {
@@ -18,11 +20,15 @@ struct DecisaoMesa {
     // the order as loaded
     QString NR_OS, RMR, NR_NFE;
     QString DT_NFE;  // "dd/mm/yyyy"
-    QString IDtRS, CRS, CMZ, CS, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE, IBM;
-    QString SPS;  // the status it was loaded with
+    QString IDtRS, CRS, CMZ;
+    plataforma::CodigoLido<plataforma::Servico> CS{"CS"};
+    QString CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE, IBM;
+    plataforma::CodigoLido<plataforma::Status> SPS{"SPS"};  // the status it was loaded with
     // the decision
-    QString PSE;  // the queue
-    QString SPS_NEW, SITOS, SPROD, StDev, DM, CCSP;
+    plataforma::CodigoLido<plataforma::Processo> PSE{"PSE"};  // the queue
+    plataforma::CodigoLido<plataforma::Status> SPS_NEW{"SPS_NEW"};
+    QString SITOS, SPROD, StDev, DM;
+    plataforma::CodigoLido<plataforma::Conta> CCSP{"CCSP"};
     QString SIT_ITEM;    // the return status chosen
     QString CODSTEC;     // the support code of the action
     QString ACAO;        // the action's text as chosen

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <set>
 #include <vector>
 
@@ -264,11 +265,11 @@ bool codigoEm(const Decisao& d, std::initializer_list<long long> codigos)
 // The return accounts: the old account with a hundreds digit in front; other accounts keep theirs.
 Saida remapear(const char* centena)
 {
-    return [centena](const Decisao& d) { return CONTA_DA_DEVOLUCAO(QLatin1String(centena), d.CCSP); };
+    return [centena](const Decisao& d) { return CONTA_DA_DEVOLUCAO(QLatin1String(centena), d.CCSP.texto()); };
 }
 
 struct Linha {
-    const char* fila;  // nullptr: a queue without rows of its own
+    std::optional<plataforma::Processo> fila;  // none: a queue without rows of its own
     std::function<bool(const Decisao&)> condicao;
     Saida sps, sitos, sprod, stdev, dm, ccsp, sititem;  // empty: unchanged
 };
@@ -299,9 +300,9 @@ const std::vector<Linha>& tabela()
 {
     static const auto negar = acao({"05-NEGAR GARANTIA GSA", "06-NEGAR GARANTIA GVDA"});
     static const std::vector<Linha> LINHAS = {
-        {"2070", acao({"03-CONFIRMAR GARANTIA GSA"}), c("403"), {}, c("9"), c("4"), {}, c("316"), {}},
-        {"2070", acao({"07-UNIDADE NÃO APRESENTOU DEFEITO"}), c("402"), {}, {}, c("3"), {}, c("416"), c("")},
-        {"2070",
+        {PSE_STEC_GARANTIA, acao({"03-CONFIRMAR GARANTIA GSA"}), c("403"), {}, c("9"), c("4"), {}, c("316"), {}},
+        {PSE_STEC_GARANTIA, acao({"07-UNIDADE NÃO APRESENTOU DEFEITO"}), c("402"), {}, {}, c("3"), {}, c("416"), c("")},
+        {PSE_STEC_GARANTIA,
          [](const Decisao& d) { return negar(d) && codigoEm(d, {7}); },
          c("450"),
          [](const Decisao& d) {
@@ -312,15 +313,15 @@ const std::vector<Linha>& tabela()
          {},
          c("716"),
          {}},
-        {"2070", negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
+        {PSE_STEC_GARANTIA, negar, {}, {}, c("18"), c("12"), {}, c("716"), {}},
         // back to purchasing for a return of goods bought (22): the order is finished; an RMA to the
         // supplier in warranty (23) waits for the laboratory's send to production control with its
         // new external-repair record
-        {"2074", codigoTexto({"22"}), c("999"), {}, {}, {}, {}, {}, {}},
-        {"2074", codigoTexto({"23"}), c("256"), {}, {}, {}, {}, {}, {}},
-        {"2069", codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
-        {"2069", codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
-        {nullptr,
+        {PSE_STEC_RMA, codigoTexto({"22"}), c("999"), {}, {}, {}, {}, {}, {}},
+        {PSE_STEC_RMA, codigoTexto({"23"}), c("256"), {}, {}, {}, {}, {}, {}},
+        {PSE_STEC_SUPORTE, codigoTexto({"29"}), c("266"), {}, {}, {}, {}, {}, {}},
+        {PSE_STEC_SUPORTE, codigoTexto({"23"}), c("267"), {}, {}, {}, {}, {}, {}},
+        {std::nullopt,
          acao({"02-DEVOLVER S/CONSERTO"}),
          c("257"),
          c("5"),
@@ -332,8 +333,16 @@ const std::vector<Linha>& tabela()
         // the unit goes straight to billing without repair: its return status is 11 ("DEVOLUÇÃO
         // MATERIAL SEM REPARO"), the one with which the shipment billing gives an item "SEM
         // REPARO" its pre-note; without it the unit could never be billed
-        {nullptr, acao({"11-DEVOLVER SEM REPARO"}), c("450"), c("5"), {}, c("11"), c("R"), c("511"), c("SEM REPARO")},
-        {nullptr,
+        {std::nullopt,
+         acao({"11-DEVOLVER SEM REPARO"}),
+         c("450"),
+         c("5"),
+         {},
+         c("11"),
+         c("R"),
+         c("511"),
+         c("SEM REPARO")},
+        {std::nullopt,
          acao({"10-DEVOLVER S/C REPARO"}),
          c("257"),
          c("5"),
@@ -342,7 +351,7 @@ const std::vector<Linha>& tabela()
          c("R"),
          remapear("3"),
          c("S/C REPARO")},
-        {nullptr,
+        {std::nullopt,
          acao({"10-DESCARTAR OIP-UNIDADE S/CONSERTO"}),
          c("912"),
          c("15"),
@@ -351,9 +360,9 @@ const std::vector<Linha>& tabela()
          {},
          {},
          c("S/CONSERTO")},
-        {nullptr, acao({"01-RETRABALHO TECNICO"}), c("234"), c("3"), c("5"), {}, {}, {}, c("OK")},
-        {nullptr, acao({"08-TERCERIZAR SERVIÇO"}), c("256"), c("4"), c("15"), {}, {}, {}, {}},
-        {nullptr,
+        {std::nullopt, acao({"01-RETRABALHO TECNICO"}), c("234"), c("3"), c("5"), {}, {}, {}, c("OK")},
+        {std::nullopt, acao({"08-TERCERIZAR SERVIÇO"}), c("256"), c("4"), c("15"), {}, {}, {}, {}},
+        {std::nullopt,
          acao({"DEVOLVER SEM REPARO-ORÇAMENTO"}),
          c("257"),
          c("5"),
@@ -420,7 +429,7 @@ ExigenciaDecisao EXIGENCIA_DA_DECISAO(const QString& PROCESSOSTEC, const QString
     if (PROCESSOSTEC == QStringLiteral("08-TERCERIZAR SERVIÇO")) return ExigenciaDecisao::NADA;
     const auto sts = plataforma::regras::inteiro(STS);
     if (sts && *sts == STS_COM_MESTRE.valor()) return ExigenciaDecisao::MESTRE_E_AVALIACAO;
-    return CODSTEC == STEC_DEVOLVER ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
+    return plataforma::Codigo::lido(CODSTEC) == STEC_DEVOLVER ? ExigenciaDecisao::DEVOLUCAO : ExigenciaDecisao::NADA;
 }
 
 bool TERCEIRIZACAO_RMA(const QString& CCSP)
@@ -448,24 +457,28 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS)
 
 bool FILA_PROPRIA(const QString& PSE)
 {
-    return PSE == PSE_STEC_GARANTIA || PSE == PSE_STEC_RMA || PSE == PSE_STEC_SUPORTE;
+    return plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA || plataforma::Processo::lido(PSE) == PSE_STEC_RMA ||
+           plataforma::Processo::lido(PSE) == PSE_STEC_SUPORTE;
 }
 
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
 {
     if (d.PROCESSO == QLatin1String("INCLUIR_RMA")) {
-        d.SPS_NEW = QStringLiteral("256");
+        d.SPS_NEW = plataforma::Status{256};
         return;
     }
     if (d.PROCESSO != QLatin1String("CONCLUIR") && d.PROCESSO != QLatin1String("CONCLUIR_OSI")) return;
     d.SPS_NEW = d.SPS;
     d.StDev.clear();
     for (const Linha& l : tabela()) {
-        const bool fila = l.fila ? d.PSE == QLatin1String(l.fila) : !FILA_PROPRIA(d.PSE);
+        const bool fila = l.fila ? d.PSE == *l.fila : !FILA_PROPRIA(d.PSE.texto());
         if (!fila || !l.condicao(d)) continue;
         const Decisao antes = d;
-        auto aplicar = [&antes](const Saida& s, QString& alvo) {
-            if (s) alvo = s(antes);
+        auto aplicar = [&antes](const Saida& s, auto& alvo) {
+            if (!s) return;
+            // the table gives a code as its text: read as the field's kind
+            if constexpr (std::is_same_v<std::decay_t<decltype(alvo)>, QString>) alvo = s(antes);
+            else alvo.ler(s(antes));
         };
         aplicar(l.sps, d.SPS_NEW);
         aplicar(l.sitos, d.SITOS);
@@ -567,7 +580,7 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
         if (ehNumero("SPS", SPS, 201) || ehNumero("SPS", SPS, 340)) b.rma = true;
         else if (ehNumero("SPS", SPS, 232)) b.concluir = true;
     }
-    if (PSE == PSE_STEC_TERCERIZAR) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_TERCERIZAR) {
         b.terceiriza = true;
         return b;
     }
@@ -577,8 +590,9 @@ BotoesDecisao BOTOES_DA_DECISAO(const QString& PSE, const QString& CS, const QSt
     if (const auto fila = STATUS_DA_FILA(PSE); fila && fila->contem(SPS)) b.concluir = true;
     // the queues without account rows decide the units they list only: a unit typed at another
     // status (one under repair, or shipped already) is no decision of theirs
-    if (plataforma::umDe(PSE, {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA,
-                               PSE_STEC_CTRLEPF_SEM_CONSERTO, PSE_STEC_GARANTIA_FORNECEDOR}))
+    if (plataforma::umDe(plataforma::Processo::lido(PSE),
+                         {PSE_STEC_LIBERAR_LAUDO, PSE_STEC_CONTRATO_GERAL, PSE_STEC_RMA, PSE_STEC_CTRLEPF_SEM_CONSERTO,
+                          PSE_STEC_GARANTIA_FORNECEDOR}))
         return b;
     for (const GrupoConta& g : gruposDeConta()) {
         if (!g.conta.contem("CCSP", CCSP)) continue;
@@ -670,15 +684,17 @@ QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& 
 
 std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO)
 {
-    if (!d.SPS_NEW.isEmpty() && d.SPS_NEW != d.SPS) return std::nullopt;
+    if (!d.SPS_NEW.vazio() && !(d.SPS_NEW == d.SPS)) return std::nullopt;
     // a unit the billing could not bill is decided again where it stands, released for shipping:
     // the decision gives it the account and return status it is billed by
-    if (d.SPS_NEW == SPS_LIBERADO_EXPEDICAO.texto() && d.PSE == PSE_STEC_LIBERAR_LAUDO.texto()) return std::nullopt;
+    if (d.SPS_NEW == SPS_LIBERADO_EXPEDICAO && d.PSE == PSE_STEC_LIBERAR_LAUDO) return std::nullopt;
     return QStringLiteral(
                "A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
                "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
-               .arg(ACAO, legendaProcesso(d.PSE.toLongLong()), statusComTexto(d.SPS)) +
-           (outrasFilas(d.PSE, d.SPS).isEmpty() ? QString() : naOutraFila(outrasFilas(d.PSE, d.SPS)));
+               .arg(ACAO, legendaProcesso(d.PSE.valor().value_or(0)), statusComTexto(d.SPS.texto())) +
+           (outrasFilas(d.PSE.texto(), d.SPS.texto()).isEmpty()
+                ? QString()
+                : naOutraFila(outrasFilas(d.PSE.texto(), d.SPS.texto())));
 }
 
 std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, const QString& IBM)
@@ -688,10 +704,10 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
         for (const char* i : itens) r.push_back(QString::fromUtf8(i));
         return r;
     };
-    if (PSE == PSE_STEC_CTRLEPF_SEM_CONSERTO)
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_CTRLEPF_SEM_CONSERTO)
         return fixa(
             {"CTRLEPF-DEVOLVER S/CONSERTO", "CTRLEPF-DEVOLVER S/C REPARO", "CTRLEPF-ENCAMINHAR P/OUTRO FORNECEDOR"});
-    if (PSE == PSE_STEC_SUPORTE) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_SUPORTE) {
         // an answer is saved by the support code of its action in the catalogue: the answers
         // without an action, or whose code the support queue's rows give no next status, could
         // never be saved, and are not offered
@@ -703,15 +719,15 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
             if (!acao) continue;
             Decisao d;
             d.PROCESSO = QStringLiteral("CONCLUIR");
-            d.PSE = PSE;
+            d.PSE.ler(PSE);
             d.PROCESSOSTEC = acao->PROCESSO;
             d.CODSTEC = acao->STEC;
             ATUALIZAR_STATUS_MERIDANO(d);
-            if (!d.SPS_NEW.isEmpty()) respostas.push_back(solucao);
+            if (!d.SPS_NEW.vazio()) respostas.push_back(solucao);
         }
         return respostas;
     }
-    if (PSE == PSE_STEC_GARANTIA) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA) {
         // the account as a number: one that is not a number matches nothing
         const auto conta = plataforma::texto::lerNumero(CCSP);
         return listaDoCatalogo(
@@ -725,7 +741,7 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     // report) and straight to billing, whatever the customer
     const QString devolver = QStringLiteral("DEVOLVER S/CONSERTO CTRATO SERVIÇO");
     const QString devolverSc = QStringLiteral("DEVOLVER S/C REPARO CTRATO SERVIÇO");
-    if (PSE == PSE_STEC_GARANTIA_FORNECEDOR) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA_FORNECEDOR) {
         std::vector<QString> acoes = fixa({"ENVIAR P/FORNECEDOR EM GARANTIA", "RETRABALHO TECNICO-CTRATO SERVIÇO"});
         if (ibm) acoes.push_back(devolverSc);
         acoes.push_back(devolver);
@@ -733,12 +749,13 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
     }
     std::vector<QString> acoes = {ibm ? devolverSc : devolver, QStringLiteral("TERCERIZAR SERVIÇO-CTRATO SERVIÇO"),
                                   QStringLiteral("RETRABALHO TECNICO-CTRATO SERVIÇO")};
-    if (ibm && PSE == PSE_STEC_CTRLEPF_ORCA_REPROVADO) acoes.insert(acoes.begin() + 1, devolver);
+    if (ibm && plataforma::Processo::lido(PSE) == PSE_STEC_CTRLEPF_ORCA_REPROVADO)
+        acoes.insert(acoes.begin() + 1, devolver);
     for (const QString& a : ACOES_GERAIS_DA_CONTA(CCSP))
         if (std::find(acoes.begin(), acoes.end(), a) == acoes.end()) acoes.push_back(a);
     // the RMA queue decides by the RMA codes: it offers the catalogue's actions of those codes, of
     // every account or of the unit's
-    if (PSE == PSE_STEC_RMA) {
+    if (plataforma::Processo::lido(PSE) == PSE_STEC_RMA) {
         const auto conta = plataforma::texto::lerNumero(CCSP);
         for (const QString& a :
              listaDoCatalogo(QStringLiteral("SELECT NOME_STEC FROM OSZTR_STSTEC WHERE STEC IN (?, ?) AND SIT_REG = 'E' "

@@ -6,6 +6,8 @@
 
 #include "service/comum/cabecalho.h"
 
+#include "platform/codigo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -66,18 +68,18 @@ std::optional<QString> MESTRE_FORA_DE_SITUACAO(long long NR_OS);
 struct Decisao {
     // in
     QString PROCESSO;      // the screen's state
-    QString PSE;           // the queue
+    plataforma::CodigoLido<plataforma::Processo> PSE{"PSE"};  // the queue
     QString PROCESSOSTEC;  // process text of the chosen action
     QString CODSTEC;       // support code of the chosen action
     QString IBM;           // customer-specific handling "S"/"N"
-    QString SPS;           // the order's status
+    plataforma::CodigoLido<plataforma::Status> SPS{"SPS"};  // the order's status
     // out (in: the order's loaded values)
-    QString SPS_NEW;
+    plataforma::CodigoLido<plataforma::Status> SPS_NEW{"SPS_NEW"};
     QString SITOS;
     QString SPROD;
     QString StDev;
     QString DM;
-    QString CCSP;
+    plataforma::CodigoLido<plataforma::Conta> CCSP{"CCSP"};
     QString SITITEM;
 };
 

@@ -47,14 +47,15 @@ KORVANTE_FRMLAUDO_TECNICO::KORVANTE_FRMLAUDO_TECNICO()
 
 TelaLaudoOs::Paginas KORVANTE_FRMLAUDO_TECNICO::paginasDoProcesso(const QString& pse) const
 {
-    if (pse == PSE_LAUDO_IMPRESSAO) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
-    if (pse == PSE_LAUDO_INFORMACAO) return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
+    if (plataforma::Processo::lido(pse) == PSE_LAUDO_IMPRESSAO) return {{ABA_ORDEM, ABA_LAUDO}, ABA_ORDEM};
+    if (plataforma::Processo::lido(pse) == PSE_LAUDO_INFORMACAO)
+        return {{ABA_ORDEM, ABA_INFORMACAO, ABA_LAUDO}, ABA_LAUDO, true};
     return {};
 }
 
 bool KORVANTE_FRMLAUDO_TECNICO::imprimeNoProcesso(const QString& pse) const
 {
-    return pse == PSE_LAUDO_IMPRESSAO;
+    return plataforma::Processo::lido(pse) == PSE_LAUDO_IMPRESSAO;
 }
 
 void KORVANTE_FRMLAUDO_TECNICO::GRIDDADOS_Click()

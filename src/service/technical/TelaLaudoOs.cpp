@@ -448,7 +448,7 @@ void TelaLaudoOs::CONSISTE()
         if (!EXISTE_LAUDO_TECNICO(LBLOS->text().toLongLong())) {
             mensagem(QStringLiteral("NÃO EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
-        } else if (LBLPSE->text() == PSE_LAUDO_INCLUIR) {
+        } else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_LAUDO_INCLUIR) {
             mensagem(QStringLiteral("JA EXISTE LAUDO") + verifique);
             G_VER = QStringLiteral("VER");
         }
@@ -481,9 +481,9 @@ bool TelaLaudoOs::mostrarOs(std::optional<long long> (*dias)(const QString& sps,
                         Campo{&O::SIT_ITEM, LBLSITITEM}});
     LBLTIPO_RS->setText(QStringLiteral("CLIENTE"));
     carga::encher(*os, {Campo{&O::CRS, LBLCRS}, Campo{&O::CMZ, LBLCMZ}});
-    LBLCOBRA->setText(LBLCMZ->text().isEmpty()                    ? QString()
-                      : LBLCMZ->text() == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM")
-                                                                  : QStringLiteral("NÃO"));
+    LBLCOBRA->setText(LBLCMZ->text().isEmpty()                                              ? QString()
+                      : plataforma::Codigo::lido(LBLCMZ->text()) == CMZ_COBRA_FICHA_CLIENTE ? QStringLiteral("SIM")
+                                                                                            : QStringLiteral("NÃO"));
     carga::encher(*os, {Campo{&O::RAZAO_SOCIAL, LBLCLIENTE}, Campo{&O::IBM, LBLIBM}, Campo{&O::DT_EM, LBLDATAENTRADA},
                         Campo{&O::HR_EM, LBLHORAENTRADA}, Campo{&O::USUARIO_OS, LBLFUNCIONARIO_RCBTO},
                         Campo{&O::CF_TEC, LBLCODTEC}});

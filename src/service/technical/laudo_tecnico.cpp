@@ -150,7 +150,7 @@ std::optional<long long> DIAS_LAUDO(const QString& SPS, const QString& DATA_ENTR
                                     const QString& HOJE)
 {
     QString inicio = DATA_ENTRADA;
-    if (SPS == SPS_ENCERRADO) inicio = DATA_NFE.isEmpty() ? HOJE : DATA_NFE;
+    if (plataforma::Status::lido(SPS) == SPS_ENCERRADO) inicio = DATA_NFE.isEmpty() ? HOJE : DATA_NFE;
     const QDate de = data(inicio), ate = data(HOJE);
     if (!de.isValid() || !ate.isValid()) return std::nullopt;
     return de.daysTo(ate);

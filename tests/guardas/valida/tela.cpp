@@ -18,7 +18,8 @@ int sondaTelaValida() { return plataforma::ui::OK_SOMENTE; }
 bool sondaCodigos(const QString& status, const QString& numero, QString& legenda)
 {
     if (numero == QLatin1String("0") || numero.isEmpty()) legenda = QStringLiteral("0");
-    if (status == SONDA_PRONTO || plataforma::umDe(status, {SONDA_PRONTO, SONDA_PARADO})) return true;
+    const auto sps = plataforma::Status::lido(status);
+    if (sps == SONDA_PRONTO || plataforma::umDe(sps, {SONDA_PRONTO, SONDA_PARADO})) return true;
     if (status.startsWith(QLatin1String("ENC")) && numero.isEmpty()) return false;
     return status == QLatin1String("ENCERRADO") && legenda.size() == 3;
 }
