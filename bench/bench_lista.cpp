@@ -248,10 +248,13 @@ private:
 };
 
 // Presses Cancelar on the progress bar once `segundos` of the work have passed (a user's click:
-// the bar's cancel, at a turn of the event loop); `pressionado` is started then.
-void cancelarEm(double segundos, QElapsedTimer& pressionado)
+// the bar's cancel, at a turn of the event loop); `pressionado` is started then. The press is
+// dropped with the timer answered, where the work ends before it.
+std::unique_ptr<QTimer> cancelarEm(double segundos, QElapsedTimer& pressionado)
 {
-    QTimer::singleShot(static_cast<int>(segundos * 1000), [&pressionado] {
+    auto relogio = std::make_unique<QTimer>();
+    relogio->setSingleShot(true);
+    QObject::connect(relogio.get(), &QTimer::timeout, [&pressionado] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* barra = qobject_cast<QProgressDialog*>(w); barra && barra->isVisible()) {
                 // the user's click on the bar's button (its cancel() slot alone tells the work nothing)
@@ -263,6 +266,8 @@ void cancelarEm(double segundos, QElapsedTimer& pressionado)
             }
         std::fprintf(stderr, "no progress bar to cancel\n");
     });
+    relogio->start(static_cast<int>(segundos * 1000));
+    return relogio;
 }
 
 }  // namespace
@@ -472,12 +477,24 @@ int main(int argc, char** argv)
         bool limpo = true;
         for (const double fracao : {0.2, 0.5, 0.8}) {
             QElapsedTimer pressionado;
-            cancelarEm(std::max(0.5, fracao * segundos), pressionado);
             bool parou = false;
-            try {
-                trabalho();
-            } catch (const progresso::Cancelado&) {
-                parou = true;
+            // a run quicker than the measured one can end before its press: the press is timed
+            // again from that run's own length (twice at most)
+            double duracao = segundos;
+            for (int vez = 0; vez < 3 && !parou; ++vez) {
+                pressionado.invalidate();
+                QElapsedTimer corrida;
+                corrida.start();
+                const auto relogio = cancelarEm(std::max(0.5, fracao * duracao), pressionado);
+                try {
+                    trabalho();
+                } catch (const progresso::Cancelado&) {
+                    parou = true;
+                }
+                duracao = static_cast<double>(corrida.nsecsElapsed()) / 1e9;
+                // a run that ended whole leaves its whole file, no leftover of a Cancelar
+                if (!parou && vez < 2)
+                    for (const QString& a : sobras()) temporaria.remove(a);
             }
             const double s = pressionado.isValid() ? static_cast<double>(pressionado.nsecsElapsed()) / 1e9 : 0;
             QCoreApplication::processEvents();
