@@ -15,6 +15,7 @@
 
 #include "core/ABERTURA.h"
 #include "service/bench/KORVANTE_FRMTECNICO.h"
+#include "service/parts/devolucao_pecas.h"
 #include "services/estoque.h"
 #include "service/comum/registros_comum.h"
 
@@ -574,6 +575,26 @@ TEST_F(EstradaPecaDevolvida, AFinishWhosePartCannotGoBackIsRefusedWhole)
     EXPECT_EQ(posicao(OS), 211);
     EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = ? AND SPS = 131", {venda}), 1);
     EXPECT_EQ(contar("estoque_dev"), devolucoes);
+}
+
+// A part the technician gave back that left the sale before the finish was written (its item
+// cancelled on another station): the return is refused, and no empty return is concluded with an
+// entry in the central stock.
+TEST_F(EstradaPecaDevolvida, APartThatLeftTheSaleBeforeTheFinishIsRefusedNotReturnedEmpty)
+{
+    constexpr long long OS = 98201;  // the demo's unit with the fuse withdrawn for it
+    const std::vector<service::PecaVendidaOs> pecas = service::PECAS_VENDIDAS_EM_ABERTO(OS);
+    ASSERT_EQ(pecas.size(), 1u);
+    executar("UPDATE osvda_arqpedido SET SIT_REG = 'X' WHERE IDpOSVDA = ?", {pecas.front().IDpOSVDA});
+    const long long devolucoes = contar("estoque_dev");
+    const long long entradas = contar("estoque_central");
+
+    const service::DevolucaoDaVenda d = service::DEVOLVER_PECAS_VENDIDAS(pecas, QStringLiteral("FINALIZAÇÃO"));
+    EXPECT_EQ(d.recusa, QStringLiteral("A PEÇA ESCOLHIDA NÃO ESTÁ MAIS EM PODER DO TECNICO: O ITEM FOI CANCELADO OU "
+                                       "NÃO EXISTE - NADA FOI GRAVADO - ESCOLHA OUTRA PEÇA DA LISTA OU VERIFIQUE COM O "
+                                       "SEU SUPERVISOR"));
+    EXPECT_EQ(contar("estoque_dev"), devolucoes);
+    EXPECT_EQ(contar("estoque_central"), entradas);
 }
 
 // The central stock's delivery of a service order's parts changes nothing, and says so, when no

@@ -390,7 +390,11 @@ DevolucaoDaVenda DEVOLVER_PECAS_VENDIDAS(const std::vector<PecaVendidaOs>& pecas
     d.NR_DEV = GRAVAR_ESTOQUE_DEV(p.cVDA, OBSERVACAO);
     for (const PecaVendidaOs& peca : pecas) {
         const std::optional<ItemDevolucao> item = ITEM_PARA_DEVOLUCAO(p, peca.IDpOSVDA);
-        if (!item) continue;
+        if (!item) {
+            // the part left the sale meanwhile (cancelled): refused, not a return concluded without it
+            d.recusa = DESTINO_ITEM_PECAS(p.PSE, std::nullopt, false, false).recusa;
+            return d;
+        }
         if (const auto recusa = DEVOLVER_ITEM(p, d.NR_DEV, peca.IDpOSVDA, plataforma::regras::chaveDeBusca(item->CODPROD),
                                               item->BASE.value_or(peca.QTDE))) {
             d.recusa = *recusa;
