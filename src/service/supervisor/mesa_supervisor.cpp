@@ -457,8 +457,7 @@ QString TIPO_CTRLEPF_DA_TERCEIRIZACAO(bool rma, const QString& CTRLS)
 
 bool FILA_PROPRIA(const QString& PSE)
 {
-    return plataforma::Processo::lido(PSE) == PSE_STEC_GARANTIA || plataforma::Processo::lido(PSE) == PSE_STEC_RMA ||
-           plataforma::Processo::lido(PSE) == PSE_STEC_SUPORTE;
+    return plataforma::umDe(plataforma::Processo::lido(PSE), {PSE_STEC_GARANTIA, PSE_STEC_RMA, PSE_STEC_SUPORTE});
 }
 
 void ATUALIZAR_STATUS_MERIDANO(Decisao& d)
