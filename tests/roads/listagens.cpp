@@ -1,8 +1,8 @@
 #include "listagens.h"
 
+#include "tomadores.h"
 #include "varredura.h"
 
-#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
 
 #include "external_repair/envio_ctrlepf.h"
@@ -11,7 +11,6 @@
 #include "services/portao_os.h"
 #include "services/reparo_externo.h"
 
-#include "platform/globais.h"
 #include "platform/mensagem.h"
 
 #include <algorithm>
@@ -46,17 +45,8 @@ QStringList Listagens::quemToma(long long NR_OS) const
         suporte::consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {NR_OS});
     if (posicao.eof()) return listas;
     const long long sps = posicao["SPS"].ehNulo() ? 0 : posicao["SPS"].inteiro();
-    // a gate that refuses tells the user: the boxes are kept, never answered by the test's script
-    suporte::CaixasGravadas caixas;
-    plataforma::ui::definirProvedorMensagens(&caixas);
-    for (long long pse : portoes_) {
-        QString numero = QString::number(NR_OS);
-        G_VER.clear();
-        if (services::VALIDAR_OS_PROCESSO(pse, QStringLiteral("OS"), numero) == NR_OS)
-            listas << QStringLiteral("%1 (its step gate)").arg(pse);
-    }
-    G_VER.clear();
-    plataforma::ui::definirProvedorMensagens(&roteiro_);
+    for (long long pse : portoes_)
+        if (!tomadores::recusaDoPortao(pse, NR_OS, roteiro_)) listas << QStringLiteral("%1 (its step gate)").arg(pse);
     for (long long pse : filas_)
         if (service::STATUS_DA_FILA(QString::number(pse))->contem(sps))
             listas << QStringLiteral("%1 (a queue of the supervisor desk)").arg(pse);
