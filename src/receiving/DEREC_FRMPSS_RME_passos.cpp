@@ -74,7 +74,10 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa, cons
 {
     const QString prc = LBLPRC->text();
     const QString pse = LBLPSE->text();
-    const QString tipo = LBLIDtRME->text();
+    // the step's codes, read once from the screen's labels
+    const auto modo = plataforma::Procedimento::lido(prc);
+    const auto passo = plataforma::Processo::lido(pse);
+    const auto tipo = plataforma::Codigo::lido(LBLIDtRME->text());
     const auto decidir = [this](const char* processo) {
         LBLPROCESSO->setText(QLatin1String(processo));
         ATUALIZAR_STATUS_MERIDANO();
@@ -83,78 +86,66 @@ bool DEREC_FRMPSS_RME::efeitosDaLiberacao(std::optional<long long> remessa, cons
     // expedition hands its units to the shipment billing, as its receipt does
     if (RECEBE_RECUSADO_RME(prc, pse)) {
         if (plano) voltarItens(*plano);
-        if (plataforma::Procedimento::lido(prc) == PRC_RME_EXPEDICAO) GRAVAR_OS_DISPONIVEL();
-        return plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ;
+        if (modo == PRC_RME_EXPEDICAO) GRAVAR_OS_DISPONIVEL();
+        return modo == PRC_RME_CTRLQ;
     }
-    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
+    if (modo == PRC_RME_CTRLP) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return umDe(plataforma::Processo::lido(pse),
-                    {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
-                     PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
+        return umDe(passo, {PSE_CTRLP_ENVIAR_EXPEDICAO, PSE_CTRLP_ENVIAR_ESTOQUE, PSE_CTRLP_ENVIAR_LABORATORIO,
+                            PSE_CTRLP_ENVIAR_CTRLQ, PSE_CTRLP_ENVIAR_FERRAMENTARIA});
     }
     // the units travel with their transfer through packing, and the expedition's receipt hands
     // them to the shipment billing
-    if ((plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM &&
-         umDe(plataforma::Processo::lido(pse),
-              {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
-        (plataforma::Procedimento::lido(prc) == PRC_RME_EXPEDICAO &&
-         plataforma::Processo::lido(pse) == PSE_EXPEDICAO_RECEBER)) {
+    if ((modo == PRC_RME_EMBALAGEM &&
+         umDe(passo, {PSE_EMBALAGEM_RECEBER, PSE_EMBALAGEM_INFORMAR_VOLUMES, PSE_EMBALAGEM_LIBERAR_EXPEDICAO})) ||
+        (modo == PRC_RME_EXPEDICAO && passo == PSE_EXPEDICAO_RECEBER)) {
         GRAVAR_OS_ARQUIVO_POSICAO();
         GRAVAR_OS_DISPONIVEL();
         // a stock product goes through packing with its transfer, to the stock's receipt
-        if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM &&
-            plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO)
-            GRAVAR_FISCAL_LFRELESTQVDA();
+        if (modo == PRC_RME_EMBALAGEM && tipo == IDtRME_ESTOQUE_AUDITADO) GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
-    if (plataforma::Procedimento::lido(prc) == PRC_RME_ESTOQUE) {
-        if (plataforma::Processo::lido(pse) != PSE_ESTOQUE_RECEBER) return false;
+    if (modo == PRC_RME_ESTOQUE) {
+        if (passo != PSE_ESTOQUE_RECEBER) return false;
         GRAVAR_ESTOQUE_CENTRAL();
         GRAVAR_ESTOQUE_CENTRAL_SAIDA();
         // the service orders production control sends to the stock (type 11) enter it as those of
         // type 7 do: their units' positions take the stock's status
-        if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_ORDEM_SERVICO, IDtRME_OS_ESTOQUE}))
-            GRAVAR_OS_ARQUIVO_POSICAO();
-        if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_ORDEM_SERVICO, IDtRME_ESTOQUE_AUDITADO}))
-            GRAVAR_FISCAL_LFRELESTQVDA();
+        if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_OS_ESTOQUE})) GRAVAR_OS_ARQUIVO_POSICAO();
+        if (umDe(tipo, {IDtRME_ORDEM_SERVICO, IDtRME_ESTOQUE_AUDITADO})) GRAVAR_FISCAL_LFRELESTQVDA();
         return false;
     }
-    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
-        if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
+    if (modo == PRC_RME_CTRLQ) {
+        if (umDe(passo, {PSE_CTRLQ_ENVIAR_ESTOQUE, PSE_CTRLQ_ENVIAR_AUDITADO_ESTOQUE})) {
             decidir("ENCERRAR");
             GRAVAR_CTRLQ_ARQUIVO_CTRLQ_DETALHE();
-        } else if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
+        } else if (umDe(passo, {PSE_CTRLQ_ENVIAR_CTRLP, PSE_CTRLQ_ENVIAR_EXPEDICAO})) {
             ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
-        } else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) {
+        } else if (passo == PSE_CTRLQ_ENVIAR_LABORATORIO) {
             GRAVAR_OS_ARQUIVO_POSICAO();
         }
-        if (plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO) {
+        if (tipo == IDtRME_ESTOQUE_AUDITADO) {
             decidir("AT.ESTOQUE");
             GRAVAR_FISCAL_LFRELESTQVDA();
         }
         return true;
     }
-    if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
+    if (modo == PRC_RME_LABORATORIO) {
         GRAVAR_OS_ARQUIVO_POSICAO();
-        return umDe(plataforma::Processo::lido(pse),
-                    {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
-                     PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
+        return umDe(passo, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
+                            PSE_LABORATORIO_ENVIAR_FERRAMENTARIA});
     }
-    if (plataforma::Procedimento::lido(prc) == PRC_RME_FERRAMENTARIA) {
-        if (!umDe(plataforma::Processo::lido(pse), {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
+    if (modo == PRC_RME_FERRAMENTARIA) {
+        if (!umDe(passo, {PSE_EXPEDICAO_RECEBER, PSE_EXPEDICAO_ENVIAR_CTRLP})) {
             // the receipt hands the units back to production control
-            if (plataforma::Processo::lido(pse) == PSE_FERRAMENTARIA_RECEBER ||
-                umDe(plataforma::Codigo::lido(tipo), {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
+            if (passo == PSE_FERRAMENTARIA_RECEBER || umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
                 GRAVAR_OS_ARQUIVO_POSICAO();
-            if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO}))
-                GRAVAR_OS_DISPONIVEL();
-            if (umDe(plataforma::Codigo::lido(tipo), {IDtRME_ESTOQUE_AUDITADO, IDtRME_ORDEM_SERVICO}))
-                GRAVAR_FISCAL_LFRELESTQVDA();
-            if (plataforma::Codigo::lido(tipo) == IDtRME_ESTOQUE_AUDITADO) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
+            if (umDe(tipo, {IDtRME_OS_FATURAMENTO, IDtRME_ORDEM_SERVICO})) GRAVAR_OS_DISPONIVEL();
+            if (umDe(tipo, {IDtRME_ESTOQUE_AUDITADO, IDtRME_ORDEM_SERVICO})) GRAVAR_FISCAL_LFRELESTQVDA();
+            if (tipo == IDtRME_ESTOQUE_AUDITADO) ATUALIZAR_FISCAL_LFRELESTQVDA_OS();
         } else if (CMBRECUSA->text() == QLatin1String("REENVIAR - ESTA OK")) {
-            if (plataforma::Codigo::lido(tipo) == IDtRME_OS_FATURAMENTO) ABORTAR_RME();
-        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME &&
-                   plataforma::Codigo::lido(tipo) == IDtRME_REMESSA_CTRLEPF && remessa) {
+            if (tipo == IDtRME_OS_FATURAMENTO) ABORTAR_RME();
+        } else if (CMBRECUSA->text() == RECEBER_NAO_CONFORME && tipo == IDtRME_REMESSA_CTRLEPF && remessa) {
             services::ESTORNAR_RMT_CTRLEPF(*remessa, plataforma::regras::inteiro(LBLRME->text()).value_or(0));
         }
     }
@@ -208,7 +199,8 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
         // (and a refused transfer taken back, where it put each item)
         if (gravado && PASSO_COM_STATUS_RME(LBLPRC->text(), LBLPSE->text()))
             if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
-                mensagem(MSG_PASSO_RME(*rme, nova, statusGravado) + (tomada ? MSG_ITENS_RME(voltaDosItens(*plano)) : QString()));
+                mensagem(MSG_PASSO_RME(*rme, nova, statusGravado) +
+                         (tomada ? MSG_ITENS_RME(voltaDosItens(*plano)) : QString()));
         BTCANCELAR_Click();
     });
 }
