@@ -207,6 +207,13 @@ void utf8(const ui::LinhaGrade::Vista& v, std::string& destino)
     destino.push_back('\0');
 }
 
+// Whether a grid's text is blanks only (or nothing).
+bool emBranco(const ui::LinhaGrade::Vista& v)
+{
+    return v.latin1 ? aparado(v.latin1, v.tamanho).first == v.latin1 + v.tamanho
+                    : aparado(v.utf16, v.tamanho).first == v.utf16 + v.tamanho;
+}
+
 // A grid cell with its replacement (TabelaDaGrade::trocas) applied.
 ui::LinhaGrade::Vista trocada(const ui::LinhaGrade::Vista& v, const TabelaDaGrade& t)
 {
@@ -502,9 +509,7 @@ QString Planilha::salvar() const
                 if (l < t.cabecalho || v.tamanho == 0) continue;
                 const Leitura r = ler(v);
                 if (r.tipo == TipoCelula::Texto) {
-                    const auto vazia = v.latin1 ? aparado(v.latin1, v.tamanho).first == v.latin1 + v.tamanho
-                                                : aparado(v.utf16, v.tamanho).first == v.utf16 + v.tamanho;
-                    if (vazia) continue;
+                    if (emBranco(v)) continue;
                 }
                 c.preenchida = true;
                 c.numeros = c.numeros && r.tipo == TipoCelula::Numero;
@@ -567,7 +572,6 @@ QString Planilha::salvar() const
             escrita.cv.notify_all();
         }
         if (escritor.joinable()) escritor.join();
-        if (!acabou) apagar();
     });
     const auto entregar = [&](Lote&& lote) {
         std::unique_lock<std::mutex> trava(escrita.m);
@@ -619,9 +623,7 @@ QString Planilha::salvar() const
                     continue;
                 }
                 if (c.tipo != TipoCelula::Texto) {
-                    const bool vazia = v.latin1 ? aparado(v.latin1, v.tamanho).first == v.latin1 + v.tamanho
-                                                : aparado(v.utf16, v.tamanho).first == v.utf16 + v.tamanho;
-                    if (!vazia) {
+                    if (!emBranco(v)) {
                         const double n = c.tipo == TipoCelula::Numero
                                              ? (v.latin1 ? valorNumero(v.latin1, v.tamanho) : valorNumero(v.utf16, v.tamanho))
                                              : (v.latin1 ? valorData(v.latin1, v.tamanho) : valorData(v.utf16, v.tamanho));
@@ -679,15 +681,11 @@ QString Planilha::salvar() const
     acabou = true;
     escritor.join();
     const lxw_error erro = escrita.erro;
-    if (erro != LXW_NO_ERROR) {
-        apagar();
+    if (erro != LXW_NO_ERROR)
         erroArquivo(QStringLiteral("cannot write %1 (%2)").arg(caminho, QString::fromUtf8(lxw_strerror(erro))));
-    }
     // whole: it takes its name
-    if (std::rename(folha.caminho.constData(), QFile::encodeName(caminho).constData()) != 0) {
-        apagar();
+    if (std::rename(folha.caminho.constData(), QFile::encodeName(caminho).constData()) != 0)
         erroArquivo(QStringLiteral("cannot write ") + caminho);
-    }
     inteira = true;
     trabalho.avancar(1000);
     return caminho;
