@@ -228,7 +228,8 @@ void DEREC_FRMPSS_RME::CMBJUSTIFICATIVA_KeyPress(int& KeyAscii)
 
 VoltaItensRme DEREC_FRMPSS_RME::voltaDosItens(const StatusPassoRme& plano) const
 {
-    return {LBLIDtRME->text(), plano.unidades, plano.estoque, plano.inspecao, itensDaGrade()};
+    return {LBLIDtRME->text(), plano.unidades, plano.estoque, plano.inspecao, itensDaGrade(),
+            plataforma::regras::inteiro(LBLRME->text()).value_or(0), plano.transferencia};
 }
 
 void DEREC_FRMPSS_RME::voltarItens(const StatusPassoRme& plano)

@@ -1,11 +1,12 @@
 #include "efeitos_rme.h"
 
 #include "comum.h"
+#include "listas_rme.h"
 
 #include "services/disponibilidade_os.h"
+#include "services/fluxo_trabalho.h"
 #include "services/meridano.h"
 #include "services/posicoes_protocolo.h"
-#include "services/disponibilidade_os.h"
 #include "services/posicao_os.h"
 #include "services/interno.h"
 #include "services/reparo_externo.h"
@@ -164,6 +165,17 @@ void VOLTAR_ITENS_RME(const VoltaItensRme& v)
     const auto texto = [](std::optional<long long> sps) { return sps ? QString::number(*sps) : QString(); };
     GRAVAR_OS_ARQUIVO_POSICAO({QString(), QString(), v.IDtRME, texto(v.unidades), ordens}, trabalho);
     GRAVAR_FISCAL_LFRELESTQVDA({QString(), QString(), v.IDtRME, texto(v.estoque), produtos}, trabalho);
+    // a unit's availability row follows it, and leaves a transfer that stops here
+    const bool parada = !v.transferencia || !PASSO_QUE_LISTA_RME(*v.transferencia);
+    if (v.unidades)
+        for (const ItemRme& i : ordens)
+            if (const auto os = plataforma::regras::inteiro(i.NR_CTRL)) {
+                services::Atribuicoes a;
+                a.add("SPS", *v.unidades);
+                if (parada) a.literal(QStringLiteral("RME = IF(RME = ?, 0, RME)"), v.RME);
+                services::disponibilidade_os::ALTERAR(*os, a);
+            }
+    if (v.transferencia) services::fluxo_trabalho::MUDAR_STATUS_RME(v.RME, *v.transferencia);
     if (!v.inspecao) return;
     for (const ItemRme& i : produtos)
         if (const auto idprod = plataforma::regras::inteiro(i.NR_CTRL)) services::ATUALIZAR_STATUS_ITEM_CTRLQ(*idprod, *v.inspecao);

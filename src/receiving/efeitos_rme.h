@@ -49,13 +49,17 @@ void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho
 
 // The items of a transfer back where a way back puts them (a refused transfer taken back, a
 // transfer reversed): each service order's position at `unidades`, for an outsourcing (type "25")
-// its live external-repair record with it; each stock item's row (FISCAL_LFRELESTQVDA) at
-// `estoque` and its live quality-control inspection row at `inspecao`. A status not given leaves
-// those records as they are.
+// its live external-repair record with it, and its live availability row with it (out of the
+// transfer, RME 0, where the transfer stops: no step lists it at `transferencia`); each stock
+// item's row (FISCAL_LFRELESTQVDA) at `estoque` and its live quality-control inspection row at
+// `inspecao`. A status not given leaves those records as they are. The transfer's own live
+// workflow row follows it to `transferencia`.
 struct VoltaItensRme {
     QString IDtRME;
     std::optional<long long> unidades, estoque, inspecao;
     std::vector<ItemRme> itens;
+    long long RME = 0;
+    std::optional<long long> transferencia;
 };
 void VOLTAR_ITENS_RME(const VoltaItensRme& v);
 // What a way back says it wrote beside the transfer: " - OS 9645 >> 301-AGUARDA CTRLP" for each

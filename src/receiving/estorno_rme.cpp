@@ -27,6 +27,11 @@ void ESTORNAR_RME(const QString& RME)
     G_SQL = QStringLiteral("UPDATE DEREC_RME SET SIT_REG = 'X', SPS = 900 WHERE RME = ?");
     G_CONEXAO.executar(G_SQL, {*rme});
     services::posicoes_protocolo::CANCELAR_ITENS_RME(*rme);
+    // its position goes with it: no stamp of a later step waits on a cancelled transfer
+    services::Atribuicoes posicao;
+    posicao.literal(QStringLiteral("SIT_REG = 'X'"));
+    posicao.literal(QStringLiteral("SPS = 900"));
+    services::posicoes_protocolo::ALTERAR_POSICAO_RME(*rme, posicao);
     unidade.commit();
 }
 

@@ -11,9 +11,9 @@
 
 namespace receiving {
 
-// The reversal of transfer RME: its header and every live item cancelled ('X', status 900); the
-// position row stays as it is. Its items are put back first where the send of their type lists
-// them (VOLTAR_ITENS_RME, efeitos_rme.h).
+// The reversal of transfer RME: its header, every live item and its live position cancelled ('X',
+// status 900). Its items are put back first where the send of their type lists them, their
+// availability and the transfer's workflow row with them (VOLTAR_ITENS_RME, efeitos_rme.h).
 void ESTORNAR_RME(const QString& RME);
 // What the reversal says once committed: "RME NR >>>> 9712 ESTORNADO COM SUCESSO - STATUS >>
 // 900-CANCELADO", followed by where it put each item (MSG_ITENS_RME).

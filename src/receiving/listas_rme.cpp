@@ -16,6 +16,7 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <algorithm>
 #include <map>
 
 namespace receiving {
@@ -241,6 +242,33 @@ std::vector<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE)
         {{"97606", "225"}, {289}}, {{"97606", "230"}, {288}}, {{"97607", "1541"}, {290}}, {{"97607", "1546"}, {291}}};
     const auto s = POR_TEXTO.find({PRC, PSE});
     return s == POR_TEXTO.end() ? Statuses{} : s->second;
+}
+
+std::optional<ListaDoPassoRme> PASSO_QUE_LISTA_RME(long long SPS)
+{
+    // the steps that list transfers, mode by mode
+    static const std::pair<plataforma::Procedimento, plataforma::Processo> PASSOS[] = {
+        {PRC_RME_CTRLP, PSE_CTRLP_RECEBER},
+        {PRC_RME_CTRLP, PSE_CTRLP_RECEBER_RECUSADO},
+        {PRC_RME_EMBALAGEM, PSE_EMBALAGEM_RECEBER},
+        {PRC_RME_EMBALAGEM, PSE_EMBALAGEM_INFORMAR_VOLUMES},
+        {PRC_RME_EMBALAGEM, PSE_EMBALAGEM_LIBERAR_EXPEDICAO},
+        {PRC_RME_EMBALAGEM, PSE_EMBALAGEM_RECEBER_RECUSADO},
+        {PRC_RME_EXPEDICAO, PSE_EXPEDICAO_RECEBER},
+        {PRC_RME_EXPEDICAO, PSE_EXPEDICAO_RECEBER_RECUSADO},
+        {PRC_RME_ESTOQUE, PSE_ESTOQUE_RECEBER},
+        {PRC_RME_ESTOQUE, PSE_ESTOQUE_RECEBER_RECUSADO},
+        {PRC_RME_CTRLQ, PSE_CTRLQ_RECEBER},
+        {PRC_RME_CTRLQ, PSE_CTRLQ_RECEBER_RECUSADO},
+        {PRC_RME_LABORATORIO, PSE_LABORATORIO_RECEBER},
+        {PRC_RME_LABORATORIO, PSE_LABORATORIO_RECEBER_RECUSADO},
+        {PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_RECEBER},
+        {PRC_RME_FERRAMENTARIA, PSE_FERRAMENTARIA_RECEBER_RECUSADO}};
+    for (const auto& [prc, pse] : PASSOS) {
+        const std::vector<long long> lista = STATUS_LISTA_RME(prc.texto(), pse.texto());
+        if (std::find(lista.begin(), lista.end(), SPS) != lista.end()) return ListaDoPassoRme{prc.texto(), pse.texto()};
+    }
+    return std::nullopt;
 }
 
 ListaRme LISTAR_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)

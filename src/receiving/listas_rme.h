@@ -27,6 +27,14 @@ inline const QString SEM_ITENS_RME = QStringLiteral("NÃO HA ITENS DISPONIVEIS P
 // compared as text.
 std::vector<long long> STATUS_LISTA_RME(const QString& PRC, const QString& PSE);
 
+// The receipt (or packing's step) whose list takes a transfer standing at status SPS: its mode's
+// procedure and its process, the first in the order of the modes; nothing where no step lists a
+// transfer at that status (a transfer cancelled, closed, or stopped at production control).
+struct ListaDoPassoRme {
+    QString PRC, PSE;
+};
+std::optional<ListaDoPassoRme> PASSO_QUE_LISTA_RME(long long SPS);
+
 // Whether the list of a process shows transfers (each department's receipt, packing's steps and
 // every receipt of a refused transfer) rather than what a send may send.
 bool LISTA_DE_TRANSFERENCIAS_RME(const QString& PSE);

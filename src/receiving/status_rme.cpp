@@ -95,14 +95,14 @@ struct Volta {
 };
 
 // The status at which the sends of mode `modo` take an item of kind `ctrl` of the transfer's type
-// again: the list of a send that sends the type first, else of a send whose list takes it
-// whatever its type (quality control's list of units, 431, takes a unit of every type it may send).
+// again: the list of a send that sends the type. A list of another send of the department is
+// another road (quality control's list of units, 431, is its send of warranty repairs to the
+// laboratory, not the billing road of a type-1 transfer): the item has no list there.
 Status listaDoModo(const EstadoStatusRme& e, const QString& modo, const QString& ctrl)
 {
-    for (const bool doTipo : {true, false})
-        for (const EnvioRme& s : e.ENVIOS)
-            if (s.PRC == modo && s.tipo == doTipo)
-                if (const Status st = STATUS_DA_LISTA_RME(s.PRC, s.PSE, e.IDtRME, ctrl)) return st;
+    for (const EnvioRme& s : e.ENVIOS)
+        if (s.PRC == modo && s.tipo)
+            if (const Status st = STATUS_DA_LISTA_RME(s.PRC, s.PSE, e.IDtRME, ctrl)) return st;
     return MANTER;
 }
 
@@ -163,6 +163,20 @@ const Departamento* doEnvio(const EstadoStatusRme& e)
     return nullptr;
 }
 
+// What the user does with a transfer the reversal does not take back: receive it at the step that
+// lists it (its destination's receipt or packing's step), or refuse it there where the department
+// of its origin takes a refusal back.
+QString emVezDoEstorno(const EstadoStatusRme& e)
+{
+    const auto sps = plataforma::regras::inteiro(e.SPS);
+    const auto passo = sps ? PASSO_QUE_LISTA_RME(*sps) : std::nullopt;
+    const Departamento* origem = daOrigem(e.oPSS);
+    const bool recusavel = origem && volta(e, QLatin1String(origem->modo), true).falta.isEmpty();
+    return (recusavel ? QStringLiteral("RECEBA-O OU RECUSE-O") : QStringLiteral("RECEBA-O")) +
+           (passo ? QStringLiteral(" PELO PROCESSO ") + passo->PSE + QStringLiteral(", QUE O LISTA")
+                  : QStringLiteral(" NO SEU DESTINO"));
+}
+
 // The reversal: what it writes, or why it is refused.
 struct Estorno {
     Volta volta;
@@ -182,14 +196,14 @@ Estorno estorno(const EstadoStatusRme& e)
     if (!d) {
         r.recusa = QStringLiteral("O RME DO TIPO ") + tipoDe(e) + QStringLiteral(" NÃO VEIO DE UM ENVIO DESTE PROGRAMA") +
                    (e.oPSS.isEmpty() ? QString() : QStringLiteral(" (ORIGEM ") + e.oPSS + QStringLiteral(")")) +
-                   QStringLiteral(": NÃO HÁ LISTA ONDE SUAS UNIDADES VOLTEM - RECEBA-O OU RECUSE-O NO SEU DESTINO - "
-                                  "NADA FOI GRAVADO");
+                   QStringLiteral(": NÃO HÁ LISTA ONDE SUAS UNIDADES VOLTEM - ") + emVezDoEstorno(e) +
+                   QStringLiteral(" - NADA FOI GRAVADO");
         return r;
     }
     r.volta = volta(e, QLatin1String(d->modo), false);
     if (!r.volta.falta.isEmpty())
-        r.recusa = r.volta.falta + QStringLiteral(": O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O OU "
-                                                  "RECUSE-O NO SEU DESTINO - NADA FOI GRAVADO");
+        r.recusa = r.volta.falta + QStringLiteral(": O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - ") +
+                   emVezDoEstorno(e) + QStringLiteral(" - NADA FOI GRAVADO");
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "transferencia_rme.h"
 
 #include "interno.h"
+#include "meridano.h"
 #include "portoes.h"
 
 #include "core/acesso.h"
@@ -263,6 +264,18 @@ std::optional<Recusa> regra(long long pse, const Rme& r, long long rme, long lon
 }
 
 }  // namespace
+
+long long PROCESSO_DA_RME_DA_UNIDADE(long long NR_OS)
+{
+    // the newest live transfer of the unit
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT COALESCE(Z.OUT_PSE, 0) AS PSE FROM derec_rme_reldados I "
+                       "JOIN derec_rme H ON H.RME = I.RME AND H.SIT_REG = 'E' "
+                       "LEFT JOIN ztr_status Z ON Z.SPS = H.SPS "
+                       "WHERE I.CTRL = 'OS' AND I.NR_CTRL = ? AND I.SIT_REG = 'E' ORDER BY I.RME DESC LIMIT 1"),
+        {NR_OS});
+    return rs.eof() ? 0 : rs["PSE"].inteiro();
+}
 
 bool AVISAR_RME_NAO_LOCALIZADO()
 {

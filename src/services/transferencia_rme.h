@@ -1,7 +1,13 @@
 #pragma once
-// The step gate of an internal transfer protocol (RME).
+// The step gate of an internal transfer protocol (RME), and the transfer a unit travels on.
 
 namespace services {
+
+// The process that takes service order NR_OS on while it travels on a transfer: the process that
+// follows the status of its live transfer (the live item of a live header), which lists the
+// transfer; 0 when the unit is on no live transfer, or its transfer's status names none (a transfer
+// closed, 999).
+long long PROCESSO_DA_RME_DA_UNIDADE(long long NR_OS);
 
 // Whether the step PSE may be applied to internal transfer protocol RME now: the protocol must
 // exist and be active; the release (1), forwarding (214), packing (225) and receipt (219)

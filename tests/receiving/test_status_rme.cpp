@@ -111,7 +111,8 @@ const Caso CASOS[] = {
     {"5959 units",           "97605", "5959", "AT.ESPECIFICO", "27", "4", "", "", "", "1", "", "", "", 431},
     // its stock items wait again in the list of what it inspected
     {"5959 stock",           "97605", "5959", "AT.ESTOQUE", "6", "4", "", "", "", "1", "", "", "", 441},
-    {"5959 units, type 1",   "97605", "5959", "AT.ESPECIFICO", "1", "4", "", "", "", "1", "", "", "", 431},
+    // quality control's send of warranty repairs (431) is no way back for its units to be billed
+    {"5959 units, type 1",   "97605", "5959", "AT.ESPECIFICO", "1", "4", "", "", "", "1", "", "", "", MANTER},
     {"5959 a type it sends not", "97605", "5959", "CONCLUIR", "20", "4", "", "", "", "1", "", "", "", MANTER},
     {"close",                "97605", "5956", "ENCERRAR", "", "", "", "", "", "", "", "", "", 999},
     {"close any process",    "97605", "1", "ENCERRAR", "", "", "", "", "", "", "", "", "", 999},
@@ -147,8 +148,10 @@ const Caso CASOS[] = {
     // G. expedition: its receipt closes the transfer and hands the units to billing
     {"217 released",         "97603", "217", "CONCLUIR", "1", "4", "", "1", "", "", "", "", "", 999},
     {"217 units",            "97603", "217", "AT.ESPECIFICO", "1", "4", "", "1", "", "", "", "", "", 450},
-    // refused back to quality control, whose units' list takes a unit of every type it may send
-    {"217 not conforming",   "97603", "217", "CONCLUIR", "1", "4", "", "2", "", "", "", "", "", 438},
+    // refused back to the origin where it takes it back; quality control has no list for the
+    // units to be billed (type 1) it sent
+    {"217 not conforming",   "97603", "217", "CONCLUIR", "17", "7", "", "2", "", "", "", "", "", 291},
+    {"217 to quality control", "97603", "217", "CONCLUIR", "1", "4", "", "2", "", "", "", "", "", MANTER},
     {"217 no origin",        "97603", "217", "CONCLUIR", "1", "", "", "2", "", "", "", "", "", MANTER},
     {"220 takes it back",    "97603", "220", "CONCLUIR", "17", "5", "", "", "", "1", "", "", "", 999},
     {"220 units to billing", "97603", "220", "AT.ESPECIFICO", "17", "5", "", "", "", "1", "", "", "", 450},
@@ -256,7 +259,8 @@ TEST(StatusRme, TheReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
         {"10", "6", "350", false, 257, {}, {}, nullptr},
         {"26", "6", "350", false, 259, {}, {}, nullptr},
         {"27", "4", "289", false, 431, {}, {}, nullptr},  // CQ07
-        {"1", "4", "451", false, 431, {}, {}, nullptr},   // quality control's units, whatever their type
+        // quality control's units to be billed: its one list of units is its send of warranty repairs
+        {"1", "4", "451", false, {}, {}, {}, "O CTRLE DE QUALIDADE NÃO TEM ONDE RECEBER DE VOLTA AS ORDENS DE SERVIÇO"},
         {"6", "4", "451", false, {}, 441, 441, nullptr},  // CQ03: the stock items back in its list
         {"17", "6", "350", false, {}, {}, {}, "O LABORATORIO NÃO ENVIA RME DO TIPO 17"},
         {"14", "3", "289", false, {}, {}, {}, "O ESTOQUE NÃO ENVIA RME NESTE PROGRAMA"},
@@ -304,13 +308,27 @@ TEST(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
     p = STATUS_DO_PASSO_RME(PassoRme::RECUSAR, e);
     EXPECT_FALSE(p.recusa.contains(QStringLiteral("ES01"))) << p.recusa.toStdString();
     EXPECT_TRUE(p.recusa.endsWith(QStringLiteral("RECEBA-O NA POSIÇÃO LIBERADO OU VERIFIQUE A POSIÇÃO ESCOLHIDA")));
-    // packing refuses quality control's transfer back to it
-    e = estado("97602", "213", "1", "4", "451");
+    // packing refuses quality control's transfer of a stock product back to it
+    e = estado("97602", "213", "6", "4", "451");
     e.SIT_RPP = "2";
     p = STATUS_DO_PASSO_RME(PassoRme::RECUSAR, e);
     EXPECT_EQ(p.recusa, QString());
     EXPECT_EQ(p.transferencia, std::optional<long long>(438));
     EXPECT_EQ(p.unidades, std::nullopt) << "a refusal moves no unit";
+    // but not quality control's units to be billed, which it has no list to take back into, nor
+    // does the reversal: packing receives them
+    e = estado("97602", "213", "1", "4", "451");
+    e.SIT_RPP = "2";
+    p = STATUS_DO_PASSO_RME(PassoRme::RECUSAR, e);
+    EXPECT_TRUE(p.recusa.contains(QStringLiteral("O CTRLE DE QUALIDADE NÃO TEM ONDE RECEBER DE VOLTA")))
+        << p.recusa.toStdString();
+    EXPECT_TRUE(p.recusa.endsWith(QStringLiteral("RECEBA-O NA POSIÇÃO LIBERADO OU VERIFIQUE A POSIÇÃO ESCOLHIDA")))
+        << p.recusa.toStdString();
+    e.PRC = "97699";
+    e.PSE = "9440";
+    p = STATUS_DO_PASSO_RME(PassoRme::ESTORNAR, e);
+    EXPECT_TRUE(p.recusa.endsWith(QStringLiteral("RECEBA-O PELO PROCESSO 213, QUE O LISTA - NADA FOI GRAVADO")))
+        << p.recusa.toStdString();
     // production control refuses a type the laboratory does not send: no way back there, nor a
     // reversal
     e = estado("97601", "206", "17", "6", "350");

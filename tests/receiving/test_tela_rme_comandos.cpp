@@ -450,8 +450,8 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
     // control's to go back to: refused before the question, nothing written
     preparar();
     mensagens.esperar(QStringLiteral("O CTRLE DE PRODUÇÃO NÃO TEM ONDE RECEBER DE VOLTA OS PRODUTOS DO ESTOQUE (IDPROD) "
-                                     "DO RME DO TIPO 5: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O OU "
-                                     "RECUSE-O NO SEU DESTINO - NADA FOI GRAVADO"),
+                                     "DO RME DO TIPO 5: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O NO "
+                                     "SEU DESTINO - NADA FOI GRAVADO"),
                       EXCLAMACAO);
     clicar(t, "BTESTORNAR");
     EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "E|999");
@@ -477,7 +477,8 @@ TEST_F(TelaRmeComandos, AReversalAsksThenCancelsTheTransferAndLogsItsReason)
     EXPECT_EQ(valor("SELECT CONCAT(SIT_REG, '|', SPS) FROM DEREC_RME WHERE RME = 4151"), "X|900");
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONCAT(SIT_REG, SPS) ORDER BY ITEM) FROM DEREC_RME_RELDADOS WHERE RME = 4151"),
               "X900,X289,X900");
-    EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', SIT_REG) FROM derec_rme_posicao WHERE RME = 4151"), "289|E");
+    // its position goes with it
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', SIT_REG) FROM derec_rme_posicao WHERE RME = 4151"), "900|X");
     EXPECT_EQ(valor("SELECT CONCAT(PSE, '|', CTRL, '|', NR_CTRL, '|', CES, '|', JUSTIFICATIVA) FROM sis_reg_estorno"),
               "9440|RME|4151|4151|ENVIADO DUAS VEZES");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");

@@ -320,11 +320,13 @@ std::vector<Caso> casos()
          "SELECT SPS FROM os_arquivo_servico WHERE NR_OS = 7701 AND SIT_REG = 'E' UNION ALL SELECT SPS FROM "
          "os_disponivel WHERE NR_OS = 7701 AND SIT_REG = 'E') S WHERE SPS = 360",
          [] { ATUALIZAR_NAOCONFORME(7800, "1"); }},
-        {"the way back of a transfer's items: the units' positions",
+        {"the way back of a transfer's items: the units' positions and availability",
          {{EFEITOS, "VOLTAR_ITENS_RME"}},
-         "SELECT COUNT(*) = 1 FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E' AND SPS = 330",
+         "SELECT COUNT(*) = 2 FROM (SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E' UNION ALL "
+         "SELECT SPS FROM os_disponivel WHERE NR_OS = 7701 AND SIT_REG = 'E' AND RME = 0) S WHERE SPS = 330",
          [] {
-             VOLTAR_ITENS_RME({"5", 330, std::nullopt, std::nullopt, {{{}, {}, "1", "OS", "7701", {}, {}, {}}}});
+             VOLTAR_ITENS_RME(
+                 {"5", 330, std::nullopt, std::nullopt, {{{}, {}, "1", "OS", "7701", {}, {}, {}}}, 7800, 900});
          }},
         {"the reversal of a transfer: its items",
          {{"src/receiving/estorno_rme.cpp", "ESTORNAR_RME"}},

@@ -247,7 +247,7 @@ const std::vector<Caso> CASOS_MESA = registros::declarar({
      },
      [] { service::GRAVAR_FLUXO_TRABALHO_RMR(decisao()); }},
     {"the desk's decision: the unit's own workflow row",
-     {{MESA, "GRAVAR_FLUXO_TRABALHO_OS"}},
+     {{"src/services/fluxo_trabalho.cpp", "mudarStatus"}},
      [] {
          executar(
              "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, PSE, SPS, SIT_REG) VALUES "

@@ -15,6 +15,7 @@
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "receiving/DEREC_FRMPSS_RME.h"
 #include "receiving/DEREC_FRMPSS_RMR.h"
+#include "receiving/listas_rme.h"
 #include "receiving/registros_rme.h"
 
 #include "core/ABERTURA.h"
@@ -699,13 +700,48 @@ TEST_F(EstradaTransferencias, AReversalPutsEachItemBackWhereTheSendOfItsTypeList
     }
     // the outsourcing's external-repair record goes back with its unit
     EXPECT_EQ(consultar("SELECT SPS FROM os_ctrlepf WHERE NR_OS = 9603 AND SIT_REG = 'E'")["SPS"].inteiro(), 256);
+
+    // the rows beside a transfer follow it: the demo's send of two divergent units to the laboratory
+    // (type 5), listed on the transfer screen's start page, reversed
+    const auto naPaginaInicial = [](const QString& numero) {
+        for (const services::EntradaFluxo& e : receiving::LISTAR_FLUXO_TRABALHO_RME())
+            if (e.NR_CTRL == numero) return true;
+        return false;
+    };
+    ASSERT_TRUE(naPaginaInicial(QStringLiteral("9701")));
+    // its units' availability rows name it, as the family's programs write them (the demo closes them)
+    executar("UPDATE os_disponivel SET SIT_REG = 'E' WHERE NR_OS IN (9601, 9602) AND RME = 9701");
+    estornar(QStringLiteral("9701"), voltou(9601, 330) + voltou(9602, 330));
+    ASSERT_TRUE(mensagens.consumido());
+    for (const char* numero : {"9701", "9702", "9720", "9712", "9724", "9721", "9728"}) {
+        SCOPED_TRACE(numero);
+        EXPECT_EQ(contar(QStringLiteral("derec_rme_posicao"), QStringLiteral("RME = ? AND SIT_REG = 'E'"),
+                         {QString::fromLatin1(numero).toLongLong()}),
+                  0)
+            << "a cancelled transfer keeps no live position";
+        EXPECT_FALSE(naPaginaInicial(QString::fromLatin1(numero))) << "nor a place on the start page";
+    }
+    const auto linha = [](const char* sql, const plataforma::Parametros& valores = {}) {
+        const auto rs = consultar(QString::fromUtf8(sql), valores);
+        return rs.eof() ? QStringLiteral("(none)") : rs.campo(0).texto();
+    };
+    EXPECT_EQ(linha("SELECT CONCAT_WS('|', SPS, PSE, COMENTARIO) FROM fluxo_trabalho WHERE CTRL = 'RME' AND "
+                    "NR_CTRL = 9701 AND SIT_REG = 'E'"),
+              "900|0|CANCELADO");
+    // each unit's availability row is back with it, off the transfer
+    for (const long long os : {9601, 9602}) {
+        SCOPED_TRACE(os);
+        EXPECT_EQ(linha("SELECT CONCAT_WS('|', SPS, RME) FROM os_disponivel WHERE NR_OS = ? AND SIT_REG = 'E'", {os}),
+                  QStringLiteral("%1|0").arg(posicao(os)));
+    }
     // the reversal's log names the transfer
-    EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_reg_estorno WHERE PSE = 9440 AND CTRL = 'RME'").campo(0).inteiro(), 6);
+    EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_reg_estorno WHERE PSE = 9440 AND CTRL = 'RME'").campo(0).inteiro(), 7);
 }
 
-// A reversal that cannot take a transfer back is refused before its question, naming why, and writes
-// nothing: a type no send of this program sends (17), a send a step after it stamped (9713, received
-// by packing).
+// A reversal that cannot take a transfer back is refused before its question, naming why and the
+// step that lists the transfer, and writes nothing: a type no send of this program sends (17), quality
+// control's units to be billed (type 1, which its one list of units, the send of warranty repairs,
+// does not take back), a send a step after it stamped (9713, received by packing).
 TEST_F(EstradaTransferencias, AReversalWithNoWayBackIsRefusedNamingWhy)
 {
     const struct {
@@ -713,9 +749,13 @@ TEST_F(EstradaTransferencias, AReversalWithNoWayBackIsRefusedNamingWhy)
         long long status, item;
     } casos[] = {
         {"9711",
-         "O LABORATORIO NÃO ENVIA RME DO TIPO 17: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O OU RECUSE-O "
-         "NO SEU DESTINO - NADA FOI GRAVADO",
+         "O LABORATORIO NÃO ENVIA RME DO TIPO 17: O ESTORNO NÃO TEM ONDE DEVOLVER SUAS UNIDADES - RECEBA-O PELO "
+         "PROCESSO 206, QUE O LISTA - NADA FOI GRAVADO",
          350, 9643},
+        {"9703",
+         "O CTRLE DE QUALIDADE NÃO TEM ONDE RECEBER DE VOLTA AS ORDENS DE SERVIÇO DO RME DO TIPO 1: O ESTORNO NÃO TEM "
+         "ONDE DEVOLVER SUAS UNIDADES - RECEBA-O PELO PROCESSO 213, QUE O LISTA - NADA FOI GRAVADO",
+         451, 9604},
         {"9713",
          "O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 454): O ESTORNO SÓ DESFAZ UM ENVIO QUE NINGUÉM "
          "RECEBEU, EMBALOU NEM RECUSOU AINDA - O RME SEGUE PELO PASSO QUE O LISTA - NADA FOI GRAVADO",
@@ -731,34 +771,51 @@ TEST_F(EstradaTransferencias, AReversalWithNoWayBackIsRefusedNamingWhy)
         EXPECT_EQ(posicao(c.item), c.status);
     }
     EXPECT_EQ(consultar("SELECT COUNT(*) FROM sis_reg_estorno WHERE PSE = 9440").campo(0).inteiro(), 0);
+    EXPECT_EQ(consultar("SELECT CONCAT_WS('|', SPS, RME) FROM os_disponivel WHERE NR_OS = 9604 AND SIT_REG = 'E'")
+                  .campo(0)
+                  .texto(),
+              "451|9703")
+        << "the unit's availability as it stood";
 }
 
-// Packing refuses quality control's own transfer back to it, and quality control takes it back:
-// its receipt shows the refusal's reason and remark, keeps the position and remark it gives and
-// puts the unit back at its send (431), which lists it.
+// Packing refuses quality control's transfer of a stock product back to it, and quality control
+// takes it back: its receipt shows the refusal's reason and remark, keeps the position and remark it
+// gives and puts the product back in its list of what it inspected (441). Quality control's units to
+// be billed (type 1) are not refused back to it, since it has no list to take them back into: packing
+// is told so and receives them, nothing written.
 TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
 {
-    const QString numero = QStringLiteral("9703");
-    constexpr long long OS = 9604;
+    recusar("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", QStringLiteral("9703"),
+            semVolta("213", "1",
+                     "O CTRLE DE QUALIDADE NÃO TEM ONDE RECEBER DE VOLTA AS ORDENS DE SERVIÇO DO RME DO TIPO 1 - NADA FOI "
+                     "GRAVADO - RECEBA-O NA POSIÇÃO LIBERADO OU VERIFIQUE A POSIÇÃO ESCOLHIDA"),
+            EXCLAMACAO);
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(transferencia(QStringLiteral("9703")), 451);
+    EXPECT_EQ(posicao(9604), 451);
+    EXPECT_EQ(posicaoRme(QStringLiteral("9703"), "IFNULL(SIT_RPP, '-'), IFNULL(OBS_RNCP, '-')"), "-|-");
+
+    const QString numero = QStringLiteral("9721");
+    constexpr long long PRODUTO = 9624;
     recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", numero, 438);
     ASSERT_TRUE(mensagens.consumido());
     EXPECT_EQ(transferencia(numero), 438);
-    EXPECT_EQ(posicao(OS), 451) << "a refusal moves no unit";
+    EXPECT_EQ(estoque(PRODUTO), 451) << "a refusal moves no item";
     EXPECT_EQ(posicaoRme(numero, "SIT_RPP, sRNCP, OBS_RNCP, CF_RNCP IS NOT NULL"), "2|2|CAIXA ABERTA|1");
 
     DEREC_FRMPSS_RME& t = mostrar("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero);
     EXPECT_EQ(t.CMBRECUSA->text(), "MATERIAL AVARIADO");
     EXPECT_EQ(t.TXTOBS_RNCP->text(), "CAIXA ABERTA");
     clicar(t, QStringLiteral("BtSair"));
-    receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero, voltou(OS, 431));
+    receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero, voltouProduto(PRODUTO, 441));
     ASSERT_TRUE(mensagens.consumido());
     clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
     EXPECT_EQ(transferencia(numero), 999);
     EXPECT_EQ(itensDe(numero), "E999") << "the items go with their header";
     EXPECT_EQ(posicaoRme(numero, "SIT_LNCP, OBS_LNCP, DT_LNCP IS NOT NULL, HR_LNCP IS NOT NULL, OBS_RNCP"),
               "1|RECEBIDO DE VOLTA|1|1|CAIXA ABERTA");
-    EXPECT_EQ(posicao(OS), 431);
-    EXPECT_TRUE(listados("CQ07-ENVIAR MATERIAL P/LABORATORIO", "MNU_RME_CTRLQ").contains(QString::number(OS)));
+    EXPECT_EQ(estoque(PRODUTO), 441);
+    EXPECT_EQ(inspecao(PRODUTO), 441) << "quality control's list reads the inspection";
 }
 
 // Each department's receipt of a refused transfer taken back "NÃO CONFORME" asks first, as

@@ -16,7 +16,17 @@
 // STATUSES_MATERIAL_RME and ORIGEM_MATERIAL_CTRLQ_RME; the transfers each receipt lists,
 // STATUS_LISTA_RME), or at an end: a stock item in the stock, where the stock's receipt takes it.
 // A refusal sends the transfer where a receipt of refused transfers lists it and takes it back;
-// a refusal refused names the reversal only where the reversal takes the transfer back.
+// a refusal refused names the reversal only where the reversal takes the transfer back. A unit a
+// way back puts at a department's send is listed there by a send of its own type (a list of
+// another road of the department is no way back for it).
+//
+// Each way back found (a reversal, a receipt of a refused transfer) is then written on a transfer
+// laid as its send left it, and the rows beside the transfer must follow: each unit's availability
+// row stands where the unit stands and names the transfer only while a step still lists the
+// transfer; a reversed transfer keeps no live position; the transfer's workflow row stands at the
+// transfer's status, off the start page once the transfer stops. And while a transfer waits at a
+// status a step of it leaves (a refusal's most of all, its units where the send left them), the
+// supervisor desk, asked about one of its units, names a step that lists the transfer.
 //
 // The transfer types and code tables are the family's receiving program's rows, which the demo
 // holds as an installation has them; the processes come from the installation's catalogue.
@@ -26,15 +36,22 @@
 #include "tabela_status.h"
 #include "varredura.h"
 
+#include "receiving/efeitos_rme.h"
+#include "receiving/estorno_rme.h"
 #include "receiving/listas_rme.h"
 #include "receiving/material_rme.h"
 #include "receiving/status_rme.h"
+#include "service/supervisor/mesa_supervisor.h"
 
+#include "platform/db.h"
 #include "platform/regras.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -74,6 +91,9 @@ std::vector<Processo> processosDoCatalogo()
 // the kind of item and its status, for each type; and the transfers the catalogued receipts list.
 struct Listas {
     std::map<std::pair<QString, long long>, QStringList> material;  // (kind, status) -> "PSE (type T)"
+    // (kind, status) -> the types whose own sends list a unit there (a send sends a type where the
+    // installation's type rows let it: receiving::VIAS_DO_TIPO_RME)
+    std::map<std::pair<QString, long long>, QStringList> doTipo;
     std::map<long long, QStringList> transferencias;                 // status -> the processes listing it
     std::set<long long> estoque;  // where the stock's receipt takes a stock item into the stock
 
@@ -82,18 +102,34 @@ struct Listas {
         const auto i = material.find({ctrl, sps});
         return i == material.end() ? QStringList() : i->second;
     }
+    bool listadaPeloTipo(const QString& ctrl, long long sps, const QString& tipo) const
+    {
+        const auto i = doTipo.find({ctrl, sps});
+        return i != doTipo.end() && i->second.contains(tipo);
+    }
 };
 
-Listas listasDosPassos(const std::vector<Processo>& processos, const QStringList& tipos)
+Listas listasDosPassos(const std::vector<Processo>& processos, const QStringList& tipos,
+                       const std::map<QString, receiving::ViasRme>& vias = {})
 {
     Listas l;
+    // whether send PSE of mode PRC sends type T
+    const auto envia = [&vias](const QString& prc, const QString& pse, const QString& t) {
+        const auto v = vias.find(t);
+        if (v == vias.end()) return false;
+        return std::any_of(v->second.envios.begin(), v->second.envios.end(), [&](const receiving::EnvioRme& s) {
+            return s.PRC == prc && s.PSE == pse && s.tipo;
+        });
+    };
     for (const Processo& p : processos) {
         for (long long sps : receiving::STATUS_LISTA_RME(p.prc, p.pse)) l.transferencias[sps] << p.pse;
         switch (receiving::LISTA_DO_ENVIO_RME(p.prc, p.pse)) {
             case receiving::ListaMaterial::UNIDADES:
                 for (const QString& t : tipos)
-                    for (long long sps : receiving::STATUSES_MATERIAL_RME(p.prc, p.pse, t))
+                    for (long long sps : receiving::STATUSES_MATERIAL_RME(p.prc, p.pse, t)) {
                         l.material[{OS, sps}] << QStringLiteral("%1 (type %2)").arg(p.pse, t);
+                        if (envia(p.prc, p.pse, t)) l.doTipo[{OS, sps}] << t;
+                    }
                 break;
             case receiving::ListaMaterial::CTRLQ:
                 for (long long sps : receiving::ORIGEM_MATERIAL_CTRLQ_RME(p.pse).SPS) l.material[{IDPROD, sps}] << p.pse;
@@ -115,6 +151,138 @@ Listas listasDosPassos(const std::vector<Processo>& processos, const QStringList
             }
     }
     return l;
+}
+
+using Falta = std::function<void(const QString&, const QString&)>;
+
+// New keys for the rows the sweep lays, above the demo's.
+long long novaChave()
+{
+    static long long chave = 8800000;
+    return ++chave;
+}
+
+// A transfer of type `e.IDtRME` laid as its send left it at status `sps`: its header, its live
+// position and one item of kind `ctrl` (a service order at its position, with its availability row
+// naming the transfer; or a stock item with its stock and inspection rows), all at `sps`, and the
+// transfer's workflow row as the family's programs write it (440, "RME AGUARDA RECEBIMENTO").
+// Answers the transfer's number and the item's key.
+std::pair<long long, long long> lancarTransferencia(const QString& tipo, const QString& ctrl, long long sps)
+{
+    using suporte::executar;
+    const long long rme = novaChave();
+    const long long item = novaChave();
+    executar("INSERT INTO derec_rme (RME, IDtRME, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+             "VALUES (?, ?, 1, 1, CURDATE(), '08:00:00', ?, 'E')",
+             {rme, plataforma::regras::chaveDeBusca(tipo), sps});
+    executar("INSERT INTO derec_rme_posicao (RME, IDtENTREGA, IDtENVIO, CF_EVP, DT_EVP, HR_EVP, SPS, SIT_REG) "
+             "VALUES (?, 2, 1, 1, CURDATE(), '08:00:00', ?, 'E')",
+             {rme, sps});
+    executar("INSERT INTO derec_rme_reldados (RME, ITEM, CTRL, NR_CTRL, QTDE, SPS, SIT_REG) VALUES (?, 1, ?, ?, 1, ?, 'E')",
+             {rme, ctrl, item, sps});
+    if (ctrl == OS) {
+        executar("INSERT INTO os (NR_OS, RMR, CODPROD, CCSP, SIT_ITEM, SPS, SIT_REG) VALUES (?, 5001, 5501, 19, 'OK', ?, 'E')",
+                 {item, sps});
+        executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_REG) VALUES (?, 5001, ?, 'E')", {item, sps});
+        executar("INSERT INTO os_disponivel (NR_OS, SPS, SRE, SEXP, RME, SIT_REG) VALUES (?, ?, 'N', 'N', ?, 'E')",
+                 {item, sps, rme});
+    } else {
+        executar("INSERT INTO fiscal_lfrelestqvda (IDPROD, CODPROD, SPS, SIT_REG) VALUES (?, 5502, ?, 'E')", {item, sps});
+        executar("INSERT INTO ctrlqp_arquivo_ctrlq_detalhe (NR_ICQ, ITEM, IDPROD, QTDE, SPS, SIT_REG) "
+                 "VALUES (?, 1, ?, 1, ?, 'E')",
+                 {item, item, sps});
+    }
+    executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+             "VALUES ('RME', ?, 'RME AGUARDA RECEBIMENTO', 'NORMAL', 440, 1, CURDATE(), '08:00:00', ?, 'E')",
+             {rme, sps});
+    return {rme, item};
+}
+
+// A way back written as its step writes it beside the transfer (a reversal: its items back, then the
+// transfer cancelled; a receipt of a refused transfer: its items back), then the rows read back.
+void escreverVolta(bool estorno, const EstadoStatusRme& e, const StatusPassoRme& p, const QString& passo,
+                   const QString& caso, const Listas& listas, const Falta& falta)
+{
+    using suporte::consultar;
+    const QString ctrl = e.CTRLS.value(0);
+    const long long antes = plataforma::regras::inteiro(e.SPS).value_or(0);
+    const auto [rme, item] = lancarTransferencia(e.IDtRME, ctrl, antes);
+    receiving::ItemRme i;
+    i.QTDE = QStringLiteral("1");
+    i.CTRL = ctrl;
+    i.NR_CTRL = QString::number(item);
+    {
+        plataforma::db::UnidadeTrabalho unidade;
+        receiving::VOLTAR_ITENS_RME({e.IDtRME, p.unidades, p.estoque, p.inspecao, {i}, rme, p.transferencia});
+        if (estorno) receiving::ESTORNAR_RME(QString::number(rme));
+        unidade.commit();
+    }
+    // a transfer stops where no step lists it: its units leave it
+    const bool parada = !p.transferencia || !listas.transferencias.count(*p.transferencia);
+    if (ctrl == OS && p.unidades) {
+        const auto d = consultar("SELECT D.SPS, D.RME, P.SPS AS POSICAO FROM os_disponivel D "
+                                 "JOIN os_arquivo_posicao P ON P.NR_OS = D.NR_OS AND P.SIT_REG = 'E' "
+                                 "WHERE D.NR_OS = ? AND D.SIT_REG = 'E'",
+                                 {item});
+        if (d.eof()) {
+            falta(QStringLiteral("%1 leaves the unit without its availability row").arg(passo), caso);
+        } else {
+            if (d["SPS"].inteiro() != d["POSICAO"].inteiro())
+                falta(QStringLiteral("%1 leaves the unit's availability row behind the unit (the unit at %2)")
+                          .arg(passo, d["POSICAO"].texto()),
+                      caso);
+            if (parada && d["RME"].inteiro() == rme)
+                falta(QStringLiteral("%1 leaves the unit's availability row on the transfer it stopped (at %2)")
+                          .arg(passo, p.transferencia ? QString::number(*p.transferencia) : QStringLiteral("-")),
+                      caso);
+            if (!parada && d["RME"].inteiro() != rme)
+                falta(QStringLiteral("%1 takes the unit's availability row off the transfer it goes on with").arg(passo),
+                      caso);
+        }
+    }
+    if (estorno && suporte::contar(QStringLiteral("derec_rme_posicao"), QStringLiteral("RME = ? AND SIT_REG = 'E'"),
+                                   {rme}) > 0)
+        falta(QStringLiteral("%1 leaves the reversed transfer's position live").arg(passo), caso);
+    const auto f = consultar("SELECT SPS FROM fluxo_trabalho WHERE CTRL = 'RME' AND NR_CTRL = ? AND SIT_REG = 'E'", {rme});
+    if (!f.eof() && p.transferencia && f["SPS"].inteiro() != *p.transferencia)
+        falta(QStringLiteral("%1 leaves the transfer's workflow row at %2, the transfer at %3")
+                  .arg(passo, f["SPS"].texto())
+                  .arg(*p.transferencia),
+              caso);
+    if (parada)
+        for (const services::EntradaFluxo& x : receiving::LISTAR_FLUXO_TRABALHO_RME())
+            if (x.NR_CTRL == QString::number(rme))
+                falta(QStringLiteral("%1 leaves the transfer it stopped on the transfer screen's start page").arg(passo),
+                      caso);
+}
+
+// The supervisor desk asked about a unit at `unidade` whose transfer waits at `sps`: it names a step
+// (the catalogue's) whose list takes the transfer there.
+void conferirMesa(long long sps, long long unidade, const std::vector<Processo>& processos, const QString& caso,
+                  const Falta& falta)
+{
+    static const QString fila = valores(QStringLiteral(
+        "SELECT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
+        "WHERE A.CFS = 87 AND P.SIT_REG = 'E' AND A.SIT_REG = 'E' ORDER BY P.PSE")).value(0);
+    ASSERT_FALSE(fila.isEmpty()) << "the installation has no queue of the supervisor desk";
+    const auto [rme, os] = lancarTransferencia(QStringLiteral("1"), OS, sps);
+    suporte::executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {unidade, os});
+    const QString recusa =
+        service::RECUSA_SEM_DECISAO(fila, QStringLiteral("19"), QString::number(unidade), QString::number(os));
+    static const QRegularExpression PROCESSO(QStringLiteral(R"(A UNIDADE AGUARDA O PROCESSO >> (\d+)-)"));
+    const auto m = PROCESSO.match(recusa);
+    const QString onde = QStringLiteral("the desk, on a unit at %1 whose transfer waits at %2,").arg(unidade).arg(sps);
+    if (!m.hasMatch()) {
+        falta(QStringLiteral("%1 names no step: %2").arg(onde, recusa), caso);
+        return;
+    }
+    const QString pse = m.captured(1);
+    for (const Processo& x : processos) {
+        if (x.pse != pse) continue;
+        const std::vector<long long> lista = receiving::STATUS_LISTA_RME(x.prc, x.pse);
+        if (std::find(lista.begin(), lista.end(), sps) != lista.end()) return;
+    }
+    falta(QStringLiteral("%1 names %2, whose list does not take the transfer").arg(onde, pse), caso);
 }
 
 class VarreduraRme : public estradas::varredura::SobreODemo {};
@@ -159,8 +327,9 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
     // the ways back of each type, from the installation's rows
     std::map<QString, receiving::ViasRme> vias;
     for (const QString& t : todosOsTipos) vias[t] = receiving::VIAS_DO_TIPO_RME(t);
-    const Listas listas = listasDosPassos(processos, todosOsTipos);
+    const Listas listas = listasDosPassos(processos, todosOsTipos, vias);
     ASSERT_FALSE(listas.material.empty());
+    ASSERT_FALSE(listas.doTipo.empty());
     ASSERT_FALSE(listas.transferencias.empty());
 
     Varredura transferencia(QStringLiteral("the transfer's rule"), {QStringLiteral("transfer protocol")});
@@ -174,14 +343,33 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
     };
     // the faults of the ways back, each named once with how many cases and the first
     std::map<QString, std::pair<int, QString>> voltas;
+    // the transfer's status and its units' while it waits at a step's list, with the first case
+    std::map<std::pair<long long, long long>, QString> esperas;
     const auto falta = [&](const QString& texto, const QString& caso) {
         auto& f = voltas[texto];
         if (f.first++ == 0) f.second = caso;
     };
-    // each item after a way back: where a step's list takes it again, or at an end
+    // the ways back found, each written once on the rows (by its kind of item, type and outcome)
+    struct Volta {
+        bool estorno;
+        EstadoStatusRme e;
+        StatusPassoRme p;
+        QString passo, caso;
+    };
+    std::map<QString, Volta> voltasAEscrever;
+    // each item after a way back: where a step's list takes it again, or at an end; `modo` the
+    // department that takes it back (none: the reversal, which puts it back at a send)
     const auto conferirItens = [&](const QString& passo, const EstadoStatusRme& e, const StatusPassoRme& p,
-                                   const QString& caso) {
+                                   const QString& caso, const QString& modo = {}) {
         if (!p.recusa.isEmpty()) return;
+        const auto opt = [](std::optional<long long> v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+        voltasAEscrever.emplace(QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                    .arg(modo.isEmpty() ? QStringLiteral("ES") : modo, e.IDtRME, e.CTRLS.join(','),
+                                         opt(p.transferencia), opt(p.unidades), opt(p.estoque), opt(p.inspecao)),
+                                Volta{modo.isEmpty(), e, p, passo, caso});
+        // a department with sends takes its units back into a send of their type
+        const bool porEnvio = modo.isEmpty() || std::any_of(e.ENVIOS.begin(), e.ENVIOS.end(),
+                                                             [&](const receiving::EnvioRme& x) { return x.PRC == modo; });
         for (const QString& ctrl : e.CTRLS) {
             const std::optional<long long> s = ctrl == IDPROD ? p.estoque : p.unidades;
             if (!s) {
@@ -196,6 +384,14 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
             if (ctrl == OS) {
                 if (listas.materialDe(OS, *s).isEmpty() && !comATransferencia && !foraDaTela.count(*s))
                     falta(QStringLiteral("%1 leaves its units at %2, where no step's list takes them").arg(passo).arg(*s),
+                          caso);
+                else if (porEnvio && !comATransferencia && !foraDaTela.count(*s) &&
+                         !listas.listadaPeloTipo(OS, *s, e.IDtRME))
+                    falta(QStringLiteral("%1 puts its units of type %2 at %3, where only the list of a send of "
+                                         "another type takes them (%4)")
+                              .arg(passo, e.IDtRME)
+                              .arg(*s)
+                              .arg(listas.materialDe(OS, *s).join(", ")),
                           caso);
                 // an outsourcing's record goes with its unit
                 if (e.IDtRME == QLatin1String("25"))
@@ -350,7 +546,14 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                             conferir(externo, QStringLiteral("external repair"), pse,
                                      caso + " (its external-repair record)", p, p.unidades);
                     }
-                    if (tomada && passo == PassoRme::LIBERAR) conferirItens(passoNome, e, p, caso);
+                    if (tomada && passo == PassoRme::LIBERAR) conferirItens(passoNome, e, p, caso, prc);
+                    // while the transfer waits at a step's list, the desk names that step for its units
+                    if (p.recusa.isEmpty() && p.transferencia && listas.transferencias.count(*p.transferencia) &&
+                        v[10] == OS) {
+                        const std::optional<long long> unidade =
+                            passo == PassoRme::LIBERAR && movePosicoes && p.unidades ? p.unidades : antes;
+                        if (unidade) esperas.emplace(std::make_pair(*p.transferencia, *unidade), caso);
+                    }
                     if (passo != PassoRme::RECUSAR) return;
                     // a refusal refused names the reversal only where the reversal takes it back
                     if (!p.recusa.isEmpty()) {
@@ -391,7 +594,7 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                             const StatusPassoRme s = receiving::STATUS_DO_PASSO_RME(PassoRme::LIBERAR, r);
                             if (!s.recusa.isEmpty()) continue;
                             tomadaDeVolta = true;
-                            conferirItens(QStringLiteral("%1 of what %2 refused").arg(t.pse, pse), r, s, caso);
+                            conferirItens(QStringLiteral("%1 of what %2 refused").arg(t.pse, pse), r, s, caso, t.prc);
                         }
                     }
                     if (!tomadaDeVolta)
@@ -403,6 +606,10 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
         }
     }
     EXPECT_GT(transferencia.casos(), 0);
+    ASSERT_FALSE(voltasAEscrever.empty());
+    ASSERT_FALSE(esperas.empty());
+    for (const auto& [chave, w] : voltasAEscrever) escreverVolta(w.estorno, w.e, w.p, w.passo, w.caso, listas, falta);
+    for (const auto& [espera, caso] : esperas) conferirMesa(espera.first, espera.second, processos, caso, falta);
     QStringList faltas = transferencia.faltas() + ordem.faltas() + externo.faltas() + escritos.faltas();
     for (const auto& [texto, f] : voltas)
         faltas << QStringLiteral("the transfer's ways back: %1 (%2 cases; first: %3)").arg(texto).arg(f.first).arg(f.second);

@@ -29,7 +29,7 @@ void KORVANTE_FRMSTECNICO::BtConcluir_Click()
         // a decision with nothing to choose is not begun
         const DecisaoMesa& d = estado_.decisao;
         if (ACOES_DA_FILA(fila(), d.CCSP.texto(), d.IBM).empty()) {
-            mensagem(RECUSA_SEM_ACAO(fila(), d.CCSP.texto(), d.SPS.texto()), EXCLAMACAO,
+            mensagem(RECUSA_SEM_ACAO(fila(), d.CCSP.texto(), d.SPS.texto(), d.NR_OS), EXCLAMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             return;
         }

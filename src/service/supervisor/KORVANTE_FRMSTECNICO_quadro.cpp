@@ -253,7 +253,7 @@ void KORVANTE_FRMSTECNICO::MOSTRAR_OBJETOS()
             const DecisaoMesa& d = estado_.decisao;
             if (!d.NR_OS.isEmpty() && d.NR_OS != QLatin1String("0") &&
                 BOTOES_DA_DECISAO(pse, d.CS.texto(), d.CCSP.texto(), d.SPS.texto()).nenhum())
-                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP.texto(), d.SPS.texto()), EXCLAMACAO,
+                mensagem(RECUSA_SEM_DECISAO(pse, d.CCSP.texto(), d.SPS.texto(), d.NR_OS), EXCLAMACAO,
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
         } else if (estadoEh("CONCLUIR") || estadoEh("CONCLUIR_OSI")) {
             FRASTATUS_MERIDANO->setVisible(true);

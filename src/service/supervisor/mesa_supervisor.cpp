@@ -13,6 +13,7 @@
 #include "services/consultas_gerais.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
+#include "services/transferencia_rme.h"
 #include "platform/texto.h"
 
 #include <algorithm>
@@ -645,13 +646,18 @@ QString naOutraFila(const QStringList& filas)
     return QStringLiteral(" ,POR FAVOR DECIDA A UNIDADE NA FILA >> ") + filas.join(QStringLiteral(" OU "));
 }
 
-// Where a unit the queue cannot decide goes on: another queue that lists its status, the process
-// its status waits for when that is no queue of the desk, or no decision of the supervisor.
-QString ondeSegue(const QString& PSE, const QString& SPS)
+// Where a unit the queue cannot decide goes on: the process that lists the transfer it travels on
+// (a transfer refused back waits for its origin's receipt, its units where the send left them),
+// another queue that lists its status, the process its status waits for when that is no queue of
+// the desk, or no decision of the supervisor.
+QString ondeSegue(const QString& PSE, const QString& SPS, const QString& NR_OS)
 {
-    if (const QStringList filas = outrasFilas(PSE, SPS); !filas.isEmpty()) return naOutraFila(filas);
+    const auto os = plataforma::regras::inteiro(NR_OS);
+    const long long daTransferencia = os ? services::PROCESSO_DA_RME_DA_UNIDADE(*os) : 0;
+    if (daTransferencia == 0)
+        if (const QStringList filas = outrasFilas(PSE, SPS); !filas.isEmpty()) return naOutraFila(filas);
     const auto sps = plataforma::regras::inteiro(SPS);
-    const long long processo = sps ? services::BUSCAR_PSE_SAIDA_STATUS(*sps) : 0;
+    const long long processo = daTransferencia ? daTransferencia : sps ? services::BUSCAR_PSE_SAIDA_STATUS(*sps) : 0;
     bool daMesa = false;
     for (const char* f : FILAS_DA_MESA) daMesa = daMesa || QString::number(processo) == QLatin1String(f);
     if (processo != 0 && !daMesa)
@@ -665,20 +671,20 @@ QString ondeSegue(const QString& PSE, const QString& SPS)
 
 }  // namespace
 
-QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS)
+QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS, const QString& NR_OS)
 {
     return QStringLiteral(
                "ESTA ORDEM DE SERVIÇO NÃO TEM DECISÃO NA FILA >> %1 ,A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 "
                "NÃO TEM AÇÃO NESTA FILA ,NADA FOI GRAVADO")
                .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
-           ondeSegue(PSE, SPS);
+           ondeSegue(PSE, SPS, NR_OS);
 }
 
-QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS)
+QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS, const QString& NR_OS)
 {
     return QStringLiteral("A FILA >> %1 NÃO TEM AÇÃO PARA A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 ,NADA FOI GRAVADO")
                .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
-           ondeSegue(PSE, SPS);
+           ondeSegue(PSE, SPS, NR_OS);
 }
 
 std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO)

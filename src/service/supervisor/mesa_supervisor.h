@@ -170,11 +170,12 @@ std::vector<QString> ACOES_DA_FILA(const QString& PSE, const QString& CCSP, cons
 // What the desk says where it cannot decide a unit (nothing is written): no decision of the queue
 // for the unit's account and status (at the pick), no action for its account (at "Concluir"), an
 // action that gives the unit no next status or the one it stands at (at "Salvar"). Each names the
-// queue, the unit's account and status, and where the unit goes on: the other queues that list
-// its status, else the process its status waits for, else that it waits for no decision of the
-// supervisor.
-QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS);
-QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS);
+// queue, the unit's account and status, and where the unit goes on: the process that lists the
+// transfer the unit NR_OS travels on (services::PROCESSO_DA_RME_DA_UNIDADE), else the other queues
+// that list its status, else the process its status waits for, else that it waits for no decision
+// of the supervisor.
+QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QString& SPS, const QString& NR_OS = {});
+QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS, const QString& NR_OS = {});
 // Nothing when the decision gives a next status other than the unit's own.
 std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString& ACAO);
 
