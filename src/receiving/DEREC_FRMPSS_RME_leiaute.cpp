@@ -32,8 +32,9 @@ const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
 const char* const AJUDA_LIBERAR_DESTINO = "SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE LIBERAR";
 const char* const AJUDA_LIBERAR_PASSAGEM = "SELECIONE A POSIÇÃO NA ABA PASSAGEM E TECLE LIBERAR";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
-// the transfer the right-click modes (reversal, maintenance, reprint) work on
-constexpr services::DocumentoDosModos MODOS_RME{"RME", "NUMERO DO RME", "DO RME", "OS OUTROS PROCESSOS"};
+// the transfer the right-click modes (reversal, maintenance, reprint) work on; the help line has
+// room for the mode and its choice only
+constexpr services::DocumentoDosModos MODOS_RME{"RME", "NUMERO DO RME", "DO RME", nullptr};
 
 }  // namespace
 

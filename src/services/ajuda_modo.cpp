@@ -16,6 +16,7 @@ QString AJUDA_MODO_MENU(const QString& CONTEXTO, const DocumentoDosModos& d)
         modo = QStringLiteral("MODO MANUTENÇÃO %1: SELECIONE O PROCESSO DE MANUTENÇÃO NA LISTA").arg(sigla);
     else
         return {};
+    if (!d.trabalho) return modo + informe;
     return modo + informe +
            QStringLiteral(" - PARA %1, SAIA E ABRA O %2 DE NOVO PELO MENU").arg(QString::fromUtf8(d.trabalho), sigla);
 }

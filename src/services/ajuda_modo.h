@@ -9,7 +9,8 @@ namespace services {
 
 // The document a screen's modes work on: its short name ("RMX"), the number the user types
 // ("PROTOCOLO RMX"), what its reprints print ("DO PROTOCOLO OU DAS ETIQUETAS") and the work of the
-// screen's own opening, which the user gets back by opening the screen again ("ENVIAR MATERIAL").
+// screen's own opening, which the user gets back by opening the screen again ("ENVIAR MATERIAL";
+// none: the help says nothing of it).
 struct DocumentoDosModos {
     const char* sigla;
     const char* numero;

@@ -104,7 +104,6 @@ TEST_F(TelaRme, TheDetailButtonAndThePopUpMenuSwitchTheMode)
 // choose, not only the list of processes changing under it.
 TEST_F(TelaRme, EachRightClickEntryNamesTheModeItSwitchedTo)
 {
-    const QString voltar = QStringLiteral(" - PARA OS OUTROS PROCESSOS, SAIA E ABRA O RME DE NOVO PELO MENU");
     const struct {
         const char* item;
         const char* modo;
@@ -124,7 +123,7 @@ TEST_F(TelaRme, EachRightClickEntryNamesTheModeItSwitchedTo)
         clicar(t, c.item);
         EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
         EXPECT_TRUE(t.visivel("LBLAJUDA"));
-        EXPECT_EQ(t.LBLAJUDA->text(), QString::fromUtf8(c.modo) + voltar);
+        EXPECT_EQ(t.LBLAJUDA->text(), QString::fromUtf8(c.modo));
         EXPECT_EQ(itens(*t.CMBSEL), c.processos);
         clicar(t, "BtSair");
     }
