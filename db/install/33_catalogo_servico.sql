@@ -84,12 +84,13 @@ INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
   (30020, 30001, 'M10-VENDA STP', 'MANUTENÇÃO DA SOLICITAÇÃO DE PEÇAS', 'E'),
   (30099, 30001, 'M99-OUTRAS SAIDAS', 'MANUTENÇÃO DAS OUTRAS SAIDAS', 'E');
 
--- The other stock exits
+-- The other stock exits: the exit of parts for a closed service order. The manager's internal
+-- request (1455) is not installed, and the screen leaves it out where a catalogue still lists it
+-- (docs/decisions.md says why).
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (37401, 'OUTRAS SAIDAS', 374, 11, 'E');
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
-  (1456, 37401, '01-OSVDA OFF-CTRLI ENCERRADO', 'SAIDA DE PEÇAS PARA OS ENCERRADA', 'E'),
-  (1455, 37401, '02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE', 'SOLICITAÇÃO INTERNA DE PEÇA DO GERENTE', 'E');
+  (1456, 37401, '01-OSVDA OFF-CTRLI ENCERRADO', 'SAIDA DE PEÇAS PARA OS ENCERRADA', 'E');
 INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (129, 'PEDIDO EM ABERTO', NULL, 'E');
 

@@ -786,7 +786,7 @@ void FATLOG_FRMFATSERV_RMX::MOSTRAR_OBJETOS()
             FRAOPCAO->show();
             LBLAJUDA->show();
             // a mode the right-click menu chose says so: its list alone would change without a sign
-            const QString modo = AJUDA_MODO_RMX(LBLOUTROFORM->text());
+            const QString modo = services::AJUDA_MODO_MENU(LBLOUTROFORM->text(), MODOS_RMX);
             LBLAJUDA->setText(modo.isEmpty() ? AJUDA_INICIAR_RMX : modo);
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
             pagina(*TABGERAL, ABA_PESQUISA, {FRADADOS});

@@ -121,24 +121,6 @@ QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido)
            concluir;
 }
 
-QString AJUDA_MODO_RMX(const QString& CONTEXTO)
-{
-    const QString voltar = QStringLiteral(" - PARA ENVIAR MATERIAL, SAIA E ABRA O RMX DE NOVO PELO MENU");
-    if (CONTEXTO == QLatin1String("ESTORNAR"))
-        return QStringLiteral("MODO ESTORNAR RMX: SELECIONE O PROCESSO DE ESTORNO NA LISTA E INFORME O PROTOCOLO RMX") +
-               voltar;
-    if (CONTEXTO == QLatin1String("REIMPRIMIR"))
-        return QStringLiteral(
-                   "MODO REIMPRIMIR RMX: SELECIONE NA LISTA A REIMPRESSÃO DO PROTOCOLO OU DAS ETIQUETAS E INFORME O "
-                   "PROTOCOLO RMX") +
-               voltar;
-    if (CONTEXTO == QLatin1String("REPARO"))
-        return QStringLiteral("MODO MANUTENÇÃO RMX: SELECIONE O PROCESSO DE MANUTENÇÃO NA LISTA E INFORME O PROTOCOLO "
-                              "RMX") +
-               voltar;
-    return {};
-}
-
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
 {
     return QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX +

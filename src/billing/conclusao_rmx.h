@@ -5,6 +5,7 @@
 // send cancels.
 
 #include "platform/decimal.h"
+#include "services/ajuda_modo.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,10 +46,9 @@ bool ETIQUETAS_NA_CONCLUSAO(const QString& IDtRMX, const QString& CCSP, long lon
 // type is chosen (page Transporte, TIPO ENTREGA): until then the line names that open choice before
 // the conclusion's own text; once chosen, the conclusion's text alone.
 QString AJUDA_CONCLUSAO_RMX(bool tipoEntregaEscolhido);
-// The start's help in the mode the right-click menu switched the screen to ("ESTORNAR",
-// "REIMPRIMIR", "REPARO"), which names the mode and what to choose; empty for the screen's own
-// opening context.
-QString AJUDA_MODO_RMX(const QString& CONTEXTO);
+// The protocol the shipment billing's right-click modes work on (services::AJUDA_MODO_MENU).
+inline constexpr services::DocumentoDosModos MODOS_RMX{"RMX", "PROTOCOLO RMX", "DO PROTOCOLO OU DAS ETIQUETAS",
+                                                        "ENVIAR MATERIAL"};
 
 // What the conclusion tells once the shipment is written: its protocol and its pre-invoice.
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL);

@@ -198,14 +198,14 @@ bool EXISTE_CODIGO_PRODUTO(const QString& codigo)
     return BUSCAR_CODPROD_POR_CODIGO(codigo).has_value();
 }
 
-std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo)
+std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo, bool soVivo)
 {
-    const plataforma::db::Recordset rs = services::consultarMeridano(
-        // the live product of the code first; a cancelled one alone is still found (its list then
-        // shows nothing of it)
-        QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? "
-                       "ORDER BY COALESCE(SIT_REG, 'E') <> 'E', NOME_PRODUTO, CODPROD LIMIT 1"),
-        {Valor(codigo)});
+    // the live product of the code first; a cancelled one alone is still found (its list then
+    // shows nothing of it), unless only a live one is asked for
+    QString sql = QStringLiteral("SELECT CODPROD FROM SIS_PRODUTO WHERE CODIGO = ? ");
+    if (soVivo) sql += QStringLiteral("AND COALESCE(SIT_REG, 'E') = 'E' ");
+    sql += QStringLiteral("ORDER BY COALESCE(SIT_REG, 'E') <> 'E', NOME_PRODUTO, CODPROD LIMIT 1");
+    const plataforma::db::Recordset rs = services::consultarMeridano(sql, {Valor(codigo)});
     if (rs.eof()) return std::nullopt;
     return rs["CODPROD"].inteiro();
 }

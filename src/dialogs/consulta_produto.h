@@ -46,8 +46,9 @@ std::vector<LinhaProduto> PESQUISAR_PRODUTOS(const FiltroProdutos& filtro);
 
 // Whether some product, in any state, has that code.
 bool EXISTE_CODIGO_PRODUTO(const QString& codigo);
-// The key of the first product (by name) with that code, in any state; nothing when none has it.
-std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo);
+// The key of the first product (by name) with that code, a live one before a cancelled one;
+// `soVivo`: a live one only. Nothing when none has it.
+std::optional<long long> BUSCAR_CODPROD_POR_CODIGO(const QString& codigo, bool soVivo = false);
 
 // The font size of a product's name shown in a title label: 18 points up to 30 characters, 12 up
 // to 51, 10 up to 100; a longer name keeps the size the label has.

@@ -41,7 +41,8 @@ void DEREC_FRMPSS_RME::criarControles()
     tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 600, 220, 1380, 315}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 340, 600, 285},
                                         {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 340, 4140, 285}});
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 900, 6600, 285}});
+    // the help line holds two lines between the process frame and the pages
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 840, 6600, 420}});
     LBLAJUDA->setWordWrap(true);
     tabela<Combo>(this, {{&CMBTIPO_RME, "CMBTIPO_RME", 6840, 880, 5040, 315}});
 

@@ -7,6 +7,7 @@
 #include "comum.h"
 #include "listas_rme.h"
 
+#include "services/ajuda_modo.h"
 #include "services/combos.h"
 #include "services/interno.h"
 
@@ -31,6 +32,9 @@ const char* const SELECIONE = "SELECIONE UMA DAS OPÇOES";
 const char* const AJUDA_LIBERAR_DESTINO = "SELECIONE A POSIÇÃO NA ABA DESTINO E TECLE LIBERAR";
 const char* const AJUDA_LIBERAR_PASSAGEM = "SELECIONE A POSIÇÃO NA ABA PASSAGEM E TECLE LIBERAR";
 const char* const TIPO_TERCERIZAR = "25-ORDEM DE SERVIÇO -P/TERCERIZAR CTRLEPF";
+// the transfer the right-click modes (reversal, maintenance, reprint) work on; the help line has
+// room for the mode and its choice only
+constexpr services::DocumentoDosModos MODOS_RME{"RME", "NUMERO DO RME", "DO RME", nullptr};
 
 }  // namespace
 
@@ -145,7 +149,9 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 CMBSEL_Click();
                 return;
             }
-            LBLAJUDA->setText(QString::fromUtf8(SELECIONE));
+            // a mode the right-click menu chose says so: its list alone would change without a sign
+            const QString modo = services::AJUDA_MODO_MENU(CONTEXTO_TELA, MODOS_RME);
+            LBLAJUDA->setText(modo.isEmpty() ? QString::fromUtf8(SELECIONE) : modo);
             mostrarAba(TABGERAL, 7, {FRARESULTADO});
             CARREGAR_GRIDFLUXO_TRABALHO();
             TABGERAL->setTab(7);

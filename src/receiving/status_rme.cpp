@@ -419,8 +419,8 @@ QString semVolta(const EstadoStatusRme& e, const QString& propria)
 QString emVez(const EstadoStatusRme& e, const QString& senao)
 {
     if (estorno(e).recusa.isEmpty())
-        return QStringLiteral("NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O (RME › ESTORNAR › "
-                              "ES01-ESTORNAR RME)");
+        return QStringLiteral("NADA FOI GRAVADO - PARA DEVOLVER O RME À SUA ORIGEM ESTORNE-O (RME › CLIQUE DIREITO › "
+                              "ESTORNAR › ES01-ESTORNAR RME)");
     return QStringLiteral("NADA FOI GRAVADO - ") + senao;
 }
 

@@ -258,6 +258,24 @@ TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 
+// The item grid keeps its layout's widths (procedures and printouts read them), and the grid
+// still draws each heading whole where a width is narrower than its heading needs.
+TEST_F(TelaSolicitacao, TheItemGridKeepsItsLayoutsWidthsAndShowsEveryHeadingWhole)
+{
+    entrar("31", "BRUNO SUPERVISOR", "3");
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.GRIDPEDIDO->Cols(), 18);
+    const int larguras[] = {800,  900,  900, 900,  4600, 1000, 1400, 2000, 1200,
+                            4000, 2000, 1400, 1000, 1000, 1000, 1000, 4000, 10000};
+    for (int c = 0; c < 18; ++c) {
+        EXPECT_EQ(t.GRIDPEDIDO->ColWidth(c), larguras[c]) << t.GRIDPEDIDO->TextMatrix(0, c).toStdString();
+        EXPECT_GE(t.GRIDPEDIDO->columnWidth(c), t.GRIDPEDIDO->larguraDosTitulos(c))
+            << t.GRIDPEDIDO->TextMatrix(0, c).toStdString();
+    }
+}
+
 // The service forms launcher hands over no context: its requests' processes are offered (no
 // "no record found" and no empty list), and a request is found by its number.
 TEST_F(TelaSolicitacao, TheFormsLauncherOffersTheRequestsOfItsOwnContext)

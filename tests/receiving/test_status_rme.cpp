@@ -294,7 +294,7 @@ TEST(StatusRme, TheReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
 // again to the laboratory, takes its units with it.
 TEST(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
 {
-    const QString es01 = QStringLiteral("ESTORNE-O (RME › ESTORNAR › ES01-ESTORNAR RME)");
+    const QString es01 = QStringLiteral("ESTORNE-O (RME › CLIQUE DIREITO › ESTORNAR › ES01-ESTORNAR RME)");
     // the tooling shop refuses production control's send: no department to go back to, the
     // reversal takes it back
     EstadoStatusRme e = estado("97607", "1541", "20", "", "290");

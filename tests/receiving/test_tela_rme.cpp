@@ -100,6 +100,35 @@ TEST_F(TelaRme, TheDetailButtonAndThePopUpMenuSwitchTheMode)
     EXPECT_EQ(t.LBLENTRFORM->text(), "REPARO");
 }
 
+// Each entry of the right-click menu shows the mode it switched to: the help names it and what to
+// choose, not only the list of processes changing under it.
+TEST_F(TelaRme, EachRightClickEntryNamesTheModeItSwitchedTo)
+{
+    const struct {
+        const char* item;
+        const char* modo;
+        QStringList processos;
+    } casos[] = {
+        {"MNU_ESTORNAR", "MODO ESTORNAR RME: SELECIONE O PROCESSO DE ESTORNO NA LISTA E INFORME O NUMERO DO RME",
+         {"ES01-ESTORNAR RME"}},
+        {"MNU_REIMPRIMIR", "MODO REIMPRIMIR RME: SELECIONE NA LISTA A REIMPRESSÃO DO RME E INFORME O NUMERO DO RME",
+         {"RI01-REIMPRIMIR RME"}},
+        {"MNU_REPARO", "MODO MANUTENÇÃO RME: SELECIONE O PROCESSO DE MANUTENÇÃO NA LISTA E INFORME O NUMERO DO RME",
+         {QStringLiteral("MN01-MANUTENÇÃO RME")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        DEREC_FRMPSS_RME& t = abrir();
+        EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES"));
+        clicar(t, c.item);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_TRUE(t.visivel("LBLAJUDA"));
+        EXPECT_EQ(t.LBLAJUDA->text(), QString::fromUtf8(c.modo));
+        EXPECT_EQ(itens(*t.CMBSEL), c.processos);
+        clicar(t, "BtSair");
+    }
+}
+
 TEST_F(TelaRme, TheLaboratoryReceiptListsTheTransfersWaitingForIt)
 {
     DEREC_FRMPSS_RME& t = abrir();

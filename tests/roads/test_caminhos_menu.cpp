@@ -24,6 +24,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -39,10 +40,13 @@ QString semAtalho(QString t)
     return t.remove('&').simplified();
 }
 
+// The part of a path that says the next caption is an item of the screen's right-click menu.
+const QString CLIQUE_DIREITO = QStringLiteral("right-click");
+
 // A part of a path that names no caption: what the user picks ("the unit", "type 10").
 bool marcador(const QString& parte)
 {
-    return !parte.isEmpty() && parte.front().isLower();
+    return !parte.isEmpty() && parte != CLIQUE_DIREITO && parte.front().isLower();
 }
 
 // One path as the docs write it, and where.
@@ -176,10 +180,15 @@ protected:
         }
         // on through the screens: each caption on the screen the path stands on
         bool escolhido = false;  // past a pick of the user's: only looked for, nothing pressed
+        bool doMenuDeContexto = false;  // the caption is an item of the right-click menu
         for (; i < partes.size(); ++i) {
             const QString& parte = partes[i];
             if (marcador(parte)) {
                 escolhido = true;
+                continue;
+            }
+            if (parte == CLIQUE_DIREITO) {
+                doMenuDeContexto = true;
                 continue;
             }
             // before a pick, what the screen shows as it opens; after it, also what it shows once
@@ -191,13 +200,15 @@ protected:
                 continue;
             }
             if (!achado) return QStringLiteral("\"%1\" is not on %2").arg(parte, atual->nomeTela());
+            if (std::exchange(doMenuDeContexto, false) && (achado->tipo != Achado::ItemDeMenu || !achado->topo))
+                return QStringLiteral("\"%1\" is no item of the right-click menu of %2").arg(parte, atual->nomeTela());
             // a process of the catalogue is picked from the screen's list of processes: it must be
             // an entry of a list the screen shows, not a caption elsewhere on it
             if (achado->tipo == Achado::Outro && processoDoCatalogo(parte))
                 return QStringLiteral("the option lists of %1 do not offer \"%2\" as the screen opens").arg(atual->nomeTela(), parte);
             QString seguinte;
             for (qsizetype j = i + 1; j < partes.size() && seguinte.isEmpty(); ++j)
-                if (!marcador(partes[j])) seguinte = partes[j];
+                if (!marcador(partes[j]) && partes[j] != CLIQUE_DIREITO) seguinte = partes[j];
             if (achado->tipo == Achado::Item && achado->controle->objectName() == QLatin1String("CMBSEL")) {
                 suporte::escolherTexto(*atual, QStringLiteral("CMBSEL"), parte);  // the process chosen
                 continue;

@@ -865,7 +865,7 @@ TEST_F(EstradaTransferencias, EachReceiptRefusesBackToTheOriginOrNamesTheReversa
 {
     const QString es01 = QStringLiteral(
         "O RME NÃO TEM DEPARTAMENTO DE ORIGEM NESTE PROGRAMA PARA ONDE VOLTAR - NADA FOI GRAVADO - PARA DEVOLVER O RME "
-        "À SUA ORIGEM ESTORNE-O (RME › ESTORNAR › ES01-ESTORNAR RME)");
+        "À SUA ORIGEM ESTORNE-O (RME › CLIQUE DIREITO › ESTORNAR › ES01-ESTORNAR RME)");
     // the tooling shop, packing and the stock refuse production control's sends: the reversal
     const struct {
         const char *menu, *processo, *rme, *pse, *tipo;

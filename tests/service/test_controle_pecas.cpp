@@ -239,6 +239,27 @@ TEST_F(ControlePecas, TheTitleListAndThePartNumberLeadToTheirParts)
     EXPECT_TRUE(mensagens.consumido());
 }
 
+// The code lookup takes the live product only: a cancelled one found by its code became the part
+// shown, whose authorised quantities the screen goes on to maintain.
+TEST_F(ControlePecas, TheCodeLookupFindsOnlyALiveProduct)
+{
+    Tela& t = controlar();
+    escolherTexto(t, "CMBCSTESTOQUE", "CODIGO");
+    executar("UPDATE sis_produto SET SIT_REG = 'X' WHERE CODPROD = 3053");
+    mensagens.esperar(NADA, OK_SOMENTE | INFORMACAO, TITULO_NADA);
+    digitar(t, "TXTCODIGOESTOQUE", "CP-CSR");
+    teclar(t, "TXTCODIGOESTOQUE", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLCODPROD->text(), "") << "the cancelled product is no part of the screen";
+    EXPECT_EQ(t.GRIDESTOQUE->Rows(), 1);
+
+    t.TXTCODIGOESTOQUE->clear();
+    digitar(t, "TXTCODIGOESTOQUE", "CP-CAB");
+    teclar(t, "TXTCODIGOESTOQUE", 13);
+    EXPECT_EQ(t.LBLCODPROD->text(), "3051");
+    EXPECT_EQ(coluna(*t.GRIDESTOQUE, 5), QStringList{"3051"});
+}
+
 TEST_F(ControlePecas, TheSearchBuilderKeepsThisScreensKindConditionsAndOrders)
 {
     struct Caso {

@@ -661,24 +661,68 @@ TEST_F(Orcamento, AUnitAnotherWorkstationMovedIsNotWrittenAgain)
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
 }
 
-TEST_F(Orcamento, TheWithdrawalModeOffersOnlyItsAbortWhichWritesNothing)
+// The repair of an approved budget: the withdrawal mode took nothing and the customer's budget
+// stays, so its abort asks nothing and writes nothing.
+TEST_F(Orcamento, TheWithdrawalModeOffersOnlyItsAbortWhichKeepsAnApprovedBudget)
 {
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
     pesquisar(o, "P005430");
+    const QStringList antes = registrosDaOs(5430);
     clicar(o, "BtRetirar");
     EXPECT_EQ(o.LBLPROCESSO->text(), "RETIRAR");
     EXPECT_EQ(o.LBLPSE->text(), "1610");
     EXPECT_EQ(botoes(o), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtAbortar", "BTAJUDA"}));
-    const QString aviso = QStringLiteral("ATENÇÃO O SEU ORÇAMENTO SERÁ TOTALMENTE EXCLUÍDO");
-    mensagens.esperar(aviso, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
-    clicar(o, "BtAbortar");
-    EXPECT_EQ(o.LBLPROCESSO->text(), "RETIRAR");
-    mensagens.esperar(aviso, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
     clicar(o, "BtAbortar");
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(sps(5430), 230);
-    EXPECT_EQ(contar("os_orca", "NR_OS = 5430"), 1);
-    EXPECT_EQ(contar("os_arquivo_servico_reldetalhe", "NR_OS = 5430"), 3);
+    EXPECT_EQ(registrosDaOs(5430), antes);
+}
+
+// The budget under way (210): ABORTAR does what it asks. The budget and its rows are deleted and
+// the order waits again at 203, where the bench starts a budget; Cancel, or another workstation
+// that moved the order meanwhile, leaves everything as it was.
+TEST_F(Orcamento, TheAbortOfABudgetUnderWayDeletesItAndGivesTheOrderBackToTheBench)
+{
+    KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
+    const QString aviso = QStringLiteral("ATENÇÃO O SEU ORÇAMENTO SERÁ TOTALMENTE EXCLUÍDO");
+    const QStringList antes = registrosDaOs(5410);
+
+    pesquisar(o, "P005410");
+    clicar(o, "BtRetirar");
+    mensagens.esperar(aviso, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    clicar(o, "BtAbortar");
+    EXPECT_EQ(o.LBLPROCESSO->text(), "RETIRAR");
+    EXPECT_EQ(registrosDaOs(5410), antes);
+
+    // another workstation stopped the budget meanwhile
+    executar("UPDATE os_arquivo_posicao SET SPS = 213 WHERE NR_OS = 5410");
+    mensagens.esperar(aviso, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(o, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("os_orca_posicao", "NR_OS = 5410"), 1);
+    EXPECT_EQ(contar("os_orca_foratabela", "NR_OS = 5410"), 1);
+    executar("UPDATE os_arquivo_posicao SET SPS = 210 WHERE NR_OS = 5410");
+
+    pesquisar(o, "P005410");
+    clicar(o, "BtRetirar");
+    mensagens.esperar(aviso, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 5410 ORÇAMENTO EXCLUIDO COM SUCESSO - STATUS >> "
+                                     "203-AGUARDA ORÇAMENTO TECNICO"),
+                      INFORMACAO);
+    clicar(o, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(sps(5410), 203);
+    for (const char* tabela : {"os_orca", "os_orca_foratabela", "os_orca_posicao"})
+        EXPECT_EQ(contar(tabela, "NR_OS = 5410"), 0) << tabela;
+    EXPECT_EQ(contar("fluxo_trabalho", "NR_CTRL = 5410 AND SPS = 203 AND SIT_REG = 'E'"), 1)
+        << "the workflow row is back in the bench's queue";
+
+    // the bench takes it again: a new budget starts
+    pesquisar(o, "P005410");
+    EXPECT_EQ(o.LBLSPS->text(), "203");
+    EXPECT_TRUE(o.visivel("BTINICIAR"));
 }
 
 TEST_F(Orcamento, WhatAnOrderShowedNeverStaysOnTheNext)

@@ -98,7 +98,9 @@ TEST_F(OutrasSaidas, TheSupervisorFindsAClosedOrderByItsInternalControlNumber)
     EXPECT_EQ(telas.aberturas().back().tela, "KORVANTE_FRMESTOQUE_OUTRASSAIDAS");
     EXPECT_EQ(G_FORM_ATUAL, "OUTRAS SAIDAS");
     EXPECT_EQ(t.LBLPRC->text(), "37401");
-    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{OSVDA, SIPG, DESCARTE}));
+    // the manager's internal request, which nothing could ever close, is not offered though the
+    // catalogue lists it
+    EXPECT_EQ(itensCombo(t, "CMBSEL"), (QStringList{OSVDA, DESCARTE}));
     EXPECT_EQ(t.GRIDDADOS->Cols(), 8) << "the workflow grid laid out";
     EXPECT_FALSE(t.visivel("FRACONTROLE"));
     EXPECT_FALSE(t.visivel("TABGERAL"));
@@ -408,9 +410,6 @@ TEST_F(OutrasSaidas, TheWithdrawalIsRefusedWithoutALiveOrderToTakeThePartsFor)
          [](Tela&) { executar("UPDATE os_arquivo_posicao SET SPS = 211 WHERE NR_OS = 3741"); },
          QStringLiteral("POR FAVOR UTILIZE O PEDIDO VIA PAGINA DO TECNICO")},
         {"cancelled meanwhile", [](Tela&) { executar("UPDATE OS SET SIT_REG = 'X' WHERE NR_OS = 3741"); },
-         QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADO")},
-        // the internal request never works on the order of an earlier lookup
-        {"internal request", [](Tela& t) { escolherTexto(t, "CMBSEL", SIPG); },
          QStringLiteral("ORDEM DE SERVIÇO NÃO LOCALIZADO")},
     };
     Tela& t = abrirTela();

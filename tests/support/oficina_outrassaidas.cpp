@@ -11,7 +11,9 @@ void carregarOutrasSaidas()
         using suporte::executar;
         executar(
             "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, SIT_REG) VALUES "
-            "(1457, 37401, '03-DESCARTE - PEÇA COM DEFEITO', 'E')");
+            "(1457, 37401, '03-DESCARTE - PEÇA COM DEFEITO', 'E'), "
+            // a catalogue that still lists the manager's internal request
+            "(1455, 37401, '02-SIPG-SOLICITAÇÃO INTERNA PEÇA GERENTE', 'E')");
 
         // the unit's product
         executar(

@@ -127,11 +127,22 @@ void KORVANTE_FRMORCA_TECNICO::BtRetirar_Click()
 void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
 {
     trap("K-0544-00005", "BtAbortar_Click", [this] {
+        // nothing was taken in the withdrawal mode; the repair of a budget the customer approved
+        // keeps its budget, so there is nothing to ask nor to delete
+        if (plataforma::Status::lido(LBLSPS->text()) != SPS_ORCAMENTO_EM_ANDAMENTO) {
+            irPara("INICIAR");
+            return;
+        }
         if (mensagem(QStringLiteral("ATENÇÃO O SEU ORÇAMENTO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                      QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
-        // nothing was taken in the withdrawal mode, so nothing is given back or deleted
-        irPara("INICIAR");
+        // the budget under way is deleted and the order waits again for a technician's budget
+        const QString os = LBLOS->text();
+        const QString sps = LBLSPS->text();
+        const bool gravado = gravarPasso([this](bool) { EXCLUIR_ORCAMENTO_EM_ANDAMENTO(numero(LBLOS)); });
+        if (gravado)
+            mensagem(registros::mensagemOsGravada(os, "ORÇAMENTO EXCLUIDO", SPS_AGUARDA_ORCAMENTO.texto(), sps),
+                     INFORMACAO);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "service/comum/registros_comum.h"
 #include "service/comum/colunas_os.h"
 #include "service/comum/valor_lido.h"
+#include "service/codigos.h"
+#include "service/orders/manutencao_os.h"
 
 #include "core/conexao.h"
 #include "core/sessao.h"
@@ -288,6 +290,16 @@ std::optional<OsOrcamento> LER_OS_ORCAMENTO(long long NR_OS)
     o->OBSERVACAO = rs["OBSERVACAO"].texto();
     o->DIAS_DESDE_ENTRADA = services::portoes::diasDesde(rs["DT_EM"], plataforma::regras::hoje()).value_or(0);
     return o;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The budget thrown away
+
+void EXCLUIR_ORCAMENTO_EM_ANDAMENTO(long long NR_OS)
+{
+    manutencao::ProximoEstado volta;
+    volta.SPS_NEW = SPS_AGUARDA_ORCAMENTO.texto();
+    manutencao::ESTORNAR_ORCA_TECNICO(NR_OS, volta);
 }
 
 }  // namespace service

@@ -68,6 +68,12 @@ void GRAVAR_OS_ORCA(const OrcamentoOs& o);
 // restart TECROA, its finish TECFOR); the user column is left out when there is no user.
 void GRAVAR_OS_ORCA_POSICAO(const QString& PROCESSO, const QString& NR_OS);
 
+// The budget under way on order NR_OS thrown away (the bench's ABORTAR): the order goes back to
+// the budget bench's queue (203), where a technician starts its budget again, and its budget rows
+// (the budget, its off-table marks and its position) are deleted, as the reversal of the
+// technician's budget does. The caller runs it as a guarded step of the order at 210.
+void EXCLUIR_ORCAMENTO_EM_ANDAMENTO(long long NR_OS);
+
 // --- the order as the budget screens load it
 
 // The order as the budget screens show it (nothing for Null).

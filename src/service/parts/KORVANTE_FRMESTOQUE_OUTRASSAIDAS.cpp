@@ -6,6 +6,7 @@
 #include "grades_pecas.h"
 #include "outras_saidas.h"
 
+#include "services/consultas_gerais.h"
 #include "services/estoque.h"
 #include "services/fluxo_processos.h"
 #include "services/grades.h"
@@ -225,7 +226,13 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::INICIAR_TELA()
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::IDENTIFICAR_FORMULARIO()
 {
-    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] { identificarPorFormulario(CFS_OUTRAS_SAIDAS.valor()); });
+    trap("K-0374-00001", "IDENTIFICAR_FORMULARIO", [this] {
+        identificarPorFormulario(CFS_OUTRAS_SAIDAS.valor());
+        // a process of the catalogue that the screen cannot carry to its end is not offered
+        for (int i = CMBSEL->count() - 1; i >= 0; --i)
+            if (!SAIDA_OFERECIDA(services::BUSCAR_PSE_POR_SELECAO(CMBSEL->itemText(i), LBLPRC->text())))
+                CMBSEL->removeItem(i);
+    });
 }
 
 void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::LIMPAR_CAMPOS()
@@ -279,7 +286,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::MOSTRAR_OBJETOS()
             OPTCTRLI->setChecked(true);
             OPTCTRLI_Click();
             SetFocus(TXTNUMERO);
-        } else if (em("SIPG") || em("SEL") || em("RETIRAR")) {
+        } else if (em("SEL") || em("RETIRAR")) {
             FRAOPCAO->show();
             ajuda(em("RETIRAR") ? QStringLiteral("PEDIDO DE PEÇAS") : QStringLiteral("INFORME A JUSTIFICATIVA"));
             TABGERAL->show();
@@ -336,10 +343,7 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::CMBSEL_Click()
         // a new choice never works on the order of an earlier lookup
         LBLOS->clear();
         const long long pse = numeroDe(LBLPSE);
-        if (pse == PROCESSO_SAIDA_SIPG.valor()) {
-            LBLPROCESSO->setText(QStringLiteral("SIPG"));
-            LBLCODVDA->setText(TIPO_VENDA_OUTRAS_SAIDAS.texto());
-        } else if (pse == PROCESSO_SAIDA_OS_ENCERRADA.valor()) {
+        if (pse == PROCESSO_SAIDA_OS_ENCERRADA.valor()) {
             LBLPROCESSO->setText(QStringLiteral("CTRLI"));
             LBLCODVDA->setText(TIPO_VENDA_OS.texto());
         }

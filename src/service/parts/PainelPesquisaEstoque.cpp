@@ -154,7 +154,7 @@ PainelPesquisaEstoque::Clique PainelPesquisaEstoque::cliqueGrade()
 PainelPesquisaEstoque::Busca PainelPesquisaEstoque::buscarCodigo()
 {
     if (CMBCSTESTOQUE->text() != QLatin1String("CODIGO")) return Busca::CARREGAR;
-    const std::optional<long long> produto = dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text());
+    const std::optional<long long> produto = dialogs::BUSCAR_CODPROD_POR_CODIGO(TXTCODIGOESTOQUE->text(), codigoSoVivo);
     if (!produto) return Busca::NADA;
     LBLCODPROD->setText(QString::number(*produto));
     return Busca::CARREGAR;

@@ -19,6 +19,8 @@ namespace service {
 struct PainelPesquisaEstoque {
     // The screen's search modes.
     const ModoPesquisa* (*modos)(const QString&) = MODO_PESQUISA_ESTOQUE;
+    // The code lookup ("CODIGO") finds a live product only; else a cancelled one alone is found too.
+    bool codigoSoVivo = false;
     plataforma::ui::Combo *CMBCSTESTOQUE = nullptr, *CMBPROCURAR = nullptr, *CMBPARTN = nullptr, *CmbProducao = nullptr,
                           *CMBORDEM = nullptr;
     plataforma::ui::CaixaTexto *TXTCODIGOESTOQUE = nullptr, *TXTPNCLIENTE = nullptr, *TXTPESQUISA = nullptr;

@@ -60,6 +60,11 @@ TipoSaida TIPO_SAIDA(const QString& legenda)
     return TipoSaida::OUTRO;
 }
 
+bool SAIDA_OFERECIDA(long long PSE)
+{
+    return PSE != PROCESSO_SAIDA_SIPG.valor();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The service order
 

@@ -37,6 +37,11 @@ namespace service {
 enum class TipoSaida { OSVDA, SIPG, DESCARTE, STP, OUTRO };
 TipoSaida TIPO_SAIDA(const QString& legenda);
 
+// Whether the screen offers the exit process PSE. The manager's internal request (1455) is not
+// offered: it names no service order, its parts are picked into a temporary order the stock
+// access never hands back, and nothing closes it, so it could only ever be thrown away.
+bool SAIDA_OFERECIDA(long long PSE);
+
 // --- the service order
 
 // The check before parts are withdrawn for the service order NR_OS ("" when none): the live order

@@ -265,6 +265,8 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     BTCSTESTOQUE->Click = [this] { BTCSTESTOQUE_Click(); };
 
     painel_.ligar(*this, MODO_PESQUISA_CONTROLE_PECAS);
+    // the part a code finds is the one whose authorised quantities are kept: a live one only
+    painel_.codigoSoVivo = true;
 }
 
 // ---------------------------------------------------------------------------------------------
