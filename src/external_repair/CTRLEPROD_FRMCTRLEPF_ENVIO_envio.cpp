@@ -277,7 +277,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
                 reprovar();
                 return;
             }
-            if (!VERIFICAR_ESTORNO_CTRLEPF(estado_.PSE.texto(), os, envio.NR_ENVIO)) reprovar();
+            if (!VERIFICAR_ESTORNO_CTRLEPF(PSE_ESTORNAR_ENVIO.texto(), os, envio.NR_ENVIO)) reprovar();
         }
     });
 }

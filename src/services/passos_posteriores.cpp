@@ -116,11 +116,13 @@ Posterior doRegistro(const Recordset& rs, std::initializer_list<Depois> pedidos,
         return {QStringLiteral("A NOTA FISCAL DA REMESSA %1 (RMX %2) JÁ FOI EMITIDA: NF-E %3 - %4 ESTÁ NO FORNECEDOR")
                     .arg(texto(rs, "REMESSA"), texto(rs, "RMX"), texto(rs, "NFE"), quem),
                 listaEm()};
-    if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo())
+    const bool esperando = std::find(espera.begin(), espera.end(), sps) != espera.end();
+    // a record taken out of its remittance keeps the remittance's number, back at the dispatch's wait
+    if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo() && !esperando)
         return {QStringLiteral("%1 ESTÁ NA REMESSA %2 (RMX %3)").arg(quem, texto(rs, "REMESSA"), texto(rs, "RMX")),
                 QStringLiteral("ESTORNE PRIMEIRO A REMESSA (SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › "
                                "9665-ESTORNAR REMESSA CTRLEPF)")};
-    if (pedido(Depois::Status) && std::find(espera.begin(), espera.end(), sps) == espera.end()) {
+    if (pedido(Depois::Status) && !esperando) {
         // the purchasing program remits a dispatch under its purchase order and leaves no
         // remittance of this program: the record's status is what it writes
         if (!rs["OCF"].ehNulo() && rs["REMESSA"].ehNulo())
