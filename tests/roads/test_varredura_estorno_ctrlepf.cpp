@@ -324,6 +324,21 @@ QString colunas(long long registro, const char* lista)
     return r.eof() ? QString() : r["C"].texto();
 }
 
+// The cells of the unit's live record and position, by column: what a step wrote there shows as
+// the cells it changed.
+std::map<QString, QString> celulas(long long os)
+{
+    std::map<QString, QString> c;
+    const db::Recordset r = consultar("SELECT * FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF DESC "
+                                      "LIMIT 1",
+                                      {os});
+    if (!r.eof())
+        for (const QString& coluna : r.colunas()) c[QStringLiteral("os_ctrlepf.") + coluna] = r[coluna].texto();
+    c[QStringLiteral("os_arquivo_posicao.SPS")] =
+        consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"].texto();
+    return c;
+}
+
 // The rows each step of the trip wrote, in the steps' order, read as they stand.
 enum Passo { DESPACHO, REMESSA, NOTA, POSICAO, DECISAO, RETORNO };
 std::vector<QString> linhasDosPassos(const Viagem& v)
@@ -418,12 +433,21 @@ protected:
         impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
     }
 
+    // What each step walked wrote on the unit's record and position: the cells it changed, with the
+    // values it left.
+    struct Escrito {
+        char passo;
+        std::map<QString, QString> celulas;
+    };
+    std::vector<Escrito> escritos_;
+
     // The steps of the state, each as its screen or its program does it.
     void andar(const Estado& e)
     {
         const QString ctrli = e.os == OS_ORCA ? CTRLI_ORCA : CTRLI_CONTRATO;
         for (const char* p = e.passos; *p; ++p) {
             SCOPED_TRACE(std::string("step ") + *p);
+            const std::map<QString, QString> antes = celulas(e.os);
             switch (*p) {
                 case 'd': despachar(e.os); break;
                 case 'o': {
@@ -447,6 +471,10 @@ protected:
             }
             ASSERT_FALSE(HasFailure());
             ASSERT_TRUE(mensagens.consumido());
+            Escrito w{*p, {}};
+            for (const auto& [coluna, valor] : celulas(e.os))
+                if (antes.count(coluna) == 0 || antes.at(coluna) != valor) w.celulas[coluna] = valor;
+            escritos_.push_back(std::move(w));
         }
     }
 
@@ -594,6 +622,30 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
     const std::vector<QString> passosDepois = linhasDosPassos(v);
     for (int p = passoDe(pse) + 1; p < static_cast<int>(passosAntes.size()); ++p)
         EXPECT_EQ(passosDepois[p], passosAntes[p]) << "a later step's rows changed (step " << p << ")";
+    // what the steps after the reversal's own wrote on the record stands as they left it
+    const auto passoDoCaminho = [](char c) {
+        switch (c) {
+            case 'd': case 'o': return DESPACHO;
+            case 'r': return REMESSA;
+            case 'n': case 'c': return NOTA;
+            case 'a': case 'x': return DECISAO;
+            case 'v': return RETORNO;
+            default: return POSICAO;
+        }
+    };
+    size_t proprio = escritos_.size();
+    for (size_t i = 0; i < escritos_.size(); ++i)
+        if (passoDoCaminho(escritos_[i].passo) == passoDe(pse)) proprio = i;
+    const std::map<QString, QString> agora = celulas(e.os);
+    for (size_t i = 0; i < escritos_.size(); ++i) {
+        const bool depois = proprio < escritos_.size() ? i > proprio
+                                                        : passoDoCaminho(escritos_[i].passo) > passoDe(pse);
+        if (!depois) continue;
+        for (const auto& [coluna, valor] : escritos_[i].celulas)
+            if (agora.count(coluna) && agora.at(coluna) != valor && !coluna.endsWith(QLatin1String(".NR_REGEST")))
+                ADD_FAILURE() << "the later step " << escritos_[i].passo << " wrote " << coluna.toStdString() << " = "
+                              << valor.toStdString() << ", the reversal left " << agora.at(coluna).toStdString();
+    }
     const QStringList lugares = emDoisLugares(e.os);
     EXPECT_TRUE(lugares.isEmpty()) << "saved, and then: " << lugares.join("; ").toStdString();
     estradas::listagens::Listagens listas(mensagens);
