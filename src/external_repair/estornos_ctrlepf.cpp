@@ -145,35 +145,26 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
     return desfeitos;
 }
 
-namespace {
-
-// What each reversal undoes, as its refusal names it.
-QString oQueDesfaz(const QString& PSE)
-{
-    if (PSE == PSE_ESTORNAR_ENVIO.texto()) return QStringLiteral("UM ENVIO");
-    if (PSE == PSE_ESTORNAR_ORCAMENTO.texto()) return QStringLiteral("UM ORÇAMENTO DO FORNECEDOR");
-    if (PSE == PSE_ESTORNAR_POSICAO_REPARO.texto()) return QStringLiteral("UMA POSIÇÃO DO FORNECEDOR");
-    if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto()) return QStringLiteral("UMA POSIÇÃO DO CLIENTE");
-    return QStringLiteral("UMA REMESSA");
-}
-
-}  // namespace
-
 QString RECUSA_POSTERIOR(const QString& PSE, long long NR_OS, long long NR_ENVIO, long long NR_RMT)
 {
     namespace pp = services::posteriores;
-    pp::Posterior p;
-    if (PSE == PSE_ESTORNAR_ENVIO.texto())
+    // what the reversal undoes, as its refusal names it, and what acted on it since
+    std::optional<pp::Posterior> p;
+    QString oQue;
+    if (PSE == PSE_ESTORNAR_ENVIO.texto()) {
+        oQue = QStringLiteral("ENVIO CTRLEPF NR >>>> %1").arg(NR_ENVIO);
         p = pp::DEPOIS_DO_ENVIO(NR_ENVIO);
-    else if (PSE == PSE_ESTORNAR_ORCAMENTO.texto() || PSE == PSE_ESTORNAR_POSICAO_REPARO.texto())
+    } else if (PSE == PSE_ESTORNAR_ORCAMENTO.texto() || PSE == PSE_ESTORNAR_POSICAO_REPARO.texto()) {
+        oQue = QStringLiteral("POSIÇÃO DO FORNECEDOR DA ORDEM DE SERVIÇO NR >>>> %1").arg(NR_OS);
         p = pp::DEPOIS_DA_POSICAO_DO_FORNECEDOR(NR_OS);
-    else if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto())
+    } else if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto()) {
+        oQue = QStringLiteral("POSIÇÃO DO CLIENTE DA ORDEM DE SERVIÇO NR >>>> %1").arg(NR_OS);
         p = pp::DEPOIS_DA_POSICAO_DO_CLIENTE(NR_OS);
-    else if (PSE == PSE_ESTORNAR_REMESSA.texto() && NR_RMT != 0)
+    } else if (PSE == PSE_ESTORNAR_REMESSA.texto() && NR_RMT != 0) {
+        oQue = QStringLiteral("REMESSA CTRLEPF NR >>>> %1").arg(NR_RMT);
         p = pp::DEPOIS_DA_REMESSA(NR_RMT);
-    if (!p) return {};
-    return QStringLiteral("%1: O ESTORNO SÓ DESFAZ %2 QUE NENHUM PASSO SEGUINTE TOCOU AINDA - NADA FOI GRAVADO - %3")
-        .arg(p.passo, oQueDesfaz(PSE), p.desfazer);
+    }
+    return p ? pp::MENSAGEM_RECUSA(oQue, *p) : QString();
 }
 
 void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)

@@ -271,9 +271,9 @@ TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDisp
     const QString antes = core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf"), QStringLiteral("NR_ENVIO"), 57) +
                           core::CARIMBO_REGISTRO(QStringLiteral("ctrlepf_envio_ocf"), QStringLiteral("NR_ENVIO"), 57);
     mensagens.esperar(QStringLiteral(
-        "O CTRLEPF 8101 (OS 6201) ESTÁ NA REMESSA 71 (RMX 3003): O ESTORNO SÓ DESFAZ UM ENVIO QUE NENHUM PASSO "
-        "SEGUINTE TOCOU AINDA - NADA FOI GRAVADO - ESTORNE PRIMEIRO A REMESSA (SUPERVISOR › CTRL EPF › Remessa "
-        "CTRLEPF › ESTORNAR › 9665-ESTORNAR REMESSA CTRLEPF)"));
+        "ENVIO CTRLEPF NR >>>> 57 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: O CTRLEPF 8101 (OS 6201) "
+        "ESTÁ NA REMESSA 71 (RMX 3003) - ESTORNE PRIMEIRO A REMESSA (SUPERVISOR › CTRL EPF › Remessa CTRLEPF › "
+        "ESTORNAR › 9665-ESTORNAR REMESSA CTRLEPF) - NADA FOI GRAVADO"));
     buscar(t, "", QString::number(oficina::ENVIO_CTRLEPF));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR));
