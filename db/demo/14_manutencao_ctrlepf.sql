@@ -3,7 +3,9 @@
 -- partner workshop (12_ctrlepf.sql):
 --   "MANUTENÇÃO"  "M03-ALTERAR POSIÇÃO FORNECEDOR", order 88961 (P889610, account 1): "Alterar",
 --                 a position, the informant, date, time and "15 DIAS", then "Salvar"
---   "ESTORNO"     "E01-ESTORNAR ENVIO" with dispatch 8896; "E02-ESTORNAR ORÇAMENTO" with order 88963
+--   "ESTORNO"     "E01-ESTORNAR ENVIO" with dispatch 8894 (two units waiting for their remittance,
+--                 with purchase order 88940; dispatch 8896 is refused: its units are with the
+--                 supplier); "E02-ESTORNAR ORÇAMENTO" with order 88963
 --                 (a budget waiting for the customer); "E03-ESTORNAR POSIÇÃO REPARO" with order
 --                 88966 (a repair position "AGUARDANDO PECA")
 --   "REIMPRESSÃO" "R01-REIMPRIMIR PROTOCOLO CTRLEPF" or "R02-REIMPRIMIR CONTROLE DE ENVIO" with any

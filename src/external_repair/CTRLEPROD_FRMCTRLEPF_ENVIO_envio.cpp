@@ -10,6 +10,7 @@
 #include "envio_ctrlepf.h"
 #include "estornos_ctrlepf.h"
 #include "grade_ctrlepf.h"
+#include "manutencao_ctrlepf.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -269,18 +270,14 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CONSISTE()
             estado_.NR_OS = QString::number(os);
             mostrarEstado();
             if (!noProcesso(PSE_ESTORNAR_ENVIO)) return;
-            // a dispatch is reversed while it waits for its remittance
+            // a dispatch is reversed while it waits for its remittance and nothing acted on any of
+            // its records since: the maintenance screen's own check
             const EnvioDaOs envio = ENVIO_E_STATUS_DA_OS(os);
             if (!services::VERIFICAR_EXISTENCIA_ENVIO(envio.NR_ENVIO)) {
                 reprovar();
                 return;
             }
-            if (envio.SPS != SPS_ENVIADO.valor() && envio.SPS != SPS_ENVIADO_COM_ORDEM.valor()) {
-                ui::mensagem(QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR "
-                                            "FAVOR VERIFIQUE O STATUS > ") +
-                             envio.STATUS);
-                reprovar();
-            }
+            if (!VERIFICAR_ESTORNO_CTRLEPF(PSE_ESTORNAR_ENVIO.texto(), os, envio.NR_ENVIO)) reprovar();
         }
     });
 }
@@ -522,8 +519,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
                                    plataforma::regras::inteiro(e.NR_ENVIO).value_or(0));
             });
             if (e.PSE == PSE_ESTORNAR_ENVIO)
-                trap("Y-0304-00037", "ESTORNAR_ENVIO",
-                     [&] { ESTORNAR_ENVIO(e.NR_ENVIO.toLongLong(), e.SPS_NEW.texto()); });
+                ESTORNAR_CTRLEPF(pse, plataforma::regras::inteiro(e.NR_OS).value_or(0), e.NR_ENVIO.toLongLong(),
+                                 e.SPS_NEW.texto());
         });
         if (estornado) ui::mensagem(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
         BTCANCELAR_Click();

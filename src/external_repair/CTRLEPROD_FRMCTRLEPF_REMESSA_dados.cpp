@@ -7,6 +7,7 @@
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
+#include "manutencao_remessa.h"
 #include "prenota_remessa.h"
 #include "remessa_ctrlepf.h"
 
@@ -207,6 +208,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CONSISTE()
                 if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLRMX, QStringLiteral("Protocolo RMX")))
                     G_VER = QStringLiteral("VER");
                 else if (!services::VALIDAR_RMX_PROCESSO(LBLPSE->text().toLongLong(), LBLRMX->text().toLongLong()))
+                    G_VER = QStringLiteral("VER");
+                else if (plataforma::Processo::lido(LBLPSE->text()) == PSE_ESTORNAR_REMESSA &&
+                         !VERIFICAR_ESTORNO_REMESSA(LBLPSE->text(), LBLRMX->text().toLongLong()))
                     G_VER = QStringLiteral("VER");
             }
             return;

@@ -6,6 +6,7 @@
 #include "codigos.h"
 #include "ctrlepf.h"
 #include "estornos_ctrlepf.h"
+#include "manutencao_ctrlepf.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -264,6 +265,9 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 services::VALIDAR_OS_PROCESSO(LBLPSE->text().toLongLong(), LBLMOSTRAOS->text(), numero);
             LBLOS->setText(QString::number(os > 0 ? os : 0));
             if (os <= 0) G_VER = QStringLiteral("VER");
+            // a reversal is checked as the maintenance screen checks it
+            else if (processoDeEstorno() && !VERIFICAR_ESTORNO_CTRLEPF(LBLPSE->text(), os, 0))
+                G_VER = QStringLiteral("VER");
             return;
         }
         // a budget situation not given counts as waiting for the customer

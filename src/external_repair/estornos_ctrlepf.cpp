@@ -4,12 +4,14 @@
 #include "receiving/passos_rmr.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
 #include "services/interno.h"
 #include "services/meridano.h"
+#include "services/passos_posteriores.h"
 #include "services/registro_ctrlepf.h"
 #include "services/reparo_externo.h"
 #include "services/posicao_os.h"
@@ -137,12 +139,40 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
         G_SQL = QStringLiteral("DELETE FROM fin_ocf_previsao WHERE NR_OCF = ? AND SIT_REG = 'E'");
         G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
     }
+    // the dispatch's links to the orders it wrote go with them
+    G_SQL = QStringLiteral("DELETE FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ?");
+    G_CONEXAO.executar(G_SQL, {NR_ENVIO});
     return desfeitos;
+}
+
+QString RECUSA_POSTERIOR(const QString& PSE, long long NR_OS, long long NR_ENVIO, long long NR_RMT)
+{
+    namespace pp = services::posteriores;
+    // what the reversal undoes, as its refusal names it, and what acted on it since
+    std::optional<pp::Posterior> p;
+    QString oQue;
+    if (PSE == PSE_ESTORNAR_ENVIO.texto()) {
+        oQue = QStringLiteral("ENVIO CTRLEPF NR >>>> %1").arg(NR_ENVIO);
+        p = pp::DEPOIS_DO_ENVIO(NR_ENVIO);
+    } else if (PSE == PSE_ESTORNAR_ORCAMENTO.texto() || PSE == PSE_ESTORNAR_POSICAO_REPARO.texto()) {
+        oQue = QStringLiteral("POSIÇÃO DO FORNECEDOR DA ORDEM DE SERVIÇO NR >>>> %1").arg(NR_OS);
+        p = pp::DEPOIS_DA_POSICAO_DO_FORNECEDOR(NR_OS);
+    } else if (PSE == PSE_ESTORNAR_POSICAO_CLIENTE.texto()) {
+        oQue = QStringLiteral("POSIÇÃO DO CLIENTE DA ORDEM DE SERVIÇO NR >>>> %1").arg(NR_OS);
+        p = pp::DEPOIS_DA_POSICAO_DO_CLIENTE(NR_OS);
+    } else if (PSE == PSE_ESTORNAR_REMESSA.texto() && NR_RMT != 0) {
+        oQue = QStringLiteral("REMESSA CTRLEPF NR >>>> %1").arg(NR_RMT);
+        p = pp::DEPOIS_DA_REMESSA(NR_RMT);
+    }
+    return p ? pp::MENSAGEM_RECUSA(oQue, *p) : QString();
 }
 
 void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW)
 {
     using plataforma::passoComCodigo;
+    // what a later step acted on since the screen showed it stays as it is
+    if (const QString recusa = RECUSA_POSTERIOR(PSE, NR_OS, NR_ENVIO); !recusa.isEmpty())
+        throw core::StatusAlterado(recusa);
     if (PSE == PSE_ESTORNAR_ENVIO.texto())
         passoComCodigo("Y-0304-00037", "ESTORNAR_ENVIO", [&] { ESTORNAR_ENVIO(NR_ENVIO, SPS_NEW); });
     else if (PSE == PSE_ESTORNAR_ORCAMENTO.texto())

@@ -27,14 +27,24 @@ void ESTORNAR_POSICAO_ORCA(long long NR_OS, const QString& SPS_NEW);
 
 // A dispatch (9657): every live record of dispatch NR_ENVIO, as the database holds them, leaves
 // it (dispatch Null, supplier account 0) at the status, with its order's position; the dispatch
-// row goes when no live record refers to it any more, and its purchase orders (the links in
-// ctrlepf_envio_ocf) lose their rows of FIN_OCF and FIN_OCF_PREVISAO. Answers the records undone.
+// row goes when no live record refers to it any more, and so do the purchase orders the dispatch
+// wrote: their rows of FIN_OCF and FIN_OCF_PREVISAO and their links in ctrlepf_envio_ocf. Answers
+// the records undone.
 int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW);
 
 // The step of reversal PSE: the dispatch NR_ENVIO's (9657), or the order NR_OS's budget (9658),
 // repair position (9659) or customer's decision (9660), at status SPS_NEW, each under its own error
-// code and name; a process that is none of these reversals does nothing.
+// code and name; a process that is none of these reversals does nothing. Inside a guarded step
+// (core::PASSO_GUARDADO): a later step that acted since (RECUSA_POSTERIOR) rolls it all back with
+// that refusal (core::StatusAlterado).
 void ESTORNAR_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO, const QString& SPS_NEW);
+
+// Why reversal PSE may not undo its step because a later step has acted since, read from the
+// records (services/passos_posteriores.h): 9657 the live records of dispatch NR_ENVIO, 9658 and
+// 9659 the order NR_OS's after the supplier's position, 9660 after the customer's decision, 9665
+// the records of remittance NR_RMT. The message names what acted, that nothing was written and
+// what to undo first; empty when nothing has acted, and for any other process.
+QString RECUSA_POSTERIOR(const QString& PSE, long long NR_OS, long long NR_ENVIO, long long NR_RMT = 0);
 
 // The record's remittance cancelled: its live rows at 900, SIT_REG 'X'. Nothing for 0.
 void ESTORNAR_OS_CTRLEPF_RMT(long long NR_RMT);

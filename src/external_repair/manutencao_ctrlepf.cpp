@@ -1,4 +1,5 @@
 #include "manutencao_ctrlepf.h"
+#include "estornos_ctrlepf.h"
 #include "leitura_ctrlepf.h"
 
 #include "platform/impressao.h"
@@ -95,10 +96,16 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
             {NR_OS, NR_OS});
         recusado = inteiroOuZero(rs, "N") == 0;
     }
-    if (!recusado) return true;
-    const QString status = rs.eof() || rs["STATUS"].ehNulo() ? QString() : rs["STATUS"].texto();
-    ui::mensagem(SEM_ESTORNO + status);
-    return false;
+    if (recusado) {
+        const QString status = rs.eof() || rs["STATUS"].ehNulo() ? QString() : rs["STATUS"].texto();
+        ui::mensagem(SEM_ESTORNO + status);
+        return false;
+    }
+    if (const QString recusa = RECUSA_POSTERIOR(PSE, NR_OS, NR_ENVIO); !recusa.isEmpty()) {
+        ui::mensagem(recusa);
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -24,11 +24,12 @@ CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
 // The dispatch of the order's live record (the newest of several); 0 when it has none.
 long long ENVIO_DA_OS(long long NR_OS);
 
-// Whether reversal PSE may run on what is loaded: 9657 only while the dispatch NR_ENVIO stands at
-// 382 or 770, 9659 only when the order's live record has a supplier position; other processes
-// pass (their gate is the order's). A refusal shows "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA
-// ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " with the status text (of the dispatch; of
-// the order's position for 9659) and answers false.
+// Whether reversal PSE may run on what is loaded, the one check of every screen that reaches
+// the external-repair reversals: 9657 only while the dispatch NR_ENVIO stands at 382 or 770, 9659
+// only when the order's live record has a supplier position (both refused with "ORDEM DE SERVIÇO
+// - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " and the status
+// text, of the dispatch; of the order's position for 9659); then, for 9657 to 9660, while no
+// later step has acted since (RECUSA_POSTERIOR, its message). Answers false when it refused.
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
 
 // The user's live workflow entries of process 175 with their unit, customer, entry invoice and

@@ -5,6 +5,7 @@
 #include "remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
+#include "platform/mensagem.h"
 #include "receiving/estorno_rmx.h"
 #include "receiving/passos_rmr.h"
 #include "services/interno.h"
@@ -133,6 +134,16 @@ std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX)
     return itens;
 }
 
+bool VERIFICAR_ESTORNO_REMESSA(const QString& PSE, long long RMX)
+{
+    const ProtocoloMantido p = LER_PROTOCOLO_REMESSA(RMX);
+    if (!p.encontrado || p.IDtRMX != RMX_REMESSA_CTRLEPF.texto()) return true;
+    const QString recusa = RECUSA_POSTERIOR(PSE, 0, 0, p.NR_RMT.toLongLong());
+    if (recusa.isEmpty()) return true;
+    ui::mensagem(recusa);
+    return false;
+}
+
 void ESTORNAR_REMESSA(const EstornoRemessa& e)
 {
     db::UnidadeTrabalho unidade;
@@ -140,6 +151,10 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
     core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), e.RMX, QStringLiteral("SPS"),
                         e.SPS.isEmpty() ? Valor() : Valor(e.SPS));
     const QString sps = STATUS_REMESSA(QStringLiteral("ESTORNAR"), e.PSE).SPS;
+    // records a later step acted on since the remittance stay as they are
+    if (e.IDtRMX == RMX_REMESSA_CTRLEPF.texto())
+        if (const QString recusa = RECUSA_POSTERIOR(e.PSE, 0, 0, e.NR_RMT); !recusa.isEmpty())
+            throw core::StatusAlterado(recusa);
 
     // the log, with the service orders of the live items, read before they go; the pre-note
     // cancelled and the protocol's rows deleted, as every protocol reversal does

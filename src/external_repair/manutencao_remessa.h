@@ -37,12 +37,20 @@ struct ItemProtocolo {
 // The protocol RMX's items in item order.
 std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX);
 
+// Whether the reversal PSE of the live shipment protocol RMX may undo its remittance: for an
+// external-repair remittance, while no later step has acted on its records (the invoice issued,
+// a position of the supplier or the customer, the return note: RECUSA_POSTERIOR, whose message it
+// shows before answering false); any other protocol passes (its gate is the protocol's).
+bool VERIFICAR_ESTORNO_REMESSA(const QString& PSE, long long RMX);
+
 // The reversal of a remittance, in one unit of work: the log row ("RMX", the protocol) with one
 // detail row per live item naming a service order; the pre-note and its items cancelled (900,
 // 'X'); the protocol's header, items and NF-e items deleted; for an external-repair protocol
 // (kind 3 under 9665) the positions and live records of the items' service orders, and the
 // dispatches of the remittance, back at 382, and the remittance record cancelled (900, 'X').
-// Steps whose key is missing (no pre-note, no remittance record) are skipped. Its first statement
+// Steps whose key is missing (no pre-note, no remittance record) are skipped. A later step that
+// acted on the remittance's records since (RECUSA_POSTERIOR) refuses it all (core::StatusAlterado,
+// with that message). Its first statement
 // requires the protocol to stand still at the status the screen read (core::EXIGIR_STATUS): a
 // protocol another workstation reversed or moved meanwhile rolls everything back
 // (core::StatusAlterado). Runs inside core::PASSO_GUARDADO.

@@ -862,7 +862,7 @@ TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrde
     EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 2651"), 0);
     EXPECT_EQ(contar("fin_ocf", "NR_OCF = 26390"), 0);
     EXPECT_EQ(contar("fin_ocf_previsao", "NR_OCF = 26390"), 0);
-    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 2651"), 1) << "the link outlives the order";
+    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 2651"), 0) << "no link left to an order that is gone";
 }
 
 TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)

@@ -8,6 +8,7 @@
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/envio_ctrlepf.h"
+#include "core/passo_guardado.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -266,27 +267,46 @@ TEST_F(ManutencaoCtrlepf, TheDispatchReversalTakesEveryUnitBackAndDeletesTheDisp
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
     EXPECT_EQ(t.CMBOPCAO->text(), "NR ENVIO");
     EXPECT_TRUE(t.TXTNUMERO->isVisibleTo(&t));
+    // record 8101 of the dispatch is at the supplier, in remittance 71: the dispatch stays whole
+    const QString antes = core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf"), QStringLiteral("NR_ENVIO"), 57) +
+                          core::CARIMBO_REGISTRO(QStringLiteral("ctrlepf_envio_ocf"), QStringLiteral("NR_ENVIO"), 57);
+    mensagens.esperar(QStringLiteral(
+        "ENVIO CTRLEPF NR >>>> 57 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: O CTRLEPF 8101 (OS 6201) "
+        "ESTÁ NA REMESSA 71 (RMX 3003) - ESTORNE PRIMEIRO A REMESSA (SUPERVISOR › CTRL EPF › Remessa CTRLEPF › "
+        "ESTORNAR › 9665-ESTORNAR REMESSA CTRLEPF) - NADA FOI GRAVADO"));
     buscar(t, "", QString::number(oficina::ENVIO_CTRLEPF));
-    EXPECT_EQ(t.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
-    EXPECT_EQ(t.LBLNR_OCF->text(), "4401");
-    EXPECT_EQ(t.LBLSTATUS_MERIDANO->text(), "ENVIADO CTRLEPF");
-    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 4);
-    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(1, 2), "8101");
-    justificar(t, "ENVIO ERRADO", "FORNECEDOR ERRADO");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR));
+    EXPECT_EQ(core::CARIMBO_REGISTRO(QStringLiteral("os_ctrlepf"), QStringLiteral("NR_ENVIO"), 57) +
+                  core::CARIMBO_REGISTRO(QStringLiteral("ctrlepf_envio_ocf"), QStringLiteral("NR_ENVIO"), 57),
+              antes);
+    t.Unload();
+
+    // with that record on another dispatch, the two waiting for their remittance go back
+    executar("UPDATE os_ctrlepf SET NR_ENVIO = 58 WHERE NR_CTRLEPF = 8101");
+    CTRLEPROD_FRMCTRLEPF_CMER& u = abrir("MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO");
+    buscar(u, "", QString::number(oficina::ENVIO_CTRLEPF));
+    EXPECT_EQ(u.TABGERAL->Tab(), CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+    EXPECT_EQ(u.LBLNR_OCF->text(), "4401");
+    EXPECT_EQ(u.LBLSTATUS_MERIDANO->text(), "ENVIADO CTRLEPF");
+    ASSERT_EQ(u.GRIDRELENVIO->Rows(), 3);
+    EXPECT_EQ(u.GRIDRELENVIO->TextMatrix(1, 2), "8106");
+    justificar(u, "ENVIO ERRADO", "FORNECEDOR ERRADO");
     mensagens.esperar(QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
-    clicar(t, "BTESTORNAR");
+    clicar(u, "BTESTORNAR");
     EXPECT_TRUE(mensagens.consumido());
 
-    for (long long registro : {8101, 8106, 8107}) {
+    for (long long registro : {8106, 8107}) {
         EXPECT_TRUE(coluna(registro, "NR_ENVIO").ehNulo()) << registro;
         EXPECT_EQ(coluna(registro, "SPS").inteiro(), 380) << registro;
         EXPECT_EQ(coluna(registro, "cCSF").inteiro(), 0) << registro;
     }
-    for (long long os : {6201, 6206, 6207}) EXPECT_EQ(posicao(os), 380) << os;
+    for (long long os : {6206, 6207}) EXPECT_EQ(posicao(os), 380) << os;
+    EXPECT_EQ(coluna(8101, "SPS").inteiro(), 384) << "the record at the supplier is not touched";
     EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 57"), 0);
     EXPECT_EQ(contar("fin_ocf", "NR_OCF = 4401"), 0);
     EXPECT_EQ(contar("fin_ocf_previsao", "NR_OCF = 4401"), 0);
-    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 57"), 1) << "the link to the order stays";
+    EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 57"), 0) << "no link left to an order that is gone";
     db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE PSE = 9657");
     ASSERT_FALSE(log.eof());
     EXPECT_EQ(log["CTRL"].texto(), "ENVIO");
@@ -586,7 +606,7 @@ TEST_F(ManutencaoCtrlepfDemo, TheDemoUserReachesEveryProcessWithARecordToWorkOn)
     } casos[] = {
         {"MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR", "ORDEM DE SERVIÇO", "88961", "BtAlterar",
          CTRLEPROD_FRMCTRLEPF_CMER::ABA_OS},
-        {"MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO", "", "8896", nullptr, CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
+        {"MNU_CTRLEPF_ESTORNO", "E01-ESTORNAR ENVIO", "", "8894", nullptr, CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
         {"MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO", "ORDEM DE SERVIÇO", "88963", nullptr,
          CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR},
         {"MNU_CTRLEPF_ESTORNO", "E03-ESTORNAR POSIÇÃO REPARO", "ORDEM DE SERVIÇO", "88966", nullptr,

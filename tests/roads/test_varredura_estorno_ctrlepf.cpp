@@ -12,9 +12,15 @@
 #include "varredura.h"
 
 #include "support/caixas_gravadas.h"
+#include "support/familia.h"
 #include "support/suporte.h"
 
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "external_repair/estornos_ctrlepf.h"
+#include "external_repair/manutencao_remessa.h"
 #include "external_repair/manutencao_ctrlepf.h"
 #include "core/passo_guardado.h"
 #include "services/portao_os.h"
@@ -23,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -204,5 +212,452 @@ TEST_F(VarreduraEstornoCtrlepfDemo, EveryReversalLeavesTheUnitWhereAStepTakesItO
     EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
     EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
 }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Every reversal over every state a later step leaves: a demo unit walked on the real screens
+// (and the family's programs) up to each later step; then each reversal looked up on every screen
+// that reaches it, and saved as those screens save it. Each ends refused with nothing written, or
+// with its own step undone and every later row as it stood; afterwards no unit is both waiting at
+// a step and on a live record of a later one. The states are named by the step that made them:
+// the sweep is not told which reversals they catch.
+
+namespace {
+
+using namespace plataforma;
+using namespace suporte;
+
+// the contract road's unit (the demo's dispatch list) and the budget road's (at the supplier
+// without contract)
+constexpr long long OS_CONTRATO = 88931;
+const QString CTRLI_CONTRATO = QStringLiteral("P889310");
+constexpr long long OS_ORCA = 88324;
+const QString CTRLI_ORCA = QStringLiteral("P883240");
+
+struct Estado {
+    const char* nome;  // the later step that made it
+    long long os;
+    const char* passos;  // the steps walked, in order, one letter each (see `andar`)
+};
+// d dispatch, o dispatch with its purchase order, r remittance, n the remittance's invoice,
+// c purchasing settles the order and remits, p the supplier's position (no repair), v the supplier's
+// return note, b the supplier's budget, a the customer's approval, x the customer's refusal,
+// s the supplier's no repair after the approval
+const Estado ESTADOS[] = {
+    {"despacho", OS_CONTRATO, "d"},
+    {"despacho_com_ordem_de_compra", OS_CONTRATO, "o"},
+    {"remessa", OS_CONTRATO, "dr"},
+    {"nota_da_remessa", OS_CONTRATO, "drn"},
+    {"ordem_de_compra_baixada_e_remetida", OS_CONTRATO, "oc"},
+    {"posicao_do_fornecedor", OS_CONTRATO, "drnp"},
+    {"posicao_apos_a_ordem_de_compra", OS_CONTRATO, "ocp"},
+    {"retorno_do_fornecedor", OS_CONTRATO, "drnpv"},
+    {"retorno_sem_posicao", OS_CONTRATO, "drnv"},
+    {"orcamento_do_fornecedor", OS_ORCA, "b"},
+    {"aprovacao_do_cliente", OS_ORCA, "ba"},
+    {"recusa_do_cliente", OS_ORCA, "bx"},
+    {"sem_conserto_apos_a_aprovacao", OS_ORCA, "bas"},
+    {"retorno_apos_a_aprovacao", OS_ORCA, "bav"},
+    {"retorno_apos_a_recusa", OS_ORCA, "bxv"},
+    {"retorno_do_orcamento", OS_ORCA, "bv"},
+};
+const char* const REVERSOES[] = {"9657", "9658", "9659", "9660", "9665"};
+
+struct Caso {
+    int estado;
+    const char* pse;
+};
+
+std::vector<Caso> casos()
+{
+    std::vector<Caso> c;
+    for (int e = 0; e < static_cast<int>(std::size(ESTADOS)); ++e)
+        for (const char* pse : REVERSOES) c.push_back({e, pse});
+    return c;
+}
+
+// What the unit's trip holds, read before the reversal: the keys of every step's rows.
+struct Viagem {
+    long long registro = 0, envio = 0, remessa = 0, rmx = 0, prenota = 0, rmr = 0;
+    QString sps, ctrlepf;
+    QList<long long> ordens;  // the dispatch's purchase orders
+};
+
+Viagem lerViagem(long long os)
+{
+    Viagem v;
+    const db::Recordset c = consultar(
+        "SELECT C.NR_CTRLEPF, C.NR_ENVIO, C.NR_RMT, C.SPS, C.RMR, M.RMX, "
+        "(SELECT A.NR_FISCAL FROM fiscal_arqlf_arqsaida A WHERE A.RMX = M.RMX AND A.SIT_REG = 'E' LIMIT 1) AS PRENOTA "
+        "FROM os_ctrlepf C LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = C.NR_RMT AND M.SIT_REG = 'E' "
+        "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF DESC LIMIT 1",
+        {os});
+    if (c.eof()) return v;
+    const auto n = [&](const char* campo) { return c[campo].ehNulo() ? 0LL : c[campo].inteiro(); };
+    v.registro = n("NR_CTRLEPF");
+    v.envio = n("NR_ENVIO");
+    v.remessa = c["RMX"].ehNulo() ? 0 : n("NR_RMT");
+    v.rmx = n("RMX");
+    v.prenota = n("PRENOTA");
+    v.rmr = n("RMR");
+    v.sps = c["SPS"].texto();
+    v.ctrlepf = external_repair::CTRLEPF_DO_ENVIO(v.envio);
+    for (db::Recordset o = consultar("SELECT NR_OCF FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ?", {v.envio}); !o.eof();
+         o.moveNext())
+        v.ordens << o["NR_OCF"].inteiro();
+    return v;
+}
+
+QString carimbo(const char* tabela, const char* chave, long long valor)
+{
+    return QString::fromLatin1(tabela) + "=" +
+           core::CARIMBO_REGISTRO(QString::fromLatin1(tabela), QString::fromLatin1(chave), valor);
+}
+
+// The columns of the record one step writes.
+QString colunas(long long registro, const char* lista)
+{
+    const db::Recordset r = consultar(QStringLiteral("SELECT CONCAT_WS('|', %1) AS C FROM os_ctrlepf WHERE NR_CTRLEPF = ?")
+                                          .arg(QString::fromLatin1(lista)),
+                                      {registro});
+    return r.eof() ? QString() : r["C"].texto();
+}
+
+// The cells of the unit's live record and position, by column: what a step wrote there shows as
+// the cells it changed.
+std::map<QString, QString> celulas(long long os)
+{
+    std::map<QString, QString> c;
+    const db::Recordset r = consultar("SELECT * FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E' ORDER BY NR_CTRLEPF DESC "
+                                      "LIMIT 1",
+                                      {os});
+    if (!r.eof())
+        for (const QString& coluna : r.colunas()) c[QStringLiteral("os_ctrlepf.") + coluna] = r[coluna].texto();
+    c[QStringLiteral("os_arquivo_posicao.SPS")] =
+        consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"].texto();
+    return c;
+}
+
+// The rows each step of the trip wrote, in the steps' order, read as they stand.
+enum Passo { DESPACHO, REMESSA, NOTA, POSICAO, DECISAO, RETORNO };
+std::vector<QString> linhasDosPassos(const Viagem& v)
+{
+    QString despacho = carimbo("os_ctrlepf_envio", "NR_ENVIO", v.envio) + carimbo("ctrlepf_envio_ocf", "NR_ENVIO", v.envio);
+    for (long long o : v.ordens)
+        despacho += carimbo("fin_ocf", "NR_OCF", o) + carimbo("fin_ocf_previsao", "NR_OCF", o);
+    return {
+        despacho,
+        carimbo("os_ctrlepf_rmt", "NR_RMT", v.remessa) + carimbo("derec_rmx", "RMX", v.rmx) +
+            carimbo("fiscal_arqlf_arqsaida", "NR_FISCAL", v.prenota) + carimbo("fiscal_arqlf", "NR_FISCAL", v.prenota),
+        carimbo("fiscal_arqlf_nfe_proprio", "NR_FISCAL", v.prenota),
+        colunas(v.registro, "sREP, FORNECEDOR_INFORMOU, DT_POS, vSERV, vFATURA, SIT_PAG, DESCRICAO_SERVOFICINA"),
+        // a budget waiting for the customer (9) is the budget's, not a decision
+        colunas(v.registro, "IF(SIT_ORCA = '9', NULL, SIT_ORCA), CLIENTE_INFORMOU, DT_PCLI"),
+        colunas(v.registro, "RMR, NR_NFR, DT_NFR") + carimbo("derec_rmr", "RMR", v.rmr) +
+            carimbo("derec_rmr_reldados", "RMR", v.rmr),
+    };
+}
+
+// The step each reversal undoes.
+Passo passoDe(const QString& pse)
+{
+    if (pse == QLatin1String("9657")) return DESPACHO;
+    if (pse == QLatin1String("9665")) return REMESSA;
+    if (pse == QLatin1String("9660")) return DECISAO;
+    return POSICAO;
+}
+
+// Everything of the unit and its trip, and the reversal logs: what a refusal leaves as it stood.
+QString tudo(long long os, const Viagem& v)
+{
+    QString t = carimbo("os_arquivo_posicao", "NR_OS", os) + carimbo("os_ctrlepf", "NR_OS", os) +
+                QString::number(contar(QStringLiteral("sis_reg_estorno")));
+    for (const QString& l : linhasDosPassos(v)) t += "|" + l;
+    return t;
+}
+
+// A unit in two places, or a live row of a later step left pointing at what is gone; empty when
+// the unit is in one.
+QStringList emDoisLugares(long long os)
+{
+    QStringList f;
+    const db::Recordset c = consultar(
+        "SELECT C.SPS, C.sREP, C.SIT_ORCA, C.RMR, C.NR_ENVIO, B.SPS AS POSICAO, "
+        "(SELECT COUNT(*) FROM os_ctrlepf_envio E WHERE E.NR_ENVIO = C.NR_ENVIO) AS ENVIOS, "
+        "(SELECT COUNT(*) FROM derec_rmr R JOIN derec_rmr_reldados I ON I.RMR = R.RMR AND I.SIT_REG = 'E' "
+        " WHERE R.SIT_REG = 'E' AND I.NR_OS = C.NR_OS AND R.IDtRMR = 3) AS RETORNOS, "
+        "(SELECT COUNT(*) FROM derec_rmx_reldados X JOIN fiscal_arqlf_arqsaida A ON A.RMX = X.RMX "
+        " JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = A.NR_FISCAL AND N.SIT_REG = 'E' "
+        " WHERE X.NR_OS = C.NR_OS) AS NOTAS "
+        "FROM os_ctrlepf C LEFT JOIN os_arquivo_posicao B ON B.NR_OS = C.NR_OS AND B.SIT_REG = 'E' "
+        "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
+        {os});
+    if (c.eof()) return f;
+    const long long sps = c["SPS"].inteiro();
+    const auto em = [sps](std::initializer_list<long long> l) { return std::find(l.begin(), l.end(), sps) != l.end(); };
+    if (!c["POSICAO"].ehNulo() && c["POSICAO"].inteiro() != sps)
+        f << QStringLiteral("the unit at %1 and its record at %2").arg(c["POSICAO"].texto()).arg(sps);
+    if (c["RETORNOS"].inteiro() > 0 && em({380, 381, 382, 383, 384, 385, 770}))
+        f << QStringLiteral("back from the supplier on a live receipt protocol, its record waiting at %1").arg(sps);
+    if (c["NOTAS"].inteiro() > 0 && em({380, 381, 382, 383, 770}))
+        f << QStringLiteral("its remittance's invoice issued, its record waiting to leave at %1").arg(sps);
+    const QString situacao = c["SIT_ORCA"].ehNulo() ? QString() : c["SIT_ORCA"].texto();
+    if (!situacao.isEmpty() && situacao != QLatin1String("9") && em({380, 381, 382, 383, 384, 385, 770}))
+        f << QStringLiteral("the customer's decision %1 kept, its record waiting at %2").arg(situacao).arg(sps);
+    if (!c["sREP"].ehNulo() && em({380, 381, 382, 383, 770}))
+        f << QStringLiteral("the supplier's position %1 kept, its record waiting to leave at %2")
+                 .arg(c["sREP"].texto())
+                 .arg(sps);
+    if (!c["NR_ENVIO"].ehNulo() && c["ENVIOS"].inteiro() == 0)
+        f << QStringLiteral("its record in dispatch %1, which is gone").arg(c["NR_ENVIO"].texto());
+    const auto alguma = [](const char* sql) { return consultar(sql)["N"].inteiro() > 0; };
+    if (alguma("SELECT COUNT(*) AS N FROM ctrlepf_envio_ocf L WHERE NOT EXISTS (SELECT 1 FROM os_ctrlepf_envio E "
+               "WHERE E.NR_ENVIO = L.NR_ENVIO) OR NOT EXISTS (SELECT 1 FROM fin_ocf O WHERE O.NR_OCF = L.NR_OCF)"))
+        f << QStringLiteral("a purchase-order link to a dispatch or an order that is gone");
+    if (alguma("SELECT COUNT(*) AS N FROM fiscal_arqlf_nfe_proprio N WHERE N.SIT_REG = 'E' AND EXISTS (SELECT 1 "
+               "FROM fiscal_arqlf L WHERE L.NR_FISCAL = N.NR_FISCAL AND L.SIT_REG <> 'E')"))
+        f << QStringLiteral("a live invoice on a cancelled pre-note");
+    return f;
+}
+
+class VarreduraEstornoCtrlepfPosteriores : public estradas::Estrada, public ::testing::WithParamInterface<Caso> {
+protected:
+    void SetUp() override
+    {
+        estradas::Estrada::SetUp();
+        publicarSessaoDemo();
+        G_DATA_HOJE = QStringLiteral("17/12/2026");
+        G_DATA_HOJE_ISO = QStringLiteral("2026-12-17");
+        executar("UPDATE confmrd_derec SET DIAS_RMR = '90000'");
+        impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    }
+
+    // What each step walked wrote on the unit's record and position: the cells it changed, with the
+    // values it left.
+    struct Escrito {
+        char passo;
+        std::map<QString, QString> celulas;
+    };
+    std::vector<Escrito> escritos_;
+
+    // The steps of the state, each as its screen or its program does it.
+    void andar(const Estado& e)
+    {
+        const QString ctrli = e.os == OS_ORCA ? CTRLI_ORCA : CTRLI_CONTRATO;
+        for (const char* p = e.passos; *p; ++p) {
+            SCOPED_TRACE(std::string("step ") + *p);
+            const std::map<QString, QString> antes = celulas(e.os);
+            switch (*p) {
+                case 'd': despachar(e.os); break;
+                case 'o': {
+                    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+                    const long long ordem =
+                        consultar("SELECT COALESCE(MAX(NR_OCF), 0) + 1 AS N FROM fin_ocf")["N"].inteiro();
+                    despachar(e.os, {},
+                              QStringLiteral("770-ENVIADO COM ORDEM DE COMPRA - ORDEM DE COMPRA >> D261217%1")
+                                  .arg(ordem, 6, 10, QLatin1Char('0')));
+                    break;
+                }
+                case 'r': remeter(e.os); break;
+                case 'n': emitirNotaDeRemessa(e.os); break;
+                case 'c': passoFamilia(QStringLiteral("remeter_ordem_compra"), {{"ENVIO", Valor(lerViagem(e.os).envio)}}); break;
+                case 'p': posicaoDoFornecedor(ctrli, QStringLiteral("SEM CONSERTO"), 387); break;
+                case 'v': retornoDoFornecedor(e.os + 1, e.os, e.os == OS_ORCA ? 88970 : 88980); break;
+                case 'b': orcamentoDoFornecedor(ctrli); break;
+                case 'a': decisaoDoCliente(ctrli, true); break;
+                case 'x': decisaoDoCliente(ctrli, false); break;
+                case 's': posicaoDoFornecedor(ctrli, QStringLiteral("RETORNO SEM CONSERTO"), 387); break;
+            }
+            ASSERT_FALSE(HasFailure());
+            ASSERT_TRUE(mensagens.consumido());
+            Escrito w{*p, {}};
+            for (const auto& [coluna, valor] : celulas(e.os))
+                if (antes.count(coluna) == 0 || antes.at(coluna) != valor) w.celulas[coluna] = valor;
+            escritos_.push_back(std::move(w));
+        }
+    }
+
+    // The search of the reversal on a screen that reaches it: whether the screen admits it (its
+    // check said nothing against it), with what it said.
+    struct Busca {
+        QString tela;
+        bool admitido = false;
+        QString disse;
+    };
+    Busca buscar(const char* onde, const QString& pse, const Estado& e, const Viagem& v)
+    {
+        using namespace external_repair;
+        CaixasGravadas caixas;
+        ui::definirProvedorMensagens(&caixas);
+        G_VER.clear();
+        G_CONTEXTO.clear();  // each search starts from the main window
+        const QString os = QString::number(e.os);
+        const QString ctrli = e.os == OS_ORCA ? CTRLI_ORCA : CTRLI_CONTRATO;
+        const QString tipo = QString::fromLatin1(onde);
+        if (tipo == QLatin1String("manutencao")) {
+            auto& t = menu<CTRLEPROD_FRMCTRLEPF_CMER>("MNU_CTRLEPF_ESTORNO", "CTRLEPROD_FRMCTRLEPF_CMER");
+            const char* const processos[] = {"E01-ESTORNAR ENVIO", "E02-ESTORNAR ORÇAMENTO",
+                                             "E03-ESTORNAR POSIÇÃO REPARO", "E04-ESTORNAR POSIÇÃO CLIENTE"};
+            escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processos[pse.toInt() - 9657]));
+            escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("ORDEM DE SERVIÇO"));
+            digitar(t, QStringLiteral("TXTNUMERO"), os);
+            teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            t.Unload();
+        } else if (tipo == QLatin1String("fluxo")) {
+            auto& t = controleExterno();
+            menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+            clicarFundo(t, 2);
+            const char* const processos[] = {"ESTORNAR ORÇAMENTO CTRLEPF", "ESTORNAR POSIÇÃO REPARO CTRLEPF",
+                                             "ESTORNAR POSIÇÃO CLIENTE CTRLEPF"};
+            escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processos[pse.toInt() - 9658]));
+            digitar(t, QStringLiteral("TXTNUMERO"), ctrli.mid(1));
+            teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            t.Unload();
+        } else if (tipo == QLatin1String("envio")) {
+            clicar(controleExterno(), QStringLiteral("BTENVIO"));
+            auto& t = ui::tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
+            menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
+            clicarFundo(t, 2);
+            escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+            digitar(t, QStringLiteral("TXTNUMERO"), os);
+            teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            t.Unload();
+        } else {
+            clicar(controleExterno(), QStringLiteral("BTREMESSA"));
+            auto& t = ui::tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+            menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_ESTORNAR"));
+            clicarFundo(t, 2);
+            escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9665-ESTORNAR REMESSA CTRLEPF"));
+            digitar(t, QStringLiteral("TXTNUMERO"), QString::number(v.rmx));
+            teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            t.Unload();
+        }
+        ui::definirProvedorMensagens(&mensagens);
+        Busca b{tipo, G_VER != QLatin1String("VER"), {}};
+        for (const ui::CaixaMensagem& c : caixas.vistas) b.disse += c.texto + " / ";
+        G_VER.clear();
+        return b;
+    }
+
+    // The save as the screens run it once their check passed: the loaded status required, the log,
+    // the reversal's step, in one guarded unit of work. Answers whether it was written.
+    bool salvar(const QString& pse, const Estado& e, const Viagem& v, QString& disse)
+    {
+        CaixasGravadas caixas;
+        ui::definirProvedorMensagens(&caixas);
+        bool gravado = false;
+        if (pse == QLatin1String("9665")) {
+            const external_repair::ProtocoloMantido p = external_repair::LER_PROTOCOLO_REMESSA(v.rmx);
+            external_repair::EstornoRemessa r;
+            r.PSE = pse;
+            r.IDtRMX = p.IDtRMX;
+            r.CES = QStringLiteral("17");
+            r.JUSTIFICATIVA = QStringLiteral("VARREDURA");
+            r.RMX = v.rmx;
+            r.SPS = p.SPS;
+            r.NR_FISCAL = p.NR_FISCAL.toLongLong();
+            r.NR_RMT = p.NR_RMT.toLongLong();
+            for (const external_repair::ItemProtocolo& i : external_repair::ITENS_PROTOCOLO(v.rmx))
+                if (i.OS_ADECLI.toLongLong() != 0) r.ordens.push_back(i.OS_ADECLI.toLongLong());
+            gravado = core::PASSO_GUARDADO([&] { external_repair::ESTORNAR_REMESSA(r); });
+        } else {
+            const external_repair::ProximoStatus volta = external_repair::STATUS_DO_ESTORNO(pse, v.sps, v.ctrlepf);
+            if (!volta.recusado()) {
+                const long long posicao = consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'",
+                                                    {e.os})["SPS"]
+                                              .inteiro();
+                gravado = core::PASSO_GUARDADO([&] {
+                    core::EXIGIR_STATUS(QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), e.os,
+                                        QStringLiteral("SPS"), posicao);
+                    external_repair::GRAVAR_REG_ESTORNO(
+                        pse, external_repair::DOCUMENTO_DO_ESTORNO(pse, QString::number(v.envio),
+                                                                   QString::number(v.registro)),
+                        QStringLiteral("17"), QStringLiteral("VARREDURA"), e.os, v.envio);
+                    external_repair::ESTORNAR_CTRLEPF(pse, e.os, v.envio, volta.SPS);
+                });
+            }
+        }
+        ui::definirProvedorMensagens(&mensagens);
+        for (const ui::CaixaMensagem& c : caixas.vistas) disse += c.texto + " / ";
+        return gravado;
+    }
+};
+
+TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrUndoesItsStepAloneLeavingTheUnitInOnePlace)
+{
+    const Estado& e = ESTADOS[GetParam().estado];
+    const QString pse = QString::fromLatin1(GetParam().pse);
+    andar(e);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const Viagem v = lerViagem(e.os);
+    ASSERT_NE(v.registro, 0) << "the walk left the unit without a live record";
+    if (pse == QLatin1String("9665") && v.rmx == 0) GTEST_SKIP() << "no remittance to reverse";
+    const QString antes = tudo(e.os, v);
+    const std::vector<QString> passosAntes = linhasDosPassos(v);
+
+    // every screen that reaches the reversal searches the unit: one answer
+    std::vector<const char*> telas;
+    if (pse == QLatin1String("9657")) telas = {"manutencao", "envio"};
+    else if (pse == QLatin1String("9665")) telas = {"remessa"};
+    else telas = {"manutencao", "fluxo"};
+    std::vector<Busca> buscas;
+    for (const char* t : telas) buscas.push_back(buscar(t, pse, e, v));
+    for (const Busca& b : buscas) {
+        EXPECT_EQ(b.admitido, buscas.front().admitido)
+            << "the " << buscas.front().tela.toStdString() << " screen " << (buscas.front().admitido ? "admits" : "refuses")
+            << " it and the " << b.tela.toStdString() << " screen does not: " << b.disse.toStdString();
+    }
+    EXPECT_EQ(tudo(e.os, v), antes) << "the search wrote";
+
+    RecordProperty("desfecho", buscas.front().admitido ? "admitted" : buscas.front().disse.toStdString());
+    if (!buscas.front().admitido) return;
+
+    // saved as the screens save it once their search admitted it
+    QString disse;
+    if (!salvar(pse, e, v, disse)) {
+        EXPECT_EQ(tudo(e.os, v), antes) << "refused (" << disse.toStdString() << "), and wrote all the same";
+        return;
+    }
+    const std::vector<QString> passosDepois = linhasDosPassos(v);
+    for (int p = passoDe(pse) + 1; p < static_cast<int>(passosAntes.size()); ++p)
+        EXPECT_EQ(passosDepois[p], passosAntes[p]) << "a later step's rows changed (step " << p << ")";
+    // what the steps after the reversal's own wrote on the record stands as they left it
+    const auto passoDoCaminho = [](char c) {
+        switch (c) {
+            case 'd': case 'o': return DESPACHO;
+            case 'r': return REMESSA;
+            case 'n': case 'c': return NOTA;
+            case 'a': case 'x': return DECISAO;
+            case 'v': return RETORNO;
+            default: return POSICAO;
+        }
+    };
+    size_t proprio = escritos_.size();
+    for (size_t i = 0; i < escritos_.size(); ++i)
+        if (passoDoCaminho(escritos_[i].passo) == passoDe(pse)) proprio = i;
+    const std::map<QString, QString> agora = celulas(e.os);
+    for (size_t i = 0; i < escritos_.size(); ++i) {
+        const bool depois = proprio < escritos_.size() ? i > proprio
+                                                        : passoDoCaminho(escritos_[i].passo) > passoDe(pse);
+        if (!depois) continue;
+        for (const auto& [coluna, valor] : escritos_[i].celulas)
+            if (agora.count(coluna) && agora.at(coluna) != valor && !coluna.endsWith(QLatin1String(".NR_REGEST")))
+                ADD_FAILURE() << "the later step " << escritos_[i].passo << " wrote " << coluna.toStdString() << " = "
+                              << valor.toStdString() << ", the reversal left " << agora.at(coluna).toStdString();
+    }
+    const QStringList lugares = emDoisLugares(e.os);
+    EXPECT_TRUE(lugares.isEmpty()) << "saved, and then: " << lugares.join("; ").toStdString();
+    estradas::listagens::Listagens listas(mensagens);
+    const db::Recordset depois = consultar("SELECT SPS FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {e.os});
+    EXPECT_TRUE(!listas.quemToma(e.os).isEmpty() ||
+                (!depois.eof() && listas.familiaOuFim(QStringLiteral("external repair"), depois["SPS"].inteiro())))
+        << "saved, and no list of a step takes the unit at " << (depois.eof() ? "-" : depois["SPS"].texto().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterSteps, VarreduraEstornoCtrlepfPosteriores, ::testing::ValuesIn(casos()),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return std::string(ESTADOS[i.param.estado].nome) + "_" + i.param.pse;
+                         });
 
 }  // namespace

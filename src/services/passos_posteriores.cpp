@@ -1,0 +1,333 @@
+#include "passos_posteriores.h"
+
+#include "consultas_gerais.h"
+#include "meridano.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace services::posteriores {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+long long numero(const Valor& v)
+{
+    return v.ehNulo() ? 0 : v.inteiro();
+}
+
+// "474-ENVIADO PARA EMBALAGEM": a status with its text (the code alone without one).
+QString statusComTexto(long long SPS)
+{
+    const QString texto = BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), SPS);
+    return texto.isEmpty() ? QString::number(SPS) : QString::number(SPS) + QLatin1Char('-') + texto;
+}
+
+// The caption of a live process of the catalogue, under procedure PRC when one is given (a process
+// offered by two screens has a caption on each); the code alone without one.
+QString legendaProcesso(long long PSE, long long PRC = 0)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+    G_SQL = QStringLiteral(
+        "SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND (PRC = ? OR ? = 0) AND SIT_REG = 'E' "
+        "ORDER BY PRC LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE, PRC, PRC});
+    return rs.eof() || rs["SEL"].ehNulo() ? QString::number(PSE) : rs["SEL"].texto();
+}
+
+// The reversals a refusal names, each under the procedure of the screen that offers it.
+QString estornoDoEnvioRmx() { return legendaProcesso(9236, 97799); }
+QString estornoDoEnvioCtrlepf() { return legendaProcesso(9657, 30195); }
+QString estornoDaRemessaCtrlepf() { return legendaProcesso(9665, 30196); }
+QString estornoDaTerceirizacao() { return legendaProcesso(9606, 39501); }
+
+// The protocol's status a shipment leaves behind once packing has received it.
+constexpr long long SPS_RMX_RECEBIDO_EMBALAGEM = 475;
+constexpr long long SPS_RMX_RECUSADO_EMBALAGEM = 473;
+// The protocol type of the external repair's remittances.
+constexpr long long TIPO_RMX_REMESSA_CTRLEPF = 3;
+// Where the external-repair record waits for its dispatch (an outsourcing, an RMA).
+constexpr long long SPS_CTRLEPF_AGUARDA_ENVIO = 380;
+constexpr long long SPS_CTRLEPF_AGUARDA_NOTA_REMESSA = 381;
+constexpr long long SPS_CTRLEPF_REMESSA_CONCLUIDA = 383;
+
+std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao)
+{
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT C.NR_CTRLEPF, C.SPS, C.NR_ENVIO, C.NR_RMT, C.RMR, C.NR_NFR FROM os_ctrlepf C "
+                       "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF DESC LIMIT 1"),
+        {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    const long long sps = numero(rs["SPS"]);
+    const QString registro = QStringLiteral("O CTRLEPF NR >>>> %1 DA UNIDADE (%2)")
+                                 .arg(rs["NR_CTRLEPF"].texto(), statusComTexto(sps));
+    if (!rs["RMR"].ehNulo())
+        return Posterior{registro + QStringLiteral(" JÁ TEM O RETORNO DO FORNECEDOR, NOTA NR ") + rs["NR_NFR"].texto(),
+                         QStringLiteral("A UNIDADE VOLTA PELO PROTOCOLO RMR NR >>>> ") + rs["RMR"].texto()};
+    if (!rs["NR_RMT"].ehNulo() && sps <= SPS_CTRLEPF_REMESSA_CONCLUIDA)
+        return Posterior{registro + QStringLiteral(" ESTÁ NA REMESSA NR ") + rs["NR_RMT"].texto(),
+                         QStringLiteral("ESTORNE PRIMEIRO A REMESSA (") + estornoDaRemessaCtrlepf() + QLatin1Char(')')};
+    if (!rs["NR_RMT"].ehNulo())
+        return Posterior{registro + QStringLiteral(" ESTÁ COM O FORNECEDOR"), SEGUE_PELO_PROCESSO(sps)};
+    if (!rs["NR_ENVIO"].ehNulo())
+        return Posterior{registro + QStringLiteral(" FOI ENVIADO NO ENVIO NR ") + rs["NR_ENVIO"].texto(),
+                         QStringLiteral("ESTORNE PRIMEIRO O ENVIO (") + estornoDoEnvioCtrlepf() + QLatin1Char(')')};
+    if (sps == SPS_CTRLEPF_AGUARDA_ENVIO || sps == SPS_CTRLEPF_AGUARDA_NOTA_REMESSA) {
+        if (!contaATerceirizacao) return std::nullopt;
+        return Posterior{registro + QStringLiteral(" AGUARDA O SEU ENVIO AO FORNECEDOR"),
+                         QStringLiteral("ESTORNE PRIMEIRO A TERCERIZAÇÃO (") + estornoDaTerceirizacao() + QLatin1Char(')')};
+    }
+    // on its way to production control, or at a status of the road no step above names
+    return Posterior{registro + QStringLiteral(" SEGUE NA ESTRADA DO REPARO EXTERNO"), SEGUE_PELO_PROCESSO(sps)};
+}
+
+}  // namespace
+
+QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p)
+{
+    return oQue + QStringLiteral(" - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: ") + p.passo +
+           QStringLiteral(" - ") + p.primeiro + QStringLiteral(" - NADA FOI GRAVADO");
+}
+
+QString SEGUE_PELO_PROCESSO(long long SPS)
+{
+    const long long pse = BUSCAR_PSE_SAIDA_STATUS(SPS);
+    if (pse == 0) return QStringLiteral("A UNIDADE SEGUE PELO PASSO QUE A AGUARDA NO STATUS ") + statusComTexto(SPS);
+    return QStringLiteral("A UNIDADE SEGUE PELO PROCESSO >> ") + legendaProcesso(pse);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The service order's later steps
+
+std::optional<Posterior> ENVIO_DA_OS(long long NR_OS)
+{
+    const Recordset rs = consultarMeridano(
+        QStringLiteral(
+            "SELECT D.RMX, X.SPS, S.NR_FISCAL FROM derec_rmx_reldados D "
+            "JOIN derec_rmx X ON X.RMX = D.RMX AND X.SIT_REG = 'E' "
+            "LEFT JOIN fiscal_arqlf_arqsaida S ON S.RMX = D.RMX AND S.SIT_REG = 'E' "
+            "WHERE D.NR_OS = ? AND D.SIT_REG = 'E' AND COALESCE(X.IDtRMX, 0) <> ? "
+            "ORDER BY D.RMX DESC, S.NR_FISCAL DESC LIMIT 1"),
+        {NR_OS, TIPO_RMX_REMESSA_CTRLEPF});
+    if (rs.eof()) return std::nullopt;
+    const long long rmx = rs["RMX"].inteiro();
+    if (auto recebido = RECEBIMENTO_EMBALAGEM(rmx)) return recebido;
+    const long long sps = numero(rs["SPS"]);
+    const QString protocolo =
+        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(rmx), statusComTexto(sps));
+    if (sps == SPS_RMX_RECUSADO_EMBALAGEM)
+        return Posterior{protocolo + QStringLiteral(" DA UNIDADE FOI RECUSADO PELA EMBALAGEM"), SEGUE_PELO_PROCESSO(sps)};
+    const QString prenota =
+        rs["NR_FISCAL"].ehNulo() ? QString() : QStringLiteral(" COM A PRENOTA FISCAL NR ") + rs["NR_FISCAL"].texto();
+    return Posterior{QStringLiteral("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO ") + protocolo + prenota,
+                     QStringLiteral("ESTORNE PRIMEIRO O ENVIO EM RMX (") + estornoDoEnvioRmx() + QLatin1Char(')')};
+}
+
+std::optional<Posterior> REPARO_EXTERNO_DA_OS(long long NR_OS)
+{
+    return reparoExterno(NR_OS, true);
+}
+
+std::optional<Posterior> REPARO_EXTERNO_ADIANTE(long long NR_OS)
+{
+    return reparoExterno(NR_OS, false);
+}
+
+std::optional<Posterior> ORCAMENTO_DECIDIDO(long long NR_OS)
+{
+    // the situations the customer's answer gives the budget (approved, refused)
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT P.SIT_ORCA, X.SITUACAO, A.SPS FROM os_orca_posicao P "
+                       "LEFT JOIN os_orca_sitorca X ON X.SIT_ORCA = P.SIT_ORCA "
+                       "LEFT JOIN os_arquivo_posicao A ON A.NR_OS = P.NR_OS AND A.SIT_REG = 'E' "
+                       "WHERE P.NR_OS = ? AND P.SIT_REG = 'E' AND P.SIT_ORCA IN (2, 3) LIMIT 1"),
+        {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    const QString decisao = rs["SITUACAO"].ehNulo() || rs["SITUACAO"].texto().trimmed().isEmpty()
+                                ? (numero(rs["SIT_ORCA"]) == 2 ? QStringLiteral("APROVADO") : QStringLiteral("REPROVADO"))
+                                : rs["SITUACAO"].texto().trimmed();
+    return Posterior{QStringLiteral("O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (") + decisao + QLatin1Char(')'),
+                     SEGUE_PELO_PROCESSO(numero(rs["SPS"]))};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipment protocol's later steps
+
+std::optional<Posterior> RECEBIMENTO_EMBALAGEM(long long RMX)
+{
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT X.SPS, P.DT_RPP FROM derec_rmx X "
+                       "LEFT JOIN derec_rmx_posicao P ON P.RMX = X.RMX AND P.SIT_REG = 'E' AND P.DT_RPP IS NOT NULL "
+                       "WHERE X.RMX = ? AND X.SIT_REG = 'E' ORDER BY P.DT_RPP IS NULL LIMIT 1"),
+        {RMX});
+    if (rs.eof()) return std::nullopt;
+    const long long sps = numero(rs["SPS"]);
+    if (sps != SPS_RMX_RECEBIDO_EMBALAGEM && rs["DT_RPP"].ehNulo()) return std::nullopt;
+    return Posterior{
+        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2) JÁ FOI RECEBIDO PELA EMBALAGEM").arg(QString::number(RMX), statusComTexto(sps)),
+        QStringLiteral("A UNIDADE SEGUE COM A EMBALAGEM E A EXPEDIÇÃO")};
+}
+
+// ---------------------------------------------------------------------------------------------
+// External repair
+
+namespace {
+
+// Where the maintenance offers the steps a refusal sends the user to.
+const QString MANUTENCAO = QStringLiteral("SUPERVISOR › CTRL EPF › Manutenção CTRLEPF");
+
+// The later steps an external-repair record shows, latest first: a reader asks for those after
+// its own step.
+enum class Depois { Retorno, Cliente, Fornecedor, Nota, Remessa, Status };
+
+// The live records of the condition, with what each later step leaves on them: the return note,
+// the customer's decision, the supplier's position, the live remittance with the invoice issued
+// from its pre-note, and the dispatch's purchase order.
+Recordset registros(const QString& condicao, long long chave)
+{
+    return consultarMeridano(
+        QStringLiteral(
+            "SELECT C.NR_CTRLEPF, C.NR_OS, C.SPS, Z.STATUS, C.sREP, C.SIT_ORCA, C.RMR, C.NR_NFR, "
+            "(SELECT P.POSICAO_REPARO FROM os_ctrlepf_ztrposreparo P WHERE P.sREP = C.sREP LIMIT 1) AS POSICAO, "
+            "(SELECT S.SITUACAO_ORCA FROM os_ctrlepf_sitorca S WHERE S.SIT_ORCA = C.SIT_ORCA LIMIT 1) AS SITUACAO, "
+            "M.NR_RMT AS REMESSA, M.RMX, "
+            "(SELECT N.NR_DF FROM fiscal_arqlf_arqsaida A JOIN fiscal_arqlf_nfe_proprio N "
+            "ON N.NR_FISCAL = A.NR_FISCAL AND N.SIT_REG = 'E' WHERE A.RMX = M.RMX AND A.SIT_REG = 'E' LIMIT 1) AS NFE, "
+            "(SELECT O.NR_OCF FROM ctrlepf_envio_ocf O WHERE O.NR_ENVIO = C.NR_ENVIO AND O.SIT_REG = 'E' "
+            "LIMIT 1) AS OCF "
+            "FROM os_ctrlepf C "
+            "LEFT JOIN ztr_status Z ON Z.SPS = C.SPS "
+            "LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = C.NR_RMT AND M.SIT_REG = 'E' "
+            "WHERE C.SIT_REG = 'E' AND %1 ORDER BY C.NR_CTRLEPF")
+            .arg(condicao),
+        {chave});
+}
+
+QString texto(const Recordset& rs, const char* campo)
+{
+    return rs[campo].ehNulo() ? QString() : rs[campo].texto().trimmed();
+}
+
+// "384-AGUARDA POSICAO FORNECEDOR"
+QString status(const Recordset& rs)
+{
+    const QString t = texto(rs, "STATUS");
+    return texto(rs, "SPS") + (t.isEmpty() ? QString() : QStringLiteral("-") + t);
+}
+
+QString registro(const Recordset& rs)
+{
+    return QStringLiteral("O CTRLEPF %1 (OS %2)").arg(texto(rs, "NR_CTRLEPF"), texto(rs, "NR_OS"));
+}
+
+bool decidido(const Recordset& rs)
+{
+    const QString s = texto(rs, "SIT_ORCA");
+    return !s.isEmpty() && s != QLatin1String("9");
+}
+
+// What a later step of those asked for left on the record; empty when none. `espera` are the
+// statuses the record waits at while nothing came after the step (none: not asked).
+std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<Depois> pedidos,
+                     std::initializer_list<long long> espera = {})
+{
+    const auto pedido = [&](Depois d) { return std::find(pedidos.begin(), pedidos.end(), d) != pedidos.end(); };
+    const QString quem = registro(rs);
+    const long long sps = rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
+    const auto listaEm = [&] {
+        if (sps == 384)
+            return QStringLiteral("O CTRLEPF AGUARDA A POSIÇÃO DO FORNECEDOR (%1 › Posição Reparo ou Orçamento)")
+                .arg(MANUTENCAO);
+        return QStringLiteral("O CTRLEPF SEGUE PELO PASSO QUE O LISTA EM %1").arg(status(rs));
+    };
+    if (pedido(Depois::Retorno) && (!rs["RMR"].ehNulo() || !rs["NR_NFR"].ehNulo())) {
+        const QString rmr = texto(rs, "RMR");
+        return Posterior{QStringLiteral("%1 JÁ VOLTOU DO FORNECEDOR (NF RETORNO %2, PROTOCOLO RMR %3)")
+                    .arg(quem, texto(rs, "NR_NFR"), rmr),
+                QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 (RMR › RC00-ENVIAR MATERIAL "
+                               "LABORATORIO)")
+                    .arg(rmr)};
+    }
+    if (pedido(Depois::Cliente) && decidido(rs)) {
+        const QString situacao = texto(rs, "SITUACAO");
+        const QString passo = QStringLiteral("%1 JÁ TEM A POSIÇÃO DO CLIENTE SOBRE O ORÇAMENTO (%2)")
+                                  .arg(quem, situacao.isEmpty() ? texto(rs, "SIT_ORCA") : situacao);
+        // the customer's position is the last step while the record stands where it left it
+        if (sps == 388 || sps == 389)
+            return Posterior{passo, QStringLiteral("ESTORNE PRIMEIRO A POSIÇÃO DO CLIENTE (%1 › ESTORNO › E04-ESTORNAR POSIÇÃO "
+                                          "CLIENTE)")
+                               .arg(MANUTENCAO)};
+        return Posterior{passo + QStringLiteral(" E O FORNECEDOR JÁ SEGUIU DEPOIS DELA"), listaEm()};
+    }
+    if (pedido(Depois::Fornecedor) && !rs["sREP"].ehNulo()) {
+        const QString posicao = texto(rs, "POSICAO");
+        return Posterior{QStringLiteral("%1 JÁ TEM A POSIÇÃO DO FORNECEDOR (%2)")
+                    .arg(quem, texto(rs, "sREP") + (posicao.isEmpty() ? QString() : QStringLiteral("-") + posicao)),
+                QStringLiteral("ESTORNE PRIMEIRO A POSIÇÃO DO FORNECEDOR (%1 › ESTORNO › E02-ESTORNAR ORÇAMENTO OU "
+                               "E03-ESTORNAR POSIÇÃO REPARO)")
+                    .arg(MANUTENCAO)};
+    }
+    if (pedido(Depois::Nota) && !rs["NFE"].ehNulo())
+        return Posterior{QStringLiteral("A NOTA FISCAL DA REMESSA %1 (RMX %2) JÁ FOI EMITIDA: NF-E %3 - %4 ESTÁ NO FORNECEDOR")
+                    .arg(texto(rs, "REMESSA"), texto(rs, "RMX"), texto(rs, "NFE"), quem),
+                listaEm()};
+    const bool esperando = std::find(espera.begin(), espera.end(), sps) != espera.end();
+    // a record taken out of its remittance keeps the remittance's number, back at the dispatch's wait
+    if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo() && !esperando)
+        return Posterior{QStringLiteral("%1 ESTÁ NA REMESSA %2 (RMX %3)").arg(quem, texto(rs, "REMESSA"), texto(rs, "RMX")),
+                QStringLiteral("ESTORNE PRIMEIRO A REMESSA (SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › "
+                               "9665-ESTORNAR REMESSA CTRLEPF)")};
+    if (pedido(Depois::Status) && !esperando) {
+        // the purchasing program remits a dispatch under its purchase order and leaves no
+        // remittance of this program: the record's status is what it writes
+        if (!rs["OCF"].ehNulo() && rs["REMESSA"].ehNulo())
+            return Posterior{QStringLiteral("A ORDEM DE COMPRA %1 DO ENVIO JÁ FOI BAIXADA E %2 REMETIDO AO FORNECEDOR (%3)")
+                        .arg(texto(rs, "OCF"), quem, status(rs)),
+                    listaEm()};
+        return Posterior{QStringLiteral("%1 JÁ SEGUIU PARA %2").arg(quem, status(rs)), listaEm()};
+    }
+    return std::nullopt;
+}
+
+std::optional<Posterior> primeiro(const QString& condicao, long long chave, std::initializer_list<Depois> pedidos,
+                   std::initializer_list<long long> espera = {})
+{
+    for (Recordset rs = registros(condicao, chave); !rs.eof(); rs.moveNext())
+        if (std::optional<Posterior> p = doRegistro(rs, pedidos, espera)) return p;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Posterior> DEPOIS_DO_ENVIO(long long NR_ENVIO)
+{
+    return primeiro(QStringLiteral("C.NR_ENVIO = ?"), NR_ENVIO,
+                    {Depois::Retorno, Depois::Cliente, Depois::Fornecedor, Depois::Nota, Depois::Remessa,
+                     Depois::Status},
+                    {382, 770});
+}
+
+std::optional<Posterior> DEPOIS_DA_REMESSA(long long NR_RMT)
+{
+    return primeiro(QStringLiteral("C.NR_RMT = ?"), NR_RMT,
+                    {Depois::Retorno, Depois::Cliente, Depois::Fornecedor, Depois::Nota, Depois::Status}, {383});
+}
+
+std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS)
+{
+    return primeiro(QStringLiteral("C.NR_OS = ?"), NR_OS, {Depois::Retorno, Depois::Cliente});
+}
+
+std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS)
+{
+    return primeiro(QStringLiteral("C.NR_OS = ?"), NR_OS, {Depois::Retorno});
+}
+
+}  // namespace services::posteriores
