@@ -178,8 +178,14 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              e.ordens = {OS};
              EXPECT_TRUE(core::PASSO_GUARDADO([&] { external_repair::ESTORNAR_REMESSA(e); }));
          },
-         // the remittance's dispatch remitted with it
-         [] { executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 57"); }),
+         // the remittance's dispatch remitted with it, its record with the supplier and no position
+         // of the supplier's yet (nothing acted on the remittance since)
+         [] {
+             executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 57");
+             executar(
+                 "UPDATE os_ctrlepf SET SPS = 383, sREP = NULL, SIT_PAG = NULL, vSERV = NULL, vFATURA = NULL, "
+                 "FORNECEDOR_INFORMOU = NULL WHERE NR_CTRLEPF = 8101");
+         }),
     caso("the transfer's undo of a remittance", {{REPARO_EXTERNO, "ESTORNAR_RMT_CTRLEPF"}},
          [] { services::ESTORNAR_RMT_CTRLEPF(RMT_VIVA, 4191); },
          [] {
