@@ -93,7 +93,8 @@ INSERT INTO sis_rs_cliente_fiscal_frete_serv (CRS, MODFRETE, IDtCTRLS) VALUES (1
 
 -- Two protocols of the demo customer to settle and to show:
 --  * 16011, sent by the supervisor on 15/12/2026 and refused by packing (status 473), with its
---    pre-invoice and one unit: under "1221-RMX RECUSADO" the user types 16011, Enter, and decides
+--    pre-invoice and one unit: under "1221-RMX RECUSADO" the user clicks 16011 in the list (or
+--    types it and Enter), and decides
 --    on the page "RMX Recusado" (receive it back or send it again). It is not the demo user's
 --    own, so it blocks none of the demo user's sends.
 --  * 16010, concluded by the demo user on 12/12/2026 (status 470) with its pre-invoice 91620 and

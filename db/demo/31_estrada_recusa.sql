@@ -6,8 +6,8 @@
 --      units at 474).
 --   2. Packing refuses it (outside this program): scripts/familia.sh recusar_rmx RMX=<the protocol>
 --      (473). Choosing 1220 now names the refused protocol.
---   3. "1221-RMX RECUSADO": the protocol's number and Enter; on "PreNota" › "RMX Recusado"
---      "RECEBER RMX-NÃO CONFORME" and an observation, "Salvar", "Sim": the protocol is taken back
+--   3. "1221-RMX RECUSADO": a click on the protocol in its list (or its number and Enter); on
+--      "PreNota" › "RMX Recusado" "RECEBER RMX-NÃO CONFORME" and an observation, "Salvar", "Sim": the protocol is taken back
 --      (915) and its units are released for shipping again (450); or "RENVIAR RMX " sends it again
 --      as it stands (470).
 -- The units and their records mirror those of the invoice 16001 (16_faturamento_rmx.sql).

@@ -300,14 +300,16 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     // 4 to 7: fiscal totals, transport, industrialisation, additional data
     tabela<Moldura>(TABGERAL->pagina(ABA_TOTAL_FISCAL), {{&FRAFISCAL, "FRAFISCAL", 60, 60, L, A, "TOTAL FISCAL"}});
     tabela<Moldura>(TABGERAL->pagina(ABA_TRANSPORTE), {{&FRATRANSPORTE, "FRATRANSPORTE", 60, 60, L, A, "TRANSPORTE"}});
-    tabela<Rotulo>(FRATRANSPORTE, {{nullptr, "LBLMTIPO_ENTREGA", 120, 360, 2400, 285, "TIPO ENTREGA"},
-                                   {nullptr, "LBLMMODALIDADE", 120, 780, 2400, 285, "MODALIDADE DE FRETE"},
-                                   {nullptr, "LBLMTIPO_EMB", 120, 3480, 2400, 285, "EMBALAGEM DOS VOLUME(S) .:"},
-                                   {nullptr, "LBLMQTD_VOL", 120, 3900, 2400, 285, "TOTAL DOS VOLUME(S) .:"}});
-    tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2640, 320, 4000, 315},
-                                  {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2640, 740, 4000, 315},
-                                  {&CMBTIPO_EMB, "CMBTIPO_EMB", 2640, 3440, 4000, 315}});
-    tabela<CaixaTexto>(FRATRANSPORTE, {{&TXTQTD_VOL, "TXTQTD_VOL", 2640, 3860, 1200, 315}});
+    // the labels' column is wider than the design's 2400 twips, and the boxes beside them stand
+    // further right: "EMBALAGEM DOS VOLUME(S) .:" needs 2550 at the forms' font
+    tabela<Rotulo>(FRATRANSPORTE, {{nullptr, "LBLMTIPO_ENTREGA", 120, 360, 2580, 285, "TIPO ENTREGA"},
+                                   {nullptr, "LBLMMODALIDADE", 120, 780, 2580, 285, "MODALIDADE DE FRETE"},
+                                   {nullptr, "LBLMTIPO_EMB", 120, 3480, 2580, 285, "EMBALAGEM DOS VOLUME(S) .:"},
+                                   {nullptr, "LBLMQTD_VOL", 120, 3900, 2580, 285, "TOTAL DOS VOLUME(S) .:"}});
+    tabela<Combo>(FRATRANSPORTE, {{&CMBTIPO_ENTREGA, "CMBTIPO_ENTREGA", 2760, 320, 4000, 315},
+                                  {&CMBMODALIDADE_FRETE, "CMBMODALIDADE_FRETE", 2760, 740, 4000, 315},
+                                  {&CMBTIPO_EMB, "CMBTIPO_EMB", 2760, 3440, 4000, 315}});
+    tabela<CaixaTexto>(FRATRANSPORTE, {{&TXTQTD_VOL, "TXTQTD_VOL", 2760, 3860, 1200, 315}});
     dialogs::selecionarAoEntrar(TXTQTD_VOL);
     // the carrier block: exit control, freight account with the carrier the freight dialog gives,
     // and the collection

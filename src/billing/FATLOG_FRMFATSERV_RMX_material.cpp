@@ -549,7 +549,11 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRMX()
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRME()
 {
-    trap("L-0243-00043", "CARREGAR_GRIDRME", [this] { AJUSTAR_GRIDRMX(); });
+    trap("L-0243-00043", "CARREGAR_GRIDRME", [this] {
+        AJUSTAR_GRIDRMX();
+        // what waits for the decision is listed: a click on a row opens its protocol
+        escreverLista(*GRIDDADOS, dados_, LISTAR_RMX_RECUSADOS(), V.CONTADOR_ITENS);
+    });
 }
 
 void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDFLUXO_TRABALHO()

@@ -30,6 +30,21 @@ QString textoOu(const Valor& v, const QString& faltando)
     return t.isEmpty() ? faltando : t;
 }
 
+// Who made a protocol and when, from its row's CUS, the user's NOME as USUARIO, DT_EM and HR_EM:
+// "USUARIO - dd/mm/yyyy - hh:mm:ss"; empty for a protocol of no user, nothing for a user without
+// a row.
+std::optional<QString> criador(const Recordset& rs)
+{
+    if (rs["CUS"].ehNulo()) return QString();
+    if (rs["USUARIO"].ehNulo()) return std::nullopt;
+    QString c = rs["USUARIO"].textoBruto();
+    if (!rs["DT_EM"].ehNulo()) {
+        c += QStringLiteral(" - ") + services::portoes::textoData(rs["DT_EM"]);
+        if (!rs["HR_EM"].ehNulo()) c += QStringLiteral(" - ") + rs["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+    }
+    return c;
+}
+
 long long numeroOuZero(const Valor& v)
 {
     return plataforma::regras::inteiro(v.textoBruto()).value_or(0);
@@ -344,16 +359,7 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
         p.CNOP = rs["CNOP"].textoBruto();
         p.NATUREZA_OPERACAO = rs["NATUREZA_OPERACAO"].textoBruto();
     }
-    if (rs["CUS"].ehNulo()) p.CRIADOR = QString();
-    else if (!rs["USUARIO"].ehNulo()) {
-        QString c = rs["USUARIO"].textoBruto();
-        if (!rs["DT_EM"].ehNulo()) {
-            c += QStringLiteral(" - ") + services::portoes::textoData(rs["DT_EM"]);
-            if (!rs["HR_EM"].ehNulo())
-                c += QStringLiteral(" - ") + rs["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
-        }
-        p.CRIADOR = c;
-    }
+    p.CRIADOR = criador(rs);
     p.PRNF = rs["PRNF"].textoBruto();
     p.NOME_PRENOTA = rs["NOME_PRENOTA"].textoBruto();
     p.TIPO_PRENOTA = rs["TIPO_PRENOTA"].textoBruto();
@@ -373,6 +379,24 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.vTotServ = moeda(rs["vTotServ"], QStringLiteral("0,00"));
     p.vTotVda = moeda(rs["vTotVda"], QStringLiteral("0,00"));
     return p;
+}
+
+LinhasRmx LISTAR_RMX_RECUSADOS()
+{
+    LinhasRmx linhas;
+    for (Recordset rs = services::consultarMeridano(
+             QStringLiteral("SELECT C.RMX, C.CUS, C.DT_EM, C.HR_EM, C.DT_RRNC, C.QTD_I, C.TIPO_ENTREGA, "
+                            "U.NOME AS USUARIO, A.TIPO_RMX FROM DEREC_RMX C "
+                            "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
+                            "LEFT JOIN DEREC_RMX_IDTIPO A ON A.IDtRMX = C.IDtRMX "
+                            "WHERE C.SPS = ? AND C.SIT_REG = 'E' "
+                            "ORDER BY C.DT_RRNC IS NULL, C.DT_RRNC, C.RMX"),
+             {SPS_RMX_RECUSADO_EMBALAGEM.valor()});
+         !rs.eof(); rs.moveNext())
+        linhas.push_back({{rs["RMX"].textoBruto(), criador(rs).value_or(QString()), rs["TIPO_RMX"].textoBruto(),
+                           rs["DT_RRNC"].ehNulo() ? QString() : services::portoes::textoData(rs["DT_RRNC"]),
+                           rs["QTD_I"].textoBruto(), rs["TIPO_ENTREGA"].textoBruto()}});
+    return linhas;
 }
 
 std::optional<TransporteProtocoloRmx> LER_TRANSPORTE_PROTOCOLO_RMX(long long RMX)

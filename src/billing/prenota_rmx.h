@@ -4,6 +4,8 @@
 // shipment kinds, customer process). Each answers what it read; a value it did not read is
 // absent, and the screen keeps what it showed. No message is shown here.
 
+#include "linhas_rmx.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -124,6 +126,12 @@ struct ProtocoloRmx {
 // the order ProtocoloRmx::totais holds them.
 const QStringList& TOTAIS_RMX();
 std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX);
+
+// The protocols refused by packing that wait for the decision of process 1221 (status 473, live),
+// whoever sent them, the oldest refusal first: one row each as the protocol list shows it (RMX,
+// EMISSÃO "USUARIO - dd/mm/yyyy - hh:mm:ss", TIPO DE RMX, RECUSA the refusal date "dd/mm/yyyy",
+// QTDE ITENS, TIPO ENTREGA).
+LinhasRmx LISTAR_RMX_RECUSADOS();
 
 // The transport a concluded protocol stored: the delivery kind of its position and the freight of
 // its pre-invoice's transport group with its exit control (IDtransp its key). A protocol without

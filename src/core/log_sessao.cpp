@@ -64,11 +64,13 @@ void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO)
     QDate data = QDate::fromString(G_DATA_HOJE, QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid()) data = agora.date();
 
-    ConexaoDoEscopo conexao(LOG);
-    G_SQL = QStringLiteral("SELECT NR_LOG FROM MERIDANO_LOG WHERE CUS = ? AND SIT_REG = 'E' LIMIT 1");
-    const plataforma::db::Recordset rs = G_CONEXAO.consultar(G_SQL, {cus});
-    const long long nrLog = rs.eof() ? 0 : rs.campo(QStringLiteral("NR_LOG")).inteiro();
+    // The action belongs to this program's own session row, the one its main window opened: a
+    // login of the same user on another workstation closes that row and opens its own, and the
+    // actions done here must not be counted under the other workstation's session (nor under
+    // none once that one closes too). 0 before the main window has opened a row.
+    const long long nrLog = sessao.nrLog();
 
+    ConexaoDoEscopo conexao(LOG);
     G_SQL = QStringLiteral(
         "INSERT INTO MERIDANO_LOG_DETALHE (NR_LOG, CUS, FORMULARIO, COMPUTADOR, ACAO, DT_ACAO, HR_ACAO) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)");

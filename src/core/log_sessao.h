@@ -23,8 +23,10 @@ void FECHAR_LOG_USUARIO(const QString& TIPO_LOG, long long CUS, const QString& C
 // single-session rule, the session-release screen, FECHAR_LOG "MERIDANO").
 void FECHAR_SESSOES_USUARIO(long long CUS);
 
-// Appends an action row for the session's user and workstation, tied to the
-// first open session row of that user (0 when there is none), dated with the session's date.
+// Appends an action row for the session's user and workstation, tied to the session's own row
+// (its NR_LOG: 0 before the main window opened one), dated with the session's date. The row may
+// have been closed meanwhile by the same user's login elsewhere: the action is still this
+// session's, never another workstation's.
 void REGISTRAR_ACAO_LOG(const QString& FORMULARIO, const QString& ACAO);
 
 // Opens a screen usage row for the procedure code PRC and answers its number. The session

@@ -284,14 +284,22 @@ bool escreverPendentes(const Pendentes& pendentes)
 
 // The errors kept at the workstation are recorded as soon as the database answers again, not only
 // at the next error: once a statement got its answer, at the next turn of the event loop (outside
-// the statement and the handler that sent it), outside any unit of work and long read.
+// the statement and the handler that sent it), outside any unit of work and long read. A turn that
+// comes while one is still in hand (a long search's rows arriving while the window answers: its
+// session's opening was the answer) tries again shortly after, until that work is over; waiting for
+// the next statement left the error unrecorded until the user opened another screen.
+constexpr int ESPERA_TRABALHO_MS = 100;
 bool g_registroAgendado = false;
 void vigiarErrosGuardados();
 
 void registrarAposResposta()
 {
     g_registroAgendado = false;
-    if (g_emAndamento || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) return;
+    if (g_emAndamento || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) {
+        g_registroAgendado = true;
+        QTimer::singleShot(ESPERA_TRABALHO_MS, QCoreApplication::instance(), registrarAposResposta);
+        return;
+    }
     plataforma::db::definirAvisoResposta(nullptr);  // its own statements answer too
     // a handler still running under a modal window keeps its shared connection and statement
     const plataforma::db::Conexao conexao = G_CONEXAO;

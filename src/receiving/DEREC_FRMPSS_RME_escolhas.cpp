@@ -228,8 +228,12 @@ DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
         return umDe(plataforma::Processo::lido(pse), {PSE_CTRLQ_RECEBER, PSE_CTRLQ_RECEBER_RECUSADO})
                    ? AcaoLista::abrir
                    : AcaoLista::marcar;
+    // the laboratory's receipts list transfers (what was refused back to it too): a row is opened,
+    // never marked as material of a new send
     if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO)
-        return plataforma::Processo::lido(pse) == PSE_LABORATORIO_RECEBER ? AcaoLista::abrir : AcaoLista::marcar;
+        return umDe(plataforma::Processo::lido(pse), {PSE_LABORATORIO_RECEBER, PSE_LABORATORIO_RECEBER_RECUSADO})
+                   ? AcaoLista::abrir
+                   : AcaoLista::marcar;
     if (umDe(plataforma::Processo::lido(pse), {PSE_CTRLP_RECEBER_RECUSADO, PSE_ESTOQUE_RECEBER}))
         return AcaoLista::abrir;
     if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) return AcaoLista::marcar;

@@ -114,7 +114,9 @@ private:
         p_.setFontSize(14);
         for (const LinhaTituloQuadro& l : m_.linhasTitulo) {
             if (l.tamanho > 0) p_.setFontSize(l.tamanho);
-            if (const std::optional<QString> texto = l.texto(tela_)) IMPRIMIR_LINHA_NA_PAGINA(1, *texto);
+            // a title line prints whole (a heading's party name is the one place the whole name is
+            // printed): at a smaller size, and over further lines when even the smallest cannot hold it
+            if (const std::optional<QString> texto = l.texto(tela_)) IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(1, *texto);
         }
     }
 
@@ -276,11 +278,12 @@ private:
             QString texto = celula(linha, c.grade);
             if (c.juntar) texto += u("-") + celula(linha, c.juntar);
             if (c.mascaraOS) texto = plataforma::texto::formatarTexto(texto, QStringLiteral("000000"));
-            if (c.corte > 0) texto = texto.left(c.corte);
+            // a text the column cuts ends in the cut's mark, so it never reads as a shorter value
+            if (c.corte > 0) texto = CORTAR_COM_MARCA(texto, c.corte);
             if (c.ateBorda) {
                 const double atual = p_.FontSize();
                 p_.setFontSize(t);
-                texto = CORTAR_NA_LARGURA(texto, p_.ScaleWidth() - p_.PosicaoColuna(tab));
+                texto = CORTAR_NA_LARGURA_COM_MARCA(texto, p_.ScaleWidth() - p_.PosicaoColuna(tab));
                 p_.setFontSize(atual);
             }
             itens.insert(itens.end(), {Tab(tab), texto});

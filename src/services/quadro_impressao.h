@@ -5,7 +5,8 @@
 //
 // The frame, in order: printer set-up (landscape, Arial 10; A4 and bold where the member says);
 // the page header with the company name; the title block at 18 points bold (a rule of 129 stars,
-// the report option's text at column 15, the rule again); the member's title lines at 14 points;
+// the report option's text at column 15, the rule again); the member's title lines at 14 points,
+// each whole (at a smaller size, over further lines where not even the smallest holds it);
 // the body font Arial 8 (bold stays on to the end); the date-filter line (left open); the status
 // line where the member has one; the selection line with the count of listed items at column 175
 // (or the member's own selection); the heading block between two "-.-" rules; the rows, one per
@@ -42,7 +43,8 @@ using LeitorTela = std::function<QString(const QString& nome)>;
 // break) and the cell printed at its column: the item counter, or the grid's cell under the
 // heading `grade` ("OS", "DESCRICAO PRODUTO" …; alternatives separated by "|": the first heading
 // the grid has), cut to its first `corte` characters (0: whole), or as a service-order number
-// with six digits at least.
+// with six digits at least. A text a column cuts (to its characters, at the next column or at the
+// page's edge) ends in the cut's mark (services::MARCA_CORTE).
 struct ColunaQuadro {
     const char* titulo;  // the printed heading (UTF-8)
     int tab;             // the heading's column on the first page

@@ -21,6 +21,12 @@ namespace {
 
 const QString INDISPONIVEL = QStringLiteral("INDISPONIVEL");
 
+QString semBrancosNoFim(QString t)
+{
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    return t;
+}
+
 void cabecalho(const QString& titulo, int colunaPrograma, int colunaData)
 {
     auto& p = Printer();
@@ -103,6 +109,32 @@ QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA)
     return t.left(cabe);
 }
 
+QString CORTAR_NA_LARGURA_COM_MARCA(const QString& TEXTO, double LARGURA)
+{
+    auto& p = Printer();
+    const QString t = semBrancosNoFim(TEXTO);
+    // blanks alone past the room are no cut: they are left out, unmarked
+    if (p.TextoCabe(t, LARGURA)) return p.TextoCabe(TEXTO, LARGURA) ? TEXTO : t;
+    if (!p.TextoCabe(MARCA_CORTE, LARGURA)) return QString();
+    const auto marcado = [&t](qsizetype n) { return semBrancosNoFim(t.left(n)) + MARCA_CORTE; };
+    // the longest start that fits with its mark, found by halving (the whole text does not fit)
+    qsizetype cabe = 0, naoCabe = t.size();
+    while (naoCabe - cabe > 1) {
+        const qsizetype meio = (cabe + naoCabe) / 2;
+        if (p.TextoCabe(marcado(meio), LARGURA)) cabe = meio;
+        else naoCabe = meio;
+    }
+    return marcado(cabe);
+}
+
+QString CORTAR_COM_MARCA(const QString& TEXTO, int CARACTERES)
+{
+    if (TEXTO.size() <= CARACTERES) return TEXTO;
+    const QString inicio = TEXTO.left(std::max(0, CARACTERES));
+    if (semBrancosNoFim(TEXTO).size() <= inicio.size()) return inicio;
+    return semBrancosNoFim(inicio) + MARCA_CORTE;
+}
+
 std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS)
 {
     using plataforma::impressao::Item;
@@ -145,7 +177,7 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
             r.insert(r.end(), ITENS.begin() + static_cast<std::ptrdiff_t>(i),
                      ITENS.begin() + static_cast<std::ptrdiff_t>(fim));
         } else {
-            celula = CORTAR_NA_LARGURA(celula, std::max(0.0, proxima - x - branco));
+            celula = CORTAR_NA_LARGURA_COM_MARCA(celula, std::max(0.0, proxima - x - branco));
             r.emplace_back(celula);
         }
         // where the cell ends matters only to a zone move right after it (a column sets the
@@ -156,22 +188,42 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
     return r;
 }
 
-void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO, Fim FIM)
+namespace {
+
+// The font size set to the largest, from the current one down to 6 points in half points, at
+// which `TEXTO` (blanks at its end left out) fits from print column `COLUNA` to the page's right
+// edge, 6 points when none does; answers whether it fits there.
+bool reduzirAteCaber(int COLUNA, const QString& TEXTO)
 {
     constexpr double MENOR = 6;
     auto& p = Printer();
-    const double tamanho = p.FontSize();
-    QString visivel = TEXTO;
-    while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
-    double t = tamanho;
+    const QString visivel = semBrancosNoFim(TEXTO);
+    double t = p.FontSize();
     while (t > MENOR && p.PosicaoColuna(COLUNA) + p.TextWidth(visivel) > p.ScaleWidth()) {
         t = std::max(MENOR, t - 0.5);
         p.setFontSize(t);
     }
-    QString texto = TEXTO;
-    const double sala = p.ScaleWidth() - p.PosicaoColuna(COLUNA);
-    if (p.TextWidth(visivel) > sala) texto = CORTAR_NA_LARGURA(TEXTO, sala);
+    return p.TextWidth(visivel) <= p.ScaleWidth() - p.PosicaoColuna(COLUNA);
+}
+
+}  // namespace
+
+void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO, Fim FIM)
+{
+    auto& p = Printer();
+    const double tamanho = p.FontSize();
+    const QString texto =
+        reduzirAteCaber(COLUNA, TEXTO) ? TEXTO : CORTAR_NA_LARGURA(TEXTO, p.ScaleWidth() - p.PosicaoColuna(COLUNA));
     p.Print({Tab(COLUNA), texto}, FIM);
+    p.setFontSize(tamanho);
+}
+
+void IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(int COLUNA, const QString& TEXTO)
+{
+    auto& p = Printer();
+    const double tamanho = p.FontSize();
+    if (reduzirAteCaber(COLUNA, TEXTO)) p.Print({Tab(COLUNA), TEXTO});
+    else IMPRIMIR_QUEBRANDO_LINHAS(COLUNA, TEXTO);
     p.setFontSize(tamanho);
 }
 

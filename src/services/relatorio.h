@@ -38,10 +38,26 @@ QString ESTRELAS_NA_PAGINA();
 // out); the whole text when it fits.
 QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
 
+// The mark a column's cut leaves at the end of the text it cut ("…"): a name cut after "Nº 72" of
+// "Nº 726" never reads as the shorter number.
+inline const QString MARCA_CORTE = QStringLiteral("\u2026");
+
+// `TEXTO` whole when the current font prints it within `LARGURA` twips, without its blanks at the
+// end when only they do not fit; otherwise the longest start of it that, without its blanks at the
+// end and with MARCA_CORTE after it, fits there (the mark alone when nothing more does; empty when
+// not even the mark does).
+QString CORTAR_NA_LARGURA_COM_MARCA(const QString& TEXTO, double LARGURA);
+
+// `TEXTO` cut to its first `CARACTERES` characters, as a column of a fixed count cuts it, with
+// MARCA_CORTE after them (blanks before the mark left out); whole when it is no longer, and without
+// a mark when only blanks were cut.
+QString CORTAR_COM_MARCA(const QString& TEXTO, int CARACTERES);
+
 // The items of one printed table row with each cell (a Tab and the texts after it) cut where it
 // would pass the next cell's column: a long value neither runs into its neighbour nor pushes the
 // rest of the row onto a new line. A cut cell keeps a blank's width before the next column, and
-// one whose visible text would end less than half a blank before it is cut so too. The last cell is the layout's to keep within the page (its column and the values it holds).
+// one whose visible text would end less than half a blank before it is cut so too; a cut cell ends
+// in MARCA_CORTE (CORTAR_NA_LARGURA_COM_MARCA). The last cell is the layout's to keep within the page (its column and the values it holds).
 std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
 
 // Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by
@@ -55,6 +71,11 @@ void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO,
 // edge needs, each line broken after a blank (a word wider than the room is cut into pieces);
 // every line starts at that column and ends.
 void IMPRIMIR_QUEBRANDO_LINHAS(int COLUNA, const QString& TEXTO);
+// Prints `TEXTO` at print column `COLUNA` whole: as IMPRIMIR_LINHA_NA_PAGINA, at the largest font
+// size down to 6 points that holds it on one line; a text not even 6 points hold goes on, at 6
+// points, over as many lines as it needs (IMPRIMIR_QUEBRANDO_LINHAS). Each line ends; the font size
+// stands again after it. A heading's party name is the one place a report prints the whole name.
+void IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(int COLUNA, const QString& TEXTO);
 // The lines IMPRIMIR_QUEBRANDO_LINHAS prints, in the current font, for a layout that checks the
 // page before each of them.
 QStringList LINHAS_QUEBRADAS(int COLUNA, const QString& TEXTO);

@@ -228,6 +228,36 @@ TEST_F(TelaRmxDemo, ASearchThatFindsNothingSaysSoAndTheScreenGoesOn)
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
 }
 
+// The refused protocols wait in the list of "1221-RMX RECUSADO", whoever sent them (16011 is the
+// supervisor's), and a click on one opens it for the decision, as its number typed does: the list
+// once stayed at its headings and only a typed number found what waited there.
+TEST_F(TelaRmxDemo, TheRefusedProtocolsWaitInTheListAndAClickOpensOne)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    G_CRS_EMPRESA = QStringLiteral("1");  // the main window reads it from the installation row
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    const Grade& g = *t.GRIDDADOS;
+    ASSERT_EQ(g.Rows(), 2);
+    QStringList linha;
+    for (int c = 0; c < g.Cols(); ++c) linha << g.TextMatrix(1, c);
+    EXPECT_EQ(linha, (QStringList{"16011", "SUPERVISOR DEMO - 15/12/2026 - 14:00:00", "FATURAMENTO", "16/12/2026", "",
+                                  ""}));
+    // one the family's packing refuses meanwhile is listed at the next choice, the oldest first
+    executar("UPDATE derec_rmx SET SPS = 473, DT_RRNC = '2026-12-17' WHERE RMX = 16010");
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 0), "16011");
+    EXPECT_EQ(g.TextMatrix(2, 0), "16010");
+
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    EXPECT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "91621");
+    EXPECT_EQ(t.legenda("LBLSTATUS_MERIDANO"), "RMX RECUSADO PELA EMBALAGEM");
+    escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+    EXPECT_EQ(t.CMBRECUSA->ListCount(), 2) << "the decision is offered";
+    clicar(t, QStringLiteral("BTCANCELAR"));
+}
+
 TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));

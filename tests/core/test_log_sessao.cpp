@@ -73,23 +73,41 @@ TEST_F(LogSessao, ClosingSessionsByKindUserAndWorkstation)
     EXPECT_EQ(estado("meridano_log", "NR_LOG", outro), "E  ");
 }
 
-TEST_F(LogSessao, ActionRowsBelongToTheUsersOpenSession)
+// An action is counted under the session of the program that did it. A login of the same user on
+// another workstation closes this workstation's session row (the single-session rule) and opens
+// its own: what this program does afterwards stays under its own row, neither under the other
+// workstation's nor under 0 once that one has closed too.
+TEST_F(LogSessao, ActionRowsBelongToTheProgramsOwnSession)
 {
     G_DATA_HOJE = "16/12/2026";  // the session's date, set when the main window started
     sessaoNaJanelaPrincipal("7", "0");
-    REGISTRAR_ACAO_LOG("TECNICO", "MOSTRAR STATUS");  // no open session: 0
-    const long long nr = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
-    ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
+    REGISTRAR_ACAO_LOG("TECNICO", "ANTES DA SESSAO");  // no session row opened yet: 0
+    const long long outroUsuario = ABRIR_LOG_USUARIO(8, 11, "ESTACAO01");
+    const long long aqui = ABRIR_LOG_USUARIO(7, 11, "ESTACAO01");
+    sessaoNaJanelaPrincipal("7", QString::number(aqui));
     REGISTRAR_ACAO_LOG("TECNICO", "MOSTRAR STATUS");
+    // the same user logs in on another workstation: this workstation's row closes, that one opens
+    FECHAR_SESSOES_USUARIO(7);
+    const long long ali = ABRIR_LOG_USUARIO(7, 11, "ESTACAO02");
+    sistema::avancarRelogio(5);
+    REGISTRAR_ACAO_LOG("TECNICO", "DEPOIS DO OUTRO LOGIN");
+    // and leaves again
+    FECHAR_LOG_USUARIO("MERIDANO", 7, "ESTACAO02");
+    sistema::avancarRelogio(5);
+    REGISTRAR_ACAO_LOG("TECNICO", "DEPOIS DA SAIDA DO OUTRO");
 
-    db::Recordset rs = suporte::consultar("SELECT * FROM meridano_log_detalhe ORDER BY NR_LOG");
-    ASSERT_EQ(rs.recordCount(), 2);
-    EXPECT_EQ(rs["NR_LOG"].inteiro(), 0);
-    rs.moveNext();
-    EXPECT_EQ(rs["NR_LOG"].inteiro(), nr);
+    QStringList linhas;
+    for (db::Recordset rs = suporte::consultar("SELECT * FROM meridano_log_detalhe ORDER BY HR_ACAO, ACAO"); !rs.eof();
+         rs.moveNext())
+        linhas << QStringLiteral("%1 %2").arg(rs["NR_LOG"].inteiro()).arg(rs["ACAO"].texto());
+    EXPECT_EQ(linhas, (QStringList{"0 ANTES DA SESSAO", QStringLiteral("%1 MOSTRAR STATUS").arg(aqui),
+                                   QStringLiteral("%1 DEPOIS DO OUTRO LOGIN").arg(aqui),
+                                   QStringLiteral("%1 DEPOIS DA SAIDA DO OUTRO").arg(aqui)}))
+        << "the other workstation's row " << ali << ", the other user's " << outroUsuario;
+    db::Recordset rs = suporte::consultar("SELECT * FROM meridano_log_detalhe WHERE ACAO = 'MOSTRAR STATUS'");
+    ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["CUS"].inteiro(), 7);
     EXPECT_EQ(rs["FORMULARIO"].texto(), "TECNICO");
-    EXPECT_EQ(rs["ACAO"].texto(), "MOSTRAR STATUS");
     EXPECT_EQ(rs["COMPUTADOR"].texto(), "ESTACAO01");
     EXPECT_EQ(rs["DT_ACAO"].textoBruto(), "2026-12-16");
     EXPECT_EQ(rs["HR_ACAO"].textoBruto(), "10:00:00");

@@ -10,6 +10,7 @@
 #include "core/telas.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
@@ -86,6 +87,7 @@ public:
 
 const QString TITULO1 = QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO");
 const QString TITULO2 = QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO");
+const QString SILENCIO = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 30 SEGUNDOS");
 
 class RelatorioErro : public suporte::Teste {
 protected:
@@ -122,6 +124,29 @@ protected:
     static QString arquivoPendentes()
     {
         return QDir(suporte::pastaInstalacao()).filePath(ARQUIVO_ERROS_NAO_REGISTRADOS);
+    }
+
+    // A search the server did not answer, whose error the silent server could not record either:
+    // the user reads its three boxes and the screen stays open, the error kept at the workstation.
+    TelaFalha& erroGuardadoDeUmaLeituraSemResposta()
+    {
+        janelaPrincipal();
+        QFile::remove(arquivoPendentes());
+        for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
+            suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
+                                 suporte::servidor().senha, "schema_que_nao_existe", "dados");
+        TelaFalha& t = tela<TelaFalha>();
+        t.antes = [] { throw db::ServidorSemResposta(30, true); };
+        const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+        mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, SILENCIO), OK_SOMENTE | CRITICO, TITULO1);
+        mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2);
+        mensagens.esperar(MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(suporte::contar("meridano_erro"), 0);
+        return t;
     }
 
     void TearDown() override
@@ -473,24 +498,9 @@ TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenSt
 // for another error, with the user the register names (it could not be read when it was kept).
 TEST_F(RelatorioErro, AnErrorKeptWhileTheServerWasSilentIsRecordedAtTheNextAnswerWithItsUser)
 {
-    janelaPrincipal();
-    QFile::remove(arquivoPendentes());
-    for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
-        suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
-                             suporte::servidor().senha, "schema_que_nao_existe", "dados");
-    TelaFalha& t = tela<TelaFalha>();
-    t.antes = [] { throw db::ServidorSemResposta(30, true); };
-    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
-    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 30 SEGUNDOS");
-    mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio), OK_SOMENTE | CRITICO, TITULO1);
-    mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2);
-    mensagens.esperar(MENSAGEM_LEITURA_INTERROMPIDA(silencio), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
-    testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(mensagens.consumido());
+    TelaFalha& t = erroGuardadoDeUmaLeituraSemResposta();
     ASSERT_TRUE(QFile::exists(arquivoPendentes()));
-    EXPECT_EQ(suporte::contar("meridano_erro"), 0);
+    const QString silencio = SILENCIO;
 
     // the server answers the screen's next read: the kept error is recorded, no other error needed
     suporte::escreverInisPadrao();
@@ -505,6 +515,32 @@ TEST_F(RelatorioErro, AnErrorKeptWhileTheServerWasSilentIsRecordedAtTheNextAnswe
                                 "|1|7|2026-12-17|10:00:00|975|E");
     EXPECT_EQ(detalhes(1), std::vector<std::string>{"5|ESTACAO01|7|JOÃO D'ÁVILA|2026-12-17|10:00:00|E"});
     EXPECT_TRUE(Registro::carregada(&t));
+}
+
+// The database's next answer may come with a long search, read as its rows arrive while the window
+// goes on answering: the kept error is recorded once that search is over, not left waiting for
+// another statement (another screen opened, over a minute later).
+TEST_F(RelatorioErro, AnErrorKeptIsRecordedAfterTheLongSearchThatBroughtTheNextAnswer)
+{
+    erroGuardadoDeUmaLeituraSemResposta();
+    ASSERT_TRUE(QFile::exists(arquivoPendentes()));
+
+    // the server is back: the screen's next search is a long one, and nothing follows it
+    suporte::escreverInisPadrao();
+    long long linhas = 0;
+    {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        EXPECT_EQ(G_CONEXAO.lerAosPoucos(
+                      QStringLiteral("SELECT seq AS N FROM seq_1_to_20000"), {}, [](const db::ColunasLidas&) {},
+                      [&linhas](const db::LinhaLida&) { ++linhas; }, {}),
+                  db::FimLeitura::Completa);
+    }
+    ASSERT_EQ(linhas, 20000);
+    // the window waits for the user: its events turn, and no statement is sent meanwhile
+    for (QDeadlineTimer prazo(5000); QFile::exists(arquivoPendentes()) && !prazo.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(QFile::exists(arquivoPendentes())) << "the kept error waits for another statement";
+    EXPECT_EQ(suporte::contar("meridano_erro"), 1);
 }
 
 // One error kept at the workstation, as a report that could not reach the database leaves it.

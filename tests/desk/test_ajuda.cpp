@@ -357,10 +357,10 @@ TEST_F(AjudaProc, TheGeneralListBreaksItsPageAfterRowFortyAndPrintsItsLastBlockO
     EXPECT_EQ(p1[4], QString::fromUtf8("0:CONSULTA PROCESSOS    Relatorio .: PADRÃO- - Ordenadas Por .: CODIGO | "
                                        "175:Foram selecionados >> 41 Items"));
     // "FORMULARIO" would fill the ten columns up to "REVISAO" and read as one word with it: it is
-    // cut a character short; "REVISAO" is cut before "CMS"
-    EXPECT_EQ(p1[6],
-              "0:PSE | 6:PROCESSO | 46:PRC | 52:PROCEDIMENTO | 92:TOP | 98:TOPICO | 138:AST | 144:ASSUNTO | "
-              "184:CFS | 190:FORMULARI | 200:REVI | 205:CMS | 210:MODULO | 226:SPSE | 232:STATUS PROCESSO");
+    // cut short, with the cut's mark; "REVISAO" is cut before "CMS"
+    EXPECT_EQ(p1[6], QStringLiteral("0:PSE | 6:PROCESSO | 46:PRC | 52:PROCEDIMENTO | 92:TOP | 98:TOPICO | 138:AST | "
+                                    "144:ASSUNTO | 184:CFS | 190:FORMULAR… | 200:REV… | 205:CMS | 210:MODULO | "
+                                    "226:SPSE | 232:STATUS PROCESSO"));
     EXPECT_EQ(p1[8],
               "0:1 | 6:000012 | 46:C2R1 | 52:C3R1 | 92:C4R1 | 98:C5R1 | 138:C6R1 | 144:C7R1 | 184:C8R1 | "
               "190:C9R1 | 200:R1 | 205:M1 | 210:NOME1 | 226:C13R1 | 232:C15R1");

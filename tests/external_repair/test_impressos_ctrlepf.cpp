@@ -221,12 +221,12 @@ TEST_F(ImpressosCtrlepf, TheQuerysFrameOnItsPendingList)
     EXPECT_EQ(cabecalho,
               QStringLiteral("0:Item | 6:OS | 15:Nome do Produto | 66:PN CLIENTE | 94:CTRLI | 104:NR SERIE | "
                              "133:CCSP | 140:CTRLEPF | 152:RMT | 162:RMX | 172:PRENOTA | 185:NFS | 206:SPS"));
-    // the order number with six digits, the name cut to 40, "NFS" cells left of their heading,
-    // the status's first three characters
+    // the order number with six digits, the name cut to 40 with the cut's mark, "NFS" cells left of
+    // their heading, the status's first three characters (marked too)
     EXPECT_EQ(linhaDoItem(p1, 1),
               QStringLiteral("0: 1  | 6:000123 | 15:") + QString(40, QLatin1Char('P')) +
-                  " | 66:PN CLIENTE 1 | 94:CTRLI 1 | 104:SERIE 1 | 133:CC1 | 140:CTRLEPF 1 | 152:RT1 | 162:RX1 | "
-                  "172:NF1 | 182:NOTA REMESSA 1 | 206:STA");
+                  QStringLiteral("… | 66:PN CLIENTE 1 | 94:CTRLI 1 | 104:SERIE 1 | 133:CC1 | 140:CTRLEPF 1 | 152:RT1 | "
+                                 "162:RX1 | 172:NF1 | 182:NOTA REMESSA 1 | 206:STA…"));
     // the row without an order number prints nothing but keeps its item number and line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
     EXPECT_NE(linhaDoItem(p1, 4), QString());
@@ -448,7 +448,8 @@ TEST_F(ImpressosCtrlepf, TheDispatchesOfOneSupplierByTheReport)
     EXPECT_TRUE(pa.linha(0).front().fonte.negrito);
     EXPECT_EQ(titulos(pa), QStringList{"RAZAO SOCIAL .:OFICINA BETA"});
     EXPECT_TRUE(linhaQueComeca(pa, "0:Item |").contains("| 119:NFE | 133:CCSP | 140:SETOR | 152:RMX"));
-    EXPECT_TRUE(linhaDoItem(pa, 1).contains("| 123:NOTA ENTR | 135:CC1 | 140:SETOR 1 | 152:RX1"));
+    EXPECT_TRUE(linhaDoItem(pa, 1).contains(QStringLiteral("| 123:NOTA ENTR… | 135:CC1 | 140:SETOR 1 | 152:RX1")))
+        << linhaDoItem(pa, 1).toStdString();
     EXPECT_TRUE(rodape(pa).startsWith("0:0091-RELENVIORMTRS"));
 
     // 150: the repair remark at 6 points, the remittance note back at 8

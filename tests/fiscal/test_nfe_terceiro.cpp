@@ -327,7 +327,7 @@ TEST_F(NfeTerceiro, TheProductReportPrintsTheReceiptUnitsAndPagesThem)
             EXPECT_EQ(itens.size(), c.linhas - 1);
             EXPECT_EQ(
                 itens[2],
-                "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-PECA-1 | 120:SERIAL-DO-CLIEN | "
+                "0: 4  | 6:004711 | 15:TELA LCD | 73:PN-A | 93:CI-1 | 103:SERIE-DA-PECA-1 | 120:SERIAL-DO-CLIE… | "
                 "136:BOM");
         }
     }

@@ -91,7 +91,7 @@ services::LeitorTela leitorLongo()
         {"LBLITENSELECIONADOS", QStringLiteral("Foram selecionados >> 99999 Items")},
         {"CHAVE_RELATORIO", QStringLiteral("+PRODUTO")},
         {"CHAVE_AGRUPAMENTO", QStringLiteral("RAZAO SOCIAL")},
-        {"LBLRAZAOSOCIAL", longo(60)},
+        {"LBLRAZAOSOCIAL", nomeAcentuado(250)},  // the heading prints it whole, over two lines
         {"LBLCODIGO", longo(20)},
         {"LBLPRODUTO", longo(60)},
         {"TXTPNCLIENTE", longo(25)},

@@ -202,7 +202,7 @@ TEST_F(ImpressosDerec, TheFrameOnTheGeneralLayout)
     // the party under the product's key; the cells at their columns
     EXPECT_EQ(linhaDoItem(p1, 1),
               QStringLiteral("0: 1  | 6:007001 | 15:CLIENTE 1 | 66:PN-1 | 81:D | 86:511 | 94:P007001 | "
-                             "104:SN-1 | 123:000004711 | 135:CC1 | 140:TRIAGEM | 152:RX1 | "
+                             "104:SN-1 | 123:000004711… | 135:CC1 | 140:TRIAGEM… | 152:RX1 | "
                              "166:NFS-1 | 190:PENDENTE | 204:400 | 210:14"));
     // the row without an order number uses its item number and its line
     EXPECT_EQ(linhaDoItem(p1, 3), QString());
@@ -266,6 +266,40 @@ TEST_F(ImpressosDerec, TheItemNumbersOfALongListPrintWhole)
     }
 }
 
+// A name its column cuts ends in the cut's mark, so that "Nº 726" cut to "Nº 72" never reads as
+// another number beside the part number "PN-ÁÉ726"; the heading's party name, the one place a
+// report prints it whole, goes on over further lines where not even the smallest size holds it on
+// the landscape page.
+TEST_F(ImpressosDerec, ACutNameIsMarkedAndTheHeadingsPartyNamePrintsWhole)
+{
+    ModeloGrade g;
+    preencherAnalitica(g, 2);
+    const QString produto = QStringLiteral("PLACA MAE NOTEBOOK X200 REVISAO BC ");  // 35 characters before the number
+    g.setTextMatrix(1, g.ColunaDoTitulo("DESCRICAO PRODUTO"), produto + QStringLiteral("Nº 726"));
+    g.setTextMatrix(1, g.ColunaDoTitulo("PN CLIENTE"), QStringLiteral("PN-ÁÉ726"));
+    QString razao;
+    while (razao.size() < 300) razao += QStringLiteral("WANDERSON MULLER CAMPOS AGUIAR ");
+    razao = razao.left(300);
+    const auto& d = imprimir("RELATORIO_PDCIAFISCALSAIDA", {{"LBLRAZAOSOCIAL", razao}}, g);
+    const auto& p = d.paginas.at(0);
+    // the product's name cut to the column's 40 characters, marked; the next one's whole
+    EXPECT_TRUE(linhaDoItem(p, 1).contains(QStringLiteral("| 15:") + produto + QStringLiteral("Nº 72… | 73:PN-ÁÉ726 |")))
+        << linhaDoItem(p, 1).toStdString();
+    EXPECT_TRUE(linhaDoItem(p, 2).contains(QStringLiteral("| 15:PRODUTO 2 | 73:PN-2 |"))) << "a name it holds: no mark";
+    // the heading's lines, at the smallest size, read as the whole name
+    QString cabecalho;
+    int linhas = 0;
+    for (int n = 0; n < p.linhas(); ++n) {
+        // (the selection line shrinks to 6 points too: it starts with its blanks)
+        const auto trechos = p.linha(n);
+        if (trechos.empty() || trechos.front().fonte.tamanho != 6 || trechos.front().texto.startsWith(' ')) continue;
+        ++linhas;
+        for (const auto& t : trechos) cabecalho += t.texto;
+    }
+    EXPECT_EQ(cabecalho, QStringLiteral("RAZAO SOCIAL .:") + razao);
+    EXPECT_GT(linhas, 1);
+}
+
 TEST_F(ImpressosDerec, EachLayoutByItsData)
 {
     struct Caso {
@@ -298,7 +332,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          {},
          {"RAZAO SOCIAL .:", "PRODUTO .:-"},
          {"15:PN CLIENTE", "105:NFE", "200:SPS", "208:DIAS"},
-         {"15:PN-1", "105:000004711", "166:NFS-1", "204:400"},
+         {"15:PN-1", "105:000004711…", "166:NFS-1", "204:400"},
          40,
          "0052-RDPDFGERALRSPR",
          true},
@@ -306,14 +340,14 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {},
          {"9:OS", "18:Nome do Produto", "79:CLIENTE", "151:NR SERIE", "209:DIAS"},
-         {"9:007001", "79:CLIENTE 1", "151:SN-1", "177:TRIAGEM"},
+         {"9:007001", "79:CLIENTE 1", "151:SN-1", "177:TRIAGEM…"},
          38,
          "0057-RDPDREPARO"},
         {"RELATORIO_PDCIAFISCALSAIDA",
          PARTE,
          {RS},
          {"146:CCSP", "163:OCC", "173:RME/RMX", "200:SPS"},
-         {"133:000004711", "148:CC1", "163:OC-1", "204:400"},
+         {"133:000004711…", "148:CC1", "163:OC-1", "204:400"},
          40,
          "PDCIAFISCALRS",
          true},
@@ -358,7 +392,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          junto({PARTE, NOTA}),
          {RS, NF},
          {"15:Nome do Produto", "136:CCSP", "203:SPS"},
-         {"123:000004711", "138:CC1"},
+         {"123:000004711…", "138:CC1"},
          38,
          "0051-RDPDFISCALRSNF",
          false,
@@ -454,7 +488,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {RS},
          {"6:OS", "123:NFE", "136:CCSP"},
-         {"123:000004711", "138:CC1"},
+         {"123:000004711…", "138:CC1"},
          38,
          "0050-RDPDFISCAL"},
         {"RELATORIO_PDCIAFISCALSAIDA_RSNF",
@@ -512,7 +546,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          junto({PARTE, {{"LBLSPS", "400"}, {"CMBSTATUS", "AGUARDANDO NF"}}}),
          {RS},
          {"15:Nome do Produto", "119:NFE", "200:SPS", "208:DIAS"},
-         {"123:000004711", "204:400", "210:14"},
+         {"123:000004711…", "204:400", "210:14"},
          40,
          "0113-RDPDGERRZOCC",
          true,
@@ -541,7 +575,7 @@ TEST_F(ImpressosDerec, EachLayoutByItsData)
          PARTE,
          {RS},
          {"196:PRTS", "212:PRNFS", "222:NOTA DE SAIDA", "275:DIAS"},
-         {"137:000004711", "196:RX1", "212:911", "222:NFS-1", "275:14"},
+         {"137:000004711…", "196:RX1", "212:911", "222:NFS-1", "275:14"},
          58,
          "0079-RDPGRAZAO",
          false,
@@ -641,12 +675,12 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          receiving::COLUNAS_SINTETICAS(produtoNotaStatus, false),
          {},
          "0100-RDPDFISCALRSA3",
-         "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
+         "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711… | 95:AGUARDANDO NF"},
         {"+PRODUTO+NOTA+STATUS",
          receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA+STATUS", false),
          {},
          "0100-RDPDFISCALRSA3",
-         "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711 | 95:AGUARDANDO NF"},
+         "0:1 | 6:FONTE X | 55:PN-502 | 75:2 | 83:000004711… | 95:AGUARDANDO NF"},
         {"+PRODUTO+NOTA",
          receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", true),
          {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}},
@@ -662,7 +696,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          receiving::COLUNAS_ESTATISTICA("+PRODUTO+SETOR+SITITEM+CCSP+STATUS", false),
          {},
          "0107-RDPDFISCALRSAA",
-         "0:1 | 10:FONTE X | 130:PN-502 | 160:2 | 170:TRIAGEM | 180:PENDENTE | 198:5 | 205:AGU"},
+         "0:1 | 10:FONTE X | 130:PN-502 | 160:2 | 170:TRIAGEM | 180:PENDENTE | 198:5 | 205:AGU…"},
         {"+DATA+EQP",
          receiving::COLUNAS_SINTETICAS(dataEqp, false),
          {},
@@ -855,7 +889,7 @@ TEST_F(ImpressaoTelaDerec, TheFurtherListsThroughTheDispatch)
         {"PENDENCIA FISCAL ENTRADA", [](DEREC_FRMRELATORIOS&) {}, "RELATORIO_PDCIAFISCAL_NFOCC", "0054-RDPDFISCALNF",
          "70:CLIENTE PENDENTE LTDA"},
         {"PENDENCIA DE REPARO", parte, "RELATORIO_PDCIAREPARO_RS", "0058-RDPDREPARORS", "9:007181"},
-        {"PENDENCIA FISCAL SAIDA", parte, "RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL", "123:000004711"},
+        {"PENDENCIA FISCAL SAIDA", parte, "RELATORIO_PDCIAFISCALSAIDA_RS", "0050-RDPDFISCAL", "123:000004711…"},
         {"PENDENCIA FISCAL SAIDA", [](DEREC_FRMRELATORIOS& t) { produto(t, "pn-502"); },
          "RELATORIO_PDCIAFISCALSAIDA_PROD", "0056-RDPDFISCALPROD", "124:CLIENTE PENDENTE LTDA"},
     };

@@ -239,7 +239,7 @@ TEST_F(CentroEstatisticas, TheWarrantyReportListsTheCustomersInvoiceAndPrintsIts
     const QString primeira = linhaCom(p, QStringLiteral("0: 1 "));
     EXPECT_TRUE(primeira.contains(QStringLiteral("6:007101"))) << primeira.toStdString();
     EXPECT_TRUE(primeira.contains(QStringLiteral("138:19"))) << primeira.toStdString();
-    EXPECT_TRUE(primeira.contains(QStringLiteral("123:000004711 |"))) << "the invoice number alone";
+    EXPECT_TRUE(primeira.contains(QStringLiteral("123:000004711… |"))) << "the invoice number, its date cut off";
     EXPECT_TRUE(rodape(p).startsWith(QStringLiteral("0:0051-RDPDFISCALRSNF"))) << rodape(p).toStdString();
     EXPECT_TRUE(rodape(p).contains(QStringLiteral("Pág .: 1 ")));
     // the body keeps the bold of the title block through the change of font

@@ -121,7 +121,7 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
         {"party, note and product", "AB", "46", "+RAZAO+NOTA+PRODUTO", "0053-RDPDFISCALRSNFPR", 61, 74, "42:DT EM"},
         {"note and product", "AB", "46", "+NOTA+PRODUTO", "0055-RDPDFISCALNFPRD", 38, 54, "90:NOTA DE ENTRADA"},
         {"party and product", "AB", "46", "+RAZAO+PRODUTO", "0052-RDPDFISCALRSPROD", 55, 71, "70:Serial Cliente"},
-        {"party and note", "AB", "46", "+RAZAO+NOTA", "0051-RDPDFISCALRSNF", 38, 54, "122:Serial Client"},
+        {"party and note", "AB", "46", "+RAZAO+NOTA", "0051-RDPDFISCALRSNF", 38, 54, "122:Serial Clien…"},
         {"product", "AB", "47", "+PRODUTO", "0056-RDPDFISCALPROD", 38, 54, "124:CLIENTE"},
         {"note", "AB", "48", "+NOTA", "0054-RDPDFISCALNF", 38, 54, "70:CLIENTE"},
         {"party: the ungrouped layout", "AB", "46", "+RAZAO", "0050-RDPDFISCAL", 55, 71, "195:NOTA FISCAL"},
@@ -171,13 +171,13 @@ TEST_F(ImpressosPendencia, EachProfileFormReportAndKeyPrintsItsLayout)
                  {{"LBLPERFIL", "AB"}, {"CHAVE_RELATORIO", "+RAZAO+NOTA"}, {"FORMA_RELATORIO", "ANALITICO"}}, g);
     const QString primeira = linhaCom(d.paginas[0], QStringLiteral("0:Item"));
     const QString seguinte = linhaCom(d.paginas[1], QStringLiteral("0:Item"));
-    // (a heading that would end right where the next one starts is cut a character short, or the
-    // two read as one: on the recording printer a character fills a column)
-    EXPECT_TRUE(primeira.contains(QStringLiteral("122:Serial Client | 136:CCSP")) &&
+    // (a heading that would end right where the next one starts is cut short with the cut's mark,
+    // or the two read as one: on the recording printer a character fills a column)
+    EXPECT_TRUE(primeira.contains(QStringLiteral("122:Serial Clien… | 136:CCSP")) &&
                 primeira.contains(QStringLiteral("170:RMX |")))
         << primeira.toStdString();
     // (a heading is cut where the next one starts)
-    EXPECT_TRUE(seguinte.contains(QStringLiteral("123:Serial Clien")) &&
+    EXPECT_TRUE(seguinte.contains(QStringLiteral("123:Serial Clie… |")) &&
                 seguinte.contains(QStringLiteral("170:RME/RMX")))
         << seguinte.toStdString();
     EXPECT_TRUE(linhaCom(d.paginas[0], QStringLiteral("0: 1 ")).contains(QStringLiteral("138:V")));

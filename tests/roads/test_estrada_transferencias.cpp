@@ -818,6 +818,82 @@ TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
     EXPECT_EQ(inspecao(PRODUTO), 441) << "quality control's list reads the inspection";
 }
 
+// A click on a transfer a receipt lists opens it where the receipt opens what it lists, and does
+// nothing elsewhere (the number is typed): a listed transfer is never marked as material, which let
+// "Confirmar" lay out a new send of nothing in place of the refused transfer (the laboratory's LB06).
+TEST_F(EstradaTransferencias, AClickOnAListedTransferOpensItAndNeverMarksIt)
+{
+    recusarPara("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9723"), 288);
+    ASSERT_TRUE(mensagens.consumido());
+    const struct {
+        const char *menu, *processo, *rme;
+        bool abre;
+    } casos[] = {{"MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", "9701", true},
+                 {"MNU_RME_LABORATORIO", "LB06-RECEBER RME RECUSADO", "9723", true},
+                 {"MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", "9702", true},
+                 {"MNU_RME_CTRLP", "CP07-RECEBER RME RECUSADO", "9705", true},
+                 {"MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", "9716", true},
+                 {"MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", "9703", true},
+                 {"MNU_RME_EMBALAGEM", "EB02-LIBERAR RME P/EXPEDIÇÃO", "9704", true},
+                 {"MNU_RME_ESTOQUE", "EQ01-RECEBER RME NO ESTOQUE", "9726", true},
+                 {"MNU_RME_EMBALAGEM", "EB03-INFORMAR VOLUMES DO RME", "9713", false},
+                 {"MNU_RME_EXPEDICAO", "EX01-RECEBER RME NA EXPEDIÇÃO", "9715", false},
+                 {"MNU_RME_FERRAMENTARIA", "FE01-RECEBER RME NA FERRAMENTARIA", "9712", false},
+                 {"MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", "9717", false},
+                 {"MNU_RME_EXPEDICAO", "EX04-RECEBER RME RECUSADO", "9718", false},
+                 {"MNU_RME_FERRAMENTARIA", "FE06-RECEBER RME RECUSADO", "9719", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.processo);
+        DEREC_FRMPSS_RME& t = rme(c.menu);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
+        const int linha = coluna(*t.GRIDDADOS, 0).indexOf(QString::fromLatin1(c.rme)) + 1;
+        ASSERT_GT(linha, 0) << "the transfer waits in the list";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 0);
+        EXPECT_FALSE(coluna(*t.GRIDDADOS, 0).contains(QStringLiteral("SIM"))) << "a transfer marked as material";
+        EXPECT_FALSE(t.visivel(QStringLiteral("BTCONFIRMAR")));
+        if (c.abre) {
+            EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
+            EXPECT_EQ(t.LBLRME->text(), QString::fromLatin1(c.rme));
+        } else {
+            EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+        }
+        clicar(t, QStringLiteral("BtSair"));
+    }
+}
+
+// A take-back starts empty for every transfer loaded: after quality control took 9703 back with
+// its remark, the next refused transfer it loads (9716) shows neither that remark nor its position,
+// and its Liberar asks for its own remark instead of storing the one of 9703.
+TEST_F(EstradaTransferencias, EachTakeBackStartsEmptyForTheTransferLoaded)
+{
+    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", QStringLiteral("9703"), 438);
+    ASSERT_TRUE(mensagens.consumido());
+    receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", QStringLiteral("9703"), voltou(9604, 431));
+    ASSERT_TRUE(mensagens.consumido());
+
+    // on the same screen, the next transfer waiting there
+    DEREC_FRMPSS_RME& t = tela<DEREC_FRMPSS_RME>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("CQ09-RECEBER RME RECUSADO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("9716"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    ASSERT_EQ(t.LBLRME->text(), "9716");
+    EXPECT_EQ(t.TXTOBS_LNCP->text(), QString());
+    EXPECT_EQ(t.CMBPOSICAO_PSS_LNCP->text(), QString());
+    EXPECT_EQ(t.LBLSIT_LNCP->text(), QString());
+    // the refusal's own reason and remark are shown as stored
+    EXPECT_EQ(t.TXTOBS_RNCP->text(), "FALTA O LAUDO DO CTRLQ");
+    escolherAba(t, QStringLiteral("TABGERAL"), 4);
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_PSS_LNCP"), QStringLiteral("OK-LIBERADO"));
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Observação do Recebimento da Recusa !! não Foi "
+                                     "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    clicar(t, QStringLiteral("BTLIBERAR"));
+    ASSERT_TRUE(mensagens.consumido());
+    EXPECT_EQ(transferencia(QStringLiteral("9716")), 438) << "nothing written";
+    EXPECT_EQ(posicaoRme(QStringLiteral("9716"), "IFNULL(SIT_LNCP, '-'), IFNULL(OBS_LNCP, '-')"), "-|-");
+    clicar(t, QStringLiteral("BtSair"));
+}
+
 // Each department's receipt of a refused transfer taken back "NÃO CONFORME" asks first, as
 // production control's does, reads the position (nothing written on a No) and keeps what it was
 // given, the transfer closed and its item back where a list takes it, as "OK-LIBERADO" does (the

@@ -129,14 +129,22 @@ TEST_F(Relatorio, TableCellsStopBeforeTheNextColumnSoTheRowStaysOnOneLine)
     };
     const std::vector<Caso> casos = {
         {"cells that fit stay whole", {Tab(1), "AAAA", Tab(11), "BB", Tab(21), "CCCC"}, "1:AAAA | 11:BB | 21:CCCC"},
-        {"a long cell stops a blank before the next column; the last is left whole",
+        {"a long cell stops a blank before the next column, its cut marked; the last is left whole",
          {Tab(1), a15, Tab(11), "BB", Tab(21), c15},
-         "1:AAAAAAAAA | 11:BB | 21:" + c15},
-        {"the texts of one cell are cut as one", {Tab(1), "AAAAAA", "BBBBBB", Tab(11), "C"}, "1:AAAAAABBB | 11:C"},
+         "1:AAAAAAAA… | 11:BB | 21:" + c15},
+        {"the texts of one cell are cut as one", {Tab(1), "AAAAAA", "BBBBBB", Tab(11), "C"}, "1:AAAAAABB… | 11:C"},
+        {"a name ending in a number never reads as a shorter number",
+         {Tab(1), "PECA N 726", Tab(11), "PN-726"},
+         "1:PECA N 7… | 11:PN-726"},
+        {"a cut right after a blank leaves the blank out before the mark",
+         {Tab(1), "AAAAAAA BBBBB", Tab(11), "B"},
+         "1:AAAAAAA… | 11:B"},
+        {"blanks alone past the room are no cut: the text without them", {Tab(1), "AAAA" + QString(8, ' '), Tab(11), "B"},
+         "1:AAAA | 11:B"},
         {"a number keeps its blanks", {Tab(0), Item(7), Tab(5), "X"}, "0: 7  | 5:X"},
         {"a zone move stops the cell before the last zone start ahead of the next column",
          {Tab(1), a15, Zona(), Tab(16), "Z"},
-         "1:AAAAAAAAAAAAA | 16:Z"},
+         "1:AAAAAAAAAAAA… | 16:Z"},
     };
     for (const Caso& c : casos) {
         impressoras.limpar();
@@ -145,6 +153,57 @@ TEST_F(Relatorio, TableCellsStopBeforeTheNextColumnSoTheRowStaysOnOneLine)
         Printer().Print(CELULAS_NA_PAGINA(c.itens));
         Printer().EndDoc();
         EXPECT_EQ(linhas(impressoras.ultimo().paginas.at(0)), QStringList{c.linha}) << c.nome;
+    }
+}
+
+// A column of a fixed count of characters marks what it cuts; a text it holds, or whose cut part
+// is only blanks, stays unmarked.
+TEST(CorteComMarca, AColumnsCutEndsInTheMark)
+{
+    struct Caso {
+        const char* texto;
+        int caracteres;
+        const char* impresso;
+    };
+    for (const Caso& c : {Caso{"PRODUTO Nº 726", 13, "PRODUTO Nº 72…"}, Caso{"TRIAGEM GERAL", 7, "TRIAGEM…"},
+                          Caso{"ABC DEF", 4, "ABC…"}, Caso{"TRIAGEM", 7, "TRIAGEM"}, Caso{"AB", 7, "AB"},
+                          Caso{"TRIAGEM    ", 7, "TRIAGEM"}, Caso{"", 3, ""}})
+        EXPECT_EQ(CORTAR_COM_MARCA(QString::fromUtf8(c.texto), c.caracteres), QString::fromUtf8(c.impresso)) << c.texto;
+}
+
+// A title line prints whole: at the size that holds it on one line, and, where not even the
+// smallest size does, over further lines at that size, every line within the page, nothing lost.
+TEST_F(Relatorio, AWholeLineShrinksThenRunsOverLinesLosingNothing)
+{
+    // 3000 twips: 30 characters at 10 points, 50 at 6 points
+    struct Caso {
+        int caracteres;
+        double pontos;
+        int linhas;
+    };
+    for (const Caso& c : {Caso{30, 10, 1}, Caso{40, 7.5, 1}, Caso{50, 6, 1}, Caso{130, 6, 3}}) {
+        SCOPED_TRACE(c.caracteres);
+        impressoras.limpar();
+        impressoras.definirPagina(3000, 20000);
+        Printer().reiniciar();
+        QString texto = "RAZAO SOCIAL .:";
+        for (int i = 0; texto.size() < c.caracteres; ++i) texto += QStringLiteral(" NOME%1").arg(i % 10);
+        texto = texto.left(c.caracteres);
+        IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(0, texto);
+        EXPECT_EQ(Printer().FontSize(), 10);
+        Printer().Print({"DEPOIS"});
+        Printer().EndDoc();
+        const auto& pagina = impressoras.ultimo().paginas.at(0);
+        QString lido;
+        for (int l = 0; l < c.linhas; ++l) {
+            for (const auto& t : pagina.linha(l)) {
+                EXPECT_EQ(t.fonte.tamanho, c.pontos) << t.texto.toStdString();
+                EXPECT_LE(t.x + t.texto.trimmed().size() * t.fonte.tamanho * 10, 3000) << t.texto.toStdString();
+                lido += t.texto;
+            }
+        }
+        EXPECT_EQ(lido, texto);
+        EXPECT_EQ(pagina.texto(c.linhas), "1:DEPOIS") << "the line ended, the size stood again";
     }
 }
 
