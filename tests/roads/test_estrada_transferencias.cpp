@@ -866,9 +866,10 @@ TEST_F(EstradaTransferencias, AClickOnAListedTransferOpensItAndNeverMarksIt)
 // and its Liberar asks for its own remark instead of storing the one of 9703.
 TEST_F(EstradaTransferencias, EachTakeBackStartsEmptyForTheTransferLoaded)
 {
-    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", QStringLiteral("9703"), 438);
+    // quality control's stock product refused by packing, taken back with a remark
+    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", QStringLiteral("9721"), 438);
     ASSERT_TRUE(mensagens.consumido());
-    receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", QStringLiteral("9703"), voltou(9604, 431));
+    receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", QStringLiteral("9721"), voltouProduto(9624, 441));
     ASSERT_TRUE(mensagens.consumido());
 
     // on the same screen, the next transfer waiting there
