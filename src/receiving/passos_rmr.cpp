@@ -336,13 +336,15 @@ struct EnvioPendente {
     long long nENVIO = 0;
     long long SPS = 0;
     QString dPSS;  // its destination
+    QDate dia;     // the day it was sent
 };
 
 std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
 {
     Parametros valores{RMR};
     QString sql = QStringLiteral(
-        "SELECT nENVIO, SPS, dPSS FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND SPS NOT IN (30, 900, 999)");
+        "SELECT nENVIO, SPS, dPSS, DT_EVP FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND "
+        "SPS NOT IN (30, 900, 999)");
     if (nENVIO) {
         sql += QStringLiteral(" AND nENVIO = ?");
         valores.push_back(nENVIO);
@@ -350,7 +352,8 @@ std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
     std::vector<EnvioPendente> envios;
     for (Recordset rs = services::consultarMeridano(sql + QStringLiteral(" ORDER BY nENVIO"), valores); !rs.eof();
          rs.moveNext())
-        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro(), rs["dPSS"].texto()});
+        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro(), rs["dPSS"].texto(),
+                          rs["DT_EVP"].data()});
     return envios;
 }
 
@@ -374,12 +377,20 @@ QString recusaDoEstorno(const ComandoRmr& c, std::vector<EnvioPendente>& envios)
                               "ENVIO QUE O DESTINO AINDA NÃO LIBEROU NEM RECUSOU. NADA FOI GRAVADO - UMA LIBERAÇÃO DO "
                               "LABORATORIO SE ESTORNA PELA ES02-ESTORNAR LIBERACAO LABORATORIO")
             .arg(rmr);
-    // the units whose position the send wrote must still stand where it put them
-    if (!umDe(c.IDtRMR, {"1", "2"})) return {};
+    // the units whose position the send wrote must still stand where it put them, and no later
+    // step may have taken any unit of the sending on meanwhile
+    const bool posicoes = umDe(c.IDtRMR, {"1", "2"});
     for (const EnvioPendente& e : envios)
         for (const ItemEnvio& item : itensDoEnvio(e.nENVIO)) {
             const auto os = item.os();
             if (!os) continue;
+            if (const auto p = services::posteriores::POSTERIOR_UNIDADE(*os, e.dia))
+                return QStringLiteral("A OS %1 DO ENVIO NR %2 %3: NADA FOI GRAVADO - O ENVIO SÓ SE ESTORNA ENQUANTO "
+                                      "SUAS UNIDADES AGUARDAM O DESTINO - %4 ANTES")
+                    .arg(*os)
+                    .arg(e.nENVIO)
+                    .arg(p->passo, p->desfazer);
+            if (!posicoes) continue;
             const auto atual = statusDaPosicao(*os);
             if (atual != e.SPS)
                 return QStringLiteral("A OS %1 DO ENVIO NR %2 JÁ SAIU DO STATUS QUE O ENVIO LHE DEU (ESTÁ EM %3): "
@@ -470,8 +481,9 @@ QString recusaDaLiberacao(const ComandoRmr& c, Liberacao& l)
                                                                         QStringLiteral("NR_OS"), QStringLiteral("CCSP")));
         const StatusPassoRmr unidade = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
         const auto dado = unidade.ordem ? unidade.ordem : sendo.envio;
+        // a unit without a live position had none moved by the release
         const auto atual = statusDaPosicao(*os);
-        if (atual != dado)
+        if (atual && atual != dado)
             return QStringLiteral("A OS %1 DO ENVIO NR %2 JÁ SEGUIU DEPOIS DA LIBERAÇÃO (ESTÁ EM %3):")
                        .arg(*os)
                        .arg(envio)
@@ -480,26 +492,20 @@ QString recusaDaLiberacao(const ComandoRmr& c, Liberacao& l)
         if (const auto p = services::posteriores::POSTERIOR_UNIDADE(*os, l.dia))
             return QStringLiteral("A OS %1 DO ENVIO NR %2 %3:").arg(*os).arg(envio).arg(p->passo) + fim +
                    QStringLiteral(" - ") + p->desfazer + QStringLiteral(" ANTES");
-        l.unidades.push_back(*os);
+        if (atual) l.unidades.push_back(*os);
     }
     return {};
 }
 
-// The laboratory's release undone: the sending back at the laboratory without its release step,
-// its items open again with it, each unit back at the send's status and the return ledger back at
+// The laboratory's release undone: the sending back at the laboratory, its items open again with it, each unit back at the send's status and the return ledger back at
 // the status of a received unit (where the release left it).
 void desfazerLiberacao(const ComandoRmr& c, const StatusPassoRmr& p, ResultadoRmr& r)
 {
     Liberacao l;
     if (const QString recusa = recusaDaLiberacao(c, l); !recusa.isEmpty()) throw RecusaRmr(recusa);
     const long long envio = numero(c.nENVIO);
-    if (p.envio) {
-        services::Atribuicoes a;
-        a.add("SPS", *p.envio);
-        for (const char* coluna : {"SIT_LDP = NULL", "CF_LDP = NULL", "DT_LDP = NULL", "HR_LDP = NULL", "OBS_LDP = NULL"})
-            a.literal(QLatin1String(coluna));
-        services::posicoes_protocolo::ALTERAR_ENVIO_RMR(envio, a);
-    }
+    // the release's stamp stays on the sending beside the reversal's log, as the release wrote it
+    if (p.envio) services::posicoes_protocolo::MUDAR_STATUS_ENVIO_RMR(envio, *p.envio);
     statusDosItens(envio, p.itens);
     const long long devolvido = c.IDtRMR == QLatin1String("2") ? 430 : 505;
     for (const long long os : l.unidades) {
