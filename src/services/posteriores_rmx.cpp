@@ -31,7 +31,7 @@ std::optional<PassoPosterior> POSTERIOR_PROTOCOLO_RMX(long long RMX)
     // the live header with its live position row: the steps packing and the expedition stamp on it
     const Recordset rs = consultarMeridano(
         QStringLiteral("SELECT H.SPS, H.DT_RRNC, P.RMX AS POSICAO, P.DT_RPP, P.CF_RPP, P.DT_EPP, P.CF_EPP, P.DT_LDP, "
-                       "P.CF_LDP, P.DT_RRMX, P.CF_RRMX, P.DT_LRMX, P.CF_LRMX, P.DT_FRMX, P.CF_FRMX, P.DT_LNCP "
+                       "P.CF_LDP, P.DT_RRMX, P.CF_RRMX, P.DT_LRMX, P.CF_LRMX, P.DT_FRMX, P.CF_FRMX, P.DT_LNCP, P.CF_LNCP "
                        "FROM DEREC_RMX H LEFT JOIN derec_rmx_posicao P ON P.RMX = H.RMX AND P.SIT_REG = 'E' "
                        "WHERE H.RMX = ? AND H.SIT_REG = 'E' LIMIT 1"),
         {RMX});
@@ -64,11 +64,10 @@ std::optional<PassoPosterior> POSTERIOR_PROTOCOLO_RMX(long long RMX)
                                   .arg(nfe["NR_DF"].texto(), nfe["NR_FISCAL"].texto()),
                               QStringLiteral("CANCELE A NF-e NO FISCAL")};
 
-    // a refusal by packing that billing has not settled (its taking back or resend stamps the
-    // position's LNCP step after it)
-    const QDate recusa = rs["DT_RRNC"].data();
-    const QDate acerto = rs["DT_LNCP"].data();
-    if (recusa.isValid() && (!acerto.isValid() || acerto < recusa))
+    // a refusal by packing that billing has not settled: the refusal's status, or its date with no
+    // settlement (the taking back or the resend stamps the position's LNCP step)
+    const bool recusado = !rs["SPS"].ehNulo() && rs["SPS"].inteiro() == 473;
+    if (recusado || (!rs["DT_RRNC"].ehNulo() && rs["DT_LNCP"].ehNulo() && rs["CF_LNCP"].ehNulo()))
         return PassoPosterior{QStringLiteral("FOI RECUSADO PELA EMBALAGEM") + data(rs["DT_RRNC"]),
                               QStringLiteral("RECEBA-O DE VOLTA OU REENVIE-O PELA 1221-RMX RECUSADO")};
     return std::nullopt;
