@@ -1,0 +1,175 @@
+#include "passos_posteriores.h"
+
+#include "consultas_gerais.h"
+#include "meridano.h"
+
+#include "core/conexao.h"
+
+#include "platform/db.h"
+#include "platform/globais.h"
+
+namespace services::posteriores {
+
+using plataforma::Valor;
+using plataforma::db::Recordset;
+
+namespace {
+
+long long numero(const Valor& v)
+{
+    return v.ehNulo() ? 0 : v.inteiro();
+}
+
+// "474-ENVIADO PARA EMBALAGEM": a status with its text (the code alone without one).
+QString statusComTexto(long long SPS)
+{
+    const QString texto = BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), SPS);
+    return texto.isEmpty() ? QString::number(SPS) : QString::number(SPS) + QLatin1Char('-') + texto;
+}
+
+// The caption of a live process of the catalogue, under procedure PRC when one is given (a process
+// offered by two screens has a caption on each); the code alone without one.
+QString legendaProcesso(long long PSE, long long PRC = 0)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+    G_SQL = QStringLiteral(
+        "SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND (PRC = ? OR ? = 0) AND SIT_REG = 'E' "
+        "ORDER BY PRC LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE, PRC, PRC});
+    return rs.eof() || rs["SEL"].ehNulo() ? QString::number(PSE) : rs["SEL"].texto();
+}
+
+// The reversals a refusal names, each under the procedure of the screen that offers it.
+QString estornoDoEnvioRmx() { return legendaProcesso(9236, 97799); }
+QString estornoDoEnvioCtrlepf() { return legendaProcesso(9657, 30195); }
+QString estornoDaRemessaCtrlepf() { return legendaProcesso(9665, 30196); }
+QString estornoDaTerceirizacao() { return legendaProcesso(9606, 39501); }
+
+// The protocol's status a shipment leaves behind once packing has received it.
+constexpr long long SPS_RMX_RECEBIDO_EMBALAGEM = 475;
+constexpr long long SPS_RMX_RECUSADO_EMBALAGEM = 473;
+// The protocol type of the external repair's remittances.
+constexpr long long TIPO_RMX_REMESSA_CTRLEPF = 3;
+// Where the external-repair record waits for its dispatch (an outsourcing, an RMA).
+constexpr long long SPS_CTRLEPF_AGUARDA_ENVIO = 380;
+constexpr long long SPS_CTRLEPF_AGUARDA_NOTA_REMESSA = 381;
+constexpr long long SPS_CTRLEPF_REMESSA_CONCLUIDA = 383;
+
+std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao)
+{
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT C.NR_CTRLEPF, C.SPS, C.NR_ENVIO, C.NR_RMT, C.RMR, C.NR_NFR FROM os_ctrlepf C "
+                       "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF DESC LIMIT 1"),
+        {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    const long long sps = numero(rs["SPS"]);
+    const QString registro = QStringLiteral("O CTRLEPF NR >>>> %1 DA UNIDADE (%2)")
+                                 .arg(rs["NR_CTRLEPF"].texto(), statusComTexto(sps));
+    if (!rs["RMR"].ehNulo())
+        return Posterior{registro + QStringLiteral(" JÁ TEM O RETORNO DO FORNECEDOR, NOTA NR ") + rs["NR_NFR"].texto(),
+                         QStringLiteral("A UNIDADE VOLTA PELO PROTOCOLO RMR NR >>>> ") + rs["RMR"].texto()};
+    if (!rs["NR_RMT"].ehNulo() && sps <= SPS_CTRLEPF_REMESSA_CONCLUIDA)
+        return Posterior{registro + QStringLiteral(" ESTÁ NA REMESSA NR ") + rs["NR_RMT"].texto(),
+                         QStringLiteral("ESTORNE PRIMEIRO A REMESSA (") + estornoDaRemessaCtrlepf() + QLatin1Char(')')};
+    if (!rs["NR_RMT"].ehNulo())
+        return Posterior{registro + QStringLiteral(" ESTÁ COM O FORNECEDOR"), SEGUE_PELO_PROCESSO(sps)};
+    if (!rs["NR_ENVIO"].ehNulo())
+        return Posterior{registro + QStringLiteral(" FOI ENVIADO NO ENVIO NR ") + rs["NR_ENVIO"].texto(),
+                         QStringLiteral("ESTORNE PRIMEIRO O ENVIO (") + estornoDoEnvioCtrlepf() + QLatin1Char(')')};
+    if (sps == SPS_CTRLEPF_AGUARDA_ENVIO || sps == SPS_CTRLEPF_AGUARDA_NOTA_REMESSA) {
+        if (!contaATerceirizacao) return std::nullopt;
+        return Posterior{registro + QStringLiteral(" AGUARDA O SEU ENVIO AO FORNECEDOR"),
+                         QStringLiteral("ESTORNE PRIMEIRO A TERCERIZAÇÃO (") + estornoDaTerceirizacao() + QLatin1Char(')')};
+    }
+    // on its way to production control, or at a status of the road no step above names
+    return Posterior{registro + QStringLiteral(" SEGUE NA ESTRADA DO REPARO EXTERNO"), SEGUE_PELO_PROCESSO(sps)};
+}
+
+}  // namespace
+
+QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p)
+{
+    return oQue + QStringLiteral(" - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: ") + p.passo +
+           QStringLiteral(" - ") + p.primeiro + QStringLiteral(" - NADA FOI GRAVADO");
+}
+
+QString SEGUE_PELO_PROCESSO(long long SPS)
+{
+    const long long pse = BUSCAR_PSE_SAIDA_STATUS(SPS);
+    if (pse == 0) return QStringLiteral("A UNIDADE SEGUE PELO PASSO QUE A AGUARDA NO STATUS ") + statusComTexto(SPS);
+    return QStringLiteral("A UNIDADE SEGUE PELO PROCESSO >> ") + legendaProcesso(pse);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The service order's later steps
+
+std::optional<Posterior> ENVIO_DA_OS(long long NR_OS)
+{
+    const Recordset rs = consultarMeridano(
+        QStringLiteral(
+            "SELECT D.RMX, X.SPS, S.NR_FISCAL FROM derec_rmx_reldados D "
+            "JOIN derec_rmx X ON X.RMX = D.RMX AND X.SIT_REG = 'E' "
+            "LEFT JOIN fiscal_arqlf_arqsaida S ON S.RMX = D.RMX AND S.SIT_REG = 'E' "
+            "WHERE D.NR_OS = ? AND D.SIT_REG = 'E' AND COALESCE(X.IDtRMX, 0) <> ? "
+            "ORDER BY D.RMX DESC, S.NR_FISCAL DESC LIMIT 1"),
+        {NR_OS, TIPO_RMX_REMESSA_CTRLEPF});
+    if (rs.eof()) return std::nullopt;
+    const long long rmx = rs["RMX"].inteiro();
+    if (auto recebido = RECEBIMENTO_EMBALAGEM(rmx)) return recebido;
+    const long long sps = numero(rs["SPS"]);
+    const QString protocolo =
+        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(rmx), statusComTexto(sps));
+    if (sps == SPS_RMX_RECUSADO_EMBALAGEM)
+        return Posterior{protocolo + QStringLiteral(" DA UNIDADE FOI RECUSADO PELA EMBALAGEM"), SEGUE_PELO_PROCESSO(sps)};
+    const QString prenota =
+        rs["NR_FISCAL"].ehNulo() ? QString() : QStringLiteral(" COM A PRENOTA FISCAL NR ") + rs["NR_FISCAL"].texto();
+    return Posterior{QStringLiteral("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO ") + protocolo + prenota,
+                     QStringLiteral("ESTORNE PRIMEIRO O ENVIO EM RMX (") + estornoDoEnvioRmx() + QLatin1Char(')')};
+}
+
+std::optional<Posterior> REPARO_EXTERNO_DA_OS(long long NR_OS)
+{
+    return reparoExterno(NR_OS, true);
+}
+
+std::optional<Posterior> REPARO_EXTERNO_ADIANTE(long long NR_OS)
+{
+    return reparoExterno(NR_OS, false);
+}
+
+std::optional<Posterior> ORCAMENTO_DECIDIDO(long long NR_OS)
+{
+    // the situations the customer's answer gives the budget (approved, refused)
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT P.SIT_ORCA, X.SITUACAO, A.SPS FROM os_orca_posicao P "
+                       "LEFT JOIN os_orca_sitorca X ON X.SIT_ORCA = P.SIT_ORCA "
+                       "LEFT JOIN os_arquivo_posicao A ON A.NR_OS = P.NR_OS AND A.SIT_REG = 'E' "
+                       "WHERE P.NR_OS = ? AND P.SIT_REG = 'E' AND P.SIT_ORCA IN (2, 3) LIMIT 1"),
+        {NR_OS});
+    if (rs.eof()) return std::nullopt;
+    const QString decisao = rs["SITUACAO"].ehNulo() || rs["SITUACAO"].texto().trimmed().isEmpty()
+                                ? (numero(rs["SIT_ORCA"]) == 2 ? QStringLiteral("APROVADO") : QStringLiteral("REPROVADO"))
+                                : rs["SITUACAO"].texto().trimmed();
+    return Posterior{QStringLiteral("O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (") + decisao + QLatin1Char(')'),
+                     SEGUE_PELO_PROCESSO(numero(rs["SPS"]))};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipment protocol's later steps
+
+std::optional<Posterior> RECEBIMENTO_EMBALAGEM(long long RMX)
+{
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT X.SPS, P.DT_RPP FROM derec_rmx X "
+                       "LEFT JOIN derec_rmx_posicao P ON P.RMX = X.RMX AND P.SIT_REG = 'E' AND P.DT_RPP IS NOT NULL "
+                       "WHERE X.RMX = ? AND X.SIT_REG = 'E' ORDER BY P.DT_RPP IS NULL LIMIT 1"),
+        {RMX});
+    if (rs.eof()) return std::nullopt;
+    const long long sps = numero(rs["SPS"]);
+    if (sps != SPS_RMX_RECEBIDO_EMBALAGEM && rs["DT_RPP"].ehNulo()) return std::nullopt;
+    return Posterior{
+        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2) JÁ FOI RECEBIDO PELA EMBALAGEM").arg(QString::number(RMX), statusComTexto(sps)),
+        QStringLiteral("A UNIDADE SEGUE COM A EMBALAGEM E A EXPEDIÇÃO")};
+}
+
+}  // namespace services::posteriores

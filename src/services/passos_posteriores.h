@@ -1,0 +1,68 @@
+#pragma once
+// What has acted on a unit, or on its records, since a step: the readers a reversal asks before it
+// undoes its step. A reversal undoes only what nothing has acted on since; once a later step has
+// acted it refuses with nothing written, and names what to undo first (the reversal of the later
+// step) or the step that lists the unit now.
+//
+// Each reader looks at the live records of one later step (a shipment protocol and its pre-note,
+// packing's receipt, the external-repair record on its road, a budget the customer decided …) and
+// answers what it found: never the unit's status alone, which does not tell whether a record of a
+// later step still stands beside it. Each reversal asks the readers of the steps that come after
+// its own.
+//
+// The readers are grouped by the records they look at; each area's reversals add the readers they
+// need in a section of their own below.
+
+#include <QString>
+
+#include <optional>
+
+namespace services::posteriores {
+
+// A later step found beside a unit or a record.
+struct Posterior {
+    // what acted, as the refusal names it ("O PROTOCOLO RMX NR >>>> 5012 (474-ENVIADO PARA
+    // EMBALAGEM) COM A PRENOTA FISCAL NR 39001")
+    QString passo;
+    // what to undo first, or where the unit goes on ("ESTORNE PRIMEIRO O ENVIO EM RMX › 9236-ESTORNAR
+    // RMX", "A UNIDADE SEGUE PELO PROCESSO >> 652-…")
+    QString primeiro;
+};
+
+// The refusal of a reversal of `oQue` ("ORDEM DE SERVIÇO NR >>>> 98101") over the later step found:
+// what acted since, what to undo first, and that nothing was written.
+QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p);
+
+// "A UNIDADE SEGUE PELO PROCESSO >> 652-caption": the process that follows status SPS of a
+// record (ztr_status.OUT_PSE), by its catalogue caption; empty when the status names none.
+QString SEGUE_PELO_PROCESSO(long long SPS);
+
+// ---------------------------------------------------------------------------------------------
+// The service order's later steps
+
+// The live shipment protocol that carries the unit (billing's send to packing, 1220, or its
+// send again): its item of the unit live and the protocol neither cancelled nor taken back, with
+// its pre-note. A protocol packing received or refused is named as such. The remittances of the
+// external repair (protocol type 3) are the external-repair record's, not this.
+std::optional<Posterior> ENVIO_DA_OS(long long NR_OS);
+
+// The unit's live external-repair record, wherever it stands on the external road (waiting for its
+// dispatch, dispatched, remitted, with the supplier, back from it): the unit is outsourced, and the
+// record is what a reversal of a position of the order would leave behind.
+std::optional<Posterior> REPARO_EXTERNO_DA_OS(long long NR_OS);
+// The same once the record has moved on from the outsourcing itself (waiting for its dispatch,
+// 380 or 381, on no dispatch): dispatched, remitted, with the supplier or back from it.
+std::optional<Posterior> REPARO_EXTERNO_ADIANTE(long long NR_OS);
+
+// The unit's budget decided by the customer (approved or refused: the situation the sales
+// program gives it), still live under the order.
+std::optional<Posterior> ORCAMENTO_DECIDIDO(long long NR_OS);
+
+// ---------------------------------------------------------------------------------------------
+// The shipment protocol's later steps
+
+// Packing's receipt of shipment protocol RMX: the protocol at 475 or its live position row with
+// packing's receipt recorded.
+std::optional<Posterior> RECEBIMENTO_EMBALAGEM(long long RMX);
+
+}  // namespace services::posteriores

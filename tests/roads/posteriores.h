@@ -1,0 +1,95 @@
+#pragma once
+// The states a later step leaves beside a unit, for the sweeps of the reversals: each builder puts
+// a new unit, with the records beside it, where one later step leaves it, writing the rows that
+// step writes (the program's own procedures where the step has one, else the family's stand-in of
+// db/familia, else the statements the step itself runs). A builder is named by its later step only:
+// a sweep runs every reversal over every builder without being told which cases are faulty.
+//
+// Beside the builders, the checks every case of a reversal ends with:
+// - `emDoisLugares`: the unit is both in a list of a step (listagens.h, `quemToma`) and on a live
+//   record of a later step;
+// - `orfaos`: a live record of a later step that points at a row cancelled or deleted;
+// - `Instantaneo`: the rows of the later steps' records beside a unit, to tell "every later row
+//   untouched".
+//
+// The builders and the checks are tables: a sweep of another reversal adds its later steps to them
+// (a builder in `construtores`, a record in `registrosPosteriores`, an orphan in `orfaos`), each
+// in a section of its own.
+
+#include "listagens.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace estradas::posteriores {
+
+// The unit a builder starts from: its order number, the service account the step before left it
+// under and, for the steps that keep the order's status, the status it stands at.
+struct Unidade {
+    long long NR_OS = 0;
+    QString conta;
+};
+
+// A later state: the later step that leaves it, and the builder that puts a new unit there.
+struct Construtor {
+    QString nome;
+    std::function<void(const Unidade&)> construir;
+};
+
+// Every builder, in the order a unit meets the later steps.
+const std::vector<Construtor>& construtores();
+
+// ---- the pieces the builders share (a builder of another sweep starts from them too)
+
+// A new unit of the demo's external-road customer (NF-e 16031, product 5501) under account
+// `conta` at status `sps`: its order, position, return-invoice line and workflow row, as the
+// receipt and the steps before leave them.
+void novaUnidade(const Unidade& u, long long sps);
+// The unit released for shipping (450) as the supervisor desk releases it: its position, its
+// return-invoice line waiting for billing (505) and its availability row.
+void liberarParaExpedicao(const Unidade& u);
+// The shipment billing's send to packing (1220) of a released unit: the protocol at 470 with its
+// item, services, position and workflow row, the return invoice's pre-note linked to it, the unit
+// at 474 with its return-invoice line and availability row billed. Answers the protocol.
+long long enviarParaEmbalagem(const Unidade& u);
+// The unit outsourced and on the external road, the order at `spsOs` (380 where the road leaves
+// it): its live external-repair record at `spsRegistro`, dispatched (`NR_ENVIO`), remitted
+// (`NR_RMT`) as the record's status says, with the supplier's repair position `sREP` when the
+// supplier gave one (its budget at 385). Answers the record.
+long long registroExterno(const Unidade& u, long long spsOs, long long spsRegistro, const QString& sREP = {});
+
+// ---- the checks
+
+// Whether the unit is both where a step's list takes it and on a live record of a later step;
+// empty when it is not, else what lists it and the record.
+QString emDoisLugares(const listagens::Listagens& listas, long long NR_OS);
+
+// A record of a later step beside a unit: what it is, and the rows of it that belong to the unit
+// (a statement with the unit's order as its one value, every column of every row).
+struct RegistroPosterior {
+    QString nome;
+    QString linhas;  // SELECT … WHERE … = ? (the order)
+    QString vivas;   // the same for the live rows only: a live record of a later step
+};
+const std::vector<RegistroPosterior>& registrosPosteriores();
+
+// Every live record of a later step that points at a row cancelled or deleted, one line each (the
+// orphan and what it points at).
+QStringList orfaos();
+
+// The rows of every later step's record beside a unit, taken at one moment.
+class Instantaneo {
+public:
+    explicit Instantaneo(long long NR_OS);
+    // the records whose rows differ from the other moment's, by name
+    QStringList diferencas(const Instantaneo& depois) const;
+
+private:
+    std::map<QString, QString> linhas_;
+};
+
+}  // namespace estradas::posteriores
