@@ -14,7 +14,7 @@
 #include "services/retorno_os.h"
 #include "services/registro_ctrlepf.h"
 #include "services/posicao_os.h"
-#include "services/posteriores_rmx.h"
+#include "services/passos_posteriores.h"
 #include "services/protocolo_rmr.h"
 #include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
@@ -385,11 +385,8 @@ QString recusaDoEstorno(const ComandoRmr& c, std::vector<EnvioPendente>& envios)
             const auto os = item.os();
             if (!os) continue;
             if (const auto p = services::posteriores::POSTERIOR_UNIDADE(*os, e.dia))
-                return QStringLiteral("A OS %1 DO ENVIO NR %2 %3: NADA FOI GRAVADO - O ENVIO SÓ SE ESTORNA ENQUANTO "
-                                      "SUAS UNIDADES AGUARDAM O DESTINO - %4 ANTES")
-                    .arg(*os)
-                    .arg(e.nENVIO)
-                    .arg(p->passo, p->desfazer);
+                return services::posteriores::MENSAGEM_RECUSA(
+                    QStringLiteral("O ESTORNO DO ENVIO (ES01) DA OS %1 DO ENVIO NR %2").arg(*os).arg(e.nENVIO), *p);
             if (!posicoes) continue;
             const auto atual = statusDaPosicao(*os);
             if (atual != e.SPS)
@@ -490,8 +487,8 @@ QString recusaDaLiberacao(const ComandoRmr& c, Liberacao& l)
                        .arg(STATUS_COM_TEXTO(atual)) +
                    fim + QStringLiteral(" - ESTORNE PRIMEIRO O PASSO QUE A MOVEU");
         if (const auto p = services::posteriores::POSTERIOR_UNIDADE(*os, l.dia))
-            return QStringLiteral("A OS %1 DO ENVIO NR %2 %3:").arg(*os).arg(envio).arg(p->passo) + fim +
-                   QStringLiteral(" - ") + p->desfazer + QStringLiteral(" ANTES");
+            return services::posteriores::MENSAGEM_RECUSA(
+                QStringLiteral("O ESTORNO DA LIBERAÇÃO (ES02) DA OS %1 DO ENVIO NR %2").arg(*os).arg(envio), *p);
         if (atual) l.unidades.push_back(*os);
     }
     return {};

@@ -4,7 +4,7 @@
 
 #include "interno.h"
 #include "portoes.h"
-#include "posteriores_rmx.h"
+#include "passos_posteriores.h"
 
 #include "core/conexao.h"
 #include "core/consultas.h"

@@ -258,7 +258,8 @@ TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
         executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 201, 3, 'E')");
         executar("DELETE FROM fiscal_lfrelretorno WHERE NR_OS = 5104");
         executar("INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, SPS, SIT_REG) VALUES (5104, 5001, 4, 505, 'E')");
-        for (const char* t : {"derec_rme_reldados", "derec_rmx_reldados", "os_orca", "osvda", "sis_reg_estorno"})
+        for (const char* t :
+             {"derec_rme_reldados", "derec_rmx", "derec_rmx_reldados", "os_orca", "osvda", "sis_reg_estorno"})
             executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     };
     const auto estado = [] {
@@ -287,6 +288,12 @@ TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
 
     const QString fim = QStringLiteral(": NADA FOI GRAVADO - O ESTORNO DA LIBERAÇÃO (ES02) SÓ DESFAZ UMA LIBERAÇÃO DO "
                                        "LABORATORIO CUJAS UNIDADES NINGUÉM MOVEU AINDA - ");
+    // a later step's record beside the unit, and what is undone first (the refusal's start)
+    const auto posterior = [](const char* texto) {
+        return QStringLiteral("O ESTORNO DA LIBERAÇÃO (ES02) DA OS 5104 DO ENVIO NR 1 - O ESTORNO SÓ DESFAZ O QUE NENHUM "
+                              "PASSO SEGUINTE TOCOU: ") +
+               QString::fromUtf8(texto);
+    };
     const struct {
         const char* caso;
         const char* depois;  // what a later step (or none) left
@@ -298,18 +305,19 @@ TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
         {"a transfer carries the unit",
          "INSERT INTO derec_rme_reldados (RME, ITEM, CTRL, NR_CTRL, SPS, SIT_REG) VALUES (9701, 1, 'OS', 5104, 451, 'E')",
          "1",
-         "A OS 5104 DO ENVIO NR 1 ESTÁ NA TRANSFERÊNCIA RME NR 9701" + fim + "ESTORNE A TRANSFERÊNCIA (ES01-ESTORNAR "
-         "RME) ANTES"},
+         posterior("A UNIDADE ESTÁ NA TRANSFERÊNCIA RME NR >>>> 9701 - ESTORNE PRIMEIRO A TRANSFERÊNCIA "
+                   "(ES01-ESTORNAR RME)")},
         {"a shipment carries the unit",
-         "INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, SPS, SIT_REG) VALUES (700, 1, 5104, 470, 'E')", "1",
-         "A OS 5104 DO ENVIO NR 1 ESTÁ NO PROTOCOLO DE ENVIO RMX NR 700" + fim +
-             "ESTORNE O PROTOCOLO (9236-ESTORNAR RMX) ANTES"},
+         "INSERT INTO derec_rmx (RMX, IDtRMX, SPS, SIT_REG) VALUES (700, 1, 470, 'E'); "
+         "INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, NR_OS, SPS, SIT_REG) VALUES (700, 1, 5104, 5104, 470, 'E')",
+         "1",
+         posterior("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO")},
         {"a budget begun since", "INSERT INTO os_orca (NR_OS, DT_EM, SIT_REG) VALUES (5104, '2026-12-17', 'E')", "1",
-         "A OS 5104 DO ENVIO NR 1 JÁ TEM ORÇAMENTO EM 17/12/2026" + fim + "ESTORNE O ORÇAMENTO DA OS ANTES"},
+         posterior("A UNIDADE JÁ TEM ORÇAMENTO EM 17/12/2026 - ESTORNE PRIMEIRO O ORÇAMENTO DA OS")},
         {"a parts sale begun since",
          "INSERT INTO osvda (OSVDA, NR_OS, DT_EM, SIT_REG) VALUES (88, 5104, '2026-12-16', 'E')", "1",
-         "A OS 5104 DO ENVIO NR 1 JÁ TEM A VENDA DE PEÇAS OSVDA NR 88 EM 16/12/2026" + fim +
-             "DEVOLVA AS PEÇAS DA VENDA ANTES"},
+         posterior("A UNIDADE JÁ TEM A VENDA DE PEÇAS OSVDA NR >>>> 88 EM 16/12/2026 - DEVOLVA PRIMEIRO AS PEÇAS DA "
+                   "VENDA")},
         {"the laboratory refused the sending instead",
          "UPDATE derec_rmr_posicao SET SPS = 30, SIT_LDP = 2, DT_RNCP = '2026-12-16' WHERE nENVIO = 1", "1",
          "O ENVIO NR 1 FOI RECUSADO PELO LABORATORIO, NÃO LIBERADO" + fim +
@@ -324,7 +332,9 @@ TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         liberado();
-        if (caso.depois) executar(QString::fromUtf8(caso.depois));
+        if (caso.depois)
+            for (const QString& comando : QString::fromUtf8(caso.depois).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                executar(comando);
         c.IDtRMR = QString::fromLatin1(caso.tipo);
         c.SPS = valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1");
         const QString antes = estado();

@@ -1,6 +1,6 @@
 // The shipment's reversals swept over every state a later step can leave beside the protocol:
 // billing concludes a shipment of the demo customer's two units (RMX › 1220), one later step of
-// the family is played on it (posteriores_rmx.h: none, packing's refusal or receipt, its send on
+// the family is played on it (posteriores.h: none, packing's refusal or receipt, its send on
 // to the expedition, the expedition's receipt, the NF-e issued), and each reversal process the
 // billing screen's reversal procedure offers (and 9233, which its handler takes too) is run on it
 // as the supervisor runs it. Each case ends refused with nothing written, or with every row of the
@@ -10,7 +10,7 @@
 // case runs in a unit of work rolled back after it, so every case starts from the same units.
 
 #include "estrada.h"
-#include "posteriores_rmx.h"
+#include "posteriores.h"
 #include "varredura.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"

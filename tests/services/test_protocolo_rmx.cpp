@@ -143,7 +143,13 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         {9236, 1, 470, std::nullopt},
         {9236, 1, 501, std::nullopt},
         {9236, 1, 474, status(474)},
-        {9236, 1, 475, status(475)},
+        // packing's own status tells its receipt
+        {9236, 1, 475,
+         recusa("O ESTORNO DO PROTOCOLO RMX NR >>>> 3002 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: O "
+                "PROTOCOLO RMX NR >>>> 3002 (475-" +
+                st(475) +
+                ") JÁ FOI RECEBIDO PELA EMBALAGEM - PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO - "
+                "NADA FOI GRAVADO")},
         {9236, 5, 502, status(502)},
         {9236, 1, 510, status(510)},
         {9236, 1, 511, status(511)},
@@ -174,10 +180,12 @@ TEST_F(ProtocoloRmx, TheShipmentsReversalRefusesAProtocolALaterStepActedOn)
     rmx(3002, 1, 470);
     executar("INSERT INTO derec_rmx_posicao (RMX, DT_EVP, CF_EVP, SPS, SIT_REG) VALUES (3002, '2026-12-16', 1, 470, 'E')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (3002, 9502, 'E')");
-    const auto recusado = [](const char* passo, const char* desfazer) {
-        return Caixa{QStringLiteral("O PROTOCOLO RMX NR 3002 %1: NADA FOI GRAVADO - O ESTORNO SÓ DESFAZ UM PROTOCOLO QUE "
-                                    "NINGUÉM RECEBEU, RECUSOU NEM FATUROU AINDA - %2 ANTES DO ESTORNO")
-                         .arg(QString::fromUtf8(passo), QString::fromUtf8(desfazer)),
+    // the protocol at its status, what acted and what is undone first
+    const auto recusado = [](const char* passo, const char* primeiro) {
+        return Caixa{QStringLiteral("O ESTORNO DO PROTOCOLO RMX NR >>>> 3002 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO "
+                                    "SEGUINTE TOCOU: O PROTOCOLO RMX NR >>>> 3002 (470-AGUARDA EMBALAGEM) %1 - %2 - "
+                                    "NADA FOI GRAVADO")
+                         .arg(QString::fromUtf8(passo), QString::fromUtf8(primeiro)),
                      INFORMACAO, suporte::tituloErro("176")};
     };
     const struct {
@@ -188,23 +196,23 @@ TEST_F(ProtocoloRmx, TheShipmentsReversalRefusesAProtocolALaterStepActedOn)
     } casos[] = {
         {"packing received it", "UPDATE derec_rmx_posicao SET DT_RPP = '2026-12-17', CF_RPP = 4 WHERE RMX = 3002",
          "UPDATE derec_rmx_posicao SET DT_RPP = NULL, CF_RPP = NULL WHERE RMX = 3002",
-         "JÁ FOI RECEBIDO PELA EMBALAGEM EM 17/12/2026", "PEÇA À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO"},
+         "JÁ FOI RECEBIDO PELA EMBALAGEM", "PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO"},
         {"packing sent it to expedition", "UPDATE derec_rmx_posicao SET CF_EPP = 4 WHERE RMX = 3002",
          "UPDATE derec_rmx_posicao SET CF_EPP = NULL WHERE RMX = 3002",
-         "JÁ FOI ENVIADO PELA EMBALAGEM PARA A EXPEDIÇÃO", "PEÇA À EMBALAGEM O ESTORNO DO ENVIO PARA A EXPEDIÇÃO"},
+         "JÁ FOI ENVIADO PELA EMBALAGEM PARA A EXPEDIÇÃO", "PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO ENVIO PARA A EXPEDIÇÃO"},
         {"the expedition received it", "UPDATE derec_rmx_posicao SET DT_LDP = '2026-12-17' WHERE RMX = 3002",
          "UPDATE derec_rmx_posicao SET DT_LDP = NULL WHERE RMX = 3002", "JÁ FOI RECEBIDO NA EXPEDIÇÃO EM 17/12/2026",
-         "PEÇA À EXPEDIÇÃO O ESTORNO DO RECEBIMENTO DO PROTOCOLO"},
+         "PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DO RECEBIMENTO DO PROTOCOLO"},
         {"an expedition step of the family", "UPDATE derec_rmx_posicao SET CF_FRMX = 4 WHERE RMX = 3002",
          "UPDATE derec_rmx_posicao SET CF_FRMX = NULL WHERE RMX = 3002", "JÁ TEM UM PASSO DA EXPEDIÇÃO REGISTRADO",
-         "PEÇA À EXPEDIÇÃO O ESTORNO DESSE PASSO DO PROTOCOLO"},
+         "PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DESSE PASSO DO PROTOCOLO"},
         {"the NF-e issued from its pre-note",
          "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (9502, 77001, 'E')",
          "UPDATE fiscal_arqlf_nfe_proprio SET SIT_REG = 'X' WHERE NR_FISCAL = 9502",
-         "JÁ TEM A NF-e NR 77001 EMITIDA DA PRÉ-NOTA NR 9502", "CANCELE A NF-e NO FISCAL"},
+         "JÁ TEM A NF-e NR 77001 EMITIDA DA PRENOTA FISCAL NR 9502", "CANCELE PRIMEIRO A NF-e NO FISCAL"},
         {"packing refused it, unsettled", "UPDATE DEREC_RMX SET DT_RRNC = '2026-12-17' WHERE RMX = 3002",
          "UPDATE derec_rmx_posicao SET DT_LNCP = '2026-12-17' WHERE RMX = 3002",  // the resend settled it
-         "FOI RECUSADO PELA EMBALAGEM EM 17/12/2026", "RECEBA-O DE VOLTA OU REENVIE-O PELA 1221-RMX RECUSADO"},
+         "FOI RECUSADO PELA EMBALAGEM EM 17/12/2026", "RECEBA-O DE VOLTA OU REENVIE-O PRIMEIRO PELA 1221-RMX RECUSADO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
