@@ -14,6 +14,8 @@
 #include "varredura.h"
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
+#include "receiving/DEREC_FRMPSS_RMR.h"
+#include "support/familia.h"
 #include "billing/etiquetas_rmx.h"
 #include "services/protocolo_rmx.h"
 
@@ -210,6 +212,133 @@ TEST_F(VarreduraEstornoRmx, EveryShipmentReversalIsRefusedOrUndoesTheShipmentWho
                 achados.falta(QStringLiteral("done over a later step's rows, which it changed"), caso);
             for (const QString& f : estradas::posteriores::orfaosRmx(rmx)) achados.falta(f, caso);
             for (const QString& f : estradas::posteriores::emDoisLugaresRmx(rmx, UNIDADES)) achados.falta(f, caso);
+        }
+    EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
+    EXPECT_EQ(achados.desfechos().count(QStringLiteral("reversed")), 1u) << "no reversal was ever done";
+    EXPECT_EQ(achados.desfechos().count(QStringLiteral("refused")), 1u) << "no reversal was ever refused";
+}
+
+// The receipt protocol's reversals (the pop-up "ESTORNAR" of the receipt screen: its reversal
+// procedure's processes, ES01 and ES02) swept over the states a unit the laboratory received
+// meets: its sending waiting for the laboratory, released to the bench, and taken on at the bench.
+// Each case is a new unit the receiving program registers, sent and released on the screens; each
+// reversal ends refused with nothing written, or done with the unit where the list of the
+// reversed step takes it again: the sending back in the laboratory's list with its unit at 200
+// (ES02), or the unit waiting to be sent at 49 (ES01); never the sending in one list and the unit
+// in another.
+TEST_F(VarreduraEstornoRmx, EveryReceiptReversalIsRefusedOrPutsTheUnitBackWhereItsStepListsIt)
+{
+    entrarComoDemo();
+    const QStringList processos = estradas::varredura::valores(QStringLiteral(
+        "SELECT CONCAT(P.PSE, '|', P.SEL, '|', E.STATUS) FROM meridano_doc_pse_processo P JOIN ztr_estorno E ON "
+        "E.PSE = P.PSE AND E.SIT_REG = 'E' WHERE P.PRC = 97599 AND P.CMER = 'ESTORNAR' AND P.SIT_REG = 'E' "
+        "GROUP BY P.PSE ORDER BY P.PSE"));
+    ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of a receipt";
+    struct Estado {
+        QString nome;
+        std::function<void(long long rmr, long long os)> fazer;
+    };
+    const std::vector<Estado> estados{
+        {QStringLiteral("sent to the laboratory"), [this](long long rmr, long long) { enviarAoLaboratorio(rmr); }},
+        {QStringLiteral("released to the bench"),
+         [this](long long rmr, long long os) {
+             enviarAoLaboratorio(rmr);
+             liberarParaBancada(rmr, os);
+         }},
+        {QStringLiteral("taken on at the bench"),
+         [this](long long rmr, long long os) {
+             enviarAoLaboratorio(rmr);
+             liberarParaBancada(rmr, os);
+             iniciar(os);
+         }},
+    };
+    const auto linhas = [](long long rmr, long long os) {
+        QStringList r;
+        for (auto rs = consultar("SELECT CONCAT_WS(':', nENVIO, SPS, SIT_REG) FROM derec_rmr_posicao WHERE RMR = ? "
+                                 "ORDER BY nENVIO",
+                                 {rmr});
+             !rs.eof(); rs.moveNext())
+            r << rs.campo(0).textoBruto();
+        r << consultar("SELECT GROUP_CONCAT(CONCAT_WS(':', COALESCE(nENVIO, '-'), SPS)) FROM derec_rmr_reldados WHERE "
+                       "RMR = ?",
+                       {rmr})
+                 .campo(0)
+                 .textoBruto();
+        r << consultar("SELECT CONCAT_WS(':', SPS, SIT_OS) FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'",
+                       {os})
+                 .campo(0)
+                 .textoBruto();
+        r << consultar("SELECT GROUP_CONCAT(SPS) FROM fiscal_lfrelretorno WHERE NR_OS = ? AND SIT_REG = 'E'", {os})
+                 .campo(0)
+                 .textoBruto();
+        r << QString::number(contar("sis_reg_estorno", "CTRL = 'RMR' AND NR_CTRL = ?", {rmr}));
+        return r.join(QLatin1Char('|'));
+    };
+
+    estradas::varredura::Achados achados;
+    long long n = 91960;
+    for (const Estado& estado : estados)
+        for (const QString& p : processos) {
+            const QString pse = p.section(QLatin1Char('|'), 0, 0);
+            const QString nome = p.section(QLatin1Char('|'), 1, 1);
+            const QString motivo = p.section(QLatin1Char('|'), 2);
+            const QString caso = QStringLiteral("%1 of a unit %2").arg(nome, estado.nome);
+            SCOPED_TRACE(caso.toStdString());
+            achados.caso();
+            const long long rmr = ++n, os = n;
+            passoFamilia(QStringLiteral("receber_unidade"), {{"RMR", rmr},
+                                                             {"OS", os},
+                                                             {"NFE", n + 100000},
+                                                             {"CLIENTE", 1601},
+                                                             {"PRODUTO", 5501},
+                                                             {"VALOR", 900},
+                                                             {"CONTA", 19}});
+            estado.fazer(rmr, os);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(mensagens.consumido());
+            const long long envio = envioDoProtocolo(rmr);
+            const QString antes = linhas(rmr, os);
+
+            CaixasConfirmadas caixas;
+            definirProvedorMensagens(&caixas);
+            clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMR"));
+            auto& t = static_cast<receiving::DEREC_FRMPSS_RMR&>(*Registro::porNome(QStringLiteral("DEREC_FRMPSS_RMR")));
+            clicar(t, QStringLiteral("MNU_ESTORNAR"));
+            escolherTexto(t, QStringLiteral("CMBSEL"), nome);
+            // the send's reversal is asked of the protocol, the release's of its sending
+            digitar(t, QStringLiteral("TXTNUMERO"), QString::number(pse == QLatin1String("9407") ? envio : rmr));
+            teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            escolherAba(t, QStringLiteral("TABGERAL"), 6);
+            bool feito = false;
+            if (t.CMBJUSTIFICATIVA->isVisibleTo(&t)) {
+                escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), motivo);
+                digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("VARREDURA"));
+                clicar(t, QStringLiteral("CHKESTORNO"));
+                clicar(t, QStringLiteral("BTESTORNAR"));
+                for (const CaixaMensagem& c : caixas.vistas) feito = feito || c.texto.contains(QLatin1String("ESTORNADO COM SUCESSO"));
+            }
+            G_VER.clear();
+            clicar(t, QStringLiteral("BTSAIR"));
+            definirProvedorMensagens(&mensagens);
+
+            if (!feito) {
+                achados.desfecho(QStringLiteral("refused"));
+                if (linhas(rmr, os) != antes) achados.falta(QStringLiteral("refused, and wrote all the same"), caso);
+                if (caixas.vistas.empty()) achados.falta(QStringLiteral("refused without a word"), caso);
+                continue;
+            }
+            achados.desfecho(QStringLiteral("reversed"));
+            const db::Recordset s =
+                consultar("SELECT SPS, SIT_REG FROM derec_rmr_posicao WHERE nENVIO = ?", {envio});
+            const long long unidade = posicao(os);
+            if (s["SIT_REG"].texto() == QLatin1String("E") && s["SPS"].inteiro() != 999 && unidade != s["SPS"].inteiro())
+                achados.falta(QStringLiteral("the sending is back in its destination's list at %1 while the unit stands "
+                                             "at %2")
+                                  .arg(s["SPS"].inteiro())
+                                  .arg(unidade),
+                              caso);
+            if (s["SIT_REG"].texto() != QLatin1String("E") && unidade != 49)
+                achados.falta(QStringLiteral("the sending is cancelled while the unit stands at %1").arg(unidade), caso);
         }
     EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
     EXPECT_EQ(achados.desfechos().count(QStringLiteral("reversed")), 1u) << "no reversal was ever done";
