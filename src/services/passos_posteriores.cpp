@@ -56,6 +56,8 @@ constexpr long long TIPO_RMX_REMESSA_CTRLEPF = 3;
 constexpr long long SPS_CTRLEPF_AGUARDA_ENVIO = 380;
 constexpr long long SPS_CTRLEPF_AGUARDA_NOTA_REMESSA = 381;
 constexpr long long SPS_CTRLEPF_REMESSA_CONCLUIDA = 383;
+// A dispatch under a purchase order, which the purchasing program remits.
+constexpr long long SPS_CTRLEPF_ENVIO_ORDEM_COMPRA = 770;
 
 std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao)
 {
@@ -70,10 +72,11 @@ std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao
     if (!rs["RMR"].ehNulo())
         return Posterior{registro + QStringLiteral(" JÁ TEM O RETORNO DO FORNECEDOR, NOTA NR ") + rs["NR_NFR"].texto(),
                          QStringLiteral("A UNIDADE VOLTA PELO PROTOCOLO RMR NR >>>> ") + rs["RMR"].texto()};
-    if (!rs["NR_RMT"].ehNulo() && sps <= SPS_CTRLEPF_REMESSA_CONCLUIDA)
+    if (sps == SPS_CTRLEPF_REMESSA_CONCLUIDA || (!rs["NR_RMT"].ehNulo() && sps < SPS_CTRLEPF_REMESSA_CONCLUIDA))
         return Posterior{registro + QStringLiteral(" ESTÁ NA REMESSA NR ") + rs["NR_RMT"].texto(),
                          QStringLiteral("ESTORNE PRIMEIRO A REMESSA (") + estornoDaRemessaCtrlepf() + QLatin1Char(')')};
-    if (!rs["NR_RMT"].ehNulo())
+    // from the remittance's invoice on the unit is the supplier's until its return comes in
+    if (sps > SPS_CTRLEPF_REMESSA_CONCLUIDA && sps != SPS_CTRLEPF_ENVIO_ORDEM_COMPRA)
         return Posterior{registro + QStringLiteral(" ESTÁ COM O FORNECEDOR"), SEGUE_PELO_PROCESSO(sps)};
     if (!rs["NR_ENVIO"].ehNulo())
         return Posterior{registro + QStringLiteral(" FOI ENVIADO NO ENVIO NR ") + rs["NR_ENVIO"].texto(),

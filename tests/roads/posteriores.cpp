@@ -217,18 +217,18 @@ const std::vector<Construtor>& construtores()
         {QStringLiteral("outsourced, the record waiting for its dispatch (380)"),
          [](const Unidade& u) { registroExterno(u, 380, 380); }},
         {QStringLiteral("dispatched to the supplier (651, 382)"), [](const Unidade& u) { registroExterno(u, 380, 382); }},
-        {QStringLiteral("remitted to the supplier (653, 383)"), [](const Unidade& u) { registroExterno(u, 380, 383); }},
+        {QStringLiteral("remitted to the supplier (653, 383)"), [](const Unidade& u) { registroExterno(u, 383, 383); }},
         {QStringLiteral("with the supplier (emitir_nfe_remessa, 384)"),
-         [](const Unidade& u) { registroExterno(u, 380, 384); }},
+         [](const Unidade& u) { registroExterno(u, 384, 384); }},
         // the installation's status of a unit at the supplier, as the demo holds one (39566)
         {QStringLiteral("with the supplier (384), the order at 302"), [](const Unidade& u) { registroExterno(u, 302, 384); }},
-        {QStringLiteral("the supplier's budget given (652, 385)"), [](const Unidade& u) { registroExterno(u, 380, 385); }},
+        {QStringLiteral("the supplier's budget given (652, 385)"), [](const Unidade& u) { registroExterno(u, 385, 385); }},
         {QStringLiteral("the supplier's position given, no repair (652, 387)"),
-         [](const Unidade& u) { registroExterno(u, 380, 387, QStringLiteral("2")); }},
+         [](const Unidade& u) { registroExterno(u, 387, 387, QStringLiteral("2")); }},
         {QStringLiteral("the supplier's position given, no repair (387), the order at 302"),
          [](const Unidade& u) { registroExterno(u, 302, 387, QStringLiteral("7")); }},
         {QStringLiteral("returned by the supplier (retorno_fornecedor)"), [](const Unidade& u) {
-             registroExterno(u, 380, 387, QStringLiteral("2"));
+             registroExterno(u, 387, 387, QStringLiteral("2"));
              passoFamilia(QStringLiteral("retorno_fornecedor"),
                           {{"RMR", Valor(900000 + u.NR_OS % 100000)},
                            {"OS", Valor(u.NR_OS)},

@@ -56,8 +56,8 @@ void liberarParaExpedicao(const Unidade& u);
 // item, services, position and workflow row, the return invoice's pre-note linked to it, the unit
 // at 474 with its return-invoice line and availability row billed. Answers the protocol.
 long long enviarParaEmbalagem(const Unidade& u);
-// The unit outsourced and on the external road, the order at `spsOs` (380 where the road leaves
-// it): its live external-repair record at `spsRegistro`, dispatched (`NR_ENVIO`), remitted
+// The unit outsourced and on the external road, the order at `spsOs` (380 while the record waits for
+// its dispatch and on it; from the remittance on, the record's own status): its live external-repair record at `spsRegistro`, dispatched (`NR_ENVIO`), remitted
 // (`NR_RMT`) as the record's status says, with the supplier's repair position `sREP` when the
 // supplier gave one (its budget at 385). Answers the record.
 long long registroExterno(const Unidade& u, long long spsOs, long long spsRegistro, const QString& sREP = {});
