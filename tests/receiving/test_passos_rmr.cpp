@@ -94,7 +94,8 @@ TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5106), std::nullopt);
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5106"), "952:F");
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5107), std::nullopt);
-    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F'"), 3);
+    // only the records of the orders closed here (the workshop keeps closed records of its own)
+    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F' AND NR_OS IN (5105, 5106, 5107)"), 3);
 }
 
 // The dispatch and the remittance of a trip close with its last unit's record, as it does; one of
