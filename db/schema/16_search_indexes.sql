@@ -35,7 +35,8 @@ CREATE INDEX ix_derec_rmr_reldados_rmr ON derec_rmr_reldados (RMR);
 CREATE INDEX ix_derec_rmr_reldados_nr_os ON derec_rmr_reldados (NR_OS);
 CREATE INDEX ix_derec_rmx_reldados_os_util ON derec_rmx_reldados (OS_UTIL);
 CREATE INDEX ix_derec_rme_reldados_os_util ON derec_rme_reldados (OS_UTIL);
--- the transfer a unit travels on, which the supervisor desk names
+-- the live transfer items of a service order, read by the order: the transfer a unit travels
+-- on, which the supervisor desk names and the reversals read
 CREATE INDEX ix_derec_rme_reldados_ctrl ON derec_rme_reldados (NR_CTRL, CTRL);
 -- the internal transfer's item keeps the order it carries as text (OS_UTIL, as the family's
 -- programs write it): a search that matches it to an order's number compares it as a number (a

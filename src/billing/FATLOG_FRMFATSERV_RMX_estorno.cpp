@@ -1,8 +1,10 @@
 // The shipment billing screen's reversal of a concluded protocol (processes 9236 and 9233): the
 // reason and its code, the arming box, and the reversal itself as one guarded step: the protocol
-// still at the status it was shown with and still admitted by the process's gate, then the
-// reversal log, the pre-invoice cancelled, the protocol's rows deleted, the kind's undo steps and
-// the workflow row, all written or none.
+// still at the status it was shown with and still admitted by the process's gate (which refuses
+// one that packing, the expedition or the fiscal program acted on since), then the reversal log,
+// the pre-invoice cancelled, the protocol's rows deleted and its position, service rows and
+// pre-invoice link cancelled, the kind's undo steps and the protocol's workflow row closed, all
+// written or none.
 
 #include "FATLOG_FRMFATSERV_RMX.h"
 #include "codigos.h"
@@ -84,8 +86,6 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
                 core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), rmx, QStringLiteral("SPS"),
                                     regras::chaveDeBusca(V.SPS_PROTOCOLO));
                 if (!services::VALIDAR_RMX_PROCESSO(numeroOuZero(pse), rmx)) throw EstornoRecusado();
-                // the workflow row takes the status the protocol stands at before its rows go
-                const auto sps = STATUS_PROTOCOLO_RMX(rmx);
                 GRAVAR_REG_ESTORNO();
                 ESTORNAR_FISCAL_ARQLF();
                 ESTORNAR_FISCAL_ARQLF_RELNOTA();
@@ -101,8 +101,9 @@ void FATLOG_FRMFATSERV_RMX::BTESTORNAR_Click()
                 } else if (plataforma::Codigo::lido(tipo) == RMX_ESTOQUE) {
                     if (!LBLNR_FAT->text().isEmpty()) ESTORNAR_FATLOG_FATURAMENTO();
                 }
-                definirLegenda(QStringLiteral("LBLSPS_NEW"), sps ? QString::number(*sps) : QString());
-                GRAVAR_FLUXO_TRABALHO();
+                // the protocol's workflow row closes with it: nobody waits for it any more
+                trap("L-0243-00443", "GRAVAR_FLUXO_TRABALHO",
+                     [&] { ENCERRAR_FLUXO_TRABALHO_RMX(rmx, numeroOuZero(pse)); });
             });
         } catch (const EstornoRecusado&) {
             estornado = false;
@@ -146,8 +147,12 @@ void FATLOG_FRMFATSERV_RMX::ESTORNAR_FISCAL_ARQLF_RELNOTA()
 
 void FATLOG_FRMFATSERV_RMX::ESTORNAR_DEREC_RMX()
 {
-    trap("Y-0454-00026", "GRAVAR_DEREC_RMX_RELDADOS",
-         [this] { receiving::EXCLUIR_PROTOCOLO_RMX(numeroOuZero(LBLRMX->text())); });
+    trap("Y-0454-00026", "GRAVAR_DEREC_RMX_RELDADOS", [this] {
+        const long long rmx = numeroOuZero(LBLRMX->text());
+        receiving::EXCLUIR_PROTOCOLO_RMX(rmx);
+        // its position, service rows and pre-invoice link go with it
+        ESTORNAR_REGISTROS_PROTOCOLO_RMX(rmx);
+    });
 }
 
 void FATLOG_FRMFATSERV_RMX::ESTORNAR_OS_ARQUIVO_POSICAO()

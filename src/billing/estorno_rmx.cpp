@@ -4,8 +4,13 @@
 #include "services/retorno_os.h"
 #include "services/disponibilidade_os.h"
 #include "services/posicao_os.h"
+#include "services/fluxo_trabalho.h"
+#include "services/atribuicoes.h"
+
+#include "core/sessao.h"
 
 #include "platform/db.h"
+#include "platform/regras.h"
 
 using namespace plataforma;
 
@@ -33,10 +38,38 @@ std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX)
     return rs["SPS"].inteiro();
 }
 
+void ESTORNAR_REGISTROS_PROTOCOLO_RMX(long long RMX)
+{
+    services::executarMeridano(
+        QStringLiteral("UPDATE DEREC_RMX_POSICAO SET SPS = 900, SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
+    services::executarMeridano(
+        QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
+    services::executarMeridano(
+        QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
+}
+
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 {
-    for (const long long os : e.ordens)
+    for (const long long os : e.ordens) {
         services::posicao_os::MUDAR_STATUS(os, 450);
+        // the unit's own workflow row goes back with it, as the shipment moved it
+        services::fluxo_trabalho::MUDAR_STATUS_OS(os, 450);
+    }
+}
+
+void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE)
+{
+    services::Atribuicoes a;
+    a.add("SPS", 900);
+    a.add("PSE", PSE);
+    a.add("COMENTARIO", QStringLiteral("PROTOCOLO RMX ESTORNADO"));
+    a.literal(QStringLiteral("SIT_REG = 'X'"));
+    if (services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::RMX, RMX, a) > 0) return;
+    services::inserirMeridano(
+        QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, COMENTARIO, STATUS_FLX, PSE, CUS, "
+                       "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, 'PROTOCOLO RMX ESTORNADO', 'NORMAL', ?, ?, "
+                       "?, ?, 900, 'X')"),
+        {RMX, PSE, core::SESSAO().cus(), regras::hojeIso(), regras::agoraTexto()});
 }
 
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)

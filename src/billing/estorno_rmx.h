@@ -23,13 +23,21 @@ struct EstornoRmx {
 // row takes it); nothing when the protocol has no row or no status.
 std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX);
 
-// Each unit's live position back at 450.
+// The protocol's live position row (its send step) at 900 and its live service rows cancelled
+// ('X'), and the live link of its pre-invoice cancelled: rows of the shipment that outlive neither
+// the protocol nor the pre-invoice.
+void ESTORNAR_REGISTROS_PROTOCOLO_RMX(long long RMX);
+// Each unit's live position back at 450, its workflow row with it.
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e);
 // Each unit's live availability, then any other of the protocol, available for a shipment again
 // (not shipped, no protocol, no pre-invoice).
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e);
 // Each unit's live return-ledger rows, then any other of the pre-invoice, unbilled at 505.
 void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e);
+// The protocol's live workflow row closed by the reversal PSE (900, the process that closed it,
+// 'X'): no step waits for a protocol that is gone. Without a live row, the closed row is written
+// (the session's user, today and now).
+void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE);
 // The billed documents of the billing record at 714.
 void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT);
 // The billing record and its live links deleted, then the receivable and its live instalments

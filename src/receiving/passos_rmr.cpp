@@ -14,6 +14,7 @@
 #include "services/retorno_os.h"
 #include "services/registro_ctrlepf.h"
 #include "services/posicao_os.h"
+#include "services/passos_posteriores.h"
 #include "services/protocolo_rmr.h"
 #include "services/reparo_externo.h"
 #include "services/status_fluxo.h"
@@ -335,13 +336,15 @@ struct EnvioPendente {
     long long nENVIO = 0;
     long long SPS = 0;
     QString dPSS;  // its destination
+    QDate dia;     // the day it was sent
 };
 
 std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
 {
     Parametros valores{RMR};
     QString sql = QStringLiteral(
-        "SELECT nENVIO, SPS, dPSS FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND SPS NOT IN (30, 900, 999)");
+        "SELECT nENVIO, SPS, dPSS, DT_EVP FROM DEREC_RMR_POSICAO WHERE RMR = ? AND SIT_REG = 'E' AND "
+        "SPS NOT IN (30, 900, 999)");
     if (nENVIO) {
         sql += QStringLiteral(" AND nENVIO = ?");
         valores.push_back(nENVIO);
@@ -349,7 +352,8 @@ std::vector<EnvioPendente> enviosPendentes(long long RMR, long long nENVIO)
     std::vector<EnvioPendente> envios;
     for (Recordset rs = services::consultarMeridano(sql + QStringLiteral(" ORDER BY nENVIO"), valores); !rs.eof();
          rs.moveNext())
-        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro(), rs["dPSS"].texto()});
+        envios.push_back({rs["nENVIO"].inteiro(), rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro(), rs["dPSS"].texto(),
+                          rs["DT_EVP"].data()});
     return envios;
 }
 
@@ -373,12 +377,17 @@ QString recusaDoEstorno(const ComandoRmr& c, std::vector<EnvioPendente>& envios)
                               "ENVIO QUE O DESTINO AINDA NÃO LIBEROU NEM RECUSOU. NADA FOI GRAVADO - UMA LIBERAÇÃO DO "
                               "LABORATORIO SE ESTORNA PELA ES02-ESTORNAR LIBERACAO LABORATORIO")
             .arg(rmr);
-    // the units whose position the send wrote must still stand where it put them
-    if (!umDe(c.IDtRMR, {"1", "2"})) return {};
+    // the units whose position the send wrote must still stand where it put them, and no later
+    // step may have taken any unit of the sending on meanwhile
+    const bool posicoes = umDe(c.IDtRMR, {"1", "2"});
     for (const EnvioPendente& e : envios)
         for (const ItemEnvio& item : itensDoEnvio(e.nENVIO)) {
             const auto os = item.os();
             if (!os) continue;
+            if (const auto p = services::posteriores::POSTERIOR_UNIDADE(*os, e.dia))
+                return services::posteriores::MENSAGEM_RECUSA(
+                    QStringLiteral("O ESTORNO DO ENVIO (ES01) DA OS %1 DO ENVIO NR %2").arg(*os).arg(e.nENVIO), *p);
+            if (!posicoes) continue;
             const auto atual = statusDaPosicao(*os);
             if (atual != e.SPS)
                 return QStringLiteral("A OS %1 DO ENVIO NR %2 JÁ SAIU DO STATUS QUE O ENVIO LHE DEU (ESTÁ EM %3): "
@@ -425,12 +434,98 @@ void desfazerEnvios(const ComandoRmr& c, long long NR_REGEST, ResultadoRmr& r)
     status("derec_rmr", "RMR", rmr, cabecalho);
 }
 
+// A sending as the laboratory's release left it: the release's day and the units whose position
+// the send wrote, each still where the release put it.
+struct Liberacao {
+    QDate dia;
+    std::vector<long long> unidades;
+};
+
+// Why the laboratory's release of the sending cannot be undone; "" when it can, with what it gave.
+QString recusaDaLiberacao(const ComandoRmr& c, Liberacao& l)
+{
+    const long long envio = numero(c.nENVIO);
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT SPS, SIT_LDP, DT_LDP, DT_RNCP FROM DEREC_RMR_POSICAO WHERE nENVIO = ? AND SIT_REG = 'E'"),
+        {envio});
+    const QString fim = QStringLiteral(" NADA FOI GRAVADO - O ESTORNO DA LIBERAÇÃO (ES02) SÓ DESFAZ UMA LIBERAÇÃO DO "
+                                       "LABORATORIO CUJAS UNIDADES NINGUÉM MOVEU AINDA");
+    if (rs.eof()) return {};  // the guarded step finds the sending gone
+    if (!rs["DT_RNCP"].ehNulo() || rs["SIT_LDP"].texto() == QLatin1String("2"))
+        return QStringLiteral("O ENVIO NR %1 FOI RECUSADO PELO LABORATORIO, NÃO LIBERADO:").arg(envio) + fim +
+               QStringLiteral(" - O ENVIO RECUSADO VOLTA AO RECEBIMENTO PELA RC06-RECEBER RMR RECUSADO");
+    if (rs["SPS"].ehNulo() || rs["SPS"].inteiro() != 999)
+        return QStringLiteral("O ENVIO NR %1 AINDA NÃO FOI LIBERADO PELO LABORATORIO:").arg(envio) + fim +
+               QStringLiteral(" - UM ENVIO QUE AGUARDA O LABORATORIO SE ESTORNA PELA ES01-ESTORNAR ENVIO RMR");
+    // the units whose position the send wrote are the ones put back where the send left them
+    if (!umDe(c.IDtRMR, {"1", "2"}))
+        return QStringLiteral("A LIBERAÇÃO DE ") + (c.IDtRMR.isEmpty() ? QStringLiteral("UM RMR SEM TIPO")
+                                                                       : QStringLiteral("UM RMR DO TIPO ") + c.IDtRMR) +
+               QStringLiteral(" NÃO SE DESFAZ ASSIM:") + fim +
+               QStringLiteral(" - AS UNIDADES SEGUEM DO STATUS QUE A LIBERAÇÃO LHES DEU");
+    l.dia = rs["DT_LDP"].data();
+    // what the release gave each unit, as the release computes it
+    EstadoStatusRmr estado = estadoDe(c);
+    estado.PRC = QStringLiteral("97505");
+    estado.PSE = QStringLiteral("186");
+    estado.SIT_LDP = QStringLiteral("1");
+    const StatusPassoRmr sendo = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
+    for (const ItemEnvio& item : itensDoEnvio(envio)) {
+        const auto os = item.os();
+        if (!os) continue;
+        if (c.IDtRMR == QLatin1String("1"))
+            estado.CCSP = QString::number(core::BUSCAR_CODIGO_POR_TEXTO(QString::number(*os), QStringLiteral("OS"),
+                                                                        QStringLiteral("NR_OS"), QStringLiteral("CCSP")));
+        const StatusPassoRmr unidade = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
+        const auto dado = unidade.ordem ? unidade.ordem : sendo.envio;
+        // a unit without a live position had none moved by the release
+        const auto atual = statusDaPosicao(*os);
+        if (atual && atual != dado)
+            return QStringLiteral("A OS %1 DO ENVIO NR %2 JÁ SEGUIU DEPOIS DA LIBERAÇÃO (ESTÁ EM %3):")
+                       .arg(*os)
+                       .arg(envio)
+                       .arg(STATUS_COM_TEXTO(atual)) +
+                   fim + QStringLiteral(" - ESTORNE PRIMEIRO O PASSO QUE A MOVEU");
+        if (const auto p = services::posteriores::POSTERIOR_UNIDADE(*os, l.dia))
+            return services::posteriores::MENSAGEM_RECUSA(
+                QStringLiteral("O ESTORNO DA LIBERAÇÃO (ES02) DA OS %1 DO ENVIO NR %2").arg(*os).arg(envio), *p);
+        if (atual) l.unidades.push_back(*os);
+    }
+    return {};
+}
+
+// The laboratory's release undone: the sending back at the laboratory, its items open again with it, each unit back at the send's status and the return ledger back at
+// the status of a received unit (where the release left it).
+void desfazerLiberacao(const ComandoRmr& c, const StatusPassoRmr& p, ResultadoRmr& r)
+{
+    Liberacao l;
+    if (const QString recusa = recusaDaLiberacao(c, l); !recusa.isEmpty()) throw RecusaRmr(recusa);
+    const long long envio = numero(c.nENVIO);
+    // the release's stamp stays on the sending beside the reversal's log, as the release wrote it
+    if (p.envio) services::posicoes_protocolo::MUDAR_STATUS_ENVIO_RMR(envio, *p.envio);
+    statusDosItens(envio, p.itens);
+    const long long devolvido = c.IDtRMR == QLatin1String("2") ? 430 : 505;
+    for (const long long os : l.unidades) {
+        GRAVAR_OS_ARQUIVO_POSICAO(os, SIT_OS_DO_PASSO(QStringLiteral("ENVIAR"), c.PSE, c.IDtRMR), p.envio);
+        r.ordens.emplace_back(os, p.envio);
+        const Recordset livro = services::consultarMeridano(
+            QStringLiteral("SELECT SPS FROM fiscal_lfrelretorno WHERE NR_OS = ? AND SIT_REG = 'E' LIMIT 1"), {os});
+        if (!livro.eof() && !livro["SPS"].ehNulo() && livro["SPS"].inteiro() == devolvido)
+            services::retorno_os::MUDAR_STATUS(os, 49);
+    }
+}
+
 }  // namespace
 
 QString RECUSA_ESTORNO_RMR(const ComandoRmr& c)
 {
     const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estadoDe(c));
-    if (!p.recusa.isEmpty() || c.PSE != QLatin1String("9236")) return p.recusa;
+    if (!p.recusa.isEmpty()) return p.recusa;
+    if (c.PSE == QLatin1String("9407")) {
+        Liberacao l;
+        return recusaDaLiberacao(c, l);
+    }
+    if (c.PSE != QLatin1String("9236")) return p.recusa;
     std::vector<EnvioPendente> envios;
     return recusaDoEstorno(c, envios);
 }
@@ -456,8 +551,7 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
         if (envioEstornado) {
             desfazerEnvios(c, r.NR_REGEST, r);
         } else if (liberacao) {
-            if (p.envio) services::posicoes_protocolo::MUDAR_STATUS_ENVIO_RMR(envio, *p.envio);
-            statusDosItens(envio, p.itens);
+            desfazerLiberacao(c, p, r);
             r.SPS_ENVIO = p.envio;
             r.SPS_NEW = p.itens;
         }

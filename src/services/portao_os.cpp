@@ -6,6 +6,7 @@
 #include "interno.h"
 #include "consultas_gerais.h"
 #include "portoes.h"
+#include "passos_posteriores.h"
 
 #include "core/conexao.h"
 
@@ -337,6 +338,39 @@ std::vector<Teste> auditoriaPorLote()
     };
 }
 
+// A later step found beside the order refuses the reversal, with what acted and what to undo first:
+// the first reader that finds one names it.
+using Leitor = std::optional<posteriores::Posterior> (*)(long long);
+Teste depoisDoPasso(std::vector<Leitor> leitores)
+{
+    const auto achar = [leitores](const Os& o) -> std::optional<posteriores::Posterior> {
+        if (o.nrOs.ehNulo()) return std::nullopt;
+        for (const Leitor l : leitores)
+            if (auto p = l(o.nrOs.inteiro())) return p;
+        return std::nullopt;
+    };
+    return {[achar](const Os& o) { return achar(o).has_value(); }, Estilo::VerProcesso,
+            [achar](const Os& o) {
+                return posteriores::MENSAGEM_RECUSA(QStringLiteral("ORDEM DE SERVIÇO NR >>>> ") + o.nrOs.texto(),
+                                                    achar(o).value_or(posteriores::Posterior{}));
+            },
+            {}};
+}
+
+// The refusal of a reversal whose step left the unit at `deixou`, once the unit has gone on from
+// there: where it goes on now, and that nothing was written.
+Texto seguiuAdiante(const QString& passo, long long deixou, std::optional<long long> ou = std::nullopt)
+{
+    return [passo, deixou, ou](const Os& o) {
+        const QString deixado = QString::number(deixou) + (ou ? QStringLiteral(" OU ") + QString::number(*ou) : QString());
+        return QStringLiteral("ORDEM DE SERVIÇO NR >>>> ") + o.nrOs.texto() + QStringLiteral(" - NÃO PODE SER ESTORNADA ") +
+               passo + QStringLiteral(": O ESTORNO SÓ DESFAZ A DECISÃO ENQUANTO A UNIDADE ESTÁ NO STATUS EM QUE ELA A "
+                                      "DEIXOU (") +
+               deixado + QStringLiteral(") - ") + posteriores::SEGUE_PELO_PROCESSO(o.sps.inteiro()) +
+               QStringLiteral(" - NADA FOI GRAVADO - STATUS >> ") + o.status.texto();
+    };
+}
+
 std::map<long long, std::vector<Teste>> montarRegras()
 {
     std::map<long long, std::vector<Teste>> r;
@@ -525,7 +559,10 @@ std::map<long long, std::vector<Teste>> montarRegras()
                           VERIFIQUE_STATUS))};
     r[9359] = {simples(statusAcima(596),
                        so(QStringLiteral("ORDEM DE SERVIÇO - ENCERRADA NÃO PODE REIMPRIMIR PROTOCOLO VEN")))};
+    // --- the service order's reversals: each undoes its step only while no later step has acted on
+    // the unit or its records since (read from the records: services/passos_posteriores.h)
     r[9600] = {
+        depoisDoPasso({posteriores::ENVIO_DA_OS, posteriores::REPARO_EXTERNO_DA_OS, posteriores::ORCAMENTO_DECIDIDO}),
         admite([](const Os& o) {
             return (statusAcima(202)(o) && !statusAcima(229)(o)) || statusEm({232, 244, 250, 262, 400, 417})(o);
         }),
@@ -535,15 +572,18 @@ std::map<long long, std::vector<Teste>> montarRegras()
                            "UTILIZE O PROCESSO CORRETO ESTORNE A POSIÇÃO DO SUPERVISOR TECNICO >> ")),
         verProcesso(SEMPRE, QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O LANÇAMENTO DO TECNICO >> ")),
     };
+    // the report's position is the desk's return without repair of an account-19 unit: account 519
+    // at 257, where the laboratory's send takes it; at any later status the unit has gone on
     r[9601] = {
         verProcesso([](const Os& o) { return o.ccsp.ehNulo(); }, SUPERVISOR_SEM_ESTORNO),
-        admite([](const Os& o) { return textoEm(o.ccsp, {"519"}); }),
         titulado([](const Os& o) { return textoEm(o.ccsp, {"716"}); }, "158",
                  comStatus(QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada ,Utilize o Processo de Estorno "
                                           "Correto -Estorno de Posição de Garantia - Status Meridano >> "))),
-        titulado(SEMPRE, "159",
+        titulado([](const Os& o) { return !textoEm(o.ccsp, {"519"}); }, "159",
                  comStatus(QStringLiteral("Ordem de Serviço - Não Pode Ser Estornada , Status Meridano "
                                           ">> "))),
+        depoisDoPasso({posteriores::ENVIO_DA_OS, posteriores::REPARO_EXTERNO_DA_OS}),
+        verProcesso(statusFora({257}), seguiuAdiante(QStringLiteral("A POSIÇÃO DO LAUDO TECNICO"), 257)),
     };
     r[9602] = {
         verProcesso(
@@ -551,10 +591,17 @@ std::map<long long, std::vector<Teste>> montarRegras()
                 return o.ccsp.ehNulo() && !statusEm({402, 403})(o);
             },
             SUPERVISOR_SEM_ESTORNO),
+        depoisDoPasso({posteriores::ENVIO_DA_OS, posteriores::REPARO_EXTERNO_DA_OS}),
         admite([](const Os& o) { return o.ccsp.ehNulo(); }),
-        admite([](const Os& o) {
-            return textoEm(o.ccsp, {"716"}) || o.ccsp.inteiro() == 416 || statusEm({318, 360})(o);
-        }),
+        admite(statusEm({318, 360})),
+        // the warranty's position is the desk's denial (716: released for shipping, or kept in the
+        // warranty queue) or its "no defect" (416, waiting for quality control): at any later
+        // status the unit has gone on
+        verProcesso([](const Os& o) { return textoEm(o.ccsp, {"716"}) && statusFora({262, 450})(o); },
+                    seguiuAdiante(QStringLiteral("A POSIÇÃO DE GARANTIA"), 262, 450)),
+        verProcesso([](const Os& o) { return !o.ccsp.ehNulo() && o.ccsp.inteiro() == 416 && statusFora({402})(o); },
+                    seguiuAdiante(QStringLiteral("A POSIÇÃO DE GARANTIA"), 402)),
+        admite([](const Os& o) { return textoEm(o.ccsp, {"716"}) || o.ccsp.inteiro() == 416; }),
         verProcesso(
             [](const Os& o) { return textoEm(o.ccsp, {"519"}); },
             QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO "
@@ -563,15 +610,20 @@ std::map<long long, std::vector<Teste>> montarRegras()
     };
     // the technician's budget is reversed while it is his and no one has decided on it yet: in
     // progress or stopped, finished, or priced by the supervisor and waiting for the customer
-    r[9603] = {verProcesso(statusFora({210, 213, 239, 240, 260, 264, 374}),
+    r[9603] = {depoisDoPasso({posteriores::ORCAMENTO_DECIDIDO, posteriores::ENVIO_DA_OS, posteriores::REPARO_EXTERNO_DA_OS}),
+               verProcesso(statusFora({210, 213, 239, 240, 260, 264, 374}),
                            QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADO O ORÇAMENTO TECNICO >> "))};
     r[9604] = {
         verProcesso(statusFora({230, 238, 239, 240}),
                     QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA O ORÇAMENTO SUPERVISOR TECNICO >> "))};
     r[9606] = {verProcesso(statusFora({380}), QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A "
-                                                             "TERCERIZAÇÃO >> "))};
+                                                             "TERCERIZAÇÃO >> ")),
+               depoisDoPasso({posteriores::REPARO_EXTERNO_ADIANTE, posteriores::ENVIO_DA_OS})};
+    // the outsourcing's position gives the unit back by the repair position of a trip that is over:
+    // never while its record is still on the external road (with the supplier, no return registered)
     r[9607] = {verProcesso(statusFora({302, 308, 310}), QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A "
-                                                                       "POSIÇÃO DA TERCERIZAÇÃO >> "))};
+                                                                       "POSIÇÃO DA TERCERIZAÇÃO >> ")),
+               depoisDoPasso({posteriores::REPARO_EXTERNO_DA_OS, posteriores::ENVIO_DA_OS})};
     const auto naoOrcamento = [](std::vector<long long> statuses) {
         return simples([statuses](const Os& o) { return statusEm(statuses)(o) && textoFora(o.cCSF, {"3"}); },
                        so(NAO_E_ORCAMENTO));

@@ -4,6 +4,7 @@
 
 #include "interno.h"
 #include "portoes.h"
+#include "passos_posteriores.h"
 
 #include "core/conexao.h"
 #include "core/consultas.h"
@@ -49,6 +50,7 @@ const QString CONSULTA_RMX = QStringLiteral(
     "ORDER BY (P.SIT_REG = 'E') DESC LIMIT 1");
 
 struct Rmx {
+    long long rmx = 0;
     Valor tipo, sps, dtEm, status;
 };
 
@@ -148,6 +150,8 @@ std::optional<Recusa> regra(long long pse, const Rmx& r)
         case 9233:
             if (fora(r.tipo, {1})) return estoque;
             if (fora(r.sps, {470})) return status;
+            if (const auto p = posteriores::POSTERIOR_PROTOCOLO_RMX(r.rmx))
+                return Recusa{posteriores::RECUSA_ESTORNO_RMX(r.rmx, *p)};
             break;
         case 1221:
             if (fora(r.sps, {473})) return status;
@@ -182,6 +186,11 @@ std::optional<Recusa> regra(long long pse, const Rmx& r)
                     QStringLiteral("Processo de Estorno Invalido,Utilize o Processo de ESTORNO DO CTREPF,Pois Este RMX "
                                    "Trata de CTRLEPF "),
                     QStringLiteral("999")};
+            // what packing, the expedition or the fiscal program did since is undone first; and
+            // the statuses they write (474, 475, 502, 510, 511) are theirs, not the shipment's
+            if (const auto p = posteriores::POSTERIOR_PROTOCOLO_RMX(r.rmx))
+                return Recusa{posteriores::RECUSA_ESTORNO_RMX(r.rmx, *p)};
+            if (fora(r.sps, {470, 501})) return status;
             break;
         case 9665:
             if (fora(r.sps, estornaveis)) return status;
@@ -231,7 +240,7 @@ bool VALIDAR_RMX_PROCESSO(long long PSE, long long RMX)
         ui::mensagem(portoes::naoLocalizado(QStringLiteral("RMX")), ui::INFORMACAO);
         return false;
     }
-    const Rmx rmx{rs["IDtRMX"], rs["SPS"], rs["DT_EM"], rs["STATUS"]};
+    const Rmx rmx{RMX, rs["IDtRMX"], rs["SPS"], rs["DT_EM"], rs["STATUS"]};
 
     std::optional<Recusa> recusa;
     if (const auto e = envelhecimento(PSE)) recusa = pendentes(*e, rmx, limite);

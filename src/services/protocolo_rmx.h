@@ -9,8 +9,11 @@ namespace services {
 // Whether the step PSE may be applied to shipment protocol RMX now: the protocol must exist and
 // be live; the send and receive steps 1222, 1224, 1226 and 1227 are refused while an older
 // protocol waits for the same step longer than the installation's DIAS_RMX days (counted up
-// to this protocol's own creation date); then the type and status rule of the process. A
-// refusal shows one message and answers false; G_VER is left to the caller.
+// to this protocol's own creation date); then the type and status rule of the process. The
+// shipment's reversals (9236, 9233) also refuse a protocol that a later step has acted on since
+// (services::posteriores::POSTERIOR_PROTOCOLO_RMX), naming what to undo first, and take only the
+// statuses the shipment itself leaves (470, and 501 for 9236). A refusal shows one message and
+// answers false; G_VER is left to the caller.
 bool VALIDAR_RMX_PROCESSO(long long PSE, long long RMX);
 
 // True when the document exists and is live (an external-repair record: not cancelled);

@@ -33,7 +33,7 @@ const QString SUCESSO = QStringLiteral("Processo Estornado Com Sucesso!!! Evite 
 // pre-invoice 950 (pre-note 7) with two items, billing 62 linked to the billed documents 51, 52
 // (and a link to none), receivable 91 with two instalments, inputs record 30 with its item and
 // detail, labour row 40 with its detail, the units' positions (474), availability and return
-// ledger, the protocol's workflow row; the reasons of process 9236.
+// ledger, the protocol's and the units' workflow rows; the reasons of process 9236.
 class EstornoRmx : public rmx::Teste {
 protected:
     void SetUp() override
@@ -100,7 +100,8 @@ protected:
         executar("INSERT INTO ind_maodeobra_detalhe (NR_IMO, NR_OS, SIT_REG) VALUES (40, 6101, 'E')");
         executar(
             "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, SPS, SIT_REG) VALUES "
-            "('RMX', 700, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 474, 'E')");
+            "('RMX', 700, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 474, 'E'), ('OS', 6101, 'ENVIADO PARA EMBALAGEM', "
+            "474, 'E'), ('OS', 6102, 'ENVIADO PARA EMBALAGEM', 474, 'E')");
     }
 
     FATLOG_FRMFATSERV_RMX& abrir()
@@ -157,7 +158,10 @@ protected:
             "SELECT COUNT(*) FROM ind_maodeobra_detalhe",
             "SELECT COUNT(*) FROM SIS_REG_ESTORNO",
             "SELECT COUNT(*) FROM SIS_REG_ESTORNO_DETALHE",
-            "SELECT GROUP_CONCAT(SPS) FROM FLUXO_TRABALHO"};
+            "SELECT GROUP_CONCAT(SPS, SIT_REG) FROM DEREC_RMX_POSICAO",
+            "SELECT GROUP_CONCAT(SIT_REG) FROM DEREC_RMX_SERV",
+            "SELECT GROUP_CONCAT(SIT_REG) FROM fiscal_arqlf_arqsaida",
+            "SELECT GROUP_CONCAT(NR_CTRL, SPS, IFNULL(PSE, '-'), SIT_REG ORDER BY CTRL, NR_CTRL) FROM FLUXO_TRABALHO"};
         for (const char* c : consultas) r << consultar(QString::fromLatin1(c)).campo(0).textoBruto();
         return r.join(QLatin1Char('|'));
     }
@@ -228,14 +232,18 @@ TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
                         {r["NR_REGEST"].inteiro()})["I"]
                   .textoBruto(),
               "6101,6102");
-    // the pre-invoice cancelled, the protocol's rows gone (its position, service row, link and
-    // transport stay)
+    // the pre-invoice cancelled, the protocol's rows gone; its position, service row and the
+    // pre-invoice's link cancelled with it (none is left live for a protocol that is gone), the
+    // transport stays under the cancelled pre-invoice
     EXPECT_EQ(contar("FISCAL_ARQLF", "NR_FISCAL = 950 AND SPS = 900 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 900 AND SIT_REG = 'X'"), 2);
     for (const char* tabela : {"DEREC_RMX", "DEREC_RMX_RELDADOS", "DEREC_RMX_ARQPEDIDO"})
         EXPECT_EQ(contar(QString::fromLatin1(tabela), "RMX = 700"), 0) << tabela;
-    for (const char* tabela : {"DEREC_RMX_POSICAO", "DEREC_RMX_SERV", "fiscal_arqlf_arqsaida"})
+    for (const char* tabela : {"DEREC_RMX_POSICAO", "DEREC_RMX_SERV", "fiscal_arqlf_arqsaida"}) {
         EXPECT_EQ(contar(QString::fromLatin1(tabela), "RMX = 700"), 1) << tabela;
+        EXPECT_EQ(contar(QString::fromLatin1(tabela), "RMX = 700 AND SIT_REG = 'E'"), 0) << tabela;
+    }
+    EXPECT_EQ(contar("DEREC_RMX_POSICAO", "RMX = 700 AND SPS = 900"), 1);
     EXPECT_EQ(contar("fiscal_arqlf_transp", "NR_FISCAL = 950"), 1);
     // the units free for a new shipment
     EXPECT_EQ(contar("os_arquivo_posicao", "NR_OS IN (6101, 6102) AND SPS = 450"), 2);
@@ -255,8 +263,12 @@ TEST_F(EstornoRmx, TheReversalTakesTheProtocolBackAndFreesItsUnitsAndBilling)
     // a link cancelled before stays as it was
     EXPECT_EQ(contar("fatlog_fatfiscal_relfat", "NR_FAT = 62 AND IDFat = 53 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("fatlog_faturamento_relfat", "NR_FAT = 62"), 1);
-    // the workflow row at the status the protocol stood at, with the process that follows it
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 700 AND SPS = 470 AND PSE = 1222"), 1);
+    // the protocol's workflow row closed by the reversal: no step waits for it any more; the
+    // units' own rows back at 450 with them
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 700"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 700 AND SPS = 900 AND PSE = 9236 AND SIT_REG = 'X'"),
+              1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'OS' AND NR_CTRL IN (6101, 6102) AND SPS = 450 AND SIT_REG = 'E'"), 2);
 }
 
 TEST_F(EstornoRmx, AReversalThatFailsOrFindsTheProtocolMovedWritesNothing)
@@ -349,7 +361,7 @@ TEST_F(EstornoRmx, ANoOrAnotherKindReversesOnlyWhatItShould)
     EXPECT_EQ(contar("fatlog_fatfiscal"), 1);
     EXPECT_EQ(contar("fin_receita"), 1);
     EXPECT_EQ(contar("ind_maodeobra"), 1);
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "NR_CTRL = 700 AND SPS = 470"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "NR_CTRL = 700 AND SPS = 900 AND SIT_REG = 'X'"), 1);
 }
 
 TEST_F(EstornoRmx, TheUndoWritersSkipWhatIsMissing)

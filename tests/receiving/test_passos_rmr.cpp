@@ -94,7 +94,8 @@ TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5106), std::nullopt);
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5106"), "952:F");
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5107), std::nullopt);
-    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F'"), 3);
+    // only the records of the orders closed here (the workshop keeps closed records of its own)
+    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F' AND NR_OS IN (5105, 5106, 5107)"), 3);
 }
 
 // The dispatch and the remittance of a trip close with its last unit's record, as it does; one of
@@ -240,6 +241,110 @@ TEST_F(PassosRmr, AReversalOfASendIsRefusedWhereItCannotUndoIt)
     EXPECT_TRUE(r.recusa.contains("RC06-RECEBER RMR RECUSADO"));
     EXPECT_EQ(contar("sis_reg_estorno"), 0);
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 6"), "30");
+}
+
+// The reversal of a laboratory's release (9407) undoes it whole while nothing has acted on its
+// units since: the sending and its item back at the laboratory, the unit back where the send left
+// it (200, situation 1) and its return ledger back at a received unit's 49. Once a later step
+// acted on the unit, or where there is no release to undo, it is refused before anything is written.
+TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
+{
+    // sending 1 took the fourth item (order 5104) of protocol 5001 to the laboratory, which
+    // released it on 16/12 to the bench's queue
+    const auto liberado = [] {
+        executar("UPDATE derec_rmr_posicao SET SPS = 999, SIT_LDP = 1, DT_LDP = '2026-12-16', DT_RNCP = NULL "
+                 "WHERE nENVIO = 1");
+        executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = 1");
+        executar("DELETE FROM os_arquivo_posicao WHERE NR_OS = 5104");
+        executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 201, 3, 'E')");
+        executar("DELETE FROM fiscal_lfrelretorno WHERE NR_OS = 5104");
+        executar("INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, SPS, SIT_REG) VALUES (5104, 5001, 4, 505, 'E')");
+        for (const char* t :
+             {"derec_rme_reldados", "derec_rmx", "derec_rmx_reldados", "os_orca", "osvda", "sis_reg_estorno"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    };
+    const auto estado = [] {
+        return coluna("SELECT CONCAT('envio:', SPS) FROM derec_rmr_posicao WHERE nENVIO = 1 UNION ALL "
+                      "SELECT CONCAT('item:', SPS) FROM derec_rmr_reldados WHERE nENVIO = 1 UNION ALL "
+                      "SELECT CONCAT('os:', SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE NR_OS = 5104 UNION ALL "
+                      "SELECT CONCAT('livro:', SPS) FROM fiscal_lfrelretorno WHERE NR_OS = 5104 UNION ALL "
+                      "SELECT CONCAT('log:', COUNT(*)) FROM sis_reg_estorno")
+            .join(QLatin1Char(' '));
+    };
+    ComandoRmr c;
+    c.PRC = "97599";
+    c.PSE = "9407";
+    c.IDtRMR = "1";
+    c.RMR = "5001";
+    c.nENVIO = "1";
+    c.SPS = "999";
+
+    liberado();
+    EXPECT_EQ(RECUSA_ESTORNO_RMR(c), "");
+    const ResultadoRmr r = ESTORNAR_RMR(c, "3", "liberado por engano");
+    ASSERT_TRUE(r.gravado) << r.recusa.toStdString();
+    EXPECT_EQ(estado(), "envio:200 item:200 os:1:200 livro:49 log:1");
+    EXPECT_EQ(MSG_ESTORNO_RMR(r, 1), "ENVIO RMR NR >>>> 1 ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO "
+                                     "LABORATORIO - OS 5104 >> 200-ENVIADO AO LABORATORIO");
+
+    const QString fim = QStringLiteral(": NADA FOI GRAVADO - O ESTORNO DA LIBERAÇÃO (ES02) SÓ DESFAZ UMA LIBERAÇÃO DO "
+                                       "LABORATORIO CUJAS UNIDADES NINGUÉM MOVEU AINDA - ");
+    // a later step's record beside the unit, and what is undone first (the refusal's start)
+    const auto posterior = [](const char* texto) {
+        return QStringLiteral("O ESTORNO DA LIBERAÇÃO (ES02) DA OS 5104 DO ENVIO NR 1 - O ESTORNO SÓ DESFAZ O QUE NENHUM "
+                              "PASSO SEGUINTE TOCOU: ") +
+               QString::fromUtf8(texto);
+    };
+    const struct {
+        const char* caso;
+        const char* depois;  // what a later step (or none) left
+        const char* tipo;
+        QString recusa;
+    } casos[] = {
+        {"the bench took the unit on", "UPDATE os_arquivo_posicao SET SPS = 202 WHERE NR_OS = 5104", "1",
+         "A OS 5104 DO ENVIO NR 1 JÁ SEGUIU DEPOIS DA LIBERAÇÃO (ESTÁ EM 202" },
+        {"a transfer carries the unit",
+         "INSERT INTO derec_rme_reldados (RME, ITEM, CTRL, NR_CTRL, SPS, SIT_REG) VALUES (9701, 1, 'OS', 5104, 451, 'E')",
+         "1",
+         posterior("A UNIDADE ESTÁ NA TRANSFERÊNCIA RME NR >>>> 9701 - ESTORNE PRIMEIRO A TRANSFERÊNCIA "
+                   "(ES01-ESTORNAR RME)")},
+        {"a shipment carries the unit",
+         "INSERT INTO derec_rmx (RMX, IDtRMX, SPS, SIT_REG) VALUES (700, 1, 470, 'E'); "
+         "INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, NR_OS, SPS, SIT_REG) VALUES (700, 1, 5104, 5104, 470, 'E')",
+         "1",
+         posterior("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO")},
+        {"a budget begun since", "INSERT INTO os_orca (NR_OS, DT_EM, SIT_REG) VALUES (5104, '2026-12-17', 'E')", "1",
+         posterior("A UNIDADE JÁ TEM ORÇAMENTO EM 17/12/2026 - ESTORNE PRIMEIRO O ORÇAMENTO DA OS")},
+        {"a parts sale begun since",
+         "INSERT INTO osvda (OSVDA, NR_OS, DT_EM, SIT_REG) VALUES (88, 5104, '2026-12-16', 'E')", "1",
+         posterior("A UNIDADE JÁ TEM A VENDA DE PEÇAS OSVDA NR >>>> 88 EM 16/12/2026 - DEVOLVA PRIMEIRO AS PEÇAS DA "
+                   "VENDA")},
+        {"the laboratory refused the sending instead",
+         "UPDATE derec_rmr_posicao SET SPS = 30, SIT_LDP = 2, DT_RNCP = '2026-12-16' WHERE nENVIO = 1", "1",
+         "O ENVIO NR 1 FOI RECUSADO PELO LABORATORIO, NÃO LIBERADO" + fim +
+             "O ENVIO RECUSADO VOLTA AO RECEBIMENTO PELA RC06-RECEBER RMR RECUSADO"},
+        {"the sending still waits for the laboratory", "UPDATE derec_rmr_posicao SET SPS = 200 WHERE nENVIO = 1", "1",
+         "O ENVIO NR 1 AINDA NÃO FOI LIBERADO PELO LABORATORIO" + fim +
+             "UM ENVIO QUE AGUARDA O LABORATORIO SE ESTORNA PELA ES01-ESTORNAR ENVIO RMR"},
+        {"an outside repair's release closed its records", nullptr, "3",
+         "A LIBERAÇÃO DE UM RMR DO TIPO 3 NÃO SE DESFAZ ASSIM" + fim +
+             "AS UNIDADES SEGUEM DO STATUS QUE A LIBERAÇÃO LHES DEU"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        liberado();
+        if (caso.depois)
+            for (const QString& comando : QString::fromUtf8(caso.depois).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                executar(comando);
+        c.IDtRMR = QString::fromLatin1(caso.tipo);
+        c.SPS = valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1");
+        const QString antes = estado();
+        EXPECT_TRUE(RECUSA_ESTORNO_RMR(c).startsWith(caso.recusa)) << RECUSA_ESTORNO_RMR(c).toStdString();
+        const ResultadoRmr recusado = ESTORNAR_RMR(c, "3", "liberado por engano");
+        EXPECT_FALSE(recusado.gravado);
+        EXPECT_TRUE(recusado.recusa.startsWith(caso.recusa));
+        EXPECT_EQ(estado(), antes);
+    }
 }
 
 // The reversal's log runs under its writers' own codes: a failure of the log row, of the reading

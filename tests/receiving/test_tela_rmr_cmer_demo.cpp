@@ -1,5 +1,6 @@
 // The demo installation's dispatch maintenance: from the main window's entry the demo user
-// reprints the sheet of the production-control sending and reverses a laboratory's release.
+// reprints the sheet of the production-control sending and reverses a laboratory's release (one
+// that has not happened is refused).
 
 #include "telas_teste.h"
 
@@ -59,17 +60,21 @@ TEST_F(TelaRmrCmerDemo, TheProductionControlSendingIsReprintedAndALaboratoryRele
     EXPECT_EQ(impressoras.ultimo().impressora, "RELATORIOS");
     suporte::clicar(t, "BtSair");
 
+    // the laboratory's sending still waits for its release: there is no release to reverse
     DEREC_FRMPSS_RMR_CMER& e = abrir("ESTORNAR", "ES02-ESTORNAR LIBERACAO LABORATORIO", envioDe(5009));
     e.TABGERAL->setTab(10);
     suporte::clicar(e, "CHKESTORNO");
     escolherTexto(e, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
     suporte::digitar(e, "TXTJUSTIFICATIVA", "LIBERADO POR ENGANO");
-    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
-                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + e.LBLnENVIO->text() +
-                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
+    mensagens.esperar(QStringLiteral("O ENVIO NR ") + e.LBLnENVIO->text() +
+                          QStringLiteral(" AINDA NÃO FOI LIBERADO PELO LABORATORIO: NADA FOI GRAVADO - O ESTORNO DA "
+                                         "LIBERAÇÃO (ES02) SÓ DESFAZ UMA LIBERAÇÃO DO LABORATORIO CUJAS UNIDADES "
+                                         "NINGUÉM MOVEU AINDA - UM ENVIO QUE AGUARDA O LABORATORIO SE ESTORNA PELA "
+                                         "ES01-ESTORNAR ENVIO RMR"),
+                      EXCLAMACAO);
     suporte::clicar(e, "BTESTORNAR");
-    EXPECT_EQ(suporte::contar("sis_reg_estorno"), 1);
+    EXPECT_EQ(suporte::contar("sis_reg_estorno"), 0);
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 5009").campo(0).texto(), "200");
 }
 
 TEST_F(TelaRmrCmerDemo, TheServiceSheetIsReprintedThePurchasesUnitsPrintedAndItsReleaseReversed)

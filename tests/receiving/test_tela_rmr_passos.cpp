@@ -439,6 +439,8 @@ TEST_F(TelaRmrPassos, TheLaboratorysReleaseIsReversedWithAReasonAndAJustificatio
 {
     executar("UPDATE derec_rmr_posicao SET SPS = 999, SIT_LDP = 1 WHERE nENVIO = 1");
     executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = 1");
+    // as the release leaves its unit: at the bench's queue
+    executar("UPDATE os_arquivo_posicao SET SPS = 201 WHERE NR_OS = 5104 AND SIT_REG = 'E'");
     DEREC_FRMPSS_RMR& t = abrir();
     clicar(t, "MNU_ESTORNAR");
     auto reversao = [&] {
@@ -476,7 +478,8 @@ TEST_F(TelaRmrPassos, TheLaboratorysReleaseIsReversedWithAReasonAndAJustificatio
     digitar(t, "TXTJUSTIFICATIVA", "devolvido por engano");
     mensagens.esperar(pergunta, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
     mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + t.LBLnENVIO->text() +
-                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
+                      QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO - OS 5104 >> "
+                                     "200-ENVIADO AO LABORATORIO"));
     clicar(t, "BTESTORNAR");
     const auto log = consultar("SELECT * FROM sis_reg_estorno");
     ASSERT_EQ(log.recordCount(), 1);
@@ -487,7 +490,7 @@ TEST_F(TelaRmrPassos, TheLaboratorysReleaseIsReversedWithAReasonAndAJustificatio
     EXPECT_EQ(log["JUSTIFICATIVA"].texto(), "DEVOLVIDO POR ENGANO");
     EXPECT_EQ(log["CUS"].texto(), "1");
     EXPECT_EQ(log["SIT_REG"].texto(), "E");
-    // one detail row per order of the protocol; only the sending and its items go back to 200
+    // one detail row per order of the protocol; the sending, its items and its unit go back to 200
     EXPECT_EQ(coluna("SELECT CONCAT(NR_REGEST, ':', TABELA, ':', CAMPO, ':', INFORMACAO) FROM sis_reg_estorno_detalhe "
                      "ORDER BY INFORMACAO"),
               (QStringList{log["NR_REGEST"].texto() + ":DEREC_RMR_RELDADOS:NR_OS:5101",
@@ -497,12 +500,15 @@ TEST_F(TelaRmrPassos, TheLaboratorysReleaseIsReversedWithAReasonAndAJustificatio
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "200");
     EXPECT_EQ(coluna("SELECT SPS FROM derec_rmr_reldados WHERE RMR = 5001 ORDER BY ITEM"),
               (QStringList{"49", "49", "49", "200"}));
+    EXPECT_EQ(valor("SELECT CONCAT(SIT_OS, ':', SPS) FROM os_arquivo_posicao WHERE NR_OS = 5104 AND SIT_REG = 'E'"),
+              "1:200");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 
 TEST_F(TelaRmrPassos, AReversalFailingAfterItsLogWritesNoLog)
 {
     executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
+    executar("UPDATE os_arquivo_posicao SET SPS = 201 WHERE NR_OS = 5104 AND SIT_REG = 'E'");
     DEREC_FRMPSS_RMR& t = abrir();
     clicar(t, "MNU_ESTORNAR");
     selecionar("ES02-ESTORNAR LIBERACAO LABORATORIO", "1");

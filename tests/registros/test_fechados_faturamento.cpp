@@ -161,12 +161,20 @@ const std::vector<Caso> CASOS = registros::declarar({
      {{ESTORNO, "ESTORNAR_OS_ARQUIVO_POSICAO"},
       {ESTORNO, "ESTORNAR_OS_DISPONIVEL"},
       {ESTORNO, "ESTORNAR_FISCAL_LFRELRETORNO"}},
-     protocolo,
+     [] {
+         protocolo();
+         // the unit's own workflow row, which goes back with its position
+         executar("INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, SPS, SIT_REG) VALUES ('OS', 6001, 3, 474, 'E')");
+     },
      [] {
          billing::ESTORNAR_OS_ARQUIVO_POSICAO(estorno());
          billing::ESTORNAR_OS_DISPONIVEL(estorno());
          billing::ESTORNAR_FISCAL_LFRELRETORNO(estorno());
      }},
+    {"the reversal: the protocol's position, service rows and pre-invoice link",
+     {{ESTORNO, "ESTORNAR_REGISTROS_PROTOCOLO_RMX"}},
+     protocolo,
+     [] { billing::ESTORNAR_REGISTROS_PROTOCOLO_RMX(3101); }},
     {"the reversal: the billing, the receivable and the inputs",
      {{ESTORNO, "GRAVAR_FATLOG_ARQRELFAT"},
       {ESTORNO, "ESTORNAR_FATLOG_FATURAMENTO"},

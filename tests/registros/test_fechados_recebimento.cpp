@@ -220,11 +220,14 @@ std::vector<Caso> casos()
          "SELECT COUNT(*) = 1 FROM derec_rmr_reldados WHERE RMR = 7700 AND ITEM = 1 AND SPS = 200",
          [] { ASSERT_TRUE(ESTORNAR_RMR(RegistrosVivos::comando("97599", "9407", "999"), {}, "x").gravado); },
          [] {
-             executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
+             // released to the bench: the sending, its item and its unit as the release leaves
+             // them, the unit no longer on the fixture's transfer
+             executar("UPDATE derec_rmr_posicao SET SPS = 999, SIT_LDP = 1 WHERE nENVIO = 1");
              executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE RMR = 7700 AND ITEM = 1");
+             executar("UPDATE os_arquivo_posicao SET SPS = 201, SIT_OS = 3 WHERE NR_OS = 7701 AND SIT_REG = 'E'");
+             executar("UPDATE derec_rme_reldados SET SPS = 999 WHERE RME = 7800 AND SIT_REG = 'E'");
          },
-         // the release moved the sending and its items only: the units stay where they went on
-         {"DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS"}},
+         {"DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS", "OS_ARQUIVO_POSICAO"}},
         {"the taking back of a refused sending, held: its items and units",
          {{PASSOS, "ENVIAR_RMR"}, {PASSOS, "gravarPosicaoEnvio"}, {PASSOS, "gravarPosicaoOs"}},
          "SELECT COUNT(*) = 1 FROM os_arquivo_posicao WHERE NR_OS = 7701 AND SIT_REG = 'E' AND SPS = 49",
@@ -247,8 +250,12 @@ std::vector<Caso> casos()
              c.nENVIO.clear();
              ASSERT_TRUE(ESTORNAR_RMR(c, {}, "x").gravado);
          },
-         // the protocol sent whole, which the reversal takes back to wait for a send
-         [] { executar("UPDATE derec_rmr SET SPS = 200 WHERE RMR = 7700"); },
+         // the protocol sent whole, which the reversal takes back to wait for a send; the unit no
+         // longer on the fixture's transfer
+         [] {
+             executar("UPDATE derec_rmr SET SPS = 200 WHERE RMR = 7700");
+             executar("UPDATE derec_rme_reldados SET SPS = 999 WHERE RME = 7800 AND SIT_REG = 'E'");
+         },
          {"DEREC_RMR", "DEREC_RMR_POSICAO", "DEREC_RMR_RELDADOS", "OS_ARQUIVO_POSICAO"}},
         {"the send of a protocol: the unit's items and positions",
          {{PASSOS, "ENVIAR_RMR"},
@@ -290,7 +297,8 @@ std::vector<Caso> casos()
              c.nENVIO.clear();
              ASSERT_TRUE(ESTORNAR_RMR(c, {}, "x").gravado);
          },
-         [] {},
+         // the unit no longer on the fixture's transfer
+         [] { executar("UPDATE derec_rme_reldados SET SPS = 999 WHERE RME = 7800 AND SIT_REG = 'E'"); },
          {"DEREC_RMR_POSICAO"}},
         {"a transfer's step: its position",
          {{REGISTROS_RME, "GRAVAR_DEREC_RME_POSICAO"}},

@@ -217,18 +217,18 @@ const std::vector<Construtor>& construtores()
         {QStringLiteral("outsourced, the record waiting for its dispatch (380)"),
          [](const Unidade& u) { registroExterno(u, 380, 380); }},
         {QStringLiteral("dispatched to the supplier (651, 382)"), [](const Unidade& u) { registroExterno(u, 380, 382); }},
-        {QStringLiteral("remitted to the supplier (653, 383)"), [](const Unidade& u) { registroExterno(u, 380, 383); }},
+        {QStringLiteral("remitted to the supplier (653, 383)"), [](const Unidade& u) { registroExterno(u, 383, 383); }},
         {QStringLiteral("with the supplier (emitir_nfe_remessa, 384)"),
-         [](const Unidade& u) { registroExterno(u, 380, 384); }},
+         [](const Unidade& u) { registroExterno(u, 384, 384); }},
         // the installation's status of a unit at the supplier, as the demo holds one (39566)
         {QStringLiteral("with the supplier (384), the order at 302"), [](const Unidade& u) { registroExterno(u, 302, 384); }},
-        {QStringLiteral("the supplier's budget given (652, 385)"), [](const Unidade& u) { registroExterno(u, 380, 385); }},
+        {QStringLiteral("the supplier's budget given (652, 385)"), [](const Unidade& u) { registroExterno(u, 385, 385); }},
         {QStringLiteral("the supplier's position given, no repair (652, 387)"),
-         [](const Unidade& u) { registroExterno(u, 380, 387, QStringLiteral("2")); }},
+         [](const Unidade& u) { registroExterno(u, 387, 387, QStringLiteral("2")); }},
         {QStringLiteral("the supplier's position given, no repair (387), the order at 302"),
          [](const Unidade& u) { registroExterno(u, 302, 387, QStringLiteral("7")); }},
         {QStringLiteral("returned by the supplier (retorno_fornecedor)"), [](const Unidade& u) {
-             registroExterno(u, 380, 387, QStringLiteral("2"));
+             registroExterno(u, 387, 387, QStringLiteral("2"));
              passoFamilia(QStringLiteral("retorno_fornecedor"),
                           {{"RMR", Valor(900000 + u.NR_OS % 100000)},
                            {"OS", Valor(u.NR_OS)},
@@ -357,6 +357,128 @@ QStringList Instantaneo::diferencas(const Instantaneo& depois) const
         if (it == depois.linhas_.end() || it->second != texto) saida << nome;
     }
     return saida;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The shipment protocol's later steps
+
+
+
+namespace {
+
+using suporte::consultar;
+
+constexpr long long EMBALAGEM = 1;  // the user who plays packing and the expedition
+
+void familiaRmx(const char* passo, long long RMX)
+{
+    passoFamilia(QString::fromLatin1(passo), {{QStringLiteral("RMX"), RMX}, {QStringLiteral("USUARIO"), EMBALAGEM}});
+}
+
+// The later steps' records of the protocol that still stand (none while nothing acted).
+QStringList registrosDoProtocolo(long long RMX)
+{
+    QStringList r;
+    for (auto rs = consultar("SELECT SIT_REG FROM derec_rmx_posicao WHERE RMX = ? AND SIT_REG = 'E' AND "
+                             "(CF_RPP IS NOT NULL OR CF_EPP IS NOT NULL OR CF_LDP IS NOT NULL)",
+                             {RMX});
+         !rs.eof(); rs.moveNext())
+        r << QStringLiteral("packing's or the expedition's stamp on the protocol's position");
+    if (!consultar("SELECT RMX FROM derec_rmx WHERE RMX = ? AND SIT_REG = 'E' AND SPS = 473", {RMX}).eof())
+        r << QStringLiteral("packing's refusal of the protocol");
+    if (!consultar("SELECT N.NR_DF FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf_nfe_proprio N ON "
+                   "N.NR_FISCAL = S.NR_FISCAL AND N.SIT_REG = 'E' WHERE S.RMX = ?",
+                   {RMX})
+             .eof())
+        r << QStringLiteral("the NF-e of its pre-note");
+    return r;
+}
+
+}  // namespace
+
+std::vector<PassoPosteriorRmx> passosPosterioresRmx()
+{
+    return {
+        {QStringLiteral("nothing since"), [](long long) {}},
+        {QStringLiteral("packing refused it"), [](long long rmx) { passoFamilia("recusar_rmx", {{"RMX", rmx}}); }},
+        {QStringLiteral("packing received it"), [](long long rmx) { familiaRmx("receber_rmx", rmx); }},
+        {QStringLiteral("packing sent it on to the expedition"),
+         [](long long rmx) {
+             familiaRmx("receber_rmx", rmx);
+             familiaRmx("expedir_rmx", rmx);
+         }},
+        {QStringLiteral("the expedition received it"),
+         [](long long rmx) {
+             familiaRmx("receber_rmx", rmx);
+             familiaRmx("expedir_rmx", rmx);
+             familiaRmx("receber_rmx_expedicao", rmx);
+         }},
+        {QStringLiteral("the fiscal program issued its NF-e"),
+         [](long long rmx) {
+             passoFamilia("emitir_nfe_rmx", {{"RMX", rmx}, {"NFE", 770000 + rmx % 10000}});
+         }},
+    };
+}
+
+QString linhasPosterioresRmx(long long RMX)
+{
+    QStringList r;
+    for (auto rs = consultar("SELECT CONCAT_WS(':', CF_RPP, DT_RPP, CF_EPP, DT_EPP, CF_LDP, DT_LDP, SIT_REG) AS L "
+                             "FROM derec_rmx_posicao WHERE RMX = ? AND (CF_RPP IS NOT NULL OR CF_EPP IS NOT NULL OR "
+                             "CF_LDP IS NOT NULL)",
+                             {RMX});
+         !rs.eof(); rs.moveNext())
+        r << QStringLiteral("position ") + rs["L"].texto();
+    for (auto rs = consultar("SELECT CONCAT_WS(':', SPS, DT_RRNC, SIT_REG) AS L FROM derec_rmx WHERE RMX = ? AND "
+                             "DT_RRNC IS NOT NULL",
+                             {RMX});
+         !rs.eof(); rs.moveNext())
+        r << QStringLiteral("refusal ") + rs["L"].texto();
+    for (auto rs = consultar("SELECT CONCAT_WS(':', N.NR_FISCAL, N.NR_DF, N.SIT_REG) AS L FROM fiscal_arqlf_arqsaida S "
+                             "JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = S.NR_FISCAL WHERE S.RMX = ?",
+                             {RMX});
+         !rs.eof(); rs.moveNext())
+        r << QStringLiteral("nfe ") + rs["L"].texto();
+    return r.join(QStringLiteral(" | "));
+}
+
+QStringList orfaosRmx(long long RMX)
+{
+    QStringList r;
+    if (!consultar("SELECT RMX FROM derec_rmx WHERE RMX = ? AND SIT_REG = 'E'", {RMX}).eof()) return r;
+    const struct {
+        const char *nome, *sql;
+    } vivos[] = {
+        {"the protocol's live position row", "SELECT RMX FROM derec_rmx_posicao WHERE RMX = ? AND SIT_REG = 'E'"},
+        {"the live link of its pre-note", "SELECT RMX FROM fiscal_arqlf_arqsaida WHERE RMX = ? AND SIT_REG = 'E'"},
+        {"its live service row", "SELECT RMX FROM derec_rmx_serv WHERE RMX = ? AND SIT_REG = 'E'"},
+        {"its live workflow row", "SELECT NR_CTRL FROM fluxo_trabalho WHERE CTRL = 'RMX' AND NR_CTRL = ? AND SIT_REG = 'E'"},
+        {"a live NF-e of its cancelled pre-note",
+         "SELECT N.NR_DF FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L ON L.NR_FISCAL = S.NR_FISCAL AND "
+         "L.SIT_REG = 'X' JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = S.NR_FISCAL AND N.SIT_REG = 'E' "
+         "WHERE S.RMX = ?"},
+    };
+    for (const auto& v : vivos)
+        if (!consultar(QString::fromLatin1(v.sql), {RMX}).eof())
+            r << QStringLiteral("%1 of the protocol %2, which is gone").arg(QString::fromLatin1(v.nome)).arg(RMX);
+    return r;
+}
+
+QStringList emDoisLugaresRmx(long long RMX, const std::vector<long long>& ordens)
+{
+    QStringList r;
+    const QStringList registros = registrosDoProtocolo(RMX);
+    if (registros.isEmpty()) return r;
+    for (const long long os : ordens)
+        if (!consultar("SELECT P.NR_OS FROM os_arquivo_posicao P JOIN os_disponivel D ON D.NR_OS = P.NR_OS AND "
+                       "D.SIT_REG = 'E' WHERE P.NR_OS = ? AND P.SIT_REG = 'E' AND P.SPS = 450 AND D.SRE = 'S' AND "
+                       "D.RMX IS NULL",
+                       {os})
+                 .eof())
+            r << QStringLiteral("the unit %1 is in billing's list for a new shipment while %2 stands")
+                     .arg(os)
+                     .arg(registros.join(QStringLiteral(", ")));
+    return r;
 }
 
 }  // namespace estradas::posteriores

@@ -56,8 +56,8 @@ void liberarParaExpedicao(const Unidade& u);
 // item, services, position and workflow row, the return invoice's pre-note linked to it, the unit
 // at 474 with its return-invoice line and availability row billed. Answers the protocol.
 long long enviarParaEmbalagem(const Unidade& u);
-// The unit outsourced and on the external road, the order at `spsOs` (380 where the road leaves
-// it): its live external-repair record at `spsRegistro`, dispatched (`NR_ENVIO`), remitted
+// The unit outsourced and on the external road, the order at `spsOs` (380 while the record waits for
+// its dispatch and on it; from the remittance on, the record's own status): its live external-repair record at `spsRegistro`, dispatched (`NR_ENVIO`), remitted
 // (`NR_RMT`) as the record's status says, with the supplier's repair position `sREP` when the
 // supplier gave one (its budget at 385). Answers the record.
 long long registroExterno(const Unidade& u, long long spsOs, long long spsRegistro, const QString& sREP = {});
@@ -91,5 +91,32 @@ public:
 private:
     std::map<QString, QString> linhas_;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The shipment protocol's later steps, for the sweep of the shipment's reversals: the states the
+// later steps leave beside a protocol (RMX) billing concluded on the screen, each built by the
+// family's stand-in of its step (packing's refusal and receipt, packing's send on to the
+// expedition, the expedition's receipt, the NF-e the fiscal program issues from the pre-note), and
+// the checks a reversal of the protocol is held to afterwards.
+// A later step played on protocol RMX (nothing: the conclusion alone).
+struct PassoPosteriorRmx {
+    QString nome;
+    std::function<void(long long RMX)> fazer;
+};
+std::vector<PassoPosteriorRmx> passosPosterioresRmx();
+
+// The rows later steps wrote beside protocol RMX, as one text: packing's and the expedition's
+// stamps on its position row, a refusal on its header, the NF-e of its pre-note.
+QString linhasPosterioresRmx(long long RMX);
+
+// The live records of a later step of protocol RMX left pointing at what a reversal removed: a
+// position row, a pre-note link or a workflow row of a protocol that is gone, an NF-e of a
+// cancelled pre-note; one line each.
+QStringList orfaosRmx(long long RMX);
+
+// The units of `ordens` that billing's list takes again (position 450, free for a shipment) while
+// a later step's record of protocol RMX still stands (packing's or the expedition's stamp, a
+// pending refusal, the NF-e of its pre-note): one line each.
+QStringList emDoisLugaresRmx(long long RMX, const std::vector<long long>& ordens);
 
 }  // namespace estradas::posteriores

@@ -630,6 +630,11 @@ protected:
                     emitirNotaDeRemessa(os);
                     return true;
                 });
+            if (e.passoFamilia == QLatin1String("informar_laudo"))
+                return Passo([](long long os, const Onde&) {
+                    passoFamilia(QStringLiteral("informar_laudo"), {{"OS", Valor(os)}});
+                    return true;
+                });
             if (e.passoFamilia == QLatin1String("retorno_fornecedor"))
                 return Passo([this](long long os, const Onde&) { return voltarDoFornecedor(os); });
             return std::nullopt;

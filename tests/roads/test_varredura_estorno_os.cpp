@@ -9,6 +9,7 @@
 
 #include "estrada.h"
 #include "listagens.h"
+#include "posteriores.h"
 #include "varredura.h"
 
 #include "support/caixas_gravadas.h"
@@ -37,10 +38,11 @@ protected:
         publicarSessaoDemo();
     }
 
-    // A unit of account `conta` at status `sps`, with a live external-repair record (the
-    // outsourcing's, at 380 where the unit waits for its dispatch, and the supplier's repair
-    // position `sREP`) for the reversals of the outsourcing to find.
-    static void unidade(long long os, const QString& conta, long long sps, const QString& sREP)
+    // A unit of account `conta` at status `sps`, with the external-repair record the reversals of
+    // the outsourcing find: the outsourcing's own, live, for its reversal (9606); a trip that is over,
+    // with the supplier's repair position `sREP`, for the reversal of the outsourcing's position
+    // (9607). The other reversals find none: a live record is a later step of theirs.
+    static void unidade(long long os, const QString& conta, long long sps, const QString& sREP, long long pse)
     {
         using suporte::executar;
         executar("INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, CCSP, DM, SIT_ITEM, CUS, CRS, SIT_REG) "
@@ -53,9 +55,59 @@ protected:
                  "RMR, ITEM, CTRL_INTERNO, SIT_REG) VALUES (1, ?, 91631, 1631, 1631, 1, 5501, ?, 16031, '2026-12-02', "
                  "91631, 1, ?, 'E')",
                  {os, conta, QStringLiteral("P%1").arg(os, 6, 10, QLatin1Char('0'))});
-        executar("INSERT INTO os_ctrlepf (IDtCTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, cCSF, NR_OS, CUS, SPS, sREP, SIT_REG) "
-                 "VALUES (1, 'TERZ', 'OS', ?, 1, ?, 1, ?, ?, 'E')",
-                 {os, os, sps == 380 ? 380 : sps, sREP.isEmpty() ? plataforma::Valor() : plataforma::Valor(sREP)});
+        if (pse == 9606)
+            executar("INSERT INTO os_ctrlepf (IDtCTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, cCSF, NR_OS, CUS, SPS, SIT_REG) "
+                     "VALUES (1, 'TERZ', 'OS', ?, 1, ?, 1, 380, 'E')",
+                     {os, os});
+        if (pse == 9607)
+            executar("INSERT INTO os_ctrlepf (IDtCTRLEPF, CTRLEPF, CTRLE, NR_CTRLE, cCSF, NR_OS, CUS, SPS, sREP, SIT_REG) "
+                     "VALUES (1, 'TERZ', 'OS', ?, 1, ?, 1, 953, ?, 'F')",
+                     {os, os, sREP.isEmpty() ? plataforma::Valor() : plataforma::Valor(sREP)});
+    }
+
+    // One reversal run as the screen runs it, in one unit of work: the gate asked again on the
+    // locked order, the next-status rule, the log row and the writer. The boxes it showed are kept.
+    struct Saida {
+        bool gravado = false;
+        service::manutencao::ProximoEstado p;
+        QStringList caixas;
+    };
+    Saida estornar(long long pse, long long os)
+    {
+        Saida s;
+        suporte::CaixasGravadas caixas;
+        plataforma::ui::definirProvedorMensagens(&caixas);
+        {
+            plataforma::db::UnidadeTrabalho unidade;
+            if (service::manutencao::CONFIRMAR_PASSO(pse, QStringLiteral("OS"), os)) {
+                const auto o = service::manutencao::CARREGAR_OS_POSICAO(os);
+                const auto r = service::manutencao::CARREGAR_CTRLEPF(os);
+                s.p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
+                    pse, {o ? o->CCSP : QString(), o ? o->CS : QString(), r ? r->sREP : QString(),
+                          o ? o->SIT_OS : QString(), o ? o->S_PROD : QString(), o ? o->SPS : QString()});
+                if (s.p.recusa.isEmpty()) {
+                    receiving::GRAVAR_SIS_REG_ESTORNO(QString::number(pse), QStringLiteral("OS"), os, QStringLiteral("1"),
+                                                      QStringLiteral("VARREDURA"));
+                    service::manutencao::ESTORNAR_OS(pse, os, s.p);
+                    unidade.commit();
+                    s.gravado = true;
+                }
+            }
+        }
+        for (const auto& c : caixas.vistas) s.caixas << c.texto;
+        if (!s.p.recusa.isEmpty()) s.caixas << s.p.recusa;
+        return s;
+    }
+
+    // The reversals of a service order the installation offers (its catalogue's "ESTORNAR" context).
+    static QStringList processos()
+    {
+        QStringList lista;
+        for (const QString& p : valores(QStringLiteral(
+                 "SELECT DISTINCT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON "
+                 "A.PRC = P.PRC AND A.SIT_REG = 'E' WHERE P.CMER = 'ESTORNAR' AND P.SIT_REG = 'E' ORDER BY P.PSE")))
+            if (service::manutencao::EH_ESTORNO(p.toLongLong())) lista << p;
+        return lista;
     }
 
     static QString estado(long long os)
@@ -73,11 +125,7 @@ protected:
 
 TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesWritingNothing)
 {
-    QStringList processos;
-    for (const QString& p : valores(QStringLiteral(
-             "SELECT DISTINCT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON "
-             "A.PRC = P.PRC AND A.SIT_REG = 'E' WHERE P.CMER = 'ESTORNAR' AND P.SIT_REG = 'E' ORDER BY P.PSE")))
-        if (service::manutencao::EH_ESTORNO(p.toLongLong())) processos << p;
+    const QStringList processos = this->processos();
     ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of a service order";
     QStringList statuses;
     for (const estradas::tabela::Linha& l : estradas::tabela::tabelaDoProjeto().linhas)
@@ -111,30 +159,12 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         const long long sps = c[1].toLongLong();
         const QString caso = QStringLiteral("process %1, a unit of account %3 at %2%4")
                                  .arg(c[0], c[1], c[2], c[3].isEmpty() ? QString() : ", repair position " + c[3]);
-        unidade(os, c[2], sps, c[3]);
+        unidade(os, c[2], sps, c[3], pse);
         const QString antes = estado(os);
 
-        suporte::CaixasGravadas caixas;
-        plataforma::ui::definirProvedorMensagens(&caixas);
-        bool gravado = false;
-        service::manutencao::ProximoEstado p;
-        {
-            plataforma::db::UnidadeTrabalho unidade;
-            if (service::manutencao::CONFIRMAR_PASSO(pse, QStringLiteral("OS"), os)) {
-                const auto o = service::manutencao::CARREGAR_OS_POSICAO(os);
-                const auto r = service::manutencao::CARREGAR_CTRLEPF(os);
-                p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
-                    pse, {o ? o->CCSP : QString(), o ? o->CS : QString(), r ? r->sREP : QString(),
-                          o ? o->SIT_OS : QString(), o ? o->S_PROD : QString(), o ? o->SPS : QString()});
-                if (p.recusa.isEmpty()) {
-                    receiving::GRAVAR_SIS_REG_ESTORNO(c[0], QStringLiteral("OS"), os, QStringLiteral("1"),
-                                                      QStringLiteral("VARREDURA"));
-                    service::manutencao::ESTORNAR_OS(pse, os, p);
-                    unidade.commit();
-                    gravado = true;
-                }
-            }
-        }
+        const Saida saida = estornar(pse, os);
+        const bool gravado = saida.gravado;
+        const service::manutencao::ProximoEstado& p = saida.p;
         G_VER.clear();
         plataforma::ui::definirProvedorMensagens(&mensagens);
         if (!gravado) {
@@ -155,6 +185,83 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
     });
     EXPECT_GT(achados.casos(), 0);
     EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
+    EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
+}
+
+}  // namespace
+
+namespace {
+
+// Every reversal over every state a later step leaves beside a unit (tests/roads/posteriores.h),
+// for a unit of each of the demo's accounts: each case ends refused with nothing written, or with
+// the reversal's own rows undone and every row of a later step as it was; and afterwards the unit
+// is not both in a list of a step and on a live record of a later step, nor is a live record of a
+// later step left pointing at a row that is gone.
+TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
+{
+    namespace posteriores = estradas::posteriores;
+    const QStringList processos = this->processos();
+    ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of a service order";
+    const QStringList contas = valores(QStringLiteral(
+        "SELECT DISTINCT CCSP FROM os WHERE SIT_REG = 'E' AND CCSP IS NOT NULL ORDER BY CCSP"));
+    ASSERT_FALSE(contas.isEmpty());
+    QStringList estados;
+    for (const posteriores::Construtor& c : posteriores::construtores()) estados << c.nome;
+    // the rows a reversal's own writer takes away: the outsourcing's reversal removes its record
+    const std::map<QString, QStringList> proprios = {
+        {QStringLiteral("9606"), {QStringLiteral("external-repair record"), QStringLiteral("dispatch and remittance")}}};
+
+    estradas::listagens::Listagens listas(mensagens);
+    estradas::varredura::Achados achados;
+    const auto falta = [&](const QString& texto, const QString& caso) { achados.falta(texto, caso); };
+    QStringList orfaosAntes = posteriores::orfaos();
+    long long os = 760000;
+    combinar({processos, estados, contas}, [&](const QStringList& c) {
+        const long long pse = c[0].toLongLong();
+        ++os;
+        achados.caso();
+        const QString caso = QStringLiteral("process %1 on a unit of account %3, %2").arg(c[0], c[1], c[2]);
+        const auto& construtor = posteriores::construtores()[static_cast<size_t>(estados.indexOf(c[1]))];
+        construtor.construir({os, c[2]});
+        const QString antes = estado(os);
+        const posteriores::Instantaneo posterioresAntes(os);
+        const long long spsAntes = posicao(os);
+
+        const Saida saida = estornar(pse, os);
+        G_VER.clear();
+        plataforma::ui::definirProvedorMensagens(&mensagens);
+        if (!saida.gravado) {
+            achados.desfecho(QStringLiteral("refused"));
+            if (estado(os) != antes || !posterioresAntes.diferencas(posteriores::Instantaneo(os)).isEmpty())
+                falta(QStringLiteral("refused, and wrote all the same"), caso);
+            if (saida.caixas.isEmpty()) falta(QStringLiteral("refused without a word"), caso);
+            return;
+        }
+        const long long depois = posicao(os);
+        achados.desfecho(QStringLiteral("saved: ") + QString::number(depois));
+        QStringList mexidos = posterioresAntes.diferencas(posteriores::Instantaneo(os));
+        for (const QString& proprio : proprios.count(c[0]) ? proprios.at(c[0]) : QStringList()) mexidos.removeAll(proprio);
+        if (!mexidos.isEmpty())
+            falta(QStringLiteral("saved, and changed the rows of a later step: %1").arg(mexidos.join(", ")), caso);
+        if (const QString dois = posteriores::emDoisLugares(listas, os); !dois.isEmpty())
+            falta(QStringLiteral("saved, and left the unit in two places (%1 -> %2): %3")
+                      .arg(spsAntes)
+                      .arg(depois)
+                      .arg(dois),
+                  caso);
+        QStringList novos;
+        for (const QString& o : posteriores::orfaos())
+            if (!orfaosAntes.contains(o)) novos << o;
+        // named by what was orphaned (the key is the case's)
+        for (const QString& o : novos) falta(QStringLiteral("saved, and orphaned %1").arg(o.section(QStringLiteral(": "), 0, 0)), caso);
+        if (listas.quemToma(os).isEmpty() && !listas.familiaOuFim(QStringLiteral("service order"), depois))
+            falta(QStringLiteral("saved, and left the unit at %1, where no list of a step takes it").arg(depois), caso);
+        // a reversal that did wrong once is named once: the next case starts from a clean slate
+        orfaosAntes << novos;
+    });
+    EXPECT_GT(achados.casos(), 0);
+    EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
+    // the outsourcing's own state: its reversal still undoes it
     EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
 }
 

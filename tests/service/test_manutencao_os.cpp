@@ -415,6 +415,8 @@ TEST_F(ManutencaoOs, TheOrderIsShownWithItsPagesStripAndExternalRepair)
 
 TEST_F(ManutencaoOs, AnOrderWithALiveRestrictionIsHeldBackFromTheTechnicianReversal)
 {
+    // the unit as the technician's posting left it
+    executar("UPDATE os_arquivo_posicao SET SPS = 221 WHERE NR_OS = ?", {oficina::OS_CMER_RESTRICAO});
     KORVANTE_FRMCMER_SERVICO& t = abrir();
     mensagens.esperar(
         QStringLiteral("EXISTE UMA RESTRIÇÃO ASSOCIADA A ESTA  ORDEM DE SERVIÇO OS>>39514POR FAVOR ESTORNE "
@@ -691,7 +693,7 @@ TEST_F(ManutencaoOs, AFailureInTheWritersLastStatementLeavesNothing)
     const Parametros os{oficina::OS_CMER_RESTRICAO};
     EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
     EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", os, {"SPS", "SIT_OS"}),
-              (QStringList{"SPS=221", "SIT_OS=2"}));
+              (QStringList{"SPS=257", "SIT_OS=2"}));
     EXPECT_EQ(campos("SELECT * FROM OS WHERE NR_OS = ?", os, {"CCSP", "SIT_ITEM"}),
               (QStringList{"CCSP=519", "SIT_ITEM=DIVERGENTE"}));
     EXPECT_EQ(contar("os_arquivo_posicao_stec", "NR_OS = ? AND SIT_REG = 'E'", os), 1);
@@ -782,7 +784,7 @@ TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
     const std::pair<const char*, long long> casos[] = {
         {"E01-ESTORNAR LANÇAMENTO TECNICO", 39561}, {"E02-ESTORNAR POSIÇÃO LAUDO TECNICO", 39562},
         {"E03-ESTORNAR POSIÇÃO GARANTIA", 39563},   {"E04-ESTORNAR ORÇAMENTO TECNICO", 39564},
-        {"E07-ESTORNAR TERCERIZAÇÃO", 39565},       {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", 39566},
+        {"E07-ESTORNAR TERCERIZAÇÃO", 39565},       {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO", 39567},
     };
     for (const auto& [processo, os] : casos) {
         SCOPED_TRACE(processo);
@@ -797,24 +799,51 @@ TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
     }
     EXPECT_TRUE(mensagens.mostradas().empty());
 
-    // the outsourcing position of the repaired unit is taken back
+    // the unit still at the supplier is taken back by neither the desk's report position (its record
+    // waits for the supplier's return) nor the outsourcing's position, and nothing is written
+    const QString noFornecedor = QStringLiteral(
+        "ORDEM DE SERVIÇO NR >>>> 39566 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: O CTRLEPF NR >>>> %1 DA "
+        "UNIDADE (384-AGUARDA POSICAO FORNECEDOR) ESTÁ COM O FORNECEDOR - A UNIDADE SEGUE PELO PROCESSO >> MANUTENÇÃO "
+        "CTRLEPF - NADA FOI GRAVADO")
+                                     .arg(consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = 39566")["NR_CTRLEPF"]
+                                              .texto());
+    const std::pair<const char*, QString> recusas[] = {
+        {"E02-ESTORNAR POSIÇÃO LAUDO TECNICO", noFornecedor},
+        {"E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO",
+         QStringLiteral("ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO >> AGUARDA POSICAO FORNECEDOR")},
+    };
+    for (const auto& [processo, recusa] : recusas) {
+        SCOPED_TRACE(processo);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("39566"));
+        mensagens.esperar(recusa, INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        EXPECT_EQ(t.LBLOS->text(), "0");
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 39566", {}, {"SPS", "SIT_OS", "S_PROD"}),
+              (QStringList{"SPS=384", "SIT_OS=4", "S_PROD=15"}));
+
+    // the outsourcing position of the unit back without repair is taken back
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E08-ESTORNAR POSIÇÃO TERCERIZAÇÃO"));
-    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("39566"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("39567"));
     teclar(t, QStringLiteral("TXTNUMERO"), 13);
     escolherAba(t, QStringLiteral("TABGERAL"), KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR);
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("POSIÇÃO DO FORNECEDOR ERRADA"));
     digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR INFORMOU ERRADO"));
     clicar(t, QStringLiteral("CHKESTORNO"));
-    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> 39566 "
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DA POSIÇÃO DE TERCERIZAÇÃO DA ORDEM DE SERVIÇO NR >>>>> 39567 "
                                      "ATENÇÃO CONFIRA O NUMERO DA ORDEM DE SERVIÇO"),
                       SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 39566 ESTORNADA COM SUCESSO - STATUS >> 251-CTRLEPF "
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 39567 ESTORNADA COM SUCESSO - STATUS >> 251-CTRLEPF "
                                      "RETORNOU SEM CONSERTO"),
                       INFORMACAO);
     clicar(t, QStringLiteral("BTESTORNAR"));
-    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 39566", {}, {"SPS", "SIT_OS", "S_PROD"}),
+    EXPECT_EQ(campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = 39567", {}, {"SPS", "SIT_OS", "S_PROD"}),
               (QStringList{"SPS=251", "SIT_OS=17", "S_PROD=16"}));
-    EXPECT_EQ(contar("SIS_REG_ESTORNO", "PSE = 9607 AND NR_CTRL = 39566 AND CES = 96071 AND CUS = 1"), 1);
+    EXPECT_EQ(contar("SIS_REG_ESTORNO", "PSE = 9607 AND NR_CTRL = 39567 AND CES = 96071 AND CUS = 1"), 1);
+    EXPECT_EQ(contar("SIS_REG_ESTORNO", "NR_CTRL = 39566"), 0);
 }
 
 }  // namespace

@@ -138,7 +138,21 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
                 "CTRLEPF ",
                 "999")},
         {9236, 3, 473, status(473)},  // the status test comes first
-        {9236, 1, 510, std::nullopt},
+        // the shipment's reversal takes what the shipment itself leaves; the statuses of packing,
+        // the expedition and the fiscal program are theirs
+        {9236, 1, 470, std::nullopt},
+        {9236, 1, 501, std::nullopt},
+        {9236, 1, 474, status(474)},
+        // packing's own status tells its receipt
+        {9236, 1, 475,
+         recusa("O ESTORNO DO PROTOCOLO RMX NR >>>> 3002 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: O "
+                "PROTOCOLO RMX NR >>>> 3002 (475-" +
+                st(475) +
+                ") JÁ FOI RECEBIDO PELA EMBALAGEM - PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO - "
+                "NADA FOI GRAVADO")},
+        {9236, 5, 502, status(502)},
+        {9236, 1, 510, status(510)},
+        {9236, 1, 511, status(511)},
         {9665, 1, 502,
          recusa("Processo de Estorno Invalido,Utilize Outro Processo de ESTORNO ,Pois Este RMX Não se Trata de "
                 "CTRLEPF ",
@@ -155,6 +169,62 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         rmx(3002, c.tipo, c.sps);
         processo(c.pse, 3002, c.caixa);
     }
+}
+
+// A shipment protocol that a later step acted on is refused by the shipment's reversals whatever
+// its status says, naming that step and what is undone first; each record in turn, on a protocol
+// at 470 that its conclusion left.
+TEST_F(ProtocoloRmx, TheShipmentsReversalRefusesAProtocolALaterStepActedOn)
+{
+    using suporte::executar;
+    rmx(3002, 1, 470);
+    executar("INSERT INTO derec_rmx_posicao (RMX, DT_EVP, CF_EVP, SPS, SIT_REG) VALUES (3002, '2026-12-16', 1, 470, 'E')");
+    executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (3002, 9502, 'E')");
+    // the protocol at its status, what acted and what is undone first
+    const auto recusado = [](const char* passo, const char* primeiro) {
+        return Caixa{QStringLiteral("O ESTORNO DO PROTOCOLO RMX NR >>>> 3002 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO "
+                                    "SEGUINTE TOCOU: O PROTOCOLO RMX NR >>>> 3002 (470-AGUARDA EMBALAGEM) %1 - %2 - "
+                                    "NADA FOI GRAVADO")
+                         .arg(QString::fromUtf8(passo), QString::fromUtf8(primeiro)),
+                     INFORMACAO, suporte::tituloErro("176")};
+    };
+    const struct {
+        const char* caso;
+        const char* registro;  // what the later step wrote
+        const char* desfeito;  // the same undone
+        const char *passo, *desfazer;
+    } casos[] = {
+        {"packing received it", "UPDATE derec_rmx_posicao SET DT_RPP = '2026-12-17', CF_RPP = 4 WHERE RMX = 3002",
+         "UPDATE derec_rmx_posicao SET DT_RPP = NULL, CF_RPP = NULL WHERE RMX = 3002",
+         "JÁ FOI RECEBIDO PELA EMBALAGEM", "PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO"},
+        {"packing sent it to expedition", "UPDATE derec_rmx_posicao SET CF_EPP = 4 WHERE RMX = 3002",
+         "UPDATE derec_rmx_posicao SET CF_EPP = NULL WHERE RMX = 3002",
+         "JÁ FOI ENVIADO PELA EMBALAGEM PARA A EXPEDIÇÃO", "PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO ENVIO PARA A EXPEDIÇÃO"},
+        {"the expedition received it", "UPDATE derec_rmx_posicao SET DT_LDP = '2026-12-17' WHERE RMX = 3002",
+         "UPDATE derec_rmx_posicao SET DT_LDP = NULL WHERE RMX = 3002", "JÁ FOI RECEBIDO NA EXPEDIÇÃO EM 17/12/2026",
+         "PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DO RECEBIMENTO DO PROTOCOLO"},
+        {"an expedition step of the family", "UPDATE derec_rmx_posicao SET CF_FRMX = 4 WHERE RMX = 3002",
+         "UPDATE derec_rmx_posicao SET CF_FRMX = NULL WHERE RMX = 3002", "JÁ TEM UM PASSO DA EXPEDIÇÃO REGISTRADO",
+         "PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DESSE PASSO DO PROTOCOLO"},
+        {"the NF-e issued from its pre-note",
+         "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (9502, 77001, 'E')",
+         "UPDATE fiscal_arqlf_nfe_proprio SET SIT_REG = 'X' WHERE NR_FISCAL = 9502",
+         "JÁ TEM A NF-e NR 77001 EMITIDA DA PRENOTA FISCAL NR 9502", "CANCELE PRIMEIRO A NF-e NO FISCAL"},
+        {"packing refused it, unsettled", "UPDATE DEREC_RMX SET DT_RRNC = '2026-12-17' WHERE RMX = 3002",
+         "UPDATE derec_rmx_posicao SET DT_LNCP = '2026-12-17' WHERE RMX = 3002",  // the resend settled it
+         "FOI RECUSADO PELA EMBALAGEM EM 17/12/2026", "RECEBA-O DE VOLTA OU REENVIE-O PRIMEIRO PELA 1221-RMX RECUSADO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar(QString::fromUtf8(c.registro));
+        for (const long long pse : {9236LL, 9233LL}) processo(pse, 3002, recusado(c.passo, c.desfazer));
+        executar(QString::fromUtf8(c.desfeito));
+        processo(9236, 3002, std::nullopt);
+    }
+    // a position row closed before names nothing
+    executar("UPDATE DEREC_RMX SET DT_RRNC = NULL WHERE RMX = 3002");
+    executar("UPDATE derec_rmx_posicao SET DT_RPP = '2026-12-17', SIT_REG = 'X' WHERE RMX = 3002");
+    processo(9236, 3002, std::nullopt);
 }
 
 TEST_F(ProtocoloRmx, ProtocolNotFoundOrNotLive)

@@ -41,7 +41,7 @@ void carregarManutencaoOs()
         long long nr, ccsp, sps;
     };
     for (const Ordem& o :
-         {Ordem{39511, 13, 221}, Ordem{39512, 519, 215}, Ordem{39514, 519, 221}, Ordem{39515, 716, 360},
+         {Ordem{39511, 13, 221}, Ordem{39512, 519, 215}, Ordem{39514, 519, 257}, Ordem{39515, 716, 360},
           Ordem{39516, 19, 210}, Ordem{39517, 13, 380}, Ordem{39518, 519, 302}, Ordem{39519, 519, 302}}) {
         executar(
             "INSERT INTO OS (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, "
@@ -60,7 +60,8 @@ void carregarManutencaoOs()
         executar("INSERT INTO os_fichaentrada (RMR, NR_OS, SIT_REG) VALUES (39590, ?, 'E')", {o.nr});
     }
 
-    // 39514: restriction, its timeline, support rows, availability and an external-repair record
+    // 39514: returned without repair by the desk (257): restriction, its timeline, support rows,
+    // availability and the external-repair record of a trip that is over
     executar(
         "INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES "
         "(39501, 39514, 'PN-CERTO', 'E'), (39502, 39514, 'PN-ANTIGO', 'X')");
@@ -69,7 +70,7 @@ void carregarManutencaoOs()
         "INSERT INTO os_arquivo_posicao_stec (NR_OS, STEC, PSE, SPS, SIT_REG) VALUES "
         "(39514, '8', 2070, 262, 'E'), (39514, '7', 2070, 265, 'X')");
     executar("INSERT INTO os_disponivel (NR_OS, SPS, SIT_REG) VALUES (39514, 400, 'E')");
-    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, NR_OS, SPS, SIT_REG) VALUES (39501, 1, 39514, 380, 'E')");
+    executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, NR_OS, SPS, SIT_REG) VALUES (39501, 1, 39514, 952, 'F')");
 
     // 39516: the budget
     executar("INSERT INTO os_orca (NR_OS, SPS, SIT_REG) VALUES (39516, 210, 'E')");
@@ -81,7 +82,8 @@ void carregarManutencaoOs()
         "INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, NR_OS, SPS, SIT_REG) VALUES "
         "(39502, 1, 39517, 380, 'X'), (39503, 1, 39517, 380, 'E')");
 
-    // 39518 and 39519: at the supplier
+    // 39518 and 39519: back from the supplier, their trips over (the records closed) with the
+    // supplier's repair position
     // the same code rows the external-repair fixture inserts (whichever loads first keeps them)
     executar(
         "INSERT IGNORE INTO os_ctrlepf_ztrposreparo (sREP, POSICAO_REPARO, cCSF, SIT_REG) VALUES "
@@ -93,8 +95,8 @@ void carregarManutencaoOs()
     executar(
         "INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, sREP, NR_ENVIO, NR_RMT, "
         "RMR, NR_NFR, DT_NFR, SIT_REG) VALUES "
-        "(39504, 1, 1, 39518, 7, '2026-12-08', '10:00:00', 384, 7, 39501, 39501, 39591, 99001, NULL, 'E'), "
-        "(39505, 1, 1, 39519, 7, '2026-12-08', '10:30:00', 384, 3, NULL, NULL, NULL, NULL, NULL, 'E')");
+        "(39504, 1, 1, 39518, 7, '2026-12-08', '10:00:00', 953, 7, 39501, 39501, 39591, 99001, NULL, 'F'), "
+        "(39505, 1, 1, 39519, 7, '2026-12-08', '10:30:00', 952, 3, NULL, NULL, NULL, NULL, NULL, 'F')");
 }
 
 void carregarRemessaCtrlepf()

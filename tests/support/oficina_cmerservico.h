@@ -9,14 +9,15 @@
 // with their return-note items, all entered on 07/12/2026 by technician 7, receipt protocol 39590
 // (entry document 39501 of customer 100, NF-e 77001 of 05/12/2026):
 //   39511  account 13 at 221                     39512  account 519 at 215
-//   39514  account 519 at 221 with a live and a cancelled restriction, two restriction-timeline
-//          rows, a live and a cancelled support row, an availability row and a live
-//          external-repair record
+//   39514  account 519 at 257 (returned without repair by the desk) with a live and a cancelled
+//          restriction, two restriction-timeline rows, a live and a cancelled support row, an
+//          availability row and the closed external-repair record of an earlier trip
 //   39515  account 716 at 360                     39516  account 19 at 210 with its three budget rows
 //   39517  account 13 at 380 with a live and a cancelled external-repair record
-//   39518  account 519 at 302 (return status 5), external repair 39504 at repair position 7 naming
-//          dispatch 39501 and remittance 39501 (loaded by carregarRemessaCtrlepf only)
-//   39519  account 519 at 302, external repair at repair position 3
+//   39518  account 519 at 302 (return status 5), external repair 39504 back from the supplier and
+//          closed at repair position 7, naming dispatch 39501 and remittance 39501 (loaded by
+//          carregarRemessaCtrlepf only)
+//   39519  account 519 at 302, external repair back and closed at repair position 3
 
 namespace oficina {
 
