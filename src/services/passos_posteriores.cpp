@@ -180,6 +180,108 @@ std::optional<Posterior> RECEBIMENTO_EMBALAGEM(long long RMX)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The shipment's reversals and the receipts' reversals
+
+namespace {
+
+QString emDia(const Valor& v)
+{
+    const QDate d = v.data();
+    return d.isValid() ? QStringLiteral(" EM ") + d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+bool carimbado(const Recordset& rs, const char* data, const char* usuario)
+{
+    return !rs[QLatin1String(data)].ehNulo() || !rs[QLatin1String(usuario)].ehNulo();
+}
+
+}  // namespace
+
+std::optional<Posterior> POSTERIOR_PROTOCOLO_RMX(long long RMX)
+{
+    // the live header with its live position row: the steps packing and the expedition stamp on it
+    const Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT H.SPS, H.DT_RRNC, P.DT_EPP, P.CF_EPP, P.DT_LDP, P.CF_LDP, P.DT_RRMX, P.CF_RRMX, "
+                       "P.DT_LRMX, P.CF_LRMX, P.DT_FRMX, P.CF_FRMX, P.DT_LNCP, P.CF_LNCP "
+                       "FROM DEREC_RMX H LEFT JOIN derec_rmx_posicao P ON P.RMX = H.RMX AND P.SIT_REG = 'E' "
+                       "WHERE H.RMX = ? AND H.SIT_REG = 'E' LIMIT 1"),
+        {RMX});
+    if (rs.eof()) return std::nullopt;
+    const long long sps = numero(rs["SPS"]);
+    const QString protocolo = QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(RMX), statusComTexto(sps));
+    // the latest step first: it is the one undone first
+    if (carimbado(rs, "DT_LDP", "CF_LDP"))
+        return Posterior{protocolo + QStringLiteral(" JÁ FOI RECEBIDO NA EXPEDIÇÃO") + emDia(rs["DT_LDP"]),
+                         QStringLiteral("PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DO RECEBIMENTO DO PROTOCOLO")};
+    static const std::pair<const char*, const char*> EXPEDICAO[] = {
+        {"DT_FRMX", "CF_FRMX"}, {"DT_LRMX", "CF_LRMX"}, {"DT_RRMX", "CF_RRMX"}};
+    for (const auto& [dt, cf] : EXPEDICAO)
+        if (carimbado(rs, dt, cf))
+            return Posterior{protocolo + QStringLiteral(" JÁ TEM UM PASSO DA EXPEDIÇÃO REGISTRADO") +
+                                 emDia(rs[QLatin1String(dt)]),
+                             QStringLiteral("PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DESSE PASSO DO PROTOCOLO")};
+    if (carimbado(rs, "DT_EPP", "CF_EPP"))
+        return Posterior{protocolo + QStringLiteral(" JÁ FOI ENVIADO PELA EMBALAGEM PARA A EXPEDIÇÃO") +
+                             emDia(rs["DT_EPP"]),
+                         QStringLiteral("PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO ENVIO PARA A EXPEDIÇÃO")};
+    if (const auto recebido = RECEBIMENTO_EMBALAGEM(RMX))
+        return Posterior{recebido->passo, QStringLiteral("PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO")};
+
+    // the NF-e issued from the protocol's live pre-note
+    const Recordset nfe = consultarMeridano(
+        QStringLiteral("SELECT S.NR_FISCAL, N.NR_DF FROM fiscal_arqlf_arqsaida S "
+                       "JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = S.NR_FISCAL AND N.SIT_REG = 'E' "
+                       "WHERE S.RMX = ? AND S.SIT_REG = 'E' ORDER BY N.NR_DF LIMIT 1"),
+        {RMX});
+    if (!nfe.eof())
+        return Posterior{protocolo + QStringLiteral(" JÁ TEM A NF-e NR %1 EMITIDA DA PRENOTA FISCAL NR %2")
+                                         .arg(nfe["NR_DF"].texto(), nfe["NR_FISCAL"].texto()),
+                         QStringLiteral("CANCELE PRIMEIRO A NF-e NO FISCAL")};
+
+    // a refusal by packing that billing has not settled: the refusal's status, or its date with no
+    // settlement (the taking back or the resend stamps the position's LNCP step)
+    if (sps == SPS_RMX_RECUSADO_EMBALAGEM ||
+        (!rs["DT_RRNC"].ehNulo() && rs["DT_LNCP"].ehNulo() && rs["CF_LNCP"].ehNulo()))
+        return Posterior{protocolo + QStringLiteral(" FOI RECUSADO PELA EMBALAGEM") + emDia(rs["DT_RRNC"]),
+                         QStringLiteral("RECEBA-O DE VOLTA OU REENVIE-O PRIMEIRO PELA ") + legendaProcesso(1221, 97701)};
+    return std::nullopt;
+}
+
+QString RECUSA_ESTORNO_RMX(long long RMX, const Posterior& p)
+{
+    return MENSAGEM_RECUSA(QStringLiteral("O ESTORNO DO PROTOCOLO RMX NR >>>> %1").arg(RMX), p);
+}
+
+std::optional<Posterior> POSTERIOR_UNIDADE(long long NR_OS, const QDate& DESDE)
+{
+    // a transfer, a shipment or an outside repair that carries the unit now, whenever it began
+    Recordset rs = consultarMeridano(
+        QStringLiteral("SELECT RME FROM derec_rme_reldados WHERE NR_CTRL = ? AND CTRL = 'OS' AND SIT_REG = 'E' AND "
+                       "(SPS IS NULL OR SPS NOT IN (900, 999)) ORDER BY RME DESC LIMIT 1"),
+        {NR_OS});
+    if (!rs.eof())
+        return Posterior{QStringLiteral("A UNIDADE ESTÁ NA TRANSFERÊNCIA RME NR >>>> ") + rs["RME"].texto(),
+                         QStringLiteral("ESTORNE PRIMEIRO A TRANSFERÊNCIA (ES01-ESTORNAR RME)")};
+    if (auto envio = ENVIO_DA_OS(NR_OS)) return envio;
+    if (auto externo = REPARO_EXTERNO_DA_OS(NR_OS)) return externo;
+    // the bench's work on it since: a budget, a parts sale
+    rs = consultarMeridano(
+        QStringLiteral("SELECT DT_EM FROM os_orca WHERE NR_OS = ? AND SIT_REG = 'E' AND DT_EM >= ? LIMIT 1"),
+        {NR_OS, DESDE});
+    if (!rs.eof())
+        return Posterior{QStringLiteral("A UNIDADE JÁ TEM ORÇAMENTO") + emDia(rs["DT_EM"]),
+                         QStringLiteral("ESTORNE PRIMEIRO O ORÇAMENTO DA OS")};
+    rs = consultarMeridano(QStringLiteral("SELECT OSVDA, DT_EM FROM osvda WHERE NR_OS = ? AND SIT_REG = 'E' AND "
+                                          "DT_EM >= ? ORDER BY OSVDA DESC LIMIT 1"),
+                           {NR_OS, DESDE});
+    if (!rs.eof())
+        return Posterior{QStringLiteral("A UNIDADE JÁ TEM A VENDA DE PEÇAS OSVDA NR >>>> ") + rs["OSVDA"].texto() +
+                             emDia(rs["DT_EM"]),
+                         QStringLiteral("DEVOLVA PRIMEIRO AS PEÇAS DA VENDA")};
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
 // External repair
 
 namespace {
@@ -306,20 +408,6 @@ std::optional<Posterior> primeiro(const QString& condicao, long long chave, std:
     for (Recordset rs = registros(condicao, chave); !rs.eof(); rs.moveNext())
         if (std::optional<Posterior> p = doRegistro(rs, pedidos, espera)) return p;
     return std::nullopt;
-
-// The shipment's reversals and the receipts' reversals
-
-namespace {
-
-QString emDia(const Valor& v)
-{
-    const QDate d = v.data();
-    return d.isValid() ? QStringLiteral(" EM ") + d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-bool carimbado(const Recordset& rs, const char* data, const char* usuario)
-{
-    return !rs[QLatin1String(data)].ehNulo() || !rs[QLatin1String(usuario)].ehNulo();
 }
 
 }  // namespace
@@ -346,89 +434,6 @@ std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS)
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS)
 {
     return primeiro(QStringLiteral("C.NR_OS = ?"), NR_OS, {Depois::Retorno});
-
-std::optional<Posterior> POSTERIOR_PROTOCOLO_RMX(long long RMX)
-{
-    // the live header with its live position row: the steps packing and the expedition stamp on it
-    const Recordset rs = consultarMeridano(
-        QStringLiteral("SELECT H.SPS, H.DT_RRNC, P.DT_EPP, P.CF_EPP, P.DT_LDP, P.CF_LDP, P.DT_RRMX, P.CF_RRMX, "
-                       "P.DT_LRMX, P.CF_LRMX, P.DT_FRMX, P.CF_FRMX, P.DT_LNCP, P.CF_LNCP "
-                       "FROM DEREC_RMX H LEFT JOIN derec_rmx_posicao P ON P.RMX = H.RMX AND P.SIT_REG = 'E' "
-                       "WHERE H.RMX = ? AND H.SIT_REG = 'E' LIMIT 1"),
-        {RMX});
-    if (rs.eof()) return std::nullopt;
-    const long long sps = numero(rs["SPS"]);
-    const QString protocolo = QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(RMX), statusComTexto(sps));
-    // the latest step first: it is the one undone first
-    if (carimbado(rs, "DT_LDP", "CF_LDP"))
-        return Posterior{protocolo + QStringLiteral(" JÁ FOI RECEBIDO NA EXPEDIÇÃO") + emDia(rs["DT_LDP"]),
-                         QStringLiteral("PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DO RECEBIMENTO DO PROTOCOLO")};
-    static const std::pair<const char*, const char*> EXPEDICAO[] = {
-        {"DT_FRMX", "CF_FRMX"}, {"DT_LRMX", "CF_LRMX"}, {"DT_RRMX", "CF_RRMX"}};
-    for (const auto& [dt, cf] : EXPEDICAO)
-        if (carimbado(rs, dt, cf))
-            return Posterior{protocolo + QStringLiteral(" JÁ TEM UM PASSO DA EXPEDIÇÃO REGISTRADO") +
-                                 emDia(rs[QLatin1String(dt)]),
-                             QStringLiteral("PEÇA PRIMEIRO À EXPEDIÇÃO O ESTORNO DESSE PASSO DO PROTOCOLO")};
-    if (carimbado(rs, "DT_EPP", "CF_EPP"))
-        return Posterior{protocolo + QStringLiteral(" JÁ FOI ENVIADO PELA EMBALAGEM PARA A EXPEDIÇÃO") +
-                             emDia(rs["DT_EPP"]),
-                         QStringLiteral("PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO ENVIO PARA A EXPEDIÇÃO")};
-    if (const auto recebido = RECEBIMENTO_EMBALAGEM(RMX))
-        return Posterior{recebido->passo, QStringLiteral("PEÇA PRIMEIRO À EMBALAGEM O ESTORNO DO RECEBIMENTO DO PROTOCOLO")};
-
-    // the NF-e issued from the protocol's live pre-note
-    const Recordset nfe = consultarMeridano(
-        QStringLiteral("SELECT S.NR_FISCAL, N.NR_DF FROM fiscal_arqlf_arqsaida S "
-                       "JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = S.NR_FISCAL AND N.SIT_REG = 'E' "
-                       "WHERE S.RMX = ? AND S.SIT_REG = 'E' ORDER BY N.NR_DF LIMIT 1"),
-        {RMX});
-    if (!nfe.eof())
-        return Posterior{protocolo + QStringLiteral(" JÁ TEM A NF-e NR %1 EMITIDA DA PRENOTA FISCAL NR %2")
-                                         .arg(nfe["NR_DF"].texto(), nfe["NR_FISCAL"].texto()),
-                         QStringLiteral("CANCELE PRIMEIRO A NF-e NO FISCAL")};
-
-    // a refusal by packing that billing has not settled: the refusal's status, or its date with no
-    // settlement (the taking back or the resend stamps the position's LNCP step)
-    if (sps == SPS_RMX_RECUSADO_EMBALAGEM ||
-        (!rs["DT_RRNC"].ehNulo() && rs["DT_LNCP"].ehNulo() && rs["CF_LNCP"].ehNulo()))
-        return Posterior{protocolo + QStringLiteral(" FOI RECUSADO PELA EMBALAGEM") + emDia(rs["DT_RRNC"]),
-                         QStringLiteral("RECEBA-O DE VOLTA OU REENVIE-O PRIMEIRO PELA ") + legendaProcesso(1221, 97701)};
-    return std::nullopt;
-}
-
-QString RECUSA_ESTORNO_RMX(long long RMX, const Posterior& p)
-{
-    return MENSAGEM_RECUSA(QStringLiteral("O ESTORNO DO PROTOCOLO RMX NR >>>> %1").arg(RMX), p);
-}
-
-std::optional<Posterior> POSTERIOR_UNIDADE(long long NR_OS, const QDate& DESDE)
-{
-    // a transfer, a shipment or an outside repair that carries the unit now, whenever it began
-    Recordset rs = consultarMeridano(
-        QStringLiteral("SELECT RME FROM derec_rme_reldados WHERE NR_CTRL = ? AND CTRL = 'OS' AND SIT_REG = 'E' AND "
-                       "(SPS IS NULL OR SPS NOT IN (900, 999)) ORDER BY RME DESC LIMIT 1"),
-        {NR_OS});
-    if (!rs.eof())
-        return Posterior{QStringLiteral("A UNIDADE ESTÁ NA TRANSFERÊNCIA RME NR >>>> ") + rs["RME"].texto(),
-                         QStringLiteral("ESTORNE PRIMEIRO A TRANSFERÊNCIA (ES01-ESTORNAR RME)")};
-    if (auto envio = ENVIO_DA_OS(NR_OS)) return envio;
-    if (auto externo = REPARO_EXTERNO_DA_OS(NR_OS)) return externo;
-    // the bench's work on it since: a budget, a parts sale
-    rs = consultarMeridano(
-        QStringLiteral("SELECT DT_EM FROM os_orca WHERE NR_OS = ? AND SIT_REG = 'E' AND DT_EM >= ? LIMIT 1"),
-        {NR_OS, DESDE});
-    if (!rs.eof())
-        return Posterior{QStringLiteral("A UNIDADE JÁ TEM ORÇAMENTO") + emDia(rs["DT_EM"]),
-                         QStringLiteral("ESTORNE PRIMEIRO O ORÇAMENTO DA OS")};
-    rs = consultarMeridano(QStringLiteral("SELECT OSVDA, DT_EM FROM osvda WHERE NR_OS = ? AND SIT_REG = 'E' AND "
-                                          "DT_EM >= ? ORDER BY OSVDA DESC LIMIT 1"),
-                           {NR_OS, DESDE});
-    if (!rs.eof())
-        return Posterior{QStringLiteral("A UNIDADE JÁ TEM A VENDA DE PEÇAS OSVDA NR >>>> ") + rs["OSVDA"].texto() +
-                             emDia(rs["DT_EM"]),
-                         QStringLiteral("DEVOLVA PRIMEIRO AS PEÇAS DA VENDA")};
-    return std::nullopt;
 }
 
 }  // namespace services::posteriores

@@ -67,6 +67,25 @@ std::optional<Posterior> ORCAMENTO_DECIDIDO(long long NR_OS);
 std::optional<Posterior> RECEBIMENTO_EMBALAGEM(long long RMX);
 
 // ---------------------------------------------------------------------------------------------
+// The shipment's reversals and the receipts' reversals (the billing screen's 9236 and 9233, the
+// receipt protocol's ES01 and ES02)
+
+// The latest step that acted on shipment protocol RMX since the shipment billing concluded it:
+// the expedition's receipt, a step of the expedition's, packing's send on to the expedition or
+// its receipt (the protocol's live position row), the NF-e issued from its live pre-note, a
+// refusal by packing billing has not settled; nothing while none has (the protocol as the
+// conclusion, or the resend of a refusal, left it). Each names what is undone first.
+std::optional<Posterior> POSTERIOR_PROTOCOLO_RMX(long long RMX);
+// The refusal of a shipment's reversal of protocol RMX over that later step.
+QString RECUSA_ESTORNO_RMX(long long RMX, const Posterior& p);
+
+// The first step that has acted on service order NR_OS since the day DESDE (the day of the step a
+// reversal undoes): a live internal transfer (RME) that carries it, its live shipment protocol
+// (ENVIO_DA_OS), its live external-repair record (REPARO_EXTERNO_DA_OS), a budget or a parts
+// sale begun since; nothing while none has.
+std::optional<Posterior> POSTERIOR_UNIDADE(long long NR_OS, const QDate& DESDE);
+
+// ---------------------------------------------------------------------------------------------
 // External repair: the dispatch, the remittance, the supplier's and the customer's positions
 
 // The first live record of dispatch NR_ENVIO that a later step has acted on: the supplier's
@@ -87,23 +106,5 @@ std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS);
 
 // The order NR_OS's live record after the customer's decision: the supplier's return note.
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS);
-
-// The shipment's reversals and the receipts' reversals (the billing screen's 9236 and 9233, the
-// receipt protocol's ES01 and ES02)
-
-// The latest step that acted on shipment protocol RMX since the shipment billing concluded it:
-// the expedition's receipt, a step of the expedition's, packing's send on to the expedition or
-// its receipt (the protocol's live position row), the NF-e issued from its live pre-note, a
-// refusal by packing billing has not settled; nothing while none has (the protocol as the
-// conclusion, or the resend of a refusal, left it). Each names what is undone first.
-std::optional<Posterior> POSTERIOR_PROTOCOLO_RMX(long long RMX);
-// The refusal of a shipment's reversal of protocol RMX over that later step.
-QString RECUSA_ESTORNO_RMX(long long RMX, const Posterior& p);
-
-// The first step that has acted on service order NR_OS since the day DESDE (the day of the step a
-// reversal undoes): a live internal transfer (RME) that carries it, its live shipment protocol
-// (ENVIO_DA_OS), its live external-repair record (REPARO_EXTERNO_DA_OS), a budget or a parts
-// sale begun since; nothing while none has.
-std::optional<Posterior> POSTERIOR_UNIDADE(long long NR_OS, const QDate& DESDE);
 
 }  // namespace services::posteriores
