@@ -151,7 +151,7 @@ void FATLOG_FRMFATSERV_RMX::ESTORNAR_DEREC_RMX()
         const long long rmx = numeroOuZero(LBLRMX->text());
         receiving::EXCLUIR_PROTOCOLO_RMX(rmx);
         // its position, service rows and pre-invoice link go with it
-        ESTORNAR_REGISTROS_PROTOCOLO_RMX(rmx);
+        receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX(rmx);
     });
 }
 

@@ -38,16 +38,6 @@ std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX)
     return rs["SPS"].inteiro();
 }
 
-void ESTORNAR_REGISTROS_PROTOCOLO_RMX(long long RMX)
-{
-    services::executarMeridano(
-        QStringLiteral("UPDATE DEREC_RMX_POSICAO SET SPS = 900, SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
-    services::executarMeridano(
-        QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
-    services::executarMeridano(
-        QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
-}
-
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 {
     for (const long long os : e.ordens) {

@@ -23,10 +23,6 @@ struct EstornoRmx {
 // row takes it); nothing when the protocol has no row or no status.
 std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX);
 
-// The protocol's live position row (its send step) at 900 and its live service rows cancelled
-// ('X'), and the live link of its pre-invoice cancelled: rows of the shipment that outlive neither
-// the protocol nor the pre-invoice.
-void ESTORNAR_REGISTROS_PROTOCOLO_RMX(long long RMX);
 // Each unit's live position back at 450, its workflow row with it.
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e);
 // Each unit's live availability, then any other of the protocol, available for a shipment again

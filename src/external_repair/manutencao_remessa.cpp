@@ -162,6 +162,7 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
     receiving::ESTORNAR_PRENOTA_RMX(e.NR_FISCAL);
     receiving::ESTORNAR_ITENS_PRENOTA_RMX(e.NR_FISCAL);
     receiving::EXCLUIR_PROTOCOLO_RMX(e.RMX);
+    receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX(e.RMX);
 
     if (e.PSE != PSE_ESTORNAR_REMESSA.texto() || e.IDtRMX != RMX_REMESSA_CTRLEPF.texto()) {
         unidade.commit();

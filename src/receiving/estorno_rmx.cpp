@@ -80,4 +80,14 @@ void EXCLUIR_PROTOCOLO_RMX(long long RMX)
     }
 }
 
+void ESTORNAR_REGISTROS_PROTOCOLO_RMX(long long RMX)
+{
+    services::executarMeridano(
+        QStringLiteral("UPDATE DEREC_RMX_POSICAO SET SPS = 900, SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
+    services::executarMeridano(
+        QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
+    services::executarMeridano(
+        QStringLiteral("UPDATE FISCAL_ARQLF_ARQSAIDA SET SIT_REG = 'X' WHERE RMX = ? AND SIT_REG = 'E'"), {RMX});
+}
+
 }  // namespace receiving

@@ -31,5 +31,9 @@ void ESTORNAR_ITENS_PRENOTA_RMX(long long NR_FISCAL);
 
 // The protocol's header, unit rows and invoice item rows deleted, whatever their state.
 void EXCLUIR_PROTOCOLO_RMX(long long RMX);
+// The protocol's live position row (its send step) at 900 and its live service rows cancelled
+// ('X'), and the live link of its pre-invoice cancelled: rows of the shipment that outlive neither
+// the protocol nor the pre-invoice, which every reversal of a protocol cancels with them.
+void ESTORNAR_REGISTROS_PROTOCOLO_RMX(long long RMX);
 
 }  // namespace receiving

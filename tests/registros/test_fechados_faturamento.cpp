@@ -13,6 +13,7 @@
 #include "billing/lancamentos_rmx.h"
 #include "billing/prenota_envio_rmx.h"
 #include "billing/registros_rmx.h"
+#include "receiving/estorno_rmx.h"
 
 using namespace suporte;
 using registros::Caso;
@@ -172,9 +173,9 @@ const std::vector<Caso> CASOS = registros::declarar({
          billing::ESTORNAR_FISCAL_LFRELRETORNO(estorno());
      }},
     {"the reversal: the protocol's position, service rows and pre-invoice link",
-     {{ESTORNO, "ESTORNAR_REGISTROS_PROTOCOLO_RMX"}},
+     {{"src/receiving/estorno_rmx.cpp", "ESTORNAR_REGISTROS_PROTOCOLO_RMX"}},
      protocolo,
-     [] { billing::ESTORNAR_REGISTROS_PROTOCOLO_RMX(3101); }},
+     [] { receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX(3101); }},
     {"the reversal: the billing, the receivable and the inputs",
      {{ESTORNO, "GRAVAR_FATLOG_ARQRELFAT"},
       {ESTORNO, "ESTORNAR_FATLOG_FATURAMENTO"},

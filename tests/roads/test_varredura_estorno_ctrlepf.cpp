@@ -8,6 +8,7 @@
 // family or an end of the road does, with its record at its side.
 
 #include "estrada.h"
+#include "posteriores.h"
 #include "listagens.h"
 #include "varredura.h"
 
@@ -595,6 +596,7 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
     if (pse == QLatin1String("9665") && v.rmx == 0) GTEST_SKIP() << "no remittance to reverse";
     const QString antes = tudo(e.os, v);
     const std::vector<QString> passosAntes = linhasDosPassos(v);
+    const QStringList orfaosAntes = estradas::posteriores::orfaos();
 
     // every screen that reaches the reversal searches the unit: one answer
     std::vector<const char*> telas;
@@ -646,7 +648,11 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
                 ADD_FAILURE() << "the later step " << escritos_[i].passo << " wrote " << coluna.toStdString() << " = "
                               << valor.toStdString() << ", the reversal left " << agora.at(coluna).toStdString();
     }
-    const QStringList lugares = emDoisLugares(e.os);
+    QStringList lugares = emDoisLugares(e.os);
+    // and the later steps' records every reversal is held to (a shipment protocol's position row
+    // or pre-note link outliving the protocol among them), beyond those the demo holds
+    for (const QString& o : estradas::posteriores::orfaos())
+        if (!orfaosAntes.contains(o)) lugares << o;
     EXPECT_TRUE(lugares.isEmpty()) << "saved, and then: " << lugares.join("; ").toStdString();
     estradas::listagens::Listagens listas(mensagens);
     const db::Recordset depois = consultar("SELECT SPS FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {e.os});
