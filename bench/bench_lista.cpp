@@ -25,6 +25,7 @@
 
 #include "gravador.h"
 #include "lado_a_lado.h"
+#include "piso_planilha.h"
 
 #include "receiving/TelaProtocolo.h"
 #include "receiving/impressos_derec.h"
@@ -82,123 +83,6 @@ __attribute__((noinline)) void umaVez(const std::function<void()>& lado)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The floor of the export: the cells as the workbook holds them, made once
-
-struct CelulaPiso {
-    enum Tipo { Texto, Numero, Branco } tipo;
-    int formato;  // index into the floor's formats
-    std::string texto;
-    double numero = 0;
-};
-
-struct FolhaPiso {
-    std::vector<std::vector<CelulaPiso>> linhas;  // from the sheet's row 3
-    std::vector<double> larguras;
-    std::vector<QString> formatosNumero;  // the formats: 0 bold and bordered, 1 bordered, then one per number format
-    std::string titulo;
-};
-
-// The grid's visible columns as EXPORTAR_GRADE_EXCEL writes them: the headings bold, every cell
-// bordered, a column of numbers (or of dates) of the Brazilian form as number cells with its
-// decimals, the rest as text; the widths fitted to the longest text.
-FolhaPiso folhaPiso(const ui::ModeloGrade& g, const QString& titulo)
-{
-    FolhaPiso f;
-    f.titulo = titulo.toStdString();
-    f.formatosNumero = {QString(), QString()};
-    std::vector<int> colunas;
-    for (int c = 0; c < g.Cols(); ++c)
-        if (g.ColWidth(c) != 0) colunas.push_back(c);
-    const int linhas = g.Rows();
-    std::vector<int> formatoDaColuna(colunas.size(), 1);
-    std::vector<planilha::TipoCelula> tipoDaColuna(colunas.size(), planilha::TipoCelula::Texto);
-    for (size_t k = 0; k < colunas.size(); ++k) {
-        size_t maior = 0;
-        bool preenchida = false, numeros = true, datas = true, agrupada = false;
-        qsizetype casas = 0;
-        for (int l = 0; l < linhas; ++l) {
-            const QString t = g.TextMatrix(l, colunas[k]);
-            maior = std::max(maior, static_cast<size_t>(t.size()));
-            const QString a = t.trimmed();
-            if (l == 0 || a.isEmpty()) continue;
-            preenchida = true;
-            const planilha::TipoCelula tipo = planilha::tipoDoTexto(a);
-            numeros = numeros && tipo == planilha::TipoCelula::Numero;
-            datas = datas && tipo == planilha::TipoCelula::Data;
-            if (tipo == planilha::TipoCelula::Numero) {
-                agrupada = agrupada || a.contains(QLatin1Char('.'));
-                if (const qsizetype v = a.indexOf(QLatin1Char(',')); v >= 0) casas = std::max(casas, a.size() - v - 1);
-            }
-        }
-        f.larguras.push_back(std::clamp(static_cast<double>(maior) + 2, 4.0, 80.0));
-        if (!preenchida || !(numeros || datas)) continue;
-        tipoDaColuna[k] = datas ? planilha::TipoCelula::Data : planilha::TipoCelula::Numero;
-        const QString formato = datas ? QStringLiteral("dd/mm/yyyy")
-                                      : (agrupada ? QStringLiteral("#,##0") : QStringLiteral("0")) +
-                                            (casas > 0 ? QStringLiteral(".") + QString(casas, QLatin1Char('0')) : QString());
-        auto it = std::find(f.formatosNumero.begin() + 2, f.formatosNumero.end(), formato);
-        if (it == f.formatosNumero.end()) it = f.formatosNumero.insert(f.formatosNumero.end(), formato);
-        formatoDaColuna[k] = static_cast<int>(it - f.formatosNumero.begin());
-    }
-    const QDate inicio(1899, 12, 30);
-    for (int l = 0; l < linhas; ++l) {
-        std::vector<CelulaPiso> cels;
-        for (size_t k = 0; k < colunas.size(); ++k) {
-            QString t = g.TextMatrix(l, colunas[k]);
-            if (t == QStringLiteral("\u00FC")) t = QStringLiteral("Sim");
-            if (t == QStringLiteral("\u00FD")) t = QStringLiteral("Cancelado");
-            if (t.isEmpty()) {
-                cels.push_back({CelulaPiso::Branco, l == 0 ? 0 : 1, {}, 0});
-            } else if (l > 0 && tipoDaColuna[k] != planilha::TipoCelula::Texto && !t.trimmed().isEmpty()) {
-                const QString a = t.trimmed();
-                const double v = tipoDaColuna[k] == planilha::TipoCelula::Numero
-                                     ? QString(a).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()
-                                     : static_cast<double>(inicio.daysTo(QDate::fromString(a, QStringLiteral("dd/MM/yyyy"))));
-                cels.push_back({CelulaPiso::Numero, formatoDaColuna[k], {}, v});
-            } else {
-                cels.push_back({CelulaPiso::Texto, l == 0 ? 0 : 1, t.toStdString(), 0});
-            }
-        }
-        f.linhas.push_back(std::move(cels));
-    }
-    return f;
-}
-
-void escreverPiso(const FolhaPiso& f, const QByteArray& caminho)
-{
-    lxw_workbook_options opcoes{};
-    opcoes.constant_memory = LXW_TRUE;
-    lxw_workbook* pasta = workbook_new_opt(caminho.constData(), &opcoes);
-    lxw_worksheet* folha = workbook_add_worksheet(pasta, "RELATORIO DEREC");
-    lxw_format* titulo = workbook_add_format(pasta);
-    format_set_font_name(titulo, "Verdana");
-    format_set_bold(titulo);
-    std::vector<lxw_format*> formatos;
-    for (size_t i = 0; i < f.formatosNumero.size(); ++i) {
-        lxw_format* x = workbook_add_format(pasta);
-        format_set_border(x, LXW_BORDER_THIN);
-        if (i == 0) format_set_bold(x);
-        if (i >= 2) format_set_num_format(x, f.formatosNumero[i].toUtf8().constData());
-        formatos.push_back(x);
-    }
-    for (size_t c = 0; c < f.larguras.size(); ++c)
-        worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), f.larguras[c], nullptr);
-    worksheet_write_string(folha, 0, 1, f.titulo.c_str(), titulo);
-    for (size_t l = 0; l < f.linhas.size(); ++l) {
-        const auto linha = static_cast<lxw_row_t>(l + 2);
-        const std::vector<CelulaPiso>& cels = f.linhas[l];
-        for (size_t c = 0; c < cels.size(); ++c) {
-            const CelulaPiso& x = cels[c];
-            const auto coluna = static_cast<lxw_col_t>(c);
-            if (x.tipo == CelulaPiso::Branco) worksheet_write_blank(folha, linha, coluna, formatos[x.formato]);
-            else if (x.tipo == CelulaPiso::Numero) worksheet_write_number(folha, linha, coluna, x.numero, formatos[x.formato]);
-            else worksheet_write_string(folha, linha, coluna, x.texto.c_str(), formatos[x.formato]);
-        }
-    }
-    workbook_close(pasta);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The floor of the printout: the runs the program drew, page by page, drawn again bare
 
 class SemImpressoras : public impressao::ImpressorasDoSistema {
@@ -207,6 +91,7 @@ public:
     QString padrao() const override { return {}; }
 };
 
+using bench::FolhaPiso;
 using bench::Gravador;
 using bench::Pagina;
 using bench::familia;
@@ -356,7 +241,7 @@ int main(int argc, char** argv)
 
     // the floors' own work, made once
     const bool soPrograma = umaVezLado == QLatin1String("program");
-    const FolhaPiso celulas = soPrograma ? FolhaPiso() : folhaPiso(*grade, QStringLiteral("RELATORIO DEREC"));
+    const FolhaPiso celulas = soPrograma ? FolhaPiso() : bench::folhaPiso(*grade, QStringLiteral("RELATORIO DEREC"));
     Gravador gravador;
     impressao::definirProvedor(&gravador);
     if (!soPrograma) imprimir();
@@ -368,7 +253,7 @@ int main(int argc, char** argv)
     std::printf("the printout: %zu pages, %zu runs\n", paginas.size(), trechos);
     const QByteArray caminhoPiso = QFile::encodeName(pasta.filePath(QStringLiteral("piso.xlsx")));
     const auto exportarPiso = [&] {
-        escreverPiso(celulas, caminhoPiso);
+        bench::escreverPiso(celulas, caminhoPiso);
         QFile::remove(QFile::decodeName(caminhoPiso));
     };
     const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
