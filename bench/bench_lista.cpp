@@ -6,9 +6,13 @@
 //    and numbers off its clock; both in the writer's constant-memory mode (a list of a million rows
 //    held whole in the writer takes gigabytes) and each ending with the file closed (goal 1.2);
 //  - printed (services::IMPRIMIR_QUADRO of the screen's listed report, "Imprimir", no printer
-//    installed: a PDF) against a bare QPdfWriter drawing the same runs at the same places in the
-//    same fonts and pages, the runs the program drew recorded once, the font set only where it
-//    changes (goal 1.2);
+//    installed: a PDF) against a bare QPdfWriter printing the same rows from the rows themselves
+//    (goal 1.2): the same pages, each page's headings, rules and footer drawn as the program drew
+//    them, and each row read from the grid, each cell's text measured in its font and cut to its
+//    column's room (whole when it fits, else the longest start that fits, found by halving) and
+//    drawn at a point, the font set only where it changes; the columns' places, rooms and grid
+//    columns are read once off the program's first page, and the floor's row runs are checked to
+//    be the program's (the visible page the same);
 //  - the window answering meanwhile, the progress bar up over it: a timer of 5 ms watches the event
 //    loop, and the longest time between two of its turns during the export, and during the
 //    printout, is held against a tenth of a second (goal 1);
@@ -50,6 +54,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -63,6 +68,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +102,35 @@ using bench::FolhaPiso;
 using bench::Gravador;
 using bench::Pagina;
 using bench::familia;
+
+// The floor of the printout from the rows themselves: each page's runs that are no row's (the
+// headings, the rules, the footer) drawn as the program drew them, and each row drawn from the
+// grid's row: its cells' texts (the item's number, an order number of six digits at least), each
+// measured and cut to its column's room (the longest start that fits, as the program's columns
+// cut), drawn at a point. The columns (where each stands, its grid column, its font and room)
+// are the layout's, read once off the program's first page; the rows' places off each page.
+struct ColunaPiso {
+    enum Tipo { Item, Ordem, Texto } tipo = Texto;
+    int grade = -1;  // the grid's column
+    double x = 0;    // twips
+    double sala = -1;  // twips up to the next column (-1: the last, uncut)
+    impressao::Fonte fonte;
+};
+struct LinhaPiso {
+    int linha;    // the grid's row
+    long long item;
+    double base;  // twips
+};
+struct PaginaPiso {
+    std::vector<impressao::Trecho> fixos;  // the runs that are no row's
+    std::vector<LinhaPiso> linhas;
+};
+
+// The numbers a row's first run may be: the item's.
+bool ehItem(const impressao::Trecho& t, long long item)
+{
+    return t.texto.trimmed() == QString::number(item);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The event loop's watch and the press of Cancelar
@@ -168,7 +204,7 @@ int main(int argc, char** argv)
     };
     const QString PLANILHA = QStringLiteral("whole list export to .xlsx / bare libxlsxwriter of the same cells");
     const QString IMPRESSO =
-        QStringLiteral("whole list printout to PDF / bare QPdfWriter of the same rows and columns");
+        QStringLiteral("whole list printout to PDF / bare QPdfWriter printing the same rows from the rows");
     const QString JANELA_PLANILHA =
         QStringLiteral("window answers during the export of the whole list: longest stall / 0.1 s");
     const QString JANELA_IMPRESSO =
@@ -256,7 +292,101 @@ int main(int argc, char** argv)
         bench::escreverPiso(celulas, caminhoPiso);
         QFile::remove(QFile::decodeName(caminhoPiso));
     };
+    // the floor's layout and pages, read once off the program's printout (the rows' texts are not
+    // kept: the floor reads them from the grid)
+    std::vector<ColunaPiso> colunasPiso;
+    std::vector<PaginaPiso> paginasPiso;
+    QString antesItem, depoisItem;  // how a row's number is printed around its digits
+    {
+        const int pular = grade->ColunaDoTitulo(QStringLiteral("OS"));
+        const auto proxima = [&](int r) {
+            while (r < grade->Rows() && pular >= 0 && grade->TextMatrix(r, pular).isEmpty()) ++r;
+            return r;
+        };
+        int esperada = proxima(1);
+        std::map<double, ColunaPiso> vistas;  // by the column's place
+        int amostras = 0;
+        for (const Pagina& pg : paginas) {
+            PaginaPiso pp;
+            for (size_t i = 0; i < pg.trechos.size();) {
+                size_t fim = i;
+                while (fim < pg.trechos.size() && pg.trechos[fim].linha == pg.trechos[i].linha) ++fim;
+                if (esperada < grade->Rows() && ehItem(pg.trechos[i], esperada)) {
+                    pp.linhas.push_back({esperada, esperada, pg.trechos[i].base});
+                    if (amostras++ < 400)
+                        for (size_t j = i; j < fim; ++j) {
+                            const impressao::Trecho& t = pg.trechos[j];
+                            auto [it, nova] = vistas.try_emplace(t.x);
+                            ColunaPiso& c = it->second;
+                            if (nova) {
+                                c.x = t.x;
+                                c.fonte = t.fonte;
+                                if (j == i) {
+                                    c.tipo = ColunaPiso::Item;
+                                    const qsizetype d = t.texto.indexOf(QString::number(esperada));
+                                    antesItem = t.texto.left(d);
+                                    depoisItem = t.texto.mid(d + QString::number(esperada).size());
+                                    continue;
+                                }
+                                c.grade = -2;  // not known yet
+                            }
+                            if (c.tipo == ColunaPiso::Item || c.grade >= 0) continue;
+                            // the grid's column whose cell the run shows, whole, cut, or as an order number
+                            const QString visto = t.texto;
+                            for (int g = 0; g < grade->Cols() && c.grade < 0; ++g) {
+                                const QString celula = grade->TextMatrix(esperada, g);
+                                if (celula.isEmpty()) continue;
+                                if (celula.size() < 6 && visto == QString(6 - celula.size(), QLatin1Char('0')) + celula &&
+                                    celula.toLongLong() > 0) {
+                                    c.tipo = ColunaPiso::Ordem;
+                                    c.grade = g;
+                                } else if (visto == celula || (visto.size() >= 3 && celula.startsWith(visto))) {
+                                    c.tipo = visto.size() >= 6 && celula.size() <= 6 && celula == visto &&
+                                                     visto.startsWith(QLatin1Char('0'))
+                                                 ? ColunaPiso::Ordem
+                                                 : ColunaPiso::Texto;
+                                    c.grade = g;
+                                }
+                            }
+                        }
+                    esperada = proxima(esperada + 1);
+                } else {
+                    pp.fixos.insert(pp.fixos.end(), pg.trechos.begin() + static_cast<std::ptrdiff_t>(i),
+                                    pg.trechos.begin() + static_cast<std::ptrdiff_t>(fim));
+                }
+                i = fim;
+            }
+            paginasPiso.push_back(std::move(pp));
+        }
+        for (auto& [x, c] : vistas) colunasPiso.push_back(c);
+        // each column's room: up to the next one
+        for (size_t c = 0; c + 1 < colunasPiso.size(); ++c) colunasPiso[c].sala = colunasPiso[c + 1].x - colunasPiso[c].x;
+        std::erase_if(colunasPiso, [](const ColunaPiso& c) { return c.tipo != ColunaPiso::Item && c.grade < 0; });
+    }
+    // the floor's row texts, each cell cut to its column's room as the program's columns cut: whole
+    // when it and what shows of it (without its trailing blanks) fit with half a blank to spare,
+    // else the longest start that fits with a blank to spare; measured in the floor's fonts
+    const auto textoPiso = [&](const ColunaPiso& c, int linha, const QFontMetricsF& fm, double k, double branco) {
+        QString t = c.tipo == ColunaPiso::Item ? antesItem + QString::number(linha) + depoisItem
+                                               : grade->TextMatrix(linha, c.grade);
+        if (c.tipo == ColunaPiso::Ordem && t.size() < 6) t = QString(6 - t.size(), QLatin1Char('0')) + t;
+        if (c.sala < 0 || t.isEmpty()) return t;
+        QString visivel = t;
+        while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+        const double sala = c.sala * k;
+        const double largura = fm.horizontalAdvance(t);
+        if (largura <= sala && (visivel.size() == t.size() ? largura : fm.horizontalAdvance(visivel)) <= sala - branco / 2)
+            return t;
+        qsizetype cabe = 0, naoCabe = visivel.size();
+        while (naoCabe - cabe > 1) {
+            const qsizetype meio = (cabe + naoCabe) / 2;
+            if (fm.horizontalAdvance(QStringView(visivel).left(meio).toString()) <= sala - branco) cabe = meio;
+            else naoCabe = meio;
+        }
+        return visivel.left(cabe);
+    };
     const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
+    long long iguais = 0, comparados = 0;  // the floor's row runs against the program's (first run only)
     const auto imprimirPiso = [&] {
         QPdfWriter pdf(pdfPiso);
         pdf.setPageSize(QPageSize(formato.papel ? QPageSize::id(formato.papel) : QPageSize::A4));
@@ -267,23 +397,73 @@ int main(int argc, char** argv)
         const double k = RESOLUCAO / 1440.0;  // pixels per twip
         impressao::Fonte atual;
         bool fonteDefinida = false;
-        for (size_t i = 0; i < paginas.size(); ++i) {
+        std::optional<QFontMetricsF> medidas;
+        double branco = 0;
+        const auto fonte = [&](const impressao::Fonte& f) {
+            if (fonteDefinida && f == atual) return;
+            QFont q(familia(f.nome));
+            q.setPointSizeF(f.tamanho);
+            q.setBold(f.negrito);
+            pintor.setFont(q);
+            medidas.emplace(q, &pdf);
+            branco = medidas->horizontalAdvance(QLatin1Char(' '));
+            atual = f;
+            fonteDefinida = true;
+        };
+        for (size_t i = 0; i < paginasPiso.size(); ++i) {
             if (i > 0) pdf.newPage();
-            for (const impressao::Trecho& t : paginas[i].trechos) {
-                if (!fonteDefinida || !(t.fonte == atual)) {
-                    QFont fonte(familia(t.fonte.nome));
-                    fonte.setPointSizeF(t.fonte.tamanho);
-                    fonte.setBold(t.fonte.negrito);
-                    pintor.setFont(fonte);
-                    atual = t.fonte;
-                    fonteDefinida = true;
-                }
+            for (const impressao::Trecho& t : paginasPiso[i].fixos) {
+                fonte(t.fonte);
                 pintor.drawText(QPointF(t.x * k, t.base * k), t.texto);
             }
+            for (const LinhaPiso& l : paginasPiso[i].linhas)
+                for (const ColunaPiso& c : colunasPiso) {
+                    fonte(c.fonte);
+                    const QString t = textoPiso(c, l.linha, *medidas, k, branco);
+                    if (!t.isEmpty()) pintor.drawText(QPointF(c.x * k, l.base * k), t);
+                }
         }
         pintor.end();
         QFile::remove(pdfPiso);
     };
+    // the floor draws the program's rows: each row run's text against the floor's for the same
+    // row and column
+    if (!soPrograma) {
+        QPdfWriter pdf(pdfPiso);
+        pdf.setResolution(RESOLUCAO);
+        const double k = RESOLUCAO / 1440.0;
+        std::map<double, const ColunaPiso*> porLugar;
+        for (const ColunaPiso& c : colunasPiso) porLugar[c.x] = &c;
+        size_t p = 0;
+        for (const Pagina& pg : paginas) {
+            const PaginaPiso& pp = paginasPiso[p++];
+            size_t l = 0;
+            for (const impressao::Trecho& t : pg.trechos) {
+                while (l < pp.linhas.size() && pp.linhas[l].base < t.base) ++l;
+                if (l >= pp.linhas.size() || pp.linhas[l].base != t.base) continue;
+                const auto c = porLugar.find(t.x);
+                if (c == porLugar.end()) continue;
+                QFont q(familia(c->second->fonte.nome));
+                q.setPointSizeF(c->second->fonte.tamanho);
+                q.setBold(c->second->fonte.negrito);
+                static std::optional<QFontMetricsF> fm;
+                static impressao::Fonte deFm;
+                if (!fm || !(deFm == c->second->fonte)) {
+                    fm.emplace(q, &pdf);
+                    deFm = c->second->fonte;
+                }
+                ++comparados;
+                if (textoPiso(*c->second, pp.linhas[l].linha, *fm, k, fm->horizontalAdvance(QLatin1Char(' '))) == t.texto)
+                    ++iguais;
+            }
+        }
+        QFile::remove(pdfPiso);
+        long long linhasPiso = 0;
+        for (const PaginaPiso& pp : paginasPiso) linhasPiso += static_cast<long long>(pp.linhas.size());
+        std::printf("the printout's floor: %zu pages, %lld rows of %zu columns from the grid; its row runs are the "
+                    "program's in %lld of %lld\n",
+                    paginasPiso.size(), linhasPiso, colunasPiso.size(), iguais, comparados);
+    }
     // each side as the user's action ends: the program waits for the user again
     const auto acao = [](const std::function<void()>& f) {
         return [f] {
