@@ -191,7 +191,11 @@ TEST_F(Planilhas, AGridLongerThanASheetGoesOnIntoAFurtherSheetUnderItsHeadings)
     const QByteArray tmpAntes = qgetenv("TMPDIR");
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
     const auto voltar = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
-    const auto arquivos = [&] { return QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); };
+    // the workbook's files (the writer keeps a sheet's cells in a temporary file of its own meanwhile)
+    const auto arquivos = [&] {
+        return QDir(pasta.path()).entryList({QStringLiteral("PENDENCIA FISCAL ENTRADA ANALITICA-*")},
+                                            QDir::Files | QDir::NoDotAndDotDot);
+    };
 
     constexpr int NA_PRIMEIRA = 1048576 - 3 + 1;  // the grid's rows from the sheet's row 3 to its end
     ui::ModeloGrade g;
@@ -233,7 +237,7 @@ TEST_F(Planilhas, AGridLongerThanASheetGoesOnIntoAFurtherSheetUnderItsHeadings)
         ASSERT_EQ(vistos.size(), 1) << vistos.join(", ").toStdString();
         EXPECT_EQ(vistos[0], QFileInfo(caminho).fileName() + ".part");
     }
-    EXPECT_EQ(arquivos(), QStringList{QFileInfo(caminho).fileName()});
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QFileInfo(caminho).fileName()});
 
     const suporte::FolhaXlsx primeira = suporte::lerXlsx(caminho, 1, 1048575);
     const suporte::FolhaXlsx segunda = suporte::lerXlsx(caminho, 2);
