@@ -6,9 +6,13 @@
 //    and numbers off its clock; both in the writer's constant-memory mode (a list of a million rows
 //    held whole in the writer takes gigabytes) and each ending with the file closed (goal 1.2);
 //  - printed (services::IMPRIMIR_QUADRO of the screen's listed report, "Imprimir", no printer
-//    installed: a PDF) against a bare QPdfWriter drawing the same runs at the same places in the
-//    same fonts and pages, the runs the program drew recorded once, the font set only where it
-//    changes (goal 1.2);
+//    installed: a PDF) against a bare QPdfWriter printing the same rows from the rows themselves
+//    (goal 1.2): the same pages, each page's headings, rules and footer drawn as the program drew
+//    them, and each row read from the grid, each cell's text measured in its font and cut to its
+//    column's room (whole when it fits, else the longest start that fits, found by halving) and
+//    drawn at a point, the font set only where it changes; the columns' places, rooms and grid
+//    columns are read once off the program's first page, and the floor's row runs are checked to
+//    be the program's (the visible page the same);
 //  - the window answering meanwhile, the progress bar up over it: a timer of 5 ms watches the event
 //    loop, and the longest time between two of its turns during the export, and during the
 //    printout, is held against a tenth of a second (goal 1);
@@ -25,6 +29,7 @@
 
 #include "gravador.h"
 #include "lado_a_lado.h"
+#include "piso_planilha.h"
 
 #include "receiving/TelaProtocolo.h"
 #include "receiving/impressos_derec.h"
@@ -49,6 +54,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -62,6 +68,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,123 +90,6 @@ __attribute__((noinline)) void umaVez(const std::function<void()>& lado)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The floor of the export: the cells as the workbook holds them, made once
-
-struct CelulaPiso {
-    enum Tipo { Texto, Numero, Branco } tipo;
-    int formato;  // index into the floor's formats
-    std::string texto;
-    double numero = 0;
-};
-
-struct FolhaPiso {
-    std::vector<std::vector<CelulaPiso>> linhas;  // from the sheet's row 3
-    std::vector<double> larguras;
-    std::vector<QString> formatosNumero;  // the formats: 0 bold and bordered, 1 bordered, then one per number format
-    std::string titulo;
-};
-
-// The grid's visible columns as EXPORTAR_GRADE_EXCEL writes them: the headings bold, every cell
-// bordered, a column of numbers (or of dates) of the Brazilian form as number cells with its
-// decimals, the rest as text; the widths fitted to the longest text.
-FolhaPiso folhaPiso(const ui::ModeloGrade& g, const QString& titulo)
-{
-    FolhaPiso f;
-    f.titulo = titulo.toStdString();
-    f.formatosNumero = {QString(), QString()};
-    std::vector<int> colunas;
-    for (int c = 0; c < g.Cols(); ++c)
-        if (g.ColWidth(c) != 0) colunas.push_back(c);
-    const int linhas = g.Rows();
-    std::vector<int> formatoDaColuna(colunas.size(), 1);
-    std::vector<planilha::TipoCelula> tipoDaColuna(colunas.size(), planilha::TipoCelula::Texto);
-    for (size_t k = 0; k < colunas.size(); ++k) {
-        size_t maior = 0;
-        bool preenchida = false, numeros = true, datas = true, agrupada = false;
-        qsizetype casas = 0;
-        for (int l = 0; l < linhas; ++l) {
-            const QString t = g.TextMatrix(l, colunas[k]);
-            maior = std::max(maior, static_cast<size_t>(t.size()));
-            const QString a = t.trimmed();
-            if (l == 0 || a.isEmpty()) continue;
-            preenchida = true;
-            const planilha::TipoCelula tipo = planilha::tipoDoTexto(a);
-            numeros = numeros && tipo == planilha::TipoCelula::Numero;
-            datas = datas && tipo == planilha::TipoCelula::Data;
-            if (tipo == planilha::TipoCelula::Numero) {
-                agrupada = agrupada || a.contains(QLatin1Char('.'));
-                if (const qsizetype v = a.indexOf(QLatin1Char(',')); v >= 0) casas = std::max(casas, a.size() - v - 1);
-            }
-        }
-        f.larguras.push_back(std::clamp(static_cast<double>(maior) + 2, 4.0, 80.0));
-        if (!preenchida || !(numeros || datas)) continue;
-        tipoDaColuna[k] = datas ? planilha::TipoCelula::Data : planilha::TipoCelula::Numero;
-        const QString formato = datas ? QStringLiteral("dd/mm/yyyy")
-                                      : (agrupada ? QStringLiteral("#,##0") : QStringLiteral("0")) +
-                                            (casas > 0 ? QStringLiteral(".") + QString(casas, QLatin1Char('0')) : QString());
-        auto it = std::find(f.formatosNumero.begin() + 2, f.formatosNumero.end(), formato);
-        if (it == f.formatosNumero.end()) it = f.formatosNumero.insert(f.formatosNumero.end(), formato);
-        formatoDaColuna[k] = static_cast<int>(it - f.formatosNumero.begin());
-    }
-    const QDate inicio(1899, 12, 30);
-    for (int l = 0; l < linhas; ++l) {
-        std::vector<CelulaPiso> cels;
-        for (size_t k = 0; k < colunas.size(); ++k) {
-            QString t = g.TextMatrix(l, colunas[k]);
-            if (t == QStringLiteral("\u00FC")) t = QStringLiteral("Sim");
-            if (t == QStringLiteral("\u00FD")) t = QStringLiteral("Cancelado");
-            if (t.isEmpty()) {
-                cels.push_back({CelulaPiso::Branco, l == 0 ? 0 : 1, {}, 0});
-            } else if (l > 0 && tipoDaColuna[k] != planilha::TipoCelula::Texto && !t.trimmed().isEmpty()) {
-                const QString a = t.trimmed();
-                const double v = tipoDaColuna[k] == planilha::TipoCelula::Numero
-                                     ? QString(a).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()
-                                     : static_cast<double>(inicio.daysTo(QDate::fromString(a, QStringLiteral("dd/MM/yyyy"))));
-                cels.push_back({CelulaPiso::Numero, formatoDaColuna[k], {}, v});
-            } else {
-                cels.push_back({CelulaPiso::Texto, l == 0 ? 0 : 1, t.toStdString(), 0});
-            }
-        }
-        f.linhas.push_back(std::move(cels));
-    }
-    return f;
-}
-
-void escreverPiso(const FolhaPiso& f, const QByteArray& caminho)
-{
-    lxw_workbook_options opcoes{};
-    opcoes.constant_memory = LXW_TRUE;
-    lxw_workbook* pasta = workbook_new_opt(caminho.constData(), &opcoes);
-    lxw_worksheet* folha = workbook_add_worksheet(pasta, "RELATORIO DEREC");
-    lxw_format* titulo = workbook_add_format(pasta);
-    format_set_font_name(titulo, "Verdana");
-    format_set_bold(titulo);
-    std::vector<lxw_format*> formatos;
-    for (size_t i = 0; i < f.formatosNumero.size(); ++i) {
-        lxw_format* x = workbook_add_format(pasta);
-        format_set_border(x, LXW_BORDER_THIN);
-        if (i == 0) format_set_bold(x);
-        if (i >= 2) format_set_num_format(x, f.formatosNumero[i].toUtf8().constData());
-        formatos.push_back(x);
-    }
-    for (size_t c = 0; c < f.larguras.size(); ++c)
-        worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), f.larguras[c], nullptr);
-    worksheet_write_string(folha, 0, 1, f.titulo.c_str(), titulo);
-    for (size_t l = 0; l < f.linhas.size(); ++l) {
-        const auto linha = static_cast<lxw_row_t>(l + 2);
-        const std::vector<CelulaPiso>& cels = f.linhas[l];
-        for (size_t c = 0; c < cels.size(); ++c) {
-            const CelulaPiso& x = cels[c];
-            const auto coluna = static_cast<lxw_col_t>(c);
-            if (x.tipo == CelulaPiso::Branco) worksheet_write_blank(folha, linha, coluna, formatos[x.formato]);
-            else if (x.tipo == CelulaPiso::Numero) worksheet_write_number(folha, linha, coluna, x.numero, formatos[x.formato]);
-            else worksheet_write_string(folha, linha, coluna, x.texto.c_str(), formatos[x.formato]);
-        }
-    }
-    workbook_close(pasta);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The floor of the printout: the runs the program drew, page by page, drawn again bare
 
 class SemImpressoras : public impressao::ImpressorasDoSistema {
@@ -207,9 +98,39 @@ public:
     QString padrao() const override { return {}; }
 };
 
+using bench::FolhaPiso;
 using bench::Gravador;
 using bench::Pagina;
 using bench::familia;
+
+// The floor of the printout from the rows themselves: each page's runs that are no row's (the
+// headings, the rules, the footer) drawn as the program drew them, and each row drawn from the
+// grid's row: its cells' texts (the item's number, an order number of six digits at least), each
+// measured and cut to its column's room (the longest start that fits, as the program's columns
+// cut), drawn at a point. The columns (where each stands, its grid column, its font and room)
+// are the layout's, read once off the program's first page; the rows' places off each page.
+struct ColunaPiso {
+    enum Tipo { Item, Ordem, Texto } tipo = Texto;
+    int grade = -1;  // the grid's column
+    double x = 0;    // twips
+    double sala = -1;  // twips up to the next column (-1: the last, uncut)
+    impressao::Fonte fonte;
+};
+struct LinhaPiso {
+    int linha;    // the grid's row
+    long long item;
+    double base;  // twips
+};
+struct PaginaPiso {
+    std::vector<impressao::Trecho> fixos;  // the runs that are no row's
+    std::vector<LinhaPiso> linhas;
+};
+
+// The numbers a row's first run may be: the item's.
+bool ehItem(const impressao::Trecho& t, long long item)
+{
+    return t.texto.trimmed() == QString::number(item);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The event loop's watch and the press of Cancelar
@@ -283,7 +204,7 @@ int main(int argc, char** argv)
     };
     const QString PLANILHA = QStringLiteral("whole list export to .xlsx / bare libxlsxwriter of the same cells");
     const QString IMPRESSO =
-        QStringLiteral("whole list printout to PDF / bare QPdfWriter of the same rows and columns");
+        QStringLiteral("whole list printout to PDF / bare QPdfWriter printing the same rows from the rows");
     const QString JANELA_PLANILHA =
         QStringLiteral("window answers during the export of the whole list: longest stall / 0.1 s");
     const QString JANELA_IMPRESSO =
@@ -356,7 +277,7 @@ int main(int argc, char** argv)
 
     // the floors' own work, made once
     const bool soPrograma = umaVezLado == QLatin1String("program");
-    const FolhaPiso celulas = soPrograma ? FolhaPiso() : folhaPiso(*grade, QStringLiteral("RELATORIO DEREC"));
+    const FolhaPiso celulas = soPrograma ? FolhaPiso() : bench::folhaPiso(*grade, QStringLiteral("RELATORIO DEREC"));
     Gravador gravador;
     impressao::definirProvedor(&gravador);
     if (!soPrograma) imprimir();
@@ -368,10 +289,104 @@ int main(int argc, char** argv)
     std::printf("the printout: %zu pages, %zu runs\n", paginas.size(), trechos);
     const QByteArray caminhoPiso = QFile::encodeName(pasta.filePath(QStringLiteral("piso.xlsx")));
     const auto exportarPiso = [&] {
-        escreverPiso(celulas, caminhoPiso);
+        bench::escreverPiso(celulas, caminhoPiso);
         QFile::remove(QFile::decodeName(caminhoPiso));
     };
+    // the floor's layout and pages, read once off the program's printout (the rows' texts are not
+    // kept: the floor reads them from the grid)
+    std::vector<ColunaPiso> colunasPiso;
+    std::vector<PaginaPiso> paginasPiso;
+    QString antesItem, depoisItem;  // how a row's number is printed around its digits
+    {
+        const int pular = grade->ColunaDoTitulo(QStringLiteral("OS"));
+        const auto proxima = [&](int r) {
+            while (r < grade->Rows() && pular >= 0 && grade->TextMatrix(r, pular).isEmpty()) ++r;
+            return r;
+        };
+        int esperada = proxima(1);
+        std::map<double, ColunaPiso> vistas;  // by the column's place
+        int amostras = 0;
+        for (const Pagina& pg : paginas) {
+            PaginaPiso pp;
+            for (size_t i = 0; i < pg.trechos.size();) {
+                size_t fim = i;
+                while (fim < pg.trechos.size() && pg.trechos[fim].linha == pg.trechos[i].linha) ++fim;
+                if (esperada < grade->Rows() && ehItem(pg.trechos[i], esperada)) {
+                    pp.linhas.push_back({esperada, esperada, pg.trechos[i].base});
+                    if (amostras++ < 400)
+                        for (size_t j = i; j < fim; ++j) {
+                            const impressao::Trecho& t = pg.trechos[j];
+                            auto [it, nova] = vistas.try_emplace(t.x);
+                            ColunaPiso& c = it->second;
+                            if (nova) {
+                                c.x = t.x;
+                                c.fonte = t.fonte;
+                                if (j == i) {
+                                    c.tipo = ColunaPiso::Item;
+                                    const qsizetype d = t.texto.indexOf(QString::number(esperada));
+                                    antesItem = t.texto.left(d);
+                                    depoisItem = t.texto.mid(d + QString::number(esperada).size());
+                                    continue;
+                                }
+                                c.grade = -2;  // not known yet
+                            }
+                            if (c.tipo == ColunaPiso::Item || c.grade >= 0) continue;
+                            // the grid's column whose cell the run shows, whole, cut, or as an order number
+                            const QString visto = t.texto;
+                            for (int g = 0; g < grade->Cols() && c.grade < 0; ++g) {
+                                const QString celula = grade->TextMatrix(esperada, g);
+                                if (celula.isEmpty()) continue;
+                                if (celula.size() < 6 && visto == QString(6 - celula.size(), QLatin1Char('0')) + celula &&
+                                    celula.toLongLong() > 0) {
+                                    c.tipo = ColunaPiso::Ordem;
+                                    c.grade = g;
+                                } else if (visto == celula || (visto.size() >= 3 && celula.startsWith(visto))) {
+                                    c.tipo = visto.size() >= 6 && celula.size() <= 6 && celula == visto &&
+                                                     visto.startsWith(QLatin1Char('0'))
+                                                 ? ColunaPiso::Ordem
+                                                 : ColunaPiso::Texto;
+                                    c.grade = g;
+                                }
+                            }
+                        }
+                    esperada = proxima(esperada + 1);
+                } else {
+                    pp.fixos.insert(pp.fixos.end(), pg.trechos.begin() + static_cast<std::ptrdiff_t>(i),
+                                    pg.trechos.begin() + static_cast<std::ptrdiff_t>(fim));
+                }
+                i = fim;
+            }
+            paginasPiso.push_back(std::move(pp));
+        }
+        for (auto& [x, c] : vistas) colunasPiso.push_back(c);
+        // each column's room: up to the next one
+        for (size_t c = 0; c + 1 < colunasPiso.size(); ++c) colunasPiso[c].sala = colunasPiso[c + 1].x - colunasPiso[c].x;
+        std::erase_if(colunasPiso, [](const ColunaPiso& c) { return c.tipo != ColunaPiso::Item && c.grade < 0; });
+    }
+    // the floor's row texts, each cell cut to its column's room as the program's columns cut: whole
+    // when it and what shows of it (without its trailing blanks) fit with half a blank to spare,
+    // else the longest start that fits with a blank to spare; measured in the floor's fonts
+    const auto textoPiso = [&](const ColunaPiso& c, int linha, const QFontMetricsF& fm, double k, double branco) {
+        QString t = c.tipo == ColunaPiso::Item ? antesItem + QString::number(linha) + depoisItem
+                                               : grade->TextMatrix(linha, c.grade);
+        if (c.tipo == ColunaPiso::Ordem && t.size() < 6) t = QString(6 - t.size(), QLatin1Char('0')) + t;
+        if (c.sala < 0 || t.isEmpty()) return t;
+        QString visivel = t;
+        while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
+        const double sala = c.sala * k;
+        const double largura = fm.horizontalAdvance(t);
+        if (largura <= sala && (visivel.size() == t.size() ? largura : fm.horizontalAdvance(visivel)) <= sala - branco / 2)
+            return t;
+        qsizetype cabe = 0, naoCabe = visivel.size();
+        while (naoCabe - cabe > 1) {
+            const qsizetype meio = (cabe + naoCabe) / 2;
+            if (fm.horizontalAdvance(QStringView(visivel).left(meio).toString()) <= sala - branco) cabe = meio;
+            else naoCabe = meio;
+        }
+        return visivel.left(cabe);
+    };
     const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
+    long long iguais = 0, comparados = 0;  // the floor's row runs against the program's (first run only)
     const auto imprimirPiso = [&] {
         QPdfWriter pdf(pdfPiso);
         pdf.setPageSize(QPageSize(formato.papel ? QPageSize::id(formato.papel) : QPageSize::A4));
@@ -382,23 +397,73 @@ int main(int argc, char** argv)
         const double k = RESOLUCAO / 1440.0;  // pixels per twip
         impressao::Fonte atual;
         bool fonteDefinida = false;
-        for (size_t i = 0; i < paginas.size(); ++i) {
+        std::optional<QFontMetricsF> medidas;
+        double branco = 0;
+        const auto fonte = [&](const impressao::Fonte& f) {
+            if (fonteDefinida && f == atual) return;
+            QFont q(familia(f.nome));
+            q.setPointSizeF(f.tamanho);
+            q.setBold(f.negrito);
+            pintor.setFont(q);
+            medidas.emplace(q, &pdf);
+            branco = medidas->horizontalAdvance(QLatin1Char(' '));
+            atual = f;
+            fonteDefinida = true;
+        };
+        for (size_t i = 0; i < paginasPiso.size(); ++i) {
             if (i > 0) pdf.newPage();
-            for (const impressao::Trecho& t : paginas[i].trechos) {
-                if (!fonteDefinida || !(t.fonte == atual)) {
-                    QFont fonte(familia(t.fonte.nome));
-                    fonte.setPointSizeF(t.fonte.tamanho);
-                    fonte.setBold(t.fonte.negrito);
-                    pintor.setFont(fonte);
-                    atual = t.fonte;
-                    fonteDefinida = true;
-                }
+            for (const impressao::Trecho& t : paginasPiso[i].fixos) {
+                fonte(t.fonte);
                 pintor.drawText(QPointF(t.x * k, t.base * k), t.texto);
             }
+            for (const LinhaPiso& l : paginasPiso[i].linhas)
+                for (const ColunaPiso& c : colunasPiso) {
+                    fonte(c.fonte);
+                    const QString t = textoPiso(c, l.linha, *medidas, k, branco);
+                    if (!t.isEmpty()) pintor.drawText(QPointF(c.x * k, l.base * k), t);
+                }
         }
         pintor.end();
         QFile::remove(pdfPiso);
     };
+    // the floor draws the program's rows: each row run's text against the floor's for the same
+    // row and column
+    if (!soPrograma) {
+        QPdfWriter pdf(pdfPiso);
+        pdf.setResolution(RESOLUCAO);
+        const double k = RESOLUCAO / 1440.0;
+        std::map<double, const ColunaPiso*> porLugar;
+        for (const ColunaPiso& c : colunasPiso) porLugar[c.x] = &c;
+        size_t p = 0;
+        for (const Pagina& pg : paginas) {
+            const PaginaPiso& pp = paginasPiso[p++];
+            size_t l = 0;
+            for (const impressao::Trecho& t : pg.trechos) {
+                while (l < pp.linhas.size() && pp.linhas[l].base < t.base) ++l;
+                if (l >= pp.linhas.size() || pp.linhas[l].base != t.base) continue;
+                const auto c = porLugar.find(t.x);
+                if (c == porLugar.end()) continue;
+                QFont q(familia(c->second->fonte.nome));
+                q.setPointSizeF(c->second->fonte.tamanho);
+                q.setBold(c->second->fonte.negrito);
+                static std::optional<QFontMetricsF> fm;
+                static impressao::Fonte deFm;
+                if (!fm || !(deFm == c->second->fonte)) {
+                    fm.emplace(q, &pdf);
+                    deFm = c->second->fonte;
+                }
+                ++comparados;
+                if (textoPiso(*c->second, pp.linhas[l].linha, *fm, k, fm->horizontalAdvance(QLatin1Char(' '))) == t.texto)
+                    ++iguais;
+            }
+        }
+        QFile::remove(pdfPiso);
+        long long linhasPiso = 0;
+        for (const PaginaPiso& pp : paginasPiso) linhasPiso += static_cast<long long>(pp.linhas.size());
+        std::printf("the printout's floor: %zu pages, %lld rows of %zu columns from the grid; its row runs are the "
+                    "program's in %lld of %lld\n",
+                    paginasPiso.size(), linhasPiso, colunasPiso.size(), iguais, comparados);
+    }
     // each side as the user's action ends: the program waits for the user again
     const auto acao = [](const std::function<void()>& f) {
         return [f] {

@@ -23,7 +23,8 @@ SET SESSION foreign_key_checks = 0;
 -- share (in hundredths) of the items in one peak month (June 2026), the internal-transfer items
 -- and a length every product's and customer's name is filled to; and the exponent of a Zipf law
 -- those customers share the items by instead (the first, 1,000,007, the largest; 1.1 over 50
--- customers gives it 26 %). Unset, the few years of a centre whose customers and products share
+-- customers gives it 26 %), or the number of them (the first ones) that hold the one customer's
+-- share each, the others sharing the rest alike. Unset, the few years of a centre whose customers and products share
 -- the work evenly; scripts/bench.sh loads two more shapes as well, one year of one big customer's
 -- work and a bigger centre of 500,000 items, and on asking a centre of a million (their settings
 -- before this file).
@@ -37,6 +38,7 @@ SET @volume_pico = IFNULL(@volume_pico, 0);
 SET @volume_transferencias = IFNULL(@volume_transferencias, 3000);
 SET @volume_tamanho_nome = IFNULL(@volume_tamanho_nome, 0);
 SET @volume_zipf = IFNULL(@volume_zipf, 0);
+SET @volume_clientes_grandes = IFNULL(@volume_clientes_grandes, 0);
 SET SESSION max_heap_table_size = 256 * 1024 * 1024;
 
 -- the customers' shares by the Zipf law: customer K (from 0) holds the items whose draw falls
@@ -57,7 +59,9 @@ SET @volume_linhas = CONCAT(
   'INSERT INTO volume_n SELECT seq, IF(@volume_pico = 0, seq % @volume_dias, IF(seq % 100 < @volume_pico, ',
   '170 + (seq DIV 100) % 30, (200 + seq % (@volume_dias - 30)) % @volume_dias)), ',
   'IF(@volume_clientes > 0, 6 + IF(@volume_zipf > 0, IFNULL((SELECT MIN(Z.K) FROM volume_zipf AS Z ',
-  'WHERE Z.ATE > (seq * 7919 % 1000003) / 1000003), @volume_clientes - 1), seq % @volume_clientes) * 10, ',
+  'WHERE Z.ATE > (seq * 7919 % 1000003) / 1000003), @volume_clientes - 1), ',
+  'IF(seq % 100 < @volume_clientes_grandes * @volume_cliente_grande, (seq % 100) DIV @volume_cliente_grande, ',
+  '@volume_clientes_grandes + seq % (@volume_clientes - @volume_clientes_grandes))) * 10, ',
   'IF(seq % 100 < @volume_cliente_grande, 6, IF(@volume_cliente_grande > 0, (seq DIV 100) % 500, seq % 500))), ',
   'IF(@volume_produtos_enviesados, FLOOR(1000 * POW(seq * 7919 % 1000 / 1000, 4)), seq % 1000) ',
   'FROM seq_1_to_', @volume_itens);
@@ -81,7 +85,7 @@ INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG)
   SELECT 1000000 + N, 1, IF(N % 10 = 1, 3, 4), 1000000 + N - (N - 1) % 10,
          IF(@volume_tamanho_nome > 0, RPAD(CONCAT('CLIENTE VOLUME ', N, @volume_nomes, ' '), @volume_tamanho_nome, 'X'),
             CONCAT('CLIENTE VOLUME ', N, @volume_nomes)), 'E'
-  FROM volume_n WHERE N <= 500;
+  FROM volume_n WHERE N <= GREATEST(500, 10 * @volume_clientes);
 
 -- receipt protocols, five orders each
 INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG, DT_EM, QTD_Itens, CUS)

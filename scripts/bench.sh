@@ -1,32 +1,38 @@
 #!/usr/bin/env bash
 # Runs the benchmarks against a private database server filled with the volume data set in its
-# three shapes (bench/volume.sql over the schema, the installation and the demo rows, each shape in
+# four shapes (bench/volume.sql over the schema, the installation and the demo rows, each shape in
 # a schema of its own; the searches at volume run on the two of 100,000 items, the long search
-# into the screen's grid on all three). Each benchmark prints its ratios with their goals; the run
-# fails when any ratio misses its goal or a search plan reads a large table whole.
+# into the screen's grid on the first three, the long list on the real screen on the big centre's).
+# Each benchmark prints its ratios with their goals; the run fails when any ratio misses its goal or
+# a search plan reads a large table whole.
 #
 #   scripts/bench.sh                  the full run: every benchmark, on every shape it runs on
-#   scripts/bench.sh --shape SHAPE    one shape ("volume", "volume_ano" or "volume_grande"), the only one
-#                                     loaded; the benchmarks that read no volume as in the full run;
-#                                     "volume_milhao", a centre of a million items, runs only when asked for
+#   scripts/bench.sh --shape SHAPE    one shape ("volume", "volume_ano", "volume_grande" or
+#                                     "volume_enorme"), the only one loaded; the benchmarks that read no
+#                                     volume as in the full run; "volume_milhao", a centre of a million
+#                                     items, runs only when asked for
 #   scripts/bench.sh --only TEXT      the ratios whose name holds TEXT (and the plans of those searches);
 #                                     the shapes none of them runs on are not loaded
 #
 # The two options go together ("--shape volume_ano --only inquiry", "--only screenful",
-# "--only 'grid memory'", "--only Cancelar"). The run prints its time, and each load's and benchmark's.
+# "--only 'grid memory'", "--only Cancelar", "--only 'window answers at the search'", "--only 'whole
+# list printout'", "--only 'export over a sheet'", "--only 'bar shown'"). The shapes load side by side
+# while the benchmarks run, each benchmark waiting for the shapes it reads; the big centre's shape,
+# the slowest to load, is read by the last ones. The run prints its time, and each load's and
+# benchmark's.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-formas=(volume volume_ano volume_grande)
+formas=(volume volume_ano volume_grande volume_enorme)
 so=
 while [ $# -gt 0 ]; do
     case "$1" in
     --shape)
-        case "${2:-}" in volume | volume_ano | volume_grande | volume_milhao) formas=("$2") ;; *) sed -n 9,18p "$0" >&2; exit 2 ;; esac
+        case "${2:-}" in volume | volume_ano | volume_grande | volume_enorme | volume_milhao) formas=("$2") ;; *) sed -n 10,22p "$0" >&2; exit 2 ;; esac
         shift 2 ;;
     --only)
-        [ -n "${2:-}" ] || { sed -n 9,18p "$0" >&2; exit 2; }
+        [ -n "${2:-}" ] || { sed -n 10,22p "$0" >&2; exit 2; }
         so=$2; shift 2 ;;
-    *) sed -n 9,18p "$0" >&2; exit 2 ;;
+    *) sed -n 10,22p "$0" >&2; exit 2 ;;
     esac
 done
 inicioRun=$(date +%s)
@@ -35,7 +41,8 @@ banco=$(mktemp -d /tmp/talvexo-bench-db.XXXXXX)
 ano=$(mktemp /tmp/talvexo-bench-ano.XXXXXX)
 grande=$(mktemp /tmp/talvexo-bench-grande.XXXXXX)
 milhao=$(mktemp /tmp/talvexo-bench-milhao.XXXXXX)
-parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano" "$grande" "$milhao"; }
+enorme=$(mktemp /tmp/talvexo-bench-enorme.XXXXXX)
+parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco" "$ano" "$grande" "$milhao" "$enorme"; }
 trap parar EXIT
 "$raiz/scripts/db.sh" start "$banco" --fast
 set -a
@@ -68,19 +75,38 @@ set +a
     echo "    @volume_nomes = ' - ASSISTÊNCIA TÉCNICA, COMÉRCIO E LOCAÇÃO DE EQUIPAMENTOS ELETRÔNICOS DE INFORMÁTICA LTDA';"
     cat "$raiz/bench/volume.sql"
 } >"$milhao"
+# "volume_enorme", the big centre the long list on the real screen is timed on: 1,500,000 items of
+# four years, 300 customers of which three hold 15 % each, 30,000 internal-transfer items and
+# accented names of 250 characters
+{
+    echo "SET @volume_itens = 1500000, @volume_dias = 1461, @volume_clientes = 300, @volume_clientes_grandes = 3,"
+    echo "    @volume_cliente_grande = 15, @volume_transferencias = 30000, @volume_tamanho_nome = 250,"
+    echo "    @volume_nomes = ' - ASSISTÊNCIA TÉCNICA, COMÉRCIO E LOCAÇÃO DE EQUIPAMENTOS ELETRÔNICOS DE INFORMÁTICA LTDA';"
+    cat "$raiz/bench/volume.sql"
+} >"$enorme"
 # the shapes each benchmark reads (the others read no volume: they run once, on the first shape)
-declare -A leem=([bench_volume]="volume volume_ano" [bench_pesquisa]="volume volume_ano volume_grande volume_milhao")
+declare -A leem=([bench_volume]="volume volume_ano" [bench_pesquisa]="volume volume_ano volume_grande volume_milhao"
+                 [bench_lista_longa]="volume_enorme")
 # the benchmarks whose shapes run side by side: the searches at volume time each search against its
 # floors in alternate turns on one connection, so a neighbour weighs on both sides alike (run one
 # after the other, their two shapes were two thirds of the run)
 declare -A aoMesmoTempo=([bench_volume]=1)
 # with --only, the big shape (the slowest to load, read by the long search's ratios alone) is loaded
 # when one of those ratios is asked for
-if [ -n "$so" ] && [ ${#formas[@]} -gt 1 ] && ! "$raiz/build/bench/bench_pesquisa" --names "$so" >/dev/null 2>&1; then
-    formas=(volume volume_ano)
+if [ -n "$so" ] && [ ${#formas[@]} -gt 1 ]; then
+    pedidas=()
+    for forma in "${formas[@]}"; do
+        case "$forma" in
+        volume_grande) "$raiz/build/bench/bench_pesquisa" --names "$so" >/dev/null 2>&1 && pedidas+=("$forma") ;;
+        volume_enorme) "$raiz/build/bench/bench_lista_longa" --names "$so" >/dev/null 2>&1 && pedidas+=("$forma") ;;
+        *) pedidas+=("$forma") ;;
+        esac
+    done
+    formas=("${pedidas[@]}")
 fi
 instalacao=("$raiz"/db/install/*.sql)
-declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano" [volume_grande]="$grande" [volume_milhao]="$milhao")
+declare -A arquivos=([volume]="$raiz/bench/volume.sql" [volume_ano]="$ano" [volume_grande]="$grande" [volume_milhao]="$milhao"
+                     [volume_enorme]="$enorme")
 # the shapes load side by side (each is one client's statements, one after another, on a server
 # with cores to spare): the run waits for the slowest, not for their sum
 carregar() {
@@ -98,21 +124,28 @@ carregar() {
     echo "volume data set $esquema loaded in $(( ($(date +%s%N) - inicio) / 1000000 )) ms"
 }
 inicioCarga=$(date +%s)
-cargas=()
+declare -A cargas=() carregada=()
 for esquema in "${formas[@]}"; do
     carregar "$esquema" >"$banco/carga-$esquema.log" 2>&1 &
-    cargas+=($!)
+    cargas[$esquema]=$!
 done
-falhou=0
-for i in "${!cargas[@]}"; do
-    wait "${cargas[$i]}" || falhou=1
-    grep -v '^[[:alnum:]_.]*[[:space:]]*analyze[[:space:]]' "$banco/carga-${formas[$i]}.log" | grep -v '^Table[[:space:]]Op' || true
-done
-[ "$falhou" = 0 ] || { echo "the volume data set did not load" >&2; exit 1; }
-echo "volume data sets loaded in $(( $(date +%s) - inicioCarga )) s"
+# waits for the shapes given to be loaded (each once), and says how long each took
+esperarCargas() {
+    local esquema
+    for esquema in "$@"; do
+        [ -n "${cargas[$esquema]:-}" ] && [ -z "${carregada[$esquema]:-}" ] || continue
+        wait "${cargas[$esquema]}" || { cat "$banco/carga-$esquema.log" >&2; echo "the volume data set $esquema did not load" >&2; exit 1; }
+        carregada[$esquema]=1
+        grep -v '^[[:alnum:]_.]*[[:space:]]*analyze[[:space:]]' "$banco/carga-$esquema.log" | grep -v '^Table[[:space:]]Op' || true
+    done
+}
 
 falhas=0
-for b in "$raiz"/build/bench/bench_*; do
+# the benchmarks of the big centre's shape last: the others run while it loads
+benchmarks=()
+for b in "$raiz"/build/bench/bench_*; do [[ " ${leem[$(basename "$b")]:-} " == *" volume_enorme "* ]] || benchmarks+=("$b"); done
+for b in "$raiz"/build/bench/bench_*; do [[ " ${leem[$(basename "$b")]:-} " == *" volume_enorme "* ]] && benchmarks+=("$b"); done
+for b in "${benchmarks[@]}"; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     # the searches at volume on every shape loaded that they read; the others read no volume
     esquemas=("${formas[0]}")
@@ -123,6 +156,8 @@ for b in "$raiz"/build/bench/bench_*; do
         done
     fi
     nome=$(basename "$b")
+    [ ${#esquemas[@]} -gt 0 ] || continue
+    esperarCargas "${esquemas[@]}"
     if [ -n "${aoMesmoTempo[$nome]:-}" ] && [ ${#esquemas[@]} -gt 1 ]; then
         # its shapes side by side, each on its own connection, the reports printed in turn
         # (each under a login of its own: the statements a search sends are read back from the
@@ -151,6 +186,8 @@ for b in "$raiz"/build/bench/bench_*; do
         echo "== $nome ($esquema): $(( $(date +%s) - inicio )) s"
     done
 done
+esperarCargas "${formas[@]}"
+echo "volume data sets loaded (side by side with the benchmarks): $(( $(date +%s) - inicioCarga )) s at most"
 echo "bench run: $(( $(date +%s) - inicioRun )) s"
 if [ "$falhas" -gt 0 ]; then
     echo "$falhas benchmark(s) missed their goals" >&2

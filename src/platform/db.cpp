@@ -1111,6 +1111,8 @@ struct Lote {
 constexpr size_t LINHAS_POR_LOTE = 4096;      // at most, in one hand-over
 constexpr size_t LINHAS_ESPERANDO = 16384;    // the fetch waits while this many are not handed over
 constexpr qint64 MS_ATE_ENTREGAR = 25;        // a batch the program waits for goes at most this late
+constexpr qint64 MS_POR_ENTREGA = 25;         // the reader's work on one turn of the event loop, at most…
+constexpr size_t LINHAS_ENTRE_RELOGIOS = 64;  // …looked at every so many rows
 
 // One long search: what its fetch (a thread of its own, on the search's session) and the program
 // share.
@@ -1366,17 +1368,23 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     const auto comecarTrabalho = [&] {
         if (!L->depoisDoEnvio.empty() && !trabalho.joinable()) trabalho = std::thread([L] { fazer(L->depoisDoEnvio); });
     };
+    // the batch being handed over: a batch is handed over in pieces of a few hundredths of a second
+    // of the reader's work each, with the program's events between two pieces (4,096 rows of long
+    // names made into cells took a tenth of a second on a busy machine)
+    Lote pronto;
+    size_t proximaLinha = 0;
+    bool temLote = false;
     const auto tratar = [&] {
-        Lote pronto;
-        bool temLote = false, terminou = false, colunasProntas = false;
+        bool terminou = false, colunasProntas = false;
         {
             const std::lock_guard<std::mutex> trava(L->m);
             L->avisado = false;
             colunasProntas = L->colunasProntas;
-            if (colunasDitas && !L->prontos.empty()) {
+            if (colunasDitas && !temLote && !L->prontos.empty()) {
                 pronto = std::move(L->prontos.front());
                 L->prontos.pop_front();
                 L->linhasProntas -= pronto.linhas;
+                proximaLinha = 0;
                 temLote = true;
             }
             terminou = L->terminou && L->prontos.empty() && !temLote;
@@ -1392,15 +1400,24 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
             L->acordar();  // the rows that came meanwhile
             return;
         }
-        if (temLote && !L->cancelada) {
+        if (temLote && L->cancelada) temLote = false;
+        if (temLote) {
             const LinhaLida atual(bruta, L->decimais);
             const size_t n = L->tipos.size();
             bruta.bytes = pronto.bytes.data();
-            for (size_t r = 0; r < pronto.linhas && !L->cancelada; ++r) {
-                bruta.inicio = pronto.inicio.data() + r * n;
-                bruta.tamanho = pronto.tamanho.data() + r * n;
+            QElapsedTimer fatia;
+            fatia.start();
+            while (proximaLinha < pronto.linhas && !L->cancelada) {
+                bruta.inicio = pronto.inicio.data() + proximaLinha * n;
+                bruta.tamanho = pronto.tamanho.data() + proximaLinha * n;
                 linha(atual);
                 ++L->entregues;
+                ++proximaLinha;
+                if ((proximaLinha & (LINHAS_ENTRE_RELOGIOS - 1)) == 0 && fatia.elapsed() >= MS_POR_ENTREGA) break;
+            }
+            if (proximaLinha >= pronto.linhas || L->cancelada) {
+                temLote = false;
+                pronto = Lote();
             }
             if (lote) lote();
             if (++lotesEntregues == 3) comecarTrabalho();
@@ -1409,10 +1426,10 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
             fim = true;
             return;
         }
-        bool mais = false;
+        bool mais = temLote;
         {
             const std::lock_guard<std::mutex> trava(L->m);
-            mais = !L->prontos.empty() || L->terminou;
+            mais = mais || !L->prontos.empty() || L->terminou;
         }
         if (mais) L->acordar();
     };

@@ -205,7 +205,10 @@ void ModeloGrade::tomarLinhas(int primeira, std::vector<LinhaGrade>&& linhas)
     // the rows past them: each becomes the grid's row, cut to the width (the view is told of them
     // with the block, as setRows would tell it)
     if (fim > linhas_) {
-        textos_.reserve(static_cast<size_t>(fim));
+        // grown by half again at least: a long search hands over thousands of batches, and a room
+        // made to the batch's end moved every row of the grid at each one
+        if (textos_.capacity() < static_cast<size_t>(fim))
+            textos_.reserve(std::max(static_cast<size_t>(fim), textos_.capacity() + textos_.capacity() / 2));
         for (int l = linhas_; l < fim; ++l) {
             LinhaGrade& nova = linhas[static_cast<size_t>(l - primeira)];
             nova.cortar(colunas_);

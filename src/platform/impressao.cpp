@@ -186,19 +186,16 @@ namespace {
 struct ImpressorasDoSistema::Folha {
     QPrinter printer{QPrinter::HighResolution};
     QPainter pintor;
-    // A PDF is drawn into `parte` beside its name `pdf` (kept empty meanwhile), and takes that name
-    // only once it is whole: no file of the document's name holds part of it.
-    QString pdf, parte;
+    // A PDF is drawn into its part beside its name (no file bears the name meanwhile), and takes
+    // that name only once it is whole: no file of the document's name holds part of it.
+    sistema::ArquivoParcial pdf;
     bool entregue = false;
     int documentos = 0;  // documents drawn on it
 
     ~Folha()
     {
         if (pintor.isActive()) pintor.end();
-        if (!pdf.isEmpty() && !entregue) {
-            QFile::remove(parte);
-            QFile::remove(pdf);
-        }
+        if (!pdf.parte.isEmpty() && !entregue) QFile::remove(pdf.parte);
     }
 
     // Ends the drawing and hands it over (a PDF is opened for the user); nothing drawn: nothing.
@@ -206,14 +203,12 @@ struct ImpressorasDoSistema::Folha {
     {
         if (!pintor.isActive()) return;
         const bool terminado = pintor.end();
-        if (!pdf.isEmpty() && (!terminado || !documentoPdfInteiro(parte) || std::rename(QFile::encodeName(parte).constData(), QFile::encodeName(pdf).constData()) != 0)) {
-            QFile::remove(parte);
-            documentoNaoGravado(QStringLiteral("%1 is not whole").arg(pdf), pdf);
-        }
+        if (!pdf.parte.isEmpty() && (!terminado || !documentoPdfInteiro(pdf.parte) || !sistema::darNome(pdf)))
+            documentoNaoGravado(QStringLiteral("%1 is not whole").arg(pdf.nome), pdf.parte);
         if (!terminado) erroImpressora(QStringLiteral("the document could not be sent"));
-        if (!pdf.isEmpty()) {
+        if (!pdf.parte.isEmpty()) {
             entregue = true;
-            sistema::entregarDocumento(pdf);
+            sistema::entregarDocumento(pdf.nome);
         }
     }
 };
@@ -227,13 +222,12 @@ std::shared_ptr<Folha> novaFolha(const QString& impressora)
     auto f = std::make_shared<Folha>();
     if (impressora.isEmpty()) {
         try {
-            f->pdf = sistema::novoArquivoTemporario(QStringLiteral("pdf"));
+            f->pdf = sistema::novoArquivoParcial(QStringLiteral("pdf"));
         } catch (const ErroExecucao& e) {
             documentoNaoGravado(e.descricao());
         }
-        f->parte = f->pdf + QStringLiteral(".part");
         f->printer.setOutputFormat(QPrinter::PdfFormat);
-        f->printer.setOutputFileName(f->parte);
+        f->printer.setOutputFileName(f->pdf.parte);
     } else {
         f->printer.setPrinterName(impressora);
     }
@@ -349,7 +343,7 @@ private:
             // the next document of a batch: from a new page
             if (!f.printer.newPage()) erroImpressora(QStringLiteral("cannot start a new page"));
         } else if (!f.pintor.begin(&f.printer)) {
-            if (!f.pdf.isEmpty()) documentoNaoGravado(QStringLiteral("cannot write ") + f.pdf);
+            if (!f.pdf.parte.isEmpty()) documentoNaoGravado(QStringLiteral("cannot write ") + f.pdf.parte, f.pdf.parte);
             erroImpressora(QStringLiteral("cannot print on ") + f.printer.printerName());
         }
         iniciado_ = true;

@@ -39,16 +39,85 @@ constexpr double FOLGA_LARGURA = 2;
 
 constexpr int DIGITOS_EXATOS = 15;  // what a workbook's number keeps exactly
 
+// What one sheet holds.
+constexpr int LINHAS_FOLHA = 1048576;
+constexpr int COLUNAS_FOLHA = 16384;
+
+[[noreturn]] void foraDaFolha()
+{
+    throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
+}
+
 // The first day the workbook counts its dates from (its day 0).
 const QDate INICIO_DATAS(1899, 12, 30);
 
-QString nomeFolha(const QString& nome)
+// The name of the workbook's sheet `n` (from 0): the report's, and for a further sheet the same
+// followed by its number ("RELATORIO DEREC (2)"), within the 31 characters a sheet's name takes.
+QString nomeFolha(const QString& nome, int n = 0)
 {
     QString r;
     for (QChar c : nome.trimmed())
         if (!QStringLiteral("[]:*?/\\").contains(c)) r += c;
-    r = r.left(31).trimmed();
-    return r.isEmpty() ? QStringLiteral("Planilha1") : r;
+    const QString numero = n > 0 ? QStringLiteral(" (%1)").arg(n + 1) : QString();
+    r = r.left(31 - numero.size()).trimmed();
+    return (r.isEmpty() ? QStringLiteral("Planilha1") : r) + numero;
+}
+
+// Where a grid's table stands in the workbook: its rows from the sheet's row `primeiraLinha` on,
+// as many as the first sheet holds, then the rest on further sheets, each beginning with the
+// table's heading rows (so every sheet reads, sorts and sums on its own); its legend a row apart
+// under its last row (at the top of one more sheet when the last one is full).
+struct PosicaoTabela {
+    int primeiraLinha = 1, cabecalho = 0, linhas = 0;
+    int naPrimeira = 0;  // grid rows on the first sheet
+    int porFolha = 1;    // grid rows under the headings on each further sheet
+    int folhaLegenda = 0, linhaLegenda = 0;  // 0: no legend
+
+    int folhas() const
+    {
+        const int resto = linhas - naPrimeira;
+        return 1 + (resto > 0 ? (resto + porFolha - 1) / porFolha : 0);
+    }
+    // The grid's row at that sheet's row (both from 1; the grid's from 0), or -1.
+    int linhaDaGrade(int folha, int linha) const
+    {
+        if (folha == 0) {
+            const int r = linha - primeiraLinha;
+            return r >= 0 && r < naPrimeira ? r : -1;
+        }
+        if (folha >= folhas()) return -1;
+        if (linha <= cabecalho) return linha - 1;
+        const long long r = naPrimeira + static_cast<long long>(folha - 1) * porFolha + (linha - cabecalho - 1);
+        return r < linhas ? static_cast<int>(r) : -1;
+    }
+    // The last row the table (and its legend) takes on that sheet; 0: none.
+    size_t ultimaLinha(int folha) const
+    {
+        size_t u = 0;
+        if (folha == 0) u = naPrimeira > 0 ? static_cast<size_t>(primeiraLinha + naPrimeira - 1) : 0;
+        else if (folha < folhas()) u = static_cast<size_t>(cabecalho + std::min<long long>(porFolha, linhas - naPrimeira - static_cast<long long>(folha - 1) * porFolha));
+        if (linhaLegenda > 0 && folha == folhaLegenda) u = std::max(u, static_cast<size_t>(linhaLegenda));
+        return u;
+    }
+};
+
+PosicaoTabela posicaoDe(const TabelaDaGrade& t)
+{
+    PosicaoTabela p;
+    p.primeiraLinha = t.primeiraLinha;
+    p.linhas = t.grade->Rows();
+    p.cabecalho = std::clamp(t.cabecalho, 0, p.linhas);
+    p.naPrimeira = std::min(p.linhas, LINHAS_FOLHA - t.primeiraLinha + 1);
+    p.porFolha = LINHAS_FOLHA - p.cabecalho;
+    if (t.legenda.isEmpty()) return p;
+    p.folhaLegenda = p.folhas() - 1;
+    const size_t ultima = p.ultimaLinha(p.folhaLegenda);
+    p.linhaLegenda = static_cast<int>(ultima) + 2;
+    if (p.linhaLegenda > LINHAS_FOLHA) {
+        ++p.folhaLegenda;
+        p.linhaLegenda = 1;
+    }
+    return p;
 }
 
 QString nomeArquivo(const QString& nome)
@@ -256,11 +325,12 @@ struct Estilo {
 enum class Tipo : uint8_t { Texto, Numero, Branco };
 
 struct CelulaPronta {
-    uint32_t linha;  // from 0
-    uint16_t coluna;
-    Tipo tipo;
-    uint16_t estilo;  // 0: none; else estilos[estilo - 1]
+    uint32_t linha;   // from 0
     uint32_t texto;   // where its UTF-8 text starts in the batch's bytes
+    uint16_t coluna;
+    uint16_t estilo;  // 0: none; else estilos[estilo - 1]
+    uint16_t folha;   // the workbook's sheet, from 0
+    Tipo tipo;
     double numero;
 };
 
@@ -288,7 +358,8 @@ constexpr size_t LOTES_NA_FILA = 4;
 constexpr size_t CELULAS_POR_LOTE = 16384;
 
 struct Folha {
-    QByteArray caminho, nome;
+    QByteArray caminho;
+    std::vector<QByteArray> nomes;  // the sheets', in order (empty: the writer's own)
     bool zip64 = false;
     std::vector<Estilo> estilos;
     std::vector<double> larguras;  // [column - 1]; 0: the default width
@@ -301,11 +372,28 @@ void escreverNaLinha(Escrita& e, const Folha& f)
     opcoes.use_zip64 = f.zip64 ? LXW_TRUE : LXW_FALSE;
     lxw_workbook* pasta = workbook_new_opt(f.caminho.constData(), &opcoes);
     lxw_error erro = pasta ? LXW_NO_ERROR : LXW_ERROR_CREATING_XLSX_FILE;
-    lxw_worksheet* folha = nullptr;
+    // the sheets, each added when its first cell comes (every sheet's rows go in order, one sheet
+    // after the other), with the widths
+    std::vector<lxw_worksheet*> folhas;
+    const auto folha = [&](uint16_t n) -> lxw_worksheet* {
+        while (folhas.size() <= n && erro == LXW_NO_ERROR) {
+            const QByteArray& nome = folhas.size() < f.nomes.size() ? f.nomes[folhas.size()] : QByteArray();
+            lxw_worksheet* nova = workbook_add_worksheet(pasta, nome.isEmpty() ? nullptr : nome.constData());
+            if (!nova) nova = workbook_add_worksheet(pasta, nullptr);
+            if (!nova) {
+                erro = LXW_ERROR_MEMORY_MALLOC_FAILED;
+                return nullptr;
+            }
+            for (size_t c = 0; c < f.larguras.size() && erro == LXW_NO_ERROR; ++c)
+                if (f.larguras[c] > 0)
+                    erro = worksheet_set_column(nova, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                                f.larguras[c], nullptr);
+            folhas.push_back(nova);
+        }
+        return n < folhas.size() ? folhas[n] : nullptr;
+    };
     std::vector<lxw_format*> formatos;
     if (pasta) {
-        folha = workbook_add_worksheet(pasta, f.nome.isEmpty() ? nullptr : f.nome.constData());
-        if (!folha) folha = workbook_add_worksheet(pasta, nullptr);
         for (const Estilo& s : f.estilos) {
             lxw_format* x = workbook_add_format(pasta);
             if (!s.fonte.isEmpty()) format_set_font_name(x, s.fonte.toUtf8().constData());
@@ -314,10 +402,7 @@ void escreverNaLinha(Escrita& e, const Folha& f)
             if (!s.numero.isEmpty()) format_set_num_format(x, s.numero.toUtf8().constData());
             formatos.push_back(x);
         }
-        for (size_t c = 0; c < f.larguras.size() && erro == LXW_NO_ERROR; ++c)
-            if (f.larguras[c] > 0)
-                erro = worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), f.larguras[c],
-                                            nullptr);
+        folha(0);  // a workbook of no cell still has its sheet
     }
     for (;;) {
         Lote lote;
@@ -333,15 +418,17 @@ void escreverNaLinha(Escrita& e, const Folha& f)
             if ((i & 1023) == 0 && e.parar) break;
             const CelulaPronta& c = lote.celulas[i];
             lxw_format* x = c.estilo ? formatos[c.estilo - 1] : nullptr;
+            lxw_worksheet* w = c.folha < folhas.size() ? folhas[c.folha] : folha(c.folha);
+            if (!w) break;
             switch (c.tipo) {
                 case Tipo::Branco:
-                    erro = worksheet_write_blank(folha, c.linha, c.coluna, x);
+                    erro = worksheet_write_blank(w, c.linha, c.coluna, x);
                     break;
                 case Tipo::Numero:
-                    erro = worksheet_write_number(folha, c.linha, c.coluna, c.numero, x);
+                    erro = worksheet_write_number(w, c.linha, c.coluna, c.numero, x);
                     break;
                 case Tipo::Texto:
-                    erro = worksheet_write_string(folha, c.linha, c.coluna, lote.bytes.data() + c.texto, x);
+                    erro = worksheet_write_string(w, c.linha, c.coluna, lote.bytes.data() + c.texto, x);
                     break;
             }
         }
@@ -402,8 +489,7 @@ void Planilha::definirNome(const QString& nome)
 
 Celula& Planilha::em(int linha, int coluna)
 {
-    if (linha < 1 || coluna < 1 || linha > 1048576 || coluna > 16384)
-        throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
+    if (linha < 1 || coluna < 1 || linha > LINHAS_FOLHA || coluna > COLUNAS_FOLHA) foraDaFolha();
     if (linhas_.size() < static_cast<size_t>(linha)) linhas_.resize(static_cast<size_t>(linha));
     std::vector<Celula>& l = linhas_[static_cast<size_t>(linha - 1)];
     if (l.size() < static_cast<size_t>(coluna)) l.resize(static_cast<size_t>(coluna));
@@ -438,17 +524,18 @@ void Planilha::formatarTabela(int primeiraLinha, int primeiraColuna, int ultimaL
 
 void Planilha::definirLargura(int coluna, double caracteres)
 {
-    if (coluna < 1 || coluna > 16384)
-        throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
+    if (coluna < 1 || coluna > COLUNAS_FOLHA) foraDaFolha();
     if (larguras_.size() < static_cast<size_t>(coluna)) larguras_.resize(static_cast<size_t>(coluna));
     larguras_[static_cast<size_t>(coluna - 1)] = caracteres;
 }
 
 void Planilha::escreverGrade(TabelaDaGrade t)
 {
-    const int linhas = t.grade ? t.grade->Rows() : 0;
-    if (t.primeiraLinha < 1 || t.primeiraLinha + linhas - 1 > 1048576 || t.colunas.size() > 16384)
-        throw ErroExecucao(1004, QStringLiteral("Application-defined or object-defined error"));
+    // the rows past the first sheet go on into further sheets; its headings must stand on it
+    const int cabecalho = t.grade ? std::min(std::max(t.cabecalho, 0), t.grade->Rows()) : 0;
+    if (!t.grade || t.primeiraLinha < 1 || t.primeiraLinha + cabecalho - 1 > LINHAS_FOLHA || cabecalho >= LINHAS_FOLHA ||
+        t.colunas.size() > static_cast<size_t>(COLUNAS_FOLHA))
+        foraDaFolha();
     grades_.push_back(std::move(t));
 }
 
@@ -467,16 +554,12 @@ double Planilha::largura(int coluna) const
 
 QString Planilha::salvar() const
 {
-    const QString caminho = sistema::novoArquivoTemporario(QStringLiteral("xlsx"), nomeArquivo(nome_));
-    const QString parte = caminho + QStringLiteral(".part");
-    const auto apagar = [&] {
-        QFile::remove(parte);
-        QFile::remove(caminho);
-    };
+    const sistema::ArquivoParcial arquivo =
+        sistema::novoArquivoParcial(QStringLiteral("xlsx"), nomeArquivo(nome_));
     // whatever stops the writing before the file is whole (Cancelar, a failure) leaves nothing
     bool inteira = false;
     const auto sobra = qScopeGuard([&] {
-        if (!inteira) apagar();
+        if (!inteira) QFile::remove(arquivo.parte);
     });
 
     // the bar: the grids' cells read (a tenth), written (four tenths) and compressed into the file
@@ -522,10 +605,18 @@ QString Planilha::salvar() const
         }
     }
 
+    // where each grid's rows stand: the first sheet's rows, then further sheets, each with the
+    // table's heading rows at its top
+    std::vector<PosicaoTabela> posicoes;
+    for (const TabelaDaGrade& t : grades_) posicoes.push_back(posicaoDe(t));
+    size_t nFolhas = 1;
+    for (const PosicaoTabela& p : posicoes) nFolhas = std::max(nFolhas, static_cast<size_t>(p.folhaLegenda) + 1);
+
     // the formats in use and the widths
     Folha folha;
-    folha.caminho = QFile::encodeName(parte);
-    folha.nome = nome_.isEmpty() ? QByteArray() : nomeFolha(nome_).toUtf8();
+    folha.caminho = QFile::encodeName(arquivo.parte);
+    for (size_t n = 0; n < nFolhas; ++n)
+        folha.nomes.push_back(nome_.isEmpty() ? QByteArray() : nomeFolha(nome_, static_cast<int>(n)).toUtf8());
     folha.larguras = larguras_;
     const auto estiloDe = [&folha](const Estilo& e) -> uint16_t {
         if (e == Estilo()) return 0;
@@ -586,84 +677,101 @@ QString Planilha::salvar() const
         escrita.cv.notify_all();
     };
 
-    // the rows in order (the writer takes them so), each grid's cells then the ones written there
+    // the rows in order (the writer takes them so), sheet after sheet, each grid's cells then the
+    // ones written there
     Lote lote;
     long long escritas = 0, bytesFolha = 0;
+    uint16_t folhaAtual = 0;
     const auto celula = [&](uint32_t l, uint16_t c, Tipo tipo, uint16_t estilo, double numero) -> CelulaPronta& {
-        lote.celulas.push_back({l, c, tipo, estilo, static_cast<uint32_t>(lote.bytes.size()), numero});
+        lote.celulas.push_back({l, static_cast<uint32_t>(lote.bytes.size()), c, estilo, folhaAtual, tipo, numero});
         bytesFolha += 40;
         return lote.celulas.back();
     };
-    size_t ultimaLinha = linhas_.size();
-    for (const TabelaDaGrade& t : grades_)
-        ultimaLinha = std::max(ultimaLinha, static_cast<size_t>(t.primeiraLinha + t.grade->Rows() - 1));
-    for (size_t linha = 1; linha <= ultimaLinha; ++linha) {
-        const auto l0 = static_cast<uint32_t>(linha - 1);
-        for (size_t g = 0; g < grades_.size(); ++g) {
-            const TabelaDaGrade& t = grades_[g];
-            const int r = static_cast<int>(linha) - t.primeiraLinha;
-            if (r < 0 || r >= t.grade->Rows()) continue;
-            const ui::LinhaGrade& textos = t.grade->textosDaLinha(r);
-            for (size_t k = 0; k < t.colunas.size(); ++k) {
-                const ColunaGrade& c = colunasGrade[g][k];
-                const ui::LinhaGrade::Vista v = trocada(textos.vista(t.colunas[k]), t);
-                const auto col = static_cast<uint16_t>(k);
-                if (r == 0 || r < t.cabecalho) {
-                    const uint16_t estilo = r == 0 ? estiloCabecalho : estiloBorda;
+    const auto texto = [&](const ui::LinhaGrade::Vista& v) {
+        const size_t antes = lote.bytes.size();
+        utf8(v, lote.bytes);
+        bytesFolha += static_cast<long long>(lote.bytes.size() - antes);
+    };
+    for (size_t n = 0; n < nFolhas; ++n) {
+        folhaAtual = static_cast<uint16_t>(n);
+        size_t ultimaLinha = n == 0 ? linhas_.size() : 0;
+        for (const PosicaoTabela& p : posicoes) ultimaLinha = std::max(ultimaLinha, p.ultimaLinha(static_cast<int>(n)));
+        for (size_t linha = 1; linha <= ultimaLinha; ++linha) {
+            const auto l0 = static_cast<uint32_t>(linha - 1);
+            for (size_t g = 0; g < grades_.size(); ++g) {
+                const TabelaDaGrade& t = grades_[g];
+                const PosicaoTabela& p = posicoes[g];
+                if (static_cast<int>(n) == p.folhaLegenda && static_cast<int>(linha) == p.linhaLegenda) {
+                    celula(l0, 0, Tipo::Texto, 0, 0);
+                    const QString& legenda = t.legenda;
+                    ui::LinhaGrade::Vista v;
+                    v.utf16 = reinterpret_cast<const char16_t*>(legenda.utf16());
+                    v.tamanho = static_cast<size_t>(legenda.size());
+                    texto(v);
+                }
+                const int r = p.linhaDaGrade(static_cast<int>(n), static_cast<int>(linha));
+                if (r < 0) continue;
+                const ui::LinhaGrade& textos = t.grade->textosDaLinha(r);
+                for (size_t k = 0; k < t.colunas.size(); ++k) {
+                    const ColunaGrade& c = colunasGrade[g][k];
+                    const ui::LinhaGrade::Vista v = trocada(textos.vista(t.colunas[k]), t);
+                    const auto col = static_cast<uint16_t>(k);
+                    if (r == 0 || r < t.cabecalho) {
+                        const uint16_t estilo = r == 0 ? estiloCabecalho : estiloBorda;
+                        if (v.tamanho == 0) {
+                            celula(l0, col, Tipo::Branco, estilo, 0);
+                            continue;
+                        }
+                        celula(l0, col, Tipo::Texto, estilo, 0);
+                        utf8(v, lote.bytes);
+                        continue;
+                    }
                     if (v.tamanho == 0) {
-                        celula(l0, col, Tipo::Branco, estilo, 0);
+                        celula(l0, col, Tipo::Branco, estiloBorda, 0);
                         continue;
                     }
-                    celula(l0, col, Tipo::Texto, estilo, 0);
-                    utf8(v, lote.bytes);
-                    continue;
+                    if (c.tipo != TipoCelula::Texto) {
+                        if (!emBranco(v)) {
+                            const double x = c.tipo == TipoCelula::Numero
+                                                 ? (v.latin1 ? valorNumero(v.latin1, v.tamanho) : valorNumero(v.utf16, v.tamanho))
+                                                 : (v.latin1 ? valorData(v.latin1, v.tamanho) : valorData(v.utf16, v.tamanho));
+                            celula(l0, col, Tipo::Numero, c.estilo, x);
+                            continue;
+                        }
+                    }
+                    celula(l0, col, Tipo::Texto, estiloBorda, 0);
+                    texto(v);
                 }
-                if (v.tamanho == 0) {
-                    celula(l0, col, Tipo::Branco, estiloBorda, 0);
-                    continue;
-                }
-                if (c.tipo != TipoCelula::Texto) {
-                    if (!emBranco(v)) {
-                        const double n = c.tipo == TipoCelula::Numero
-                                             ? (v.latin1 ? valorNumero(v.latin1, v.tamanho) : valorNumero(v.utf16, v.tamanho))
-                                             : (v.latin1 ? valorData(v.latin1, v.tamanho) : valorData(v.utf16, v.tamanho));
-                        celula(l0, col, Tipo::Numero, c.estilo, n);
-                        continue;
+                escritas += static_cast<long long>(t.colunas.size());
+            }
+            if (n == 0 && linha <= linhas_.size()) {
+                const std::vector<Celula>& cels = linhas_[linha - 1];
+                for (size_t k = 0; k < cels.size(); ++k) {
+                    const Celula& c = cels[k];
+                    const uint16_t estilo = estilosEscritos[linha - 1][k];
+                    const auto col = static_cast<uint16_t>(k);
+                    if (c.texto.isEmpty()) {
+                        if (estilo) celula(l0, col, Tipo::Branco, estilo, 0);
+                    } else if (c.tipo == TipoCelula::Numero) {
+                        celula(l0, col, Tipo::Numero, estilo, valorNumero(reinterpret_cast<const char16_t*>(c.texto.utf16()),
+                                                                          static_cast<size_t>(c.texto.size())));
+                    } else if (c.tipo == TipoCelula::Data) {
+                        celula(l0, col, Tipo::Numero, estilo, valorData(reinterpret_cast<const char16_t*>(c.texto.utf16()),
+                                                                        static_cast<size_t>(c.texto.size())));
+                    } else {
+                        celula(l0, col, Tipo::Texto, estilo, 0);
+                        lote.bytes += c.texto.toStdString();
+                        lote.bytes.push_back('\0');
                     }
                 }
-                celula(l0, col, Tipo::Texto, estiloBorda, 0);
-                const size_t antes = lote.bytes.size();
-                utf8(v, lote.bytes);
-                bytesFolha += static_cast<long long>(lote.bytes.size() - antes);
             }
-            escritas += static_cast<long long>(t.colunas.size());
-        }
-        if (linha <= linhas_.size()) {
-            const std::vector<Celula>& cels = linhas_[linha - 1];
-            for (size_t k = 0; k < cels.size(); ++k) {
-                const Celula& c = cels[k];
-                const uint16_t estilo = estilosEscritos[linha - 1][k];
-                const auto col = static_cast<uint16_t>(k);
-                if (c.texto.isEmpty()) {
-                    if (estilo) celula(l0, col, Tipo::Branco, estilo, 0);
-                } else if (c.tipo == TipoCelula::Numero) {
-                    celula(l0, col, Tipo::Numero, estilo, valorNumero(reinterpret_cast<const char16_t*>(c.texto.utf16()),
-                                                                      static_cast<size_t>(c.texto.size())));
-                } else if (c.tipo == TipoCelula::Data) {
-                    celula(l0, col, Tipo::Numero, estilo, valorData(reinterpret_cast<const char16_t*>(c.texto.utf16()),
-                                                                    static_cast<size_t>(c.texto.size())));
-                } else {
-                    celula(l0, col, Tipo::Texto, estilo, 0);
-                    lote.bytes += c.texto.toStdString();
-                    lote.bytes.push_back('\0');
-                }
+            if (lote.celulas.size() >= CELULAS_POR_LOTE) {
+                entregar(std::move(lote));
+                lote = Lote();
             }
+            // (the heading rows of further sheets are cells beyond the grids' own)
+            trabalho.avancar(100 + std::min(passos, escritas) * 400 / passos);
         }
-        if (lote.celulas.size() >= CELULAS_POR_LOTE) {
-            entregar(std::move(lote));
-            lote = Lote();
-        }
-        trabalho.avancar(100 + escritas * 400 / passos);
     }
     entregar(std::move(lote));
     {
@@ -682,13 +790,12 @@ QString Planilha::salvar() const
     escritor.join();
     const lxw_error erro = escrita.erro;
     if (erro != LXW_NO_ERROR)
-        erroArquivo(QStringLiteral("cannot write %1 (%2)").arg(caminho, QString::fromUtf8(lxw_strerror(erro))));
+        erroArquivo(QStringLiteral("cannot write %1 (%2)").arg(arquivo.nome, QString::fromUtf8(lxw_strerror(erro))));
     // whole: it takes its name
-    if (std::rename(folha.caminho.constData(), QFile::encodeName(caminho).constData()) != 0)
-        erroArquivo(QStringLiteral("cannot write ") + caminho);
+    if (!sistema::darNome(arquivo)) erroArquivo(QStringLiteral("cannot write ") + arquivo.nome);
     inteira = true;
     trabalho.avancar(1000);
-    return caminho;
+    return arquivo.nome;
 }
 
 QString Planilha::abrirParaUsuario() const

@@ -1,6 +1,7 @@
 #pragma once
-// A spreadsheet workbook of one worksheet, kept in memory and written as a real .xlsx file
-// (libxlsxwriter), which is then opened for the user with the desktop's spreadsheet program.
+// A spreadsheet workbook of one worksheet (and the further ones a long grid's table goes on into),
+// kept in memory and written as a real .xlsx file (libxlsxwriter), which is then opened for the
+// user with the desktop's spreadsheet program.
 // Cells are counted from 1 (row, column), as the spreadsheet program counts them; a cell holds
 // text, unless its column was typed (tiparColunas): then numbers and dates are written as number
 // and date cells. The cells are kept row by row, each row a run of columns, and written out in that
@@ -34,7 +35,9 @@ struct Celula {
 TipoCelula tipoDoTexto(const QString& texto);
 
 // A grid's rows as a table of the sheet: read from the grid as the workbook is written, never
-// copied into it first (a list of a million rows costs its cells' texts once, in the grid).
+// copied into it first (a list of a million rows costs its cells' texts once, in the grid). The
+// rows the sheet cannot hold (it ends at row 1,048,576) go on into further sheets of the workbook,
+// named after the first ("RELATORIO DEREC (2)"), each beginning with the table's heading rows.
 struct TabelaDaGrade {
     const ui::ModeloGrade* grade = nullptr;
     std::vector<int> colunas;  // the grid's columns written, side by side from column 1
@@ -42,13 +45,17 @@ struct TabelaDaGrade {
     int cabecalho = 1;         // the grid's rows of headings, never typed
     // A cell holding exactly the first text is written as the second.
     std::vector<std::pair<QString, QString>> trocas;
+    // A text in column 1 a row apart under the table's last row, on the sheet where it ends.
+    QString legenda;
 };
 
 class Planilha {
 public:
     // The grid's rows from `t.primeiraLinha` on, its columns `t.colunas` from column 1, with the
     // automatic table format (formatarTabela over the whole block) and the rows under the headings
-    // typed (tiparColunas). The grid must stand as it is until the workbook is written.
+    // typed (tiparColunas); those past the sheet's end on further sheets. Runtime error 1004 when
+    // its headings do not fit on the sheet. The grid must stand as it is until the workbook is
+    // written.
     void escreverGrade(TabelaDaGrade t);
     void escrever(int linha, int coluna, const QString& texto);
     void definirFonte(int linha, int coluna, const QString& nome, bool negrito);

@@ -224,16 +224,34 @@ void definirIniciador(std::function<void(const QString&)> iniciador)
     g_iniciador = std::move(iniciador);
 }
 
-QString novoArquivoTemporario(const QString& extensao, const QString& prefixo)
+ArquivoParcial novoArquivoParcial(const QString& extensao, const QString& prefixo)
 {
     const QString pasta = QDir::tempPath();  // empty when the folder does not exist
-    if (!pasta.isEmpty()) {
-        QTemporaryFile arquivo(QDir(pasta).filePath(prefixo + QStringLiteral("-XXXXXX.") + extensao));
+    // a part whose name a document already bears (one of an earlier part, long since whole) is
+    // given up for another
+    for (int tentativa = 0; !pasta.isEmpty() && tentativa < 100; ++tentativa) {
+        QTemporaryFile arquivo(QDir(pasta).filePath(prefixo + QStringLiteral("-XXXXXX.") + extensao +
+                                                    QStringLiteral(".part")));
         arquivo.setAutoRemove(false);
-        if (arquivo.open()) return arquivo.fileName();
+        if (!arquivo.open()) break;
+        ArquivoParcial a{arquivo.fileName().chopped(5), arquivo.fileName()};
+        if (!QFileInfo::exists(a.nome)) return a;
+        arquivo.setAutoRemove(true);
     }
     throw ErroExecucao(75, QStringLiteral("Path/File access error: cannot create a file in the temporary folder ") +
                                qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")));
+}
+
+bool darNome(const ArquivoParcial& arquivo)
+{
+    const QByteArray parte = QFile::encodeName(arquivo.parte), nome = QFile::encodeName(arquivo.nome);
+    // never over a file that took the name meanwhile
+    if (::renameat2(AT_FDCWD, parte.constData(), AT_FDCWD, nome.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // a file system that cannot rename so: a hard link fails where the name exists
+    if (::link(parte.constData(), nome.constData()) != 0) return false;
+    ::unlink(parte.constData());
+    return true;
 }
 
 namespace {

@@ -53,10 +53,19 @@ void iniciarPrograma(const QString& caminho);
 // Tests: replace what iniciarPrograma does.
 void definirIniciador(std::function<void(const QString&)> iniciador);
 
-// A new empty file "TALVEXO18-XXXXXX.<extensao>" of the temporary folder (TMPDIR, else /tmp),
-// kept after the program ends, for a document the user is to see. Runtime error 75 when the
-// folder does not exist or the file cannot be created.
-QString novoArquivoTemporario(const QString& extensao, const QString& prefixo = QStringLiteral("TALVEXO18"));
+// A document being written for the user into the temporary folder (TMPDIR, else /tmp): its name
+// "TALVEXO18-XXXXXX.<extensao>", which no file bears, and the empty file "<name>.part" beside it,
+// where it is written. Only the part exists until the document is whole (a crash meanwhile
+// leaves no file under the document's name that looks whole); darNome then gives it its name,
+// kept after the program ends. Runtime error 75 when the folder does not exist or the file
+// cannot be created.
+struct ArquivoParcial {
+    QString nome, parte;
+};
+ArquivoParcial novoArquivoParcial(const QString& extensao, const QString& prefixo = QStringLiteral("TALVEXO18"));
+// The whole document's part takes its name; false (nothing renamed) when it cannot, or another
+// file took that name meanwhile.
+bool darNome(const ArquivoParcial& arquivo);
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
 // without waiting for that program or for the desktop's opener. The program is started once the

@@ -18,6 +18,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -481,6 +483,53 @@ void MONTAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, ListaPendencias list
 }
 
 // The fields the list's cells are made of, read by their positions (found once per statement):
+// The units listed so far, by their key: a whole number (the item's key is one) in a table of its
+// own, open addressed, one block however many units there are, freed at once with the list's
+// reader (a set of a million and a half texts, one allocation each, took the window's thread
+// 1.5 s to free as the long search's last row landed); a key of another kind in a set of texts.
+class UnidadesVistas {
+public:
+    // Whether the key was not seen before (it is seen from now on).
+    bool inserir(const Valor& chave)
+    {
+        if (chave.tipo() != Valor::Tipo::Inteiro) return textos_.insert(chave.texto()).second;
+        const long long k = chave.inteiro();
+        if (k == VAZIA) return std::exchange(vistaVazia_, true) == false;
+        if ((usadas_ + 1) * 2 > tabela_.size()) crescer();
+        for (size_t i = posicao(k);; i = (i + 1) & (tabela_.size() - 1)) {
+            if (tabela_[i] == k) return false;
+            if (tabela_[i] != VAZIA) continue;
+            tabela_[i] = k;
+            ++usadas_;
+            return true;
+        }
+    }
+
+private:
+    static constexpr long long VAZIA = std::numeric_limits<long long>::min();
+    size_t posicao(long long k) const
+    {
+        // the keys come in runs of neighbours: mixed so they spread over the table
+        return static_cast<size_t>((static_cast<unsigned long long>(k) * 0x9E3779B97F4A7C15ULL) >> 20) &
+               (tabela_.size() - 1);
+    }
+    void crescer()
+    {
+        std::vector<long long> velha(std::max<size_t>(1024, tabela_.size() * 2), VAZIA);
+        velha.swap(tabela_);
+        for (const long long k : velha) {
+            if (k == VAZIA) continue;
+            size_t i = posicao(k);
+            while (tabela_[i] != VAZIA) i = (i + 1) & (tabela_.size() - 1);
+            tabela_[i] = k;
+        }
+    }
+    std::vector<long long> tabela_;
+    size_t usadas_ = 0;
+    bool vistaVazia_ = false;
+    std::unordered_set<QString> textos_;
+};
+
 // each row's cells written in the grid's order into a list of texts or a grid row being made.
 class CelulasPendencia {
 public:
@@ -497,7 +546,7 @@ public:
     // its joins give it (restrictions, exit-control items, remittances) are the same unit again.
     bool unidadeNova(const plataforma::db::LinhaLida& r)
     {
-        if (!listados_.insert(r.valor(p_[IDRNF]).texto()).second) return false;
+        if (!listados_.inserir(r.valor(p_[IDRNF]))) return false;
         ++contados_.itens;
         if (const Valor q = r.valor(p_[QTDE]); !q.ehNulo()) contados_.pecas += q.decimal().paraInteiro();
         return true;
@@ -558,7 +607,7 @@ private:
     const QDate hoje_;
     const bool inquerito_;
     int p_[CAMPOS] = {};
-    std::unordered_set<QString> listados_;
+    UnidadesVistas listados_;
     ContagemPendencias contados_;
 };
 

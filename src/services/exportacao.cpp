@@ -31,9 +31,12 @@ void EXPORTAR_GRADE_EXCEL(const plataforma::ui::ModeloGrade& GRADE, const QStrin
         tabela.cabecalho = std::max(GRADE.FixedRows(), 1);
         // the check-mark cells of the grids: the family's code page characters 252 and 253
         tabela.trocas = {{QStringLiteral("\u00FC"), QStringLiteral("Sim")}, {QStringLiteral("\u00FD"), QStringLiteral("Cancelado")}};
+        // the legend a row apart under the list's last row, wherever that stands (a list longer than
+        // a sheet goes on into further sheets)
+        tabela.legenda = LEGENDA;
         if (!tabela.colunas.empty()) folha.escreverGrade(std::move(tabela));
+        else if (!LEGENDA.isEmpty()) folha.escrever(linhas + 4, 1, LEGENDA);
         folha.definirNome(TITULO);
-        if (!LEGENDA.isEmpty()) folha.escrever(linhas + 4, 1, LEGENDA);
         folha.escrever(1, 2, TITULO);
         folha.definirFonte(1, 2, QStringLiteral("Verdana"), true);
         folha.abrirParaUsuario();

@@ -86,3 +86,38 @@ bool moverPonteiroNoServidor(int x, int y)
     XCloseDisplay(servidor);
     return movido;
 }
+
+bool vistaNoServidor(unsigned long janela)
+{
+    Display* servidor = XOpenDisplay(nullptr);
+    if (!servidor) return false;
+    XWindowAttributes atributos{};
+    const bool vista = XGetWindowAttributes(servidor, janela, &atributos) && atributos.map_state == IsViewable;
+    XCloseDisplay(servidor);
+    return vista;
+}
+
+unsigned long focoNoServidor()
+{
+    Display* servidor = XOpenDisplay(nullptr);
+    if (!servidor) return 0;
+    Window foco = 0;
+    int volta = 0;
+    XGetInputFocus(servidor, &foco, &volta);
+    XCloseDisplay(servidor);
+    return foco;
+}
+
+bool teclarNoServidor(const char* tecla)
+{
+    Display* servidor = XOpenDisplay(nullptr);
+    if (!servidor) return false;
+    int evento = 0, erro = 0, maior = 0, menor = 0;
+    const KeyCode codigo = XKeysymToKeycode(servidor, XStringToKeysym(tecla));
+    const bool teclado = codigo != 0 && XTestQueryExtension(servidor, &evento, &erro, &maior, &menor) &&
+                         XTestFakeKeyEvent(servidor, codigo, True, CurrentTime) &&
+                         XTestFakeKeyEvent(servidor, codigo, False, CurrentTime);
+    XSync(servidor, False);
+    XCloseDisplay(servidor);
+    return teclado;
+}

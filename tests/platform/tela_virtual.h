@@ -39,3 +39,14 @@ Rodada rodarNaTela(const std::string& tela, const char* teste, const char* taman
 // extension: the server sends the windows the motion a mouse would. False when there is no such
 // server or extension.
 bool moverPonteiroNoServidor(int x, int y);
+
+// What the window server of DISPLAY says of a window (an X window's id, a widget's winId()):
+// whether it is mapped and viewable.
+bool vistaNoServidor(unsigned long janela);
+// The window that holds the keyboard on the window server of DISPLAY (0: none; 1: the window
+// under the pointer, the server's own default).
+unsigned long focoNoServidor();
+// A key pressed and let go on the window server of DISPLAY, through its test extension, as a
+// user's keyboard does (an X key name: "Escape", "Return"). False when there is no such server,
+// extension or key.
+bool teclarNoServidor(const char* tecla);

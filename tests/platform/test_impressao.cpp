@@ -375,6 +375,11 @@ TEST_F(Impressao, PrinterDialogChoosesPrinterAndCopiesAndCancelIsQuiet)
 TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
 {
     SemImpressora semImpressora(*this);
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toUtf8());
+    const auto voltar = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
+    const auto arquivos = [&] { return QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); };
     auto& p = Printer();
     p.setOrientation(PAISAGEM);
     p.setPaperSize(PAPEL_A4);
@@ -394,10 +399,15 @@ TEST_F(Impressao, WithoutAnInstalledPrinterTheDocumentIsAPdfOpenedForTheUser)
     p.NewPage();
     p.Print({Tab(10), "SEGUNDA PÁGINA"});
     EXPECT_TRUE(documentosAbertos.empty());
+    // while it is drawn only its part is in the folder: no empty file bears the document's name
+    const QStringList desenhando = arquivos();
+    ASSERT_EQ(desenhando.size(), 1) << desenhando.join(", ").toStdString();
+    EXPECT_TRUE(desenhando[0].endsWith(".pdf.part")) << desenhando[0].toStdString();
     p.EndDoc();
     semImpressora.voltar();
 
     ASSERT_EQ(documentosAbertos.size(), 1u);
+    EXPECT_EQ(arquivos(), QStringList{desenhando[0].chopped(5)});
     EXPECT_EQ(suporte::paginasPdf(documentosAbertos[0]), 2);
     QFile::remove(documentosAbertos[0]);
 }

@@ -10,7 +10,10 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QSize>
@@ -21,6 +24,7 @@
 #include "platform/aparencia.h"
 #include "platform/controles.h"
 #include "platform/mensagem.h"
+#include "platform/progresso.h"
 #include "tela_virtual.h"
 
 using namespace plataforma;
@@ -204,6 +208,90 @@ TEST_F(Janelas, OnADisplayItCannotDrawOnTheProgramSaysSoAndDoesNotStart)
     const Rodada r = rodarNaTela(tela.nome(), "Janelas.AScreenShownAgainStandsOverTheWindowsOpenedSince");
     EXPECT_EQ(r.estado, 0);
     EXPECT_EQ(r.erros.find("bits of colour"), std::string::npos) << r.erros;
+}
+
+}  // namespace
+
+namespace {
+
+// The bar of long work (an export, a printout) on a display without a window manager, as the
+// window server itself has it: mapped once the work has lasted a moment, with its count and
+// Cancelar, holding the keyboard so that Esc there stops the work; the box that follows the work
+// mapped with the keyboard, so that Enter answers it.
+TEST_F(Janelas, TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        TelaVirtual tela("1024x768x24");
+        if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+        EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard").estado, 0);
+        return;
+    }
+    definirAnfitriao(nullptr);          // the real screen host
+    definirProvedorMensagens(nullptr);  // the real message boxes
+    progresso::definirMostrador(nullptr);  // the real bar
+    TelaColorida relatorios("DEREC_FRMRELATORIOS", Qt::white);
+    relatorios.Show(false);
+    ASSERT_GT(desenhadaNaTela(relatorios), 0.98);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 mapeada = -1, esc = -1, parada = -1;
+    bool comTeclado = false, comBotao = false;
+    int contagem = -1;
+    try {
+        progresso::Trabalho trabalho(QStringLiteral("GRAVANDO A PLANILHA"), 1000);
+        for (long long feitos = 0; relogio.elapsed() < 15000; ++feitos) {
+            trabalho.avancar(std::min(999LL, feitos / 20));
+            QThread::usleep(200);
+            if (esc >= 0) continue;
+            QWidget* barra = QApplication::activeModalWidget();
+            if (!barra || barra->objectName() != QLatin1String("FRAPROGRESSO") || !vistaNoServidor(barra->winId()))
+                continue;
+            if (mapeada < 0) mapeada = relogio.elapsed();
+            // the keyboard comes to it as the window server maps it
+            if (focoNoServidor() != barra->winId() && relogio.elapsed() - mapeada < 2000) continue;
+            comTeclado = focoNoServidor() == barra->winId();
+            contagem = barra->property("value").toInt();
+            const auto* botao = barra->findChild<QPushButton*>();
+            comBotao = botao && botao->isVisible() && botao->text() == QLatin1String("Cancelar");
+            ASSERT_TRUE(teclarNoServidor("Escape"));
+            esc = relogio.elapsed();
+        }
+    } catch (const progresso::Cancelado&) {
+        parada = relogio.elapsed();
+    }
+    ASSERT_GE(mapeada, 0) << "the bar never stood mapped on the window server";
+    EXPECT_LT(mapeada, 1500) << "the bar comes up once the work has lasted 300 ms";
+    EXPECT_TRUE(comTeclado) << "the bar does not hold the keyboard";
+    EXPECT_GT(contagem, 0) << "the bar shows no count";
+    EXPECT_TRUE(comBotao);
+    ASSERT_GE(parada, 0) << "Esc did not stop the work";
+    EXPECT_LT(parada - esc, 1000);
+
+    // the box after it
+    bool caixaMapeada = false, caixaComTeclado = false, respondida = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        if (caixa && !caixa->inherits("QMessageBox")) caixa = nullptr;
+        for (QDeadlineTimer prazo(5000); caixa && !prazo.hasExpired(); QThread::msleep(10)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            caixaMapeada = vistaNoServidor(caixa->winId());
+            caixaComTeclado = focoNoServidor() == caixa->winId();
+            if (caixaMapeada && caixaComTeclado) break;
+        }
+        if (!caixa) return;
+        QPointer<QWidget> aberta(caixa);
+        if (caixaMapeada && caixaComTeclado && teclarNoServidor("Return"))
+            for (QDeadlineTimer prazo(5000); aberta && aberta->isVisible() && !prazo.hasExpired(); QThread::msleep(10))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        respondida = !aberta || !aberta->isVisible();
+        if (aberta && aberta->isVisible()) QMetaObject::invokeMethod(aberta, "accept");
+    });
+    mensagem(QStringLiteral("NÃO FOI POSSÍVEL EXPORTAR A GRADE PARA A PLANILHA"), EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    EXPECT_TRUE(caixaMapeada) << "the box never stood mapped on the window server";
+    EXPECT_TRUE(caixaComTeclado) << "the box does not hold the keyboard";
+    EXPECT_TRUE(respondida) << "Enter did not answer the box";
+    relatorios.Hide();
 }
 
 }  // namespace

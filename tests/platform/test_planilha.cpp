@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace plataforma;
@@ -178,4 +179,85 @@ TEST_F(Planilhas, TypedColumnsGoAsNumberAndDateCellsAndTheSheetIsNamed)
     EXPECT_FALSE(f.celulas.at("C2").numero);  // a code with leading zeros keeps its column text
     EXPECT_EQ(f.texto("C2"), "007");
     EXPECT_FALSE(f.celulas.at("C3").numero);
+}
+
+// A grid longer than a sheet (1,048,576 rows) goes on into a further sheet of the same workbook,
+// named after the first, under the grid's heading row, its columns typed and sized as on the
+// first; the legend stands under its last row. While the workbook is written only its part is in
+// the folder: no empty file bears the workbook's name.
+TEST_F(Planilhas, AGridLongerThanASheetGoesOnIntoAFurtherSheetUnderItsHeadings)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    const auto voltar = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
+    // the workbook's files (the writer keeps a sheet's cells in a temporary file of its own meanwhile)
+    const auto arquivos = [&] {
+        return QDir(pasta.path()).entryList({QStringLiteral("PENDENCIA FISCAL ENTRADA ANALITICA-*")},
+                                            QDir::Files | QDir::NoDotAndDotDot);
+    };
+
+    constexpr int NA_PRIMEIRA = 1048576 - 3 + 1;  // the grid's rows from the sheet's row 3 to its end
+    ui::ModeloGrade g;
+    g.setCols(2);
+    g.setRows(NA_PRIMEIRA + 3);
+    const struct {
+        int linha;
+        const char* valor;
+        const char* nome;
+    } linhas[] = {{0, "VALOR", "NOME"},
+                  {1, "1,50", "PRIMEIRA"},
+                  {NA_PRIMEIRA - 1, "2", "ÚLTIMA DA PRIMEIRA FOLHA"},
+                  {NA_PRIMEIRA, "3,25", "PRIMEIRA DA SEGUNDA FOLHA"},
+                  {NA_PRIMEIRA + 2, "4", "ÚLTIMA"}};
+    for (const auto& l : linhas) {
+        g.setTextMatrix(l.linha, 0, QString::fromUtf8(l.valor));
+        g.setTextMatrix(l.linha, 1, QString::fromUtf8(l.nome));
+    }
+    Planilha p;
+    p.definirNome(QStringLiteral("PENDENCIA FISCAL ENTRADA ANALITICA"));
+    planilha::TabelaDaGrade t;
+    t.grade = &g;
+    t.colunas = {0, 1};
+    t.primeiraLinha = 3;
+    t.legenda = QStringLiteral("LEGENDA");
+    p.escreverGrade(std::move(t));
+    p.escrever(1, 2, QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+    std::vector<QStringList> durante;
+    long long ultimoPasso = -1;
+    progresso.cancelarQuando([&](const suporte::ProgressoTeste::Passo& passo) {
+        if (passo.feitos != ultimoPasso && passo.feitos < 1000) durante.push_back(arquivos());
+        ultimoPasso = passo.feitos;
+        return false;
+    });
+    const QString caminho = p.salvar();
+
+    ASSERT_GT(durante.size(), 10u);
+    for (const QStringList& vistos : durante) {
+        ASSERT_EQ(vistos.size(), 1) << vistos.join(", ").toStdString();
+        EXPECT_EQ(vistos[0], QFileInfo(caminho).fileName() + ".part");
+    }
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QFileInfo(caminho).fileName()});
+
+    const suporte::FolhaXlsx primeira = suporte::lerXlsx(caminho, 1, 1048575);
+    const suporte::FolhaXlsx segunda = suporte::lerXlsx(caminho, 2);
+    EXPECT_EQ(primeira.nomes, (QStringList{"PENDENCIA FISCAL ENTRADA ANALIT", "PENDENCIA FISCAL ENTRADA AN (2)"}));
+    EXPECT_EQ(primeira.texto("B1048576"), "ÚLTIMA DA PRIMEIRA FOLHA");
+    EXPECT_EQ(primeira.texto("A1048576"), "2");
+    EXPECT_FALSE(primeira.celulas.count("A1048577"));
+    EXPECT_EQ(segunda.texto("A1"), "VALOR");
+    EXPECT_TRUE(segunda.celulas.at("A1").negrito);
+    EXPECT_EQ(segunda.texto("B1"), "NOME");
+    EXPECT_TRUE(segunda.celulas.at("A2").numero);
+    EXPECT_EQ(segunda.celulas.at("A2").texto, "3.25");
+    EXPECT_EQ(segunda.celulas.at("A2").formato, "0.00");
+    EXPECT_TRUE(segunda.celulas.at("A2").borda);
+    EXPECT_EQ(segunda.texto("B2"), "PRIMEIRA DA SEGUNDA FOLHA");
+    EXPECT_TRUE(segunda.celulas.at("B3").borda) << "a blank cell of the table keeps its border";
+    EXPECT_EQ(segunda.texto("B4"), "ÚLTIMA");
+    EXPECT_FALSE(segunda.celulas.count("A5"));
+    EXPECT_EQ(segunda.texto("A6"), "LEGENDA");
+    EXPECT_EQ(segunda.celulas.size(), 9u) << "the headings, three rows of two cells and the legend";
+    EXPECT_EQ(segunda.larguras, primeira.larguras);
+    QFile::remove(caminho);
 }

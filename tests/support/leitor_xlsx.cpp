@@ -90,8 +90,12 @@ QString textoDe(const QString& xml)
 
 QString atributo(const QString& tag, const QString& nome)
 {
-    const QRegularExpression re(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(nome));
-    auto m = re.match(tag);
+    // each name's expression made once (a sheet of a million cells reads three of each cell)
+    static std::map<QString, QRegularExpression> expressoes;
+    auto it = expressoes.find(nome);
+    if (it == expressoes.end())
+        it = expressoes.emplace(nome, QRegularExpression(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(nome))).first;
+    auto m = it->second.match(tag);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
@@ -103,7 +107,7 @@ QString FolhaXlsx::texto(const QString& referencia) const
     return it == celulas.end() ? QString() : it->second.texto;
 }
 
-FolhaXlsx lerXlsx(const QString& caminho)
+FolhaXlsx lerXlsx(const QString& caminho, int numero, int desdeLinha)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) falha("cannot read " + caminho.toStdString());
@@ -112,8 +116,8 @@ FolhaXlsx lerXlsx(const QString& caminho)
         auto it = m.find(QString::fromLatin1(nome));
         return it == m.end() ? QString() : QString::fromUtf8(it->second);
     };
-    const QString folha = membro("xl/worksheets/sheet1.xml");
-    if (folha.isEmpty()) falha("no first worksheet");
+    const QString folha = membro(QStringLiteral("xl/worksheets/sheet%1.xml").arg(numero).toLatin1().constData());
+    if (folha.isEmpty()) falha("no worksheet " + std::to_string(numero));
 
     QStringList compartilhadas;
     static const QRegularExpression reSi(R"(<si>(.*?)</si>)", QRegularExpression::DotMatchesEverythingOption);
@@ -164,6 +168,12 @@ FolhaXlsx lerXlsx(const QString& caminho)
     for (auto it = reCelula.globalMatch(folha); it.hasNext();) {
         const auto c = it.next();
         const QString atributos = c.captured(1);
+        const QString referencia = atributo(atributos, "r");
+        if (desdeLinha > 1) {
+            qsizetype d = 0;
+            while (d < referencia.size() && referencia[d].isLetter()) ++d;
+            if (referencia.mid(d).toInt() < desdeLinha) continue;
+        }
         const QString corpo = c.captured(2);
         CelulaXlsx cel;
         const QString tipo = atributo(atributos, "t");
@@ -183,10 +193,12 @@ FolhaXlsx lerXlsx(const QString& caminho)
             }
             cel.borda = borda >= 0 && borda < static_cast<int>(bordas.size()) && bordas[static_cast<size_t>(borda)];
         }
-        r.celulas[atributo(atributos, "r")] = cel;
+        r.celulas[referencia] = cel;
     }
     static const QRegularExpression reFolha(R"(<sheet\s[^>]*>)");
-    r.nome = desfazerXml(atributo(reFolha.match(membro("xl/workbook.xml")).captured(0), "name"));
+    for (auto it = reFolha.globalMatch(membro("xl/workbook.xml")); it.hasNext();)
+        r.nomes << desfazerXml(atributo(it.next().captured(0), "name"));
+    r.nome = r.nomes.value(numero - 1);
     static const QRegularExpression reCol(R"(<col\s[^>]*>)");
     for (auto it = reCol.globalMatch(folha); it.hasNext();) {
         const QString tag = it.next().captured(0);
