@@ -377,13 +377,21 @@ int main(int argc, char** argv)
         const double largura = fm.horizontalAdvance(t);
         if (largura <= sala && (visivel.size() == t.size() ? largura : fm.horizontalAdvance(visivel)) <= sala - branco / 2)
             return t;
+        // cut: the longest start that fits with the cut's mark after it, as the program marks a cut
+        const QString marca = QStringLiteral("\u2026");
+        if (fm.horizontalAdvance(marca) > sala - branco) return QString();
+        const auto marcado = [&](qsizetype n) {
+            QString inicio = visivel.left(n);
+            while (!inicio.isEmpty() && inicio.back().isSpace()) inicio.chop(1);
+            return inicio + marca;
+        };
         qsizetype cabe = 0, naoCabe = visivel.size();
         while (naoCabe - cabe > 1) {
             const qsizetype meio = (cabe + naoCabe) / 2;
-            if (fm.horizontalAdvance(QStringView(visivel).left(meio).toString()) <= sala - branco) cabe = meio;
+            if (fm.horizontalAdvance(marcado(meio)) <= sala - branco) cabe = meio;
             else naoCabe = meio;
         }
-        return visivel.left(cabe);
+        return marcado(cabe);
     };
     const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
     long long iguais = 0, comparados = 0;  // the floor's row runs against the program's (first run only)
