@@ -47,6 +47,22 @@ bool comparar(const char* campo, const std::optional<long long>& lido, long long
 template <class Tipo>
 class CodigoLidoDe;
 
+// The number of a code read, for a procedure that takes the code as a number: it turns into a
+// whole number where one is asked for, and compares with nothing. A rule compares a code with a
+// code, where the sweeps see the comparison; `CS.valor() == 18` would hide its branch from them.
+class NumeroDoCodigo {
+public:
+    constexpr NumeroDoCodigo(long long v) : v_(v) {}
+    constexpr operator long long() const { return v_; }
+    template <class T>
+    friend bool operator==(const NumeroDoCodigo&, const T&) = delete;
+    template <class T>
+    friend auto operator<=>(const NumeroDoCodigo&, const T&) = delete;
+
+private:
+    long long v_;
+};
+
 template <class TipoDoCodigo>
 class CodigoDe {
 public:
@@ -126,8 +142,12 @@ public:
     {
         return valor_ ? std::optional<CodigoDe<Tipo>>(CodigoDe<Tipo>(*valor_)) : std::nullopt;
     }
-    // its number for a procedure that takes the code as one (none: no code)
-    constexpr std::optional<long long> valor() const { return valor_; }
+    // its number for a procedure that takes the code as one (none: no code); it compares with no
+    // number (NumeroDoCodigo)
+    constexpr std::optional<NumeroDoCodigo> valor() const
+    {
+        return valor_ ? std::optional<NumeroDoCodigo>(*valor_) : std::nullopt;
+    }
     // the text a label shows for it ("221"; none: "")
     QString texto() const { return valor_ ? QString::number(*valor_) : QString(); }
     // the field it was read into (nullptr: none)

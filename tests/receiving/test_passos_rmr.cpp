@@ -84,6 +84,8 @@ TEST(PassosRmrRegras, OnlyPurchasesAcquisitionsAndMaterialAreSentWithoutMarkedIt
 
 TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
 {
+    // the records of trips the fixture holds closed already
+    const long long fechados = contar("os_ctrlepf", "SIT_REG = 'F'");
     executar(
         "INSERT INTO os_ctrlepf (NR_OS, SIT_PAG, sREP, SPS, SIT_REG) VALUES (5105, '9', 7, 900, 'E'), "
         "(5105, NULL, NULL, 900, NULL), (5105, '1', 2, 900, 'X'), (5106, '1', NULL, 900, 'E')");
@@ -94,8 +96,7 @@ TEST_F(PassosRmr, ExternalRepairRecordsCloseByThePaymentOfTheFirstLiveOne)
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5106), std::nullopt);
     EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', SIT_REG) FROM os_ctrlepf WHERE NR_OS = 5106"), "952:F");
     EXPECT_EQ(ATUALIZAR_STATUS_CTRLEPF(5107), std::nullopt);
-    // only the records of the orders closed here (the workshop keeps closed records of its own)
-    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F' AND NR_OS IN (5105, 5106, 5107)"), 3);
+    EXPECT_EQ(contar("os_ctrlepf", "SIT_REG = 'F'"), fechados + 3);
 }
 
 // The dispatch and the remittance of a trip close with its last unit's record, as it does; one of

@@ -679,23 +679,72 @@ TEST(CadeiaStatusCodigo, EveryRuleTheSourcesRegisterIsInTheList)
     EXPECT_EQ(vistos, static_cast<int>(registrados.size()));
 }
 
-// Every registered rule has its sweep: a sweep of tests/roads (test_varredura_*.cpp) that includes
-// the header of the rule's file and so evaluates it over its whole domain.
-TEST(CadeiaStatusCodigo, EveryRegisteredRuleHasItsSweep)
+// Every registered rule is run by a sweep under its own name: a sweep of tests/roads
+// (test_varredura_*.cpp) that includes the header of the rule's file and names the rule as the
+// registry names it, so that it evaluates that rule over its whole domain. A second rule
+// registered in a file another sweep already covers needs a sweep of its own.
+QStringList regrasSemVarredura(const std::vector<plataforma::regras_status::Regra>& regras,
+                               const std::map<QString, QString>& varreduras)
 {
-    QStringList varreduras;
-    QDirIterator it(RAIZ + "/tests/roads", {"test_varredura_*.cpp"}, QDir::Files);
-    while (it.hasNext()) varreduras << lerArquivo(it.next());
-    ASSERT_FALSE(varreduras.isEmpty());
-    for (const auto& r : plataforma::regras_status::todas()) {
+    QStringList faltam;
+    for (const auto& r : regras) {
         QString cabecalho = QString(r.arquivo).remove(RAIZ + "/src/");
         cabecalho.replace(QRegularExpression(QStringLiteral(R"(\.cpp$)")), QStringLiteral(".h"));
         const QString inclusao = QStringLiteral("#include \"%1\"").arg(cabecalho);
-        EXPECT_TRUE(std::any_of(varreduras.begin(), varreduras.end(), [&](const QString& v) { return v.contains(inclusao); }))
-            << r.nome.toStdString() << " (" << cabecalho.toStdString()
-            << ") has no sweep: write tests/roads/test_varredura_<rule>.cpp as docs/screens.md, \"Adding a next-status "
-               "rule\", says";
+        const QString nome = QStringLiteral("\"%1\"").arg(r.nome);
+        bool incluida = false, nomeada = false;
+        for (const auto& [arquivo, texto] : varreduras) {
+            if (!texto.contains(inclusao)) continue;
+            incluida = true;
+            nomeada = nomeada || texto.contains(nome);
+        }
+        if (!incluida)
+            faltam << QStringLiteral("%1 (%2) has no sweep: write tests/roads/test_varredura_<rule>.cpp as docs/screens.md, "
+                                     "\"Adding a next-status rule\", says")
+                          .arg(r.nome, cabecalho);
+        else if (!nomeada)
+            faltam << QStringLiteral("%1 (%2%3) is run by no sweep under its own name: the sweeps that include %2 "
+                                     "sweep other rules of it; its sweep names it %4")
+                          .arg(r.nome, cabecalho, r.funcao.isEmpty() ? QString() : ", " + r.funcao, nome);
     }
+    return faltam;
+}
+
+TEST(CadeiaStatusCodigo, EveryRegisteredRuleHasItsSweep)
+{
+    std::map<QString, QString> varreduras;
+    QDirIterator it(RAIZ + "/tests/roads", {"test_varredura_*.cpp"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        varreduras[arquivo] = lerArquivo(arquivo);
+    }
+    ASSERT_FALSE(varreduras.empty());
+    const QStringList faltam = regrasSemVarredura(plataforma::regras_status::todas(), varreduras);
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+}
+
+// The check over rules and sweeps of the test's own: a rule its file's sweep does not name, beside
+// the one it names, is run by no sweep; a rule no sweep includes has none.
+TEST(CadeiaStatusCodigo, ASecondRuleOfASweptFileNeedsASweepUnderItsName)
+{
+    const QString arquivo = RAIZ + QStringLiteral("/src/service/bench/bancada_status.cpp");
+    const std::vector<plataforma::regras_status::Regra> regras = {
+        {QStringLiteral("the bench's rule"), arquivo, {}, {QStringLiteral("service order")}, nullptr},
+        {QStringLiteral("the bench's second rule"), arquivo, QStringLiteral("SEGUNDA"), {QStringLiteral("service order")},
+         nullptr},
+        {QStringLiteral("the unswept rule"), RAIZ + QStringLiteral("/src/service/bench/outra.cpp"), {},
+         {QStringLiteral("service order")}, nullptr}};
+    const std::map<QString, QString> varreduras = {
+        {QStringLiteral("test_varredura_bancada.cpp"),
+         QStringLiteral("#include \"service/bench/bancada_status.h\"\n"
+                        "Varredura v(QStringLiteral(\"the bench's rule\"), {QStringLiteral(\"service order\")});\n")}};
+    const QStringList faltam = regrasSemVarredura(regras, varreduras);
+    ASSERT_EQ(faltam.size(), 2) << faltam.join('\n').toStdString();
+    EXPECT_TRUE(faltam[0].startsWith(QStringLiteral("the bench's second rule (service/bench/bancada_status.h, SEGUNDA) is "
+                                                    "run by no sweep under its own name")))
+        << faltam[0].toStdString();
+    EXPECT_TRUE(faltam[1].startsWith(QStringLiteral("the unswept rule (service/bench/outra.h) has no sweep")))
+        << faltam[1].toStdString();
 }
 
 // The reading of a rule's answers, over texts of the test's own: the numbers and named statuses it

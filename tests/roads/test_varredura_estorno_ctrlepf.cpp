@@ -63,7 +63,7 @@ QStringList processosDeEstorno()
 
 TEST_F(VarreduraEstornoCtrlepf, EveryReversalGivesTheRecordBackOrIsRefused)
 {
-    Varredura v(QStringLiteral("the external-repair reversal's status"), {QStringLiteral("external repair")});
+    Varredura v(QStringLiteral("the external-repair reversal's rule"), {QStringLiteral("external repair")});
     const QStringList processos = processosDeEstorno();
     ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of an external-repair record";
     const QStringList antes = statusDoRegistro(QStringLiteral("external repair"));

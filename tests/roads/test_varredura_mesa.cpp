@@ -187,7 +187,7 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
     // a unit its queue lists is moved by one of the queue's decisions, or sent to another queue
     QStringList presas;
 
-    Varredura v(QStringLiteral("the supervisor desk's decision"), {QStringLiteral("service order")});
+    Varredura v(QStringLiteral("the supervisor desk's decisions"), {QStringLiteral("service order")});
     combinar({filas, status, contas, ibm}, [&](const QStringList& c) {
         const QString& fila = c[0];
         const QString& sps = c[1];

@@ -2,6 +2,7 @@
 
 #include "support/suporte.h"
 
+#include "platform/regras_status.h"
 #include "platform/sonda.h"
 
 #include <algorithm>
@@ -18,6 +19,17 @@ Varredura::Varredura(QString regra, QStringList registros)
 Varredura::Varredura(QString regra, QStringList registros, tabela::Tabela tabela)
     : regra_(std::move(regra)), registros_(std::move(registros)), tabela_(std::move(tabela))
 {
+    // a sweep under a registered rule's name checks its answers against the records that rule's
+    // step writes, and no other
+    for (const plataforma::regras_status::Regra& r : plataforma::regras_status::todas()) {
+        if (r.nome != regra_) continue;
+        for (const QString& registro : registros_)
+            if (!r.registros.contains(registro))
+                throw suporte::FalhaTeste(QStringLiteral("the sweep of %1 checks its answers as %2, a record the rule "
+                                                         "does not register (it registers %3)")
+                                              .arg(regra_, registro, r.registros.join(", "))
+                                              .toStdString());
+    }
 }
 
 void Varredura::conferir(const QString& caso, std::optional<long long> antes, const Desfecho& d)
