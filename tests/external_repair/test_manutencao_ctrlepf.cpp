@@ -6,6 +6,7 @@
 
 #include "support/oficina_cmerepf.h"
 
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "core/passo_guardado.h"
@@ -105,6 +106,24 @@ TEST_F(ManutencaoCtrlepf, EachMenuEntryOffersTheProcessesOfItsContext)
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 8), "000001234-05/03/2024") << "the entry invoice, nine digits";
         clicar(t, "BTSAIR");
     }
+}
+
+// Each entry of "SERVIÇO › CTRLEPF" leaves its family in the context; the supervisor desk's "CTRL
+// EPF" opens the external-repair screen in its own all the same: its maintenance, not the family
+// the last entry left.
+TEST_F(ManutencaoCtrlepf, TheDeskOpensTheExternalRepairScreenInItsOwnContextAfterAnyEntry)
+{
+    for (const char* menu : {"MNU_CTRLEPF_ESTORNO", "MNU_CTRLEPF_MANUTENCAO", "MNU_CTRLEPF_REIMPRESSAO"}) {
+        SCOPED_TRACE(menu);
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
+        clicar(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"), "BTSAIR");
+        external_repair::CTRLEPROD_FRMCTRLEPF& t = ctrlepf::Teste::abrir();
+        EXPECT_EQ(t.LBLOUTROFORM->text(), "");
+        EXPECT_EQ(t.LBLPRC->text(), "30199");
+        EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList{"MANUTENÇÃO CTRLEPF"});
+        clicar(t, "BtSair");
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
