@@ -382,8 +382,9 @@ std::optional<Posterior> DEPOIS_DO_REGISTRO_NA_REMESSA(long long NR_CTRLEPF)
     if (item.eof()) return std::nullopt;
     const QString prenota =
         item["PRENOTA"].ehNulo() ? QString() : QStringLiteral(" E NA SUA PRENOTA FISCAL NR ") + item["PRENOTA"].texto();
-    return Posterior{QStringLiteral("A UNIDADE DO %1 ESTÁ NO PROTOCOLO RMX NR >>>> %2 DA REMESSA %3%4")
-                         .arg(registro(rs), item["RMX"].texto(), texto(rs, "REMESSA"), prenota),
+    return Posterior{QStringLiteral("A UNIDADE DO CTRLEPF %1 (OS %2) ESTÁ NO PROTOCOLO RMX NR >>>> %3 DA REMESSA %4%5")
+                         .arg(texto(rs, "NR_CTRLEPF"), texto(rs, "NR_OS"), item["RMX"].texto(), texto(rs, "REMESSA"),
+                              prenota),
                      QStringLiteral("ESTORNE PRIMEIRO A REMESSA INTEIRA (%1), TIRE A UNIDADE DO SEU ENVIO "
                                     "(M01-ALTERAR ENVIO) E REMETA DE NOVO")
                          .arg(ESTORNO_DA_REMESSA)};

@@ -159,6 +159,13 @@ std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR
         // leaves its send as the dispatch found it; its status by kind (any other kind keeps it)
         espera = STATUS_AGUARDA_ENVIO(tipo);
         registro_ctrlepf::TIRAR_DO_ENVIO(NR_CTRLEPF, espera ? Valor(*espera) : Valor());
+        if (MODO == ALTERAR_REMESSA) {
+            // nor is it held in the remittance any longer: no number of it is left to read it by
+            Atribuicoes foraDaRemessa;
+            foraDaRemessa.literal(QStringLiteral("NR_RMT = NULL"));
+            foraDaRemessa.literal(QStringLiteral("DT_RMT = NULL"));
+            registro_ctrlepf::ALTERAR_REGISTRO(NR_CTRLEPF, foraDaRemessa);
+        }
         estornarPosicao(MODO, tipo, registro["NR_CTRLE"].inteiro());
     }
     G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_ENVIO = ? AND NR_CTRLEPF = ?")

@@ -34,8 +34,8 @@ QString RECUSA_EXCLUSAO_ITEM(const QString& MODO, long long NR_CTRLEPF);
 
 // Takes external-repair record NR_CTRLEPF out of its send ("M01-ALTERAR ENVIO") or out of its
 // remittance ("M02-ALTERAR REMESSA"): the record leaves its send as the dispatch found it (no
-// dispatch, no supplier account, status 380/381 by kind), its service order waits with it, and
-// its send or remittance item row is deleted. Other modes do nothing. A record a later step
+// dispatch, no supplier account, status 380/381 by kind; out of its remittance, no remittance
+// number either), its service order waits with it, and its send or remittance item row is deleted. Other modes do nothing. A record a later step
 // acted on since (RECUSA_EXCLUSAO_ITEM) is refused inside the unit of work with
 // core::StatusAlterado, nothing written: the caller runs it as a guarded step. Answers the status
 // the record took (none: it kept its own, or there is no such record).

@@ -476,6 +476,10 @@ TEST_F(ManutencaoCtrlepf, EveryLoadStartsFromEmptyRecordSections)
 
 TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsRows)
 {
+    // remittance 76 concluded: its dispatch, records and units wait for its invoice
+    executar("UPDATE os_ctrlepf SET SPS = 383 WHERE NR_RMT = 76");
+    executar("UPDATE os_arquivo_posicao SET SPS = 383 WHERE NR_OS IN (6601, 6602)");
+    executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 66");
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA");
     buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
     clicar(t, "BtAlterar");
@@ -487,7 +491,17 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     EXPECT_FALSE(t.FRAENVIO->isVisibleTo(&t));
     EXPECT_TRUE(t.LBLITEM_ESCOLHIDO->isVisibleTo(&t));
     EXPECT_FALSE(t.BtAlterar->isVisibleTo(&t));
+    mensagens.esperar(QStringLiteral("M02-ALTERAR REMESSA GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8602 FORA DO ENVIO NR "
+                                     ">>>> 66 - STATUS >> 380-%1 - ORDEM DE SERVIÇO >> 6602")
+                          .arg(consultar("SELECT STATUS FROM ztr_status WHERE SPS = 380")["STATUS"].texto()));
     clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    // out of its dispatch and its remittance, waiting for a new dispatch with its order
+    EXPECT_TRUE(coluna(8602, "NR_ENVIO").ehNulo());
+    EXPECT_TRUE(coluna(8602, "NR_RMT").ehNulo());
+    EXPECT_EQ(coluna(8602, "SPS").inteiro(), 380);
+    EXPECT_EQ(posicao(6602), 380);
+    EXPECT_EQ(coluna(8601, "SPS").inteiro(), 383) << "the other record stays in the remittance";
     EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_RMT = 76"), 1);
     EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_CTRLEPF = 8601"), 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");

@@ -250,7 +250,13 @@ TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
     EXPECT_TRUE(G_CONEXAO.nada());
 
     EXCLUIR_ENVIO_CTRLEPF("M02-ALTERAR REMESSA", 83);
-    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83")["SPS"].inteiro(), 380);
+    auto retirado = suporte::consultar("SELECT NR_ENVIO, NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83");
+    EXPECT_EQ(retirado["SPS"].inteiro(), 380);
+    // out of the remittance it names none: no reader takes it for held in remittance 62
+    EXPECT_TRUE(retirado["NR_RMT"].ehNulo()) << retirado["NR_RMT"].texto().toStdString();
+    EXPECT_TRUE(retirado["DT_RMT"].ehNulo());
+    EXPECT_TRUE(retirado["NR_ENVIO"].ehNulo());
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF", "NR_RMT = 62"), 0);
     // the order waits where its record does
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS WHERE NR_OS = 1004")["SPS"].inteiro(), 380);
     EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO_RELDADOS", "NR_CTRLEPF = 83"), 0);
