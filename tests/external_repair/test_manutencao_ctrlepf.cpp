@@ -118,8 +118,8 @@ TEST_F(ManutencaoCtrlepf, TheDeskOpensTheExternalRepairScreenInItsOwnContextAfte
         clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
         clicar(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"), "BTSAIR");
         external_repair::CTRLEPROD_FRMCTRLEPF& t = ctrlepf::Teste::abrir();
-        EXPECT_EQ(t.LBLOUTROFORM->text(), "");
-        EXPECT_EQ(t.LBLPRC->text(), "30199");
+        EXPECT_EQ(t.LBLOUTROFORM->text().toStdString(), "");
+        EXPECT_EQ(t.LBLPRC->text().toStdString(), "30199");
         EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList{"MANUTENÇÃO CTRLEPF"});
         clicar(t, "BtSair");
     }
