@@ -352,8 +352,9 @@ std::optional<Posterior> DEPOIS_DO_REGISTRO_NO_ENVIO(long long NR_CTRLEPF)
     if (auto p = doRegistro(rs, {Depois::Retorno, Depois::Cliente, Depois::Fornecedor, Depois::Nota, Depois::Remessa},
                             {382}))
         return p;
-    // the dispatch's purchase order was written for all its units
-    if (texto(rs, "SPS") == QLatin1String("770") && !rs["OCF"].ehNulo())
+    // the dispatch's purchase order was written for all its units, whether it waits for purchasing
+    // (770) or not
+    if (!rs["OCF"].ehNulo())
         return Posterior{QStringLiteral("%1 FOI ENVIADO COM A ORDEM DE COMPRA %2 DO SEU ENVIO (%3)")
                              .arg(registro(rs), texto(rs, "OCF"), status(rs)),
                          QStringLiteral("A ORDEM DE COMPRA SÓ SE DESFAZ COM O ENVIO INTEIRO (%1 › ESTORNO › "

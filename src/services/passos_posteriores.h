@@ -93,8 +93,8 @@ std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS);
 
 // What acted on live record NR_CTRLEPF since its dispatch: the return note, the customer's
 // decision, a position of the supplier, its remittance's invoice issued, a live remittance
-// holding it, or its status moved off the dispatch's wait (382); a record dispatched under the
-// dispatch's purchase order (770) goes back with the whole dispatch only.
+// holding it, or its status moved off the dispatch's wait (382); a record of a dispatch with a
+// purchase order (written for all its units) goes back with the whole dispatch only.
 std::optional<Posterior> DEPOIS_DO_REGISTRO_NO_ENVIO(long long NR_CTRLEPF);
 
 // What acted on live record NR_CTRLEPF since its remittance: the return note, the customer's
