@@ -129,9 +129,15 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
                 return recusarSimples(QStringLiteral("POR FAVOR INFORME A JUSTIFICATIVA DO ESTORNO"), TXTJUSTIFICATIVA);
         } else if (acaoEh("EXCLUIR ITEM")) {
             const QString opcao = CMBSEL->text();
-            if ((opcao == QLatin1String("M01-ALTERAR ENVIO") || opcao == QLatin1String("M02-ALTERAR REMESSA")) &&
-                !services::VERIFICAR_EXCLUSAO_ITEM_REMESSA(opcao, LBLNR_RMT->text().toLongLong()))
+            if (opcao != QLatin1String("M01-ALTERAR ENVIO") && opcao != QLatin1String("M02-ALTERAR REMESSA")) return;
+            if (!services::VERIFICAR_EXCLUSAO_ITEM_REMESSA(opcao, LBLNR_RMT->text().toLongLong())) {
                 G_VER = QStringLiteral("VER");
+                return;
+            }
+            // the chosen record leaves only what no later step has acted on since
+            if (const QString recusa = services::RECUSA_EXCLUSAO_ITEM(opcao, itemEscolhido.NR_CTRLEPF);
+                !recusa.isEmpty())
+                recusarSimples(recusa, GRIDRELENVIO);
         } else if (acaoEh("ALTERAR")) {
             consistirPosicaoFornecedor(true, "TXTvORCA");
         }
@@ -328,9 +334,11 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTEXLUIRITEM_Click()
         if (G_VER == QLatin1String("VER")) return;
         const QString opcao = CMBSEL->text();
         if (opcao == QLatin1String("M01-ALTERAR ENVIO") || opcao == QLatin1String("M02-ALTERAR REMESSA")) {
-            db::UnidadeTrabalho unidade;
-            services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF);
-            unidade.commit();
+            // refused inside its unit of work, with nothing written, when a later step acted meanwhile
+            std::optional<long long> sps;
+            if (core::PASSO_GUARDADO([&] { sps = services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF); }))
+                ui::mensagem(
+                    MSG_ITEM_RETIRADO(opcao, itemEscolhido.NR_CTRLEPF, numeroEnvio(), itemEscolhido.NR_OS, sps));
         }
         LBLPROCESSO->setText(QStringLiteral("REPARO"));
         BTANULAR_Click();

@@ -120,12 +120,8 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
     int desfeitos = 0;
     for (Recordset rs = unidades; !rs.eof(); rs.moveNext()) {
         if (!rs["NR_OS"].ehNulo()) posicao(rs["NR_OS"].inteiro(), SPS_NEW);
-        services::Atribuicoes a;
-        a.literal(QStringLiteral("NR_ENVIO = NULL"));
-        a.literal(QStringLiteral("cCSF = 0"));
-        if (!SPS_NEW.isEmpty()) a.add("SPS", status(SPS_NEW));
-        a.literal(QStringLiteral("SIT_REG = 'E'"));
-        desfeitos += static_cast<int>(services::registro_ctrlepf::ALTERAR_REGISTRO(rs["NR_CTRLEPF"].inteiro(), a));
+        desfeitos += static_cast<int>(services::registro_ctrlepf::TIRAR_DO_ENVIO(
+            rs["NR_CTRLEPF"].inteiro(), SPS_NEW.isEmpty() ? Valor() : status(SPS_NEW)));
     }
     G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
     if (G_CONEXAO.consultar(G_SQL, {NR_ENVIO})["N"].inteiro() == 0) {

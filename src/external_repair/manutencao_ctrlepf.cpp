@@ -1,4 +1,5 @@
 #include "manutencao_ctrlepf.h"
+#include "ctrlepf.h"
 #include "estornos_ctrlepf.h"
 #include "leitura_ctrlepf.h"
 
@@ -22,6 +23,15 @@ const QString SEM_ESTORNO =
     QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > ");
 
 }  // namespace
+
+QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long NR_ENVIO, long long NR_OS,
+                          std::optional<long long> SPS)
+{
+    return QStringLiteral("%1 GRAVADO COM SUCESSO - CTRLEPF NR >>>> %2 FORA DO ENVIO NR >>>> %3")
+               .arg(MODO, QString::number(NR_CTRLEPF), QString::number(NR_ENVIO)) +
+           (SPS ? QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(QString::number(*SPS)) : QString()) +
+           QStringLiteral(" - ORDEM DE SERVIÇO >> ") + QString::number(NR_OS);
+}
 
 Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO)
 {

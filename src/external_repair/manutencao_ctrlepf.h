@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -31,6 +32,13 @@ long long ENVIO_DA_OS(long long NR_OS);
 // text, of the dispatch; of the order's position for 9659); then, for 9657 to 9660, while no
 // later step has acted since (RECUSA_POSTERIOR, its message). Answers false when it refused.
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
+
+// What taking record NR_CTRLEPF out of dispatch NR_ENVIO or out of its remittance (the mode
+// MODO) wrote, once committed: "M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8106 FORA
+// DO ENVIO NR >>>> 57 - STATUS >> 380-… - ORDEM DE SERVIÇO >> 6206"; the status is left out when
+// the record kept its own.
+QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long NR_ENVIO, long long NR_OS,
+                          std::optional<long long> SPS);
 
 // The user's live workflow entries of process 175 with their unit, customer, entry invoice and
 // status text, as the maintenance's workflow grid lists them: control number, part number,

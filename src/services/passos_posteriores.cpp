@@ -288,6 +288,9 @@ namespace {
 
 // Where the maintenance offers the steps a refusal sends the user to.
 const QString MANUTENCAO = QStringLiteral("SUPERVISOR › CTRL EPF › Manutenção CTRLEPF");
+// Where the remittance screen offers its reversal.
+const QString ESTORNO_DA_REMESSA =
+    QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › 9665-ESTORNAR REMESSA CTRLEPF");
 
 // The later steps an external-repair record shows, latest first: a reader asks for those after
 // its own step.
@@ -388,8 +391,7 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
     // a record taken out of its remittance keeps the remittance's number, back at the dispatch's wait
     if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo() && !esperando)
         return Posterior{QStringLiteral("%1 ESTÁ NA REMESSA %2 (RMX %3)").arg(quem, texto(rs, "REMESSA"), texto(rs, "RMX")),
-                QStringLiteral("ESTORNE PRIMEIRO A REMESSA (SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › "
-                               "9665-ESTORNAR REMESSA CTRLEPF)")};
+                QStringLiteral("ESTORNE PRIMEIRO A REMESSA (%1)").arg(ESTORNO_DA_REMESSA)};
     if (pedido(Depois::Status) && !esperando) {
         // the purchasing program remits a dispatch under its purchase order and leaves no
         // remittance of this program: the record's status is what it writes
@@ -434,6 +436,65 @@ std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS)
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS)
 {
     return primeiro(QStringLiteral("C.NR_OS = ?"), NR_OS, {Depois::Retorno});
+}
+
+// ---------------------------------------------------------------------------------------------
+// External repair: one record taken out of its dispatch or its remittance
+
+namespace {
+
+// The live record NR_CTRLEPF with what the later steps left on it (no row: none).
+Recordset registroDoItem(long long NR_CTRLEPF)
+{
+    return registros(QStringLiteral("C.NR_CTRLEPF = ?"), NR_CTRLEPF);
+}
+
+}  // namespace
+
+std::optional<Posterior> DEPOIS_DO_REGISTRO_NO_ENVIO(long long NR_CTRLEPF)
+{
+    const Recordset rs = registroDoItem(NR_CTRLEPF);
+    if (rs.eof()) return std::nullopt;
+    if (auto p = doRegistro(rs, {Depois::Retorno, Depois::Cliente, Depois::Fornecedor, Depois::Nota, Depois::Remessa},
+                            {382}))
+        return p;
+    // the dispatch's purchase order was written for all its units, whether it waits for purchasing
+    // (770) or not
+    if (!rs["OCF"].ehNulo())
+        return Posterior{QStringLiteral("%1 FOI ENVIADO COM A ORDEM DE COMPRA %2 DO SEU ENVIO (%3)")
+                             .arg(registro(rs), texto(rs, "OCF"), status(rs)),
+                         QStringLiteral("A ORDEM DE COMPRA SÓ SE DESFAZ COM O ENVIO INTEIRO (%1 › ESTORNO › "
+                                        "E01-ESTORNAR ENVIO)")
+                             .arg(MANUTENCAO)};
+    return doRegistro(rs, {Depois::Status}, {382});
+}
+
+std::optional<Posterior> DEPOIS_DO_REGISTRO_NA_REMESSA(long long NR_CTRLEPF)
+{
+    const Recordset rs = registroDoItem(NR_CTRLEPF);
+    if (rs.eof()) return std::nullopt;
+    if (auto p = doRegistro(rs, {Depois::Retorno, Depois::Cliente, Depois::Fornecedor, Depois::Nota}, {383})) return p;
+    if (rs["REMESSA"].ehNulo())
+        return Posterior{QStringLiteral("%1 NÃO ESTÁ EM NENHUMA REMESSA (%2)").arg(registro(rs), status(rs)),
+                         QStringLiteral("O CTRLEPF SEGUE PELO PASSO QUE O LISTA EM %1").arg(status(rs))};
+    if (auto p = doRegistro(rs, {Depois::Status}, {383})) return p;
+    // the protocol's item of the unit and the pre-note's line that counts it are the remittance's
+    // whole: taking one record out of the remittance would leave the unit on both
+    const Recordset item = consultarMeridano(
+        QStringLiteral("SELECT X.RMX, (SELECT A.NR_FISCAL FROM fiscal_arqlf_arqsaida A WHERE A.RMX = X.RMX AND "
+                       "A.SIT_REG = 'E' LIMIT 1) AS PRENOTA FROM derec_rmx X "
+                       "JOIN derec_rmx_reldados I ON I.RMX = X.RMX AND I.SIT_REG = 'E' AND I.OS_ADECLI = ? "
+                       "WHERE X.RMX = ? AND X.SIT_REG = 'E' LIMIT 1"),
+        {rs["NR_OS"], rs["RMX"]});
+    if (item.eof()) return std::nullopt;
+    const QString prenota =
+        item["PRENOTA"].ehNulo() ? QString() : QStringLiteral(" E NA SUA PRENOTA FISCAL NR ") + item["PRENOTA"].texto();
+    return Posterior{QStringLiteral("A UNIDADE DO CTRLEPF %1 (OS %2) ESTÁ NO PROTOCOLO RMX NR >>>> %3 DA REMESSA %4%5")
+                         .arg(texto(rs, "NR_CTRLEPF"), texto(rs, "NR_OS"), item["RMX"].texto(), texto(rs, "REMESSA"),
+                              prenota),
+                     QStringLiteral("ESTORNE PRIMEIRO A REMESSA INTEIRA (%1), TIRE A UNIDADE DO SEU ENVIO "
+                                    "(M01-ALTERAR ENVIO) E REMETA DE NOVO")
+                         .arg(ESTORNO_DA_REMESSA)};
 }
 
 }  // namespace services::posteriores

@@ -107,4 +107,21 @@ std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS);
 // The order NR_OS's live record after the customer's decision: the supplier's return note.
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS);
 
+// ---------------------------------------------------------------------------------------------
+// External repair: one record taken out of its dispatch or its remittance (the maintenance's
+// "M01-ALTERAR ENVIO", "M02-ALTERAR REMESSA")
+
+// What acted on live record NR_CTRLEPF since its dispatch: the return note, the customer's
+// decision, a position of the supplier, its remittance's invoice issued, a live remittance
+// holding it, or its status moved off the dispatch's wait (382); a record of a dispatch with a
+// purchase order (written for all its units) goes back with the whole dispatch only.
+std::optional<Posterior> DEPOIS_DO_REGISTRO_NO_ENVIO(long long NR_CTRLEPF);
+
+// What acted on live record NR_CTRLEPF since its remittance: the return note, the customer's
+// decision, a position of the supplier, the remittance's invoice issued, or its status moved off
+// the remittance's wait for its invoice (383). A record in no live remittance has none to leave,
+// and one whose unit the remittance's shipment protocol carries (its item, and the pre-note the
+// fiscal program issues the invoice from) leaves it with the whole remittance only.
+std::optional<Posterior> DEPOIS_DO_REGISTRO_NA_REMESSA(long long NR_CTRLEPF);
+
 }  // namespace services::posteriores

@@ -16,6 +16,16 @@ long long ALTERAR_REGISTRO(long long NR_CTRLEPF, const Atribuicoes& a)
     return ATUALIZAR_REGISTROS("os_ctrlepf", "NR_CTRLEPF = ? AND SIT_REG = 'E'", a, NR_CTRLEPF);
 }
 
+long long TIRAR_DO_ENVIO(long long NR_CTRLEPF, const Valor& SPS)
+{
+    Atribuicoes a;
+    a.literal(QStringLiteral("NR_ENVIO = NULL"));
+    a.literal(QStringLiteral("cCSF = 0"));
+    if (!SPS.ehNulo()) a.add("SPS", SPS);
+    a.literal(QStringLiteral("SIT_REG = 'E'"));
+    return ALTERAR_REGISTRO(NR_CTRLEPF, a);
+}
+
 long long ALTERAR_DO_ENVIO(long long NR_ENVIO, const Atribuicoes& a)
 {
     return ATUALIZAR_REGISTROS("os_ctrlepf", "SIT_REG = 'E' AND NR_ENVIO = ?", a, NR_ENVIO);

@@ -21,6 +21,9 @@ namespace services::registro_ctrlepf {
 long long ALTERAR(const plataforma::Valor& NR_OS, const Atribuicoes& a);
 // Live record NR_CTRLEPF with the assignments (none: nothing is written).
 long long ALTERAR_REGISTRO(long long NR_CTRLEPF, const Atribuicoes& a);
+// Live record NR_CTRLEPF out of its dispatch, as it stood before the dispatch took it: no
+// dispatch, no supplier account, at status SPS (Null: it keeps its status).
+long long TIRAR_DO_ENVIO(long long NR_CTRLEPF, const plataforma::Valor& SPS);
 // The live records of dispatch NR_ENVIO with the assignments (none: nothing is written).
 long long ALTERAR_DO_ENVIO(long long NR_ENVIO, const Atribuicoes& a);
 // The live record of order NR_OS at status SPS.

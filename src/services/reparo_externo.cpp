@@ -1,12 +1,14 @@
 #include "reparo_externo.h"
 
 #include "services/meridano.h"
+#include "services/passos_posteriores.h"
 #include "services/posicoes_protocolo.h"
 #include "services/disponibilidade_os.h"
 #include "services/registro_ctrlepf.h"
 #include "services/posicao_os.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
@@ -39,9 +41,10 @@ bool grupoRma(const QString& tipo)
 std::optional<long long> statusDesfeito(const QString& modo, const QString& tipo)
 {
     if (modo == ESTORNAR_RMT) return 382;
-    const bool envio = modo == QStringLiteral("ESTORNAR ENVIO CTRLEPF") || modo == ALTERAR_ENVIO;
-    if (!envio && modo != ALTERAR_REMESSA) return std::nullopt;
-    if (grupoTerz(tipo) && !envio) return 382;
+    // a record taken out of its dispatch or out of its remittance leaves both (its dispatch
+    // number goes) and waits for a new dispatch of its kind: the order waits with it
+    if (modo != QStringLiteral("ESTORNAR ENVIO CTRLEPF") && modo != ALTERAR_ENVIO && modo != ALTERAR_REMESSA)
+        return std::nullopt;
     return STATUS_AGUARDA_ENVIO(tipo);
 }
 
@@ -123,24 +126,46 @@ bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT)
     return false;
 }
 
-void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
+QString RECUSA_EXCLUSAO_ITEM(const QString& MODO, long long NR_CTRLEPF)
 {
-    if (MODO != ALTERAR_ENVIO && MODO != ALTERAR_REMESSA) return;
+    std::optional<posteriores::Posterior> p;
+    if (MODO == ALTERAR_ENVIO) p = posteriores::DEPOIS_DO_REGISTRO_NO_ENVIO(NR_CTRLEPF);
+    else if (MODO == ALTERAR_REMESSA) p = posteriores::DEPOIS_DO_REGISTRO_NA_REMESSA(NR_CTRLEPF);
+    return p ? posteriores::MENSAGEM_RECUSA(QStringLiteral("%1 DO CTRLEPF NR >>>> %2").arg(MODO).arg(NR_CTRLEPF), *p)
+             : QString();
+}
+
+std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
+{
+    if (MODO != ALTERAR_ENVIO && MODO != ALTERAR_REMESSA) return std::nullopt;
     UnidadeTrabalho unidade;
+    // the record held as read until the unit ends; what a later step did to it since the screen
+    // showed it stays, and nothing is written
+    consultarMeridano(QStringLiteral("SELECT NR_CTRLEPF FROM OS_CTRLEPF WHERE NR_CTRLEPF = ? FOR UPDATE"),
+                      {NR_CTRLEPF});
+    if (const QString recusa = RECUSA_EXCLUSAO_ITEM(MODO, NR_CTRLEPF); !recusa.isEmpty())
+        throw core::StatusAlterado(recusa);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral("SELECT NR_ENVIO, CTRLEPF, NR_CTRLE FROM OS_CTRLEPF WHERE NR_CTRLEPF = ?");
+    // the record's kind, else its type's (as the dispatch reversal reads it), and its order
+    G_SQL = QStringLiteral(
+        "SELECT C.NR_ENVIO, COALESCE(C.CTRLEPF, T.CTRLEPF) AS CTRLEPF, COALESCE(C.NR_CTRLE, C.NR_OS) AS NR_CTRLE "
+        "FROM OS_CTRLEPF C LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = C.IDtCTRLEPF WHERE C.NR_CTRLEPF = ?");
     const Recordset registro = G_CONEXAO.consultar(G_SQL, {NR_CTRLEPF});
     long long envio = 0;
+    std::optional<long long> espera;
     if (!registro.eof()) {
-        envio = registro["NR_ENVIO"].inteiro();
+        envio = registro["NR_ENVIO"].ehNulo() ? 0 : registro["NR_ENVIO"].inteiro();
         const QString tipo = registro["CTRLEPF"].texto();
-        // leaves its send; its status by kind (any other kind keeps it)
-        const auto espera = STATUS_AGUARDA_ENVIO(tipo);
-        const Valor sps = espera ? Valor(*espera) : Valor();
-        Atribuicoes foraDoEnvio;
-        foraDoEnvio.literal(QStringLiteral("NR_ENVIO = 0"));
-        foraDoEnvio.literal(QStringLiteral("SPS = COALESCE(?, SPS)"), sps);
-        registro_ctrlepf::ALTERAR_REGISTRO(NR_CTRLEPF, foraDoEnvio);
+        // leaves its send as the dispatch found it; its status by kind (any other kind keeps it)
+        espera = STATUS_AGUARDA_ENVIO(tipo);
+        registro_ctrlepf::TIRAR_DO_ENVIO(NR_CTRLEPF, espera ? Valor(*espera) : Valor());
+        if (MODO == ALTERAR_REMESSA) {
+            // nor is it held in the remittance any longer: no number of it is left to read it by
+            Atribuicoes foraDaRemessa;
+            foraDaRemessa.literal(QStringLiteral("NR_RMT = NULL"));
+            foraDaRemessa.literal(QStringLiteral("DT_RMT = NULL"));
+            registro_ctrlepf::ALTERAR_REGISTRO(NR_CTRLEPF, foraDaRemessa);
+        }
         estornarPosicao(MODO, tipo, registro["NR_CTRLE"].inteiro());
     }
     G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_ENVIO = ? AND NR_CTRLEPF = ?")
@@ -148,6 +173,7 @@ void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
                                            : QStringLiteral("OS_CTRLEPF_RMT_PEDIDO_RELDADOS"));
     G_CONEXAO.executar(G_SQL, {envio, NR_CTRLEPF});
     unidade.commit();
+    return espera;
 }
 
 void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS)

@@ -11,9 +11,9 @@ namespace services {
 
 // Resets the status of the service order's rows (OS, its live position and availability, and the
 // service record and restriction: the first row of each that exists) for an undo mode and control kind:
-// "ESTORNAR ENVIO CTRLEPF" and "M01-ALTERAR ENVIO" give 380 to TERZ/GTER and 381 to RMA/GRMA,
-// "M02-ALTERAR REMESSA" 382 and 381, "ESTORNAR RMT_CTRLEPF" 382 to any kind; any other mode
-// or kind changes nothing.
+// "ESTORNAR ENVIO CTRLEPF", "M01-ALTERAR ENVIO" and "M02-ALTERAR REMESSA" give 380 to TERZ/GTER
+// and 381 to RMA/GRMA (the record's own wait for a dispatch), "ESTORNAR RMT_CTRLEPF" 382 to any
+// kind; any other mode or kind changes nothing.
 void ESTORNAR_POSICAO_OS_CTRLEPF(const QString& MODO, const QString& TIPO, long long NR_OS);
 
 // Undoes remittance NR_RMT: every record and send in it goes back to 382 without remittance,
@@ -27,11 +27,19 @@ void ESTORNAR_RMT_CTRLEPF(long long NR_RMT, long long RME);
 // in their dispatch (none, or only one: the message and false); other modes: true.
 bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT);
 
+// Why record NR_CTRLEPF may not leave its send ("M01-ALTERAR ENVIO") or its remittance
+// ("M02-ALTERAR REMESSA"): what a later step did to it since (services/passos_posteriores.h), in
+// the refusal's words, naming what to undo first; empty when it may (and for any other mode).
+QString RECUSA_EXCLUSAO_ITEM(const QString& MODO, long long NR_CTRLEPF);
+
 // Takes external-repair record NR_CTRLEPF out of its send ("M01-ALTERAR ENVIO") or out of its
-// remittance ("M02-ALTERAR REMESSA"): the record leaves its send with status 380/381 by kind,
-// its service order is reset, and its send or remittance item row is deleted. Other modes do
-// nothing.
-void EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
+// remittance ("M02-ALTERAR REMESSA"): the record leaves its send as the dispatch found it (no
+// dispatch, no supplier account, status 380/381 by kind; out of its remittance, no remittance
+// number either), its service order waits with it, and its send or remittance item row is deleted. Other modes do nothing. A record a later step
+// acted on since (RECUSA_EXCLUSAO_ITEM) is refused inside the unit of work with
+// core::StatusAlterado, nothing written: the caller runs it as a guarded step. Answers the status
+// the record took (none: it kept its own, or there is no such record).
+std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
 
 // The live external-repair records of service order NR_OS (neither closed nor cancelled) take
 // status SPS; the records of the order's earlier trips (closed, or cancelled) keep theirs.

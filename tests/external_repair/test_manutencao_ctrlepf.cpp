@@ -6,6 +6,7 @@
 
 #include "support/oficina_cmerepf.h"
 
+#include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/envio_ctrlepf.h"
 #include "core/passo_guardado.h"
@@ -105,6 +106,24 @@ TEST_F(ManutencaoCtrlepf, EachMenuEntryOffersTheProcessesOfItsContext)
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 8), "000001234-05/03/2024") << "the entry invoice, nine digits";
         clicar(t, "BTSAIR");
     }
+}
+
+// Each entry of "SERVIÇO › CTRLEPF" leaves its family in the context; the supervisor desk's "CTRL
+// EPF" opens the external-repair screen in its own all the same: its maintenance, not the family
+// the last entry left.
+TEST_F(ManutencaoCtrlepf, TheDeskOpensTheExternalRepairScreenInItsOwnContextAfterAnyEntry)
+{
+    for (const char* menu : {"MNU_CTRLEPF_ESTORNO", "MNU_CTRLEPF_MANUTENCAO", "MNU_CTRLEPF_REIMPRESSAO"}) {
+        SCOPED_TRACE(menu);
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
+        clicar(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"), "BTSAIR");
+        external_repair::CTRLEPROD_FRMCTRLEPF& t = ctrlepf::Teste::abrir();
+        EXPECT_EQ(t.LBLOUTROFORM->text().toStdString(), "");
+        EXPECT_EQ(t.LBLPRC->text().toStdString(), "30199");
+        EXPECT_EQ(itensCombo(t, "CMBSEL"), QStringList{"MANUTENÇÃO CTRLEPF"});
+        clicar(t, "BtSair");
+    }
+    EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,6 +476,10 @@ TEST_F(ManutencaoCtrlepf, EveryLoadStartsFromEmptyRecordSections)
 
 TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsRows)
 {
+    // remittance 76 concluded: its dispatch, records and units wait for its invoice
+    executar("UPDATE os_ctrlepf SET SPS = 383 WHERE NR_RMT = 76");
+    executar("UPDATE os_arquivo_posicao SET SPS = 383 WHERE NR_OS IN (6601, 6602)");
+    executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 66");
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA");
     buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
     clicar(t, "BtAlterar");
@@ -468,7 +491,17 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     EXPECT_FALSE(t.FRAENVIO->isVisibleTo(&t));
     EXPECT_TRUE(t.LBLITEM_ESCOLHIDO->isVisibleTo(&t));
     EXPECT_FALSE(t.BtAlterar->isVisibleTo(&t));
+    mensagens.esperar(QStringLiteral("M02-ALTERAR REMESSA GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8602 FORA DO ENVIO NR "
+                                     ">>>> 66 - STATUS >> 380-%1 - ORDEM DE SERVIÇO >> 6602")
+                          .arg(consultar("SELECT STATUS FROM ztr_status WHERE SPS = 380")["STATUS"].texto()));
     clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    // out of its dispatch and its remittance, waiting for a new dispatch with its order
+    EXPECT_TRUE(coluna(8602, "NR_ENVIO").ehNulo());
+    EXPECT_TRUE(coluna(8602, "NR_RMT").ehNulo());
+    EXPECT_EQ(coluna(8602, "SPS").inteiro(), 380);
+    EXPECT_EQ(posicao(6602), 380);
+    EXPECT_EQ(coluna(8601, "SPS").inteiro(), 383) << "the other record stays in the remittance";
     EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_RMT = 76"), 1);
     EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_CTRLEPF = 8601"), 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");

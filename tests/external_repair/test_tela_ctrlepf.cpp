@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
+TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextItIsGiven)
 {
     G_CONTEXTO.clear();
     CTRLEPROD_FRMCTRLEPF& t = abrir();
@@ -90,8 +90,10 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<CTRLEPROD_FRMCTRLEPF>());
 
+    // an opening that passes the screen's own context (the desk passes none)
     G_CONTEXTO = QStringLiteral("TERZ");
-    CTRLEPROD_FRMCTRLEPF& terz = abrir();
+    Registro::telaPorNome(QStringLiteral("CTRLEPROD_FRMCTRLEPF")).Show(true);
+    CTRLEPROD_FRMCTRLEPF& terz = tela<CTRLEPROD_FRMCTRLEPF>();
     EXPECT_EQ(terz.LBLPRC->text(), "30101");
     EXPECT_EQ(terz.LBLMDADOS->text(), "CTRLEPF-CONTROLE EXTERNO DE PRODUTOS NO FORNECEDOR");
     EXPECT_EQ(itensCombo(terz, "CMBSEL"), (QStringList{"MANUTENÇÃO CTRLEPF", "OFICINA CTRLEPF", "RMA CTRLEPF"}));
@@ -103,9 +105,9 @@ TEST_F(TelaCtrlepf, OpensFromTheDeskWithTheProcessesOfTheContextLeftBehind)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
-// The desk sets no context before it opens the screen: the context an earlier screen left (the
+// The desk opens the screen in its own context, none: the context an earlier screen left (the
 // transfer screen's department, the login's) is none, and the screen offers the desk's processes
-// without a word; its own context and its pop-up menu's families keep theirs.
+// without a word; an opening in its own context or its pop-up menu's families keeps its own.
 TEST_F(TelaCtrlepf, AContextLeftByAnEarlierScreenIsNoContext)
 {
     const std::pair<const char*, const char*> casos[] = {

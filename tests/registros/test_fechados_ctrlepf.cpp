@@ -196,7 +196,15 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
          }),
     caso("the dispatch maintenance's removal of a unit (M01)",
          {{REPARO_EXTERNO, "EXCLUIR_ENVIO_CTRLEPF"}, {REPARO_EXTERNO, "estornarPosicao"}},
-         [] { services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), VIVO); }, noServico),
+         [] { services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), VIVO); },
+         [] {
+             // the live trip still in its dispatch, without purchase order, waiting for a remittance:
+             // what the removal takes back (a record with the supplier is refused)
+             noServico();
+             executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL, sREP = NULL, SIT_PAG = NULL, vSERV = NULL, "
+                      "vFATURA = NULL, FORNECEDOR_INFORMOU = NULL WHERE NR_CTRLEPF = 8101");
+             executar("DELETE FROM ctrlepf_envio_ocf WHERE NR_ENVIO = 57 AND SIT_REG = 'E'");
+         }),
     // the receiving screens
     caso("the laboratory's send to production control (226, type 25)",
          {{"src/receiving/efeitos_rme.cpp", "GRAVAR_OS_ARQUIVO_POSICAO"},

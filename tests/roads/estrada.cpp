@@ -637,7 +637,7 @@ external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::controleExterno()
     return t;
 }
 
-void Estrada::despachar(long long os, const QString& tipo, const QString& status)
+void Estrada::despachar(long long os, const QString& tipo, const QString& status, const QList<long long>& outras)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
     clicar(controleExterno(), QStringLiteral("BTENVIO"));
@@ -653,9 +653,11 @@ void Estrada::despachar(long long os, const QString& tipo, const QString& status
     }
     escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
     clicar(t, QStringLiteral("BTPESQUISAR"));
-    const int linha = linhaCom(*t.GRIDDADOS, QString::number(os), 4);
-    ASSERT_GT(linha, 0) << "the unit is not listed to be dispatched";
-    clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+    for (const long long unidade : QList<long long>{os} + outras) {
+        const int linha = linhaCom(*t.GRIDDADOS, QString::number(unidade), 4);
+        ASSERT_GT(linha, 0) << "the unit " << unidade << " is not listed to be dispatched";
+        clicarGrade(t, QStringLiteral("GRIDDADOS"), linha, 4);
+    }
     clicar(t, QStringLiteral("BTENVIAR"));
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);

@@ -13,6 +13,7 @@
 #include "core/relatorio_erro.h"
 #include "service/comum/registros_comum.h"
 
+#include <QList>
 #include <QString>
 
 namespace receiving {
@@ -204,8 +205,10 @@ protected:
     external_repair::CTRLEPROD_FRMCTRLEPF& controleExterno();
     // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
     // another type than an outsourcing is listed under its type, and a dispatch that takes the unit
-    // elsewhere than to the supplier says the status given.
-    void despachar(long long os, const QString& tipo = {}, const QString& status = {});
+    // elsewhere than to the supplier says the status given; the units `outras`, listed beside it,
+    // are marked and dispatched with it.
+    void despachar(long long os, const QString& tipo = {}, const QString& status = {},
+                   const QList<long long>& outras = {});
     // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
     // an outsourcing is listed under its type.
     void remeter(long long os, const QString& tipo = {});

@@ -233,6 +233,9 @@ using namespace suporte;
 // without contract)
 constexpr long long OS_CONTRATO = 88931;
 const QString CTRLI_CONTRATO = QStringLiteral("P889310");
+// the unit dispatched beside it, so that the dispatch and the remittance hold more than the one
+// record a maintenance alteration may take out of them
+constexpr long long OS_AO_LADO = 88932;
 constexpr long long OS_ORCA = 88324;
 const QString CTRLI_ORCA = QStringLiteral("P883240");
 
@@ -263,7 +266,14 @@ const Estado ESTADOS[] = {
     {"retorno_apos_a_recusa", OS_ORCA, "bxv"},
     {"retorno_do_orcamento", OS_ORCA, "bv"},
 };
-const char* const REVERSOES[] = {"9657", "9658", "9659", "9660", "9665"};
+// the reversals, and the maintenance's alterations that take one record out of its dispatch
+// (M01) or out of its remittance (M02)
+const char* const REVERSOES[] = {"9657", "9658", "9659", "9660", "9665", "M01", "M02"};
+
+bool alteracao(const QString& pse)
+{
+    return pse.startsWith(QLatin1Char('M'));
+}
 
 struct Caso {
     int estado;
@@ -363,8 +373,8 @@ std::vector<QString> linhasDosPassos(const Viagem& v)
 // The step each reversal undoes.
 Passo passoDe(const QString& pse)
 {
-    if (pse == QLatin1String("9657")) return DESPACHO;
-    if (pse == QLatin1String("9665")) return REMESSA;
+    if (pse == QLatin1String("9657") || pse == QLatin1String("M01")) return DESPACHO;
+    if (pse == QLatin1String("9665") || pse == QLatin1String("M02")) return REMESSA;
     if (pse == QLatin1String("9660")) return DECISAO;
     return POSICAO;
 }
@@ -390,7 +400,9 @@ QStringList emDoisLugares(long long os)
         " WHERE R.SIT_REG = 'E' AND I.NR_OS = C.NR_OS AND R.IDtRMR = 3) AS RETORNOS, "
         "(SELECT COUNT(*) FROM derec_rmx_reldados X JOIN fiscal_arqlf_arqsaida A ON A.RMX = X.RMX "
         " JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = A.NR_FISCAL AND N.SIT_REG = 'E' "
-        " WHERE X.NR_OS = C.NR_OS) AS NOTAS "
+        " WHERE X.NR_OS = C.NR_OS) AS NOTAS, "
+        "(SELECT MAX(I.RMX) FROM derec_rmx_reldados I JOIN derec_rmx X ON X.RMX = I.RMX AND X.SIT_REG = 'E' "
+        " AND X.IDtRMX = 3 WHERE I.OS_ADECLI = C.NR_OS AND I.SIT_REG = 'E') AS REMETIDA "
         "FROM os_ctrlepf C LEFT JOIN os_arquivo_posicao B ON B.NR_OS = C.NR_OS AND B.SIT_REG = 'E' "
         "WHERE C.NR_OS = ? AND C.SIT_REG = 'E'",
         {os});
@@ -401,6 +413,10 @@ QStringList emDoisLugares(long long os)
         f << QStringLiteral("the unit at %1 and its record at %2").arg(c["POSICAO"].texto()).arg(sps);
     if (c["RETORNOS"].inteiro() > 0 && em({380, 381, 382, 383, 384, 385, 770}))
         f << QStringLiteral("back from the supplier on a live receipt protocol, its record waiting at %1").arg(sps);
+    if (!c["REMETIDA"].ehNulo() && em({380, 381, 382, 770}))
+        f << QStringLiteral("on the live shipment protocol %1 of a remittance, its record waiting at %2")
+                 .arg(c["REMETIDA"].texto())
+                 .arg(sps);
     if (c["NOTAS"].inteiro() > 0 && em({380, 381, 382, 383, 770}))
         f << QStringLiteral("its remittance's invoice issued, its record waiting to leave at %1").arg(sps);
     const QString situacao = c["SIT_ORCA"].ehNulo() ? QString() : c["SIT_ORCA"].texto();
@@ -450,14 +466,15 @@ protected:
             SCOPED_TRACE(std::string("step ") + *p);
             const std::map<QString, QString> antes = celulas(e.os);
             switch (*p) {
-                case 'd': despachar(e.os); break;
+                case 'd': despachar(e.os, {}, {}, {OS_AO_LADO}); break;
                 case 'o': {
                     executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
                     const long long ordem =
                         consultar("SELECT COALESCE(MAX(NR_OCF), 0) + 1 AS N FROM fin_ocf")["N"].inteiro();
                     despachar(e.os, {},
                               QStringLiteral("770-ENVIADO COM ORDEM DE COMPRA - ORDEM DE COMPRA >> D261217%1")
-                                  .arg(ordem, 6, 10, QLatin1Char('0')));
+                                  .arg(ordem, 6, 10, QLatin1Char('0')),
+                              {OS_AO_LADO});
                     break;
                 }
                 case 'r': remeter(e.os); break;
@@ -541,6 +558,44 @@ protected:
         return b;
     }
 
+    // A maintenance alteration (M01, M02) as the user works it: the order searched, "Alterar", the
+    // unit's record chosen in the dispatch's grid and "Excluir Item", which checks and writes in
+    // one go. Answers whether it was written (the screen said so), with what the screen said.
+    bool excluirItem(const QString& pse, const Estado& e, const Viagem& v, QString& disse)
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_CMER;
+        CaixasGravadas caixas;
+        ui::definirProvedorMensagens(&caixas);
+        G_VER.clear();
+        G_CONTEXTO.clear();
+        auto& t = menu<CTRLEPROD_FRMCTRLEPF_CMER>("MNU_CTRLEPF_MANUTENCAO", "CTRLEPROD_FRMCTRLEPF_CMER");
+        const QString modo = pse == QLatin1String("M01") ? QStringLiteral("M01-ALTERAR ENVIO")
+                                                         : QStringLiteral("M02-ALTERAR REMESSA");
+        escolherTexto(t, QStringLiteral("CMBSEL"), modo);
+        escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("ORDEM DE SERVIÇO"));
+        digitar(t, QStringLiteral("TXTNUMERO"), QString::number(e.os));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        if (t.BtAlterar->isVisibleTo(&t)) {
+            clicar(t, QStringLiteral("BtAlterar"));
+            t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+            const int linha = linhaCom(*t.GRIDRELENVIO, QString::number(v.registro), 2);
+            if (linha > 0) clicarGrade(t, QStringLiteral("GRIDRELENVIO"), linha, 2);
+            else disse += QStringLiteral("(the dispatch's grid does not list the record) / ");
+            if (t.BTEXLUIRITEM->isVisibleTo(&t)) clicar(t, QStringLiteral("BTEXLUIRITEM"));
+        } else {
+            disse += QStringLiteral("(no Alterar after the search) / ");
+        }
+        t.Unload();
+        ui::definirProvedorMensagens(&mensagens);
+        bool gravado = false;
+        for (const ui::CaixaMensagem& c : caixas.vistas) {
+            disse += c.texto + " / ";
+            gravado = gravado || c.texto.startsWith(modo + QStringLiteral(" GRAVADO COM SUCESSO"));
+        }
+        G_VER.clear();
+        return gravado;
+    }
+
     // The save as the screens run it once their check passed: the loaded status required, the log,
     // the reversal's step, in one guarded unit of work. Answers whether it was written.
     bool salvar(const QString& pse, const Estado& e, const Viagem& v, QString& disse)
@@ -598,28 +653,41 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
     const std::vector<QString> passosAntes = linhasDosPassos(v);
     const QStringList orfaosAntes = estradas::posteriores::orfaos();
 
-    // every screen that reaches the reversal searches the unit: one answer
-    std::vector<const char*> telas;
-    if (pse == QLatin1String("9657")) telas = {"manutencao", "envio"};
-    else if (pse == QLatin1String("9665")) telas = {"remessa"};
-    else telas = {"manutencao", "fluxo"};
-    std::vector<Busca> buscas;
-    for (const char* t : telas) buscas.push_back(buscar(t, pse, e, v));
-    for (const Busca& b : buscas) {
-        EXPECT_EQ(b.admitido, buscas.front().admitido)
-            << "the " << buscas.front().tela.toStdString() << " screen " << (buscas.front().admitido ? "admits" : "refuses")
-            << " it and the " << b.tela.toStdString() << " screen does not: " << b.disse.toStdString();
-    }
-    EXPECT_EQ(tudo(e.os, v), antes) << "the search wrote";
+    if (alteracao(pse)) {
+        // the alteration's one button checks and writes: refused with nothing written, or written
+        QString disse;
+        const bool gravado = excluirItem(pse, e, v, disse);
+        RecordProperty("desfecho", gravado ? "admitted" : disse.toStdString());
+        if (!gravado) {
+            EXPECT_FALSE(disse.isEmpty()) << "neither written nor refused";
+            EXPECT_EQ(tudo(e.os, v), antes) << "refused (" << disse.toStdString() << "), and wrote all the same";
+            return;
+        }
+    } else {
+        // every screen that reaches the reversal searches the unit: one answer
+        std::vector<const char*> telas;
+        if (pse == QLatin1String("9657")) telas = {"manutencao", "envio"};
+        else if (pse == QLatin1String("9665")) telas = {"remessa"};
+        else telas = {"manutencao", "fluxo"};
+        std::vector<Busca> buscas;
+        for (const char* t : telas) buscas.push_back(buscar(t, pse, e, v));
+        for (const Busca& b : buscas) {
+            EXPECT_EQ(b.admitido, buscas.front().admitido)
+                << "the " << buscas.front().tela.toStdString() << " screen "
+                << (buscas.front().admitido ? "admits" : "refuses") << " it and the " << b.tela.toStdString()
+                << " screen does not: " << b.disse.toStdString();
+        }
+        EXPECT_EQ(tudo(e.os, v), antes) << "the search wrote";
 
-    RecordProperty("desfecho", buscas.front().admitido ? "admitted" : buscas.front().disse.toStdString());
-    if (!buscas.front().admitido) return;
+        RecordProperty("desfecho", buscas.front().admitido ? "admitted" : buscas.front().disse.toStdString());
+        if (!buscas.front().admitido) return;
 
-    // saved as the screens save it once their search admitted it
-    QString disse;
-    if (!salvar(pse, e, v, disse)) {
-        EXPECT_EQ(tudo(e.os, v), antes) << "refused (" << disse.toStdString() << "), and wrote all the same";
-        return;
+        // saved as the screens save it once their search admitted it
+        QString disse;
+        if (!salvar(pse, e, v, disse)) {
+            EXPECT_EQ(tudo(e.os, v), antes) << "refused (" << disse.toStdString() << "), and wrote all the same";
+            return;
+        }
     }
     const std::vector<QString> passosDepois = linhasDosPassos(v);
     for (int p = passoDe(pse) + 1; p < static_cast<int>(passosAntes.size()); ++p)

@@ -810,7 +810,8 @@ TEST_F(MesaSupervisor, TheDeskOpensItsNeighbourScreensWithTheirContexts)
         {"BTLAUDO", "KORVANTE_FRMLAUDO_TECNICO", nullptr},
         {"BTGERENTE", "KORVANTE_FRMGERENCIADOR", "SUPERVISOR"},
         {"BTPRODUCAO", "KORVANTE_FRMFPRODUCAO_TECNICA", "FICHA PRODUCAO"},
-        {"BTCTRLSAIDA", "CTRLEPROD_FRMCTRLEPF", nullptr},
+        // the desk's own context, none: not the family an earlier screen left
+        {"BTCTRLSAIDA", "CTRLEPROD_FRMCTRLEPF", ""},
         {"BtAguarda", "KORVANTE_FRMCTRLE_PECA_SUPERVISOR", nullptr},
         {"BTDETPROD", "KORVANTE_FRMCSTA_FICHAENTRADA", nullptr},
     };

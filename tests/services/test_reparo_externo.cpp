@@ -7,6 +7,7 @@
 
 #include "services/reparo_externo.h"
 
+#include "core/passo_guardado.h"
 #include "platform/erro.h"
 
 using namespace services;
@@ -102,7 +103,8 @@ TEST_F(ReparoExterno, OrderStatusesByModeAndKind)
         const char* tipo;
         long long sps;  // 215: unchanged
     } casos[] = {
-        {"M02-ALTERAR REMESSA", "TERZ", 382},
+        // taken out of its remittance, the record leaves its dispatch too and waits for a new one
+        {"M02-ALTERAR REMESSA", "TERZ", 380},
         {"M02-ALTERAR REMESSA", "RMA", 381},
         {"M02-ALTERAR REMESSA", "XYZ", 215},
         {"ESTORNAR RMT_CTRLEPF", "XYZ", 382},
@@ -123,7 +125,7 @@ TEST_F(ReparoExterno, OrderStatusesByModeAndKind)
     // the cancelled restriction row stays; an order without a restriction row still changes
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_ARQUIVO_RESTRICAO WHERE RSTR = 7")["SPS"].inteiro(), 215);
     ESTORNAR_POSICAO_OS_CTRLEPF("M02-ALTERAR REMESSA", "TERZ", 1003);
-    EXPECT_EQ(statusOs(1003), (std::vector<long long>{382, 382, 382, -1, 382}));
+    EXPECT_EQ(statusOs(1003), (std::vector<long long>{380, 380, 380, -1, 380}));
 }
 
 TEST_F(ReparoExterno, RemittanceUndoIsAllOrNothing)
@@ -231,9 +233,15 @@ TEST_F(ReparoExterno, AnItemMayLeaveARemittanceOfTwoOrMoreSends)
 
 TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
 {
-    EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", 81);
-    auto registro = suporte::consultar("SELECT NR_ENVIO, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 81");
-    EXPECT_EQ(registro["NR_ENVIO"].inteiro(), 0);
+    // record 81 waits in its send for a remittance, 83 in its remittance for the invoice, with its
+    // supplier account from the dispatch
+    suporte::executar("UPDATE OS_CTRLEPF SET SPS = 382, NR_RMT = NULL, cCSF = 1 WHERE NR_CTRLEPF = 81");
+    suporte::executar("UPDATE OS_CTRLEPF SET SPS = 383 WHERE NR_CTRLEPF = 83");
+    EXPECT_EQ(EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", 81), std::optional<long long>(380));
+    auto registro = suporte::consultar("SELECT NR_ENVIO, cCSF, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 81");
+    // out of its send as the dispatch found it: no dispatch number (0 named a dispatch that is none)
+    EXPECT_TRUE(registro["NR_ENVIO"].ehNulo()) << registro["NR_ENVIO"].texto().toStdString();
+    EXPECT_EQ(registro["cCSF"].inteiro(), 0);
     EXPECT_EQ(registro["SPS"].inteiro(), 380);
     EXPECT_EQ(statusOs(1002), std::vector<long long>(5, 380));
     EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_ENVIO = 71 AND NR_CTRLEPF = 81"), 0);
@@ -242,8 +250,15 @@ TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
     EXPECT_TRUE(G_CONEXAO.nada());
 
     EXCLUIR_ENVIO_CTRLEPF("M02-ALTERAR REMESSA", 83);
-    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83")["SPS"].inteiro(), 380);
-    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS WHERE NR_OS = 1004")["SPS"].inteiro(), 382);
+    auto retirado = suporte::consultar("SELECT NR_ENVIO, NR_RMT, DT_RMT, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 83");
+    EXPECT_EQ(retirado["SPS"].inteiro(), 380);
+    // out of the remittance it names none: no reader takes it for held in remittance 62
+    EXPECT_TRUE(retirado["NR_RMT"].ehNulo()) << retirado["NR_RMT"].texto().toStdString();
+    EXPECT_TRUE(retirado["DT_RMT"].ehNulo());
+    EXPECT_TRUE(retirado["NR_ENVIO"].ehNulo());
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF", "NR_RMT = 62"), 0);
+    // the order waits where its record does
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM OS WHERE NR_OS = 1004")["SPS"].inteiro(), 380);
     EXPECT_EQ(suporte::contar("OS_CTRLEPF_RMT_PEDIDO_RELDADOS", "NR_CTRLEPF = 83"), 0);
     EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO_DETALHE", "NR_CTRLEPF = 83"), 1);
 
@@ -255,6 +270,59 @@ TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
     // another mode does nothing
     EXCLUIR_ENVIO_CTRLEPF("E01-ESTORNAR REMESSA", 82);
     EXPECT_EQ(suporte::consultar("SELECT NR_ENVIO FROM OS_CTRLEPF WHERE NR_CTRLEPF = 82")["NR_ENVIO"].inteiro(), 71);
+}
+
+// A record leaves its send or its remittance only while nothing came after: what a later step left
+// on it is named, and the removal refused inside its unit of work writes nothing.
+TEST_F(ReparoExterno, ARecordLeavesItsSendOrRemittanceOnlyWhileNothingCameAfter)
+{
+    suporte::executar("INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, SIT_REG) VALUES (72, 4471, 'E')");
+    struct Caso {
+        const char* modo;
+        const char* registro;  // the record 81's columns as the steps left them
+        const char* recusa;    // nullptr: it may leave
+    } casos[] = {
+        {"M01-ALTERAR ENVIO", "SPS = 382, NR_RMT = NULL", nullptr},
+        {"M01-ALTERAR ENVIO", "SPS = 383", "ESTÁ NA REMESSA 61"},
+        {"M01-ALTERAR ENVIO", "SPS = 382, NR_RMT = NULL, sREP = 6", "JÁ TEM A POSIÇÃO DO FORNECEDOR"},
+        {"M01-ALTERAR ENVIO", "SPS = 384, NR_RMT = NULL", "JÁ SEGUIU PARA 384"},
+        {"M01-ALTERAR ENVIO", "SPS = 770, NR_RMT = NULL, NR_ENVIO = 72", "COM A ORDEM DE COMPRA 4471 DO SEU ENVIO"},
+        {"M01-ALTERAR ENVIO", "SPS = 382, NR_RMT = NULL, NR_ENVIO = 72", "COM A ORDEM DE COMPRA 4471 DO SEU ENVIO"},
+        {"M01-ALTERAR ENVIO", "SPS = 382, RMR = 6370, NR_NFR = 55", "JÁ VOLTOU DO FORNECEDOR"},
+        {"M02-ALTERAR REMESSA", "SPS = 383", nullptr},
+        {"M02-ALTERAR REMESSA", "SPS = 383, NR_RMT = NULL", "NÃO ESTÁ EM NENHUMA REMESSA"},
+        {"M02-ALTERAR REMESSA", "SPS = 384", "JÁ SEGUIU PARA 384"},
+        {"M02-ALTERAR REMESSA", "SPS = 388, SIT_ORCA = '1'", "JÁ TEM A POSIÇÃO DO CLIENTE"},
+        {"M03-ALTERAR POSIÇÃO FORNECEDOR", "SPS = 384", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.registro);
+        suporte::executar(
+            "UPDATE OS_CTRLEPF SET NR_ENVIO = 71, NR_RMT = 61, SPS = 385, sREP = NULL, SIT_ORCA = NULL, RMR = NULL, "
+            "NR_NFR = NULL WHERE NR_CTRLEPF = 81");
+        suporte::executar(QStringLiteral("UPDATE OS_CTRLEPF SET %1 WHERE NR_CTRLEPF = 81").arg(c.registro));
+        const QString recusa = RECUSA_EXCLUSAO_ITEM(c.modo, 81);
+        if (!c.recusa) {
+            EXPECT_TRUE(recusa.isEmpty()) << recusa.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.recusa))) << recusa.toStdString();
+        EXPECT_TRUE(recusa.startsWith(QStringLiteral("%1 DO CTRLEPF NR >>>> 81").arg(c.modo))) << recusa.toStdString();
+        EXPECT_TRUE(recusa.endsWith(QStringLiteral("NADA FOI GRAVADO"))) << recusa.toStdString();
+        const QString antes = retrato();
+        EXPECT_THROW(EXCLUIR_ENVIO_CTRLEPF(c.modo, 81), core::StatusAlterado);
+        EXPECT_EQ(retrato(), antes);
+    }
+
+    // the unit on its remittance's shipment protocol leaves it with the whole remittance only
+    suporte::executar("UPDATE OS_CTRLEPF SET NR_ENVIO = 71, NR_RMT = 61, SPS = 383, sREP = NULL, SIT_ORCA = NULL, "
+                      "RMR = NULL, NR_NFR = NULL WHERE NR_CTRLEPF = 81");
+    suporte::executar("INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, OS_ADECLI, SIT_REG) VALUES (3003, 9, 1002, 'E')");
+    const QString recusa = RECUSA_EXCLUSAO_ITEM(QStringLiteral("M02-ALTERAR REMESSA"), 81);
+    EXPECT_TRUE(recusa.contains(QStringLiteral("ESTÁ NO PROTOCOLO RMX NR >>>> 3003 DA REMESSA 61"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("9665-ESTORNAR REMESSA CTRLEPF"))) << recusa.toStdString();
+    suporte::executar("UPDATE DEREC_RMX_RELDADOS SET SIT_REG = 'X' WHERE RMX = 3003 AND ITEM = 9");
+    EXPECT_TRUE(RECUSA_EXCLUSAO_ITEM(QStringLiteral("M02-ALTERAR REMESSA"), 81).isEmpty()) << "its item cancelled";
 }
 
 }  // namespace

@@ -83,7 +83,13 @@ void KORVANTE_FRMSTECNICO::BTLAUDO_Click()
 
 void KORVANTE_FRMSTECNICO::BTCTRLSAIDA_Click()
 {
-    trap("K-0087-01067", "BTCTRLSAIDA_Click", [] { abrir("CTRLEPROD_FRMCTRLEPF"); });
+    trap("K-0087-01067", "BTCTRLSAIDA_Click", [] {
+        // the desk's own context, none: the screen offers its maintenance (652), whatever context
+        // a screen opened before left behind (the maintenance entries' "ESTORNAR" would turn it into
+        // the reversals)
+        G_CONTEXTO.clear();
+        abrir("CTRLEPROD_FRMCTRLEPF");
+    });
 }
 
 void KORVANTE_FRMSTECNICO::BtAguarda_Click()
