@@ -64,7 +64,10 @@ constexpr long long SPS_CTRLEPF_ENVIO_ORDEM_COMPRA = 770;
 std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao)
 {
     const Recordset rs = consultarMeridano(
-        QStringLiteral("SELECT C.NR_CTRLEPF, C.SPS, C.NR_ENVIO, C.NR_RMT, C.RMR, C.NR_NFR FROM os_ctrlepf C "
+        // the remittance the record is in: a live one (the number of a reversed remittance stays on
+        // its records, which wait for a new one)
+        QStringLiteral("SELECT C.NR_CTRLEPF, C.SPS, C.NR_ENVIO, M.NR_RMT, C.RMR, C.NR_NFR FROM os_ctrlepf C "
+                       "LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = C.NR_RMT AND M.SIT_REG = 'E' "
                        "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF DESC LIMIT 1"),
         {NR_OS});
     if (rs.eof()) return std::nullopt;

@@ -2,6 +2,7 @@
 // exact messages, the VEN ageing check and the billing-value audits, on the workshop's orders.
 
 #include "support/caixa.h"
+#include "support/caixas_gravadas.h"
 #include "support/oficina.h"
 #include "support/suporte.h"
 
@@ -538,6 +539,48 @@ TEST_F(PortaoOs, ExternalRepairAuditChecksTheStatusOnly)
     validarOs(1189, 1002,
               Caixa{"ORDEM DE SERVIÇO - NAO ESTA APTA A FAZER AUDITORIA POR FAVOR VERIFIQUE O STATUS >> " + st(410),
                     INFORMACAO, VER_PROCESSO});
+}
+
+// The outsourcing (9606) is reversed while its record waits for its dispatch, and refused while the
+// record is in a live remittance; the number of a remittance reversed since stays on its records,
+// and holds none of them.
+TEST_F(PortaoOs, TheOutsourcingIsReversedOnceItsRemittanceWasReversedAndRefusedWhileItLives)
+{
+    ordem(380);
+    suporte::executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, SPS, SIT_REG) VALUES (77, 900, 'X')");
+    suporte::executar(
+        "INSERT INTO os_ctrlepf (NR_OS, CTRLEPF, cCSF, SPS, NR_RMT, SIT_REG) VALUES (1002, 'TERZ', 1, 380, 77, 'E')");
+    const struct {
+        const char* remessa;  // the remittance's state (SPS, SIT_REG)
+        const char* registro;  // the record's status
+        bool admitido;
+    } casos[] = {
+        {"900, 'X'", "380", true},   // the remittance reversed, then the dispatch: waiting for its dispatch
+        {"383, 'E'", "380", false},  // a live remittance still holds it
+        {"383, 'E'", "383", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "remittance " << c.remessa << ", record at " << c.registro);
+        suporte::executar(QStringLiteral("UPDATE os_ctrlepf_rmt SET SPS = %1, SIT_REG = %2 WHERE NR_RMT = 77")
+                              .arg(QString::fromLatin1(c.remessa).section(',', 0, 0),
+                                   QString::fromLatin1(c.remessa).section(',', 1).trimmed()));
+        suporte::executar("UPDATE os_ctrlepf SET SPS = ? WHERE NR_OS = 1002", {QString::fromLatin1(c.registro)});
+        suporte::CaixasGravadas caixas;
+        definirProvedorMensagens(&caixas);
+        QString numero = QStringLiteral("1002");
+        const long long achada = VALIDAR_OS_PROCESSO(9606, QStringLiteral("OS"), numero);
+        definirProvedorMensagens(&mensagens);
+        G_VER.clear();
+        if (c.admitido) {
+            EXPECT_EQ(achada, 1002);
+            EXPECT_TRUE(caixas.vistas.empty()) << caixas.vistas.front().texto.toStdString();
+        } else {
+            EXPECT_EQ(achada, 0);
+            ASSERT_EQ(caixas.vistas.size(), 1u);
+            EXPECT_TRUE(caixas.vistas.front().texto.contains(QStringLiteral("ESTÁ NA REMESSA NR 77")))
+                << caixas.vistas.front().texto.toStdString();
+        }
+    }
 }
 
 TEST_F(PortaoOs, VenStepsWaitForOlderOrders)
