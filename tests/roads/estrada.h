@@ -9,6 +9,7 @@
 
 #include "billing/FATLOG_FRMFATSERV_RMX.h"
 #include "billing/conclusao_rmx.h"
+#include "billing/etiquetas_rmx.h"
 #include "core/ABERTURA.h"
 #include "core/relatorio_erro.h"
 #include "service/comum/registros_comum.h"
@@ -272,6 +273,31 @@ protected:
                 QLatin1String(protocolo),
             plataforma::ui::SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
             plataforma::ui::RESP_NAO);
+    }
+
+    // The label and protocol questions of a shipment billing's send on a workstation without
+    // printers of its own, answered No.
+    void naoImprimirSemImpressoras()
+    {
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
+                           "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+            plataforma::ui::SIM_NAO, billing::TITULO_ETIQUETA_RMX, plataforma::ui::RESP_NAO);
+        mensagens.esperar(
+            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
+                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
+                           "PROTOCOLO RMX"),
+            plataforma::ui::SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"),
+            plataforma::ui::RESP_NAO);
+    }
+
+    // The shipment billing as the main window's "RMX" opens it, on the process chosen.
+    static billing::FATLOG_FRMFATSERV_RMX& faturamento(const QString& processo)
+    {
+        suporte::clicar(plataforma::ui::tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+        auto& t = plataforma::ui::tela<billing::FATLOG_FRMFATSERV_RMX>();
+        suporte::escolherTexto(t, QStringLiteral("CMBSEL"), processo);
+        return t;
     }
 
     // The shipment billing (main window › "RMX", "1220-ENVIAR MATERIAL PARA EMBALAGEM") with the

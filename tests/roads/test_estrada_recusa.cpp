@@ -40,29 +40,7 @@ protected:
         janelaPrincipal(QStringLiteral("1"));  // the demo user
     }
 
-    // The shipment billing as the main window's "RMX" opens it, on the process chosen.
-    static FATLOG_FRMFATSERV_RMX& faturamento(const QString& processo)
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
-        auto& t = tela<FATLOG_FRMFATSERV_RMX>();
-        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
-        return t;
-    }
 
-    // The label and protocol questions of a send, answered No (this test's workstation has no
-    // printers of its own).
-    void naoImprimir()
-    {
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
-                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                           "PROTOCOLO RMX"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
-    }
 
     // 1220: the customer, its incoming invoice 16003, every unit of it marked, confirmed and concluded
     // (nothing printed).
@@ -78,7 +56,7 @@ protected:
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         esperarRmxConcluido();
-        naoImprimir();
+        naoImprimirSemImpressoras();
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));
         rmx = consultar("SELECT MAX(RMX) AS R FROM derec_rmx WHERE CUS = 1")["R"].inteiro();
@@ -125,7 +103,7 @@ protected:
     {
         auto& t = decidir(QStringLiteral("RENVIAR RMX "),
                           QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> "));
-        naoImprimir();
+        naoImprimirSemImpressoras();
         clicar(t, QStringLiteral("BtSalvar"));
         clicar(t, QStringLiteral("BTSAIR"));
     }

@@ -54,13 +54,6 @@ protected:
         janelaPrincipal(QStringLiteral("1"));  // the demo user
     }
 
-    static FATLOG_FRMFATSERV_RMX& faturamento(const QString& processo)
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
-        auto& t = tela<FATLOG_FRMFATSERV_RMX>();
-        escolherTexto(t, QStringLiteral("CMBSEL"), processo);
-        return t;
-    }
 
     // 1220: the customer's invoice 16003, both units marked, concluded, nothing printed.
     long long enviar()
@@ -75,15 +68,7 @@ protected:
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
         escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
         esperarRmxConcluido();
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> "
-                           "INDISPONIVEL - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
-            SIM_NAO, billing::TITULO_ETIQUETA_RMX, RESP_NAO);
-        mensagens.esperar(
-            QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA INDISPONIVEL "
-                           "PARA IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO "
-                           "PROTOCOLO RMX"),
-            SIM_NAO, QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO"), RESP_NAO);
+        naoImprimirSemImpressoras();
         clicar(t, QStringLiteral("BtConcluir"));
         clicar(t, QStringLiteral("BTSAIR"));
         return consultar("SELECT MAX(RMX) AS R FROM derec_rmx WHERE CUS = 1")["R"].inteiro();
