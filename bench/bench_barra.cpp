@@ -9,6 +9,7 @@
 // mapped, a bar without its count or Cancelar, or an Esc that stops nothing fails it.
 
 #include "comum.h"
+#include "tela_pendencia.h"
 
 #include "receiving/TelaProtocolo.h"
 #include "receiving/impressos_derec.h"
@@ -225,16 +226,7 @@ int main(int argc, char** argv)
         QStringLiteral("7804"), true, QStringLiteral("46"), QString::fromUtf8("PADRÃO"), QStringLiteral("GERAL")));
     if (!membro) return 2;
     const QString itens = QStringLiteral("Foram selecionados >> %1 Items").arg(contador);
-    const services::LeitorTela leitor = [&](const QString& nome) -> QString {
-        if (nome == QLatin1String("CMBSEL")) return QStringLiteral("PENDENCIA FISCAL SERVIÇO");
-        if (nome == QLatin1String("CMBOPCAO")) return QStringLiteral("PENDENCIA FISCAL ENTRADA");
-        if (nome == QLatin1String("CMBRELATORIO")) return QString::fromUtf8("PADRÃO");
-        if (nome == QLatin1String("CMBORDENAR")) return QStringLiteral("TEMPO");
-        if (nome == QLatin1String("CHAVE_RELATORIO")) return QStringLiteral("GERAL");
-        if (nome == QLatin1String("LBLITENSELECIONADOS")) return itens;
-        if (nome == QLatin1String("MSKDTDOCFISCAL")) return QStringLiteral("__/__/____");
-        return {};
-    };
+    const services::LeitorTela leitor = bench::telaPendenciaFiscal(itens);
 
     const Vista exportacao =
         vigiar([&] { services::EXPORTAR_GRADE_EXCEL(*grade, QStringLiteral("RELATORIO DEREC"), QString()); });

@@ -29,6 +29,7 @@
 
 #include "gravador.h"
 #include "lado_a_lado.h"
+#include "tela_pendencia.h"
 #include "piso_planilha.h"
 
 #include "receiving/TelaProtocolo.h"
@@ -259,16 +260,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString itens = QStringLiteral("Foram selecionados >> %1 Items").arg(contador);
-    const services::LeitorTela tela = [&](const QString& nome) -> QString {
-        if (nome == QLatin1String("CMBSEL")) return QStringLiteral("PENDENCIA FISCAL SERVIÇO");
-        if (nome == QLatin1String("CMBOPCAO")) return QStringLiteral("PENDENCIA FISCAL ENTRADA");
-        if (nome == QLatin1String("CMBRELATORIO")) return QString::fromUtf8("PADRÃO");
-        if (nome == QLatin1String("CMBORDENAR")) return QStringLiteral("TEMPO");
-        if (nome == QLatin1String("CHAVE_RELATORIO")) return QStringLiteral("GERAL");
-        if (nome == QLatin1String("LBLITENSELECIONADOS")) return itens;
-        if (nome == QLatin1String("MSKDTDOCFISCAL")) return QStringLiteral("__/__/____");
-        return {};
-    };
+    const services::LeitorTela tela = bench::telaPendenciaFiscal(itens);
     SemImpressoras semImpressoras;
     impressao::definirProvedor(&semImpressoras);
 

@@ -300,6 +300,28 @@ protected:
         return t;
     }
 
+    // 1220 on a workstation without printers: every unit of the customer's incoming invoice `nfe`
+    // marked (`unidades` of them listed), confirmed, delivered by hand and concluded, nothing
+    // printed. Answers the protocol the demo user made last.
+    long long enviarNotaParaEmbalagem(const QString& cliente, const QString& nfe, int unidades)
+    {
+        using namespace suporte;
+        auto& t = faturamento(QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), cliente);
+        digitar(t, QStringLiteral("TXTNR_NFE"), nfe);
+        sairDoCampo(t);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), unidades + 1) << "the units are listed for shipping";
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
+        clicar(t, QStringLiteral("BTCONFIRMAR"));
+        escolherAba(t, QStringLiteral("TABGERAL"), billing::FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
+        esperarRmxConcluido();
+        naoImprimirSemImpressoras();
+        clicar(t, QStringLiteral("BtConcluir"));
+        clicar(t, QStringLiteral("BTSAIR"));
+        return consultar("SELECT MAX(RMX) AS R FROM derec_rmx WHERE CUS = 1")["R"].inteiro();
+    }
+
     // The shipment billing (main window › "RMX", "1220-ENVIAR MATERIAL PARA EMBALAGEM") with the
     // customer's unit of the NF-e given in the item situation given marked on its line of the list
     // (whose customer part number is checked when one is given), confirmed and its delivery type

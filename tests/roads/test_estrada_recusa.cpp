@@ -44,23 +44,7 @@ protected:
 
     // 1220: the customer, its incoming invoice 16003, every unit of it marked, confirmed and concluded
     // (nothing printed).
-    void enviar()
-    {
-        auto& t = faturamento(QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
-        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16003"));
-        sairDoCampo(t);
-        ASSERT_EQ(t.GRIDDADOS->Rows(), 3) << "the two units are listed for shipping";
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        esperarRmxConcluido();
-        naoImprimirSemImpressoras();
-        clicar(t, QStringLiteral("BtConcluir"));
-        clicar(t, QStringLiteral("BTSAIR"));
-        rmx = consultar("SELECT MAX(RMX) AS R FROM derec_rmx WHERE CUS = 1")["R"].inteiro();
-    }
+    void enviar() { rmx = enviarNotaParaEmbalagem(CLIENTE, QStringLiteral("16003"), 2); }
 
     void recusarNaEmbalagem() const { passoFamilia(QStringLiteral("recusar_rmx"), {{QStringLiteral("RMX"), rmx}}); }
 

@@ -56,23 +56,7 @@ protected:
 
 
     // 1220: the customer's invoice 16003, both units marked, concluded, nothing printed.
-    long long enviar()
-    {
-        auto& t = faturamento(QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
-        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), CLIENTE);
-        digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16003"));
-        sairDoCampo(t);
-        EXPECT_EQ(t.GRIDDADOS->Rows(), 3) << "the two units are listed for shipping";
-        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) clicarGrade(t, QStringLiteral("GRIDDADOS"), l, 0);
-        clicar(t, QStringLiteral("BTCONFIRMAR"));
-        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
-        escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS"));
-        esperarRmxConcluido();
-        naoImprimirSemImpressoras();
-        clicar(t, QStringLiteral("BtConcluir"));
-        clicar(t, QStringLiteral("BTSAIR"));
-        return consultar("SELECT MAX(RMX) AS R FROM derec_rmx WHERE CUS = 1")["R"].inteiro();
-    }
+    long long enviar() { return enviarNotaParaEmbalagem(CLIENTE, QStringLiteral("16003"), 2); }
 
     // The reversal process shown from the screen's context menu, the protocol typed; when the
     // gate admits it, a reason, a justification, armed and pressed. Answers whether it said done.
