@@ -30,14 +30,6 @@ long long primeiro(const char* tabela, const char* chave, long long NR_FISCAL)
 
 }  // namespace
 
-std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX)
-{
-    const db::Recordset rs =
-        services::consultarMeridano(QStringLiteral("SELECT SPS FROM DEREC_RMX WHERE RMX = ?"), {RMX});
-    if (rs.eof() || rs["SPS"].ehNulo()) return std::nullopt;
-    return rs["SPS"].inteiro();
-}
-
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
 {
     for (const long long os : e.ordens) {

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace billing {
@@ -18,10 +17,6 @@ struct EstornoRmx {
     long long NR_FISCAL = 0, NR_FAT = 0, NR_RECEITA = 0;
     std::vector<long long> ordens;  // the service orders of the protocol's unit rows, as shown
 };
-
-// The status the protocol stands at, read before its rows are deleted (the reversal's workflow
-// row takes it); nothing when the protocol has no row or no status.
-std::optional<long long> STATUS_PROTOCOLO_RMX(long long RMX);
 
 // Each unit's live position back at 450, its workflow row with it.
 void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e);

@@ -398,8 +398,6 @@ TEST_F(EstornoRmx, TheUndoWritersSkipWhatIsMissing)
     e.NR_FISCAL = 0;
     ESTORNAR_FISCAL_LFRELRETORNO(e);
     EXPECT_EQ(contar("fiscal_lfrelretorno", "SPS = 474 AND NR_FISCAL = 950"), 3);
-    EXPECT_EQ(STATUS_PROTOCOLO_RMX(700), 470);
-    EXPECT_FALSE(STATUS_PROTOCOLO_RMX(799));
 }
 
 }  // namespace
