@@ -46,7 +46,11 @@ QString legendaProcesso(long long PSE, long long PRC = 0)
 // The reversals a refusal names, each under the procedure of the screen that offers it.
 QString estornoDoEnvioRmx() { return legendaProcesso(9236, 97799); }
 QString estornoDoEnvioCtrlepf() { return legendaProcesso(9657, 30195); }
-QString estornoDaRemessaCtrlepf() { return legendaProcesso(9665, 30196); }
+// the remittance's reversal with the menu path to it, as every refusal over a live remittance names it
+QString estornoDaRemessaCtrlepf()
+{
+    return QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › ") + legendaProcesso(9665, 30196);
+}
 QString estornoDaTerceirizacao() { return legendaProcesso(9606, 39501); }
 
 // The protocol's status a shipment leaves behind once packing has received it.
@@ -291,9 +295,6 @@ namespace {
 
 // Where the maintenance offers the steps a refusal sends the user to.
 const QString MANUTENCAO = QStringLiteral("SUPERVISOR › CTRL EPF › Manutenção CTRLEPF");
-// Where the remittance screen offers its reversal.
-const QString ESTORNO_DA_REMESSA =
-    QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › 9665-ESTORNAR REMESSA CTRLEPF");
 
 // The later steps an external-repair record shows, latest first: a reader asks for those after
 // its own step.
@@ -394,7 +395,7 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
     // a record taken out of its remittance keeps the remittance's number, back at the dispatch's wait
     if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo() && !esperando)
         return Posterior{QStringLiteral("%1 ESTÁ NA REMESSA %2 (RMX %3)").arg(quem, texto(rs, "REMESSA"), texto(rs, "RMX")),
-                QStringLiteral("ESTORNE PRIMEIRO A REMESSA (%1)").arg(ESTORNO_DA_REMESSA)};
+                QStringLiteral("ESTORNE PRIMEIRO A REMESSA (%1)").arg(estornoDaRemessaCtrlepf())};
     if (pedido(Depois::Status) && !esperando) {
         // the purchasing program remits a dispatch under its purchase order and leaves no
         // remittance of this program: the record's status is what it writes
@@ -497,7 +498,7 @@ std::optional<Posterior> DEPOIS_DO_REGISTRO_NA_REMESSA(long long NR_CTRLEPF)
                               prenota),
                      QStringLiteral("ESTORNE PRIMEIRO A REMESSA INTEIRA (%1), TIRE A UNIDADE DO SEU ENVIO "
                                     "(M01-ALTERAR ENVIO) E REMETA DE NOVO")
-                         .arg(ESTORNO_DA_REMESSA)};
+                         .arg(estornoDaRemessaCtrlepf())};
 }
 
 }  // namespace services::posteriores
