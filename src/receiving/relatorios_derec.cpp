@@ -482,7 +482,6 @@ void MONTAR_PENDENCIAS_ANALITICAS(const FiltroPendencia& f, ListaPendencias list
     if (const auto o = ORDEM.find(f.ordem); o != ORDEM.end()) G_SQL += QString::fromUtf8(o->second);
 }
 
-// The fields the list's cells are made of, read by their positions (found once per statement):
 // The units listed so far, by their key: a whole number (the item's key is one) in a table of its
 // own, open addressed, one block however many units there are, freed at once with the list's
 // reader (a set of a million and a half texts, one allocation each, took the window's thread
@@ -516,7 +515,7 @@ private:
     void crescer()
     {
         std::vector<long long> velha(std::max<size_t>(1024, tabela_.size() * 2), VAZIA);
-        velha.swap(tabela_);
+        velha.swap(tabela_);  // the new table in place, the old one to move from
         for (const long long k : velha) {
             if (k == VAZIA) continue;
             size_t i = posicao(k);
@@ -530,6 +529,7 @@ private:
     std::unordered_set<QString> textos_;
 };
 
+// The fields the list's cells are made of, read by their positions (found once per statement):
 // each row's cells written in the grid's order into a list of texts or a grid row being made.
 class CelulasPendencia {
 public:
