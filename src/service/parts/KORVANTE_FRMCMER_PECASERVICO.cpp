@@ -220,16 +220,16 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     LBLMESTOQUE->setToolTip(QStringLiteral("DE UM DUPLO  CLICK NO LABEL PARA MOSTRAR DETALHADAMENTE O ESTOQUE"));
     LBLMESTOQUE->hide();
     // the stock detail the label shows: the picked part's counters
-    FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 180, 2700, 6840, 1000, abaItem);
+    FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 180, 2700, 8040, 1000, abaItem);
     FRAESTOQUE->setTitle(QStringLiteral("ESTOQUE DA PEÇA"));
     {
         int esquerda = 120;
         auto contador = [&](Rotulo*& membro, const char* nome, const char* legenda) {
-            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, 300, 1300, 285, FRAESTOQUE)
+            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, 300, 1500, 285, FRAESTOQUE)
                 ->setText(QString::fromUtf8(legenda));
-            membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, 600, 1300, 285, FRAESTOQUE);
+            membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, 600, 1500, 285, FRAESTOQUE);
             membro->setFontBold(true);
-            esquerda += 1320;
+            esquerda += 1560;
         };
         contador(LBLESTOQUETOTAL, "LBLESTOQUETOTAL", "ESTOQUE TOTAL");
         contador(LBLESTOQUEREPARO, "LBLESTOQUEREPARO", "REPARO");
@@ -246,7 +246,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
                   {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
                   {&BtAlterar, "BtAlterar", "ALTERAR"},
                   {&BtExcluir, "BtExcluir", "EXCLUIR"},
-                  {&BTESTOQUE, "BTESTOQUE", "&Estoque"},
+                  {&BTESTOQUE, "BTESTOQUE", "Es&toque"},
                   {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
                   {&BtAbortar, "BtAbortar", "A&bortar"},
                   {&BTCONFIRMAR, "BTCONFIRMAR", "Confirmar"},
