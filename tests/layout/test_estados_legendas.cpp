@@ -118,7 +118,7 @@ TEST_F(EstadosLegendas, ThePartsOrderMaintenancesPickedItemAndItsStockDetailFit)
     ASSERT_GE(t.GRIDDADOS->Rows(), 2);
     suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
     suporte::clicar(t, QStringLiteral("BtAlterar"));
-    verificar(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("ALTERAR"));
+    verificarPaginas(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("ALTERAR"));
     suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 2);
     suporte::clicar(t, QStringLiteral("LBLMESTOQUE"));
     ASSERT_TRUE(t.FRAESTOQUE->isVisibleTo(&t));

@@ -256,14 +256,33 @@ TEST_F(ManutencaoPedido, TheListStopsAt2000OrdersAndSaysSoOnlyWhenMoreAreWaiting
 
 TEST_F(ManutencaoPedido, AnOrdersItemsShowTheirValuesReadOnly)
 {
+    const QString reparo = QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO");
     struct Caso {
         QString tipo, pedido, numero, codigo, qtde, unitario, total;
+        // the header: time, stock, sale, service order, serial, internal control, technician
+        QStringList cabecalho;
     } const casos[] = {
-        {"M01-VENDA DIRETA", "000005001", "5001", "P601", "3", "12,50", "37,50"},
-        {"M09-VENDA REPARO", "000003491", "3491", "P601", "2", "12,50", "25,00"},
+        {"M01-VENDA DIRETA", "000005001", "5001", "P601", "3", "12,50", "37,50", {"", "", "", "", "", "", ""}},
+        // the parts sale's unit
+        {"M09-VENDA REPARO",
+         "000003491",
+         "3491",
+         "P601",
+         "2",
+         "12,50",
+         "25,00",
+         {"11:00:00", reparo, QStringLiteral("VENDA PEÇAS OS"), "3490", "S3490", "P003490", "TECNICO MANUTENCAO"}},
         // the request's items keep no part code of their own and no value
-        {"M10-VENDA STP", "000000901", "901", "P601", "3", "0", "0"},
+        {"M10-VENDA STP",
+         "000000901",
+         "901",
+         "P601",
+         "3",
+         "0",
+         "0",
+         {"09:30:00", reparo, QStringLiteral("SOLICITACAO TECNICA PEÇA"), "", "", "", "TECNICO MANUTENCAO"}},
     };
+    executar("INSERT INTO os (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (3490, 'P003490', 'S3490', 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo.toStdString());
         auto& t = abrir();
@@ -280,6 +299,10 @@ TEST_F(ManutencaoPedido, AnOrdersItemsShowTheirValuesReadOnly)
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), c.unitario);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 6), c.total);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 7), oficina::textoStatus(c.tipo == "M01-VENDA DIRETA" ? 115 : 120));
+        EXPECT_EQ(QStringList({t.LBLHORA->text(), t.LBLTIPOESTOQUE->text(), t.LBLTIPOVENDA->text(),
+                               t.LBLORDEMSERVICO->text(), t.LBLSERIEPECA->text(), t.LBLCTRLINTERNO->text(),
+                               t.LBLTECNICO->text()}),
+                  c.cabecalho);
         clicar(t, "BTSAIR");
     }
 }

@@ -199,8 +199,14 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     LBLPEDIDO = campo("LBLPEDIDO", "PEDIDO", 300);
     LBLEMITENTE = campo("LBLEMITENTE", "EMITENTE", 660);
     LBLDATA = campo("LBLDATA", "DATA", 1020);
-    LBLRAZAOSOCIAL = campo("LBLRAZAOSOCIAL", "RAZÃO SOCIAL", 1380);
-    LBLORDEMSERVICO = campo("LBLORDEMSERVICO", "ORDEM DE SERVIÇO", 1740);
+    LBLHORA = campo("LBLHORA", "HORA", 1380);
+    LBLTIPOESTOQUE = campo("LBLTIPOESTOQUE", "TIPO DE ESTOQUE", 1740);
+    LBLTIPOVENDA = campo("LBLTIPOVENDA", "TIPO DE VENDA", 2100);
+    LBLRAZAOSOCIAL = campo("LBLRAZAOSOCIAL", "RAZÃO SOCIAL", 2460);
+    LBLORDEMSERVICO = campo("LBLORDEMSERVICO", "ORDEM DE SERVIÇO", 2820);
+    LBLSERIEPECA = campo("LBLSERIEPECA", "SERIE PEÇA", 3180);
+    LBLCTRLINTERNO = campo("LBLCTRLINTERNO", "CTRL INTERNO", 3540);
+    LBLTECNICO = campo("LBLTECNICO", "TECNICO-COMPRADOR", 3900);
 
     FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6000, abaProdutos);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, ALTURA_ITENS, FRAPRODUTOS);
@@ -342,6 +348,10 @@ void KORVANTE_FRMCMER_PECASERVICO::LIMPAR_CAMPOS()
         linhaItem_ = 0;
         for (Rotulo* r : {LBLITEMPED, LBLQTDE, LBLCODIGOPECA, LBLDESCRPECA, LBLCODESTQ, LBLSALDO, LBLBLOQUEIASTP,
                           LBLCPPN, LBLQTDPERMITIDA, LBLQTDSOLICITADA, LBLCODPRODSERV, LBLCODTEC})
+            r->clear();
+        // nor the header of the order shown before
+        for (Rotulo* r : {LBLPEDIDO, LBLEMITENTE, LBLDATA, LBLHORA, LBLTIPOESTOQUE, LBLTIPOVENDA, LBLRAZAOSOCIAL,
+                          LBLORDEMSERVICO, LBLSERIEPECA, LBLCTRLINTERNO, LBLTECNICO})
             r->clear();
         TXTQTDE->clear();
     });
@@ -539,6 +549,17 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
         LBLDATA->setText(l->pedido.DT_EM);
         LBLRAZAOSOCIAL->setText(l->pedido.CLIENTE);
         LBLEMITENTE->setText(l->pedido.VENDEDOR);
+        // the rest of the header: its time, stock and sale, the unit and the technician
+        if (const TipoPedidoServico* t = tipo()) {
+            const CabecalhoPedidoServico c = CABECALHO_PEDIDO_SERVICO(*t, numeroPedido());
+            LBLHORA->setText(c.HR_EM);
+            LBLTIPOESTOQUE->setText(t->codigo == TIPO_VENDA_DIRETA ? QString() : TelaAcessoPecas::ESTOQUE_REPARO);
+            LBLTIPOVENDA->setText(c.TIPO_VENDA);
+            LBLORDEMSERVICO->setText(c.NR_OS ? QString::number(c.NR_OS) : QString());
+            LBLSERIEPECA->setText(c.SERIE_PECA);
+            LBLCTRLINTERNO->setText(c.CTRL_INTERNO);
+            LBLTECNICO->setText(c.TECNICO);
+        }
         irPara("MOSTRAR");
     });
 }

@@ -85,8 +85,8 @@ public:
     // --- the order
     plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura *FRAPEDIDO, *FRAPRODUTOS, *FRAMANUTENCAO, *FRAALTERAR;
-    plataforma::ui::Rotulo *LBLPEDIDO, *LBLEMITENTE, *LBLDATA, *LBLRAZAOSOCIAL, *LBLORDEMSERVICO, *LBLCODIGOPECA,
-        *LBLDESCRPECA;
+    plataforma::ui::Rotulo *LBLPEDIDO, *LBLEMITENTE, *LBLDATA, *LBLHORA, *LBLTIPOESTOQUE, *LBLTIPOVENDA,
+        *LBLRAZAOSOCIAL, *LBLORDEMSERVICO, *LBLSERIEPECA, *LBLCTRLINTERNO, *LBLTECNICO, *LBLCODIGOPECA, *LBLDESCRPECA;
     plataforma::ui::Grade* GRIDPEDIDO;
     plataforma::ui::CaixaTexto* TXTQTDE;
     // the picked item's part in the stock, shown by the stock label

@@ -39,13 +39,15 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 // the other exits: the stock window adds nothing to either.
 const TipoPedidoServico TIPOS[] = {
     {TIPO_VENDA_OS, "M09-VENDA REPARO", "OSVDA", "OSVDA", "OSVDA_ARQPEDIDO", true, "vCPECA", 120, true,
-     "COALESCE(H.CF_VDA, H.CUS)", nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)", true},
+     "COALESCE(H.CF_VDA, H.CUS)", nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)", true,
+     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.cVDA = COALESCE(H.CVDA, H.IDtVDA) LIMIT 1)", true},
     {TIPO_PEDIDO_STP, "M10-VENDA STP", "OSVDA_STP", "NR_STP", "OSVDA_STP_ARQPEDIDO", false, nullptr, 120, true,
-     "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)", true},
+     "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)", true,
+     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.IDtVDA = H.IDtVDA LIMIT 1)", true},
     {TIPO_VENDA_DIRETA, "M01-VENDA DIRETA", "VENDA", "nVDA", "VENDA_PEDIDO", true, "vVDAMO", 115, false, "H.CF_VDA",
-     nullptr, nullptr, nullptr, false},
+     nullptr, nullptr, nullptr, false, nullptr, false},
     {TIPO_VENDA_OUTRAS_SAIDAS, "M99-OUTRAS SAIDAS", "ESTOQUE_OSPE", "NR_OSPE", "ESTOQUE_OSPE_PEDIDO", true, "VCPECA",
-     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr, false},
+     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr, false, "H.TIPO_OSPE", true},
 };
 
 QString nome(const char* identificador)
@@ -180,15 +182,26 @@ std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPR
 
 CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
 {
-    G_SQL = QStringLiteral("SELECT %1 AS NR_OS, %2 AS TECNICO FROM %3 H WHERE H.%4 = ? LIMIT 1")
-                .arg(tipo.codigo == TIPO_VENDA_OS ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
-                     tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL"), nome(tipo.tabela), nome(tipo.chave));
+    const QString os = tipo.codigo == TIPO_VENDA_OS ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL");
+    const QString tecnico = tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL");
+    G_SQL = QStringLiteral(
+                "SELECT %1 AS NR_OS, %2 AS TECNICO, %3 AS HR_EM, %4 AS TIPO_VENDA, O.SERIE_PECA, O.CTRL_INTERNO, "
+                "U.NOME AS NOME_TECNICO FROM %5 H LEFT JOIN OS O ON O.NR_OS = %1 "
+                "LEFT JOIN sis_srs_usuario U ON U.CUS = %2 WHERE H.%6 = ? LIMIT 1")
+                .arg(os, tecnico, tipo.comHora ? QStringLiteral("H.HR_EM") : QStringLiteral("NULL"),
+                     tipo.tipoVenda ? nome(tipo.tipoVenda) : QStringLiteral("NULL"), nome(tipo.tabela),
+                     nome(tipo.chave));
     core::ConexaoDoEscopo conexao(MERIDANO);
     const Recordset h = G_CONEXAO.consultar(G_SQL, {NUMERO});
     CabecalhoPedidoServico c;
     if (!h.eof()) {
         if (!h["NR_OS"].ehNulo()) c.NR_OS = h["NR_OS"].inteiro();
         if (!h["TECNICO"].ehNulo()) c.tecnico = h["TECNICO"].inteiro();
+        if (!h["HR_EM"].ehNulo()) c.HR_EM = h["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+        c.TIPO_VENDA = h["TIPO_VENDA"].texto();
+        c.SERIE_PECA = h["SERIE_PECA"].texto();
+        c.CTRL_INTERNO = h["CTRL_INTERNO"].texto();
+        c.TECNICO = h["NOME_TECNICO"].texto();
     }
     return c;
 }

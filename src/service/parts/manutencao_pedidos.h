@@ -39,6 +39,8 @@ struct TipoPedidoServico {
     const char* ligacoes;  // item link table that goes with a deleted item (nullptr: none)
     const char* tecnico;   // the technician of the order (SQL over H; nullptr: none)
     bool comEstoque;       // parts are added to it from the stock access window
+    const char* tipoVenda;  // the kind of sale the header names (SQL over H; nullptr: none)
+    bool comHora;           // the header keeps its issue time (HR_EM)
 };
 // The kind of that code or caption; nullptr for any other.
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo);
@@ -89,11 +91,14 @@ struct ItemVendaDireta {
 // The direct-sale item of that part and item number; nothing when it is gone.
 std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM);
 
-// The order's header as the maintenance hands it on: its service order (0: none; a parts sale's
-// only) and the technician whose order it is (0: none).
+// The order's header as the maintenance shows and hands it on: its service order (0: none; a parts
+// sale's only) with the unit's serial and internal control, the technician whose order it is (0:
+// none) with his name, the issue time ("HH:mm:ss") and the kind of sale (an exit order's kind);
+// each text empty where the kind keeps none.
 struct CabecalhoPedidoServico {
     long long NR_OS = 0;
     long long tecnico = 0;
+    QString HR_EM, TIPO_VENDA, SERIE_PECA, CTRL_INTERNO, TECNICO;
 };
 CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
 
