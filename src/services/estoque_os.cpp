@@ -155,10 +155,11 @@ bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS)
             return v.ehNulo() ? -1LL : v.inteiro();
         };
         const long long pedido = status("SPS"), item = status("STATUSVDA");
-        // a part the technician returned to stock (121) is no longer his: it holds nothing
-        const bool devolvido = item == 121;
+        // a part the technician returned to stock (121) is no longer his, and one written off
+        // against the sale (999, the bench's DESCARTE) is settled: neither holds anything
+        const bool liquidado = item == 121 || item == 999;
         const bool pendente = (pedido != 131 && pedido != 999) ||
-                              (!devolvido && ((PSE == 10 && item != 999) || (PSE != 10 && item != 131 && pedido != 999)));
+                              (!liquidado && (PSE == 10 || (item != 131 && pedido != 999)));
         if (pendente)
             return recusar(QStringLiteral("Por Favor Verifique ,Existe Solicitação de Pedido NR >> ") +
                                rs.campo("OSVDA").texto() +

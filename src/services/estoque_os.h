@@ -49,8 +49,9 @@ struct RetiradaAberta {
 std::vector<RetiradaAberta> RETIRADAS_EM_ABERTO_OS(long long NR_OS, long long EXCETO = 0);
 
 // True when no parts order of the service order still holds the repair: every order in 131 or
-// 999; for process 10 every item in 999, for another process every item in 131 unless its order
-// is in 999; and no withdrawal for the unit was left open (its parts would stay in no order).
+// 999; every item settled (written off, 999, or given back, 121) or, for a process other than 10,
+// in 131 or of an order in 999; and no withdrawal for the unit was left open (its parts would stay
+// in no order).
 bool VERIFICAR_PEDIDO_PENDENTE_OS(long long PSE, long long NR_OS);
 
 // True when stock has set aside (service units in 112 of the request) at least QTDE units of the

@@ -17,6 +17,7 @@
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
 #include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
+#include "service/parts/KORVANTE_FRMCMER_PECASERVICO.h"
 
 #include <QApplication>
 
@@ -105,6 +106,23 @@ TEST_F(EstadosLegendas, TheServiceOrderMaintenancesNumberEntryAndOrderFit)
     suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
     ASSERT_EQ(t.LBLOS->text(), "39561");
     verificarPaginas(t, "KORVANTE_FRMCMER_SERVICO", QStringLiteral("OS 39561"));
+}
+
+TEST_F(EstadosLegendas, ThePartsOrderMaintenancesPickedItemAndItsStockDetailFit)
+{
+    // the demo user's parts sale being changed, its item picked and the part's stock detail shown
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    auto& t = abrir<service::KORVANTE_FRMCMER_PECASERVICO>("KORVANTE_FRMCMER_PECASERVICO_TECNICO");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("M09-VENDA REPARO"));
+    suporte::clicar(t, QStringLiteral("BTPESQUISAR"));
+    ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    suporte::clicar(t, QStringLiteral("BtAlterar"));
+    verificarPaginas(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("ALTERAR"));
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 2);
+    suporte::clicar(t, QStringLiteral("LBLMESTOQUE"));
+    ASSERT_TRUE(t.FRAESTOQUE->isVisibleTo(&t));
+    verificar(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("item escolhido, ESTQ.DET"));
 }
 
 TEST_F(EstadosLegendas, TheTechniciansPartsReturnFitsOnceAnItemIsReturned)

@@ -233,6 +233,26 @@ const std::vector<Caso> CASOS = ::registros::declarar({
          EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2);
          EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(99), 9601, 501, 1);
      }},
+    {"the maintenance adds a part from the stock to a parts sale's waiting item",
+     {{MANUTENCAO, "GRAVAR_ESCOLHA_PEDIDO_SERVICO"}},
+     [] {
+         pedidoEVendas();
+         executar(
+             "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+             "(9105, 1002, 9, 9, 7, '2026-12-16', '11:00:00', 120, 'E')");
+         executar(
+             "INSERT INTO osvda_arqpedido (IDpOSVDA, OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+             "QTD_SALDO, SPS, SIT_REG) VALUES (91051, 9105, 1, 501, 1, 0, 0, 0, 0, 120, 'E')");
+     },
+     [] {
+         service::EscolhaPeca e;
+         e.PedServ = 9105;
+         e.CODPROD = 501;
+         e.QTDE = Decimal(2);
+         e.TE = QStringLiteral("3");
+         e.cVDA = 9;
+         EXPECT_EQ(service::GRAVAR_ESCOLHA_PEDIDO_SERVICO(e), service::ResultadoEscolha::GRAVADA);
+     }},
     {"the maintenance closes a direct sale",
      {{MANUTENCAO, "GRAVAR_ENCERRAMENTO_VENDA"}},
      [] { executar("INSERT INTO venda (nVDA, SPS, SIT_REG) VALUES (9301, 115, 'E')"); },

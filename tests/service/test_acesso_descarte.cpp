@@ -63,6 +63,26 @@ protected:
         clicar(d, "BTCONFIRMAR");
     }
 
+    // What a write-off against sale 3790 of order 1001 says it wrote: the sale item (its number and
+    // part) and the request item of request 700 (the request's status, the item's number, the
+    // pieces left with the technician and its status).
+    static QString gravado(int item, const QString& peca, const QString& pedido, int itemStp, int saldo,
+                           const QString& status)
+    {
+        return QStringLiteral("DESCARTE GRAVADO COM SUCESSO NO PEDIDO DE PEÇAS NR >>>> 3790 DA ORDEM DE SERVIÇO 1001 "
+                              "- ITEM %1 >> %2 (1 PCS) - STATUS >> 999-ENCERRADO ; PEDIDO STP NR >> 700 (STATUS >> "
+                              "%3) ITEM %4 - COM O TECNICO >> %5 PCS - STATUS >> %6")
+            .arg(item)
+            .arg(peca, pedido)
+            .arg(itemStp)
+            .arg(saldo)
+            .arg(status);
+    }
+    static inline const QString ABERTO = QStringLiteral("120-PEDIDO GRAVADO");
+    static inline const QString COM_TECNICO = QStringLiteral("112-ITEM COM O TECNICO");
+    static inline const QString ENCERRADO = QStringLiteral("999-ENCERRADO");
+    static inline const QString PECA_501 = QStringLiteral("PC-501 PECA 501");
+
     // The units of a part that stand for request 700 with a status.
     static long long unidades(long long codprod, long long sps)
     {
@@ -80,7 +100,7 @@ TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
     pesquisar(b, "P004711");
     clicar(b, "BtRetirar");
     ASSERT_TRUE(b.visivel("BTDESCARTE"));
-    telas.aoAbrir("KORVANTE_FRMACESSO_DESCARTE", [](Form& f) {
+    telas.aoAbrir("KORVANTE_FRMACESSO_DESCARTE", [this](Form& f) {
         auto& d = static_cast<KORVANTE_FRMACESSO_DESCARTE&>(f);
         EXPECT_EQ(G_FORM_ATUAL, "ACESSO DESCARTE");
         EXPECT_EQ(d.LBLENTRFORM->text(), "TECNICO");
@@ -103,6 +123,7 @@ TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
         EXPECT_EQ(d.GRIDESTOQUE->TextMatrix(2, 9), "7002");
         clicarGrade(d, "GRIDESTOQUE", 0, 2);
         EXPECT_EQ(d.LBLPROCESSO->text(), "INICIAR") << "the caption row chooses nothing";
+        mensagens.esperar(gravado(1, PECA_501, ABERTO, 1, 2, COM_TECNICO), INFORMACAO);
         baixar(d, 1, "1");
         clicar(d, "BTVOLTAR");
     });
@@ -113,6 +134,46 @@ TEST_F(Descarte, TheBenchOpensItOnTheOrdersSaleWithTheTechniciansOpenItemsOnly)
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 1), "501");
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 9), "700");
     EXPECT_EQ(b.LBLvPECA->text(), "8,00") << "the part's unit cost";
+}
+
+// A part written off against the unit's sale is settled: the sale waits for nothing more, and the
+// unit is finished.
+TEST_F(Descarte, AUnitWhosePartWasWrittenOffIsFinished)
+{
+    executar("UPDATE osztr_conta SET CS = '1' WHERE CCSP = 19");
+    executar("UPDATE osvda SET NR_OS = 1002 WHERE OSVDA = 3790");
+    KORVANTE_FRMTECNICO& b = abrir();
+    pesquisar(b, "P004712");
+    clicar(b, "BtRetirar");
+    telas.aoAbrir("KORVANTE_FRMACESSO_DESCARTE", [this](Form& f) {
+        auto& d = static_cast<KORVANTE_FRMACESSO_DESCARTE&>(f);
+        mensagens.esperar(QStringLiteral("DESCARTE GRAVADO COM SUCESSO NO PEDIDO DE PEÇAS NR >>>> 3790 DA ORDEM DE "
+                                         "SERVIÇO 1002 - ITEM 1 >> PC-501 PECA 501 (1 PCS) - STATUS >> 999-ENCERRADO ; "
+                                         "PEDIDO STP NR >> 700 (STATUS >> 120-PEDIDO GRAVADO) ITEM 1 - COM O TECNICO "
+                                         ">> 2 PCS - STATUS >> 112-ITEM COM O TECNICO"),
+                          INFORMACAO);
+        baixar(d, 1, "1");
+        clicar(d, "BTVOLTAR");
+    });
+    clicar(b, "BTDESCARTE");
+    ASSERT_TRUE(mensagens.consumido());
+    ASSERT_EQ(contar("osvda_arqpedido", "OSVDA = 3790 AND SPS = 999"), 1);
+    // the withdrawal picked nothing from the stock: its abort gives nothing back
+    mensagens.esperar("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO", OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    clicar(b, "BtAbortar");
+
+    pesquisar(b, "P004712");
+    finalizar(b);
+    escolherTexto(b, QStringLiteral("CMBSOLUCAO"), QStringLiteral("TROCA DE CAPACITOR"));
+    b.estado().CTR = "11";
+    b.TXTDEFEITOENCONTRADO->setText("CAPACITOR ESTUFADO");
+    b.TXTOBS_CONCLUIR->setText("CAPACITOR C12 SUBSTITUIDO");
+    esperarGravada(1002, 400);
+    clicar(b, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(G_VER, "");
+    EXPECT_EQ(linha("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 1002 AND SIT_REG = 'E'")["SPS"].inteiro(), 400);
+    EXPECT_EQ(linha("SELECT SPS FROM osvda WHERE OSVDA = 3790")["SPS"].inteiro(), 999) << "the finish closes the sale";
 }
 
 TEST_F(Descarte, AnOrderWithoutAPartsSaleOpensNothing)
@@ -187,9 +248,12 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
 {
     const Decimal stp = contador(501, "QTD_STP");
     KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+    // once committed, what was written: the consumed sale item and what is left of the request item
+    mensagens.esperar(gravado(1, PECA_501, ABERTO, 1, 2, COM_TECNICO), INFORMACAO);
     baixar(d, 1, "1");
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
-    EXPECT_TRUE(mensagens.mostradas().empty());
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(mensagens.mostradas().size(), 1u);
     EXPECT_EQ(d.TXTQTDE->text(), "1") << "only a cancel empties the quantity";
 
     auto venda = consultar("SELECT * FROM osvda_arqpedido WHERE OSVDA = 3790");
@@ -231,6 +295,7 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
 
     // the rest of the part, one by one: the last asks for the supervisor, who lets it go
     executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 501 AND NR_STP = 700 AND NR_CTRLS = 0");
+    mensagens.esperar(gravado(2, PECA_501, ABERTO, 1, 1, COM_TECNICO), INFORMACAO);
     baixar(d, 1, "1");
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
     mensagens.esperar(
@@ -238,6 +303,8 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
         "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
         "ESTA QTDE DE PEÇA ?",
         SIM_NAO, TITULO_SUPERVISOR, RESP_SIM);
+    // the item spent is closed
+    mensagens.esperar(gravado(3, PECA_501, ABERTO, 1, 0, ENCERRADO), INFORMACAO);
     baixar(d, 1, "1");
     EXPECT_TRUE(mensagens.consumido());
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
@@ -250,7 +317,10 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
     executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 502 AND NR_STP = 700");
     escolherItem(d, 1);
     ASSERT_EQ(d.LBLIDpSTP->text(), "7002");
+    // the last item spent closes its request
+    mensagens.esperar(gravado(4, QStringLiteral("PC-502 PECA 502"), ENCERRADO, 2, 0, ENCERRADO), INFORMACAO);
     clicar(d, "BTCONFIRMAR");
+    EXPECT_TRUE(mensagens.consumido());
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp_arqpedido WHERE IDpSTP = 7002")["SPS"].inteiro(), 999);
     EXPECT_EQ(linha("SELECT SPS FROM osvda_stp WHERE NR_STP = 700")["SPS"].inteiro(), 999);
@@ -362,6 +432,7 @@ TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
         KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
         escolherItem(d, 1);
         mensagens.esperar(c.pergunta, SIM_NAO, TITULO_SUPERVISOR, c.resposta);
+        if (c.grava) mensagens.esperar(gravado(10, PECA_501, ABERTO, 1, 2, COM_TECNICO), INFORMACAO);
         digitar(d, "TXTQTDE", c.qtde);
         clicar(d, "BTCONFIRMAR");
         EXPECT_TRUE(mensagens.consumido());

@@ -650,10 +650,13 @@ protected:
     }
 
     // The demo user withdrawing parts for unit 88004 presses `botao`; in the window it opens he
-    // finds the capacitor by its name, takes one and goes back to the bench, whose list shows the
-    // capacitor last, after the `antes` lines it held.
-    KORVANTE_FRMTECNICO& pegarCapacitor(const char* botao, const char* janela, int antes = 0)
+    // finds the capacitor by its name, takes one (the window says `gravado`, where it says what it
+    // wrote) and goes back to the bench, whose list shows the capacitor last, after the `antes`
+    // lines it held.
+    KORVANTE_FRMTECNICO& pegarCapacitor(const char* botao, const char* janela, int antes = 0,
+                                        const QString& gravado = {})
     {
+        if (!gravado.isEmpty()) mensagens.esperar(gravado, INFORMACAO);
         clicar(tela<core::ABERTURA>(), "MNU_TECNICO");
         KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
         digitar(b, "TXTNUMERO", "P880004");
@@ -669,7 +672,8 @@ protected:
             clicar(j, "BTVOLTAR");
         });
         clicar(b, QString::fromLatin1(botao));
-        EXPECT_TRUE(mensagens.mostradas().empty());
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(mensagens.mostradas().size(), gravado.isEmpty() ? 0u : 1u);
         EXPECT_EQ(b.GRIDPEDIDO->Rows(), 2 + antes);
         EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1 + antes, 3), "CAPACITOR 470UF");
         return b;
@@ -711,13 +715,35 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserRequestsAPartThroughANewPartsRequest)
     EXPECT_EQ(s.GRIDPEDIDO->TextMatrix(1, 1), "88502");
 }
 
-TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOff)
+TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUnit)
 {
     // the sale lists the fuse given back before the capacitor written off against it
-    KORVANTE_FRMTECNICO& b = pegarCapacitor("BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE", 1);
+    KORVANTE_FRMTECNICO& b = pegarCapacitor(
+        "BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE", 1,
+        QStringLiteral("DESCARTE GRAVADO COM SUCESSO NO PEDIDO DE PEÇAS NR >>>> 88790 DA ORDEM DE SERVIÇO 88004 - "
+                       "ITEM 2 >> PC-88501 CAPACITOR 470UF (1 PCS) - STATUS >> 999-PROCESSO FINALIZADO ; PEDIDO STP "
+                       "NR >> 88700 (STATUS >> 120-PEDIDO GRAVADO) ITEM 1 - COM O TECNICO >> 1 PCS - STATUS >> "
+                       "112-PEÇA COM O TECNICO"));
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(1, 3), "FUSIVEL 5A");
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(2, 9), "88700") << "the sale's item, from the demo user's request";
-    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501"), 1);
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501 AND SPS = 999"), 1);
+
+    // the withdrawal took nothing from the stock: its abort gives nothing back; the unit, in
+    // repair, is finished, the part written off settled
+    mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                      QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(b, "BtAbortar");
+    digitar(b, "TXTNUMERO", "P880004");
+    teclar(b, "TXTNUMERO", 13);
+    clicar(b, "BTREPARO");
+    escolher(b, "CMBSOLUCAO", b.CMBSOLUCAO->findText(QStringLiteral("TROCA DE CAPACITOR")));
+    digitar(b, "TXTDEFEITOENCONTRADO", "CAPACITOR ESTUFADO");
+    digitar(b, "TXTOBS_CONCLUIR", "CAPACITOR C12 SUBSTITUIDO");
+    mensagens.esperar(bancada::gravada(88004, 400), INFORMACAO);
+    clicar(b, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88004")["SPS"].inteiro(), 400);
+    EXPECT_EQ(consultar("SELECT SPS FROM osvda WHERE OSVDA = 88790")["SPS"].inteiro(), 999);
 }
 
 // Every part the bench's stock lookup finds in the demo can be withdrawn for a unit: none is

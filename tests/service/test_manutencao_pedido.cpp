@@ -5,6 +5,7 @@
 #include "bancada_teste.h"
 
 #include "service/supervisor/KORVANTE_FRMCTRLE_TECNICO.h"
+#include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/parts/KORVANTE_FRMCMER_PECASERVICO.h"
 #include "service/bench/bancada_telas_pendentes.h"
 
@@ -255,14 +256,33 @@ TEST_F(ManutencaoPedido, TheListStopsAt2000OrdersAndSaysSoOnlyWhenMoreAreWaiting
 
 TEST_F(ManutencaoPedido, AnOrdersItemsShowTheirValuesReadOnly)
 {
+    const QString reparo = QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO");
     struct Caso {
         QString tipo, pedido, numero, codigo, qtde, unitario, total;
+        // the header: time, stock, sale, service order, serial, internal control, technician
+        QStringList cabecalho;
     } const casos[] = {
-        {"M01-VENDA DIRETA", "000005001", "5001", "P601", "3", "12,50", "37,50"},
-        {"M09-VENDA REPARO", "000003491", "3491", "P601", "2", "12,50", "25,00"},
+        {"M01-VENDA DIRETA", "000005001", "5001", "P601", "3", "12,50", "37,50", {"", "", "", "", "", "", ""}},
+        // the parts sale's unit
+        {"M09-VENDA REPARO",
+         "000003491",
+         "3491",
+         "P601",
+         "2",
+         "12,50",
+         "25,00",
+         {"11:00:00", reparo, QStringLiteral("VENDA PEÇAS OS"), "3490", "S3490", "P003490", "TECNICO MANUTENCAO"}},
         // the request's items keep no part code of their own and no value
-        {"M10-VENDA STP", "000000901", "901", "P601", "3", "0", "0"},
+        {"M10-VENDA STP",
+         "000000901",
+         "901",
+         "P601",
+         "3",
+         "0",
+         "0",
+         {"09:30:00", reparo, QStringLiteral("SOLICITACAO TECNICA PEÇA"), "", "", "", "TECNICO MANUTENCAO"}},
     };
+    executar("INSERT INTO os (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (3490, 'P003490', 'S3490', 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo.toStdString());
         auto& t = abrir();
@@ -279,6 +299,10 @@ TEST_F(ManutencaoPedido, AnOrdersItemsShowTheirValuesReadOnly)
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), c.unitario);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 6), c.total);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 7), oficina::textoStatus(c.tipo == "M01-VENDA DIRETA" ? 115 : 120));
+        EXPECT_EQ(QStringList({t.LBLHORA->text(), t.LBLTIPOESTOQUE->text(), t.LBLTIPOVENDA->text(),
+                               t.LBLORDEMSERVICO->text(), t.LBLSERIEPECA->text(), t.LBLCTRLINTERNO->text(),
+                               t.LBLTECNICO->text()}),
+                  c.cabecalho);
         clicar(t, "BTSAIR");
     }
 }
@@ -365,7 +389,7 @@ TEST_F(ManutencaoPedido, ItemCommandsActOnTheClickedItemOnly)
     EXPECT_EQ(qtde("osvda_stp_arqpedido", "NR_STP = 901 AND ITEM = 1"), "3");
     EXPECT_EQ(qtde("osvda_stp_arqpedido", "NR_STP = 901 AND ITEM = 2"), "2");
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(2, 4), "2");
-    EXPECT_EQ(botoes(t), (QStringList{"BTENCERRARPEDIDO", "BtAbortar"}));
+    EXPECT_EQ(botoes(t), (QStringList{"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar"}));
 
     // deleting: No keeps both, Yes removes the clicked one
     for (int resposta : {RESP_NAO, RESP_SIM}) {
@@ -471,7 +495,7 @@ TEST_F(ManutencaoPedido, AbortingIsTheDeletionWithItsQuestionFirst)
         } else {
             // still being changed: its checks still apply
             EXPECT_EQ(t.LBLPROCESSO->text(), "ALTERAR");
-            EXPECT_EQ(botoes(t), (QStringList{"BTENCERRARPEDIDO", "BtAbortar"}));
+            EXPECT_EQ(botoes(t), (QStringList{"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar"}));
             clicar(t, "BTENCERRARPEDIDO");
         }
         clicar(t, "BTSAIR");
@@ -864,6 +888,221 @@ TEST_F(ManutencaoPedido, AnItemWhosePartsAreWithTheTechnicianIsNotDeletedAWaitin
     EXPECT_EQ(estoque601(), "0,0,2,3 | 3,2") << "the waiting item's pick given back, the delivered item's units kept";
     EXPECT_EQ(estoque601Recalculado(), "0,0,2,3 | 3,2");
     EXPECT_EQ(t.GRIDPEDIDO->Rows(), 2);
+}
+
+// --- parts from the stock
+
+// The stock access window of an order under maintenance: the hand-over it shows and the part found
+// by its name, clicked and confirmed with a quantity; the order's items it lists afterwards, and back.
+struct AcrescimoEstoque {
+    QString pedido, tipo, os, peca, qtde;
+    QStringList itens;  // the order's items the window lists after the pick, column 2 of its grid
+};
+
+// Part 602, a second part of the repair stock with five free units that no request waits for,
+// and the repair stock's units and counters of part 601 (ten more free units).
+void pecasDoEstoque()
+{
+    executar("UPDATE sis_produto SET NCM = '85322200' WHERE CODPROD = 601");
+    executar(
+        "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, NCM, SIT_REG) VALUES "
+        "(602, 'P602', 'PECA NOVA MANUTENCAO', 'E', '85322200', 'E')");
+    executar("INSERT INTO sis_produto_estoque (CODPROD, ER, TE, SIT_REG) VALUES (602, 'S', 3, 'E')");
+    executar("UPDATE sis_produto_estoque SET cPE = 3710 WHERE CODPROD IN (601, 602)");
+    executar("INSERT INTO sis_produto_estoque_ctrltec (CODPROD, BSTP, CPPN, QMS) VALUES (602, 'NAO', 'N', 5)");
+    executar(
+        "INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, vAQCPRA, cMO, SIT_REG) VALUES "
+        "(601, 15, 12, 1, 'E'), (602, 9, 6, 1, 'E')");
+    for (int i = 0; i < 10; ++i)
+        executar(
+            "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+            "(?, 0, 105, 'E', '', 0)",
+            {i < 5 ? 602 : 601});
+    for (int i = 0; i < 5; ++i)
+        executar(
+            "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+            "(601, 0, 105, 'E', '', 0)");
+    executar(
+        "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_ER, QPER, QTD_PEDIDO, QTD_RSVA, QTD_STP, "
+        "QTD_SALDO, SIT_REG) VALUES (601, 15, 15, 8, 8, 0, 6, 7, 'E'), (602, 5, 5, 0, 0, 0, 0, 5, 'E')");
+    // the unit of parts sale 3491's service order, which takes up to five of part 601
+    executar("INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (3490, 602, 'P003490', 'S3490', 'E')");
+    executar("INSERT INTO sis_produto_estoque_qes (CODPROD, C_PROD, QMS, SIT_REG) VALUES (601, '602', 5, 'E')");
+}
+
+// The part's counters: "QPER,QTD_PEDIDO,QTD_STP".
+QString pedidos(long long codprod)
+{
+    const db::Recordset c =
+        consultar("SELECT QPER, QTD_PEDIDO, QTD_STP FROM sis_produto_estoque_qtde WHERE CODPROD = ?", {codprod});
+    return QStringList{c["QPER"].texto(), c["QTD_PEDIDO"].texto(), c["QTD_STP"].texto()}.join(',');
+}
+
+// The order's items: "item:part:quantity:status ..." (the values of a sale's items after a bar).
+QString itensDoPedido(const QString& tabela, const QString& chave, long long numero)
+{
+    const bool venda = tabela == "osvda_arqpedido";
+    QStringList r;
+    for (db::Recordset i = consultar("SELECT * FROM " + tabela + " WHERE " + chave + " = ? ORDER BY ITEM", {numero});
+         !i.eof(); i.moveNext())
+        r << i["ITEM"].texto() + ":" + i["CODPROD"].texto() + ":" + i["QTDE"].texto() + ":" + i["SPS"].texto() +
+                 (venda ? "|" + i["vCPECA"].texto() + "|" + i["vUnCom"].texto() : QString());
+    return r.join(' ');
+}
+
+TEST_F(ManutencaoPedido, EstoqueAddsPartsFromTheStockToAPartsSaleOrARequest)
+{
+    pecasDoEstoque();
+    struct Caso {
+        const char* nome;
+        QString tela, tipo, pedido;
+        const char* preparo;  // what the order holds besides the fixture's (empty: nothing)
+        QString peca, qtde;
+        QString os;  // the service order the window shows the parts for
+        QString tabela, chave;
+        long long numero, codprod;
+        QString itens, contadores;
+    } const casos[] = {
+        // the sale's waiting item of the part takes the quantity
+        {"a waiting item of a parts sale", TECNICO, "M09-VENDA REPARO", "000003491", "", "PECA MANUTENCAO", "2",
+         "3490", "osvda_arqpedido", "OSVDA", 3491, 601, "1:601:4:120|12,5|", "10,10,6"},
+        // an item closed stays as it closed: the part takes a new item, valued as the stock window does
+        {"a parts sale whose item of the part closed", SUPERVISOR, "M09-VENDA REPARO", "000003491",
+         "UPDATE osvda_arqpedido SET SPS = 999 WHERE OSVDA = 3491", "PECA MANUTENCAO", "1", "3490", "osvda_arqpedido",
+         "OSVDA", 3491, 601, "1:601:2:999|12,5| 2:601:1:120|12|12", "7,7,6"},
+        // a request takes a new item waiting for the central stock's delivery, held for it
+        {"a technician's request", TECNICO, "M10-VENDA STP", "000000901", "", "PECA NOVA MANUTENCAO", "2", "",
+         "osvda_stp_arqpedido", "NR_STP", 901, 602, "1:601:3:120 2:601:3:120 3:602:2:120", "2,2,2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // each case from the fixture's orders and counters
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3491 AND ITEM > 1");
+        executar("UPDATE osvda_arqpedido SET QTDE = 2, SPS = 120 WHERE OSVDA = 3491");
+        executar("UPDATE sis_produto_estoque_qtde SET QPER = 8, QTD_PEDIDO = 8, QTD_STP = 6 WHERE CODPROD = 601");
+        if (*c.preparo) executar(QString::fromLatin1(c.preparo));
+        const QString antes = pedidos(c.codprod);
+        auto& t = abrir(c.tela);
+        escolherPedido(t, c.tipo, c.pedido);
+        EXPECT_TRUE(t.LBLAJUDA->text().startsWith("TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO"));
+        EXPECT_EQ(botoes(t), (QStringList{"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar"}));
+        QStringList listados;
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
+            auto& j = static_cast<service::KORVANTE_FRMACESSO_ESTOQUE&>(f);
+            EXPECT_EQ(G_CONTEXTO, QStringLiteral("MANUTENÇÃO PEDIDO"));
+            EXPECT_EQ(j.LBLENTRFORM->text(), QStringLiteral("MANUTENÇÃO PEDIDO"));
+            EXPECT_EQ(j.LBLcVDA->text(), c.tipo == "M10-VENDA STP" ? "10" : "9");
+            EXPECT_EQ(j.LBLNRPEDIDO->text(), QString::number(c.numero));
+            EXPECT_TRUE(j.visivel("LBLNRPEDIDO"));
+            EXPECT_EQ(j.LBLMPEDIDO->text(), "NR PEDIDO >>");
+            EXPECT_EQ(j.BTVOLTAR->text(), "VOLTAR");
+            EXPECT_EQ(j.LBLOS->text(), c.os);
+            digitar(j, "TXTPESQUISA", c.peca);
+            teclar(j, "TXTPESQUISA", 13);
+            ASSERT_GE(j.GRIDESTOQUE->Rows(), 2);
+            ASSERT_EQ(j.GRIDESTOQUE->TextMatrix(1, 1), c.peca);
+            clicarGrade(j, "GRIDESTOQUE", 1, 1);
+            ASSERT_EQ(j.LBLPROCESSO->text(), "SEL");
+            digitar(j, "TXTQTDE", c.qtde);
+            clicar(j, "BTCONFIRMAR");
+            EXPECT_EQ(j.LBLPROCESSO->text(), "ADICIONAR");
+            for (int l = 1; l < j.GRIDPEDIDO->Rows(); ++l) listados << j.GRIDPEDIDO->TextMatrix(l, 2);
+            clicar(j, "BTVOLTAR");
+        });
+        clicar(t, "BTESTOQUE");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(itensDoPedido(c.tabela, c.chave, c.numero), c.itens);
+        EXPECT_EQ(pedidos(c.codprod), c.contadores) << "the pick counted as ordered, from " << antes.toStdString();
+        {
+            // as the part's orders and units count it
+            core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+            services::RECALCULAR_SALDO_ESTOQUE(QString::number(c.codprod));
+        }
+        EXPECT_EQ(pedidos(c.codprod), c.contadores) << "the counters the part's orders give";
+        EXPECT_EQ(listados.size(), c.itens.count(' ') + 1) << "the window lists the order's items";
+        // back on the order being changed: its items as stored, left only by the close or the abort
+        EXPECT_EQ(t.LBLPROCESSO->text(), "ALTERAR");
+        EXPECT_EQ(t.GRIDPEDIDO->Rows() - 1, c.itens.count(' ') + 1) << "the item grid reloaded";
+        EXPECT_EQ(botoes(t), (QStringList{"BTESTOQUE", "BTENCERRARPEDIDO", "BtAbortar"}));
+        // a later change of an item keeps its check
+        mensagens.esperar(SEM_QUANTIDADE, OK_SOMENTE | INFORMACAO, TITULO_AVISO);
+        alterarItem(t, 1, "0");
+        EXPECT_TRUE(mensagens.consumido());
+        clicar(t, "BTANULAR");
+        clicar(t, "BTENCERRARPEDIDO");
+        clicar(t, "BTSAIR");
+    }
+}
+
+// Closed on another workstation while the part was chosen: nothing is added, and the window says so.
+TEST_F(ManutencaoPedido, APartIsNotAddedToAnOrderClosedMeanwhile)
+{
+    pecasDoEstoque();
+    const QString antes = pedidos(602);
+    auto& t = abrir();
+    escolherPedido(t, "M10-VENDA STP", "000000901");
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
+        auto& j = static_cast<service::KORVANTE_FRMACESSO_ESTOQUE&>(f);
+        digitar(j, "TXTPESQUISA", "PECA NOVA MANUTENCAO");
+        teclar(j, "TXTPESQUISA", 13);
+        clicarGrade(j, "GRIDESTOQUE", 1, 1);
+        digitar(j, "TXTQTDE", "1");
+        executar("UPDATE osvda_stp SET SPS = 999 WHERE NR_STP = 901");
+        mensagens.esperar("O PEDIDO NR >> 901 NÃO ESTA MAIS EM ABERTO ,NÃO E POSSIVEL INCLUIR PEÇAS NELE");
+        clicar(j, "BTCONFIRMAR");
+        EXPECT_EQ(j.LBLPROCESSO->text(), "SEL");
+        clicar(j, "BTVOLTAR");
+    });
+    clicar(t, "BTESTOQUE");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(itensDoPedido("osvda_stp_arqpedido", "NR_STP", 901), "1:601:3:120 2:601:3:120");
+    EXPECT_EQ(pedidos(602), antes);
+}
+
+// A direct sale and an exit order take no parts from the stock window: no Estoque, nor its hint.
+TEST_F(ManutencaoPedido, DirectSalesAndExitOrdersOfferNoStock)
+{
+    const std::pair<const char*, const char*> casos[] = {{"M01-VENDA DIRETA", "000005001"},
+                                                         {"M99-OUTRAS SAIDAS", "000000012"}};
+    for (auto [tipo, pedido] : casos) {
+        SCOPED_TRACE(tipo);
+        auto& t = abrir();
+        escolherPedido(t, tipo, pedido);
+        EXPECT_EQ(botoes(t), (QStringList{"BTENCERRARPEDIDO", "BtAbortar"}));
+        EXPECT_TRUE(t.LBLAJUDA->text().startsWith("DE UM DUPLO CLICK NO ITEM DA GRID"));
+        clicarGrade(t, "GRIDPEDIDO", 1, 2);
+        clicar(t, "BTANULAR");
+        EXPECT_FALSE(t.BTESTOQUE->isVisibleTo(&t));
+        clicar(t, "BTENCERRARPEDIDO");
+        clicar(t, "BTSAIR");
+    }
+}
+
+// The stock label of the picked item shows the part's counters and hides them again.
+TEST_F(ManutencaoPedido, TheStockLabelTogglesThePartsStockDetail)
+{
+    pecasDoEstoque();
+    auto& t = abrir();
+    escolherPedido(t, "M09-VENDA REPARO", "000003491");
+    clicarGrade(t, "GRIDPEDIDO", 1, 2);
+    ASSERT_TRUE(t.LBLMESTOQUE->isVisibleTo(&t));
+    EXPECT_EQ(t.LBLMESTOQUE->text(), "ESTOQUE");
+    EXPECT_FALSE(t.FRAESTOQUE->isVisibleTo(&t));
+    clicar(t, "LBLMESTOQUE");
+    EXPECT_EQ(t.LBLMESTOQUE->text(), "ESTQ.DET");
+    EXPECT_TRUE(t.FRAESTOQUE->isVisibleTo(&t));
+    EXPECT_EQ(QStringList({t.LBLESTOQUETOTAL->text(), t.LBLESTOQUEREPARO->text(), t.LBLESTOQUEPEDIDO->text(),
+                           t.LBLESTOQUESTP->text(), t.LBLESTOQUESALDO->text()}),
+              QStringList({"15", "15", "8", "6", "7"}));
+    clicar(t, "LBLMESTOQUE");
+    EXPECT_EQ(t.LBLMESTOQUE->text(), "ESTOQUE");
+    EXPECT_FALSE(t.FRAESTOQUE->isVisibleTo(&t));
+    // another item picked starts from the label, its detail hidden
+    clicar(t, "LBLMESTOQUE");
+    clicar(t, "BTANULAR");
+    clicarGrade(t, "GRIDPEDIDO", 1, 2);
+    EXPECT_EQ(t.LBLMESTOQUE->text(), "ESTOQUE");
+    EXPECT_FALSE(t.FRAESTOQUE->isVisibleTo(&t));
 }
 
 TEST_F(ManutencaoPedido, AFormWithoutItsProcessesCannotLeaveTheStart)

@@ -286,7 +286,13 @@ TEST_F(OutrasSaidas, AClosedOrderExitFromTheWithdrawalToTheSale)
     EXPECT_FALSE(t.visivel("BtSair"));
     EXPECT_FALSE(t.FRAOPCAO->isEnabled()) << "no other order while this one is open";
 
+    // once committed, the close says what it wrote: the sale, its order, its status and its parts
+    mensagens.esperar("PEDIDO DE PEÇAS NR >>>> " + proximaChave("osvda") +
+                          " GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO 3741 - STATUS >> 120-PEDIDO GRAVADO >> "
+                          "BT-3745 BATERIA NOTEBOOK (2 PCS)",
+                      INFORMACAO);
     clicar(t, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
     const long long venda = t.LBLNRPEDIDO->text().toLongLong();
     const long long movimento = t.LBLIDestq->text().toLongLong();
     ASSERT_NE(venda, 0);
@@ -351,6 +357,10 @@ TEST_F(OutrasSaidas, TheAbortThrowsAwayOnlyTheOpenOrderWhenTheUserConfirms)
     procurar(t, "3741");
     retirar(t, "1");
     const long long fechado = pedServ(t);
+    mensagens.esperar("PEDIDO DE PEÇAS NR >>>> " + proximaChave("osvda") +
+                          " GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO 3741 - STATUS >> 120-PEDIDO GRAVADO >> "
+                          "BT-3745 BATERIA NOTEBOOK (1 PCS)",
+                      INFORMACAO);
     clicar(t, "BTENCERRARPEDIDO");
     const long long venda = t.LBLNRPEDIDO->text().toLongLong();
 
@@ -608,6 +618,10 @@ TEST_F(OutrasSaidasDemo, TheDemoUserTakesAPartForAClosedUnitFromTheSupervisorMen
         clicar(t, "BtRetirar");
         ASSERT_EQ(t.GRIDPEDIDO->Rows(), 2);
         EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 3), "CAPACITOR 470UF");
+        mensagens.esperar("PEDIDO DE PEÇAS NR >>>> " + proximaChave("osvda") +
+                              " GRAVADO COM SUCESSO PARA A ORDEM DE SERVIÇO 88020 - STATUS >> 120-PEDIDO GRAVADO >> "
+                              "PC-88501 CAPACITOR 470UF (1 PCS)",
+                          INFORMACAO);
         clicar(t, "BTENCERRARPEDIDO");
         clicar(t, "BtSair");
     });

@@ -133,14 +133,36 @@ TEST_F(TelasLaterais, BothOpenersGiveOneCommercialScreen)
         EXPECT_EQ(g.legenda("LBLAJUDA"), QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
         EXPECT_EQ(g.TABGERAL->TabCaption(g.TABGERAL->Tab()), "Pesquisa");
         EXPECT_EQ(g.TABGERAL->TabCaption(7), "Resultado ");
-        // the design's Top 2640 would run the 5655-high grid past the foot of its page: it keeps
-        // its height and stands inside the "Resultado" page
+        // the "Resultado " page: the grid above its two count labels, all inside the page (the
+        // design's Top 2640 would run the 5655-high grid past the page's foot and over the labels)
         g.show();  // the pages take their size from the shown tab control
         g.TABGERAL->clicarAba(7);
-        EXPECT_EQ(g.GRIDDADOS->height(), px(5655));
-        EXPECT_EQ(g.GRIDDADOS->parentWidget(), g.TABGERAL->pagina(7));
-        EXPECT_TRUE(g.TABGERAL->pagina(7)->rect().contains(g.GRIDDADOS->geometry()))
-            << g.GRIDDADOS->y() << "+" << g.GRIDDADOS->height() << " in " << g.TABGERAL->pagina(7)->height();
+        QWidget* resultado = g.TABGERAL->pagina(7);
+        EXPECT_TRUE(g.FRARESULTADO->isVisibleTo(resultado));
+        EXPECT_EQ(g.GRIDDADOS->parentWidget(), g.FRARESULTADO);
+        EXPECT_EQ(g.legenda("LBLITENSELECIONADOS"), "FORAM SELECIONADOS ITEMS");
+        EXPECT_EQ(g.legenda("LBLQTDE_REG"), "QTDE  TOTAL");
+        EXPECT_TRUE(resultado->rect().contains(g.FRARESULTADO->geometry()));
+        for (QWidget* w : std::initializer_list<QWidget*>{g.GRIDDADOS, g.LBLITENSELECIONADOS, g.LBLQTDE_REG})
+            EXPECT_TRUE(g.FRARESULTADO->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_LE(g.GRIDDADOS->geometry().bottom(), g.LBLITENSELECIONADOS->y()) << "the labels below the grid";
+        EXPECT_GE(g.GRIDDADOS->height(), px(4800));
+        EXPECT_LE(g.GRIDDADOS->height(), px(5655));
+        // the "Informação" page: its heading and the four fixed lines
+        g.TABGERAL->clicarAba(8);
+        EXPECT_EQ(g.TABGERAL->TabCaption(8), QStringLiteral("Informação"));
+        EXPECT_TRUE(g.FRADADOS->isVisibleTo(g.TABGERAL->pagina(8)));
+        EXPECT_EQ(g.legenda("LBLMDADOS"), QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"));
+        QStringList linhas;
+        for (const QLabel* l : g.FRADADOS->findChildren<QLabel*>())
+            if (l != g.LBLMDADOS && !l->text().isEmpty()) linhas << l->text();
+        EXPECT_EQ(linhas, (QStringList{
+                              QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS "
+                                             "PENDENTE DE DEVOLUÇÃO FISCAL"),
+                              QStringLiteral("2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL "
+                                             ",DETALHANDO OS ITEMS ENVIADOS E OS ITEMS PENDENTE"),
+                              QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO"),
+                              QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO")}));
         g.TABGERAL->clicarAba(0);
         EXPECT_EQ(g.GRIDDADOS->Rows(), 2);  // empty
         EXPECT_EQ(visiveis(g, {"BtImp", "BTAJUDA", "BtSair", "BtConfirmar", "BtSalvar", "BTCancelar", "BtAlterar",

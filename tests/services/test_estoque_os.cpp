@@ -176,6 +176,8 @@ TEST_F(EstoqueOs, PendingPartsOrdersOfTheServiceOrderHoldTheRepair)
         {120, {131}, 5, false},      {120, {999}, 10, false},
         // a part returned to stock holds nothing, whatever the process; its order still must stand
         {131, {131, 121}, 5, true},  {131, {999, 121}, 10, true}, {120, {121}, 5, false},
+        // a part written off against the sale (the bench's DESCARTE) is settled: its order still must stand
+        {131, {131, 999}, 5, true},  {131, {999}, 5, true},       {120, {999}, 5, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.pedido) + " process " + std::to_string(c.processo));

@@ -151,9 +151,9 @@ struct PassoFluxoOs {
     std::optional<ComentarioFluxo> COMENTARIO;
     bool USUARIO = true;
 };
-// The workflow row of the step: inserted with the status before the step, or every "OS" row of
-// the order updated with the next status; the process is the one that follows the next status
-// (0 when none). Answers that process.
+// The workflow row of the step: inserted, or every "OS" row of the order updated, with the next
+// status and the process that follows it (0 when none), so that the row names the status the unit
+// waits at beside the process that takes it (docs/decisions.md). Answers that process.
 long long GRAVAR_PASSO_FLUXO_TRABALHO(const PassoFluxoOs& p);
 
 // --- support request

@@ -226,6 +226,8 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
             case ResultadoDescarte::GRAVADO:
                 LBLIDpOSVDA->setText(QString::number(chave));
                 irPara("ADICIONAR");
+                // once committed, what the write-off wrote: the sale item and the request item
+                mensagem(DESCREVER_DESCARTE(chave, d.IDpSTP), INFORMACAO);
                 break;
             case ResultadoDescarte::RECUSADO:
                 mensagem(recusa, OK_SOMENTE | INFORMACAO,

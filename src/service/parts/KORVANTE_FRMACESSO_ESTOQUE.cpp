@@ -10,6 +10,7 @@
 #include "documentos_pecas.h"
 
 #include "grades_pecas.h"
+#include "manutencao_pedidos.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
@@ -92,6 +93,10 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
 // request takes its number only when the request screen concludes it: until then the caption
 // "NR STP >>" reads "NOVO", as the request screen's own number does, not the temporary order's
 // number the picks are filed under. "S.TECNICO", the other stock exits, reads as "OUTRAS SAIDA".
+// The parts order maintenance keeps the kind of the order it hands over (a parts sale or a parts
+// request), whose own number shows.
+const QString MANUTENCAO_PEDIDO = QStringLiteral("MANUTENÇÃO PEDIDO");
+constexpr long long DO_CHAMADOR = -1;  // the document kind the caller wrote
 struct Identidade {
     const char* entrform;
     const char* voltar;
@@ -105,6 +110,7 @@ const Identidade IDENTIDADES[] = {
     {"TECNICO", "TÉCNICO", TIPO_VENDA_OS.valor(), "NR PedServ >>", nullptr},
     {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP.valor(), "NR STP >>", "NOVO"},
     {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr, nullptr},
+    {"MANUTENÇÃO PEDIDO", "VOLTAR", DO_CHAMADOR, "NR PEDIDO >>", nullptr},
 };
 
 long long numeroDe(const QLabel* rotulo)
@@ -244,6 +250,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::prepararAbertura(const EntregaAcessoEstoque& e)
     LBLIBM->setText(e.IBM);
     LBLOPERACAO->setText(e.OPERACAO);
     LBLENTRFORM->setText(e.ENTRFORM);
+    tecnico_ = e.CFTEC;
     chamador_ = e.chamador;
     telaChamadora_ = dynamic_cast<Form*>(e.chamador);
     irPara("INICIAR");
@@ -255,7 +262,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
         for (const Identidade& i : IDENTIDADES) {
             if (LBLENTRFORM->text() != QString::fromUtf8(i.entrform)) continue;
             BTVOLTAR->setText(QString::fromUtf8(i.voltar));
-            LBLcVDA->setText(i.cVDA ? QString::number(i.cVDA) : QString());
+            if (i.cVDA != DO_CHAMADOR) LBLcVDA->setText(i.cVDA ? QString::number(i.cVDA) : QString());
             LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
             LBLESTOQUE->setText(ESTOQUE_REPARO);
             LBLMPEDIDO->setVisible(i.mPedido != nullptr);
@@ -280,6 +287,11 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_COMBO()
             },
             [this] { CMBCSTESTOQUE_Click(); });
     });
+}
+
+bool KORVANTE_FRMACESSO_ESTOQUE::emManutencao() const
+{
+    return LBLENTRFORM->text() == MANUTENCAO_PEDIDO;
 }
 
 bool KORVANTE_FRMACESSO_ESTOQUE::podeConfirmar() const
@@ -535,10 +547,13 @@ void KORVANTE_FRMACESSO_ESTOQUE::MOSTRAR_DADOS()
             if (!os) return;
             LBLPARTN->setText(os->PARTN.value_or(QString()));
         }
-        // the caller's document: its temporary order
+        // the caller's document: its temporary order, or the order under maintenance
         if (!LBLcVDA->text().isEmpty() && !LBLNRPEDIDO->text().isEmpty()) {
-            if (const std::optional<CabecalhoPecas> d =
-                    DOCUMENTO_PECAS(DocumentoDasPecas::PEDIDO_TEMP, numeroDe(LBLNRPEDIDO))) {
+            const DocumentoDasPecas documento =
+                !emManutencao() ? DocumentoDasPecas::PEDIDO_TEMP
+                : plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_PEDIDO_STP ? DocumentoDasPecas::PEDIDO_STP
+                                                                                 : DocumentoDasPecas::VENDA_OS;
+            if (const std::optional<CabecalhoPecas> d = DOCUMENTO_PECAS(documento, numeroDe(LBLNRPEDIDO))) {
                 if (d->IDtVDA) LBLcVDA->setText(*d->IDtVDA);
                 LBLVENDA->setText(d->TIPO_VDA);
                 LBLFCDTHR_EMISSAO->setText(d->EMITENTE);
@@ -603,8 +618,10 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                                "VERIFIQUE A PEÇA SOLICITADA - ACESSO NEGADO"),
                 true, false);
         if (LBLBLOQUEIASTP->text() == QLatin1String("NAO")) {
-            if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), core::SESSAO().cus()))
-                return recusar({}, false, false);
+            // the requests of the technician whose parts the picks are
+            const long long tecnico =
+                tecnico_.isEmpty() ? core::SESSAO().cus() : plataforma::regras::inteiro(tecnico_).value_or(0);
+            if (!services::VERIFICAR_STP_PENDENTE(LBLCODPROD->text(), tecnico)) return recusar({}, false, false);
         } else if (plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_PEDIDO_STP) {
             return recusar(QStringLiteral("ACESSO AO ESTOQUE VIA STP DESTE PRODUTO ESTA BLOQUEADO,UTILIZE A OPÇÃO "
                                           "OSVDA,MAIORES DETALHES COM O SUPERVISOR DO SUSTEMA"),
@@ -684,7 +701,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO()
         e.SPS = numeroDe(LBLSPS);
         e.TE = LBLTE->text();
         e.cVDA = numeroDe(LBLcVDA);
-        switch (GRAVAR_ESCOLHA_PEDIDO_TEMP(e)) {
+        switch (emManutencao() ? GRAVAR_ESCOLHA_PEDIDO_SERVICO(e) : GRAVAR_ESCOLHA_PEDIDO_TEMP(e)) {
             case ResultadoEscolha::GRAVADA:
                 irPara("ADICIONAR");
                 break;
@@ -715,7 +732,12 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDOPEDIDO_TEMP()
 {
     armadilha("CARREGAR_GRIDOPEDIDO_TEMP", [this] {
         AJUSTAR_GRIDOSVDA_TEMP();
-        const TotaisPedidoOs totais = CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), false);
+        // the order under maintenance lists its own items: a parts sale's, or a request's
+        const TotaisPedidoOs totais =
+            !emManutencao() ? CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), false)
+            : plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_PEDIDO_STP
+                ? CARREGAR_GRADE_ITENS_STP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO))
+                : CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(*GRIDPEDIDO, LBLNRPEDIDO->text());
         if (!mostrarTotaisPedido(totais, *TABGERAL, ABA_PRODUTOS, *LBLQTDEITEM, *LBLITEM, *GRIDPEDIDO)) return;
         TABGERAL->setTabVisible(ABA_PRODUTOS, true);
         FRAPRODUTOS->show();

@@ -7,7 +7,9 @@
 //
 // Every opening hands the window over what it needs (EntregaAcessoEstoque): the labels of an
 // earlier caller are emptied first, so nothing of another caller's order or service order shows.
-// Going back (or closing the window) reloads the order grid of the caller that opened it.
+// Going back (or closing the window) reloads the order grid of the caller that opened it. The
+// parts order maintenance hands over an open order itself (a parts sale or a parts request): the
+// picks are added to it, and its items are what the order tab lists.
 
 #include "PainelPesquisaEstoque.h"
 #include "TelaAcessoPecas.h"
@@ -28,12 +30,14 @@ protected:
 
 // The hand-over of an opening.
 struct EntregaAcessoEstoque {
-    QString ENTRFORM;  // the caller's identity: "TECNICO", "STP SOLICITA PECA", "CONTROLE TECNICO", "S.TECNICO"
+    QString ENTRFORM;  // the caller's identity: "TECNICO", "STP SOLICITA PECA", "CONTROLE TECNICO", "S.TECNICO",
+                       // "MANUTENÇÃO PEDIDO" (the parts order maintenance)
     QString OPERACAO;  // its operation word
     QString cVDA;      // the kind of its document: "9" parts sale of a service order, "10" parts request
-    QString NRPEDIDO;  // its temporary order (PedServ)
+    QString NRPEDIDO;  // its temporary order (PedServ), or the order under maintenance
     QString OS;        // its service order
     QString IBM;       // the service order's customer-specific handling flag
+    QString CFTEC;     // the technician whose parts the picks are (empty: the session's user)
     ChamadorAcessoEstoque* chamador = nullptr;  // a screen; none for a consultation
 };
 
@@ -113,8 +117,12 @@ private:
     // The titled box of the checks and the search.
     static void avisar(const QString& texto);
 
+    // An opening of the parts order maintenance: the picks go into the order itself.
+    bool emManutencao() const;
+
     QPointer<plataforma::ui::Form> telaChamadora_;
     ChamadorAcessoEstoque* chamador_ = nullptr;
+    QString tecnico_;  // the technician whose pending requests a pick weighs
 };
 
 }  // namespace service

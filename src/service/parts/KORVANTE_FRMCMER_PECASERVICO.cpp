@@ -74,6 +74,8 @@ const CodigoErro ERROS[] = {
     {"BTEXLUIRITEM_Click", "K-0372-00010", "K-0300-00010", "BTEXLUIRITEM_Click"},
     {"BTCONFIRMAR_Click", "K-0372-00005", "K-0300-00005", "BTCONFIRMAR_Click"},
     {"BTANULAR_Click", "K-0372-00004", "K-0300-00004", "BTANULAR_Click"},
+    {"BTESTOQUE_Click", "K-0372-00008", "K-0300-00008", "BTESTOQUE_Click"},
+    {"LBLMESTOQUE_Click", "K-0372-00022", "K-0300-00022", "LBLMESTOQUE_Click"},
 };
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
@@ -197,13 +199,19 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     LBLPEDIDO = campo("LBLPEDIDO", "PEDIDO", 300);
     LBLEMITENTE = campo("LBLEMITENTE", "EMITENTE", 660);
     LBLDATA = campo("LBLDATA", "DATA", 1020);
-    LBLRAZAOSOCIAL = campo("LBLRAZAOSOCIAL", "RAZÃO SOCIAL", 1380);
-    LBLORDEMSERVICO = campo("LBLORDEMSERVICO", "ORDEM DE SERVIÇO", 1740);
+    LBLHORA = campo("LBLHORA", "HORA", 1380);
+    LBLTIPOESTOQUE = campo("LBLTIPOESTOQUE", "TIPO DE ESTOQUE", 1740);
+    LBLTIPOVENDA = campo("LBLTIPOVENDA", "TIPO DE VENDA", 2100);
+    LBLRAZAOSOCIAL = campo("LBLRAZAOSOCIAL", "RAZÃO SOCIAL", 2460);
+    LBLORDEMSERVICO = campo("LBLORDEMSERVICO", "ORDEM DE SERVIÇO", 2820);
+    LBLSERIEPECA = campo("LBLSERIEPECA", "SERIE PEÇA", 3180);
+    LBLCTRLINTERNO = campo("LBLCTRLINTERNO", "CTRL INTERNO", 3540);
+    LBLTECNICO = campo("LBLTECNICO", "TECNICO-COMPRADOR", 3900);
 
     FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6000, abaProdutos);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, ALTURA_ITENS, FRAPRODUTOS);
 
-    FRAMANUTENCAO = criar<Moldura>("FRAMANUTENCAO", 60, 60, 11520, 6000, abaItem);
+    FRAMANUTENCAO = criar<Moldura>("FRAMANUTENCAO", 60, 60, 11520, 2160, abaItem);
     FRAMANUTENCAO->setTitle(QStringLiteral("MANUTENÇÃO DO PEDIDO"));
     LBLCODIGOPECA = criar<Rotulo>("LBLCODIGOPECA", 120, 300, 2400, 450, FRAMANUTENCAO);
     LBLCODIGOPECA->setFontBold(true);
@@ -211,10 +219,31 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     FRAALTERAR = criar<Moldura>("FRAALTERAR", 120, 900, 4000, 1000, FRAMANUTENCAO);
     FRAALTERAR->setTitle(QStringLiteral("QTDE"));
     TXTQTDE = criar<CaixaTexto>("TXTQTDE", 120, 360, 1500, 315, FRAALTERAR);
-    LBLMESTOQUE = criar<Rotulo>("LBLMESTOQUE", 4440, 900, 1200, 285, FRAMANUTENCAO);
+    // the stock label and its detail stand below the item panel, which stays disabled until the
+    // item is changed: the label answers all the same
+    LBLMESTOQUE = criar<Rotulo>("LBLMESTOQUE", 180, 2340, 1200, 285, abaItem);
     LBLMESTOQUE->setText(QStringLiteral("ESTOQUE"));
     LBLMESTOQUE->setToolTip(QStringLiteral("DE UM DUPLO  CLICK NO LABEL PARA MOSTRAR DETALHADAMENTE O ESTOQUE"));
     LBLMESTOQUE->hide();
+    // the stock detail the label shows: the picked part's counters
+    FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 180, 2700, 8040, 1000, abaItem);
+    FRAESTOQUE->setTitle(QStringLiteral("ESTOQUE DA PEÇA"));
+    {
+        int esquerda = 120;
+        auto contador = [&](Rotulo*& membro, const char* nome, const char* legenda) {
+            criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), esquerda, 300, 1500, 285, FRAESTOQUE)
+                ->setText(QString::fromUtf8(legenda));
+            membro = criar<Rotulo>(QString::fromLatin1(nome), esquerda, 600, 1500, 285, FRAESTOQUE);
+            membro->setFontBold(true);
+            esquerda += 1560;
+        };
+        contador(LBLESTOQUETOTAL, "LBLESTOQUETOTAL", "ESTOQUE TOTAL");
+        contador(LBLESTOQUEREPARO, "LBLESTOQUEREPARO", "REPARO");
+        contador(LBLESTOQUEPEDIDO, "LBLESTOQUEPEDIDO", "PEDIDO");
+        contador(LBLESTOQUESTP, "LBLESTOQUESTP", "STP");
+        contador(LBLESTOQUESALDO, "LBLESTOQUESALDO", "SALDO");
+    }
+    FRAESTOQUE->hide();
 
     // the buttons
     filaDeBotoes(nullptr, {120, 8340, 900, 450, 900},
@@ -223,7 +252,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
                   {&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"},
                   {&BtAlterar, "BtAlterar", "ALTERAR"},
                   {&BtExcluir, "BtExcluir", "EXCLUIR"},
-                  {&BTESTOQUE, "BTESTOQUE", "&Estoque"},
+                  {&BTESTOQUE, "BTESTOQUE", "Es&toque"},
                   {&BTENCERRARPEDIDO, "BTENCERRARPEDIDO", "&Encerrar Pedido"},
                   {&BtAbortar, "BtAbortar", "A&bortar"},
                   {&BTCONFIRMAR, "BTCONFIRMAR", "Confirmar"},
@@ -253,6 +282,8 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
     BTEXLUIRITEM->Click = [this] { BTEXLUIRITEM_Click(); };
     BTANULAR->Click = [this] { BTANULAR_Click(); };
+    BTESTOQUE->Click = [this] { BTESTOQUE_Click(); };
+    LBLMESTOQUE->Click = [this] { LBLMESTOQUE_Click(); };
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::armadilha(const char* procedimento, const std::function<void()>& corpo)
@@ -268,6 +299,12 @@ void KORVANTE_FRMCMER_PECASERVICO::armadilha(const char* procedimento, const std
 const TipoPedidoServico* KORVANTE_FRMCMER_PECASERVICO::tipo() const
 {
     return TIPO_PEDIDO_SERVICO(texto::numeroInicial(LBLTIPOPEDIDO->text()).paraInteiro(Arredondamento::Truncar));
+}
+
+bool KORVANTE_FRMCMER_PECASERVICO::comEstoque() const
+{
+    const TipoPedidoServico* t = tipo();
+    return t && t->comEstoque;
 }
 
 long long KORVANTE_FRMCMER_PECASERVICO::numeroPedido() const
@@ -312,6 +349,10 @@ void KORVANTE_FRMCMER_PECASERVICO::LIMPAR_CAMPOS()
         for (Rotulo* r : {LBLITEMPED, LBLQTDE, LBLCODIGOPECA, LBLDESCRPECA, LBLCODESTQ, LBLSALDO, LBLBLOQUEIASTP,
                           LBLCPPN, LBLQTDPERMITIDA, LBLQTDSOLICITADA, LBLCODPRODSERV, LBLCODTEC})
             r->clear();
+        // nor the header of the order shown before
+        for (Rotulo* r : {LBLPEDIDO, LBLEMITENTE, LBLDATA, LBLHORA, LBLTIPOESTOQUE, LBLTIPOVENDA, LBLRAZAOSOCIAL,
+                          LBLORDEMSERVICO, LBLSERIEPECA, LBLCTRLINTERNO, LBLTECNICO})
+            r->clear();
         TXTQTDE->clear();
     });
 }
@@ -342,7 +383,8 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_BOTOES()
         } else if (em("MOSTRAR")) {
             for (Botao* b : {BTSAIR, BtAlterar, BtExcluir, BTCANCELAR}) b->show();
         } else if (em("ALTERAR")) {
-            // parts are not added here: no stock window takes an order under maintenance
+            // parts are added from the stock to a parts sale or a request
+            BTESTOQUE->setVisible(comEstoque());
             BTENCERRARPEDIDO->show();
             BtAbortar->show();
         }
@@ -411,10 +453,12 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
             GRIDPEDIDO->setEnabled(false);
         } else if (em("ALTERAR")) {
             LBLAJUDA->show();
-            LBLAJUDA->setText(QStringLiteral(
-                "TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO, DE UM DUPLO CLICK NO ITEM DA GRID PARA ALTERAR O ITEM "
-                "ESPECIFICO,TECLE ENCERRAR PARA FINALIZAR O PEDIDO ,OU TECLE ABORTAR PARA EXLUIR O PEDIDO E ABORTAR DO "
-                "SISTEMA"));
+            // an order that takes no parts from the stock is not told to press Estoque
+            const QString estoque = QStringLiteral("TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO, ");
+            LBLAJUDA->setText((comEstoque() ? estoque : QString()) +
+                              QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID PARA ALTERAR O ITEM "
+                                             "ESPECIFICO,TECLE ENCERRAR PARA FINALIZAR O PEDIDO ,OU TECLE ABORTAR "
+                                             "PARA EXLUIR O PEDIDO E ABORTAR DO SISTEMA"));
             mostrarPedido();
             GRIDPEDIDO->setEnabled(true);
         }
@@ -505,6 +549,17 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
         LBLDATA->setText(l->pedido.DT_EM);
         LBLRAZAOSOCIAL->setText(l->pedido.CLIENTE);
         LBLEMITENTE->setText(l->pedido.VENDEDOR);
+        // the rest of the header: its time, stock and sale, the unit and the technician
+        if (const TipoPedidoServico* t = tipo()) {
+            const CabecalhoPedidoServico c = CABECALHO_PEDIDO_SERVICO(*t, numeroPedido());
+            LBLHORA->setText(c.HR_EM);
+            LBLTIPOESTOQUE->setText(t->codigo == TIPO_VENDA_DIRETA ? QString() : TelaAcessoPecas::ESTOQUE_REPARO);
+            LBLTIPOVENDA->setText(c.TIPO_VENDA);
+            LBLORDEMSERVICO->setText(c.NR_OS ? QString::number(c.NR_OS) : QString());
+            LBLSERIEPECA->setText(c.SERIE_PECA);
+            LBLCTRLINTERNO->setText(c.CTRL_INTERNO);
+            LBLTECNICO->setText(c.TECNICO);
+        }
         irPara("MOSTRAR");
     });
 }
@@ -882,6 +937,10 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         LBLQTDE->setText(TXTQTDE->text());
         for (Botao* b : {BTCANCELAR, BTSAIR, BTESTOQUE, BTENCERRARPEDIDO, BTCONFIRMAR}) b->hide();
         GRIDPEDIDO->hide();
+        // the item's stock detail on request
+        LBLMESTOQUE->setText(QStringLiteral("ESTOQUE"));
+        LBLMESTOQUE->show();
+        FRAESTOQUE->hide();
         if (t && t->codigo == TIPO_VENDA_DIRETA) MOSTRAR_ITENPEDIDO();
         else FRAALTERAR->hide();
         carregarDadosItem({item.nITEM, item.nCODPROD});
@@ -948,6 +1007,7 @@ void KORVANTE_FRMCMER_PECASERVICO::BTANULAR_Click()
         BTEXLUIRITEM->hide();
         BTALTERARITEM->hide();
         BTENCERRARPEDIDO->show();
+        BTESTOQUE->setVisible(comEstoque());
         BtAbortar->show();
         FRAMANUTENCAO->hide();
         BTCONFIRMAR->hide();
@@ -958,6 +1018,64 @@ void KORVANTE_FRMCMER_PECASERVICO::BTANULAR_Click()
         TABGERAL->setTabVisible(ABA_ITEM, false);
         TABGERAL->setTab(ABA_PRODUTOS);
         linhaItem_ = 0;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts from the stock and the stock detail
+
+void KORVANTE_FRMCMER_PECASERVICO::BTESTOQUE_Click()
+{
+    armadilha("BTESTOQUE_Click", [this] {
+        const TipoPedidoServico* t = tipo();
+        if (!t || !t->comEstoque) return;
+        for (Botao* b : {BTSAIR, BTCANCELAR, BTSTP, BTDESCARTE}) b->hide();
+        BTENCERRARPEDIDO->show();
+        BtAbortar->show();
+        // The order stays being changed: its item commands keep their check ("ALTERAR"), which
+        // an order left at "INICIAR" would skip.
+        G_PROCESSO = LBLPROCESSO->text();
+        G_CONTEXTO = QStringLiteral("MANUTENÇÃO PEDIDO");
+        const CabecalhoPedidoServico cabecalho = CABECALHO_PEDIDO_SERVICO(*t, numeroPedido());
+        EntregaAcessoEstoque entrega;
+        entrega.ENTRFORM = entrega.OPERACAO = G_CONTEXTO;
+        entrega.cVDA = t->codigo.texto();
+        entrega.NRPEDIDO = QString::number(numeroPedido());
+        if (cabecalho.NR_OS != 0) entrega.OS = QString::number(cabecalho.NR_OS);
+        if (cabecalho.tecnico != 0) entrega.CFTEC = QString::number(cabecalho.tecnico);
+        entrega.chamador = this;
+        auto& estoque = Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>();
+        estoque.prepararAbertura(entrega);
+        estoque.Show(true);
+    });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDOPEDIDO_TEMP()
+{
+    CARREGAR_GRIDPEDIDO();
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::LBLMESTOQUE_Click()
+{
+    armadilha("LBLMESTOQUE_Click", [this] {
+        if (LBLMESTOQUE->text() == QLatin1String("ESTQ.DET")) {
+            LBLMESTOQUE->setText(QStringLiteral("ESTOQUE"));
+            FRAESTOQUE->hide();
+            return;
+        }
+        if (LBLMESTOQUE->text() != QLatin1String("ESTOQUE")) return;
+        const std::optional<LinhaItem> item = itemEscolhido();
+        const std::optional<PecaEstoque> p = item ? PECA_ESTOQUE(item->CODPROD) : std::nullopt;
+        using P = PecaEstoque;
+        const std::pair<Rotulo*, std::optional<QString> P::*> contadores[] = {{LBLESTOQUETOTAL, &P::QTD_ATUAL},
+                                                                              {LBLESTOQUEREPARO, &P::QTD_ER},
+                                                                              {LBLESTOQUEPEDIDO, &P::QTD_PEDIDO},
+                                                                              {LBLESTOQUESTP, &P::QTD_STP},
+                                                                              {LBLESTOQUESALDO, &P::QTD_SALDO}};
+        for (auto [rotulo, campo] : contadores)
+            rotulo->setText(p ? ((*p).*campo).value_or(QStringLiteral("0")) : QString());
+        FRAESTOQUE->show();
+        LBLMESTOQUE->setText(QStringLiteral("ESTQ.DET"));
     });
 }
 

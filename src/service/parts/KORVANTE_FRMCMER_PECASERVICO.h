@@ -9,9 +9,11 @@
 //
 // The screen moves by the action word in LBLPROCESSO: "INICIAR" (choose the kind), "INFORMAR"
 // (search by number, or list the kind's open orders), "SEL" (a unit found), "MOSTRAR" (an order
-// chosen, its items read-only), "ALTERAR" (the order being changed, its items clickable); the
-// commands set "EXCLUIR" and "ENCERRAR" for their checks.
+// chosen, its items read-only), "ALTERAR" (the order being changed, its items clickable, parts
+// added to a parts sale or a request from the stock access window); the commands set "EXCLUIR"
+// and "ENCERRAR" for their checks.
 
+#include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "manutencao_pedidos.h"
 
 #include "platform/controle_grade.h"
@@ -23,7 +25,7 @@
 
 namespace service {
 
-class KORVANTE_FRMCMER_PECASERVICO : public processo::TelaProcesso {
+class KORVANTE_FRMCMER_PECASERVICO : public processo::TelaProcesso, public ChamadorAcessoEstoque {
     Q_OBJECT
 public:
     enum class Variante { SUPERVISOR, TECNICO };
@@ -65,6 +67,10 @@ public:
     void BTCONFIRMAR_Click();
     void BTEXLUIRITEM_Click();
     void BTANULAR_Click();
+    void BTESTOQUE_Click();
+    void LBLMESTOQUE_Click();
+    // The stock access window, left, reloads the order's items it added to.
+    void CARREGAR_GRIDOPEDIDO_TEMP() override;
 
     // --- state
     plataforma::ui::Rotulo *LBLCTRL, *LBLOS, *LBLTIPOPEDIDO, *LBLNUMEROPEDIDO, *LBLFORMULARIO, *LBLITEMPED, *LBLQTDE,
@@ -79,10 +85,13 @@ public:
     // --- the order
     plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura *FRAPEDIDO, *FRAPRODUTOS, *FRAMANUTENCAO, *FRAALTERAR;
-    plataforma::ui::Rotulo *LBLPEDIDO, *LBLEMITENTE, *LBLDATA, *LBLRAZAOSOCIAL, *LBLORDEMSERVICO, *LBLCODIGOPECA,
-        *LBLDESCRPECA;
+    plataforma::ui::Rotulo *LBLPEDIDO, *LBLEMITENTE, *LBLDATA, *LBLHORA, *LBLTIPOESTOQUE, *LBLTIPOVENDA,
+        *LBLRAZAOSOCIAL, *LBLORDEMSERVICO, *LBLSERIEPECA, *LBLCTRLINTERNO, *LBLTECNICO, *LBLCODIGOPECA, *LBLDESCRPECA;
     plataforma::ui::Grade* GRIDPEDIDO;
     plataforma::ui::CaixaTexto* TXTQTDE;
+    // the picked item's part in the stock, shown by the stock label
+    plataforma::ui::Moldura* FRAESTOQUE;
+    plataforma::ui::Rotulo *LBLESTOQUETOTAL, *LBLESTOQUEREPARO, *LBLESTOQUEPEDIDO, *LBLESTOQUESTP, *LBLESTOQUESALDO;
     // --- buttons
     plataforma::ui::Botao *BTSAIR, *BTCANCELAR, *BTPESQUISAR, *BtAlterar, *BtExcluir, *BTESTOQUE, *BTENCERRARPEDIDO,
         *BtAbortar, *BTCONFIRMAR, *BTANULAR, *BTALTERARITEM, *BTEXLUIRITEM, *BTAJUDA, *BtImp, *BTDESCARTE, *BTSTP;
@@ -101,6 +110,8 @@ private:
     bool em(const char* palavra) const { return emAcao(palavra); }
     void armadilha(const char* procedimento, const std::function<void()>& corpo);
     const TipoPedidoServico* tipo() const;
+    // Whether the order on screen takes parts from the stock access window.
+    bool comEstoque() const;
     long long numeroPedido() const;
     // The item picked in the item grid; nothing while none is.
     std::optional<LinhaItem> itemEscolhido() const;

@@ -531,6 +531,8 @@ void KORVANTE_FRMESTOQUE_OUTRASSAIDAS::BTENCERRARPEDIDO_Click()
         // closed here or elsewhere, the order is no longer open
         LBLPedSERV->clear();
         BTCANCELAR_Click();
+        // once committed, the sale the exit became: its service order, status and parts
+        if (encerrada) mensagem(DESCREVER_VENDA_PECAS(encerrada->OSVDA), INFORMACAO);
     });
 }
 

@@ -7,7 +7,10 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/texto.h"
+#include "services/consultas_gerais.h"
 #include "services/estoque.h"
+#include "services/meridano.h"
 #include "services/interno.h"
 #include "services/numeracao.h"
 
@@ -78,6 +81,31 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QStrin
     unidade.commit();
     if (IDpOSVDA) *IDpOSVDA = chave;
     return ResultadoDescarte::GRAVADO;
+}
+
+QString DESCREVER_DESCARTE(long long IDpOSVDA, long long IDpSTP)
+{
+    const auto status = [](const Valor& sps) {
+        const long long codigo = sps.ehNulo() ? 0 : sps.inteiro();
+        return QStringLiteral("%1-%2").arg(codigo).arg(services::BUSCAR_DESCRICAO_STATUS(MERIDANO, codigo));
+    };
+    const Recordset venda = services::consultarMeridano(
+        QStringLiteral("SELECT A.OSVDA, H.NR_OS, A.ITEM, A.CODPROD, A.QTDE, A.SPS FROM OSVDA_ARQPEDIDO A "
+                       "LEFT JOIN OSVDA H ON H.OSVDA = A.OSVDA WHERE A.IDpOSVDA = ?"),
+        {IDpOSVDA});
+    if (venda.eof()) return {};
+    QString texto = QStringLiteral("DESCARTE GRAVADO COM SUCESSO NO PEDIDO DE PEÇAS NR >>>> %1 DA ORDEM DE SERVIÇO %2 "
+                                   "- ITEM %3 >> %4 - STATUS >> %5")
+                        .arg(venda["OSVDA"].texto(), venda["NR_OS"].texto(), venda["ITEM"].texto(),
+                             DESCREVER_PECA(venda["CODPROD"].inteiro(), venda["QTDE"].decimal()), status(venda["SPS"]));
+    const Recordset item = services::consultarMeridano(
+        QStringLiteral("SELECT I.NR_STP, I.ITEM, I.QTD_SALDO, I.SPS, S.SPS AS SPS_STP FROM OSVDA_STP_ARQPEDIDO I "
+                       "LEFT JOIN OSVDA_STP S ON S.NR_STP = I.NR_STP WHERE I.IDpSTP = ?"),
+        {IDpSTP});
+    if (item.eof()) return texto;
+    return texto + QStringLiteral(" ; PEDIDO STP NR >> %1 (STATUS >> %2) ITEM %3 - COM O TECNICO >> %4 PCS - STATUS >> %5")
+                       .arg(item["NR_STP"].texto(), status(item["SPS_STP"]), item["ITEM"].texto(),
+                            plataforma::texto::textoNumero(item["QTD_SALDO"].decimal()), status(item["SPS"]));
 }
 
 }  // namespace service

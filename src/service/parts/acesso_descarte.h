@@ -50,4 +50,10 @@ enum class ResultadoDescarte {
 // `IDpOSVDA` when written.
 ResultadoDescarte GRAVAR_DESCARTE(const Descarte& descarte, long long* IDpOSVDA = nullptr, QString* recusa = nullptr);
 
+// What a write-off wrote, as the window says it once it is committed: the sale item IDpOSVDA (its
+// sale, service order, item number, part, quantity and status with its text) and the request item
+// IDpSTP it came from (its request and that request's status, its item number, the pieces still
+// with the technician and its status).
+QString DESCREVER_DESCARTE(long long IDpOSVDA, long long IDpSTP);
+
 }  // namespace service

@@ -393,6 +393,12 @@ Recordset CABECALHO_DOCUMENTO_PECAS(DocumentoDasPecas documento, long long numer
             "LEFT JOIN vendaztr_idtipo T ON T.IDtVDA = H.IDtVDA "
             "LEFT JOIN sis_srs_usuario U ON U.CUS = H.CUS "
             "WHERE H.PedServ = ? AND H.SIT_REG = 'E' LIMIT 1");
+    } else if (documento == DocumentoDasPecas::PEDIDO_STP) {
+        G_SQL = QStringLiteral(
+            "SELECT H.IDtVDA, T.TIPO_VDA, U.NOME, H.DT_EM, H.HR_EM FROM OSVDA_STP H "
+            "LEFT JOIN vendaztr_idtipo T ON T.IDtVDA = H.IDtVDA "
+            "LEFT JOIN sis_srs_usuario U ON U.CUS = H.CUS "
+            "WHERE H.NR_STP = ? AND H.SIT_REG = 'E' LIMIT 1");
     } else {
         // the sale type is its code cVDA; a sale without one is known by its type
         G_SQL = QStringLiteral(
@@ -577,6 +583,13 @@ void ACRESCENTAR_ITEM_PEDIDO_TEMP(const Recordset& existente, const AcrescimoPed
     G_CONEXAO.executar(G_SQL, {i.PedServ, i.NR_STP, i.IDpSTP, numero, i.CODPROD, i.QTDE, i.vCPECA, i.vUnCom, i.SPS});
 }
 
+bool CONTAR_ESCOLHA_COMO_PEDIDO(const EscolhaPeca& e)
+{
+    return services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("INCLUIR"), e.TE, e.CODPROD, e.QTDE, e.cVDA, 99,
+                                                QStringLiteral("99"), QStringLiteral("99"), 999999,
+                                                QStringLiteral("CTRL"), e.PedServ);
+}
+
 ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
 {
     plataforma::db::UnidadeTrabalho unidade;
@@ -599,10 +612,7 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
         novo.SPS = e.SPS;
         ACRESCENTAR_ITEM_PEDIDO_TEMP(G_CONEXAO.consultar(G_SQL, {e.PedServ, e.CODPROD}), novo);
     }
-    if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("INCLUIR"), e.TE, e.CODPROD, e.QTDE, e.cVDA, 99,
-                                              QStringLiteral("99"), QStringLiteral("99"), 999999,
-                                              QStringLiteral("CTRL"), e.PedServ))
-        return ResultadoEscolha::ESTOQUE_RECUSADO;
+    if (!CONTAR_ESCOLHA_COMO_PEDIDO(e)) return ResultadoEscolha::ESTOQUE_RECUSADO;
     unidade.commit();
     return ResultadoEscolha::GRAVADA;
 }

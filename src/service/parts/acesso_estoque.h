@@ -154,9 +154,9 @@ struct OsPecas {
 // The service order NR_OS; nothing when it is not found.
 std::optional<OsPecas> OS_PECAS(long long NR_OS);
 
-// The document the parts go to: a temporary order by PedServ, or a service order's parts sale
-// by its number.
-enum class DocumentoDasPecas { PEDIDO_TEMP, VENDA_OS };
+// The document the parts go to: a temporary order by PedServ, a service order's parts sale or a
+// technician's parts request by its number.
+enum class DocumentoDasPecas { PEDIDO_TEMP, VENDA_OS, PEDIDO_STP };
 
 // The header of the document the parts go to as the windows show it.
 struct CabecalhoPecas {
@@ -196,7 +196,8 @@ ValoresPeca CALCULAR_VALORES_PECA(long long CODPROD, const plataforma::Decimal& 
 // --- the pick
 
 struct EscolhaPeca {
-    long long PedServ = 0;
+    long long PedServ = 0;  // the document the part goes to: the caller's temporary order, or the
+                            // number of the order under maintenance
     long long CODPROD = 0;
     plataforma::Decimal QTDE;
     plataforma::Valor vCPECA;  // unit cost
@@ -207,7 +208,7 @@ struct EscolhaPeca {
 };
 enum class ResultadoEscolha {
     GRAVADA,
-    PEDIDO_FECHADO,    // the temporary order is not open (129) or not there
+    PEDIDO_FECHADO,    // the order is not open (a temporary order at 129, one under maintenance at its kind's) or not there
     ESTOQUE_RECUSADO,  // the stock counters refused the quantity
 };
 // An item added to a temporary order (ACRESCENTAR_ITEM_PEDIDO_TEMP, acesso_estoque_leitura.h).
@@ -221,6 +222,10 @@ struct AcrescimoPedidoTemp {
     plataforma::Valor vUnCom;
     long long SPS = 0;
 };
+
+// The part's counters record a pick as ordered ("INCLUIR", the document kind's movement code), in
+// the caller's unit of work; false when the stock refused it.
+bool CONTAR_ESCOLHA_COMO_PEDIDO(const EscolhaPeca& escolha);
 
 // One pick, all or nothing: with the order's header locked, the quantity merged into the
 // order's open item of the part (not closed, 999) or a new item numbered under the numbering

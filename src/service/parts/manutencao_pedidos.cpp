@@ -13,6 +13,7 @@
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/itens_stp.h"
+#include "services/numeracao.h"
 #include "services/pedidos_venda.h"
 
 #include <iterator>
@@ -32,15 +33,21 @@ namespace {
 const QString MERIDANO = QStringLiteral("MERIDANO");
 
 // One mapping of the kinds to their tables; the screen, the lists and the writers all read it.
+// A service order's parts sale and a technician's request take parts from the repair stock, as the
+// stock access window picks them for the bench and the request screen; a direct sale is the sales
+// program's document over the sale stock, and an exit order's units are allocated one by one by
+// the other exits: the stock window adds nothing to either.
 const TipoPedidoServico TIPOS[] = {
     {TIPO_VENDA_OS, "M09-VENDA REPARO", "OSVDA", "OSVDA", "OSVDA_ARQPEDIDO", true, "vCPECA", 120, true,
-     "COALESCE(H.CF_VDA, H.CUS)", nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)"},
+     "COALESCE(H.CF_VDA, H.CUS)", nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)", true,
+     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.cVDA = COALESCE(H.CVDA, H.IDtVDA) LIMIT 1)", true},
     {TIPO_PEDIDO_STP, "M10-VENDA STP", "OSVDA_STP", "NR_STP", "OSVDA_STP_ARQPEDIDO", false, nullptr, 120, true,
-     "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)"},
+     "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)", true,
+     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.IDtVDA = H.IDtVDA LIMIT 1)", true},
     {TIPO_VENDA_DIRETA, "M01-VENDA DIRETA", "VENDA", "nVDA", "VENDA_PEDIDO", true, "vVDAMO", 115, false, "H.CF_VDA",
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, false, nullptr, false},
     {TIPO_VENDA_OUTRAS_SAIDAS, "M99-OUTRAS SAIDAS", "ESTOQUE_OSPE", "NR_OSPE", "ESTOQUE_OSPE_PEDIDO", true, "VCPECA",
-     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr},
+     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr, false, "H.TIPO_OSPE", true},
 };
 
 QString nome(const char* identificador)
@@ -173,6 +180,79 @@ std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPR
     return ItemVendaDireta{rs["ITEM"].texto(), rs["C_PECA"].texto(), rs["NOME_PECA"].texto(), rs["QTDE"].texto()};
 }
 
+CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
+{
+    const QString os = tipo.codigo == TIPO_VENDA_OS ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL");
+    const QString tecnico = tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL");
+    G_SQL = QStringLiteral(
+                "SELECT %1 AS NR_OS, %2 AS TECNICO, %3 AS HR_EM, %4 AS TIPO_VENDA, O.SERIE_PECA, O.CTRL_INTERNO, "
+                "U.NOME AS NOME_TECNICO FROM %5 H LEFT JOIN OS O ON O.NR_OS = %1 "
+                "LEFT JOIN sis_srs_usuario U ON U.CUS = %2 WHERE H.%6 = ? LIMIT 1")
+                .arg(os, tecnico, tipo.comHora ? QStringLiteral("H.HR_EM") : QStringLiteral("NULL"),
+                     tipo.tipoVenda ? nome(tipo.tipoVenda) : QStringLiteral("NULL"), nome(tipo.tabela),
+                     nome(tipo.chave));
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    const Recordset h = G_CONEXAO.consultar(G_SQL, {NUMERO});
+    CabecalhoPedidoServico c;
+    if (!h.eof()) {
+        if (!h["NR_OS"].ehNulo()) c.NR_OS = h["NR_OS"].inteiro();
+        if (!h["TECNICO"].ehNulo()) c.tecnico = h["TECNICO"].inteiro();
+        if (!h["HR_EM"].ehNulo()) c.HR_EM = h["HR_EM"].hora().toString(QStringLiteral("HH:mm:ss"));
+        c.TIPO_VENDA = h["TIPO_VENDA"].texto();
+        c.SERIE_PECA = h["SERIE_PECA"].texto();
+        c.CTRL_INTERNO = h["CTRL_INTERNO"].texto();
+        c.TECNICO = h["NOME_TECNICO"].texto();
+    }
+    return c;
+}
+
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& e)
+{
+    const TipoPedidoServico* tipo = TIPO_PEDIDO_SERVICO(e.cVDA);
+    if (!tipo || !tipo->comEstoque) throw std::logic_error("a kind of order the stock window adds no parts to");
+    const bool venda = tipo->codigo == TIPO_VENDA_OS;
+    plataforma::db::UnidadeTrabalho unidade;
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("SELECT SPS FROM %1 WHERE %2 = ? AND SIT_REG = 'E' FOR UPDATE")
+                    .arg(nome(tipo->tabela), nome(tipo->chave));
+        const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {e.PedServ});
+        if (cabecalho.eof() || cabecalho["SPS"].ehNulo() || cabecalho["SPS"].inteiro() != tipo->sps)
+            return ResultadoEscolha::PEDIDO_FECHADO;
+
+        // A sale's live item of the part still waiting for its parts (120) takes the quantity; one
+        // given back or closed stays as it closed. A request gets an item of its own: a part its
+        // technician still waits for on a request is refused before (the pending-request check).
+        Recordset item;
+        if (venda) {
+            G_SQL = QStringLiteral(
+                "SELECT IDpOSVDA FROM OSVDA_ARQPEDIDO WHERE OSVDA = ? AND CODPROD = ? AND SIT_REG = 'E' "
+                "AND SPS = ? AND QTDE IS NOT NULL ORDER BY ITEM LIMIT 1 FOR UPDATE");
+            item = G_CONEXAO.consultar(G_SQL, {e.PedServ, e.CODPROD, SPS_PEDIDO_GRAVADO.valor()});
+        }
+        if (venda && !item.eof()) {
+            G_SQL = QStringLiteral("UPDATE OSVDA_ARQPEDIDO SET QTDE = QTDE + ? WHERE IDpOSVDA = ? AND SIT_REG = 'E'");
+            G_CONEXAO.executar(G_SQL, {e.QTDE, item["IDpOSVDA"]});
+        } else if (venda) {
+            const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), e.PedServ, 0);
+            G_SQL = QStringLiteral(
+                "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, "
+                "vCPECA, vUnCom, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?, ?, ?, 'E')");
+            G_CONEXAO.executar(G_SQL, {e.PedServ, numero, e.CODPROD, e.QTDE, e.vCPECA, e.vUnCom,
+                                       SPS_PEDIDO_GRAVADO.valor()});
+        } else {
+            const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA_STP"), e.PedServ, 0);
+            G_SQL = QStringLiteral(
+                "INSERT INTO OSVDA_STP_ARQPEDIDO (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+                "QTD_SALDO, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?, 'E')");
+            G_CONEXAO.executar(G_SQL, {e.PedServ, numero, e.CODPROD, e.QTDE, SPS_PEDIDO_GRAVADO.valor()});
+        }
+    }
+    if (!CONTAR_ESCOLHA_COMO_PEDIDO(e)) return ResultadoEscolha::ESTOQUE_RECUSADO;
+    unidade.commit();
+    return ResultadoEscolha::GRAVADA;
+}
+
 DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD)
 {
     DadosAlteracaoItem d;
@@ -185,18 +265,9 @@ DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long
             d.CPPN = peca["CPPN"].textoBruto();
         }
     }
-    {
-        G_SQL =
-            QStringLiteral("SELECT %1 AS NR_OS, %2 AS TECNICO FROM %3 H WHERE H.%4 = ? LIMIT 1")
-                .arg(tipo.codigo == TIPO_VENDA_OS ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL"),
-                     tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL"), nome(tipo.tabela), nome(tipo.chave));
-        core::ConexaoDoEscopo conexao(MERIDANO);
-        const Recordset h = G_CONEXAO.consultar(G_SQL, {NUMERO});
-        if (!h.eof()) {
-            if (!h["NR_OS"].ehNulo()) d.NR_OS = h["NR_OS"].inteiro();
-            if (!h["TECNICO"].ehNulo()) d.tecnico = h["TECNICO"].inteiro();
-        }
-    }
+    const CabecalhoPedidoServico cabecalho = CABECALHO_PEDIDO_SERVICO(tipo, NUMERO);
+    d.NR_OS = cabecalho.NR_OS;
+    d.tecnico = cabecalho.tecnico;
     if (d.NR_OS != 0) {
         const Recordset os = DADOS_OS_PECAS(d.NR_OS);
         if (!os.eof() && !os["CODPROD"].ehNulo()) d.produtoUnidade = os["CODPROD"].inteiro();

@@ -8,6 +8,8 @@
 // Every procedure opens the "MERIDANO" connection and closes and releases it before it returns;
 // every value is bound.
 
+#include "acesso_estoque.h"
+
 #include "service/codigos.h"
 
 #include "platform/db.h"
@@ -36,6 +38,9 @@ struct TipoPedidoServico {
     const char* cliente;   // fixed customer text (nullptr: RAZAO_SOCIAL when TIPO_RS holds a value)
     const char* ligacoes;  // item link table that goes with a deleted item (nullptr: none)
     const char* tecnico;   // the technician of the order (SQL over H; nullptr: none)
+    bool comEstoque;       // parts are added to it from the stock access window
+    const char* tipoVenda;  // the kind of sale the header names (SQL over H; nullptr: none)
+    bool comHora;           // the header keeps its issue time (HR_EM)
 };
 // The kind of that code or caption; nullptr for any other.
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo);
@@ -85,6 +90,27 @@ struct ItemVendaDireta {
 };
 // The direct-sale item of that part and item number; nothing when it is gone.
 std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM);
+
+// The order's header as the maintenance shows and hands it on: its service order (0: none; a parts
+// sale's only) with the unit's serial and internal control, the technician whose order it is (0:
+// none) with his name, the issue time ("HH:mm:ss") and the kind of sale (an exit order's kind);
+// each text empty where the kind keeps none.
+struct CabecalhoPedidoServico {
+    long long NR_OS = 0;
+    long long tecnico = 0;
+    QString HR_EM, TIPO_VENDA, SERIE_PECA, CTRL_INTERNO, TECNICO;
+};
+CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
+
+// A part picked in the stock access window into the order under maintenance (a kind that takes
+// parts from the stock: the escolha's PedServ is the order's number, its cVDA the kind's code),
+// all or nothing: with the order's header locked and still open (live, at its kind's status), the
+// quantity added to a parts sale's live item of the part still waiting for its parts (120), or a
+// new item numbered under the numbering lock at 120 (a parts sale's with the unit cost and sale
+// value, a request's waiting for the central stock's delivery); then the part's counters record it
+// as ordered ("INCLUIR", the kind's movement code), as a pick into a temporary order does before
+// the close hands its items on.
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& escolha);
 
 // What the change check of an item weighs, read when the item is picked.
 struct DadosAlteracaoItem {

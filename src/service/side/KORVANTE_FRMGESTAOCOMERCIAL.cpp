@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <vector>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -30,13 +31,19 @@ KORVANTE_FRMGESTAOCOMERCIAL::KORVANTE_FRMGESTAOCOMERCIAL()
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {{nullptr, "LBLIBM"}, {nullptr, "LBLFORMULARIO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);
-    QWidget* resultado = nullptr;
+    std::vector<QWidget*> paginas;
     for (const char* legenda : {"Pesquisa", "Ordem Serv", " Produto", "Tecnico", "Saida", "+ Detalhes", "Tab 6",
-                                "Resultado ", "Informação"}) {
-        QWidget* p = TABGERAL->acrescentarAba(QString::fromUtf8(legenda));
-        if (TABGERAL->Tabs() == 8) resultado = p;
-    }
-    GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 120, 11400, 4000, resultado);
+                                "Resultado ", "Informação"})
+        paginas.push_back(TABGERAL->acrescentarAba(QString::fromUtf8(legenda)));
+    FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6000, paginas[ABA_RESULTADO]);
+    GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 240, 11400, 4000, FRARESULTADO);
+    // the count labels stand on the frame's foot line, below the grid
+    LBLITENSELECIONADOS = criar<Rotulo>("LBLITENSELECIONADOS", 120, 5580, 5000, 285, FRARESULTADO);
+    LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS ITEMS"));
+    LBLQTDE_REG = criar<Rotulo>("LBLQTDE_REG", 6000, 5580, 5000, 285, FRARESULTADO);
+    LBLQTDE_REG->setText(QStringLiteral("QTDE  TOTAL"));
+    FRADADOS = criar<Moldura>("FRADADOS", 60, 60, 11520, 6000, paginas[ABA_INFORMACAO]);
+    criarLinhasInformacao(FRADADOS, LBLMDADOS, QStringLiteral("GESTAO COMERCIAL DE SERVIÇO"), linhasPendenciaFiscal());
     TABGERAL->setTab(0);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
@@ -93,13 +100,20 @@ void KORVANTE_FRMGESTAOCOMERCIAL::MOSTRAR_OBJETOS()
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGA A TELA DE AJUDA"));
         GRIDDADOS->show();
-        // The grid is 5655 twips high at Top 2640 of the "Resultado" page by design, which runs
-        // past the page's foot (the whole tab control, strip included, is 6480 high): it keeps
-        // its height and stands as low as the page holds it, 120 above the foot.
+        // The grid is 5655 twips high at Top 2640 of its frame by design, which runs past the
+        // foot of the "Resultado " page (the whole tab control, strip included, is 6480 high) and
+        // over the count labels below it: it stands as low as the frame holds it above the labels,
+        // as high as the design's where that room allows.
         constexpr int ALTURA = 5655, TOPO = 2640, MARGEM = 120;
         const int pagina = Height(*TABGERAL) - TABGERAL->tabBar()->sizeHint().height() * TWIPS_POR_PIXEL - MARGEM;
-        const int altura = std::min(ALTURA, pagina - 2 * MARGEM);
-        setTop(*GRIDDADOS, std::clamp(pagina - MARGEM - altura, MARGEM, TOPO));
+        const int moldura = std::min(Height(*FRARESULTADO), pagina - Top(*FRARESULTADO));
+        setHeight(*FRARESULTADO, moldura);
+        const int rotulos = moldura - MARGEM - Height(*LBLITENSELECIONADOS);
+        setTop(*LBLITENSELECIONADOS, rotulos);
+        setTop(*LBLQTDE_REG, rotulos);
+        const int topoMinimo = 2 * MARGEM;
+        const int altura = std::min(ALTURA, rotulos - MARGEM - topoMinimo);
+        setTop(*GRIDDADOS, std::clamp(rotulos - MARGEM - altura, topoMinimo, TOPO));
         setHeight(*GRIDDADOS, altura);
     });
 }
