@@ -158,6 +158,7 @@ TEST_F(TelaCorreio, TheMailboxFollowsTheViewAndTheOrderChosen)
         return r;
     };
     EXPECT_EQ(assuntos(), QStringList({"DE BIA", "DE ZECA"}));
+    EXPECT_EQ(botoes(t), QStringList({"BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"}));  // a list to print
     t.GRIDCORREIO->setRow(1);
     t.GRIDCORREIO->setCol(7);
     EXPECT_EQ(t.GRIDCORREIO->CellBackColor(), 128 + 256 * 255 + 65536 * 255);  // "2-URGENTE"
@@ -173,6 +174,7 @@ TEST_F(TelaCorreio, TheMailboxFollowsTheViewAndTheOrderChosen)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"));
     EXPECT_EQ(t.GRIDCORREIO->Rows(), 1);
+    EXPECT_EQ(botoes(t), QStringList({"BTCANCELAR", "BTAJUDA", "BtSair"}));  // nothing listed to print
 }
 
 TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
