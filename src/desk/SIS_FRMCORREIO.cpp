@@ -121,13 +121,13 @@ void SIS_FRMCORREIO::MOSTRAR_BOTOES()
             BTENVIAR->show();
             BTCANCELAR->show();
         }
-        // "Im&primir" prints nothing yet: it is not offered
+        // "Im&primir" is offered on a selected message and answers that printing comes later
         if (a == QLatin1String("SEL")) {
-            for (Botao* b : {BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
+            for (Botao* b : {BtImp, BTARQUIVAR, BTCANCELAR, BTLER}) b->show();
             BTEXCLUIR->setVisible(LBLPOSICAO_MSG->text() == QLatin1String("MSG NOVA"));
         }
         if (a == QLatin1String("LER"))
-            for (Botao* b : {BTEXCLUIR, BTARQUIVAR, BTCANCELAR}) b->show();
+            for (Botao* b : {BTEXCLUIR, BtImp, BTARQUIVAR, BTCANCELAR}) b->show();
     });
 }
 

@@ -71,6 +71,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         processo::escreverLinhas(*GRIDCORREIO, mensagens_);
         GRIDCORREIO->setRow(GRIDCORREIO->Rows() - 1);
         GRIDCORREIO->show();
+        BtImp->show();
         LBLITENSELECIONADOS->setText("Foram selecionados >> " + QString::number(mensagens_.size()) + " Items");
         LBLITENSELECIONADOS->show();
         LBLAJUDA->setBackColor(COR_VERDE_CLARO);

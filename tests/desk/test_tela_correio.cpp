@@ -158,6 +158,7 @@ TEST_F(TelaCorreio, TheMailboxFollowsTheViewAndTheOrderChosen)
         return r;
     };
     EXPECT_EQ(assuntos(), QStringList({"DE BIA", "DE ZECA"}));
+    EXPECT_EQ(botoes(t), QStringList({"BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"}));  // a list to print
     t.GRIDCORREIO->setRow(1);
     t.GRIDCORREIO->setCol(7);
     EXPECT_EQ(t.GRIDCORREIO->CellBackColor(), 128 + 256 * 255 + 65536 * 255);  // "2-URGENTE"
@@ -173,6 +174,7 @@ TEST_F(TelaCorreio, TheMailboxFollowsTheViewAndTheOrderChosen)
     EXPECT_EQ(t.LBLITENSELECIONADOS->text(), "Foram selecionados >> 0 Items");
     EXPECT_EQ(t.LBLAJUDA->text(), QStringLiteral("CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"));
     EXPECT_EQ(t.GRIDCORREIO->Rows(), 1);
+    EXPECT_EQ(botoes(t), QStringList({"BTCANCELAR", "BTAJUDA", "BtSair"}));  // nothing listed to print
 }
 
 TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
@@ -185,14 +187,19 @@ TEST_F(TelaCorreio, ReadingAndArchivingMoveTheStatusAndWriteTheLog)
     EXPECT_EQ(t.LBLNR_MSG->text(), QString::number(nr));
     EXPECT_EQ(t.LBLASSUNTO->text(), "LER ISTO");
     EXPECT_EQ(t.LBLFCEMISSAO_CORREIO->text(), "TEC BRUNO-15/12/2026-08:00:00");
-    EXPECT_EQ(botoes(t), QStringList({"BTLER", "BTARQUIVAR", "BTEXCLUIR", "BTCANCELAR", "BTAJUDA", "BtSair"}))
-        << "no print that prints nothing";
+    EXPECT_EQ(botoes(t),
+              QStringList({"BTLER", "BTARQUIVAR", "BTEXCLUIR", "BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    // printing a message is not offered yet, and the button says so without changing anything
+    mensagens.esperar("AGUARDE EM BREVE -PROXIMAS VERSOES");
+    clicar(t, "BtImp");
+    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLNOME_DEST->text(), "SUP ANA") << "the recipient by name";
     EXPECT_EQ(t.LBLcUS_Dest->text(), "11");
     EXPECT_EQ(valor("SELECT SPS FROM sis_correio WHERE NR_MSG = ?", {nr}), "925");  // showing is not reading
 
     clicar(t, "BTLER");
     EXPECT_EQ(t.LBLPROCESSO->text(), "LER");
+    EXPECT_EQ(botoes(t), QStringList({"BTARQUIVAR", "BTEXCLUIR", "BtImp", "BTCANCELAR", "BTAJUDA", "BtSair"}));
     EXPECT_EQ(t.TXTASSUNTO->text(), "TEXTO");
     // drawn readable (not greyed) and unchangeable, under the caption of a message read
     EXPECT_TRUE(t.FRAMENSAGEM->isEnabled());
