@@ -42,6 +42,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
         if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
             MOSTRAR_DADOS_PROTOCOLO();
+            // the supplier of the protocol's pre-note, as a new remittance shows it
+            if (!LBLCRS->text().isEmpty()) MOSTRAR_DADOS_FORNECEDOR();
             return;
         }
         if (!remessa()) return;
@@ -96,7 +98,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
 {
-    trap("Y-0085-00010", "MOSTRAR_DADOS_FISCAIS", [this] {
+    trap("Y-0085-00048", "MOSTRAR_DADOS_FISCAIS", [this] {
         const long long cRSS = core::SESSAO().cRSS.toLongLong();
         const FiscalEmitente f = LER_FISCAL_EMITENTE(cRSS);
         LBLcRT->setText(f.cRT);  // no configuration row: the normal regime

@@ -25,12 +25,13 @@ const QString SEM_ESTORNO =
 }  // namespace
 
 QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long NR_ENVIO, long long NR_OS,
-                          std::optional<long long> SPS)
+                          const services::ItemRetirado& feito)
 {
     return QStringLiteral("%1 GRAVADO COM SUCESSO - CTRLEPF NR >>>> %2 FORA DO ENVIO NR >>>> %3")
                .arg(MODO, QString::number(NR_CTRLEPF), QString::number(NR_ENVIO)) +
-           (SPS ? QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(QString::number(*SPS)) : QString()) +
-           QStringLiteral(" - ORDEM DE SERVIÇO >> ") + QString::number(NR_OS);
+           (feito.SPS ? QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(QString::number(*feito.SPS)) : QString()) +
+           QStringLiteral(" - ORDEM DE SERVIÇO >> ") + QString::number(NR_OS) +
+           (feito.QTD_VOL ? QStringLiteral(" - O ENVIO FICA COM %1 VOLUME(S)").arg(*feito.QTD_VOL) : QString());
 }
 
 Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO)

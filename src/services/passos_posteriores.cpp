@@ -68,8 +68,7 @@ constexpr long long SPS_CTRLEPF_ENVIO_ORDEM_COMPRA = 770;
 std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao)
 {
     const Recordset rs = consultarMeridano(
-        // the remittance the record is in: a live one (the number of a reversed remittance stays on
-        // its records, which wait for a new one)
+        // the remittance the record is in: a live one only
         QStringLiteral("SELECT C.NR_CTRLEPF, C.SPS, C.NR_ENVIO, M.NR_RMT, C.RMR, C.NR_NFR FROM os_ctrlepf C "
                        "LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = C.NR_RMT AND M.SIT_REG = 'E' "
                        "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF DESC LIMIT 1"),
@@ -392,7 +391,7 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
                     .arg(texto(rs, "REMESSA"), texto(rs, "RMX"), texto(rs, "NFE"), quem),
                 listaEm()};
     const bool esperando = std::find(espera.begin(), espera.end(), sps) != espera.end();
-    // a record taken out of its remittance keeps the remittance's number, back at the dispatch's wait
+    // a record back at the step's own wait is held by no remittance any longer
     if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo() && !esperando)
         return Posterior{QStringLiteral("%1 ESTÁ NA REMESSA %2 (RMX %3)").arg(quem, texto(rs, "REMESSA"), texto(rs, "RMX")),
                 QStringLiteral("ESTORNE PRIMEIRO A REMESSA (%1)").arg(estornoDaRemessaCtrlepf())};

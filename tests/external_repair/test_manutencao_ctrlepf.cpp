@@ -509,6 +509,33 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     EXPECT_FALSE(t.BTANULAR->isVisibleTo(&t));
 }
 
+// A unit taken out of a dispatch packed one volume per unit leaves it with its volume: the dispatch
+// still counts as many volumes as units, which the remittance asks of it; the message says so.
+TEST_F(ManutencaoCtrlepf, RemovingAnItemFromADispatchPackedPerUnitTakesItsVolumeAlong)
+{
+    // dispatch 66 waits for its remittance with its two units, one volume each
+    executar("UPDATE os_ctrlepf SET NR_RMT = NULL WHERE NR_ENVIO = 66");
+    executar("UPDATE os_ctrlepf_envio SET IDtEMB = 1, QTD_VOL = 2 WHERE NR_ENVIO = 66");
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M01-ALTERAR ENVIO");
+    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
+    clicar(t, "BtAlterar");
+    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 3);
+    clicarGrade(t, "GRIDRELENVIO", 2, 2);
+    ASSERT_EQ(t.itemEscolhido.NR_CTRLEPF, 8602);
+    mensagens.esperar(QStringLiteral("M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8602 FORA DO ENVIO NR "
+                                     ">>>> 66 - STATUS >> 380-%1 - ORDEM DE SERVIÇO >> 6602 - O ENVIO FICA COM 1 "
+                                     "VOLUME(S)")
+                          .arg(consultar("SELECT STATUS FROM ztr_status WHERE SPS = 380")["STATUS"].texto()));
+    clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(coluna(8602, "NR_ENVIO").ehNulo());
+    EXPECT_EQ(coluna(8601, "NR_ENVIO").inteiro(), 66);
+    const db::Recordset envio = consultar("SELECT SPS, QTD_VOL FROM os_ctrlepf_envio WHERE NR_ENVIO = 66");
+    EXPECT_EQ(envio["QTD_VOL"].inteiro(), 1);
+    EXPECT_EQ(envio["SPS"].inteiro(), 382) << "it still waits for its remittance";
+}
+
 TEST_F(ManutencaoCtrlepf, ASingleItemDispatchRefusesTheRemovalAndAnEmptyGridChoosesNothing)
 {
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M01-ALTERAR ENVIO");

@@ -105,7 +105,9 @@ void Estrada::enviarAoLaboratorio(long long protocolo, const QString& setor)
     auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
     ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
     EXPECT_EQ(t.LBLPRC->text(), "97501");
-    if (!setor.isEmpty()) EXPECT_EQ(t.CMBNOME_SETOR->text(), setor) << "the product's sector";
+    if (!setor.isEmpty()) {
+        EXPECT_EQ(t.CMBNOME_SETOR->text(), setor) << "the product's sector";
+    }
     mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
                       QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     clicar(t, QStringLiteral("BtConcluir"));
