@@ -89,6 +89,12 @@ long long ENVIO_DA_OS(long long NR_OS)
 
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO)
 {
+    // what a later step did is named first: the status it left says only that the reversal may not
+    // run, not what to undo first nor where the unit goes on
+    if (const QString recusa = RECUSA_POSTERIOR(PSE, NR_OS, NR_ENVIO); !recusa.isEmpty()) {
+        ui::mensagem(recusa);
+        return false;
+    }
     Recordset rs;
     bool recusado = false;
     if (PSE == QLatin1String("9657")) {
@@ -110,10 +116,6 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
     if (recusado) {
         const QString status = rs.eof() || rs["STATUS"].ehNulo() ? QString() : rs["STATUS"].texto();
         ui::mensagem(SEM_ESTORNO + status);
-        return false;
-    }
-    if (const QString recusa = RECUSA_POSTERIOR(PSE, NR_OS, NR_ENVIO); !recusa.isEmpty()) {
-        ui::mensagem(recusa);
         return false;
     }
     return true;

@@ -28,11 +28,12 @@ CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
 long long ENVIO_DA_OS(long long NR_OS);
 
 // Whether reversal PSE may run on what is loaded, the one check of every screen that reaches
-// the external-repair reversals: 9657 only while the dispatch NR_ENVIO stands at 382 or 770, 9659
-// only when the order's live record has a supplier position (both refused with "ORDEM DE SERVIÇO
-// - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " and the status
-// text, of the dispatch; of the order's position for 9659); then, for 9657 to 9660, while no
-// later step has acted since (RECUSA_POSTERIOR, its message). Answers false when it refused.
+// the external-repair reversals: for 9657 to 9660, while no later step has acted since
+// (RECUSA_POSTERIOR, its message, which names what to undo first or where the unit goes on);
+// then 9657 only while the dispatch NR_ENVIO stands at 382 or 770, 9659 only when the order's
+// live record has a supplier position (both refused with "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL
+// PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " and the status text, of the
+// dispatch; of the order's position for 9659). Answers false when it refused.
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
 
 // What taking record NR_CTRLEPF out of dispatch NR_ENVIO or out of its remittance (the mode

@@ -4,11 +4,13 @@
 
 #include "ctrlepf_teste.h"
 
+#include "support/caixas_gravadas.h"
 #include "support/oficina_cmerepf.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/envio_ctrlepf.h"
+#include "external_repair/manutencao_ctrlepf.h"
 #include "core/passo_guardado.h"
 
 using namespace plataforma;
@@ -653,6 +655,73 @@ protected:
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
 };
+
+// The check every screen that reaches a reversal asks, over the record as a later step left it:
+// it names what acted and what to undo first, or where the unit goes on, by the installation's
+// own captions; where no reversal here takes the step back it says so, and names who acts next.
+// A stale step (the receiving desk's send once it was made) or a bare status is never named.
+TEST_F(ManutencaoCtrlepfDemo, AReversalOverALaterStepNamesItsWayOn)
+{
+    struct Caso {
+        const char* quem;
+        const char* pse;
+        long long spsEnvio;
+        const char* registro;      // the record's columns as the later steps left them
+        const char* rmr;           // the receipt protocol's status (nullptr: no return yet)
+        const char* envioRmr;      // its sending's status (nullptr: not sent yet)
+        QStringList diz, naoDiz;
+    };
+    const QString remessa = QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › 9665-ESTORNAR "
+                                           "REMESSA CTRLEPF");
+    const QString semEstorno = QStringLiteral("NENHUM ESTORNO DESTE PROGRAMA DESFAZ O QUE O FORNECEDOR DEU DEPOIS DA "
+                                              "POSIÇÃO DO CLIENTE: A UNIDADE VOLTA DO FORNECEDOR COM A SUA NOTA DE "
+                                              "RETORNO, QUE O PROGRAMA DE RECEBIMENTO REGISTRA");
+    const Caso casos[] = {
+        {"the dispatch, once remitted", "9657", 383, "SPS = 383, NR_RMT = 77901", nullptr, nullptr,
+         {"ESTÁ NA REMESSA 77901", remessa}, {"VERIFIQUE O STATUS"}},
+        {"the supplier's budget, its no repair given after the approval", "9658", 383,
+         "SPS = 387, sREP = 7, SIT_ORCA = '1'", nullptr, nullptr,
+         {"E O FORNECEDOR JÁ SEGUIU DEPOIS DELA (387-SEM CONSERTO FORNECEDOR)", semEstorno}, {"SEGUE PELO PASSO"}},
+        {"the supplier's position, its no repair given after the approval", "9659", 383,
+         "SPS = 387, sREP = 7, SIT_ORCA = '1'", nullptr, nullptr, {semEstorno}, {"SEGUE PELO PASSO"}},
+        {"the customer's position, the unit back from the supplier", "9660", 383,
+         "SPS = 388, sREP = 6, SIT_ORCA = '1', RMR = 77911, NR_NFR = 7791", "47", nullptr,
+         {"RMR 77911 (RMR › RC00-ENVIAR MATERIAL LABORATORIO)"}, {}},
+        {"the customer's position, the returned unit sent to the laboratory", "9660", 383,
+         "SPS = 200, sREP = 6, SIT_ORCA = '1', RMR = 77911, NR_NFR = 7791", "999", "200",
+         {"RMR 77911 (RMR › LB02-LIBERAR MATERIAL LABORATORIO)"}, {"RC00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quem);
+        executar("DELETE FROM os_ctrlepf WHERE NR_OS = 88963 OR NR_CTRLEPF = 77801");
+        executar("DELETE FROM os_ctrlepf_envio WHERE NR_ENVIO = 77701");
+        executar("DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = 77901");
+        executar("DELETE FROM derec_rmr WHERE RMR = 77911");
+        executar("DELETE FROM derec_rmr_posicao WHERE RMR = 77911");
+        executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, SPS, SIT_REG) VALUES (77701, 1, ?, 'E')",
+                 {c.spsEnvio});
+        executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, SPS, SIT_REG) VALUES (77901, 77951, 383, 'E')");
+        executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, CTRLEPF, cCSF, NR_OS, NR_ENVIO, SPS, SIT_REG) VALUES "
+                 "(77801, 1, 'TERZ', 3, 88963, 77701, 382, 'E')");
+        executar(QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_CTRLEPF = 77801").arg(QString::fromLatin1(c.registro)));
+        if (c.rmr)
+            executar("INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG) VALUES (77911, 3, ?, 'E')",
+                     {QString::fromLatin1(c.rmr)});
+        if (c.envioRmr)
+            executar("INSERT INTO derec_rmr_posicao (RMR, SPS, SIT_REG) VALUES (77911, ?, 'E')",
+                     {QString::fromLatin1(c.envioRmr)});
+        suporte::CaixasGravadas caixas;
+        definirProvedorMensagens(&caixas);
+        const bool admitido = external_repair::VERIFICAR_ESTORNO_CTRLEPF(QString::fromLatin1(c.pse), 88963, 77701);
+        definirProvedorMensagens(&mensagens);
+        EXPECT_FALSE(admitido);
+        ASSERT_EQ(caixas.vistas.size(), 1u);
+        const QString disse = caixas.vistas.front().texto;
+        for (const QString& d : c.diz) EXPECT_TRUE(disse.contains(d)) << disse.toStdString() << "\nnames no: " << d.toStdString();
+        for (const QString& d : c.naoDiz) EXPECT_FALSE(disse.contains(d)) << disse.toStdString();
+        EXPECT_TRUE(disse.endsWith(QStringLiteral(" - NADA FOI GRAVADO"))) << disse.toStdString();
+    }
+}
 
 TEST_F(ManutencaoCtrlepfDemo, TheDemoUserReachesEveryProcessWithARecordToWorkOn)
 {
