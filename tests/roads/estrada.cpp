@@ -639,7 +639,8 @@ external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::controleExterno()
     return t;
 }
 
-void Estrada::despachar(long long os, const QString& tipo, const QString& status, const QList<long long>& outras)
+void Estrada::despachar(long long os, const QString& tipo, const QString& status, const QList<long long>& outras,
+                        const QString& embalagem, const QString& volumes)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
     clicar(controleExterno(), QStringLiteral("BTENVIO"));
@@ -663,7 +664,11 @@ void Estrada::despachar(long long os, const QString& tipo, const QString& status
     clicar(t, QStringLiteral("BTENVIAR"));
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
-    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), embalagem);
+    if (!volumes.isEmpty()) {
+        t.TXTQTD_VOL->clear();
+        digitar(t, QStringLiteral("TXTQTD_VOL"), volumes);
+    }
     mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ")
                           .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))) +
                       (status.isEmpty() ? QStringLiteral("382-ENVIADO CTRLEPF") : status));
