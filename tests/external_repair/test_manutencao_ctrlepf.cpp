@@ -41,6 +41,19 @@ protected:
         return t;
     }
 
+    // Dispatch 66's second unit (record 8602) chosen for an alteration: order 6601 searched,
+    // "Alterar", the dispatch's grid and a click on its second row.
+    CTRLEPROD_FRMCTRLEPF_CMER& escolherSegundoItem(const char* modo)
+    {
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", modo);
+        buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
+        clicar(t, "BtAlterar");
+        t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+        EXPECT_EQ(t.GRIDRELENVIO->Rows(), 3);
+        clicarGrade(t, "GRIDRELENVIO", 2, 2);
+        return t;
+    }
+
     // The number searched by a search kind ("" keeps the preset one).
     static void buscar(CTRLEPROD_FRMCTRLEPF_CMER& t, const char* opcao, const QString& numero)
     {
@@ -482,12 +495,7 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     executar("UPDATE os_ctrlepf SET SPS = 383 WHERE NR_RMT = 76");
     executar("UPDATE os_arquivo_posicao SET SPS = 383 WHERE NR_OS IN (6601, 6602)");
     executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 66");
-    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA");
-    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
-    clicar(t, "BtAlterar");
-    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
-    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 3);
-    clicarGrade(t, "GRIDRELENVIO", 2, 2);
+    CTRLEPROD_FRMCTRLEPF_CMER& t = escolherSegundoItem("M02-ALTERAR REMESSA");
     EXPECT_EQ(t.itemEscolhido.NR_CTRLEPF, 8602);
     EXPECT_EQ(t.itemEscolhido.NR_CTRLE, 6602);
     EXPECT_FALSE(t.FRAENVIO->isVisibleTo(&t));
@@ -518,12 +526,7 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromADispatchPackedPerUnitTakesItsVolume
     // dispatch 66 waits for its remittance with its two units, one volume each
     executar("UPDATE os_ctrlepf SET NR_RMT = NULL WHERE NR_ENVIO = 66");
     executar("UPDATE os_ctrlepf_envio SET IDtEMB = 1, QTD_VOL = 2 WHERE NR_ENVIO = 66");
-    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M01-ALTERAR ENVIO");
-    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
-    clicar(t, "BtAlterar");
-    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
-    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 3);
-    clicarGrade(t, "GRIDRELENVIO", 2, 2);
+    CTRLEPROD_FRMCTRLEPF_CMER& t = escolherSegundoItem("M01-ALTERAR ENVIO");
     ASSERT_EQ(t.itemEscolhido.NR_CTRLEPF, 8602);
     mensagens.esperar(QStringLiteral("M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8602 FORA DO ENVIO NR "
                                      ">>>> 66 - STATUS >> 380-%1 - ORDEM DE SERVIÇO >> 6602 - O ENVIO FICA COM 1 "
