@@ -844,6 +844,22 @@ INSTANTIATE_TEST_SUITE_P(
         FalhaEscritor{"Dispatches", "os_ctrlepf_envio", "Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", "UPDATE"}),
     [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
 
+// The delivery kind's choice reads its code under its own error code and reported name.
+TEST_F(ConclusaoRemessa, TheDeliveryKindsChoiceIsReportedUnderItsOwnCode)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    executar("RENAME TABLE ztr_protocolo_envio_tipoentrega TO ztr_protocolo_envio_tipoentrega_fora");
+    struct Restaurar {
+        ~Restaurar() { executar("RENAME TABLE ztr_protocolo_envio_tipoentrega_fora TO ztr_protocolo_envio_tipoentrega"); }
+    } restaurar;
+    mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0085-00051"), QStringLiteral("CMBTIPO_ENTREGA_Click "));
+    EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS")), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
