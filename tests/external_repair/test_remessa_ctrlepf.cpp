@@ -1272,6 +1272,25 @@ TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
     EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
 }
 
+// The reason of a reversal is picked from its list: keys typed into it change nothing, and the
+// reversal still asks for a reason.
+TEST_F(ManutencaoRemessa, TheReversalsReasonIsPickedFromItsListOnly)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", QString::number(feito.RMX));
+    digitar(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("OUTRO MOTIVO"));
+    EXPECT_EQ(t.legenda("CMBJUSTIFICATIVA"), "");
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Justificativa de Estorno !! não Foi "
+                       "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+        OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
+}
+
 // A failure in the maintenance's handlers is reported under each handler's own code and name.
 struct FalhaManutencao {
     const char* nome;
