@@ -5,3 +5,7 @@
 CREATE INDEX ix_arqlf_arqsaida_rmx ON fiscal_arqlf_arqsaida (RMX);
 CREATE INDEX ix_os_ctrlepf_nr_envio ON os_ctrlepf (NR_ENVIO);
 CREATE INDEX ix_os_ctrlepf_dt_em ON os_ctrlepf (DT_EM);
+-- The records of a remittance (its reversal, the readers of what acted on it since) and the
+-- sendings of a receipt protocol (the step that lists a unit back from the workshop).
+CREATE INDEX ix_os_ctrlepf_nr_rmt ON os_ctrlepf (NR_RMT);
+CREATE INDEX ix_derec_rmr_posicao_rmr ON derec_rmr_posicao (RMR);

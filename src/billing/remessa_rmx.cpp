@@ -5,6 +5,7 @@
 #include "receiving/comum.h"
 #include "services/meridano.h"
 #include "services/portoes.h"
+#include "services/razao_social.h"
 
 #include "platform/db.h"
 #include "platform/texto.h"
@@ -26,23 +27,6 @@ bool preenchidoNaoZero(const QString& texto)
 {
     const auto n = numero(texto);
     return !texto.isEmpty() && (!n || *n != 0);
-}
-
-QString palavraTipoRazao(const Valor& IDtRS)
-{
-    if (IDtRS.ehNulo()) return {};
-    switch (IDtRS.inteiro()) {
-        case 1:
-            return QStringLiteral("CLIENTE");
-        case 2:
-            return QStringLiteral("SUBCLIENTE");
-        case 10:
-            return QStringLiteral("EMPRESA");
-        case 3:
-            return QStringLiteral("FORNECEDOR");
-        default:
-            return {};
-    }
 }
 
 }  // namespace
@@ -249,7 +233,7 @@ LinhasRmx LISTAR_MATERIAL(const FiltroMaterial& f)
         const Valor& vNFE = lido["vNFE"];
         c << QString() << t("NR_NFE") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << QStringLiteral("1")
           << QStringLiteral("OS") << t("NR_OS") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
-          << QStringLiteral("1") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << palavraTipoRazao(lido["IDtRS"])
+          << QStringLiteral("1") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << services::PALAVRA_TIPO_RAZAO(lido["IDtRS"])
           << razao << t("CCSP") << t("RMR") << t("NCM") << t("Orig") << t("IDpRnf") << t("ETIQUETA")
           << services::portoes::textoData(lido["DT_NFE"])
           << (vNFE.ehNulo() ? QString() : plataforma::texto::formatar(vNFE.decimal(), QStringLiteral("##,###,##0.00")))
@@ -326,7 +310,7 @@ LinhasRmx LISTAR_UNIDADES_RMX_SERVICO(long long RMX)
         QStringList c;
         c << t("ITEM") << t("NR_NFE") << t("CODIGO") << t("NOME_PRODUTO") << t("PN_CLIENTE") << t("QTDE")
           << QStringLiteral("OS") << t("NR_OS") << t("SERIE_PECA") << t("CTRL_INTERNO") << t("SERIAL_CLIENTE")
-          << t("QTD_VOL") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << palavraTipoRazao(r["IDtRS"])
+          << t("QTD_VOL") << t("NOME_SETOR") << t("SIT_ITEM") << t("CODPROD") << services::PALAVRA_TIPO_RAZAO(r["IDtRS"])
           << razaoDaLinha(r) << t("CCSP") << t("RMR") << t("NCM") << t("ORIG") << t("IDpRNF") << t("ETIQUETA")
           << services::portoes::textoData(r["DT_NFE"]) << valorNota(r["vNFE"]) << t("OCC") << t("NR_OCC") << t("LSTR")
           << t("ST_DEV") << t("StDEV") << t("RSTR") << t("PN_DIVERGE") << t("VEM_IBM") << t("NR_LACRE")

@@ -335,10 +335,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTEXLUIRITEM_Click()
         const QString opcao = CMBSEL->text();
         if (opcao == QLatin1String("M01-ALTERAR ENVIO") || opcao == QLatin1String("M02-ALTERAR REMESSA")) {
             // refused inside its unit of work, with nothing written, when a later step acted meanwhile
-            std::optional<long long> sps;
-            if (core::PASSO_GUARDADO([&] { sps = services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF); }))
+            services::ItemRetirado feito;
+            if (core::PASSO_GUARDADO([&] { feito = services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF); }))
                 ui::mensagem(
-                    MSG_ITEM_RETIRADO(opcao, itemEscolhido.NR_CTRLEPF, numeroEnvio(), itemEscolhido.NR_OS, sps));
+                    MSG_ITEM_RETIRADO(opcao, itemEscolhido.NR_CTRLEPF, numeroEnvio(), itemEscolhido.NR_OS, feito));
         }
         LBLPROCESSO->setText(QStringLiteral("REPARO"));
         BTANULAR_Click();

@@ -321,6 +321,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
                      {CHKESTORNO, &Tela::CHKESTORNO_Click},
                      {BTESTORNAR, &Tela::BTESTORNAR_Click}});
     processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
+    // the reason of a reversal is picked from its list only
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { trap("Y-0454-00047", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; }); };
 }
 
 // ---------------------------------------------------------------------------------------------

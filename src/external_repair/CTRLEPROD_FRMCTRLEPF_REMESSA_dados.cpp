@@ -42,6 +42,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
     trap("Y-0085-00012", "MOSTRAR_DADOS", [this] {
         if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA) {
             MOSTRAR_DADOS_PROTOCOLO();
+            // the supplier of the protocol's pre-note, as a new remittance shows it
+            if (!LBLCRS->text().isEmpty()) MOSTRAR_DADOS_FORNECEDOR();
             return;
         }
         if (!remessa()) return;
@@ -96,7 +98,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FISCAIS()
 {
-    trap("Y-0085-00010", "MOSTRAR_DADOS_FISCAIS", [this] {
+    trap("Y-0085-00048", "MOSTRAR_DADOS_FISCAIS", [this] {
         const long long cRSS = core::SESSAO().cRSS.toLongLong();
         const FiscalEmitente f = LER_FISCAL_EMITENTE(cRSS);
         LBLcRT->setText(f.cRT);  // no configuration row: the normal regime
@@ -262,7 +264,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ATUALIZAR_STATUS_MERIDANO()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_ENTREGA_Click()
 {
-    trap("Y-0085-00043", "CMBTIPO_ENTREGA_Click", [this] {
+    trap("Y-0085-00051", "CMBTIPO_ENTREGA_Click ", [this] {
         if (!codigoDaEscolha(*CMBTIPO_ENTREGA, LBLIDtENTREGA, "ztr_protocolo_envio_tipoentrega", "TIPO_ENTREGA",
                              "IDtENTREGA"))
             return;
@@ -412,7 +414,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTAJUDA_Click()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
 {
-    trap("Y-0085-00044", "BTTRANSPORTE_Click", [this] {
+    trap("Y-0085-00034", "IDENTIFICAR_OUTROFORMULARIO", [this] {
         // the freight dialog copies nothing from the remittance by itself: it is given the
         // remittance's modality and payer, so that it lists the payer's carriers
         G_CONTEXTO = LBLFORMULARIO->text();
@@ -430,7 +432,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTTRANSPORTE_Click()
 // a collected exit, the volumes of the shown pre-note), "RETIRA NO LOCAL" for freight mode 9.
 void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
 {
-    trap("Y-0085-00065", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
+    trap("D245042", "MOSTRAR_OBJETOS_TRANSPORTE", [this] {
         FRAEXIBIR_TRANSPORTE_CTRLS->setVisible(true);
         if (LBLMODFRETE->text().isEmpty()) return;
         if (dialogs::MOSTRAR_TRANSPORTADORA(
@@ -443,14 +445,14 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS_TRANSPORTE()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDESPECIEVOL()
 {
-    trap("Y-0085-00066", "AJUSTAR_GRIDESPECIEVOL", [this] {
+    trap("D245085", "AJUSTAR_GRIDESPECIEVOL", [this] {
         services::grade::refazerCabecalhos(*GRIDESPECIEVOL, COLUNAS_VOLUMES_TRANSPORTE());
     });
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDESPECIEVOL()
 {
-    trap("Y-0085-00067", "CARREGAR_GRIDESPECIEVOL", [this] {
+    trap("D245084", "CARREGAR_GRIDESPECIEVOL", [this] {
         if (LBLIDtransp->text().isEmpty()) return;
         AJUSTAR_GRIDESPECIEVOL();
         std::vector<QStringList> linhas;

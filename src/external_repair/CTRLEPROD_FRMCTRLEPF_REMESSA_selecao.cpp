@@ -61,7 +61,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBRAZAOSOCIAL_Click()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::LBLRAZAOSOCIAL_Click()
 {
-    trap("Y-0085-00040", "LBLRAZAOSOCIAL_Click", [this] {
+    trap("Y-0085-00054", "LBLRAZAOSOCIAL_Click", [this] {
         FRAMOSTRARRS->setVisible(false);
         FRARAZAOSOCIAL->setVisible(true);
         LBLCRS->clear();
@@ -357,7 +357,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BTANULAR_Click()
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDRELDADOS()
 {
-    trap("Y-0085-00041", "CARREGAR_GRIDRELDADOS", [this] {
+    trap("Y-0085-00041", "AJUSTAR_GRIDRELDADOS", [this] {
         LEIAUTE_GRADE(*GRIDRELDADOS, {{"ITEM", 900, 4},
                                       {"SUBITEM", 900, 4},
                                       {"CODIGO", 1000, 4},
@@ -369,6 +369,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDRELDADOS()
                                       {"CODPROD", 1000, 4},
                                       {"ORDEM COMPRA-OCF", 2500, 4},
                                       {"ITEM-OCF", 1500, 4}});
+    });
+    trap("Y-0085-00042", "CARREGAR_GRIDRELDADOS", [this] {
         // one unit per row of the unit grid, in its order: item and subitem its number, then its
         // product, order and purchase order
         unidadesDaNota_ = unidades_;

@@ -25,12 +25,13 @@ const QString SEM_ESTORNO =
 }  // namespace
 
 QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long NR_ENVIO, long long NR_OS,
-                          std::optional<long long> SPS)
+                          const services::ItemRetirado& feito)
 {
     return QStringLiteral("%1 GRAVADO COM SUCESSO - CTRLEPF NR >>>> %2 FORA DO ENVIO NR >>>> %3")
                .arg(MODO, QString::number(NR_CTRLEPF), QString::number(NR_ENVIO)) +
-           (SPS ? QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(QString::number(*SPS)) : QString()) +
-           QStringLiteral(" - ORDEM DE SERVIÇO >> ") + QString::number(NR_OS);
+           (feito.SPS ? QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(QString::number(*feito.SPS)) : QString()) +
+           QStringLiteral(" - ORDEM DE SERVIÇO >> ") + QString::number(NR_OS) +
+           (feito.QTD_VOL ? QStringLiteral(" - O ENVIO FICA COM %1 VOLUME(S)").arg(*feito.QTD_VOL) : QString());
 }
 
 Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO)
@@ -88,6 +89,12 @@ long long ENVIO_DA_OS(long long NR_OS)
 
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO)
 {
+    // what a later step did is named first: the status it left says only that the reversal may not
+    // run, not what to undo first nor where the unit goes on
+    if (const QString recusa = RECUSA_POSTERIOR(PSE, NR_OS, NR_ENVIO); !recusa.isEmpty()) {
+        ui::mensagem(recusa);
+        return false;
+    }
     Recordset rs;
     bool recusado = false;
     if (PSE == QLatin1String("9657")) {
@@ -109,10 +116,6 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
     if (recusado) {
         const QString status = rs.eof() || rs["STATUS"].ehNulo() ? QString() : rs["STATUS"].texto();
         ui::mensagem(SEM_ESTORNO + status);
-        return false;
-    }
-    if (const QString recusa = RECUSA_POSTERIOR(PSE, NR_OS, NR_ENVIO); !recusa.isEmpty()) {
-        ui::mensagem(recusa);
         return false;
     }
     return true;

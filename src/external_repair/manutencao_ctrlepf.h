@@ -4,6 +4,8 @@
 // user's workflow list, and the two sheets reprinted from the record on screen (the dispatch
 // control sheet and the external-repair protocol).
 
+#include "services/reparo_externo.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -26,19 +28,21 @@ CtrleDoCtrlepf CTRLE_DO_CTRLEPF(long long NR_CTRLEPF);
 long long ENVIO_DA_OS(long long NR_OS);
 
 // Whether reversal PSE may run on what is loaded, the one check of every screen that reaches
-// the external-repair reversals: 9657 only while the dispatch NR_ENVIO stands at 382 or 770, 9659
-// only when the order's live record has a supplier position (both refused with "ORDEM DE SERVIÇO
-// - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " and the status
-// text, of the dispatch; of the order's position for 9659); then, for 9657 to 9660, while no
-// later step has acted since (RECUSA_POSTERIOR, its message). Answers false when it refused.
+// the external-repair reversals: for 9657 to 9660, while no later step has acted since
+// (RECUSA_POSTERIOR, its message, which names what to undo first or where the unit goes on);
+// then 9657 only while the dispatch NR_ENVIO stands at 382 or 770, 9659 only when the order's
+// live record has a supplier position (both refused with "ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL
+// PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE O STATUS > " and the status text, of the
+// dispatch; of the order's position for 9659). Answers false when it refused.
 bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR_ENVIO);
 
 // What taking record NR_CTRLEPF out of dispatch NR_ENVIO or out of its remittance (the mode
 // MODO) wrote, once committed: "M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8106 FORA
-// DO ENVIO NR >>>> 57 - STATUS >> 380-… - ORDEM DE SERVIÇO >> 6206"; the status is left out when
-// the record kept its own.
+// DO ENVIO NR >>>> 57 - STATUS >> 380-… - ORDEM DE SERVIÇO >> 6206 - O ENVIO FICA COM 2 VOLUME(S)";
+// the status is left out when the record kept its own, the volumes when the dispatch kept its
+// count.
 QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long NR_ENVIO, long long NR_OS,
-                          std::optional<long long> SPS);
+                          const services::ItemRetirado& feito);
 
 // The user's live workflow entries of process 175 with their unit, customer, entry invoice and
 // status text, as the maintenance's workflow grid lists them: control number, part number,

@@ -12,6 +12,8 @@
 #include "services/meridano.h"
 #include "services/registro_ctrlepf.h"
 #include "services/posicao_os.h"
+#include "services/razao_social.h"
+#include "platform/texto.h"
 
 using namespace plataforma;
 using plataforma::db::Recordset;
@@ -89,14 +91,25 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
 namespace {
 
 // The protocol's items in item order, with their service order (SERIE_PECA, CTRL_INTERNO,
-// SERIAL_CLIENTE, CCSP, RMR), product (CODIGO, NOME_PRODUTO, NCM, ORIG) and status text.
+// SERIAL_CLIENTE, CCSP, RMR) and its restriction's divergent part number, product (CODIGO,
+// NOME_PRODUTO, NCM, ORIG) and its sector, status text, and the party of the protocol's pre-note
+// (its type IDtRS, and the customer row of its code: branch name or legal name).
 Recordset LER_ITENS_PROTOCOLO(long long RMX)
 {
     return services::consultarMeridano(
         QStringLiteral(
-            "SELECT I.ITEM, I.NR_NFE, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, I.CODPROD, I.IDpRnf, "
-            "I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, P.CODIGO, "
-            "P.NOME_PRODUTO, P.NCM, P.ORIG, Z.STATUS FROM derec_rmx_reldados AS I "
+            "SELECT I.ITEM, I.NR_NFE, I.DT_NFE, I.vNFe, I.PN_CLIENTE, I.QTDE, I.OS_ADECLI, I.QTD_VOL, I.SIT_ITEM, "
+            "I.CODPROD, I.IDpRnf, I.NR_OCC, I.LSTR, B.SERIE_PECA, B.CTRL_INTERNO, B.SERIAL_CLIENTE, B.CCSP, B.RMR, "
+            "P.CODIGO, P.NOME_PRODUTO, P.NCM, P.ORIG, Z.STATUS, F.IDtRS, "
+            "(SELECT S.NOME_SETOR FROM sis_rs_empresa_diretoria_depto_setor AS S WHERE S.cSetor = P.cSetor "
+            " ORDER BY (S.SIT_REG = 'E') DESC LIMIT 1) AS NOME_SETOR, "
+            "(SELECT CASE WHEN C.IDcRS IS NULL THEN NULL WHEN C.IDcRS = 4 THEN C.NOME_FILIAL ELSE C.RAZAO_SOCIAL END "
+            " FROM sis_rs_cliente AS C WHERE C.CRS = F.CRS ORDER BY (C.SIT_REG = 'E') DESC LIMIT 1) AS RAZAO, "
+            "(SELECT R.PN_DIVERGE FROM os_arquivo_restricao AS R WHERE R.NR_OS = I.OS_ADECLI "
+            " ORDER BY (R.SIT_REG = 'E') DESC, R.RSTR DESC LIMIT 1) AS PN_DIVERGE "
+            "FROM derec_rmx_reldados AS I "
+            "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = "
+            " (SELECT MAX(L.NR_FISCAL) FROM fiscal_arqlf_arqsaida AS L WHERE L.RMX = I.RMX) "
             "LEFT JOIN os AS B ON B.NR_OS = I.OS_ADECLI LEFT JOIN sis_produto AS P ON P.CODPROD = I.CODPROD "
             "LEFT JOIN ztr_status AS Z ON Z.SPS = I.SPS WHERE I.RMX = ? ORDER BY I.ITEM, I.IDpdRMX"),
         {RMX});
@@ -109,11 +122,12 @@ QStringList ItemProtocolo::celulas() const
     QStringList l;
     for (int c = 0; c < 37; ++c) l << QString();
     const std::pair<int, const QString*> colunas[] = {
-        {0, &ITEM},       {1, &NR_NFE},     {2, &CODIGO},      {3, &NOME_PRODUTO}, {4, &PN_CLIENTE},
-        {5, &QTDE},       {7, &OS_ADECLI},  {8, &SERIE_PECA},  {9, &CTRL_INTERNO}, {10, &SERIAL_CLIENTE},
-        {11, &QTD_VOL},   {13, &SIT_ITEM},  {14, &CODPROD},    {17, &CCSP},        {18, &RMR},
-        {19, &NCM},       {20, &ORIG},      {21, &IDpRnf},     {26, &NR_OCC},      {27, &LSTR},
-        {36, &STATUS},
+        {0, &ITEM},        {1, &NR_NFE},     {2, &CODIGO},      {3, &NOME_PRODUTO}, {4, &PN_CLIENTE},
+        {5, &QTDE},        {7, &OS_ADECLI},  {8, &SERIE_PECA},  {9, &CTRL_INTERNO}, {10, &SERIAL_CLIENTE},
+        {11, &QTD_VOL},    {12, &SETOR},     {13, &SIT_ITEM},   {14, &CODPROD},     {15, &TIPO_RAZAO},
+        {16, &RAZAO},      {17, &CCSP},      {18, &RMR},        {19, &NCM},         {20, &ORIG},
+        {21, &IDpRnf},     {23, &DT_NFE},    {24, &vNFE},       {26, &NR_OCC},      {27, &LSTR},
+        {31, &PN_DIVERGE}, {36, &STATUS},
     };
     for (const auto& [c, campo] : colunas) l[c] = *campo;
     l[6] = QStringLiteral("OS");
@@ -126,10 +140,17 @@ std::vector<ItemProtocolo> ITENS_PROTOCOLO(long long RMX)
     std::vector<ItemProtocolo> itens;
     for (Recordset rs = LER_ITENS_PROTOCOLO(RMX); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
-        itens.push_back({t("ITEM"), t("NR_NFE"), t("CODIGO"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("QTDE"),
-                         t("OS_ADECLI"), t("SERIE_PECA"), t("CTRL_INTERNO"), t("SERIAL_CLIENTE"), t("QTD_VOL"),
-                         t("SIT_ITEM"), t("CODPROD"), t("CCSP"), t("RMR"), t("NCM"), t("ORIG"), t("IDpRnf"),
-                         t("NR_OCC"), t("LSTR"), t("STATUS")});
+        ItemProtocolo i{t("ITEM"), t("NR_NFE"), t("CODIGO"), t("NOME_PRODUTO"), t("PN_CLIENTE"), t("QTDE"),
+                        t("OS_ADECLI"), t("SERIE_PECA"), t("CTRL_INTERNO"), t("SERIAL_CLIENTE"), t("QTD_VOL"),
+                        t("SIT_ITEM"), t("CODPROD"), t("CCSP"), t("RMR"), t("NCM"), t("ORIG"), t("IDpRnf"),
+                        t("NR_OCC"), t("LSTR"), t("STATUS")};
+        i.SETOR = t("NOME_SETOR");
+        i.TIPO_RAZAO = services::PALAVRA_TIPO_RAZAO(rs["IDtRS"]);
+        i.RAZAO = t("RAZAO");
+        if (!rs["DT_NFE"].ehNulo()) i.DT_NFE = rs["DT_NFE"].data().toString(QStringLiteral("dd/MM/yyyy"));
+        if (!rs["vNFe"].ehNulo()) i.vNFE = texto::formatar(rs["vNFe"].decimal(), QStringLiteral("##,###,##0.00"));
+        i.PN_DIVERGE = t("PN_DIVERGE");
+        itens.push_back(std::move(i));
     }
     return itens;
 }
@@ -173,8 +194,10 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
         services::registro_ctrlepf::MUDAR_STATUS(os, sps.toLongLong());
     }
     if (e.NR_RMT != 0) {
-        // the dispatches of the remittance wait for a remittance again
+        // the dispatches of the remittance wait for a remittance again, and its records keep no
+        // number of the remittance it cancels
         services::registro_ctrlepf::MUDAR_STATUS_ENVIOS_DA_REMESSA(e.NR_RMT, sps.toLongLong());
+        services::registro_ctrlepf::TIRAR_DA_REMESSA(e.NR_RMT);
         ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT);
     }
     unidade.commit();

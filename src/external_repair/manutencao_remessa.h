@@ -26,10 +26,15 @@ struct ProtocoloMantido {
 ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX);
 
 // An item of a live shipment protocol, with its service order (part serial, internal control,
-// customer serial, service account, receipt), product (code, name, NCM, origin) and status text.
+// customer serial, service account, receipt, the divergent part number of its restriction),
+// product (code, name, NCM, origin, its sector's name), status text and the party of the
+// protocol's pre-note: its kind ("CLIENTE", "SUBCLIENTE", "FORNECEDOR", "EMPRESA") and the name of
+// the customer row of its code (the branch name of a branch row). The entry invoice's date
+// "dd/mm/yyyy" and value "##,###,##0.00".
 struct ItemProtocolo {
     QString ITEM, NR_NFE, CODIGO, NOME_PRODUTO, PN_CLIENTE, QTDE, OS_ADECLI, SERIE_PECA, CTRL_INTERNO,
         SERIAL_CLIENTE, QTD_VOL, SIT_ITEM, CODPROD, CCSP, RMR, NCM, ORIG, IDpRnf, NR_OCC, LSTR, STATUS;
+    QString SETOR, TIPO_RAZAO, RAZAO, DT_NFE, vNFE, PN_DIVERGE;
     // the item as the remittance's related-data grid lists it: each at its grid column (the 37
     // columns of the grid's "AB"/"RELRMX" layout, blank where the protocol writes nothing)
     QStringList celulas() const;
@@ -47,7 +52,8 @@ bool VERIFICAR_ESTORNO_REMESSA(const QString& PSE, long long RMX);
 // detail row per live item naming a service order; the pre-note and its items cancelled (900,
 // 'X'); the protocol's header, items and NF-e items deleted; for an external-repair protocol
 // (kind 3 under 9665) the positions and live records of the items' service orders, and the
-// dispatches of the remittance, back at 382, and the remittance record cancelled (900, 'X').
+// dispatches of the remittance, back at 382, the records without the remittance's number and
+// date, and the remittance record cancelled (900, 'X').
 // Steps whose key is missing (no pre-note, no remittance record) are skipped. A later step that
 // acted on the remittance's records since (RECUSA_POSTERIOR) refuses it all (core::StatusAlterado,
 // with that message). Its first statement

@@ -253,9 +253,15 @@ QString CONFERIR_VOLUMES(const QString& IDtEMB, const QString& QTD_VOL, const QS
     if (QTD_VOL.isEmpty()) return QStringLiteral("Por Favor Informe a Qtde de Volume ");
     const long long volumes = texto::lerInteiro(QTD_VOL).value_or(0);
     const long long itens = texto::lerInteiro(QTD_IPRNF).value_or(0);
-    const bool valido = IDtEMB == QLatin1String("1") ? volumes == itens : volumes <= itens;
-    return valido ? QString()
-                  : QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido");
+    const bool porUnidade = plataforma::Codigo::lido(IDtEMB) == services::EMBALAGEM_NORMAL;
+    if (porUnidade ? volumes == itens : volumes <= itens) return {};
+    // no screen edits a dispatch's volumes: they are set again only by a new dispatch of its units
+    return QStringLiteral("Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - %1 VOLUME(S) "
+                          "DOS ENVIOS PARA %2 ITEM(NS) DA NOTA, %3 - OS VOLUMES DE UM ENVIO SÓ SE CORRIGEM COM O "
+                          "ESTORNO DO ENVIO (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › ESTORNO › E01-ESTORNAR "
+                          "ENVIO) E UM NOVO ENVIO DAS SUAS UNIDADES (SUPERVISOR › CTRL EPF › Enviar)")
+        .arg(QString::number(volumes), QString::number(itens),
+             porUnidade ? QStringLiteral("UM VOLUME POR ITEM") : QStringLiteral("NO MÁXIMO UM VOLUME POR ITEM"));
 }
 
 QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS)

@@ -9,6 +9,7 @@
 #include "platform/globais.h"
 
 #include <algorithm>
+#include <iterator>
 #include <initializer_list>
 #include <utility>
 
@@ -64,12 +65,15 @@ constexpr long long SPS_CTRLEPF_AGUARDA_NOTA_REMESSA = 381;
 constexpr long long SPS_CTRLEPF_REMESSA_CONCLUIDA = 383;
 // A dispatch under a purchase order, which the purchasing program remits.
 constexpr long long SPS_CTRLEPF_ENVIO_ORDEM_COMPRA = 770;
+// The supplier's positions that send the unit back (no repair, waiting for a part, given back,
+// under repair): the record waits for the supplier's return note, which the receiving program
+// registers on a receipt protocol of its own.
+constexpr long long SPS_CTRLEPF_VOLTA_DO_FORNECEDOR[] = {387, 390, 398, 399};
 
 std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao)
 {
     const Recordset rs = consultarMeridano(
-        // the remittance the record is in: a live one (the number of a reversed remittance stays on
-        // its records, which wait for a new one)
+        // the remittance the record is in: a live one only
         QStringLiteral("SELECT C.NR_CTRLEPF, C.SPS, C.NR_ENVIO, M.NR_RMT, C.RMR, C.NR_NFR FROM os_ctrlepf C "
                        "LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = C.NR_RMT AND M.SIT_REG = 'E' "
                        "WHERE C.NR_OS = ? AND C.SIT_REG = 'E' ORDER BY C.NR_CTRLEPF DESC LIMIT 1"),
@@ -311,6 +315,9 @@ Recordset registros(const QString& condicao, long long chave)
             "(SELECT P.POSICAO_REPARO FROM os_ctrlepf_ztrposreparo P WHERE P.sREP = C.sREP LIMIT 1) AS POSICAO, "
             "(SELECT S.SITUACAO_ORCA FROM os_ctrlepf_sitorca S WHERE S.SIT_ORCA = C.SIT_ORCA LIMIT 1) AS SITUACAO, "
             "M.NR_RMT AS REMESSA, M.RMX, "
+            "COALESCE((SELECT P.SPS FROM derec_rmr_posicao P WHERE P.RMR = C.RMR AND P.SIT_REG = 'E' "
+            "ORDER BY P.nENVIO DESC LIMIT 1), "
+            "(SELECT R.SPS FROM derec_rmr R WHERE R.RMR = C.RMR AND R.SIT_REG = 'E' LIMIT 1)) AS SPS_RMR, "
             "(SELECT N.NR_DF FROM fiscal_arqlf_arqsaida A JOIN fiscal_arqlf_nfe_proprio N "
             "ON N.NR_FISCAL = A.NR_FISCAL AND N.SIT_REG = 'E' WHERE A.RMX = M.RMX AND A.SIT_REG = 'E' LIMIT 1) AS NFE, "
             "(SELECT O.NR_OCF FROM ctrlepf_envio_ocf O WHERE O.NR_ENVIO = C.NR_ENVIO AND O.SIT_REG = 'E' "
@@ -354,19 +361,30 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
     const auto pedido = [&](Depois d) { return std::find(pedidos.begin(), pedidos.end(), d) != pedidos.end(); };
     const QString quem = registro(rs);
     const long long sps = rs["SPS"].ehNulo() ? 0 : rs["SPS"].inteiro();
+    const bool volta = std::find(std::begin(SPS_CTRLEPF_VOLTA_DO_FORNECEDOR), std::end(SPS_CTRLEPF_VOLTA_DO_FORNECEDOR),
+                                 sps) != std::end(SPS_CTRLEPF_VOLTA_DO_FORNECEDOR);
     const auto listaEm = [&] {
         if (sps == 384)
             return QStringLiteral("O CTRLEPF AGUARDA A POSIÇÃO DO FORNECEDOR (%1 › Posição Reparo ou Orçamento)")
                 .arg(MANUTENCAO);
+        // the receiving program takes the unit back with the supplier's return note
+        if (volta)
+            return QStringLiteral("A UNIDADE VOLTA DO FORNECEDOR COM A SUA NOTA DE RETORNO, QUE O PROGRAMA DE "
+                                  "RECEBIMENTO REGISTRA NUM PROTOCOLO RMR");
         return QStringLiteral("O CTRLEPF SEGUE PELO PASSO QUE O LISTA EM %1").arg(status(rs));
     };
     if (pedido(Depois::Retorno) && (!rs["RMR"].ehNulo() || !rs["NR_NFR"].ehNulo())) {
         const QString rmr = texto(rs, "RMR");
+        // the step of the receipt protocol that lists the unit now: its send while the protocol
+        // waits for it (the receiving program's status), the laboratory's release once its sending
+        // went there
+        const long long pse = rs["SPS_RMR"].ehNulo() ? 0 : BUSCAR_PSE_SAIDA_STATUS(rs["SPS_RMR"].inteiro());
         return Posterior{QStringLiteral("%1 JÁ VOLTOU DO FORNECEDOR (NF RETORNO %2, PROTOCOLO RMR %3)")
                     .arg(quem, texto(rs, "NR_NFR"), rmr),
-                QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 (RMR › RC00-ENVIAR MATERIAL "
-                               "LABORATORIO)")
-                    .arg(rmr)};
+                pse != 0 ? QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 (RMR › %2)")
+                               .arg(rmr, legendaProcesso(pse))
+                         : QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 - %2")
+                               .arg(rmr, SEGUE_PELO_PROCESSO(sps))};
     }
     if (pedido(Depois::Cliente) && decidido(rs)) {
         const QString situacao = texto(rs, "SITUACAO");
@@ -377,7 +395,13 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
             return Posterior{passo, QStringLiteral("ESTORNE PRIMEIRO A POSIÇÃO DO CLIENTE (%1 › ESTORNO › E04-ESTORNAR POSIÇÃO "
                                           "CLIENTE)")
                                .arg(MANUTENCAO)};
-        return Posterior{passo + QStringLiteral(" E O FORNECEDOR JÁ SEGUIU DEPOIS DELA"), listaEm()};
+        // what the supplier gave after the customer's decision (no repair, under repair …) is
+        // undone by no reversal here: the customer's reversal takes only a decision the supplier
+        // has not followed, the supplier's reversals only a position the customer has not decided on
+        return Posterior{passo + QStringLiteral(" E O FORNECEDOR JÁ SEGUIU DEPOIS DELA (%1)").arg(status(rs)),
+                         QStringLiteral("NENHUM ESTORNO DESTE PROGRAMA DESFAZ O QUE O FORNECEDOR DEU DEPOIS DA POSIÇÃO "
+                                        "DO CLIENTE: ") +
+                             listaEm()};
     }
     if (pedido(Depois::Fornecedor) && !rs["sREP"].ehNulo()) {
         const QString posicao = texto(rs, "POSICAO");
@@ -392,7 +416,7 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
                     .arg(texto(rs, "REMESSA"), texto(rs, "RMX"), texto(rs, "NFE"), quem),
                 listaEm()};
     const bool esperando = std::find(espera.begin(), espera.end(), sps) != espera.end();
-    // a record taken out of its remittance keeps the remittance's number, back at the dispatch's wait
+    // a record back at the step's own wait is held by no remittance any longer
     if (pedido(Depois::Remessa) && !rs["REMESSA"].ehNulo() && !esperando)
         return Posterior{QStringLiteral("%1 ESTÁ NA REMESSA %2 (RMX %3)").arg(quem, texto(rs, "REMESSA"), texto(rs, "RMX")),
                 QStringLiteral("ESTORNE PRIMEIRO A REMESSA (%1)").arg(estornoDaRemessaCtrlepf())};

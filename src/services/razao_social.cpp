@@ -156,6 +156,23 @@ void CARREGAR_COMBO_RAZAO_SOCIAL(plataforma::ui::Combo& COMBO, const QString& TI
     interno::preencherCombo(COMBO, MERIDANO, selecaoCombo(*t), {tipo}, interno::Vazio::Avisar, &G_CONSULTA3);
 }
 
+QString PALAVRA_TIPO_RAZAO(const Valor& IDtRS)
+{
+    if (IDtRS.ehNulo()) return {};
+    switch (IDtRS.inteiro()) {
+        case 1:
+            return QStringLiteral("CLIENTE");
+        case 2:
+            return QStringLiteral("SUBCLIENTE");
+        case 3:
+            return QStringLiteral("FORNECEDOR");
+        case 10:
+            return QStringLiteral("EMPRESA");
+        default:
+            return {};
+    }
+}
+
 QString BUSCAR_RAZAO_SOCIAL(long long IDtRS, long long CRS)
 {
     const TipoRazao* t = tipoRazao(IDtRS);

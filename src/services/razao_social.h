@@ -34,6 +34,10 @@ void CARREGAR_COMBO_RAZAO_SOCIAL(plataforma::ui::Combo& COMBO, const QString& TI
 // there is none (or the name is Null, or the type is not 1 to 25).
 QString BUSCAR_RAZAO_SOCIAL(long long IDtRS, long long CRS);
 
+// The word of a party type as the item grids show it: "CLIENTE" (1), "SUBCLIENTE" (2),
+// "FORNECEDOR" (3), "EMPRESA" (10); empty for any other type and for Null.
+QString PALAVRA_TIPO_RAZAO(const plataforma::Valor& IDtRS);
+
 // The label layout of an active customer (type 1) or supplier (any other type, 2 included);
 // empty when there is none.
 QString BUSCAR_ETIQUETA_RAZAO(long long IDtRS, long long CRS);

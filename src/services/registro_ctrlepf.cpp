@@ -1,5 +1,6 @@
 #include "registro_ctrlepf.h"
 
+#include "services/codigos.h"
 #include "services/meridano.h"
 
 namespace services::registro_ctrlepf {
@@ -98,6 +99,14 @@ long long EXCLUIR_ENVIO(long long NR_ENVIO)
                                     {NR_ENVIO});
 }
 
+long long TIRAR_VOLUME_DO_ENVIO(long long NR_ENVIO)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf_envio SET QTD_VOL = QTD_VOL - 1 WHERE NR_ENVIO = ? AND SIT_REG = 'E' AND "
+                       "IDtEMB = ? AND QTD_VOL >= 1"),
+        {NR_ENVIO, EMBALAGEM_NORMAL.valor()});
+}
+
 long long FECHAR_ENVIO(long long NR_ENVIO, long long SPS)
 {
     return executarNaMeridanoAberta(
@@ -118,6 +127,13 @@ long long EXCLUIR_REMESSA(long long NR_RMT)
 {
     return executarNaMeridanoAberta(QStringLiteral("DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = ? AND SIT_REG = 'E'"),
                                     {NR_RMT});
+}
+
+long long TIRAR_DA_REMESSA(long long NR_RMT)
+{
+    return executarNaMeridanoAberta(
+        QStringLiteral("UPDATE os_ctrlepf SET NR_RMT = NULL, DT_RMT = NULL WHERE NR_RMT = ? AND SIT_REG = 'E'"),
+        {NR_RMT});
 }
 
 long long FECHAR_REMESSA(long long NR_RMT, long long SPS)

@@ -49,6 +49,10 @@ long long MUDAR_STATUS_ENVIOS_DA_REMESSA(long long NR_RMT, const plataforma::Val
 long long ALTERAR_ENVIO(long long NR_ENVIO, const Atribuicoes& a);
 // Live dispatch NR_ENVIO deleted.
 long long EXCLUIR_ENVIO(long long NR_ENVIO);
+// Live dispatch NR_ENVIO, packed one volume per unit (services::EMBALAGEM_NORMAL), one volume
+// down (never below none): a unit that leaves it takes its volume along. A dispatch of another
+// packing keeps its count, which no unit's volume tells apart.
+long long TIRAR_VOLUME_DO_ENVIO(long long NR_ENVIO);
 // Live dispatch NR_ENVIO closed ('F') at status SPS once no live record travels in it any more: the
 // trip of its last unit is over. Nothing while a record of it is still live (or has no situation).
 long long FECHAR_ENVIO(long long NR_ENVIO, long long SPS);
@@ -59,6 +63,8 @@ long long FECHAR_ENVIO(long long NR_ENVIO, long long SPS);
 long long CANCELAR_REMESSA(long long NR_RMT);
 // Live remittance NR_RMT deleted.
 long long EXCLUIR_REMESSA(long long NR_RMT);
+// The live records of remittance NR_RMT out of it: no remittance number or date left on them.
+long long TIRAR_DA_REMESSA(long long NR_RMT);
 // Live remittance NR_RMT closed ('F') at status SPS once none of its records is live any more.
 long long FECHAR_REMESSA(long long NR_RMT, long long SPS);
 

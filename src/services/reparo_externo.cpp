@@ -135,9 +135,9 @@ QString RECUSA_EXCLUSAO_ITEM(const QString& MODO, long long NR_CTRLEPF)
              : QString();
 }
 
-std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
+ItemRetirado EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
 {
-    if (MODO != ALTERAR_ENVIO && MODO != ALTERAR_REMESSA) return std::nullopt;
+    if (MODO != ALTERAR_ENVIO && MODO != ALTERAR_REMESSA) return {};
     UnidadeTrabalho unidade;
     // the record held as read until the unit ends; what a later step did to it since the screen
     // showed it stays, and nothing is written
@@ -152,13 +152,20 @@ std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR
         "FROM OS_CTRLEPF C LEFT JOIN os_ctrlepf_idtipo T ON T.IDtCTRLEPF = C.IDtCTRLEPF WHERE C.NR_CTRLEPF = ?");
     const Recordset registro = G_CONEXAO.consultar(G_SQL, {NR_CTRLEPF});
     long long envio = 0;
-    std::optional<long long> espera;
+    ItemRetirado feito;
     if (!registro.eof()) {
         envio = registro["NR_ENVIO"].ehNulo() ? 0 : registro["NR_ENVIO"].inteiro();
         const QString tipo = registro["CTRLEPF"].texto();
         // leaves its send as the dispatch found it; its status by kind (any other kind keeps it)
-        espera = STATUS_AGUARDA_ENVIO(tipo);
-        registro_ctrlepf::TIRAR_DO_ENVIO(NR_CTRLEPF, espera ? Valor(*espera) : Valor());
+        feito.SPS = STATUS_AGUARDA_ENVIO(tipo);
+        registro_ctrlepf::TIRAR_DO_ENVIO(NR_CTRLEPF, feito.SPS ? Valor(*feito.SPS) : Valor());
+        // one volume per unit: the unit's volume leaves the send with it, so that the volumes
+        // still count the units the remittance takes
+        if (envio != 0 && registro_ctrlepf::TIRAR_VOLUME_DO_ENVIO(envio) > 0) {
+            G_SQL = QStringLiteral("SELECT QTD_VOL FROM OS_CTRLEPF_ENVIO WHERE NR_ENVIO = ?");
+            const Recordset volumes = G_CONEXAO.consultar(G_SQL, {envio});
+            if (!volumes.eof() && !volumes["QTD_VOL"].ehNulo()) feito.QTD_VOL = volumes["QTD_VOL"].inteiro();
+        }
         if (MODO == ALTERAR_REMESSA) {
             // nor is it held in the remittance any longer: no number of it is left to read it by
             Atribuicoes foraDaRemessa;
@@ -173,7 +180,7 @@ std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR
                                            : QStringLiteral("OS_CTRLEPF_RMT_PEDIDO_RELDADOS"));
     G_CONEXAO.executar(G_SQL, {envio, NR_CTRLEPF});
     unidade.commit();
-    return espera;
+    return feito;
 }
 
 void ATUALIZAR_STATUS_CTRLEPF_VIVO(long long NR_OS, long long SPS)

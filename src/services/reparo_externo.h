@@ -32,14 +32,23 @@ bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT);
 // the refusal's words, naming what to undo first; empty when it may (and for any other mode).
 QString RECUSA_EXCLUSAO_ITEM(const QString& MODO, long long NR_CTRLEPF);
 
+// What taking a record out of its send wrote: the status the record took (none: it kept its own,
+// or there is no such record) and the volumes its send was left with, when the record took one
+// along (a send packed one volume per unit).
+struct ItemRetirado {
+    std::optional<long long> SPS;
+    std::optional<long long> QTD_VOL;
+};
+
 // Takes external-repair record NR_CTRLEPF out of its send ("M01-ALTERAR ENVIO") or out of its
 // remittance ("M02-ALTERAR REMESSA"): the record leaves its send as the dispatch found it (no
 // dispatch, no supplier account, status 380/381 by kind; out of its remittance, no remittance
-// number either), its service order waits with it, and its send or remittance item row is deleted. Other modes do nothing. A record a later step
-// acted on since (RECUSA_EXCLUSAO_ITEM) is refused inside the unit of work with
-// core::StatusAlterado, nothing written: the caller runs it as a guarded step. Answers the status
-// the record took (none: it kept its own, or there is no such record).
-std::optional<long long> EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
+// number either), its service order waits with it, a send packed one volume per unit is one
+// volume down (registro_ctrlepf::TIRAR_VOLUME_DO_ENVIO), and its send or remittance item row is
+// deleted. Other modes do nothing. A record a later step acted on since (RECUSA_EXCLUSAO_ITEM) is
+// refused inside the unit of work with core::StatusAlterado, nothing written: the caller runs it
+// as a guarded step.
+ItemRetirado EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);
 
 // The live external-repair records of service order NR_OS (neither closed nor cancelled) take
 // status SPS; the records of the order's earlier trips (closed, or cancelled) keep theirs.

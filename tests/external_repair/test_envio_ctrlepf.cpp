@@ -892,8 +892,10 @@ TEST_F(EstornoEnvio, OnlyADispatchWaitingForItsRemittanceCanBeReversed)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"6323", QStringLiteral("ORDEM DE SERVIÇO - NÃO ESTA DISPONIVEL PARA ESTORNO DO PROCESSO ,POR FAVOR VERIFIQUE "
-                                "O STATUS > REMESSA CTRLEPF")},
+        // what moved the dispatch on is named before its status
+        {"6323", QStringLiteral("ENVIO CTRLEPF NR >>>> 2652 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: O "
+                                "CTRLEPF 8323 (OS 6323) JÁ SEGUIU PARA 383-REMESSA CTRLEPF - O CTRLEPF SEGUE PELO PASSO "
+                                "QUE O LISTA EM 383-REMESSA CTRLEPF - NADA FOI GRAVADO")},
         {"6301", services::portoes::naoLocalizado(QStringLiteral("ENVIO"))},
     };
     for (const Caso& c : casos) {

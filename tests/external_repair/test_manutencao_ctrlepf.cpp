@@ -4,11 +4,13 @@
 
 #include "ctrlepf_teste.h"
 
+#include "support/caixas_gravadas.h"
 #include "support/oficina_cmerepf.h"
 
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CMER.h"
 #include "external_repair/envio_ctrlepf.h"
+#include "external_repair/manutencao_ctrlepf.h"
 #include "core/passo_guardado.h"
 
 using namespace plataforma;
@@ -36,6 +38,19 @@ protected:
         clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
         auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
         escolherTexto(t, "CMBSEL", QString::fromUtf8(processo));
+        return t;
+    }
+
+    // Dispatch 66's second unit (record 8602) chosen for an alteration: order 6601 searched,
+    // "Alterar", the dispatch's grid and a click on its second row.
+    CTRLEPROD_FRMCTRLEPF_CMER& escolherSegundoItem(const char* modo)
+    {
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", modo);
+        buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
+        clicar(t, "BtAlterar");
+        t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+        EXPECT_EQ(t.GRIDRELENVIO->Rows(), 3);
+        clicarGrade(t, "GRIDRELENVIO", 2, 2);
         return t;
     }
 
@@ -480,12 +495,7 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     executar("UPDATE os_ctrlepf SET SPS = 383 WHERE NR_RMT = 76");
     executar("UPDATE os_arquivo_posicao SET SPS = 383 WHERE NR_OS IN (6601, 6602)");
     executar("UPDATE os_ctrlepf_envio SET SPS = 383 WHERE NR_ENVIO = 66");
-    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA");
-    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
-    clicar(t, "BtAlterar");
-    t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
-    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 3);
-    clicarGrade(t, "GRIDRELENVIO", 2, 2);
+    CTRLEPROD_FRMCTRLEPF_CMER& t = escolherSegundoItem("M02-ALTERAR REMESSA");
     EXPECT_EQ(t.itemEscolhido.NR_CTRLEPF, 8602);
     EXPECT_EQ(t.itemEscolhido.NR_CTRLE, 6602);
     EXPECT_FALSE(t.FRAENVIO->isVisibleTo(&t));
@@ -507,6 +517,28 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");
     EXPECT_FALSE(t.BTEXLUIRITEM->isVisibleTo(&t));
     EXPECT_FALSE(t.BTANULAR->isVisibleTo(&t));
+}
+
+// A unit taken out of a dispatch packed one volume per unit leaves it with its volume: the dispatch
+// still counts as many volumes as units, which the remittance asks of it; the message says so.
+TEST_F(ManutencaoCtrlepf, RemovingAnItemFromADispatchPackedPerUnitTakesItsVolumeAlong)
+{
+    // dispatch 66 waits for its remittance with its two units, one volume each
+    executar("UPDATE os_ctrlepf SET NR_RMT = NULL WHERE NR_ENVIO = 66");
+    executar("UPDATE os_ctrlepf_envio SET IDtEMB = 1, QTD_VOL = 2 WHERE NR_ENVIO = 66");
+    CTRLEPROD_FRMCTRLEPF_CMER& t = escolherSegundoItem("M01-ALTERAR ENVIO");
+    ASSERT_EQ(t.itemEscolhido.NR_CTRLEPF, 8602);
+    mensagens.esperar(QStringLiteral("M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8602 FORA DO ENVIO NR "
+                                     ">>>> 66 - STATUS >> 380-%1 - ORDEM DE SERVIÇO >> 6602 - O ENVIO FICA COM 1 "
+                                     "VOLUME(S)")
+                          .arg(consultar("SELECT STATUS FROM ztr_status WHERE SPS = 380")["STATUS"].texto()));
+    clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(coluna(8602, "NR_ENVIO").ehNulo());
+    EXPECT_EQ(coluna(8601, "NR_ENVIO").inteiro(), 66);
+    const db::Recordset envio = consultar("SELECT SPS, QTD_VOL FROM os_ctrlepf_envio WHERE NR_ENVIO = 66");
+    EXPECT_EQ(envio["QTD_VOL"].inteiro(), 1);
+    EXPECT_EQ(envio["SPS"].inteiro(), 382) << "it still waits for its remittance";
 }
 
 TEST_F(ManutencaoCtrlepf, ASingleItemDispatchRefusesTheRemovalAndAnEmptyGridChoosesNothing)
@@ -626,6 +658,73 @@ protected:
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
 };
+
+// The check every screen that reaches a reversal asks, over the record as a later step left it:
+// it names what acted and what to undo first, or where the unit goes on, by the installation's
+// own captions; where no reversal here takes the step back it says so, and names who acts next.
+// A stale step (the receiving desk's send once it was made) or a bare status is never named.
+TEST_F(ManutencaoCtrlepfDemo, AReversalOverALaterStepNamesItsWayOn)
+{
+    struct Caso {
+        const char* quem;
+        const char* pse;
+        long long spsEnvio;
+        const char* registro;      // the record's columns as the later steps left them
+        const char* rmr;           // the receipt protocol's status (nullptr: no return yet)
+        const char* envioRmr;      // its sending's status (nullptr: not sent yet)
+        QStringList diz, naoDiz;
+    };
+    const QString remessa = QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › 9665-ESTORNAR "
+                                           "REMESSA CTRLEPF");
+    const QString semEstorno = QStringLiteral("NENHUM ESTORNO DESTE PROGRAMA DESFAZ O QUE O FORNECEDOR DEU DEPOIS DA "
+                                              "POSIÇÃO DO CLIENTE: A UNIDADE VOLTA DO FORNECEDOR COM A SUA NOTA DE "
+                                              "RETORNO, QUE O PROGRAMA DE RECEBIMENTO REGISTRA");
+    const Caso casos[] = {
+        {"the dispatch, once remitted", "9657", 383, "SPS = 383, NR_RMT = 77901", nullptr, nullptr,
+         {"ESTÁ NA REMESSA 77901", remessa}, {"VERIFIQUE O STATUS"}},
+        {"the supplier's budget, its no repair given after the approval", "9658", 383,
+         "SPS = 387, sREP = 7, SIT_ORCA = '1'", nullptr, nullptr,
+         {"E O FORNECEDOR JÁ SEGUIU DEPOIS DELA (387-SEM CONSERTO FORNECEDOR)", semEstorno}, {"SEGUE PELO PASSO"}},
+        {"the supplier's position, its no repair given after the approval", "9659", 383,
+         "SPS = 387, sREP = 7, SIT_ORCA = '1'", nullptr, nullptr, {semEstorno}, {"SEGUE PELO PASSO"}},
+        {"the customer's position, the unit back from the supplier", "9660", 383,
+         "SPS = 388, sREP = 6, SIT_ORCA = '1', RMR = 77911, NR_NFR = 7791", "47", nullptr,
+         {"RMR 77911 (RMR › RC00-ENVIAR MATERIAL LABORATORIO)"}, {}},
+        {"the customer's position, the returned unit sent to the laboratory", "9660", 383,
+         "SPS = 200, sREP = 6, SIT_ORCA = '1', RMR = 77911, NR_NFR = 7791", "999", "200",
+         {"RMR 77911 (RMR › LB02-LIBERAR MATERIAL LABORATORIO)"}, {"RC00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quem);
+        executar("DELETE FROM os_ctrlepf WHERE NR_OS = 88963 OR NR_CTRLEPF = 77801");
+        executar("DELETE FROM os_ctrlepf_envio WHERE NR_ENVIO = 77701");
+        executar("DELETE FROM os_ctrlepf_rmt WHERE NR_RMT = 77901");
+        executar("DELETE FROM derec_rmr WHERE RMR = 77911");
+        executar("DELETE FROM derec_rmr_posicao WHERE RMR = 77911");
+        executar("INSERT INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, SPS, SIT_REG) VALUES (77701, 1, ?, 'E')",
+                 {c.spsEnvio});
+        executar("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, SPS, SIT_REG) VALUES (77901, 77951, 383, 'E')");
+        executar("INSERT INTO os_ctrlepf (NR_CTRLEPF, IDtCTRLEPF, CTRLEPF, cCSF, NR_OS, NR_ENVIO, SPS, SIT_REG) VALUES "
+                 "(77801, 1, 'TERZ', 3, 88963, 77701, 382, 'E')");
+        executar(QStringLiteral("UPDATE os_ctrlepf SET %1 WHERE NR_CTRLEPF = 77801").arg(QString::fromLatin1(c.registro)));
+        if (c.rmr)
+            executar("INSERT INTO derec_rmr (RMR, IDtRMR, SPS, SIT_REG) VALUES (77911, 3, ?, 'E')",
+                     {QString::fromLatin1(c.rmr)});
+        if (c.envioRmr)
+            executar("INSERT INTO derec_rmr_posicao (RMR, SPS, SIT_REG) VALUES (77911, ?, 'E')",
+                     {QString::fromLatin1(c.envioRmr)});
+        suporte::CaixasGravadas caixas;
+        definirProvedorMensagens(&caixas);
+        const bool admitido = external_repair::VERIFICAR_ESTORNO_CTRLEPF(QString::fromLatin1(c.pse), 88963, 77701);
+        definirProvedorMensagens(&mensagens);
+        EXPECT_FALSE(admitido);
+        ASSERT_EQ(caixas.vistas.size(), 1u);
+        const QString disse = caixas.vistas.front().texto;
+        for (const QString& d : c.diz) EXPECT_TRUE(disse.contains(d)) << disse.toStdString() << "\nnames no: " << d.toStdString();
+        for (const QString& d : c.naoDiz) EXPECT_FALSE(disse.contains(d)) << disse.toStdString();
+        EXPECT_TRUE(disse.endsWith(QStringLiteral(" - NADA FOI GRAVADO"))) << disse.toStdString();
+    }
+}
 
 TEST_F(ManutencaoCtrlepfDemo, TheDemoUserReachesEveryProcessWithARecordToWorkOn)
 {

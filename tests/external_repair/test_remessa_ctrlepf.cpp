@@ -426,12 +426,22 @@ TEST(RegrasRemessa, VolumesAgainstNoteItems)
     struct Caso {
         const char *emb, *vol, *itens, *mensagem;
     };
-    const char* invalido = "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido";
+    // a refusal names the counts and the one way to set a dispatch's volumes again
+    const char* porUnidade =
+        "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - 2 VOLUME(S) DOS ENVIOS PARA 3 "
+        "ITEM(NS) DA NOTA, UM VOLUME POR ITEM - OS VOLUMES DE UM ENVIO SÓ SE CORRIGEM COM O ESTORNO DO ENVIO "
+        "(SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › ESTORNO › E01-ESTORNAR ENVIO) E UM NOVO ENVIO DAS SUAS "
+        "UNIDADES (SUPERVISOR › CTRL EPF › Enviar)";
+    const char* agrupada =
+        "Por Favor Verique ,a Qtde de Volume e o Tipo de Embalagem ,Não e Valido - 10 VOLUME(S) DOS ENVIOS PARA 9 "
+        "ITEM(NS) DA NOTA, NO MÁXIMO UM VOLUME POR ITEM - OS VOLUMES DE UM ENVIO SÓ SE CORRIGEM COM O ESTORNO DO "
+        "ENVIO (SUPERVISOR › CTRL EPF › Manutenção CTRLEPF › ESTORNO › E01-ESTORNAR ENVIO) E UM NOVO ENVIO DAS "
+        "SUAS UNIDADES (SUPERVISOR › CTRL EPF › Enviar)";
     const Caso casos[] = {
         {"1", "3", "3", ""},
-        {"1", "2", "3", invalido},
+        {"1", "2", "3", porUnidade},
         {"2", "2", "3", ""},
-        {"2", "10", "9", invalido},
+        {"2", "10", "9", agrupada},
         {"2", "9", "10", ""},
         {"", "3", "3", "Por Favor Informe o Tipo de Embalagem "},
         {"1", "", "3", "Por Favor Informe a Qtde de Volume "},
@@ -834,6 +844,22 @@ INSTANTIATE_TEST_SUITE_P(
         FalhaEscritor{"Dispatches", "os_ctrlepf_envio", "Y-0085-00033", "GRAVAR_OS_CTRLEPF_ENVIO", "UPDATE"}),
     [](const ::testing::TestParamInfo<FalhaEscritor>& i) { return std::string(i.param.nome); });
 
+// The delivery kind's choice reads its code under its own error code and reported name.
+TEST_F(ConclusaoRemessa, TheDeliveryKindsChoiceIsReportedUnderItsOwnCode)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+    marcar(t, "60");
+    clicar(t, QStringLiteral("BTENVIO"));
+    escolherAba(t, QStringLiteral("TABPRENOTA"), 2);
+    executar("RENAME TABLE ztr_protocolo_envio_tipoentrega TO ztr_protocolo_envio_tipoentrega_fora");
+    struct Restaurar {
+        ~Restaurar() { executar("RENAME TABLE ztr_protocolo_envio_tipoentrega_fora TO ztr_protocolo_envio_tipoentrega"); }
+    } restaurar;
+    mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0085-00051"), QStringLiteral("CMBTIPO_ENTREGA_Click "));
+    EXPECT_THROW(escolherTexto(t, QStringLiteral("CMBTIPO_ENTREGA"), QStringLiteral("1-EM MAOS")), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(ConclusaoRemessa, ADispatchTakenMeanwhileStopsTheWholeConclusion)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
@@ -973,6 +999,9 @@ protected:
 
 TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
 {
+    core::Sessao sessao = core::SESSAO();
+    sessao.EMPRESA = QStringLiteral("MERIDANO SERVICOS LTDA");
+    Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(sessao);
     CTRLEPROD_FRMCTRLEPF_REMESSA& t =
         abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
     EXPECT_EQ(t.legenda("LBLPRC"), "30196");
@@ -996,6 +1025,79 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
     EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
+    // the issuer and the recipient of the protocol's pre-note, as a new remittance shows them
+    EXPECT_EQ(t.legenda("LBLUF_Dest"), "SP") << "the state of the city of its postal code's district";
+    EXPECT_EQ(t.legenda("LBLTPRS_EMITENTE"), "EMPRESA");
+    EXPECT_EQ(t.legenda("LBLTPRS_DESTINATARIO"), "FORNECEDOR");
+    EXPECT_EQ(t.legenda("LBLEMITENTE"), "MERIDANO SERVICOS LTDA") << "the main window's company";
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "OFICINA BETA");
+    EXPECT_EQ(t.legenda("LBLPARTCOD"), "N");
+}
+
+// The item grid of a concluded remittance fills every column its reader gives: besides the
+// protocol's own item, the product's sector, the party of the pre-note (its kind, the customer
+// row of its code), the entry invoice's date and value and the divergent part number of the
+// unit's restriction; an item whose order has no row keeps its order number.
+TEST_F(ManutencaoRemessa, TheItemGridShowsSectorPartyEntryInvoiceAndDivergentPartNumber)
+{
+    executar("UPDATE sis_produto SET cSetor = 41 WHERE CODPROD = 26900");
+    executar("INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SIT_REG) VALUES "
+             "(41, 'SETOR ANTIGO', 'X'), (41, 'BANCADA ELETRONICA', 'E')");
+    executar("INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES "
+             "(71, 6261, 'PN-VELHO', 'X'), (72, 6261, 'PN-DIVERGE', 'E')");
+    // the remittance stores no entry invoice on its items; a protocol item that carries one
+    executar("UPDATE derec_rmx_reldados SET DT_NFE = '2026-11-30', vNFe = 12345.5 WHERE RMX = ? AND ITEM = 1",
+             {feito.RMX});
+    executar("DELETE FROM OS WHERE NR_OS = 6262");
+    executar("INSERT INTO sis_rs_cliente (CRS, IDcRS, NOME_FILIAL, RAZAO_SOCIAL, SIT_REG) VALUES "
+             "(9601, 1, 'FILIAL NORTE', 'CLIENTE MATRIZ', 'E'), (9602, 4, 'FILIAL SUL', 'CLIENTE SUL', 'E'), "
+             "(9603, NULL, 'SEM', 'SEM CLASSE', 'E')");
+
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR PROTOCOLO RMX", QString::number(feito.RMX));
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 4);
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 12), (QStringList{"BANCADA ELETRONICA", "BANCADA ELETRONICA", "BANCADA ELETRONICA"}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 23), (QStringList{"30/11/2026", "", ""}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 24), (QStringList{"12.345,50", "", ""}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 31), (QStringList{"", "PN-DIVERGE", ""})) << "the live restriction's";
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 7), (QStringList{"6260", "6261", "6262"}));
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", ""})) << "6262 has no order row";
+    EXPECT_EQ(coluna(*t.GRIDRELDADOS, 15), (QStringList{"", "", ""})) << "the supplier's type 4 has no word";
+
+    // the party of the pre-note, as the screen reads the protocol it loaded
+    struct Caso {
+        const char* quem;
+        const char* IDtRS;  // nullptr: Null
+        long long CRS;
+        const char* tipo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"a customer", "1", 9601, "CLIENTE", "CLIENTE MATRIZ"},
+        {"a sub-customer", "2", 9601, "SUBCLIENTE", "CLIENTE MATRIZ"},
+        {"a supplier type", "3", 9601, "FORNECEDOR", "CLIENTE MATRIZ"},
+        {"the company", "10", 9601, "EMPRESA", "CLIENTE MATRIZ"},
+        {"another type", "5", 9601, "", "CLIENTE MATRIZ"},
+        {"no type", nullptr, 9601, "", "CLIENTE MATRIZ"},
+        {"a branch row", "1", 9602, "CLIENTE", "FILIAL SUL"},
+        {"a row of no class", "1", 9603, "CLIENTE", ""},
+        {"no customer row", "1", 9699, "CLIENTE", ""},
+    };
+    for (const Caso& c : casos) {
+        executar("UPDATE fiscal_arqlf SET IDtRS = ?, CRS = ? WHERE NR_FISCAL = ?",
+                 {c.IDtRS ? Valor(QString::fromLatin1(c.IDtRS)) : Valor(), c.CRS, feito.NR_FISCAL});
+        const auto itens = external_repair::ITENS_PROTOCOLO(t.legenda("LBLRMX").toLongLong());
+        ASSERT_EQ(itens.size(), 3u) << c.quem;
+        EXPECT_EQ(itens[0].celulas()[15], QString::fromLatin1(c.tipo)) << c.quem;
+        EXPECT_EQ(itens[0].celulas()[16], QString::fromLatin1(c.nome)) << c.quem;
+    }
+    // a protocol without its pre-note's link shows no party
+    executar("DELETE FROM fiscal_arqlf_arqsaida WHERE RMX = ?", {feito.RMX});
+    const auto sem = external_repair::ITENS_PROTOCOLO(feito.RMX);
+    ASSERT_EQ(sem.size(), 3u);
+    EXPECT_EQ(sem[0].celulas()[15], "");
+    EXPECT_EQ(sem[0].celulas()[16], "");
+    EXPECT_EQ(sem[0].celulas()[12], "BANCADA ELETRONICA");
 }
 
 // The protocol's party flag, the nature of its operation and the first receivable billing its
@@ -1066,7 +1168,10 @@ TEST_F(ManutencaoRemessa, ReversesTheRemittance)
     EXPECT_EQ(contar("os_ctrlepf_rmt", "NR_RMT = ? AND SPS = 900 AND SIT_REG = 'X'", {feito.NR_RMT}), 1);
     for (long long r : {8260, 8261, 8262}) {
         EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", r), 382) << r;
-        EXPECT_EQ(coluna(r, "NR_RMT").inteiro(), feito.NR_RMT) << "the numbers stay on the records";
+        // nor does a record keep the number of the remittance it cancelled
+        EXPECT_TRUE(coluna(r, "NR_RMT").ehNulo()) << r;
+        EXPECT_TRUE(coluna(r, "DT_RMT").ehNulo()) << r;
+        EXPECT_EQ(coluna(r, "NR_ENVIO").inteiro(), r == 8262 ? 61 : 60) << "the dispatch stays";
     }
     for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 382) << os;
     for (long long envio : {60, 61}) EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", envio), 382) << envio;
@@ -1164,6 +1269,25 @@ TEST_F(ManutencaoRemessa, AReversalWithoutObservationIsRefused)
                        "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
         OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
     clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
+}
+
+// The reason of a reversal is picked from its list: keys typed into it change nothing, and the
+// reversal still asks for a reason.
+TEST_F(ManutencaoRemessa, TheReversalsReasonIsPickedFromItsListOnly)
+{
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", QString::number(feito.RMX));
+    digitar(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("OUTRO MOTIVO"));
+    EXPECT_EQ(t.legenda("CMBJUSTIFICATIVA"), "");
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    mensagens.esperar(
+        QStringLiteral("Informação Obrigatoria Ausente !! Justificativa de Estorno !! não Foi "
+                       "Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"),
+        OK_SOMENTE | EXCLAMACAO, QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+    clicar(t, QStringLiteral("BTESTORNAR"));
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
 }
 

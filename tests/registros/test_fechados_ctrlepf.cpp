@@ -204,6 +204,8 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL, sREP = NULL, SIT_PAG = NULL, vSERV = NULL, "
                       "vFATURA = NULL, FORNECEDOR_INFORMOU = NULL WHERE NR_CTRLEPF = 8101");
              executar("DELETE FROM ctrlepf_envio_ocf WHERE NR_ENVIO = 57 AND SIT_REG = 'E'");
+             // packed one volume per unit: the unit's volume leaves the dispatch with it
+             executar("UPDATE os_ctrlepf_envio SET IDtEMB = 1, QTD_VOL = 2 WHERE NR_ENVIO = 57");
          }),
     // the receiving screens
     caso("the laboratory's send to production control (226, type 25)",

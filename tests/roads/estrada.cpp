@@ -105,7 +105,9 @@ void Estrada::enviarAoLaboratorio(long long protocolo, const QString& setor)
     auto& t = rmr(QStringLiteral("RC00-ENVIAR MATERIAL LABORATORIO"), protocolo);
     ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
     EXPECT_EQ(t.LBLPRC->text(), "97501");
-    if (!setor.isEmpty()) EXPECT_EQ(t.CMBNOME_SETOR->text(), setor) << "the product's sector";
+    if (!setor.isEmpty()) {
+        EXPECT_EQ(t.CMBNOME_SETOR->text(), setor) << "the product's sector";
+    }
     mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> ") + proximaChave(QStringLiteral("derec_rmr_posicao")) +
                       QStringLiteral(" GRAVADO COM SUCESSO - STATUS >> 200-ENVIADO AO LABORATORIO"));
     clicar(t, QStringLiteral("BtConcluir"));
@@ -637,7 +639,8 @@ external_repair::CTRLEPROD_FRMCTRLEPF& Estrada::controleExterno()
     return t;
 }
 
-void Estrada::despachar(long long os, const QString& tipo, const QString& status, const QList<long long>& outras)
+void Estrada::despachar(long long os, const QString& tipo, const QString& status, const QList<long long>& outras,
+                        const QString& embalagem, const QString& volumes)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_ENVIO;
     clicar(controleExterno(), QStringLiteral("BTENVIO"));
@@ -661,7 +664,11 @@ void Estrada::despachar(long long os, const QString& tipo, const QString& status
     clicar(t, QStringLiteral("BTENVIAR"));
     escolherTexto(t, QStringLiteral("CMBFORNECEDOR"), QStringLiteral("OFICINA ENVIO DEMO"));
     escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_ENVIO::ABA_TRANSPORTE);
-    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), QStringLiteral("POR ORDEM DE SERVIÇO"));
+    escolherTexto(t, QStringLiteral("CMBTIPO_EMB"), embalagem);
+    if (!volumes.isEmpty()) {
+        t.TXTQTD_VOL->clear();
+        digitar(t, QStringLiteral("TXTQTD_VOL"), volumes);
+    }
     mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> ")
                           .arg(proximaChave(QStringLiteral("os_ctrlepf_envio"))) +
                       (status.isEmpty() ? QStringLiteral("382-ENVIADO CTRLEPF") : status));

@@ -207,9 +207,11 @@ protected:
     // The unit marked on the dispatch screen and sent to the supplier under contract; a record of
     // another type than an outsourcing is listed under its type, and a dispatch that takes the unit
     // elsewhere than to the supplier says the status given; the units `outras`, listed beside it,
-    // are marked and dispatched with it.
+    // are marked and dispatched with it, packed as `embalagem` says (one volume per unit, which the
+    // screen counts, unless `volumes` are typed).
     void despachar(long long os, const QString& tipo = {}, const QString& status = {},
-                   const QList<long long>& outras = {});
+                   const QList<long long>& outras = {}, const QString& embalagem = QStringLiteral("POR ORDEM DE SERVIÇO"),
+                   const QString& volumes = {});
     // The unit's dispatch shipped to the supplier in a remittance; a dispatch of another type than
     // an outsourcing is listed under its type.
     void remeter(long long os, const QString& tipo = {});

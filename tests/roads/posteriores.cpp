@@ -320,6 +320,9 @@ QStringList orfaos()
         {"a live link of a protocol to a cancelled or deleted pre-note",
          "SELECT S.NR_FISCAL AS CHAVE FROM fiscal_arqlf_arqsaida S LEFT JOIN fiscal_arqlf F ON F.NR_FISCAL = S.NR_FISCAL "
          "WHERE S.SIT_REG = 'E' AND S.RMX IS NOT NULL AND (F.NR_FISCAL IS NULL OR F.SIT_REG = 'X')"},
+        {"a live external-repair record that names a cancelled or deleted remittance",
+         "SELECT C.NR_CTRLEPF AS CHAVE FROM os_ctrlepf C LEFT JOIN os_ctrlepf_rmt M ON M.NR_RMT = C.NR_RMT WHERE "
+         "C.SIT_REG = 'E' AND C.NR_RMT IS NOT NULL AND C.NR_RMT <> 0 AND (M.NR_RMT IS NULL OR M.SIT_REG = 'X')"},
         {"a live dispatch whose records are all gone",
          "SELECT E.NR_ENVIO AS CHAVE FROM os_ctrlepf_envio E WHERE E.SIT_REG = 'E' AND NOT EXISTS (SELECT 1 FROM "
          "os_ctrlepf C WHERE C.NR_ENVIO = E.NR_ENVIO AND C.SIT_REG <> 'X')"},

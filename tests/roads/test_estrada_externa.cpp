@@ -873,3 +873,68 @@ TEST_F(EstradaExterna, AUnitBackBeforeItsSuppliersPositionWaitsAtTheLaboratoryFo
 }
 
 }  // namespace
+
+namespace {
+
+// Three of the demo's units dispatched together, one taken out of the dispatch again on the
+// maintenance (M01): the unit waits where the dispatch lists it, and the dispatch left with the
+// other two is one the remittance takes, whatever its packing. Packed one volume per unit (the
+// screen counts the volumes) the unit takes its volume along; packed by invoice the count stays,
+// which still fits the fewer units.
+class EstradaRetiradaDoEnvio : public EstradaExterna, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EstradaRetiradaDoEnvio, AUnitTakenOutOfItsDispatchLeavesADispatchTheRemittanceTakes)
+{
+    const QString embalagem = QString::fromUtf8(GetParam());
+    const bool porUnidade = embalagem == QStringLiteral("POR ORDEM DE SERVIÇO");
+    constexpr long long PRIMEIRA = 88931, SEGUNDA = 88932, TERCEIRA = 88933;
+    despachar(PRIMEIRA, {}, {}, {SEGUNDA, TERCEIRA}, embalagem, porUnidade ? QString() : QStringLiteral("2"));
+    ASSERT_FALSE(HasFatalFailure());
+    const long long envio =
+        consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {PRIMEIRA})["NR_ENVIO"].inteiro();
+    const auto volumes = [envio] {
+        return consultar("SELECT QTD_VOL FROM os_ctrlepf_envio WHERE NR_ENVIO = ?", {envio})["QTD_VOL"].inteiro();
+    };
+    ASSERT_EQ(volumes(), porUnidade ? 3 : 2);
+
+    // the third unit out of its dispatch
+    auto& m = menu<external_repair::CTRLEPROD_FRMCTRLEPF_CMER>("MNU_CTRLEPF_MANUTENCAO", "CTRLEPROD_FRMCTRLEPF_CMER");
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("M01-ALTERAR ENVIO"));
+    escolherTexto(m, QStringLiteral("CMBOPCAO"), QStringLiteral("ORDEM DE SERVIÇO"));
+    digitar(m, QStringLiteral("TXTNUMERO"), QString::number(TERCEIRA));
+    teclar(m, QStringLiteral("TXTNUMERO"), 13);
+    clicar(m, QStringLiteral("BtAlterar"));
+    escolherAba(m, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
+    const QString registro =
+        consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {TERCEIRA})["NR_CTRLEPF"].texto();
+    const int linha = linhaCom(*m.GRIDRELENVIO, registro, 2);
+    ASSERT_GT(linha, 0) << "the dispatch's grid does not list the unit's record";
+    clicarGrade(m, QStringLiteral("GRIDRELENVIO"), linha, 2);
+    mensagens.esperar(QStringLiteral("M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> %1 FORA DO ENVIO NR >>>> "
+                                     "%2 - STATUS >> %3 - ORDEM DE SERVIÇO >> %4")
+                              .arg(registro, QString::number(envio), statusComTexto(380), QString::number(TERCEIRA)) +
+                          (porUnidade ? QStringLiteral(" - O ENVIO FICA COM 2 VOLUME(S)") : QString()));
+    clicar(m, QStringLiteral("BTEXLUIRITEM"));
+    ASSERT_TRUE(mensagens.consumido());
+    clicar(m, QStringLiteral("BTSAIR"));
+    EXPECT_EQ(volumes(), 2);
+    // the unit waits for a new dispatch, where the dispatch lists it
+    EXPECT_EQ(posicao(TERCEIRA), 380);
+    EXPECT_TRUE(consultar("SELECT NR_ENVIO FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {TERCEIRA})["NR_ENVIO"]
+                    .ehNulo());
+
+    // the dispatch of the other two goes out in a remittance: its volumes fit its units
+    remeter(PRIMEIRA);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(mensagens.consumido());
+    for (long long os : {PRIMEIRA, SEGUNDA}) EXPECT_EQ(posicao(os), 383) << os;
+    EXPECT_EQ(posicao(TERCEIRA), 380);
+}
+
+INSTANTIATE_TEST_SUITE_P(Embalagens, EstradaRetiradaDoEnvio,
+                         ::testing::Values("POR ORDEM DE SERVIÇO", "POR NOTA FISCAL"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.index == 0 ? "PerUnit" : "PerInvoice");
+                         });
+
+}  // namespace

@@ -23,12 +23,15 @@
 #include "external_repair/estornos_ctrlepf.h"
 #include "external_repair/manutencao_remessa.h"
 #include "external_repair/manutencao_ctrlepf.h"
+#include "external_repair/remessa_ctrlepf.h"
 #include "core/passo_guardado.h"
 #include "services/portao_os.h"
 
 #include "platform/globais.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -247,7 +250,8 @@ struct Estado {
 // d dispatch, o dispatch with its purchase order, r remittance, n the remittance's invoice,
 // c purchasing settles the order and remits, p the supplier's position (no repair), v the supplier's
 // return note, b the supplier's budget, a the customer's approval, x the customer's refusal,
-// s the supplier's no repair after the approval
+// s the supplier's no repair after the approval, l the receiving desk's send of the returned unit
+// to the laboratory
 const Estado ESTADOS[] = {
     {"despacho", OS_CONTRATO, "d"},
     {"despacho_com_ordem_de_compra", OS_CONTRATO, "o"},
@@ -265,6 +269,8 @@ const Estado ESTADOS[] = {
     {"retorno_apos_a_aprovacao", OS_ORCA, "bav"},
     {"retorno_apos_a_recusa", OS_ORCA, "bxv"},
     {"retorno_do_orcamento", OS_ORCA, "bv"},
+    {"retorno_enviado_ao_laboratorio", OS_CONTRATO, "drnpvl"},
+    {"retorno_aprovado_enviado_ao_laboratorio", OS_ORCA, "bavl"},
 };
 // the reversals, and the maintenance's alterations that take one record out of its dispatch
 // (M01) or out of its remittance (M02)
@@ -438,6 +444,61 @@ QStringList emDoisLugares(long long os)
     return f;
 }
 
+// Whether a later step was walked after a step the reversal undoes: its refusal then has
+// something to name (what acted and what to undo first, or where the unit goes on).
+bool passoProprioSeguido(const QString& pse, const char* passos)
+{
+    QString proprios = QStringLiteral("bps");  // the supplier's positions (9658, 9659)
+    if (pse == QLatin1String("9657") || pse == QLatin1String("M01")) proprios = QStringLiteral("do");
+    else if (pse == QLatin1String("9665") || pse == QLatin1String("M02")) proprios = QStringLiteral("r");
+    else if (pse == QLatin1String("9660")) proprios = QStringLiteral("ax");
+    const QString caminho = QString::fromLatin1(passos);
+    for (int i = 0; i + 1 < caminho.size(); ++i)
+        if (proprios.contains(caminho[i])) return true;
+    return false;
+}
+
+// What is wrong with a refusal over a later step: it names no way on (a menu path, the process
+// that follows, the program of the family that acts next), or it sends the user to a process that
+// takes the unit at none of the statuses the unit, its record and its receipt protocol stand at
+// now (a step already done, or one still ahead).
+QStringList refusalFaults(const QString& disse, long long os, bool deveNomear)
+{
+    QStringList f;
+    if (deveNomear && !disse.contains(QStringLiteral(" › ")) && !disse.contains(QStringLiteral("SEGUE PELO PROCESSO >> ")) &&
+        !disse.contains(QStringLiteral("O PROGRAMA DE ")))
+        f << QStringLiteral("names no way on");
+    // the statuses now, and the processes that follow them
+    QList<long long> seguintes;
+    const db::Recordset agora = consultar(
+        "SELECT B.SPS AS POSICAO, C.SPS AS REGISTRO, R.SPS AS PROTOCOLO, "
+        "(SELECT P.SPS FROM derec_rmr_posicao P WHERE P.RMR = C.RMR AND P.SIT_REG = 'E' ORDER BY P.nENVIO DESC "
+        "LIMIT 1) AS ENVIO_RMR FROM os_arquivo_posicao B "
+        "LEFT JOIN os_ctrlepf C ON C.NR_OS = B.NR_OS AND C.SIT_REG = 'E' "
+        "LEFT JOIN derec_rmr R ON R.RMR = C.RMR AND R.SIT_REG = 'E' WHERE B.NR_OS = ? AND B.SIT_REG = 'E'",
+        {os});
+    QStringList estados;
+    for (const char* c : {"POSICAO", "REGISTRO", "PROTOCOLO", "ENVIO_RMR"}) {
+        if (agora.eof() || agora[c].ehNulo()) continue;
+        estados << agora[c].texto();
+        const db::Recordset z = consultar("SELECT OUT_PSE FROM ztr_status WHERE SPS = ?", {agora[c]});
+        if (!z.eof() && !z["OUT_PSE"].ehNulo()) seguintes << z["OUT_PSE"].inteiro();
+    }
+    static const QRegularExpression passo(
+        QStringLiteral("(?:RMR › |SEGUE PELO PROCESSO >> )(.+?)(?=\\)| - | / |$)"));
+    for (auto m = passo.globalMatch(disse); m.hasNext();) {
+        const QString legenda = m.next().captured(1).trimmed();
+        db::Recordset p =
+            consultar("SELECT PSE FROM meridano_doc_pse_processo WHERE SEL = ? AND SIT_REG = 'E'", {legenda});
+        bool toma = false;
+        for (; !p.eof(); p.moveNext()) toma = toma || seguintes.contains(p["PSE"].inteiro());
+        if (!toma)
+            f << QStringLiteral("sends the user to %1, which takes the unit at none of its statuses now (%2)")
+                     .arg(legenda, estados.join(QStringLiteral(", ")));
+    }
+    return f;
+}
+
 class VarreduraEstornoCtrlepfPosteriores : public estradas::Estrada, public ::testing::WithParamInterface<Caso> {
 protected:
     void SetUp() override
@@ -486,6 +547,7 @@ protected:
                 case 'a': decisaoDoCliente(ctrli, true); break;
                 case 'x': decisaoDoCliente(ctrli, false); break;
                 case 's': posicaoDoFornecedor(ctrli, QStringLiteral("RETORNO SEM CONSERTO"), 387); break;
+                case 'l': enviarAoLaboratorio(e.os + 1); break;
             }
             ASSERT_FALSE(HasFailure());
             ASSERT_TRUE(mensagens.consumido());
@@ -661,6 +723,9 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
         if (!gravado) {
             EXPECT_FALSE(disse.isEmpty()) << "neither written nor refused";
             EXPECT_EQ(tudo(e.os, v), antes) << "refused (" << disse.toStdString() << "), and wrote all the same";
+            const QStringList faltas = refusalFaults(disse, e.os, passoProprioSeguido(pse, e.passos));
+            EXPECT_TRUE(faltas.isEmpty()) << "the refusal \"" << disse.toStdString() << "\" "
+                                          << faltas.join("; ").toStdString();
             return;
         }
     } else {
@@ -680,12 +745,35 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
         EXPECT_EQ(tudo(e.os, v), antes) << "the search wrote";
 
         RecordProperty("desfecho", buscas.front().admitido ? "admitted" : buscas.front().disse.toStdString());
-        if (!buscas.front().admitido) return;
+        if (!buscas.front().admitido) {
+            // a refusal of the order's own gate is the gate's word on the status; any other, over a
+            // later step, names what to undo first or where the unit goes on
+            bool porPortao = false;
+            if (pse != QLatin1String("9665")) {
+                CaixasGravadas caixas;
+                ui::definirProvedorMensagens(&caixas);
+                QString numero = QString::number(e.os);
+                porPortao = services::VALIDAR_OS_PROCESSO(pse.toLongLong(), QStringLiteral("ORDEM DE SERVIÇO"), numero) !=
+                            e.os;
+                ui::definirProvedorMensagens(&mensagens);
+                G_VER.clear();
+            }
+            for (const Busca& b : buscas) {
+                const QStringList faltas =
+                    refusalFaults(b.disse, e.os, !porPortao && passoProprioSeguido(pse, e.passos));
+                EXPECT_TRUE(faltas.isEmpty()) << "the " << b.tela.toStdString() << " screen's refusal \""
+                                              << b.disse.toStdString() << "\" " << faltas.join("; ").toStdString();
+            }
+            return;
+        }
 
         // saved as the screens save it once their search admitted it
         QString disse;
         if (!salvar(pse, e, v, disse)) {
             EXPECT_EQ(tudo(e.os, v), antes) << "refused (" << disse.toStdString() << "), and wrote all the same";
+            const QStringList faltas = refusalFaults(disse, e.os, passoProprioSeguido(pse, e.passos));
+            EXPECT_TRUE(faltas.isEmpty()) << "the refusal \"" << disse.toStdString() << "\" "
+                                          << faltas.join("; ").toStdString();
             return;
         }
     }
@@ -721,6 +809,22 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
     // or pre-note link outliving the protocol among them), beyond those the demo holds
     for (const QString& o : estradas::posteriores::orfaos())
         if (!orfaosAntes.contains(o)) lugares << o;
+    // the dispatch the unit was in, still waiting for its remittance, is one the remittance takes:
+    // its volumes fit the units left in it
+    if (v.envio != 0) {
+        const db::Recordset envio = consultar(
+            "SELECT E.IDtEMB, E.QTD_VOL, (SELECT COUNT(*) FROM os_ctrlepf C WHERE C.NR_ENVIO = E.NR_ENVIO AND "
+            "C.SIT_REG = 'E') AS UNIDADES FROM os_ctrlepf_envio E WHERE E.NR_ENVIO = ? AND E.SIT_REG = 'E' AND "
+            "E.SPS = 382",
+            {v.envio});
+        if (!envio.eof() && envio["UNIDADES"].inteiro() > 0)
+            if (const QString recusa = external_repair::CONFERIR_VOLUMES(
+                    envio["IDtEMB"].texto(), envio["QTD_VOL"].ehNulo() ? QString() : QString::number(envio["QTD_VOL"].inteiro()),
+                    envio["UNIDADES"].texto());
+                !recusa.isEmpty())
+                lugares << QStringLiteral("dispatch %1, left with %2 unit(s), is one the remittance refuses: %3")
+                               .arg(QString::number(v.envio), envio["UNIDADES"].texto(), recusa);
+    }
     EXPECT_TRUE(lugares.isEmpty()) << "saved, and then: " << lugares.join("; ").toStdString();
     estradas::listagens::Listagens listas(mensagens);
     const db::Recordset depois = consultar("SELECT SPS FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {e.os});

@@ -237,7 +237,7 @@ TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
     // supplier account from the dispatch
     suporte::executar("UPDATE OS_CTRLEPF SET SPS = 382, NR_RMT = NULL, cCSF = 1 WHERE NR_CTRLEPF = 81");
     suporte::executar("UPDATE OS_CTRLEPF SET SPS = 383 WHERE NR_CTRLEPF = 83");
-    EXPECT_EQ(EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", 81), std::optional<long long>(380));
+    EXPECT_EQ(EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", 81).SPS, std::optional<long long>(380));
     auto registro = suporte::consultar("SELECT NR_ENVIO, cCSF, SPS FROM OS_CTRLEPF WHERE NR_CTRLEPF = 81");
     // out of its send as the dispatch found it: no dispatch number (0 named a dispatch that is none)
     EXPECT_TRUE(registro["NR_ENVIO"].ehNulo()) << registro["NR_ENVIO"].texto().toStdString();
@@ -270,6 +270,41 @@ TEST_F(ReparoExterno, RemovingARecordFromItsSendOrRemittance)
     // another mode does nothing
     EXCLUIR_ENVIO_CTRLEPF("E01-ESTORNAR REMESSA", 82);
     EXPECT_EQ(suporte::consultar("SELECT NR_ENVIO FROM OS_CTRLEPF WHERE NR_CTRLEPF = 82")["NR_ENVIO"].inteiro(), 71);
+}
+
+// A unit that leaves a send packed one volume per unit takes its volume along, so that the send's
+// volumes still count the units its remittance takes; a send of grouped packing keeps its count
+// (which volume held the unit nobody knows), and a count already at none stays there.
+TEST_F(ReparoExterno, TheUnitTakenOutOfAOneVolumePerUnitSendTakesItsVolume)
+{
+    suporte::executar("UPDATE OS_CTRLEPF SET SPS = 382, NR_RMT = NULL, cCSF = 1 WHERE NR_CTRLEPF = 81");
+    struct Caso {
+        const char* modo;
+        const char* IDtEMB;  // nullptr: none
+        int antes;
+        std::optional<long long> depois;  // what the removal answers; nullopt: the count stays
+    } casos[] = {
+        {"M01-ALTERAR ENVIO", "1", 3, 2},
+        {"M01-ALTERAR ENVIO", "1", 1, 0},
+        {"M01-ALTERAR ENVIO", "1", 0, std::nullopt},
+        {"M01-ALTERAR ENVIO", "2", 2, std::nullopt},
+        {"M01-ALTERAR ENVIO", nullptr, 3, std::nullopt},
+        {"M02-ALTERAR REMESSA", "1", 3, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " packing " + (c.IDtEMB ? c.IDtEMB : "none") + " " +
+                     std::to_string(c.antes));
+        suporte::executar("UPDATE OS_CTRLEPF SET NR_ENVIO = 71, NR_RMT = ?, SPS = ?, SIT_REG = 'E' WHERE NR_CTRLEPF = 81",
+                          {std::string(c.modo) == "M02-ALTERAR REMESSA" ? plataforma::Valor(61) : plataforma::Valor(),
+                           std::string(c.modo) == "M02-ALTERAR REMESSA" ? 383 : 382});
+        suporte::executar("UPDATE OS_CTRLEPF_ENVIO SET IDtEMB = ?, QTD_VOL = ? WHERE NR_ENVIO = 71",
+                          {c.IDtEMB ? plataforma::Valor(QString::fromLatin1(c.IDtEMB)) : plataforma::Valor(), c.antes});
+        const ItemRetirado feito = EXCLUIR_ENVIO_CTRLEPF(c.modo, 81);
+        EXPECT_EQ(feito.QTD_VOL, c.depois);
+        EXPECT_EQ(suporte::consultar("SELECT QTD_VOL FROM OS_CTRLEPF_ENVIO WHERE NR_ENVIO = 71")["QTD_VOL"].inteiro(),
+                  c.depois.value_or(c.antes));
+        EXPECT_TRUE(suporte::consultar("SELECT NR_ENVIO FROM OS_CTRLEPF WHERE NR_CTRLEPF = 81")["NR_ENVIO"].ehNulo());
+    }
 }
 
 // A record leaves its send or its remittance only while nothing came after: what a later step left
