@@ -43,13 +43,14 @@ INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, CF_TEC, CUS, DT_EM, HR_EM, SIT_
   (88223, 88950, 223, 1, 1, '2026-12-01', '09:20:00', 'E'),
   (88230, 88950, 230, 1, 1, '2026-12-01', '09:25:00', 'E');
 
--- the budgets: started (210, 213), cleared by the supervisor (220, 223, 230)
+-- the budgets: started (210, 213), priced by the supervisor and approved by the customer (220, 223,
+-- 230: the situation 2 the sales program's approval writes)
 INSERT INTO os_orca_posicao (NR_OS, SIT_ORCA, CF_ITOR, DT_ITOR, HR_ITOR, SIT_REG) VALUES
   (88210, 1, 1, '2026-12-02', '08:00:00', 'E'),
   (88213, 1, 1, '2026-12-02', '08:30:00', 'E'),
-  (88220, 1, 1, '2026-12-02', '09:00:00', 'E'),
-  (88223, 1, 1, '2026-12-02', '09:30:00', 'E'),
-  (88230, 1, 1, '2026-12-02', '10:00:00', 'E');
+  (88220, 2, 1, '2026-12-02', '09:00:00', 'E'),
+  (88223, 2, 1, '2026-12-02', '09:30:00', 'E'),
+  (88230, 2, 1, '2026-12-02', '10:00:00', 'E');
 INSERT INTO os_orca (NR_OS, DEFEITO_TECNICO, DETALHE_TECNICO, DESCRICAO_SERVTEC, DESCRICAO_SERVICO, pOTec, HR_TPRV, Diverge, CUS, DT_EM, HR_EM, SPS, vSERV, SIT_REG) VALUES
   (88220, 'NAO LIGA', 'FUSIVEL F1 ABERTO', 'TROCA DO FUSIVEL F1', 'TROCA DO FUSIVEL F1', 6, '00:45', 'N', 1, '2026-12-02', '11:00:00', NULL, 80, 'E'),
   (88223, 'REINICIA SOZINHA', 'CAPACITOR C7 ESTUFADO', 'TROCA DO C7', 'TROCA DO C7', 6, '01:00', 'N', 1, '2026-12-02', '11:30:00', NULL, 95, 'E'),

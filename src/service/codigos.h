@@ -144,8 +144,12 @@ inline bool SPS_A_REINICIAR(const QString& sps)
 // --- stock, parts requests, reports, side screens and the other windows
 
 // Processes (PSE) of the service-order maintenance: the reversals its screen runs apart.
+inline constexpr plataforma::Procedimento PRC_MANUTENCAO_OS{39501};            // its reversals' procedure
 inline constexpr plataforma::Processo PSE_ESTORNO_LANCAMENTO_TECNICO{9600};     // the technician's posting
+inline constexpr plataforma::Processo PSE_ESTORNO_POSICAO_LAUDO{9601};          // the desk's report position
+inline constexpr plataforma::Processo PSE_ESTORNO_POSICAO_GARANTIA{9602};       // the desk's warranty position
 inline constexpr plataforma::Processo PSE_ESTORNO_ORCAMENTO_TECNICO{9603};      // the technician's budget
+inline constexpr plataforma::Processo PSE_ESTORNO_ORCAMENTO_SUPERVISOR{9604};   // the supervisor's budget: none here
 inline constexpr plataforma::Processo PSE_ESTORNO_TERCEIRIZACAO{9606};          // the outsourcing
 inline constexpr plataforma::Processo PSE_ESTORNO_POSICAO_TERCEIRIZACAO{9607};  // the outsourcing's position
 

@@ -32,27 +32,18 @@ QString statusComTexto(long long SPS)
     return texto.isEmpty() ? QString::number(SPS) : QString::number(SPS) + QLatin1Char('-') + texto;
 }
 
-// The caption of a live process of the catalogue, under procedure PRC when one is given (a process
-// offered by two screens has a caption on each); the code alone without one.
-QString legendaProcesso(long long PSE, long long PRC = 0)
-{
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
-    G_SQL = QStringLiteral(
-        "SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND (PRC = ? OR ? = 0) AND SIT_REG = 'E' "
-        "ORDER BY PRC LIMIT 1");
-    const Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE, PRC, PRC});
-    return rs.eof() || rs["SEL"].ehNulo() ? QString::number(PSE) : rs["SEL"].texto();
-}
-
 // The reversals a refusal names, each under the procedure of the screen that offers it.
-QString estornoDoEnvioRmx() { return legendaProcesso(9236, 97799); }
-QString estornoDoEnvioCtrlepf() { return legendaProcesso(9657, 30195); }
+// The procedure of the service-order maintenance's reversals (SUPERVISOR › ESTORNAR PROCESSOS).
+constexpr long long PRC_MANUTENCAO_OS = 39501;
+
+QString estornoDoEnvioRmx() { return LEGENDA_PROCESSO(9236, 97799); }
+QString estornoDoEnvioCtrlepf() { return LEGENDA_PROCESSO(9657, 30195); }
 // the remittance's reversal with the menu path to it, as every refusal over a live remittance names it
 QString estornoDaRemessaCtrlepf()
 {
-    return QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › ") + legendaProcesso(9665, 30196);
+    return QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › ") + LEGENDA_PROCESSO(9665, 30196);
 }
-QString estornoDaTerceirizacao() { return legendaProcesso(9606, 39501); }
+QString estornoDaTerceirizacao() { return LEGENDA_PROCESSO(9606, PRC_MANUTENCAO_OS); }
 
 // The protocol's status a shipment leaves behind once packing has received it.
 constexpr long long SPS_RMX_RECEBIDO_EMBALAGEM = 475;
@@ -63,6 +54,13 @@ constexpr long long TIPO_RMX_REMESSA_CTRLEPF = 3;
 constexpr long long SPS_CTRLEPF_AGUARDA_ENVIO = 380;
 constexpr long long SPS_CTRLEPF_AGUARDA_NOTA_REMESSA = 381;
 constexpr long long SPS_CTRLEPF_REMESSA_CONCLUIDA = 383;
+// The budget's situations the customer's answer gives it (the sales program's), and the statuses of
+// the road each answer puts the unit on.
+constexpr long long SIT_ORCA_APROVADO = 2;
+constexpr long long SIT_ORCA_REPROVADO = 3;
+constexpr long long SPS_REPARO_APROVADO_DE = 220;
+constexpr long long SPS_REPARO_APROVADO_ATE = 230;
+constexpr long long SPS_ORCAMENTO_REPROVADO = 238;
 // A dispatch under a purchase order, which the purchasing program remits.
 constexpr long long SPS_CTRLEPF_ENVIO_ORDEM_COMPRA = 770;
 // The supplier's positions that send the unit back (no repair, waiting for a part, given back,
@@ -105,6 +103,21 @@ std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao
 
 }  // namespace
 
+QString LEGENDA_PROCESSO(long long PSE, long long PRC)
+{
+    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO_DOC"));
+    G_SQL = QStringLiteral(
+        "SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND (PRC = ? OR ? = 0) AND SIT_REG = 'E' "
+        "ORDER BY PRC LIMIT 1");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {PSE, PRC, PRC});
+    return rs.eof() || rs["SEL"].ehNulo() ? QString::number(PSE) : rs["SEL"].texto();
+}
+
+QString ESTORNO_DA_OS(long long PSE)
+{
+    return QStringLiteral("SUPERVISOR › ESTORNAR PROCESSOS › ") + LEGENDA_PROCESSO(PSE, PRC_MANUTENCAO_OS);
+}
+
 QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p)
 {
     return oQue + QStringLiteral(" - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE TOCOU: ") + p.passo +
@@ -115,7 +128,7 @@ QString SEGUE_PELO_PROCESSO(long long SPS)
 {
     const long long pse = BUSCAR_PSE_SAIDA_STATUS(SPS);
     if (pse == 0) return QStringLiteral("A UNIDADE SEGUE PELO PASSO QUE A AGUARDA NO STATUS ") + statusComTexto(SPS);
-    return QStringLiteral("A UNIDADE SEGUE PELO PROCESSO >> ") + legendaProcesso(pse);
+    return QStringLiteral("A UNIDADE SEGUE PELO PROCESSO >> ") + LEGENDA_PROCESSO(pse);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,19 +170,35 @@ std::optional<Posterior> REPARO_EXTERNO_ADIANTE(long long NR_OS)
 
 std::optional<Posterior> ORCAMENTO_DECIDIDO(long long NR_OS)
 {
-    // the situations the customer's answer gives the budget (approved, refused)
+    // The customer's answer is the situation it gives the budget (approved, refused); a unit that
+    // stands on the road of that answer (the approved budget's repair waiting, stopped or under way,
+    // 220 to 230; the refused one back at the desk, 238) stands on it whatever the situation reads,
+    // while its budget lives.
     const Recordset rs = consultarMeridano(
-        QStringLiteral("SELECT P.SIT_ORCA, X.SITUACAO, A.SPS FROM os_orca_posicao P "
-                       "LEFT JOIN os_orca_sitorca X ON X.SIT_ORCA = P.SIT_ORCA "
-                       "LEFT JOIN os_arquivo_posicao A ON A.NR_OS = P.NR_OS AND A.SIT_REG = 'E' "
-                       "WHERE P.NR_OS = ? AND P.SIT_REG = 'E' AND P.SIT_ORCA IN (2, 3) LIMIT 1"),
-        {NR_OS});
+        QStringLiteral(
+            "SELECT A.SPS, P.SIT_ORCA, "
+            "CASE WHEN P.SIT_ORCA IN (?, ?) THEN P.SIT_ORCA WHEN A.SPS = ? THEN ? ELSE ? END AS DECISAO "
+            "FROM os_arquivo_posicao A "
+            "LEFT JOIN os_orca_posicao P ON P.NR_OS = A.NR_OS AND P.SIT_REG = 'E' "
+            "WHERE A.NR_OS = ? AND A.SIT_REG = 'E' AND (P.SIT_ORCA IN (?, ?) OR ((A.SPS BETWEEN ? AND ? OR A.SPS = ?) "
+            "AND (P.NR_OS IS NOT NULL OR EXISTS (SELECT 1 FROM os_orca O WHERE O.NR_OS = A.NR_OS AND O.SIT_REG = 'E')))) "
+            "LIMIT 1"),
+        {SIT_ORCA_APROVADO, SIT_ORCA_REPROVADO, SPS_ORCAMENTO_REPROVADO, SIT_ORCA_REPROVADO, SIT_ORCA_APROVADO, NR_OS,
+         SIT_ORCA_APROVADO, SIT_ORCA_REPROVADO, SPS_REPARO_APROVADO_DE, SPS_REPARO_APROVADO_ATE,
+         SPS_ORCAMENTO_REPROVADO});
     if (rs.eof()) return std::nullopt;
-    const QString decisao = rs["SITUACAO"].ehNulo() || rs["SITUACAO"].texto().trimmed().isEmpty()
-                                ? (numero(rs["SIT_ORCA"]) == 2 ? QStringLiteral("APROVADO") : QStringLiteral("REPROVADO"))
-                                : rs["SITUACAO"].texto().trimmed();
-    return Posterior{QStringLiteral("O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (") + decisao + QLatin1Char(')'),
-                     SEGUE_PELO_PROCESSO(numero(rs["SPS"]))};
+    const long long decisao = numero(rs["DECISAO"]);
+    const Recordset texto = consultarMeridano(
+        QStringLiteral("SELECT SITUACAO FROM os_orca_sitorca WHERE SIT_ORCA = ? LIMIT 1"), {decisao});
+    const QString situacao = texto.eof() || texto["SITUACAO"].ehNulo() ? QString() : texto["SITUACAO"].texto().trimmed();
+    const QString decidido = !situacao.isEmpty()              ? situacao
+                             : decisao == SIT_ORCA_APROVADO ? QStringLiteral("APROVADO")
+                                                             : QStringLiteral("REPROVADO");
+    // the answer is the sales program's: it alone takes it back
+    return Posterior{QStringLiteral("O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (") + decidido + QLatin1Char(')'),
+                     QStringLiteral("NENHUM ESTORNO DESTE PROGRAMA DESFAZ A DECISÃO DO CLIENTE: SÓ O PROGRAMA DE VENDAS A "
+                                    "DESFAZ - ") +
+                         SEGUE_PELO_PROCESSO(numero(rs["SPS"]))};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,7 +283,7 @@ std::optional<Posterior> POSTERIOR_PROTOCOLO_RMX(long long RMX)
     if (sps == SPS_RMX_RECUSADO_EMBALAGEM ||
         (!rs["DT_RRNC"].ehNulo() && rs["DT_LNCP"].ehNulo() && rs["CF_LNCP"].ehNulo()))
         return Posterior{protocolo + QStringLiteral(" FOI RECUSADO PELA EMBALAGEM") + emDia(rs["DT_RRNC"]),
-                         QStringLiteral("RECEBA-O DE VOLTA OU REENVIE-O PRIMEIRO PELA ") + legendaProcesso(1221, 97701)};
+                         QStringLiteral("RECEBA-O DE VOLTA OU REENVIE-O PRIMEIRO PELA ") + LEGENDA_PROCESSO(1221, 97701)};
     return std::nullopt;
 }
 

@@ -38,6 +38,13 @@ QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p);
 // record (ztr_status.OUT_PSE), by its catalogue caption; empty when the status names none.
 QString SEGUE_PELO_PROCESSO(long long SPS);
 
+// The caption of live process PSE in the catalogue, under procedure PRC when one is given (a
+// process offered by two screens has a caption on each); the code alone without one.
+QString LEGENDA_PROCESSO(long long PSE, long long PRC = 0);
+// The menu path to a reversal of the service-order maintenance ("SUPERVISOR › ESTORNAR PROCESSOS ›
+// E02-ESTORNAR POSIÇÃO LAUDO TECNICO").
+QString ESTORNO_DA_OS(long long PSE);
+
 // ---------------------------------------------------------------------------------------------
 // The service order's later steps
 
@@ -55,8 +62,11 @@ std::optional<Posterior> REPARO_EXTERNO_DA_OS(long long NR_OS);
 // 380 or 381, on no dispatch): dispatched, remitted, with the supplier or back from it.
 std::optional<Posterior> REPARO_EXTERNO_ADIANTE(long long NR_OS);
 
-// The unit's budget decided by the customer (approved or refused: the situation the sales
-// program gives it), still live under the order.
+// The unit's budget decided by the customer, still live under the order: approved or refused by
+// the situation the sales program gives it, or the unit standing on the road of the customer's
+// answer (the approved budget's repair, 220 to 230; the refused budget back at the desk, 238)
+// whatever the situation reads. The answer is the sales program's to take back: the refusal says
+// that no reversal of this program does, and where the unit goes on.
 std::optional<Posterior> ORCAMENTO_DECIDIDO(long long NR_OS);
 
 // ---------------------------------------------------------------------------------------------

@@ -191,6 +191,12 @@ long long registroExterno(const Unidade& u, long long spsOs, long long spsRegist
          orcamento ? Valor(agora()) : Valor(), orcamento ? Valor(1) : Valor()});
 }
 
+void porNoStatus(long long NR_OS, long long SPS)
+{
+    services::posicao_os::MUDAR_STATUS(NR_OS, SPS);
+    services::fluxo_trabalho::MUDAR_STATUS_OS(NR_OS, SPS);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The builders
 
@@ -241,12 +247,23 @@ const std::vector<Construtor>& construtores()
          [](const Unidade& u) {
              orcamentoConcluido(u);
              passoFamilia(QStringLiteral("aprovar_orcamento"), {{"OS", Valor(u.NR_OS)}});
-         }},
+         },
+         true},
+        // the approval as the demo holds it (88220): the unit at 220 on its priced budget, the budget's
+        // situation left as the supervisor's conclusion wrote it
+        {QStringLiteral("the budget approved by the customer, its situation not written (220)"),
+         [](const Unidade& u) {
+             orcamentoConcluido(u);
+             passoFamilia(QStringLiteral("aprovar_orcamento"), {{"OS", Valor(u.NR_OS)}});
+             executar("UPDATE os_orca_posicao SET SIT_ORCA = 1 WHERE NR_OS = ? AND SIT_REG = 'E'", {u.NR_OS});
+         },
+         true},
         {QStringLiteral("the budget refused by the customer (recusar_orcamento, 238)"),
          [](const Unidade& u) {
              orcamentoConcluido(u);
              passoFamilia(QStringLiteral("recusar_orcamento"), {{"OS", Valor(u.NR_OS)}});
-         }},
+         },
+         true},
     };
     return lista;
 }
@@ -292,18 +309,31 @@ const std::vector<RegistroPosterior>& registrosPosteriores()
                         "AND C.SIT_REG = 'E' WHERE R.NR_OS = ? AND R.SIT_REG = 'E'")},
         {QStringLiteral("budget decided by the customer"),
          QStringLiteral("SELECT P.*, O.* FROM os_orca_posicao P LEFT JOIN os_orca O ON O.NR_OS = P.NR_OS WHERE P.NR_OS = ?"),
-         QStringLiteral("SELECT P.NR_OS FROM os_orca_posicao P WHERE P.NR_OS = ? AND P.SIT_REG = 'E' AND P.SIT_ORCA IN (2, 3)")},
+         // decided by its situation, or by the status of the answer's road the unit stands at (the
+         // approved budget's repair, the refused budget back at the desk) while its budget lives
+         QStringLiteral("SELECT P.NR_OS FROM os_orca_posicao P LEFT JOIN os_arquivo_posicao A ON A.NR_OS = P.NR_OS AND "
+                        "A.SIT_REG = 'E' WHERE P.NR_OS = ? AND P.SIT_REG = 'E' AND (P.SIT_ORCA IN (2, 3) OR "
+                        "A.SPS BETWEEN 220 AND 230 OR A.SPS = 238)")},
     };
     return lista;
 }
 
-QString emDoisLugares(const listagens::Listagens& listas, long long NR_OS)
+QStringList vivos(long long NR_OS)
 {
-    const QStringList lista = listas.quemToma(NR_OS);
-    if (lista.isEmpty()) return {};
     QStringList registros;
     for (const RegistroPosterior& r : registrosPosteriores())
         if (!r.vivas.isEmpty() && !suporte::consultar(r.vivas, {NR_OS}).eof()) registros << r.nome;
+    return registros;
+}
+
+QString emDoisLugares(const listagens::Listagens& listas, long long NR_OS, const QStringList& vivosAntes,
+                      const QStringList& mexidos)
+{
+    const QStringList lista = listas.quemToma(NR_OS);
+    if (lista.isEmpty()) return {};
+    QStringList registros = vivos(NR_OS);
+    for (const QString& r : vivosAntes)
+        if (!registros.contains(r) && !mexidos.contains(r)) registros << r;
     if (registros.isEmpty()) return {};
     return QStringLiteral("listed by %1 and on a live %2").arg(lista.join(", "), registros.join(", "));
 }

@@ -38,6 +38,12 @@ struct Unidade {
 struct Construtor {
     QString nome;
     std::function<void(const Unidade&)> construir;
+    // The status the step leaves is part of what it recorded: the customer's answer puts the unit
+    // on the road of the answer, and a live budget beside a unit that stands elsewhere is a step
+    // that came before, not after. Such a state is swept at that status only; the others stand
+    // wherever a reversal's gate admits the unit, their records being later than any step a
+    // reversal of the service order undoes.
+    bool statusDoPasso = false;
 };
 
 // Every builder, in the order a unit meets the later steps.
@@ -62,11 +68,23 @@ long long enviarParaEmbalagem(const Unidade& u);
 // supplier gave one (its budget at 385). Answers the record.
 long long registroExterno(const Unidade& u, long long spsOs, long long spsRegistro, const QString& sREP = {});
 
+// The unit's position and its workflow row moved to status SPS, as a step that moved the unit
+// since leaves them with the later step's records as they stand: a reversal's gate then admits the
+// unit by its status, and what refuses is the reader of the later step.
+void porNoStatus(long long NR_OS, long long SPS);
+
 // ---- the checks
 
+// The later steps' records live beside the unit now (by name): what `emDoisLugares` reads again
+// after a reversal.
+QStringList vivos(long long NR_OS);
+
 // Whether the unit is both where a step's list takes it and on a live record of a later step;
-// empty when it is not, else what lists it and the record.
-QString emDoisLugares(const listagens::Listagens& listas, long long NR_OS);
+// empty when it is not, else what lists it and the record. A record live before the reversal
+// (`vivosAntes`) whose rows it left as they were is live still: the approval a unit's status
+// stood for does not end when a reversal moves the status alone.
+QString emDoisLugares(const listagens::Listagens& listas, long long NR_OS, const QStringList& vivosAntes = {},
+                      const QStringList& mexidos = {});
 
 // A record of a later step beside a unit: what it is, and the rows of it that belong to the unit
 // (a statement with the unit's order as its one value, every column of every row).

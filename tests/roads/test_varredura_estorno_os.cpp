@@ -1,11 +1,13 @@
-// The reversals of the service-order maintenance (SUPERVISOR › ESTORNAR PROCESSOS: the technician's
-// posting, the supervisor's technical-report and warranty positions, the technician's budget, the
-// outsourcing and its position), run as the screen runs them over a unit of each of the demo's
-// accounts at each status docs/status.md gives a service order (and, for the outsourcing's
-// position, each repair position of the installation): the order's gate, the next-status rule, the
-// log and the writer, in one unit of work. A reversal the gate or the rule refuses writes nothing; one saved
-// moves the unit, and leaves it where a list of a step of this program takes it (the steps' own
-// lists: listagens.h), or where a program of the family or an end of the road does.
+// The reversals of the service-order maintenance, as the supervisor finds them: every process of the
+// list the maintenance offers where the menus open it for its reversals (the supervisor desk's
+// pop-up "ESTORNAR PROCESSOS" and the report centre's reversal menu), run as the screen runs it over
+// a unit of each of the demo's accounts at each status docs/status.md gives a service order (and,
+// for the outsourcing's position, each repair position of the installation): the order's gate, the
+// next-status rule, the log and the writer, in one unit of work. A reversal the gate or the rule
+// refuses writes nothing; one saved moves the unit, and leaves it where a list of a step of this
+// program takes it (the steps' own lists: listagens.h), or where a program of the family or an end
+// of the road does. A process the screen reverses nothing under shows the order once its gate
+// admitted it, and says why when its caption names a reversal.
 
 #include "estrada.h"
 #include "listagens.h"
@@ -17,13 +19,20 @@
 
 #include "core/passo_guardado.h"
 #include "receiving/passos_rmr.h"
+#include "reports/KORVANTE_FRMGERENCIADOR.h"
+#include "service/orders/KORVANTE_FRMCMER_SERVICO.h"
 #include "service/orders/manutencao_os.h"
+#include "service/supervisor/KORVANTE_FRMSTECNICO.h"
+#include "services/portao_os.h"
 
 #include "platform/globais.h"
+#include "platform/ui.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -65,30 +74,95 @@ protected:
                      {os, os, sREP.isEmpty() ? plataforma::Valor() : plataforma::Valor(sREP)});
     }
 
-    // One reversal run as the screen runs it, in one unit of work: the gate asked again on the
-    // locked order, the next-status rule, the log row and the writer. The boxes it showed are kept.
+    // A process of the maintenance's list as the supervisor chooses it: its caption, and the process
+    // the screen takes for it.
+    struct Processo {
+        QString legenda;
+        long long pse = 0;
+        // whether the caption names a reversal: the screen then reverses it, or says why not
+        bool nomeiaEstorno() const { return legenda.contains(QStringLiteral("ESTORN")); }
+    };
+
+    // The processes the menus lead the supervisor to: the desk's pop-up "ESTORNAR PROCESSOS" and
+    // the report centre's reversal menu open the maintenance; each entry of the list it offers,
+    // chosen, with the process the screen took for it (once each), kept in `processos_`. Answers
+    // their positions there, a sweep's domain.
+    QStringList processosDosMenus()
+    {
+        using suporte::clicar;
+        janelaDemoNaEstacao();
+        std::vector<Processo>& r = processos_;
+        r.clear();
+        const auto lista = [&](const char* menu) {
+            ASSERT_FALSE(telas.aberturas().empty()) << menu << " opens no screen";
+            const QString aberta = telas.aberturas().back().tela;
+            ASSERT_EQ(aberta, "KORVANTE_FRMCMER_SERVICO") << menu << " opens a screen this sweep does not drive";
+            auto& t = static_cast<service::KORVANTE_FRMCMER_SERVICO&>(plataforma::ui::Registro::telaPorNome(aberta));
+            for (const QString& legenda : suporte::itensCombo(t, QStringLiteral("CMBSEL"))) {
+                suporte::escolherTexto(t, QStringLiteral("CMBSEL"), legenda);
+                const long long pse = t.LBLPSE->text().toLongLong();
+                if (std::none_of(r.begin(), r.end(), [&](const Processo& p) { return p.pse == pse; }))
+                    r.push_back({legenda, pse});
+                clicar(t, QStringLiteral("BTCANCELAR"));
+            }
+            clicar(t, QStringLiteral("BTSAIR"));
+        };
+        auto& mesa = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        telas.limpar();
+        suporte::clicarFundo(mesa, 2);
+        lista("the desk's ESTORNAR PROCESSOS");
+        telas.limpar();
+        clicar(mesa, QStringLiteral("BTGERENTE"));
+        auto& gerente = plataforma::ui::tela<reports::KORVANTE_FRMGERENCIADOR>();
+        telas.limpar();
+        clicar(gerente, QStringLiteral("MNU_CMESERVIÇO_ESTORNAR"));
+        lista("the report centre's reversal menu");
+        gerente.Unload();
+        mesa.Unload();
+        QStringList indices;
+        for (size_t i = 0; i < r.size(); ++i) indices << QString::number(i);
+        if (indices.isEmpty()) ADD_FAILURE() << "the menus lead to no reversal of a service order";
+        return indices;
+    }
+    std::vector<Processo> processos_;
+
+    // One process run as the screen runs it, in one unit of work. Under a reversal: the gate asked
+    // again on the locked order, the next-status rule, the log row and the writer. Under a process
+    // the screen reverses nothing under: the number's check (the gate) and what the screen says
+    // over the order it shows. The boxes it showed are kept.
     struct Saida {
         bool gravado = false;
+        bool mostrada = false;  // shown under a process with no reversal
+        QString semEstorno;     // what the screen said then
         service::manutencao::ProximoEstado p;
         QStringList caixas;
     };
-    Saida estornar(long long pse, long long os)
+    Saida estornar(const Processo& processo, long long os)
     {
+        namespace manutencao = service::manutencao;
+        const long long pse = processo.pse;
         Saida s;
         suporte::CaixasGravadas caixas;
         plataforma::ui::definirProvedorMensagens(&caixas);
         {
             plataforma::db::UnidadeTrabalho unidade;
-            if (service::manutencao::CONFIRMAR_PASSO(pse, QStringLiteral("OS"), os)) {
-                const auto o = service::manutencao::CARREGAR_OS_POSICAO(os);
-                const auto r = service::manutencao::CARREGAR_CTRLEPF(os);
-                s.p = service::manutencao::ATUALIZAR_STATUS_MERIDANO(
+            if (!manutencao::EH_ESTORNO(pse)) {
+                QString numero = QString::number(os);
+                if (services::VALIDAR_OS_PROCESSO(pse, TIPO_CHAVE, numero) == os) {
+                    s.mostrada = true;
+                    s.semEstorno = manutencao::SEM_ESTORNO(pse, os);
+                }
+            } else if (manutencao::CONFIRMAR_PASSO(pse, TIPO_CHAVE, os)) {
+                const auto o = manutencao::CARREGAR_OS_POSICAO(os);
+                const auto r = manutencao::CARREGAR_CTRLEPF(os);
+                s.p = manutencao::ATUALIZAR_STATUS_MERIDANO(
                     pse, {o ? o->CCSP : QString(), o ? o->CS : QString(), r ? r->sREP : QString(),
                           o ? o->SIT_OS : QString(), o ? o->S_PROD : QString(), o ? o->SPS : QString()});
                 if (s.p.recusa.isEmpty()) {
                     receiving::GRAVAR_SIS_REG_ESTORNO(QString::number(pse), QStringLiteral("OS"), os, QStringLiteral("1"),
                                                       QStringLiteral("VARREDURA"));
-                    service::manutencao::ESTORNAR_OS(pse, os, s.p);
+                    manutencao::ESTORNAR_OS(pse, os, s.p);
                     unidade.commit();
                     s.gravado = true;
                 }
@@ -96,18 +170,63 @@ protected:
         }
         for (const auto& c : caixas.vistas) s.caixas << c.texto;
         if (!s.p.recusa.isEmpty()) s.caixas << s.p.recusa;
+        if (!s.semEstorno.isEmpty()) s.caixas << s.semEstorno;
+        G_VER.clear();
+        plataforma::ui::definirProvedorMensagens(&mensagens);
         return s;
     }
 
-    // The reversals of a service order the installation offers (its catalogue's "ESTORNAR" context).
-    static QStringList processos()
+    // What a case that wrote nothing is: refused with a word, or the order shown under a process with
+    // no reversal, which says why when its caption names a reversal.
+    static void naoGravado(estradas::varredura::Achados& achados, const Processo& processo, const Saida& saida,
+                           const QString& caso)
     {
-        QStringList lista;
-        for (const QString& p : valores(QStringLiteral(
-                 "SELECT DISTINCT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON "
-                 "A.PRC = P.PRC AND A.SIT_REG = 'E' WHERE P.CMER = 'ESTORNAR' AND P.SIT_REG = 'E' ORDER BY P.PSE")))
-            if (service::manutencao::EH_ESTORNO(p.toLongLong())) lista << p;
-        return lista;
+        if (!saida.mostrada) {
+            achados.desfecho(QStringLiteral("refused"));
+            if (saida.caixas.isEmpty()) achados.falta(QStringLiteral("refused without a word"), caso);
+            return;
+        }
+        achados.desfecho(QStringLiteral("shown, nothing to reverse"));
+        if (processo.nomeiaEstorno() && saida.semEstorno.isEmpty())
+            achados.falta(QStringLiteral("named as a reversal, shows the unit and offers nothing, without a word"), caso);
+    }
+
+    // The statuses of the table the gate of process PSE admits for a bare unit of account `conta`
+    // (no record of a later step beside it), asked of the gate itself on a unit made and taken away
+    // again; each process and account asked once.
+    const QList<long long>& admitidos(long long pse, const QString& conta, const QStringList& statuses)
+    {
+        auto& r = admitidos_[{pse, conta}];
+        if (r) return *r;
+        r.emplace();
+        suporte::CaixasGravadas caixas;
+        plataforma::ui::definirProvedorMensagens(&caixas);
+        {
+            plataforma::db::UnidadeTrabalho desfeita;  // rolled back
+            estradas::posteriores::novaUnidade({SONDA, conta}, statuses.first().toLongLong());
+            for (const QString& st : statuses) {
+                estradas::posteriores::porNoStatus(SONDA, st.toLongLong());
+                QString numero = QString::number(SONDA);
+                if (services::VALIDAR_OS_PROCESSO(pse, TIPO_CHAVE, numero) == SONDA) r->push_back(st.toLongLong());
+                G_VER.clear();
+            }
+        }
+        plataforma::ui::definirProvedorMensagens(&mensagens);
+        return *r;
+    }
+    std::map<std::pair<long long, QString>, std::optional<QList<long long>>> admitidos_;
+    static constexpr long long SONDA = 799999;
+
+    // The key kind the maintenance hands the gate (its LBLMOSTRA).
+    static inline const QString TIPO_CHAVE = QStringLiteral("ORDEM DE SERVIÇO");
+
+    // The statuses docs/status.md gives a service order.
+    static QStringList statusesDaOs()
+    {
+        QStringList statuses;
+        for (const estradas::tabela::Linha& l : estradas::tabela::tabelaDoProjeto().linhas)
+            if (l.registro == QLatin1String("service order") && !statuses.contains(l.status)) statuses << l.status;
+        return statuses;
     }
 
     static QString estado(long long os)
@@ -125,11 +244,9 @@ protected:
 
 TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesWritingNothing)
 {
-    const QStringList processos = this->processos();
-    ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of a service order";
-    QStringList statuses;
-    for (const estradas::tabela::Linha& l : estradas::tabela::tabelaDoProjeto().linhas)
-        if (l.registro == QLatin1String("service order") && !statuses.contains(l.status)) statuses << l.status;
+    const QStringList indices = processosDosMenus();
+    ASSERT_FALSE(HasFailure());
+    const QStringList statuses = statusesDaOs();
     // the accounts the demo's units stand under, and the installation's repair positions
     const QStringList contas = valores(QStringLiteral(
         "SELECT DISTINCT CCSP FROM os WHERE SIT_REG = 'E' AND CCSP IS NOT NULL ORDER BY CCSP"));
@@ -148,8 +265,9 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
     estradas::varredura::Achados achados;
     const auto falta = [&](const QString& texto, const QString& caso) { achados.falta(texto, caso); };
     long long os = 700000;
-    combinar({processos, statuses, contas, posicoes}, [&](const QStringList& c) {
-        const long long pse = c[0].toLongLong();
+    combinar({indices, statuses, contas, posicoes}, [&](const QStringList& c) {
+        const Processo& processo = processos_[static_cast<size_t>(c[0].toInt())];
+        const long long pse = processo.pse;
         // the repair position is read by the outsourcing's position alone, and there the positions
         // are swept with the first account and the accounts with the first position
         if (pse != 9607 && !c[3].isEmpty()) return;
@@ -157,19 +275,16 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         ++os;
         achados.caso();
         const long long sps = c[1].toLongLong();
-        const QString caso = QStringLiteral("process %1, a unit of account %3 at %2%4")
-                                 .arg(c[0], c[1], c[2], c[3].isEmpty() ? QString() : ", repair position " + c[3]);
+        const QString caso = QStringLiteral("%1, a unit of account %3 at %2%4")
+                                 .arg(processo.legenda, c[1], c[2], c[3].isEmpty() ? QString() : ", repair position " + c[3]);
         unidade(os, c[2], sps, c[3], pse);
         const QString antes = estado(os);
 
-        const Saida saida = estornar(pse, os);
-        const bool gravado = saida.gravado;
+        const Saida saida = estornar(processo, os);
         const service::manutencao::ProximoEstado& p = saida.p;
-        G_VER.clear();
-        plataforma::ui::definirProvedorMensagens(&mensagens);
-        if (!gravado) {
-            achados.desfecho(QStringLiteral("refused"));
-            if (estado(os) != antes) falta(QStringLiteral("refused, and wrote all the same"), caso);
+        if (!saida.gravado) {
+            naoGravado(achados, processo, saida, caso);
+            if (estado(os) != antes) falta(QStringLiteral("wrote nothing it said, and wrote all the same"), caso);
             return;
         }
         const long long posicao =
@@ -193,57 +308,67 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
 namespace {
 
 // Every reversal over every state a later step leaves beside a unit (tests/roads/posteriores.h),
-// for a unit of each of the demo's accounts: each case ends refused with nothing written, or with
-// the reversal's own rows undone and every row of a later step as it was; and afterwards the unit
-// is not both in a list of a step and on a live record of a later step, nor is a live record of a
-// later step left pointing at a row that is gone.
+// for a unit of each of the demo's accounts. Each state is built at a status the reversal's gate
+// admits for a unit of that account (its own when the gate admits it, else the first of
+// docs/status.md the gate admits; a state whose status is part of its step's record keeps it), so
+// that what refuses is the reader of the later step, not the status. Each case ends refused with nothing written, or with the reversal's own rows undone and
+// every row of a later step as it was; and afterwards the unit is not both in a list of a step and
+// on a live record of a later step, nor is a live record of a later step left pointing at a row
+// that is gone.
 TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
 {
     namespace posteriores = estradas::posteriores;
-    const QStringList processos = this->processos();
-    ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of a service order";
+    const QStringList indices = processosDosMenus();
+    ASSERT_FALSE(HasFailure());
+    const QStringList statuses = statusesDaOs();
     const QStringList contas = valores(QStringLiteral(
         "SELECT DISTINCT CCSP FROM os WHERE SIT_REG = 'E' AND CCSP IS NOT NULL ORDER BY CCSP"));
     ASSERT_FALSE(contas.isEmpty());
     QStringList estados;
     for (const posteriores::Construtor& c : posteriores::construtores()) estados << c.nome;
     // the rows a reversal's own writer takes away: the outsourcing's reversal removes its record
-    const std::map<QString, QStringList> proprios = {
-        {QStringLiteral("9606"), {QStringLiteral("external-repair record"), QStringLiteral("dispatch and remittance")}}};
+    const std::map<long long, QStringList> proprios = {
+        {9606, {QStringLiteral("external-repair record"), QStringLiteral("dispatch and remittance")}}};
 
     estradas::listagens::Listagens listas(mensagens);
     estradas::varredura::Achados achados;
     const auto falta = [&](const QString& texto, const QString& caso) { achados.falta(texto, caso); };
     QStringList orfaosAntes = posteriores::orfaos();
     long long os = 760000;
-    combinar({processos, estados, contas}, [&](const QStringList& c) {
-        const long long pse = c[0].toLongLong();
+    combinar({indices, estados, contas}, [&](const QStringList& c) {
+        const Processo& processo = processos_[static_cast<size_t>(c[0].toInt())];
+        const long long pse = processo.pse;
         ++os;
         achados.caso();
-        const QString caso = QStringLiteral("process %1 on a unit of account %3, %2").arg(c[0], c[1], c[2]);
         const auto& construtor = posteriores::construtores()[static_cast<size_t>(estados.indexOf(c[1]))];
         construtor.construir({os, c[2]});
+        // at a status the gate admits, where there is one for the account
+        if (!construtor.statusDoPasso) {
+            const QList<long long>& admite = admitidos(pse, c[2], statuses);
+            if (!admite.isEmpty() && !admite.contains(posicao(os))) posteriores::porNoStatus(os, admite.first());
+        }
+        const long long spsAntes = posicao(os);
+        const QString caso =
+            QStringLiteral("%1 on a unit of account %3, %2, at %4").arg(processo.legenda, c[1], c[2]).arg(spsAntes);
         const QString antes = estado(os);
         const posteriores::Instantaneo posterioresAntes(os);
-        const long long spsAntes = posicao(os);
+        const QStringList vivosAntes = posteriores::vivos(os);
 
-        const Saida saida = estornar(pse, os);
-        G_VER.clear();
-        plataforma::ui::definirProvedorMensagens(&mensagens);
+        const Saida saida = estornar(processo, os);
         if (!saida.gravado) {
-            achados.desfecho(QStringLiteral("refused"));
+            naoGravado(achados, processo, saida, caso);
             if (estado(os) != antes || !posterioresAntes.diferencas(posteriores::Instantaneo(os)).isEmpty())
-                falta(QStringLiteral("refused, and wrote all the same"), caso);
-            if (saida.caixas.isEmpty()) falta(QStringLiteral("refused without a word"), caso);
+                falta(QStringLiteral("wrote nothing it said, and wrote all the same"), caso);
             return;
         }
         const long long depois = posicao(os);
         achados.desfecho(QStringLiteral("saved: ") + QString::number(depois));
-        QStringList mexidos = posterioresAntes.diferencas(posteriores::Instantaneo(os));
-        for (const QString& proprio : proprios.count(c[0]) ? proprios.at(c[0]) : QStringList()) mexidos.removeAll(proprio);
+        const QStringList diferentes = posterioresAntes.diferencas(posteriores::Instantaneo(os));
+        QStringList mexidos = diferentes;
+        for (const QString& proprio : proprios.count(pse) ? proprios.at(pse) : QStringList()) mexidos.removeAll(proprio);
         if (!mexidos.isEmpty())
             falta(QStringLiteral("saved, and changed the rows of a later step: %1").arg(mexidos.join(", ")), caso);
-        if (const QString dois = posteriores::emDoisLugares(listas, os); !dois.isEmpty())
+        if (const QString dois = posteriores::emDoisLugares(listas, os, vivosAntes, diferentes); !dois.isEmpty())
             falta(QStringLiteral("saved, and left the unit in two places (%1 -> %2): %3")
                       .arg(spsAntes)
                       .arg(depois)

@@ -193,6 +193,48 @@ protected:
     }
 };
 
+// E05 names a reversal the screen has none of: what it says over the order the gate admitted, by
+// what stands beside the unit. The customer's answer is the sales program's to take back; a budget
+// not yet answered goes back whole with the technician's budget (E04); a unit without a budget has
+// nothing to reverse. The processes the screen reverses, and the look-up E06, say nothing here.
+TEST_F(ManutencaoOs, TheSupervisorsBudgetSaysWhyNothingIsReversedAndWhereItIs)
+{
+    executar("REPLACE INTO os_orca_sitorca (SIT_ORCA, SITUACAO) VALUES (1, 'ORÇAMENTO EM ANDAMENTO'), "
+             "(2, 'ORÇAMENTO APROVADO PELO CLIENTE'), (3, 'ORÇAMENTO REPROVADO PELO CLIENTE')");
+    const QString cabeca = QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 - O ORÇAMENTO DO SUPERVISOR TECNICO NÃO SE ESTORNA "
+                                          "NESTA TELA: ");
+    const auto decidido = [](const char* resposta, const char* processo) {
+        return QStringLiteral("O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (%1) - NENHUM ESTORNO DESTE PROGRAMA "
+                              "DESFAZ A DECISÃO DO CLIENTE: SÓ O PROGRAMA DE VENDAS A DESFAZ - A UNIDADE SEGUE PELO "
+                              "PROCESSO >> %2 - NADA FOI GRAVADO")
+            .arg(QString::fromUtf8(resposta), QString::fromUtf8(processo));
+    };
+    struct Caso {
+        long long pse, os, sps, situacao;  // situacao: the budget position's SIT_ORCA
+        QString texto;                     // after the head; empty: nothing said
+    };
+    const long long ORCA = oficina::OS_CMER_ORCAMENTO;
+    const Caso casos[] = {
+        // the repair of the approved budget, whatever the situation reads
+        {9604, ORCA, 230, 1, decidido("ORÇAMENTO APROVADO PELO CLIENTE", "ORÇAMENTO TECNICO")},
+        {9604, ORCA, 238, 3, decidido("ORÇAMENTO REPROVADO PELO CLIENTE", "STEC ORÇAMENTO TECNICO")},
+        {9604, ORCA, 239, 1,
+         QStringLiteral("O ORÇAMENTO DA UNIDADE AINDA NÃO TEM A DECISÃO DO CLIENTE - O ORÇAMENTO SE ESTORNA INTEIRO "
+                        "PELO SUPERVISOR › ESTORNAR PROCESSOS › E04-ESTORNAR ORÇAMENTO TECNICO - NADA FOI GRAVADO")},
+        {9604, oficina::OS_CMER_CONTA13, 240, 0,
+         QStringLiteral("A UNIDADE NÃO TEM ORÇAMENTO - NÃO HÁ O QUE ESTORNAR - NADA FOI GRAVADO")},
+        {9605, ORCA, 230, 1, {}},
+        {9600, ORCA, 220, 1, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pse << " on " << c.os << " at " << c.sps);
+        executar("UPDATE os_arquivo_posicao SET SPS = ? WHERE NR_OS = ?", {c.sps, c.os});
+        executar("UPDATE os_orca_posicao SET SIT_ORCA = ? WHERE NR_OS = ?", {c.situacao, c.os});
+        EXPECT_EQ(service::manutencao::SEM_ESTORNO(c.pse, c.os),
+                  c.texto.isEmpty() ? QString() : cabeca.arg(c.os) + c.texto);
+    }
+}
+
 TEST_F(ManutencaoOs, TheDeskAndTheReportCentreOpenItWithTheirContexts)
 {
     // the desk's "ESTORNAR PROCESSOS"
@@ -771,15 +813,22 @@ protected:
         carregarDemo();
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
+
+    // The maintenance from the main window: SUPERVISOR, then the desk's "ESTORNAR PROCESSOS".
+    KORVANTE_FRMCMER_SERVICO& pelaMesa()
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
+        menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
+        clicarFundo(mesa, 2);
+        return static_cast<KORVANTE_FRMCMER_SERVICO&>(
+            Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+    }
 };
 
 TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
 {
-    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-    auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
-    menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
-    clicarFundo(mesa, 2);
-    auto& t = static_cast<KORVANTE_FRMCMER_SERVICO&>(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMCMER_SERVICO")));
+    auto& t = pelaMesa();
 
     const std::pair<const char*, long long> casos[] = {
         {"E01-ESTORNAR LANÇAMENTO TECNICO", 39561}, {"E02-ESTORNAR POSIÇÃO LAUDO TECNICO", 39562},
@@ -844,6 +893,59 @@ TEST_F(ManutencaoOsDemo, TheDemoUserReversesAStepFromTheDesk)
               (QStringList{"SPS=251", "SIT_OS=17", "S_PROD=16"}));
     EXPECT_EQ(contar("SIS_REG_ESTORNO", "PSE = 9607 AND NR_CTRL = 39567 AND CES = 96071 AND CUS = 1"), 1);
     EXPECT_EQ(contar("SIS_REG_ESTORNO", "NR_CTRL = 39566"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's units on the customer's answer to their budget, as the supervisor meets them from the
+// desk: E01 refuses the unit at 220 at its number, saying that the answer is the sales program's to
+// take back and where the unit goes on; E05 shows the unit at 230 and says why it reverses nothing.
+// Nothing is written.
+TEST_F(ManutencaoOsDemo, TheCustomersAnswerToABudgetIsTakenBackByNoReversalOfThisProgram)
+{
+    auto& t = pelaMesa();
+    const auto linhas = [] {
+        QStringList r;
+        for (const long long os : {88220, 88230})
+            r << campos("SELECT * FROM os_arquivo_posicao WHERE NR_OS = ?", {os}, {"SPS"})
+              << QString::number(contar("os_orca", "NR_OS = ? AND SIT_REG = 'E'", {os}))
+              << campos("SELECT * FROM os_orca_posicao WHERE NR_OS = ?", {os}, {"SIT_ORCA", "SIT_REG"})
+              << campos("SELECT * FROM fluxo_trabalho WHERE CTRL = 'OS' AND NR_CTRL = ?", {os}, {"SPS", "PSE"});
+        return r << QString::number(contar("SIS_REG_ESTORNO"));
+    };
+    const QStringList antes = linhas();
+    const QString decidido = QStringLiteral(
+        "O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (ORÇAMENTO APROVADO PELO CLIENTE) - NENHUM ESTORNO DESTE "
+        "PROGRAMA DESFAZ A DECISÃO DO CLIENTE: SÓ O PROGRAMA DE VENDAS A DESFAZ - A UNIDADE SEGUE PELO PROCESSO >> "
+        "ORÇAMENTO TECNICO - NADA FOI GRAVADO");
+
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E01-ESTORNAR LANÇAMENTO TECNICO"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88220"));
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88220 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE "
+                                     "TOCOU: ") +
+                          decidido,
+                      INFORMACAO, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO-VER PROCESSO"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLOS->text(), "0");
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR));
+    clicar(t, QStringLiteral("BTCANCELAR"));
+
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("E05-ESTORNAR ORÇAMENTO SUPERVISOR"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88230"));
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 88230 - O ORÇAMENTO DO SUPERVISOR TECNICO NÃO SE ESTORNA "
+                                     "NESTA TELA: ") +
+                          decidido,
+                      INFORMACAO);
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLOS->text(), "88230");
+    EXPECT_EQ(t.LBLSPS->text(), "230");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCMER_SERVICO::ABA_OS));
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCMER_SERVICO::ABA_ESTORNAR));
+    EXPECT_EQ(linhas(), antes);
 }
 
 }  // namespace

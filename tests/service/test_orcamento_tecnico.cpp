@@ -662,7 +662,7 @@ TEST_F(Orcamento, AUnitAnotherWorkstationMovedIsNotWrittenAgain)
 }
 
 // The repair of an approved budget: the withdrawal mode took nothing and the customer's budget
-// stays, so its abort asks nothing and writes nothing.
+// stays, so its abort asks nothing, writes nothing, and says so in one line.
 TEST_F(Orcamento, TheWithdrawalModeOffersOnlyItsAbortWhichKeepsAnApprovedBudget)
 {
     KORVANTE_FRMORCA_TECNICO& o = abrirOrcamento();
@@ -672,7 +672,12 @@ TEST_F(Orcamento, TheWithdrawalModeOffersOnlyItsAbortWhichKeepsAnApprovedBudget)
     EXPECT_EQ(o.LBLPROCESSO->text(), "RETIRAR");
     EXPECT_EQ(o.LBLPSE->text(), "1610");
     EXPECT_EQ(botoes(o), QStringList({"BTESTOQUE", "BTSTP", "BTDESCARTE", "BtAbortar", "BTAJUDA"}));
+    mensagens.esperar(QStringLiteral("ORDEM DE SERVIÇO NR >>>> 5430 - O ORÇAMENTO APROVADO PELO CLIENTE FICA COMO ESTÁ: "
+                                     "ABORTAR SÓ EXCLUI UM ORÇAMENTO EM ANDAMENTO - NENHUMA PEÇA FOI RETIRADA E NADA FOI "
+                                     "GRAVADO"),
+                      INFORMACAO);
     clicar(o, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(o.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(sps(5430), 230);
     EXPECT_EQ(registrosDaOs(5430), antes);

@@ -606,6 +606,37 @@ TEST_F(PosicaoOs, AUnitOfAListOfTheCaptionProcessesOpensForItsStep)
     EXPECT_FALSE(t.visivel("BTCONFIRMAR"));
 }
 
+// The screen records nothing: under a process whose caption names a reversal it says so over the
+// order it shows, and names where the step is reversed (the restriction goes with the desk's
+// position that wrote it), or that there is nothing to reverse. The other processes say nothing.
+TEST_F(PosicaoOs, AProcessNamedAsAReversalSaysOverTheOrderThatNothingIsReversedHereAndWhereItIs)
+{
+    const QString cabeca = QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 - A POSIÇÃO OS MOSTRA A ORDEM E NÃO GRAVA NADA: ");
+    const struct {
+        const char* processo;
+        const char* os;  // 32101 with live restrictions, 32104 with none
+        QString texto;   // after the head; empty: no box
+    } casos[] = {
+        {"06-ESTORNAR", "32101",
+         QStringLiteral("O PASSO DA ORDEM SE ESTORNA EM SUPERVISOR › ESTORNAR PROCESSOS, PELO ESTORNO DESSE PASSO")},
+        {"ESTORNAR RESTRIÇÃO", "32101",
+         QStringLiteral("A RESTRIÇÃO SE DESFAZ COM O ESTORNO DA POSIÇÃO DO SUPERVISOR TECNICO QUE A GRAVOU (SUPERVISOR "
+                        "› ESTORNAR PROCESSOS › E02-ESTORNAR POSIÇÃO LAUDO TECNICO OU E03-ESTORNAR POSIÇÃO GARANTIA)")},
+        {"ESTORNAR RESTRIÇÃO", "32104", QStringLiteral("A ORDEM NÃO TEM RESTRIÇÃO ATIVA - NÃO HÁ O QUE ESTORNAR")},
+        {"02-BLOQUEAR ITEM", "32101", {}},
+    };
+    KORVANTE_FRMPOSICAOOS& t = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " " + c.os);
+        if (!c.texto.isEmpty()) mensagens.esperar(cabeca.arg(QString::fromLatin1(c.os)) + c.texto, INFORMACAO);
+        buscar(t, c.processo, QString::fromLatin1(c.os));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+        EXPECT_EQ(t.LBLOS->text(), QString::fromLatin1(c.os));
+        EXPECT_TRUE(t.visivel("FRAMOSTRA"));
+    }
+}
+
 TEST_F(PosicaoOs, TheNextStatusOfTheRestrictionProcessFollowsTheItemSituation)
 {
     struct Caso {

@@ -583,6 +583,64 @@ TEST_F(PortaoOs, TheOutsourcingIsReversedOnceItsRemittanceWasReversedAndRefusedW
     }
 }
 
+// The customer's answer to a budget is the sales program's to take back: a reversal from before
+// it refuses once it was given, by the situation the answer writes or by the answer's road the unit
+// stands on while its budget lives (the approved budget's repair, 220 to 230; the refused budget
+// back at the desk, 238), whatever the situation reads; and the refusal says so and names the
+// answer by its own text, never the situation's stale one.
+TEST_F(PortaoOs, AReversalFromBeforeTheCustomersAnswerRefusesOnceItIsGiven)
+{
+    suporte::executar("INSERT INTO os_orca_sitorca (SIT_ORCA, SITUACAO) VALUES (1, 'ORÇAMENTO EM ANDAMENTO'), "
+                      "(2, 'ORÇAMENTO APROVADO PELO CLIENTE'), (3, 'ORÇAMENTO REPROVADO PELO CLIENTE')");
+    const auto decidido = [](const char* resposta, long long sps) {
+        return Caixa{QStringLiteral("ORDEM DE SERVIÇO NR >>>> 1002 - O ESTORNO SÓ DESFAZ O QUE NENHUM PASSO SEGUINTE "
+                                    "TOCOU: O ORÇAMENTO DA UNIDADE JÁ FOI DECIDIDO PELO CLIENTE (%1) - NENHUM ESTORNO "
+                                    "DESTE PROGRAMA DESFAZ A DECISÃO DO CLIENTE: SÓ O PROGRAMA DE VENDAS A DESFAZ - %2 - "
+                                    "NADA FOI GRAVADO")
+                         .arg(QString::fromUtf8(resposta), services::posteriores::SEGUE_PELO_PROCESSO(sps)),
+                     INFORMACAO, VER_PROCESSO};
+    };
+    const char* APROVADO = "ORÇAMENTO APROVADO PELO CLIENTE";
+    const char* REPROVADO = "ORÇAMENTO REPROVADO PELO CLIENTE";
+    struct Caso {
+        long long pse, sps;
+        const char* orcamento;  // the budget's rows: "posicao" (its position), "orca" (the budget alone), "" none
+        long long situacao;     // the position's SIT_ORCA
+        const char* sitReg;     // the position's SIT_REG
+        std::optional<Caixa> caixa;
+    };
+    const Caso casos[] = {
+        // the approval recorded by its road alone, as the demo's unit at 220 holds it
+        {9600, 220, "posicao", 1, "E", decidido(APROVADO, 220)},
+        {9600, 229, "posicao", 1, "E", decidido(APROVADO, 229)},
+        {9600, 223, "orca", 0, "", decidido(APROVADO, 223)},
+        // by the situation the answer writes, wherever the unit stands
+        {9600, 203, "posicao", 2, "E", decidido(APROVADO, 203)},
+        {9600, 210, "posicao", 3, "E", decidido(REPROVADO, 210)},
+        {9603, 210, "posicao", 2, "E", decidido(APROVADO, 210)},
+        // the refused budget back at the desk: the answer, not the status, refuses
+        {9603, 238, "posicao", 1, "E", decidido(REPROVADO, 238)},
+        // no answer: a budget under way, a status of the road with no budget, a decision closed
+        {9600, 210, "posicao", 1, "E", std::nullopt},
+        {9600, 220, "", 0, "", std::nullopt},
+        {9600, 203, "posicao", 2, "X", std::nullopt},
+        {9603, 213, "posicao", 1, "E", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "process " << c.pse << " at " << c.sps << ", budget " << c.orcamento
+                                        << " situation " << c.situacao << " " << c.sitReg);
+        suporte::executar("DELETE FROM os_orca_posicao WHERE NR_OS = 1002");
+        suporte::executar("DELETE FROM os_orca WHERE NR_OS = 1002");
+        if (QLatin1String(c.orcamento) == QLatin1String("posicao"))
+            suporte::executar("INSERT INTO os_orca_posicao (NR_OS, SIT_ORCA, CF_ITOR, SIT_REG) VALUES (1002, ?, 1, ?)",
+                              {c.situacao, QString::fromLatin1(c.sitReg)});
+        if (QLatin1String(c.orcamento) == QLatin1String("orca"))
+            suporte::executar("INSERT INTO os_orca (NR_OS, vSERV, SIT_REG) VALUES (1002, 80, 'E')");
+        ordem(c.sps);
+        validarOs(c.pse, oficina::OS_MANUTENCAO, c.caixa);
+    }
+}
+
 TEST_F(PortaoOs, VenStepsWaitForOlderOrders)
 {
     // order 1003 waits for the VEN request since its NF-e of 11/12 (6 days)

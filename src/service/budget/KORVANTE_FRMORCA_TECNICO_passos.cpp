@@ -130,6 +130,12 @@ void KORVANTE_FRMORCA_TECNICO::BtAbortar_Click()
         // nothing was taken in the withdrawal mode; the repair of a budget the customer approved
         // keeps its budget, so there is nothing to ask nor to delete
         if (plataforma::Status::lido(LBLSPS->text()) != SPS_ORCAMENTO_EM_ANDAMENTO) {
+            if (plataforma::Status::lido(LBLSPS->text()) == SPS_REPARO_ORCAMENTO)
+                mensagem(QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 - O ORÇAMENTO APROVADO PELO CLIENTE FICA COMO "
+                                        "ESTÁ: ABORTAR SÓ EXCLUI UM ORÇAMENTO EM ANDAMENTO - NENHUMA PEÇA FOI "
+                                        "RETIRADA E NADA FOI GRAVADO")
+                             .arg(LBLOS->text()),
+                         INFORMACAO);
             irPara("INICIAR");
             return;
         }

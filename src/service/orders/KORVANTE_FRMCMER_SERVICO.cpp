@@ -504,6 +504,10 @@ void KORVANTE_FRMCMER_SERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         if (!FILTRAR_TECLA_NUMERO(KeyAscii, QTDE_P, modo)) return;
         if (!NUMERO_INFORMADO(TXTNUMERO->text(), modo)) return;
         escolherRegistro([this] { CONSISTE(); });
+        // a process named as a reversal that has none here says so over the order it shows
+        if (G_VER == QLatin1String("VER") || !eh(LBLPROCESSO, "SEL") || numeroOs() <= 0) return;
+        const QString semEstorno = manutencao::SEM_ESTORNO(processo(), numeroOs());
+        if (!semEstorno.isEmpty()) mensagem(semEstorno, INFORMACAO);
     });
 }
 

@@ -329,7 +329,12 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     // --- "Orçamento" (never offered) and "Embalagem"
     moldura("FRAORCA", TABGERAL->pagina(5), "ORCAMENTO");
     f = moldura("FRAEMBALAGEM", TABGERAL->pagina(6), "Embalagem");
-    LBLFCDTHR_EMBALAGEM = rotulo("LBLFCDTHR_EMBALAGEM", f);
+    // the exit's steps: each caption over its line, one step a line
+    const GradeCampos passos{120, 300, 0, 600, 10800, 240, 300, 1};
+    const auto legendados = [this](QWidget* pai, const GradeCampos& g, std::initializer_list<CampoLegendado> defs) {
+        for (Rotulo* r : camposLegendados(pai, g, defs)) registro_.push_back(r);
+    };
+    legendados(f, passos, {{&LBLFCDTHR_EMBALAGEM, "LBLFCDTHR_EMBALAGEM", "EMBALADO  POR  -DATA E HORA"}});
 
     // --- "Saida"
     TABSAIDA = criar<Abas>("TABSAIDA", 60, 60, 11520, 5520, TABGERAL->pagina(7));
@@ -340,28 +345,37 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
         return criar<Moldura>(QString::fromLatin1(nome), 60, 60, 11280, 4920, TABSAIDA->pagina(aba));
     };
     f = saida("FRASAIDA_PRENOTA", 0);
-    for (auto [m, n] : {std::pair{&LBLNR_FISCAL, "LBLNR_FISCAL"},
-                        {&LBLNR_PROTOCOLO, "LBLNR_PROTOCOLO"},
-                        {&LBLFCDTHR_RMXEMISSAO, "LBLFCDTHR_RMXEMISSAO"},
-                        {&LBLFCDTHR_RMXEMBALAGEM, "LBLFCDTHR_RMXEMBALAGEM"},
-                        {&LBLFCDTHR_RMXEMBALAEXP, "LBLFCDTHR_RMXEMBALAEXP"},
-                        {&LBLFCDTHR_RMXEXPEDICAO, "LBLFCDTHR_RMXEXPEDICAO"},
-                        {&LBLFCDTHR_SEPARANOTA, "LBLFCDTHR_SEPARANOTA"}})
-        *m = rotulo(n, f);
+    legendados(f, passos,
+               {{&LBLNR_FISCAL, "LBLNR_FISCAL", "NR FISCAL"},
+                {&LBLNR_PROTOCOLO, "LBLNR_PROTOCOLO", "RMX.:"},
+                {&LBLFCDTHR_RMXEMISSAO, "LBLFCDTHR_RMXEMISSAO", "EMITIDO POR  -DATA E HORA"},
+                {&LBLFCDTHR_RMXEMBALAGEM, "LBLFCDTHR_RMXEMBALAGEM",
+                 "EMBALAGEM-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO"},
+                {&LBLFCDTHR_RMXEMBALAEXP, "LBLFCDTHR_RMXEMBALAEXP",
+                 "EMBALAGEM-FUNCIONARIO DATA E HORA -ENVIO DO PROTOCOLO P/EXPEDIÇÃO"},
+                {&LBLFCDTHR_RMXEXPEDICAO, "LBLFCDTHR_RMXEXPEDICAO",
+                 "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -RECEBIMENTO DO PROTOCOLO"},
+                {&LBLFCDTHR_SEPARANOTA, "LBLFCDTHR_SEPARANOTA",
+                 "EXPEDIÇÃO-FUNCIONARIO DATA E HORA -SEPARAÇÃO PRENOTA"}});
     f = saida("FRASAIDA_NOTAFISCAL", 1);
-    for (auto [m, n] : {std::pair{&LBLNOTAFISCAL, "LBLNOTAFISCAL"},
-                        {&LBLFCDTHR_NOTAFISCALSAIDA, "LBLFCDTHR_NOTAFISCALSAIDA"},
-                        {&LBLFCDTHR_REGISTRONF, "LBLFCDTHR_REGISTRONF"},
-                        {&LBLFCDTHR_LIBERANF, "LBLFCDTHR_LIBERANF"}})
-        *m = rotulo(n, f);
+    // the note's number and date under the inner frame's caption, the steps under it
+    QWidget* nota = legendado(criar<Moldura>("FRANOTA", 60, 60, 11160, 4800, f), "NOTA FISCAL DE SAIDA");
+    LBLNOTAFISCAL = criar<Rotulo>("LBLNOTAFISCAL", 120, 300, 10800, 300, nota);
+    registro_.push_back(LBLNOTAFISCAL);
+    legendados(nota, {120, 720, 0, 600, 10800, 240, 300, 1},
+               {{&LBLFCDTHR_NOTAFISCALSAIDA, "LBLFCDTHR_NOTAFISCALSAIDA", "EMITIDO POR  -DATA E HORA"},
+                {&LBLFCDTHR_REGISTRONF, "LBLFCDTHR_REGISTRONF", "REGISTRO DA NOTA FISCAL FUNCIONARIO DATA E HORA "},
+                {&LBLFCDTHR_LIBERANF, "LBLFCDTHR_LIBERANF", "LIBERAÇÃO DA NOTA FISCAL FUNCIONARIO DATA E HORA "}});
     f = saida("FRASAIDA_CTRLS", 2);
-    for (auto [m, n] : {std::pair{&LBLNR_CTRLS, "LBLNR_CTRLS"},
-                        {&LBLTIPO_CTRLS, "LBLTIPO_CTRLS"},
-                        {&LBLFCDTHR_CTRLS, "LBLFCDTHR_CTRLS"}})
-        *m = rotulo(n, f);
+    legendados(f, passos,
+               {{&LBLNR_CTRLS, "LBLNR_CTRLS", "CTRLS"},
+                {&LBLTIPO_CTRLS, "LBLTIPO_CTRLS", "TIPO DE CONTROLE DE SAIDA"},
+                {&LBLFCDTHR_CTRLS, "LBLFCDTHR_CTRLS", "EMITIDO POR  -DATA E HORA"}});
     f = saida("FRASAIDA_ERM", 3);
-    for (auto [m, n] : {std::pair{&LBLERM, "LBLERM"}, {&LBLFCDTHR_ERM, "LBLFCDTHR_ERM"}, {&LBLDTSAIDA, "LBLDTSAIDA"}})
-        *m = rotulo(n, f);
+    legendados(f, passos,
+               {{&LBLERM, "LBLERM", "ERM"},
+                {&LBLFCDTHR_ERM, "LBLFCDTHR_ERM", "EMITIDO POR  -DATA E HORA"},
+                {&LBLDTSAIDA, "LBLDTSAIDA", "DATA DE SAIDA"}});
     FRASAIDA_DETALHES = saida("FRASAIDA_DETALHES", 4);
     f = saida("FRAOS_DISPONIVEL", 5);
     GRIDOSDISPONIVEL = criar<Grade>("GRIDOSDISPONIVEL", 120, 300, 11040, 4500, f);

@@ -8,6 +8,7 @@
 #include "posicao_os.h"
 
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades.h"
@@ -99,7 +100,16 @@ void KORVANTE_FRMPOSICAOOS::MOSTRAR_OBJETOS()
 
 void KORVANTE_FRMPOSICAOOS::TXTNUMERO_KeyPress(int& KeyAscii)
 {
-    trap("K-0599-00029", "TXTNUMERO_KeyPress", [&] { filtrarNumero(KeyAscii); });
+    trap("K-0599-00029", "TXTNUMERO_KeyPress", [&] {
+        const bool enter = KeyAscii == 13;
+        filtrarNumero(KeyAscii);
+        // a process named as a reversal says, over the order it shows, that nothing is reversed here
+        if (!enter || G_VER == QLatin1String("VER") || LBLPROCESSO->text() != QLatin1String("SEL") || !mostrado_) return;
+        const auto nrOs = plataforma::regras::inteiro(LBLOS->text());
+        if (!nrOs) return;
+        const QString semEstorno = SEM_ESTORNO_NA_POSICAO(CMBSEL->text(), *nrOs);
+        if (!semEstorno.isEmpty()) mensagem(semEstorno, INFORMACAO);
+    });
 }
 
 void KORVANTE_FRMPOSICAOOS::MOSTRAR_DADOS()

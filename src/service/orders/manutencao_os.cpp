@@ -12,6 +12,7 @@
 #include "services/retorno_os.h"
 #include "services/registro_ctrlepf.h"
 #include "services/posicao_os.h"
+#include "services/passos_posteriores.h"
 #include "services/portao_os.h"
 #include "services/portoes.h"
 
@@ -159,6 +160,28 @@ QString PERGUNTA_ESTORNO(long long PSE)
         default:
             return {};
     }
+}
+
+QString SEM_ESTORNO(long long PSE, long long NR_OS)
+{
+    namespace posteriores = services::posteriores;
+    if (PSE != PSE_ESTORNO_ORCAMENTO_SUPERVISOR.valor()) return {};
+    // the supervisor's conclusion is no step of its own to take back: once the customer answered,
+    // the answer is the sales program's; before, the budget goes back whole with the technician's
+    const QString os =
+        QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 - O ORÇAMENTO DO SUPERVISOR TECNICO NÃO SE ESTORNA NESTA TELA: ")
+            .arg(NR_OS);
+    if (const auto decidido = posteriores::ORCAMENTO_DECIDIDO(NR_OS))
+        return os + decidido->passo + QStringLiteral(" - ") + decidido->primeiro + QStringLiteral(" - NADA FOI GRAVADO");
+    const Recordset orcamento = services::consultarMeridano(
+        QStringLiteral("SELECT O.NR_OS FROM os_orca O WHERE O.NR_OS = ? AND O.SIT_REG = 'E' UNION ALL "
+                       "SELECT P.NR_OS FROM os_orca_posicao P WHERE P.NR_OS = ? AND P.SIT_REG = 'E' LIMIT 1"),
+        {NR_OS, NR_OS});
+    if (orcamento.eof())
+        return os + QStringLiteral("A UNIDADE NÃO TEM ORÇAMENTO - NÃO HÁ O QUE ESTORNAR - NADA FOI GRAVADO");
+    return os + QStringLiteral("O ORÇAMENTO DA UNIDADE AINDA NÃO TEM A DECISÃO DO CLIENTE - O ORÇAMENTO SE ESTORNA "
+                               "INTEIRO PELO ") +
+           posteriores::ESTORNO_DA_OS(PSE_ESTORNO_ORCAMENTO_TECNICO.valor()) + QStringLiteral(" - NADA FOI GRAVADO");
 }
 
 // ---------------------------------------------------------------------------------------------

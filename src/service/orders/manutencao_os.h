@@ -27,6 +27,11 @@ bool MOSTRA_CTRLEPF(long long PSE);  // 9600, 9602, 9603, 9606, 9607
 bool EH_REIMPRESSAO(const QString& SEL);
 // The first part of the question asked before the reversal of PSE ("" for no reversal).
 QString PERGUNTA_ESTORNO(long long PSE);
+// What the screen says once the gate admitted order NR_OS under a process of its list that names
+// a reversal and has none here (9604, the supervisor's budget): why nothing is reversed and where
+// the step is taken back, or that no step of this program takes it back. Empty for a process the
+// screen reverses, and for one that names no reversal (9605, the order looked up).
+QString SEM_ESTORNO(long long PSE, long long NR_OS);
 
 // --- the reasons
 

@@ -1,6 +1,10 @@
 #include "posicao_os.h"
 
+#include "manutencao_os.h"
+#include "service/codigos.h"
+
 #include "services/meridano.h"
+#include "services/passos_posteriores.h"
 
 #include "core/conexao.h"
 #include "platform/globais.h"
@@ -78,6 +82,23 @@ QString ACAO_CANDIDATO(long long PSE, const QString& SELECAO)
     if (SELECAO == QLatin1String("SOLICITACAO DEVOLUCAO CLIENTE")) return QStringLiteral("DEVOLVER");
     if (PSE == 326) return QStringLiteral("VER LAUDO");
     return {};
+}
+
+QString SEM_ESTORNO_NA_POSICAO(const QString& SELECAO, long long NR_OS)
+{
+    namespace posteriores = services::posteriores;
+    const QString os = QStringLiteral("ORDEM DE SERVIÇO NR >>>> %1 - A POSIÇÃO OS MOSTRA A ORDEM E NÃO GRAVA NADA: ")
+                           .arg(NR_OS);
+    if (SELECAO == QLatin1String("06-ESTORNAR"))
+        return os + QStringLiteral("O PASSO DA ORDEM SE ESTORNA EM SUPERVISOR › ESTORNAR PROCESSOS, PELO ESTORNO "
+                                   "DESSE PASSO");
+    if (SELECAO != QStringLiteral("ESTORNAR RESTRIÇÃO")) return {};
+    if (!manutencao::BUSCAR_RESTRICAO_ATIVA(NR_OS))
+        return os + QStringLiteral("A ORDEM NÃO TEM RESTRIÇÃO ATIVA - NÃO HÁ O QUE ESTORNAR");
+    // the desk writes the restriction with its return without repair and its warranty denial
+    return os + QStringLiteral("A RESTRIÇÃO SE DESFAZ COM O ESTORNO DA POSIÇÃO DO SUPERVISOR TECNICO QUE A GRAVOU (") +
+           posteriores::ESTORNO_DA_OS(PSE_ESTORNO_POSICAO_LAUDO.valor()) + QStringLiteral(" OU ") +
+           posteriores::LEGENDA_PROCESSO(PSE_ESTORNO_POSICAO_GARANTIA.valor(), PRC_MANUTENCAO_OS.valor()) + QLatin1Char(')');
 }
 
 std::optional<ClienteOs> CLIENTE_DA_OS(long long NR_OS)

@@ -57,6 +57,12 @@ struct PendenciaFiscal {
 std::vector<PendenciaFiscal> PENDENCIAS_FISCAIS(const QString& PN_CLIENTE, const QString& TIPO_RS, const QString& CMZ,
                                                 const QString& CRS);
 
+// What the position screen says over order NR_OS it shows under a process whose caption names a
+// reversal ("06-ESTORNAR", "ESTORNAR RESTRIÇÃO"): the screen records nothing, and the step is
+// reversed by the supervisor's maintenance, named with its menu path (the restriction goes with
+// the desk's position that wrote it), or there is nothing to reverse. Empty for the other captions.
+QString SEM_ESTORNO_NA_POSICAO(const QString& SELECAO, long long NR_OS);
+
 // The restriction names of an item situation, as the register holds them.
 QStringList NOMES_RESTRICAO(const QString& SIT_ITEM);
 
