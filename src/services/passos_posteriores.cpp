@@ -411,7 +411,7 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
         return Posterior{QStringLiteral("%1 JÁ VOLTOU DO FORNECEDOR (NF RETORNO %2, PROTOCOLO RMR %3)")
                     .arg(quem, texto(rs, "NR_NFR"), rmr),
                 pse != 0 ? QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 (RMR › %2)")
-                               .arg(rmr, legendaProcesso(pse))
+                               .arg(rmr, LEGENDA_PROCESSO(pse))
                          : QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 - %2")
                                .arg(rmr, SEGUE_PELO_PROCESSO(sps))};
     }
