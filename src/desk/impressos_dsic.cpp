@@ -123,7 +123,7 @@ constexpr Colunas OUTRAS{90, 105, 125, 150, 200, 60};
 QString celula(const QStringList& l, int c, int tamanho = -1)
 {
     const QString t = c < l.size() ? l[c] : QString();
-    return tamanho < 0 ? t : t.left(tamanho);
+    return tamanho < 0 ? t : services::CORTAR_COM_MARCA(t, tamanho);
 }
 
 // The code of a "code-name" cell, whole ("98111-CORREIO INTERNO": "98111").
@@ -189,8 +189,8 @@ void RELATORIO_CONSULTA_ERROS(const ListaErros& l)
             {Tab(0), celula(r, 0), Tab(10), celula(r, 1), Tab(30), celula(r, 2, 30), Tab(c.data), celula(r, 3),
              Tab(c.hora), celula(r, 4), Tab(c.modulo), celula(r, 6, 25), Tab(c.formulario), celula(r, 7, 40),
              Tab(c.processo), celula(r, 8, c.tamanhoProcesso), Tab(285), codigoDe(r, 9), Tab(295), codigoDe(r, 10),
-             // the subject, the last cell, keeps the four places the page's edge leaves it
-             Tab(305), codigoDe(r, 11).left(4)}));
+             // the subject, the last cell, keeps what the page's edge leaves it, a cut marked
+             Tab(305), services::CORTAR_NA_LARGURA_COM_MARCA(codigoDe(r, 11), p.ScaleWidth() - p.PosicaoColuna(305))}));
     }
     p.Print();
     ++pagina;
