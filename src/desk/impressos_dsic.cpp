@@ -132,6 +132,13 @@ QString codigoDe(const QStringList& l, int c)
     return celula(l, c).section(QLatin1Char('-'), 0, 0).trimmed();
 }
 
+// A code in four places: whole when it has four characters at most, else its first three and the
+// cut's mark.
+QString quatroLugares(const QString& codigo)
+{
+    return codigo.size() <= 4 ? codigo : services::CORTAR_COM_MARCA(codigo, 3);
+}
+
 void cabecalhoDasColunas(const Colunas& c)
 {
     auto& p = Printer();
@@ -189,8 +196,9 @@ void RELATORIO_CONSULTA_ERROS(const ListaErros& l)
             {Tab(0), celula(r, 0), Tab(10), celula(r, 1), Tab(30), celula(r, 2, 30), Tab(c.data), celula(r, 3),
              Tab(c.hora), celula(r, 4), Tab(c.modulo), celula(r, 6, 25), Tab(c.formulario), celula(r, 7, 40),
              Tab(c.processo), celula(r, 8, c.tamanhoProcesso), Tab(285), codigoDe(r, 9), Tab(295), codigoDe(r, 10),
-             // the subject, the last cell, keeps what the page's edge leaves it, a cut marked
-             Tab(305), services::CORTAR_NA_LARGURA_COM_MARCA(codigoDe(r, 11), p.ScaleWidth() - p.PosicaoColuna(305))}));
+             // the subject, the last cell, keeps the four places the page's edge leaves it: a longer
+             // code its first three and the cut's mark
+             Tab(305), quatroLugares(codigoDe(r, 11))}));
     }
     p.Print();
     ++pagina;

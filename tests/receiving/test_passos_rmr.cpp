@@ -165,7 +165,7 @@ TEST_F(PassosRmr, ARefusalSaysWhatItWroteOnTheSendingTheProtocolAndItsOrders)
         {"97505", "186", "7", "5001", "1", "200", "ENVIO RMR NR >>>> 1" + recusado + "5001 >> 36-CTRLP AGUARDANDO ENVIO",
          "36", "200"},
         {"97506", "187", "3", "5005", "3", "299",
-         "ENVIO RMR NR >>>> 3" + recusado + "5005 >> 46-CTRLEPF RETORNO AGUARDA ENVIO CTRLQ", "46", "200"},
+         "ENVIO RMR NR >>>> 3" + recusado + "5005 >> 46-CTRLEPF AGUARDA ENVIO CTRLQ", "46", "200"},
         // quality control keeps the purchase it refuses
         {"97504", "189", "5", "5007", "4", "421", "ENVIO RMR NR >>>> 4" + recusado + "5007 >> 440-LIBERADO PELO CTRLQ",
          "440", "200"},
