@@ -148,7 +148,12 @@ INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES
 -- list the item and print each unit's label with its control number ("Reimprimir", Yes), and
 -- "3381-REIMPRIMIR PROTOCOLO RMX" prints its sending protocol. The reversal "9236-ESTORNAR RMX"
 -- offers the reasons of process 9236 (03_recepcao.sql): with 16010, a reason, a justification
--- and the box ticked, "Estornar" takes the protocol back.
+-- and the box ticked, "Estornar" takes the protocol back. Its position row is the one its
+-- conclusion wrote (sent by the demo user, normal delivery), on which packing stamps its receipt:
+-- after "scripts/familia.sh receber_rmx RMX=16010 USUARIO=1" the reversal refuses, naming the
+-- protocol's status "475-RMX RECEBIDO PELA EMBALAGEM", and "3383-MANUTENÇÃO RMX" shows its text.
+INSERT INTO derec_rmx_posicao (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, SPS, SIT_REG) VALUES
+  (16010, 1, 1, '2026-12-12', '10:30:00', 1, 470, 'E');
 INSERT INTO derec_rmx_arqpedido (RMX, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib, vUnCom,
                                  vUnTrib, vProd, vNF, SIT_REG) VALUES
   (16010, '1', '5501', 'PN-NB100', 'NOTEBOOK X', '84713012', '5916', 'UN', 'UN', 2, 2, 1850.00, 1850.00, 3700.00,

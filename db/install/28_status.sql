@@ -12,6 +12,9 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (40, 'AGUARDANDO ENVIO LABORATORIO', 182, 'E'),
   (47, 'CTRLEPF RETORNO AGUARDA ENVIO', 176, 'E'),
   (49, 'AGUARDANDO ENVIO', 176, 'E'),
+  (351, 'RECEBER RMR GARANTIA', NULL, 'E'),
+  (354, 'RECEBER RMR COMPRA', NULL, 'E'),
+  (440, 'LIBERADO PELO CTRLQ', NULL, 'E'),
   (110, 'ENVIADO AO ESTOQUE', 190, 'E'),
   (200, 'ENVIADO AO LABORATORIO', 186, 'E'),
   (299, 'ENVIADO A FERRAMENTARIA', 187, 'E'),
@@ -20,6 +23,22 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (421, 'ENVIADO AO CTRLQ', 189, 'E'),
   (999, 'PROCESSO FINALIZADO', NULL, 'E');
 
+-- receipt protocol: where a protocol of each type waits for its send to a destination, at its
+-- receipt and again when a destination refuses a sending (NÃO CONFORME): the status each send's
+-- gate asks of the type, the process of that send (the refused units of the types whose units go
+-- back with the protocol, 36, 37, 46 and 48, wait for the taking back of the refusal, 182)
+INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (36, 'CTRLP AGUARDANDO ENVIO', 182, 'E'),
+  (37, 'COMPRA AGUARDA ENVIO CTRLQ', 182, 'E'),
+  (38, 'AGUARDANDO ENVIO ESTOQUE', 177, 'E'),
+  (39, 'OIP AGUARDANDO ENVIO', 176, 'E'),
+  (41, 'ESTOQUE AGUARDANDO ENVIO', 177, 'E'),
+  (42, 'ESTOQUE AGUARDA ENVIO CTRLQ', 178, 'E'),
+  (43, 'QUALIDADE AGUARDA ENVIO CTRLP', 179, 'E'),
+  (44, 'DEVOLUÇÃO AGUARDA ENVIO CTRLQ', 178, 'E'),
+  (46, 'CTRLEPF AGUARDA ENVIO CTRLQ', 182, 'E'),
+  (48, 'AGUARDANDO ENVIO CTRLQ', 182, 'E');
+
 -- service order: the bench's finishes without repair whose report the supervisor releases (247,
 -- 248, 250, 415) wait in the desk's report queue (2071); the unit the supervisor's support answer holds
 -- for the customer's technical department (266) goes back to the bench (175); a unit finished
@@ -27,6 +46,9 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (201, 'AGUARDANDO TECNICO', 175, 'E'),
   (202, 'OIP AGUARDA TECNICO', 175, 'E'),
+  (206, 'RME TIPO 4 AGUARDA TECNICO', 175, 'E'),
+  (207, 'RME TIPO 2/14 AGUARDA TECNICO', 175, 'E'),
+  (208, 'RME TIPO 3 AGUARDA TECNICO', 175, 'E'),
   (209, 'RETORNO EXTERNO AGUARDA TECNICO', 175, 'E'),
   (211, 'TEC REPARANDO OS', 175, 'E'),
   (212, 'TEC REPARANDO OIP', 175, 'E'),
@@ -48,6 +70,8 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (253, 'CTRLEPF RETORNOU POSICAO 9', 2078, 'E'),
   (256, 'AGUARDA TERCERIZAR', 226, 'E'),
   (257, 'DEVOLVER SEM CONSERTO', 226, 'E'),
+  (258, 'RETRABALHO AGUARDA ENVIO CTRLP', 226, 'E'),
+  (259, 'EXPEDIÇÃO AGUARDA ENVIO CTRLP', 226, 'E'),
   (262, 'AGUARDA SUPERVISOR GARANTIA', 2070, 'E'),
   (265, 'AGUARDA SUPORTE TECNICO', 2069, 'E'),
   (266, 'SUPORTE TECNICO LIBERADO', 175, 'E'),
@@ -55,6 +79,7 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (273, 'ITEM PRONTO', 1220, 'E'),
   (301, 'AGUARDA CTRLP', 209, 'E'),
   (308, 'INFORMAR LAUDO TECNICO', NULL, 'E'),
+  (310, 'R.IMPACTO AG.EMISSÃO', NULL, 'E'),
   (330, 'AGUARDA ENVIO AO LABORATORIO', 209, 'E'),
   (339, 'RECEBIDO PELO CTRLP', 209, 'E'),
   (361, 'AGUARDA ENVIO AO ESTOQUE', 208, 'E'),
@@ -102,6 +127,12 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (470, 'RMX EMITIDO', NULL, 'E'),
   (501, 'RMX EMITIDO CONTA 25', NULL, 'E');
 
+-- shipment protocol: packing's receipt of a protocol billing sent, and the expedition's of one
+-- packing sent on (or of account 25's, sent to it straight), both by the family's programs
+INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (475, 'RMX RECEBIDO PELA EMBALAGEM', NULL, 'E'),
+  (502, 'RMX RECEBIDO PELA EXPEDIÇÃO', NULL, 'E');
+
 -- external repair
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (380, 'AGUARDA ENVIO CTRLEPF', 651, 'E'),
@@ -118,9 +149,11 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (399, 'EM REPARO NO FORNECEDOR', NULL, 'E'),
   (770, 'ENVIADO COM ORDEM DE COMPRA', NULL, 'E');
 
--- a unit of a stock book: one a bench's withdrawal took from its parts request (639, held by the
--- withdrawal's temporary order) and one its parts sale consumed (640)
+-- a unit of a stock book: one free on the shelf (105, where a return of parts puts it back), one a
+-- bench's withdrawal took from its parts request (639, held by the withdrawal's temporary order)
+-- and one its parts sale consumed (640)
 INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (105, 'PEÇA LIVRE NO ESTOQUE', NULL, 'E'),
   (639, 'PEÇA NA RETIRADA DO TECNICO', NULL, 'E'),
   (640, 'PEÇA CONSUMIDA NA OS', NULL, 'E');
 

@@ -491,8 +491,9 @@ std::optional<RecusaRmx> RECUSA_CONCLUSAO_ENVIO(const ConclusaoEnvio& c)
                                rs["NR_OS"].textoBruto() + QStringLiteral(" CTRL INTERNO ->  ") +
                                (ctrl.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM CTRL INTERNO)") : ctrl) +
                                QStringLiteral("              STATUS -> ") +
-                               (status.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM STATUS, O ESPERADO É 505)")
-                                                 : status) +
+                               (status.isEmpty() ? QStringLiteral("(A LINHA FISCAL NÃO TEM STATUS, O ESPERADO É %1)")
+                                                       .arg(services::STATUS_COM_TEXTO(505))
+                                                 : services::STATUS_COM_TEXTO(status)) +
                                QStringLiteral(" Informe ao Supervisor do Sistema"));
             }
         }

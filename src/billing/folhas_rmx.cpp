@@ -3,6 +3,7 @@
 
 #include "receiving/folha_rmx.h"
 #include "services/meridano.h"
+#include "services/relatorio.h"
 
 #include "platform/db.h"
 #include "platform/texto.h"
@@ -102,12 +103,12 @@ void RELATORIO_REL_RMX_ENVIO_SERV(const FolhaEnvioRmx& f)
     for (const LinhaRmx& l : f.linhas)
         r.linhas.push_back({!l.celula(1).isEmpty(),
                             {{6, seisDigitos(l.celula(7))},
-                             {15, l.celula(3).left(37)},
-                             {65, l.celula(4).left(25)},
+                             {15, services::CORTAR_COM_MARCA(l.celula(3), 37)},
+                             {65, services::CORTAR_COM_MARCA(l.celula(4), 25)},
                              {85, l.celula(9)},
                              {95, l.celula(8)},
                              {110, l.celula(10)},
-                             {122, l.celula(13).left(12)},
+                             {122, services::CORTAR_COM_MARCA(l.celula(13), 12)},
                              {142, QStringLiteral("------")}}});
     receiving::IMPRIMIR_FOLHA_RMX(modelo, r);
 }
@@ -128,8 +129,8 @@ void DOCIMPR_RMX_RMT(const FolhaEnvioRmx& f)
     for (const LinhaRmx& l : f.linhas)
         r.linhas.push_back({true,
                             {{6, seisDigitos(l.celula(5))},
-                             {15, l.celula(3).left(37)},
-                             {65, l.celula(4).left(25)},
+                             {15, services::CORTAR_COM_MARCA(l.celula(3), 37)},
+                             {65, services::CORTAR_COM_MARCA(l.celula(4), 25)},
                              {93, l.celula(6)},
                              {103, l.celula(7)}}});
     receiving::IMPRIMIR_FOLHA_RMX(modelo, r);

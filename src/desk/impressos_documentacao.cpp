@@ -252,7 +252,7 @@ std::vector<Item> naPagina(std::vector<Item> itens)
     if (ultimaTab >= 0 && ultimoTexto < itens.size()) {
         const double sala = p.ScaleWidth() - p.PosicaoColuna(ultimaTab);
         const QString t = itens[ultimoTexto].texto();
-        if (p.TextWidth(t) > sala) itens[ultimoTexto] = Item(services::CORTAR_NA_LARGURA(t, std::max(0.0, sala)));
+        if (p.TextWidth(t) > sala) itens[ultimoTexto] = Item(services::CORTAR_NA_LARGURA_COM_MARCA(t, std::max(0.0, sala)));
     }
     return services::CELULAS_NA_PAGINA(std::move(itens));
 }
@@ -351,7 +351,7 @@ private:
                 QString t = celula(grade_, linha, c.grade);
                 if (c.forma == Forma::SeisDigitos) t = seisDigitos(t);
                 if (c.forma == Forma::PseNome) t = t + u("-") + celula(grade_, linha, 1);
-                if (c.corte > 0) t = t.left(c.corte);
+                if (c.corte > 0) t = services::CORTAR_COM_MARCA(t, c.corte);
                 itens.insert(itens.end(), {Tab(c.tab), t});
             }
             p_.Print(naPagina(std::move(itens)), Fim::Aberta);

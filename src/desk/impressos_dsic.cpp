@@ -123,13 +123,20 @@ constexpr Colunas OUTRAS{90, 105, 125, 150, 200, 60};
 QString celula(const QStringList& l, int c, int tamanho = -1)
 {
     const QString t = c < l.size() ? l[c] : QString();
-    return tamanho < 0 ? t : t.left(tamanho);
+    return tamanho < 0 ? t : services::CORTAR_COM_MARCA(t, tamanho);
 }
 
 // The code of a "code-name" cell, whole ("98111-CORREIO INTERNO": "98111").
 QString codigoDe(const QStringList& l, int c)
 {
     return celula(l, c).section(QLatin1Char('-'), 0, 0).trimmed();
+}
+
+// A code in four places: whole when it has four characters at most, else its first three and the
+// cut's mark.
+QString quatroLugares(const QString& codigo)
+{
+    return codigo.size() <= 4 ? codigo : services::CORTAR_COM_MARCA(codigo, 3);
 }
 
 void cabecalhoDasColunas(const Colunas& c)
@@ -189,8 +196,9 @@ void RELATORIO_CONSULTA_ERROS(const ListaErros& l)
             {Tab(0), celula(r, 0), Tab(10), celula(r, 1), Tab(30), celula(r, 2, 30), Tab(c.data), celula(r, 3),
              Tab(c.hora), celula(r, 4), Tab(c.modulo), celula(r, 6, 25), Tab(c.formulario), celula(r, 7, 40),
              Tab(c.processo), celula(r, 8, c.tamanhoProcesso), Tab(285), codigoDe(r, 9), Tab(295), codigoDe(r, 10),
-             // the subject, the last cell, keeps the four places the page's edge leaves it
-             Tab(305), codigoDe(r, 11).left(4)}));
+             // the subject, the last cell, keeps the four places the page's edge leaves it: a longer
+             // code its first three and the cut's mark
+             Tab(305), quatroLugares(codigoDe(r, 11))}));
     }
     p.Print();
     ++pagina;

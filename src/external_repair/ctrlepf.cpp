@@ -573,9 +573,7 @@ QString CONTEXTO_DA_ABERTURA(const QString& CONTEXTO)
 
 QString STATUS_COM_TEXTO(const QString& SPS)
 {
-    const QString texto = core::BUSCAR_TEXTO_POR_CODIGO(SPS, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
-                                                        QStringLiteral("STATUS"));
-    return texto.isEmpty() ? SPS : SPS + QLatin1Char('-') + texto;
+    return services::STATUS_COM_TEXTO(SPS);
 }
 
 QString MSG_PASSO_GRAVADO(const QString& PROCESSO, const QString& SITORCA, const QString& NR_CTRLEPF,

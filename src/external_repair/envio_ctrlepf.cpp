@@ -372,7 +372,7 @@ void IMPRIMIR_ENVIO(const FolhaEnvio& folha)
                                        QStringLiteral(" CONTROLE ENVIO UNIDADES A TERCEIROS >>>> ") + folha.NR_ENVIO);
     p.Print({services::ESTRELAS_NA_PAGINA()});
     p.setFontSize(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR);
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(1, QStringLiteral("Fornecedor >>.:") + folha.FORNECEDOR);
     // a dispatch of many units lists its records over several lines
     services::IMPRIMIR_QUEBRANDO_LINHAS(1,
                                         QStringLiteral("NR CTRLEPF : ") + folha.REGISTROS.join(QStringLiteral(", ")));

@@ -4,6 +4,7 @@
 #include "receiving/folha_rmx.h"
 
 #include "platform/texto.h"
+#include "services/relatorio.h"
 
 namespace external_repair {
 
@@ -37,10 +38,10 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& p)
     for (const LinhaProtocolo& l : p.linhas)
         f.linhas.push_back({true,
                             {{6, plataforma::texto::formatarTexto(l.OS, QStringLiteral("000000"))},
-                             {15, l.NOME_PRODUTO.left(40)},
-                             {73, l.PN_CLIENTE.left(25)},
+                             {15, services::CORTAR_COM_MARCA(l.NOME_PRODUTO, 40)},
+                             {73, services::CORTAR_COM_MARCA(l.PN_CLIENTE, 25)},
                              {93, l.CTRL_INTERNO},
-                             {103, l.SERIE.left(10)},
+                             {103, services::CORTAR_COM_MARCA(l.SERIE, 10)},
                              {137, QStringLiteral("------")}}});
     receiving::IMPRIMIR_FOLHA_RMX(modelo, f);
 }

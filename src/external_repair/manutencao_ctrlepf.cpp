@@ -222,7 +222,7 @@ void RELATORIO_ENVIO(const FolhaCtrlepf& f)
     Impressora& p = Printer();
     p.setPaperSize(PAPEL_A4);
     cabecalho(f.EMPRESA, " CONTROLE ENVIO UNIDADES A TERCEIROS >>>> " + f.NR_ENVIO);
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor >>.:" + f.FORNECEDOR);
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(1, "Fornecedor >>.:" + f.FORNECEDOR);
     services::IMPRIMIR_LINHA_NA_PAGINA(1, "NR CTRLEPF : " + f.NR_CTRLEPF + "-" + f.TIPO_CTRLEPF);
     p.Print({"NR ENVIO : " + f.NR_ENVIO});
     p.setFontSize(8);
@@ -270,7 +270,7 @@ void RELATORIO_PROTOCOLO_CTRLEPF(const FolhaCtrlepf& f)
     fonte(10);
     p.Print();
     regua("-");
-    services::IMPRIMIR_LINHA_NA_PAGINA(6, "OS >> " + f.OS + "  CLIENTE .: " + f.CLIENTE);
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(6, "OS >> " + f.OS + "  CLIENTE .: " + f.CLIENTE);
     unidade(f);
     services::IMPRIMIR_LINHA_NA_PAGINA(6, "CCSP ->.:" + f.CCSP + "- " + f.NOME_CCSP);
     services::IMPRIMIR_LINHA_NA_PAGINA(6, "Sit Item ->.: " + f.SIT_ITEM);

@@ -39,8 +39,8 @@ void linhaUnidade(const UnidadeDetalheEnvio& u)
     Printer().Print(
         services::CELULAS_NA_PAGINA({Tab(0),   u.CTRLEPF,
                                      Tab(9),   plataforma::texto::formatarTexto(u.NR_CTRLEPF, QStringLiteral("000000")),
-                                     Tab(20),  u.NOME_PRODUTO.left(40),
-                                     Tab(70),  u.PN_CLIENTE.left(40),
+                                     Tab(20),  services::CORTAR_COM_MARCA(u.NOME_PRODUTO, 40),
+                                     Tab(70),  services::CORTAR_COM_MARCA(u.PN_CLIENTE, 40),
                                      Tab(100), u.RAZAO_SOCIAL,
                                      Tab(150), u.NR_OS,
                                      Tab(160), u.CTRL_INTERNO,
@@ -83,7 +83,7 @@ void RELATORIO_ROCFD(const FolhaOcf& f)
     regua();
     p.Print();
     p.setFontSize(14);
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, "Fornecedor .:" + f.FORNECEDOR);
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(1, "Fornecedor .:" + f.FORNECEDOR);
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     p.Print();

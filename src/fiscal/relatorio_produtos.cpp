@@ -168,7 +168,7 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
     p.Print({Tab(0), QStringLiteral("                 RELATORIO DE PRODUTOS NOTA FISCAL ")});
     regraAsteriscos(p);
     p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Cliente >>.:") + r.emitente});
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(0, QStringLiteral("Cliente >>.:") + r.emitente);
     p.Print({Tab(0), QStringLiteral("Nota Fiscal : ") + texto::formatarTexto(r.NR_DF, QStringLiteral("000000000")) +
                          QStringLiteral("-") + r.dhEmi});
     if (r.recebimento || r.colunas) {
@@ -196,7 +196,7 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
                 // the receipt protocol's sending grid
                 p.Print(services::CELULAS_NA_PAGINA(
                             {Tab(0), Item(item), Tab(6), texto::formatarTexto(celula(3), QStringLiteral("000000")),
-                             Tab(15), celula(10).left(40), Tab(73), celula(8).left(25), Tab(93), celula(4), Tab(103),
+                             Tab(15), services::CORTAR_COM_MARCA(celula(10), 40), Tab(73), services::CORTAR_COM_MARCA(celula(8), 25), Tab(93), celula(4), Tab(103),
                              celula(5), Tab(120), celula(6), Tab(136), celula(7)}),
                         Fim::Aberta);
                 return;
@@ -208,7 +208,7 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
                 p.Print(services::CELULAS_NA_PAGINA(
                             {Tab(0), Item(item), Tab(6),
                              os.isEmpty() ? QString() : texto::formatarTexto(os, QStringLiteral("000000")), Tab(15),
-                             ler(m.nome).left(40), Tab(73), ler(m.pn).left(25), Tab(93), ler(m.ctrli), Tab(103),
+                             services::CORTAR_COM_MARCA(ler(m.nome), 40), Tab(73), services::CORTAR_COM_MARCA(ler(m.pn), 25), Tab(93), ler(m.ctrli), Tab(103),
                              ler(m.serie), Tab(130), ler(m.situacao)}),
                         Fim::Aberta);
                 return;
@@ -218,8 +218,8 @@ void IMPRIMIR_RELATORIO_PRODUTOS(const RelatorioProdutos& r, const plataforma::u
             const QString serie = r.comercio ? celula(6) : celula(8);
             const QString situacao = r.comercio ? QString() : celula(13);
             p.Print(
-                services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6), os, Tab(15), celula(3).left(40), Tab(73),
-                                             celula(4).left(25), Tab(93), ctrli, Tab(103), serie, Tab(130), situacao}),
+                services::CELULAS_NA_PAGINA({Tab(0), Item(item), Tab(6), os, Tab(15), services::CORTAR_COM_MARCA(celula(3), 40), Tab(73),
+                                             services::CORTAR_COM_MARCA(celula(4), 25), Tab(93), ctrli, Tab(103), serie, Tab(130), situacao}),
                 Fim::Aberta);
         });
     p.Print();
@@ -272,8 +272,9 @@ void aberturaFicha(Impressora& p, const RotulosNFe& l, const QString& empresa, c
     p.Print({Tab(0), titulo + r("LBLNR_DF") + QStringLiteral("  -  ") + emissao});
     regraAsteriscos(p);
     p.setFontSize(14);
-    p.Print({Tab(0), QStringLiteral("Emitente >>.:") + r("LBLEMITENTE")});
-    p.Print({Tab(0), QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO")});
+    // the parties of the note in the heading, whole
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(0, QStringLiteral("Emitente >>.:") + r("LBLEMITENTE"));
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(0, QStringLiteral("Destinatario >>.:") + r("LBLDESTINATARIO"));
     p.setFontSize(12);
 }
 
@@ -324,7 +325,7 @@ void itensFfd(Impressora& p, const plataforma::ui::ModeloGrade& itens, const QSt
             };
             if (itens.Cols() < 2 || itens.TextMatrix(k, 1).isEmpty()) return;
             // (a product code takes up to fourteen columns: the name stands clear of it)
-            p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(0), Tab(6), c(1), Tab(20), c(2).left(50), Tab(90), c(3),
+            p.Print(services::CELULAS_NA_PAGINA({Tab(0), c(0), Tab(6), c(1), Tab(20), services::CORTAR_COM_MARCA(c(2), 50), Tab(90), c(3),
                                                  Tab(100), c(4), Tab(112), c(5), Tab(127), c(6), Tab(142), c(7)}),
                     Fim::Aberta);
         });

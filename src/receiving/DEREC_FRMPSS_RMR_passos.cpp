@@ -128,7 +128,13 @@ void DEREC_FRMPSS_RMR::BTRECUSAR_Click()
         // refusing is the destination's decision as releasing is
         CONSISTE_ACESSO();
         if (G_VER == QLatin1String("VER")) return;
-        concluirComando(RECUSAR_ENVIO_RMR(estadoComando()), "INICIAR");
+        const ComandoRmr c = estadoComando();
+        const ResultadoRmr r = RECUSAR_ENVIO_RMR(c);
+        // the refusal says what it wrote, as a release does
+        if (r.gravado)
+            mensagem(MSG_RECUSA_RMR(r, plataforma::regras::inteiro(c.nENVIO).value_or(0),
+                                    plataforma::regras::inteiro(c.RMR).value_or(0)));
+        concluirComando(r, "INICIAR");
     });
 }
 

@@ -19,9 +19,14 @@ void tamanho(double pontos)
     Printer().setFontSize(pontos);
 }
 
-// A line of pieces, each at its column; the last one ends the line.
+// A line of pieces, each at its column; the last one ends the line. A line of one piece (the
+// party's name among them) prints whole.
 void imprimirPartes(const std::vector<std::pair<int, QString>>& partes)
 {
+    if (partes.size() == 1) {
+        services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(partes.front().first, partes.front().second);
+        return;
+    }
     for (std::size_t i = 0; i < partes.size(); ++i)
         services::IMPRIMIR_LINHA_NA_PAGINA(partes[i].first, partes[i].second,
                                            i + 1 == partes.size() ? Fim::Linha : Fim::Aberta);
@@ -57,9 +62,10 @@ void IMPRIMIR_FOLHA_RMX(const ModeloFolhaRmx& m, const FolhaRmx& d)
         1, QStringLiteral("Recebido Por .:___________________________________________________ "
                           "Data ____/____/____ Hora .:___:___"));
     p.Print();
-    services::IMPRIMIR_LINHA_NA_PAGINA(1, QStringLiteral("RMX .:") + d.RMX + QStringLiteral("  Cliente .:") +
-                                              d.DESTINATARIO.left(60) + QStringLiteral("    Qtde Items .: ") +
-                                              d.QTD_IPRNF);
+    // the customer's name whole, over further lines where the page needs them
+    services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(1, QStringLiteral("RMX .:") + d.RMX + QStringLiteral("  Cliente .:") +
+                                                      d.DESTINATARIO + QStringLiteral("    Qtde Items .: ") +
+                                                      d.QTD_IPRNF);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("---"));
     p.Print();

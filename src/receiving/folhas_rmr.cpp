@@ -211,7 +211,8 @@ public:
         services::IMPRIMIR_LINHA_NA_PAGINA(0, m_.titulo(f_));
         p.Print({Tab(0), services::ESTRELAS_NA_PAGINA()});
         p.setFontSize(14);
-        for (const QString& linha : m_.partes(f_)) services::IMPRIMIR_LINHA_NA_PAGINA(0, linha);
+        // the heading's lines whole: the party's name among them
+        for (const QString& linha : m_.partes(f_)) services::IMPRIMIR_LINHA_INTEIRA_NA_PAGINA(0, linha);
 
         fonte(8);
         p.Print();
@@ -346,7 +347,7 @@ private:
                     case V::Campo: {
                         QString t = linha.*c.campo;
                         if (c.seisDigitos) t = seisDigitos(t);
-                        if (c.corte > 0) t = t.left(c.corte);
+                        if (c.corte > 0) t = services::CORTAR_COM_MARCA(t, c.corte);
                         itens.emplace_back(t);
                         break;
                     }

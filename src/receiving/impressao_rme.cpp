@@ -96,8 +96,8 @@ public:
                 continue;
             std::vector<Item> itens{Tab(0),  item,
                                     Tab(6),  mostrado(&LinhaMaterialRme::NR_CTRL),
-                                    Tab(15), mostrado(&LinhaMaterialRme::NOME_PRODUTO).left(40),
-                                    Tab(65), mostrado(&LinhaMaterialRme::PN_CLIENTE).left(25),
+                                    Tab(15), services::CORTAR_COM_MARCA(mostrado(&LinhaMaterialRme::NOME_PRODUTO), 40),
+                                    Tab(65), services::CORTAR_COM_MARCA(mostrado(&LinhaMaterialRme::PN_CLIENTE), 25),
                                     Tab(85), mostrado(&LinhaMaterialRme::CTRLI),
                                     Tab(95), mostrado(&LinhaMaterialRme::SERIE)};
             if (!estoque_) itens.insert(itens.end(), {Tab(120), mostrado(&LinhaMaterialRme::SIT_ITEM)});

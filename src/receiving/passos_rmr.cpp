@@ -7,6 +7,7 @@
 
 #include "fiscal/prenota.h"
 
+#include "services/consultas_gerais.h"
 #include "services/estoque_central.h"
 #include "services/interno.h"
 #include "services/meridano.h"
@@ -319,12 +320,16 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
         for (const ItemEnvio& item : itensDoEnvio(envio)) {
             const auto os = item.os();
             if (!os) continue;
-            if (umDe(tipo, {"10", "2", "1"}))
+            if (umDe(tipo, {"10", "2", "1"})) {
                 GRAVAR_OS_ARQUIVO_POSICAO(*os, SIT_OS_DO_PASSO(QStringLiteral("RECUSAR"), c.PSE, tipo), p.ordem);
-            else if (tipo == QLatin1String("3")) ATUALIZAR_STATUS_CTRLEPF(*os);
+                r.ordens.emplace_back(*os, p.ordem);
+            } else if (tipo == QLatin1String("3")) {
+                ATUALIZAR_STATUS_CTRLEPF(*os);
+            }
         }
         status("derec_rmr", "RMR", rmr, p.cabecalho);
         r.SPS_ENVIO = p.envio;
+        r.SPS_RMR = p.cabecalho;
         r.SPS_NEW = p.cabecalho;
     });
 }
@@ -584,10 +589,7 @@ std::optional<plataforma::Codigo> DESTINO_DO_ENVIO_RMR(const QString& PSE)
 
 QString STATUS_COM_TEXTO(std::optional<long long> sps)
 {
-    if (!sps) return QStringLiteral("SEM ALTERAÇÃO");
-    const Recordset rs =
-        services::consultarMeridano(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {*sps});
-    return QString::number(*sps) + (rs.eof() ? QString() : QStringLiteral("-") + rs["STATUS"].texto());
+    return sps ? services::STATUS_COM_TEXTO(*sps) : QStringLiteral("SEM ALTERAÇÃO");
 }
 
 QString MSG_ESTORNO_RMR(const ResultadoRmr& r, long long nENVIO)
@@ -598,6 +600,17 @@ QString MSG_ESTORNO_RMR(const ResultadoRmr& r, long long nENVIO)
         partes << QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(e) +
                       QStringLiteral(" ESTORNADO COM SUCESSO - STATUS >> ") + STATUS_COM_TEXTO(r.SPS_ENVIO);
     QString texto = partes.join(QStringLiteral(" / "));
+    for (const auto& [os, sps] : r.ordens)
+        texto += QStringLiteral(" - OS ") + QString::number(os) + QStringLiteral(" >> ") + STATUS_COM_TEXTO(sps);
+    return texto;
+}
+
+QString MSG_RECUSA_RMR(const ResultadoRmr& r, long long nENVIO, long long RMR)
+{
+    QString texto = QStringLiteral("ENVIO RMR NR >>>> ") + QString::number(nENVIO) +
+                    QStringLiteral(" RECUSADO COM SUCESSO - STATUS >> ") + STATUS_COM_TEXTO(r.SPS_ENVIO);
+    if (r.SPS_RMR) texto += QStringLiteral(" - RMR NR >>>> ") + QString::number(RMR) + QStringLiteral(" >> ") +
+                            STATUS_COM_TEXTO(r.SPS_RMR);
     for (const auto& [os, sps] : r.ordens)
         texto += QStringLiteral(" - OS ") + QString::number(os) + QStringLiteral(" >> ") + STATUS_COM_TEXTO(sps);
     return texto;

@@ -44,6 +44,7 @@ struct ResultadoRmr {
     long long NR_REGEST = 0;           // the reversal log row
     std::optional<long long> SPS_NEW;  // the last status the step computed
     std::optional<long long> SPS_ENVIO;  // the status written on the sending
+    std::optional<long long> SPS_RMR;    // the status written on the protocol's header (a refusal)
     // the service orders the step moved, each with the status written on its position
     std::vector<std::pair<long long, std::optional<long long>>> ordens;
     std::vector<long long> envios;     // the sendings a reversal of a send cancelled
@@ -69,6 +70,13 @@ QString STATUS_COM_TEXTO(std::optional<long long> sps);
 // LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS 88321 >> 251-CTRLEPF RETORNOU
 // SEM CONSERTO". `liberacao` false: "GRAVADO COM SUCESSO" and no orders.
 QString MSG_PASSO_RMR(const ResultadoRmr& resultado, long long nENVIO, bool liberacao);
+
+// What a refusal at the destination (a release position NÃO CONFORME) says once it is committed:
+// the sending refused with its status, the protocol with the status its header took and each
+// service order with the status written on its position, e.g. "ENVIO RMR NR >>>> 7 RECUSADO COM
+// SUCESSO - STATUS >> 30-RMR RECUSADO - RMR NR >>>> 5010 >> 36-CTRLP AGUARDANDO ENVIO - OS 5110 >>
+// 30-RMR RECUSADO".
+QString MSG_RECUSA_RMR(const ResultadoRmr& resultado, long long nENVIO, long long RMR);
 
 // What a reversal says once it is committed: each sending with the status it took and, for the
 // reversal of a send, each service order with the status written on its position ("ENVIO RMR NR

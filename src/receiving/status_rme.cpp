@@ -3,6 +3,7 @@
 #include "listas_rme.h"
 #include "material_rme.h"
 
+#include "services/consultas_gerais.h"
 #include "services/interno.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
@@ -522,7 +523,7 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
                                     "ESCOLHA A POSIÇÃO NÃO CONFORME PARA RECUSÁ-LO - NADA FOI GRAVADO");
     } else if (plataforma::regras::inteiro(e.SPS) == r.transferencia) {
         r.recusa = QStringLiteral("O PROCESSO ") + e.PSE + QStringLiteral(" DEIXARIA O RME NO STATUS EM QUE ESTÁ (") +
-                   QString::number(*r.transferencia) + QStringLiteral("): ") +
+                   services::STATUS_COM_TEXTO(*r.transferencia) + QStringLiteral("): ") +
                    emVez(e, QStringLiteral("VERIFIQUE O PROCESSO ESCOLHIDO"));
     }
     if (!r.recusa.isEmpty()) r.transferencia = r.unidades = r.estoque = r.inspecao = std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/regras.h"
 
 namespace services {
 
@@ -89,6 +90,18 @@ QString BUSCAR_DESCRICAO_STATUS(const QString& TIPO, long long CODIGO)
         return texto(primeiroValor(MERIDANO, {CODIGO}), {}, {});
     }
     return {};
+}
+
+QString STATUS_COM_TEXTO(long long SPS)
+{
+    const QString texto = BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), SPS);
+    return texto.isEmpty() ? QString::number(SPS) : QString::number(SPS) + QLatin1Char('-') + texto;
+}
+
+QString STATUS_COM_TEXTO(const QString& SPS)
+{
+    const auto codigo = plataforma::regras::inteiro(SPS);
+    return codigo ? STATUS_COM_TEXTO(*codigo) : SPS;
 }
 
 QString BUSCAR_TEXTO_POR_CODIGO_DOC(const QObject* CONTROLE, const QString& TABELA, const QString& CAMPO_CHAVE,

@@ -46,6 +46,13 @@ QString BUSCAR_PARTN_CLIENTE(long long CRS);
 // (ZTR_STRME); empty when there is none or it is Null, and for any other kind (no query).
 QString BUSCAR_DESCRICAO_STATUS(const QString& TIPO, long long CODIGO);
 
+// A status as every message names it: its code and its installation text ("475-RMX RECEBIDO PELA
+// EMBALAGEM", ztr_status); the code alone where the installation has no text for it.
+QString STATUS_COM_TEXTO(long long SPS);
+// The same for a status as a screen or a record holds it, as text: a text that is no whole number
+// (empty, or a caption) stands as it is.
+QString STATUS_COM_TEXTO(const QString& SPS);
+
 // Column CAMPO of TABELA ("MERIDANO_DOC") where CAMPO_CHAVE equals the control's value taken
 // as a whole number: "NÃO OBTIDO-STR" when no row matches (or the value is no whole number),
 // "VERIFICAR CAMPO NULO" when the column is Null.

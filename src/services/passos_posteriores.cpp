@@ -25,13 +25,6 @@ long long numero(const Valor& v)
     return v.ehNulo() ? 0 : v.inteiro();
 }
 
-// "474-ENVIADO PARA EMBALAGEM": a status with its text (the code alone without one).
-QString statusComTexto(long long SPS)
-{
-    const QString texto = BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), SPS);
-    return texto.isEmpty() ? QString::number(SPS) : QString::number(SPS) + QLatin1Char('-') + texto;
-}
-
 // The reversals a refusal names, each under the procedure of the screen that offers it.
 // The procedure of the service-order maintenance's reversals (SUPERVISOR › ESTORNAR PROCESSOS).
 constexpr long long PRC_MANUTENCAO_OS = 39501;
@@ -79,7 +72,7 @@ std::optional<Posterior> reparoExterno(long long NR_OS, bool contaATerceirizacao
     if (rs.eof()) return std::nullopt;
     const long long sps = numero(rs["SPS"]);
     const QString registro = QStringLiteral("O CTRLEPF NR >>>> %1 DA UNIDADE (%2)")
-                                 .arg(rs["NR_CTRLEPF"].texto(), statusComTexto(sps));
+                                 .arg(rs["NR_CTRLEPF"].texto(), STATUS_COM_TEXTO(sps));
     if (!rs["RMR"].ehNulo())
         return Posterior{registro + QStringLiteral(" JÁ TEM O RETORNO DO FORNECEDOR, NOTA NR ") + rs["NR_NFR"].texto(),
                          QStringLiteral("A UNIDADE VOLTA PELO PROTOCOLO RMR NR >>>> ") + rs["RMR"].texto()};
@@ -127,7 +120,7 @@ QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p)
 QString SEGUE_PELO_PROCESSO(long long SPS)
 {
     const long long pse = BUSCAR_PSE_SAIDA_STATUS(SPS);
-    if (pse == 0) return QStringLiteral("A UNIDADE SEGUE PELO PASSO QUE A AGUARDA NO STATUS ") + statusComTexto(SPS);
+    if (pse == 0) return QStringLiteral("A UNIDADE SEGUE PELO PASSO QUE A AGUARDA NO STATUS ") + STATUS_COM_TEXTO(SPS);
     return QStringLiteral("A UNIDADE SEGUE PELO PROCESSO >> ") + LEGENDA_PROCESSO(pse);
 }
 
@@ -149,7 +142,7 @@ std::optional<Posterior> ENVIO_DA_OS(long long NR_OS)
     if (auto recebido = RECEBIMENTO_EMBALAGEM(rmx)) return recebido;
     const long long sps = numero(rs["SPS"]);
     const QString protocolo =
-        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(rmx), statusComTexto(sps));
+        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(rmx), STATUS_COM_TEXTO(sps));
     if (sps == SPS_RMX_RECUSADO_EMBALAGEM)
         return Posterior{protocolo + QStringLiteral(" DA UNIDADE FOI RECUSADO PELA EMBALAGEM"), SEGUE_PELO_PROCESSO(sps)};
     const QString prenota =
@@ -215,7 +208,7 @@ std::optional<Posterior> RECEBIMENTO_EMBALAGEM(long long RMX)
     const long long sps = numero(rs["SPS"]);
     if (sps != SPS_RMX_RECEBIDO_EMBALAGEM && rs["DT_RPP"].ehNulo()) return std::nullopt;
     return Posterior{
-        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2) JÁ FOI RECEBIDO PELA EMBALAGEM").arg(QString::number(RMX), statusComTexto(sps)),
+        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2) JÁ FOI RECEBIDO PELA EMBALAGEM").arg(QString::number(RMX), STATUS_COM_TEXTO(sps)),
         QStringLiteral("A UNIDADE SEGUE COM A EMBALAGEM E A EXPEDIÇÃO")};
 }
 
@@ -248,7 +241,7 @@ std::optional<Posterior> POSTERIOR_PROTOCOLO_RMX(long long RMX)
         {RMX});
     if (rs.eof()) return std::nullopt;
     const long long sps = numero(rs["SPS"]);
-    const QString protocolo = QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(RMX), statusComTexto(sps));
+    const QString protocolo = QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(RMX), STATUS_COM_TEXTO(sps));
     // the latest step first: it is the one undone first
     if (carimbado(rs, "DT_LDP", "CF_LDP"))
         return Posterior{protocolo + QStringLiteral(" JÁ FOI RECEBIDO NA EXPEDIÇÃO") + emDia(rs["DT_LDP"]),

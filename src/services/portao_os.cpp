@@ -362,7 +362,7 @@ Teste depoisDoPasso(std::vector<Leitor> leitores)
 Texto seguiuAdiante(const QString& passo, long long deixou, std::optional<long long> ou = std::nullopt)
 {
     return [passo, deixou, ou](const Os& o) {
-        const QString deixado = QString::number(deixou) + (ou ? QStringLiteral(" OU ") + QString::number(*ou) : QString());
+        const QString deixado = STATUS_COM_TEXTO(deixou) + (ou ? QStringLiteral(" OU ") + STATUS_COM_TEXTO(*ou) : QString());
         return QStringLiteral("ORDEM DE SERVIÇO NR >>>> ") + o.nrOs.texto() + QStringLiteral(" - NÃO PODE SER ESTORNADA ") +
                passo + QStringLiteral(": O ESTORNO SÓ DESFAZ A DECISÃO ENQUANTO A UNIDADE ESTÁ NO STATUS EM QUE ELA A "
                                       "DEIXOU (") +

@@ -213,7 +213,8 @@ void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO, Fim FIM)
     auto& p = Printer();
     const double tamanho = p.FontSize();
     const QString texto =
-        reduzirAteCaber(COLUNA, TEXTO) ? TEXTO : CORTAR_NA_LARGURA(TEXTO, p.ScaleWidth() - p.PosicaoColuna(COLUNA));
+        reduzirAteCaber(COLUNA, TEXTO) ? TEXTO
+                                       : CORTAR_NA_LARGURA_COM_MARCA(TEXTO, p.ScaleWidth() - p.PosicaoColuna(COLUNA));
     p.Print({Tab(COLUNA), texto}, FIM);
     p.setFontSize(tamanho);
 }

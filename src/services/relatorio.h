@@ -62,8 +62,8 @@ std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataform
 
 // Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by
 // default). A text wider than the room left to the page's right edge prints at the largest
-// smaller font size that holds it (not below 6 points; past that it is cut there); the font size
-// stands again after it.
+// smaller font size that holds it (not below 6 points; past that it is cut there, the cut marked
+// with MARCA_CORTE); the font size stands again after it.
 void IMPRIMIR_LINHA_NA_PAGINA(int COLUNA, const QString& TEXTO,
                               plataforma::impressao::Fim FIM = plataforma::impressao::Fim::Linha);
 

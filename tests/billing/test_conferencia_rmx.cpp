@@ -755,14 +755,15 @@ TEST_F(ConclusaoEnvioRmx, ThePreNoteAndTheUnitsLedgerDecideTheConclusion)
     const auto r117 = RECUSA_CONCLUSAO_ENVIO(e);
     EXPECT_EQ(r117->titulo, QStringLiteral("Erro de Validação - Anote o Erro .: 117"));
     EXPECT_TRUE(
-        r117->texto.contains(QStringLiteral(">> NR OS >> 6003 CTRL INTERNO ->  P006003              STATUS -> 506")));
+        r117->texto.contains(QStringLiteral(">> NR OS >> 6003 CTRL INTERNO ->  P006003              STATUS -> 506")))
+        << r117->texto.toStdString();
     // a line that holds no status or internal control says so, and what status is expected
     suporte::executar("UPDATE fiscal_lfrelretorno SET SPS = NULL, CTRL_INTERNO = NULL WHERE NR_OS = 6003");
     const auto vazio = RECUSA_CONCLUSAO_ENVIO(e);
     ASSERT_TRUE(vazio);
     EXPECT_TRUE(vazio->texto.contains(QStringLiteral(
         ">> NR OS >> 6003 CTRL INTERNO ->  (A LINHA FISCAL NÃO TEM CTRL INTERNO)              STATUS -> (A LINHA FISCAL "
-        "NÃO TEM STATUS, O ESPERADO É 505)")))
+        "NÃO TEM STATUS, O ESPERADO É 505-RETORNO LIBERADO PARA FATURAR)")))
         << vazio->texto.toStdString();
     e.ordens = {"6001", "6004"};
     EXPECT_EQ(RECUSA_CONCLUSAO_ENVIO(e)->titulo, QStringLiteral("Erro de Validação - Anote o Erro .:116"));

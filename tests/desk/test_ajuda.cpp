@@ -367,7 +367,7 @@ TEST_F(AjudaProc, TheGeneralListBreaksItsPageAfterRowFortyAndPrintsItsLastBlockO
     EXPECT_TRUE(p1[9].startsWith("0:2 | 6:1A |")) << p1[9].toStdString();
     // row 3 skipped; the cuts of row 4
     EXPECT_TRUE(p1[10].startsWith("0:4 |")) << p1[10].toStdString();
-    EXPECT_TRUE(p1[10].endsWith("210:MODULO MUITO LO | 226:C13R4 | 232:STATUS DE NOME MUITO")) << p1[10].toStdString();
+    EXPECT_TRUE(p1[10].endsWith("210:MODULO MUITO L… | 226:C13R4 | 232:STATUS DE NOME MUITO…")) << p1[10].toStdString();
     // rows 1 to 40 on the first page (39 printed), then its footer
     EXPECT_TRUE(p1[8 + 38].startsWith("0:40 |")) << p1[8 + 38].toStdString();
     EXPECT_EQ(p1.mid(p1.size() - 1), QStringList({"0:PDCIAFISCALRS | 30:Versão.:1.01 | 195:Pág .: 1 "}));

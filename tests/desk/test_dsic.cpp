@@ -401,7 +401,7 @@ TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumn
                                    "200:PROCESSO | 285:PRC | 295:TOP | 305:AST")))
         << p1.join("\n").toStdString();
     EXPECT_TRUE(
-        p1.contains(QStringLiteral("0:60 | 10:S-0479-00060 | 30:CARREGAR_GRIDERRO_COM_UM_NOME_ | 90:01/12/2026 | "
+        p1.contains(QStringLiteral("0:60 | 10:S-0479-00060 | 30:CARREGAR_GRIDERRO_COM_UM_NOME_… | 90:01/12/2026 | "
                                    "105:08:15:00 | 125:SERVIÇO | 150:CORREIO INTERNO | 200:4890-CONSULTAR MENSAGENS | "
                                    "285:98111 | 295:0102 | 305:0001")))
         << p1.join("\n").toStdString();

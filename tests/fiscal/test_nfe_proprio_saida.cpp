@@ -449,7 +449,7 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     QStringList linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
     EXPECT_EQ(linha[0],
-              "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
+              "0: 1  | 6:000451 | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA… | 73:PN-CLIENTE-00000001 | "
               "93:CTRLI-9 | 103:SN-0000000000099 | 130:LIBERADO PARA ENVIO");
 
     // the commerce grid has no service order nor item situation: CTRLI is its internal
@@ -460,7 +460,7 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     linha = comTexto(paginas(impressoras.ultimo()), "PLACA MAE");
     ASSERT_EQ(linha.size(), 1);
     EXPECT_EQ(linha[0],
-              "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA | 73:PN-CLIENTE-00000001 | "
+              "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA… | 73:PN-CLIENTE-00000001 | "
               "93:CI-77 | 103:SERIE-PECA-0001");
 }
 

@@ -276,7 +276,7 @@ TEST_F(NfeTerceiro, TheFfdSheetPrintsTheReceiptBlocksAndPagesTheItems)
     const QStringList l = comTexto(paginas(impressoras.ultimo()), "20:TELA LCD");
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l[0],
-              "0:1 | 6:P-801 | 20:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL | 90:2 | 100:85285900 | "
+              "0:1 | 6:P-801 | 20:TELA LCD DE QUINZE POLEGADAS COM MOLDURA E CABO FL… | 90:2 | 100:85285900 | "
               "112:150,0000 | 127:300,00 | 142:9001");
 }
 

@@ -259,24 +259,28 @@ TEST_F(EstadosLegendas, TheNfeDetailsShowTheirLongestCodeTextsWhole)
     Registro::descarregarTudo();
 }
 
-TEST_F(EstadosLegendas, TheReceiptProtocolsStatusShowsItsLongestTextWhole)
+TEST_F(EstadosLegendas, TheReceiptProtocolsStatusShowsEachOfItsTextsWhole)
 {
     // The screens that show a receipt protocol or its sending name its status beside the code; the
-    // walk sees only the first record the demo lists. The statuses a protocol or a sending stands
-    // at (docs/status.md, "receipt protocol"), the longest of their texts shown.
-    const auto rs = suporte::consultar(QStringLiteral(
-        "SELECT STATUS FROM ztr_status WHERE SPS IN (30, 36, 37, 38, 40, 41, 46, 47, 48, 49, 104, 110, 200, 299, "
-        "300, 351, 353, 354, 421, 430, 440, 999) ORDER BY CHAR_LENGTH(STATUS) DESC, SPS LIMIT 1"));
-    ASSERT_FALSE(rs.eof());
-    const QString longo = rs.campo(0).texto();
-    EXPECT_EQ(longo, QStringLiteral("CTRLEPF RETORNO AGUARDA ENVIO"));
+    // walk sees only the first record the demo lists. Every status a protocol or a sending stands
+    // at (docs/status.md, "receipt protocol"), each text shown in turn: what fits in characters
+    // may not fit in the box.
+    std::vector<std::pair<QString, QString>> textos;
+    for (auto r = suporte::consultar(QStringLiteral(
+             "SELECT SPS, STATUS FROM ztr_status WHERE SPS IN (30, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46, 47, 48, 49, "
+             "104, 110, 200, 299, 300, 351, 353, 354, 421, 430, 440, 900, 999) ORDER BY SPS"));
+         !r.eof(); r.moveNext())
+        textos.emplace_back(r["SPS"].texto(), r["STATUS"].texto());
+    ASSERT_EQ(textos.size(), 27u) << "a receipt protocol's status without its text";
     for (const char* tela : {"DEREC_FRMPSS_RMR", "DEREC_FRMPSS_RMR_CMER", "DEREC_FRMPSS_RMR_DETALHE"}) {
         SCOPED_TRACE(tela);
         auto& t = abrir<Form>(tela);
         t.findChild<QWidget*>(QStringLiteral("FRASTATUS_MERIDANO"))->show();
-        t.definirLegenda(QStringLiteral("LBLSPS"), QStringLiteral("47"));
-        t.definirLegenda(QStringLiteral("LBLSTATUS_MERIDANO"), longo);
-        verificar(t, tela, QStringLiteral("SPS 47"));
+        for (const auto& [sps, texto] : textos) {
+            t.definirLegenda(QStringLiteral("LBLSPS"), sps);
+            t.definirLegenda(QStringLiteral("LBLSTATUS_MERIDANO"), texto);
+            verificar(t, tela, QStringLiteral("SPS ") + sps);
+        }
         Registro::descarregarTudo();
     }
 }

@@ -73,6 +73,14 @@ QString nomeAcentuado(int n)
     return r.left(n);
 }
 
+// A value of its own `n` characters long, "<name>-" and capitals and digits after it, longer than
+// the column that prints it: the check finds where it is printed and how it was cut.
+QString cortado(const char* nome, int n)
+{
+    const QString inicio = QString::fromLatin1(nome) + QLatin1Char('-');
+    return inicio + longo(n - static_cast<int>(inicio.size()));
+}
+
 using Controles = std::map<QString, QString>;
 
 // The longest cell a printed column reads: what it cuts the cell to, else a long text.
@@ -222,8 +230,14 @@ receiving::FolhaRmr folhaRmrLonga()
         f.relacao.push_back({QStringLiteral("9999999"), l[2], l[3], QStringLiteral("P9999999"), l[5]});
         f.notas.push_back({l[0], QStringLiteral("9999999"), l[2], l[1], l[3], l[4]});
     }
+    // the first row's product name, longer than any sheet's column for it
+    f.itens.front().NOME_PRODUTO = f.relacao.front().NOME_PRODUTO = f.notas.front().NOME_PRODUTO =
+        cortado("NOMEPRODUTO", 90);
     return f;
 }
+
+// The party's name at the longest a register holds: a sheet's heading prints it whole.
+const QString NOME_PARTE = nomeAcentuado(250);
 
 receiving::FolhaRme folhaRmeLonga()
 {
@@ -270,8 +284,15 @@ struct Impresso {
     QString area;
     QString nome;
     std::function<void()> imprimir;
-    // Values the layout's cells hold that must print whole (a column that cuts them is a finding).
+    // Values the layout's cells hold that must print whole, on one line or over further ones (a
+    // column that cuts them is a finding).
     QStringList inteiros = {};
+    // Values longer than their column: printed cut, the cut marked (services::MARCA_CORTE), and
+    // never cut without the mark.
+    QStringList marcados = {};
+    // The values of `marcados` are the cells of every long column of a row, of which the layout
+    // prints some: those it prints are whole or marked, and one at least is cut.
+    bool algunsMarcados = false;
 };
 
 std::vector<Impresso> impressos()
@@ -316,11 +337,28 @@ std::vector<Impresso> impressos()
     };
     for (const auto& [nome, modelo] : FOLHAS_RMR)
         r.push_back({QStringLiteral("receiving"), QString::fromLatin1(nome),
-                     [modelo] { receiving::IMPRIMIR_FOLHA_RMR(modelo(), folhaRmrLonga()); }});
+                     [modelo] {
+                         receiving::FolhaRmr f = folhaRmrLonga();
+                         f.EMITENTE = NOME_PARTE;
+                         receiving::IMPRIMIR_FOLHA_RMR(modelo(), f);
+                     },
+                     {NOME_PARTE},
+                     {cortado("NOMEPRODUTO", 90)}});
+    // the first unit's product name and customer part number longer than their columns
+    const auto folhaRmeCortada = [] {
+        receiving::FolhaRme f = folhaRmeLonga();
+        f.itens.front().NOME_PRODUTO = cortado("NOMEPRODUTO", 90);
+        f.itens.front().PN_CLIENTE = cortado("PNCLIENTE", 40);
+        return f;
+    };
     r.push_back({QStringLiteral("receiving"), QStringLiteral("REL_RME_ENVIO"),
-                 [] { receiving::RELATORIO_REL_RME_ENVIO(folhaRmeLonga()); }});
+                 [folhaRmeCortada] { receiving::RELATORIO_REL_RME_ENVIO(folhaRmeCortada()); },
+                 {},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("REL_RME_ESTOQUE"),
-                 [] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaRmeLonga()); }});
+                 [folhaRmeCortada] { receiving::RELATORIO_REL_RME_ENVIO_ESTOQUE(folhaRmeCortada()); },
+                 {},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_ESTOQUE"), [] {
                      // the row's product code (a generated number), name, stock key, serial and control number
                      receiving::LinhaMaterialRme item = folhaRmeLonga().itens.front();
@@ -361,8 +399,14 @@ std::vector<Impresso> impressos()
                      for (const QStringList& l : linhasLongas(150, 12, CELULA_LONGA, 1))
                          f.linhas.push_back({l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10],
                                              QStringLiteral("99999999")});
+                     // the first row's names longer than their columns
+                     f.linhas.front().NOME_PRODUTO = cortado("NOMEPRODUTO", 60);
+                     f.linhas.front().FABRICANTE = cortado("FABRICANTE", 60);
+                     f.linhas.front().NOME_DEPTO = cortado("DEPTO", 20);
                      registers::RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
-                 }});
+                 },
+                 {},
+                 {cortado("NOMEPRODUTO", 60), cortado("FABRICANTE", 60), cortado("DEPTO", 20)}});
     r.push_back({QStringLiteral("service"), QStringLiteral("REL_LDSC"), [] {
                      service::FolhaLaudo f;
                      f.empresa = f.cliente = f.produto = longo(60);
@@ -429,12 +473,21 @@ std::vector<Impresso> impressos()
             else l[6] = QStringLiteral("P9999999");
             f.linhas.push_back({l});
         }
+        // the party's name at its longest, the first unit's product name and part number longer
+        // than their columns
+        f.DESTINATARIO = NOME_PARTE;
+        f.linhas.front().definir(3, cortado("NOMEPRODUTO", 90));
+        f.linhas.front().definir(4, cortado("PNCLIENTE", 40));
         return f;
     };
     r.push_back({QStringLiteral("billing"), QStringLiteral("REL_RMX_ENVIO_SERV"),
-                 [folhaEnvio] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaEnvio(false)); }});
+                 [folhaEnvio] { billing::RELATORIO_REL_RMX_ENVIO_SERV(folhaEnvio(false)); },
+                 {NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     r.push_back({QStringLiteral("billing"), QStringLiteral("DIP-0010-RMX_RMT"),
-                 [folhaEnvio] { billing::DOCIMPR_RMX_RMT(folhaEnvio(true)); }});
+                 [folhaEnvio] { billing::DOCIMPR_RMX_RMT(folhaEnvio(true)); },
+                 {NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ETIQUETA_PRODUTO_REMESSA"), [] {
                      external_repair::IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(
                          {longo(20), QStringLiteral("9999999"), QStringLiteral("P9999999"), longo(60), longo(25)});
@@ -449,8 +502,16 @@ std::vector<Impresso> impressos()
                      f.FC_DT_HR_EM_RMX = longo(20) + QStringLiteral(" - 31/12/2026 23:59:59");
                      for (const QStringList& l : linhasLongas(150, 5, CELULA_LONGA, 0))
                          f.linhas.push_back({l[0], longo(60), longo(25), QStringLiteral("P9999999"), longo(20)});
+                     // the supplier's name at its longest, the first unit's values longer than
+                     // their columns
+                     f.DESTINATARIO = NOME_PARTE;
+                     f.linhas.front().NOME_PRODUTO = cortado("NOMEPRODUTO", 90);
+                     f.linhas.front().PN_CLIENTE = cortado("PNCLIENTE", 40);
+                     f.linhas.front().SERIE = cortado("SERIE", 20);
                      external_repair::DOCIMPR_RMX_RMT(f);
-                 }});
+                 },
+                 {NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40), cortado("SERIE", 20)}});
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("REL_RPCFOR"), [] {
                      QStringList registros;
                      for (int i = 0; i < 40; ++i) registros << QString::number(9999900 + i);
@@ -617,7 +678,7 @@ std::vector<Impresso> impressos()
     r.push_back({QStringLiteral("external_repair"), QStringLiteral("ROCFD"), [] {
                      external_repair::FolhaOcf f;
                      f.LBLOCF = QStringLiteral("OCF9999999");
-                     f.FORNECEDOR = longo(60);
+                     f.FORNECEDOR = NOME_PARTE;
                      for (const QStringList& l : linhasLongas(150, 13, CELULA_LONGA, 2))
                          f.UNIDADES.push_back({l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11],
                                                QStringLiteral("31/12/2026")});  // the delivery term
@@ -626,8 +687,13 @@ std::vector<Impresso> impressos()
                      f.LBLTIPO_OPFI = f.LBLFORMA_OPFI = f.LBLOPERACAO_FINANCEIRA = f.LBLPRAZO_OPFI = longo(30);
                      f.MODALIDADE_FRETE = f.NOME_FRETE = longo(40);
                      f.LBLTRANSPORTADORA = longo(60);
+                     // the first unit's product name and part number longer than their columns
+                     f.UNIDADES.front().NOME_PRODUTO = cortado("NOMEPRODUTO", 90);
+                     f.UNIDADES.front().PN_CLIENTE = cortado("PNCLIENTE", 60);
                      external_repair::RELATORIO_ROCFD(f);
-                 }});
+                 },
+                 {NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 60)}});
     r.push_back({QStringLiteral("services"), QStringLiteral("CABECALHO_RODAPE"), [] {
                      // the wide header and footer of the landscape reports
                      Printer().setOrientation(PAISAGEM);
@@ -659,7 +725,8 @@ std::vector<Impresso> impressos()
                  QStringLiteral("RELATORIO_RELPROD"),
                  [gradeNota] {
                      fiscal::RelatorioProdutos rel;
-                     rel.empresa = rel.emitente = longo(45);
+                     rel.empresa = longo(45);
+                     rel.emitente = NOME_PARTE;
                      rel.NR_DF = QStringLiteral("999999999");
                      rel.dhEmi = QStringLiteral("31/12/2026");
                      rel.NR_FISCAL = rel.protocolo = QStringLiteral("9999999");
@@ -670,9 +737,13 @@ std::vector<Impresso> impressos()
                          g.setTextMatrix(l, 8, QStringLiteral("SN-NB100-0001"));
                          g.setTextMatrix(l, 13, QStringLiteral("LIBERADO PARA ENVIO"));
                      }
+                     // the first unit's product name and part number longer than their columns
+                     g.setTextMatrix(1, 3, cortado("NOMEPRODUTO", 90));
+                     g.setTextMatrix(1, 4, cortado("PNCLIENTE", 40));
                      fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
                  },
-                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO")}});
+                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO"), NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     const auto rotulosNota = [] {
         fiscal::RotulosNFe l;
         for (const char* n : {"LBLNR_DF", "LBLNR_FISCAL", "LBLRMX", "LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLnAEF",
@@ -783,7 +854,8 @@ std::vector<Impresso> impressos()
                  QStringLiteral("RELATORIO_RELPROD_TERCEIRO"),
                  [gradeNota] {
                      fiscal::RelatorioProdutos rel;
-                     rel.empresa = rel.emitente = longo(45);
+                     rel.empresa = longo(45);
+                     rel.emitente = NOME_PARTE;
                      rel.NR_DF = QStringLiteral("999999999");
                      rel.dhEmi = QStringLiteral("31/12/2026");
                      rel.NR_FISCAL = QStringLiteral("9999999");
@@ -803,9 +875,13 @@ std::vector<Impresso> impressos()
                          g.setTextMatrix(l, 6, QStringLiteral("CLI-0000001"));
                          g.setTextMatrix(l, 7, QStringLiteral("COM DEFEITO"));
                      }
+                     g.setTextMatrix(1, 10, cortado("NOMEPRODUTO", 90));
+                     g.setTextMatrix(1, 8, cortado("PNCLIENTE", 40));
                      fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
                  },
-                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("CLI-0000001"), QStringLiteral("COM DEFEITO")}});
+                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("CLI-0000001"), QStringLiteral("COM DEFEITO"),
+                  NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_FFD_TERCEIRO"), [gradeNota, rotulosTerceiro] {
                      ui::ModeloGrade itens;
                      gradeNota(itens, 25, 15);
@@ -820,8 +896,15 @@ std::vector<Impresso> impressos()
                          itens.setTextMatrix(l, 11, QStringLiteral("9.999.999,99"));
                          itens.setTextMatrix(l, 24, QStringLiteral("9999999"));
                      }
-                     fiscal::IMPRIMIR_FFD_TERCEIRO(rotulosTerceiro(), longo(60), itens);
-                 }});
+                     // the first item's name longer than its column; the note's parties at their
+                     // longest
+                     itens.setTextMatrix(1, 2, cortado("NOMEPRODUTO", 90));
+                     fiscal::RotulosNFe l = rotulosTerceiro();
+                     l["LBLEMITENTE"] = l["LBLDESTINATARIO"] = NOME_PARTE;
+                     fiscal::IMPRIMIR_FFD_TERCEIRO(l, longo(60), itens);
+                 },
+                 {NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90)}});
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_TERCEIRO"), [rotulosTerceiro] {
                      // a note with its totals, items and one fiscal-book entry at their longest
                      suporte::executar(
@@ -885,10 +968,19 @@ std::vector<Impresso> impressos()
                                      g.setTextMatrix(l, c,
                                                      codigoCurto ? QStringLiteral("99999")
                                                      : data      ? QStringLiteral("31/12/2026")
+                                                     // the first row's names longer than any column
+                                                     : l == 1    ? cortado(QByteArray::number(c).prepend("NOME").constData(), 120)
                                                                  : longo(60));
                                  }
                              desk::IMPRIMIR_LISTA_DOC(lista, s, QString::fromLatin1(codigo), g);
-                         }});
+                         },
+                         {},
+                         colunas == 16 ? QStringList{cortado("NOME1", 120), cortado("NOME3", 120), cortado("NOME5", 120),
+                                                     cortado("NOME7", 120), cortado("NOME9", 120), cortado("NOME12", 120),
+                                                     cortado("NOME15", 120)}
+                                       : QStringList{cortado("NOME1", 120), cortado("NOME3", 120), cortado("NOME5", 120),
+                                                     cortado("NOME11", 120)},
+                         true});
         }
     }
     // the process manual's sheets, catalogues, lists and labels over rows of the longest values
@@ -1006,8 +1098,13 @@ std::vector<Impresso> impressos()
                              for (int k : {9, 10, 11}) c[k] = QStringLiteral("99999-") + longo(60);
                              l.linhas.push_back({c[0], c});
                          }
+                         // the first error's text and form longer than their columns
+                         l.linhas.front().celulas[2] = cortado("ERRO", 80);
+                         l.linhas.front().celulas[7] = cortado("FORMULARIO", 80);
                          desk::RELATORIO_CONSULTA_ERROS(l);
-                     }});
+                     },
+                     {},
+                     {cortado("ERRO", 80), cortado("FORMULARIO", 80)}});
     }
     // the blank failure report sheet: two forms and the cut line on one portrait page
     r.push_back({QStringLiteral("desk"), QStringLiteral("RELATORIO_RCFI_OFF"), [] { desk::RELATORIO_RCFI_OFF(); }});
@@ -1116,13 +1213,59 @@ void valoresInteiros(const Impresso& impresso, const std::vector<SistemaComTrech
                      QStringLiteral("página %1, linha %2").arg(std::get<1>(chave) + 1).arg(a.trecho.linha + 1)});
         }
     }
+    // each document's runs in the order they were drawn: a value printed whole over further lines
+    // reads whole there
+    std::map<int, QString> corridos;
+    for (const auto& t : trechos) corridos[t.documento] += t.trecho.texto;
     for (const QString& v : impresso.inteiros) {
         const bool inteiro =
-            std::any_of(trechos.begin(), trechos.end(), [&v](const auto& t) { return t.trecho.texto.contains(v); });
+            std::any_of(trechos.begin(), trechos.end(), [&v](const auto& t) { return t.trecho.texto.contains(v); }) ||
+            std::any_of(corridos.begin(), corridos.end(), [&v](const auto& c) { return c.second.contains(v); });
         if (!inteiro)
-            achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(v),
+            achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(v.left(40)),
                                QStringLiteral("não impresso inteiro"), QString()});
+        // a name (a value of 40 characters or more) reads whole wherever its start is printed
+        if (v.size() < 40) continue;
+        for (const auto& [documento, texto] : corridos)
+            for (qsizetype i = texto.indexOf(v.left(20)); i >= 0;) {
+                const bool todo = texto.mid(i).startsWith(v);
+                if (!todo)
+                    achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(texto.mid(i, 40)),
+                                       QStringLiteral("impresso sem o seu fim"), QString()});
+                i = texto.indexOf(v.left(20), i + (todo ? v.size() : 1));
+            }
     }
+    // where a value longer than its column is printed, it is whole or its cut ends in the mark
+    int marcadosVistos = 0;
+    for (const QString& v : impresso.marcados) {
+        const QString inicio = v.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-');
+        int impresso_ = 0, marcado = 0;
+        for (const auto& [documento, texto] : corridos)
+            for (qsizetype i = texto.indexOf(inicio); i >= 0; i = texto.indexOf(inicio, i + 1)) {
+                ++impresso_;
+                const QString resto = texto.mid(i);
+                if (resto.startsWith(v)) continue;
+                qsizetype k = 0;
+                while (k < resto.size() && k < v.size() && resto[k] == v[k]) ++k;
+                if (resto.mid(k).startsWith(services::MARCA_CORTE)) {
+                    ++marcado;
+                    continue;
+                }
+                achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(resto.left(k)),
+                                   QStringLiteral("cortado sem a marca do corte"), QString()});
+            }
+        marcadosVistos += marcado;
+        if (impresso.algunsMarcados) continue;
+        if (!impresso_)
+            achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(inicio),
+                               QStringLiteral("não impresso"), QString()});
+        else if (!marcado)
+            achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(inicio),
+                               QStringLiteral("mais longo que a coluna e nunca cortado com a marca"), QString()});
+    }
+    if (impresso.algunsMarcados && !marcadosVistos)
+        achados.push_back({layout::VALOR, impresso.nome, QStringLiteral("\"%1\"").arg(impresso.marcados.join(", ")),
+                           QStringLiteral("nenhum valor mais longo que a coluna cortado com a marca"), QString()});
 }
 
 class Impressos : public suporte::Teste, public ::testing::WithParamInterface<const char*> {

@@ -286,17 +286,20 @@ TEST_F(ImpressosDerec, ACutNameIsMarkedAndTheHeadingsPartyNamePrintsWhole)
     EXPECT_TRUE(linhaDoItem(p, 1).contains(QStringLiteral("| 15:") + produto + QStringLiteral("Nº 72… | 73:PN-ÁÉ726 |")))
         << linhaDoItem(p, 1).toStdString();
     EXPECT_TRUE(linhaDoItem(p, 2).contains(QStringLiteral("| 15:PRODUTO 2 | 73:PN-2 |"))) << "a name it holds: no mark";
-    // the heading's lines, at the smallest size, read as the whole name
+    // the heading's lines, at the smallest size, read as the whole name: from the line that names
+    // the party on (the selection line shrinks to 6 points too: it starts with its blanks; the
+    // count after it, which not even 6 points hold at its column, is cut to its mark)
+    const QString esperado = QStringLiteral("RAZAO SOCIAL .:") + razao;
     QString cabecalho;
     int linhas = 0;
-    for (int n = 0; n < p.linhas(); ++n) {
-        // (the selection line shrinks to 6 points too: it starts with its blanks)
+    for (int n = 0; n < p.linhas() && cabecalho.size() < esperado.size(); ++n) {
         const auto trechos = p.linha(n);
         if (trechos.empty() || trechos.front().fonte.tamanho != 6 || trechos.front().texto.startsWith(' ')) continue;
+        if (cabecalho.isEmpty() && !trechos.front().texto.startsWith(QStringLiteral("RAZAO SOCIAL .:"))) continue;
         ++linhas;
         for (const auto& t : trechos) cabecalho += t.texto;
     }
-    EXPECT_EQ(cabecalho, QStringLiteral("RAZAO SOCIAL .:") + razao);
+    EXPECT_EQ(cabecalho, esperado);
     EXPECT_GT(linhas, 1);
 }
 

@@ -144,6 +144,50 @@ TEST_F(PassosRmr, AReleasedRepairTakesTheStatusOfItsRepairPosition)
     EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5005"), "299");
 }
 
+// A refusal at the destination (its position NÃO CONFORME) sends the sending back to the receiving
+// department (30), leaves the protocol where its type waits for a send again and, for the types
+// whose units go with the sending, each unit at 30 with it; it says what it wrote, every status
+// with its words.
+TEST_F(PassosRmr, ARefusalSaysWhatItWroteOnTheSendingTheProtocolAndItsOrders)
+{
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 200, 1, 'E')");
+    executar("INSERT INTO os_ctrlepf (NR_OS, SIT_PAG, sREP, SPS, SIT_REG) VALUES (5105, '9', 7, 900, 'E')");
+    const QString recusado = QStringLiteral(" RECUSADO COM SUCESSO - STATUS >> 30-RMR RECUSADO - RMR NR >>>> ");
+    const struct {
+        const char *prc, *pse, *tipo, *rmr, *envio, *sps;
+        QString mensagem;
+        const char* cabecalho;  // the protocol's header after the refusal
+        const char* unidade;    // order 5104's position after it
+    } casos[] = {
+        {"97505", "186", "1", "5001", "1", "200",
+         "ENVIO RMR NR >>>> 1" + recusado + "5001 >> 49-AGUARDANDO ENVIO - OS 5104 >> 30-RMR RECUSADO", "49", "30"},
+        // a production-control protocol's units stay where the send left them
+        {"97505", "186", "7", "5001", "1", "200", "ENVIO RMR NR >>>> 1" + recusado + "5001 >> 36-CTRLP AGUARDANDO ENVIO",
+         "36", "200"},
+        {"97506", "187", "3", "5005", "3", "299",
+         "ENVIO RMR NR >>>> 3" + recusado + "5005 >> 46-CTRLEPF AGUARDA ENVIO CTRLQ", "46", "200"},
+        // quality control keeps the purchase it refuses
+        {"97504", "189", "5", "5007", "4", "421", "ENVIO RMR NR >>>> 4" + recusado + "5007 >> 440-LIBERADO PELO CTRLQ",
+         "440", "200"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "type " << c.tipo << " option " << c.pse);
+        executar("UPDATE derec_rmr SET IDtRMR = ? WHERE RMR = ?", {QString(c.tipo), QString(c.rmr)});
+        executar("UPDATE derec_rmr_posicao SET SPS = ?, SIT_LDP = NULL WHERE nENVIO = ?",
+                 {QString(c.sps), QString(c.envio)});
+        executar("UPDATE os_arquivo_posicao SET SPS = 200 WHERE NR_OS = 5104");
+        ComandoRmr comando = liberacao(c.prc, c.pse, c.tipo, c.rmr, c.envio, c.sps);
+        comando.SIT_LDP = "2";
+        comando.sRNCP = "1";
+        const ResultadoRmr r = RECUSAR_ENVIO_RMR(comando);
+        ASSERT_TRUE(r.gravado) << r.recusa.toStdString();
+        EXPECT_EQ(MSG_RECUSA_RMR(r, QString(c.envio).toLongLong(), QString(c.rmr).toLongLong()), c.mensagem);
+        EXPECT_EQ(valor(QStringLiteral("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = %1").arg(c.envio)), "30");
+        EXPECT_EQ(valor(QStringLiteral("SELECT SPS FROM derec_rmr WHERE RMR = %1").arg(c.rmr)), c.cabecalho);
+        EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 5104"), c.unidade);
+    }
+}
+
 TEST_F(PassosRmr, PurchasesAndGoodsReturnsAreReleasedWithoutClosingTheirItems)
 {
     const struct {

@@ -290,7 +290,13 @@ TEST_F(TelaRmrPassos, ARefusedSendingIsTakenBackAndItsItemsHeld)
               "200:-");
     sessao.CUS = "1";
     core::DEFINIR_SESSAO(sessao);
+    // the refusal says what it wrote: the sending's status, the protocol's and each order's
+    mensagens.esperar(QStringLiteral(
+        "ENVIO RMR NR >>>> 1 RECUSADO COM SUCESSO - STATUS >> 30-RMR RECUSADO - RMR NR >>>> 5001 >> "
+        "49-AGUARDANDO ENVIO - OS 5101 >> 30-RMR RECUSADO - OS 5102 >> 30-RMR RECUSADO - OS 5103 >> "
+        "30-RMR RECUSADO - OS 5104 >> 30-RMR RECUSADO"));
     clicar(t, "BTRECUSAR");
+    EXPECT_TRUE(mensagens.consumido());
 
     auto envio = consultar("SELECT * FROM derec_rmr_posicao WHERE nENVIO = 1");
     EXPECT_EQ(envio["SIT_LDP"].texto(), "2");

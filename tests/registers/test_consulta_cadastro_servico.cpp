@@ -417,7 +417,7 @@ TEST_F(ConsultaCadastroServico, ThePrintedReportIsOneLandscapeJobPerCopyWithItsT
         // rows 56 and 57 on either side of the page break; codes padded to six digits
         EXPECT_EQ(pagina(d, "6:001954 | 15:SERVIDOR ACME VENTOINHA | 60:" + pn56), 1);
         EXPECT_EQ(pagina(d, "6:001954 | 15:SERVIDOR ACME VENTOINHA | 60:" + pn57), 2);
-        EXPECT_EQ(pagina(d, "6:009951 | 15:SERVIDOR ACME FONTE REDUNDANTE | 60:PN-7951A | 76:N"), 1);
+        EXPECT_EQ(pagina(d, "6:009951 | 15:SERVIDOR ACME FONTE REDUNDANTE… | 60:PN-7951A | 76:N"), 1);
     }
 
     // the synthetic option prints nothing: its print button is not offered

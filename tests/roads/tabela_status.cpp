@@ -19,7 +19,7 @@ namespace {
 
 const QString VAZIO = QStringLiteral("—");
 const QStringList COLUNAS = {"status", "record", "text", "written by", "waited for by", "family program", "gap"};
-const QStringList TIPOS_LACUNA = {"unwritten", "no-catalogue", "no-text", "no-stand-in", "stranded"};
+const QStringList TIPOS_LACUNA = {"unwritten", "no-catalogue", "no-stand-in", "stranded"};
 const QStringList COLUNAS_TELAS = {"screen", "opened from", "context"};
 const QStringList COLUNAS_ESTRADA = {"step", "menu path", "written by", "record", "from", "to"};
 

@@ -145,10 +145,14 @@ std::map<QString, QString> faltas(const Linha& l, const IdentidadesDaTela& ident
                                 "shows, as the screens table opens it, for ") +
                             semCatalogo.join(", ");
 
-    // a status someone means to write has its text, whether or not a screen offers the step yet
+    // a status someone means to write, a step of this program or a program of the family (whose
+    // statuses this program's screens and messages show), has its text, whether or not a screen
+    // offers the step yet: no gap of the table excuses it
     if ((!l.escritores.empty() || !l.familias.empty()) &&
         suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {l.status.toLongLong()}) == 0)
-        f["no-text"] = QStringLiteral("no ztr_status row");
+        f["no-text"] = QStringLiteral(
+            "no ztr_status row in the installation (db/install): the screens and messages that name the status show "
+            "its code alone");
 
     for (auto f = l.familias.rbegin(); f != l.familias.rend(); ++f) familias.prepend(f->passoFamilia);
     QStringList semPasso;
@@ -402,8 +406,8 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         {"| 9101 | test record | — | — | TELA_B (91011) | stock program [entregar_pecas] | — |", {}},
         {"| 9101 | test record | — | — | TELA_B (91011) | stock program [passo_que_nao_existe] | — |",
          {l7 + "no-stand-in: "}},
-        {"| 9101 | test record | — | TELA_A (91011) | TELA_B (91011) | — | no-text: not there yet |",
-         {l7 + "the gap \"no-text\" is closed now"}},
+        // a status a program of the family writes, which this program shows, has its text too
+        {"| 9102 | test record | — | — | TELA_B (91011) | stock program [entregar_pecas] | — |", {l7b + "no-text: "}},
         {"| 9101 | test record | OUTRO TEXTO | TELA_A (91011) | TELA_B (91011) | — | — |",
          {l7 + "the installation's text is \"STATUS DE TESTE\""}},
     };
@@ -423,6 +427,8 @@ TEST_F(CadeiaStatus, TheChecksNameWhatIsMissing)
         "| 9101 | other record | — | — | — | — | — |",
         "| 9101 | test record | — | — | — | a program without its step | — |",
         "| 9101 | test record | — | — | — | — | missing: a kind the test has not |",
+        // a status written or shown without its text is no gap the table may name: its row is added
+        "| 9101 | test record | — | TELA_A (91011) | TELA_B (91011) | — | no-text: not there yet |",
         "| 9101 | test record | — | TELA_A (1) < 9999 | — | — | — |",
         "| 9101 | test record | — | — | — |",
         "| 9101 | test record | — | end: written by a program | — | — | — |",
@@ -525,18 +531,17 @@ TEST(CadeiaStatusEstradas, TheRoadCheckNamesAStepTheTableDoesNotHave)
     }
 }
 
-// A literal status that the sources set on a table of a record has its row.
-TEST(CadeiaStatusCodigo, EveryLiteralStatusTheSourcesSetHasItsRow)
-{
-    const Tabela t = tabelaDoProjeto();
-    std::set<std::pair<QString, QString>> linhas;
-    for (const Linha& l : t.linhas) linhas.insert({l.status, l.registro});
+// A literal status that the sources set on a table of a record ("UPDATE OS SET SPS = 360").
+struct StatusLiteral {
+    QString arquivo, tabela, status, registro;
+};
 
+std::vector<StatusLiteral> statusLiteraisDasFontes(const Tabela& t)
+{
     static const QRegularExpression ATUALIZACAO(
         QStringLiteral(R"(UPDATE\s+([A-Za-z_][A-Za-z0-9_]*)\s+(?:[A-Za-z]\s+)?SET\s+[^"]*?\bSPS\s*=\s*([0-9]+))"),
         QRegularExpression::CaseInsensitiveOption);
-    QStringList faltam;
-    int vistas = 0;
+    std::vector<StatusLiteral> r;
     QDirIterator it(RAIZ + "/src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString arquivo = it.next();
@@ -545,13 +550,25 @@ TEST(CadeiaStatusCodigo, EveryLiteralStatusTheSourcesSetHasItsRow)
             const auto a = m.next();
             const auto registro = t.registroDaTabela.find(a.captured(1).toUpper());
             if (registro == t.registroDaTabela.end()) continue;
-            ++vistas;
-            if (!linhas.count({a.captured(2), registro->second}))
-                faltam << QStringLiteral("%1 sets %2 on %3 (%4): no row of that status")
-                              .arg(QString(arquivo).remove(RAIZ + "/"), a.captured(2), a.captured(1), registro->second);
+            r.push_back({QString(arquivo).remove(RAIZ + "/"), a.captured(1), a.captured(2), registro->second});
         }
     }
-    EXPECT_GT(vistas, 0) << "no statement of the sources sets a status of a record: the search is broken";
+    return r;
+}
+
+// A literal status that the sources set on a table of a record has its row.
+TEST(CadeiaStatusCodigo, EveryLiteralStatusTheSourcesSetHasItsRow)
+{
+    const Tabela t = tabelaDoProjeto();
+    std::set<std::pair<QString, QString>> linhas;
+    for (const Linha& l : t.linhas) linhas.insert({l.status, l.registro});
+    const std::vector<StatusLiteral> literais = statusLiteraisDasFontes(t);
+    QStringList faltam;
+    for (const StatusLiteral& s : literais)
+        if (!linhas.count({s.status, s.registro}))
+            faltam << QStringLiteral("%1 sets %2 on %3 (%4): no row of that status")
+                          .arg(s.arquivo, s.status, s.tabela, s.registro);
+    EXPECT_FALSE(literais.empty()) << "no statement of the sources sets a status of a record: the search is broken";
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
 }
 
@@ -612,22 +629,32 @@ std::optional<std::set<long long>> respostasDoTexto(QString texto, const QString
     return respostas;
 }
 
+// Every status a rule answers: those it lists, else those its source gives; nothing when the
+// file has no such function.
+std::optional<std::set<long long>> respostasDaRegra(const plataforma::regras_status::Regra& r)
+{
+    if (!r.respostas) return respostasDoTexto(lerArquivo(r.arquivo), r.funcao);
+    std::set<long long> respostas;
+    for (long long s : r.respostas()) respostas.insert(s);
+    return respostas;
+}
+
+QString nomeDaRegra(const plataforma::regras_status::Regra& r)
+{
+    const QString arquivo = QString(r.arquivo).remove(RAIZ + "/");
+    return QStringLiteral("%1 (%2%3)").arg(r.nome, arquivo, r.funcao.isEmpty() ? QString() : ", " + r.funcao);
+}
+
 // Each status the rule answers that has no row in the records its step writes, and a rule whose
 // answers cannot be read, one line each.
 QStringList respostasSemLinha(const plataforma::regras_status::Regra& r, const Tabela& t)
 {
     std::set<std::pair<QString, QString>> linhas;
     for (const Linha& l : t.linhas) linhas.insert({l.status, l.registro});
-    const QString arquivo = QString(r.arquivo).remove(RAIZ + "/");
-    const QString nome = QStringLiteral("%1 (%2%3)").arg(r.nome, arquivo, r.funcao.isEmpty() ? QString() : ", " + r.funcao);
-    std::set<long long> respostas;
-    if (r.respostas) {
-        for (long long s : r.respostas()) respostas.insert(s);
-    } else {
-        const auto lidas = respostasDoTexto(lerArquivo(r.arquivo), r.funcao);
-        if (!lidas) return {nome + QStringLiteral(": the file has no function ") + r.funcao};
-        respostas = *lidas;
-    }
+    const QString nome = nomeDaRegra(r);
+    const auto lidas = respostasDaRegra(r);
+    if (!lidas) return {nome + QStringLiteral(": the file has no function ") + r.funcao};
+    const std::set<long long>& respostas = *lidas;
     if (respostas.empty()) return {nome + QStringLiteral(": no status read from the rule")};
     QStringList faltam;
     for (const long long s : respostas) {
@@ -647,6 +674,28 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
     EXPECT_GE(regras.size(), 7u) << "hardly any rule registered: the registry is broken";
     QStringList faltam;
     for (const auto& r : regras) faltam << respostasSemLinha(r, t);
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+}
+
+// Every status the program writes, a literal status its sources set on a record and every
+// status a next-status rule answers, has its text in the installation (ztr_status of db/install):
+// the screens and messages that name a status give its words, never its code alone.
+TEST_F(CadeiaStatus, EveryStatusTheProgramWritesHasItsText)
+{
+    const Tabela t = tabelaDoProjeto();
+    std::map<long long, QStringList> escritores;
+    for (const StatusLiteral& s : statusLiteraisDasFontes(t))
+        escritores[s.status.toLongLong()] << QStringLiteral("%1 (%2)").arg(s.arquivo, s.tabela);
+    for (const auto& r : plataforma::regras_status::todas())
+        if (const auto respostas = respostasDaRegra(r))
+            for (long long s : *respostas) escritores[s] << nomeDaRegra(r);
+    EXPECT_GT(escritores.size(), 50u) << "hardly any status read from the sources: the search is broken";
+    QStringList faltam;
+    for (const auto& [sps, quem] : escritores)
+        if (suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {sps}) == 0)
+            faltam << QStringLiteral("%1 has no ztr_status row in the installation (db/install), and %2 writes it")
+                          .arg(sps)
+                          .arg(quem.join(QStringLiteral(", ")));
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
 }
 

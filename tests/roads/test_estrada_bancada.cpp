@@ -324,8 +324,8 @@ TEST_F(EstradaSuporte, AStartWithoutANextStatusIsRefusedAndGoesToTheSupportQueue
     escolherAba(b, QStringLiteral("TABGERAL"), service::KORVANTE_FRMTECNICO::ABA_INICIO);
     clicar(b, QStringLiteral("CHKTECNICO"));
     recusado(b, QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> 13-CONTA TECNICA ,"
-                               "SERVIÇO >> 1 ,NO STATUS >> 221 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI "
-                               "GRAVADO ,"));
+                               "SERVIÇO >> 1 ,NO STATUS >> 221-TECNICO PAROU O REPARO ,NÃO TEM O PROXIMO "
+                               "STATUS DO PROCESSO ,NADA FOI GRAVADO ,"));
     EXPECT_EQ(contar("os_arquivo_servico_relfichatecnica", "NR_OS = ? AND DT_FTEC IS NULL", {OS}), 0);
     EXPECT_EQ(posicao(OS), 221);
     sistema::definirRelogio(QDateTime(QDate(2026, 12, 17), QTime(9, 40, 0)));

@@ -87,9 +87,9 @@ TEST(ManutencaoOsStatus, AReversalWithNoStatusToGiveBackIsRefused)
         {9607, "716", "", "308",
          "ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA A POSIÇÃO DA TERCERIZAÇÃO: O FORNECEDOR AINDA NÃO INFORMOU A "
          "POSIÇÃO DE REPARO"},
-        {9601, "519", "", "250", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 250"},
-        {9602, "716", "", "262", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 262"},
-        {9603, "19", "", "203", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 203"},
+        {9601, "519", "", "250", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 250-LAUDO SEM REPARO"},
+        {9602, "716", "", "262", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 262-AGUARDA SUPERVISOR GARANTIA"},
+        {9603, "19", "", "203", "ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> 203-AGUARDA ORÇAMENTO TECNICO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 at %4").arg(c.pse).arg(c.ccsp, c.srep, c.sps).toStdString());

@@ -80,7 +80,7 @@ TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
     suporte::executar("INSERT INTO meridano_doc_ast_topico (TOP, NOME_TOPICO, SIT_REG) VALUES (8, 'ESTOQUE', 'E')");
     suporte::executar("INSERT INTO meridano_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (9, 'PEÇAS', 'E')");
     suporte::executar("INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (31, 'O''BRIEN', 'E')");
-    suporte::executar("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE) VALUES (105, 'X', 1330), (106, 'Y', NULL)");
+    suporte::executar("INSERT INTO ztr_status (SPS, STATUS, OUT_PSE) VALUES (9105, 'X', 1330), (9106, 'Y', NULL)");
 
     EXPECT_NE(BUSCAR_PSE_POR_SELECAO("INCLUIR"), 0);
     // a selection text shared by two procedures is each one's own process
@@ -97,8 +97,8 @@ TEST_F(Consultas, CodeLookupsAnswerZeroForNoRowNullOrACancelledRow)
     EXPECT_EQ(BUSCAR_CODIGO_ASSUNTO("PECAS X"), 0);
     // a text key with an apostrophe is looked up as that text
     EXPECT_EQ(BUSCAR_CODIGO_RELATORIO("O'BRIEN"), 31);
-    EXPECT_EQ(BUSCAR_PSE_SAIDA_STATUS(105), 1330);
-    EXPECT_EQ(BUSCAR_PSE_SAIDA_STATUS(106), 0);
+    EXPECT_EQ(BUSCAR_PSE_SAIDA_STATUS(9105), 1330);
+    EXPECT_EQ(BUSCAR_PSE_SAIDA_STATUS(9106), 0);
     EXPECT_EQ(BUSCAR_PSE_SAIDA_STATUS(107), 0);
     EXPECT_TRUE(G_CONEXAO.nada());
 }

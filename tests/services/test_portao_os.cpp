@@ -328,11 +328,14 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
         "ORDEM DE SERVIÇO - NÃO REFERE SE AO ORÇAMENTO ,POR UTILIZE O PROCESSO CORRETO DE "
         "ESTORNO";
     // a position of the desk reversed once the unit has left the status the decision gave it
-    const auto seguiu = [](const char* posicao, const char* deixou, long long sps) {
+    // (the statuses it left the unit at each with its words)
+    const auto seguiu = [](const char* posicao, std::initializer_list<long long> deixou, long long sps) {
+        QStringList deixados;
+        for (long long d : deixou) deixados << QString::number(d) + "-" + st(d);
         return QStringLiteral("ORDEM DE SERVIÇO NR >>>> 1002 - NÃO PODE SER ESTORNADA %1: O ESTORNO SÓ DESFAZ A DECISÃO "
                               "ENQUANTO A UNIDADE ESTÁ NO STATUS EM QUE ELA A DEIXOU (%2) - %3 - NADA FOI GRAVADO - "
                               "STATUS >> %4")
-            .arg(QString::fromUtf8(posicao), QString::fromLatin1(deixou), services::posteriores::SEGUE_PELO_PROCESSO(sps),
+            .arg(QString::fromUtf8(posicao), deixados.join(" OU "), services::posteriores::SEGUE_PELO_PROCESSO(sps),
                  st(sps));
     };
     struct Caso {
@@ -353,8 +356,8 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
                INFORMACAO, VER_PROCESSO}},
         // the report's position while the unit stands where the desk's return without repair left it
         {9601, 257, "519", std::nullopt},
-        {9601, 250, "519", Caixa{seguiu("A POSIÇÃO DO LAUDO TECNICO", "257", 250), INFORMACAO, VER_PROCESSO}},
-        {9601, 474, "519", Caixa{seguiu("A POSIÇÃO DO LAUDO TECNICO", "257", 474), INFORMACAO, VER_PROCESSO}},
+        {9601, 250, "519", Caixa{seguiu("A POSIÇÃO DO LAUDO TECNICO", {257}, 250), INFORMACAO, VER_PROCESSO}},
+        {9601, 474, "519", Caixa{seguiu("A POSIÇÃO DO LAUDO TECNICO", {257}, 474), INFORMACAO, VER_PROCESSO}},
         {9601, 250, "716",
          Caixa{"Ordem de Serviço - Não Pode Ser Estornada ,Utilize o Processo de Estorno Correto "
                "-Estorno de Posição de Garantia - Status Meridano >> " +
@@ -368,10 +371,10 @@ TEST_F(PortaoOs, ReversalAndReprintRules)
         {9602, 318, "519", std::nullopt},  // the status test comes before the account test
         // the warranty's position while the unit stands where the desk's decision left it
         {9602, 402, "416", std::nullopt},
-        {9602, 250, "416", Caixa{seguiu("A POSIÇÃO DE GARANTIA", "402", 250), INFORMACAO, VER_PROCESSO}},
+        {9602, 250, "416", Caixa{seguiu("A POSIÇÃO DE GARANTIA", {402}, 250), INFORMACAO, VER_PROCESSO}},
         {9602, 262, "716", std::nullopt},
         {9602, 450, "716", std::nullopt},
-        {9602, 474, "716", Caixa{seguiu("A POSIÇÃO DE GARANTIA", "262 OU 450", 474), INFORMACAO, VER_PROCESSO}},
+        {9602, 474, "716", Caixa{seguiu("A POSIÇÃO DE GARANTIA", {262, 450}, 474), INFORMACAO, VER_PROCESSO}},
         {9602, 250, "519",
          Caixa{"ORDEM DE SERVIÇO - NÃO PODE SER ESTORNADA ,UTILIZE O PROCESSO DE ESTORNO DE POSICAO DE "
                "LAUDO TECNICO >> " +

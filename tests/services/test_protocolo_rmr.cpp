@@ -132,7 +132,7 @@ TEST_F(ProtocoloRmr, SendsNeedTheDestinationAndTheStatusOfTheType)
     estado(20, 43, 13, 1);
     processo("179", 20, std::nullopt);
     estado(20, 41, 6, 1);  // a type without a row: its flags are empty, its status decides
-    processo("178", 20, naoApto(""));
+    processo("178", 20, naoApto("ESTOQUE AGUARDANDO ENVIO"));
     estado(20, 0, 6, 1);  // no status: nothing to compare
     processo("178", 20, std::nullopt);
     estado(20, 41, 99, 1);  // a type the status table does not list
@@ -254,7 +254,8 @@ TEST_F(ProtocoloRmr, FiscalEntryNoteAuditReprintAndReversalRules)
         {"109", 1, 1, 5, 20, 0, std::nullopt, false},
         {"110", 1, 1, 4, 20, 0, std::nullopt, false},
         {"111", 38, 1, 7, 20, 0,
-         Caixa{semEntrada + "POIS A MESMA JA FOI ENTRADA COM O RMR > 20 Por Favor Verifique o Status Do Processo => "},
+         Caixa{semEntrada + "POIS A MESMA JA FOI ENTRADA COM O RMR > 20 Por Favor Verifique o Status Do Processo => "
+                            "AGUARDANDO ENVIO ESTOQUE"},
          false},
         {"111", 554, 1, 7, 20, 0, std::nullopt, false},
         {"111", 554, 1, 5, 20, 0,
@@ -310,7 +311,7 @@ TEST_F(ProtocoloRmr, FiscalEntryNoteAuditReprintAndReversalRules)
          false},
         {"9400", 351, 1, 1, 20, 0,
          Caixa{"ESTE RMR NÃO ESTA DISPONIVEL PARA O ESTORNO DO ENVIO AO CTRLP-> POR FAVOR VERIFIQUE O STATUS DO "
-               "PROCESSO  -> ",
+               "PROCESSO  -> RECEBER RMR GARANTIA",
                INFORMACAO, titulo("999999")},
          false},
         {"9383", 1, 1, 1, 20, 1,

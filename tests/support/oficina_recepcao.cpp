@@ -65,7 +65,7 @@ void tabelasDeCodigo()
         "(15, 'FERRAMENTAL', 'N', 'N', 'N', 'N', 'S', 'E')");
     executar(
         "INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
-        "(35, 'RMR EM CONFERENCIA', 'E'), (46, 'AGUARDANDO ENVIO CTRLQ', 'E'), (50, 'RMR ENCERRADO', 'E')");
+        "(35, 'RMR EM CONFERENCIA', 'E'), (50, 'RMR ENCERRADO', 'E')");
     executar(
         "INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, dPSS, SEL_SERV, SIT_REG) VALUES "
         "(4, 'LABORATORIO', 10, 'S', 'E'), (12, 'ESTOQUE', 3, 'N', 'E'), (14, 'CTRL QUALIDADE', 4, 'N', 'E'), "

@@ -166,10 +166,10 @@ void RELATORIO_PDCIAFISCALSAIDA_RSNF(const FolhaRegistro& f)
         if (r.CODIGO.isEmpty()) continue;
         p.Print(services::CELULAS_NA_PAGINA(
             {Tab(0),   Item(item),               Tab(6),   texto::formatarTexto(r.CODIGO, QStringLiteral("000000")),
-             Tab(15),  r.NOME_PRODUTO.left(30),  Tab(60),  r.PN_CLIENTE.left(25),
-             Tab(76),  r.DM,                     Tab(80),  r.FABRICANTE.left(30),
-             Tab(120), r.MARCA.left(30),         Tab(160), r.NOME_EQP.left(30),
-             Tab(190), r.CLASSE_PRODUTO.left(30), Tab(230), r.NOME_DEPTO.left(9),
+             Tab(15),  services::CORTAR_COM_MARCA(r.NOME_PRODUTO, 30),  Tab(60),  services::CORTAR_COM_MARCA(r.PN_CLIENTE, 25),
+             Tab(76),  r.DM,                     Tab(80),  services::CORTAR_COM_MARCA(r.FABRICANTE, 30),
+             Tab(120), services::CORTAR_COM_MARCA(r.MARCA, 30),         Tab(160), services::CORTAR_COM_MARCA(r.NOME_EQP, 30),
+             Tab(190), services::CORTAR_COM_MARCA(r.CLASSE_PRODUTO, 30), Tab(230), services::CORTAR_COM_MARCA(r.NOME_DEPTO, 9),
              Tab(250), r.NOME_SETOR,             Tab(270), r.NCM}));
     }
     rodape(pagina);

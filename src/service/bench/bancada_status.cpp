@@ -5,6 +5,7 @@
 
 #include "service/codigos.h"
 
+#include "services/consultas_gerais.h"
 #include "services/portoes.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
@@ -198,20 +199,20 @@ QString recusa(const EntradaStatusBancada& e)
         // a master order waits for its production order, whose finish gives it back to the bench
         return QStringLiteral(
                    "ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
-                   "STATUS >> %3 A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE "
+                   "STATUS >> %3 ,A UNIDADE AGUARDA O REPARO DA SUA OIP ,O FIM DO REPARO DA OIP A DEVOLVE "
                    "PARA A BANCADA ,NADA FOI GRAVADO ,SEM OIP EM REPARO %4")
-            .arg(conta(e), e.CS.texto(), e.SPS.texto(), CAMINHO_SUPORTE);
+            .arg(conta(e), e.CS.texto(), services::STATUS_COM_TEXTO(e.SPS.texto()), CAMINHO_SUPORTE);
     if (acao == QLatin1String("INICIO"))
         return QStringLiteral(
                    "ESTA ORDEM DE SERVIÇO NÃO PODE SER INICIADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
-                   "STATUS >> %3 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,%4")
-            .arg(conta(e), e.CS.texto(), e.SPS.texto(), CAMINHO_SUPORTE);
+                   "STATUS >> %3 ,NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,%4")
+            .arg(conta(e), e.CS.texto(), services::STATUS_COM_TEXTO(e.SPS.texto()), CAMINHO_SUPORTE);
     if (acao == QLatin1String("PARAR"))
         return QStringLiteral(
                    "ESTA ORDEM DE SERVIÇO NÃO PODE SER PARADA ,A CONTA DE SERVIÇO >> %1 ,SERVIÇO >> %2 ,NO "
-                   "STATUS >> %3 NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,TECLE ENCERRAR PARA "
+                   "STATUS >> %3 ,NÃO TEM O PROXIMO STATUS DO PROCESSO ,NADA FOI GRAVADO ,TECLE ENCERRAR PARA "
                    "FINALIZAR O REPARO ,OU %4")
-            .arg(conta(e), e.CS.texto(), e.SPS.texto(), CAMINHO_SUPORTE);
+            .arg(conta(e), e.CS.texto(), services::STATUS_COM_TEXTO(e.SPS.texto()), CAMINHO_SUPORTE);
     if (e.SEM_SITUACOES)
         return QStringLiteral("ESTA ORDEM DE SERVIÇO NÃO PODE SER FINALIZADA ,A CONTA DE SERVIÇO >> %1 NÃO TEM SITUAÇÃO "
                               "DE FIM DE REPARO ,NADA FOI GRAVADO ,%2")

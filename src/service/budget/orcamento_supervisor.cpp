@@ -148,7 +148,7 @@ std::optional<QString> RECUSA_CONCLUSAO_SUPERVISOR(const QString& CCSP, const QS
                "ESTA ORDEM DE SERVIÇO NÃO TEM CONTA DE SERVIÇO (CCSP >> %1 ,STATUS >> %2): O ORÇAMENTO NÃO PODE SER "
                "CONCLUIDO ,NADA FOI GRAVADO ,POR FAVOR INFORME A CONTA DE SERVIÇO DA ORDEM NO RECEBIMENTO (DEREC) E "
                "CONCLUA O ORÇAMENTO DE NOVO")
-        .arg(CCSP.isEmpty() ? QStringLiteral("NENHUMA") : CCSP, SPS);
+        .arg(CCSP.isEmpty() ? QStringLiteral("NENHUMA") : CCSP, services::STATUS_COM_TEXTO(SPS));
 }
 
 std::optional<RecusaTerceirizacao> VERIFICAR_TERCEIRIZACAO(long long NR_OS, const QString& SERVICO,

@@ -6,6 +6,7 @@
 #include "service/comum/registros_comum.h"
 #include "service/supervisor/mesa_supervisor.h"
 
+#include "services/consultas_gerais.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/disponibilidade_os.h"
@@ -482,7 +483,8 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e)
             break;
     }
     if (p.recusa.isEmpty() && !p.SPS_NEW.isEmpty() && p.SPS_NEW == e.SPS)
-        p.recusa = QStringLiteral("ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> %1").arg(e.SPS);
+        p.recusa = QStringLiteral("ORDEM DE SERVIÇO - NADA A ESTORNAR: A ORDEM JÁ ESTÁ NO STATUS >> %1")
+                       .arg(services::STATUS_COM_TEXTO(e.SPS));
     return p;
 }
 

@@ -615,14 +615,6 @@ QString legendaProcesso(long long PSE)
     return rs.eof() || rs["SEL"].ehNulo() ? QString::number(PSE) : rs["SEL"].texto();
 }
 
-// The unit's status with its text.
-QString statusComTexto(const QString& SPS)
-{
-    const auto n = plataforma::regras::inteiro(SPS);
-    const QString texto = n ? services::BUSCAR_DESCRICAO_STATUS(MERIDANO, *n) : QString();
-    return texto.isEmpty() ? SPS : SPS + QLatin1Char('-') + texto;
-}
-
 const char* const FILAS_DA_MESA[] = {"2068", "2069", "2070", "2071", "2072", "2073",
                                      "2074", "2075", "2076", "2077", "2078", "2079"};
 
@@ -676,14 +668,14 @@ QString RECUSA_SEM_DECISAO(const QString& PSE, const QString& CCSP, const QStrin
     return QStringLiteral(
                "ESTA ORDEM DE SERVIÇO NÃO TEM DECISÃO NA FILA >> %1 ,A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 "
                "NÃO TEM AÇÃO NESTA FILA ,NADA FOI GRAVADO")
-               .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
+               .arg(legendaProcesso(PSE.toLongLong()), CCSP, services::STATUS_COM_TEXTO(SPS)) +
            ondeSegue(PSE, SPS, NR_OS);
 }
 
 QString RECUSA_SEM_ACAO(const QString& PSE, const QString& CCSP, const QString& SPS, const QString& NR_OS)
 {
     return QStringLiteral("A FILA >> %1 NÃO TEM AÇÃO PARA A CONTA DE SERVIÇO >> %2 NO STATUS >> %3 ,NADA FOI GRAVADO")
-               .arg(legendaProcesso(PSE.toLongLong()), CCSP, statusComTexto(SPS)) +
+               .arg(legendaProcesso(PSE.toLongLong()), CCSP, services::STATUS_COM_TEXTO(SPS)) +
            ondeSegue(PSE, SPS, NR_OS);
 }
 
@@ -696,7 +688,7 @@ std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString
     return QStringLiteral(
                "A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
                "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
-               .arg(ACAO, legendaProcesso(d.PSE.valor().value_or(0)), statusComTexto(d.SPS.texto())) +
+               .arg(ACAO, legendaProcesso(d.PSE.valor().value_or(0)), services::STATUS_COM_TEXTO(d.SPS.texto())) +
            (outrasFilas(d.PSE.texto(), d.SPS.texto()).isEmpty()
                 ? QString()
                 : naOutraFila(outrasFilas(d.PSE.texto(), d.SPS.texto())));
