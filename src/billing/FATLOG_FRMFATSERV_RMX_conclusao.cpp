@@ -498,6 +498,8 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             // the reversal log lists the protocol's units before a receipt deletes them
             if (receber) escrever("GRAVAR_REG_ESTORNO");
             escrever("GRAVAR_DEREC_RMX_RELDADOS");
+            // a protocol taken back takes its service rows and its pre-note's link with it
+            if (receber) escrever("GRAVAR_DEREC_RMX_SERV");
             if (regras::inteiro(LBLNR_FISCAL->text())) {
                 escrever("GRAVAR_FISCAL_ARQLF");
                 escrever("GRAVAR_FISCAL_ARQLF_RELNOTA");

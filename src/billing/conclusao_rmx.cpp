@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
+#include "receiving/passos_rmr.h"
 #include "services/meridano.h"
 
 #include "platform/db.h"
@@ -129,17 +130,14 @@ QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
 
 QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT)
 {
-    const QString status = SPS_RMX_RECUSADO_RECEBIDO.texto();
-    QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") + status +
-                QLatin1Char(' ') +
-                core::BUSCAR_TEXTO_POR_CODIGO(status, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
-                                              QStringLiteral("STATUS"));
+    QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") +
+                receiving::STATUS_COM_TEXTO(SPS_RMX_RECUSADO_RECEBIDO.valor());
     if (!NR_FISCAL.isEmpty())
         t += NR_FAT.isEmpty() ? QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL + QStringLiteral(" CANCELADA")
                               : QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL +
                                     QStringLiteral(" E SEU FATURAMENTO NR ") + NR_FAT + QStringLiteral(" CANCELADOS");
-    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") + SPS_LIBERADO_EXPEDICAO.texto() +
-           QStringLiteral(" PARA UM NOVO ENVIO");
+    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") +
+           receiving::STATUS_COM_TEXTO(SPS_LIBERADO_EXPEDICAO.valor()) + QStringLiteral(" PARA UM NOVO ENVIO");
 }
 
 }  // namespace billing

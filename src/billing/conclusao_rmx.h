@@ -61,7 +61,7 @@ inline const QString MSG_PRENOTA_ATUALIZADA = QStringLiteral(
     "PARA GRAVAR A PRENOTA");
 // What the take-back of a refused protocol tells once it is written: the protocol at 915 with
 // its status text, the pre-invoice and billing record cancelled with it (those it had), and its
-// units back at 450.
+// units back at 450 with theirs.
 QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT);
 
 // --- guards, inside core::PASSO_GUARDADO
