@@ -128,6 +128,22 @@ QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
            QStringLiteral(" CONCLUIDO COM SUCESSO - PRENOTA FISCAL NR ") + NR_FISCAL;
 }
 
+QString MSG_NOTA_CHEIA_RESTANTE(const QString& NR_NFE, const LinhasRmx& restantes)
+{
+    if (restantes.empty()) return {};
+    QStringList nomes;
+    for (const LinhaRmx& l : restantes)
+        nomes << QStringLiteral("%1 (CTRL INTERNO >> %2 - CONTA DE SERVIÇO >> %3 - STATUS DE DEVOLUÇÃO >> %4 - SIT ITEM "
+                                ">> %5)")
+                     .arg(l.celula(coluna_unidade::NR_OS), l.celula(coluna_unidade::CTRLI),
+                          l.celula(coluna_unidade::CCSP), l.celula(coluna_unidade::StDev),
+                          l.celula(coluna_unidade::SIT_ITEM));
+    return QStringLiteral(" - A NOTA FISCAL DE ENTRADA NR >> %1 (F=NOTA CHEIA) AINDA TEM A(S) ORDEM(NS) DE SERVIÇO NR "
+                          ">> %2 LIBERADA(S) PARA EXPEDIÇÃO, QUE NÃO PODIA(M) SEGUIR NESTE PROTOCOLO: ENVIE-A(S) EM "
+                          "SEU PROPRIO PROTOCOLO RMX, COM O SIT ITEM DE CADA UMA NA PESQUISA")
+        .arg(NR_NFE, nomes.join(QStringLiteral(", ")));
+}
+
 QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT)
 {
     QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") +

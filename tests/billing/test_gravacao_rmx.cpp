@@ -317,6 +317,27 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'F' AND RMX = ?", {rmx}), 1);
 }
 
+// A customer who takes each invoice back whole: the units of the invoice that could not leave
+// with the marked ones (6003 of another account, 6004 without the purchase order the billing type
+// asks for) still wait, released, for a protocol of their own; the conclusion names them.
+TEST_F(GravacaoRmx, AWholeInvoicesConclusionNamesItsUnitsThatWaitForTheirOwnProtocol)
+{
+    executar("UPDATE sis_rs_cliente_fiscal SET TENF = 'F' WHERE cRS = 300");
+    FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                 proximaChave(QStringLiteral("fiscal_arqlf"))) +
+                      QStringLiteral(" - A NOTA FISCAL DE ENTRADA NR >> 1234 (F=NOTA CHEIA) AINDA TEM A(S) ORDEM(NS) DE "
+                                     "SERVIÇO NR >> 6003 (CTRL INTERNO >> P006003 - CONTA DE SERVIÇO >> 26 - STATUS DE "
+                                     "DEVOLUÇÃO >> 1 - SIT ITEM >> OK), 6004 (CTRL INTERNO >> P006004 - CONTA DE SERVIÇO "
+                                     ">> 19 - STATUS DE DEVOLUÇÃO >> 1 - SIT ITEM >> OK) LIBERADA(S) PARA EXPEDIÇÃO, QUE "
+                                     "NÃO PODIA(M) SEGUIR NESTE PROTOCOLO: ENVIE-A(S) EM SEU PROPRIO PROTOCOLO RMX, COM "
+                                     "O SIT ITEM DE CADA UMA NA PESQUISA"));
+    esperarPerguntasImpressao();
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6003, 6004) AND SRE = 'S'"), 2) << "they wait, released";
+}
+
 TEST_F(GravacaoRmx, AModalityChosenAfterTheConfirmationTakesTheBilledFreightOntoTheNote)
 {
     // the items were staged under the customer's default (the customer collects: no freight); the
