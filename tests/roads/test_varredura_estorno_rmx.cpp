@@ -58,6 +58,16 @@ protected:
     // 1220: the customer's invoice 16003, both units marked, concluded, nothing printed.
     long long enviar() { return enviarNotaParaEmbalagem(CLIENTE, QStringLiteral("16003"), 2); }
 
+    // The shipment concluded, then the later step played on it; answers the protocol (0 when the
+    // conclusion failed).
+    long long enviadoE(const estradas::posteriores::PassoPosteriorRmx& passo)
+    {
+        const long long rmx = enviar();
+        if (HasFatalFailure() || !mensagens.consumido()) return 0;
+        passo.fazer(rmx);
+        return rmx;
+    }
+
     // The reversal process shown from the screen's context menu, the protocol typed; when the
     // gate admits it, a reason, a justification, armed and pressed. Answers whether it said done.
     bool estornar(const QString& processo, long long rmx, CaixasConfirmadas& caixas)
@@ -132,6 +142,15 @@ protected:
         return r.join(QLatin1Char('|'));
     }
 
+    // A way back refused: it wrote nothing of the shipment and said why.
+    static void recusado(estradas::varredura::Achados& achados, const QString& caso, long long rmx,
+                         const QString& antes, const CaixasConfirmadas& caixas)
+    {
+        achados.desfecho(QStringLiteral("refused"));
+        if (estado(rmx) != antes) achados.falta(QStringLiteral("refused, and wrote all the same"), caso);
+        if (caixas.vistas.empty()) achados.falta(QStringLiteral("refused without a word"), caso);
+    }
+
     // What a reversal done leaves undone of the shipment, one line each; a take-back keeps the
     // protocol, cancelled.
     static QStringList faltaDesfazer(long long rmx, bool tomadaDeVolta = false)
@@ -175,10 +194,8 @@ TEST_F(VarreduraEstornoRmx, EveryShipmentReversalIsRefusedOrUndoesTheShipmentWho
             SCOPED_TRACE(caso.toStdString());
             achados.caso();
             db::UnidadeTrabalho desfeito;  // rolled back after the case
-            const long long rmx = enviar();
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(mensagens.consumido());
-            passo.fazer(rmx);
+            const long long rmx = enviadoE(passo);
+            ASSERT_NE(rmx, 0);
             const QString antes = estado(rmx);
             const QString posteriores = estradas::posteriores::linhasPosterioresRmx(rmx);
 
@@ -190,9 +207,7 @@ TEST_F(VarreduraEstornoRmx, EveryShipmentReversalIsRefusedOrUndoesTheShipmentWho
             definirProvedorMensagens(&mensagens);
 
             if (!admitido) {
-                achados.desfecho(QStringLiteral("refused"));
-                if (estado(rmx) != antes) achados.falta(QStringLiteral("refused, and wrote all the same"), caso);
-                if (caixas.vistas.empty()) achados.falta(QStringLiteral("refused without a word"), caso);
+                recusado(achados, caso, rmx, antes, caixas);
                 continue;
             }
             achados.desfecho(QStringLiteral("reversed"));
@@ -225,10 +240,8 @@ TEST_F(VarreduraEstornoRmx, ARefusedShipmentsTakeBackLeavesNothingOfItLiveWhatev
         SCOPED_TRACE(caso.toStdString());
         achados.caso();
         db::UnidadeTrabalho desfeito;  // rolled back after the case
-        const long long rmx = enviar();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(mensagens.consumido());
-        passo.fazer(rmx);
+        const long long rmx = enviadoE(passo);
+        ASSERT_NE(rmx, 0);
         const QString antes = estado(rmx);
 
         CaixasConfirmadas caixas;
@@ -236,9 +249,7 @@ TEST_F(VarreduraEstornoRmx, ARefusedShipmentsTakeBackLeavesNothingOfItLiveWhatev
         const bool feito = receberDeVolta(rmx, caixas);
         definirProvedorMensagens(&mensagens);
         if (!feito) {
-            achados.desfecho(QStringLiteral("refused"));
-            if (estado(rmx) != antes) achados.falta(QStringLiteral("refused, and wrote all the same"), caso);
-            if (caixas.vistas.empty()) achados.falta(QStringLiteral("refused without a word"), caso);
+            recusado(achados, caso, rmx, antes, caixas);
             continue;
         }
         achados.desfecho(QStringLiteral("taken back"));
