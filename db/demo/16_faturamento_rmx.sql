@@ -162,3 +162,36 @@ INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, 
 VALUES
   (91631, 5501, 'P091631', 'SN-NB-0031', NULL, 19, 'OK', 1, '2026-12-01', '09:00:00', 'E'),
   (91632, 5501, 'P091632', 'SN-NB-0032', NULL, 19, 'OK', 1, '2026-12-01', '09:05:00', 'E');
+
+-- The refused protocol's unit as the supervisor's send and packing's refusal left it, so that the
+-- take-back (1221, "RECEBER RMX-NÃO CONFORME") has its records to cancel and puts the unit where
+-- "1220-ENVIAR MATERIAL PARA EMBALAGEM" lists it again: P091633 (NB-300, item 6 of the customer's
+-- NF-e 16001) shipped under 16011 (474, not available, its return-ledger line on pre-invoice
+-- 91621), its billed service on that pre-invoice's billing record, the protocol's service row,
+-- its position with the send step and its workflow row waiting for packing, where the send left it.
+INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
+VALUES (91633, 91601, 5503, 'P091633', 'SN-NB-0033', NULL, 19, 'OK', 1, '2026-12-01', '09:10:00', 'E');
+INSERT INTO fiscal_arqlf_relnota (IDpRNF, NR_FISCAL, Item, CODPROD, PN_CLIENTE, xProd, NCM, CFOP, uCOM, uTRIB, qCom, qTrib,
+                                  vUnCom, vUnTrib, vProd, vNF, orig, SIT_REG) VALUES
+  (91710, 91601, '6', '5503', 'PN-NB300', 'NOTEBOOK Z', '84713012', '5.915', 'UN', 'UN', 1, 1, 2100.00, 2100.00, 2100.00,
+   2100.00, '0', 'E');
+INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, StDEV, SIT_REG) VALUES (91633, 91601, 474, 1, 'E');
+INSERT INTO os_disponivel (NR_OS, RMR, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE,
+                           DT_DISPO, SIT_ITEM, SDISP, SIT_FAT, SE, SRE, RMX, NR_FISCAL, SIT_REG) VALUES
+  (91633, 91601, 1, 1601, 1601, 19, 5503, 'PN-NB300', 'P091633', 'SN-NB-0033', 16001, '2026-12-02', '2026-12-14', 'OK',
+   'F', 'P', 'N', 'P', 16011, 91621, 'E');
+INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, IDpRnf, CODPROD, NR_NFE, DT_NFE, vNFE, CRS, CTRL_INTERNO, SIT_FAT,
+                                 NR_FISCAL, SPS, SIT_REG) VALUES
+  (1, 91633, 91601, 6, 91710, 5503, 16001, '2026-12-02', 2100.00, 1601, 'P091633', 'P', 91621, 474, 'E');
+INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, NR_OS, CODPROD, ITEM, SIT_REG) VALUES (91601, 91633, 5503, 6, 'E');
+INSERT INTO fatlog_arqrelfat (IDFat, vFat, vSERV, vVDA, SIT_REG) VALUES (91655, 350.00, 350.00, NULL, 'E');
+INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) VALUES (91655, 91633, 'E');
+INSERT INTO fatlog_fatfiscal (NR_FAT, IDtFat, NR_FISCAL, RMX, NR_NFE, DT_NFE, CCSP, QTD_ITEM, vTotServ, vTotFat, DT_EM,
+                              HR_EM, CUS, SPS, SIT_REG) VALUES
+  (91661, 1, 91621, 16011, 16001, '2026-12-02', 19, 1, 350.00, 350.00, '2026-12-15', '14:00:00', 2, 719, 'E');
+INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) VALUES (91661, 91655, 'E');
+INSERT INTO derec_rmx_serv (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (16011, 1, 'OK', 'E');
+INSERT INTO derec_rmx_posicao (RMX, IDtENTREGA, IDtENVIO, CF_EVP, DT_EVP, HR_EVP, SPS, SIT_REG) VALUES
+  (16011, 1, 1, 2, '2026-12-15', '14:00:00', 470, 'E');
+INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  ('RMX', 16011, 3, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 'NORMAL', 1222, 2, '2026-12-15', '14:00:00', 470, 'E');

@@ -22,7 +22,7 @@
 --     "LIBERADO", hands them back to production control (301); transfer 9712 waits there (290).
 --   P009646 at 361: "CP03-ENVIAR MATERIAL P/ESTOQUE" (144); "RME" › "ESTORNAR" › "ES01-ESTORNAR RME"
 --     of that transfer puts it back in CP03's list (361).
---   transfer 9716 (quality control's, type 27, unit 9650) refused back to quality control (438):
+--   transfer 9716 (quality control's, type 27, unit 9650 with it) refused back to quality control (438):
 --     "RME DEPTO" › "CTRL QUALIDADE" › "CQ09-RECEBER RME RECUSADO" closes it (999) and the unit
 --     waits again for "CQ07-ENVIAR MATERIAL P/LABORATORIO" (431), with P009651.
 --   transfer 9717 of a stock product (9623) refused back to the stock (120): "EQ04-RECEBER RME
@@ -82,14 +82,14 @@ INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, C
   (9647, 91604, 5501, 'P009647', 'SN-9647', 'SC-9647', 19, 'N', 'SEM REPARO', 454, 'E', CURDATE()),
   (9648, 91604, 5501, 'P009648', 'SN-9648', 'SC-9648', 19, 'N', 'SEM REPARO', 499, 'E', CURDATE()),
   (9649, 91604, 5501, 'P009649', 'SN-9649', 'SC-9649', 19, 'N', 'SEM REPARO', 500, 'E', CURDATE()),
-  (9650, 88950, 88010, 'P009650', 'SN-9650', 'SC-9650', 19, 'N', 'OK', 289, 'E', CURDATE()),
+  (9650, 88950, 88010, 'P009650', 'SN-9650', 'SC-9650', 19, 'N', 'OK', 438, 'E', CURDATE()),
   (9651, 88950, 88010, 'P009651', 'SN-9651', 'SC-9651', 19, 'N', 'OK', 431, 'E', CURDATE());
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CUS, DT_EM, HR_EM, SIT_REG) VALUES
   (9641, 91604, 911, 7, 3, 11, 1, CURDATE(), '08:00:00', 'E'), (9642, 88950, 910, 7, 3, 1, 1, CURDATE(), '08:00:00', 'E'),
   (9643, 88950, 350, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E'), (9644, 88950, 339, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E'),
   (9645, 88950, 290, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E'), (9646, 88950, 361, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E'),
   (9647, 91604, 454, 3, NULL, 11, 1, CURDATE(), '08:00:00', 'E'), (9648, 91604, 499, 3, NULL, 11, 1, CURDATE(), '08:00:00', 'E'),
-  (9649, 91604, 500, 3, NULL, 11, 1, CURDATE(), '08:00:00', 'E'), (9650, 88950, 289, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E'),
+  (9649, 91604, 500, 3, NULL, 11, 1, CURDATE(), '08:00:00', 'E'), (9650, 88950, 438, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E'),
   (9651, 88950, 431, 3, NULL, 1, 1, CURDATE(), '08:00:00', 'E');
 -- their availability, as the receiving program registered it with the unit (the transfers'
 -- units with their transfer)

@@ -415,8 +415,12 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
             escrever("GRAVAR_FLUXO_TRABALHO");
         });
         if (!gravado) return;
-        // the user learns the protocol's number before its labels and sheet are printed
-        mensagem(MSG_RMX_CONCLUIDO(LBLRMX->text(), LBLNR_FISCAL->text()));
+        // the user learns the protocol's number before its labels and sheet are printed, and what
+        // of a whole invoice still waits for a protocol of its own
+        const QString restantes = V.TENF_CLIENTE == QLatin1String("F")
+                                      ? MSG_NOTA_CHEIA_RESTANTE(TXTNR_NFE->text(), LISTAR_UNIDADES_DA_NOTA(filtroMaterial(), {}))
+                                      : QString();
+        mensagem(MSG_RMX_CONCLUIDO(LBLRMX->text(), LBLNR_FISCAL->text()) + restantes);
         imprimir(ETIQUETAS_NA_CONCLUSAO(LBLIDtRMX->text(), LBLCCSP->text(), core::SESSAO().crss()));
         LBLCTRLE->setText(QString::number(
             core::FECHAR_LOG_RMX(LBLnLOG->text().toLongLong(), core::SESSAO().cus(), codigoOuZero(LBLRMX->text()))));
@@ -498,6 +502,8 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             // the reversal log lists the protocol's units before a receipt deletes them
             if (receber) escrever("GRAVAR_REG_ESTORNO");
             escrever("GRAVAR_DEREC_RMX_RELDADOS");
+            // a protocol taken back takes its service rows and its pre-note's link with it
+            if (receber) escrever("GRAVAR_DEREC_RMX_SERV");
             if (regras::inteiro(LBLNR_FISCAL->text())) {
                 escrever("GRAVAR_FISCAL_ARQLF");
                 escrever("GRAVAR_FISCAL_ARQLF_RELNOTA");

@@ -551,8 +551,11 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRME()
 {
     trap("L-0243-00043", "CARREGAR_GRIDRME", [this] {
         AJUSTAR_GRIDRMX();
-        // what waits for the decision is listed: a click on a row opens its protocol
+        // what waits for the decision is listed: a click on a row opens its protocol; the count
+        // under the list is of the protocols it lists, none of them marked
         escreverLista(*GRIDDADOS, dados_, LISTAR_RMX_RECUSADOS(), V.CONTADOR_ITENS);
+        LBLQTDEMBALA->setText(QString::number(V.CONTADOR_ITENS));
+        LBLQTDE_SEL->setText(QStringLiteral("0"));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
+#include "receiving/passos_rmr.h"
 #include "services/meridano.h"
 
 #include "platform/db.h"
@@ -127,19 +128,32 @@ QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL)
            QStringLiteral(" CONCLUIDO COM SUCESSO - PRENOTA FISCAL NR ") + NR_FISCAL;
 }
 
+QString MSG_NOTA_CHEIA_RESTANTE(const QString& NR_NFE, const LinhasRmx& restantes)
+{
+    if (restantes.empty()) return {};
+    QStringList nomes;
+    for (const LinhaRmx& l : restantes)
+        nomes << QStringLiteral("%1 (CTRL INTERNO >> %2 - CONTA DE SERVIÇO >> %3 - STATUS DE DEVOLUÇÃO >> %4 - SIT ITEM "
+                                ">> %5)")
+                     .arg(l.celula(coluna_unidade::NR_OS), l.celula(coluna_unidade::CTRLI),
+                          l.celula(coluna_unidade::CCSP), l.celula(coluna_unidade::StDev),
+                          l.celula(coluna_unidade::SIT_ITEM));
+    return QStringLiteral(" - A NOTA FISCAL DE ENTRADA NR >> %1 (F=NOTA CHEIA) AINDA TEM A(S) ORDEM(NS) DE SERVIÇO NR "
+                          ">> %2 LIBERADA(S) PARA EXPEDIÇÃO, QUE NÃO PODIA(M) SEGUIR NESTE PROTOCOLO: ENVIE-A(S) EM "
+                          "SEU PROPRIO PROTOCOLO RMX, COM O SIT ITEM DE CADA UMA NA PESQUISA")
+        .arg(NR_NFE, nomes.join(QStringLiteral(", ")));
+}
+
 QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT)
 {
-    const QString status = SPS_RMX_RECUSADO_RECEBIDO.texto();
-    QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") + status +
-                QLatin1Char(' ') +
-                core::BUSCAR_TEXTO_POR_CODIGO(status, QStringLiteral("ztr_status"), QStringLiteral("SPS"),
-                                              QStringLiteral("STATUS"));
+    QString t = QStringLiteral("PROTOCOLO RMX NR >>>> ") + RMX + QStringLiteral(" RECEBIDO - STATUS ") +
+                receiving::STATUS_COM_TEXTO(SPS_RMX_RECUSADO_RECEBIDO.valor());
     if (!NR_FISCAL.isEmpty())
         t += NR_FAT.isEmpty() ? QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL + QStringLiteral(" CANCELADA")
                               : QStringLiteral(" - PRENOTA FISCAL NR ") + NR_FISCAL +
                                     QStringLiteral(" E SEU FATURAMENTO NR ") + NR_FAT + QStringLiteral(" CANCELADOS");
-    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") + SPS_LIBERADO_EXPEDICAO.texto() +
-           QStringLiteral(" PARA UM NOVO ENVIO");
+    return t + QStringLiteral(" - UNIDADES DE VOLTA AO STATUS ") +
+           receiving::STATUS_COM_TEXTO(SPS_LIBERADO_EXPEDICAO.valor()) + QStringLiteral(" PARA UM NOVO ENVIO");
 }
 
 }  // namespace billing

@@ -4,6 +4,8 @@
 // to units and protocols still where the screen found them, and the staged items an abandoned
 // send cancels.
 
+#include "linhas_rmx.h"
+
 #include "platform/decimal.h"
 #include "services/ajuda_modo.h"
 
@@ -52,6 +54,13 @@ inline constexpr services::DocumentoDosModos MODOS_RMX{"RMX", "PROTOCOLO RMX", "
 
 // What the conclusion tells once the shipment is written: its protocol and its pre-invoice.
 QString MSG_RMX_CONCLUIDO(const QString& RMX, const QString& NR_FISCAL);
+// What it adds for a customer who takes each invoice back whole (F=NOTA CHEIA) while units of the
+// invoice NR_NFE that could not leave in this protocol (another account, return status, item
+// situation, product or purchase order) are still released for shipping (`restantes`, the rows
+// LISTAR_UNIDADES_DA_NOTA lists after the commit): each by its order, internal control, account,
+// return status and item situation, to be sent in its own protocol under its item situation;
+// empty when none waits.
+QString MSG_NOTA_CHEIA_RESTANTE(const QString& NR_NFE, const LinhasRmx& restantes);
 // Said when Concluir found the pre-note's values changed since they were shown (a unit valued
 // since the staging, or a freight modality that takes the freight on or off the note): the items
 // were staged again and are shown, nothing was written.
@@ -61,7 +70,7 @@ inline const QString MSG_PRENOTA_ATUALIZADA = QStringLiteral(
     "PARA GRAVAR A PRENOTA");
 // What the take-back of a refused protocol tells once it is written: the protocol at 915 with
 // its status text, the pre-invoice and billing record cancelled with it (those it had), and its
-// units back at 450.
+// units back at 450 with theirs.
 QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QString& NR_FAT);
 
 // --- guards, inside core::PASSO_GUARDADO

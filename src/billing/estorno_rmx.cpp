@@ -39,19 +39,18 @@ void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e)
     }
 }
 
-void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE)
+void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE, long long SPS, const QString& COMENTARIO)
 {
     services::Atribuicoes a;
-    a.add("SPS", 900);
+    a.add("SPS", SPS);
     a.add("PSE", PSE);
-    a.add("COMENTARIO", QStringLiteral("PROTOCOLO RMX ESTORNADO"));
+    a.add("COMENTARIO", COMENTARIO);
     a.literal(QStringLiteral("SIT_REG = 'X'"));
     if (services::fluxo_trabalho::ALTERAR(services::fluxo_trabalho::Documento::RMX, RMX, a) > 0) return;
     services::inserirMeridano(
         QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, IDflx, CF_FLX, COMENTARIO, STATUS_FLX, PSE, CUS, "
-                       "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, 'PROTOCOLO RMX ESTORNADO', 'NORMAL', ?, ?, "
-                       "?, ?, 900, 'X')"),
-        {RMX, PSE, core::SESSAO().cus(), regras::hojeIso(), regras::agoraTexto()});
+                       "DT_EM, HR_EM, SPS, SIT_REG) VALUES ('RMX', ?, 3, 0, ?, 'NORMAL', ?, ?, ?, ?, ?, 'X')"),
+        {RMX, COMENTARIO, PSE, core::SESSAO().cus(), regras::hojeIso(), regras::agoraTexto(), SPS});
 }
 
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e)

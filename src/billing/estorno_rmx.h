@@ -25,10 +25,12 @@ void ESTORNAR_OS_ARQUIVO_POSICAO(const EstornoRmx& e);
 void ESTORNAR_OS_DISPONIVEL(const EstornoRmx& e);
 // Each unit's live return-ledger rows, then any other of the pre-invoice, unbilled at 505.
 void ESTORNAR_FISCAL_LFRELRETORNO(const EstornoRmx& e);
-// The protocol's live workflow row closed by the reversal PSE (900, the process that closed it,
-// 'X'): no step waits for a protocol that is gone. Without a live row, the closed row is written
-// (the session's user, today and now).
-void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE);
+// The protocol's live workflow row closed by process PSE at the status the protocol ends at (the
+// reversal's 900, a refused protocol taken back 915), with its comment, 'X': no step waits for a
+// protocol that is gone. Without a live row, the closed row is written (the session's user, today
+// and now).
+void ENCERRAR_FLUXO_TRABALHO_RMX(long long RMX, long long PSE, long long SPS = 900,
+                                 const QString& COMENTARIO = QStringLiteral("PROTOCOLO RMX ESTORNADO"));
 // The billed documents of the billing record at 714.
 void GRAVAR_FATLOG_ARQRELFAT(long long NR_FAT);
 // The billing record and its live links deleted, then the receivable and its live instalments

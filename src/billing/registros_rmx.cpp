@@ -1,4 +1,5 @@
 #include "registros_rmx.h"
+#include "estorno_rmx.h"
 #include "nomes_rmx.h"
 
 #include "services/fluxo_trabalho.h"
@@ -127,10 +128,10 @@ void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e)
         services::inserirMeridano(
             QStringLiteral("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (?, ?, ?, 'E')"),
             {regras::chaveDeBusca(e.RMX), regras::chaveDeBusca(e.StDev), regras::textoOuNulo(e.SIT_ITEM)});
-    else if (recusado(e))
-        services::inserirMeridano(
-            QStringLiteral("UPDATE DEREC_RMX_SERV SET SIT_REG = ? WHERE RMX = ? AND SIT_REG = 'E'"),
-            {e.receber() ? QStringLiteral("X") : QStringLiteral("E"), regras::chaveDeBusca(e.RMX)});
+    else if (recusado(e) && e.receber())
+        // taken back: its service rows, its pre-note's link and any live position go as every
+        // reversal of a protocol takes them; a protocol sent again keeps them live
+        if (const auto rmx = regras::inteiro(e.RMX)) receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX(*rmx);
 }
 
 void GRAVAR_DEREC_RMX_POSICAO(const EnvioRmx& e)
@@ -203,6 +204,13 @@ void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e)
 
 void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e)
 {
+    // a protocol taken back waits for nobody: its row closes at the protocol's own status (the
+    // step's status is its units' by then)
+    if (recusado(e) && e.receber()) {
+        ENCERRAR_FLUXO_TRABALHO_RMX(regras::inteiro(e.RMX).value_or(0), PSE_RMX_RECUSADO.valor(),
+                                    SPS_RMX_RECUSADO_RECEBIDO.valor(), QStringLiteral("PROTOCOLO RMX RECUSADO RECEBIDO"));
+        return;
+    }
     const long long seguinte =
         e.SPS_NEW.isEmpty() ? 999 : services::BUSCAR_PSE_SAIDA_STATUS(regras::inteiro(e.SPS_NEW).value_or(0));
     const Valor pse = seguinte ? Valor(seguinte) : Valor();

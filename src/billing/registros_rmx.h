@@ -17,7 +17,9 @@ long long GRAVAR_DEREC_RMX(const EnvioRmx& e);
 // 1220: one row per unit, each its own volume (ITEM, SUBITEM and VOL_NF numbered, VOL_TOTAL the
 // quantity). 1221: a receipt deletes the protocol's rows; a resend keeps them at its status.
 void GRAVAR_DEREC_RMX_RELDADOS(const EnvioRmx& e);
-// 1220: the service row (return status, item situation). 1221: cancelled for a receipt.
+// 1220: the service row (return status, item situation). 1221 receipt: the service rows, the
+// pre-note's link and any live position cancelled (receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX,
+// as every reversal of a protocol); a resend keeps them.
 void GRAVAR_DEREC_RMX_SERV(const EnvioRmx& e);
 // 1220: the position with the sending step. 1221: the non-conformity step (an empty user or note
 // leaves the earlier one), cancelled for a receipt; its status is kept.
@@ -32,7 +34,8 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EnvioRmx& e);
 void GRAVAR_OS_DISPONIVEL(const EnvioRmx& e);
 
 // --- the workflow row of the protocol: its rows at the step's status and the process that
-// follows it, or a new row ("EMBALAGEM - RECEBER O PROTOCOLO RMX" for a send).
+// follows it, or a new row ("EMBALAGEM - RECEBER O PROTOCOLO RMX" for a send). A receipt of a
+// refused protocol closes it at 915 under 1221 (ENCERRAR_FLUXO_TRABALHO_RMX).
 void GRAVAR_FLUXO_TRABALHO(const EnvioRmx& e);
 
 // --- the reversal log: the register row of the protocol (reason CES, justification) with one

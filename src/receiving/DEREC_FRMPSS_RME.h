@@ -102,6 +102,8 @@ public:
     void BTRECUSAR_Click();
     void BTLIBERAR_Click();
     void GRAVAR_FLUXO_TRABALHO();
+    // the status the step in hand wrote the transfer at, for its workflow row (none outside a step)
+    std::optional<long long> spsGravado;
     void CHKESTORNO_Click();
     void CMBJUSTIFICATIVA_Click();
     void CMBJUSTIFICATIVA_KeyPress(int& KeyAscii);
@@ -260,6 +262,10 @@ private:
     // the release button and the refusal page after a position was given ("1" releases, "2" refuses)
     // The step a position offers: the release for `liberado`, the refusal for `naoConforme`.
     void oferecerPosicao(const QString& situacao, plataforma::Codigo liberado, plataforma::Codigo naoConforme);
+    // The position and remark of the receipt of a refused transfer, on the refusal's page: given
+    // afresh (empty) and open only where the step is that receipt (`tomada`); elsewhere the page
+    // shows the refusal alone, and nothing typed for another transfer stands there.
+    void prepararTomadaDeVolta(bool tomada);
     // department N preset on the send, its sectors listed; and the department and sector emptied
     void presetarDepto(plataforma::Codigo depto);
     void limparDeptoSetor();

@@ -75,6 +75,16 @@ void DEREC_FRMPSS_RME::CMBTIPO_RME_Click()
     });
 }
 
+void DEREC_FRMPSS_RME::prepararTomadaDeVolta(bool tomada)
+{
+    CMBPOSICAO_PSS_LNCP->setListIndex(-1);
+    CMBPOSICAO_PSS_LNCP->setTextValue(QString());
+    LBLSIT_LNCP->clear();
+    TXTOBS_LNCP->clear();
+    CMBPOSICAO_PSS_LNCP->setEnabled(tomada);
+    TXTOBS_LNCP->setEnabled(tomada);
+}
+
 void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao, Codigo liberado, Codigo naoConforme)
 {
     TABGERAL->setTabVisible(4, false);
@@ -87,6 +97,9 @@ void DEREC_FRMPSS_RME::oferecerPosicao(const QString& situacao, Codigo liberado,
     CMBRECUSA->setTextValue(QString());
     LBLsRNCP->clear();
     TXTOBS_RNCP->clear();
+    // a refusal here records its reason and remark; the receipt of a refused transfer is
+    // another step, and no remark typed at it stands on this page
+    prepararTomadaDeVolta(false);
     if (plataforma::Codigo::lido(situacao) == liberado) {
         BTLIBERAR->show();
     } else if (plataforma::Codigo::lido(situacao) == naoConforme) {

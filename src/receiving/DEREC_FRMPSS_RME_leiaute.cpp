@@ -250,16 +250,15 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                 mostrarAba(TABGERAL, 4, {FRARECUSA});
                 // the take-back is given afresh for each transfer: neither the position nor the
                 // remark of the transfer taken back before stays to be stored with this one
-                CMBPOSICAO_PSS_LNCP->setListIndex(-1);
-                CMBPOSICAO_PSS_LNCP->setTextValue(QString());
-                LBLSIT_LNCP->clear();
-                TXTOBS_LNCP->clear();
+                prepararTomadaDeVolta(true);
             } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
                 if (plataforma::Processo::lido(pse) == PSE_CTRLP_RECEBER) destino(true);
                 else if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_LIBERADO)
                     destino(plataforma::Processo::lido(pse) != PSE_CTRLP_RECEBER_RECUSADO);
-                else if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_NAO_CONFORME)
+                else if (plataforma::Codigo::lido(LBLSIT_LDP->text()) == SIT_LDP_NAO_CONFORME) {
                     mostrarAba(TABGERAL, 4, {FRARECUSA});
+                    prepararTomadaDeVolta(false);
+                }
             } else if (plataforma::Procedimento::lido(prc) == PRC_RME_EMBALAGEM) {
                 if (plataforma::Processo::lido(pse) == PSE_EMBALAGEM_RECEBER) {
                     passagem({{0, true}});

@@ -12,6 +12,7 @@
 #include "estorno_rme.h"
 #include "passos_rmr.h"
 
+#include "services/fluxo_trabalho.h"
 #include "services/interno.h"
 #include "services/reparo_externo.h"
 
@@ -45,7 +46,13 @@ void DEREC_FRMPSS_RME::BTCONFIRMAR_Click()
 
 void DEREC_FRMPSS_RME::GRAVAR_FLUXO_TRABALHO()
 {
-    // the transfer's steps keep no workflow row of their own
+    // the transfer's live workflow row follows the status the step wrote it at, as a way back
+    // moves it: the list of the workflow shows the transfer where it stands (a transfer closed
+    // leaves it, since no process follows 999)
+    trap("D-0141-00097", "GRAVAR_FLUXO_TRABALHO", [this] {
+        const auto rme = plataforma::regras::inteiro(LBLRME->text());
+        if (rme && spsGravado) services::fluxo_trabalho::MUDAR_STATUS_RME(*rme, *spsGravado);
+    });
 }
 
 void DEREC_FRMPSS_RME::BTRECUSAR_Click()
@@ -54,18 +61,24 @@ void DEREC_FRMPSS_RME::BTRECUSAR_Click()
         LBLSPS_NEW->clear();
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        if (!planoDaRegra(PassoRme::RECUSAR)) return;
+        const std::optional<StatusPassoRme> plano = planoDaRegra(PassoRme::RECUSAR);
+        if (!plano) return;
         ATUALIZAR_STATUS_MERIDANO();
         const std::optional<long long> sps = plataforma::regras::inteiro(LBLSPS_NEW->text());
-        const bool gravado = PASSO_GUARDADO([this] {
+        const bool gravado = PASSO_GUARDADO([&] {
             GRAVAR_DEREC_RME();
             GRAVAR_DEREC_RME_RELDADOS();
             GRAVAR_DEREC_RME_POSICAO();
+            // the items go back with the transfer: each waits where the refusal puts it
+            voltarItens(*plano);
+            spsGravado = sps;
             GRAVAR_FLUXO_TRABALHO();
         });
+        spsGravado.reset();
         // the refusal says what it wrote, once committed
         if (gravado)
-            if (const auto rme = plataforma::regras::inteiro(LBLRME->text())) mensagem(MSG_RECUSA_RME(*rme, sps));
+            if (const auto rme = plataforma::regras::inteiro(LBLRME->text()))
+                mensagem(MSG_RECUSA_RME(*rme, sps) + MSG_ITENS_RME(voltaDosItens(*plano)));
         BTCANCELAR_Click();
     });
 }
@@ -191,8 +204,10 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             LBLPROCESSO->setText("AT.ESPECIFICO");
             ATUALIZAR_STATUS_MERIDANO();
             imprimir = efeitosDaLiberacao(remessa, plano);
+            spsGravado = statusGravado;
             GRAVAR_FLUXO_TRABALHO();
         });
+        spsGravado.reset();
         if (gravado && imprimir) imprimirGravada();
         // every department the status rule moves is told what its send or release wrote, once
         // committed and printed (the tooling shop's undoing of a remittance moves no status)

@@ -142,6 +142,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
         const QString processo = LBLPROCESSO->text();
         const QString pse = LBLPSE->text();
         int aba = -1;
+        // no protocol in hand: the status strip shows none of the one shown before
+        if (processo == QLatin1String("INICIAR") || processo == QLatin1String("INFORMAR"))
+            for (Rotulo* r : {LBLSPS, LBLSTATUS_MERIDANO}) r->clear();
 
         if (processo == QLatin1String("INICIAR")) {
             FRAOPCAO->show();

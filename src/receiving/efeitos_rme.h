@@ -47,8 +47,8 @@ void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoR
 void GRAVAR_FISCAL_LFRELESTQVDA(const EfeitosRme& e, TrabalhoRme& trabalho);
 void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho);
 
-// The items of a transfer back where a way back puts them (a refused transfer taken back, a
-// transfer reversed): each service order's position at `unidades`, for an outsourcing (type "25")
+// The items of a transfer where a way back puts them (a refused transfer taken back, a transfer
+// reversed) or where a refusal sends them with their transfer: each service order's position at `unidades`, for an outsourcing (type "25")
 // its live external-repair record with it, and its live availability row with it (out of the
 // transfer, RME 0, where the transfer stops: no step lists it at `transferencia`); each stock
 // item's row (FISCAL_LFRELESTQVDA) at `estoque` and its live quality-control inspection row at

@@ -462,12 +462,27 @@ QString recusaDaLiberacao(const ComandoRmr& c, Liberacao& l)
     if (rs["SPS"].ehNulo() || rs["SPS"].inteiro() != 999)
         return QStringLiteral("O ENVIO NR %1 AINDA NÃO FOI LIBERADO PELO LABORATORIO:").arg(envio) + fim +
                QStringLiteral(" - UM ENVIO QUE AGUARDA O LABORATORIO SE ESTORNA PELA ES01-ESTORNAR ENVIO RMR");
-    // the units whose position the send wrote are the ones put back where the send left them
-    if (!umDe(c.IDtRMR, {"1", "2"}))
-        return QStringLiteral("A LIBERAÇÃO DE ") + (c.IDtRMR.isEmpty() ? QStringLiteral("UM RMR SEM TIPO")
-                                                                       : QStringLiteral("UM RMR DO TIPO ") + c.IDtRMR) +
-               QStringLiteral(" NÃO SE DESFAZ ASSIM:") + fim +
-               QStringLiteral(" - AS UNIDADES SEGUEM DO STATUS QUE A LIBERAÇÃO LHES DEU");
+    // the units whose position the send wrote are the ones put back where the send left them;
+    // the release of another type no reversal of this program undoes: each unit goes on from
+    // where the release put it
+    if (!umDe(c.IDtRMR, {"1", "2"})) {
+        QString r = QStringLiteral("NENHUM ESTORNO DESTE PROGRAMA DESFAZ A LIBERAÇÃO DE ") +
+                    (c.IDtRMR.isEmpty() ? QStringLiteral("UM RMR SEM TIPO") : QStringLiteral("UM RMR DO TIPO ") + c.IDtRMR) +
+                    (c.IDtRMR == QLatin1String("3") ? QStringLiteral(" (ELA ENCERROU O CTRLEPF DE SUAS UNIDADES)")
+                                                    : QString()) +
+                    QStringLiteral(": NADA FOI GRAVADO");
+        bool algumaUnidade = false;
+        for (const ItemEnvio& item : itensDoEnvio(envio)) {
+            const auto os = item.os();
+            const auto atual = os ? statusDaPosicao(*os) : std::nullopt;
+            if (!atual) continue;
+            algumaUnidade = true;
+            r += QStringLiteral(" - A OS %1 ESTÁ EM %2: ").arg(*os).arg(STATUS_COM_TEXTO(atual)) +
+                 services::posteriores::SEGUE_PELO_PROCESSO(*atual);
+        }
+        if (!algumaUnidade) r += QStringLiteral(" - O ENVIO NÃO TEM UNIDADE QUE SIGA POR UM PASSO DESTE PROGRAMA");
+        return r;
+    }
     l.dia = rs["DT_LDP"].data();
     // what the release gave each unit, as the release computes it
     EstadoStatusRmr estado = estadoDe(c);

@@ -526,7 +526,13 @@ StatusPassoRme STATUS_DO_PASSO_RME(PassoRme passo, EstadoStatusRme e)
                    services::STATUS_COM_TEXTO(*r.transferencia) + QStringLiteral("): ") +
                    emVez(e, QStringLiteral("VERIFIQUE O PROCESSO ESCOLHIDO"));
     }
-    if (!r.recusa.isEmpty()) r.transferencia = r.unidades = r.estoque = r.inspecao = std::nullopt;
+    if (!r.recusa.isEmpty()) {
+        r.transferencia = r.unidades = r.estoque = r.inspecao = std::nullopt;
+    } else if (passo == PassoRme::RECUSAR) {
+        // a refused transfer's items wait with it where the refusal puts it, for the receipt of
+        // refused transfers of its origin
+        r.unidades = r.estoque = r.transferencia;
+    }
     return r;
 }
 

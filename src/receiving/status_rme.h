@@ -65,7 +65,7 @@ enum class PassoRme { LIBERAR, RECUSAR, ESTORNAR };
 // mode the rule moves whose transfer would keep its status (the rule answers nothing, or the
 // status the transfer stands at) is refused: `recusa` says why and what the user does instead,
 // and nothing is written; so is a refusal the rule would close the transfer with (999), since a
-// refusal moves none of its units (a refused transfer taken back is released, never refused again).
+// refusal closes no transfer (a refused transfer taken back is released, never refused again).
 //
 // The ways back put every item where a list takes it again, or are refused:
 // - the reversal ("Estornar", ES01) undoes a send nothing has stamped since: the transfer is
@@ -79,8 +79,8 @@ enum class PassoRme { LIBERAR, RECUSAR, ESTORNAR };
 //   stock its stock items into the stock, the expedition its units to the shipment billing, the
 //   tooling shop its units back to production control);
 // - a refusal sends the transfer back to its origin's receipt of refused transfers only where that
-//   receipt can take it back; otherwise it is refused, naming the reversal only where the reversal
-//   takes the transfer back.
+//   receipt can take it back, its items waiting with it at its status (`unidades`, `estoque`);
+//   otherwise it is refused, naming the reversal only where the reversal takes the transfer back.
 struct StatusPassoRme {
     std::optional<long long> transferencia;
     std::optional<long long> unidades;  // the service orders' positions (type 25: their external-repair records too)

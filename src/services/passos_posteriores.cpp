@@ -142,9 +142,10 @@ std::optional<Posterior> ENVIO_DA_OS(long long NR_OS)
     if (auto recebido = RECEBIMENTO_EMBALAGEM(rmx)) return recebido;
     const long long sps = numero(rs["SPS"]);
     const QString protocolo =
-        QStringLiteral("O PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(rmx), STATUS_COM_TEXTO(sps));
+        QStringLiteral("PROTOCOLO RMX NR >>>> %1 (%2)").arg(QString::number(rmx), STATUS_COM_TEXTO(sps));
     if (sps == SPS_RMX_RECUSADO_EMBALAGEM)
-        return Posterior{protocolo + QStringLiteral(" DA UNIDADE FOI RECUSADO PELA EMBALAGEM"), SEGUE_PELO_PROCESSO(sps)};
+        return Posterior{QStringLiteral("O ") + protocolo + QStringLiteral(" DA UNIDADE FOI RECUSADO PELA EMBALAGEM"),
+                         SEGUE_PELO_PROCESSO(sps)};
     const QString prenota =
         rs["NR_FISCAL"].ehNulo() ? QString() : QStringLiteral(" COM A PRENOTA FISCAL NR ") + rs["NR_FISCAL"].texto();
     return Posterior{QStringLiteral("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO ") + protocolo + prenota,

@@ -91,9 +91,10 @@ const QString CONSULTA_OS = QStringLiteral(
     "(K.SIT_REG = 'E') DESC, K.cPNCLIENTE, (F.SIT_REG = 'E') DESC, F.NR_FISCAL");
 
 // From this status on an order is closed, but for the internal production orders the bench hands
-// to production control, which wait for its sends.
+// to production control, which wait for its sends, and a unit refused back to the expedition with
+// its transfer (648), which waits for the expedition's receipt of refused transfers.
 constexpr long long STATUS_OS_ENCERRADA = 600;
-const std::vector<long long> ENCERRADAS_ABERTAS{910, 911};
+const std::vector<long long> ENCERRADAS_ABERTAS{648, 910, 911};
 
 // Processes that also find closed, cancelled and finished orders.
 bool veEncerradas(long long pse)

@@ -19,9 +19,10 @@ namespace services {
 // configured days for the VEN step. Opens and closes the shared connection.
 long long VALIDAR_OS_PROCESSO(long long PSE, const QString& TIPO_CHAVE, QString& NUMERO);
 
-// Whether the gate finds an order at status SPS open: below 600, or one of the internal production
-// orders the bench hands to production control (910, 911), which wait for its sends. From 600 on
-// an order is closed, and only the processes that look at closed orders find it.
+// Whether the gate finds an order at status SPS open: below 600, one of the internal production
+// orders the bench hands to production control (910, 911), which wait for its sends, or a unit
+// refused back to the expedition with its transfer (648). From 600 on an order is closed, and only
+// the processes that look at closed orders find it.
 bool OS_ABERTA_NO_STATUS(long long SPS);
 
 // The processes whose gate has rules of its own, ascending; any other process admits every open

@@ -317,6 +317,27 @@ TEST_F(GravacaoRmx, TheConclusionWritesTheShipmentsRecordsThenAsksForItsPrints)
     EXPECT_EQ(contar("zxtemp_log_pse_rmx", "SIT_REG = 'F' AND RMX = ?", {rmx}), 1);
 }
 
+// A customer who takes each invoice back whole: the units of the invoice that could not leave
+// with the marked ones (6003 of another account, 6004 without the purchase order the billing type
+// asks for) still wait, released, for a protocol of their own; the conclusion names them.
+TEST_F(GravacaoRmx, AWholeInvoicesConclusionNamesItsUnitsThatWaitForTheirOwnProtocol)
+{
+    executar("UPDATE sis_rs_cliente_fiscal SET TENF = 'F' WHERE cRS = 300");
+    FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
+    mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                 proximaChave(QStringLiteral("fiscal_arqlf"))) +
+                      QStringLiteral(" - A NOTA FISCAL DE ENTRADA NR >> 1234 (F=NOTA CHEIA) AINDA TEM A(S) ORDEM(NS) DE "
+                                     "SERVIÇO NR >> 6003 (CTRL INTERNO >> P006003 - CONTA DE SERVIÇO >> 26 - STATUS DE "
+                                     "DEVOLUÇÃO >> 1 - SIT ITEM >> OK), 6004 (CTRL INTERNO >> P006004 - CONTA DE SERVIÇO "
+                                     ">> 19 - STATUS DE DEVOLUÇÃO >> 1 - SIT ITEM >> OK) LIBERADA(S) PARA EXPEDIÇÃO, QUE "
+                                     "NÃO PODIA(M) SEGUIR NESTE PROTOCOLO: ENVIE-A(S) EM SEU PROPRIO PROTOCOLO RMX, COM "
+                                     "O SIT ITEM DE CADA UMA NA PESQUISA"));
+    esperarPerguntasImpressao();
+    clicar(t, QStringLiteral("BtConcluir"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6003, 6004) AND SRE = 'S'"), 2) << "they wait, released";
+}
+
 TEST_F(GravacaoRmx, AModalityChosenAfterTheConfirmationTakesTheBilledFreightOntoTheNote)
 {
     // the items were staged under the customer's default (the customer collects: no freight); the
@@ -532,6 +553,11 @@ protected:
             "(704, 1, '2026-12-16', '08:00:00', 8, 473, 'E')");
         executar("INSERT INTO DEREC_RMX_POSICAO (RMX, SPS, SIT_REG, OBS_LNCP) VALUES (704, 473, 'E', 'ANTERIOR')");
         executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (704, 950, 'E')");
+        executar("INSERT INTO DEREC_RMX_SERV (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (704, 1, 'OK', 'E')");
+        // the send's workflow row, which packing's refusal leaves where the send put it
+        executar(
+            "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, PSE, SPS, SIT_REG) VALUES "
+            "('RMX', 704, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 1222, 470, 'E')");
         executar(
             "INSERT INTO FISCAL_ARQLF (NR_FISCAL, PRNF, OFE, IDtRS, CRS, SPS, SIT_REG) VALUES "
             "(950, 7, '35', 1, 300, 470, 'E')");
@@ -588,8 +614,9 @@ protected:
         if (decisao == billing::RECUSA_RENVIAR && resposta == RESP_SIM) esperarPerguntasImpressao();
         if (decisao == billing::RECUSA_RECEBER && resposta == RESP_SIM)
             mensagens.esperar(QStringLiteral(
-                "PROTOCOLO RMX NR >>>> 704 RECEBIDO - STATUS 915 RECEBIDO - PRENOTA FISCAL NR 950 E SEU "
-                "FATURAMENTO NR 62 CANCELADOS - UNIDADES DE VOLTA AO STATUS 450 PARA UM NOVO ENVIO"));
+                "PROTOCOLO RMX NR >>>> 704 RECEBIDO - STATUS 915-RECEBIDO - PRENOTA FISCAL NR 950 E SEU "
+                "FATURAMENTO NR 62 CANCELADOS - UNIDADES DE VOLTA AO STATUS 450-LIBERADO PARA EXPEDIÇÃO PARA UM "
+                "NOVO ENVIO"));
         clicar(t, QStringLiteral("BtSalvar"));
         EXPECT_TRUE(mensagens.consumido());
         return t;
@@ -609,7 +636,10 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
     // every live item; the one cancelled before stays as it was
     EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 915 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("FISCAL_ARQLF_RELNOTA", "NR_FISCAL = 950 AND SPS = 470 AND SIT_REG = 'X'"), 1);
-    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = 704 AND SIT_REG = 'E'"), 1);                     // the link stays
+    // nothing of the protocol stays live to point at what it cancelled: its service row and its
+    // pre-note's link go as they go with a reversal
+    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = 704 AND SIT_REG = 'X'"), 1);
+    EXPECT_EQ(contar("DEREC_RMX_SERV", "RMX = 704 AND SIT_REG = 'X'"), 1);
     EXPECT_EQ(contar("OS_DISPONIVEL",
                      "NR_OS IN (6001, 6002) AND SRE = 'S' AND SDISP = 'E' AND SIT_OS = '7' AND "
                      "RMX IS NULL AND NR_FISCAL = 0"),
@@ -630,14 +660,15 @@ TEST_F(RecusadoRmx, AReceiptTakesTheProtocolBackCancelsItsPreInvoiceAndFreesTheU
                      "INFORMACAO IN ('6001', '6002')",
                      {r["NR_REGEST"].inteiro()}),
               2);
-    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704 AND SPS = 450 AND PSE = 1220"), 1);
+    // the protocol's workflow row closes at the protocol's 915 under 1221: no list waits for it
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704"), 1);
+    EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704 AND SPS = 915 AND PSE = 1221 AND "
+                                       "SIT_REG = 'X' AND COMENTARIO = 'PROTOCOLO RMX RECUSADO RECEBIDO'"),
+              1);
 }
 
 TEST_F(RecusadoRmx, ASendAgainReopensTheProtocolAndKeepsItsUnits)
 {
-    executar(
-        "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, SPS, SIT_REG) VALUES "
-        "('RMX', 704, 'EMBALAGEM - RECEBER O PROTOCOLO RMX', 473, 'E')");
     decidir(billing::RECUSA_RENVIAR, RESP_SIM);
     EXPECT_EQ(contar("DEREC_RMX", "RMX = 704 AND SPS = 470 AND SIT_REG = 'E'"), 1);
     EXPECT_EQ(contar("DEREC_RMX_RELDADOS", "RMX = 704 AND SPS = 470"), 2);
@@ -646,6 +677,8 @@ TEST_F(RecusadoRmx, ASendAgainReopensTheProtocolAndKeepsItsUnits)
     EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P'"), 2);
     EXPECT_EQ(contar("SIS_REG_ESTORNO"), 0);
     EXPECT_EQ(faturamento(), "62:719:E/EE,63:719:E/E") << "the protocol goes on with its billing";
+    EXPECT_EQ(contar("fiscal_arqlf_arqsaida", "RMX = 704 AND SIT_REG = 'E'"), 1);
+    EXPECT_EQ(contar("DEREC_RMX_SERV", "RMX = 704 AND SIT_REG = 'E'"), 1);
     // the protocol's workflow row follows, with the process that follows its status
     EXPECT_EQ(contar("FLUXO_TRABALHO", "CTRL = 'RMX' AND NR_CTRL = 704"), 1);
     EXPECT_EQ(contar("FLUXO_TRABALHO",

@@ -242,12 +242,15 @@ TEST_F(TelaRmxDemo, TheRefusedProtocolsWaitInTheListAndAClickOpensOne)
     for (int c = 0; c < g.Cols(); ++c) linha << g.TextMatrix(1, c);
     EXPECT_EQ(linha, (QStringList{"16011", "SUPERVISOR DEMO - 15/12/2026 - 14:00:00", "FATURAMENTO", "16/12/2026", "",
                                   ""}));
+    // the count under the list is of the protocols listed, none marked
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA") + " " + t.legenda("LBLQTDE_SEL"), "1 0");
     // one the family's packing refuses meanwhile is listed at the next choice, the oldest first
     executar("UPDATE derec_rmx SET SPS = 473, DT_RRNC = '2026-12-17' WHERE RMX = 16010");
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.TextMatrix(1, 0), "16011");
     EXPECT_EQ(g.TextMatrix(2, 0), "16010");
+    EXPECT_EQ(t.legenda("LBLQTDEMBALA") + " " + t.legenda("LBLQTDE_SEL"), "2 0");
 
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
     EXPECT_EQ(t.legenda("LBLRMX"), "16011");
@@ -256,6 +259,42 @@ TEST_F(TelaRmxDemo, TheRefusedProtocolsWaitInTheListAndAClickOpensOne)
     escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     EXPECT_EQ(t.CMBRECUSA->ListCount(), 2) << "the decision is offered";
     clicar(t, QStringLiteral("BTCANCELAR"));
+}
+
+// The demo's refused protocol taken back: nothing of it stays live to point at what it cancelled,
+// and its unit waits again in the send's list of its customer's invoice.
+TEST_F(TelaRmxDemo, TheRefusedProtocolTakenBackLeavesItsUnitInTheSendsList)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    G_CRS_EMPRESA = QStringLiteral("1");
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.legenda("LBLRMX"), "16011");
+    escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+    escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RECEBER RMX-NÃO CONFORME"));
+    digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("VOLUME SEM ETIQUETA"));
+    mensagens.esperar(QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
+                                     "PROTOCOLO RMX-> RMX NR >>>>> 16011 ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
+                      SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("PROTOCOLO RMX NR >>>> 16011 RECEBIDO - STATUS 915-RMX RECUSADO RECEBIDO - "
+                                     "PRENOTA FISCAL NR 91621 E SEU FATURAMENTO NR 91661 CANCELADOS - UNIDADES DE "
+                                     "VOLTA AO STATUS 450-LIBERADO PARA EXPEDIÇÃO PARA UM NOVO ENVIO"));
+    clicar(t, QStringLiteral("BtSalvar"));
+    EXPECT_TRUE(mensagens.consumido());
+    for (const char* vivo : {"SELECT RMX FROM derec_rmx_posicao WHERE RMX = 16011 AND SIT_REG = 'E'",
+                             "SELECT RMX FROM derec_rmx_serv WHERE RMX = 16011 AND SIT_REG = 'E'",
+                             "SELECT RMX FROM fiscal_arqlf_arqsaida WHERE RMX = 16011 AND SIT_REG = 'E'",
+                             "SELECT NR_CTRL FROM fluxo_trabalho WHERE CTRL = 'RMX' AND NR_CTRL = 16011 AND SIT_REG = 'E'",
+                             "SELECT NR_FAT FROM fatlog_fatfiscal WHERE NR_FISCAL = 91621 AND SIT_REG = 'E'"})
+        EXPECT_TRUE(consultar(QString::fromLatin1(vivo)).eof()) << vivo;
+
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1220-ENVIAR MATERIAL PARA EMBALAGEM"));
+    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
+    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+    sairDoCampo(t);
+    QStringList ordens;
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) ordens << t.GRIDDADOS->TextMatrix(l, 7);
+    EXPECT_TRUE(ordens.contains(QStringLiteral("91633"))) << ordens.join(' ').toStdString();
 }
 
 TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)

@@ -357,7 +357,7 @@ TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
          "INSERT INTO derec_rmx (RMX, IDtRMX, SPS, SIT_REG) VALUES (700, 1, 470, 'E'); "
          "INSERT INTO derec_rmx_reldados (RMX, ITEM, OS_UTIL, NR_OS, SPS, SIT_REG) VALUES (700, 1, 5104, 5104, 470, 'E')",
          "1",
-         posterior("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO")},
+         posterior("A UNIDADE FOI ENVIADA PARA A EMBALAGEM NO PROTOCOLO RMX NR >>>> 700 (470")},
         {"a budget begun since", "INSERT INTO os_orca (NR_OS, DT_EM, SIT_REG) VALUES (5104, '2026-12-17', 'E')", "1",
          posterior("A UNIDADE JÁ TEM ORÇAMENTO EM 17/12/2026 - ESTORNE PRIMEIRO O ORÇAMENTO DA OS")},
         {"a parts sale begun since",
@@ -371,9 +371,15 @@ TEST_F(PassosRmr, ALaboratoryReleaseIsUndoneWholeOrRefusedOnceItsUnitWentOn)
         {"the sending still waits for the laboratory", "UPDATE derec_rmr_posicao SET SPS = 200 WHERE nENVIO = 1", "1",
          "O ENVIO NR 1 AINDA NÃO FOI LIBERADO PELO LABORATORIO" + fim +
              "UM ENVIO QUE AGUARDA O LABORATORIO SE ESTORNA PELA ES01-ESTORNAR ENVIO RMR"},
+        // no reversal of this program takes these back: the refusal says so and where each unit
+        // goes on
         {"an outside repair's release closed its records", nullptr, "3",
-         "A LIBERAÇÃO DE UM RMR DO TIPO 3 NÃO SE DESFAZ ASSIM" + fim +
-             "AS UNIDADES SEGUEM DO STATUS QUE A LIBERAÇÃO LHES DEU"},
+         "NENHUM ESTORNO DESTE PROGRAMA DESFAZ A LIBERAÇÃO DE UM RMR DO TIPO 3 (ELA ENCERROU O CTRLEPF DE SUAS "
+         "UNIDADES): NADA FOI GRAVADO - A OS 5104 ESTÁ EM 201-AGUARDANDO TECNICO: A UNIDADE SEGUE PELO PROCESSO >> "
+         "LANÇAMENTO TECNICO"},
+        {"a release of a type whose send wrote no position", nullptr, "10",
+         "NENHUM ESTORNO DESTE PROGRAMA DESFAZ A LIBERAÇÃO DE UM RMR DO TIPO 10: NADA FOI GRAVADO - A OS 5104 ESTÁ EM "
+         "201-AGUARDANDO TECNICO: A UNIDADE SEGUE PELO PROCESSO >> LANÇAMENTO TECNICO"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

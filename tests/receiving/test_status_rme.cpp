@@ -314,7 +314,8 @@ TEST(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
     p = STATUS_DO_PASSO_RME(PassoRme::RECUSAR, e);
     EXPECT_EQ(p.recusa, QString());
     EXPECT_EQ(p.transferencia, std::optional<long long>(438));
-    EXPECT_EQ(p.unidades, std::nullopt) << "a refusal moves no unit";
+    EXPECT_EQ(p.unidades, std::optional<long long>(438)) << "the items wait with the refused transfer";
+    EXPECT_EQ(p.estoque, std::optional<long long>(438));
     // but not quality control's units to be billed, which it has no list to take back into, nor
     // does the reversal: packing receives them
     e = estado("97602", "213", "1", "4", "451");

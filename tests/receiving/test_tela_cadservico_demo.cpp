@@ -45,7 +45,8 @@ TEST_F(TelaCadServicoDemo, TheDemoPendingItemsCanBeListedAndGroupedByCustomer)
     escolherTexto(t, "CMBORDENAR", QStringLiteral("TEMPO"));
     suporte::clicar(t, "BTPESQUISAR");
     // each customer once, with its UF and the sum of its pending lines' quantities: the shipping
-    // demo customer's 32 units each counted (a line without a quantity or a key counted nothing)
+    // demo customer's 33 units each counted, the unit of its refused protocol among them (a line
+    // without a quantity or a key counted nothing)
     std::map<QString, std::pair<QString, QString>> grupos;
     for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) {
         const QString nome = t.GRIDDADOS->TextMatrix(l, 3);
@@ -53,5 +54,5 @@ TEST_F(TelaCadServicoDemo, TheDemoPendingItemsCanBeListedAndGroupedByCustomer)
         grupos[nome] = {t.GRIDDADOS->TextMatrix(l, 2), t.GRIDDADOS->TextMatrix(l, 1)};
     }
     EXPECT_EQ(grupos[QStringLiteral("D'ORO SERVIÇOS LTDA")], std::make_pair(QStringLiteral("SP"), QStringLiteral("2")));
-    EXPECT_EQ(grupos[QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA")].second, "32");
+    EXPECT_EQ(grupos[QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA")].second, "33");
 }

@@ -348,13 +348,14 @@ TEST_F(TelaRmeComandos, TheLaboratoryRefusesWhatItReceivesWithAReason)
     escolherTexto(t, "CMBRECUSA", "MATERIAL AVARIADO");
     digitar(t, "TXTOBS_RNCP", "CAIXA AMASSADA");
     // the refusal says what it wrote
-    mensagens.esperar("RME NR >>>> 4101 RECUSADO COM SUCESSO - STATUS >> 349-RME RECUSADO");
+    mensagens.esperar("RME NR >>>> 4101 RECUSADO COM SUCESSO - STATUS >> 349-RME RECUSADO - OS 4301 >> 349-RME "
+                      "RECUSADO - OS 4302 >> 349-RME RECUSADO");
     clicar(t, "BTRECUSAR");
     EXPECT_EQ(
         valor("SELECT CONCAT(sRNCP, '|', OBS_RNCP, '|', CF_RNCP, '|', SPS) FROM derec_rme_posicao WHERE RME = 4101"),
         "2|CAIXA AMASSADA|7|349");
     EXPECT_EQ(valor("SELECT SPS FROM DEREC_RME WHERE RME = 4101"), "349");
-    EXPECT_EQ(posicoes("4301, 4302"), "4301:289,4302:289") << "a refusal moves no order";
+    EXPECT_EQ(posicoes("4301, 4302"), "4301:349,4302:349") << "the units wait with their refused transfer";
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
 }
 

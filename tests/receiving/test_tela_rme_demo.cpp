@@ -67,6 +67,76 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     }
 }
 
+// The opening list (the workflow of the transfers) shows each transfer where its steps left it:
+// production control's receipt closes 9702 and takes it off the list, as a reversal does; its
+// refusal of 9724 back to the laboratory puts the unit with the transfer, where the laboratory's
+// receipt of refused transfers takes both.
+TEST_F(TelaRmeDemo, TheOpeningListAndTheUnitsFollowEachStepOfTheirTransfer)
+{
+    const auto valor = [](const QString& sql) { return suporte::consultar(sql).campo(0).texto(); };
+    const auto ctrlp = [](const char* rme, const char* posicao) -> DEREC_FRMPSS_RME& {
+        suporte::clicar(tela<core::ABERTURA>(), "MNU_RME_CTRLP");
+        auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+        escolherTexto(t, "CMBSEL", "CP01-RECEBER RME NO CTRLP");
+        suporte::digitar(t, "TXTNUMERO", rme);
+        suporte::teclar(t, "TXTNUMERO", 13);
+        suporte::escolherAba(t, "TABGERAL", 6);
+        escolherTexto(t, "CMBPOSICAO_LDP", QString::fromUtf8(posicao));
+        return t;
+    };
+    const auto lista = [] {
+        suporte::clicar(tela<core::ABERTURA>(), "MNU_RME_LABORATORIO");
+        auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+        const QStringList l = coluna(*t.GRIDDADOS, 2);
+        suporte::clicar(t, "BtSair");
+        return l;
+    };
+    ASSERT_TRUE(lista().contains("9702"));
+
+    DEREC_FRMPSS_RME& t = ctrlp("9702", "LIBERADO");
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9702 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO"));
+    suporte::clicar(t, "BTLIBERAR");
+    suporte::clicar(t, "BtSair");
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', PSE) FROM fluxo_trabalho WHERE CTRL = 'RME' AND NR_CTRL = 9702"), "999|0");
+    EXPECT_FALSE(lista().contains("9702")) << "a closed transfer waits in no list";
+
+    DEREC_FRMPSS_RME& r = ctrlp("9724", "NÃO CONFORME");
+    escolherTexto(r, "CMBRECUSA", r.CMBRECUSA->itemText(0));
+    suporte::digitar(r, "TXTOBS_RNCP", "FALTA O LAUDO");
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9724 RECUSADO COM SUCESSO - STATUS >> 288-AGUARDA CTRLP RECEBER "
+                                     "RECUSA - OS 9657 >> 288-AGUARDA CTRLP RECEBER RECUSA"));
+    suporte::clicar(r, "BTRECUSAR");
+    suporte::clicar(r, "BtSair");
+    EXPECT_EQ(valor("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 9657 AND SIT_REG = 'E'"), "288")
+        << "the unit waits with its refused transfer";
+
+    // the laboratory takes it back with a remark; its refusal of another transfer then shows
+    // that transfer's refusal alone, with no take-back remark to store or to read as stored
+    suporte::clicar(tela<core::ABERTURA>(), "MNU_RME_LABORATORIO");
+    auto& l = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+    escolherTexto(l, "CMBSEL", "LB06-RECEBER RME RECUSADO");
+    suporte::digitar(l, "TXTNUMERO", "9724");
+    suporte::teclar(l, "TXTNUMERO", 13);
+    suporte::escolherAba(l, "TABGERAL", 4);
+    escolherTexto(l, "CMBPOSICAO_PSS_LNCP", "OK-LIBERADO");
+    suporte::digitar(l, "TXTOBS_LNCP", "LAUDO JUNTADO");
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9724 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO - OS "
+                                     "9657 >> 257-DEVOLVER SEM CONSERTO"));
+    suporte::clicar(l, "BTLIBERAR");
+    escolherTexto(l, "CMBSEL", "LB01-RECEBER RME NO LABORATORIO");
+    suporte::digitar(l, "TXTNUMERO", "9701");
+    suporte::teclar(l, "TXTNUMERO", 13);
+    suporte::escolherAba(l, "TABGERAL", 6);
+    escolherTexto(l, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
+    ASSERT_EQ(l.TABGERAL->Tab(), 4) << "the refusal's page";
+    EXPECT_EQ(l.TXTOBS_LNCP->text(), "");
+    EXPECT_EQ(l.CMBPOSICAO_PSS_LNCP->text(), "");
+    EXPECT_FALSE(l.TXTOBS_LNCP->isEnabled()) << "the refusal stores no take-back remark";
+    EXPECT_FALSE(l.CMBPOSICAO_PSS_LNCP->isEnabled());
+    suporte::clicar(l, "BtSair");
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(TelaRmeDemo, TheSendingDepartmentsFindTheirMaterial)
 {
     const struct {
@@ -142,7 +212,8 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
     escolherTexto(l, "CMBRECUSA", l.CMBRECUSA->itemText(0));
     suporte::digitar(l, "TXTOBS_RNCP", "FALTA O CABO");
     // refused back to production control, its origin
-    mensagens.esperar(QStringLiteral("RME NR >>>> 9701 RECUSADO COM SUCESSO - STATUS >> 349-RME RECUSADO"));
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9701 RECUSADO COM SUCESSO - STATUS >> 349-RME RECUSADO - OS 9601 >> "
+                                     "349-RME RECUSADO - OS 9602 >> 349-RME RECUSADO"));
     suporte::clicar(l, "BTRECUSAR");
     EXPECT_EQ(valor("SELECT OBS_RNCP FROM derec_rme_posicao WHERE RME = 9701"), "FALTA O CABO");
 

@@ -61,6 +61,15 @@ TEST_F(TelaRmrDados, AProtocolShowsItsDocumentAndPartiesAndLeavesNothingForTheNe
                           "LBLFC_DT_HR_XML", "LBLMODELO_FISCAL", "LBLTRANSPORTADORA", "LBLTE"})
         EXPECT_EQ(l(t, c), "") << c;
     EXPECT_EQ(l(t, "LBLTIPO_RMR"), "GARANTIA");
+
+    // cancelled, and another option chosen: its list, and no status of a protocol shown before
+    protocolo("RC00-ENVIAR MATERIAL LABORATORIO", "5001");
+    ASSERT_EQ(l(t, "LBLSPS"), "49");
+    clicar(t, "BTCANCELAR");
+    EXPECT_EQ(l(t, "LBLSPS"), "");
+    opcao(t, "RC03-ENVIAR MATERIAL CTRLQ");
+    EXPECT_EQ(l(t, "LBLSPS"), "");
+    EXPECT_EQ(l(t, "LBLSTATUS_MERIDANO"), "");
 }
 
 TEST_F(TelaRmrDados, ASendingShowsItsDestinationAndTheProtocolTypesTheirBlocks)

@@ -103,10 +103,12 @@ const char* const PRENOTA = "src/billing/prenota_envio_rmx.cpp";
 const char* const ESTORNO = "src/billing/estorno_rmx.cpp";
 
 const std::vector<Caso> CASOS = registros::declarar({
+    // its service row, pre-note link and position go through the writer every reversal of a
+    // protocol shares
     {"a refused protocol taken back: the protocol, its items, service row and position",
      {{REGISTROS, "GRAVAR_DEREC_RMX"},
       {REGISTROS, "GRAVAR_DEREC_RMX_RELDADOS"},
-      {REGISTROS, "GRAVAR_DEREC_RMX_SERV"},
+      {"src/receiving/estorno_rmx.cpp", "ESTORNAR_REGISTROS_PROTOCOLO_RMX"},
       {REGISTROS, "GRAVAR_DEREC_RMX_POSICAO"}},
      protocolo,
      [] {

@@ -143,7 +143,7 @@ protected:
         auto& p = receberNoCtrlpNaPosicao(rme, QStringLiteral("NÃO CONFORME"));
         escolherTexto(p, QStringLiteral("CMBRECUSA"), p.CMBRECUSA->itemText(0));
         digitar(p, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO LABORATORIO"));
-        esperarTransferencia(rme, "RECUSADO", 288);
+        esperarTransferencia(rme, "RECUSADO", 288, voltou(OS, 288));
         clicar(p, QStringLiteral("BTRECUSAR"));
         clicar(p, QStringLiteral("BtSair"));
     }
@@ -320,7 +320,8 @@ TEST_F(EstradaExterna, ATransferProductionControlRefusesGoesBackToTheLaboratoryA
     const Passo passos[] = {
         {"outsourcing (supervisor desk, 2072)", [&] { terceirizar(); }, 256, "256E", 0},
         {"transfer from the laboratory (226, type 25)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
-        {"production control refuses it (206, Recusar)", [&] { recusarNoCtrlp(); }, 350, "350E", 288},
+        // the unit and its external-repair record wait with the refused transfer
+        {"production control refuses it (206, Recusar)", [&] { recusarNoCtrlp(); }, 288, "288E", 288},
         {"the laboratory takes it back (230)", [&] { receberRecusaNoLaboratorio(); }, 256, "256E", 999},
         {"the laboratory sends it again (226)", [&] { enviarAoCtrlp(); }, 350, "350E", 350},
         {"production control receives it (206)", [&] { receberNoCtrlp(); }, 380, "380E", 999},

@@ -74,9 +74,9 @@ protected:
             "SELECT S.NR_FISCAL, F.NR_FAT FROM fiscal_arqlf_arqsaida S "
             "JOIN fatlog_fatfiscal F ON F.NR_FISCAL = S.NR_FISCAL AND F.SIT_REG = 'E' WHERE S.RMX = ?",
             {rmx});
-        mensagens.esperar(QStringLiteral("PROTOCOLO RMX NR >>>> %1 RECEBIDO - STATUS 915 RMX RECUSADO RECEBIDO - "
+        mensagens.esperar(QStringLiteral("PROTOCOLO RMX NR >>>> %1 RECEBIDO - STATUS 915-RMX RECUSADO RECEBIDO - "
                                          "PRENOTA FISCAL NR %2 E SEU FATURAMENTO NR %3 CANCELADOS - UNIDADES DE "
-                                         "VOLTA AO STATUS 450 PARA UM NOVO ENVIO")
+                                         "VOLTA AO STATUS 450-LIBERADO PARA EXPEDIÇÃO PARA UM NOVO ENVIO")
                               .arg(rmx)
                               .arg(nota["NR_FISCAL"].texto(), nota["NR_FAT"].texto()));
         clicar(t, QStringLiteral("BtSalvar"));

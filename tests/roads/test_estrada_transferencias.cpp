@@ -297,11 +297,14 @@ protected:
         clicar(t, QStringLiteral("BTRECUSAR"));
         clicar(t, QStringLiteral("BtSair"));
     }
+    // A refusal back to the origin: the transfer at `sps`, its items (`itens`: voltou, voltouProduto)
+    // with it.
     void recusarPara(const char* menu, const char* processo, const QString& numero, long long sps,
-                     const QString& antes = {})
+                     const QString& itens, const QString& antes = {})
     {
         recusar(menu, processo, numero,
-                QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(numero) + statusComTexto(sps),
+                QStringLiteral("RME NR >>>> %1 RECUSADO COM SUCESSO - STATUS >> ").arg(numero) + statusComTexto(sps) +
+                    itens,
                 OK_SOMENTE, antes);
     }
     // What a refused refusal says: why, then the reversal where it takes the transfer back.
@@ -601,10 +604,10 @@ TEST_F(EstradaTransferencias, ARefusalBackToQualityControlIsTakenBackThere)
              escolherTexto(l, QStringLiteral("CMBPOSICAO_LDP"), QStringLiteral("NÃO CONFORME"));
              escolherTexto(l, QStringLiteral("CMBRECUSA"), l.CMBRECUSA->itemText(0));
              digitar(l, QStringLiteral("TXTOBS_RNCP"), QStringLiteral("FALTA O LAUDO DO CTRLQ"));
-             esperarTransferencia(numero, "RECUSADO", 438);
+             esperarTransferencia(numero, "RECUSADO", 438, voltou(OS, 438));
              clicar(l, QStringLiteral("BTRECUSAR"));
          },
-         289, 438},
+         438, 438},
         {"quality control takes it back",
          [&] { receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero, voltou(OS, 431)); }, 431, 999},
     };
@@ -797,10 +800,10 @@ TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
 
     const QString numero = QStringLiteral("9721");
     constexpr long long PRODUTO = 9624;
-    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", numero, 438);
+    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", numero, 438, voltouProduto(PRODUTO, 438));
     ASSERT_TRUE(mensagens.consumido());
     EXPECT_EQ(transferencia(numero), 438);
-    EXPECT_EQ(estoque(PRODUTO), 451) << "a refusal moves no item";
+    EXPECT_EQ(estoque(PRODUTO), 438) << "the product waits with its refused transfer";
     EXPECT_EQ(posicaoRme(numero, "SIT_RPP, sRNCP, OBS_RNCP, CF_RNCP IS NOT NULL"), "2|2|CAIXA ABERTA|1");
 
     DEREC_FRMPSS_RME& t = mostrar("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", numero);
@@ -823,7 +826,7 @@ TEST_F(EstradaTransferencias, PackingRefusesQualityControlsTransferBackToIt)
 // "Confirmar" lay out a new send of nothing in place of the refused transfer (the laboratory's LB06).
 TEST_F(EstradaTransferencias, AClickOnAListedTransferOpensItAndNeverMarksIt)
 {
-    recusarPara("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9723"), 288);
+    recusarPara("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9723"), 288, voltou(9656, 288));
     ASSERT_TRUE(mensagens.consumido());
     const struct {
         const char *menu, *processo, *rme;
@@ -867,7 +870,8 @@ TEST_F(EstradaTransferencias, AClickOnAListedTransferOpensItAndNeverMarksIt)
 TEST_F(EstradaTransferencias, EachTakeBackStartsEmptyForTheTransferLoaded)
 {
     // quality control's stock product refused by packing, taken back with a remark
-    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", QStringLiteral("9721"), 438);
+    recusarPara("MNU_RME_EMBALAGEM", "EB01-RECEBER RME NA EMBALAGEM", QStringLiteral("9721"), 438,
+                voltouProduto(9624, 438));
     ASSERT_TRUE(mensagens.consumido());
     receberRecusado("MNU_RME_CTRLQ", "CQ09-RECEBER RME RECUSADO", QStringLiteral("9721"), voltouProduto(9624, 441));
     ASSERT_TRUE(mensagens.consumido());
@@ -963,7 +967,7 @@ TEST_F(EstradaTransferencias, EachReceiptRefusesBackToTheOriginOrNamesTheReversa
     }
     // production control refuses the laboratory's transfer of a technical report back to it, and
     // the laboratory takes it back to its send of that type
-    recusarPara("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9723"), 288);
+    recusarPara("MNU_RME_CTRLP", "CP01-RECEBER RME NO CTRLP", QStringLiteral("9723"), 288, voltou(9656, 288));
     ASSERT_TRUE(mensagens.consumido());
     EXPECT_EQ(posicaoRme(QStringLiteral("9723"), "SIT_LDP, sRNCP, OBS_RNCP"), "2|2|CAIXA ABERTA");
     receberRecusado("MNU_RME_LABORATORIO", "LB06-RECEBER RME RECUSADO", QStringLiteral("9723"), voltou(9656, 258));
@@ -971,7 +975,8 @@ TEST_F(EstradaTransferencias, EachReceiptRefusesBackToTheOriginOrNamesTheReversa
     clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
     EXPECT_EQ(posicao(9656), 258);
     // the laboratory refuses the stock's material back to the stock, which takes it into the stock
-    recusarPara("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", QStringLiteral("9727"), 120);
+    recusarPara("MNU_RME_LABORATORIO", "LB01-RECEBER RME NO LABORATORIO", QStringLiteral("9727"), 120,
+                voltouProduto(9625, 120));
     ASSERT_TRUE(mensagens.consumido());
     receberRecusado("MNU_RME_ESTOQUE", "EQ04-RECEBER RME RECUSADO", QStringLiteral("9727"), voltouProduto(9625, 104));
     ASSERT_TRUE(mensagens.consumido());
@@ -1003,7 +1008,7 @@ TEST_F(EstradaTransferencias, QualityControlsReceiptRefusesBackToTheOrigin)
     executar("UPDATE os_arquivo_posicao SET SPS = 439 WHERE NR_OS = 9657 AND SIT_REG = 'E'");
     executar("UPDATE derec_rme SET SIT_REG = 'X' WHERE RME = 9724");
     // (no transfer type of the demo goes to quality control: its type list has nothing to offer)
-    recusarPara("MNU_RME_CTRLQ", "CQ01-RECEBER RME NO CTRLQ", QStringLiteral("9790"), 288,
+    recusarPara("MNU_RME_CTRLQ", "CQ01-RECEBER RME NO CTRLQ", QStringLiteral("9790"), 288, voltou(9657, 288),
                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
     ASSERT_TRUE(mensagens.consumido());
     EXPECT_EQ(posicaoRme(QStringLiteral("9790"), "SIT_LDP, sRNCP, OBS_RNCP"), "2|2|CAIXA ABERTA");

@@ -58,6 +58,16 @@ protected:
     // 1220: the customer's invoice 16003, both units marked, concluded, nothing printed.
     long long enviar() { return enviarNotaParaEmbalagem(CLIENTE, QStringLiteral("16003"), 2); }
 
+    // The shipment concluded, then the later step played on it; answers the protocol (0 when the
+    // conclusion failed).
+    long long enviadoE(const estradas::posteriores::PassoPosteriorRmx& passo)
+    {
+        const long long rmx = enviar();
+        if (HasFatalFailure() || !mensagens.consumido()) return 0;
+        passo.fazer(rmx);
+        return rmx;
+    }
+
     // The reversal process shown from the screen's context menu, the protocol typed; when the
     // gate admits it, a reason, a justification, armed and pressed. Answers whether it said done.
     bool estornar(const QString& processo, long long rmx, CaixasConfirmadas& caixas)
@@ -79,6 +89,29 @@ protected:
             clicar(t, QStringLiteral("BTESTORNAR"));
             for (const CaixaMensagem& c : caixas.vistas)
                 feito = feito || c.texto == QLatin1String("Processo Estornado Com Sucesso!!! Evite Estornos!!!!");
+        }
+        G_VER.clear();
+        clicar(t, QStringLiteral("BTSAIR"));
+        return feito;
+    }
+
+    // 1221 on the refused protocol typed: when the screen offers the decision, the take-back
+    // ("RECEBER RMX-NÃO CONFORME") with its remark, saved and confirmed. Answers whether it said
+    // what it wrote.
+    bool receberDeVolta(long long rmx, CaixasConfirmadas& caixas)
+    {
+        auto& t = faturamento(QStringLiteral("1221-RMX RECUSADO"));
+        digitar(t, QStringLiteral("TXTRMX"), QString::number(rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        bool feito = false;
+        // the check's refusal shows neither the protocol nor the decision
+        if (t.TABPRENOTA->isVisibleTo(&t) && t.CMBRECUSA->count() > 0) {
+            escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
+            escolherTexto(t, QStringLiteral("CMBRECUSA"), QStringLiteral("RECEBER RMX-NÃO CONFORME"));
+            digitar(t, QStringLiteral("TXTOBS_RECUSA"), QStringLiteral("VARREDURA"));
+            clicar(t, QStringLiteral("BtSalvar"));
+            for (const CaixaMensagem& c : caixas.vistas)
+                feito = feito || c.texto.startsWith(QStringLiteral("PROTOCOLO RMX NR >>>> %1 RECEBIDO").arg(rmx));
         }
         G_VER.clear();
         clicar(t, QStringLiteral("BTSAIR"));
@@ -109,11 +142,23 @@ protected:
         return r.join(QLatin1Char('|'));
     }
 
-    // What a reversal done leaves undone of the shipment, one line each.
-    static QStringList faltaDesfazer(long long rmx)
+    // A way back refused: it wrote nothing of the shipment and said why.
+    static void recusado(estradas::varredura::Achados& achados, const QString& caso, long long rmx,
+                         const QString& antes, const CaixasConfirmadas& caixas)
+    {
+        achados.desfecho(QStringLiteral("refused"));
+        if (estado(rmx) != antes) achados.falta(QStringLiteral("refused, and wrote all the same"), caso);
+        if (caixas.vistas.empty()) achados.falta(QStringLiteral("refused without a word"), caso);
+    }
+
+    // What a reversal done leaves undone of the shipment, one line each; a take-back keeps the
+    // protocol, cancelled.
+    static QStringList faltaDesfazer(long long rmx, bool tomadaDeVolta = false)
     {
         QStringList r;
-        if (contar("derec_rmx", "RMX = ?", {rmx})) r << QStringLiteral("the protocol is still there");
+        if (!tomadaDeVolta && contar("derec_rmx", "RMX = ?", {rmx})) r << QStringLiteral("the protocol is still there");
+        if (tomadaDeVolta && contar("derec_rmx", "RMX = ? AND SIT_REG = 'E'", {rmx}))
+            r << QStringLiteral("the protocol is still live");
         if (contar("derec_rmx_reldados", "RMX = ? AND SIT_REG = 'E'", {rmx})) r << QStringLiteral("its units' rows");
         if (consultar("SELECT L.NR_FISCAL FROM fiscal_arqlf_arqsaida S JOIN fiscal_arqlf L ON L.NR_FISCAL = S.NR_FISCAL "
                       "AND L.SIT_REG = 'E' WHERE S.RMX = ?",
@@ -149,10 +194,8 @@ TEST_F(VarreduraEstornoRmx, EveryShipmentReversalIsRefusedOrUndoesTheShipmentWho
             SCOPED_TRACE(caso.toStdString());
             achados.caso();
             db::UnidadeTrabalho desfeito;  // rolled back after the case
-            const long long rmx = enviar();
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(mensagens.consumido());
-            passo.fazer(rmx);
+            const long long rmx = enviadoE(passo);
+            ASSERT_NE(rmx, 0);
             const QString antes = estado(rmx);
             const QString posteriores = estradas::posteriores::linhasPosterioresRmx(rmx);
 
@@ -164,9 +207,7 @@ TEST_F(VarreduraEstornoRmx, EveryShipmentReversalIsRefusedOrUndoesTheShipmentWho
             definirProvedorMensagens(&mensagens);
 
             if (!admitido) {
-                achados.desfecho(QStringLiteral("refused"));
-                if (estado(rmx) != antes) achados.falta(QStringLiteral("refused, and wrote all the same"), caso);
-                if (caixas.vistas.empty()) achados.falta(QStringLiteral("refused without a word"), caso);
+                recusado(achados, caso, rmx, antes, caixas);
                 continue;
             }
             achados.desfecho(QStringLiteral("reversed"));
@@ -185,6 +226,40 @@ TEST_F(VarreduraEstornoRmx, EveryShipmentReversalIsRefusedOrUndoesTheShipmentWho
     EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
     EXPECT_EQ(achados.desfechos().count(QStringLiteral("reversed")), 1u) << "no reversal was ever done";
     EXPECT_EQ(achados.desfechos().count(QStringLiteral("refused")), 1u) << "no reversal was ever refused";
+}
+
+// The take-back of a refused shipment (1221, "RECEBER RMX-NÃO CONFORME") swept over the same later
+// steps: refused with nothing written where packing has not refused the protocol, or done with the
+// protocol cancelled, its units back in billing's list, and no record of it (its position, service
+// row, pre-note link or workflow row) left live pointing at what it cancelled.
+TEST_F(VarreduraEstornoRmx, ARefusedShipmentsTakeBackLeavesNothingOfItLiveWhateverCameAfter)
+{
+    estradas::varredura::Achados achados;
+    for (const estradas::posteriores::PassoPosteriorRmx& passo : estradas::posteriores::passosPosterioresRmx()) {
+        const QString caso = QStringLiteral("the take-back after \"%1\"").arg(passo.nome);
+        SCOPED_TRACE(caso.toStdString());
+        achados.caso();
+        db::UnidadeTrabalho desfeito;  // rolled back after the case
+        const long long rmx = enviadoE(passo);
+        ASSERT_NE(rmx, 0);
+        const QString antes = estado(rmx);
+
+        CaixasConfirmadas caixas;
+        definirProvedorMensagens(&caixas);
+        const bool feito = receberDeVolta(rmx, caixas);
+        definirProvedorMensagens(&mensagens);
+        if (!feito) {
+            recusado(achados, caso, rmx, antes, caixas);
+            continue;
+        }
+        achados.desfecho(QStringLiteral("taken back"));
+        for (const QString& f : faltaDesfazer(rmx, true)) achados.falta(QStringLiteral("done, but ") + f, caso);
+        for (const QString& f : estradas::posteriores::orfaosRmx(rmx)) achados.falta(f, caso);
+        for (const QString& f : estradas::posteriores::emDoisLugaresRmx(rmx, UNIDADES)) achados.falta(f, caso);
+    }
+    EXPECT_TRUE(achados.faltas().isEmpty()) << achados.faltas().join('\n').toStdString();
+    EXPECT_EQ(achados.desfechos().count(QStringLiteral("taken back")), 1u) << "no take-back was ever done";
+    EXPECT_EQ(achados.desfechos().count(QStringLiteral("refused")), 1u) << "no take-back was ever refused";
 }
 
 // The receipt protocol's reversals (the pop-up "ESTORNAR" of the receipt screen: its reversal

@@ -24,9 +24,10 @@
 // laid as its send left it, and the rows beside the transfer must follow: each unit's availability
 // row stands where the unit stands and names the transfer only while a step still lists the
 // transfer; a reversed transfer keeps no live position; the transfer's workflow row stands at the
-// transfer's status, off the start page once the transfer stops. And while a transfer waits at a
-// status a step of it leaves (a refusal's most of all, its units where the send left them), the
-// supervisor desk, asked about one of its units, names a step that lists the transfer.
+// transfer's status, off the start page once the transfer stops. A refusal's items wait with the
+// transfer at its status. And while a transfer waits at a status a step of it leaves (a refusal's
+// most of all), the supervisor desk, asked about one of its units, names a step that lists the
+// transfer.
 //
 // The transfer types and code tables are the family's receiving program's rows, which the demo
 // holds as an installation has them; the processes come from the installation's catalogue.
@@ -551,7 +552,10 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                     if (p.recusa.isEmpty() && p.transferencia && listas.transferencias.count(*p.transferencia) &&
                         v[10] == OS) {
                         const std::optional<long long> unidade =
-                            passo == PassoRme::LIBERAR && movePosicoes && p.unidades ? p.unidades : antes;
+                            (passo == PassoRme::LIBERAR && movePosicoes && p.unidades) ||
+                                    (passo == PassoRme::RECUSAR && p.unidades)
+                                ? p.unidades
+                                : antes;
                         if (unidade) esperas.emplace(std::make_pair(*p.transferencia, *unidade), caso);
                     }
                     if (passo != PassoRme::RECUSAR) return;
@@ -570,9 +574,25 @@ TEST_F(VarreduraRme, EveryStepOfEveryProcessOverEveryTypeOriginPositionAndFlag)
                         }
                         return;
                     }
-                    // a refused transfer waits where a receipt of refused transfers lists it, and
-                    // that receipt takes it back
+                    // a refused transfer waits where a receipt of refused transfers lists it, its
+                    // items with it, and that receipt takes it back
                     if (!p.transferencia) return;
+                    for (const QString& ctrl : e.CTRLS) {
+                        const std::optional<long long> item = ctrl == IDPROD ? p.estoque : p.unidades;
+                        if (item != p.transferencia)
+                            falta(QStringLiteral("%1 leaves its %2 items %3 while the transfer waits at %4")
+                                      .arg(passoNome, ctrl,
+                                           item ? QStringLiteral("at %1").arg(*item) : QStringLiteral("where they stood"))
+                                      .arg(*p.transferencia),
+                                  caso);
+                        else if (ctrl == OS) {
+                            conferir(ordem, QStringLiteral("service order"), pse, caso + " (a unit)", p, item);
+                            // an outsourcing's record goes with its unit
+                            if (e.IDtRME == QLatin1String("25"))
+                                conferir(externo, QStringLiteral("external repair"), pse,
+                                         caso + " (its external-repair record)", p, item);
+                        }
+                    }
                     const auto listada = listas.transferencias.find(*p.transferencia);
                     if (listada == listas.transferencias.end()) {
                         falta(QStringLiteral("%1 refuses the transfer to %2, which no receipt lists")
