@@ -9,6 +9,7 @@
 #include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
+#include "services/consultas_gerais.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/passos_posteriores.h"
@@ -259,7 +260,7 @@ ProximoStatus STATUS_DO_ESTORNO(const QString& PSE, const QString& SPS_ANTES, co
             return {{},
                     QStringLiteral("O CTRLEPF JA ESTA EM %1: NÃO HA O QUE ESTORNAR - NADA FOI GRAVADO, O CTRLEPF "
                                    "AGUARDA %2")
-                        .arg(SPS_ANTES, QString::fromUtf8(v.espera))};
+                        .arg(services::STATUS_COM_TEXTO(SPS_ANTES), QString::fromUtf8(v.espera))};
         return {v.sps, {}};
     }
     return {{}, QStringLiteral("O PROCESSO %1 NÃO ESTORNA O CTRLEPF - NADA FOI GRAVADO").arg(PSE)};

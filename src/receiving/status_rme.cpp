@@ -187,7 +187,8 @@ Estorno estorno(const EstadoStatusRme& e)
 {
     Estorno r;
     if (e.RECEBIDA == QLatin1String("S")) {
-        r.recusa = QStringLiteral("O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS ") + e.SPS +
+        r.recusa = QStringLiteral("O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS ") +
+                   services::STATUS_COM_TEXTO(e.SPS) +
                    QStringLiteral(
                        "): O ESTORNO SÓ DESFAZ UM ENVIO QUE NINGUÉM RECEBEU, EMBALOU NEM RECUSOU AINDA - O RME SEGUE "
                        "PELO PASSO QUE O LISTA - NADA FOI GRAVADO");

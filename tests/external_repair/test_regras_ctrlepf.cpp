@@ -1,9 +1,12 @@
-// The rules of the external-repair record that need no rows: the next status of a step, the
-// budget values, what a supplier's position asks, the term's days and the completeness of a typed
-// date or time.
+// The rules of the external-repair record: the next status of a step, the budget values, what a
+// supplier's position asks, the term's days and the completeness of a typed date or time, which
+// need no rows; and the status a reversal gives back, whose refusal names the status with its
+// installation text.
 
 #include "external_repair/ctrlepf.h"
 #include "external_repair/estornos_ctrlepf.h"
+
+#include "support/suporte.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +138,9 @@ TEST(PrazosCtrlepf, TheDaysOfATermAndTheCompleteDatesAndTimes)
     for (const auto& [texto, completa] : horas) EXPECT_EQ(HORA_PREENCHIDA(QString::fromUtf8(texto)), completa) << texto;
 }
 
-TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
+class EstornosCtrlepf : public suporte::Teste {};
+
+TEST_F(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
 {
     EXPECT_EQ(STATUS_DO_ESTORNO("9657", "382").SPS, "380");
     EXPECT_EQ(STATUS_DO_ESTORNO("9657", "770").SPS, "380");
@@ -157,6 +162,9 @@ TEST(EstornosCtrlepf, EachReversalGivesBackItsStatusAndNamesItsDocument)
         EXPECT_TRUE(p.recusa.contains(QStringLiteral("NADA FOI GRAVADO"))) << pse;
     }
     EXPECT_TRUE(STATUS_DO_ESTORNO("9659", "384").recusa.contains(QStringLiteral("POSIÇÃO DO FORNECEDOR")));
+    // the status it stands at is named with its words
+    EXPECT_TRUE(STATUS_DO_ESTORNO("9659", "384").recusa.startsWith(
+        QStringLiteral("O CTRLEPF JA ESTA EM 384-AGUARDA POSICAO FORNECEDOR: NÃO HA O QUE ESTORNAR")));
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").CTRL, "ENVIO");
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9657", "57", "12").NR_CTRL.inteiro(), 57);
     EXPECT_EQ(DOCUMENTO_DO_ESTORNO("9659", "57", "12").CTRL, "CTRLEPF");

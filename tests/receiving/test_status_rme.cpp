@@ -267,7 +267,7 @@ TEST(StatusRme, TheReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
         {"6", "5", "451", false, {}, {}, {}, "A EXPEDIÇÃO NÃO ENVIA RME NESTE PROGRAMA"},
         // without a protocol type: only production control's sends set none
         {"6", "", "451", false, {}, {}, {}, "O RME DO TIPO 6 NÃO VEIO DE UM ENVIO DESTE PROGRAMA"},
-        {"20", "", "290", true, {}, {}, {}, "O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 290)"},
+        {"20", "", "290", true, {}, {}, {}, "O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 290-AGUARDA FERRAMENTARIA RECEBER)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + "/" + c.origem + "/" + c.sps);

@@ -230,7 +230,7 @@ TEST_F(TelaRmeDemo, ANewUserSendsReleasesRefusesAndReversesTransfers)
         suporte::digitar(l, "TXTJUSTIFICATIVA", "ENVIO REPETIDO");
     };
     estornar(enviada);
-    mensagens.esperar(QStringLiteral("O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 999): O ESTORNO SÓ "
+    mensagens.esperar(QStringLiteral("O RME JÁ PASSOU POR UM PASSO DEPOIS DO SEU ENVIO (STATUS 999-PROCESSO FINALIZADO): O ESTORNO SÓ "
                                      "DESFAZ UM ENVIO QUE NINGUÉM RECEBEU, EMBALOU NEM RECUSOU AINDA - O RME SEGUE PELO "
                                      "PASSO QUE O LISTA - NADA FOI GRAVADO"),
                       EXCLAMACAO);
