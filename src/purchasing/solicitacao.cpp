@@ -12,7 +12,6 @@
 #include "services/numeracao.h"
 #include "services/relatorio.h"
 
-#include "service/parts/acesso_estoque_leitura.h"
 #include "service/parts/pecas_stec.h"
 
 #include "platform/db.h"
@@ -546,13 +545,6 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
 
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
-
-std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD)
-{
-    const auto detalhe = service::DETALHE_PECA(CODPROD);
-    if (detalhe.eof()) return std::nullopt;
-    return PecaEscolhida{detalhe.campo("CODIGO").texto(), detalhe.campo("NOME_PRODUTO").texto()};
-}
 
 long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
 {
