@@ -47,14 +47,16 @@ INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS
   (96002, 0, 105, 'E', '', 0);
 
 -- what the stock lookup finds the parts by: the title of the repair boards, the stock situation,
--- the parts' codes in the stock part register, a customer's part number (under the rule "IBM")
--- and a supplier's (under "ALFA DISTRIBUIDORA")
+-- the parts' codes in the stock part register, customers' part numbers (under the rules "IBM" and
+-- "CLIENTE VAREJO") and a supplier's (under "ALFA DISTRIBUIDORA")
 INSERT INTO sis_produto_estoque_cad_titulo (cTIT, NOME_TITULO, SIT_REG) VALUES (9601, 'PLACAS DE REPARO', 'E');
 INSERT INTO sis_produto_estoqueztr_spe (SPE, SITUACAO) VALUES (9601, 'EM LINHA');
 INSERT INTO estoque (C_PECA, PARTNUMBER, NOME_PECA) VALUES
   ('PC-601', 'PN-601-12V', 'PLACA FONTE 12V'), ('PC-602', 'PN-602-CTRL', 'PLACA CONTROLADORA'),
   ('RS-100', NULL, 'RESISTOR 10K');
-INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, PN_CLIENTE, SIT_REG) VALUES (96001, 'E', 10, 'IBM-601', 'E');
+INSERT INTO sis_produto_partn (cPARTN, PARTN, IDtRS, SIT_REG) VALUES (9601, 'CLIENTE VAREJO', 1, 'E');
+INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, PN_CLIENTE, SIT_REG) VALUES
+  (96001, 'E', 10, 'IBM-601', 'E'), (96002, 'E', 9601, 'VR-602', 'E');
 INSERT INTO sis_produto_pnfornecedor (PN_FORN, CODPROD, cPARTN) VALUES ('AD-602', 96002, 11);
 
 -- the bench's urgent request for a unit waiting for resistors: its item is open, so the lookup

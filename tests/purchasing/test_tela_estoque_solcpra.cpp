@@ -120,11 +120,14 @@ TEST_F(EstoqueSolcpra, EachKindShowsItsSearchFrameAndFindsItsPartsByItsRule)
         {"MARCA", "FRAPROCURA", "INFORME A MARCA", escolherNome("BETA"), {"RS-100"}},
         {"CODIGO", "FRACODIGOPECA", "INFORME O CODIGO E TECLE ENTER ", codigo("PC-602"), {"PC-602"}},
         // a code the stock part register lacks, though a product has it
-        {"CODIGO", "FRACODIGOPECA", "INFORME O CODIGO E TECLE ENTER ", codigo("DM-101"), {}},
+        {"CODIGO", "FRACODIGOPECA", "INFORME O CODIGO E TECLE ENTER ", codigo("PC-88501"), {}},
         {"CODPROD", "FRACODIGOPECA", "INFORME O CODIGO E TECLE ENTER ", codigo("96003"), {"RS-100"}},
         {"PARTNUMBER", "FRACODIGOPECA", "INFORME O PARTNUMBER E TECLE ENTER", codigo("PN-601-12V"), {"PC-601"}},
         // neither a point nor a comma is typed into a part number
         {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("IBM", "IBM-6.0,1"), {"PC-601"}},
+        // a customer's part number is found under its own rule only
+        {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("CLIENTE VAREJO", "IBM-601"), {}},
+        {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("CLIENTE VAREJO", "VR-602"), {"PC-602"}},
         {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("IBM", "AD-602"), {}},
         {"PN FORNECEDOR", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("ALFA DISTRIBUIDORA", "AD-602"),
          {"PC-602"}},
@@ -155,7 +158,8 @@ TEST_F(EstoqueSolcpra, EachKindShowsItsSearchFrameAndFindsItsPartsByItsRule)
 
         // the part-number search asks for what it lacks
         consulta(e, "PN CLIENTE");
-        EXPECT_EQ(suporte::itensCombo(e, QStringLiteral("CMBPARTN")), QStringList{"IBM"}) << "the customers' rules";
+        EXPECT_EQ(suporte::itensCombo(e, QStringLiteral("CMBPARTN")), (QStringList{"CLIENTE VAREJO", "IBM"}))
+            << "the customers' rules";
         mensagens.esperar(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"));
         teclar(e, QStringLiteral("TXTPNCLIENTE"), 13);
         digitar(e, QStringLiteral("TXTPNCLIENTE"), QStringLiteral("IBM-601"));
