@@ -201,11 +201,15 @@ std::vector<service::LinhaEstoque> LER_ESTOQUE_SOLCPRA(const FiltroEstoqueSolcpr
     sql += QStringLiteral("A.CODPROD");
 
     G_SQL = sql;
-    plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
+    std::vector<QStringList> celulas =
+        grade::celulasDosCampos(services::consultarMeridano(sql, valores), CAMPOS_ESTOQUE);
     std::vector<service::LinhaEstoque> linhas;
-    std::vector<QStringList> celulas = grade::celulasDosCampos(rs, CAMPOS_ESTOQUE);
-    for (size_t i = 0; !rs.eof(); rs.moveNext(), ++i)
-        linhas.push_back({false, rs["CODPROD"].texto(), std::move(celulas[i])});
+    linhas.reserve(celulas.size());
+    // each row keyed by its product, the grid's last cell
+    for (QStringList& c : celulas) {
+        QString chave = c.constLast();
+        linhas.push_back({false, std::move(chave), std::move(c)});
+    }
     return linhas;
 }
 
