@@ -284,7 +284,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::LIMPAR_CAMPOS()
         if (!emAcao("INICIAR")) return;
         // a fresh search: nothing of the last pick or search stays (a register name left in the
         // list would search again, under the kind chosen before, when the lists are loaded)
-        for (CaixaTexto* t : {TXTQTDE, TXTPESQUISA, TXTCODIGOESTOQUE, TXTCADASTRAR, TXTPNCLIENTE}) t->setText(QString());
+        for (CaixaTexto* t : {TXTQTDE, TXTPESQUISA, TXTCODIGOESTOQUE, TXTCADASTRAR, TXTPNCLIENTE})
+            t->setText(QString());
         for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLDESCRPECA}) r->setText(QString());
         nomeEscolhido.clear();
         CMBPROCURAR->Clear();
@@ -501,7 +502,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::TXTPESQUISA_Change()
 
 void ESTOQUE_FRMACESSO_SOLCPRA::LBLMNOME_Click()
 {
-    trap("E-0459-00019", "LBLMNOME_Click", [this] { FRAGRID->setTitle(dialogs::ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
+    trap("E-0459-00019", "LBLMNOME_Click",
+         [this] { FRAGRID->setTitle(dialogs::ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::LBLMCODIGO_Click()
@@ -640,8 +642,8 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDDBGRID()
 {
     trap("E-0459-00038", "CARREGAR_GRIDDBGRID", [this] {
         AJUSTAR_GRIDDBGRID();
-        std::vector<service::LinhaEstoque> linhas = LER_REGISTROS_SOLCPRA(
-            CMBCSTESTOQUE->text(), TXTPESQUISA->text(), casamento(*OPTQQPARTE, *OPTCOMECA, *OPTFIM));
+        std::vector<service::LinhaEstoque> linhas = LER_REGISTROS_SOLCPRA(CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
+                                                                          casamento(*OPTQQPARTE, *OPTCOMECA, *OPTFIM));
         if (linhas.empty()) {
             nadaSelecionado();
             return;

@@ -60,12 +60,9 @@ struct Ordem {
     const char* sql;
 };
 const Ordem ORDENS[] = {
-    {"CODIGO", "A.CODIGO"},
-    {"CODPROD", "A.CODPROD"},
-    {"DESCRIÇÃO", "A.NOME_PRODUTO"},
-    {"ESTOQUE MAIOR", "C.QTD_ATUAL DESC"},
-    {"ESTOQUE MENOR", "C.QTD_ATUAL"},
-    {"FABRICANTE", "A.cFABR"},
+    {"CODIGO", "A.CODIGO"},           {"CODPROD", "A.CODPROD"},
+    {"DESCRIÇÃO", "A.NOME_PRODUTO"},  {"ESTOQUE MAIOR", "C.QTD_ATUAL DESC"},
+    {"ESTOQUE MENOR", "C.QTD_ATUAL"}, {"FABRICANTE", "A.cFABR"},
     {"PREÇO", "D.PRECO_VDA"},
 };
 
@@ -247,9 +244,15 @@ std::optional<ProdutoSolcpra> BUSCAR_PRODUTO_SOLCPRA(long long CODPROD)
     if (rs.eof()) return std::nullopt;
     using P = ProdutoSolcpra;
     const std::pair<QString P::*, const char*> textos[] = {
-        {&P::CODIGO, "CODIGO"},         {&P::NOME_PRODUTO, "NOME_PRODUTO"}, {&P::DESCRICAO_PRODUTO, "DESCRICAO_PRODUTO"},
-        {&P::CPE, "CPE"},               {&P::uCOM, "uCOM"},                 {&P::NCM, "NCM"},
-        {&P::PARTNUMBER, "PARTNUMBER"}, {&P::CG, "CG"},                     {&P::GARANTIA, "GARANTIA"},
+        {&P::CODIGO, "CODIGO"},
+        {&P::NOME_PRODUTO, "NOME_PRODUTO"},
+        {&P::DESCRICAO_PRODUTO, "DESCRICAO_PRODUTO"},
+        {&P::CPE, "CPE"},
+        {&P::uCOM, "uCOM"},
+        {&P::NCM, "NCM"},
+        {&P::PARTNUMBER, "PARTNUMBER"},
+        {&P::CG, "CG"},
+        {&P::GARANTIA, "GARANTIA"},
         {&P::SITUACAO, "SITUACAO"},
     };
     const std::pair<QString P::*, const char*> contadores[] = {

@@ -107,8 +107,9 @@ protected:
     // the quantity box's answer to a text that is no quantity of parts
     static QString nenhumaQuantidade(const char* digitado)
     {
-        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 "
-                              "EM DIANTE")
+        return QStringLiteral(
+                   "A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 "
+                   "EM DIANTE")
             .arg(QString::fromLatin1(digitado));
     }
     static void pesquisar(ESTOQUE_FRMACESSO_SOLCPRA& e, const char* nome)

@@ -30,10 +30,12 @@ protected:
             "(6, 'F-6', 'PLACA 100%', NULL, 'E', 1, NULL, NULL, NULL, NULL, 'E')");
         suporte::executar(
             "INSERT INTO sis_produto_estoque (CODPROD, ER, EV, cPE, CG, cTIT, cGRP, cCATEG, PARTNUMBER, SPE, SIT_REG) "
-            "VALUES (1, 'S', 'N', 10, 5, 7, 8, 9, 'PN-A', 3, 'E'), (2, 'S', 'S', 10, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "VALUES (1, 'S', 'N', 10, 5, 7, 8, 9, 'PN-A', 3, 'E'), (2, 'S', 'S', 10, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, "
             "'E'), (6, 'S', 'N', 20, NULL, NULL, NULL, NULL, NULL, NULL, 'E')");
         suporte::executar(
-            "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_EV, QTD_SALDO, QTD_ATUAL, QTD_PEDIDO, QTD_RSVA, "
+            "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_EV, QTD_SALDO, QTD_ATUAL, QTD_PEDIDO, "
+            "QTD_RSVA, "
             "QTD_MTGE, QPEV, SIT_REG) VALUES (1, 3, 0, 3, 3, 1, 2, 1, 3, 'E'), (2, 0, 2, 0, 9, NULL, NULL, NULL, NULL, "
             "'E'), (6, 5, 0, 5, 5, NULL, NULL, NULL, NULL, 'E')");
         suporte::executar(
@@ -60,8 +62,8 @@ protected:
 // kind and its input, in the order chosen.
 TEST_F(EstoqueSolcpraProcedimentos, TheProductsASearchListsAndTheirOrder)
 {
-    const FiltroEstoqueSolcpra base{"3", "10", false, false, "DIRETO GRID", "", "", "PLACA", Casamento::QualquerParte,
-                                    "DESCRIÇÃO"};
+    const FiltroEstoqueSolcpra base{
+        "3", "10", false, false, "DIRETO GRID", "", "", "PLACA", Casamento::QualquerParte, "DESCRIÇÃO"};
     struct Caso {
         const char* nome;
         std::function<void(FiltroEstoqueSolcpra&)> mudar;
@@ -72,47 +74,155 @@ TEST_F(EstoqueSolcpraProcedimentos, TheProductsASearchListsAndTheirOrder)
         {"every production kind", [](FiltroEstoqueSolcpra& f) { f.producaoTodos = true; }, {"1", "2", "6"}},
         {"the production kind of a product shown (ESPECIAL)", [](FiltroEstoqueSolcpra& f) { f.CPE = "20"; }, {"6"}},
         {"the sale stock's flag", [](FiltroEstoqueSolcpra& f) { f.TE = "1"; }, {"2"}},
-        {"a kind without a flag", [](FiltroEstoqueSolcpra& f) { f.TE = "5"; f.producaoTodos = true; },
+        {"a kind without a flag",
+         [](FiltroEstoqueSolcpra& f) {
+             f.TE = "5";
+             f.producaoTodos = true;
+         },
          {"1", "2", "6"}},
-        {"no stock kind", [](FiltroEstoqueSolcpra& f) { f.TE = ""; f.producaoTodos = true; f.pesquisa = ""; },
+        {"no stock kind",
+         [](FiltroEstoqueSolcpra& f) {
+             f.TE = "";
+             f.producaoTodos = true;
+             f.pesquisa = "";
+         },
          {"1", "2", "3", "6"}},
-        {"Atual: a balance in the repair stock", [](FiltroEstoqueSolcpra& f) { f.atual = true; f.producaoTodos = true; },
+        {"Atual: a balance in the repair stock",
+         [](FiltroEstoqueSolcpra& f) {
+             f.atual = true;
+             f.producaoTodos = true;
+         },
          {"1", "6"}},
         {"Atual without a stock kind: the balance",
-         [](FiltroEstoqueSolcpra& f) { f.TE = ""; f.atual = true; f.producaoTodos = true; }, {"1", "6"}},
-        {"a name's beginning", [](FiltroEstoqueSolcpra& f) { f.casamento = Casamento::Comeco; f.producaoTodos = true; },
+         [](FiltroEstoqueSolcpra& f) {
+             f.TE = "";
+             f.atual = true;
+             f.producaoTodos = true;
+         },
+         {"1", "6"}},
+        {"a name's beginning",
+         [](FiltroEstoqueSolcpra& f) {
+             f.casamento = Casamento::Comeco;
+             f.producaoTodos = true;
+         },
          {"6"}},
         {"a name's end", [](FiltroEstoqueSolcpra& f) { f.casamento = Casamento::Fim; }, {"1", "2"}},
         {"a per-cent sign typed is a wildcard",
-         [](FiltroEstoqueSolcpra& f) { f.pesquisa = "A%PLACA"; f.casamento = Casamento::Comeco; }, {"1"}},
-        {"no match position: no name condition",
-         [](FiltroEstoqueSolcpra& f) { f.pesquisa = "NADA"; f.casamento = Casamento::Nenhum; }, {"1", "2"}},
-        {"a title", [](FiltroEstoqueSolcpra& f) { f.consulta = "TITULO"; f.codProcura = "7"; }, {"1"}},
-        {"a title not chosen yet", [](FiltroEstoqueSolcpra& f) { f.consulta = "TITULO"; }, {"1", "2"}},
-        {"a group", [](FiltroEstoqueSolcpra& f) { f.consulta = "GRUPO"; f.codProcura = "8"; }, {"1"}},
-        {"a category", [](FiltroEstoqueSolcpra& f) { f.consulta = "CATEGORIA"; f.codProcura = "9"; }, {"1"}},
-        {"a manufacturer", [](FiltroEstoqueSolcpra& f) { f.consulta = "FABRICANTE"; f.codProcura = "99"; }, {"2"}},
-        {"a brand", [](FiltroEstoqueSolcpra& f) { f.consulta = "MARCA"; f.codProcura = "12"; }, {"2"}},
-        {"a model", [](FiltroEstoqueSolcpra& f) { f.consulta = "MODELO"; f.codProcura = "21"; }, {"1"}},
-        {"a register entry's code handed back", [](FiltroEstoqueSolcpra& f) { f.consulta = "DG-MARCA"; f.codProcura = "11"; },
+         [](FiltroEstoqueSolcpra& f) {
+             f.pesquisa = "A%PLACA";
+             f.casamento = Casamento::Comeco;
+         },
          {"1"}},
-        {"a sales table: no product column", [](FiltroEstoqueSolcpra& f) { f.consulta = "TABELA"; f.codProcura = "5"; },
+        {"no match position: no name condition",
+         [](FiltroEstoqueSolcpra& f) {
+             f.pesquisa = "NADA";
+             f.casamento = Casamento::Nenhum;
+         },
          {"1", "2"}},
-        {"a code", [](FiltroEstoqueSolcpra& f) { f.consulta = "CODIGO"; f.codigo = "B-2"; }, {"2"}},
-        {"a product key", [](FiltroEstoqueSolcpra& f) { f.consulta = "CODPROD"; f.codigo = "1"; }, {"1"}},
-        {"a product key that is no number", [](FiltroEstoqueSolcpra& f) { f.consulta = "CODPROD"; f.codigo = "1X"; },
+        {"a title",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "TITULO";
+             f.codProcura = "7";
+         },
+         {"1"}},
+        {"a title not chosen yet", [](FiltroEstoqueSolcpra& f) { f.consulta = "TITULO"; }, {"1", "2"}},
+        {"a group",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "GRUPO";
+             f.codProcura = "8";
+         },
+         {"1"}},
+        {"a category",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "CATEGORIA";
+             f.codProcura = "9";
+         },
+         {"1"}},
+        {"a manufacturer",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "FABRICANTE";
+             f.codProcura = "99";
+         },
+         {"2"}},
+        {"a brand",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "MARCA";
+             f.codProcura = "12";
+         },
+         {"2"}},
+        {"a model",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "MODELO";
+             f.codProcura = "21";
+         },
+         {"1"}},
+        {"a register entry's code handed back",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "DG-MARCA";
+             f.codProcura = "11";
+         },
+         {"1"}},
+        {"a sales table: no product column",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "TABELA";
+             f.codProcura = "5";
+         },
+         {"1", "2"}},
+        {"a code",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "CODIGO";
+             f.codigo = "B-2";
+         },
+         {"2"}},
+        {"a product key",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "CODPROD";
+             f.codigo = "1";
+         },
+         {"1"}},
+        {"a product key that is no number",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "CODPROD";
+             f.codigo = "1X";
+         },
          {}},
-        {"a part number", [](FiltroEstoqueSolcpra& f) { f.consulta = "PARTNUMBER"; f.codigo = "PN-A"; }, {"1"}},
-        {"a customer's part number found", [](FiltroEstoqueSolcpra& f) { f.consulta = "PN CLIENTE"; f.codProcura = "2"; },
+        {"a part number",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "PARTNUMBER";
+             f.codigo = "PN-A";
+         },
+         {"1"}},
+        {"a customer's part number found",
+         [](FiltroEstoqueSolcpra& f) {
+             f.consulta = "PN CLIENTE";
+             f.codProcura = "2";
+         },
          {"2"}},
         {"a customer's part number not found", [](FiltroEstoqueSolcpra& f) { f.consulta = "PN CLIENTE"; }, {}},
         {"a kind the lookup does not know", [](FiltroEstoqueSolcpra& f) { f.consulta = "SERIE"; }, {"1", "2"}},
         {"the largest stock first",
-         [](FiltroEstoqueSolcpra& f) { f.ordem = "ESTOQUE MAIOR"; f.producaoTodos = true; }, {"2", "6", "1"}},
+         [](FiltroEstoqueSolcpra& f) {
+             f.ordem = "ESTOQUE MAIOR";
+             f.producaoTodos = true;
+         },
+         {"2", "6", "1"}},
         {"the smallest stock first",
-         [](FiltroEstoqueSolcpra& f) { f.ordem = "ESTOQUE MENOR"; f.producaoTodos = true; }, {"1", "6", "2"}},
-        {"by code", [](FiltroEstoqueSolcpra& f) { f.ordem = "CODIGO"; f.producaoTodos = true; }, {"1", "2", "6"}},
-        {"by the sale price", [](FiltroEstoqueSolcpra& f) { f.ordem = "PREÇO"; f.producaoTodos = true; },
+         [](FiltroEstoqueSolcpra& f) {
+             f.ordem = "ESTOQUE MENOR";
+             f.producaoTodos = true;
+         },
+         {"1", "6", "2"}},
+        {"by code",
+         [](FiltroEstoqueSolcpra& f) {
+             f.ordem = "CODIGO";
+             f.producaoTodos = true;
+         },
+         {"1", "2", "6"}},
+        {"by the sale price",
+         [](FiltroEstoqueSolcpra& f) {
+             f.ordem = "PREÇO";
+             f.producaoTodos = true;
+         },
          {"2", "6", "1"}},
     };
     for (const Caso& c : casos) {
@@ -155,12 +265,12 @@ TEST_F(EstoqueSolcpraProcedimentos, WhenTheStockOptionsListAgain)
         bool recarrega;
     };
     const Caso casos[] = {
-        {"GRUPO", "1", "", "", true},          {"GRUPO", "", "X", "X", false},   {"TITULO", "1", "", "", true},
-        {"MODELO", "1", "", "", true},         {"FABRICANTE", "1", "", "", true}, {"TABELA", "1", "", "", true},
-        {"DESCRIÇÃO", "1", "", "", true},      {"CATEGORIA", "1", "", "", false}, {"MARCA", "1", "", "", false},
-        {"PROMOÇÃO", "1", "", "", false},      {"CODIGO", "", "X", "", true},     {"PARTNUMBER", "", "X", "", true},
-        {"CODIGO", "1", "", "X", false},       {"CODPROD", "", "1", "", false},   {"DIRETO GRID", "", "", "X", true},
-        {"DIRETO GRID", "1", "X", "", false},  {"DG-TITULO", "1", "", "X", false}, {"PN CLIENTE", "1", "", "", false},
+        {"GRUPO", "1", "", "", true},         {"GRUPO", "", "X", "X", false},     {"TITULO", "1", "", "", true},
+        {"MODELO", "1", "", "", true},        {"FABRICANTE", "1", "", "", true},  {"TABELA", "1", "", "", true},
+        {"DESCRIÇÃO", "1", "", "", true},     {"CATEGORIA", "1", "", "", false},  {"MARCA", "1", "", "", false},
+        {"PROMOÇÃO", "1", "", "", false},     {"CODIGO", "", "X", "", true},      {"PARTNUMBER", "", "X", "", true},
+        {"CODIGO", "1", "", "X", false},      {"CODPROD", "", "1", "", false},    {"DIRETO GRID", "", "", "X", true},
+        {"DIRETO GRID", "1", "X", "", false}, {"DG-TITULO", "1", "", "X", false}, {"PN CLIENTE", "1", "", "", false},
         {"SERIE", "1", "1", "1", false},
     };
     for (const Caso& c : casos) {
@@ -191,7 +301,8 @@ TEST_F(EstoqueSolcpraProcedimentos, TheRegisterRowsOfADgKind)
     linhas = LER_REGISTROS_SOLCPRA(QStringLiteral("DG-MODELO"), QStringLiteral("SERVICO"), Casamento::QualquerParte);
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0].texto.at(1), "MODELO");
-    EXPECT_TRUE(LER_REGISTROS_SOLCPRA(QStringLiteral("TITULO"), QStringLiteral("PLACA"), Casamento::QualquerParte).empty());
+    EXPECT_TRUE(
+        LER_REGISTROS_SOLCPRA(QStringLiteral("TITULO"), QStringLiteral("PLACA"), Casamento::QualquerParte).empty());
 }
 
 // The picked product's detail: a Null text is empty, a Null counter "0", a product without a stock
@@ -202,12 +313,12 @@ TEST_F(EstoqueSolcpraProcedimentos, TheDetailOfAPickedProduct)
     ASSERT_TRUE(a);
     EXPECT_EQ((QStringList{a->CODIGO, a->NOME_PRODUTO, a->DESCRICAO_PRODUTO, a->CPE, a->uCOM, a->NCM, a->PARTNUMBER,
                            a->CG, a->GARANTIA, a->SITUACAO, a->QPEV, a->QTD_RSVA, a->QTD_MTGE, a->QTD_SALDO}),
-              (QStringList{"A-1", "ALFA PLACA", "PLACA ALFA DE TESTE", "10", "PC", "85044090", "PN-A", "5", "SEIS MESES",
-                           "EM LINHA", "3", "2", "1", "3"}));
+              (QStringList{"A-1", "ALFA PLACA", "PLACA ALFA DE TESTE", "10", "PC", "85044090", "PN-A", "5",
+                           "SEIS MESES", "EM LINHA", "3", "2", "1", "3"}));
     const auto c = BUSCAR_PRODUTO_SOLCPRA(3);
     ASSERT_TRUE(c);
-    EXPECT_EQ((QStringList{c->DESCRICAO_PRODUTO, c->CPE, c->uCOM, c->CG, c->SITUACAO, c->QPEV, c->QTD_RSVA,
-                           c->QTD_MTGE, c->QTD_SALDO}),
+    EXPECT_EQ((QStringList{c->DESCRICAO_PRODUTO, c->CPE, c->uCOM, c->CG, c->SITUACAO, c->QPEV, c->QTD_RSVA, c->QTD_MTGE,
+                           c->QTD_SALDO}),
               (QStringList{"", "", "", "", "", "0", "0", "0", "0"}));
     EXPECT_FALSE(BUSCAR_PRODUTO_SOLCPRA(5)) << "withdrawn";
     EXPECT_FALSE(BUSCAR_PRODUTO_SOLCPRA(77));

@@ -129,10 +129,16 @@ TEST_F(EstoqueSolcpra, EachKindShowsItsSearchFrameAndFindsItsPartsByItsRule)
         {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("CLIENTE VAREJO", "IBM-601"), {}},
         {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("CLIENTE VAREJO", "VR-602"), {"PC-602"}},
         {"PN CLIENTE", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("IBM", "AD-602"), {}},
-        {"PN FORNECEDOR", "FRAPNCLIENTE", "PARTNUMBER DO CLIENTE", partNumber("ALFA DISTRIBUIDORA", "AD-602"),
+        {"PN FORNECEDOR",
+         "FRAPNCLIENTE",
+         "PARTNUMBER DO CLIENTE",
+         partNumber("ALFA DISTRIBUIDORA", "AD-602"),
          {"PC-602"}},
-        {"DIRETO GRID", "FRAGRID", "NOME DO PRODUTO",
-         [](ESTOQUE_FRMACESSO_SOLCPRA& e) { pesquisar(e, "RESISTOR"); }, {"PC-88503", "RS-100"}},
+        {"DIRETO GRID",
+         "FRAGRID",
+         "NOME DO PRODUTO",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) { pesquisar(e, "RESISTOR"); },
+         {"PC-88503", "RS-100"}},
     };
     naConsultaDe5001([&](ESTOQUE_FRMACESSO_SOLCPRA& e) {
         for (const Caso& c : casos) {
@@ -141,8 +147,7 @@ TEST_F(EstoqueSolcpra, EachKindShowsItsSearchFrameAndFindsItsPartsByItsRule)
             for (const char* q : {"FRAPROCURA", "FRACODIGOPECA", "FRAPNCLIENTE", "FRAGRID"})
                 EXPECT_EQ(e.visivel(QString::fromLatin1(q)), QLatin1String(q) == QLatin1String(c.quadro)) << q;
             const QString quadro = QString::fromLatin1(c.quadro);
-            EXPECT_EQ(quadro == QLatin1String("FRAGRID") ? e.LBLMNOME->text()
-                                                         : e.findChild<Moldura*>(quadro)->title(),
+            EXPECT_EQ(quadro == QLatin1String("FRAGRID") ? e.LBLMNOME->text() : e.findChild<Moldura*>(quadro)->title(),
                       QString::fromUtf8(c.legenda));
             if (quadro == QLatin1String("FRACODIGOPECA")) {
                 EXPECT_EQ(e.LBLMCODIGO->text(), QString::fromLatin1(c.kind));
@@ -266,9 +271,9 @@ TEST_F(EstoqueSolcpra, ThePickedProductShowsItsDetailAndCounters)
             ASSERT_EQ(e.LBLPROCESSO->text(), "SEL");
             EXPECT_TRUE(e.visivel(QStringLiteral("FRADADOS")));
             QStringList rotulos;
-            for (Rotulo* r : {e.LBLCODIGO, e.LBLDESCRPECA, e.LBLCPE, e.LBLuCOM, e.LBLCLASSEFISCAL, e.LBLPARTNUMBER,
-                              e.LBLCG, e.LBLGARANTIA, e.LBLSITUACAO_PECA, e.LBLQTDESTOQUE, e.LBLQTDRSVDA, e.LBLQTDMTGE,
-                              e.LBLQTDSALDO})
+            for (Rotulo* r :
+                 {e.LBLCODIGO, e.LBLDESCRPECA, e.LBLCPE, e.LBLuCOM, e.LBLCLASSEFISCAL, e.LBLPARTNUMBER, e.LBLCG,
+                  e.LBLGARANTIA, e.LBLSITUACAO_PECA, e.LBLQTDESTOQUE, e.LBLQTDRSVDA, e.LBLQTDMTGE, e.LBLQTDSALDO})
                 rotulos << r->text();
             EXPECT_EQ(rotulos, c.rotulos);
             EXPECT_EQ(e.LBLDESCRPECA->FontSize(), 18.0) << "a name of up to 30 characters";
@@ -290,9 +295,9 @@ TEST_F(EstoqueSolcpra, APartAnOpenRequestFromServiceAsksForIsNotAskedForAgain)
     struct Caso {
         const char* nome;
         std::function<void(ESTOQUE_FRMACESSO_SOLCPRA&)> escolher;
-        const char* onde;     // the item it would write
-        const char* fechar;   // the statement that finishes the open item
-        const char* numero;   // the open request named
+        const char* onde;    // the item it would write
+        const char* fechar;  // the statement that finishes the open item
+        const char* numero;  // the open request named
     };
     const Caso casos[] = {
         {"a part of the register",

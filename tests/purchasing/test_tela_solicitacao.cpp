@@ -334,6 +334,45 @@ TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
     }
 }
 
+// A print whose writer fails is reported under that writer's own code and name, and the sheet
+// written before stays whole: the two tables are emptied and written in one unit.
+TEST_F(TelaSolicitacao, AFailingPrintIsReportedUnderItsWritersCodeAndLeavesTheSheetBefore)
+{
+    const struct {
+        const char* tabela;
+        const char* codigo;
+        const char* procedimento;
+    } casos[] = {{"estoqueimpr_scpra", "P-0030-00034", "GRAVAR_ESTOQUEIMPR_SCPRA"},
+                 {"estoqueimpr_scpra_detalhes", "P-0030-00035", "GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE"}};
+    core::INSTALAR_RELATORIO_ERROS();
+    entrar("21", "ANA TECNICA", "2");
+    suporte::executar("INSERT INTO estoqueimpr_scpra (NR_CTRLE) VALUES (4999)");
+    suporte::executar("INSERT INTO estoqueimpr_scpra_detalhes (NR_CTRLE, ITEM) VALUES (4999, 1)");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const long long nrErro = suporte::consultar(
+                                     "SELECT IFNULL(MAX(NR_ERRO), 0) + 1 AS N FROM meridano_erro")["N"]
+                                     .inteiro();
+        COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
+        ASSERT_TRUE(t.visivel(QStringLiteral("BTIMPRIMIR")));
+        // a trigger refuses the writer's insert: its table's own step fails
+        suporte::executar(QStringLiteral("CREATE TRIGGER recusar_impressao BEFORE INSERT ON %1 FOR EACH ROW "
+                                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'")
+                              .arg(QString::fromLatin1(c.tabela)));
+        struct Restaurar {
+            ~Restaurar() { suporte::executar("DROP TRIGGER IF EXISTS recusar_impressao"); }
+        } restaurar;
+        mensagens.esperarRelatorioErro(nrErro, c.codigo, c.procedimento);
+        EXPECT_THROW(clicar(t, QStringLiteral("BTIMPRIMIR")), ProgramaEncerrado);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(suporte::contar("estoqueimpr_scpra", "NR_CTRLE = 4999"), 1);
+        EXPECT_EQ(suporte::contar("estoqueimpr_scpra_detalhes", "NR_CTRLE = 4999"), 1);
+        EXPECT_EQ(suporte::contar("estoqueimpr_scpra", "NR_CTRLE = 5001"), 0);
+        mensagens.limpar();
+        Registro::descarregarTudo();
+    }
+}
+
 // A step of the stock lookup that fails is reported under its own code and name, whichever entry
 // started it (the table it reads taken away once the lookup stands where the step runs).
 TEST_F(TelaSolicitacao, AFailingLookupStepIsReportedUnderItsOwnCode)
