@@ -53,19 +53,6 @@ const ConsultaSolcpra CONSULTAS[] = {
     {"PN FORNECEDOR", Q::PART_NUMBER, "PARTNUMBER DO CLIENTE", 0, "A.CODPROD", V::CHAVE_SEMPRE, R::NUNCA, 4},
 };
 
-// The sort of the stock grid by the ordering list's text ("ESTOQUE MAIOR" the largest stock
-// first); the product key breaks ties.
-struct Ordem {
-    const char* texto;
-    const char* sql;
-};
-const Ordem ORDENS[] = {
-    {"CODIGO", "A.CODIGO"},           {"CODPROD", "A.CODPROD"},
-    {"DESCRIÇÃO", "A.NOME_PRODUTO"},  {"ESTOQUE MAIOR", "C.QTD_ATUAL DESC"},
-    {"ESTOQUE MENOR", "C.QTD_ATUAL"}, {"FABRICANTE", "A.cFABR"},
-    {"PREÇO", "D.PRECO_VDA"},
-};
-
 constexpr std::array<grade::Campo, 16> CAMPOS_ESTOQUE{{
     {"CODIGO", grade::Forma::LIDO},
     {"NOME_PRODUTO", grade::Forma::LIDO},
@@ -169,21 +156,17 @@ std::vector<service::LinhaEstoque> LER_ESTOQUE_SOLCPRA(const FiltroEstoqueSolcpr
             case V::NENHUM:
                 break;
             case V::CHAVE:
-                if (f.codProcura.isEmpty()) break;
-                sql += comparacao;
-                valores.push_back(chaveDeBusca(f.codProcura));
-                break;
             case V::CHAVE_SEMPRE:
+                // a register code not chosen yet narrows nothing; the product a part number did
+                // not find, no product
+                if (c->valor == V::CHAVE && f.codProcura.isEmpty()) break;
                 sql += comparacao;
                 valores.push_back(chaveDeBusca(f.codProcura));
                 break;
             case V::TEXTO:
-                sql += comparacao;
-                valores.push_back(Valor(f.codigo));
-                break;
             case V::CODPROD:
                 sql += comparacao;
-                valores.push_back(chaveDeBusca(f.codigo));
+                valores.push_back(c->valor == V::TEXTO ? Valor(f.codigo) : chaveDeBusca(f.codigo));
                 break;
             case V::NOME:
                 if (f.casamento == registers::Casamento::Nenhum) break;
@@ -192,9 +175,9 @@ std::vector<service::LinhaEstoque> LER_ESTOQUE_SOLCPRA(const FiltroEstoqueSolcpr
                 break;
         }
     }
+    // the stock windows' orderings; the product key breaks ties
     sql += QStringLiteral(" ORDER BY ");
-    for (const Ordem& o : ORDENS)
-        if (f.ordem == QString::fromUtf8(o.texto)) sql += QLatin1String(o.sql) + QStringLiteral(", ");
+    if (const QString ordem = service::ORDEM_ESTOQUE(f.ordem); !ordem.isEmpty()) sql += ordem + QStringLiteral(", ");
     sql += QStringLiteral("A.CODPROD");
 
     G_SQL = sql;
