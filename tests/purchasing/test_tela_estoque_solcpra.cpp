@@ -202,6 +202,26 @@ TEST_F(EstoqueSolcpra, TheNameSearchesAsTypedOnceItsLabelSwitchesIt)
     });
 }
 
+// A fresh start (Cancelar) empties the search: the register name chosen before is not searched
+// again under its kind while the lists are loaded, so nothing says that a search the user did
+// not ask for found nothing.
+TEST_F(EstoqueSolcpra, AFreshStartSearchesNothingLeftFromBefore)
+{
+    naConsultaDe5001([&](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+        consulta(e, "GRUPO");
+        escolherTexto(e, QStringLiteral("CMBPROCURAR"), QStringLiteral("FONTES"));
+        clicarCodigo(e, QStringLiteral("PC-601"));
+        ASSERT_EQ(e.LBLPROCESSO->text(), "SEL");
+        // meanwhile the part moves to another group: the group chosen holds none now
+        suporte::executar("UPDATE sis_produto_estoque SET cGRP = 1 WHERE CODPROD = 96001");
+        clicar(e, QStringLiteral("BTCANCELAR"));
+        EXPECT_EQ(e.LBLPROCESSO->text(), "INICIAR");
+        EXPECT_EQ(e.CMBCSTESTOQUE->text(), "DIRETO GRID");
+        EXPECT_EQ(e.CMBPROCURAR->text(), QString());
+        EXPECT_EQ(e.GRIDESTOQUE->Rows(), 1) << "an empty grid for the next search";
+    });
+}
+
 // The stock grid: its sixteen columns from the product's stock attributes, counters, prices and
 // code tables; "Atual" and "Geral" list the search in force again at once, with the balance as it
 // stands now; an ordering lists a register search again.
