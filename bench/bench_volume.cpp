@@ -6,7 +6,8 @@
 // one task, its party's address, the recipient's and the task's codes, a workstation's sheets),
 // the documentation browser's lists and lookups, the external-repair lists (the query's and the
 // report screen's), the direct purchase order screen (an order found by its supplier order,
-// its display, items and forecast, the workflow list), the correction register's error log and
+// its display, items and forecast, the workflow list), the purchase request's stock lookup (its
+// searches, register rows, detail and open-request check), the correction register's error log and
 // the failure reports (positioning lists, search, one report).
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
@@ -45,6 +46,7 @@
 #include "desk/tarefas.h"
 #include "external_repair/consulta_ctrlepf.h"
 #include "purchasing/compra_direta.h"
+#include "purchasing/estoque_solcpra.h"
 #include "receiving/relatorios_derec.h"
 #include "reports/pendency/pendencia.h"
 #include "reports/producao_mensal.h"
@@ -735,6 +737,60 @@ int main(int argc, char** argv)
                          purchasing::BUSCAR_ITENS_PCFOR(1012340);
                          if (purchasing::BUSCAR_PREVISAO_OCF(ocf.value_or(0)).linhas.empty())
                              std::fprintf(stderr, "no forecast row\n");
+                     }});
+
+    // the purchase request's stock lookup over the repair stock's 20,000 parts: the searches by a
+    // register's code (group, title, category, manufacturer, brand, model), by a code, a product
+    // key and a part number, by a customer's and a supplier's part number, the register rows of a
+    // "DG-" kind, the code check, a picked part's detail and its open request; and the name
+    // searched anywhere, which reads every part's name
+    casos.push_back(
+        {"purchase request stock lookup: the searches by code and register, the detail and the open request (5 times)",
+         false, [] {
+             for (int vez = 0; vez < 5; ++vez) {
+                 purchasing::FiltroEstoqueSolcpra f{"3", "88373", false, false, {}, {}, {}, {},
+                                                    registers::Casamento::QualquerParte, QStringLiteral("DESCRIÇÃO")};
+                 const std::pair<const char*, const char*> registros[] = {
+                     {"GRUPO", "2000007"},   {"TITULO", "2000003"}, {"FABRICANTE", "17"},
+                     {"MARCA", "17"},        {"MODELO", "17"},      {"DG-TITULO", "2000003"},
+                     {"PN CLIENTE", "2012345"}};
+                 for (const auto& [consulta, chave] : registros) {
+                     f.consulta = QString::fromLatin1(consulta);
+                     f.codProcura = QString::fromLatin1(chave);
+                     if (purchasing::LER_ESTOQUE_SOLCPRA(f).empty()) std::fprintf(stderr, "%s listed nothing\n", consulta);
+                 }
+                 f.codProcura.clear();
+                 const std::pair<const char*, const char*> codigos[] = {
+                     {"CODIGO", "E12345"}, {"CODPROD", "2012345"}, {"PARTNUMBER", "PNE-12345"}};
+                 for (const auto& [consulta, codigo] : codigos) {
+                     f.consulta = QString::fromLatin1(consulta);
+                     f.codigo = QString::fromLatin1(codigo);
+                     if (purchasing::LER_ESTOQUE_SOLCPRA(f).size() != 1) std::fprintf(stderr, "%s: not one part\n", consulta);
+                 }
+                 if (!purchasing::EXISTE_PECA_ESTOQUE(QStringLiteral("E12345"))) std::fprintf(stderr, "no part E12345\n");
+                 service::BUSCAR_PRODUTO_PN_ESTOQUE(QStringLiteral("PN CLIENTE"), QStringLiteral("PNC-12345"),
+                                                    QStringLiteral("10"));
+                 service::BUSCAR_PRODUTO_PN_ESTOQUE(QStringLiteral("PN FORNECEDOR"), QStringLiteral("PNF-12345"), {});
+                 purchasing::LER_REGISTROS_SOLCPRA(QStringLiteral("DG-TITULO"), QStringLiteral("VOLUME 1"),
+                                                   registers::Casamento::QualquerParte);
+                 if (!purchasing::BUSCAR_PRODUTO_SOLCPRA(2012345)) std::fprintf(stderr, "no part 2012345\n");
+                 if (!purchasing::SOLICITACAO_ABERTA_DA_PECA(QStringLiteral("E12340")))
+                     std::fprintf(stderr, "no open request of E12340\n");
+                 purchasing::SOLICITACAO_ABERTA_DO_NOME(QStringLiteral("PECA VOLUME 12340"));
+             }
+         }});
+    casos.push_back({"purchase request stock lookup: a name searched anywhere in the repair stock", true, [] {
+                         purchasing::FiltroEstoqueSolcpra f{"3",
+                                                            "88373",
+                                                            false,
+                                                            false,
+                                                            QStringLiteral("DIRETO GRID"),
+                                                            {},
+                                                            {},
+                                                            QStringLiteral("VOLUME 12"),
+                                                            registers::Casamento::QualquerParte,
+                                                            QStringLiteral("DESCRIÇÃO")};
+                         if (purchasing::LER_ESTOQUE_SOLCPRA(f).empty()) std::fprintf(stderr, "no name found\n");
                      }});
 
     // the set-based writes of the report centre: their plans only (the floor times reads)

@@ -7,8 +7,8 @@
 -- protocols), 20,000 receipt protocols with five items each, 3,000 internal-transfer and 3,000
 -- shipment items of some thousands of orders, 5,000 external-repair records,
 -- over 1,000 products and 500 customers; 20,000 direct purchase orders with their supplier orders,
--- three items and three instalments each; an error log of 50,000 errors with 20,000 correction
--- requests.
+-- three items and three instalments each; 20,000 parts of the repair stock; an error log of
+-- 50,000 errors with 20,000 correction requests.
 -- Loaded after the schema, the installation and the demo rows; every key starts at 1,000,001
 -- so no demo row is hit. Rows are made with INSERT ... SELECT over the server's sequence tables.
 
@@ -315,6 +315,34 @@ INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, CFS, COMENTARIO, STATUS_FLX, PSE, CUS
          DATE_SUB('2026-12-17', INTERVAL D DAY), '10:01:00', 772, 'E'
   FROM volume_n WHERE N <= 2000;
 
+-- the purchase request's stock lookup: 20,000 parts of the repair stock (the demo's normal
+-- production kind), in 50 groups, 20 titles and 1,000 manufacturers and brands, each with its
+-- counters, price, code in the stock part register and a customer's and a supplier's part number;
+-- one part in twenty asked for by an open request raised from service
+INSERT INTO sis_produto (CODPROD, TC, CODIGO, NOME_PRODUTO, cFABR, cMAR, cMODE, SIT_REG)
+  SELECT 2000000 + N, 'E', CONCAT('E', N), CONCAT('PECA VOLUME ', N), N % 1000 + 1, N % 1000 + 1, N % 500 + 1, 'E'
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO sis_produto_estoque (CODPROD, ER, cPE, cGRP, cTIT, cCATEG, PARTNUMBER, CG, SPE, SIT_REG)
+  SELECT 2000000 + N, 'S', 88373, 2000000 + N % 50, 2000000 + N % 20, 88373, CONCAT('PNE-', N), 88376, NULL, 'E'
+  FROM volume_n WHERE N <= 20000;
+INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_ATUAL, QTD_PEDIDO, QTD_SALDO, QTD_RSVA, QTD_MTGE, QPEV, SIT_REG)
+  SELECT 2000000 + N, N % 7, N % 7, 0, N % 7, 0, 0, N % 7, 'E' FROM volume_n WHERE N <= 20000;
+INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, PRECO_RVDA, vAQCPRA, cMO, SIT_REG)
+  SELECT 2000000 + N, 10 + N % 90, 8 + N % 90, 5, 1, 'E' FROM volume_n WHERE N <= 20000;
+INSERT INTO sis_produto_estoque_cad_grupo (cGRP, NOME_GRUPO, SIT_REG)
+  SELECT 2000000 + N, CONCAT('GRUPO VOLUME ', N), 'E' FROM volume_n WHERE N < 50;
+INSERT INTO sis_produto_estoque_cad_titulo (cTIT, NOME_TITULO, SIT_REG)
+  SELECT 2000000 + N, CONCAT('TITULO VOLUME ', N), 'E' FROM volume_n WHERE N < 20;
+INSERT INTO estoque (C_PECA, PARTNUMBER, NOME_PECA)
+  SELECT CONCAT('E', N), CONCAT('PNE-', N), CONCAT('PECA VOLUME ', N) FROM volume_n WHERE N <= 20000;
+INSERT INTO sis_produto_pncliente (CODPROD, TC, cPARTN, PN_CLIENTE, SIT_REG)
+  SELECT 2000000 + N, 'E', 10, CONCAT('PNC-', N), 'E' FROM volume_n WHERE N <= 20000;
+INSERT INTO sis_produto_pnfornecedor (PN_FORN, CODPROD, cPARTN)
+  SELECT CONCAT('PNF-', N), 2000000 + N, 11 FROM volume_n WHERE N <= 20000;
+INSERT INTO estoque_scpra_pedido (NR_SCPRA, ITEM, C_PECA, NOME_PECA, QTD_SCPRA, SIT_SCPRA, SIT_OCF, SIT_REG)
+  SELECT 2000000 + N DIV 20, 1, CONCAT('E', N), CONCAT('PECA VOLUME ', N), 1, 'I', 'E', IF(N % 40 = 0, 'F', 'E')
+  FROM volume_n WHERE N <= 20000 AND N % 20 = 0;
+
 -- the error log: 50,000 errors of the mail's process over 200 users, all but one in fifty closed
 -- with their correction request, two occurrences each; 20,000 correction requests of the three
 -- kinds over 5,000 processes
@@ -352,4 +380,5 @@ DROP TEMPORARY TABLE volume_n;
 DROP TEMPORARY TABLE volume_zipf;
 
 ANALYZE TABLE fin_ocf, compra_pcfor_ocf, compra_pcfor, compra_pcfor_idpedido, compra_pcfor_pedido, fin_ocf_previsao,
-  sis_produto_estoque, fluxo_trabalho;
+  sis_produto_estoque, fluxo_trabalho, sis_produto, sis_produto_estoque_qtde, sis_produto_estoque_valor, estoque,
+  sis_produto_pncliente, sis_produto_pnfornecedor, estoque_scpra_pedido;

@@ -253,14 +253,24 @@ const ListaClassificada* LISTA_CLASSIFICADA(const QString& consulta)
 std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES(const QString& consulta, const QString& texto_,
                                                          Casamento casamento)
 {
+    return PESQUISAR_CLASSIFICACOES_POR_PADRAO(consulta, PADRAO_PESQUISA(texto_, casamento));
+}
+
+std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES_POR_PADRAO(const QString& consulta, const QString& padrao)
+{
     std::vector<LinhaClassificacao> linhas;
     const ListaClassificada* l = LISTA_CLASSIFICADA(consulta);
     if (!l) return linhas;
     const RegistroClassificacao& r = l->registro;
-    const QString sql =
-        QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE SIT_REG = 'E' AND %2 LIKE ? ORDER BY %1")
-            .arg(identificador(r.codigo), identificador(r.nome), identificador(r.tabela));
-    plataforma::db::Recordset rs = services::consultarMeridano(sql, {Valor(PADRAO_PESQUISA(texto_, casamento))});
+    QString sql = QStringLiteral("SELECT %1 AS CODIGO, %2 AS NOME FROM %3 WHERE SIT_REG = 'E'")
+                      .arg(identificador(r.codigo), identificador(r.nome), identificador(r.tabela));
+    plataforma::Parametros valores;
+    if (!padrao.isEmpty()) {
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(identificador(r.nome));
+        valores.push_back(Valor(padrao));
+    }
+    sql += QStringLiteral(" ORDER BY %1").arg(identificador(r.codigo));
+    plataforma::db::Recordset rs = services::consultarMeridano(sql, valores);
     for (; !rs.eof(); rs.moveNext()) linhas.push_back({texto(rs, "CODIGO"), texto(rs, "NOME")});
     return linhas;
 }

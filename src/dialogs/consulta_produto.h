@@ -85,6 +85,9 @@ struct LinhaClassificacao {
 // The active rows of the kind's register whose name matches the text.
 std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES(const QString& consulta, const QString& texto,
                                                          Casamento casamento);
+// The same by a LIKE pattern ready made (a "%" or "_" in it a wildcard); an empty pattern lists
+// every active row.
+std::vector<LinhaClassificacao> PESQUISAR_CLASSIFICACOES_POR_PADRAO(const QString& consulta, const QString& padrao);
 
 // The code of the active part-number kind of that name and party type (1 customer, 4 supplier).
 std::optional<QString> BUSCAR_CODIGO_PARTN(const QString& partn, long long idtrs);

@@ -186,7 +186,17 @@ std::optional<double> lerGeral(const QString& texto)
     return v;
 }
 
-QString formatar(const Decimal& valor, const QString& mascaraCompleta)
+namespace {
+
+// A mask read once: its placeholders and literals before and after the decimal point, whether it
+// groups thousands, and the counts the formatting needs.
+struct MascaraLida {
+    std::vector<Marca> inteira, fracionaria;
+    bool agrupar = false;
+    int casas = 0, posicoesInteiras = 0, minimoInteiro = 0, primeira = -1;
+};
+
+MascaraLida lerMascara(const QString& mascaraCompleta)
 {
     // Only the first section counts ("positive;negative;zero" masks are not used).
     QString mascara;
@@ -205,11 +215,11 @@ QString formatar(const Decimal& valor, const QString& mascaraCompleta)
         }
     }
 
-    std::vector<Marca> inteira, fracionaria;
-    bool agrupar = false, ponto = false;
+    MascaraLida m;
+    bool ponto = false;
     for (int i = 0; i < mascara.size(); ++i) {
         QChar c = mascara[i];
-        auto& parte = ponto ? fracionaria : inteira;
+        auto& parte = ponto ? m.fracionaria : m.inteira;
         if (c == '\\' && i + 1 < mascara.size()) {
             parte.push_back({false, mascara[++i]});
         } else if (c == '"') {
@@ -219,21 +229,40 @@ QString formatar(const Decimal& valor, const QString& mascaraCompleta)
         } else if (c == '.' && !ponto) {
             ponto = true;
         } else if (c == ',' && !ponto) {
-            agrupar = true;
+            m.agrupar = true;
         } else {
             parte.push_back({false, c});
         }
     }
-
-    int casas = 0, posicoesInteiras = 0, minimoInteiro = 0, primeira = -1;
-    for (auto& m : fracionaria) casas += m.digito ? 1 : 0;
-    for (int i = 0; i < static_cast<int>(inteira.size()); ++i) {
-        if (!inteira[i].digito) continue;
-        if (primeira < 0) primeira = i;
-        ++posicoesInteiras;
-        if (minimoInteiro > 0 || inteira[i].c == '0') ++minimoInteiro;
+    for (auto& f : m.fracionaria) m.casas += f.digito ? 1 : 0;
+    for (int i = 0; i < static_cast<int>(m.inteira.size()); ++i) {
+        if (!m.inteira[i].digito) continue;
+        if (m.primeira < 0) m.primeira = i;
+        ++m.posicoesInteiras;
+        if (m.minimoInteiro > 0 || m.inteira[i].c == '0') ++m.minimoInteiro;
     }
-    if (posicoesInteiras == 0 && casas == 0) return textoNumero(valor);
+    return m;
+}
+
+}  // namespace
+
+QString formatar(const Decimal& valor, const QString& mascaraCompleta)
+{
+    // a list formats a column by one mask row after row: the mask is read once for them
+    thread_local QString ultimaMascara;
+    thread_local MascaraLida ultima;
+    thread_local bool lida = false;
+    if (!lida || mascaraCompleta != ultimaMascara) {
+        ultima = lerMascara(mascaraCompleta);
+        ultimaMascara = mascaraCompleta;
+        lida = true;
+    }
+    const MascaraLida& m = ultima;
+    const std::vector<Marca>& inteira = m.inteira;
+    const std::vector<Marca>& fracionaria = m.fracionaria;
+    const bool agrupar = m.agrupar;
+    const int casas = m.casas, minimoInteiro = m.minimoInteiro, primeira = m.primeira;
+    if (m.posicoesInteiras == 0 && casas == 0) return textoNumero(valor);
 
     // Rounded half away from zero to the mask's places, as the family's masks show a value.
     const QString plano = valor.textoPonto(casas);

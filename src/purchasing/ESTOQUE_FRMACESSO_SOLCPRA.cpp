@@ -2,11 +2,15 @@
 
 #include "purchasing/codigos.h"
 
+#include "estoque_solcpra.h"
 #include "solicitacao.h"
 
 #include "service/parts/acesso_estoque.h"
 
+#include "dialogs/consulta_produto.h"
+
 #include "services/combos.h"
+#include "services/grades.h"
 
 #include "core/consultas.h"
 #include "core/sessao.h"
@@ -27,6 +31,21 @@ namespace purchasing {
 namespace {
 
 const QString CONTEXTO_SOLICITACAO = QStringLiteral("SOLICITA COMPRA");
+const QString NENHUM_REGISTRO = QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !");
+
+void nadaSelecionado()
+{
+    mensagem(NENHUM_REGISTRO, INFORMACAO, TITULO_AVISO);
+}
+
+// Where a typed name is looked for, by the match option chosen (none: no name condition).
+registers::Casamento casamento(const Opcao& qualquerParte, const Opcao& comeco, const Opcao& fim)
+{
+    if (qualquerParte.Value()) return registers::Casamento::QualquerParte;
+    if (comeco.Value()) return registers::Casamento::Comeco;
+    if (fim.Value()) return registers::Casamento::Fim;
+    return registers::Casamento::Nenhum;
+}
 
 }  // namespace
 
@@ -72,30 +91,54 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1140, 11760, 7740);
     TABGERAL->criarAbas({"Pesquisar", "Estoque", QStringLiteral("+ INFORMAÇOES")});
-    const int L = 11520, A = 7140;
+    criarPesquisa();
+    criarDetalhe();
+}
 
-    // 0: the search, the stock grid and the part the register lacks
+// Tab 0: the stock options, the production kind, the ordering, the query kind with its four
+// search frames one over the other, the grid, and the part the register lacks.
+void ESTOQUE_FRMACESSO_SOLCPRA::criarPesquisa()
+{
+    const int L = 11520;
     tabela<Moldura>(TABGERAL->pagina(0),
-                    {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, L, A - 1500, "PESQUISAR"},
-                     {&FRACODIGO999999, "FRACODIGO999999", 60, A - 1380, L, 1380, "PRODUTO NÃO CADASTRADO"}});
+                    {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, L, 5640, "PESQUISAR"},
+                     {&FRACODIGO999999, "FRACODIGO999999", 60, 5760, L, 1380, "PRODUTO NÃO CADASTRADO"}});
     QWidget* p = FRAPESQUISAR;
-    tabela<Opcao>(p, {{&OPTATUAL, "OPTATUAL", 120, 300, 1000, 285, "Atual"},
-                      {&OPTGERAL, "OPTGERAL", 1180, 300, 1000, 285, "Geral"}});
-    tabela<Rotulo>(p, {{nullptr, "LBLMPRODUCAO", 2300, 300, 1300, 285, "PRODUÇÃO .:"},
-                       {nullptr, "LBLMORDEM", 5900, 300, 1000, 285, "ORDEM .:"},
-                       {nullptr, "LBLMCONSULTA", 120, 720, 1500, 285, "CONSULTA .:"},
-                       {&LBLCPE, "LBLCPE", 9900, 300, 900, 285}});
-    LBLCPE->hide();
-    tabela<Combo>(p, {{&CmbProducao, "CmbProducao", 3640, 260, 2100, 315},
-                      {&CMBORDEM, "CMBORDEM", 6960, 260, 2700, 315},
-                      {&CMBCSTESTOQUE, "CMBCSTESTOQUE", 1680, 680, 3000, 315}});
+    tabela<Moldura>(p, {{&FRAESTOQUE, "FRAESTOQUE", 120, 200, 2400, 600, "ESTOQUE"}});
+    tabela<Opcao>(FRAESTOQUE, {{&OPTATUAL, "OPTATUAL", 120, 260, 1000, 285, "Atual"},
+                               {&OPTGERAL, "OPTGERAL", 1200, 260, 1000, 285, "Geral"}});
+    tabela<Rotulo>(p, {{nullptr, "LBLMPRODUCAO", 2640, 360, 1300, 285, "PRODUÇÃO .:"},
+                       {nullptr, "LBLMORDEM", 6240, 360, 1000, 285, "ORDEM .:"},
+                       {nullptr, "LBLMCONSULTA", 120, 1040, 1300, 285, "CONSULTA .:"}});
+    tabela<Combo>(p, {{&CmbProducao, "CmbProducao", 3960, 320, 2160, 315},
+                      {&CMBORDEM, "CMBORDEM", 7260, 320, 2700, 315},
+                      {&CMBCSTESTOQUE, "CMBCSTESTOQUE", 1440, 1000, 2580, 315}});
     for (Combo* c : {CmbProducao, CMBORDEM, CMBCSTESTOQUE}) c->setEditable(false);
-    tabela<Moldura>(p, {{&FRAGRID, "FRAGRID", 4800, 640, 6600, 700, "NOME DO PRODUTO"},
-                        {&FRACODIGOPECA, "FRACODIGOPECA", 4800, 640, 6600, 700, "INFORME O CODIGO E TECLE ENTER"}});
-    tabela<CaixaTexto>(FRAGRID, {{&TXTPESQUISA, "TXTPESQUISA", 120, 280, 6300, 315}});
-    tabela<CaixaTexto>(FRACODIGOPECA, {{&TXTCODIGOESTOQUE, "TXTCODIGOESTOQUE", 120, 280, 3000, 315}});
+    ocultos(p, {{&LBLCPE, "LBLCPE"}, {&LBLCODPROCURA, "LBLCODPROCURA"}});
+
+    const int X = 4140, Y = 860, W = 7260, H = 1100;
+    tabela<Moldura>(p, {{&FRAPROCURA, "FRAPROCURA", X, Y, W, H, "INFORME O GRUPO"},
+                        {&FRACODIGOPECA, "FRACODIGOPECA", X, Y, W, H, "INFORME O CODIGO E TECLE ENTER "},
+                        {&FRAPNCLIENTE, "FRAPNCLIENTE", X, Y, W, H, "PARTNUMBER DO CLIENTE"},
+                        {&FRAGRID, "FRAGRID", X, Y, W, H, "GRID DIRETO -DIGITE  DADOS -TECLE ENTER"}});
+    // a register name is picked from the list or typed and confirmed with Enter
+    tabela<Combo>(FRAPROCURA, {{&CMBPROCURAR, "CMBPROCURAR", 120, 480, 6900, 315}});
+    tabela<Rotulo>(FRACODIGOPECA, {{&LBLMCODIGO, "LBLMCODIGO", 120, 520, 1700, 285, "CODIGO"}});
+    tabela<CaixaTexto>(FRACODIGOPECA, {{&TXTCODIGOESTOQUE, "TXTCODIGOESTOQUE", 1900, 480, 1215, 315}});
     TXTCODIGOESTOQUE->setLimiteDigitacao(25);
-    GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 1380, L - 240, A - 3000, FRAPESQUISAR);
+    tabela<Combo>(FRAPNCLIENTE, {{&CMBPARTN, "CMBPARTN", 120, 480, 3300, 315}});
+    tabela<CaixaTexto>(FRAPNCLIENTE, {{&TXTPNCLIENTE, "TXTPNCLIENTE", 3540, 480, 3480, 315}});
+    ocultos(FRAPNCLIENTE, {{&LBLcPARTN, "LBLcPARTN"}});
+    tabela<Rotulo>(FRAGRID, {{&LBLMNOME, "LBLMNOME", 120, 300, 2100, 255, "NOME DO PRODUTO"},
+                             {&LBLLIMPARPESQUISA, "LBLLIMPARPESQUISA", 5280, 700, 1860, 285, "LIMPAR PESQUISA"}});
+    tabela<Opcao>(FRAGRID, {{&OPTQQPARTE, "OPTQQPARTE", 2340, 260, 1500, 285, "Q.Q PARTE"},
+                            {&OPTCOMECA, "OPTCOMECA", 3960, 260, 1300, 285, "COMEÇO"},
+                            {&OPTFIM, "OPTFIM", 5400, 260, 900, 285, "FIM"}});
+    OPTQQPARTE->setValue(true);
+    tabela<CaixaTexto>(FRAGRID, {{&TXTPESQUISA, "TXTPESQUISA", 120, 660, 5040, 315}});
+    for (QWidget* w : std::initializer_list<QWidget*>{FRAPROCURA, FRACODIGOPECA, FRAPNCLIENTE, FRAGRID}) w->hide();
+
+    GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 2100, L - 240, 3420, p);
 
     tabela<Rotulo>(FRACODIGO999999,
                    {{nullptr, "LBLMCADASTRAR", 120, 300, 11000, 285,
@@ -105,17 +148,40 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarControles()
     tabela<Botao>(FRACODIGO999999, {{&BTCADE, "BTCADE", 8300, 640, 1400, 480, "OK"},
                                     {&BTNAOCAD, "BTNAOCAD", 9800, 640, 1400, 480, "Cancelar"}});
     BTNAOCAD->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+}
 
-    // 1: the part picked and its quantity
+// Tab 1: the picked product's detail and its quantity.
+void ESTOQUE_FRMACESSO_SOLCPRA::criarDetalhe()
+{
     tabela<Moldura>(TABGERAL->pagina(1),
-                    {{&FRADADOS, "FRADADOS", 60, 60, L, 1500, "DADOS DO PRODUTO SELECIONADO"},
-                     {&FRASOLITACPRA, "FRASOLITACPRA", 60, 1680, 6400, 1500, "INFORME A QTDE DESEJADA"}});
-    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMCODIGO", 120, 300, 1500, 285, "CODIGO"},
-                              {&LBLCODIGO, "LBLCODIGO", 120, 640, 1500, 285},
-                              {nullptr, "LBLMDESCRPECA", 1800, 300, 4000, 285, "DESCRIÇÃO DO PRODUTO"},
-                              {&LBLDESCRPECA, "LBLDESCRPECA", 1800, 640, 9000, 285},
-                              {&LBLCODPROD, "LBLCODPROD", 10900, 300, 500, 285}});
-    LBLCODPROD->hide();
+                    {{&FRADADOS, "FRADADOS", 60, 60, 11520, 3660, "DADOS DO PRODUTO SELECIONADO"},
+                     {&FRASOLITACPRA, "FRASOLITACPRA", 60, 3840, 6400, 1500, "INFORME A QTDE DESEJADA"}});
+    tabela<Rotulo>(FRADADOS, {{nullptr, "LBLMCODIGOPROD", 120, 300, 1300, 285, "CODIGO .:"},
+                              {&LBLCODIGO, "LBLCODIGO", 1440, 300, 3000, 285},
+                              {&LBLDESCRPECA, "LBLDESCRPECA", 120, 660, 11280, 900},
+                              {nullptr, "LBLMuCOM", 120, 1680, 2700, 285, "UNIDADE COMERCIAL .:"},
+                              {&LBLuCOM, "LBLuCOM", 2880, 1680, 1200, 285},
+                              {nullptr, "LBLMCLASSEFISCAL", 4320, 1680, 3000, 285, "CLASSIFICAÇÃO FISCAL .:"},
+                              {&LBLCLASSEFISCAL, "LBLCLASSEFISCAL", 7380, 1680, 2000, 285},
+                              {nullptr, "LBLMPARTNUMBER", 120, 2100, 4000, 285, "PART NUMBER          CODIGO EAN"},
+                              {&LBLPARTNUMBER, "LBLPARTNUMBER", 120, 2400, 4000, 285},
+                              {nullptr, "LBLMGARANTIA", 4320, 2100, 3000, 285, "GARANTIA"},
+                              {&LBLCG, "LBLCG", 4320, 2400, 900, 285},
+                              {&LBLGARANTIA, "LBLGARANTIA", 5280, 2400, 2400, 285},
+                              {nullptr, "LBLMSITUACAO_PECA", 7800, 2100, 3600, 285, "SITUAÇÃO DO PRODUTO"},
+                              {&LBLSITUACAO_PECA, "LBLSITUACAO_PECA", 7800, 2400, 3600, 285},
+                              // the quantities under one heading line, each word over its column
+                              {nullptr, "LBLMQTDESTOQUE", 120, 2880, 1800, 285, "ESTOQUE"},
+                              {nullptr, "LBLMQTDPEDIDO", 2040, 2880, 1800, 285, "PEDIDO"},
+                              {nullptr, "LBLMQTDRSVDA", 3960, 2880, 1800, 285, "RESERVA"},
+                              {nullptr, "LBLMQTDMTGE", 5880, 2880, 1800, 285, "MTGE"},
+                              {nullptr, "LBLMQTDSALDO", 7800, 2880, 1800, 285, "SALDO ATUAL"},
+                              {&LBLQTDESTOQUE, "LBLQTDESTOQUE", 120, 3180, 1800, 285},
+                              {&LBLQTDRSVDA, "LBLQTDRSVDA", 3960, 3180, 1800, 285},
+                              {&LBLQTDMTGE, "LBLQTDMTGE", 5880, 3180, 1800, 285},
+                              {&LBLQTDSALDO, "LBLQTDSALDO", 7800, 3180, 1800, 285}});
+    LBLDESCRPECA->setWordWrap(true);
+    ocultos(FRADADOS, {{&LBLCODPROD, "LBLCODPROD"}});
     criarQuantidadeEPrioridade();
 }
 
@@ -133,10 +199,24 @@ void ESTOQUE_FRMACESSO_SOLCPRA::ligarEventos()
                      {CmbProducao, &Tela::CmbProducao_Click},
                      {CMBCSTESTOQUE, &Tela::CMBCSTESTOQUE_Click},
                      {CMBORDEM, &Tela::CMBORDEM_Click},
+                     {CMBPROCURAR, &Tela::CMBPROCURAR_Click},
+                     {CMBPARTN, &Tela::CMBPARTN_Click},
+                     {OPTGERAL, &Tela::OPTGERAL_Click},
+                     {OPTATUAL, &Tela::OPTATUAL_Click},
+                     {OPTQQPARTE, &Tela::OPTQQPARTE_Click},
+                     {OPTCOMECA, &Tela::OPTCOMECA_Click},
+                     {OPTFIM, &Tela::OPTFIM_Click},
+                     {LBLMNOME, &Tela::LBLMNOME_Click},
+                     {LBLMCODIGO, &Tela::LBLMCODIGO_Click},
+                     {LBLLIMPARPESQUISA, &Tela::LBLLIMPARPESQUISA_Click},
                      {GRIDESTOQUE, &Tela::GRIDESTOQUE_Click}});
-    processo::ligarTeclas(
-        this, {{TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress}, {TXTCODIGOESTOQUE, &Tela::TXTCODIGOESTOQUE_KeyPress}});
-    processo::ligar(this, &Eventos::Change, {{TXTQTDE, &Tela::TXTQTDE_Change}});
+    processo::ligarTeclas(this, {{TXTPESQUISA, &Tela::TXTPESQUISA_KeyPress},
+                                 {TXTCODIGOESTOQUE, &Tela::TXTCODIGOESTOQUE_KeyPress},
+                                 {TXTPNCLIENTE, &Tela::TXTPNCLIENTE_KeyPress},
+                                 {CMBCSTESTOQUE, &Tela::CMBCSTESTOQUE_KeyPress},
+                                 {CMBPROCURAR, &Tela::CMBPROCURAR_KeyPress}});
+    processo::ligar(this, &Eventos::Change,
+                    {{TXTQTDE, &Tela::TXTQTDE_Change}, {TXTPESQUISA, &Tela::TXTPESQUISA_Change}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -202,8 +282,13 @@ void ESTOQUE_FRMACESSO_SOLCPRA::LIMPAR_CAMPOS()
 {
     trap("E-0459-00003", "LIMPAR_CAMPOS", [this] {
         if (!emAcao("INICIAR")) return;
-        for (CaixaTexto* t : {TXTQTDE, TXTPESQUISA, TXTCODIGOESTOQUE, TXTCADASTRAR}) t->setText(QString());
+        // a fresh search: nothing of the last pick or search stays (a register name left in the
+        // list would search again, under the kind chosen before, when the lists are loaded)
+        for (CaixaTexto* t : {TXTQTDE, TXTPESQUISA, TXTCODIGOESTOQUE, TXTCADASTRAR, TXTPNCLIENTE})
+            t->setText(QString());
         for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLDESCRPECA}) r->setText(QString());
+        nomeEscolhido.clear();
+        CMBPROCURAR->Clear();
     });
 }
 
@@ -261,13 +346,14 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_OBJETOS()
                     core::BUSCAR_TEXTO_POR_CODIGO(LBLPSE->text(), "meridano_doc_pse_processo", "PSE", "SEL"));
             TABGERAL->ligarAba(0, true);
             GRIDESTOQUE->show();
+            CMBPROCURAR->setEnabled(true);
             TABGERAL->setTab(0);
         }
     });
 }
 
 // ---------------------------------------------------------------------------------------------
-// search and pick
+// the stock kind, the production kind, the ordering and the stock options
 
 void ESTOQUE_FRMACESSO_SOLCPRA::CMBESTOQUE_Click()
 {
@@ -280,23 +366,12 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBESTOQUE_Click()
 
 void ESTOQUE_FRMACESSO_SOLCPRA::CmbProducao_Click()
 {
-    trap("E-0459-00016", "CmbProducao_Click", [this] {
-        const QString p = CmbProducao->text();
-        LBLCPE->setText(p.isEmpty() || p == QLatin1String("TODOS")
-                            ? QString()
-                            : QString::number(core::BUSCAR_CODIGO_POR_TEXTO(p, "sis_produto_estoqueztr_producao",
-                                                                            "NOME_PRODUCAO", "CPE")));
-    });
-}
-
-void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
-{
-    trap("E-0459-00017", "CMBCSTESTOQUE_Click", [this] {
-        const service::ModoPesquisa* modo = service::MODO_PESQUISA_ESTOQUE(CMBCSTESTOQUE->text());
-        const auto entrada = modo ? modo->entrada : service::EntradaPesquisa::NENHUMA;
-        FRAGRID->setVisible(entrada == service::EntradaPesquisa::NOME);
-        FRACODIGOPECA->setVisible(entrada == service::EntradaPesquisa::CODIGO);
-        AJUSTAR_GRIDESTOQUE();
+    trap("E-0459-00036", "CMBPRODUCAO_Click", [this] {
+        if (CmbProducao->text().isEmpty()) return;
+        // "TODOS" names no production kind: its code is 0, and the stock grid applies none
+        LBLCPE->setText(QString::number(core::BUSCAR_CODIGO_POR_TEXTO(
+            CmbProducao->text(), "sis_produto_estoqueztr_producao", "NOME_PRODUCAO", "CPE")));
+        if (!CMBPROCURAR->text().isEmpty()) CMBPROCURAR_Click();
     });
 }
 
@@ -304,59 +379,293 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CMBORDEM_Click()
 {
     trap("E-0459-00014", "CMBORDEM_Click", [this] {
         if (CMBORDEM->text().isEmpty()) return;
-        if (!TXTPESQUISA->text().isEmpty() || !TXTCODIGOESTOQUE->text().isEmpty()) CARREGAR_GRIDESTOQUE();
+        CMBPROCURAR_Click();
     });
 }
 
-void ESTOQUE_FRMACESSO_SOLCPRA::AJUSTAR_GRIDESTOQUE()
+void ESTOQUE_FRMACESSO_SOLCPRA::OPTGERAL_Click()
 {
-    trap("E-0459-00031", "AJUSTAR_GRIDESTOQUE", [this] { service::AJUSTAR_GRADE_ESTOQUE_SERVICO(*GRIDESTOQUE); });
+    trap("E-0459-00034", "OPTGERAL_Click", [this] {
+        if (RECARREGAR_COM_OPCAO(CMBCSTESTOQUE->text(), LBLCODPROCURA->text(), TXTCODIGOESTOQUE->text(),
+                                 TXTPESQUISA->text()))
+            CARREGAR_GRIDESTOQUE();
+    });
 }
 
-void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
+void ESTOQUE_FRMACESSO_SOLCPRA::OPTATUAL_Click()
 {
-    trap("E-0459-00032", "CARREGAR_GRIDESTOQUE", [this] {
-        service::FiltroEstoque f;
-        f.TE = LBLTE->text();
-        f.CPE = LBLCPE->text();
-        f.producaoTodas = CmbProducao->text() == QLatin1String("TODOS");
-        f.atual = OPTATUAL->Value();
-        f.modo = CMBCSTESTOQUE->text();
-        f.codigo = TXTCODIGOESTOQUE->text();
-        f.nome = TXTPESQUISA->text();
-        f.ordem = CMBORDEM->text();
+    trap("E-0459-00035", "OPTATUAL_Click", [this] {
+        if (RECARREGAR_COM_OPCAO(CMBCSTESTOQUE->text(), LBLCODPROCURA->text(), TXTCODIGOESTOQUE->text(),
+                                 TXTPESQUISA->text()))
+            CARREGAR_GRIDESTOQUE();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// the query kind and its search frames
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_Click()
+{
+    trap("E-0459-00018", "CMBCSTESTOQUE_Click", [this] {
+        const QString nome = CMBCSTESTOQUE->text();
+        if (nome.isEmpty()) return;
         AJUSTAR_GRIDESTOQUE();
-        linhasEstoque = service::LER_ESTOQUE_SERVICO(f);
-        service::ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhasEstoque);
+        for (Moldura* m : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID}) m->hide();
+        LBLCODPROCURA->setText(QString());
+        TXTPESQUISA->setText(QString());
+        TXTPNCLIENTE->setText(QString());
+        const ConsultaSolcpra* c = CONSULTA_SOLCPRA(nome);
+        if (!c) return;
+        const QString legenda = QString::fromUtf8(c->legenda);
+        switch (c->quadro) {
+            case QuadroConsulta::NENHUM:
+                break;
+            case QuadroConsulta::REGISTRO:
+                if (const dialogs::RegistroClassificacao* r = dialogs::REGISTRO_CLASSIFICACAO(nome)) {
+                    FRAPROCURA->setTitle(legenda);
+                    FRAPROCURA->show();
+                    CMBPROCURAR->Clear();
+                    services::CARREGAR_COMBO_TABELA(*CMBPROCURAR, r->tabela, r->nome);
+                }
+                break;
+            case QuadroConsulta::CODIGO:
+                FRACODIGOPECA->setTitle(legenda);
+                FRACODIGOPECA->show();
+                LBLMCODIGO->setText(nome);
+                TXTCODIGOESTOQUE->setText(QString());
+                TXTCODIGOESTOQUE->resize(px(c->largura), TXTCODIGOESTOQUE->height());
+                setTabIndex(TXTCODIGOESTOQUE, 0);
+                break;
+            case QuadroConsulta::NOME:
+                FRAGRID->show();
+                LBLMNOME->setText(legenda);
+                setTabIndex(TXTPESQUISA, 0);
+                break;
+            case QuadroConsulta::PART_NUMBER:
+                FRAPNCLIENTE->setTitle(legenda);
+                FRAPNCLIENTE->show();
+                services::CARREGAR_COMBO_FILTRO_TEXTO(*CMBPARTN, "SIS_PRODUTO_PARTN", "PARTN", "IDtRS",
+                                                      QString::number(c->idtrs));
+                break;
+        }
     });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBCSTESTOQUE_KeyPress(int& KeyAscii)
+{
+    // the kind is picked from the list only
+    trap("E-0459-00039", "CMBCSTESTOQUE_Click", [&KeyAscii] { KeyAscii = 0; });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBPROCURAR_Click()
+{
+    trap("E-0459-00027", "CMBPROCURAR_Click", [this] {
+        if (CMBPROCURAR->text().isEmpty()) return;
+        // a name no entry has keeps the code chosen before
+        if (const auto codigo = dialogs::BUSCAR_CODIGO_CLASSIFICACAO(CMBCSTESTOQUE->text(), CMBPROCURAR->text()))
+            LBLCODPROCURA->setText(*codigo);
+        CARREGAR_GRIDESTOQUE();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBPROCURAR_KeyPress(int& KeyAscii)
+{
+    trap("E-0459-00028", "CMBPROCURAR_Click", [this, &KeyAscii] {
+        if (KeyAscii != 13) return;
+        KeyAscii = 0;
+        CMBPROCURAR_Click();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::pesquisarNome()
+{
+    if (CMBCSTESTOQUE->text() == QLatin1String("DIRETO GRID")) CARREGAR_GRIDESTOQUE();
+    else CARREGAR_GRIDDBGRID();
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::TXTPESQUISA_KeyPress(int& KeyAscii)
 {
-    trap("E-0459-00018", "TXTPESQUISA_KeyPress", [this, &KeyAscii] {
-        if (KeyAscii == 13) CARREGAR_GRIDESTOQUE();
+    trap("E-0459-00024", "TXTPESQUISA_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 44) KeyAscii = 0;  // no comma in a name searched
+        if (KeyAscii != 13) return;
+        if (!TXTPESQUISA->text().isEmpty()) pesquisarNome();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::TXTPESQUISA_Change()
+{
+    trap("E-0459-00023", "TXTPESQUISA_Change", [this] {
+        if (FRAGRID->title() != BUSCA_AO_DIGITAR || TXTPESQUISA->text().isEmpty()) return;
+        pesquisarNome();
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::LBLMNOME_Click()
+{
+    trap("E-0459-00019", "LBLMNOME_Click",
+         [this] { FRAGRID->setTitle(dialogs::ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::LBLMCODIGO_Click()
+{
+    // the code frame's label switches the name frame's search, shown the next time a name is searched
+    trap("E-0459-00029", "LBLMCODIGO_Click",
+         [this] { FRAGRID->setTitle(dialogs::ALTERNAR_BUSCA_GRADE(FRAGRID->title())); });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::LBLLIMPARPESQUISA_Click()
+{
+    trap("E-0459-00025", "LBLLIMPARPESQUISA_Click", [this] { TXTPESQUISA->setText(QString()); });
+}
+
+// The match options take effect at the next search.
+void ESTOQUE_FRMACESSO_SOLCPRA::OPTQQPARTE_Click()
+{
+    trap("E-0459-00021", "OPTQQPARTE_Click", [] {});
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::OPTCOMECA_Click()
+{
+    trap("E-0459-00022", "OPTCOMECA_Click", [] {});
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::OPTFIM_Click()
+{
+    trap("E-0459-00020", "OPTFIM_Click", [] {});
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CMBPARTN_Click()
+{
+    trap("E-0459-00040", "CMBPARTN_Click", [this] {
+        if (CMBPARTN->text().isEmpty()) return;
+        const ConsultaSolcpra* c = CONSULTA_SOLCPRA(CMBCSTESTOQUE->text());
+        const int idtrs = c && c->quadro == QuadroConsulta::PART_NUMBER ? c->idtrs : 1;
+        LBLcPARTN->setText(dialogs::BUSCAR_CODIGO_PARTN(CMBPARTN->text(), idtrs).value_or(QString()));
+        TXTPNCLIENTE->setText(QString());
+        setTabIndex(TXTPNCLIENTE, 0);
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::TXTPNCLIENTE_KeyPress(int& KeyAscii)
+{
+    trap("E-0459-00026", "TXTPNCLIENTE_KeyPress", [this, &KeyAscii] {
+        if (KeyAscii == 44 || KeyAscii == 46) KeyAscii = 0;  // neither a comma nor a point in a part number
+        if (KeyAscii != 13) return;
+        if (TXTPNCLIENTE->text().isEmpty()) {
+            mensagem(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"));
+            return;
+        }
+        if (CMBPARTN->text().isEmpty()) {
+            mensagem(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"));
+            return;
+        }
+        const auto produto =
+            service::BUSCAR_PRODUTO_PN_ESTOQUE(CMBCSTESTOQUE->text(), TXTPNCLIENTE->text(), LBLcPARTN->text());
+        if (!produto) {
+            nadaSelecionado();
+            AJUSTAR_GRIDESTOQUE();
+            return;
+        }
+        LBLCODPROCURA->setText(QString::number(*produto));
+        CARREGAR_GRIDESTOQUE();
     });
 }
 
 void ESTOQUE_FRMACESSO_SOLCPRA::TXTCODIGOESTOQUE_KeyPress(int& KeyAscii)
 {
-    trap("E-0459-00019", "TXTCODIGOESTOQUE_KeyPress", [this, &KeyAscii] {
+    trap("E-0459-00030", "TXTCODIGOESTOQUE_KeyPress", [this, &KeyAscii] {
         if (KeyAscii != 13) return;
-        if (TXTCODIGOESTOQUE->text().trimmed() == CODIGO_PRODUTO_LIVRE) {
-            TXTCADASTRAR->setText(QString());
-            FRACODIGO999999->show();
-            SetFocus(TXTCADASTRAR);
-            return;
+        if (CMBCSTESTOQUE->text() == QLatin1String("CODIGO")) {
+            if (TXTCODIGOESTOQUE->text().trimmed() == CODIGO_PRODUTO_LIVRE) {
+                TXTCADASTRAR->setText(QString());
+                FRACODIGO999999->show();
+                SetFocus(TXTCADASTRAR);
+                return;
+            }
+            if (!EXISTE_PECA_ESTOQUE(TXTCODIGOESTOQUE->text())) {
+                nadaSelecionado();
+                AJUSTAR_GRIDESTOQUE();
+                return;
+            }
         }
         CARREGAR_GRIDESTOQUE();
     });
 }
 
+// ---------------------------------------------------------------------------------------------
+// the grid
+
+void ESTOQUE_FRMACESSO_SOLCPRA::AJUSTAR_GRIDESTOQUE()
+{
+    trap("E-0459-00031", "AJUSTAR_GRIDESTOQUE", [this] {
+        linhasEstoque.clear();
+        services::grade::iniciarLayout(*GRIDESTOQUE, static_cast<int>(COLUNAS_ESTOQUE_SOLCPRA.size()), true);
+        services::grade::disporColunas(*GRIDESTOQUE, COLUNAS_ESTOQUE_SOLCPRA, false);
+        GRIDESTOQUE->setCol(0);
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDESTOQUE()
+{
+    trap("E-0459-00032", "CARREGAR_GRIDESTOQUE", [this] {
+        AJUSTAR_GRIDESTOQUE();
+        FiltroEstoqueSolcpra f;
+        f.TE = LBLTE->text();
+        f.CPE = LBLCPE->text();
+        f.producaoTodos = CmbProducao->text() == QLatin1String("TODOS");
+        f.atual = OPTATUAL->Value();
+        f.consulta = CMBCSTESTOQUE->text();
+        f.codProcura = LBLCODPROCURA->text();
+        f.codigo = TXTCODIGOESTOQUE->text();
+        f.pesquisa = TXTPESQUISA->text();
+        f.casamento = casamento(*OPTQQPARTE, *OPTCOMECA, *OPTFIM);
+        f.ordem = CMBORDEM->text();
+        std::vector<service::LinhaEstoque> linhas = LER_ESTOQUE_SOLCPRA(f);
+        if (linhas.empty()) {
+            nadaSelecionado();
+            return;
+        }
+        linhasEstoque = std::move(linhas);
+        service::ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhasEstoque);
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::AJUSTAR_GRIDDBGRID()
+{
+    trap("E-0459-00037", "AJUSTAR_GRIDDBGRID", [this] {
+        linhasEstoque.clear();
+        service::AJUSTAR_GRADE_OPCOES_ESTOQUE(*GRIDESTOQUE);
+    });
+}
+
+void ESTOQUE_FRMACESSO_SOLCPRA::CARREGAR_GRIDDBGRID()
+{
+    trap("E-0459-00038", "CARREGAR_GRIDDBGRID", [this] {
+        AJUSTAR_GRIDDBGRID();
+        std::vector<service::LinhaEstoque> linhas = LER_REGISTROS_SOLCPRA(CMBCSTESTOQUE->text(), TXTPESQUISA->text(),
+                                                                          casamento(*OPTQQPARTE, *OPTCOMECA, *OPTFIM));
+        if (linhas.empty()) {
+            nadaSelecionado();
+            return;
+        }
+        linhasEstoque = std::move(linhas);
+        service::ESCREVER_GRADE_ESTOQUE(*GRIDESTOQUE, linhasEstoque);
+        GRIDESTOQUE->setEnabled(true);
+    });
+}
+
 void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
 {
-    trap("E-0459-00020", "GRIDESTOQUE_Click", [this] {
+    trap("E-0459-00033", "GRIDESTOQUE_Click", [this] {
+        // a click on the header row chooses nothing
         const service::LinhaEstoque* linha = processo::linhaDaGrade(linhasEstoque, GRIDESTOQUE->Row());
-        if (!linha || linha->chave.isEmpty()) return;
+        if (!linha || GRIDESTOQUE->MouseRow() == 0 || linha->chave.isEmpty()) return;
+        if (linha->opcao) {
+            // a register entry: the stock of its code, under the "DG-" kind in force
+            LBLCODPROCURA->setText(linha->chave);
+            CARREGAR_GRIDESTOQUE();
+            return;
+        }
         LBLCODPROD->setText(linha->chave);
         LBLPROCESSO->setText(QStringLiteral("SEL"));
         TXTQTDE->clear();  // a quantity is typed for the part picked, never kept from the last
@@ -365,16 +674,35 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
     });
 }
 
+// ---------------------------------------------------------------------------------------------
+// the picked product
+
 void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
 {
-    trap("E-0459-00021", "MOSTRAR_DADOS", [this] {
+    trap("E-0459-00012", "MOSTRAR_DADOS", [this] {
         if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) return;  // the typed name stays
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         if (!codprod) return;
-        const auto peca = BUSCAR_PECA_ESCOLHIDA(*codprod);
-        if (!peca) return;
-        LBLCODIGO->setText(peca->CODIGO);
-        LBLDESCRPECA->setText(peca->NOME_PRODUTO);
+        // a product gone or withdrawn meanwhile leaves the detail as it was
+        const std::optional<ProdutoSolcpra> p = BUSCAR_PRODUTO_SOLCPRA(*codprod);
+        if (!p) return;
+        LBLCODIGO->setText(p->CODIGO);
+        // the size goes by the name, the label shows the description
+        LBLDESCRPECA->setFontSize(
+            dialogs::TAMANHO_FONTE_NOME(static_cast<int>(p->NOME_PRODUTO.size()), LBLDESCRPECA->FontSize()));
+        LBLDESCRPECA->setText(p->DESCRICAO_PRODUTO);
+        nomeEscolhido = p->NOME_PRODUTO;
+        LBLCPE->setText(p->CPE);
+        LBLuCOM->setText(p->uCOM);
+        LBLCLASSEFISCAL->setText(p->NCM);
+        LBLPARTNUMBER->setText(p->PARTNUMBER);
+        LBLCG->setText(p->CG);
+        LBLGARANTIA->setText(p->GARANTIA);
+        LBLSITUACAO_PECA->setText(p->SITUACAO);
+        LBLQTDESTOQUE->setText(p->QPEV);
+        LBLQTDRSVDA->setText(p->QTD_RSVA);
+        LBLQTDMTGE->setText(p->QTD_MTGE);
+        LBLQTDSALDO->setText(p->QTD_SALDO);
     });
 }
 
@@ -388,6 +716,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTCADE_Click()
         LBLCODIGO->setText(CODIGO_PRODUTO_LIVRE);
         LBLCODPROD->setText(CODIGO_PRODUTO_LIVRE);
         LBLDESCRPECA->setText(TXTCADASTRAR->text().trimmed());
+        nomeEscolhido = LBLDESCRPECA->text();
         FRACODIGO999999->hide();
         // the part is picked: on to its quantity on the stock tab
         LBLPROCESSO->setText(QStringLiteral("SEL"));
@@ -423,7 +752,18 @@ void ESTOQUE_FRMACESSO_SOLCPRA::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (quantidadeRecusada()) G_VER = QStringLiteral("VER");
+        if (quantidadeRecusada()) {
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        // a part that a request raised from service already asks for is not asked for again
+        const std::optional<QString> aberta = LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE
+                                                  ? SOLICITACAO_ABERTA_DO_NOME(LBLDESCRPECA->text())
+                                                  : SOLICITACAO_ABERTA_DA_PECA(LBLCODIGO->text());
+        if (aberta) {
+            mensagem(AVISO_SOLICITACAO_ABERTA(*aberta));
+            G_VER = QStringLiteral("VER");
+        }
     });
 }
 
@@ -496,7 +836,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()
     trap("E-0459-00012", "BTVOLTAR_Click", [this] {
         // a quantity typed and not confirmed is not dropped without a word: the user chooses
         if (itemPorIncluir() &&
-            mensagem(QStringLiteral("O ITEM ") + LBLCODIGO->text() + QStringLiteral(" - ") + LBLDESCRPECA->text() +
+            mensagem(QStringLiteral("O ITEM ") + LBLCODIGO->text() + QStringLiteral(" - ") + nomeEscolhido +
                          QStringLiteral(" COM A QTDE ") + TXTQTDE->text().trimmed() +
                          QStringLiteral(" AINDA NÃO FOI INCLUIDO NA SOLICITAÇÃO (TECLE Confirmar PARA INCLUIR). "
                                         "DESEJA INCLUI-LO ANTES DE VOLTAR ?"),

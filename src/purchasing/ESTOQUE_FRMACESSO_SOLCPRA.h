@@ -1,7 +1,9 @@
 #pragma once
 // The stock lookup of a purchase request (form 459, "ACESSO ESTOQUE SOLCPRA"): the request screen
-// opens it over a saved request; the user finds a part of the request's stock kind by name or
-// code (or names a part the register lacks, code 999999), types a quantity and an urgency and
+// opens it over a saved request; the user searches the stock of the request's stock kind (a
+// register entry, a code, a name, or a customer's or supplier's part number, with the stock
+// options, the production kind and the ordering), picks a product from the stock grid (or names
+// a part the register lacks, code 999999), sees its detail, types a quantity and an urgency and
 // confirms, which adds the item to the request (or the quantity to its item of that part). The
 // return button ("SCPRA") hides the screen, which stays loaded, and runs the callback the request
 // screen gave at opening (its item grid reloads).
@@ -40,9 +42,12 @@ public:
     void CONSISTE();
     Q_INVOKABLE void GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
     void ATUALIZAR_STATUS_MERIDANO();
-    // the stock grid laid out for the query kind, and loaded with the search in force
+    // the stock grid laid out empty, and loaded with the search in force
     void AJUSTAR_GRIDESTOQUE();
     void CARREGAR_GRIDESTOQUE();
+    // the register rows of a "DG-" kind
+    void AJUSTAR_GRIDDBGRID();
+    void CARREGAR_GRIDDBGRID();
 
     void BTVOLTAR_Click();
     void BTCANCELAR_Click();
@@ -53,30 +58,55 @@ public:
     void CMBESTOQUE_Click();
     void CmbProducao_Click();
     void CMBCSTESTOQUE_Click();
+    void CMBCSTESTOQUE_KeyPress(int& KeyAscii);
     void CMBORDEM_Click();
+    void CMBPROCURAR_Click();
+    void CMBPROCURAR_KeyPress(int& KeyAscii);
+    void CMBPARTN_Click();
+    void OPTGERAL_Click();
+    void OPTATUAL_Click();
+    void OPTQQPARTE_Click();
+    void OPTCOMECA_Click();
+    void OPTFIM_Click();
+    void LBLMNOME_Click();
+    void LBLMCODIGO_Click();
+    void LBLLIMPARPESQUISA_Click();
+    void TXTPESQUISA_Change();
     void TXTPESQUISA_KeyPress(int& KeyAscii);
     void TXTCODIGOESTOQUE_KeyPress(int& KeyAscii);
+    void TXTPNCLIENTE_KeyPress(int& KeyAscii);
     void TXTQTDE_Change();
     void GRIDESTOQUE_Click();
 
     // What the return button runs for the screen that opened the lookup (its item grid reload).
     std::function<void()> aoVoltar;
-    // The products the stock grid shows, row 1 first.
+    // The rows the grid shows, row 1 first: products (keyed by CODPROD) or register entries
+    // (keyed by their code).
     std::vector<service::LinhaEstoque> linhasEstoque;
 
     Rotulo *LBLFORMULARIO, *LBLENTRFORM, *LBLNRPEDIDO, *LBLTE, *LBLSEL, *LBLCODPROD, *LBLCODIGO, *LBLDESCRPECA, *LBLCPE,
-        *LBLSPS_NEW;
-    Combo *CMBESTOQUE, *CmbProducao, *CMBORDEM, *CMBCSTESTOQUE;
-    Opcao *OPTATUAL, *OPTGERAL;
-    CaixaTexto *TXTPESQUISA, *TXTCODIGOESTOQUE, *TXTCADASTRAR;
-    Moldura *FRAPESQUISAR, *FRAGRID, *FRACODIGOPECA, *FRACODIGO999999, *FRADADOS;
+        *LBLSPS_NEW, *LBLCODPROCURA, *LBLcPARTN;
+    Rotulo *LBLuCOM, *LBLCLASSEFISCAL, *LBLPARTNUMBER, *LBLCG, *LBLGARANTIA, *LBLSITUACAO_PECA, *LBLQTDESTOQUE,
+        *LBLQTDRSVDA, *LBLQTDMTGE, *LBLQTDSALDO;
+    Rotulo *LBLMNOME, *LBLMCODIGO, *LBLLIMPARPESQUISA;
+    Combo *CMBESTOQUE, *CmbProducao, *CMBORDEM, *CMBCSTESTOQUE, *CMBPROCURAR, *CMBPARTN;
+    Opcao *OPTATUAL, *OPTGERAL, *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
+    CaixaTexto *TXTPESQUISA, *TXTCODIGOESTOQUE, *TXTCADASTRAR, *TXTPNCLIENTE;
+    Moldura *FRAPESQUISAR, *FRAESTOQUE, *FRAPROCURA, *FRAGRID, *FRACODIGOPECA, *FRAPNCLIENTE, *FRACODIGO999999,
+        *FRADADOS;
     Abas* TABGERAL;
     Grade* GRIDESTOQUE;
     Botao *BTVOLTAR, *BTCANCELAR, *BTCONFIRMAR, *BtAbortar, *BTAJUDA, *BTCADE, *BTNAOCAD;
 
 private:
     void criarControles();
+    void criarPesquisa();
+    void criarDetalhe();
     void ligarEventos();
+    // A search of the name frame: the stock grid for "DIRETO GRID", the register rows otherwise.
+    void pesquisarNome();
+    // The picked product's name (the detail shows its description): what the questions name.
+    QString nomeEscolhido;
     // The item picked and its quantity checked and written into the request; false when it was
     // refused (the user told, the pick and the quantity kept).
     bool incluirItem();

@@ -12,12 +12,12 @@
 #include "services/numeracao.h"
 #include "services/relatorio.h"
 
-#include "service/parts/acesso_estoque_leitura.h"
 #include "service/parts/pecas_stec.h"
 
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/nova_linha.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 
 namespace purchasing {
@@ -503,56 +503,53 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
     plataforma::db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_CONEXAO.bloquear(QStringLiteral("estoqueimpr_scpra"));
-    G_CONEXAO.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA"));
-    G_CONEXAO.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA_DETALHES"));
-
-    NovaLinha cab(QStringLiteral("ESTOQUEIMPR_SCPRA"));
-    cab["NR_CTRLE"] = c.NR_SCPRA;
-    cab["DATA_EMISSAO"] = regras::hojeTexto();
-    cab["TIPO_SCPRA"] = c.TIPO_SCPRA;
-    cab["CF_ESCPRA"] = regras::chaveDeBusca(c.CF_ESCPRA);
-    if (!c.STATUS_PEDIDO.isEmpty()) cab["STATUS_PEDIDO"] = c.STATUS_PEDIDO;
-    cab["TE"] = regras::chaveDeBusca(c.TE);
-    if (!c.JUSTIFICATIVA.isEmpty()) cab["JUSTIFICATIVA"] = c.JUSTIFICATIVA;
-    if (!c.NOME_DEPTO.isEmpty()) cab["NOME_DEPTO"] = c.NOME_DEPTO;
-    G_SQL = QStringLiteral("SELECT DT_EM, HR_EM FROM COMPRA_SCPRA WHERE NR_SCPRA = ?");
-    const auto rs = G_CONEXAO.consultar(G_SQL, {c.NR_SCPRA});
-    if (!rs.eof()) {
-        if (!rs.campo("DT_EM").ehNulo()) cab["DT_ESCPRA"] = rs.campo("DT_EM");
-        if (!rs.campo("HR_EM").ehNulo()) cab["HR_ESCPRA"] = rs.campo("HR_EM");
-    }
-    services::CARREGAR_DADOS_EMPRESA(cab);
-    cab.gravar(G_CONEXAO);
-
-    // item grid column → line column
-    static const struct {
-        int coluna;
-        const char* campo;
-    } MAPA[] = {{1, "ITEM"},     {2, "C_PECA"},        {4, "NOME_PECA"},          {5, "QTD_PEDIDO"},
-                {6, "SITUACAO"}, {7, "POSICAO_SCPRA"}, {9, "FUNCIONARIO_PSCPRA"}, {11, "STATUS_CPRA"},
-                {12, "QTD_CPRA"}};
-    for (const auto& item : itens) {
-        NovaLinha linha(QStringLiteral("ESTOQUEIMPR_SCPRA_DETALHES"));
-        linha["NR_CTRLE"] = c.NR_SCPRA;
-        for (const auto& m : MAPA) {
-            const QString celula = item.celulas.value(m.coluna);
-            if (!celula.isEmpty()) linha[QLatin1String(m.campo)] = celula;
+    // each table emptied and written by its own step, under that step's error code and name
+    plataforma::passoComCodigo("P-0030-00034", "GRAVAR_ESTOQUEIMPR_SCPRA", [&] {
+        G_CONEXAO.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA"));
+        NovaLinha cab(QStringLiteral("ESTOQUEIMPR_SCPRA"));
+        cab["NR_CTRLE"] = c.NR_SCPRA;
+        cab["DATA_EMISSAO"] = regras::hojeTexto();
+        cab["TIPO_SCPRA"] = c.TIPO_SCPRA;
+        cab["CF_ESCPRA"] = regras::chaveDeBusca(c.CF_ESCPRA);
+        if (!c.STATUS_PEDIDO.isEmpty()) cab["STATUS_PEDIDO"] = c.STATUS_PEDIDO;
+        cab["TE"] = regras::chaveDeBusca(c.TE);
+        if (!c.JUSTIFICATIVA.isEmpty()) cab["JUSTIFICATIVA"] = c.JUSTIFICATIVA;
+        if (!c.NOME_DEPTO.isEmpty()) cab["NOME_DEPTO"] = c.NOME_DEPTO;
+        G_SQL = QStringLiteral("SELECT DT_EM, HR_EM FROM COMPRA_SCPRA WHERE NR_SCPRA = ?");
+        const auto rs = G_CONEXAO.consultar(G_SQL, {c.NR_SCPRA});
+        if (!rs.eof()) {
+            if (!rs.campo("DT_EM").ehNulo()) cab["DT_ESCPRA"] = rs.campo("DT_EM");
+            if (!rs.campo("HR_EM").ehNulo()) cab["HR_ESCPRA"] = rs.campo("HR_EM");
         }
-        if (!c.TIPO_SCPRA.isEmpty()) linha["TIPO_SCPRA"] = c.TIPO_SCPRA;
-        linha.gravar(G_CONEXAO);
-    }
+        services::CARREGAR_DADOS_EMPRESA(cab);
+        cab.gravar(G_CONEXAO);
+    });
+
+    plataforma::passoComCodigo("P-0030-00035", "GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE", [&] {
+        G_CONEXAO.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA_DETALHES"));
+        // item grid column → line column
+        static const struct {
+            int coluna;
+            const char* campo;
+        } MAPA[] = {{1, "ITEM"},     {2, "C_PECA"},        {4, "NOME_PECA"},          {5, "QTD_PEDIDO"},
+                    {6, "SITUACAO"}, {7, "POSICAO_SCPRA"}, {9, "FUNCIONARIO_PSCPRA"}, {11, "STATUS_CPRA"},
+                    {12, "QTD_CPRA"}};
+        for (const auto& item : itens) {
+            NovaLinha linha(QStringLiteral("ESTOQUEIMPR_SCPRA_DETALHES"));
+            linha["NR_CTRLE"] = c.NR_SCPRA;
+            for (const auto& m : MAPA) {
+                const QString celula = item.celulas.value(m.coluna);
+                if (!celula.isEmpty()) linha[QLatin1String(m.campo)] = celula;
+            }
+            if (!c.TIPO_SCPRA.isEmpty()) linha["TIPO_SCPRA"] = c.TIPO_SCPRA;
+            linha.gravar(G_CONEXAO);
+        }
+    });
     unidade.commit();
 }
 
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
-
-std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD)
-{
-    const auto detalhe = service::DETALHE_PECA(CODPROD);
-    if (detalhe.eof()) return std::nullopt;
-    return PecaEscolhida{detalhe.campo("CODIGO").texto(), detalhe.campo("NOME_PRODUTO").texto()};
-}
 
 long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
 {

@@ -201,13 +201,6 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& cabecalho, const std::ve
 
 // --- the stock lookup's item writer
 
-// The part a stock pick names, as the lookup shows it: its code and name.
-struct PecaEscolhida {
-    QString CODIGO, NOME_PRODUTO;
-};
-// The live part of that product; nothing when the product has no row.
-std::optional<PecaEscolhida> BUSCAR_PECA_ESCOLHIDA(long long CODPROD);
-
 struct NovoItem {
     long long NR_SCPRA = 0;
     long long CODPROD = 0;

@@ -80,7 +80,7 @@ namespace {
 QStringList celulasDoRegistro(const plataforma::db::Recordset& rs, std::span<const Campo> campos)
 {
     QStringList celulas;
-    for (const Campo& c : campos) celulas << texto(rs.campo(QString::fromLatin1(c.nome)), c.forma);
+    for (const Campo& c : campos) celulas << texto(rs.campo(QLatin1StringView(c.nome)), c.forma);
     return celulas;
 }
 

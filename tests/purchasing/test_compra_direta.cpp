@@ -103,8 +103,8 @@ TEST_F(CompraDireta, TheItemsWithExactTotalsAndTheOrdersOwnInstalments)
 {
     const ItensPcfor i = BUSCAR_ITENS_PCFOR(901);
     ASSERT_EQ(i.linhas.size(), 2u);
-    EXPECT_EQ(i.linhas[0].celulas, (QStringList{"1", "901", "", "PC-601", "PLACA FONTE 12V", "2", "150,00", "300,00",
-                                                "REAL", "1,000", "", "", "85044090"}));
+    EXPECT_EQ(i.linhas[0].celulas, (QStringList{"1", "901", "PN-601-12V", "PC-601", "PLACA FONTE 12V", "2", "150,00",
+                                                "300,00", "REAL", "1,000", "PC", "", "85044090"}));
     EXPECT_EQ(i.linhas[1].celulas[4], "PLACA CONTROLADORA");
     EXPECT_EQ(i.linhas[1].celulas[7], "934,50");
     EXPECT_EQ(i.ITEMS, 2);

@@ -2,120 +2,9 @@
 // raises a request from the SERVIÇO menu and fills it from the stock lookup, closes it for the
 // supervisor; the supervisor approves and rejects its items and concludes it.
 
-#include "support/suporte.h"
-
-#include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
-#include "purchasing/COMPRA_FRMSTATUSCOMPRA.h"
-#include "purchasing/ESTOQUE_FRMACESSO_SOLCPRA.h"
-#include "purchasing/telas.h"
-
-#include "desk/telas.h"
-#include "dialogs/telas.h"
-
-#include "core/ABERTURA.h"
-#include "core/consultas.h"
-#include "core/passo_guardado.h"
-#include "core/sessao.h"
-#include "core/telas.h"
-
-#include "platform/globais.h"
-
-#include <functional>
-
-using namespace plataforma;
-using namespace plataforma::ui;
-using namespace purchasing;
-using suporte::clicar;
-using suporte::digitar;
-using suporte::escolherTexto;
-using suporte::teclar;
+#include "tela_solicitacao_teste.h"
 
 namespace {
-
-const QString TITULO_OBRIGATORIO = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
-const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-
-QString obrigatorio(const char* campo)
-{
-    return QStringLiteral("Informação Obrigatoria Ausente !! ") + QString::fromUtf8(campo) +
-           QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
-}
-
-class TelaSolicitacao : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-        suporte::executar(
-            "INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (21, 'ANA TECNICA', 'E'), "
-            "(31, 'BRUNO SUPERVISOR', 'E')");
-        purchasing::REGISTRAR_TELAS();
-        dialogs::REGISTRAR_TELAS();
-        desk::REGISTRAR_TELAS();
-        core::REGISTRAR_TELAS();
-        G_DATA_HOJE = QStringLiteral("18/12/2026");
-    }
-    static void entrar(const char* cus, const char* nome, const char* nivel)
-    {
-        core::Sessao s;
-        s.CUS = QString::fromLatin1(cus);
-        s.USUARIO = QString::fromLatin1(nome);
-        s.NASHA = QString::fromLatin1(nivel);
-        s.CMS = QStringLiteral("11");
-        s.cCUMRD = QStringLiteral("3");
-        s.COMPUTADOR = QStringLiteral("ESTACAO01");
-        Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(s);
-    }
-    // Request 5001 called up in its maintenance, from the technician's bench.
-    COMPRA_FRMSOLICITACOMPRA& manutencaoDe5001()
-    {
-        G_CONTEXTO = QStringLiteral("TECNICO");
-        COMPRA_FRMSOLICITACOMPRA& t = tela<COMPRA_FRMSOLICITACOMPRA>();
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
-        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("5001"));
-        teclar(t, QStringLiteral("TXTNUMERO"), 13);
-        return t;
-    }
-    COMPRA_FRMSOLICITACOMPRA& abrirPeloMenu()
-    {
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SCPRA"));
-        return tela<COMPRA_FRMSOLICITACOMPRA>();
-    }
-    // the lookup: a name searched, a row picked, a quantity and urgency typed, confirmed
-    static void incluir(ESTOQUE_FRMACESSO_SOLCPRA& e, const QString& codigo, const char* qtde, const char* urgencia)
-    {
-        for (int r = 1; r < e.GRIDESTOQUE->Rows(); ++r)
-            if (e.GRIDESTOQUE->TextMatrix(r, 0) == codigo) {
-                suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), r, 1);
-                break;
-            }
-        ASSERT_EQ(e.LBLPROCESSO->text(), "SEL") << codigo.toStdString();
-        digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(qtde));
-        escolherTexto(e, QStringLiteral("CMBSTATUS"), QString::fromLatin1(urgencia));
-        clicar(e, QStringLiteral("BTCONFIRMAR"));
-    }
-    // the lookup's question on the way back with PC-601 picked and a quantity not confirmed
-    static QString itemPorIncluir(const char* qtde)
-    {
-        return QStringLiteral(
-                   "O ITEM PC-601 - PLACA FONTE 12V COM A QTDE %1 AINDA NÃO FOI INCLUIDO NA SOLICITAÇÃO (TECLE "
-                   "Confirmar PARA INCLUIR). DESEJA INCLUI-LO ANTES DE VOLTAR ?")
-            .arg(QString::fromLatin1(qtde));
-    }
-    // the quantity box's answer to a text that is no quantity of parts
-    static QString nenhumaQuantidade(const char* digitado)
-    {
-        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 "
-                              "EM DIANTE")
-            .arg(QString::fromLatin1(digitado));
-    }
-    static void pesquisar(ESTOQUE_FRMACESSO_SOLCPRA& e, const char* nome)
-    {
-        digitar(e, QStringLiteral("TXTPESQUISA"), QString::fromLatin1(nome));
-        teclar(e, QStringLiteral("TXTPESQUISA"), 13);
-    }
-};
 
 TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
 {
@@ -445,44 +334,125 @@ TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
     }
 }
 
-// The stock search that fails is reported under the stock grid loader's own code, whichever
-// entry started it.
-TEST_F(TelaSolicitacao, AFailingStockSearchIsReportedUnderTheLoadersCode)
+// A print whose writer fails is reported under that writer's own code and name, and the sheet
+// written before stays whole: the two tables are emptied and written in one unit.
+TEST_F(TelaSolicitacao, AFailingPrintIsReportedUnderItsWritersCodeAndLeavesTheSheetBefore)
 {
+    const struct {
+        const char* tabela;
+        const char* codigo;
+        const char* procedimento;
+    } casos[] = {{"estoqueimpr_scpra", "P-0030-00034", "GRAVAR_ESTOQUEIMPR_SCPRA"},
+                 {"estoqueimpr_scpra_detalhes", "P-0030-00035", "GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE"}};
+    core::INSTALAR_RELATORIO_ERROS();
+    entrar("21", "ANA TECNICA", "2");
+    suporte::executar("INSERT INTO estoqueimpr_scpra (NR_CTRLE) VALUES (4999)");
+    suporte::executar("INSERT INTO estoqueimpr_scpra_detalhes (NR_CTRLE, ITEM) VALUES (4999, 1)");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        const long long nrErro = suporte::consultar(
+                                     "SELECT IFNULL(MAX(NR_ERRO), 0) + 1 AS N FROM meridano_erro")["N"]
+                                     .inteiro();
+        COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
+        ASSERT_TRUE(t.visivel(QStringLiteral("BTIMPRIMIR")));
+        // a trigger refuses the writer's insert: its table's own step fails
+        suporte::executar(QStringLiteral("CREATE TRIGGER recusar_impressao BEFORE INSERT ON %1 FOR EACH ROW "
+                                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'recusado'")
+                              .arg(QString::fromLatin1(c.tabela)));
+        struct Restaurar {
+            ~Restaurar() { suporte::executar("DROP TRIGGER IF EXISTS recusar_impressao"); }
+        } restaurar;
+        mensagens.esperarRelatorioErro(nrErro, c.codigo, c.procedimento);
+        EXPECT_THROW(clicar(t, QStringLiteral("BTIMPRIMIR")), ProgramaEncerrado);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(suporte::contar("estoqueimpr_scpra", "NR_CTRLE = 4999"), 1);
+        EXPECT_EQ(suporte::contar("estoqueimpr_scpra_detalhes", "NR_CTRLE = 4999"), 1);
+        EXPECT_EQ(suporte::contar("estoqueimpr_scpra", "NR_CTRLE = 5001"), 0);
+        mensagens.limpar();
+        Registro::descarregarTudo();
+    }
+}
+
+// A step of the stock lookup that fails is reported under its own code and name, whichever entry
+// started it (the table it reads taken away once the lookup stands where the step runs).
+TEST_F(TelaSolicitacao, AFailingLookupStepIsReportedUnderItsOwnCode)
+{
+    using Passo = std::function<void(ESTOQUE_FRMACESSO_SOLCPRA&)>;
+    const auto kind = [](const char* k) {
+        return [k](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+            escolherTexto(e, QStringLiteral("CMBCSTESTOQUE"), QString::fromUtf8(k));
+        };
+    };
+    const auto escolherPlaca = [](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+        pesquisar(e, "PLACA");
+        suporte::clicarGrade(e, QStringLiteral("GRIDESTOQUE"), 1, 1);
+    };
     struct Caso {
         const char* nome;
-        std::function<void(ESTOQUE_FRMACESSO_SOLCPRA&)> pesquisa;
+        Passo preparar;
+        const char* tabela;  // the table taken away
+        Passo passo;
+        const char* codigo;
+        const char* procedimento;
     };
     const Caso casos[] = {
-        {"Enter in the name box", [](ESTOQUE_FRMACESSO_SOLCPRA& e) { pesquisar(e, "PLACA"); }},
-        {"another order for the typed name",
+        {"Enter in the name box", [](ESTOQUE_FRMACESSO_SOLCPRA&) {}, "sis_produto_estoque_qtde",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) { pesquisar(e, "PLACA"); }, "E-0459-00032", "CARREGAR_GRIDESTOQUE"},
+        {"another order for a register search",
          [](ESTOQUE_FRMACESSO_SOLCPRA& e) {
-             digitar(e, QStringLiteral("TXTPESQUISA"), QStringLiteral("PLACA"));
+             escolherTexto(e, QStringLiteral("CMBCSTESTOQUE"), QStringLiteral("GRUPO"));
+             escolherTexto(e, QStringLiteral("CMBPROCURAR"), QStringLiteral("FONTES"));
+         },
+         "sis_produto_estoque_qtde",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) {
              suporte::escolher(e, QStringLiteral("CMBORDEM"), e.CMBORDEM->count() - 1);
-         }},
+         },
+         "E-0459-00032", "CARREGAR_GRIDESTOQUE"},
+        {"a register's names searched", kind("DG-TITULO"), "sis_produto_estoque_cad_titulo",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) { pesquisar(e, "REPARO"); }, "E-0459-00038", "CARREGAR_GRIDDBGRID"},
+        {"a code checked", kind("CODIGO"), "estoque",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+             digitar(e, QStringLiteral("TXTCODIGOESTOQUE"), QStringLiteral("PC-601"));
+             teclar(e, QStringLiteral("TXTCODIGOESTOQUE"), 13);
+         },
+         "E-0459-00030", "TXTCODIGOESTOQUE_KeyPress"},
+        {"a part-number rule picked", kind("PN CLIENTE"), "sis_produto_partn",
+         [](ESTOQUE_FRMACESSO_SOLCPRA& e) { escolherTexto(e, QStringLiteral("CMBPARTN"), QStringLiteral("IBM")); },
+         "E-0459-00040", "CMBPARTN_Click"},
+        {"a product picked", [](ESTOQUE_FRMACESSO_SOLCPRA&) {}, "sis_produto_estoqueztr_spe", escolherPlaca,
+         "E-0459-00012", "MOSTRAR_DADOS"},
+        {"a pick confirmed",
+         [&](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+             escolherPlaca(e);
+             digitar(e, QStringLiteral("TXTQTDE"), QStringLiteral("2"));
+         },
+         "estoque_scpra_pedido", [](ESTOQUE_FRMACESSO_SOLCPRA& e) { clicar(e, QStringLiteral("BTCONFIRMAR")); },
+         "E-0459-00007", "CONSISTE"},
     };
     core::INSTALAR_RELATORIO_ERROS();
-    // the error log counts the code in one row: the number it is given first
-    const long long nrErro =
-        suporte::consultar("SELECT IFNULL(MAX(NR_ERRO), 0) + 1 AS N FROM meridano_erro")["N"].inteiro();
     entrar("21", "ANA TECNICA", "2");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+        // the error log counts a code in one row: the number it was given first
+        const long long nrErro = suporte::consultar(
+                                     "SELECT COALESCE((SELECT MIN(NR_ERRO) FROM meridano_erro WHERE COD_ERRO = ?), "
+                                     "(SELECT IFNULL(MAX(NR_ERRO), 0) + 1 FROM meridano_erro)) AS N",
+                                     {QString::fromLatin1(c.codigo)})["N"]
+                                     .inteiro();
+        COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
         bool lookupAberto = false;
         telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
             auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
             lookupAberto = true;
-            suporte::executar("RENAME TABLE sis_produto_estoque_qtde TO sis_produto_estoque_qtde_fora");
+            c.preparar(e);
+            const QString tabela = QString::fromLatin1(c.tabela);
+            suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
             struct Restaurar {
-                ~Restaurar()
-                {
-                    suporte::executar("RENAME TABLE sis_produto_estoque_qtde_fora TO sis_produto_estoque_qtde");
-                }
-            } restaurar;
-            mensagens.esperarRelatorioErro(nrErro, "E-0459-00032", "CARREGAR_GRIDESTOQUE");
-            EXPECT_THROW(c.pesquisa(e), ProgramaEncerrado);
+                QString tabela;
+                ~Restaurar() { suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela)); }
+            } restaurar{tabela};
+            mensagens.esperarRelatorioErro(nrErro, c.codigo, c.procedimento);
+            EXPECT_THROW(c.passo(e), ProgramaEncerrado);
             EXPECT_TRUE(mensagens.consumido());
         });
         t.BTESTOQUE_Click();

@@ -116,7 +116,7 @@ const ModoPesquisa* procurar(const ModoPesquisa (&modos)[N], const QString& nome
     return nullptr;
 }
 
-// The sort of the product list by the sort combo's text; the product key breaks ties.
+// The sort of the product list by the sort combo's text.
 struct Ordem {
     const char* texto;
     const char* sql;
@@ -187,6 +187,13 @@ const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome)
     return nullptr;
 }
 
+QString ORDEM_ESTOQUE(const QString& ordem)
+{
+    for (const Ordem& o : ORDENS)
+        if (ordem == QString::fromUtf8(o.texto)) return QLatin1String(o.sql);
+    return {};
+}
+
 bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QString& codigo, const QString& nome)
 {
     if (!modo) return false;
@@ -216,9 +223,7 @@ void AJUSTAR_GRADE_ESTOQUE_SERVICO(ModeloGrade& GRADE)
 std::vector<LinhaEstoque> LER_ESTOQUE_SERVICO(const FiltroEstoque& f)
 {
     const ColunasTipo tipo = colunasDoTipo(f.TE);
-    QString ordem;
-    for (const Ordem& o : ORDENS)
-        if (f.ordem == QString::fromUtf8(o.texto)) ordem = QLatin1String(o.sql);
+    const QString ordem = ORDEM_ESTOQUE(f.ordem);
 
     Parametros valores;
     G_SQL = QStringLiteral(

@@ -76,6 +76,11 @@ const ModoPesquisa* MODO_PESQUISA_DESCARTE(const QString& nome);
 // without a chosen entry lists nothing, the code modes keep their fixed captions, "CODPROD" does
 // not list again on a balance option, and there is no serial mode.
 const ModoPesquisa* MODO_PESQUISA_CONTROLE_PECAS(const QString& nome);
+// The sort of a stock window's product list by its ordering list's text ("ESTOQUE MAIOR" the
+// largest current stock first, "FABRICANTE" by the manufacturer's code, "PREÇO" by the sale
+// price; the columns of SIS_PRODUTO A, SIS_PRODUTO_ESTOQUE_QTDE C and SIS_PRODUTO_ESTOQUE_VALOR D);
+// empty for any other text.
+QString ORDEM_ESTOQUE(const QString& ordem);
 // Whether a balance option lists the products again at once: the mode's criterion is given (the
 // chosen key, the code typed or the name typed, as the mode says).
 bool PESQUISA_PENDENTE(const ModoPesquisa* modo, const QString& chave, const QString& codigo, const QString& nome);
