@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, each only when it is missing.
+# Installs the Debian packages the project needs (with --demo, those the demo needs too), each only
+# when it is missing: with nothing missing it asks apt nothing.
 set -euo pipefail
 
 pacotes=(
@@ -29,9 +30,37 @@ for p in "${pacotes[@]}"; do
 done
 [ ${#faltam[@]} -eq 0 ] && exit 0
 
+# apt and dpkg hold their locks for a whole install: while another install holds one (the
+# system's unattended upgrades, a second run of this script) this one waits for it, up to ten
+# minutes, instead of failing.
+espera=600
+travas=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+# Whether a process holds one of the locks now (the kernel's list of the file locks held).
+travado() {
+    local f chave
+    for f in "${travas[@]}"; do
+        [ -e "$f" ] || continue
+        chave=$(stat -c '%Hd %Ld %i' "$f" | { read -r maior menor inode; printf '%02x:%02x:%s' "$maior" "$menor" "$inode"; })
+        grep -q " $chave " /proc/locks 2>/dev/null && return 0
+    done
+    return 1
+}
+# Waits while another install holds a lock (apt-get waits for dpkg's itself, by its option, but
+# not for the package lists' one that its update takes), then runs apt-get.
+apt_get() {
+    local inicio=$SECONDS resto
+    if travado; then
+        echo "waiting for the package lock another install holds (up to $espera s)"
+        while travado && [ $((SECONDS - inicio)) -lt "$espera" ]; do sleep 2; done
+    fi
+    resto=$((espera - (SECONDS - inicio)))
+    [ "$resto" -gt 0 ] || resto=0
+    $sudo apt-get -o DPkg::Lock::Timeout="$resto" "$@"
+}
+
 echo "installing: ${faltam[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${faltam[@]}"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs TALVEXO18 on its demo installation: installs what is missing, builds, starts a private
+# Runs TALVEXO18 on its demo installation: installs what is missing (asking apt nothing when
+# nothing is, and waiting for the package lock another install holds), builds, starts a private
 # MariaDB (kept under ~/.local/share/talvexo18), loads the schema, the installation data and the
 # demo rows on the first start, writes the connection files of the demo installation folder
 # and starts the program.
@@ -33,8 +34,8 @@ fi
 versao=$(sed -n 's/^project(TALVEXO18 VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
 IFS=. read -r maior menor rev <<<"$versao"
 "$raiz/scripts/db.sh" sql "$banco" "$schema" "DELETE FROM meridano18_modulo_renovadr WHERE CMS = 11;
-    INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, SIT_REG)
-    VALUES (11, $maior, $menor, $rev, CURDATE(), 'E');"
+    INSERT INTO meridano18_modulo_renovadr (CMS, MAIOR, MENOR, REV, DT_ATUA, HR_ATUA, SIT_REG)
+    VALUES (11, $maior, $menor, $rev, CURDATE(), CURTIME(), 'E');"
 
 # The demo installation's shared files (product photos) in its shared folder; files already
 # there are kept.

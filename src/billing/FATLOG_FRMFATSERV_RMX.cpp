@@ -939,11 +939,16 @@ void FATLOG_FRMFATSERV_RMX::BTCANCELAR_Click()
 
 void FATLOG_FRMFATSERV_RMX::BTSAIR_Click()
 {
-    trap("L-0243-00102", "BTSAIR_Click", [this] {
+    trap("L-0243-00102", "BTSAIR_Click", [this] { Unload(); });
+}
+
+void FATLOG_FRMFATSERV_RMX::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    trap("L-0243-00103", "Form_Unload", [this] {
         const long long cus = core::SESSAO().cus();
         LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO_PSE"), cus)));
         LBLCTRLE->setText(QString::number(core::FECHAR_LOG(QStringLiteral("FORMULARIO"), cus)));
-        Unload();
     });
 }
 

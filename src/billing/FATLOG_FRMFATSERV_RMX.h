@@ -67,6 +67,9 @@ public:
 
     // --- frame (FATLOG_FRMFATSERV_RMX.cpp)
     void Form_Load() override;
+    // However the screen closes (its exit button, the close box, Alt+F4), its open screen and process
+    // rows close then, with that moment's time.
+    void Form_Unload(int& Cancel) override;
     void INICIAR_TELA() override;
     void IDENTIFICAR_FORMULARIO();
     void LIMPAR_CAMPOS();

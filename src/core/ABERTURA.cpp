@@ -87,9 +87,12 @@ ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
     Timer1->setInterval(210);
     TIM_A = criar<Temporizador>("TIM_A");
     TIM_A->setInterval(60000);
+    TIM_ERROS_GUARDADOS = criar<Temporizador>("TIM_ERROS_GUARDADOS");
+    TIM_ERROS_GUARDADOS->setInterval(10000);
 
     Timer1->Timer = [this] { Timer1_Timer(); };
     TIM_A->Timer = [this] { TIM_A_Timer(); };
+    TIM_ERROS_GUARDADOS->Timer = [this] { TIM_ERROS_GUARDADOS_Timer(); };
     BtSair->Click = [this] { BTSAIR_Click(); };
     BTCORREIO->Click = [this] { BTCORREIO_Click(); };
     BTFORMULARIOS->Click = [this] { BTFORMULARIOS_Click(); };
@@ -281,6 +284,7 @@ void ABERTURA::Form_Load()
         G_OCIOSO = "SIM";
         Timer1->setEnabled(true);
         TIM_A->setEnabled(true);
+        TIM_ERROS_GUARDADOS->setEnabled(true);
     });
 }
 
@@ -364,6 +368,11 @@ void ABERTURA::TIM_A_Timer()
         if (ocioso < minutosSemUso() * 60LL) return;
         ui::avisarSaida(segundosAvisoSaida(), [this] { SAIR_POR_FALTA_DE_USO(); });
     });
+}
+
+void ABERTURA::TIM_ERROS_GUARDADOS_Timer()
+{
+    trap("K-0011-00042", "TIM_ERROS_GUARDADOS_Timer", [] { TENTAR_ERROS_GUARDADOS(); });
 }
 
 void ABERTURA::SAIR_POR_FALTA_DE_USO()

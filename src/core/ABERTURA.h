@@ -32,6 +32,10 @@ public:
     // warning counts down segundosAvisoSaida() (any input cancels it) and the program then leaves
     // as through the exit button.
     void TIM_A_Timer();
+    // While errors are kept at this workstation (the database did not answer their report), asks
+    // every ten seconds whether it answers again, without waiting for it, and has them recorded once
+    // it does (TENTAR_ERROS_GUARDADOS).
+    void TIM_ERROS_GUARDADOS_Timer();
     // The settings "Ociosidade/MinutosSemUso" (5) and "Ociosidade/SegundosAviso" (60).
     static int minutosSemUso();
     static int segundosAvisoSaida();
@@ -96,6 +100,7 @@ public:
     plataforma::ui::Botao* BtSair;
     plataforma::ui::Temporizador* Timer1;
     plataforma::ui::Temporizador* TIM_A;
+    plataforma::ui::Temporizador* TIM_ERROS_GUARDADOS;
 
     // the access-level menus of the menu bar
     plataforma::ui::ItemMenu* MNU_SUPERVISOR_TECNICO;

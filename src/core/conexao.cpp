@@ -131,6 +131,23 @@ void ABRIR_CONEXAO(const QString& NOME)
     }
 }
 
+std::optional<ParametrosConexao> PARAMETROS_CONEXAO(const QString& NOME)
+{
+    const QString arquivo = ARQUIVO_CONEXAO(NOME);
+    if (arquivo.isEmpty()) return std::nullopt;
+    const QString servidor = G_BANCO_SERVIDOR, usuario = G_BANCO_USUARIO, senha = G_BANCO_SENHA, banco = G_BANCO_NOME,
+                  linha = G_LINHA;
+    std::optional<ParametrosConexao> p;
+    if (lerArquivo(plataforma::sistema::caminho(arquivo)))
+        p = ParametrosConexao{G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME};
+    G_BANCO_SERVIDOR = servidor;
+    G_BANCO_USUARIO = usuario;
+    G_BANCO_SENHA = senha;
+    G_BANCO_NOME = banco;
+    G_LINHA = linha;
+    return p;
+}
+
 void FECHAR_CONEXAO()
 {
     G_CONEXAO.fechar();

@@ -3,6 +3,12 @@
 
 #include <QString>
 
+#include <optional>
+
+namespace plataforma::db {
+struct ParametrosConexao;
+}
+
 namespace core {
 
 // Reads the connection file of the logical name (under the installation folder), fills
@@ -37,6 +43,10 @@ public:
 
 // The connection file of a logical name ("MERIDANO18.INI" …); empty for an unknown name.
 QString ARQUIVO_CONEXAO(const QString& NOME);
+// What ABRIR_CONEXAO would open the logical name with, read from its file now; nothing for an
+// unknown name or an unreadable file. The shared connection and the G_BANCO_* values stay as
+// they are.
+std::optional<plataforma::db::ParametrosConexao> PARAMETROS_CONEXAO(const QString& NOME);
 
 // The reversible scramble of passwords, shared with the family's other programs: trims the
 // caller's text and returns the scrambled (or, applied again, the plain) text of the same

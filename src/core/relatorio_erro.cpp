@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -311,16 +312,31 @@ void registrarAposResposta()
     G_SQL_VALORES = valores;
 }
 
+// The kept errors recorded at the next turn of the event loop (once).
+void agendarRegistro()
+{
+    if (g_registroAgendado || !QCoreApplication::instance()) return;
+    g_registroAgendado = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), registrarAposResposta);
+}
+
 void vigiarErrosGuardados()
 {
-    plataforma::db::definirAvisoResposta([] {
-        if (g_registroAgendado || !QCoreApplication::instance()) return;
-        g_registroAgendado = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), registrarAposResposta);
-    });
+    plataforma::db::definirAvisoResposta(agendarRegistro);
 }
 
 }  // namespace
+
+bool TENTAR_ERROS_GUARDADOS()
+{
+    const QFileInfo arquivo(arquivoPendentes());
+    if (!arquivo.exists() || arquivo.size() == 0) return false;
+    if (const auto parametros = PARAMETROS_CONEXAO(QStringLiteral("MERIDANO_DOC")))
+        plataforma::db::perguntarSeResponde(*parametros, [](bool responde) {
+            if (responde) agendarRegistro();
+        });
+    return true;
+}
 
 int REGISTRAR_ERROS_GUARDADOS()
 {

@@ -34,6 +34,14 @@ namespace core {
 // error report and by the main window's start once the user's session is open.
 int REGISTRAR_ERROS_GUARDADOS();
 
+// While errors are kept, asks whether the error log's database answers, without waiting for its
+// answer (on a thread beside the program's: the window keeps answering however long a silent
+// server keeps the question); once it answers, the kept errors are recorded at the next turn of the
+// event loop, outside any unit of work and long read, as at the database's next answer to a
+// statement. Answers whether errors are kept. The main window's timer runs it, so that the errors
+// are recorded as soon as the database answers again, whatever the user does meanwhile.
+bool TENTAR_ERROS_GUARDADOS();
+
 inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_registrados.log");
 // The first box names why: "SEM ACESSO AO BANCO DE DADOS" unless the server did not answer
 // (plataforma::db::ServidorSemResposta), whose own message it gives.

@@ -23,7 +23,7 @@
 // plataforma::regras::inteiro reads): a text that holds no number ("", "X", "1,5") holds no code,
 // which equals no code, never 0. Codes compare only within their kind: a status with a process, a
 // code with a text or with a bare number, does not compile, and a code does not turn into a number
-// by itself. Where a procedure takes the code as a number, it asks for `valor()`.
+// by itself. Where a procedure takes the code as a number, the code hands it over (`entregarA`).
 //
 // A read code compared under its field's name is a comparison the sweeps of the rules see
 // (plataforma::sonda): every code a rule compares a field with is in the domain the sweep gives
@@ -33,6 +33,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace plataforma {
 
@@ -47,20 +48,23 @@ bool comparar(const char* campo, const std::optional<long long>& lido, long long
 template <class Tipo>
 class CodigoLidoDe;
 
-// The number of a code read, for a procedure that takes the code as a number: it turns into a
-// whole number where one is asked for, and compares with nothing. A rule compares a code with a
-// code, where the sweeps see the comparison; `CS.valor() == 18` would hide its branch from them.
-class NumeroDoCodigo {
+// The text of a code read, for writing it where a text goes: a label's caption, a message, a row's
+// text field, a procedure's text parameter take it as a QString. It compares with nothing, and
+// holds nothing to read a number from: a rule compares the code with a named code, where the
+// sweeps see it (`CS.texto() == "18"` would hide its branch from them).
+class TextoDoCodigo {
 public:
-    constexpr NumeroDoCodigo(long long v) : v_(v) {}
-    constexpr operator long long() const { return v_; }
+    operator QString() const { return texto_; }
     template <class T>
-    friend bool operator==(const NumeroDoCodigo&, const T&) = delete;
+    friend bool operator==(const TextoDoCodigo&, const T&) = delete;
     template <class T>
-    friend auto operator<=>(const NumeroDoCodigo&, const T&) = delete;
+    friend auto operator<=>(const TextoDoCodigo&, const T&) = delete;
 
 private:
-    long long v_;
+    template <class>
+    friend class CodigoLidoDe;
+    explicit TextoDoCodigo(QString texto) : texto_(std::move(texto)) {}
+    QString texto_;
 };
 
 template <class TipoDoCodigo>
@@ -136,20 +140,20 @@ public:
         return *this;
     }
 
-    // whether it holds a code, and which
+    // whether it holds a code
     constexpr bool vazio() const { return !valor_; }
-    constexpr std::optional<CodigoDe<Tipo>> codigo() const
+    // Hands the code's number (0: none) to a procedure that takes the code as a number, as the
+    // first of its arguments (a lookup's key, a status strip): procedimento(n, resto...). It is the
+    // one way the number leaves the code, and it leads into a function only (a lambda is no
+    // function pointer, and does not deduce): whatever decides by the code compares the code with a
+    // named code, where the sweeps see it.
+    template <class R, class... P, class... A>
+    R entregarA(R (*procedimento)(long long, P...), A&&... resto) const
     {
-        return valor_ ? std::optional<CodigoDe<Tipo>>(CodigoDe<Tipo>(*valor_)) : std::nullopt;
+        return procedimento(valor_.value_or(0), std::forward<A>(resto)...);
     }
-    // its number for a procedure that takes the code as one (none: no code); it compares with no
-    // number (NumeroDoCodigo)
-    constexpr std::optional<NumeroDoCodigo> valor() const
-    {
-        return valor_ ? std::optional<NumeroDoCodigo>(*valor_) : std::nullopt;
-    }
-    // the text a label shows for it ("221"; none: "")
-    QString texto() const { return valor_ ? QString::number(*valor_) : QString(); }
+    // the text a label shows for it ("221"; none: ""), to be written (TextoDoCodigo)
+    TextoDoCodigo texto() const { return TextoDoCodigo(valor_ ? QString::number(*valor_) : QString()); }
     // the field it was read into (nullptr: none)
     constexpr const char* campo() const { return campo_; }
 

@@ -492,6 +492,34 @@ struct Cronometro {
     QElapsedTimer relogio;
 };
 
+// Where a session of the client goes: a server socket's path (the "Servidor" value holds a "/"),
+// or a host and a port ("host:port"; no port: the client's own).
+struct Endereco {
+    QByteArray host = "localhost", soquete;
+    unsigned int porta = 0;
+};
+
+Endereco enderecoDe(const QString& valor)
+{
+    Endereco e;
+    QString servidor = valor.trimmed();
+    if (servidor.contains('/')) {
+        e.soquete = servidor.toLocal8Bit();
+        return e;
+    }
+    const int dp = servidor.lastIndexOf(':');
+    if (dp > 0) {
+        bool ok = false;
+        const int n = servidor.mid(dp + 1).toInt(&ok);
+        if (ok) {
+            e.porta = static_cast<unsigned int>(n);
+            servidor = servidor.left(dp);
+        }
+    }
+    if (!servidor.isEmpty()) e.host = servidor.toLocal8Bit();
+    return e;
+}
+
 // The driver connection for these parameters, not yet opened: the server as a socket path or
 // "host[:port]", and the waits given.
 QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esperaConexao, int esperaResposta)
@@ -499,23 +527,11 @@ QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esp
     QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
                          .arg(esperaConexao)
                          .arg(esperaResposta);
-    QString servidor = p.servidor.trimmed();
+    const Endereco e = enderecoDe(p.servidor);
     QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", nome);
-    if (servidor.contains('/')) {
-        bd.setHostName("localhost");
-        opcoes += ";UNIX_SOCKET=" + servidor;
-    } else {
-        int dp = servidor.lastIndexOf(':');
-        if (dp > 0) {
-            bool ok = false;
-            int porta = servidor.mid(dp + 1).toInt(&ok);
-            if (ok) {
-                bd.setPort(porta);
-                servidor = servidor.left(dp);
-            }
-        }
-        bd.setHostName(servidor.isEmpty() ? QStringLiteral("localhost") : servidor);
-    }
+    bd.setHostName(QString::fromLocal8Bit(e.host));
+    if (!e.soquete.isEmpty()) opcoes += ";UNIX_SOCKET=" + QString::fromLocal8Bit(e.soquete);
+    if (e.porta) bd.setPort(static_cast<int>(e.porta));
     bd.setConnectOptions(opcoes);
     bd.setUserName(p.usuario);
     bd.setPassword(p.senha);
@@ -1039,39 +1055,30 @@ QString erroDe(MYSQL* m)
     return QString::fromUtf8(mysql_error(m));
 }
 
+// Opens a client session on `m` (made by mysql_init) with the program's waits: the handshake ten
+// seconds at the most, every answer `segundos`.
+bool conectar(MYSQL* m, const ParametrosConexao& p, int segundos)
+{
+    const unsigned int espera = static_cast<unsigned int>(std::min(10, segundos));
+    const unsigned int resposta = static_cast<unsigned int>(segundos);
+    mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+    mysql_optionsv(m, MYSQL_OPT_READ_TIMEOUT, &resposta);
+    mysql_optionsv(m, MYSQL_OPT_WRITE_TIMEOUT, &resposta);
+    mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const Endereco e = enderecoDe(p.servidor);
+    const QByteArray usuario = p.usuario.toUtf8(), senha = p.senha.toUtf8(), banco = p.banco.toUtf8();
+    return mysql_real_connect(m, e.host.constData(), usuario.constData(), senha.constData(), banco.constData(), e.porta,
+                              e.soquete.isEmpty() ? nullptr : e.soquete.constData(), 0) != nullptr;
+}
+
 // A new session for these parameters with the waits and the isolation of the program's own.
 std::shared_ptr<SessaoLeitura> abrirSessaoLeitura(const ParametrosConexao& p, int segundos)
 {
     auto s = std::make_shared<SessaoLeitura>();
     s->m = mysql_init(nullptr);
     if (!s->m) throw ErroBanco(2008, QStringLiteral("MySQL client ran out of memory"));
-    const unsigned int espera = static_cast<unsigned int>(std::min(10, segundos));
-    const unsigned int resposta = static_cast<unsigned int>(segundos);
-    mysql_optionsv(s->m, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
-    mysql_optionsv(s->m, MYSQL_OPT_READ_TIMEOUT, &resposta);
-    mysql_optionsv(s->m, MYSQL_OPT_WRITE_TIMEOUT, &resposta);
-    mysql_optionsv(s->m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    QString servidor = p.servidor.trimmed();
-    QByteArray host = "localhost", soquete;
-    unsigned int porta = 0;
-    if (servidor.contains('/')) {
-        soquete = servidor.toLocal8Bit();
-    } else {
-        const int dp = servidor.lastIndexOf(':');
-        if (dp > 0) {
-            bool ok = false;
-            const int n = servidor.mid(dp + 1).toInt(&ok);
-            if (ok) {
-                porta = static_cast<unsigned int>(n);
-                servidor = servidor.left(dp);
-            }
-        }
-        if (!servidor.isEmpty()) host = servidor.toLocal8Bit();
-    }
-    const QByteArray usuario = p.usuario.toUtf8(), senha = p.senha.toUtf8(), banco = p.banco.toUtf8();
-    const Cronometro abertura(static_cast<int>(espera));
-    if (!mysql_real_connect(s->m, host.constData(), usuario.constData(), senha.constData(), banco.constData(), porta,
-                            soquete.isEmpty() ? nullptr : soquete.constData(), 0)) {
+    const Cronometro abertura(std::min(10, segundos));
+    if (!conectar(s->m, p, segundos)) {
         const unsigned numero = mysql_errno(s->m);
         const QString texto = erroDe(s->m);
         if (erroDeConexao(numero) && abertura.esgotado()) marcarSemResposta(p, abertura.segundos);
@@ -1736,6 +1743,40 @@ std::function<void(const QString&)> definirObservador(std::function<void(const Q
 void definirAvisoResposta(std::function<void()> aviso)
 {
     g_avisoResposta = std::move(aviso);
+}
+
+namespace {
+std::atomic<bool> g_perguntando{false};
+}  // namespace
+
+bool perguntarSeResponde(const ParametrosConexao& p, std::function<void(bool)> resposta)
+{
+    if (g_perguntando.exchange(true)) return false;
+    const int segundos = segundosSemResposta();
+    // the thread is let go: a silent server may keep it past the program's end, which does not
+    // wait for it
+    std::thread([p, segundos, resposta = std::move(resposta)] {
+        mysql_thread_init();
+        bool responde = false;
+        if (MYSQL* m = mysql_init(nullptr)) {
+            if (conectar(m, p, segundos) && mysql_real_query(m, "SELECT 1", 8) == 0) {
+                MYSQL_RES* r = mysql_store_result(m);
+                responde = r != nullptr;
+                if (r) mysql_free_result(r);
+            }
+            mysql_close(m);
+        }
+        mysql_thread_end();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [resposta, responde] { resposta(responde); }, Qt::QueuedConnection);
+        g_perguntando = false;
+    }).detach();
+    return true;
+}
+
+void esperarPergunta()
+{
+    while (g_perguntando) QThread::msleep(5);
 }
 
 void definirAvisoEspera(std::function<void(bool)> aviso)

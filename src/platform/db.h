@@ -355,6 +355,15 @@ void definirAvisoEspera(std::function<void(bool ocupado)> aviso);
 // it ended without an error. The error report hears with it that a server which had not answered
 // answers again. Runs inside the statement's call: it must send nothing to the database itself.
 void definirAvisoResposta(std::function<void()> aviso);
+// Asks, on a thread beside the program's, whether the server of these parameters answers: a session
+// opened (its handshake waited for ten seconds at the most) and "SELECT 1", each waited for no
+// longer than segundosSemResposta(), so that the program's window keeps answering however long a
+// silent server keeps the question. `resposta` is told the answer on the program's thread, at a
+// later turn of its event loop. One question at a time: false, and nothing asked, while the last
+// one has no answer yet.
+bool perguntarSeResponde(const ParametrosConexao& p, std::function<void(bool responde)> resposta);
+// Tests: waits until the last question asked has its answer on its way to the program's thread.
+void esperarPergunta();
 // A kept connection that idled this long (1 s by default; 0: before every statement) is checked
 // before its next statement and opened again when the server dropped it (also before the first
 // statement a unit of work sends on it; never once its session holds part of an open unit or a

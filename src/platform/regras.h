@@ -10,6 +10,7 @@
 // screen's trap instead of a wrong row. A search key (`chaveDeBusca`) that is no number is Null,
 // which matches no row: the search answers "not found", never another key.
 
+#include "codigo.h"
 #include "decimal.h"
 #include "erro.h"
 #include "valor.h"
@@ -51,6 +52,10 @@ std::optional<long long> inteiro(const QString& texto);
 // A number with the decimal comma ("1234,5", "1.234,50", " -0,25 "); nothing for anything else
 // (an exponent, "1e3" or "1,5E2", is no number written so).
 std::optional<Decimal> numero(const QString& texto);
+// The text of a code read is no text to read a number from (platform/codigo.h): what decides by the
+// code compares it with a named code.
+std::optional<long long> inteiro(const TextoDoCodigo&) = delete;
+std::optional<Decimal> numero(const TextoDoCodigo&) = delete;
 
 // What a number column holds, from its type: DECIMAL(p, s) holds up to p - s whole digits and s
 // places; INT up to 2147483647 and no places.
@@ -103,6 +108,7 @@ Decimal dinheiro(const QString& texto);
 // A whole number or zero: empty (or only blanks) is 0, a whole number is itself; any other
 // text is refused.
 long long inteiroOuZero(const QString& texto);
+long long inteiroOuZero(const TextoDoCodigo&) = delete;
 // The same for a value read from a column: Null or a blank text is 0, a number is its whole
 // value (a fraction rounded half to even); a text that is no number is runtime error 13.
 long long inteiroOuZero(const Valor& valor);

@@ -5,6 +5,7 @@
 #include "globais.h"
 #include "impressao.h"
 #include "passo_codigo.h"
+#include "presenca.h"
 #include "sistema.h"
 
 #include <QAbstractButton>
@@ -719,6 +720,7 @@ QWidget* Form::janelaAtual()
 void Form::Show(bool modal)
 {
     sistema::marcarEfeitoExterno();
+    seguraUsuario_ = !G_OCIOSO.isEmpty() && G_OCIOSO != QLatin1String("SIM");
     if (g_anfitriao) {
         g_anfitriao->mostrar(*this, modal);
         return;
@@ -735,6 +737,7 @@ void Form::Show(bool modal)
 void Form::Hide()
 {
     hide();
+    devolverOciosidade();
 }
 
 void Form::Unload()
@@ -746,7 +749,18 @@ void Form::Unload()
     descarregando_ = true;
     Registro::remover(this);
     hide();
+    devolverOciosidade();
     deleteLater();
+}
+
+void Form::devolverOciosidade()
+{
+    if (!seguraUsuario_) return;
+    seguraUsuario_ = false;
+    for (const Form* f : Registro::carregadas())
+        if (f != this && f->seguraUsuario_) return;
+    G_OCIOSO = QStringLiteral("SIM");
+    registrarEntrada();
 }
 
 bool Form::carregada() const

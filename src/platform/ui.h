@@ -115,12 +115,18 @@ public:
     // std::logic_error.
     void chamar(const QString& metodo);
 
-    // Shows the screen through the screen host.
+    // Shows the screen through the screen host. A screen shown while the idle flag G_OCIOSO is
+    // off ("NAO", "NÃO": set by its opener or by its own start) holds the user: as it leaves, by
+    // whatever way (Unload from its exit button, its close box or Alt+F4, Hide), it gives the idle
+    // exit back, the flag "SIM" and its count afresh, unless another screen loaded still holds the
+    // user.
     void Show(bool modal = true);
     void Hide();
     // Runs Form_Unload; unless it cancels, the screen leaves the registry and closes.
     void Unload();
     bool carregada() const;
+    // Whether the screen holds the user (above).
+    bool seguraUsuario() const { return seguraUsuario_; }
 
     // Controls by name. Unknown names throw std::logic_error, so a misnamed control fails.
     QObject* objeto(const QString& nome) const;
@@ -237,6 +243,9 @@ private:
     int alturaBarra_ = 0;
     bool ajustandoBarra_ = false;
     bool descarregando_ = false;
+    bool seguraUsuario_ = false;
+    // The screen leaves: the idle exit back when it held the user and no other screen does.
+    void devolverOciosidade();
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -104,6 +104,12 @@ inline constexpr plataforma::Status SPS_AGUARDA_CTRLQ{400};          // from her
 inline constexpr plataforma::Status SPS_ANTES_NF_REGISTRADA{571};    // above it the exit's second page is offered
 inline constexpr plataforma::Status SPS_ANTES_EXPEDICAO{590};        // above it the exit's third page is offered
 inline constexpr plataforma::Status SPS_AGUARDA_CTRLQ_VENDA{413};    // a sale waiting for quality control
+inline constexpr plataforma::Status SPS_AGUARDANDO_TECNICO{201};     // waiting for the technician
+inline constexpr plataforma::Status SPS_AGUARDA_DEVOLUCAO_SEM_CONDICOES{204};  // to be returned, beyond repair
+inline constexpr plataforma::Status SPS_REPROVADA_CTRLQ{231};        // refused by quality control
+inline constexpr plataforma::Status SPS_MESA_AGUARDA_CLIENTE{237};   // the desk waits for the customer's position
+inline constexpr plataforma::Status SPS_UNIDADE_EM_LABORATORIO{50};  // a unit in the laboratory
+inline constexpr plataforma::Status SPS_CTRLEPF_SEM_CONSERTO{251};   // back from the outside workshop unrepaired
 using services::SPS_ENCERRADO;           // a closed order, parts order, settled parts item or request
 using services::SPS_ITEM_PRONTO;         // finished while quality control is switched off: released likewise
 using services::SPS_LIBERADO_EXPEDICAO;  // released for shipping: the billing lists it

@@ -115,14 +115,30 @@ void COLORIR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, con
     }
 }
 
-void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
-                          plataforma::ui::Rotulo& STATUS, long long SPS)
+namespace {
+
+// The strip of the letters and caption of a status (DESCREVER_STATUS_FLUXO).
+void mostrarFaixa(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
+                  plataforma::ui::Rotulo& STATUS, const QString& t)
 {
-    const QString t = DESCREVER_STATUS_FLUXO(SPS);
     COLORIR_FAIXA_STATUS(ESTAGIOS, t);
     if (PARADO) PARADO->setText(t.mid(ETAPAS_FLUXO, 40));
     STATUS.setFontSize(STATUS.text().size() < 55 ? 10 : 8);
     if (PARADO && PARADO->text().size() > 20) PARADO->setFontSize(8);
+}
+
+}  // namespace
+
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
+                          plataforma::ui::Rotulo& STATUS, long long SPS)
+{
+    mostrarFaixa(ESTAGIOS, PARADO, STATUS, DESCREVER_STATUS_FLUXO(SPS));
+}
+
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
+                          plataforma::ui::Rotulo& STATUS, const plataforma::CodigoLido<plataforma::Status>& SPS)
+{
+    mostrarFaixa(ESTAGIOS, PARADO, STATUS, SPS.entregarA(DESCREVER_STATUS_FLUXO));
 }
 
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,

@@ -5,6 +5,8 @@
 // still ahead. The screens colour each stage label by its letter and show the caption that
 // follows the letters (a caption may end with a blank, which belongs to it).
 
+#include "platform/codigo.h"
+
 #include <QString>
 
 #include <span>
@@ -68,6 +70,9 @@ void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, pla
 // running procedure left stands).
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
                           plataforma::ui::Rotulo& STATUS, const QString& SPS, const QString& COD_ERRO);
+// The same for a status code read (none: 0, a code not in the flow).
+void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,
+                          plataforma::ui::Rotulo& STATUS, const plataforma::CodigoLido<plataforma::Status>& SPS);
 
 // 8 letters of the registration stages of a party (statuses 820 to 832), then the caption; any
 // other code "EEEEEEEE" and no caption.

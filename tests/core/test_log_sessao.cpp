@@ -162,6 +162,32 @@ TEST_F(LogSessao, ScreenAndProcessRowsAndTheirClosingLevels)
     }
 }
 
+// A process row belongs to the screen row it is opened for: with two screens of the user open
+// (and another user's), each process row names the screen row the screen handed over and the user,
+// whichever of them was opened first or last.
+TEST_F(LogSessao, AProcessRowBelongsToTheScreenRowItIsOpenedFor)
+{
+    sessaoNaJanelaPrincipal("8", "40");
+    const long long outraTela = ABRIR_LOG_FORMULARIO(0, 0, 0, 97701, 0);
+    sessaoNaJanelaPrincipal("7", "41");
+    const long long primeira = ABRIR_LOG_FORMULARIO(0, 0, 0, 97701, 0);
+    const long long segunda = ABRIR_LOG_FORMULARIO(0, 0, 0, 97702, 0);
+    struct Caso {
+        long long tela;
+        long long cus;
+    };
+    const Caso casos[] = {{segunda, 7}, {primeira, 7}, {outraTela, 8}, {segunda, 7}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tela);
+        const long long processo = ABRIR_LOG_PROCESSO(c.tela, 9771, c.cus);
+        db::Recordset rs = suporte::consultar("SELECT nLOG, CUS, PSE FROM zxtemp_log_pse WHERE nLOGPSE = ?", {processo});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["nLOG"].inteiro(), c.tela);
+        EXPECT_EQ(rs["CUS"].inteiro(), c.cus);
+        EXPECT_EQ(rs["PSE"].inteiro(), 9771);
+    }
+}
+
 TEST_F(LogSessao, AConcludedShipmentClosesTheRowsOfItsScreenWithItsNumber)
 {
     suporte::executar(

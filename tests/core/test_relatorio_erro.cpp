@@ -11,11 +11,16 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -515,6 +520,75 @@ TEST_F(RelatorioErro, AnErrorKeptWhileTheServerWasSilentIsRecordedAtTheNextAnswe
                                 "|1|7|2026-12-17|10:00:00|975|E");
     EXPECT_EQ(detalhes(1), std::vector<std::string>{"5|ESTACAO01|7|JOÃO D'ÁVILA|2026-12-17|10:00:00|E"});
     EXPECT_TRUE(Registro::carregada(&t));
+}
+
+// A server that takes connections and answers nothing: a socket listening, whose connections
+// the system takes and no one serves.
+class ServidorMudo {
+public:
+    ServidorMudo()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 ||
+            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
+            return;
+        porta_ = ntohs(endereco.sin_port);
+    }
+    ~ServidorMudo()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    // "127.0.0.1:port" (empty: it could not listen)
+    QString servidor() const { return porta_ ? QStringLiteral("127.0.0.1:%1").arg(porta_) : QString(); }
+
+private:
+    int fd_ = -1;
+    int porta_ = 0;
+};
+
+// An error kept while the server was silent is recorded by the main window's timer as soon as the
+// database answers again, with no statement of the user's: while the server stays silent the
+// timer's ask waits beside the window, which answers at once, and the error stays kept.
+TEST_F(RelatorioErro, AnErrorKeptIsRecordedOnTheMainWindowsTimerOnceTheDatabaseAnswersAgain)
+{
+    TelaFalha& t = erroGuardadoDeUmaLeituraSemResposta();
+    ASSERT_TRUE(QFile::exists(arquivoPendentes()));
+    ABERTURA& a = Registro::tela<ABERTURA>();
+    const auto respondida = [] {
+        db::esperarPergunta();
+        // the answer, then the recording it schedules
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+
+    ServidorMudo mudo;
+    ASSERT_FALSE(mudo.servidor().isEmpty());
+    suporte::escreverInisPadrao();
+    suporte::escreverIni("MERIDANO18_DOC.INI", mudo.servidor(), suporte::servidor().usuario, suporte::servidor().senha,
+                         suporte::schema(), "dados");
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    QElapsedTimer tick;
+    tick.start();
+    a.TIM_ERROS_GUARDADOS->tick();
+    EXPECT_LT(tick.elapsed(), 500) << "the window waited for the silent server";
+    respondida();
+    EXPECT_TRUE(QFile::exists(arquivoPendentes()));
+
+    // the database answers again: the next tick has the kept error recorded
+    suporte::escreverInisPadrao();
+    a.TIM_ERROS_GUARDADOS->tick();
+    respondida();
+    EXPECT_FALSE(QFile::exists(arquivoPendentes()));
+    ASSERT_EQ(suporte::contar("meridano_erro"), 1);
+    EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 2013: " + SILENCIO.toStdString() +
+                                "|1|7|2026-12-17|10:00:00|975|E");
+    EXPECT_TRUE(Registro::carregada(&t));
+    // nothing kept: the timer asks nothing
+    EXPECT_FALSE(TENTAR_ERROS_GUARDADOS());
 }
 
 // The database's next answer may come with a long search, read as its rows arrive while the window

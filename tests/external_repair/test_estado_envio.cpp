@@ -154,7 +154,7 @@ TEST_F(EstadoDoEnvio, TheCheckLeavesTheAccountTheSwitchAndTheUnitCheckedLastInTh
     EstadoEnvio e = pronto();
     e.cCSF.ler(QStringLiteral("9"));
     ASSERT_TRUE(external_repair::CONSISTIR_ENVIO(e).aprovado());
-    EXPECT_EQ(e.cCSF.texto(), "1");
+    EXPECT_EQ(QString(e.cCSF.texto()), "1");
     EXPECT_EQ(e.OCF_CONFIGURADO, "N");  // the installation's switch
     EXPECT_EQ(e.NR_OS, "6302");
     EXPECT_EQ(e.CODPROD, "26311");
@@ -163,7 +163,7 @@ TEST_F(EstadoDoEnvio, TheCheckLeavesTheAccountTheSwitchAndTheUnitCheckedLastInTh
     EstadoEnvio rma = pronto();
     rma.acao = QStringLiteral("AUTORIZAR RMA");
     ASSERT_TRUE(external_repair::CONSISTIR_ENVIO(rma).aprovado());
-    EXPECT_EQ(rma.cCSF.texto(), "4");
+    EXPECT_EQ(QString(rma.cCSF.texto()), "4");
     EXPECT_EQ(rma.OCF_CONFIGURADO, "");
     EXPECT_EQ(rma.NR_OS, "");
 
@@ -182,7 +182,7 @@ TEST_F(EstadoDoEnvio, TheCheckLeavesTheAccountTheSwitchAndTheUnitCheckedLastInTh
     sel.cCSF.ler(QStringLiteral("9"));
     sel.marcadas.clear();
     EXPECT_TRUE(external_repair::CONSISTIR_ENVIO(sel).aprovado());
-    EXPECT_EQ(sel.cCSF.texto(), "9");
+    EXPECT_EQ(QString(sel.cCSF.texto()), "9");
 }
 
 TEST_F(EstadoDoEnvio, TheNextStatusFollowsTheWordTheAccountAndThePurchaseOrder)

@@ -17,6 +17,12 @@ constexpr Codigo ZERO{0};
 constexpr Codigo SEIS{6};
 constexpr Codigo DUZENTOS{221};
 
+// A procedure that takes a code as a number (and something else after it).
+long long numeroEntregue(long long n, const QString& outro)
+{
+    return outro == QLatin1String("X") ? n : -1;
+}
+
 TEST(Codigo, ALabelIsTheCodeOnlyWhenItReadsAsItsNumber)
 {
     struct Caso {
@@ -37,7 +43,10 @@ TEST(Codigo, ALabelIsTheCodeOnlyWhenItReadsAsItsNumber)
         EXPECT_EQ(plataforma::umDe(lido, {SEIS, c.codigo}), c.igual || QString(c.texto).trimmed() == "6") << c.texto;
         // a text that holds no number holds no code, and shows as nothing
         EXPECT_EQ(lido.vazio(), !plataforma::detalhe::numeroDoTexto(QString::fromUtf8(c.texto))) << c.texto;
-        EXPECT_EQ(lido.texto(), lido.vazio() ? QString() : QString::number(*lido.valor())) << c.texto;
+        const auto numero = plataforma::detalhe::numeroDoTexto(QString::fromUtf8(c.texto));
+        EXPECT_EQ(QString(lido.texto()), numero ? QString::number(*numero) : QString()) << c.texto;
+        // a procedure that takes the code as a number is handed it, 0 for none
+        EXPECT_EQ(lido.entregarA(numeroEntregue, QStringLiteral("X")), numero.value_or(0)) << c.texto;
     }
 }
 
@@ -67,6 +76,11 @@ TEST(Codigo, EachKindIsATypeOfItsOwn)
     static_assert(!std::equality_comparable_with<QString, Status>);
     static_assert(!std::equality_comparable_with<QString, CodigoLido<Status>>);
     static_assert(!std::equality_comparable_with<CodigoLido<Status>, Processo>);
+    // its text is written (a label, a message, a row's field), and compares with no text
+    static_assert(std::is_convertible_v<TextoDoCodigo, QString>);
+    static_assert(!std::is_convertible_v<TextoDoCodigo, long long>);
+    static_assert(!std::equality_comparable_with<TextoDoCodigo, QString>);
+    static_assert(!std::equality_comparable_with<TextoDoCodigo, TextoDoCodigo>);
     static_assert(Status{221} == Status{221} && !(Status{221} == Status{222}));
     EXPECT_TRUE(Status::lido(QStringLiteral("221")) == Status{221});
     EXPECT_TRUE(umDe(Processo::lido(QStringLiteral("176")), {Processo{175}, Processo{176}}));

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(CadastroCliente, TheMenuOpensItWithTheProcessListOnlyAndItsExitsKeepTheIdleFlag)
+TEST_F(CadastroCliente, TheMenuOpensItWithTheProcessListOnlyAndEitherExitGivesTheIdleExitBack)
 {
     G_OCIOSO = "SIM";
     auto& t = abrir();
@@ -66,11 +66,12 @@ TEST_F(CadastroCliente, TheMenuOpensItWithTheProcessListOnlyAndItsExitsKeepTheId
     EXPECT_EQ(G_FORM_ATUAL, "CADASTRO CLIENTE");
     delete Registro::porNome("SIS_FRMAJUDA");
 
-    // the window's close box leaves the idle flag, Sair raises it
+    // the window's close box gives the idle exit back, as Sair does
     t.close();
     EXPECT_FALSE(Registro::porNome("KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV"));
-    EXPECT_EQ(G_OCIOSO, QStringLiteral("NÃO"));
+    EXPECT_EQ(G_OCIOSO, "SIM");
     auto& t2 = abrir();
+    EXPECT_EQ(G_OCIOSO, QStringLiteral("NÃO"));
     clicar(t2, "BTSAIR");
     EXPECT_EQ(G_OCIOSO, "SIM");
 }

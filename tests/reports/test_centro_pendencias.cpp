@@ -26,7 +26,6 @@
 #include "platform/impressao.h"
 #include "platform/sistema.h"
 
-#include <QRegularExpression>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -38,6 +37,25 @@ namespace {
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
 const QString NAO_LOCALIZADO = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !");
 const QString SUCESSO = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
+
+// What the rows of the list print in column `coluna` (its first ten characters: a date), in the
+// order printed over the document's pages: a row is a line whose first run, at column 0, is its
+// item number.
+QStringList colunaImpressa(const ImpressorasTeste::Documento& d, int coluna)
+{
+    QStringList r;
+    for (const auto& p : d.paginas)
+        for (int n = 0; n < p.linhas(); ++n) {
+            const auto trechos = p.linha(n);
+            bool item = false;
+            if (trechos.empty() || trechos.front().coluna != 0) continue;
+            trechos.front().texto.trimmed().toInt(&item);
+            if (!item) continue;
+            for (const auto& t : trechos)
+                if (t.coluna == coluna) r << t.texto.left(10);
+        }
+    return r;
+}
 
 // The first line of the page that holds `texto` ("" when none).
 QString linhaCom(const ImpressorasTeste::Pagina& p, const QString& texto)
@@ -272,6 +290,10 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
         "INSERT INTO os_arquivo_servico_relfichatecnica (NR_OS, CF_TEC, DT_ITEC, HR_ITEC, DT_FTEC, HR_FTEC, "
         "TOT_HORA, SIT_REG) SELECT 7101, 7801, '2026-05-02', '08:00:00', '2026-05-02', '08:30:00', 30, 'E' "
         "FROM seq_1_to_38");
+    // the order's sessions by their finish: 01/05, the 38 of 02/05, 31/05
+    QStringList porFim{QStringLiteral("01/05/2026")};
+    for (int i = 0; i < 38; ++i) porFim << QStringLiteral("02/05/2026");
+    porFim << QStringLiteral("31/05/2026");
     KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
     escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
     escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
@@ -306,6 +328,7 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
         EXPECT_FALSE(linhaCom(p1, QStringLiteral("Pág .: 1 ")).isEmpty()) << "each copy from page 1";
         EXPECT_FALSE(linhaCom(d.paginas[1], QStringLiteral("0: 39 ")).isEmpty());
         EXPECT_FALSE(linhaCom(d.paginas[1], QStringLiteral("Pág .: 2 ")).isEmpty());
+        EXPECT_EQ(colunaImpressa(d, 190), porFim);
     }
 
     // with the customer in the filter: the technician where the customer stood, the repair's finish
@@ -324,8 +347,8 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
     EXPECT_FALSE(linhaCom(d.paginas[0], QStringLiteral("RAZAO SOCIAL .:CLIENTE ALFA")).isEmpty());
     const QString primeira = linhaCom(d.paginas[0], QStringLiteral("0: 1 "));
     EXPECT_TRUE(primeira.contains(QStringLiteral("80:TEC BETO"))) << primeira.toStdString();
-    // one order's sessions come in no set order within the customer: any of them shows its finish
-    EXPECT_TRUE(primeira.contains(QRegularExpression(QStringLiteral("187:(02|31)/05/2026")))) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("187:01/05/2026"))) << primeira.toStdString();
+    EXPECT_EQ(colunaImpressa(d, 187), porFim);
 }
 
 TEST_F(CentroPendencias, TheConsultationAndTheRepairPendencyPrintTheirLayouts)

@@ -187,7 +187,7 @@ TEST_F(ProcessoSeguinte, TheBenchEntersInTheQualityControlFileOnlyAUnitThatGoesT
          !rs.eof(); rs.moveNext()) {
         const bool auditoria = !rs["PRC"].ehNulo() && rs["PRC"].inteiro() == 11801;
         auditadas += auditoria;
-        if (service::VAI_AO_CTRLQ(rs["SPS"].inteiro()) != auditoria)
+        if (service::VAI_AO_CTRLQ(plataforma::Status::lido(rs["SPS"].texto())) != auditoria)
             faltas << QStringLiteral("%1-%2: %3").arg(rs["SPS"].texto(), rs["STATUS"].texto(),
                                                        auditoria ? QStringLiteral("waits for the audit, not entered")
                                                                  : QStringLiteral("entered, but no audit follows it"));

@@ -18,6 +18,7 @@
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
+#include "platform/regras.h"
 #include "platform/sonda.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ TEST_F(VarreduraMesa, EveryDecisionOfTheDeskGivesAStatusWithAWayOnOrARefusal)
                 v.conferir(onde, antes, Desfecho{std::nullopt, it->second});
             } else {
                 segue = true;
-                v.conferir(onde, antes, Desfecho{d.SPS_NEW.valor(), {}});
+                v.conferir(onde, antes, Desfecho{plataforma::regras::inteiro(QString(d.SPS_NEW.texto())), {}});
             }
         };
         // the outsourcing shortcut, as "Terceriza" decides it

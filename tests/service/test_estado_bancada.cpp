@@ -68,27 +68,27 @@ TEST(EstadoDaBancada, AnOrderLoadedTakesItsCodesAndNothingOfThePreviousOne)
     service::TOMAR_OS(e, ordem(), QStringLiteral("7"));
     EXPECT_EQ(e.NR_OS, "1002");
     EXPECT_EQ(e.CODTEC, "7");  // the user who takes the steps
-    EXPECT_EQ(e.CCSP.texto(), "19");
+    EXPECT_EQ(QString(e.CCSP.texto()), "19");
     EXPECT_EQ(e.NOME_CCSP, "REPARO CLIENTE");
-    EXPECT_EQ(e.CS.texto(), "1");
+    EXPECT_EQ(QString(e.CS.texto()), "1");
     EXPECT_EQ(e.CRS, "26302");
-    EXPECT_EQ(e.SPS.texto(), "211");
-    EXPECT_EQ(e.SPS_NEW.texto(), "211") << "a step left unchanged keeps this order's own status";
+    EXPECT_EQ(QString(e.SPS.texto()), "211");
+    EXPECT_EQ(QString(e.SPS_NEW.texto()), "211") << "a step left unchanged keeps this order's own status";
     EXPECT_EQ(e.CTR, "11");
     EXPECT_EQ(e.CODPROD_DIV, "") << "the divergent part is the screen's lookup, once the item diverges";
     EXPECT_EQ(e.OSMASTER, "0");
-    EXPECT_EQ(e.SPS_MASTER.texto(), "0");
+    EXPECT_EQ(QString(e.SPS_MASTER.texto()), "0");
     // what the load does not read stays: the step's word, the repair situation, the parts sale
     EXPECT_EQ(e.acao, "FINALIZAR");
-    EXPECT_EQ(e.SPR.texto(), "3");
+    EXPECT_EQ(QString(e.SPR.texto()), "3");
     EXPECT_EQ(e.NRPEDIDO, "8803");
 
     service::TOMAR_MESTRE(e, service::OsMestre{QStringLiteral("1001"), QStringLiteral("225")});
     EXPECT_EQ(e.OSMASTER, "1001");
-    EXPECT_EQ(e.SPS_MASTER.texto(), "225");
+    EXPECT_EQ(QString(e.SPS_MASTER.texto()), "225");
     service::TOMAR_MESTRE(e, service::OsMestre{std::nullopt, std::nullopt});
     EXPECT_EQ(e.OSMASTER, "0");
-    EXPECT_EQ(e.SPS_MASTER.texto(), "");
+    EXPECT_EQ(QString(e.SPS_MASTER.texto()), "");
 }
 
 // A column the order has Null, or an account that changes what the order shows, and what the state
@@ -164,7 +164,7 @@ TEST(EstadoDaBancada, TheStatusRuleRunsInTheWordTheStepGivesIt)
         const service::DecisaoStatusBancada d = service::ATUALIZAR_STATUS_MERIDANO(entrada);
         EXPECT_EQ(d.RECUSA.isEmpty(), *c.SPS_NEW != '\0') << d.RECUSA.toStdString();
         service::TOMAR_DECISAO(e, d);
-        EXPECT_EQ(e.SPS_NEW.texto(), *c.SPS_NEW ? QString::fromLatin1(c.SPS_NEW) : QStringLiteral("211"));
+        EXPECT_EQ(QString(e.SPS_NEW.texto()), *c.SPS_NEW ? QString::fromLatin1(c.SPS_NEW) : QStringLiteral("211"));
         EXPECT_EQ(e.SITOS, c.SITOS);
         EXPECT_EQ(e.acao, "FINALIZAR") << "the rule's word is an argument: the state's stays";
     }

@@ -43,15 +43,15 @@ TEST_F(EstadoDaMesa, AnOrderLoadedLeavesNothingOfTheDecisionOnThePreviousOne)
     const service::DecisaoMesa& d = e.decisao;
     EXPECT_EQ(d.NR_OS, "6301");
     EXPECT_EQ(d.SERIE, "SN-Z9");
-    EXPECT_EQ(d.SPS.texto(), "262");
+    EXPECT_EQ(QString(d.SPS.texto()), "262");
     EXPECT_EQ(d.SITOS, "2");
     EXPECT_EQ(d.SPROD, "3");
     EXPECT_EQ(d.IBM, "N");  // Null: no customer handling
     EXPECT_EQ(e.STS, "0");  // Null: no support status
-    EXPECT_EQ(d.CCSP.texto(), "");
-    EXPECT_EQ(d.CS.texto(), "");  // no account, no service
+    EXPECT_EQ(QString(d.CCSP.texto()), "");
+    EXPECT_EQ(QString(d.CS.texto()), "");  // no account, no service
     EXPECT_EQ(d.NR_NFE, "");
-    EXPECT_EQ(d.PSE.texto(), "2074");
+    EXPECT_EQ(QString(d.PSE.texto()), "2074");
     EXPECT_EQ(e.TIPO_RS, "CLIENTE");  // the desk decides every order as a customer's
     EXPECT_TRUE(d.SPS_NEW.vazio());
     for (const QString* resto : std::initializer_list<const QString*>{&d.StDev, &d.CODSTEC, &d.CTRLS, &e.PROCESSOSTEC})
@@ -62,8 +62,8 @@ TEST_F(EstadoDaMesa, AnOrderLoadedLeavesNothingOfTheDecisionOnThePreviousOne)
     comConta.IBM = QStringLiteral("S");
     comConta.STS = QStringLiteral("7");
     service::TOMAR_OS(e, comConta);
-    EXPECT_EQ(e.decisao.CCSP.texto(), "12");
-    EXPECT_EQ(e.decisao.CS.texto(), "40");
+    EXPECT_EQ(QString(e.decisao.CCSP.texto()), "12");
+    EXPECT_EQ(QString(e.decisao.CS.texto()), "40");
     EXPECT_EQ(e.decisao.IBM, "S");
     EXPECT_EQ(e.STS, "7");
 }
@@ -79,7 +79,7 @@ TEST_F(EstadoDaMesa, TheHistoryGivesTheRecordItsTypeAndItsDispatch)
     EXPECT_EQ(e.NR_CTRLEPF, "8301");
     EXPECT_EQ(e.decisao.IDtCTRLEPF, "1");
     EXPECT_EQ(e.NR_ENVIO, "");  // the history's empty dispatch replaces an earlier order's
-    EXPECT_EQ(e.decisao.SPS.texto(), "");
+    EXPECT_EQ(QString(e.decisao.SPS.texto()), "");
 }
 
 TEST_F(EstadoDaMesa, TheStatusRuleRunsInTheStatesWordAndLeavesItsAnswerInTheState)
@@ -117,10 +117,10 @@ TEST_F(EstadoDaMesa, TheStatusRuleRunsInTheStatesWordAndLeavesItsAnswerInTheStat
         EXPECT_EQ(entrada.PROCESSO, c.acao);
         EXPECT_EQ(entrada.PROCESSOSTEC, "02-DEVOLVER S/CONSERTO");
         service::ATUALIZAR_STATUS_DA_MESA(e);
-        EXPECT_EQ(e.decisao.SPS_NEW.texto(), c.spsNovo);
-        EXPECT_EQ(e.decisao.CCSP.texto(), c.ccspNovo);
+        EXPECT_EQ(QString(e.decisao.SPS_NEW.texto()), c.spsNovo);
+        EXPECT_EQ(QString(e.decisao.CCSP.texto()), c.ccspNovo);
         EXPECT_EQ(e.decisao.SIT_ITEM, QString::fromUtf8(c.sitItem));
-        EXPECT_EQ(e.decisao.SPS.texto(), "262");  // the status loaded stays for the guard
+        EXPECT_EQ(QString(e.decisao.SPS.texto()), "262");  // the status loaded stays for the guard
     }
 }
 

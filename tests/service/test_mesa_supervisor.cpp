@@ -119,12 +119,12 @@ TEST(DecisaoSupervisor, TheTableGivesEachQueueAndActionItsStatusAndCodes)
     for (const CasoDecisao& c : casos) {
         SCOPED_TRACE(c.nome);
         const Decisao d = decidir(c);
-        EXPECT_EQ(d.SPS_NEW.texto(), c.spsNovo);
+        EXPECT_EQ(QString(d.SPS_NEW.texto()), c.spsNovo);
         EXPECT_EQ(d.SITOS, c.sitos);
         EXPECT_EQ(d.SPROD, c.sprod);
         EXPECT_EQ(d.StDev, c.stdev);
         EXPECT_EQ(d.DM, c.dm);
-        EXPECT_EQ(d.CCSP.texto(), c.ccspNovo);
+        EXPECT_EQ(QString(d.CCSP.texto()), c.ccspNovo);
         EXPECT_EQ(d.SITITEM, QString::fromUtf8(c.sitItem));
     }
 }

@@ -262,7 +262,10 @@ QString ORDEM_PENDENCIA(ListaPendencia lista, const QString& ordem)
     const QString porOrdem = QStringLiteral(" Order by A.NR_OS");
     switch (lista) {
         case ListaPendencia::Tecnico:
-            return porOrdem;
+            // one row per work session: an order's sessions by their finish, as the sheet is read (a
+            // session not finished yet last)
+            return QStringLiteral(
+                " Order by A.NR_OS, A1.DT_FTEC IS NULL, A1.DT_FTEC, A1.HR_FTEC, A1.DT_ITEC, A1.HR_ITEC");
         case ListaPendencia::Fiscal:
             for (const auto& [t, o] : FISCAL)
                 if (eh(ordem, t)) return QString::fromLatin1(o);

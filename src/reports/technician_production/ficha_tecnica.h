@@ -26,8 +26,9 @@ struct SessaoTecnico {
     QStringList celulas() const;
 };
 
-// The sessions that pass the filters, ordered by service order ("Data Reparo" filters the
-// session's finish date).
+// The sessions that pass the filters, ordered by service order and then by the session's finish
+// (one not finished yet last; then by its start), so that a sheet printed twice lists its rows
+// alike ("Data Reparo" filters the session's finish date).
 std::vector<SessaoTecnico> CARREGAR_GRIDFICHATECNICA(const FiltroPendencia& f);
 
 }  // namespace reports

@@ -43,7 +43,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
             e.NR_OS.clear();
             mostrarEstado();
             QString numero = TXTNUMERO->text();
-            const long long os = services::VALIDAR_OS_PROCESSO(e.PSE.valor().value_or(0), e.CTRL, numero);
+            const long long os = e.PSE.entregarA(services::VALIDAR_OS_PROCESSO, e.CTRL, numero);
             e.NR_OS = QString::number(os);
             mostrarEstado();
             if (os == 0) falha();
@@ -90,7 +90,7 @@ void KORVANTE_FRMTECNICO::CONSISTE()
                     return falha();
                 }
                 const long long os = inteiroOuZero(e.NR_OS);
-                if (!services::VERIFICAR_PEDIDO_PENDENTE_OS(e.PSE.valor().value_or(0), os)) return falha();
+                if (!e.PSE.entregarA(services::VERIFICAR_PEDIDO_PENDENTE_OS, os)) return falha();
                 if (e.CHK == QLatin1String("S") && !services::VERIFICAR_CHECKLIST_OS(os)) return falha();
                 if (x.solucaoObrigatoria &&
                     !AVISAR_CAMPO_OBRIGATORIO(*CMBSOLUCAO, QStringLiteral("Solução Técnica do Reparo"))) {

@@ -220,7 +220,7 @@ void KORVANTE_FRMTECNICO::gravarFinalizacao()
     const EstadoBancada& e = estado_;
     if (e.COBRA == QLatin1String("SIM")) GRAVAR_OS_FICHACLIENTE();
     // the entry in the quality-control file of a unit that goes on to quality control
-    if (VAI_AO_CTRLQ(e.SPS_NEW.valor().value_or(0))) GRAVAR_CTRLQ_ARQUIVO();
+    if (VAI_AO_CTRLQ(e.SPS_NEW)) GRAVAR_CTRLQ_ARQUIVO();
     // with quality control switched off no audit releases the unit: its finish does, and the
     // shipment billing lists it
     if (e.SPS_NEW == SPS_ITEM_PRONTO) GRAVAR_OS_DISPONIVEL();

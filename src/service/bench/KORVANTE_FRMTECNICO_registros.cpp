@@ -191,7 +191,7 @@ void KORVANTE_FRMTECNICO::GRAVAR_OS_DISPONIVEL()
 {
     trap("K-0088-04127", "GRAVAR_OS_DISPONIVEL", [this] {
         const EstadoBancada& e = estado_;
-        const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(e.SPS_NEW.valor().value_or(0));
+        const long long pse = e.SPS_NEW.entregarA(services::BUSCAR_PSE_SAIDA_STATUS);
         registros::GRAVAR_OS_DISPONIVEL({e.NR_OS, e.RMR, e.NR_NFE, e.DT_NFE, e.IDtRS, e.CRS, e.CMZ, e.CS.texto(),
                                          e.CCSP.texto(), e.CODPROD, e.PN_CLIENTE, e.CTRLINTERNO, e.SERIE, e.SITOS, e.DM,
                                          e.SIT_ITEM, QString(), QString::number(pse)});

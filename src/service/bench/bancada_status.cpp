@@ -256,10 +256,11 @@ DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& e)
     return mantem();
 }
 
-bool VAI_AO_CTRLQ(long long SPS_NEW)
+bool VAI_AO_CTRLQ(const plataforma::CodigoLido<plataforma::Status>& SPS_NEW)
 {
-    static const long long CTRLQ[] = {400, 401, 402, 403, 404, 405, 406, 413, 416, 425, 426, 427, 428};
-    return std::find(std::begin(CTRLQ), std::end(CTRLQ), SPS_NEW) != std::end(CTRLQ);
+    return umDe(SPS_NEW, {SPS_AGUARDA_CTRLQ, Status{401}, Status{402}, Status{403}, Status{404}, Status{405},
+                          Status{406}, SPS_AGUARDA_CTRLQ_VENDA, Status{416}, Status{425}, Status{426}, Status{427},
+                          Status{428}});
 }
 
 }  // namespace service

@@ -53,7 +53,7 @@ DecisaoStatusBancada ATUALIZAR_STATUS_MERIDANO(const EntradaStatusBancada& entra
 // quality-control file goes with it): the statuses that wait for quality control, not those of a
 // finish that leaves the unit to the supervisor (415, without repair) or to production control
 // (909, 910, 911, an internal production order).
-bool VAI_AO_CTRLQ(long long SPS_NEW);
+bool VAI_AO_CTRLQ(const plataforma::CodigoLido<plataforma::Status>& SPS_NEW);
 
 // Where a unit goes that the bench can neither start nor finish: the technician's support request
 // hands it to the supervisor's support queue. The refusals end with it.

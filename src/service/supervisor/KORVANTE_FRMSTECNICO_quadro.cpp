@@ -102,7 +102,7 @@ void KORVANTE_FRMSTECNICO::CARREGAR_COMBO()
         for (const QString& a : ACOES_DA_FILA(fila(), d.CCSP.texto(), d.IBM)) CMBACAO->AddItem(a);
         CMBACAO->setListIndex(-1);
         CMBAVALIACAOTECNICA->Clear();
-        if (ehNumero(d.SPS.texto(), 251)) {
+        if (d.SPS == SPS_CTRLEPF_SEM_CONSERTO) {
             CMBAVALIACAOTECNICA->setVisible(false);
         } else {
             CMBAVALIACAOTECNICA->setVisible(true);

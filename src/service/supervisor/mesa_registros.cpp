@@ -75,7 +75,7 @@ void GRAVAR_FLUXO_TRABALHO_OS(const DecisaoMesa& d)
 
 long long GRAVAR_FLUXO_TRABALHO_RMR(const DecisaoMesa& d)
 {
-    const long long pse = services::BUSCAR_PSE_SAIDA_STATUS(d.SPS_NEW.valor().value_or(0));
+    const long long pse = d.SPS_NEW.entregarA(services::BUSCAR_PSE_SAIDA_STATUS);
     if (d.RMR.isEmpty()) return pse;
     core::ConexaoDoEscopo conexao(MERIDANO);
     // the protocol's row is found and written with the protocol locked
@@ -216,34 +216,33 @@ long long GRAVAR_OS_CTRLEPF(const DecisaoMesa& d)
 
 void GRAVAR_OS_INFOSERVICE(const DecisaoMesa& d)
 {
-    const auto sps = d.SPS.valor();
+    if (d.SPS.vazio()) return;  // an order without a status has no note
     const bool terceiriza = d.ACAO == QStringLiteral("TERCERIZAR SERVIÇO");
-    const char* status = nullptr;
-    const char* informacao = nullptr;
-    if (!sps) return;  // an order without a status has no note
-    switch (*sps) {
-        case 201:
-            if (terceiriza) status = "UN EM LABORATORIO EXTERNO", informacao = "AGUARDA REPARO";
-            break;
-        case 203:
-            status = "UN AG.DEVOLUÇÃO ITEM DIVERGENTE", informacao = "AGUARDA DEVOLUÇÃO";
-            break;
-        case 204:
-            status = "UN AG.DEVOLUÇÃO SEM CONDIÇOES DE REPARO", informacao = "AGUARDA DEVOLUÇÃO";
-            break;
-        case 230:
-            status = "UN PRONTA P/FATURAR", informacao = "P R O N T O";
-            break;
-        case 231:
-            break;
-        case 237:
-            status = "AGUARDA POSIÇÃO DO CLIENTE ", informacao = "AG.POSICAO CLIENTE";
-            break;
-        case 50:
-            if (terceiriza) status = "UNIDADE EM LABORATORIO", informacao = "EM MANUTENÇÃO";
-            break;
-        default:
-            status = "UN PRONTA P/FATURAR", informacao = "P R O N T O";
+    // by the status the order was loaded at; a status of the table whose condition does not hold
+    // has no note, any other status is ready for billing
+    struct Nota {
+        plataforma::Status sps;
+        bool soTerceirizando;
+        const char* status;  // nullptr: no note
+        const char* informacao;
+    };
+    static const Nota NOTAS[] = {
+        {SPS_AGUARDANDO_TECNICO, true, "UN EM LABORATORIO EXTERNO", "AGUARDA REPARO"},
+        {SPS_AGUARDA_ORCAMENTO, false, "UN AG.DEVOLUÇÃO ITEM DIVERGENTE", "AGUARDA DEVOLUÇÃO"},
+        {SPS_AGUARDA_DEVOLUCAO_SEM_CONDICOES, false, "UN AG.DEVOLUÇÃO SEM CONDIÇOES DE REPARO", "AGUARDA DEVOLUÇÃO"},
+        {SPS_REPARO_ORCAMENTO, false, "UN PRONTA P/FATURAR", "P R O N T O"},
+        {SPS_REPROVADA_CTRLQ, false, nullptr, nullptr},
+        {SPS_MESA_AGUARDA_CLIENTE, false, "AGUARDA POSIÇÃO DO CLIENTE ", "AG.POSICAO CLIENTE"},
+        {SPS_UNIDADE_EM_LABORATORIO, true, "UNIDADE EM LABORATORIO", "EM MANUTENÇÃO"},
+    };
+    const char* status = "UN PRONTA P/FATURAR";
+    const char* informacao = "P R O N T O";
+    for (const Nota& n : NOTAS) {
+        if (!(d.SPS == n.sps)) continue;
+        const bool escreve = n.status && (!n.soTerceirizando || terceiriza);
+        status = escreve ? n.status : nullptr;
+        informacao = escreve ? n.informacao : nullptr;
+        break;
     }
     if (!status) return;
     core::ConexaoDoEscopo conexao(MERIDANO);

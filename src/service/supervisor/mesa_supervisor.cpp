@@ -688,7 +688,7 @@ std::optional<QString> RECUSA_SEM_PROXIMO_STATUS(const Decisao& d, const QString
     return QStringLiteral(
                "A AÇÃO >> %1 NÃO DA O PROXIMO STATUS A ORDEM DE SERVIÇO NA FILA >> %2 (STATUS >> %3) ,NADA "
                "FOI GRAVADO ,POR FAVOR ESCOLHA OUTRA AÇÃO DA LISTA")
-               .arg(ACAO, legendaProcesso(d.PSE.valor().value_or(0)), services::STATUS_COM_TEXTO(d.SPS.texto())) +
+               .arg(ACAO, d.PSE.entregarA(legendaProcesso), services::STATUS_COM_TEXTO(d.SPS.texto())) +
            (outrasFilas(d.PSE.texto(), d.SPS.texto()).isEmpty()
                 ? QString()
                 : naOutraFila(outrasFilas(d.PSE.texto(), d.SPS.texto())));

@@ -9,5 +9,8 @@ std::optional<long long> sondaRegraComNumero(const service::EntradaStatusBancada
     if (e.CS.valor() == 18) return 240 + 6;
     if (*e.CS.valor() == 18) return 247;
     if (18 == e.CS.valor().value_or(0)) return 248;
+    if (static_cast<long long>(*e.CS.valor()) == 18) return 249;
+    if (e.CS.codigo()->valor() == 18) return 250;
+    if (e.CS.entregarA([](long long cs) { return cs == 18; })) return 251;
     return std::nullopt;
 }
