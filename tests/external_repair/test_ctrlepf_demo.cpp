@@ -285,6 +285,9 @@ TEST_F(CtrlepfDemo, TheDemoUserListsThePendingUnitsAndCountsTheReceivedItems)
     for (const char* u : {"P889620", "P889630", "P889930", "P889940"})
         EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
     EXPECT_TRUE(t.visivel(QStringLiteral("BTIMPRESSAO")));
+    // the supplier's name centred in its column, as this screen lays the list out
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 18), "FORNECEDOR");
+    EXPECT_EQ(t.GRIDDADOS->ColAlignment(18), 4);
 
     escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_PESQUISA);
     clicar(t, QStringLiteral("OPTSINTETICO"));
