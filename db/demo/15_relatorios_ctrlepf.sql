@@ -18,3 +18,20 @@ UPDATE os_ctrlepf SET vSERV = 420.00, vDESCONTO = 20.00, vTERZ = 0, vFRETE = 35.
 UPDATE os_ctrlepf SET vSERV = 280.00, vDESCONTO = 0, vTERZ = 0, vFRETE = 0, vOUTROS = 0, vDESC = 0, vFATURA = 280.00,
   NR_NFFAT = 5530, DT_NFFAT = '2026-12-17', SIT_PAG = '1'
  WHERE NR_OS = 88992;
+
+-- The report table the family's reporting fills (OS_CTRLEPF_ZRELATORIO): the lines the report
+-- screen lists when a layout is picked in "Grid" ("NORMAL", "DETALHADA"). A line of a service
+-- order that exists shows its party under "CLIENTE"; a product the products table knows, its name
+-- and part number; the last one names a document other than a service order.
+INSERT INTO os_produto (C_PROD, NOME_PRODUTO, PARTNUMBER) VALUES ('MOD-BETA', 'MODULO BETA DEMO', 'PN-BETA-1');
+INSERT INTO os_ctrlepf_zrelatorio (CTRLEPF, NR_CTRLEPF, CTRLE, NR_CTRLE, RAZAO_SOCIAL, CODIGO, CTRL_INTERNO,
+  SERIE_PECA, NR_ENVIO, NR_RMT, NR_NFS, DT_NFS, NR_ERM, DT_ERM, NR_NFR, DT_NFR, DT_EM, POSICAO_REPARO,
+  DT_RETIRA, VTERZ, NR_NFSE) VALUES
+  ('TERZ', 2, 'OS', 88961, 'OFICINA PARCEIRA DEMO LTDA', '50000', 'P889610', 'DEMO-E961', 8896, NULL, NULL, NULL,
+   NULL, NULL, NULL, NULL, '2026-12-04', NULL, NULL, NULL, NULL),
+  ('TERZ', 88971, 'OS', 88971, 'OFICINA BETA DEMO', 'MOD-BETA', 'P889710', 'DEMO-R971', 8897, 8836, 1203,
+   '2026-12-14', 31, '2026-12-15', NULL, NULL, '2026-12-13', NULL, NULL, NULL, NULL),
+  ('TERZ', 88981, 'OS', 88981, 'OFICINA PARCEIRA DEMO LTDA', '50000', 'P889810', 'DEMO-D981', 8894, NULL, NULL,
+   NULL, NULL, NULL, 4567, '2026-12-10', '2026-09-02', 'REPARO EM CONTRATO', '2026-12-11', 150.00, 77),
+  ('TERZ', 88990, 'RMA', 7001, 'OFICINA PARCEIRA DEMO LTDA', 'SEM-CADASTRO', NULL, NULL, 8966, NULL, NULL, NULL,
+   NULL, NULL, NULL, NULL, '2026-12-20', NULL, NULL, NULL, NULL);

@@ -91,9 +91,15 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDENVIORMT()
     });
 }
 
+// The query's pending list with the supplier's name centred, as this screen shows it.
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::AJUSTAR_GRIDPDCIA_CTRLEPF()
 {
-    trap("Y-0302-00050", "AJUSTAR_GRIDPDCIA_CTRLEPF", [this] { ajustar(COLUNAS_CTRLEPF(ListaCtrlepf::Pendencia)); });
+    trap("Y-0302-00050", "AJUSTAR_GRIDPDCIA_CTRLEPF", [this] {
+        std::vector<services::grade::Coluna> colunas = LEIAUTE_CTRLEPF(ListaCtrlepf::Pendencia);
+        for (services::grade::Coluna& c : colunas)
+            if (QString::fromUtf8(c.titulo) == QLatin1String("FORNECEDOR")) c.alinhamento = services::grade::CENTRO;
+        ajustar(colunas);
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_CTRLEPF()

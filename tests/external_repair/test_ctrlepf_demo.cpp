@@ -285,6 +285,9 @@ TEST_F(CtrlepfDemo, TheDemoUserListsThePendingUnitsAndCountsTheReceivedItems)
     for (const char* u : {"P889620", "P889630", "P889930", "P889940"})
         EXPECT_TRUE(unidades.contains(QString::fromLatin1(u))) << u;
     EXPECT_TRUE(t.visivel(QStringLiteral("BTIMPRESSAO")));
+    // the supplier's name centred in its column, as this screen lays the list out
+    ASSERT_EQ(t.GRIDDADOS->TextMatrix(0, 18), "FORNECEDOR");
+    EXPECT_EQ(t.GRIDDADOS->ColAlignment(18), 4);
 
     escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_PESQUISA);
     clicar(t, QStringLiteral("OPTSINTETICO"));
@@ -376,6 +379,57 @@ TEST_F(CtrlepfDemo, TheDemoUserPrintsTheBilledRecordsAndTheStatistics)
     ASSERT_EQ(impressoras.documentos().size(), 2u);
     const auto& p = impressoras.ultimo().paginas.back();
     EXPECT_TRUE(p.texto(p.linhas() - 1).startsWith(QStringLiteral("0:0099-RDPDFISCALRSA2 |")));
+}
+
+// The general list's report and the report table as the demo user meets them: the report says what
+// the search waits for, and a layout picked in "Grid" lists the lines the family's reporting keeps.
+TEST_F(CtrlepfDemo, TheDemoUserListsTheReportTableInBothLayouts)
+{
+    clicar(abrir(), QStringLiteral("BTRELATORIO"));
+    auto& t = tela<external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST>();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("03-CONSULTA GERAL CTRLEPF"));
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("PENDENCIA FISCAL CTRLEPF"));
+    EXPECT_EQ(t.legenda(QStringLiteral("LBLAJUDA")),
+              "REGISTROS CTRLEPF NOS STATUS DE RETORNO - O BOTÃO PESQUISAR APARECE APOS A ESCOLHA DE UM PARAMETRO");
+    EXPECT_FALSE(t.visivel(QStringLiteral("BTPESQUISAR")));
+
+    // the line of a record with a return, by the record it names
+    const auto linhaDe = [&](const char* ctrlepf) {
+        for (int l = 1; l < t.GRIDDADOS->Rows(); ++l)
+            if (t.GRIDDADOS->TextMatrix(l, 1) == QLatin1String(ctrlepf)) return l;
+        return 0;
+    };
+    struct Caso {
+        const char* grade;
+        int colunas;
+    };
+    for (const Caso& c : {Caso{"NORMAL", 16}, Caso{"DETALHADA", 22}}) {
+        SCOPED_TRACE(c.grade);
+        escolherAba(t, QStringLiteral("TABGERAL"), external_repair::CTRLEPROD_FRMCTRLEPF_CSTRELEST::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBGRID"), QString::fromLatin1(c.grade));
+        ASSERT_EQ(t.GRIDDADOS->Cols(), c.colunas);
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 5);
+        EXPECT_EQ(t.legenda(QStringLiteral("LBLITENSELECIONADOS")), "Foram selecionados >> 4 Items");
+        const int beta = linhaDe("88971"), retorno = linhaDe("88981"), rma = linhaDe("88990");
+        ASSERT_GT(beta, 0);
+        ASSERT_GT(retorno, 0);
+        ASSERT_GT(rma, 0);
+        // a service order's party, a known product's name and part number, the exit documents
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(beta, 4), "OFICINA BETA DEMO");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(beta, 5), "PN-BETA-1");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(beta, 6), "MODULO BETA DEMO");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(beta, 12), "000001203 - 14/12/2026");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(beta, 13), "31-15/12/2026");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(retorno, 14), "000004567 - 10/12/2026");
+        // another document than a service order, a product no table knows: no party, no product
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(rma, 4), "");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(rma, 6), "");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(rma, 11), "OFICINA PARCEIRA DEMO LTDA");
+    }
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linhaDe("88981"), 16), "REPARO EM CONTRATO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linhaDe("88981"), 17), "11/12/2026");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(linhaDe("88981"), 19), "000000077");
+    EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
 }  // namespace
