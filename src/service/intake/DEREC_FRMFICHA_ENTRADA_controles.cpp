@@ -76,6 +76,7 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     // --- the tabs
     // the unit's pages cover the workflow grid, which stays shown under them
     TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 5220);
+    TABGERAL->setAutoFillBackground(true);
     QWidget* ordem = TABGERAL->acrescentarAba(QStringLiteral("Ordem Serviço"));
     QWidget* ficha = TABGERAL->acrescentarAba(QStringLiteral(" Ficha de Entrada"));
     QWidget* foto = TABGERAL->acrescentarAba(QStringLiteral("Foto"));
