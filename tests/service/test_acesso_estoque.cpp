@@ -146,6 +146,7 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
         EXPECT_TRUE(j.visivel("FRASTP"));
         EXPECT_EQ(j.LBLCTRLINTERNO->text(), "");
         EXPECT_EQ(j.LBLCLIENTE->text(), "");
+        EXPECT_EQ(j.LBLvPECA->text(), "") << "the bench's order total is no unit value of this part";
         digitar(j, "TXTQTDE", "1");
         clicar(j, "BTCONFIRMAR");
         clicar(j, "BTVOLTAR");
