@@ -127,7 +127,10 @@ INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS
 INSERT INTO sis_produto_estoque_ctrltec (CODPROD, BSTP, CPPN, QMS, QES) VALUES
   (88501, 'SIM', 'N', 5, 5),
   (88502, 'NAO', 'N', 5, 5);
+-- The request is dated the day the demo is loaded (never before the demo's December rows): the
+-- capacitors it delivered are within the term a technician may keep parts (PRZ_STP), so the demo
+-- user may ask for more; dated once for good, it would refuse every new request a week later.
 INSERT INTO osvda_stp (NR_STP, IDtVDA, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
-  (88700, 10, 'BANCADA DEMONSTRACAO', 1, '2026-12-15', '09:00:00', 120, 'E');
+  (88700, 10, 'BANCADA DEMONSTRACAO', 1, GREATEST(CURDATE(), DATE '2026-12-15'), '09:00:00', 120, 'E');
 INSERT INTO osvda_stp_arqpedido (NR_STP, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, SIT_REG) VALUES
   (88700, 1, 88501, 2, 0, 2, 0, 2, 112, 'E');

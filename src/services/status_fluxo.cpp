@@ -26,7 +26,9 @@ struct Faixa {
 // The caption says who the unit waits for at its status, as this installation's steps use it:
 // the unit back from an outside repair (209) and in its tests (219), the technician's budget (210)
 // and the repair of the approved budget (220, 230), and the unit quality control sent back to the
-// bench (231) stand with the technician.
+// bench (231) stand with the technician, as does every other status a unit waits at on the bench:
+// the master order back in repair (215), a stop of each kind (224, 226 to 229), the supervisor's
+// solution (234) and the support released (266).
 // clang-format off
 const Faixa FLUXO[] = {
     {1, 15, 15, "AGUARDA LASTRO"}, {1, 47, 49, "ENVIAR RMR AO CTRLP"},
@@ -53,6 +55,10 @@ const Faixa FLUXO[] = {
     {5, 219, 219, "TEC TESTANDO RETORNO EXTERNO"}, {5, 220, 220, "ORCA APROVADO AG.REPARO TEC"},
     {5, 221, 223, "AG.REINICIO TRABALHO"}, {5, 225, 225, "OS COM OIP REPARANDO"},
     {5, 230, 230, "TEC REPARANDO ORCA APROVADO"}, {5, 231, 231, "REPROVADA CQ AG.RETR TECNICO"},
+    {5, 215, 215, "TEC REPARANDO OS"}, {5, 224, 224, "OIP AG.REINICIO TECNICO"},
+    {5, 226, 226, "GAR NEGADA AG.REINICIO TEC"}, {5, 227, 227, "GLAUDO NEGADO AG.REINICIO TEC"},
+    {5, 228, 228, "REPROVADA CQ AG.REINICIO TEC"}, {5, 229, 229, "TESTES RETORNO EXTERNO PARADO"},
+    {5, 234, 234, "SOLUCAO SUPERVISOR AG.TECNICO"}, {5, 266, 266, "SUPORTE LIBERADO AG.TECNICO"},
     {6, 232, 232, "S.TEC POSICAO GARANTIA"}, {6, 235, 235, "S.TEC SOLUÇÃO TEC"},
     {6, 236, 236, "S.TEC GARANTIA VENDA"}, {6, 237, 237, "S.TEC POSIÇÃO DO SERVIÇO"},
     {6, 247, 250, "S.TEC DIAGNOSTICO"},

@@ -14,6 +14,7 @@
 
 #include "core/sessao.h"
 #include "platform/grade.h"
+#include "platform/sistema.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -145,6 +146,7 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
         EXPECT_TRUE(j.visivel("FRASTP"));
         EXPECT_EQ(j.LBLCTRLINTERNO->text(), "");
         EXPECT_EQ(j.LBLCLIENTE->text(), "");
+        EXPECT_EQ(j.LBLvPECA->text(), "") << "the bench's order total is no unit value of this part";
         digitar(j, "TXTQTDE", "1");
         clicar(j, "BTCONFIRMAR");
         clicar(j, "BTVOLTAR");
@@ -690,6 +692,12 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserPicksAPartForAUnitInRepair)
 
 TEST_F(AcessoEstoqueDemo, TheDemoUserRequestsAPartThroughANewPartsRequest)
 {
+    // on the day the demo is loaded, as a new user meets it: the two capacitors the demo user
+    // holds from his request are within the term a technician may keep parts
+    const QDate carga = consultar("SELECT CURDATE() AS HOJE")["HOJE"].data();
+    sistema::definirRelogio(QDateTime(carga, QTime(10, 0, 0)));
+    G_DATA_HOJE = carga.toString("dd/MM/yyyy");
+    G_DATA_HOJE_ISO = carga.toString("yyyy-MM-dd");
     // "NOVA" is also a process of the production sheet's procedures: written again, the request's
     // own row stands after theirs, and the screen must still take its own
     suporte::executar("DELETE FROM meridano_doc_pse_processo WHERE PSE = 1460");

@@ -74,7 +74,9 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
     GRIDDADOS->hide();
 
     // --- the tabs
-    TABGERAL = criar<Abas>("TABGERAL", 120, 2880, 11760, 4980);
+    // the unit's pages cover the workflow grid, which stays shown under them
+    TABGERAL = criar<Abas>("TABGERAL", 120, 2640, 11760, 5220);
+    TABGERAL->setAutoFillBackground(true);
     QWidget* ordem = TABGERAL->acrescentarAba(QStringLiteral("Ordem Serviço"));
     QWidget* ficha = TABGERAL->acrescentarAba(QStringLiteral(" Ficha de Entrada"));
     QWidget* foto = TABGERAL->acrescentarAba(QStringLiteral("Foto"));
@@ -120,10 +122,11 @@ void DEREC_FRMFICHA_ENTRADA::criarControles()
 
 void DEREC_FRMFICHA_ENTRADA::criarFaixa()
 {
-    FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 1920, 11760, 900);
+    // the strip ends where the workflow grid and the unit's pages begin
+    FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 1920, 11760, 720);
     int estagio = 0, grupo = 0;
     for (const auto& [legenda, quantos] : GRUPOS_ESTAGIOS) {
-        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), 120 + estagio * 640, 120,
+        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), 120 + estagio * 640, 60,
                                 quantos * 640 - 40, 200, FRAMOSTRA);
         g->setText(QString::fromUtf8(legenda));
         g->setAlignment(Qt::AlignCenter);
@@ -131,14 +134,14 @@ void DEREC_FRMFICHA_ENTRADA::criarFaixa()
         estagio += quantos;
     }
     for (int i = 0; i < 18; ++i) {
-        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 340, 600, 200,
+        Rotulo* r = criar<Rotulo>(QString::fromLatin1(services::ESTAGIOS_FAIXA_STATUS[i]), 120 + i * 640, 260, 600, 200,
                                   FRAMOSTRA);
         r->setFrameShape(QFrame::Box);
         LBLMS.push_back(r);
     }
-    tabela<Rotulo>(FRAMOSTRA, {{nullptr, "LBLMSPS", 120, 600, 480, 240, "SPS"},
-                               {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 660, 580, 6000, 280},
-                               {&LBLSTATUSPARADO, "LBLSTATUSPARADO", 6780, 580, 4860, 280}});
+    tabela<Rotulo>(FRAMOSTRA, {{nullptr, "LBLMSPS", 120, 480, 480, 220, "SPS"},
+                               {&LBLSTATUSMERIDANO, "LBLSTATUSMERIDANO", 660, 470, 6000, 240},
+                               {&LBLSTATUSPARADO, "LBLSTATUSPARADO", 6780, 470, 4860, 240}});
     for (Rotulo* r : {LBLSTATUSMERIDANO, LBLSTATUSPARADO}) {
         r->setFontSize(9.75);
         r->setFontBold(true);

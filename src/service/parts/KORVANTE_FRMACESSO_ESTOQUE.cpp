@@ -242,7 +242,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::prepararAbertura(const EntregaAcessoEstoque& e)
                       LBLQTDDISPOQES,
                       LBLQTD_SOLICITADA,
                       LBLQTD_PERMITIDA,
-                      LBLCODPROD})
+                      LBLCODPROD,
+                      LBLvPECA})
         r->clear();
     LBLNRPEDIDO->setText(e.NRPEDIDO);
     LBLOS->setText(e.OS);
