@@ -20,12 +20,12 @@ INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_RE
 -- observation, the customer informed by phone and the restriction processed, with the impact
 -- report the production control issued for it.
 INSERT INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR, SIT_ITEM)
-  SELECT 3, 'S/C REPARO (SCRAP)', 'S/C REPARO' FROM DUAL
+  SELECT 3, 'DEVOLUÇÃO S/C REPARO', 'S/C REPARO' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM os_arquivo_restricao_rstr WHERE RSTR = 3);
 INSERT INTO os_arquivo_restricao_sitrstr (SIT_RSTR, SITUACAO)
-  SELECT '1', 'AGUARDA POSIÇÃO DO CLIENTE' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM os_arquivo_restricao_sitrstr WHERE SIT_RSTR = '1');
-UPDATE os_arquivo_restricao SET SIT_RSTR = 1, OBSERVACAO = 'PLACA CARBONIZADA - SEM CONDIÇÕES DE REPARO'
+  SELECT '9', 'AGUARDA POSIÇÃO DO CLIENTE' FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM os_arquivo_restricao_sitrstr WHERE SIT_RSTR = '9');
+UPDATE os_arquivo_restricao SET SIT_RSTR = 9, OBSERVACAO = 'PLACA CARBONIZADA - SEM CONDIÇÕES DE REPARO'
   WHERE NR_OS = 88761 AND RSTR = 3;
 INSERT INTO os_arquivo_restricao_posicao (NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, CF_IROC, DT_IROC, HR_IROC, CONTATO,
                                           CANAL_INFO, MSG_INFO, POS_CLI, CF_PROC, DT_PROC, HR_PROC, OBS_PROC, SIT_REG)

@@ -326,14 +326,15 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     LBLRESTRICAO = campo(QStringLiteral("LBLMRESTRIÇÃO"), "RESTRIÇÃO", QStringLiteral("LBLRESTRIÇÃO"), 300, f);
     legendados(f, abaixo(umPorLinha, 900),
                {{&LBLSIT_RSTR, "LBLSIT_RSTR", "SITUAÇÃO DA RESTRIÇÃO"},
-                {&LBLFC_DT_HR_RSTR, "LBLFC_DT_HR_RSTR", "EMITIDA POR  -DATA E HORA"},
+                {&LBLFC_DT_HR_RSTR, "LBLFC_DT_HR_RSTR", "EMITIDO POR  -DATA E HORA"},
                 {&LBLOBS_RSTR, "LBLOBS_RSTR", "OBSERVAÇÃO"}});
-    f = criar<Moldura>("FRAINFORMACAO", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(1));
+    f = legendado(criar<Moldura>("FRAINFORMACAO", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(1)),
+                  "POSIÇÃO DO CLIENTE");
     legendados(f, umPorLinha,
-               {{&LBLFC_IROC, "LBLFC_IROC", "CLIENTE INFORMADO POR  -DATA E HORA"},
+               {{&LBLFC_IROC, "LBLFC_IROC", "INFORMADO POR -FUNCIONARIO DATA/HORA"},
                 {&LBLCONTATO, "LBLCONTATO", "CONTATO"},
                 {&LBLCANAL_INFO, "LBLCANAL_INFO", "CANAL DA INFORMAÇÃO"},
-                {&LBLPOS_CLI, "LBLPOS_CLI", "POSIÇÃO DO CLIENTE"},
+                {&LBLPOS_CLI, "LBLPOS_CLI", "POSIÇÃO"},
                 {&LBLMSG_INFO, "LBLMSG_INFO", "MENSAGEM"}});
     f = criar<Moldura>("Frame2", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(2));
     legendados(f, umPorLinha,
@@ -357,11 +358,11 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
                 {&LBLPSIBM, "LBLPSIBM", "DESCRIÇÃO DO PROCESSO"}});
     f = criar<Moldura>("FRASVEM", 60, 60, 11040, 4320, TABIBM->pagina(1));
     legendados(f, {120, 300, 0, 600, 10560, 240, 300, 1},
-               {{&LBLFC_DT_HR_SVEM, "LBLFC_DT_HR_SVEM", "SOLICITAÇÃO ENVIADA POR  -DATA E HORA"}});
+               {{&LBLFC_DT_HR_SVEM, "LBLFC_DT_HR_SVEM", "SOLICITADO POR -DATA E HORA"}});
     f = criar<Moldura>("FRAVEM", 60, 60, 11040, 4320, TABIBM->pagina(2));
-    legendaDe("TXTPROTOCOLOVEM", "PROTOCOLO VEN", 120, 300, 3600, 240, f);
-    legendaDe("TXTLACRE", "LACRE", 3840, 300, 3600, 240, f);
-    legendaDe("MSKDATAPOSICAO", "DATA DA POSIÇÃO", 7560, 300, 2400, 240, f);
+    legendaDe("TXTPROTOCOLOVEM", "PROTOCOLO VEM", 120, 300, 3600, 240, f);
+    legendaDe("TXTLACRE", "LACRE DEVOLUÇÃO PECA LASTRO", 3840, 300, 3600, 240, f);
+    legendaDe("MSKDATAPOSICAO", "DATA DO EMAIL DA IBM", 7560, 300, 3000, 240, f);
     tabela<CaixaTexto>(
         f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 540, 3600, 330}, {&TXTLACRE, "TXTLACRE", 3840, 540, 3600, 330}});
     for (CaixaTexto* t : {TXTPROTOCOLOVEM, TXTLACRE}) t->setReadOnly(true);
@@ -369,7 +370,7 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     MSKDATAPOSICAO->setMaskValue(QStringLiteral("##/##/####"));
     MSKDATAPOSICAO->setReadOnly(true);
     legendados(f, {120, 1080, 0, 600, 10560, 240, 300, 1},
-               {{&LBLFC_DT_HR_IVEM, "LBLFC_DT_HR_IVEM", "INFORMAÇÃO REGISTRADA POR  -DATA E HORA"}});
+               {{&LBLFC_DT_HR_IVEM, "LBLFC_DT_HR_IVEM", "INFORMADO POR -DATA E HORA"}});
 
     // --- "Ctrlepf": the record, each code beside its text
     f = moldura("FRACTRELPF_TERZ", TABGERAL->pagina(3));
