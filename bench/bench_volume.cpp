@@ -355,6 +355,7 @@ int main(int argc, char** argv)
                          service::consulta::CARREGAR_OS_LABORATORIO(os);
                          service::consulta::CARREGAR_OS_RESTRICAO(os);
                          service::consulta::CARREGAR_OS_CTRLEPF(os);
+                         service::consulta::CARREGAR_ORCAMENTO_CTRLEPF(os);
                          service::consulta::CARREGAR_OS_SAIDA(os);
                      }});
     casos.push_back({"supervisor desk queue (2071)", false, [&] {

@@ -174,7 +174,9 @@ UPDATE osztr_conta SET CS = '1' WHERE CCSP = 11;
 
 -- P091841: the unit of account 19 back from the outside workshop at 254 (the customer refused
 -- the supplier's budget: repair position 10), its external-repair record closed without a charge
--- (953) by the laboratory's release of its return, on the customer's NF-e 16004.
+-- (953) by the laboratory's release of its return, on the customer's NF-e 16004. The record keeps
+-- the supplier's budget the customer refused (situation 3: 480,00 for a board swap), which the
+-- desk's external-repair page and the inquiry's budget tab show.
 INSERT INTO os (NR_OS, RMR, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, DM, SIT_ITEM, CUS, DT_EM, HR_EM, SIT_REG)
   VALUES (91841, 91604, 5501, 'P091841', 'SN-NB-0841', 'SC-91841', 19, 'N', 'OK', 1, '2026-12-06', '09:00:00', 'E');
 INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, S_PROD, StDEV, CF_TEC, CUS, DT_EM, HR_EM, SIT_REG) VALUES
@@ -188,8 +190,11 @@ INSERT INTO fiscal_lfrelretorno (QTDE, NR_OS, RMR, ITEM, IDpRnf, CODPROD, PN_CLI
 INSERT INTO os_arquivo_servico (NR_OS, TDA, OBS_DEFAPRESENTADO, OBS_CONCLUIR, STS, NDF, SIT_REG) VALUES
   (91841, 'S', 'NAO LIGA', 'ORÇAMENTO DO FORNECEDOR REPROVADO PELO CLIENTE', 2, 'N', 'E');
 INSERT INTO os_ctrlepf (IDtCTRLEPF, cCSF, NR_OS, CUS, DT_EM, HR_EM, SPS, SIT_REG, sREP, FORNECEDOR_INFORMOU, DT_POS,
-                        HR_POS, CTRLEPF, CTRLE, NR_CTRLE, SIT_ORCA, SIT_PAG) VALUES
-  (1, 3, 91841, 1, '2026-12-07', '10:00:00', 953, 'F', 10, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 91841, 3, 9);
+                        HR_POS, CTRLEPF, CTRLE, NR_CTRLE, SIT_ORCA, SIT_PAG, vSERV, vFATURA, CF_ORCA, DT_ORCA,
+                        HR_ORCA, DESCRICAO_SERVOFICINA, OBSORCAMENTO, CLIENTE_INFORMOU, DT_PCLI, HR_PCLI) VALUES
+  (1, 3, 91841, 1, '2026-12-07', '10:00:00', 953, 'F', 10, 'PEDRO', '2026-12-10', '11:00:00', 'TERZ', 'OS', 91841, 3, 9,
+   480.00, 480.00, 1, '2026-12-09', '14:30:00', 'TROCA DA PLACA PRINCIPAL', 'PLACA SEM REPARO DE COMPONENTE',
+   'CLIENTE RECUSOU O VALOR', '2026-12-10', '09:45:00');
 
 -- P091842 to P091846: the ways on of the bench's finishes without repair (415; 247, of the
 -- service 4 account 40 whose finish decides the warranty on the bench or hands its diagnosis to

@@ -1258,6 +1258,38 @@ TEST_F(MesaSupervisorDemo, TheDemoUserFindsAnOrderInEachQueue)
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+// The unit back from the outside workshop whose supplier's budget the customer refused (queue of
+// refused supplier budgets, 2076): the external-repair page shows that budget on its own tab, its
+// value, its situation and who entered it; another unit of the queue's kind without a budget shows
+// the tab empty.
+TEST_F(MesaSupervisorDemo, TheRefusedSuppliersBudgetShowsOnTheExternalRepairPage)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+    KORVANTE_FRMSTECNICO& m = tela<KORVANTE_FRMSTECNICO>();
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
+    const int linha = linhaDe(m, "91841");
+    ASSERT_GT(linha, 0);
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), linha, 1);
+    ASSERT_EQ(m.LBLOS->text(), "91841");
+    EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_CTRLEPF));
+    EXPECT_TRUE(m.TABCTRLEPF->TabVisible(4));
+    const std::pair<const char*, const char*> orcamento[] = {
+        {"LBLVLORCA", "480,00"},
+        {"LBLSTATUSORCA", "3 - ORÇAMENTO REPROVADO  S/CONSERTO"},
+        {"LBLFCDTHR_CTRLEPF_ORCA", "USUARIO DEMO - 09/12/2026 - 14:30:00"},
+    };
+    for (const auto& [rotulo, texto] : orcamento)
+        EXPECT_EQ(m.legenda(QString::fromLatin1(rotulo)), QString::fromUtf8(texto)) << rotulo;
+
+    // a record without a budget leaves the page empty, nothing of the unit shown before on it
+    executar("UPDATE os_ctrlepf SET SIT_ORCA = NULL, vFATURA = NULL, DT_ORCA = NULL WHERE NR_OS = 91841");
+    clicar(m, QStringLiteral("BTCANCELAR"));
+    escolherTexto(m, QStringLiteral("CMBSEL"), QStringLiteral("STEC CTRLEPF ORCA REPROVADO"));
+    clicarGrade(m, QStringLiteral("GRIDDADOS"), linhaDe(m, "91841"), 1);
+    for (const auto& [rotulo, texto] : orcamento) EXPECT_TRUE(m.legenda(QString::fromLatin1(rotulo)).isEmpty()) << rotulo;
+    EXPECT_TRUE(mensagens.mostradas().empty());
+}
+
 // A unit released for shipping that the shipment billing cannot bill (no pre-note of return for
 // its account and item) waits in the report queue, where the supervisor returns it without repair:
 // its live availability row takes the new account and item, a closed one stays as it closed, and

@@ -189,9 +189,11 @@ void TelaOrcamento::acomodarCabecalhos(const std::vector<Rotulo*>& cabecalhos)
     }
 }
 
-Rotulo* TelaOrcamento::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura)
+Rotulo* TelaOrcamento::valor(const char* nome, const char* legenda, int esquerda, int topo, int largura,
+                             int larguraLegenda)
 {
-    if (*legenda) legendaDe(nome, legenda, esquerda, topo, largura, 240, FRAORDEMSERVICO);
+    if (*legenda)
+        legendaDe(nome, legenda, esquerda, topo, larguraLegenda > 0 ? larguraLegenda : largura, 240, FRAORDEMSERVICO);
     return quadro(nome, esquerda, topo + 240, largura, FRAORDEMSERVICO);
 }
 
@@ -219,7 +221,7 @@ void TelaOrcamento::criarAbaOrdem(QWidget* pagina)
     LBLNOMEPRODUTO = valor("LBLNOMEPRODUTO", "PRODUTO", 6480, 1680, 4760);
     LBLCCSP = valor("LBLCCSP", "CCSP .:", 120, 2280, 900);
     LBLNOMECCSP = valor("LBLNOMECCSP", "", 1080, 2280, 2760);
-    LBLCS = valor("LBLCS", "CODIGO DO SERVIÇO", 3960, 2280, 900);
+    LBLCS = valor("LBLCS", "CODIGO DO SERVIÇO", 3960, 2280, 900, 3720);
     LBLCONTASERVICO = valor("LBLCONTASERVICO", "", 4920, 2280, 2760);
     LBLSITITEM = valor("LBLSITITEM", "SITUAÇÃO DO ITEM .:", 7800, 2280, 3440);
     LBLSITOS = valor("LBLSITOS", "SITOS .:", 120, 2880, 900);

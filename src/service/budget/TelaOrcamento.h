@@ -115,7 +115,10 @@ protected:
     // The order's page on a tab page; a value label with its caption above it is made by `valor`,
     // which the screen may use for its own labels on that page.
     void criarAbaOrdem(QWidget* pagina);
-    plataforma::ui::Rotulo* valor(const char* nome, const char* legenda, int esquerda, int topo, int largura);
+    // A caption wider than its value (`larguraLegenda`) runs over the next value's place, which has
+    // no caption of its own.
+    plataforma::ui::Rotulo* valor(const char* nome, const char* legenda, int esquerda, int topo, int largura,
+                                  int larguraLegenda = 0);
     void criarAbaForaTabela(QWidget* pagina);
 
     bool acaoEh(const char* palavra) const { return emAcao(palavra); }

@@ -179,19 +179,47 @@ const char* legendaDoRotulo(const char* nome)
 
 }  // namespace
 
+namespace {
+
+// The record's labels whose texts run long (names, texts typed by people, status texts): each
+// takes the place of two.
+bool longo(const char* nome)
+{
+    static const char* const LONGOS[] = {"LBLNOMEPRODUTO",       "LBLCLIENTE", "LBLSTATUSMERIDANO",
+                                         "LBLDEFEITOENCONTRADO", "LBLOBS_CONCLUIR", "LBLNOME_STS",
+                                         "LBLSOLUCAO"};
+    for (const char* n : LONGOS)
+        if (qstrcmp(n, nome) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 Rotulo* KORVANTE_FRMORDEMSERVICO::rotulo(const char* nome, QWidget* pai)
 {
-    // the labels of a frame or page, three to a line, each behind its caption
-    const int n = pai->property("rotulos").toInt();
-    pai->setProperty("rotulos", n + 1);
+    // the labels of a frame or page, three to a line, each behind its caption; a long one takes
+    // two places of its line, or the first two of the next
+    int n = pai->property("rotulos").toInt();
+    const bool duplo = longo(nome);
+    if (duplo && n % 3 == 2) ++n;
+    pai->setProperty("rotulos", n + (duplo ? 2 : 1));
     const int x = 120 + (n % 3) * 3840, y = 300 + (n / 3) * 330;
-    int largura = 3720, recuo = 0;
+    int largura = duplo ? 7560 : 3720, recuo = 0;
     if (const char* legenda = legendaDoRotulo(nome)) {
         recuo = 1500;
         largura -= recuo;
         legendaDe(nome, legenda, x, y, recuo - 60, 300, pai);
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), x + recuo, y, largura, 300, pai);
+    registro_.push_back(r);
+    return r;
+}
+
+Rotulo* KORVANTE_FRMORDEMSERVICO::campo(const QString& nomeLegenda, const char* legenda, const QString& nome, int topo,
+                                        QWidget* pai)
+{
+    criar<Rotulo>(nomeLegenda, 120, topo, 10800, 240, pai)->setText(QString::fromUtf8(legenda));
+    Rotulo* r = criar<Rotulo>(nome, 120, topo + 240, 10800, 300, pai);
     registro_.push_back(r);
     return r;
 }
@@ -252,10 +280,23 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
                         {&LBLDIAS, "LBLDIAS"},
                         {&LBLPNCORRETO, "LBLPNCORRETO"}})
         *m = rotulo(n, f);
-    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 4800, 6000, 300, f),
+    // the warning of a divergent item, with the correct part number after it, under the record
+    LBLMOSTRARPNCORRETO = legendado(criar<Rotulo>("LBLMOSTRARPNCORRETO", 120, 4980, 6000, 300, f),
                                     "ATENÇÃO !!!  ITEM DIVERGENTE PN CORRETO >>>");
+    LBLPNCORRETO->setGeometry(px(6240), px(4980), px(5040), px(300));
     LBLMOSTRARPNCORRETO->hide();
     LBLPNCORRETO->hide();
+
+    // the steps and texts of a section: each caption over its value, one a line (or two a line)
+    const GradeCampos umPorLinha{120, 300, 0, 600, 10800, 240, 300, 1};
+    const GradeCampos doisPorLinha{120, 300, 5460, 600, 5340, 240, 300, 2};
+    const auto legendados = [this](QWidget* pai, const GradeCampos& g, std::initializer_list<CampoLegendado> defs) {
+        for (Rotulo* r : camposLegendados(pai, g, defs)) registro_.push_back(r);
+    };
+    const auto abaixo = [](GradeCampos g, int topo) {
+        g.y = topo;
+        return g;
+    };
 
     // --- "Laboratorio": the technician's record, the history, the time sheet and the parts
     TABLABORATORIO = criar<Abas>("TABLABORATORIO", 60, 60, 11520, 5520, TABGERAL->pagina(1));
@@ -271,69 +312,99 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
                         {&LBLNOMETECNICO, "LBLNOMETECNICO"},
                         {&LBLNRPEDIDO, "LBLNRPEDIDO"}})
         *m = rotulo(n, f);
-    tabela<Grade>(f, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 1440, 11040, 1700},
-                      {&GRIDFICHATEC, "GRIDFICHATEC", 120, 3180, 11040, 1620}});
+    tabela<Grade>(f, {{&GRIDRELSERVICO, "GRIDRELSERVICO", 120, 2040, 11040, 1380},
+                      {&GRIDFICHATEC, "GRIDFICHATEC", 120, 3480, 11040, 1320}});
     f = criar<Moldura>("FRAPEDIDO", 60, 60, 11280, 4920, TABLABORATORIO->pagina(1));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11040, 4500, f);
 
-    // --- "Restrição"
+    // --- "Restrição": the protocol, the customer's information, the impact report and the
+    // customer's own steps
     TABPROTOCOLO = criar<Abas>("TABPROTOCOLO", 60, 60, 11520, 5520, TABGERAL->pagina(2));
     TABPROTOCOLO->criarAbas({QStringLiteral("Protocolo Restrição"), QStringLiteral("Relação Cliente"),
                              QStringLiteral("Relatorio Impacto"), QStringLiteral("IBM")});
     f = criar<Moldura>("FRARESTRICAO_EMISSAO", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(0));
-    LBLFC_DT_HR_RSTR = rotulo("LBLFC_DT_HR_RSTR", f);
-    criar<Moldura>("FRAINFORMACAO", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(1));
-    criar<Moldura>("Frame2", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(2));
+    LBLRESTRICAO = campo(QStringLiteral("LBLMRESTRIÇÃO"), "RESTRIÇÃO", QStringLiteral("LBLRESTRIÇÃO"), 300, f);
+    legendados(f, abaixo(umPorLinha, 900),
+               {{&LBLSIT_RSTR, "LBLSIT_RSTR", "SITUAÇÃO DA RESTRIÇÃO"},
+                {&LBLFC_DT_HR_RSTR, "LBLFC_DT_HR_RSTR", "EMITIDO POR  -DATA E HORA"},
+                {&LBLOBS_RSTR, "LBLOBS_RSTR", "OBSERVAÇÃO"}});
+    f = legendado(criar<Moldura>("FRAINFORMACAO", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(1)),
+                  "POSIÇÃO DO CLIENTE");
+    legendados(f, umPorLinha,
+               {{&LBLFC_IROC, "LBLFC_IROC", "INFORMADO POR -FUNCIONARIO DATA/HORA"},
+                {&LBLCONTATO, "LBLCONTATO", "CONTATO"},
+                {&LBLCANAL_INFO, "LBLCANAL_INFO", "CANAL DA INFORMAÇÃO"},
+                {&LBLPOS_CLI, "LBLPOS_CLI", "POSIÇÃO"},
+                {&LBLMSG_INFO, "LBLMSG_INFO", "MENSAGEM"}});
+    f = criar<Moldura>("Frame2", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(2));
+    legendados(f, umPorLinha,
+               {{&LBLFCDTHR_RESTRICAO_POSICAO, "LBLFCDTHR_RESTRICAO_POSICAO", "PROCESSADO POR  -DATA E HORA"},
+                {&LBLOBS_PROC, "LBLOBS_PROC", "OBSERVAÇÃO DO PROCESSO"},
+                {&LBLTIPO_IMPACTO, "LBLTIPO_IMPACTO", "TIPO DE IMPACTO"},
+                {&LBLDESCRICAO_PERDA, "LBLDESCRICAO_PERDA", "DESCRIÇÃO DA PERDA"},
+                {&LBLPLANO_ACAO, "LBLPLANO_ACAO", "PLANO DE AÇÃO"}});
     TABIBM = criar<Abas>("TABIBM", 60, 60, 11280, 4920, TABPROTOCOLO->pagina(3));
     TABIBM->criarAbas(
         {QStringLiteral("RELATORIO IMPACTO"), QStringLiteral("SOLICITAÇÃO VEN"), QStringLiteral("INFORMAÇÃO DE VEN")});
     f = criar<Moldura>("FRARELIMPACTO", 60, 60, 11040, 4320, TABIBM->pagina(0));
-    for (auto [m, n] : {std::pair{&LBLRI, "LBLRI"},
-                        {&LBLFC_DT_HR_ERI, "LBLFC_DT_HR_ERI"},
-                        {&LBLFC_DT_HR_TRI, "LBLFC_DT_HR_TRI"},
-                        {&LBLFC_DT_HR_PRI, "LBLFC_DT_HR_PRI"},
-                        {&LBLLSTR, "LBLLSTR"},
-                        {&LBLCP_IBM, "LBLCP_IBM"},
-                        {&LBLPSIBM, "LBLPSIBM"},
-                        {&LBLSI_IBM, "LBLSI_IBM"}})
-        *m = rotulo(n, f);
+    legendados(f, {120, 300, 5400, 600, 5280, 240, 300, 2},
+               {{&LBLRI, "LBLRI", "RELATORIO DE IMPACTO"},
+                {&LBLLSTR, "LBLLSTR", "LASTRO"},
+                {&LBLFC_DT_HR_ERI, "LBLFC_DT_HR_ERI", "EMITIDO POR  -DATA E HORA"},
+                {&LBLFC_DT_HR_TRI, "LBLFC_DT_HR_TRI", "TRANSMITIDO POR  -DATA E HORA"},
+                {&LBLFC_DT_HR_PRI, "LBLFC_DT_HR_PRI", "POSICIONADO POR  -DATA E HORA"},
+                {&LBLSI_IBM, "LBLSI_IBM", "SI IBM"},
+                {&LBLCP_IBM, "LBLCP_IBM", "PROCESSO IBM"},
+                {&LBLPSIBM, "LBLPSIBM", "DESCRIÇÃO DO PROCESSO"}});
     f = criar<Moldura>("FRASVEM", 60, 60, 11040, 4320, TABIBM->pagina(1));
-    LBLFC_DT_HR_SVEM = rotulo("LBLFC_DT_HR_SVEM", f);
+    legendados(f, {120, 300, 0, 600, 10560, 240, 300, 1},
+               {{&LBLFC_DT_HR_SVEM, "LBLFC_DT_HR_SVEM", "SOLICITADO POR -DATA E HORA"}});
     f = criar<Moldura>("FRAVEM", 60, 60, 11040, 4320, TABIBM->pagina(2));
+    legendaDe("TXTPROTOCOLOVEM", "PROTOCOLO VEM", 120, 300, 3600, 240, f);
+    legendaDe("TXTLACRE", "LACRE DEVOLUÇÃO PECA LASTRO", 3840, 300, 3600, 240, f);
+    legendaDe("MSKDATAPOSICAO", "DATA DO EMAIL DA IBM", 7560, 300, 3000, 240, f);
     tabela<CaixaTexto>(
-        f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 300, 3600, 330}, {&TXTLACRE, "TXTLACRE", 3840, 300, 3600, 330}});
+        f, {{&TXTPROTOCOLOVEM, "TXTPROTOCOLOVEM", 120, 540, 3600, 330}, {&TXTLACRE, "TXTLACRE", 3840, 540, 3600, 330}});
     for (CaixaTexto* t : {TXTPROTOCOLOVEM, TXTLACRE}) t->setReadOnly(true);
-    MSKDATAPOSICAO = criar<MascaraEdicao>("MSKDATAPOSICAO", 7560, 300, 1500, 330, f);
+    MSKDATAPOSICAO = criar<MascaraEdicao>("MSKDATAPOSICAO", 7560, 540, 1500, 330, f);
     MSKDATAPOSICAO->setMaskValue(QStringLiteral("##/##/####"));
     MSKDATAPOSICAO->setReadOnly(true);
-    f->setProperty("rotulos", 3);
-    LBLFC_DT_HR_IVEM = rotulo("LBLFC_DT_HR_IVEM", f);
+    legendados(f, {120, 1080, 0, 600, 10560, 240, 300, 1},
+               {{&LBLFC_DT_HR_IVEM, "LBLFC_DT_HR_IVEM", "INFORMADO POR -DATA E HORA"}});
 
-    // --- "Ctrlepf"
+    // --- "Ctrlepf": the record, each code beside its text
     f = moldura("FRACTRELPF_TERZ", TABGERAL->pagina(3));
-    for (auto [m, n] : {std::pair{&LBLNR_CTRLEPF, "LBLNR_CTRLEPF"},
-                        {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF"},
-                        {&LBLTIPO_CTRLEPF, "LBLTIPO_CTRLEPF"},
-                        {&LBLFCDTHR_CTRLEPF, "LBLFCDTHR_CTRLEPF"},
-                        {&LBLcCSF, "LBLcCSF"},
-                        {&LBLCONTA_SERFOR, "LBLCONTA_SERFOR"},
-                        {&LBLSPS_TERZ, "LBLSPS_TERZ"},
-                        {&LBLSTATUS_TERZ, "LBLSTATUS_TERZ"}})
-        *m = rotulo(n, f);
+    legendados(f, doisPorLinha,
+               {{&LBLNR_CTRLEPF, "LBLNR_CTRLEPF", "CTRLEPF"},
+                {&LBLFCDTHR_CTRLEPF, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA"},
+                {&LBLIDtCTRLEPF, "LBLIDtCTRLEPF", "TIPO"},
+                {&LBLTIPO_CTRLEPF, "LBLTIPO_CTRLEPF", "DESCRIÇÃO DO TIPO"},
+                {&LBLcCSF, "LBLcCSF", "CONTA FORNECEDOR"},
+                {&LBLCONTA_SERFOR, "LBLCONTA_SERFOR", "DESCRIÇÃO DA CONTA"},
+                {&LBLSPS_TERZ, "LBLSPS_TERZ", "STATUS"},
+                {&LBLSTATUS_TERZ, "LBLSTATUS_TERZ", "DESCRIÇÃO DO STATUS"}});
 
     // --- "Ctrl Qualidade"
     f = moldura("FRACTRLQ", TABGERAL->pagina(4));
-    LBLFCDTHR_AUDITORIA = rotulo("LBLFCDTHR_AUDITORIA", f);
-    GRIDCTRLQ = criar<Grade>("GRIDCTRLQ", 120, 720, 11280, 4500, f);
+    legendados(f, umPorLinha, {{&LBLFCDTHR_AUDITORIA, "LBLFCDTHR_AUDITORIA", "AUDITADO POR  -DATA E HORA"}});
+    GRIDCTRLQ = criar<Grade>("GRIDCTRLQ", 120, 960, 11280, 4320, f);
 
-    // --- "Orçamento" (never offered) and "Embalagem"
-    moldura("FRAORCA", TABGERAL->pagina(5), "ORCAMENTO");
+    // --- "Orçamento": the supplier's budget on the external-repair record
+    f = moldura("FRAORCA", TABGERAL->pagina(5), "ORCAMENTO");
+    LBLVLORCAMENTO = campo(QStringLiteral("LBLMVLORÇAMENTO"), "VALOR DO ORÇAMENTO", QStringLiteral("LBLVLORÇAMENTO"), 300, f);
+    legendados(f, abaixo(umPorLinha, 900),
+               {{&LBLMSGORCA, "LBLMSGORCA", "SITUAÇÃO DO ORÇAMENTO"},
+                {&LBLDETALHEORCA, "LBLDETALHEORCA", "SERVIÇO DO FORNECEDOR"},
+                {&LBLDETALHEPOSICAOORCA, "LBLDETALHEPOSICAOORCA", "OBSERVAÇÃO DO ORÇAMENTO"}});
+    LBLFUNCIONARIOORCA = campo(QStringLiteral("LBLMENVIADOORCA"), "ORÇAMENTO INFORMADO POR  -DATA E HORA",
+                               QStringLiteral("LBLFUNCIONARIOORCA"), 2700, f);
+    LBLPOSICAOCLIORCA = campo(QStringLiteral("LBLMPOSICAOCLIORCA"), "POSIÇÃO DO CLIENTE  -DATA E HORA",
+                              QStringLiteral("LBLPOSICAOCLIORCA"), 3300, f);
+
+    // --- "Embalagem"
     f = moldura("FRAEMBALAGEM", TABGERAL->pagina(6), "Embalagem");
     // the exit's steps: each caption over its line, one step a line
-    const GradeCampos passos{120, 300, 0, 600, 10800, 240, 300, 1};
-    const auto legendados = [this](QWidget* pai, const GradeCampos& g, std::initializer_list<CampoLegendado> defs) {
-        for (Rotulo* r : camposLegendados(pai, g, defs)) registro_.push_back(r);
-    };
+    const GradeCampos& passos = umPorLinha;
     legendados(f, passos, {{&LBLFCDTHR_EMBALAGEM, "LBLFCDTHR_EMBALAGEM", "EMBALADO  POR  -DATA E HORA"}});
 
     // --- "Saida"
@@ -384,11 +455,15 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     TABDETALHE = criar<Abas>("TABDETALHE", 60, 60, 11520, 5520, TABGERAL->pagina(8));
     TABDETALHE->criarAbas({QStringLiteral("Ordem de Compra"), QStringLiteral("RME")});
     FRADETALHE_OCC = criar<Moldura>("FRADETALHE_OCC", 60, 60, 11280, 4920, TABDETALHE->pagina(0));
-    for (auto [m, n] : {std::pair{&LBLNR_OCC, "LBLNR_OCC"}, {&LBLOCC, "LBLOCC"}, {&LBLITEM_OCC, "LBLITEM_OCC"}})
-        *m = rotulo(n, FRADETALHE_OCC);
+    legendados(FRADETALHE_OCC, {120, 300, 3660, 600, 3540, 240, 300, 3},
+               {{&LBLNR_OCC, "LBLNR_OCC", "ORDEM DE COMPRA"},
+                {&LBLOCC, "LBLOCC", "ORDEM DE COMPRA DO CLIENTE"},
+                {&LBLITEM_OCC, "LBLITEM_OCC", "ITEM"}});
     FRAIBM_LASTRO = criar<Moldura>("FRAIBM_LASTRO", 120, 1200, 11040, 1500, FRADETALHE_OCC);
-    for (auto [m, n] : {std::pair{&LBLSPGIBM, "LBLSPGIBM"}, {&LBLPS_IBM, "LBLPS_IBM"}, {&LBLNR_LASTRO, "LBLNR_LASTRO"}})
-        *m = rotulo(n, FRAIBM_LASTRO);
+    legendados(FRAIBM_LASTRO, {120, 300, 3600, 600, 3480, 240, 300, 3},
+               {{&LBLSPGIBM, "LBLSPGIBM", "SPG IBM"},
+                {&LBLPS_IBM, "LBLPS_IBM", "PROCESSO IBM"},
+                {&LBLNR_LASTRO, "LBLNR_LASTRO", "LASTRO"}});
     FRAIBM_52S_SAIDA =
         legendado(criar<Moldura>("FRAIBM_52S_SAIDA", 120, 2880, 11040, 900, FRADETALHE_OCC), "IBM52S-SAIDA");
     LBLIBM52S = rotulo("LBLIBM52S", FRAIBM_52S_SAIDA);

@@ -61,11 +61,21 @@ public:
     // restriction
     plataforma::ui::Rotulo *LBLFC_DT_HR_RSTR, *LBLRI, *LBLFC_DT_HR_ERI, *LBLFC_DT_HR_TRI, *LBLFC_DT_HR_PRI, *LBLLSTR,
         *LBLCP_IBM, *LBLPSIBM, *LBLSI_IBM, *LBLFC_DT_HR_SVEM, *LBLFC_DT_HR_IVEM;
+    // the restriction's kind ("LBLRESTRIÇÃO"), situation and observation; the customer informed
+    // with its contact, channel, answer and message; the processing with its observation and the
+    // impact report's kind, loss and action plan
+    plataforma::ui::Rotulo *LBLRESTRICAO, *LBLSIT_RSTR, *LBLOBS_RSTR, *LBLFC_IROC, *LBLCONTATO, *LBLCANAL_INFO,
+        *LBLPOS_CLI, *LBLMSG_INFO, *LBLFCDTHR_RESTRICAO_POSICAO, *LBLOBS_PROC, *LBLTIPO_IMPACTO, *LBLDESCRICAO_PERDA,
+        *LBLPLANO_ACAO;
     plataforma::ui::CaixaTexto *TXTPROTOCOLOVEM, *TXTLACRE;
     plataforma::ui::MascaraEdicao* MSKDATAPOSICAO;
     // external repair
     plataforma::ui::Rotulo *LBLNR_CTRLEPF, *LBLIDtCTRLEPF, *LBLTIPO_CTRLEPF, *LBLFCDTHR_CTRLEPF, *LBLcCSF,
         *LBLCONTA_SERFOR, *LBLSPS_TERZ, *LBLSTATUS_TERZ;
+    // the supplier's budget on the external-repair record: value ("LBLVLORÇAMENTO"), situation,
+    // service text, observation, who entered it and the customer's answer
+    plataforma::ui::Rotulo *LBLVLORCAMENTO, *LBLMSGORCA, *LBLDETALHEORCA, *LBLDETALHEPOSICAOORCA, *LBLFUNCIONARIOORCA,
+        *LBLPOSICAOCLIORCA;
     // packing and exit
     plataforma::ui::Rotulo *LBLFCDTHR_EMBALAGEM, *LBLNR_FISCAL, *LBLNR_PROTOCOLO, *LBLFCDTHR_RMXEMISSAO,
         *LBLFCDTHR_RMXEMBALAGEM, *LBLFCDTHR_RMXEMBALAEXP, *LBLFCDTHR_RMXEXPEDICAO, *LBLFCDTHR_SEPARANOTA,
@@ -104,6 +114,9 @@ private:
     void criarBusca();
     void criarDetalhe();
     plataforma::ui::Rotulo* rotulo(const char* nome, QWidget* pai);
+    // A value label under its caption across a frame (both named), kept with the record's labels.
+    plataforma::ui::Rotulo* campo(const QString& nomeLegenda, const char* legenda, const QString& nome, int topo,
+                                  QWidget* pai);
 
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
@@ -122,6 +135,7 @@ private:
     void MOSTRAR_DADOS_LABORATORIO();
     void MOSTRAR_DADOS_RESTRICAO();
     void MOSTRAR_DADOS_CTRLEPF();
+    void MOSTRAR_DADOS_ORCAMENTO();
     void MOSTRAR_DADOS_CTRLQ();
     void MOSTRAR_DADOS_EMBALAGEM();
     void MOSTRAR_DADOS_SAIDA();

@@ -135,6 +135,7 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS()
             MOSTRAR_DADOS_LABORATORIO();
             MOSTRAR_DADOS_RESTRICAO();
             MOSTRAR_DADOS_CTRLEPF();
+            MOSTRAR_DADOS_ORCAMENTO();
             MOSTRAR_DADOS_CTRLQ();
             MOSTRAR_DADOS_EMBALAGEM();
             MOSTRAR_DADOS_SAIDA();
@@ -204,6 +205,21 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_RESTRICAO()
         codigoComTexto(LBLCP_IBM, LBLPSIBM, r.CP_IBM, r.PS_IBM);
         encher(LBLSPGIBM, r.SPGIBM);
         encher(LBLSI_IBM, r.SI_IBM);
+        // the restriction's kind, situation and observation; the customer informed; the processing
+        // and the impact report
+        LBLRESTRICAO->setText(r.RESTRICAO);
+        LBLSIT_RSTR->setText(r.SITUACAO);
+        encher(LBLOBS_RSTR, r.OBS_RSTR);
+        LBLFC_IROC->setText(r.IROC);
+        encher(LBLCONTATO, r.CONTATO);
+        encher(LBLCANAL_INFO, r.CANAL_INFO);
+        encher(LBLPOS_CLI, r.POS_CLI);
+        encher(LBLMSG_INFO, r.MSG_INFO);
+        LBLFCDTHR_RESTRICAO_POSICAO->setText(r.PROC);
+        encher(LBLOBS_PROC, r.OBS_PROC);
+        encher(LBLTIPO_IMPACTO, r.TIPO_IMPACTO);
+        encher(LBLDESCRICAO_PERDA, r.DESCRICAO_PERDA);
+        encher(LBLPLANO_ACAO, r.PLANO_ACAO);
     });
 }
 
@@ -224,6 +240,26 @@ void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_CTRLEPF()
         LBLFCDTHR_CTRLEPF->setText(c->ETAPA);
         codigoComTexto(LBLcCSF, LBLCONTA_SERFOR, c->cCSF, c->CONTA_SERFOR);
         codigoComTexto(LBLSPS_TERZ, LBLSTATUS_TERZ, c->SPS, c->STATUS);
+    });
+}
+
+void KORVANTE_FRMORDEMSERVICO::MOSTRAR_DADOS_ORCAMENTO()
+{
+    trap("K-0023-00046", "MOSTRAR_DADOS_ORCAMENTO", [this] {
+        // the supplier's budget of the record the external-repair tab shows, offered once it has one
+        ABA_GERAL[5] = QStringLiteral("N");
+        if (ABA_GERAL[3] != QLatin1String("S")) return;
+        const auto nr = plataforma::regras::inteiro(LBLNR_CTRLEPF->text());
+        if (!nr) return;
+        const std::optional<consulta::OrcamentoCtrlepf> o = consulta::LER_ORCAMENTO_CTRLEPF(*nr);
+        if (!o) return;
+        ABA_GERAL[5] = QStringLiteral("S");
+        LBLVLORCAMENTO->setText(o->VALOR);
+        LBLMSGORCA->setText(o->SITUACAO);
+        encher(LBLDETALHEORCA, o->DESCRICAO);
+        encher(LBLDETALHEPOSICAOORCA, o->OBSERVACAO);
+        LBLFUNCIONARIOORCA->setText(o->ETAPA);
+        LBLPOSICAOCLIORCA->setText(o->POSICAO_CLIENTE);
     });
 }
 

@@ -232,11 +232,19 @@ Recordset CARREGAR_OS_CTRLQ(long long NR_OS)
 Recordset CARREGAR_OS_RESTRICAO(long long NR_OS)
 {
     return services::consultarMeridano(
-        QStringLiteral("SELECT K.CF_RSTR, K.DT_RSTR, K.HR_RSTR, K1.VEM_IBM, K1.NR_LACRE, K1.CF_SVEM, K1.DT_SVEM, "
+        QStringLiteral("SELECT K.CF_RSTR, K.DT_RSTR, K.HR_RSTR, K.RSTR, K.SIT_RSTR, K.OBSERVACAO AS OBS_RSTR, "
+                       "(SELECT R.NOME_RSTR FROM os_arquivo_restricao_rstr R WHERE R.RSTR = K.RSTR LIMIT 1) "
+                       "AS NOME_RSTR, "
+                       "(SELECT S.SITUACAO FROM OS_ARQUIVO_RESTRICAO_SITRSTR S WHERE S.SIT_RSTR = K.SIT_RSTR "
+                       "ORDER BY S.SITUACAO LIMIT 1) AS SITUACAO_RSTR, "
+                       "K1.VEM_IBM, K1.NR_LACRE, K1.CF_SVEM, K1.DT_SVEM, "
                        "K1.HR_SVEM, K1.DT_PVEM, K1.CF_IVEM, K1.DT_IVEM, K1.HR_IVEM, K1.CF_ERI, K1.DT_ERI, K1.HR_ERI, "
-                       "K1.DT_TRI, K1.HR_TRI, K1.DT_PRI, K1.HR_PRI, X.NR_RI, RT.NR_OCC, RT1.OCC, RT2.SI_IBM, RT3.LSTR, "
+                       "K1.DT_TRI, K1.HR_TRI, K1.DT_PRI, K1.HR_PRI, K1.CF_IROC, K1.DT_IROC, K1.HR_IROC, K1.CONTATO, "
+                       "K1.CANAL_INFO, K1.MSG_INFO, K1.POS_CLI, K1.CF_PROC, K1.DT_PROC, K1.HR_PROC, K1.OBS_PROC, "
+                       "X.NR_RI, X.TIPO_IMPACTO, X.DESCRICAO_PERDA, X.PLANO_ACAO, RT.NR_OCC, RT1.OCC, RT2.SI_IBM, RT3.LSTR, "
                        "RT3.CP_IBM, RT3.SPGIBM, RT4.PS_IBM, U2.NOME AS FC_RSTR, U3.NOME AS FC_ERI, U4.NOME AS FC_TRI, "
-                       "U5.NOME AS FC_PRI, U6.NOME AS FC_SVEM, U7.NOME AS FC_IVEM "
+                       "U5.NOME AS FC_PRI, U6.NOME AS FC_SVEM, U7.NOME AS FC_IVEM, U8.NOME AS FC_IROC, "
+                       "U9.NOME AS FC_PROC "
                        "FROM OS AS A "
                        "LEFT JOIN OS_ARQUIVO_RESTRICAO AS K ON K.NR_OS = A.NR_OS "
                        "LEFT JOIN OS_ARQUIVO_RESTRICAO_POSICAO AS K1 ON K1.NR_OS = A.NR_OS "
@@ -252,6 +260,8 @@ Recordset CARREGAR_OS_RESTRICAO(long long NR_OS)
                        "LEFT JOIN sis_srs_usuario AS U5 ON U5.CUS = K1.CF_PRI "
                        "LEFT JOIN sis_srs_usuario AS U6 ON U6.CUS = K1.CF_SVEM "
                        "LEFT JOIN sis_srs_usuario AS U7 ON U7.CUS = K1.CF_IVEM "
+                       "LEFT JOIN sis_srs_usuario AS U8 ON U8.CUS = K1.CF_IROC "
+                       "LEFT JOIN sis_srs_usuario AS U9 ON U9.CUS = K1.CF_PROC "
                        "WHERE A.NR_OS = ? "
                        "ORDER BY A.SIT_REG = 'E' DESC, K.SIT_REG = 'E' DESC, K.RSTR DESC, K1.SIT_REG = 'E' DESC, "
                        "X.NR_RI DESC, RT.SIT_REG = 'E' DESC, RT.NR_FISCAL DESC, RT2.SIT_REG = 'E' DESC, RT2.ITEM DESC"),
@@ -271,6 +281,19 @@ Recordset CARREGAR_OS_CTRLEPF(long long NR_OS)
                        "WHERE A.SIT_REG <> 'X' AND A.NR_OS = ? "
                        "ORDER BY A.SIT_REG = 'E' DESC, A.NR_CTRLEPF DESC"),
         {NR_OS});
+}
+
+Recordset CARREGAR_ORCAMENTO_CTRLEPF(long long NR_CTRLEPF)
+{
+    return services::consultarMeridano(
+        QStringLiteral("SELECT A.vFATURA, A.SIT_ORCA, A.CF_ORCA, A.DT_ORCA, A.HR_ORCA, A.DESCRICAO_SERVOFICINA, "
+                       "A.OBSORCAMENTO, A.CLIENTE_INFORMOU, A.DT_PCLI, A.HR_PCLI, U.NOME AS USUARIO_ORCA, "
+                       "(SELECT S.SITUACAO_ORCA FROM os_ctrlepf_sitorca S WHERE S.SIT_ORCA = A.SIT_ORCA "
+                       "ORDER BY S.SIT_REG <=> 'E' DESC LIMIT 1) AS SITUACAO_ORCA "
+                       "FROM os_ctrlepf AS A "
+                       "LEFT JOIN sis_srs_usuario AS U ON U.CUS = A.CF_ORCA "
+                       "WHERE A.NR_CTRLEPF = ? LIMIT 1"),
+        {NR_CTRLEPF});
 }
 
 Recordset CARREGAR_OS_EMBALAGEM(long long NR_OS)

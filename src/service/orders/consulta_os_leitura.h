@@ -18,11 +18,15 @@ plataforma::db::Recordset CARREGAR_OS_DETALHE(long long NR_OS);
 plataforma::db::Recordset CARREGAR_OS_LABORATORIO(long long NR_OS);
 // The position's quality-control approval (user NOME, DT_CQA, HR_CQA).
 plataforma::db::Recordset CARREGAR_OS_CTRLQ(long long NR_OS);
-// The order's restriction steps, impact report, return note's purchase order and the customer
-// process of that purchase order's item of this order.
+// The order's restriction (its kind and situation with their names, its observation), its steps
+// (the customer informed, the processing among them), impact report, return note's purchase
+// order and the customer process of that purchase order's item of this order.
 plataforma::db::Recordset CARREGAR_OS_RESTRICAO(long long NR_OS);
 // The order's external-repair record that is not cancelled.
 plataforma::db::Recordset CARREGAR_OS_CTRLEPF(long long NR_OS);
+// The supplier's budget on the external-repair record NR_CTRLEPF: its value, situation and
+// text, who entered it and when, and the customer's answer.
+plataforma::db::Recordset CARREGAR_ORCAMENTO_CTRLEPF(long long NR_CTRLEPF);
 // The position's packing step (NOME, DT_EMB, HR_EMB).
 plataforma::db::Recordset CARREGAR_OS_EMBALAGEM(long long NR_OS);
 // The order's exit documents: pre-note, shipment protocol and its steps, NF-e and its steps,

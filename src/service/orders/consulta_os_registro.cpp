@@ -5,6 +5,7 @@
 #include "service/comum/cabecalho_os.h"
 #include "service/comum/valor_lido.h"
 
+#include "platform/texto.h"
 #include "services/portoes.h"
 
 #include <tuple>
@@ -33,6 +34,13 @@ QString etapa(const Valor& nome, const Valor& data, const Valor& h)
 {
     if (nome.ehNulo() || nome.texto().isEmpty()) return {};
     return LINHA_ETAPA(nome, data, h, QStringLiteral("-"), QStringLiteral(" - "));
+}
+
+// "code - name" of a code and its name; the code alone without its name, empty without the code.
+QString codigoComNome(const Valor& codigo, const Valor& nome)
+{
+    if (codigo.ehNulo()) return {};
+    return nome.ehNulo() ? codigo.texto() : codigo.texto() + QStringLiteral(" - ") + nome.texto();
 }
 
 // The step of the columns USUARIO_<s>, DT_<s> and HR_<s>.
@@ -99,9 +107,12 @@ std::optional<OsRestricao> LER_OS_RESTRICAO(long long NR_OS)
     const std::tuple<const char*, QString OsRestricao::*, bool> passos[] = {
         {"RSTR", &OsRestricao::RSTR, true}, {"SVEM", &OsRestricao::SVEM, true}, {"IVEM", &OsRestricao::IVEM, true},
         {"ERI", &OsRestricao::ERI, true},   {"TRI", &OsRestricao::TRI, false},  {"PRI", &OsRestricao::PRI, false},
+        {"IROC", &OsRestricao::IROC, true}, {"PROC", &OsRestricao::PROC, true},
     };
     for (const auto& [sufixo, membro, peloCodigo] : passos) o.*membro = passo(sufixo, peloCodigo);
     o.DT_PVEM = textoData(rs["DT_PVEM"]);
+    o.RESTRICAO = codigoComNome(rs["RSTR"], rs["NOME_RSTR"]);
+    o.SITUACAO = codigoComNome(rs["SIT_RSTR"], rs["SITUACAO_RSTR"]);
     lido::textos(rs, o,
                  {{"VEM_IBM", &OsRestricao::VEM_IBM},
                   {"NR_LACRE", &OsRestricao::NR_LACRE},
@@ -112,7 +123,34 @@ std::optional<OsRestricao> LER_OS_RESTRICAO(long long NR_OS)
                   {"CP_IBM", &OsRestricao::CP_IBM},
                   {"PS_IBM", &OsRestricao::PS_IBM},
                   {"SPGIBM", &OsRestricao::SPGIBM},
-                  {"SI_IBM", &OsRestricao::SI_IBM}});
+                  {"SI_IBM", &OsRestricao::SI_IBM},
+                  {"OBS_RSTR", &OsRestricao::OBS_RSTR},
+                  {"CONTATO", &OsRestricao::CONTATO},
+                  {"CANAL_INFO", &OsRestricao::CANAL_INFO},
+                  {"MSG_INFO", &OsRestricao::MSG_INFO},
+                  {"POS_CLI", &OsRestricao::POS_CLI},
+                  {"OBS_PROC", &OsRestricao::OBS_PROC},
+                  {"TIPO_IMPACTO", &OsRestricao::TIPO_IMPACTO},
+                  {"DESCRICAO_PERDA", &OsRestricao::DESCRICAO_PERDA},
+                  {"PLANO_ACAO", &OsRestricao::PLANO_ACAO}});
+    return o;
+}
+
+std::optional<OrcamentoCtrlepf> LER_ORCAMENTO_CTRLEPF(long long NR_CTRLEPF)
+{
+    const Recordset rs = CARREGAR_ORCAMENTO_CTRLEPF(NR_CTRLEPF);
+    if (rs.eof() || (rs["SIT_ORCA"].ehNulo() && rs["vFATURA"].ehNulo() && rs["DT_ORCA"].ehNulo())) return std::nullopt;
+    OrcamentoCtrlepf o;
+    if (!rs["vFATURA"].ehNulo()) o.VALOR = texto::formatar(rs["vFATURA"].decimal(), QStringLiteral("###,###,##0.00"));
+    o.SITUACAO = codigoComNome(rs["SIT_ORCA"], rs["SITUACAO_ORCA"]);
+    if (!(rs["CF_ORCA"].ehNulo() || rs["DT_ORCA"].ehNulo() || rs["HR_ORCA"].ehNulo()))
+        o.ETAPA = LINHA_ETAPA(rs["USUARIO_ORCA"], rs["DT_ORCA"], rs["HR_ORCA"], QStringLiteral(" - "),
+                              QStringLiteral(" - "));
+    if (!rs["CLIENTE_INFORMOU"].ehNulo())
+        o.POSICAO_CLIENTE = LINHA_ETAPA(rs["CLIENTE_INFORMOU"], rs["DT_PCLI"], rs["HR_PCLI"], QStringLiteral(" - "),
+                                        QStringLiteral(" - "));
+    o.DESCRICAO = t(rs, "DESCRICAO_SERVOFICINA");
+    o.OBSERVACAO = t(rs, "OBSORCAMENTO");
     return o;
 }
 

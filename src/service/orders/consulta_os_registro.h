@@ -30,11 +30,16 @@ struct OsLaboratorio {
 std::optional<OsLaboratorio> LER_OS_LABORATORIO(long long NR_OS);
 
 // The restriction tab: its steps (by the user's code, or for TRI and PRI by the user's name, as
-// "name - date - time", empty without that user, date or time) and its documents.
+// "name - date - time", empty without that user, date or time) and its documents; the kind and
+// situation of the restriction as "code - name" (the code alone without its name, empty without
+// the code), its observation, the customer's information and the processing with their texts,
+// and the impact report's kind, loss and action plan.
 struct OsRestricao {
-    QString RSTR, SVEM, IVEM, ERI, TRI, PRI;
+    QString RSTR, SVEM, IVEM, ERI, TRI, PRI, IROC, PROC;
     Texto VEM_IBM, NR_LACRE, NR_RI, NR_OCC, OCC, LSTR, CP_IBM, PS_IBM, SPGIBM, SI_IBM;
     QString DT_PVEM;
+    QString RESTRICAO, SITUACAO;
+    Texto OBS_RSTR, CONTATO, CANAL_INFO, MSG_INFO, POS_CLI, OBS_PROC, TIPO_IMPACTO, DESCRICAO_PERDA, PLANO_ACAO;
 };
 std::optional<OsRestricao> LER_OS_RESTRICAO(long long NR_OS);
 
@@ -45,6 +50,18 @@ struct OsCtrlepf {
     QString ETAPA;
 };
 std::optional<OsCtrlepf> LER_OS_CTRLEPF(long long NR_OS);
+
+// The supplier's budget on the external-repair record NR_CTRLEPF as the supervisor desk's and
+// the inquiry's budget pages show it: the value to invoice ("###,###,##0.00"), the situation as
+// "code - text", who entered it ("name - dd/mm/yyyy - hh:mm:ss", empty without the user, date or
+// time), the supplier's service text and observation, and the customer's answer as "answer -
+// dd/mm/yyyy - hh:mm:ss" (empty without an answer). Nothing when the record does not exist or
+// holds no budget yet (no situation, value or budget date).
+struct OrcamentoCtrlepf {
+    QString VALOR, SITUACAO, ETAPA, POSICAO_CLIENTE;
+    Texto DESCRICAO, OBSERVACAO;
+};
+std::optional<OrcamentoCtrlepf> LER_ORCAMENTO_CTRLEPF(long long NR_CTRLEPF);
 
 // The quality-control approval and the packing step as "name-date - time" (empty without the
 // user's name); nothing without the position's row.

@@ -291,6 +291,10 @@ void KORVANTE_FRMSTECNICO::criarAbaCtrlepf(QWidget* pagina)
         {FRACTRELPF_REMESSA_PRC_ERM,
          {{"LBLNR_ERM_RMT", "ERM"}, {"LBLFCDTHR_ERM_RMT", "EMITIDO POR"}, {"LBLDTSAIDA_RMT", "SAIDA"}}},
         {FRACTRELPF_POSICAOFOR, {{"LBLsREP", "POSIÇÃO"}, {"LBLPOSICAO_REPARO", ""}}},
+        {FRACTRELPF_ORCA,
+         {{"LBLVLORCA", "VALOR DO ORÇAMENTO"},
+          {"LBLSTATUSORCA", "SITUAÇÃO DO ORÇAMENTO"},
+          {"LBLFCDTHR_CTRLEPF_ORCA", "INFORMADO POR"}}},
         {FRACTRELPF_RETORNO, {{"LBLRMR_NFRMT", "RMR"}, {"LBLNOTA_RETORNO", "NOTA RETORNO"}}},
     };
     for (const Quadro& q : quadros) {

@@ -1,5 +1,7 @@
 #include "mesa_supervisor.h"
 
+#include "service/orders/consulta_os_registro.h"
+
 #include "service/comum/colunas_os.h"
 #include "service/codigos.h"
 #include "service/comum/cabecalho_os.h"
@@ -886,6 +888,12 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
     auto b = [&](const char* p) { return ha ? passoB(rs, p) : QString(); };
     QString saida;
     if (ha && !rs["DT_FIN"].ehNulo()) saida = rs["DT_FIN"].texto() + QStringLiteral(" - ") + rs["HR_FIN"].texto();
+    // the supplier's budget on the record, as the inquiry shows it
+    const std::optional<consulta::OrcamentoCtrlepf> orcamento =
+        ha && !rs["NR_CTRLEPF"].ehNulo() ? consulta::LER_ORCAMENTO_CTRLEPF(rs["NR_CTRLEPF"].inteiro()) : std::nullopt;
+    const auto doOrcamento = [&orcamento](QString consulta::OrcamentoCtrlepf::*membro) {
+        return orcamento ? (*orcamento).*membro : QString();
+    };
     return {
         {QStringLiteral("LBLNR_CTRLEPF"),
          ha && !rs["NR_CTRLEPF"].ehNulo() ? rs["NR_CTRLEPF"].texto() : QStringLiteral("0")},
@@ -921,6 +929,9 @@ std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS)
         {QStringLiteral("LBLPOSICAO_REPARO"), comCodigo("sREP", "POSICAO_REPARO")},
         {QStringLiteral("LBLRMR_NFRMT"), v("RMR")},
         {QStringLiteral("LBLNOTA_RETORNO"), ha ? comData(rs["NR_NFR"], rs["DT_NFR"]) : QString()},
+        {QStringLiteral("LBLVLORCA"), doOrcamento(&consulta::OrcamentoCtrlepf::VALOR)},
+        {QStringLiteral("LBLSTATUSORCA"), doOrcamento(&consulta::OrcamentoCtrlepf::SITUACAO)},
+        {QStringLiteral("LBLFCDTHR_CTRLEPF_ORCA"), doOrcamento(&consulta::OrcamentoCtrlepf::ETAPA)},
     };
 }
 

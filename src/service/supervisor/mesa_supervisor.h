@@ -201,8 +201,9 @@ namespace service {
 
 // The labels of the external-repair page for the order's newest live record (SIT_REG other than
 // 'X'), each with its text: the record, its dispatch, remittance, shipment protocol and its
-// position, remittance note, exit control and exit protocol, the supplier's position and the
-// return. A step shows its user's name with its date and time. Without a live record every label
+// position, remittance note, exit control and exit protocol, the supplier's position, the
+// supplier's budget (consulta::LER_ORCAMENTO_CTRLEPF) and the return. A step shows its user's
+// name with its date and time. Without a live record every label
 // is empty and LBLNR_CTRLEPF "0".
 std::vector<std::pair<QString, QString>> HISTORICO_CTRLEPF(long long NR_OS);
 
