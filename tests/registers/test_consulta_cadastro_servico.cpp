@@ -329,6 +329,9 @@ TEST_F(ConsultaCadastroServico, ThePanelShowsTheProductFoundOrTheOneConfirmedInT
     auto& t = relatorio();
     auto& p = t.painel;
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "ESTOQUE");
+    // the panel opens in its search by code: the code box alone, no name box or caption over it
+    EXPECT_TRUE(t.visivel("TXTCODPECA") && t.visivel("LBLMCSTCODIGO"));
+    EXPECT_FALSE(t.visivel("TXTPNCLIENTE") || t.visivel("LBLMCSTPNPRODUTO"));
     clicar(t, "OPTTIPO_SERVICO");
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "PRODUTO");
     clicar(t, "OPTBUSCA_PNCLIENTE");
