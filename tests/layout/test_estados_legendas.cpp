@@ -13,6 +13,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "service/budget/KORVANTE_FRMORCA_TECNICO.h"
@@ -96,6 +97,38 @@ TEST_F(EstadosLegendas, TheStockLookupsSearchByNameAndItsChosenItemFit)
 
 // The service-order maintenance shows its number entry only once a process is chosen, and its
 // order and reversal pages once an order is loaded.
+// The service register's report shows its filter pages only once a report is chosen; its product
+// panel is laid out in the search column, its chosen product in the largest font of each length
+// the panel gives a name and a part number.
+TEST_F(EstadosLegendas, TheServiceRegistryReportsFiltersAndChosenProductFit)
+{
+    G_CONTEXTO = QStringLiteral("REL");
+    auto& t = abrir<registers::SIS_FRMCSTRELEST_CADASTRO_SERVICO>("SIS_FRMCSTRELEST_CADASTRO_SERVICO");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("RCS01-RELATORIO CADASTRO SERVIÇO"));
+    suporte::escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("CADASTRO DE PRODUTOS SERVIÇO"));
+    ASSERT_EQ(t.LBLPROCESSO->text(), "RELATORIO");
+    verificarPaginas(t, "SIS_FRMCSTRELEST_CADASTRO_SERVICO", QStringLiteral("RELATORIO"));
+    for (const char* modo : {"OPTBUSCA_NOME", "OPTBUSCA_PNCLIENTE", "OPTBUSCA_CODIGO"}) {
+        suporte::clicar(t, QString::fromLatin1(modo));
+        verificar(t, "SIS_FRMCSTRELEST_CADASTRO_SERVICO", QStringLiteral("painel, %1").arg(QLatin1String(modo)));
+    }
+    suporte::clicar(t, QStringLiteral("OPTTIPO_SERVICO"));
+    suporte::digitar(t, QStringLiteral("TXTCODPECA"), QStringLiteral("50000"));
+    suporte::teclar(t, QStringLiteral("TXTCODPECA"), 13);
+    ASSERT_TRUE(t.painel.escolhido());
+    // the longest name and part number each font size takes
+    for (const auto& [nome, pn] : {std::pair{QStringLiteral("NOTEBOOK A"), QStringLiteral("A100-MB-")},
+                                   std::pair{QStringLiteral("NOTEBOOK ALFA A100 P"), QStringLiteral("A100-MB-0123")},
+                                   std::pair{QStringLiteral("NOTEBOOK ALFA A100 PLACA MAE X"),
+                                             QStringLiteral("A100-MB-0123-4567-8901-2345-67")}}) {
+        t.painel.mostrarNome(nome);
+        t.painel.mostrarPn(pn);
+        verificar(t, "SIS_FRMCSTRELEST_CADASTRO_SERVICO",
+                  QStringLiteral("produto escolhido, nome de %1, PN de %2").arg(nome.size()).arg(pn.size()));
+    }
+    Registro::descarregarTudo();
+}
+
 TEST_F(EstadosLegendas, TheServiceOrderMaintenancesNumberEntryAndOrderFit)
 {
     G_CONTEXTO = QStringLiteral("ESTORNAR");

@@ -393,6 +393,9 @@ TEST_F(CadastroFabricante, MaintenanceLinksOneSupplierAndRefusesADeletionWhileAB
     auto& t2 = mostrar(MANUTENCAO, "BRAVO");
     EXPECT_TRUE(t2.visivel("FRARAZAOSOCIAL"));
     EXPECT_EQ(t2.legenda("LBLRAZAOSOCIAL"), "ACME DISTRIBUIDORA LTDA");
+    // the picked name tells how to drop the pick
+    EXPECT_EQ(t2.controleComo<Rotulo>("LBLRAZAOSOCIAL")->toolTip(),
+              QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     clicar(t2, "BtAlterar");
     EXPECT_FALSE(t2.visivel("FRAOPCSTRAZAO"));
     clicar(t2, "LBLRAZAOSOCIAL");

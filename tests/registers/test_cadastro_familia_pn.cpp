@@ -63,6 +63,8 @@ TEST_F(CadastroFamiliaPn, AProductGetsAFamilyOfItsPartNumbersRuleIntoItselfAndIt
     auto& t = abrir<ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA>("ESTOQUE_FRMCADASTRO_RELPNCLI_FAMILIA");
     EXPECT_EQ(t.legenda("LBLENTRFORM"), "CADASTRO EQUIPAMENTO");
     EXPECT_EQ(G_OCIOSO, QStringLiteral("NÃO"));
+    // at the top left, 12000 x 9000 twips
+    EXPECT_EQ(t.geometry(), QRect(0, 0, px(12000), px(9000)));
     EXPECT_EQ(t.TABGERAL->Tab(), 0);
     escolherTexto(t, "CMBSEL", "IRF01-INCLUIR FAMILIA DO PN");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INCLUIR");
@@ -173,6 +175,7 @@ TEST_F(CadastroFamiliaPn, TheRepairSheetListsStockPartNumbersAndEditsTheFamilyIn
     auto& t = abrir<KORVANTE_FRMCADASTRO_FICHADEREPARO>("KORVANTE_FRMCADASTRO_FICHADEREPARO", "PRODUCAO TECNICO");
     EXPECT_EQ(t.windowTitle(), "CADASTRO DA  FICHA DE REPARO");
     EXPECT_EQ(t.legenda("LBLENTRFORM"), "PRODUCAO TECNICO");
+    EXPECT_EQ(t.geometry(), QRect(0, 0, px(12000), px(9000)));
     EXPECT_EQ(botoes(t), (QStringList{"BTCANCELAR", "BTSAIR"}));
 
     // inclusion

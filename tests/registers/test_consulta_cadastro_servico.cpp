@@ -285,6 +285,7 @@ TEST_F(ConsultaCadastroServico, TheSearchListsEachServiceProductOncePerPartNumbe
          },
          {"7951", "7951"}},
         {"the part-number rule", [](Tela& t) { escolherTexto(t, "CMBPARTN", "ESPECIAL"); }, {"7951", "7954"}},
+        {"the product's model", [](Tela& t) { escolherTexto(t, "CMBMODELO", "MODELO REGISTRO"); }, {"7954"}},
         {"an untouched date box", data("Data Cadastro", "DIA/MES/ANO", ""), {"7951", "7951", "7952", "7953", "7954"}},
         {"registered in March 2021", data("Data Cadastro", "MES/ANO", "032021"), {"7952"}},
         {"registered in 2021", data("Data Cadastro", "ANO", "2021"), {"7952", "7954"}},
@@ -328,6 +329,9 @@ TEST_F(ConsultaCadastroServico, ThePanelShowsTheProductFoundOrTheOneConfirmedInT
     auto& t = relatorio();
     auto& p = t.painel;
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "ESTOQUE");
+    // the panel opens in its search by code: the code box alone, no name box or caption over it
+    EXPECT_TRUE(t.visivel("TXTCODPECA") && t.visivel("LBLMCSTCODIGO"));
+    EXPECT_FALSE(t.visivel("TXTPNCLIENTE") || t.visivel("LBLMCSTPNPRODUTO"));
     clicar(t, "OPTTIPO_SERVICO");
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "PRODUTO");
     clicar(t, "OPTBUSCA_PNCLIENTE");

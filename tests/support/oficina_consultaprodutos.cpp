@@ -46,6 +46,11 @@ void carregarConsultaProdutos()
             "'2021-04-02', 'E'), "
             "(7955, 'E', '7955', 'PECA ESTOQUE REGISTRO', 7901, 7911, NULL, NULL, NULL, '2023-01-01', NULL, 'E'), "
             "(7956, 'S', '7956', 'SERVIDOR RETIRADO', 7901, 7911, NULL, NULL, NULL, '2021-03-20', NULL, 'X')");
+        // 7954 is of the model MODELO REGISTRO of the brand ALFA
+        executar(
+            "INSERT INTO sis_produto_fabr_marca_mode (CMODE, NOME_MODELO, cMAR, SIT_REG) VALUES "
+            "(7971, 'MODELO REGISTRO', 7911, 'E')");
+        executar("UPDATE sis_produto SET cMODE = 7971 WHERE CODPROD = 7954");
         executar(
             "INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, DM, SIT_REG) VALUES "
             "(7951, 7931, 7941, 'N', 'E'), (7952, 7933, NULL, 'R', 'E'), (7954, 7931, 7942, 'N', 'E'), "

@@ -90,7 +90,7 @@ struct ControlesCascata {
     // Where the groups stand inside the frame, in twips: the first caption at `topo`, each group
     // `passo` under the one before; captions and combos `largura` wide from the frame's left
     // (120), the code labels at `esquerdaCodigo`, `larguraCodigo` wide. LBLIDF, the
-    // manufacturer's identifier, stands over the manufacturer's code at `topoIdf`, or is hidden.
+    // manufacturer's identifier, stands under the manufacturer's code at `topoIdf`, or is hidden.
     struct Leiaute {
         int topo, passo, largura, esquerdaCodigo, larguraCodigo;
         std::optional<int> topoIdf;

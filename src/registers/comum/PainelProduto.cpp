@@ -46,66 +46,103 @@ T* PainelProduto::controle(const char* nome, int esquerda, int topo, int largura
 
 void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
 {
-    // A block narrower than the search options and the type frame side by side stacks them: the
-    // options on top, the type frame and the search button under them, the box (or the help
-    // line) under those, and the chosen product's name under its code and part number; the
-    // block is then taller.
-    const bool estreito = largura < 9320;
-    const int altura = estreito ? 2100 : 1500;
+    // Three arrangements by the block's width. Wide: the search options and the type frame side
+    // by side, the box under them. Narrow (narrower than that): the options on top, the type frame
+    // and the search button under them, the box (or the help line) under those, and the chosen
+    // product's name under its code and part number. Stacked (narrower than the three options on
+    // one line, as in the registry's search column): the options on two lines, the type frame and
+    // the button, the box, the help line under the box; the chosen product's code, part number and
+    // name one under the other, each under its heading. The narrower blocks are taller.
+    enum class Arranjo { Largo, Estreito, Empilhado };
+    const Arranjo arranjo = largura >= 9320 ? Arranjo::Largo : largura >= 5000 ? Arranjo::Estreito : Arranjo::Empilhado;
+    const bool largo = arranjo == Arranjo::Largo;
+    const bool empilhado = arranjo == Arranjo::Empilhado;
+    const int altura = largo ? 1500 : empilhado ? 3180 : 2100;
     FRAPRODUTO = controle<Moldura>("FRAPRODUTO", esquerda, topo, largura, altura, pai);
     FRAPRODUTO->setTitle("ESTOQUE");
     // the option of the product's name is as wide as its caption needs
+    struct Lugar {
+        int esquerda, topo, largura;
+    };
     const struct {
         Opcao** membro;
         const char* nome;
         const char* legenda;
-        int esquerda, largura, esquerdaEstreito, larguraEstreito;
-    } opcoes[] = {{&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", "CODIGO", 120, 1900, 120, 1100},
-                  {&OPTBUSCA_NOME, "OPTBUSCA_NOME", "NOME DO PRODUTO", 2120, 2000, 1300, 2000},
-                  {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", "PN CLIENTE", 4120, 1900, 3400, 1500}};
+        Lugar largo, estreito, empilhado;
+    } opcoes[] = {
+        {&OPTBUSCA_CODIGO, "OPTBUSCA_CODIGO", "CODIGO", {120, 300, 1900}, {120, 300, 1100}, {120, 300, 1100}},
+        {&OPTBUSCA_NOME, "OPTBUSCA_NOME", "NOME DO PRODUTO", {2120, 300, 2000}, {1300, 300, 2000}, {1300, 300, 2100}},
+        {&OPTBUSCA_PNCLIENTE, "OPTBUSCA_PNCLIENTE", "PN CLIENTE", {4120, 300, 1900}, {3400, 300, 1500},
+         {120, 620, 1500}}};
     for (const auto& o : opcoes) {
-        *o.membro = controle<Opcao>(o.nome, estreito ? o.esquerdaEstreito : o.esquerda, 300,
-                                    estreito ? o.larguraEstreito : o.largura, 285, FRAPRODUTO);
+        const Lugar& l = largo ? o.largo : empilhado ? o.empilhado : o.estreito;
+        *o.membro = controle<Opcao>(o.nome, l.esquerda, l.topo, l.largura, 285, FRAPRODUTO);
         (*o.membro)->setText(QString::fromUtf8(o.legenda));
     }
     OPTBUSCA_CODIGO->setChecked(true);
-    FRATIPO = estreito ? controle<Moldura>(variante_.molduraTipo, 120, 600, 2760, 560, FRAPRODUTO)
-                       : controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO);
-    OPTTIPO_COMERCIO = controle<Opcao>("OPTTIPO_COMERCIO", 120, 200, 1400, 285, FRATIPO);
+    FRATIPO = largo       ? controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO)
+              : empilhado ? controle<Moldura>(variante_.molduraTipo, 120, 960, 2580, 560, FRAPRODUTO)
+                          : controle<Moldura>(variante_.molduraTipo, 120, 600, 2760, 560, FRAPRODUTO);
+    OPTTIPO_COMERCIO = controle<Opcao>("OPTTIPO_COMERCIO", 120, 200, empilhado ? 1300 : 1400, 285, FRATIPO);
     OPTTIPO_COMERCIO->setText("COMERCIO");
-    OPTTIPO_SERVICO =
-        controle<Opcao>("OPTTIPO_SERVICO", estreito ? 1560 : 1600, 200, estreito ? 1100 : 1400, 285, FRATIPO);
+    OPTTIPO_SERVICO = controle<Opcao>("OPTTIPO_SERVICO", largo ? 1600 : empilhado ? 1440 : 1560, 200,
+                                      largo ? 1400 : 1100, 285, FRATIPO);
     OPTTIPO_SERVICO->setText(QStringLiteral("SERVIÇO"));
     OPTTIPO_COMERCIO->setChecked(true);
     if (variante_.comTE) LBLTE = controle<Rotulo>("LBLTE", 0, 0, 0, 0, FRATIPO);
-    const int linhaBusca = estreito ? 1260 : 900;
+    const int linhaBusca = largo ? 900 : empilhado ? 1640 : 1260;
     TXTCODPECA = controle<CaixaTexto>("TXTCODPECA", 120, linhaBusca, 1500, 330, FRAPRODUTO);
     TXTCODPECA->setMaxLength(6);
     LBLMCSTPNPRODUTO = controle<Rotulo>("LBLMCSTPNPRODUTO", 120, linhaBusca + 40, 1500, 285, FRAPRODUTO);
     LBLMCSTPNPRODUTO->setText("PRODUTO");
-    TXTPNCLIENTE =
-        controle<CaixaTexto>("TXTPNCLIENTE", 1800, linhaBusca, std::min(4000, largura - 1920), 330, FRAPRODUTO);
+    TXTPNCLIENTE = empilhado
+                       ? controle<CaixaTexto>("TXTPNCLIENTE", 1740, linhaBusca, largura - 1860, 330, FRAPRODUTO)
+                       : controle<CaixaTexto>("TXTPNCLIENTE", 1800, linhaBusca, std::min(4000, largura - 1920), 330,
+                                              FRAPRODUTO);
     TXTPNCLIENTE->setMaxLength(25);
-    LBLMCSTCODIGO = estreito ? controle<Rotulo>("LBLMCSTCODIGO", 1800, linhaBusca - 40, largura - 1920, 800, FRAPRODUTO)
-                             : controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO);
+    LBLMCSTCODIGO =
+        largo       ? controle<Rotulo>("LBLMCSTCODIGO", 1800, 860, largura - 3000, 500, FRAPRODUTO)
+        : empilhado ? controle<Rotulo>("LBLMCSTCODIGO", 120, linhaBusca + 420, largura - 240, 820, FRAPRODUTO)
+                    : controle<Rotulo>("LBLMCSTCODIGO", 1800, linhaBusca - 40, largura - 1920, 800, FRAPRODUTO);
     LBLMCSTCODIGO->setWordWrap(true);
     LBLMCSTCODIGO->setText("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER");
-    BTCSTPRODUTO = controle<Botao>("BTCSTPRODUTO", largura - 1000, estreito ? 630 : 840, 800, 500, FRAPRODUTO);
+    BTCSTPRODUTO = controle<Botao>("BTCSTPRODUTO", largura - (empilhado ? 920 : 1000),
+                                   largo ? 840 : empilhado ? 990 : 630, 800, 500, FRAPRODUTO);
     BTCSTPRODUTO->setText("...");
+    // The search starts by code, its option the chosen one: the code box and its help line are
+    // up; the caption and the box of a name or a part number come with their options.
+    LBLMCSTPNPRODUTO->hide();
+    TXTPNCLIENTE->hide();
 
     FRAPRODUTO_SELECIONADO = controle<Moldura>("FRAPRODUTO_SELECIONADO", esquerda, topo, largura, altura, pai);
     FRAPRODUTO_SELECIONADO->hide();
-    Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - (estreito ? 240 : 1200), 285,
-                                       FRAPRODUTO_SELECIONADO);
-    // every variant shows the name beside (or under) the code and the customer part number
-    titulos->setText("CODIGO                    PN CLIENTE                    NOME DO PRODUTO");
-    BTAPAGADOR = controle<Botao>("BTAPAGADOR", largura - 1000, estreito ? 600 : 200, 800, 500, FRAPRODUTO_SELECIONADO);
+    if (empilhado) {
+        controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 240, 1500, 285, FRAPRODUTO_SELECIONADO)->setText("CODIGO");
+        BTAPAGADOR = controle<Botao>("BTAPAGADOR", largura - 920, 200, 800, 450, FRAPRODUTO_SELECIONADO);
+        LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
+        LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 520, 1500, 330, FRAPRODUTO_SELECIONADO);
+        controle<Rotulo>("LBLMPNCLIENTE_SELECIONADO", 120, 900, 1500, 285, FRAPRODUTO_SELECIONADO)
+            ->setText("PN CLIENTE");
+        LBLPNCLIENTE = controle<Rotulo>("LBLPNCLIENTE", 120, 1200, largura - 240, 600, FRAPRODUTO_SELECIONADO);
+        controle<Rotulo>("LBLMNOME_SELECIONADO", 120, 1820, 2400, 285, FRAPRODUTO_SELECIONADO)
+            ->setText("NOME DO PRODUTO");
+        // a long name goes on over a second line
+        LBLPRODUTO = controle<Rotulo>("LBLPRODUTO", 120, 2120, largura - 240, 990, FRAPRODUTO_SELECIONADO);
+        LBLPRODUTO->setWordWrap(true);
+    } else {
+        Rotulo* titulos = controle<Rotulo>("LBLMPRODUTO_SELECIONADO", 120, 200, largura - (largo ? 1200 : 240), 285,
+                                           FRAPRODUTO_SELECIONADO);
+        // every variant shows the name beside (or under) the code and the customer part number
+        titulos->setText("CODIGO                    PN CLIENTE                    NOME DO PRODUTO");
+        BTAPAGADOR =
+            controle<Botao>("BTAPAGADOR", largura - 1000, largo ? 200 : 600, 800, 500, FRAPRODUTO_SELECIONADO);
+        LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
+        LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, 1500, 600, FRAPRODUTO_SELECIONADO);
+        LBLPNCLIENTE = controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
+        LBLPRODUTO = largo ? controle<Rotulo>("LBLPRODUTO", 4600, 600, largura - 4700, 800, FRAPRODUTO_SELECIONADO)
+                           : controle<Rotulo>("LBLPRODUTO", 120, 1260, largura - 240, 760, FRAPRODUTO_SELECIONADO);
+    }
     BTAPAGADOR->setText("X");
-    LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
-    LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, 1500, 600, FRAPRODUTO_SELECIONADO);
-    LBLPNCLIENTE = controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
-    LBLPRODUTO = estreito ? controle<Rotulo>("LBLPRODUTO", 120, 1260, largura - 240, 760, FRAPRODUTO_SELECIONADO)
-                          : controle<Rotulo>("LBLPRODUTO", 4600, 600, largura - 4700, 800, FRAPRODUTO_SELECIONADO);
 
     OPTBUSCA_CODIGO->Click = [this] { OPTBUSCA_CODIGO_Click(); };
     OPTBUSCA_NOME->Click = [this] { OPTBUSCA_NOME_Click(); };

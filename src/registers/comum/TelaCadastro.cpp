@@ -315,10 +315,10 @@ QWidget* TelaCadastro::criarDetalheRazao(QWidget* pai, int x, int y)
         }
         criar<Rotulo>(c.valor, esquerda + deslocamento, topo, c.largura, 285, detalhe);
     }
-    return detalhe;
     controleComo<Rotulo>("LBLRAZAOSOCIAL")
         ->setToolTip(
             QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    return detalhe;
 }
 
 void TelaCadastro::mostrarDetalheRazao(const DetalheRazao& d)

@@ -11,7 +11,9 @@ namespace registers {
 TelaRegistro::TelaRegistro(const QString& nomeTela, const IdentidadeRegistro& identidade)
     : TelaCadastro(nomeTela), identidade_(identidade)
 {
-    setFixedSize(px(identidade.largura), px(identidade.altura));
+    // the B screens size themselves at their start: 12000 x 9000 twips
+    const bool partidaB = identidade.partida == IdentidadeRegistro::Partida::B;
+    setFixedSize(px(partidaB ? 12000 : identidade.largura), px(partidaB ? 9000 : identidade.altura));
     keyPreview = true;
     if (identidade.comFormulario) LBLFORMULARIO = criarOculto<Rotulo>("LBLFORMULARIO");
     if (identidade.partida == IdentidadeRegistro::Partida::B) LBLENTRFORM = criarOculto<Rotulo>("LBLENTRFORM");

@@ -109,7 +109,7 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarDetalhes(QWidget* pagina)
     FRAPRODUTO->setTitle("FORMAÇÃO DO PRODUTO");
     criarCascata(
         *this, FRAPRODUTO,
-        {.topo = 300, .passo = 780, .largura = 4200, .esquerdaCodigo = 4440, .larguraCodigo = 1000, .topoIdf = 60});
+        {.topo = 300, .passo = 780, .largura = 4200, .esquerdaCodigo = 4440, .larguraCodigo = 1000, .topoIdf = 920});
 
     FRADADOS_PRODUTO = criar<Moldura>("FRADADOS_PRODUTO", 5880, 960, 5520, 5280, f);
     FRADADOS_PRODUTO->setTitle("DADOS DO EQUIPAMENTO");

@@ -71,16 +71,17 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
       painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true})
 {
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
-    criarQuadroProcessos(120, 60, 6600, 1000, 3000);
+    criarQuadroProcessos(120, 60, 6600, 1070, 3000);
     CMBOPCAO = criar<Combo>("CMBOPCAO", 3240, 300, 3240, 330, FRAOPCAO);
-    // the help takes the frame's whole inside, so that its longest text fits on its line
-    LBLAJUDA->setGeometry(px(90), px(680), px(6480), px(285));
+    // the help takes the frame's whole inside, its longest text on two lines
+    LBLAJUDA->setGeometry(px(90), px(650), px(6480), px(390));
+    LBLAJUDA->setWordWrap(true);
     ocultos(nullptr, {{&LBLFORMULARIO, "LBLFORMULARIO"},
                       {&LBLOUTROFORM, "LBLOUTROFORM"},
                       {&LBLcREL, "LBLcREL"},
                       {&LBLPRINT, "LBLPRINT"},
                       {&LBLSPS, "LBLSPS"}});
-    FRADADOS = criar<Moldura>("FRADADOS", 6840, 60, 5040, 1000);
+    FRADADOS = criar<Moldura>("FRADADOS", 6840, 60, 5040, 1070);
     LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 360, 4800, 400, FRADADOS);
     LBLMDADOS->setFontSize(12);
 

@@ -29,7 +29,7 @@ struct CondicaoCodigo {
 };
 constexpr CondicaoCodigo CODIGOS[] = {
     {&FiltroRegistro::cFABR, "A.cFABR"},   {&FiltroRegistro::cMAR, "A.cMAR"},     {&FiltroRegistro::EQP, "S.EQP"},
-    {&FiltroRegistro::CLPROD, "S.CLPROD"}, {&FiltroRegistro::cMODE, "S.cMODE"},   {&FiltroRegistro::cPARTN, "P.cPARTN"},
+    {&FiltroRegistro::CLPROD, "S.CLPROD"}, {&FiltroRegistro::cMODE, "A.cMODE"},   {&FiltroRegistro::cPARTN, "P.cPARTN"},
     {&FiltroRegistro::cDepto, "A.cDepto"}, {&FiltroRegistro::cSetor, "A.cSetor"},
 };
 
