@@ -462,6 +462,13 @@ ColunaQuadro GRUPO()
     return C("Item", 0, S_ITEM);
 }
 
+// A last column printed as the grid holds it, as far as the page's edge (cut there, the cut marked).
+ColunaQuadro ATE_A_BORDA(ColunaQuadro c)
+{
+    c.ateBorda = true;
+    return c;
+}
+
 std::optional<LeiauteQuadro> leiauteSintetico(const LeitorTela& tela)
 {
     using L = LeiauteQuadro;
@@ -486,7 +493,7 @@ std::optional<LeiauteQuadro> leiauteSintetico(const LeitorTela& tela)
     if (e("+PRODUTO+NOTA"))
         return L{"0109-RDPDFISCALRSAB",
                  {GRUPO(), C("Nome do Produto", 10, DESCRICAO, 75), C("PN CLIENTE", 110, PN), C("QTDE", 145, S_QTDE),
-                  C("NF.Entrada", 155, NOTA_ENTRADA), C("UF", 170, "UF"), C("FILIAL", 180, S_PARTE)}};
+                  C("NF.Entrada", 155, NOTA_ENTRADA), C("UF", 170, "UF"), ATE_A_BORDA(C("FILIAL", 180, S_PARTE))}};
     if (e("+PRODUTO+NOTA+SETOR+CCSP+STATUS"))
         return L{"0102-RDPDFISCALRSA5",
                  {GRUPO(), C("Nome do Produto", 6, DESCRICAO, 35), C("PN CLIENTE", 55, PN, 25), C("QTDE", 75, S_QTDE),
@@ -513,8 +520,9 @@ std::optional<LeiauteQuadro> leiauteSintetico(const LeitorTela& tela)
         L l{QString::fromLatin1(p.documento),
             {GRUPO(), C("Nome do Produto", 10, DESCRICAO), C("PN CLIENTE", 130, PN), C("QTDE", p.qtde, S_QTDE)}};
         if (p.setor) l.colunas.push_back(C("SETOR", p.setor, SETOR));
-        // the item's situation as the last column: as much as the page holds after column 195
-        l.colunas.push_back(C("SIT ITEM", p.sitItem, SIT_ITEM, p.ccsp || p.sps ? 0 : 12));
+        // the item's situation as the last column: as much of it as the page holds
+        const ColunaQuadro situacao = C("SIT ITEM", p.sitItem, SIT_ITEM);
+        l.colunas.push_back(p.ccsp || p.sps ? situacao : ATE_A_BORDA(situacao));
         if (p.ccsp) l.colunas.push_back(C("CCSP", p.ccsp, CCSP));
         if (p.sps) l.colunas.push_back(C("SPS", p.sps, S_STATUS, 3));
         return l;

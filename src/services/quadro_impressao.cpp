@@ -320,8 +320,9 @@ private:
 QString nota(const LeitorTela& tela)
 {
     QString texto = u("NOTA FISCAL .:") + tela("TXTDOCFISCAL");
+    // a screen without the date box has no date typed either
     const QString data = tela("MSKDTDOCFISCAL");
-    if (data != DATA_VAZIA) texto += u("-") + data;
+    if (!data.isEmpty() && data != DATA_VAZIA) texto += u("-") + data;
     return texto;
 }
 

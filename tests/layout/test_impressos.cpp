@@ -139,9 +139,10 @@ void gradeLonga(ui::ModeloGrade& g, const services::MembroQuadro& m, int n)
         }
     }
     titulos.removeDuplicates();
-    // the names: a product's, a party's
+    // the names: a product's, a party's (a branch's too)
     static const std::set<QString> NOMES{QStringLiteral("DESCRICAO PRODUTO"), QStringLiteral("RAZÃO SOCIAL"),
-                                         QStringLiteral("RAZAO SOCIAL"), QStringLiteral("NOME PRODUTO")};
+                                         QStringLiteral("RAZAO SOCIAL"), QStringLiteral("NOME PRODUTO"),
+                                         QStringLiteral("FILIAL")};
     // the columns of numbers, notes with their dates and money: their longest value
     static const std::map<QString, QString> VALORES{{"DIAS", "99999"},
                                                     {"SLA", "99999"},
@@ -310,6 +311,34 @@ std::vector<Impresso> impressos()
     for (const QString& nome : receiving::NOMES_IMPRESSOS_DEREC()) quadro(nome, receiving::IMPRESSO_DEREC(nome));
     for (const QString& nome : receiving::NOMES_IMPRESSOS_INQUERITO())
         quadro(nome, receiving::IMPRESSO_INQUERITO(nome));
+    // the summed list in the layout of each grouping key (the product with the note in both kinds
+    // of party choice), its grid holding that layout's columns at their longest
+    const services::MembroQuadro* somado =
+        receiving::IMPRESSO_DEREC(QStringLiteral("RELATORIO_PDCIAFISCAL_RS_SINTETICO"));
+    for (const char* chave : {"+PRODUTO+STATUS", "+PRODUTO", "+PRODUTO+NOTA+STATUS", "+PRODUTO+NOTA",
+                              "+PRODUTO+NOTA+SETOR+CCSP+STATUS", "+PRODUTO+NOTA+SETOR+SITITEM+CCSP+STATUS",
+                              "+PRODUTO+SITITEM", "+DATA+EQP", "+EQP", "+PRODUTO+SETOR+SITITEM",
+                              "+PRODUTO+SETOR+SITITEM+CCSP", "+PRODUTO+SETOR+SITITEM+CCSP+STATUS",
+                              "+PRODUTO+NOTA+CCSP+STATUS"})
+        for (const char* parte : {"", "MATRIZ + FILIAL"}) {
+            if (*parte && QLatin1String(chave) != QLatin1String("+PRODUTO+NOTA")) continue;
+            r.push_back({QStringLiteral("receiving"),
+                         somado->nome + QLatin1String(chave) + (*parte ? QStringLiteral("-MATRIZ") : QString()),
+                         [somado, chave, parte] {
+                             const services::LeitorTela base = leitorLongo();
+                             const services::LeitorTela tela = [base, chave, parte](const QString& n) {
+                                 if (n == QLatin1String("CHAVE_AGRUPAMENTO")) return QString::fromLatin1(chave);
+                                 if (n == QLatin1String("LBLTIPOCST_RS")) return QString::fromLatin1(parte);
+                                 return base(n);
+                             };
+                             services::MembroQuadro grade = *somado;
+                             if (const auto l = somado->leiaute(tela)) grade.colunas = l->colunas;
+                             grade.leiaute = nullptr;
+                             ui::ModeloGrade g;
+                             gradeLonga(g, grade, 60);
+                             services::IMPRIMIR_QUADRO(*somado, tela, g);
+                         }});
+        }
     r.push_back({QStringLiteral("receiving"), QStringLiteral("ETIQUETA_INTERNA"), [] {
                      receiving::IMPRIMIR_ETIQUETA_INTERNA(receiving::NUMERO_ETIQUETA_INTERNA(9999999),
                                                           receiving::NUMERO_ETIQUETA_INTERNA(9999999));

@@ -667,6 +667,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
         QString documento;                                        // empty: the document ends after the first rule
         QString linha;                                            // the group's printed line
         QString nota = QStringLiteral("000004711 - 01/03/2024");  // the note cell
+        std::map<QString, QString> celulas = {};                 // the group's other cells that differ
     };
     const std::vector<Caso> casos{
         {"+PRODUTO+STATUS",
@@ -690,6 +691,16 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          "0109-RDPDFISCALRSAB",
          "0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE SA",
          "000004711"},
+        // a branch's name as the last column: whole where the page holds it, else cut at its
+        // edge with the cut marked (it ran off the page)
+        {"+PRODUTO+NOTA",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", true),
+         {{"LBLTIPOCST_RS", "MATRIZ + FILIAL"}},
+         "0109-RDPDFISCALRSAB",
+         QStringLiteral("0:1 | 10:FONTE X | 110:PN-502 | 145:2 | 155:000004711 | 170:SP | 180:FILIAL PENDENTE "
+                        "SERVIÇOS DE CA…"),
+         "000004711",
+         {{"FILIAL", QStringLiteral("FILIAL PENDENTE SERVIÇOS DE CAMPINAS LTDA")}}},
         {"+PRODUTO+NOTA",
          receiving::COLUNAS_ESTATISTICA("+PRODUTO+NOTA", false),
          {},
@@ -700,6 +711,14 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
          {},
          "0107-RDPDFISCALRSAA",
          "0:1 | 10:FONTE X | 130:PN-502 | 160:2 | 170:TRIAGEM | 180:PENDENTE | 198:5 | 205:AGU…"},
+        // the item's situation as the last column: as far as the page's edge (it was cut to 12)
+        {"+PRODUTO+SITITEM",
+         receiving::COLUNAS_ESTATISTICA("+PRODUTO+SITITEM", false),
+         {},
+         "0104-RDPDFISCALRSA7",
+         "0:1 | 10:FONTE X | 130:PN-502 | 185:2 | 195:SEM REPARO TEC",
+         QStringLiteral("000004711 - 01/03/2024"),
+         {{QStringLiteral("SITUAÇÃO DO ITEM"), "SEM REPARO TEC"}}},
         {"+DATA+EQP",
          receiving::COLUNAS_SINTETICAS(dataEqp, false),
          {},
@@ -712,6 +731,7 @@ TEST_F(ImpressosDerec, TheSummedListByItsGroupingKey)
         ModeloGrade g;
         std::map<QString, QString> celulas = GRUPO;
         celulas["NOTA ENTRADA"] = c.nota;
+        for (const auto& [titulo, valor] : c.celulas) celulas[titulo] = valor;
         preencherAgrupada(g, c.grade, celulas);
         Controles controles = c.controles;
         controles["CHAVE_AGRUPAMENTO"] = c.chave;

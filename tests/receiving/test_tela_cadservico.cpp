@@ -603,9 +603,9 @@ TEST_F(TelaCadServico, TheOutboundReportPrintsTheListByPartyAndInvoice)
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     const auto& p = impressoras.ultimo().paginas.at(0);
     EXPECT_EQ(linhasCom(p, "0051-RDPDFISCALRSNF").size(), 1u);
-    // no party or invoice entry on this screen: the two lines with their labels
-    EXPECT_EQ(linhasCom(p, "RAZAO SOCIAL .:").size(), 1u);
-    EXPECT_EQ(linhasCom(p, "NOTA FISCAL .:").size(), 1u);
+    // no party or invoice entry on this screen: the two lines with their labels alone
+    EXPECT_EQ(linhasCom(p, "RAZAO SOCIAL .:"), QStringList{"1:RAZAO SOCIAL .:"});
+    EXPECT_EQ(linhasCom(p, "NOTA FISCAL .:"), QStringList{"1:NOTA FISCAL .:"});
     EXPECT_EQ(linhasCom(p, "Relatorio .:"),
               QStringList{QStringLiteral("0:D-PENDENCIA DE CLIENTE    Relatorio .: PADRÃO-+PRODUTO - Ordenadas Por .: "
                                          "TEMPO | 175:Foram selecionados >> 2 Items")});
