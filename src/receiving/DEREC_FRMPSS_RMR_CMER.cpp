@@ -55,18 +55,6 @@ DEREC_FRMPSS_RMR_CMER::DEREC_FRMPSS_RMR_CMER()
     ligarEventos();
 }
 
-void DEREC_FRMPSS_RMR_CMER::rotulos(QWidget* pai, std::initializer_list<const char*> nomes)
-{
-    int i = 0;
-    for (const char* nome : nomes) {
-        const QString n = QString::fromLatin1(nome);
-        const int x = 120 + (i % 2) * 5700, y = 300 + (i / 2) * 330;
-        if (n.startsWith(QLatin1String("TXT"))) criar<CaixaTexto>(n, x, y, 5500, 315, pai)->setReadOnly(true);
-        else criar<Rotulo>(n, x, y, 5500, 285, pai);
-        ++i;
-    }
-}
-
 void DEREC_FRMPSS_RMR_CMER::criarControles()
 {
     // The status frame is wider than the design gives it, so that its title and the longest status
@@ -100,14 +88,16 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
                    {&LBLIDcRS, "LBLIDcRS"},
                    {&LBLMATRIZ, "LBLMATRIZ"},
                    {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},
+                   {&LBLcSetor, "LBLcSetor"},
+                   {&LBLSIT_LDP, "LBLSIT_LDP"},
                    {&LBLFORMULARIO, "LBLFORMULARIO"}});
     // the logical name the branch picker and the product lookup know this screen by
     LBLFORMULARIO->setText(QStringLiteral("CMER RMR RECEBIMENTO"));
     for (const char* n :
          {"LBLIDtPSS",     "LBLIDtRMERC", "LBLSitRMERC", "LBLIDtENTREGA",  "LBLIDtENVIO", "LBLdPSS",
           "LBLcDepto",     "LBLsRNCP",    "LBLIDtPRNF",  "LBLPRNF",        "LBLCNOP",     "LBLIDtransp",
-          "LBLMODFRETE",   "LBLcFRETE",   "LBLcTP",      "LBLTpNf",        "LBLOFE",      "LBLTLDF",
-          "LBLIDtOFE",     "LBLIDsitdf",  "LBLIDmDF",    "LBLMDF",         "LBLnDevMerc", "LBLIDeDevMerc",
+          "LBLMODFRETE",   "LBLcFRETE",   "LBLcTP",      "LBLOFE",      "LBLTLDF",
+          "LBLIDtOFE",     "LBLIDsitdf",  "LBLIDmDF",    "LBLMDF",         "LBLIDeDevMerc",
           "LBLIDtDevMerc", "LBLmDevMerc", "LBLTP_DEV",   "LBLsEmbDevMerc", "LBLaDevMerc"})
         criarOculto<Rotulo>(QString::fromLatin1(n), this);
 
@@ -137,48 +127,50 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     TABRMR->criarAbas({"RMR", "RMERC", "Prenota", "Transporte", "Fiscal", "ArqLF", "Nota Entrada"});
     const int L = 11280, A = 5800;
     tabela<Moldura>(TABRMR->pagina(0), {{&FRAPRENOTA_RMR, "FRAPRENOTA_RMR", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_RMR, {"LBLRMR", "LBLTIPO_RMR", "LBLTIPO_PROTOCOLO", "LBLFC_DT_HR_EM_RMR", "LBLQTDEITENS"});
+    // each value under its caption (display-only lists are labels under the lists' names)
+    const auto rotulos = [this](QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> lista) {
+        campos(pai, lista, false);
+    };
+    rotulos(FRAPRENOTA_RMR, {{"LBLRMR", "RMR"},
+                             {"LBLTIPO_RMR", "TIPO RMR"},
+                             {"LBLTIPO_PROTOCOLO", "TIPO DE PROTOCOLO"},
+                             {"LBLFC_DT_HR_EM_RMR", "EMITIDO POR - DATA - HORA"}});
     LBLRMR = findChild<Rotulo*>("LBLRMR");
-    LBLQTDEITENS = findChild<Rotulo*>("LBLQTDEITENS");
     tabela<Moldura>(TABRMR->pagina(1), {{&FRAPRENOTA_RMERC, "FRAPRENOTA_RMERC", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_RMERC, {"LBLTIPO_RMERC", "LBLSITUACAO_RMERC", "LBLDT_HR_EM_RMERC"});
+    campos(FRAPRENOTA_RMERC, QuadroRmr::RMERC);
     tabela<Moldura>(TABRMR->pagina(2), {{&FRAPRENOTA_PRENOTAFISCAL, "FRAPRENOTA_PRENOTAFISCAL", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_PRENOTAFISCAL, {"LBLNR_FISCAL", "LBLNOME_PRENOTA", "LBLTIPO_PRENOTA", "LBLNATUREZA_OPERACAO"});
+    campos(FRAPRENOTA_PRENOTAFISCAL, QuadroRmr::PRENOTA_FISCAL);
     tabela<Moldura>(TABRMR->pagina(3), {{&FRAPRENOTA_TRANSPORTE, "FRAPRENOTA_TRANSPORTE", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_TRANSPORTE, {"LBLMODALIDADE_FRETE", "LBLNOME_FRETE", "LBLTRANSPORTADORA"});
+    campos(FRAPRENOTA_TRANSPORTE, QuadroRmr::TRANSPORTE);
     TABFISCAL = criar<Abas>("TABFISCAL", 60, 60, L, A, TABRMR->pagina(4));
     TABFISCAL->criarAbas({"Entrada do Arquivo XML", "Registro do Documento Fiscal"});
     tabela<Moldura>(TABFISCAL->pagina(0), {{&FRAFISCAL_XML, "FRAFISCAL_XML", 60, 60, 11000, 5000, ""}});
-    rotulos(FRAFISCAL_XML, {"LBLVNRXML", "LBLFC_DT_HR_XML"});
+    campos(FRAFISCAL_XML, QuadroRmr::XML);
     tabela<Moldura>(TABFISCAL->pagina(1), {{&FRAFISCAL_REGNFE, "FRAFISCAL_REGNFE", 60, 60, 11000, 5000, ""}});
-    rotulos(FRAFISCAL_REGNFE, {"LBLDATA_EMISSAO", "LBLHORA_EMISSAO"});
+    campos(FRAFISCAL_REGNFE, QuadroRmr::REGNFE);
     tabela<Moldura>(TABRMR->pagina(5), {{&FRAPRENOTA_ESCRITAFISCAL, "FRAPRENOTA_ESCRITAFISCAL", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_ESCRITAFISCAL,
-            {"LBLIDENTIFICAO_EMISSOR", "LBLOPERACAO_ESPECIFICA", "LBLLDF", "LBLTIPO_OFE", "LBLSITUACAODOCFISCAL",
-             "LBLDT_LDF", "LBLDT_VDF", "LBLdSaiEnt", "LBLhSaiEnt", "LBLMODELO_FISCAL"});
+    campos(FRAPRENOTA_ESCRITAFISCAL, QuadroRmr::ESCRITA_FISCAL);
     tabela<Moldura>(TABRMR->pagina(6), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, L, A, ""}});
-    rotulos(FRAPRENOTA_NFE, {"LBLNR_NFE", "LBLDT_NFE"});
+    campos(FRAPRENOTA_NFE, QuadroRmr::NFE);
 
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRADESTEMIT, "FRADESTEMIT", 60, 60, 11520, 6300, ""}});
-    rotulos(FRADESTEMIT, {"LBLTIPO_RS_EMIT", "LBLEMITENTE", "LBLTIPO_RS_Dest", "LBLDESTINATARIO"});
+    campos(FRADESTEMIT, QuadroRmr::EMITENTE_DESTINATARIO);
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRADADOSPRODUTO, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, 11280, 5400}});
     tabela<Rotulo>(FRADADOSPRODUTO, {{nullptr, "LBLMQTDEITENS", 120, 5820, 1500, 285, "QTDE ITEMS .:"},
+                                     {&LBLQTDEITENS, "LBLQTDEITENS", 1680, 5820, 1200, 285},
                                      {&LBLQTDEITENS_SEL, "LBLQTDEITENS_SEL", 6800, 5820, 1200, 285},
                                      {nullptr, "LBLMQTDEITENS_SEL", 5000, 5820, 1700, 285, "QTDE ITEMS SEL.:"}});
-    // the item count stands beside its caption, under the grid
-    LBLQTDEITENS->setParent(FRADADOSPRODUTO);
-    LBLQTDEITENS->setGeometry(px(1680), px(5820), px(1200), px(285));
     tabela<Moldura>(TABGERAL->pagina(3), {{&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, 11520, 6300, ""}});
-    rotulos(FRAENVIO_DETALHE, {"LBLnENVIO", "LBLFC_DT_HR_ENVIO", "CMBTIPO_ENTREGA", "CMBTIPO_ENVIO", "TXTOBS_ENVIO"});
+    camposEnvio(FRAENVIO_DETALHE, "LBLFC_DT_HR_ENVIO", "TXTOBS_ENVIO", false);
     LBLnENVIO = findChild<Rotulo*>("LBLnENVIO");
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRAPRENOTA_DESTINO, "FRAPRENOTA_DESTINO", 60, 60, 11520, 6300, ""}});
-    rotulos(FRAPRENOTA_DESTINO, {"CMBDESTINO_PSS", "CMBNOME_DEPTO", "CMBNOME_SETOR", "LBLcSetor", "CMBPOSICAO_LDP",
-                                 "LBLSIT_LDP", "TXTOBS_LDP"});
-    LBLcSetor = findChild<Rotulo*>("LBLcSetor");
-    LBLSIT_LDP = findChild<Rotulo*>("LBLSIT_LDP");
+    // the release: who released the sending and when, beside its position
+    camposDestino(FRAPRENOTA_DESTINO, "LBLFC_DT_HR_EM_LDP", false);
+    LBLFC_DT_HR_EM_LDP = findChild<Rotulo*>("LBLFC_DT_HR_EM_LDP");
     tabela<Moldura>(TABGERAL->pagina(5), {{&FRARECUSA, "FRARECUSA", 60, 60, 11520, 6300, ""}});
-    rotulos(FRARECUSA, {"CMBRECUSA", "LBLFC_DT_HR_RNCP", "TXTOBS_RNCP"});
+    rotulos(FRARECUSA,
+            {{"CMBRECUSA", "MOTIVO"}, {"LBLFC_DT_HR_RNCP", "RECUSADO POR - DATA - HORA"}, {"TXTOBS_RNCP", "OBSERVAÇÃO"}});
     tabela<Moldura>(TABGERAL->pagina(6), {{&FRARESULTADO, "FRARESULTADO", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRARESULTADO, {{&GRIDDADOS, "GRIDDADOS", 120, 300, 11280, 5400}});
     tabela<Rotulo>(FRARESULTADO, {{&LBLITENSELECIONADOS, "LBLITENSELECIONADOS", 120, 5820, 5000, 285},
@@ -187,8 +179,7 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     tabela<Moldura>(TABGERAL->pagina(8), {{&FRARELESTOQUE, "FRARELESTOQUE", 60, 60, 11520, 6300, ""}});
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5400}});
     tabela<Moldura>(TABGERAL->pagina(9), {{&FRADevMerc, "FRADevMerc", 60, 60, 11520, 6300, ""}});
-    rotulos(FRADevMerc, {"LBLESPECIE_DEVMERC", "LBLTIPO_DEVMERC", "LBLMOTIVO_DevMerc", "LBLTIPO_DEV",
-                         "LBLSITUACAO_EMBDevMerc", "LBLACAO_DevMerc", "LBLNOME_ESTOQUE"});
+    campos(FRADevMerc, QuadroRmr::DEVMERC);
     tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTORNAR, "FRAESTORNAR", 60, 60, 11520, 6300, "JUSTIFICATIVA"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 120, 300, 5600, 315}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 120, 720, 11000, 2000}});
@@ -261,7 +252,7 @@ void DEREC_FRMPSS_RMR_CMER::ligarEventos()
 
 void DEREC_FRMPSS_RMR_CMER::Form_Load()
 {
-    trap("D-0479-00001", "Form_Load", [this] {
+    trap("D-0479-00000", "Form_Load", [this] {
         LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO.texto());
         move(0, 0);
         G_FORM_ATUAL = QStringLiteral("CMER RMR RECEBIMENTO");
@@ -273,12 +264,12 @@ void DEREC_FRMPSS_RMR_CMER::Form_Load()
 
 void DEREC_FRMPSS_RMR_CMER::INICIAR_TELA()
 {
-    trap("D-0479-00003", "INICIAR_TELA", [this] { prepararTela(); });
+    trap("D-0479-00002", "INICIAR_TELA", [this] { prepararTela(); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::BTCANCELAR_Click()
 {
-    trap("D-0479-00004", "BTCANCELAR_Click", [this] {
+    trap("D-0479-00101", "BTCancelar_Click", [this] {
         LBLPROCESSO->setText("INICIAR");
         INICIAR_TELA();
     });
@@ -286,7 +277,7 @@ void DEREC_FRMPSS_RMR_CMER::BTCANCELAR_Click()
 
 void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
 {
-    trap("D-0479-00005", "IDENTIFICAR_FORMULARIO", [this] {
+    trap("D-0479-00001", "IDENTIFICAR_FORMULARIO", [this] {
         LBLCFS->setText(CFS_CMER_RMR_RECEBIMENTO.texto());
         LBLSELECAO->setText(
             services::BUSCAR_PROCEDIMENTO_POR_FORMULARIO_MODULO(Valor(LBLCFS->text()), core::SESSAO().cms()));
@@ -305,12 +296,12 @@ void DEREC_FRMPSS_RMR_CMER::IDENTIFICAR_FORMULARIO()
 
 void DEREC_FRMPSS_RMR_CMER::LIMPAR_CAMPOS()
 {
-    LBLcSetor->clear();
+    trap("D-0479-00003", "LIMPAR_CAMPOS", [this] { LBLcSetor->clear(); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::CARREGAR_COMBO()
 {
-    trap("D-0479-00009", "CARREGAR_COMBO", [this] {
+    trap("D-0479-00004", "CARREGAR_COMBO", [this] {
         if (LBLPROCESSO->text() != QLatin1String("INFORMAR")) return;
         if (G_CONTEXTO_RECEBIDO == QLatin1String("ESTORNAR"))
             services::CARREGAR_COMBO_TABELA(*CMBJUSTIFICATIVA, "ZTR_ESTORNO", "STATUS");
@@ -324,7 +315,7 @@ void DEREC_FRMPSS_RMR_CMER::CARREGAR_COMBO()
 
 void DEREC_FRMPSS_RMR_CMER::MOSTRAR_BOTOES()
 {
-    trap("D-0479-00010", "MOSTRAR_BOTOES", [this] {
+    trap("D-0479-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : {BTCANCELAR, BtSair, BTESTORNAR, BTREIMPRIMIR, BtSalvar, BTPESQUISAR, BTIMPRELEST, BTIMPRIMIR})
             b->hide();
         const QString processo = LBLPROCESSO->text();
@@ -457,7 +448,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_OBJETOS()
 
 void DEREC_FRMPSS_RMR_CMER::CMBSEL_Click()
 {
-    trap("D-0479-00011", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
+    trap("D-0479-00009", "CMBSEL_Click", [this] { escolherProcesso({}, "INFORMAR"); });
 }
 
 void DEREC_FRMPSS_RMR_CMER::CMBSEL_KeyPress(int& KeyAscii)
@@ -485,7 +476,7 @@ void DEREC_FRMPSS_RMR_CMER::TXTNUMERO_KeyPress(int& KeyAscii)
 
 void DEREC_FRMPSS_RMR_CMER::BtSair_Click()
 {
-    trap("D-0479-00014", "BtSair_Click", [this] {
+    trap("D-0479-00102", "BtSair_Click", [this] {
         tela<core::ABERTURA>().ATUALIZAR_TELAABERTA();
         Unload();
     });
@@ -653,7 +644,10 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         // nothing of the sending shown before stays
         for (const QString& controle : controlesDadosEnvioRmr()) definirLegenda(controle, {});
         LBLIDF_EM->clear();
-        mostrarDadosRmr(LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio));
+        const DadosRmr dados = LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio);
+        mostrarDadosRmr(dados);
+        // who released the sending and when: what a reversal of the release undoes
+        LBLFC_DT_HR_EM_LDP->setText(dados.envio ? dados.envio->FC_LDP : QString());
         MOSTRAR_DADOS_EMITDEST();
         // the stock relation page belongs to both stock types: both know their purchase type
         if (umDe(plataforma::Codigo::lido(LBLIDtRMR->text()), {IDtRMR_COMPRA, IDtRMR_AQUISICAO}))

@@ -88,7 +88,7 @@ public:
 
     Rotulo *LBLENTRFORM, *LBLMSELECAO, *LBLnENVIO, *LBLRMR, *LBLIDtRMR, *LBLIDF_EM, *LBLSIT_LDP, *LBLcSetor, *LBLCRS,
         *LBLIDtRS, *LBLCMZ, *LBLSPS, *LBLSPS_NEW, *LBLCES, *LBLMSGESTORNO, *LBLCTRLEESTORNO, *LBLNRCTRLESTORNO,
-        *LBLREGESTORNO, *LBLTE, *LBLQTDEITENS, *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS_SEL, *LBLFORMULARIO,
+        *LBLREGESTORNO, *LBLTE, *LBLQTDEITENS, *LBLFC_DT_HR_EM_LDP, *LBLITENSELECIONADOS, *LBLQTDE_REG, *LBLQTDEITENS_SEL, *LBLFORMULARIO,
         *LBLIDcRS, *LBLMATRIZ, *LBLTIPOCST_RS, *LBLCODPROD;
     Combo *CMBRAZAOSOCIAL, *CMBJUSTIFICATIVA, *CMBORDENAR;
     CaixaTexto *TXTNUMERO, *TXTJUSTIFICATIVA;
@@ -106,8 +106,6 @@ public:
 private:
     void criarControles();
     void ligarEventos();
-    // Display labels laid out two to a line in a frame.
-    void rotulos(QWidget* pai, std::initializer_list<const char*> nomes);
     template <class Linha>
     void preencherItens(std::vector<Linha> linhas);
     void criarAbaPesquisa(QWidget* pagina);

@@ -101,8 +101,6 @@ private:
     void criarPaginasEnvio();
     void criarPesquisa();
     void ligarEventos();
-    // Captioned display labels laid out two to a line in a frame: {name, caption}.
-    void campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> campos);
     // The grid's rows after a load: "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" when none;
     // the count in LBLQTDEITENS and LBLQTDEITENS_SEL.
     template <class Linha>

@@ -28,21 +28,6 @@ DEREC_FRMPSS_RMR_DETALHE::DEREC_FRMPSS_RMR_DETALHE()
     ligarEventos();
 }
 
-void DEREC_FRMPSS_RMR_DETALHE::campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> lista)
-{
-    int i = 0;
-    for (auto [nome, legenda] : lista) {
-        const QString n = QString::fromLatin1(nome);
-        const int x = 120 + (i % 2) * 5700, y = 300 + (i / 2) * 600;
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, 5500, 240, pai);
-        m->setText(QString::fromUtf8(legenda));
-        if (n.startsWith(QLatin1String("TXT"))) criar<CaixaTexto>(n, x, y + 250, 5500, 315, pai)->setReadOnly(true);
-        else if (n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 250, 5500, 315, pai);
-        else criar<Rotulo>(n, x, y + 250, 5500, 285, pai);
-        ++i;
-    }
-}
-
 void DEREC_FRMPSS_RMR_DETALHE::criarControles()
 {
     // --- outside the tabs: process choice, status, help text and lines
@@ -124,47 +109,27 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasProtocolo()
     LBLRMR = findChild<Rotulo*>("LBLRMR");
     LBLIDtRMR = findChild<Rotulo*>("LBLIDtRMR");
     tabela<Moldura>(TABPRENOTA->pagina(1), {{&FRAPRENOTA_RMERC, "FRAPRENOTA_RMERC", 60, 60, LI, AI, ""}});
-    campos(FRAPRENOTA_RMERC, {{"LBLTIPO_RMERC", "TIPO RMERC"},
-                              {"LBLSITUACAO_RMERC", "SITUAÇÃO RMERC"},
-                              {"LBLDT_HR_EM_RMERC", "ENTRADA DO DOCUMENTO FISCAL - DATA - HORA"}});
+    campos(FRAPRENOTA_RMERC, QuadroRmr::RMERC);
     tabela<Moldura>(TABPRENOTA->pagina(2),
                     {{&FRAPRENOTA_PRENOTAFISCAL, "FRAPRENOTA_PRENOTAFISCAL", 60, 60, LI, AI, ""}});
-    campos(FRAPRENOTA_PRENOTAFISCAL, {{"LBLNR_FISCAL", "NR FISCAL"},
-                                      {"LBLNOME_PRENOTA", "PRENOTA"},
-                                      {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA"},
-                                      {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
-                                      {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"},
-                                      {"LBLTpNf", "TIPO DA NOTA"}});
+    campos(FRAPRENOTA_PRENOTAFISCAL, QuadroRmr::PRENOTA_FISCAL);
     tabela<Moldura>(TABPRENOTA->pagina(3), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, LI, AI, ""}});
-    campos(FRAPRENOTA_NFE, {{"LBLNR_NFE", "NR NF-e"}, {"LBLDT_NFE", "DATA NF-e"}});
+    campos(FRAPRENOTA_NFE, QuadroRmr::NFE);
     TABFISCAL = criar<Abas>("TABFISCAL", 60, 60, LI, AI, TABPRENOTA->pagina(4));
     TABFISCAL->criarAbas({"Entrada do Arquivo XML", "Documento Fiscal"});
     tabela<Moldura>(TABFISCAL->pagina(0), {{&FRAFISCAL_XML, "FRAFISCAL_XML", 60, 60, 11000, 5000, ""}});
-    campos(FRAFISCAL_XML, {{"LBLVNRXML", "NR XML"}, {"LBLFC_DT_HR_XML", "RECEBIDO POR-DATA-HORA"}});
+    campos(FRAFISCAL_XML, QuadroRmr::XML);
     tabela<Moldura>(TABFISCAL->pagina(1), {{&FRAFISCAL_REGNFE, "FRAFISCAL_REGNFE", 60, 60, 11000, 5000, ""}});
-    campos(FRAFISCAL_REGNFE, {{"LBLDATA_EMISSAO", "DATA DE EMISSÃO"}, {"LBLHORA_EMISSAO", "HORA DE EMISSÃO"}});
+    campos(FRAFISCAL_REGNFE, QuadroRmr::REGNFE);
     tabela<Moldura>(TABPRENOTA->pagina(5),
                     {{&FRAPRENOTA_ESCRITAFISCAL, "FRAPRENOTA_ESCRITAFISCAL", 60, 60, LI, AI, ""}});
-    campos(FRAPRENOTA_ESCRITAFISCAL, {{"LBLIDENTIFICAO_EMISSOR", "EMISSOR"},
-                                      {"LBLMODELO_FISCAL", "MODELO"},
-                                      {"LBLLDF", "LIVRO"},
-                                      {"LBLTIPO_OFE", "TIPO DE OPERAÇÃO"},
-                                      {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO"},
-                                      {"LBLDT_LDF", "DATA DO LIVRO"},
-                                      {"LBLDT_VDF", "DATA DE VALIDADE"},
-                                      {"LBLdSaiEnt", "DATA DE ENTRADA"},
-                                      {"LBLhSaiEnt", "HORA DE ENTRADA"}});
+    campos(FRAPRENOTA_ESCRITAFISCAL, QuadroRmr::ESCRITA_FISCAL);
     tabela<Moldura>(TABPRENOTA->pagina(6), {{&FRAPRENOTA_TRANSPORTE, "FRAPRENOTA_TRANSPORTE", 60, 60, LI, AI, ""}});
-    campos(FRAPRENOTA_TRANSPORTE, {{"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"},
-                                   {"LBLNOME_FRETE", "FRETE"},
-                                   {"LBLTRANSPORTADORA", "TRANSPORTADORA"}});
+    campos(FRAPRENOTA_TRANSPORTE, QuadroRmr::TRANSPORTE);
 
     // --- page 1: issuer and recipient
     tabela<Moldura>(TABGERAL->pagina(1), {{&FRADESTINATARIO, "FRADESTINATARIO", 60, 60, L, A, ""}});
-    campos(FRADESTINATARIO, {{"LBLTIPO_RS_EMIT", "EMITENTE"},
-                             {"LBLEMITENTE", "RAZÃO SOCIAL DO EMITENTE"},
-                             {"LBLTIPO_RS_Dest", "DESTINATARIO"},
-                             {"LBLDESTINATARIO", "RAZÃO SOCIAL DO DESTINATARIO"}});
+    campos(FRADESTINATARIO, QuadroRmr::EMITENTE_DESTINATARIO);
 
     // --- page 2: the items
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRADADOSPRODUTO, "FRADADOSPRODUTO", 60, 60, L, A, ""}});
@@ -189,11 +154,7 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasEnvio()
                     {{&FRAENVIO, "FRAENVIO", 60, 60, L, A, ""},
                      {&FRAENVIO_DETALHE, "FRAENVIO_DETALHE", 60, 60, L, A, "OBSERVAÇÃO RECEBIMENTO"}});
     tabela<Grade>(FRAENVIO, {{&GRIDPOSICAO, "GRIDPOSICAO", 120, 300, 11280, 5800}});
-    campos(FRAENVIO_DETALHE, {{"LBLnENVIO", "ENVIO"},
-                              {"LBLFC_DT_HR_EVP", "ENVIADO POR - DATA - HORA"},
-                              {"CMBTIPO_ENTREGA", "TIPO ENTREGA"},
-                              {"CMBTIPO_ENVIO", "TIPO ENVIO"},
-                              {"TXTOBS_EVP", "OBSERVAÇÃO"}});
+    camposEnvio(FRAENVIO_DETALHE, "LBLFC_DT_HR_EVP", "TXTOBS_EVP", true);
     LBLnENVIO = findChild<Rotulo*>("LBLnENVIO");
     TXTOBS_EVP = findChild<CaixaTexto*>("TXTOBS_EVP");
     tabela<Botao>(FRAENVIO_DETALHE, {{&BTFECHAR, "BTFECHAR", 9600, 5700, 1700, 420, "Fechar Detalhe"}});
@@ -201,12 +162,7 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasEnvio()
     // --- page 4: the release at the destination
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRAPRENOTA_DESTINO, "FRAPRENOTA_DESTINO", 60, 60, L, 3300, ""},
                                           {&FRALIBERACAO, "FRALIBERACAO", 60, 3420, L, 2940, ""}});
-    campos(FRAPRENOTA_DESTINO, {{"CMBDESTINO_PSS", "DESTINO"},
-                                {"CMBNOME_DEPTO", "DEPARTAMENTO"},
-                                {"CMBNOME_SETOR", "SETOR"},
-                                {"CMBPOSICAO_LDP", "POSIÇÃO"},
-                                {"LBLFC_DT_HR_LDP", "LIBERADO POR - DATA - HORA"},
-                                {"TXTOBS_LDP", "OBSERVAÇÃO"}});
+    camposDestino(FRAPRENOTA_DESTINO, "LBLFC_DT_HR_LDP", true);
     LBLFC_DT_HR_LDP = findChild<Rotulo*>("LBLFC_DT_HR_LDP");
     TXTOBS_LDP = findChild<CaixaTexto*>("TXTOBS_LDP");
     tabela<Grade>(FRALIBERACAO, {{&GRIDENTREGA, "GRIDENTREGA", 120, 300, 11280, 2500}});
@@ -232,14 +188,7 @@ void DEREC_FRMPSS_RMR_DETALHE::criarPaginasEnvio()
     tabela<Grade>(FRARELESTOQUE, {{&GRIDRELESTOQUE, "GRIDRELESTOQUE", 120, 300, 11280, 5800}});
     tabela<Moldura>(TABGERAL->pagina(9),
                     {{&FRADevMerc, "FRADevMerc", 60, 60, L, A, "DevMerc-DFR-Devolução de Documento Fiscal"}});
-    campos(FRADevMerc, {{"LBLnDevMerc", "DEVMERC"},
-                        {"LBLESPECIE_DEVMERC", "ESPECIE"},
-                        {"LBLTIPO_DEVMERC", "TIPO"},
-                        {"LBLMOTIVO_DevMerc", "MOTIVO"},
-                        {"LBLTIPO_DEV", "DEVOLUÇÃO"},
-                        {"LBLSITUACAO_EMBDevMerc", "EMBALAGEM"},
-                        {"LBLACAO_DevMerc", "AÇÃO"},
-                        {"LBLNOME_ESTOQUE", "ESTOQUE"}});
+    campos(FRADevMerc, QuadroRmr::DEVMERC);
     tabela<Grade>(FRADevMerc, {{&GRIDRELESTQ, "GRIDRELESTQ", 120, 2800, 11280, 3200}});
     tabela<Moldura>(TABGERAL->pagina(10), {{&FRAESTATISTICA, "FRAESTATISTICA", 60, 60, L, A, "EXPEDIÇÃO"}});
     tabela<Rotulo>(FRAESTATISTICA, {{nullptr, "LBLMDATA_ESTATISTICA", 4200, 300, 1500, 285, "DATA"},

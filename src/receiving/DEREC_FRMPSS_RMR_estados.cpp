@@ -135,6 +135,9 @@ void DEREC_FRMPSS_RMR::MOSTRAR_OBJETOS()
                                                           FRAESTATISTICA,
                                                           FRADADOS})
             m->hide();
+        // the sending history shows only where the detail loads it: a protocol picked for a step
+        // never shows the sendings of the one the detail showed before
+        FRAENVIO->hide();
         // a step shown read-only before leaves no frame locked for the next one
         for (Moldura* m : {FRAENVIO_DETALHE, FRAPRENOTA_DESTINO, FRARECUSA}) m->setEnabled(true);
         FRACONTROLE->show();

@@ -531,6 +531,95 @@ bool TelaProtocolo::imprimirQuadro(const services::MembroQuadro& membro, const Q
     return impresso;
 }
 
+void TelaProtocolo::campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> lista,
+                           bool listas)
+{
+    int i = 0;
+    for (auto [nome, legenda] : lista) {
+        const QString n = QString::fromLatin1(nome);
+        const int x = 120 + (i % 2) * 5700, y = 300 + (i / 2) * 600;
+        criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, 5500, 240, pai)->setText(QString::fromUtf8(legenda));
+        if (n.startsWith(QLatin1String("TXT"))) criar<CaixaTexto>(n, x, y + 250, 5500, 315, pai)->setReadOnly(true);
+        else if (listas && n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 250, 5500, 315, pai);
+        else criar<Rotulo>(n, x, y + 250, 5500, 285, pai);
+        ++i;
+    }
+}
+
+void TelaProtocolo::campos(QWidget* pai, QuadroRmr quadro)
+{
+    switch (quadro) {
+        case QuadroRmr::RMERC:
+            return campos(pai, {{"LBLTIPO_RMERC", "TIPO RMERC"},
+                                {"LBLSITUACAO_RMERC", "SITUAÇÃO RMERC"},
+                                {"LBLDT_HR_EM_RMERC", "ENTRADA DO DOCUMENTO FISCAL - DATA - HORA"}});
+        case QuadroRmr::PRENOTA_FISCAL:
+            return campos(pai, {{"LBLNR_FISCAL", "NR FISCAL"},
+                                {"LBLNOME_PRENOTA", "PRENOTA"},
+                                {"LBLTIPO_PRENOTA", "TIPO DE PRENOTA"},
+                                {"LBLOPERACAO_ESPECIFICA", "OPERAÇÃO ESPECIFICA"},
+                                {"LBLNATUREZA_OPERACAO", "NATUREZA DE OPERAÇÃO"},
+                                {"LBLTpNf", "TIPO DA NOTA"}});
+        case QuadroRmr::ESCRITA_FISCAL:
+            return campos(pai, {{"LBLIDENTIFICAO_EMISSOR", "EMISSOR"},
+                                {"LBLMODELO_FISCAL", "MODELO"},
+                                {"LBLLDF", "LIVRO"},
+                                {"LBLTIPO_OFE", "TIPO DE OPERAÇÃO"},
+                                {"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO"},
+                                {"LBLDT_LDF", "DATA DO LIVRO"},
+                                {"LBLDT_VDF", "DATA DE VALIDADE"},
+                                {"LBLdSaiEnt", "DATA DE ENTRADA"},
+                                {"LBLhSaiEnt", "HORA DE ENTRADA"}});
+        case QuadroRmr::TRANSPORTE:
+            return campos(pai, {{"LBLMODALIDADE_FRETE", "MODALIDADE DE FRETE"},
+                                {"LBLNOME_FRETE", "FRETE"},
+                                {"LBLTRANSPORTADORA", "TRANSPORTADORA"}});
+        case QuadroRmr::XML:
+            return campos(pai, {{"LBLVNRXML", "NR XML"}, {"LBLFC_DT_HR_XML", "RECEBIDO POR-DATA-HORA"}});
+        case QuadroRmr::REGNFE:
+            return campos(pai, {{"LBLDATA_EMISSAO", "DATA DE EMISSÃO"}, {"LBLHORA_EMISSAO", "HORA DE EMISSÃO"}});
+        case QuadroRmr::NFE:
+            return campos(pai, {{"LBLNR_NFE", "NR NF-e"}, {"LBLDT_NFE", "DATA NF-e"}});
+        case QuadroRmr::EMITENTE_DESTINATARIO:
+            return campos(pai, {{"LBLTIPO_RS_EMIT", "EMITENTE"},
+                                {"LBLEMITENTE", "RAZÃO SOCIAL DO EMITENTE"},
+                                {"LBLTIPO_RS_Dest", "DESTINATARIO"},
+                                {"LBLDESTINATARIO", "RAZÃO SOCIAL DO DESTINATARIO"}});
+        case QuadroRmr::DEVMERC:
+            return campos(pai, {{"LBLnDevMerc", "DEVMERC"},
+                                {"LBLESPECIE_DEVMERC", "ESPECIE"},
+                                {"LBLTIPO_DEVMERC", "TIPO"},
+                                {"LBLMOTIVO_DevMerc", "MOTIVO"},
+                                {"LBLTIPO_DEV", "DEVOLUÇÃO"},
+                                {"LBLSITUACAO_EMBDevMerc", "EMBALAGEM"},
+                                {"LBLACAO_DevMerc", "AÇÃO"},
+                                {"LBLNOME_ESTOQUE", "ESTOQUE"}});
+    }
+}
+
+void TelaProtocolo::camposEnvio(QWidget* pai, const char* carimbo, const char* observacao, bool listas)
+{
+    campos(pai,
+           {{"LBLnENVIO", "ENVIO"},
+            {carimbo, "ENVIADO POR - DATA - HORA"},
+            {"CMBTIPO_ENTREGA", "TIPO ENTREGA"},
+            {"CMBTIPO_ENVIO", "TIPO ENVIO"},
+            {observacao, "OBSERVAÇÃO"}},
+           listas);
+}
+
+void TelaProtocolo::camposDestino(QWidget* pai, const char* carimbo, bool listas)
+{
+    campos(pai,
+           {{"CMBDESTINO_PSS", "DESTINO"},
+            {"CMBNOME_DEPTO", "DEPARTAMENTO"},
+            {"CMBNOME_SETOR", "SETOR"},
+            {"CMBPOSICAO_LDP", "POSIÇÃO"},
+            {carimbo, "LIBERADO POR - DATA - HORA"},
+            {"TXTOBS_LDP", "OBSERVAÇÃO"}},
+           listas);
+}
+
 void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
                               const char* escolhida)
 {

@@ -200,6 +200,28 @@ protected:
     // "CHAVE_AGRUPAMENTO". Answers whether it printed.
     bool imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
                         const QString& chaveAgrupamento, const plataforma::ui::Grade& grade);
+    // The display fields of a frame, two to a line, each under its caption ({name, caption}, UTF-8):
+    // a label, a read-only text box (TXT…) or, with `listas`, a list (CMB…) the display writes the
+    // text of; without `listas` a CMB… name is a label too.
+    void campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> lista, bool listas = true);
+    // The frames of a protocol's display that every protocol screen shows alike, laid out so.
+    enum class QuadroRmr {
+        RMERC,
+        PRENOTA_FISCAL,
+        ESCRITA_FISCAL,
+        TRANSPORTE,
+        XML,
+        REGNFE,
+        NFE,
+        EMITENTE_DESTINATARIO,
+        DEVMERC
+    };
+    void campos(QWidget* pai, QuadroRmr quadro);
+    // The sending's frame (number, who sent it, delivery, kind, note) and the destination's (where
+    // it went, its position, who released it, the release's note), with each screen's names of the
+    // stamps and the note; `listas` as for campos.
+    void camposEnvio(QWidget* pai, const char* carimbo, const char* observacao, bool listas);
+    void camposDestino(QWidget* pai, const char* carimbo, bool listas);
     // A list of fixed entries (texts in UTF-8), emptied first, with one of them chosen.
     static void listaFixa(plataforma::ui::Combo& lista, std::initializer_list<const char*> entradas,
                           const char* escolhida);

@@ -565,9 +565,12 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
     return guardado(tabela, chave, valor, c.SPS, [&](ResultadoRmr& r) {
         const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estadoDe(c));
         exigir(p);
-        r.NR_REGEST = detalhes
-                          ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
-                          : GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES, JUSTIFICATIVA);
+        // the dispatch maintenance's log row is its own writer's (GRAVAR_REG_ESTORNO), under its code
+        r.NR_REGEST = detalhes ? GRAVAR_SIS_REG_ESTORNO(c, CES, JUSTIFICATIVA)
+                               : plataforma::passoComCodigo("D-0479-00023", "GRAVAR_REG_ESTORNO", [&] {
+                                     return GRAVAR_SIS_REG_ESTORNO(c.PSE, QStringLiteral("RMR"), numero(c.RMR), CES,
+                                                                   JUSTIFICATIVA);
+                                 });
         if (envioEstornado) {
             desfazerEnvios(c, r.NR_REGEST, r);
         } else if (liberacao) {

@@ -203,6 +203,75 @@ TEST_F(TelaRmrCmer, AnOwnIssueShowsTheRecipientsKindAndAFailingPartyDisplayRepor
     EXPECT_THROW(numero(t, "1"), plataforma::ProgramaEncerrado);
 }
 
+// A step of the screen whose statement fails is reported under that step's own code and name, as
+// the error log names them (the frame's steps had codes of their own numbering, and the log row
+// of a reversal was reported as the button's).
+TEST_F(TelaRmrCmer, AFailingStepIsReportedUnderItsOwnCode)
+{
+    executar("UPDATE derec_rmr_posicao SET SPS = 999 WHERE nENVIO = 1");
+    executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = 1");
+    struct Caso {
+        const char* nome;
+        const char* falha;    // makes the step's statement fail
+        const char* desfaz;   // undoes it
+        const char* codigo;
+        const char* procedimento;
+    };
+    const Caso casos[] = {
+        {"the process list read again by Cancelar", "RENAME TABLE meridano_doc_pse_processo TO pse_fora",
+         "RENAME TABLE pse_fora TO meridano_doc_pse_processo", "D-0479-00001", "IDENTIFICAR_FORMULARIO"},
+        {"the reasons listed when a process is chosen", "RENAME TABLE ztr_estorno TO ztr_estorno_fora",
+         "RENAME TABLE ztr_estorno_fora TO ztr_estorno", "D-0479-00004", "CARREGAR_COMBO"},
+        {"the reversal's log row",
+         "CREATE TRIGGER estorno_preso BEFORE INSERT ON sis_reg_estorno FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'",
+         "DROP TRIGGER IF EXISTS estorno_preso", "D-0479-00023", "GRAVAR_REG_ESTORNO"},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long relatorio = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");
+        // the report is expected where the step runs, after the boxes before it
+        const auto relatorioEsperado = [&] { mensagens.esperarRelatorioErro(++relatorio, c.codigo, c.procedimento); };
+        const auto passo = [&] {
+            if (QLatin1String(c.procedimento) == QLatin1String("IDENTIFICAR_FORMULARIO")) {
+                opcao(t, "ES02-ESTORNAR LIBERACAO LABORATORIO");
+                executar(c.falha);
+                relatorioEsperado();
+                clicar(t, "BTCANCELAR");
+            } else if (QLatin1String(c.procedimento) == QLatin1String("CARREGAR_COMBO")) {
+                executar(c.falha);
+                relatorioEsperado();
+                opcao(t, "ES02-ESTORNAR LIBERACAO LABORATORIO");
+            } else {
+                opcao(t, "ES02-ESTORNAR LIBERACAO LABORATORIO");
+                numero(t, "1");
+                t.TABGERAL->setTab(10);
+                clicar(t, "CHKESTORNO");
+                escolherTexto(t, "CMBJUSTIFICATIVA", "LIBERACAO INDEVIDA");
+                digitar(t, "TXTJUSTIFICATIVA", "devolvido por engano");
+                mensagens.esperar(
+                    QStringLiteral("CONFIRMA O ESTORNO Da Liberação do Protocolo RMR,Por Parte do Laboratorio ? "),
+                    SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+                executar(c.falha);
+                relatorioEsperado();
+                clicar(t, "BTESTORNAR");
+            }
+        };
+        struct Desfazer {
+            const char* sql;
+            ~Desfazer() { suporte::executar(sql); }
+        } desfazer{c.desfaz};
+        EXPECT_THROW(passo(), plataforma::ProgramaEncerrado);
+        EXPECT_EQ(contar("sis_reg_estorno"), 0);
+        EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 1"), "999");
+        // the program ended: the next case starts from the main window again
+        Registro::descarregarTudo();
+        suporte::janelaPrincipal("1");
+    }
+}
+
 TEST_F(TelaRmrCmer, ANumberNoSendingCarriesIsNotFound)
 {
     DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR");

@@ -112,4 +112,24 @@ TEST_F(TelaRmrCmerDemo, TheServiceSheetIsReprintedThePurchasesUnitsPrintedAndIts
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM derec_rmr_posicao WHERE RMR = 54003").campo(0).texto(), "200");
 }
 
+// The reversal of a release shows whose release it undoes: the destination page names who released
+// the sending and when, under its caption; a sending not yet released shows no one (nothing of the
+// sending shown before stays).
+TEST_F(TelaRmrCmerDemo, TheDestinationPageShowsWhoReleasedTheSending)
+{
+    DEREC_FRMPSS_RMR_CMER& t = abrir("ESTORNAR", "ES02-ESTORNAR LIBERACAO LABORATORIO", envioDe(54003));
+    ASSERT_TRUE(t.TABGERAL->TabVisible(4));
+    EXPECT_EQ(t.legenda("LBLMFC_DT_HR_EM_LDP"), "LIBERADO POR - DATA - HORA");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_LDP"), "USUARIO DEMO - 14/06/2024 - 10:00:00");
+    EXPECT_EQ(t.legenda("CMBPOSICAO_LDP"), "LIBERADO");
+
+    suporte::clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", "ES01-ESTORNAR ENVIO RMR");
+    suporte::digitar(t, "TXTNUMERO", envioDe(5009));
+    suporte::teclar(t, "TXTNUMERO", 13);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_EM_LDP"), "");
+    EXPECT_EQ(t.legenda("CMBPOSICAO_LDP"), "");
+}
+
 }  // namespace

@@ -261,6 +261,31 @@ TEST_F(TelaRmrDados, TheDetailShowsTheSendingHistory)
     EXPECT_EQ(coluna(*t.GRIDPOSICAO, 0), QStringList{"1"});
 }
 
+// The history loaded by the detail belongs to the protocol it showed: a protocol picked afterwards
+// for a step (the maintenance mode here) shows the sending it prepares or shows, never the sendings
+// of the protocol shown before (they stood under "ENVIOS DO PROTOCOLO" as if they were its own).
+TEST_F(TelaRmrDados, AProtocolPickedAfterTheDetailShowsNoneOfItsSendings)
+{
+    DEREC_FRMPSS_RMR& t = abrir();
+    clicar(t, "BTCSTAR_RMR");
+    opcao(t, "DT01-DETALHAR RMR");
+    numero(t, "5001");
+    ASSERT_TRUE(t.visivel("FRAENVIO"));
+    ASSERT_EQ(coluna(*t.GRIDPOSICAO, 1), QStringList{"5001"});
+    clicar(t, "MNU_ESTORNAR");
+    protocolo("ES01-ESTORNAR ENVIO RMR", "5020");
+    ASSERT_EQ(l(t, "LBLRMR"), "5020");
+    EXPECT_TRUE(t.TABGERAL->TabVisible(3));
+    EXPECT_TRUE(t.visivel("FRAENVIO_DETALHE"));
+    EXPECT_FALSE(t.visivel("FRAENVIO"));
+    // the detail shows the history again, of the protocol it shows
+    clicar(t, "BTCANCELAR");
+    clicar(t, "BTCSTAR_RMR");
+    opcao(t, "DT01-DETALHAR RMR");
+    numero(t, "5001");
+    EXPECT_TRUE(t.visivel("FRAENVIO"));
+}
+
 TEST_F(TelaRmrDados, AProtocolOfAnEntryInvoiceListsTheInvoicesItems)
 {
     oficina::procedimentoRmr(97502);
