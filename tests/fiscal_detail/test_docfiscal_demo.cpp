@@ -25,6 +25,9 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
+#include <map>
+#include <tuple>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using fiscal_detail::FISCAL_FRMDETALHE_DOCFISCAL;
@@ -376,6 +379,55 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
     }
 }
 
+// The own outgoing NF-e 8711 of the demo shows its items on "Produto(s)": the note's item grid
+// (RelNota) with the item's own code, description, classification, values with a decimal point,
+// CFOP and ICMS; the shipment note's grid (ArqPedido) with the product register's code and name,
+// the Brazilian amounts and the quantity total; the dispatch grid of its shipment protocol 87410.
+TEST_F(DocFiscalDemo, TheDemoOutgoingNfeShowsItsItemsInEachItemGrid)
+{
+    struct Celula {
+        const char* grade;
+        int linha, coluna;
+        const char* texto;
+    };
+    const Celula esperadas[] = {
+        {"GRIDRELNOTA", 1, 2, "NB-100"},    {"GRIDRELNOTA", 1, 3, "NOTEBOOK X"}, {"GRIDRELNOTA", 1, 5, "2"},
+        {"GRIDRELNOTA", 1, 9, "84713012"},  {"GRIDRELNOTA", 1, 10, "400.0000"},  {"GRIDRELNOTA", 1, 11, "800.00"},
+        {"GRIDRELNOTA", 1, 18, "800.0000"}, {"GRIDRELNOTA", 1, 21, "5501"},      {"GRIDRELNOTA", 1, 30, "SEM GTIN"},
+        {"GRIDRELNOTA", 1, 35, "5916"},     {"GRIDRELNOTA", 1, 38, "00"},        {"GRIDRELNOTA", 1, 42, "800.00"},
+        {"GRIDRELNOTA", 1, 43, "18.00"},    {"GRIDRELNOTA", 1, 44, "144.00"},    {"GRIDRELNOTA", 2, 3, "NOTEBOOK Z"},
+        {"GRIDRELNOTA", 2, 44, "81.00"},    {"GRIDPEDIDO", 1, 2, "NB-100"},      {"GRIDPEDIDO", 1, 3, "NOTEBOOK X"},
+        {"GRIDPEDIDO", 1, 9, "84713012"},   {"GRIDPEDIDO", 1, 11, "800,00"},     {"GRIDPEDIDO", 2, 10, "450,0000"},
+        {"GRIDPEDIDO", 2, 35, "5916"},      {"GRIDRELDADOS", 3, 2, "NB-300"},    {"GRIDRELDADOS", 3, 7, "5103"},
+    };
+    std::map<std::tuple<QString, int, int>, QString> lidas;
+    std::map<QString, int> linhas;
+    QString quantidade, itens;
+    telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", [&](Form& nota) {
+        suporte::escolherAba(nota, "TABGERAL", 3);  // "Produto(s)"
+        for (const char* nome : {"GRIDRELNOTA", "GRIDPEDIDO", "GRIDRELDADOS"}) {
+            const auto* g = static_cast<Grade*>(nota.controle(QString::fromLatin1(nome)));
+            linhas[QString::fromLatin1(nome)] = g->Rows();
+            for (const Celula& c : esperadas)
+                if (QLatin1String(c.grade) == QLatin1String(nome) && c.linha < g->Rows() && c.coluna < g->Cols())
+                    lidas[{QString::fromLatin1(nome), c.linha, c.coluna}] = g->TextMatrix(c.linha, c.coluna);
+        }
+        quantidade = nota.legenda("LBLQTDEITEM");
+        itens = nota.legenda("LBLITEM");
+        suporte::clicar(nota, "BtSair");
+    });
+    procurarNota(nullptr, nullptr, "8711");
+    EXPECT_EQ(linhas["GRIDRELNOTA"], 3);
+    EXPECT_EQ(linhas["GRIDPEDIDO"], 3);
+    EXPECT_EQ(linhas["GRIDRELDADOS"], 4);
+    EXPECT_EQ(quantidade, "3");
+    EXPECT_EQ(itens, "2");
+    for (const Celula& c : esperadas) {
+        const QString lida = lidas[std::make_tuple(QString::fromLatin1(c.grade), c.linha, c.coluna)];
+        EXPECT_EQ(lida, QString::fromUtf8(c.texto)) << c.grade << " " << c.linha << "," << c.coluna;
+    }
+}
+
 // The demo user reaches the CT-e third-party and NFC-e details from the same menu: each shows a
 // document of its own model by its number (the CT-e 8751, the NFC-e 8761), and a document the
 // customer issued stands with the customer as issuer and the company as recipient on the NFC-e
@@ -517,10 +569,11 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
          "8711",
          {"0:Nota Fiscal : 000008711-16/12/2026", "6:005101 | 15:NOTEBOOK X | 73:PN-NB100 | 93:P005101 | 103:SN-5101"},
          {">>> 008711  -  16/12/2026", "0:1 | 12:8721-1 | 35:15/01/2027 | 50:625,00",
-          "0:1 | 6:NB-100 | 20:NOTEBOOK X | 90:2 | 112:400,0000 | 127:800,00"},
+          "0:1 | 6:NB-100 | 20:NOTEBOOK X | 90:2 | 100:84713012 | 112:400,0000 | 127:800,00"},
          // (the landscape header's program name stands clear of the date)
          {"125:MERIDANO18 | 150:", "160:Total Produto.:1.250,00 | 190:Total NF.:1.250,00",
-          "120:400,0000 | 130:800,00 | 286:800,00"}},
+          "27:NB-100 | 50:NOTEBOOK X | 100:2 | 110:UN | 120:400,0000 | 130:800,00 | 140:2",
+          "170:84713012 | 182:5916 | 190:00 | 196:800,00", "286:800,00 | 298:800,00"}},
         {"FISCAL_SUBFRMNFe_TERCEIRO",
          nullptr,
          "1-Emissão de Terceiros",
