@@ -67,6 +67,38 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     }
 }
 
+// A department that looks at one of its sends and then at its receipt finds the receipt's list
+// whole: the type the send preset is no filter the user chose (the type list shows none).
+TEST_F(TelaRmeDemo, AReceiptChosenAfterASendListsEveryTransferWaiting)
+{
+    const struct {
+        const char *menu, *envio, *recebimento;
+        QStringList lista;
+    } casos[] = {{"MNU_RME_LABORATORIO",
+                  "LB02-ENVIAR MATERIAL P/CTRLP",
+                  "LB01-RECEBER RME NO LABORATORIO",
+                  {"9701", "9722", "9727", "9728"}},
+                 {"MNU_RME_CTRLP",
+                  "CP04-ENVIAR MATERIAL P/LABORATORIO",
+                  "CP01-RECEBER RME NO CTRLP",
+                  {"9702", "9711", "9723", "9724", "9725"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recebimento);
+        suporte::clicar(tela<core::ABERTURA>(), c.menu);
+        auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+        // the laboratory's send to production control finds no unit to send in the demo
+        if (QString::fromUtf8(c.envio).startsWith("LB"))
+            mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.envio));
+        ASSERT_FALSE(t.LBLIDtRME->text().isEmpty()) << "the send presets its type";
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.recebimento));
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), c.lista);
+        EXPECT_EQ(t.CMBTIPO_RME->text(), "");
+        suporte::clicar(t, "BtSair");
+    }
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 // The opening list (the workflow of the transfers) shows each transfer where its steps left it:
 // production control's receipt closes 9702 and takes it off the list, as a reversal does; its
 // refusal of 9724 back to the laboratory puts the unit with the transfer, where the laboratory's
