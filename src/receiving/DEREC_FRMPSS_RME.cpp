@@ -178,10 +178,10 @@ void DEREC_FRMPSS_RME::criarAbas()
     // 3: the items
     tabela<Moldura>(TABGERAL->pagina(3), {{&FRAPRODUTOS, "FRAPRODUTOS", 60, 60, L, A, "PRODUTOS DO PROTOCOLO"}});
     tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 300, 11280, 5400}});
-    tabela<Rotulo>(FRAPRODUTOS, {{nullptr, "LBLMITEMS", 120, 5820, 1500, 285, "ITEMS .:"},
-                                 {&LBLITEMS, "LBLITEMS", 1680, 5820, 1200, 285},
-                                 {nullptr, "LBLMQTDEITEMS", 3000, 5820, 1500, 285, "QTDE .:"},
-                                 {&LBLQTDEITEMS, "LBLQTDEITEMS", 4560, 5820, 1200, 285}});
+    tabela<Rotulo>(FRAPRODUTOS, {{nullptr, "LBLMITEMS", 120, 5820, 1600, 285, "TOTAL DE ITEMS"},
+                                 {&LBLITEMS, "LBLITEMS", 1780, 5820, 1200, 285},
+                                 {nullptr, "LBLMQTDEITEMS", 3100, 5820, 1500, 285, "QTDE ITEMS"},
+                                 {&LBLQTDEITEMS, "LBLQTDEITEMS", 4660, 5820, 1200, 285}});
 
     // 4: refusal, and the receipt of a refused transfer
     tabela<Moldura>(TABGERAL->pagina(4), {{&FRARECUSA, "FRARECUSA", 60, 60, L, A, "RECUSA"}});
@@ -255,15 +255,19 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
     tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 1980, 300, 1800, 315}});
     tabela<Rotulo>(FRANOTAENTRADA,
                    {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
-    tabela<Rotulo>(p, {{nullptr, "LBLMSETOR", 6000, 1840, 1300, 285, "Setor .:"},
-                       {nullptr, "LBLMORDENAR", 6000, 2260, 1300, 285, "Ordenar .:"}});
-    tabela<Combo>(p, {{&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 7380, 1800, 4020, 315},
-                      {&CMBORDENAR, "CMBORDENAR", 7380, 2220, 4020, 315}});
+    // the sector filter and the ordering, each in its frame
+    tabela<Moldura>(p, {{&FRASETOR, "FRASETOR", 5880, 1800, 5520, 700, "Setor"},
+                        {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 5880, 2560, 5520, 700, "Opcoes de Consulta"}});
+    tabela<Rotulo>(FRASETOR, {{nullptr, "LBLMSETOR", 120, 340, 1300, 285, "Setor .:"}});
+    tabela<Combo>(FRASETOR, {{&CMBNOME_SETOR_CSTA, "CMBNOME_SETOR_CSTA", 1500, 300, 3900, 315}});
+    tabela<Rotulo>(FRAOPCAO_CSTA, {{nullptr, "LBLMORDENAR", 120, 340, 1300, 285, "Ordenar Por"}});
+    tabela<Combo>(FRAOPCAO_CSTA, {{&CMBORDENAR, "CMBORDENAR", 1500, 300, 3900, 315}});
 
     // the product panel the registers and the receiving screens share, across the page
     produto = std::make_unique<registers::PainelProduto>(
         *this, [](int sequencia) { return QStringLiteral("D-0141-%1").arg(600 + sequencia, 5, 10, QLatin1Char('0')); },
-        VARIANTE_PAINEL_PRODUTO());
+        // the part-number search makes its box the first stop of the Tab order
+        VARIANTE_PAINEL_PRODUTO(true));
     produto->criar(p, 120, 3400, 11280);
     // a product found offers the search again
     produto->aoEscolher = [this] { HABILITAR_PESQUISA(); };

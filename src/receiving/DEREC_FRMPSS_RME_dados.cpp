@@ -83,6 +83,9 @@ void DEREC_FRMPSS_RME::MOSTRAR_DADOS()
                 recebidaMostrada = dados.RECEBIDA;
             }
         }
+        // the route shown (and printed as the sheet's origin) is this transfer's fixed route, or
+        // none: never the route of the transfer shown before
+        for (Rotulo* r : {LBLEMISSOR_DEPTO_SETOR, LBLPASSAGEM_DEPTO_SETOR, LBLDESTINO_DEPTO_SETOR}) r->clear();
         mostrarCaminho();
         CARREGAR_GRIDRME_RELDADOS();
     });
@@ -187,6 +190,12 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME_RELDADOS()
         const auto rme = plataforma::regras::inteiro(LBLRME->text());
         if (rme) itensMostrados = LISTAR_ITENS_RME(*rme);
         CONTADOR_ITENS = escreverLinhas(*GRIDRELDADOS, celulasDasLinhas(itensMostrados, GRIDRELDADOS->Cols()));
+        // the counts under the grid (and on the sheet a reprint prints) are this transfer's own:
+        // never a list's total, nor the counts of a transfer shown before
+        LBLITEMS->setText(CONTADOR_ITENS ? QString::number(CONTADOR_ITENS) : QString());
+        LBLQTDEITEMS->setText(texto::textoNumero(QUANTIDADE_DOS_ITENS_RME(itensMostrados)));
+        LBLITEMS->show();
+        LBLQTDEITEMS->show();
         if (CONTADOR_ITENS == 0) mensagem(SEM_ITENS_RME);
     });
 }

@@ -172,6 +172,10 @@ void DEREC_FRMPSS_RME::MOSTRAR_OBJETOS()
                     CMBTIPO_RME->setTextValue(textoDoCodigo(LBLIDtRME, "derec_rme_idtipo", "IDtRME", "TIPO_RME"));
                 };
                 if (LISTA_DE_TRANSFERENCIAS_RME(pse)) {
+                    // a list of transfers starts with no type: the type a send chosen before
+                    // preset (hidden behind the emptied type list) would leave this list empty
+                    LBLIDtRME->clear();
+                    CMBTIPO_RME->setTextValue(QString());
                     CARREGAR_GRIDRME();
                 } else {
                     // the type a send's new transfer starts from

@@ -60,6 +60,9 @@ void DEREC_FRMRELATORIOS::criarPagina0()
     QWidget* p = FRAPESQUISA_FISCAL;
     paineis.criarParte(p, 120, 240);
     paineis.criarDatas(p, 120, 5000);
+    // this screen's captions of the party and date frames
+    paineis.FRARAZAOSOCIAL->setTitle(QStringLiteral("Razão Social"));
+    paineis.FRADATAS->setTitle(QStringLiteral("Tempo"));
 
     tabela<Moldura>(p, {{&FRADEPTO_SETOR, "FRADEPTO_SETOR", 5880, 240, 5520, 900, "Depto/Setor"},
                         {&FRANOTAENTRADA, "FRANOTAENTRADA", 5880, 1200, 5520, 800, "Documento Fiscal Terceiro"},

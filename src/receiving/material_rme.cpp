@@ -381,6 +381,24 @@ std::vector<LinhaMaterialRme> LISTAR_MATERIAL_CTRLQ_RME(const QString& PSE)
     return linhas;
 }
 
+namespace {
+
+Decimal quantidade(const LinhaMaterialRme& item)
+{
+    if (item.QTDE.isEmpty()) return Decimal(1);
+    const auto q = plataforma::texto::lerNumero(item.QTDE);
+    return q ? *q : Decimal();
+}
+
+}  // namespace
+
+Decimal QUANTIDADE_DOS_ITENS_RME(const std::vector<LinhaMaterialRme>& itens)
+{
+    Decimal total;
+    for (const LinhaMaterialRme& i : itens) total = total + quantidade(i);
+    return total;
+}
+
 ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const std::vector<LinhaMaterialRme>& marcadas, bool unidadesDeServico)
 {
     ItensCopiadosRme copia;
@@ -391,8 +409,7 @@ ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const std::vector<LinhaMaterialRme>& ma
             // the "Rastro" of material released by quality control; the transfer counts its
             // items' quantities (an empty one is one item, as the item writer stores it)
             item.IBM_52S = QStringLiteral("SIM");
-            if (item.QTDE.isEmpty()) copia.volumes = copia.volumes + Decimal(1);
-            else if (const auto q = plataforma::texto::lerNumero(item.QTDE)) copia.volumes = copia.volumes + *q;
+            copia.volumes = copia.volumes + quantidade(item);
         } else if (const auto volume = plataforma::texto::lerNumero(item.QTD_VOL)) {
             copia.volumes = (copia.volumes + *volume).arredondado(0, plataforma::Arredondamento::MetadePar);
         }

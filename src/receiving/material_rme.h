@@ -92,4 +92,8 @@ struct ItensCopiadosRme {
 };
 ItensCopiadosRme COPIAR_MATERIAL_MARCADO(const std::vector<LinhaMaterialRme>& marcadas, bool unidadesDeServico);
 
+// The quantities the items carry, summed: an empty quantity counts one (the item writer stores it
+// so), one that is no number nothing.
+plataforma::Decimal QUANTIDADE_DOS_ITENS_RME(const std::vector<LinhaMaterialRme>& itens);
+
 }  // namespace receiving

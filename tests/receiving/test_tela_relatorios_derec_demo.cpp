@@ -98,3 +98,17 @@ TEST_F(TelaRelatoriosDerecDemo, TheSummedFormOfAListKeepsItsChosenCustomer)
     suporte::escolherAba(t, "TABGERAL", 0);
     EXPECT_EQ(t.paineis.CMBRAZAOSOCIAL->text(), QStringLiteral("CLIENTE EXPEDIÇÃO DEMO LTDA"));
 }
+
+// The party and date frames of the first page carry this screen's captions: the search panels
+// the receiving screens share show their own elsewhere.
+TEST_F(TelaRelatoriosDerecDemo, ThePartyAndDateFramesCarryTheScreensCaptions)
+{
+    auto& t = static_cast<DEREC_FRMRELATORIOS&>(Registro::telaPorNome("DEREC_FRMRELATORIOS"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO"));
+    escolherTexto(t, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA"));
+    ASSERT_TRUE(t.visivel("FRARAZAOSOCIAL"));
+    ASSERT_TRUE(t.visivel("FRADATAS"));
+    EXPECT_EQ(t.paineis.FRARAZAOSOCIAL->title(), QStringLiteral("Razão Social"));
+    EXPECT_EQ(t.paineis.FRADATAS->title(), QStringLiteral("Tempo"));
+    EXPECT_EQ(t.paineis.FRAMOSTRARRS->title(), QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+}

@@ -490,11 +490,50 @@ TEST_F(TelaRmeComandos, TheReprintPrintsTheSheetOfTheTransferShown)
     DEREC_FRMPSS_RME& t = abrir();
     clicar(t, "MNU_REIMPRIMIR");
     processo(t, "RI01-REIMPRIMIR RME");
+    // the user looks for it among every live transfer first: the list counts all of them
+    suporte::escolherAba(t, "TABGERAL", 8);
+    escolherTexto(t, "CMBDATA", "ANO");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_GT(t.GRIDDADOS->Rows() - 1, 1);
+    const QString itens = valor("SELECT COUNT(*) FROM DEREC_RME_RELDADOS WHERE RME = 4101 AND SIT_REG = 'E'");
+    const QString quantidade = valor(
+        "SELECT CAST(SUM(COALESCE(QTDE, 1)) AS SIGNED) FROM DEREC_RME_RELDADOS WHERE RME = 4101 AND SIT_REG = 'E'");
+    ASSERT_NE(t.LBLQTDEITEMS->text(), quantidade) << "the list's total is not the transfer's";
     numero(t, "4101");
+    // the transfer's own counts under its items
+    EXPECT_EQ(t.LBLITEMS->text(), itens);
+    EXPECT_EQ(t.LBLQTDEITEMS->text(), quantidade);
     mensagens.esperar(QStringLiteral("Documento Reimpresso Com Sucesso !!!"));
     clicar(t, "BTREIMPRIMIR");
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     EXPECT_EQ(impressoras.documentos().front().impressora, "HP_RELATORIO");
+    QStringList impresso;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int n = 0; n < p.linhas(); ++n) impresso << p.texto(n);
+    EXPECT_TRUE(impresso.filter("Total De Items >> ").contains("20:Total De Items >> " + quantidade))
+        << impresso.filter("Total De Items").join('\n').toStdString();
+}
+
+// One transfer reprinted after another: the second shows and prints its own route (a type-5
+// transfer has no fixed route), never the route of the one shown before (type 25).
+TEST_F(TelaRmeComandos, ATransferShownAfterAnotherKeepsNothingOfItsRoute)
+{
+    DEREC_FRMPSS_RME& t = abrir();
+    clicar(t, "MNU_REIMPRIMIR");
+    processo(t, "RI01-REIMPRIMIR RME");
+    numero(t, "4104");
+    ASSERT_EQ(t.LBLEMISSOR_DEPTO_SETOR->text(), "Depto .: 4-LABORATORIO INTERNO .:");
+    clicar(t, "BTCANCELAR");
+    processo(t, "RI01-REIMPRIMIR RME");
+    numero(t, "4101");
+    for (Rotulo* r : {t.LBLEMISSOR_DEPTO_SETOR, t.LBLPASSAGEM_DEPTO_SETOR, t.LBLDESTINO_DEPTO_SETOR})
+        EXPECT_EQ(r->text(), "") << r->objectName().toStdString();
+    mensagens.esperar(QStringLiteral("Documento Reimpresso Com Sucesso !!!"));
+    clicar(t, "BTREIMPRIMIR");
+    QStringList impresso;
+    for (const auto& p : impressoras.ultimo().paginas)
+        for (int n = 0; n < p.linhas(); ++n) impresso << p.texto(n);
+    EXPECT_EQ(impresso.filter("ORIGEM .:"), QStringList{"0:ORIGEM .: "});
 }
 
 TEST_F(TelaRmeComandos, TheCodeListsGiveTheirCodesAndTheDestinationItsDepartment)

@@ -67,6 +67,65 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     }
 }
 
+// A department that looks at one of its sends and then at its receipt finds the receipt's list
+// whole: the type the send preset is no filter the user chose (the type list shows none).
+TEST_F(TelaRmeDemo, AReceiptChosenAfterASendListsEveryTransferWaiting)
+{
+    const struct {
+        const char *menu, *envio, *recebimento;
+        QStringList lista;
+    } casos[] = {{"MNU_RME_LABORATORIO",
+                  "LB02-ENVIAR MATERIAL P/CTRLP",
+                  "LB01-RECEBER RME NO LABORATORIO",
+                  {"9701", "9722", "9727", "9728"}},
+                 {"MNU_RME_CTRLP",
+                  "CP04-ENVIAR MATERIAL P/LABORATORIO",
+                  "CP01-RECEBER RME NO CTRLP",
+                  {"9702", "9711", "9723", "9724", "9725"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recebimento);
+        suporte::clicar(tela<core::ABERTURA>(), c.menu);
+        auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+        // the laboratory's send to production control finds no unit to send in the demo
+        if (QString::fromUtf8(c.envio).startsWith("LB"))
+            mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.envio));
+        ASSERT_FALSE(t.LBLIDtRME->text().isEmpty()) << "the send presets its type";
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.recebimento));
+        EXPECT_EQ(coluna(*t.GRIDDADOS, 0), c.lista);
+        EXPECT_EQ(t.CMBTIPO_RME->text(), "");
+        suporte::clicar(t, "BtSair");
+    }
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// The maintenance mode of the pop-up menu (MANUTENÇÃO, "MN01-MANUTENÇÃO RME") shows the reversal
+// of the transfer typed, with its own reasons: the demo user reverses a send nobody received.
+TEST_F(TelaRmeDemo, TheMaintenanceModeReversesASendWithItsReasons)
+{
+    suporte::clicar(tela<core::ABERTURA>(), "MNU_RME_LABORATORIO");
+    auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+    suporte::clicar(t, "MNU_REPARO");
+    escolherTexto(t, "CMBSEL", QStringLiteral("MN01-MANUTENÇÃO RME"));
+    suporte::digitar(t, "TXTNUMERO", "9712");
+    suporte::teclar(t, "TXTNUMERO", 13);
+    suporte::escolherAba(t, "TABGERAL", 7);
+    EXPECT_EQ(telas_teste::itens(*t.CMBJUSTIFICATIVA),
+              (QStringList{"RME ENVIADO EM DUPLICIDADE", "RME LIBERADO INDEVIDAMENTE"}));
+    suporte::clicar(t, "CHKESTORNO");
+    escolherTexto(t, "CMBJUSTIFICATIVA", "RME LIBERADO INDEVIDAMENTE");
+    suporte::digitar(t, "TXTJUSTIFICATIVA", "ENVIADO A FERRAMENTARIA POR ENGANO");
+    mensagens.esperar(QStringLiteral("CONFIRMA O ESTORNO DO RME  9712"), SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("RME NR >>>> 9712 ESTORNADO COM SUCESSO - STATUS >> 900-CANCELADO - OS 9645 >> "
+                                     "301-AGUARDA CTRLP - EVITE ESTORNOS !!!!"));
+    suporte::clicar(t, "BTESTORNAR");
+    EXPECT_TRUE(mensagens.consumido());
+    const auto log = suporte::consultar("SELECT PSE, CES FROM sis_reg_estorno WHERE CTRL = 'RME' AND NR_CTRL = 9712");
+    ASSERT_FALSE(log.eof());
+    EXPECT_EQ(log["PSE"].texto(), "9441");
+    EXPECT_EQ(log["CES"].texto(), "94412");
+}
+
 // The opening list (the workflow of the transfers) shows each transfer where its steps left it:
 // production control's receipt closes 9702 and takes it off the list, as a reversal does; its
 // refusal of 9724 back to the laboratory puts the unit with the transfer, where the laboratory's

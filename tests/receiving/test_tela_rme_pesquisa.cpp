@@ -157,4 +157,36 @@ TEST_F(TelaRmePesquisa, TheSearchRunsTheLoaderOfTheDepartmentAndTheProcess)
     }
 }
 
+// What the search page shows a user: the sector filter in its frame "Setor", the ordering in
+// "Opcoes de Consulta" under "Ordenar Por", and the part-number search (the send's own) making its
+// box the first stop of the Tab order; under the items of a new transfer their two counts.
+TEST_F(TelaRmePesquisa, TheSearchPageAndTheItemsShowTheirCaptions)
+{
+    DEREC_FRMPSS_RME& t = abrir("MNU_RME_CTRLP");
+    clicar(t, "BTLABORATORIO");
+    suporte::escolherAba(t, "TABGERAL", 8);
+    const auto moldura = [&](const char* controle) {
+        auto* m = qobject_cast<Moldura*>(t.findChild<QWidget*>(QLatin1String(controle))->parentWidget());
+        return m ? m->title() : QString();
+    };
+    const struct {
+        const char *controle, *moldura;
+    } casos[] = {{"CMBNOME_SETOR_CSTA", "Setor"}, {"LBLMSETOR", "Setor"},
+                 {"CMBORDENAR", "Opcoes de Consulta"}, {"LBLMORDENAR", "Opcoes de Consulta"}};
+    for (const auto& c : casos) EXPECT_EQ(moldura(c.controle), QString::fromUtf8(c.moldura)) << c.controle;
+    EXPECT_TRUE(t.visivel("FRASETOR"));
+    EXPECT_TRUE(t.visivel("FRAOPCAO_CSTA"));
+    EXPECT_EQ(t.findChild<Rotulo*>("LBLMORDENAR")->text(), "Ordenar Por");
+    EXPECT_TRUE(t.OPTBUSCA_PNCLIENTE->isChecked());
+    EXPECT_EQ(t.TabIndex("TXTPNCLIENTE"), 0);
+
+    suporte::escolherAba(t, "TABGERAL", 7);
+    suporte::clicarGrade(t, "GRIDDADOS", 1, 0);
+    clicar(t, "BTCONFIRMAR");
+    suporte::escolherAba(t, "TABGERAL", 3);
+    EXPECT_EQ(t.findChild<Rotulo*>("LBLMITEMS")->text(), "TOTAL DE ITEMS");
+    EXPECT_EQ(t.findChild<Rotulo*>("LBLMQTDEITEMS")->text(), "QTDE ITEMS");
+    EXPECT_EQ(t.LBLITEMS->text(), "1");
+}
+
 }  // namespace
