@@ -239,7 +239,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
             {"LBLNOME_AQUISICAO", "TIPO DE COMPRA"}},
            2);
     criarOculto<Rotulo>("LBLTE", aq);
-    GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN, "", "GRIDRELPCFOR");
+    GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN,
+                                 "PCFOR -RELAÇÃO DE PEDIDOS DE FORNECEDORES", "GRIDRELPCFOR");
 
     // page 7 "Transporte"
     auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");

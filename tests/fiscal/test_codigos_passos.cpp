@@ -45,6 +45,23 @@ const Carga CARGAS[] = {
      "T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00069", "AJUSTAR_GRIDFISCAL", "fiscal_arqsf_relnota"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
+    {"own inbound items",
+     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(g, QStringLiteral("1")); }, "T-0056-00801",
+     "CARREGAR_GRIDPEDIDO", "T-0056-00800", "AJUSTAR_GRIDPEDIDO", "fiscal_arqlf_relnota"},
+    {"sealed volumes",
+     [](ModeloGrade& g) {
+         fiscal::VolumesNFe v;
+         v.IDtEMB = 2;
+         v.IDTransp = 1;
+         fiscal::CARREGAR_GRADE_VOLUMES(g, v);
+     },
+     "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "fiscal_arqlf_transp_vol_lacres"},
+    {"receipt's purchase orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_OCF_RELACAO(g, QStringLiteral("1")); },
+     "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO",
+     "compra_rmerc_arqpedido"},
+    {"receipt's supplier orders",
+     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(g, QStringLiteral("1")); }, "T-0039-00121",
+     "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
 };
 
 class CodigosPassos : public suporte::Teste {

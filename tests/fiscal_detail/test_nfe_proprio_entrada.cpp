@@ -641,8 +641,10 @@ TEST_F(NfeProprioEntrada, AWriteOffByRelationListsTheOrderOfEachReceiptLine)
     executar("INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE) VALUES (88, 1, 2)");
     executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (2, 'ESTOQUE DE PECAS')");
     QStringList ordens, pcfor;
+    QString quadroPcfor;
     bool lista = false, unica = true;
     const Vista v = ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        quadroPcfor = t.molduras.at("FRACOMPRA_PCFOR")->title();
         ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
         for (int c = 0; c < t.GRIDRELPCFOR->Cols(); ++c) pcfor << t.GRIDRELPCFOR->TextMatrix(1, c);
         lista = !t.molduras.at("FRAFIN_OCF")->isHidden();
@@ -654,6 +656,7 @@ TEST_F(NfeProprioEntrada, AWriteOffByRelationListsTheOrderOfEachReceiptLine)
     EXPECT_EQ(v.rotulos.at("LBLOCF"), "");
     EXPECT_EQ(v.rotulos.at("LBLNR_PCFOR"), "88");
     EXPECT_EQ(pcfor, QStringList({"88", "31", "OC-31", "ESTOQUE DE PECAS"}));
+    EXPECT_EQ(quadroPcfor, QStringLiteral("PCFOR -RELAÇÃO DE PEDIDOS DE FORNECEDORES"));
 }
 
 // The related-data grid by the goods-receipt type: an acquisition (7, 8) shows its 8-column
