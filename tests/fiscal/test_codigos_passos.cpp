@@ -9,6 +9,8 @@
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
 
+#include "services/grades_pagamento.h"
+
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
@@ -62,6 +64,9 @@ const Carga CARGAS[] = {
     {"receipt's supplier orders",
      [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(g, QStringLiteral("1")); }, "T-0039-00121",
      "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
+    {"payable's payments",
+     [](ModeloGrade& g) { services::CARREGAR_GRADE_PAGAMENTO_DESPESA(g, QStringLiteral("1")); }, "T068034",
+     "CARREGAR_GRIDINFOPag", "T068033", "AJUSTAR_GRIDINFOPag", "fin_despesa_duplicata"},
 };
 
 class CodigosPassos : public suporte::Teste {
