@@ -322,7 +322,7 @@ void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
 
 long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNFe& v)
 {
-    AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB);
+    plataforma::passoComCodigo("D149101", "AJUSTAR_GRIDESPECIEVOL", [&] { AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB); });
     const bool lacres = v.IDtEMB == 2;
     const bool entrada = !v.RMR.trimmed().isEmpty();
     const auto protocolo = texto::lerInteiro((entrada ? v.RMR : v.RMX).trimmed());

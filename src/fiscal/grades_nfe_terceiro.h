@@ -71,8 +71,8 @@ namespace fiscal {
 // The 4-column layout of the purchase orders of a receipt protocol ("NR PCFOR", "NR OCF", "ORDEM
 // COMPRA", "ESTOQUE") and one row per goods receipt of the protocol and purchase order tied to its
 // supplier order, in purchase-order order; "NR OCF" is the goods receipt's own order, so a receipt
-// whose order has no purchase order still gives its row. An empty or non-number protocol lists
-// nothing. Returns the rows written.
+// whose order has no purchase order still gives its row. An empty protocol leaves the grid as it
+// stands (not laid out); a non-number one lists nothing. Returns the rows written.
 void AJUSTAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& GRADE, const QString& RMR);
 

@@ -21,7 +21,7 @@ long long CARREGAR_GRADE_FATURAMENTO_NFSE(plataforma::ui::ModeloGrade& GRADE, co
 
 // The 13-column layout of a receivable's instalments ("nPar" … "cAut") and one row per live
 // instalment and card receipt of it, in instalment order, numbered "001" on; "VL.FATURA" reads
-// "1234.50" ("0,00" for Null), the due date "2027-01-15". With `linhaEntreParcelas` an empty row
+// "1234.50" ("0,00" for Null), the due date "15/01/2027". With `linhaEntreParcelas` an empty row
 // stands between two instalment rows. Returns the instalment rows written.
 void AJUSTAR_GRADE_FATURAS_RECEITA(plataforma::ui::ModeloGrade& GRADE);
 long long CARREGAR_GRADE_FATURAS_RECEITA(plataforma::ui::ModeloGrade& GRADE, const QString& NR_RECEITA,

@@ -315,7 +315,7 @@ ContagemItensEntrada CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(plataforma::ui::Modelo
     ContagemItensEntrada r;
     const auto nr = plataforma::regras::inteiro(NR_FISCAL);
     if (!nr) return r;
-    AJUSTAR_GRADE_ITENS_TERCEIRO(g);
+    plataforma::passoComCodigo("T-0056-00800", "AJUSTAR_GRIDPEDIDO", [&] { AJUSTAR_GRADE_ITENS_TERCEIRO(g); });
     // one part number per item: the product's first, live rows before cancelled ones
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib, A.CODPROD, "

@@ -79,7 +79,7 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::IDENTIFICAR_OUTROFORMULARIO()
     trap("T680047", "IDENTIFICAR_OUTROFORMULARIO", [this] { TelaDocumentoNumero::IDENTIFICAR_OUTROFORMULARIO(); });
 }
 
-// The help of this screen is not written: the button does nothing.
+// The help button opens the help dialog, as on the other fiscal details.
 void FISCAL_SUBFRMCTe_TERCERO_DETALHE::BTAJUDA_Click()
 {
     trap("T-0471-00100", "BTAJUDA_Click", [] { abrirAjuda(); });

@@ -28,6 +28,7 @@ public:
 
     void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
     void MOSTRAR_BOTOES();
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;

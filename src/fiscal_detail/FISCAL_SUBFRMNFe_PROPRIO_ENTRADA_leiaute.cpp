@@ -23,7 +23,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     botaoComando(BTRPROD, "BTRPROD", 120, "Rprod", produtos);
     botaoComando(BTFEF, "BTFEF", 1200, "Ficha AEF", produtos);
     botaoComando(BTFFD, "BTFFD", 2280, "FFD", produtos);
-    botaoComando(BTCTRLES, "BTCTRLES", 6480, "Ctrl R", "");
     botoesNotaFiscal(BTPDF, BTDANFE, BTAJUDA, BtSair);
 
     // --- the status frame
@@ -240,7 +239,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
             {"LBLNOME_AQUISICAO", "TIPO DE COMPRA"}},
            2);
     criarOculto<Rotulo>("LBLTE", aq);
-    GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN, "", "GRIDRELPCFOR");
+    GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN,
+                                 "PCFOR -RELAÇÃO DE PEDIDOS DE FORNECEDORES", "GRIDRELPCFOR");
 
     // page 7 "Transporte"
     auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -268,8 +268,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
     textosAdicionais(ad, LF - 240, 300, 2760, 2340);
 
-    // page 9 "Ctrl R": the receipt control of the note, kept by another program
-    moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");
+    // page 9 "Ctrl R": the receipt control of the note, kept by another program; its button
+    // stands on the page, which shows from status 572 on
+    auto* ctl = moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");
+    BTCTRLES = criar<Botao>("BTCTRLES", 120, 240, 1560, 420, ctl);
+    BTCTRLES->setText(QStringLiteral("Ctrl R"));
 
     LBLNR_FISCAL = rotulo(QStringLiteral("LBLNR_FISCAL"));
     LBLNR_DF = rotulo(QStringLiteral("LBLNR_DF"));

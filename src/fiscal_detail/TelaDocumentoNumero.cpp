@@ -262,7 +262,8 @@ void TelaDocumentoNumero::MOSTRAR_RAZAO()
     passo(perfil_.codigos.MOSTRAR_RAZAO, [this] { mostrarPartes(perfil_.mapa, perfil_.partes); });
 }
 
-// The number typed, looked up among the outgoing model-55 documents of the emission chosen.
+// The number typed, looked up among the outgoing documents of the screen's model and the emission
+// chosen.
 void TelaDocumentoNumero::CONSISTE()
 {
     passo(perfil_.codigos.CONSISTE, [this] {

@@ -8,7 +8,8 @@
 //
 // Opened with its own logical name as context (the main window's menu) it starts at "INICIAR"
 // with the entry band: the emission kind (CMBOPCAO) and the number (TXTNUMERO); Enter checks the
-// number (CONSISTE: an outgoing model-55 document of that emission) and shows it ("SEL"). Opened
+// number (CONSISTE: an outgoing document of the screen's model, CT-e or NFC-e, of that emission)
+// and shows it ("SEL"). Opened
 // with any other context it shows at once the number the fiscal document search holds in its
 // LBLNR_DF. Every display starts from empty labels and grids; then the header, the parties, the
 // items and, by the shipment protocol's type, the service or sales relation of the shipped items.

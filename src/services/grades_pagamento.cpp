@@ -5,6 +5,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 
 #include <array>
@@ -38,10 +39,14 @@ namespace {
 
 // The four columns laid out, then, for a key other than 0, one row per instalment the statement
 // reads (its key bound), an empty row between two of them.
-void carregarPagamentos(plataforma::ui::ModeloGrade& GRADE, long long chave, const QString& sql)
+void dispor(plataforma::ui::ModeloGrade& GRADE)
 {
     grade::iniciarLayout(GRADE, 4, false);
     grade::disporColunas(GRADE, COLUNAS_PAGAMENTO, false);
+}
+
+void carregarPagamentos(plataforma::ui::ModeloGrade& GRADE, long long chave, const QString& sql)
+{
     if (chave == 0) return;
 
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -67,6 +72,7 @@ void carregarPagamentos(plataforma::ui::ModeloGrade& GRADE, long long chave, con
 
 void CARREGAR_GRADE_PAGAMENTO(plataforma::ui::ModeloGrade& GRADE, long long NR_RECEITA)
 {
+    dispor(GRADE);
     // Only the payment means and form are shown: the invoice's card receipts, operation type,
     // currency and status are not joined, so an invoice is one payment however many card
     // receipts it has.
@@ -84,6 +90,8 @@ void CARREGAR_GRADE_PAGAMENTO_DESPESA(plataforma::ui::ModeloGrade& GRADE, const 
 {
     // As on the receivable side, the duplicate's card records and the other code tables show in
     // no cell and are not joined: a duplicate paid with two cards is one payment.
+    // the payable side's layout reports a failure under its own code
+    plataforma::passoComCodigo("T068033", "AJUSTAR_GRIDINFOPag", [&] { dispor(GRADE); });
     const auto nr = plataforma::regras::inteiro(NR_DESPESA.trimmed());
     carregarPagamentos(
         GRADE, nr.value_or(0),

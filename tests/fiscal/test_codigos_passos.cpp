@@ -9,6 +9,8 @@
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
 
+#include "services/grades_pagamento.h"
+
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/grade.h"
@@ -45,6 +47,26 @@ const Carga CARGAS[] = {
      "T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00069", "AJUSTAR_GRIDFISCAL", "fiscal_arqsf_relnota"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
+    {"own inbound items",
+     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_ITENS_PROPRIO_ENTRADA(g, QStringLiteral("1")); }, "T-0056-00801",
+     "CARREGAR_GRIDPEDIDO", "T-0056-00800", "AJUSTAR_GRIDPEDIDO", "fiscal_arqlf_relnota"},
+    {"sealed volumes",
+     [](ModeloGrade& g) {
+         fiscal::VolumesNFe v;
+         v.IDtEMB = 2;
+         v.IDTransp = 1;
+         fiscal::CARREGAR_GRADE_VOLUMES(g, v);
+     },
+     "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "fiscal_arqlf_transp_vol_lacres"},
+    {"receipt's purchase orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_OCF_RELACAO(g, QStringLiteral("1")); },
+     "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO",
+     "compra_rmerc_arqpedido"},
+    {"receipt's supplier orders",
+     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(g, QStringLiteral("1")); }, "T-0039-00121",
+     "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
+    {"payable's payments",
+     [](ModeloGrade& g) { services::CARREGAR_GRADE_PAGAMENTO_DESPESA(g, QStringLiteral("1")); }, "T068034",
+     "CARREGAR_GRIDINFOPag", "T068033", "AJUSTAR_GRIDINFOPag", "fin_despesa_duplicata"},
 };
 
 class CodigosPassos : public suporte::Teste {

@@ -647,11 +647,12 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
     };
     for (const Caso& c : casos) {
         telas.aoAbrir(c.tela, [&](Form& nota) {
-            // the transport button stands on the "Transporte" page
             auto* abas = nota.controleComo<Abas>(QStringLiteral("TABGERAL"));
-            for (int a = 0; a < abas->Tabs(); ++a)
-                if (abas->TabCaption(a) == QLatin1String("Transporte")) suporte::escolherAba(nota, "TABGERAL", a);
             for (const char* b : c.botoes) {
+                // a button on a page (transport, receipt control) is pressed on its page
+                for (int a = 0; a < abas->Tabs(); ++a)
+                    if (abas->TabVisible(a) && abas->pagina(a)->isAncestorOf(nota.controle(QString::fromLatin1(b))))
+                        suporte::escolherAba(nota, "TABGERAL", a);
                 if (!nota.visivel(QString::fromLatin1(b))) {
                     // the other buttons show only for a document that has their function
                     EXPECT_STRNE(b, "BTTRANSPORTE") << c.numero;

@@ -401,6 +401,42 @@ TEST_F(NfeProprioEntrada, OpenedUnderItsOwnNameItShowsOnlyItsExit)
     t.Unload();
 }
 
+// The receipt control's button stands on the "Ctrl R" page, not in the button row: a note from
+// status 572 on shows the page and the button on it, which says the function is another
+// program's; a note below 572 shows neither.
+TEST_F(NfeProprioEntrada, TheReceiptControlButtonStandsOnItsPage)
+{
+    suporte::executar(
+        "INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, serie, SPS, SIT_REG) VALUES "
+        "(6571, 0, 0, 55, 1, 540, 'E')");
+    suporte::executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (6571, 1242, 'E')");
+    struct Caso {
+        const char* numero;
+        bool pagina;
+    };
+    for (const Caso c : {Caso{"1240", true}, Caso{"1242", false}}) {
+        bool naPagina = false, alcancavel = false, noInicio = true;
+        QString legenda;
+        const Vista v = ver(c.numero, [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+            naPagina = t.molduras.at(QStringLiteral("FRACONTROLE"))->isAncestorOf(t.BTCTRLES);
+            // the first page in front: the button is not in sight until its page is chosen
+            noInicio = t.BTCTRLES->isVisibleTo(&t);
+            if (!t.TABGERAL->TabVisible(9)) return;
+            suporte::escolherAba(t, "TABGERAL", 9);
+            alcancavel = t.BTCTRLES->isVisibleTo(&t);
+            legenda = t.legenda(QStringLiteral("BTCTRLES"));
+            mensagens.esperar(MSG_NAO_DISPONIVEL, OK_SOMENTE | INFORMACAO, TITULO_NAO_DISPONIVEL);
+            suporte::clicar(t, "BTCTRLES");
+            EXPECT_TRUE(mensagens.consumido()) << c.numero;
+        });
+        EXPECT_TRUE(naPagina) << c.numero;
+        EXPECT_FALSE(noInicio) << c.numero;
+        EXPECT_EQ(v.paginas.contains(QStringLiteral("Ctrl R")), c.pagina) << c.numero;
+        EXPECT_EQ(alcancavel, c.pagina) << c.numero;
+        if (c.pagina) EXPECT_EQ(legenda, QStringLiteral("Ctrl R"));
+    }
+}
+
 namespace {
 
 // Every line of every page of a printed document, as "column:text" runs.
@@ -605,8 +641,10 @@ TEST_F(NfeProprioEntrada, AWriteOffByRelationListsTheOrderOfEachReceiptLine)
     executar("INSERT INTO compra_pcfor (NR_PCFOR, IDpcfor, TE) VALUES (88, 1, 2)");
     executar("INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE) VALUES (2, 'ESTOQUE DE PECAS')");
     QStringList ordens, pcfor;
+    QString quadroPcfor;
     bool lista = false, unica = true;
     const Vista v = ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        quadroPcfor = t.molduras.at("FRACOMPRA_PCFOR")->title();
         ordens = docfiscal::Teste::coluna(*t.GRIDOCF, 0);
         for (int c = 0; c < t.GRIDRELPCFOR->Cols(); ++c) pcfor << t.GRIDRELPCFOR->TextMatrix(1, c);
         lista = !t.molduras.at("FRAFIN_OCF")->isHidden();
@@ -618,6 +656,7 @@ TEST_F(NfeProprioEntrada, AWriteOffByRelationListsTheOrderOfEachReceiptLine)
     EXPECT_EQ(v.rotulos.at("LBLOCF"), "");
     EXPECT_EQ(v.rotulos.at("LBLNR_PCFOR"), "88");
     EXPECT_EQ(pcfor, QStringList({"88", "31", "OC-31", "ESTOQUE DE PECAS"}));
+    EXPECT_EQ(quadroPcfor, QStringLiteral("PCFOR -RELAÇÃO DE PEDIDOS DE FORNECEDORES"));
 }
 
 // The related-data grid by the goods-receipt type: an acquisition (7, 8) shows its 8-column
