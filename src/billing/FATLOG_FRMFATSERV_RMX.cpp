@@ -11,6 +11,7 @@
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
@@ -352,7 +353,7 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                  {nullptr, "LBLMJUSTIFICATIVA", 120, 820, 1560, 285, "JUSTIFICATIVA"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 1800, 360, 6000, 315}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 1800, 780, L - 1980, 315}});
-    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 4000, 315, "CONFIRMO O ESTORNO"}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 6000, 315, services::CIENCIA_ESTORNO}});
     criarPesquisa(FRAPESQUISA);
 }
 
