@@ -283,12 +283,32 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Botao>(FRAPRODUTOS, {{&BTDESMARCAR, "BTDESMARCAR", 120, 240, 3000, 420, "DESMARCAR AS ETIQUETAS"}});
     tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, L - 240, 1980},
                                 {&GRIDPEDIDO, "GRIDPEDIDO", 120, 2820, L - 3840, 2340}});
-    tabela<Moldura>(FRAPRODUTOS, {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "ITEM SELECIONADO"}});
-    tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 120, 300, 3240, 285},
-                                   {&LBLCODIGOSEL, "LBLCODIGOSEL", 120, 660, 3240, 285},
-                                   {&LBLNOMEPRODUTOSEL, "LBLNOMEPRODUTOSEL", 120, 1020, 3240, 285}});
-    tabela<Botao>(FRAPRODUTOSEL, {{&BTDETALHAR, "BTDETALHAR", 120, 1740, 1500, 480, "Detalhar"},
-                                  {&BTANULARSEL, "BTANULARSEL", 1860, 1740, 1500, 480, "Anular"}});
+    tabela<Moldura>(FRAPRODUTOS,
+                    {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "DETALHE DO ITEM SELECIONADO"}});
+    tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 0, 0, 0, 0},
+                                   {&LBLCODIGOSEL, "LBLCODIGOSEL", 0, 0, 0, 0},
+                                   {&LBLNOMEPRODUTOSEL, "LBLNOMEPRODUTOSEL", 0, 0, 0, 0}});
+    // the item clicked, its product key and the incoming-note relation of the units, each beside
+    // its caption
+    {
+        const std::pair<const char*, Rotulo*> campos[] = {{"ITEM", LBLITEMSEL},
+                                                          {"CODIGO", LBLCODIGOSEL},
+                                                          {"PRODUTO", LBLNOMEPRODUTOSEL},
+                                                          {"CODPROD", LBLCODPROD},
+                                                          {"IDpRNF", LBLIDpRNF}};
+        int topo = 270;
+        for (const auto& [legenda, valor] : campos) {
+            criar<Rotulo>(QStringLiteral("LBLMSEL_") + QString::fromLatin1(legenda), 120, topo, 1020, 285,
+                          FRAPRODUTOSEL)
+                ->setText(QString::fromLatin1(legenda));
+            valor->setParent(FRAPRODUTOSEL);
+            valor->setGeometry(px(1200), px(topo), px(2160), px(285));
+            valor->show();
+            topo += 300;
+        }
+    }
+    tabela<Botao>(FRAPRODUTOSEL, {{&BTDETALHAR, "BTDETALHAR", 120, 1830, 1500, 420, "Detalhar"},
+                                  {&BTANULARSEL, "BTANULARSEL", 1860, 1830, 1500, 420, "Anular"}});
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
 
     // 3: finance and its pages

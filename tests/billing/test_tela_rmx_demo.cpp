@@ -636,6 +636,45 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
     EXPECT_FALSE(t.GRIDMAODEOBRA->isVisibleTo(&t));
 }
 
+// An invoice item clicked on "Produto(s)" is detailed beside the items: its number, code and name,
+// its product key and the units' incoming-note relation, each under its caption; Anular puts the
+// detail away and leaves the product key.
+TEST_F(TelaRmxDemo, AnInvoiceItemClickedIsDetailedBesideTheItems)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    EXPECT_FALSE(t.FRAPRODUTOSEL->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDPEDIDO->TextMatrix(2, 2), "NB-300");
+    clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 2, 3);
+    ASSERT_TRUE(t.FRAPRODUTOSEL->isVisibleTo(&t));
+    EXPECT_EQ(t.FRAPRODUTOSEL->title(), QStringLiteral("DETALHE DO ITEM SELECIONADO"));
+    const struct {
+        const char* legenda;
+        const char* rotulo;
+        const char* valor;
+    } campos[] = {
+        {"ITEM", "LBLITEMSEL", "3"},         {"CODIGO", "LBLCODIGOSEL", "NB-300"},
+        {"PRODUTO", "LBLNOMEPRODUTOSEL", "NOTEBOOK Z"}, {"CODPROD", "LBLCODPROD", "5503"},
+        {"IDpRNF", "LBLIDpRNF", "91714"},
+    };
+    for (const auto& c : campos) {
+        SCOPED_TRACE(c.rotulo);
+        QWidget* valor = t.controle(QString::fromLatin1(c.rotulo));
+        EXPECT_TRUE(t.FRAPRODUTOSEL->isAncestorOf(valor));
+        EXPECT_TRUE(valor->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.rotulo)), QString::fromUtf8(c.valor));
+        const auto* legenda = t.FRAPRODUTOSEL->findChild<QLabel*>(QStringLiteral("LBLMSEL_") + c.legenda);
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_EQ(legenda->text(), QString::fromLatin1(c.legenda));
+        EXPECT_TRUE(legenda->isVisibleTo(&t));
+    }
+    clicar(t, QStringLiteral("BTANULARSEL"));
+    EXPECT_FALSE(t.FRAPRODUTOSEL->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLITEMSEL"), "");
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "5503");
+}
+
 // The exit nature of a shipment swept over the demo customers' incoming invoices, every item
 // situation and return status: each nature it gives is named on the pre-note (a unit returned
 // without repair, "SEM REPARO", leaves under 18 and used to show "NÃO OBTIDO-STR").
