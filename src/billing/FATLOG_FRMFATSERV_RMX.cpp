@@ -480,7 +480,10 @@ void FATLOG_FRMFATSERV_RMX::mostrarTotais()
                     {"SERVIÇOS", "LBLvTotServ"},
                     {"VENDAS", "LBLvTotVda"},
                     {"FATURADO", "LBLvTotFat"},
-                    {"RECEITA", "LBLvRECEITA"}},
+                    {"RECEITA", "LBLvRECEITA"},
+                    {"NR FATURAMENTO", "LBLNR_FAT"},
+                    {"NR FATURA", "LBLnFat"},
+                    {"NR RECEITA", "LBLNR_RECEITA"}},
                    1, 5000);
     mostrarRotulos(FRAFIN_VALORES,
                    {{"MOEDA", "LBLSIGLATOTVENDA"},
@@ -664,6 +667,8 @@ void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
         CHKESTORNO->setValue(0);
         // the keys of the shipment written last are not the next one's
         for (Rotulo* r : {LBLIDtransp, LBLIDVolume, LBLNR_INS}) r->clear();
+        // nor the invoice and receivable of a protocol shown before
+        for (const char* r : {"LBLnFat", "LBLNR_RECEITA"}) definirLegenda(QString::fromLatin1(r), QString());
         CMBNOME_SETOR->setTextValue(QString());
         CMBSITITEM->setTextValue(QString());
         for (Rotulo* r : {LBLNR_FAT, LBLNR_FISCAL, LBLNR_OCC, LBLCRS, LBLCMZ, LBLIDtRS, LBLcSetor, LBLPRNF, LBLCODPROD,

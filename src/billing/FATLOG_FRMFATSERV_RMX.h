@@ -377,6 +377,9 @@ private:
     void mostrarRecusado();
     // the protocol's header as the pre-note's first page and the status frame show it
     void mostrarCabecalhoProtocolo(const ProtocoloRmx& p);
+    // the protocol's totals, its billing record and receivable, and its first unit's values, on
+    // their pages
+    void mostrarFaturamentoProtocolo(const ProtocoloRmx& p, const UnidadeRmx& unidade);
     // the incoming invoice of the protocol's first unit (a customer's shipment only)
     UnidadeRmx mostrarNotaDeEntradaProtocolo(long long RMX);
     // the restriction's name, shown only for the pre-notes it applies to

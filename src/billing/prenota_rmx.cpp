@@ -322,7 +322,7 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
                 "SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
                 "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, "
                 "NO.NATUREZA_OPERACAO, PN.NOME_PRENOTA, PT.TIPO_PRENOTA, PP.TIPO_PROTOCOLO, "
-                "RCF.NR_FAT, RCF.vTotServ, RCF.vTotVda, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, "
+                "RCF.NR_FAT, RCF.vTotServ, RCF.vTotVda, RCF.vTotFat, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, "
                 "Z.STATUS "
                 "FROM DEREC_RMX C "
                 "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
@@ -378,7 +378,15 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.NR_RECEITA = rs["NR_RECEITA"].textoBruto();
     p.vTotServ = moeda(rs["vTotServ"], QStringLiteral("0,00"));
     p.vTotVda = moeda(rs["vTotVda"], QStringLiteral("0,00"));
+    p.vTotFat = moeda(rs["vTotFat"], QStringLiteral("0,00"));
     return p;
+}
+
+FaturamentoProtocoloRmx FATURAMENTO_DO_PROTOCOLO_RMX(const ProtocoloRmx& p)
+{
+    const auto sim = [](bool v) { return v ? QStringLiteral("SIM") : QStringLiteral("NÃO"); };
+    const bool cobrado = !p.NR_RECEITA.isEmpty() && p.NR_RECEITA != QLatin1String("0");
+    return {sim(!p.NR_FAT.isEmpty()), sim(!p.NR_FAT.isEmpty() && cobrado)};
 }
 
 LinhasRmx LISTAR_RMX_RECUSADOS()

@@ -636,6 +636,70 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
     EXPECT_FALSE(t.GRIDMAODEOBRA->isVisibleTo(&t));
 }
 
+// A protocol shown shows its billing record and receivable on the finance pages, as far as it has
+// them: the refused 16011 under 1221 the billing record its send wrote, the demo's concluded 16010
+// neither, a shipment concluded now its billing record, and the same once the family's billing
+// wrote its invoice and receivable the collection as well.
+TEST_F(TelaRmxDemo, AShownProtocolShowsItsBillingOnTheFinancePages)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    const QString nrFat =
+        consultar("SELECT NR_FAT FROM fatlog_fatfiscal WHERE RMX = ? AND SIT_REG = 'E'", {rmx})["NR_FAT"].textoBruto();
+    ASSERT_FALSE(nrFat.isEmpty());
+    struct Caso {
+        const char* nome;
+        const char* menu;  // the right-click entry, none for the send procedure's own process
+        const char* processo;
+        long long rmx;
+        bool receita;  // the family's invoice and receivable of the billing written first
+        bool financeiro, cobranca;
+        QString NR_FAT, vTotFat, vTotServ, nFat, NR_RECEITA, vRECEITA;
+    };
+    const Caso casos[] = {
+        {"the refused protocol's billing record", nullptr, "1221-RMX RECUSADO", 16011, false, true, false, "91661",
+         "350,00", "350,00", "", "", "0,00"},
+        {"no billing record", "MNU_RMX_REIMPRIMIR", "3381-REIMPRIMIR PROTOCOLO RMX", 16010, false, false, false, "",
+         "0,00", "0,00", "", "", "0,00"},
+        {"its billing record", "MNU_RMX_REIMPRIMIR", "3381-REIMPRIMIR PROTOCOLO RMX", rmx, false, true, false, nrFat,
+         "1.400,00", "1.400,00", "", "", "0,00"},
+        {"its billing record and receivable", "MNU_RMX_ESTORNAR", "9236-ESTORNAR RMX", rmx, true, true, true, nrFat,
+         "1.400,00", "1.400,00", "7001", "7101", "1.400,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.receita) {
+            executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (?, 7001, 'E')", {nrFat});
+            executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, SIT_REG) VALUES (7101, 7001, 1400, 'E')");
+        }
+        if (c.menu) {
+            menus.escolher(QStringLiteral("MNU_RMX"), QString::fromLatin1(c.menu));
+            clicarFundo(t, 2);
+        }
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
+        digitar(t, QStringLiteral("TXTRMX"), QString::number(c.rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        ASSERT_EQ(t.legenda("LBLRMX"), QString::number(c.rmx));
+        EXPECT_EQ(t.TABGERAL->TabVisible(FATLOG_FRMFATSERV_RMX::ABA_FINANCEIRO), c.financeiro);
+        EXPECT_EQ(t.TABFIN->TabVisible(2), c.cobranca);
+        if (c.financeiro) {
+            escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_FINANCEIRO);
+            escolherAba(t, QStringLiteral("TABFIN"), 0);
+            EXPECT_TRUE(t.TABFIN->TabVisible(1));
+            for (const char* r : {"LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLvTotFat", "LBLvRECEITA"}) {
+                QWidget* w = t.controle(QString::fromLatin1(r));
+                EXPECT_TRUE(t.FRAFIN_RECEITA->isAncestorOf(w)) << r;
+                EXPECT_TRUE(w->isVisibleTo(&t)) << r;
+            }
+        }
+        const std::pair<const char*, QString> valores[] = {
+            {"LBLNR_FAT", c.NR_FAT}, {"LBLvTotFat", c.vTotFat},       {"LBLvTotServ", c.vTotServ},
+            {"LBLnFat", c.nFat},     {"LBLNR_RECEITA", c.NR_RECEITA}, {"LBLvRECEITA", c.vRECEITA}};
+        for (const auto& [rotulo, valor] : valores) EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), valor) << rotulo;
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+}
+
 // An invoice item clicked on "Produto(s)" is detailed beside the items: its number, code and name,
 // its product key and the units' incoming-note relation, each under its caption; Anular puts the
 // detail away and leaves the product key.
