@@ -253,8 +253,6 @@ public:
 
     // --- the stored items of a shown protocol
     void CARREGAR_GRIDRELDADOS();
-    // --- the collection page's instalment or due-date frame: not built yet, does nothing
-    void EXIBIR_TELA_COBRANCA();
 
     // form-level values
     ValoresRmx V;

@@ -692,7 +692,7 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Steps the later sends fill in
+// The stored items of a shown protocol
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS()
 {
@@ -710,6 +710,5 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS()
         LBLITEMS->setText(QString::number(contador));
     });
 }
-void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_COBRANCA() {}
 
 }  // namespace billing
