@@ -261,6 +261,38 @@ TEST_F(TelaRmxDemo, TheRefusedProtocolsWaitInTheListAndAClickOpensOne)
     clicar(t, QStringLiteral("BTCANCELAR"));
 }
 
+// Under 1221 the incoming invoice lists no send's units: a number typed into its box leaves the
+// list of refused protocols as it is, and the refused protocol opened (whose invoice the box then
+// holds) searches nothing when the focus leaves the box, as the redraw moves it on.
+TEST_F(TelaRmxDemo, TheRefusedProtocolsModeSearchesNoSendByTheInvoiceBox)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    G_CRS_EMPRESA = QStringLiteral("1");
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    ASSERT_TRUE(t.TXTNR_NFE->isVisibleTo(&t));
+    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+    sairDoCampo(t);
+    EXPECT_TRUE(t.FRANOTAENTRADA->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLDF"), "");
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "RMX");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "16011");
+
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_RESULTADO);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
+    t.moverFoco(t.TXTNR_NFE);
+    sairDoCampo(t);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    // the list under the protocol is still the refused protocols', not the invoice's units
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "RMX");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+}
+
 // The demo's refused protocol taken back: nothing of it stays live to point at what it cancelled,
 // and its unit waits again in the send's list of its customer's invoice.
 TEST_F(TelaRmxDemo, TheRefusedProtocolTakenBackLeavesItsUnitInTheSendsList)
