@@ -378,6 +378,8 @@ private:
     // the protocol's totals, its billing record and receivable, and its first unit's values, on
     // their pages
     void mostrarFaturamentoProtocolo(const ProtocoloRmx& p, const UnidadeRmx& unidade);
+    // the terms of the protocol's receivable on the collection page
+    void mostrarCobrancaProtocolo(const ProtocoloRmx& p);
     // the incoming invoice of the protocol's first unit (a customer's shipment only)
     UnidadeRmx mostrarNotaDeEntradaProtocolo(long long RMX);
     // the restriction's name, shown only for the pre-notes it applies to

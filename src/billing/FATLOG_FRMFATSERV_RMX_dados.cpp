@@ -127,10 +127,11 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     V.PN_DIVERGENTE = unidade.PN_DIVERGE;
     definirLegenda(QStringLiteral("LBLPSIBM"), unidade.PSIBM);
     V.CODIGO_PROCESSO_IBM = unidade.CODIGO_PROCESSO_IBM;
-    definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
     TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
     LBLCODPROD->setText(unidade.CODPROD);
     CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    // the collection is the receivable's own, not the customer's billing rules read above
+    if (p) mostrarCobrancaProtocolo(*p);
     // the transport is the protocol's own, not the customer's freight defaults read above
     mostrarTransporteGravado(*numero, LBLNR_FISCAL->text());
     if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
@@ -155,6 +156,16 @@ void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
     const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA,
                                                                   p->IDtRS, p->CRS, p->IBM, QString(), unidade.CCSP});
     if (!d.semPrenota) mostrarPartes(d);
+    mostrarCobrancaProtocolo(*p);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarCobrancaProtocolo(const ProtocoloRmx& p)
+{
+    // nothing of a shipment staged before, nor of the customer's rules of today
+    const std::pair<const char*, const QString*> cobranca[] = {
+        {"LBLFORMA_OPFI", &p.FORMA_OPFI}, {"LBLTIPO_OPFI", &p.TIPO_OPFI}, {"LBLOPERACAO_FINANCEIRA", &p.OPERACAO_FINANCEIRA},
+        {"LBLTPAR", &p.TPAR},             {"LBLDT_VCTO", &p.DT_VCTO},   {"LBLMOEDA", &p.MOEDA}};
+    for (const auto& [rotulo, valor] : cobranca) definirLegenda(QString::fromLatin1(rotulo), *valor);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarFaturamentoProtocolo(const ProtocoloRmx& p, const UnidadeRmx& unidade)
@@ -171,6 +182,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarFaturamentoProtocolo(const ProtocoloRmx& p, c
         definirLegenda(QString::fromLatin1(r), QStringLiteral("R$"));
     // the values of its first unit's order item; nothing of a shipment staged before
     const bool temUnidade = !unidade.CODPROD.isEmpty() || !unidade.NR_NFE.isEmpty();
+    definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
     definirLegenda(QStringLiteral("LBLvFat"), QString());
     definirLegenda(QStringLiteral("LBLvVda"), temUnidade ? unidade.vVda : QString());
     definirLegenda(QStringLiteral("LBLvSERV"), temUnidade ? unidade.vSERV : QString());

@@ -121,6 +121,9 @@ struct ProtocoloRmx {
     QStringList totais;                  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
     QString vTotServ, vTotVda, vTotFat;  // the services, parts sold and total its billing record holds
+    // the terms of its receivable: payment form and type, financial operation, instalments, due
+    // date ("dd/mm/yyyy") and currency
+    QString FORMA_OPFI, TIPO_OPFI, OPERACAO_FINANCEIRA, TPAR, DT_VCTO, MOEDA;
 };
 // The finance pages of a shown protocol, as the billing definition's flags give them for a new
 // shipment ("SIM" or "NÃO"): billed when its pre-invoice has its billing record, charged when the

@@ -702,7 +702,9 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsItsBillingOnTheFinancePages)
         SCOPED_TRACE(c.nome);
         if (c.receita) {
             executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (?, 7001, 'E')", {nrFat});
-            executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, SIT_REG) VALUES (7101, 7001, 1400, 'E')");
+            executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, FORMA_OPFI, TIPO_OPFI, OPERACAO_FINANCEIRA, "
+                     "Tpar, DT_VCTO, MOEDA_PADRAO, SIT_REG) VALUES (7101, 7001, 1400, 'BOLETO 30 DIAS', 'A PRAZO', "
+                     "'VENDA DE SERVIÇO', 1, '2027-01-31', 'R$', 'E')");
         }
         if (c.menu) {
             menus.escolher(QStringLiteral("MNU_RMX"), QString::fromLatin1(c.menu));
@@ -728,6 +730,19 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsItsBillingOnTheFinancePages)
             {"LBLNR_FAT", c.NR_FAT}, {"LBLvTotFat", c.vTotFat},       {"LBLvTotServ", c.vTotServ},
             {"LBLnFat", c.nFat},     {"LBLNR_RECEITA", c.NR_RECEITA}, {"LBLvRECEITA", c.vRECEITA}};
         for (const auto& [rotulo, valor] : valores) EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), valor) << rotulo;
+        // the collection is the receivable's, none without it (not the customer's rules of today)
+        const std::pair<const char*, const char*> cobranca[] = {{"LBLFORMA_OPFI", "BOLETO 30 DIAS"},
+                                                                {"LBLTIPO_OPFI", "A PRAZO"},
+                                                                {"LBLOPERACAO_FINANCEIRA", "VENDA DE SERVIÇO"},
+                                                                {"LBLTPAR", "1"},
+                                                                {"LBLDT_VCTO", "31/01/2027"}};
+        for (const auto& [rotulo, valor] : cobranca)
+            EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), c.cobranca ? QString::fromUtf8(valor) : QString())
+                << rotulo;
+        if (c.cobranca) {
+            escolherAba(t, QStringLiteral("TABFIN"), 2);
+            EXPECT_TRUE(t.controle(QStringLiteral("LBLDT_VCTO"))->isVisibleTo(&t));
+        }
         clicar(t, QStringLiteral("BTCANCELAR"));
     }
 }
