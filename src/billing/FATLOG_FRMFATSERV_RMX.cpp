@@ -11,6 +11,7 @@
 #include "core/consultas.h"
 #include "core/log_sessao.h"
 #include "core/sessao.h"
+#include "services/aviso_estorno.h"
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
@@ -282,12 +283,32 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
     tabela<Botao>(FRAPRODUTOS, {{&BTDESMARCAR, "BTDESMARCAR", 120, 240, 3000, 420, "DESMARCAR AS ETIQUETAS"}});
     tabela<Grade>(FRAPRODUTOS, {{&GRIDRELDADOS, "GRIDRELDADOS", 120, 720, L - 240, 1980},
                                 {&GRIDPEDIDO, "GRIDPEDIDO", 120, 2820, L - 3840, 2340}});
-    tabela<Moldura>(FRAPRODUTOS, {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "ITEM SELECIONADO"}});
-    tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 120, 300, 3240, 285},
-                                   {&LBLCODIGOSEL, "LBLCODIGOSEL", 120, 660, 3240, 285},
-                                   {&LBLNOMEPRODUTOSEL, "LBLNOMEPRODUTOSEL", 120, 1020, 3240, 285}});
-    tabela<Botao>(FRAPRODUTOSEL, {{&BTDETALHAR, "BTDETALHAR", 120, 1740, 1500, 480, "Detalhar"},
-                                  {&BTANULARSEL, "BTANULARSEL", 1860, 1740, 1500, 480, "Anular"}});
+    tabela<Moldura>(FRAPRODUTOS,
+                    {{&FRAPRODUTOSEL, "FRAPRODUTOSEL", L - 3600, 2760, 3480, 2400, "DETALHE DO ITEM SELECIONADO"}});
+    tabela<Rotulo>(FRAPRODUTOSEL, {{&LBLITEMSEL, "LBLITEMSEL", 0, 0, 0, 0},
+                                   {&LBLCODIGOSEL, "LBLCODIGOSEL", 0, 0, 0, 0},
+                                   {&LBLNOMEPRODUTOSEL, "LBLNOMEPRODUTOSEL", 0, 0, 0, 0}});
+    // the item clicked, its product key and the incoming-note relation of the units, each beside
+    // its caption
+    {
+        const std::pair<const char*, Rotulo*> campos[] = {{"ITEM", LBLITEMSEL},
+                                                          {"CODIGO", LBLCODIGOSEL},
+                                                          {"PRODUTO", LBLNOMEPRODUTOSEL},
+                                                          {"CODPROD", LBLCODPROD},
+                                                          {"IDpRNF", LBLIDpRNF}};
+        int topo = 270;
+        for (const auto& [legenda, valor] : campos) {
+            criar<Rotulo>(QStringLiteral("LBLMSEL_") + QString::fromLatin1(legenda), 120, topo, 1020, 285,
+                          FRAPRODUTOSEL)
+                ->setText(QString::fromLatin1(legenda));
+            valor->setParent(FRAPRODUTOSEL);
+            valor->setGeometry(px(1200), px(topo), px(2160), px(285));
+            valor->show();
+            topo += 300;
+        }
+    }
+    tabela<Botao>(FRAPRODUTOSEL, {{&BTDETALHAR, "BTDETALHAR", 120, 1830, 1500, 420, "Detalhar"},
+                                  {&BTANULARSEL, "BTANULARSEL", 1860, 1830, 1500, 420, "Anular"}});
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
 
     // 3: finance and its pages
@@ -352,7 +373,7 @@ void FATLOG_FRMFATSERV_RMX::criarAbas()
                                  {nullptr, "LBLMJUSTIFICATIVA", 120, 820, 1560, 285, "JUSTIFICATIVA"}});
     tabela<Combo>(FRAESTORNAR, {{&CMBJUSTIFICATIVA, "CMBJUSTIFICATIVA", 1800, 360, 6000, 315}});
     tabela<CaixaTexto>(FRAESTORNAR, {{&TXTJUSTIFICATIVA, "TXTJUSTIFICATIVA", 1800, 780, L - 1980, 315}});
-    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 4000, 315, "CONFIRMO O ESTORNO"}});
+    tabela<Marcador>(FRAESTORNAR, {{&CHKESTORNO, "CHKESTORNO", 120, 1200, 6000, 315, services::CIENCIA_ESTORNO}});
     criarPesquisa(FRAPESQUISA);
 }
 
@@ -459,7 +480,10 @@ void FATLOG_FRMFATSERV_RMX::mostrarTotais()
                     {"SERVIÇOS", "LBLvTotServ"},
                     {"VENDAS", "LBLvTotVda"},
                     {"FATURADO", "LBLvTotFat"},
-                    {"RECEITA", "LBLvRECEITA"}},
+                    {"RECEITA", "LBLvRECEITA"},
+                    {"NR FATURAMENTO", "LBLNR_FAT"},
+                    {"NR FATURA", "LBLnFat"},
+                    {"NR RECEITA", "LBLNR_RECEITA"}},
                    1, 5000);
     mostrarRotulos(FRAFIN_VALORES,
                    {{"MOEDA", "LBLSIGLATOTVENDA"},
@@ -643,6 +667,8 @@ void FATLOG_FRMFATSERV_RMX::LIMPAR_CAMPOS()
         CHKESTORNO->setValue(0);
         // the keys of the shipment written last are not the next one's
         for (Rotulo* r : {LBLIDtransp, LBLIDVolume, LBLNR_INS}) r->clear();
+        // nor the invoice and receivable of a protocol shown before
+        for (const char* r : {"LBLnFat", "LBLNR_RECEITA"}) definirLegenda(QString::fromLatin1(r), QString());
         CMBNOME_SETOR->setTextValue(QString());
         CMBSITITEM->setTextValue(QString());
         for (Rotulo* r : {LBLNR_FAT, LBLNR_FISCAL, LBLNR_OCC, LBLCRS, LBLCMZ, LBLIDtRS, LBLcSetor, LBLPRNF, LBLCODPROD,

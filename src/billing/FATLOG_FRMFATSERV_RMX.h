@@ -253,8 +253,6 @@ public:
 
     // --- the stored items of a shown protocol
     void CARREGAR_GRIDRELDADOS();
-    // --- the collection page's instalment or due-date frame: not built yet, does nothing
-    void EXIBIR_TELA_COBRANCA();
 
     // form-level values
     ValoresRmx V;
@@ -377,6 +375,11 @@ private:
     void mostrarRecusado();
     // the protocol's header as the pre-note's first page and the status frame show it
     void mostrarCabecalhoProtocolo(const ProtocoloRmx& p);
+    // the protocol's totals, its billing record and receivable, and its first unit's values, on
+    // their pages
+    void mostrarFaturamentoProtocolo(const ProtocoloRmx& p, const UnidadeRmx& unidade);
+    // the terms of the protocol's receivable on the collection page
+    void mostrarCobrancaProtocolo(const ProtocoloRmx& p);
     // the incoming invoice of the protocol's first unit (a customer's shipment only)
     UnidadeRmx mostrarNotaDeEntradaProtocolo(long long RMX);
     // the restriction's name, shown only for the pre-notes it applies to

@@ -198,7 +198,8 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
                                                       QStringLiteral("Modalidade de Frete"))) {
             CMBMODALIDADE_FRETE->setEnabled(true);
             setTabIndex(CMBMODALIDADE_FRETE, 0);
-            TABGERAL->setTab(7);
+            // the page where the modality is chosen
+            TABGERAL->setTab(ABA_TRANSPORTE);
             return false;
         }
         if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBTIPO_CTRLS, *LBLIDtCTRLS,

@@ -103,7 +103,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
 {
     const auto numero = services::portoes::inteiro32(LBLRMX->text());
     if (!numero) return;
-    if (const auto p = LER_PROTOCOLO_RMX(*numero)) {
+    const auto p = LER_PROTOCOLO_RMX(*numero);
+    if (p) {
         mostrarCabecalhoProtocolo(*p);
         LBLIBM->setText(p->IBM);
         LBLIDtRS->setText(p->IDtRS);
@@ -112,16 +113,9 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
         V.CODIGO_PARTICIPANTE = p->CODIGO_PARTICIPANTE;
         definirLegenda(QStringLiteral("LBLinfAdFisco"), p->infAdFisco);
         definirLegenda(QStringLiteral("LBLinfAdCpl"), p->infAdCpl);
-        for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
-        definirLegenda(QStringLiteral("LBLvTotServ"), p->vTotServ);
-        definirLegenda(QStringLiteral("LBLvTotVda"), p->vTotVda);
-        mostrarServicosNaNota();
-        definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
-        definirLegenda(QStringLiteral("LBLnFat"), p->nFat);
-        definirLegenda(QStringLiteral("LBLNR_RECEITA"), p->NR_RECEITA);
     }
     const UnidadeRmx unidade = mostrarNotaDeEntradaProtocolo(*numero);
-    const bool temUnidade = !unidade.CODPROD.isEmpty() || !unidade.NR_NFE.isEmpty();
+    if (p) mostrarFaturamentoProtocolo(*p, unidade);
     MSKDT_NFE->setText(unidade.DT_NFE);
     LBLNR_OCC->setText(unidade.NR_OCC);
     LBLORDEMCOMPRA->setText(unidade.OCC);
@@ -133,12 +127,11 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     V.PN_DIVERGENTE = unidade.PN_DIVERGE;
     definirLegenda(QStringLiteral("LBLPSIBM"), unidade.PSIBM);
     V.CODIGO_PROCESSO_IBM = unidade.CODIGO_PROCESSO_IBM;
-    definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
-    definirLegenda(QStringLiteral("LBLvVda"), temUnidade ? unidade.vVda : QString());
-    definirLegenda(QStringLiteral("LBLvSERV"), temUnidade ? unidade.vSERV : QString());
     TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
     LBLCODPROD->setText(unidade.CODPROD);
     CARREGAR_DADOS_EMITENTE_DESTINATARIO();
+    // the collection is the receivable's own, not the customer's billing rules read above
+    if (p) mostrarCobrancaProtocolo(*p);
     // the transport is the protocol's own, not the customer's freight defaults read above
     mostrarTransporteGravado(*numero, LBLNR_FISCAL->text());
     if (!LBLIDtRS->text().isEmpty() && !LBLCRS->text().isEmpty())
@@ -156,20 +149,51 @@ void FATLOG_FRMFATSERV_RMX::mostrarRecusado()
     if (!numero) return;
     const UnidadeRmx unidade = mostrarNotaDeEntradaProtocolo(*numero);
     if (!p) return;
-    // its parties and totals on their pages, shown only: the decision's state stays as read above
+    // its parties, totals and billing on their pages, shown only: the decision's state stays as
+    // read above
     definirLegenda(QStringLiteral("LBLTIPO_RS_Dest"), p->TIPO_RS);
-    for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p->totais.value(i));
-    definirLegenda(QStringLiteral("LBLvTotServ"), p->vTotServ);
-    definirLegenda(QStringLiteral("LBLvTotVda"), p->vTotVda);
-    mostrarServicosNaNota();
-    definirLegenda(QStringLiteral("LBLvRECEITA"), p->vRECEITA);
+    mostrarFaturamentoProtocolo(*p, unidade);
     const DadosPartes d = LER_EMITENTE_DESTINATARIO(EntradaPartes{p->PRNF, core::SESSAO().crss(), G_CRS_EMPRESA,
                                                                   p->IDtRS, p->CRS, p->IBM, QString(), unidade.CCSP});
     if (!d.semPrenota) mostrarPartes(d);
+    mostrarCobrancaProtocolo(*p);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarCobrancaProtocolo(const ProtocoloRmx& p)
+{
+    // nothing of a shipment staged before, nor of the customer's rules of today
+    const std::pair<const char*, const QString*> cobranca[] = {
+        {"LBLFORMA_OPFI", &p.FORMA_OPFI}, {"LBLTIPO_OPFI", &p.TIPO_OPFI}, {"LBLOPERACAO_FINANCEIRA", &p.OPERACAO_FINANCEIRA},
+        {"LBLTPAR", &p.TPAR},             {"LBLDT_VCTO", &p.DT_VCTO},   {"LBLMOEDA", &p.MOEDA}};
+    for (const auto& [rotulo, valor] : cobranca) definirLegenda(QString::fromLatin1(rotulo), *valor);
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarFaturamentoProtocolo(const ProtocoloRmx& p, const UnidadeRmx& unidade)
+{
+    for (int i = 0; i < TOTAIS_RMX().size(); ++i) definirLegenda(TOTAIS_RMX()[i], p.totais.value(i));
+    definirLegenda(QStringLiteral("LBLvTotServ"), p.vTotServ);
+    definirLegenda(QStringLiteral("LBLvTotVda"), p.vTotVda);
+    definirLegenda(QStringLiteral("LBLvTotFat"), p.vTotFat);
+    mostrarServicosNaNota();
+    definirLegenda(QStringLiteral("LBLvRECEITA"), p.vRECEITA);
+    definirLegenda(QStringLiteral("LBLnFat"), p.nFat);
+    definirLegenda(QStringLiteral("LBLNR_RECEITA"), p.NR_RECEITA);
+    for (const char* r : {"LBLSIGLATOTPEDIDO", "LBLSIGLATOTVENDA"})
+        definirLegenda(QString::fromLatin1(r), QStringLiteral("R$"));
+    // the values of its first unit's order item; nothing of a shipment staged before
+    const bool temUnidade = !unidade.CODPROD.isEmpty() || !unidade.NR_NFE.isEmpty();
+    definirLegenda(QStringLiteral("LBLITEM_OCC"), unidade.ITEM_OCC);
+    definirLegenda(QStringLiteral("LBLvFat"), QString());
+    definirLegenda(QStringLiteral("LBLvVda"), temUnidade ? unidade.vVda : QString());
+    definirLegenda(QStringLiteral("LBLvSERV"), temUnidade ? unidade.vSERV : QString());
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
 {
+    // its finance pages show as far as it was billed and charged
+    const FaturamentoProtocoloRmx f = FATURAMENTO_DO_PROTOCOLO_RMX(p);
+    V.FATURAR = f.FATURAR;
+    V.COBRAR = f.COBRAR;
     if (!p.RMX.isEmpty()) LBLRMX->setText(p.RMX);
     LBLIDtRMX->setText(p.IDtRMX);
     definirLegenda(QStringLiteral("LBLTIPO_RMX"), p.TIPO_RMX);

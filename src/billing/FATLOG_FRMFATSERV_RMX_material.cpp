@@ -171,6 +171,9 @@ void FATLOG_FRMFATSERV_RMX::TXTNR_NFE_LostFocus()
 {
     trap("L-0243-05061", "TXTNR_NFE_LostFocus", [this] {
         if (TXTNR_NFE->text().isEmpty()) return;
+        // the incoming invoice lists the units of a send: the refused protocols' list (and the
+        // invoice of the protocol shown, which the redraw moves the focus past) searches nothing
+        if (plataforma::Processo::lido(LBLPSE->text()) != PSE_ENVIAR_EMBALAGEM) return;
         // the invoice already listed (by Enter, then leaving the box) keeps its list and marks
         if (TXTNR_NFE->text() == notaListada_ && GRIDDADOS->Rows() > 1) return;
         // another invoice: the units listed for the earlier one are gone
@@ -692,7 +695,7 @@ void FATLOG_FRMFATSERV_RMX::AJUSTAR_GRIDRELDADOS_SERVICO()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Steps the later sends fill in
+// The stored items of a shown protocol
 
 void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS()
 {
@@ -710,6 +713,5 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_GRIDRELDADOS()
         LBLITEMS->setText(QString::number(contador));
     });
 }
-void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_COBRANCA() {}
 
 }  // namespace billing

@@ -322,7 +322,9 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
                 "SELECT C.RMX, C.IDtRMX, C.DT_EM, C.HR_EM, C.CUS, C.SPS, U.NOME AS USUARIO, F.NR_FISCAL, "
                 "FL.PRNF, FL.OFE, FL.cPART, FL.IDtRS, FL.CRS, FL.CNOP, FL.CFOP%1, DA.infAdFisco, DA.infAdCpl, C3.IBM, "
                 "NO.NATUREZA_OPERACAO, PN.NOME_PRENOTA, PT.TIPO_PRENOTA, PP.TIPO_PROTOCOLO, "
-                "RCF.NR_FAT, RCF.vTotServ, RCF.vTotVda, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, T.TIPO_RS, A.TIPO_RMX, "
+                "RCF.NR_FAT, RCF.vTotServ, RCF.vTotVda, RCF.vTotFat, RCL.nFat, RC.NR_RECEITA, RC.vRECEITA, "
+                "RC.FORMA_OPFI, RC.TIPO_OPFI, RC.OPERACAO_FINANCEIRA, RC.Tpar, RC.DT_VCTO, RC.MOEDA_PADRAO, "
+                "T.TIPO_RS, A.TIPO_RMX, "
                 "Z.STATUS "
                 "FROM DEREC_RMX C "
                 "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = C.CUS "
@@ -378,7 +380,21 @@ std::optional<ProtocoloRmx> LER_PROTOCOLO_RMX(long long RMX)
     p.NR_RECEITA = rs["NR_RECEITA"].textoBruto();
     p.vTotServ = moeda(rs["vTotServ"], QStringLiteral("0,00"));
     p.vTotVda = moeda(rs["vTotVda"], QStringLiteral("0,00"));
+    p.vTotFat = moeda(rs["vTotFat"], QStringLiteral("0,00"));
+    p.FORMA_OPFI = rs["FORMA_OPFI"].textoBruto();
+    p.TIPO_OPFI = rs["TIPO_OPFI"].textoBruto();
+    p.OPERACAO_FINANCEIRA = rs["OPERACAO_FINANCEIRA"].textoBruto();
+    p.TPAR = rs["Tpar"].textoBruto();
+    p.DT_VCTO = services::portoes::textoData(rs["DT_VCTO"]);
+    p.MOEDA = rs["MOEDA_PADRAO"].textoBruto();
     return p;
+}
+
+FaturamentoProtocoloRmx FATURAMENTO_DO_PROTOCOLO_RMX(const ProtocoloRmx& p)
+{
+    const auto sim = [](bool v) { return v ? QStringLiteral("SIM") : QStringLiteral("NÃO"); };
+    const bool cobrado = !p.NR_RECEITA.isEmpty() && p.NR_RECEITA != QLatin1String("0");
+    return {sim(!p.NR_FAT.isEmpty()), sim(!p.NR_FAT.isEmpty() && cobrado)};
 }
 
 LinhasRmx LISTAR_RMX_RECUSADOS()

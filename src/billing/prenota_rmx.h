@@ -120,8 +120,18 @@ struct ProtocoloRmx {
     QString SPS;                         // the protocol's status as it stood when read
     QStringList totais;                  // the twenty totals in the order of TOTAIS_RMX
     QString vRECEITA, nFat, NR_FAT, NR_RECEITA;
-    QString vTotServ, vTotVda;  // the services and parts sold its billing record holds
+    QString vTotServ, vTotVda, vTotFat;  // the services, parts sold and total its billing record holds
+    // the terms of its receivable: payment form and type, financial operation, instalments, due
+    // date ("dd/mm/yyyy") and currency
+    QString FORMA_OPFI, TIPO_OPFI, OPERACAO_FINANCEIRA, TPAR, DT_VCTO, MOEDA;
 };
+// The finance pages of a shown protocol, as the billing definition's flags give them for a new
+// shipment ("SIM" or "NÃO"): billed when its pre-invoice has its billing record, charged when the
+// billing has its receivable (a receivable number 0 is none).
+struct FaturamentoProtocoloRmx {
+    QString FATURAR, COBRAR;
+};
+FaturamentoProtocoloRmx FATURAMENTO_DO_PROTOCOLO_RMX(const ProtocoloRmx& p);
 // The labels of the pre-invoice totals the header stores (of fiscal::CAMPOS_TOTAIS_PRENOTA), in
 // the order ProtocoloRmx::totais holds them.
 const QStringList& TOTAIS_RMX();

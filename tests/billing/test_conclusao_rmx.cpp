@@ -443,11 +443,13 @@ TEST_F(ConclusaoRmx, TheFreightOfTheShipmentIsCheckedByItsModality)
         EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(G_VER, c.passa ? QString() : QStringLiteral("VER"));
     }
-    // a missing modality brings its page to the front
+    // a missing modality brings the transport page, where it is chosen, to the front
     t.definirLegenda(QStringLiteral("LBLMODFRETE"), QString());
+    t.TABGERAL->setTab(FATLOG_FRMFATSERV_RMX::ABA_PRENOTA);
     mensagens.esperar(faltando("Modalidade de Frete"), OK_SOMENTE | EXCLAMACAO, lista);
     t.CONSISTE();
-    EXPECT_EQ(t.TABGERAL->Tab(), 7);
+    EXPECT_EQ(t.TABGERAL->Tab(), FATLOG_FRMFATSERV_RMX::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.CMBMODALIDADE_FRETE->isVisibleTo(&t));
 }
 
 TEST_F(ConclusaoRmx, AFailingWriterLeavesNothingAndAsksNothing)

@@ -261,6 +261,38 @@ TEST_F(TelaRmxDemo, TheRefusedProtocolsWaitInTheListAndAClickOpensOne)
     clicar(t, QStringLiteral("BTCANCELAR"));
 }
 
+// Under 1221 the incoming invoice lists no send's units: a number typed into its box leaves the
+// list of refused protocols as it is, and the refused protocol opened (whose invoice the box then
+// holds) searches nothing when the focus leaves the box, as the redraw moves it on.
+TEST_F(TelaRmxDemo, TheRefusedProtocolsModeSearchesNoSendByTheInvoiceBox)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    G_CRS_EMPRESA = QStringLiteral("1");
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("1221-RMX RECUSADO"));
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PESQUISA);
+    ASSERT_TRUE(t.TXTNR_NFE->isVisibleTo(&t));
+    digitar(t, QStringLiteral("TXTNR_NFE"), QStringLiteral("16001"));
+    sairDoCampo(t);
+    EXPECT_TRUE(t.FRANOTAENTRADA->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLDF"), "");
+    ASSERT_EQ(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "RMX");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "16011");
+
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_RESULTADO);
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    ASSERT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
+    t.moverFoco(t.TXTNR_NFE);
+    sairDoCampo(t);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.legenda("LBLRMX"), "16011");
+    EXPECT_EQ(t.GRIDRELDADOS->Rows(), 2);
+    // the list under the protocol is still the refused protocols', not the invoice's units
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 0), "RMX");
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 2);
+}
+
 // The demo's refused protocol taken back: nothing of it stays live to point at what it cancelled,
 // and its unit waits again in the send's list of its customer's invoice.
 TEST_F(TelaRmxDemo, TheRefusedProtocolTakenBackLeavesItsUnitInTheSendsList)
@@ -634,6 +666,124 @@ TEST_F(TelaRmxDemo, TheConfirmedPreNoteShowsItsPartiesAndTheInputHeadings)
     EXPECT_EQ(t.GRIDINSUMO->Rows(), 1);
     EXPECT_EQ(t.GRIDINSUMO->TextMatrix(0, 2), "NOME DO PRODUTO");
     EXPECT_FALSE(t.GRIDMAODEOBRA->isVisibleTo(&t));
+}
+
+// A protocol shown shows its billing record and receivable on the finance pages, as far as it has
+// them: the refused 16011 under 1221 the billing record its send wrote, the demo's concluded 16010
+// neither, a shipment concluded now its billing record, and the same once the family's billing
+// wrote its invoice and receivable the collection as well.
+TEST_F(TelaRmxDemo, AShownProtocolShowsItsBillingOnTheFinancePages)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    const long long rmx = concluirEnvio(t);
+    const QString nrFat =
+        consultar("SELECT NR_FAT FROM fatlog_fatfiscal WHERE RMX = ? AND SIT_REG = 'E'", {rmx})["NR_FAT"].textoBruto();
+    ASSERT_FALSE(nrFat.isEmpty());
+    struct Caso {
+        const char* nome;
+        const char* menu;  // the right-click entry, none for the send procedure's own process
+        const char* processo;
+        long long rmx;
+        bool receita;  // the family's invoice and receivable of the billing written first
+        bool financeiro, cobranca;
+        QString NR_FAT, vTotFat, vTotServ, nFat, NR_RECEITA, vRECEITA;
+    };
+    const Caso casos[] = {
+        {"the refused protocol's billing record", nullptr, "1221-RMX RECUSADO", 16011, false, true, false, "91661",
+         "350,00", "350,00", "", "", "0,00"},
+        {"no billing record", "MNU_RMX_REIMPRIMIR", "3381-REIMPRIMIR PROTOCOLO RMX", 16010, false, false, false, "",
+         "0,00", "0,00", "", "", "0,00"},
+        {"its billing record", "MNU_RMX_REIMPRIMIR", "3381-REIMPRIMIR PROTOCOLO RMX", rmx, false, true, false, nrFat,
+         "1.400,00", "1.400,00", "", "", "0,00"},
+        {"its billing record and receivable", "MNU_RMX_ESTORNAR", "9236-ESTORNAR RMX", rmx, true, true, true, nrFat,
+         "1.400,00", "1.400,00", "7001", "7101", "1.400,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.receita) {
+            executar("INSERT INTO fatlog_faturamento_relfat (NR_FAT, nFat, SIT_REG) VALUES (?, 7001, 'E')", {nrFat});
+            executar("INSERT INTO fin_receita (NR_RECEITA, nFAT, vRECEITA, FORMA_OPFI, TIPO_OPFI, OPERACAO_FINANCEIRA, "
+                     "Tpar, DT_VCTO, MOEDA_PADRAO, SIT_REG) VALUES (7101, 7001, 1400, 'BOLETO 30 DIAS', 'A PRAZO', "
+                     "'VENDA DE SERVIÇO', 1, '2027-01-31', 'R$', 'E')");
+        }
+        if (c.menu) {
+            menus.escolher(QStringLiteral("MNU_RMX"), QString::fromLatin1(c.menu));
+            clicarFundo(t, 2);
+        }
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(c.processo));
+        digitar(t, QStringLiteral("TXTRMX"), QString::number(c.rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        ASSERT_EQ(t.legenda("LBLRMX"), QString::number(c.rmx));
+        EXPECT_EQ(t.TABGERAL->TabVisible(FATLOG_FRMFATSERV_RMX::ABA_FINANCEIRO), c.financeiro);
+        EXPECT_EQ(t.TABFIN->TabVisible(2), c.cobranca);
+        if (c.financeiro) {
+            escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_FINANCEIRO);
+            escolherAba(t, QStringLiteral("TABFIN"), 0);
+            EXPECT_TRUE(t.TABFIN->TabVisible(1));
+            for (const char* r : {"LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLvTotFat", "LBLvRECEITA"}) {
+                QWidget* w = t.controle(QString::fromLatin1(r));
+                EXPECT_TRUE(t.FRAFIN_RECEITA->isAncestorOf(w)) << r;
+                EXPECT_TRUE(w->isVisibleTo(&t)) << r;
+            }
+        }
+        const std::pair<const char*, QString> valores[] = {
+            {"LBLNR_FAT", c.NR_FAT}, {"LBLvTotFat", c.vTotFat},       {"LBLvTotServ", c.vTotServ},
+            {"LBLnFat", c.nFat},     {"LBLNR_RECEITA", c.NR_RECEITA}, {"LBLvRECEITA", c.vRECEITA}};
+        for (const auto& [rotulo, valor] : valores) EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), valor) << rotulo;
+        // the collection is the receivable's, none without it (not the customer's rules of today)
+        const std::pair<const char*, const char*> cobranca[] = {{"LBLFORMA_OPFI", "BOLETO 30 DIAS"},
+                                                                {"LBLTIPO_OPFI", "A PRAZO"},
+                                                                {"LBLOPERACAO_FINANCEIRA", "VENDA DE SERVIÇO"},
+                                                                {"LBLTPAR", "1"},
+                                                                {"LBLDT_VCTO", "31/01/2027"}};
+        for (const auto& [rotulo, valor] : cobranca)
+            EXPECT_EQ(t.legenda(QString::fromLatin1(rotulo)), c.cobranca ? QString::fromUtf8(valor) : QString())
+                << rotulo;
+        if (c.cobranca) {
+            escolherAba(t, QStringLiteral("TABFIN"), 2);
+            EXPECT_TRUE(t.controle(QStringLiteral("LBLDT_VCTO"))->isVisibleTo(&t));
+        }
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+}
+
+// An invoice item clicked on "Produto(s)" is detailed beside the items: its number, code and name,
+// its product key and the units' incoming-note relation, each under its caption; Anular puts the
+// detail away and leaves the product key.
+TEST_F(TelaRmxDemo, AnInvoiceItemClickedIsDetailedBesideTheItems)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    EXPECT_FALSE(t.FRAPRODUTOSEL->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDPEDIDO->TextMatrix(2, 2), "NB-300");
+    clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 2, 3);
+    ASSERT_TRUE(t.FRAPRODUTOSEL->isVisibleTo(&t));
+    EXPECT_EQ(t.FRAPRODUTOSEL->title(), QStringLiteral("DETALHE DO ITEM SELECIONADO"));
+    const struct {
+        const char* legenda;
+        const char* rotulo;
+        const char* valor;
+    } campos[] = {
+        {"ITEM", "LBLITEMSEL", "3"},         {"CODIGO", "LBLCODIGOSEL", "NB-300"},
+        {"PRODUTO", "LBLNOMEPRODUTOSEL", "NOTEBOOK Z"}, {"CODPROD", "LBLCODPROD", "5503"},
+        {"IDpRNF", "LBLIDpRNF", "91714"},
+    };
+    for (const auto& c : campos) {
+        SCOPED_TRACE(c.rotulo);
+        QWidget* valor = t.controle(QString::fromLatin1(c.rotulo));
+        EXPECT_TRUE(t.FRAPRODUTOSEL->isAncestorOf(valor));
+        EXPECT_TRUE(valor->isVisibleTo(&t));
+        EXPECT_EQ(t.legenda(QString::fromLatin1(c.rotulo)), QString::fromUtf8(c.valor));
+        const auto* legenda = t.FRAPRODUTOSEL->findChild<QLabel*>(QStringLiteral("LBLMSEL_") + c.legenda);
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_EQ(legenda->text(), QString::fromLatin1(c.legenda));
+        EXPECT_TRUE(legenda->isVisibleTo(&t));
+    }
+    clicar(t, QStringLiteral("BTANULARSEL"));
+    EXPECT_FALSE(t.FRAPRODUTOSEL->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLITEMSEL"), "");
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "5503");
 }
 
 // The exit nature of a shipment swept over the demo customers' incoming invoices, every item

@@ -58,6 +58,7 @@ const CasoTexto CASOS[] = {
     {"CTRLEPROD_FRMCTRLEPF_REMESSA", "BTESTORNAR", Texto::Dica, DICA},
     {"DEREC_FRMPSS_RME", "CHKESTORNO", Texto::Legenda, CIENCIA},
     {"DEREC_FRMPSS_RMR", "CHKESTORNO", Texto::Legenda, CIENCIA},
+    {"FATLOG_FRMFATSERV_RMX", "CHKESTORNO", Texto::Legenda, CIENCIA},
 };
 
 // What the user reads on a control: a frame's title, a label's or a button's caption, or the hint.
