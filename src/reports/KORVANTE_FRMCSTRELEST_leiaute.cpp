@@ -67,6 +67,11 @@ KORVANTE_FRMCSTRELEST::KORVANTE_FRMCSTRELEST()
 void KORVANTE_FRMCSTRELEST::criarControles()
 {
     criarEscolha();
+    // the mode's procedure is shown to the user: its name stands on the choice frame's title line,
+    // at the right, above the report list
+    LBLSELECAO->setGeometry(px(5800), 0, px(5800), px(255));
+    LBLSELECAO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBLSELECAO->show();
     ocultos(FRAOPCAO, {{&LBLOUTROFORM, "LBLOUTROFORM"}, {&LBLPERFIL, "LBLPERFIL"}, {&LBLIBM, "LBLIBM"}});
     ocultos(this, {{&LBLCRS, "LBLCRS"},       {&LBLIDtRS, "LBLIDtRS"},     {&LBLIDcRS, "LBLIDcRS"},
                    {&LBLCMZ, "LBLCMZ"},       {&LBLMATRIZ, "LBLMATRIZ"},   {&LBLTIPOCST_RS, "LBLTIPOCST_RS"},

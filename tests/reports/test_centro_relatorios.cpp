@@ -419,6 +419,42 @@ TEST_F(CentroRelatorios, TheDemoUserRunsTheDefectReportOfACustomer)
     EXPECT_EQ(r["QTDE"].inteiro(), 1);
 }
 
+// The mode's procedure is shown to the user: its name stands above the lists, on the choice frame's
+// title line, through every state the screen goes through as each launcher button opens it.
+TEST_F(CentroRelatorios, EachModeShowsItsProcedureAboveItsLists)
+{
+    struct Caso {
+        const char* botao;
+        const char* procedimento;
+        const char* processo;
+        const char* relatorio = nullptr;  // a report of the process, chosen
+    };
+    const Caso casos[] = {
+        {"BTRELSERVICO", "RELATORIOS DE SERVIÇO", "A-PRODUÇÃO", "A01-PRODUÇÃO MENSAL/PERIODO"},
+        {"BTRELTEC", "RELATORIO TÉCNICO", "PRODUÇÃO TECNICA"},
+        {"BTCSTSERVIÇO", "CONSULTA DE SERVIÇO", "CONSULTAR SERVIÇO"},
+        {"BTESTATISTICA", "ESTATISTICA DE SERVIÇO", "ESTATISTICA DE SERVIÇO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        KORVANTE_FRMCSTRELEST& t = pelaGerenciador(c.botao);
+        const auto mostrado = [&t, &c](const char* estado) {
+            EXPECT_TRUE(t.LBLSELECAO->isVisibleTo(&t)) << estado;
+            EXPECT_EQ(t.LBLSELECAO->text(), QString::fromUtf8(c.procedimento)) << estado;
+        };
+        mostrado("at the start");
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
+        mostrado("with its process chosen");
+        if (c.relatorio) {
+            escolherTexto(t, "CMBOPCAO", QString::fromUtf8(c.relatorio));
+            mostrado("with its report chosen");
+        }
+        clicar(t, "BTCANCELAR");
+        mostrado("after Cancelar");
+        clicar(t, "BtSair");
+    }
+}
+
 TEST_F(CentroRelatorios, EachOpenerModeAndAModeOutsideTheTable)
 {
     struct Caso {
