@@ -96,14 +96,13 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
     trap("T-0462-000005", "MOSTRAR_BOTOES", [this] {
-        // DANFE, XML and PDF belong to the program that issues the NF-e: they stay hidden.
         for (Botao* b : {BtSair, BTDANFE, BTXML, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
         if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DOCUMENTO) return;
-        BTRPROD->show();
-        BTFEF->show();
+        // DANFE, XML and PDF are the issuing program's: they show with the document and say so
+        for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD, BTFEF}) b->show();
     });
 }
 

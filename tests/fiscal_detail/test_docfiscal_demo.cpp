@@ -585,12 +585,15 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
         const char* emissor;
         const char* numero;
         std::vector<const char*> botoes;
+        const char* soComFuncao;  // the one button that shows only for a document that has its function
     };
     const Caso casos[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML", "BTTRANSPORTE"}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF", "BTTRANSPORTE"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML", "BTTRANSPORTE"},
+         nullptr},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF", "BTTRANSPORTE"},
+         nullptr},
         {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
-         {"BTDANFE", "BTPDF", "BTCTRLES", "BTTRANSPORTE"}},
+         {"BTDANFE", "BTPDF", "BTCTRLES", "BTTRANSPORTE"}, "BTCTRLES"},
     };
     for (const Caso& c : casos) {
         telas.aoAbrir(c.tela, [&](Form& nota) {
@@ -600,8 +603,9 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
                 if (abas->TabCaption(a) == QLatin1String("Transporte")) suporte::escolherAba(nota, "TABGERAL", a);
             for (const char* b : c.botoes) {
                 if (!nota.visivel(QString::fromLatin1(b))) {
-                    // the other buttons show only for a document that has their function
-                    EXPECT_STRNE(b, "BTTRANSPORTE") << c.numero;
+                    // the screen shows every other button of the list with the document
+                    EXPECT_TRUE(c.soComFuncao && QLatin1String(b) == QLatin1String(c.soComFuncao))
+                        << c.numero << " " << b << " is hidden";
                     continue;
                 }
                 // a button says what it is for: no blank square
