@@ -37,10 +37,13 @@ INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, VL_BC_IC
 -- the payable of the purchase, in three instalments
 INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('8730', 'PARCELADO 3X', '3', 'E');
 INSERT INTO compra (nCPRA, RMR, NR_DESPESA, SIT_REG) VALUES (87301, 87201, 87301, 'E');
-INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, cMO, CFMO, vORIG, vDESPESA, SIT_REG) VALUES
-  (87301, 87321, '8730', 1, 1, 300, 300, 'E');
+-- the payable names its supplier, its operation (bank slip), its term and instalments: the
+-- duplicates grid shows the supplier's name, the payment page its operation and term
+INSERT INTO fin_despesa (NR_DESPESA, nLDesp, IDtRS, CRS, cMZ, fOpfi, OPFI, pOpfi, Tpar, DT_VCTO, DOCUMENTO, cMO, CFMO,
+  vORIG, vDESPESA, SIT_REG) VALUES
+  (87301, 87321, 4, 87120, 87120, '8730', '42', 52, '3', '2027-01-15', 'NF 8712', 1, 1, 300, 300, 'E');
 INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO, vTotVda, vTotLDesp) VALUES
   (87321, 8712, '2026-12-15', 'NF 8712', 300, 300);
-INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, SIT_REG) VALUES
-  (87311, 87301, 1, '2027-01-15', 1, 100, '8730', 'E'), (87312, 87301, 2, '2027-02-15', 1, 100, '8730', 'E'),
-  (87313, 87301, 3, '2027-03-15', 1, 100, '8730', 'E');
+INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, OPFI, SIT_REG)
+  VALUES (87311, 87301, 1, '2027-01-15', 1, 100, '8730', '42', 'E'),
+  (87312, 87301, 2, '2027-02-15', 1, 100, '8730', '42', 'E'), (87313, 87301, 3, '2027-03-15', 1, 100, '8730', '42', 'E');

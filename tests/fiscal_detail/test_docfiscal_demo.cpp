@@ -313,6 +313,12 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
         std::vector<std::pair<const char*, const char*>> rotulos;  // nullptr: any text but empty
         const char* volumes;                                       // the volume grid, nullptr: not read
         int linhasVolumes;
+        struct Celula {
+            const char* grade;
+            int linha, coluna;
+            const char* texto;
+        };
+        std::vector<Celula> celulas = {};
     };
     const Caso casos[] = {
         {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
@@ -336,9 +342,18 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
          {{"LBLdhEmi", nullptr},
           {"LBLVERSAO", "4.00"},
           {"LBLverProc", "EMISSOR FORNECEDOR 2.1"},
-          {"LBLINDICADOR_PRESENCA", "1-Operação presencial"}},
+          {"LBLINDICADOR_PRESENCA", "1-Operação presencial"},
+          // the payable's operation, term and instalments on its payment page
+          {"LBLOPERACAO_FINANCEIRA", "BOLETO BANCARIO"},
+          {"LBLPRAZO_OPFI", "30/60/90"},
+          {"LBLTPAR", "3"}},
          nullptr,
-         0},
+         0,
+         // the duplicates name the payable's supplier and their operation
+         {{"GRIDPAGAMENTO", 1, 2, "FORNECEDOR FISCAL DEMO LTDA"},
+          {"GRIDPAGAMENTO", 3, 2, "FORNECEDOR FISCAL DEMO LTDA"},
+          {"GRIDPAGAMENTO", 1, 11, "BOLETO BANCARIO"},
+          {"GRIDPAGAMENTO", 1, 12, "NF 8712"}}},
         {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
          "0-Entrada",
          nullptr,
@@ -355,10 +370,15 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         std::map<QString, QString> lidos;
+        QStringList celulas;
         int linhas = -1;
         telas.aoAbrir(c.tela, [&](Form& nota) {
             for (const auto& [r, v] : c.rotulos) lidos[QString::fromLatin1(r)] = nota.legenda(QString::fromLatin1(r));
             if (c.volumes) linhas = static_cast<Grade*>(nota.controle(QString::fromLatin1(c.volumes)))->Rows();
+            for (const auto& cel : c.celulas) {
+                auto* g = static_cast<Grade*>(nota.controle(QString::fromLatin1(cel.grade)));
+                celulas << (cel.linha < g->Rows() ? g->TextMatrix(cel.linha, cel.coluna) : QStringLiteral("(no row)"));
+            }
             suporte::clicar(nota, "BtSair");
         });
         procurarNota(c.tipo, c.emissor, c.numero);
@@ -373,6 +393,9 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
         if (c.volumes) {
             EXPECT_EQ(linhas, c.linhasVolumes);
         }
+        for (size_t i = 0; i < c.celulas.size(); ++i)
+            EXPECT_EQ(celulas.value(static_cast<int>(i)), QString::fromUtf8(c.celulas[i].texto))
+                << c.celulas[i].grade << " " << c.celulas[i].linha << "," << c.celulas[i].coluna;
     }
 }
 
