@@ -51,6 +51,8 @@ INSERT INTO fiscal_arqlf_dadosad (NR_FISCAL, infAdFisco, infAdCpl, SIT_REG) VALU
 INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cTP) VALUES
   (87101, 87101, 0, 87501), (87501, 87501, 0, 87501), (87502, 87502, 1, 87501), (87601, 87601, 9, NULL),
   (87602, 87602, 9, NULL);
+-- the supplier's NF-e 8712 came by the demo carrier, its freight paid by the centre
+INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, ModFrete, cFrete, cTP) VALUES (87102, 87102, 1, 2, 87501);
 INSERT INTO FISCAL_ARQLF_TRANSP_VOL (IDTransp, IDvolume, IDtEMB, QTD_VOL, ESPECIE_VOL, PESO_LIQUIDO, PESO_BRUTO, SIT_REG)
   VALUES (87101, 87101, 1, 3, 'CAIXA', 7.5, 8.2, 'E'), (87501, 87501, 1, 2, 'CAIXA', 5, 5.6, 'E'),
          (87502, 87502, 1, 1, 'CAIXA', 2.5, 2.8, 'E'), (87601, 87601, 1, 2, 'CAIXA', 3, 3.4, 'E'),

@@ -319,6 +319,8 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
             const char* texto;
         };
         std::vector<Celula> celulas = {};
+        // labels the user sees on a page of TABGERAL, by its caption
+        std::vector<std::pair<const char*, const char*>> naPagina = {};
     };
     const Caso casos[] = {
         {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
@@ -346,14 +348,19 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
           // the payable's operation, term and instalments on its payment page
           {"LBLOPERACAO_FINANCEIRA", "BOLETO BANCARIO"},
           {"LBLPRAZO_OPFI", "30/60/90"},
-          {"LBLTPAR", "3"}},
+          {"LBLTPAR", "3"},
+          // its transport group, on the transport page
+          {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+          {"LBLNOME_FRETE", "FOB"},
+          {"LBLTRANSPORTADORA", "TRANSPORTADORA FISCAL DEMO LTDA"}},
          nullptr,
          0,
          // the duplicates name the payable's supplier and their operation
          {{"GRIDPAGAMENTO", 1, 2, "FORNECEDOR FISCAL DEMO LTDA"},
           {"GRIDPAGAMENTO", 3, 2, "FORNECEDOR FISCAL DEMO LTDA"},
           {"GRIDPAGAMENTO", 1, 11, "BOLETO BANCARIO"},
-          {"GRIDPAGAMENTO", 1, 12, "NF 8712"}}},
+          {"GRIDPAGAMENTO", 1, 12, "NF 8712"}},
+         {{"Transporte", "LBLMODALIDADE_FRETE"}, {"Transporte", "LBLNOME_FRETE"}, {"Transporte", "LBLTRANSPORTADORA"}}},
         {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
          "0-Entrada",
          nullptr,
@@ -370,11 +377,17 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         std::map<QString, QString> lidos;
-        QStringList celulas;
+        QStringList celulas, escondidos;
         int linhas = -1;
         telas.aoAbrir(c.tela, [&](Form& nota) {
             for (const auto& [r, v] : c.rotulos) lidos[QString::fromLatin1(r)] = nota.legenda(QString::fromLatin1(r));
             if (c.volumes) linhas = static_cast<Grade*>(nota.controle(QString::fromLatin1(c.volumes)))->Rows();
+            auto* abas = nota.controleComo<Abas>(QStringLiteral("TABGERAL"));
+            for (const auto& [pagina, rotulo] : c.naPagina) {
+                for (int a = 0; a < abas->Tabs(); ++a)
+                    if (abas->TabCaption(a) == QString::fromUtf8(pagina)) suporte::escolherAba(nota, "TABGERAL", a);
+                if (!nota.controle(QString::fromLatin1(rotulo))->isVisibleTo(&nota)) escondidos << QString::fromLatin1(rotulo);
+            }
             for (const auto& cel : c.celulas) {
                 auto* g = static_cast<Grade*>(nota.controle(QString::fromLatin1(cel.grade)));
                 celulas << (cel.linha < g->Rows() ? g->TextMatrix(cel.linha, cel.coluna) : QStringLiteral("(no row)"));
@@ -393,6 +406,7 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
         if (c.volumes) {
             EXPECT_EQ(linhas, c.linhasVolumes);
         }
+        EXPECT_TRUE(escondidos.isEmpty()) << escondidos.join(QLatin1Char(' ')).toStdString() << " not on their page";
         for (size_t i = 0; i < c.celulas.size(); ++i)
             EXPECT_EQ(celulas.value(static_cast<int>(i)), QString::fromUtf8(c.celulas[i].texto))
                 << c.celulas[i].grade << " " << c.celulas[i].linha << "," << c.celulas[i].coluna;
