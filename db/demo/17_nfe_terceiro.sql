@@ -13,8 +13,12 @@ INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF) VALUES
   (87102, '35261298765432000198550010000087121000087120', '0', '00008712');
 
 -- the receipt protocol of the customer units and the XML file's entry
-INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
-  (87201, 1, 1, 1, 8721, 'E', '2026-12-15', '15:30:00', 1, 3, 3);
+INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens, DT_EDF,
+  HR_EDF, OBSERVACAO) VALUES
+  (87201, 1, 1, 1, 8721, 'E', '2026-12-15', '15:30:00', 1, 3, 3, '2026-12-15', '15:20:00',
+   'NOTA CONFERIDA COM O MATERIAL RECEBIDO');
+-- the note was booked by the demo user
+UPDATE fiscal_arqlf SET CUS = 1 WHERE NR_FISCAL = 87102;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (87201, 87102, 'E');
 INSERT INTO fiscal_arqxml_entrada (VNRXML, RMR, CUS, DT_EM, HR_EM) VALUES (87401, 87201, 1, '2026-12-15', '15:10:00');
 INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, CRS) VALUES

@@ -352,7 +352,12 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
           // its transport group, on the transport page
           {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
           {"LBLNOME_FRETE", "FOB"},
-          {"LBLTRANSPORTADORA", "TRANSPORTADORA FISCAL DEMO LTDA"}},
+          {"LBLTRANSPORTADORA", "TRANSPORTADORA FISCAL DEMO LTDA"},
+          {"LBLinfAdCpl", "REMESSA DE MATERIAL PARA CONSERTO - NF 8712"},
+          // who booked it, and its entry on the receipt protocol
+          {"LBLFC_DT_HR_EM_RMR", "USUARIO DEMO - 15/12/2026 - 14:00:00"},
+          {"LBLDT_HR_EM_RMERC", "15/12/2026 - 15:20:00"},
+          {"LBLOBSERV_RMERC", "NOTA CONFERIDA COM O MATERIAL RECEBIDO"}},
          nullptr,
          0,
          // the duplicates name the payable's supplier and their operation
