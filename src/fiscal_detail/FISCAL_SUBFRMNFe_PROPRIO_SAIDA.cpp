@@ -340,14 +340,18 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT()
 {
-    trap("T-0462-000039", "CARREGAR_GRIDARQRELFAT",
-         [this] { fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELFAT, texto("LBLNR_FAT")); });
+    // the error log knows this step by its name as stored, with its leading apostrophe
+    trap("T-0462-000039", "'CARREGAR_GRIDARQRELFAT", [this] {
+        fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELFAT, texto("LBLNR_FAT"),
+                                               {"T-0462-000038", "AJUSTAR_GRIDARQRELFAT"});
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDRefDF()
 {
-    trap("T-0068-00827", "CARREGAR_GRIDRefDF ",
-         [this] { fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text()); });
+    trap("T-0068-00827", "CARREGAR_GRIDRefDF ", [this] {
+        fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text(), {"T-0068-00826", "AJUSTAR_GRIDRefDF"});
+    });
 }
 
 // Called only where the document has a fiscal-book period record (LBLnAEF): a document without
@@ -366,7 +370,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDESPECIEVOL()
         v.IDTransp = estado_.IDTransp;
         v.RMX = texto("LBLRMX");
         v.IDtRMX = texto("LBLIDtRMX");
-        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v);
+        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
     });
 }
 

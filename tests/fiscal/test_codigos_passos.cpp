@@ -43,6 +43,24 @@ const Carga CARGAS[] = {
     {"fiscal-book entries",
      [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_LIVRO_FISCAL(g, QStringLiteral("1"), QStringLiteral("1")); },
      "T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00069", "AJUSTAR_GRIDFISCAL", "fiscal_arqsf_relnota"},
+    // the own outgoing NF-e's billed items, references and volumes, with the codes the screen gives
+    {"billed items",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_ITENS_FATURADOS(g, QStringLiteral("1"), {"T-0462-000038", "AJUSTAR_GRIDARQRELFAT"});
+     },
+     "T-0462-000039", "'CARREGAR_GRIDARQRELFAT", "T-0462-000038", "AJUSTAR_GRIDARQRELFAT", "fatlog_fatfiscal_relfat"},
+    {"references",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_REFERENCIAS(g, QStringLiteral("1"), {"T-0068-00826", "AJUSTAR_GRIDRefDF"});
+     },
+     "T-0068-00827", "CARREGAR_GRIDRefDF ", "T-0068-00826", "AJUSTAR_GRIDRefDF", "fiscal_arqlf_referencia"},
+    {"volumes",
+     [](ModeloGrade& g) {
+         fiscal::VolumesNFe v;
+         v.RMX = QStringLiteral("1");
+         fiscal::CARREGAR_GRADE_VOLUMES(g, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
+     },
+     "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "derec_rmx_reldados"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
 };
