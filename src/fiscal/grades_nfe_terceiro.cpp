@@ -318,7 +318,7 @@ void AJUSTAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g)
 
 long long CARREGAR_GRADE_OCF_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
 {
-    AJUSTAR_GRADE_OCF_RELACAO(g);
+    plataforma::passoComCodigo("T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO", [&] { AJUSTAR_GRADE_OCF_RELACAO(g); });
     const auto rmr = plataforma::regras::inteiro(RMR);
     if (RMR.trimmed().isEmpty() || !rmr) return 0;
     Recordset rs = services::consultarMeridano(
@@ -387,7 +387,7 @@ void AJUSTAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g)
 
 long long CARREGAR_GRADE_PCFOR_RELACAO(plataforma::ui::ModeloGrade& g, const QString& RMR)
 {
-    AJUSTAR_GRADE_PCFOR_RELACAO(g);
+    plataforma::passoComCodigo("T-0039-00120", "AJUSTAR_GRIDFIN_OCF", [&] { AJUSTAR_GRADE_PCFOR_RELACAO(g); });
     const auto rmr = numeroDoProtocolo(RMR);
     if (!rmr) return 0;
     Recordset rs = services::consultarMeridano(

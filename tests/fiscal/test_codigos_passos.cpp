@@ -61,6 +61,11 @@ const Carga CARGAS[] = {
          fiscal::CARREGAR_GRADE_VOLUMES(g, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
      },
      "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "derec_rmx_reldados"},
+    {"supplier orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_OCF_RELACAO(g, QStringLiteral("1")); },
+     "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO",
+     "compra_rmerc_arqpedido"},
+    {"purchase orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(g, QStringLiteral("1")); },
+     "T-0039-00121", "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
 };
