@@ -53,18 +53,6 @@ QString nove(const Valor& v)
 
 }  // namespace
 
-namespace {
-
-// A loader's layout step, under the screen's code for it when the screen gives one.
-template <class Corpo>
-void ajustar(const PassoDeAjuste& ajuste, Corpo&& corpo)
-{
-    if (ajuste.codigo) plataforma::passoComCodigo(ajuste.codigo, ajuste.procedimento, std::forward<Corpo>(corpo));
-    else corpo();
-}
-
-}  // namespace
-
 void AJUSTAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g)
 {
     G_QTDE_LINHAS = 0;
@@ -75,7 +63,7 @@ void AJUSTAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g, const QString& NR_FAT,
                                          const PassoDeAjuste& ajuste)
 {
-    ajustar(ajuste, [&] { AJUSTAR_GRADE_ITENS_FATURADOS(g); });
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_ITENS_FATURADOS(g); });
     const auto nr = texto::lerInteiro(NR_FAT.trimmed());
     if (!nr || *nr == 0) return 0;
     Recordset rs = services::consultarMeridano(
@@ -192,7 +180,7 @@ void AJUSTAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g)
 long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL,
                                      const PassoDeAjuste& ajuste)
 {
-    ajustar(ajuste, [&] { AJUSTAR_GRADE_REFERENCIAS(g); });
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_REFERENCIAS(g); });
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
     Recordset rs = services::consultarMeridano(
@@ -336,7 +324,7 @@ void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
 
 long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNFe& v, const PassoDeAjuste& ajuste)
 {
-    ajustar(ajuste, [&] { AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB); });
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB); });
     const bool lacres = v.IDtEMB == 2;
     const bool entrada = !v.RMR.trimmed().isEmpty();
     const auto protocolo = texto::lerInteiro((entrada ? v.RMR : v.RMX).trimmed());

@@ -4,7 +4,11 @@
 // numbers bound, and writes one row per joined row (a row repeats for every row a joined table
 // holds), every value as text and an empty cell for Null unless said.
 
+#include "platform/passo_codigo.h"
+
 #include <QString>
+
+#include <utility>
 
 namespace plataforma::ui {
 class ModeloGrade;
@@ -18,6 +22,14 @@ struct PassoDeAjuste {
     const char* codigo = nullptr;
     const char* procedimento = nullptr;
 };
+
+// A loader's layout step, under the screen's code for it when the screen gives one.
+template <class Corpo>
+void ajustarNoPasso(const PassoDeAjuste& ajuste, Corpo&& corpo)
+{
+    if (ajuste.codigo) plataforma::passoComCodigo(ajuste.codigo, ajuste.procedimento, std::forward<Corpo>(corpo));
+    else corpo();
+}
 
 // The 27-column billed-items layout ("IDFat" … "STATUS DO PROCESSO") and one row per billed
 // service order of each live billing record under that billing number, with its return-note

@@ -49,9 +49,9 @@ void AJUSTAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, COLUNAS_COMERCIO, false);
 }
 
-long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QString& RMX)
+long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QString& RMX, const PassoDeAjuste& ajuste)
 {
-    AJUSTAR_GRADE_ITENS_COMERCIO(g);
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_ITENS_COMERCIO(g); });
     const auto rmx = plataforma::regras::inteiro(RMX);
     if (!rmx) {
         plataforma::ui::mensagem(SEM_ITENS);

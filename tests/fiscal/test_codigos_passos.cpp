@@ -8,6 +8,7 @@
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "platform/erro.h"
 #include "platform/globais.h"
@@ -61,6 +62,13 @@ const Carga CARGAS[] = {
          fiscal::CARREGAR_GRADE_VOLUMES(g, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
      },
      "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "derec_rmx_reldados"},
+    {"commerce shipment items",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_ITENS_COMERCIO(g, QStringLiteral("1"),
+                                               {"T-0462-000023", "AJUSTAR_GRIDRELDADOS_COMERCIO"});
+     },
+     "T-0462-000024", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", "T-0462-000023", "AJUSTAR_GRIDRELDADOS_COMERCIO",
+     "fiscal_lfrelestqvda"},
     {"supplier orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_OCF_RELACAO(g, QStringLiteral("1")); },
      "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO",
      "compra_rmerc_arqpedido"},
