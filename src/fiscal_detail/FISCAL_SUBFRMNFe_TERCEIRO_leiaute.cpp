@@ -80,11 +80,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLFC_DT_HR_EM_RMR", "REGISTRADO POR"}});
     criarOculto<Rotulo>("LBLIDtRMR", rmr);
     auto* rmerc = moldura("FRAPRENOTA_RMERC", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
-    campos(rmerc, 240,
-           {{"LBLDT_HR_EM_RMERC", "ENTRADA"},
-            {"LBLSITUACAO_RMERC", "SITUAÇÃO"},
-            {"LBLTIPO_RMERC", "TIPO"},
-            {"LBLOBSERV_RMERC", "OBSERVAÇÃO"}});
+    campos(rmerc, 240, {{"LBLDT_HR_EM_RMERC", "ENTRADA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO"}, {"LBLTIPO_RMERC", "TIPO"}});
+    // the goods receipt's observation is free text: a row of its own, as wide as the frame
+    campos(rmerc, 780, {{"LBLOBSERV_RMERC", "OBSERVAÇÃO"}}, 1);
     criarOculto<Rotulo>("LBLIDtRMERC", rmerc);
     GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1440, LN - 240, AN - 1560, rmerc);
     auto* xml = moldura("FRAPRENOTA_ENTRADAXML", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
