@@ -13,8 +13,12 @@ INSERT INTO fiscal_arqlf_nfe_terceiro_chave (IDdDFe, CHAVE, cDV, cNF) VALUES
   (87102, '35261298765432000198550010000087121000087120', '0', '00008712');
 
 -- the receipt protocol of the customer units and the XML file's entry
-INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens) VALUES
-  (87201, 1, 1, 1, 8721, 'E', '2026-12-15', '15:30:00', 1, 3, 3);
+INSERT INTO derec_rmr (RMR, IDtRMR, IDtPSS, IDtRMERC, SPS, SIT_REG, DT_EM, HR_EM, CUS, QTD_Itens, QTD_TotItens, DT_EDF,
+  HR_EDF, OBSERVACAO) VALUES
+  (87201, 1, 1, 1, 8721, 'E', '2026-12-15', '15:30:00', 1, 3, 3, '2026-12-15', '15:20:00',
+   'NOTA CONFERIDA COM O MATERIAL RECEBIDO');
+-- the note was booked by the demo user
+UPDATE fiscal_arqlf SET CUS = 1 WHERE NR_FISCAL = 87102;
 INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (87201, 87102, 'E');
 INSERT INTO fiscal_arqxml_entrada (VNRXML, RMR, CUS, DT_EM, HR_EM) VALUES (87401, 87201, 1, '2026-12-15', '15:10:00');
 INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, SIT_ITEM, CRS) VALUES
@@ -37,10 +41,13 @@ INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, VL_BC_IC
 -- the payable of the purchase, in three instalments
 INSERT INTO finztr_opfi_forma (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES ('8730', 'PARCELADO 3X', '3', 'E');
 INSERT INTO compra (nCPRA, RMR, NR_DESPESA, SIT_REG) VALUES (87301, 87201, 87301, 'E');
-INSERT INTO fin_despesa (NR_DESPESA, nLDesp, fOpfi, cMO, CFMO, vORIG, vDESPESA, SIT_REG) VALUES
-  (87301, 87321, '8730', 1, 1, 300, 300, 'E');
+-- the payable names its supplier, its operation (bank slip), its term and instalments: the
+-- duplicates grid shows the supplier's name, the payment page its operation and term
+INSERT INTO fin_despesa (NR_DESPESA, nLDesp, IDtRS, CRS, cMZ, fOpfi, OPFI, pOpfi, Tpar, DT_VCTO, DOCUMENTO, cMO, CFMO,
+  vORIG, vDESPESA, SIT_REG) VALUES
+  (87301, 87321, 4, 87120, 87120, '8730', '42', 52, '3', '2027-01-15', 'NF 8712', 1, 1, 300, 300, 'E');
 INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DF, DT_DF, DOCUMENTO, vTotVda, vTotLDesp) VALUES
   (87321, 8712, '2026-12-15', 'NF 8712', 300, 300);
-INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, SIT_REG) VALUES
-  (87311, 87301, 1, '2027-01-15', 1, 100, '8730', 'E'), (87312, 87301, 2, '2027-02-15', 1, 100, '8730', 'E'),
-  (87313, 87301, 3, '2027-03-15', 1, 100, '8730', 'E');
+INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, fOPFI, OPFI, SIT_REG)
+  VALUES (87311, 87301, 1, '2027-01-15', 1, 100, '8730', '42', 'E'),
+  (87312, 87301, 2, '2027-02-15', 1, 100, '8730', '42', 'E'), (87313, 87301, 3, '2027-03-15', 1, 100, '8730', '42', 'E');

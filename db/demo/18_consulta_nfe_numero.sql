@@ -27,3 +27,16 @@ INSERT INTO fin_receita (NR_RECEITA, NR_FISCAL, CRS, IDtRS, vRECEITA, SIT_REG) V
 INSERT INTO fin_receita_relcredito (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, vFATURA, OPERACAO_FINANCEIRA, NR_FATURA)
   VALUES (87430, 1, '8711/1', '2027-01-15', 625, 'BOLETO', 874301),
          (87430, 2, '8711/2', '2027-02-15', 625, 'BOLETO', 874302);
+
+-- 8711 returns the units the customer sent under the NF-e 8713: it references that note, and the
+-- fiscal bookkeeping booked its items (period 2612), so its "Ref. Documentos Fiscais" and "ArqSF"
+-- pages show them and the FAEF prints them
+UPDATE fiscal_arqlf SET refnfe = 'S', nAEF = 87101 WHERE NR_FISCAL = 87101;
+INSERT INTO fiscal_arqsf_aef (nAEF, AAMM) VALUES (87101, '2612');
+INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, CHAVE, cUF, UF, AAMM, CNPJ, mDF, SERIE, NUM_DOC, DT_DOC,
+  SIT_REG) VALUES
+  (87101, 1, 'NFe', '35261211222333000181550010000087131000087130', 35, 'SP', '2612', '11.222.333/0001-81', '55', '1',
+   8713, '2026-12-17', 'E');
+INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, vCONTABIL, vBC_DEB_ICMS, pICMS, vDEB_ICMS, VL_BC_ICMS,
+  ALIQ_ICMS, VL_ICMS, SIT_REG)
+  SELECT IDpRNF, NR_FISCAL, '5916', vProd, 0, 0, 0, 0, 0, 0, 'E' FROM fiscal_arqlf_relnota WHERE NR_FISCAL = 87101;

@@ -60,9 +60,10 @@ void AJUSTAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, COLUNAS_FATURADOS, false);
 }
 
-long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g, const QString& NR_FAT)
+long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& g, const QString& NR_FAT,
+                                         const PassoDeAjuste& ajuste)
 {
-    AJUSTAR_GRADE_ITENS_FATURADOS(g);
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_ITENS_FATURADOS(g); });
     const auto nr = texto::lerInteiro(NR_FAT.trimmed());
     if (!nr || *nr == 0) return 0;
     Recordset rs = services::consultarMeridano(
@@ -176,9 +177,10 @@ void AJUSTAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, COLUNAS_REFERENCIAS, false);
 }
 
-long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL)
+long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& g, const QString& NR_FISCAL,
+                                     const PassoDeAjuste& ajuste)
 {
-    AJUSTAR_GRADE_REFERENCIAS(g);
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_REFERENCIAS(g); });
     const auto nr = texto::lerInteiro(NR_FISCAL.trimmed());
     if (!nr) return 0;
     Recordset rs = services::consultarMeridano(
@@ -320,9 +322,9 @@ void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, long long IDtEMB)
     G_QTDE_LINHAS = 0;
 }
 
-long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNFe& v)
+long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& g, const VolumesNFe& v, const PassoDeAjuste& ajuste)
 {
-    plataforma::passoComCodigo("D149101", "AJUSTAR_GRIDESPECIEVOL", [&] { AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB); });
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_VOLUMES(g, v.IDtEMB); });
     const bool lacres = v.IDtEMB == 2;
     const bool entrada = !v.RMR.trimmed().isEmpty();
     const auto protocolo = texto::lerInteiro((entrada ? v.RMR : v.RMX).trimmed());

@@ -4,7 +4,11 @@
 // numbers bound, and writes one row per joined row (a row repeats for every row a joined table
 // holds), every value as text and an empty cell for Null unless said.
 
+#include "platform/passo_codigo.h"
+
 #include <QString>
+
+#include <utility>
 
 namespace plataforma::ui {
 class ModeloGrade;
@@ -12,20 +16,37 @@ class ModeloGrade;
 
 namespace fiscal {
 
+// The error code and name a screen reports a failure of a loader's layout step under (its
+// AJUSTAR_ procedure); none: the failure goes under the screen's loader step.
+struct PassoDeAjuste {
+    const char* codigo = nullptr;
+    const char* procedimento = nullptr;
+};
+
+// A loader's layout step, under the screen's code for it when the screen gives one.
+template <class Corpo>
+void ajustarNoPasso(const PassoDeAjuste& ajuste, Corpo&& corpo)
+{
+    if (ajuste.codigo) plataforma::passoComCodigo(ajuste.codigo, ajuste.procedimento, std::forward<Corpo>(corpo));
+    else corpo();
+}
+
 // The 27-column billed-items layout ("IDFat" … "STATUS DO PROCESSO") and one row per billed
 // service order of each live billing record under that billing number, with its return-note
 // item, product, customer, exit control, shipment protocol ("RMX -> 700") and own NF-e. An
 // empty or zero number, or one that is no whole number, leaves the header alone. Returns the
 // rows written (G_QTDE_LINHAS too).
 void AJUSTAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& GRADE);
-long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FAT);
+long long CARREGAR_GRADE_ITENS_FATURADOS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FAT,
+                                         const PassoDeAjuste& ajuste = {});
 
 // The 13-column layout of the documents an NF-e references ("ITEM" … "nECF") and one row per
 // reference in item-number order: "NUMERO" is the ECF number of a "refECF" (its coupon counter
 // under "nCOO"), the document number of an "NFe", the note number of any other kind; the state
 // is cUF, else UF. Returns the rows written.
 void AJUSTAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& GRADE);
-long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL);
+long long CARREGAR_GRADE_REFERENCIAS(plataforma::ui::ModeloGrade& GRADE, const QString& NR_FISCAL,
+                                     const PassoDeAjuste& ajuste = {});
 
 // The 19-column layout of the fiscal-book item entries ("Item" … "VL COFINS") and one row per
 // live entry of the document, numbered 1, 2 …, with the booked item's product ("NÃO LOCALIZADO "
@@ -50,7 +71,8 @@ struct VolumesNFe {
     QString RMR;             // receipt protocol of an inbound note (read instead of RMX)
 };
 void AJUSTAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, long long IDtEMB);
-long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, const VolumesNFe& volumes);
+long long CARREGAR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, const VolumesNFe& volumes,
+                                 const PassoDeAjuste& ajuste = {});
 // The volume grid's layout alone (its eleven titles and widths), "ITEM" first where the rows are
 // numbered items (`porItem`), "OS UTIL" otherwise; the shipment labels lay their volumes with it.
 void DISPOR_GRADE_VOLUMES(plataforma::ui::ModeloGrade& GRADE, bool porItem);

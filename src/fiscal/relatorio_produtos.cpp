@@ -49,9 +49,9 @@ void AJUSTAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, COLUNAS_COMERCIO, false);
 }
 
-long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QString& RMX)
+long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& g, const QString& RMX, const PassoDeAjuste& ajuste)
 {
-    AJUSTAR_GRADE_ITENS_COMERCIO(g);
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_ITENS_COMERCIO(g); });
     const auto rmx = plataforma::regras::inteiro(RMX);
     if (!rmx) {
         plataforma::ui::mensagem(SEM_ITENS);
@@ -693,8 +693,10 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
                 }
             }
         }
+        // the product's code and name stand before the item's columns: a column read by name is
+        // the first of its name, and the item row has a code column of its own
         G_SQL = QStringLiteral(
-            "SELECT B.*, P.CODIGO, P.NOME_PRODUTO, A1.CST_ICMS, Z.STATUS FROM FISCAL_ARQLF_RELNOTA B"
+            "SELECT P.CODIGO, P.NOME_PRODUTO, A1.CST_ICMS, Z.STATUS, B.* FROM FISCAL_ARQLF_RELNOTA B"
             " LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD"
             " LEFT JOIN FISCALZTR_CST_ICMS A1 ON A1.IDcstICMS = B.IDcstICMS"
             " LEFT JOIN ztr_status Z ON Z.SPS = B.SPS"

@@ -3,6 +3,7 @@
 // commerce shipment grid (the stock units sold under the sales the protocol's items carry) and
 // the product report of the items shown in the shipment grid.
 
+#include "fiscal/grades_nfe.h"
 #include "fiscal/nfe_proprio_saida.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ namespace fiscal {
 // without such rows, shows "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" and leaves the header
 // alone. Returns the rows written (G_QTDE_LINHAS too).
 void AJUSTAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE);
-long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX);
+long long CARREGAR_GRADE_ITENS_COMERCIO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX,
+                                        const PassoDeAjuste& ajuste = {});
 
 // Where the product report reads its line from the grid (columns; -1 prints nothing there).
 struct ColunasRelatorioProdutos {

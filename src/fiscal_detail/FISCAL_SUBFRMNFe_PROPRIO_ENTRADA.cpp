@@ -274,7 +274,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::CARREGAR_GRIDESPECIEVOL()
         v.IDTransp = estado_.M_IDTRANSP;
         // packing type 2: the transport group's volumes; otherwise the receipt protocol's items
         if (v.IDtEMB != EMBALAGEM_LACRADA) v.RMR = texto("LBLRMR");
-        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v);
+        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
     });
 }
 

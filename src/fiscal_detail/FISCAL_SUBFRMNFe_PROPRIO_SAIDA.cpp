@@ -96,14 +96,13 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_BOTOES()
 {
     trap("T-0462-000005", "MOSTRAR_BOTOES", [this] {
-        // DANFE, XML and PDF belong to the program that issues the NF-e: they stay hidden.
         for (Botao* b : {BtSair, BTDANFE, BTXML, BTPDF, BTRPROD, BTFFD, BTFEF}) b->hide();
         BtSair->show();
         if (!eh(LBLPROCESSO, "SEL")) return;
         BTFFD->show();
         if (plataforma::Processo::lido(LBLPSE->text()) != PSE_DOCUMENTO) return;
-        BTRPROD->show();
-        BTFEF->show();
+        // DANFE, XML and PDF are the issuing program's: they show with the document and say so
+        for (Botao* b : {BTDANFE, BTXML, BTPDF, BTRPROD, BTFEF}) b->show();
     });
 }
 
@@ -294,7 +293,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDPAGAMENTO()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
 {
     trap("T-0462-000024", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-         [this] { fiscal::CARREGAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS, texto("LBLRMX")); });
+         [this] {
+             fiscal::CARREGAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS, texto("LBLRMX"),
+                                                   {"T-0462-000023", "AJUSTAR_GRIDRELDADOS_COMERCIO"});
+         });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTRPROD_Click()
@@ -341,14 +343,18 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::RELATORIO_RELPROD()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDARQRELFAT()
 {
-    trap("T-0462-000039", "CARREGAR_GRIDARQRELFAT",
-         [this] { fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELFAT, texto("LBLNR_FAT")); });
+    // the error log knows this step by its name as stored, with its leading apostrophe
+    trap("T-0462-000039", "'CARREGAR_GRIDARQRELFAT", [this] {
+        fiscal::CARREGAR_GRADE_ITENS_FATURADOS(*GRIDRELFAT, texto("LBLNR_FAT"),
+                                               {"T-0462-000038", "AJUSTAR_GRIDARQRELFAT"});
+    });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDRefDF()
 {
-    trap("T-0068-00827", "CARREGAR_GRIDRefDF ",
-         [this] { fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text()); });
+    trap("T-0068-00827", "CARREGAR_GRIDRefDF ", [this] {
+        fiscal::CARREGAR_GRADE_REFERENCIAS(*GRIDRefDF, LBLNR_FISCAL->text(), {"T-0068-00826", "AJUSTAR_GRIDRefDF"});
+    });
 }
 
 // Called only where the document has a fiscal-book period record (LBLnAEF): a document without
@@ -367,7 +373,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CARREGAR_GRIDESPECIEVOL()
         v.IDTransp = estado_.IDTransp;
         v.RMX = texto("LBLRMX");
         v.IDtRMX = texto("LBLIDtRMX");
-        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v);
+        fiscal::CARREGAR_GRADE_VOLUMES(*GRIDESPECIEVOL, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
     });
 }
 

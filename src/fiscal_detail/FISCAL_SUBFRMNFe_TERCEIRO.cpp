@@ -318,13 +318,13 @@ void FISCAL_SUBFRMNFe_TERCEIRO::BtSair_Click()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTAJUDA_Click()
 {
-    trap("T-0545-000100", "BTAJUDA_Click", [] { abrirAjuda(); });
+    trap("T-0463-00100", "BTAJUDA_Click", [] { abrirAjuda(); });
 }
 
 // the received note's PDF is its issuer's: not made here
 void FISCAL_SUBFRMNFe_TERCEIRO::BTPDF_Click()
 {
-    trap("T-0545-000101", "BTPDF_Click", [] { plataforma::ui::avisarNaoDisponivel(); });
+    trap("T-0463-00514", "BTPDF_Click ", [] { plataforma::ui::avisarNaoDisponivel(); });
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::BTEMITENTE_Click()

@@ -80,11 +80,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLFC_DT_HR_EM_RMR", "REGISTRADO POR"}});
     criarOculto<Rotulo>("LBLIDtRMR", rmr);
     auto* rmerc = moldura("FRAPRENOTA_RMERC", TABPRENOTA->pagina(2), 60, 60, LN, AN, "");
-    campos(rmerc, 240,
-           {{"LBLDT_HR_EM_RMERC", "ENTRADA"},
-            {"LBLSITUACAO_RMERC", "SITUAÇÃO"},
-            {"LBLTIPO_RMERC", "TIPO"},
-            {"LBLOBSERV_RMERC", "OBSERVAÇÃO"}});
+    campos(rmerc, 240, {{"LBLDT_HR_EM_RMERC", "ENTRADA"}, {"LBLSITUACAO_RMERC", "SITUAÇÃO"}, {"LBLTIPO_RMERC", "TIPO"}});
+    // the goods receipt's observation is free text: a row of its own, as wide as the frame
+    campos(rmerc, 780, {{"LBLOBSERV_RMERC", "OBSERVAÇÃO"}}, 1);
     criarOculto<Rotulo>("LBLIDtRMERC", rmerc);
     GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1440, LN - 240, AN - 1560, rmerc);
     auto* xml = moldura("FRAPRENOTA_ENTRADAXML", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
@@ -205,12 +203,14 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", LF - 1680, 240, 1560, 420, tr);
     BTTRANSPORTE->setText(QStringLiteral("Transporte"));
     BTTRANSPORTE->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
-    auto* transp = moldura("FRATRANSPORTADORA", tr, 120, 840, LF - 240, 1560, "");
-    campos(transp, 240,
+    // the note's freight, as the transport group holds it, stands on the page itself: the carrier
+    // and collection frames inside it stay hidden on this screen
+    campos(tr, 840,
            {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"},
             {"LBLNOME_FRETE", "FRETE"},
             {"LBLTRANSPORTADORA", "TRANSPORTADORA"}});
-    moldura("FRACOLETA", tr, 120, 2520, LF - 240, 1320, "");
+    moldura("FRATRANSPORTADORA", tr, 120, 1560, LF - 240, 1560, "");
+    moldura("FRACOLETA", tr, 120, 3240, LF - 240, 1320, "");
 
     // page 8 "Dados Ad"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");

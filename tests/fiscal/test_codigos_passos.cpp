@@ -8,6 +8,7 @@
 #include "fiscal/grades_nfe.h"
 #include "fiscal/grades_nfe_terceiro.h"
 #include "fiscal/nfe_proprio_entrada.h"
+#include "fiscal/relatorio_produtos.h"
 
 #include "services/grades_pagamento.h"
 
@@ -45,6 +46,36 @@ const Carga CARGAS[] = {
     {"fiscal-book entries",
      [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_LIVRO_FISCAL(g, QStringLiteral("1"), QStringLiteral("1")); },
      "T-0759-00070", "CARREGAR_GRIDFISCAL_ARQSF", "T-0759-00069", "AJUSTAR_GRIDFISCAL", "fiscal_arqsf_relnota"},
+    // the own outgoing NF-e's billed items, references and volumes, with the codes the screen gives
+    {"billed items",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_ITENS_FATURADOS(g, QStringLiteral("1"), {"T-0462-000038", "AJUSTAR_GRIDARQRELFAT"});
+     },
+     "T-0462-000039", "'CARREGAR_GRIDARQRELFAT", "T-0462-000038", "AJUSTAR_GRIDARQRELFAT", "fatlog_fatfiscal_relfat"},
+    {"references",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_REFERENCIAS(g, QStringLiteral("1"), {"T-0068-00826", "AJUSTAR_GRIDRefDF"});
+     },
+     "T-0068-00827", "CARREGAR_GRIDRefDF ", "T-0068-00826", "AJUSTAR_GRIDRefDF", "fiscal_arqlf_referencia"},
+    {"volumes",
+     [](ModeloGrade& g) {
+         fiscal::VolumesNFe v;
+         v.RMX = QStringLiteral("1");
+         fiscal::CARREGAR_GRADE_VOLUMES(g, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
+     },
+     "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "derec_rmx_reldados"},
+    {"commerce shipment items",
+     [](ModeloGrade& g) {
+         fiscal::CARREGAR_GRADE_ITENS_COMERCIO(g, QStringLiteral("1"),
+                                               {"T-0462-000023", "AJUSTAR_GRIDRELDADOS_COMERCIO"});
+     },
+     "T-0462-000024", "CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", "T-0462-000023", "AJUSTAR_GRIDRELDADOS_COMERCIO",
+     "fiscal_lfrelestqvda"},
+    {"supplier orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_OCF_RELACAO(g, QStringLiteral("1")); },
+     "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO",
+     "compra_rmerc_arqpedido"},
+    {"purchase orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(g, QStringLiteral("1")); },
+     "T-0039-00121", "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
     {"receipt order lines", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_RMERC_PEDIDO(g, QStringLiteral("1")); },
      "T-0039-00101", "CARREGAR_GRIDRMERC_PEDIDO", "T-0039-00100", "AJUSTAR_GRIDRMERC_PEDIDO", "compra_rmerc_arqpedido"},
     {"own inbound items",
@@ -55,15 +86,9 @@ const Carga CARGAS[] = {
          fiscal::VolumesNFe v;
          v.IDtEMB = 2;
          v.IDTransp = 1;
-         fiscal::CARREGAR_GRADE_VOLUMES(g, v);
+         fiscal::CARREGAR_GRADE_VOLUMES(g, v, {"D149101", "AJUSTAR_GRIDESPECIEVOL"});
      },
      "D149102", "CARREGAR_GRIDESPECIEVOL", "D149101", "AJUSTAR_GRIDESPECIEVOL", "fiscal_arqlf_transp_vol_lacres"},
-    {"receipt's purchase orders", [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_OCF_RELACAO(g, QStringLiteral("1")); },
-     "T-0039-00119", "CARREGAR_GRIDFIN_OCF_RELACAO", "T-0039-00118", "AJUSTAR_GRIDFIN_OCF_RELACAO",
-     "compra_rmerc_arqpedido"},
-    {"receipt's supplier orders",
-     [](ModeloGrade& g) { fiscal::CARREGAR_GRADE_PCFOR_RELACAO(g, QStringLiteral("1")); }, "T-0039-00121",
-     "CARREGAR_GRIDCOMPRA_PCFOR_RELACAO", "T-0039-00120", "AJUSTAR_GRIDFIN_OCF", "compra_rmerc"},
     {"payable's payments",
      [](ModeloGrade& g) { services::CARREGAR_GRADE_PAGAMENTO_DESPESA(g, QStringLiteral("1")); }, "T068034",
      "CARREGAR_GRIDINFOPag", "T068033", "AJUSTAR_GRIDINFOPag", "fin_despesa_duplicata"},

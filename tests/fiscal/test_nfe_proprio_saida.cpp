@@ -710,6 +710,9 @@ TEST_F(NfeProprioSaida, TheFaefSheetSettlesTheEntriesAsDebitOfAnOutgoingDocument
 {
     using suporte::executar;
     executar("UPDATE fiscal_arqlf SET vTotFrete = NULL, vTotBCICMS = NULL, vTotICMS = 0 WHERE NR_FISCAL = 567");
+    // an item of a registered product: the sheet names the product by its code and the item's own
+    executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (8802, 'P-2', 'FONTE ATX')");
+    executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, cProd) VALUES (567, 1, 8802, 'ITEM-77')");
     executar(
         "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, VL_IPI, VL_PIS, VL_COFINS, SIT_REG) VALUES "
         "(1, 567, 200, 10, 20.5, 100, 'E'), (2, 567, 16, NULL, 3.26, 9.44, 'E'), (3, 567, 99, 99, 99, 99, 'X')");
@@ -722,6 +725,9 @@ TEST_F(NfeProprioSaida, TheFaefSheetSettlesTheEntriesAsDebitOfAnOutgoingDocument
     EXPECT_EQ(d.paginas.front().formato.orientacao, plataforma::impressao::PAISAGEM);
     const auto ps = paginas(d);
     EXPECT_EQ(comTexto(ps, "Nr Fiscal .:567        RMX .: 700").size(), 1);
+    const QStringList item = comTexto(ps, "27:ITEM-77");
+    ASSERT_EQ(item.size(), 1);
+    EXPECT_TRUE(item[0].contains("17:P-2 | 27:ITEM-77 | 50:FONTE ATX")) << item[0].toStdString();
     EXPECT_EQ(comTexto(ps, "0:Frete.:0,00").size(), 1);
     EXPECT_EQ(comTexto(ps, "BC ICM.:0,00").size(), 1);
     EXPECT_EQ(comTexto(ps, "ICMS.:0").size(), 1);

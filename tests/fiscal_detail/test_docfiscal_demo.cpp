@@ -316,6 +316,14 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
         std::vector<std::pair<const char*, const char*>> rotulos;  // nullptr: any text but empty
         const char* volumes;                                       // the volume grid, nullptr: not read
         int linhasVolumes;
+        struct Celula {
+            const char* grade;
+            int linha, coluna;
+            const char* texto;
+        };
+        std::vector<Celula> celulas = {};
+        // labels the user sees on a page of TABGERAL, by its caption
+        std::vector<std::pair<const char*, const char*>> naPagina = {};
     };
     const Caso casos[] = {
         {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
@@ -329,9 +337,15 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
           {"LBLNFe_REGISTRADAPOR", "DEMO FISCAL-16/12/2026-11:05:00"},
           {"LBLHORA_EMISSAO", "10:20:00"},
           {"LBLdSaiEnt", "16/12/2026"},
-          {"LBLMODALIDADE_FRETE", "POR CONTA DO EMITENTE"}},
+          {"LBLMODALIDADE_FRETE", "POR CONTA DO EMITENTE"},
+          {"LBLnAEF", "87101"}},
          "GRIDESPECIEVOL",
-         4},
+         4,
+         // the customer's note it references, and its items as the fiscal book booked them
+         {{"GRIDRefDF", 1, 1, "NFe"},
+          {"GRIDRefDF", 1, 8, "8713"},
+          {"GRIDRELNOTA_ARQSF", 1, 2, "5916"},
+          {"GRIDRELNOTA_ARQSF", 2, 4, "NOTEBOOK Z"}}},
         {"FISCAL_SUBFRMNFe_TERCEIRO",
          nullptr,
          "1-Emissão de Terceiros",
@@ -339,9 +353,28 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
          {{"LBLdhEmi", nullptr},
           {"LBLVERSAO", "4.00"},
           {"LBLverProc", "EMISSOR FORNECEDOR 2.1"},
-          {"LBLINDICADOR_PRESENCA", "1-Operação presencial"}},
+          {"LBLINDICADOR_PRESENCA", "1-Operação presencial"},
+          // the payable's operation, term and instalments on its payment page
+          {"LBLOPERACAO_FINANCEIRA", "BOLETO BANCARIO"},
+          {"LBLPRAZO_OPFI", "30/60/90"},
+          {"LBLTPAR", "3"},
+          // its transport group, on the transport page
+          {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+          {"LBLNOME_FRETE", "FOB"},
+          {"LBLTRANSPORTADORA", "TRANSPORTADORA FISCAL DEMO LTDA"},
+          {"LBLinfAdCpl", "REMESSA DE MATERIAL PARA CONSERTO - NF 8712"},
+          // who booked it, and its entry on the receipt protocol
+          {"LBLFC_DT_HR_EM_RMR", "USUARIO DEMO - 15/12/2026 - 14:00:00"},
+          {"LBLDT_HR_EM_RMERC", "15/12/2026 - 15:20:00"},
+          {"LBLOBSERV_RMERC", "NOTA CONFERIDA COM O MATERIAL RECEBIDO"}},
          nullptr,
-         0},
+         0,
+         // the duplicates name the payable's supplier and their operation
+         {{"GRIDPAGAMENTO", 1, 2, "FORNECEDOR FISCAL DEMO LTDA"},
+          {"GRIDPAGAMENTO", 3, 2, "FORNECEDOR FISCAL DEMO LTDA"},
+          {"GRIDPAGAMENTO", 1, 11, "BOLETO BANCARIO"},
+          {"GRIDPAGAMENTO", 1, 12, "NF 8712"}},
+         {{"Transporte", "LBLMODALIDADE_FRETE"}, {"Transporte", "LBLNOME_FRETE"}, {"Transporte", "LBLTRANSPORTADORA"}}},
         {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
          "0-Entrada",
          nullptr,
@@ -358,10 +391,21 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         std::map<QString, QString> lidos;
+        QStringList celulas, escondidos;
         int linhas = -1;
         telas.aoAbrir(c.tela, [&](Form& nota) {
             for (const auto& [r, v] : c.rotulos) lidos[QString::fromLatin1(r)] = nota.legenda(QString::fromLatin1(r));
             if (c.volumes) linhas = static_cast<Grade*>(nota.controle(QString::fromLatin1(c.volumes)))->Rows();
+            auto* abas = nota.controleComo<Abas>(QStringLiteral("TABGERAL"));
+            for (const auto& [pagina, rotulo] : c.naPagina) {
+                for (int a = 0; a < abas->Tabs(); ++a)
+                    if (abas->TabCaption(a) == QString::fromUtf8(pagina)) suporte::escolherAba(nota, "TABGERAL", a);
+                if (!nota.controle(QString::fromLatin1(rotulo))->isVisibleTo(&nota)) escondidos << QString::fromLatin1(rotulo);
+            }
+            for (const auto& cel : c.celulas) {
+                auto* g = static_cast<Grade*>(nota.controle(QString::fromLatin1(cel.grade)));
+                celulas << (cel.linha < g->Rows() ? g->TextMatrix(cel.linha, cel.coluna) : QStringLiteral("(no row)"));
+            }
             suporte::clicar(nota, "BtSair");
         });
         procurarNota(c.tipo, c.emissor, c.numero);
@@ -376,6 +420,10 @@ TEST_F(DocFiscalDemo, TheDemoNfesFillTheFieldsTheirDetailsShow)
         if (c.volumes) {
             EXPECT_EQ(linhas, c.linhasVolumes);
         }
+        EXPECT_TRUE(escondidos.isEmpty()) << escondidos.join(QLatin1Char(' ')).toStdString() << " not on their page";
+        for (size_t i = 0; i < c.celulas.size(); ++i)
+            EXPECT_EQ(celulas.value(static_cast<int>(i)), QString::fromUtf8(c.celulas[i].texto))
+                << c.celulas[i].grade << " " << c.celulas[i].linha << "," << c.celulas[i].coluna;
     }
 }
 
@@ -638,12 +686,15 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
         const char* emissor;
         const char* numero;
         std::vector<const char*> botoes;
+        const char* soComFuncao;  // the one button that shows only for a document that has its function
     };
     const Caso casos[] = {
-        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML", "BTTRANSPORTE"}},
-        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF", "BTTRANSPORTE"}},
+        {"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", nullptr, nullptr, "8711", {"BTDANFE", "BTPDF", "BTXML", "BTTRANSPORTE"},
+         nullptr},
+        {"FISCAL_SUBFRMNFe_TERCEIRO", nullptr, "1-Emissão de Terceiros", "8712", {"BTDANFE", "BTPDF", "BTTRANSPORTE"},
+         nullptr},
         {"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", "0-Entrada", nullptr, "8713",
-         {"BTDANFE", "BTPDF", "BTCTRLES", "BTTRANSPORTE"}},
+         {"BTDANFE", "BTPDF", "BTCTRLES", "BTTRANSPORTE"}, "BTCTRLES"},
     };
     for (const Caso& c : casos) {
         telas.aoAbrir(c.tela, [&](Form& nota) {
@@ -654,8 +705,9 @@ TEST_F(DocFiscalDemo, TheButtonsOfAnotherProgramsWorkSayTheFunctionIsNotInThisVe
                     if (abas->TabVisible(a) && abas->pagina(a)->isAncestorOf(nota.controle(QString::fromLatin1(b))))
                         suporte::escolherAba(nota, "TABGERAL", a);
                 if (!nota.visivel(QString::fromLatin1(b))) {
-                    // the other buttons show only for a document that has their function
-                    EXPECT_STRNE(b, "BTTRANSPORTE") << c.numero;
+                    // the screen shows every other button of the list with the document
+                    EXPECT_TRUE(c.soComFuncao && QLatin1String(b) == QLatin1String(c.soComFuncao))
+                        << c.numero << " " << b << " is hidden";
                     continue;
                 }
                 // a button says what it is for: no blank square

@@ -157,9 +157,10 @@ TEST_F(NfeProprioSaida, ThePrintButtonsPrintTheirCopiesAndACancelPrintsNothing)
 {
     impressoras.instalar({"LASER"});
     ver("1234", [this](FISCAL_SUBFRMNFe_PROPRIO_SAIDA& t) {
-        EXPECT_FALSE(t.visivel("BTDANFE"));
-        EXPECT_FALSE(t.visivel("BTXML"));
-        EXPECT_FALSE(t.visivel("BTPDF"));
+        // the issuing program's buttons show with the document
+        EXPECT_TRUE(t.visivel("BTDANFE"));
+        EXPECT_TRUE(t.visivel("BTXML"));
+        EXPECT_TRUE(t.visivel("BTPDF"));
         // cancelled dialogs: nothing printed, nothing said
         impressoras.cancelarDialogo();
         suporte::clicar(t, "BTFFD");

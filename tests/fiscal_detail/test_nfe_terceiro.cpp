@@ -470,6 +470,11 @@ TEST_F(NfeTerceiro, AFailingStepIsReportedUnderItsOwnCodeAndName)
              impressoras.falharNovaPagina();
          }},
         {"4567", "T-0463-00516", "BTFEF_Click", "meridano_computador_printer", "BTFEF", {}},
+        // the help dialog that fails to open
+        {"4567", "T-0463-00100", "BTAJUDA_Click", nullptr, "BTAJUDA",
+         [this](FISCAL_SUBFRMNFe_TERCEIRO&) {
+             telas.aoAbrir("SIS_FRMAJUDA", [](Form&) { throw ErroExecucao(5, QStringLiteral("sem ajuda")); });
+         }},
         {"4567", "T-0463-00907", "DOCIMPR_AEF_DETALHADO ", "fiscal_arqlf_relnota", "BTFEF", {}},
     };
     core::INSTALAR_RELATORIO_ERROS();
