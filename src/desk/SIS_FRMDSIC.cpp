@@ -2,6 +2,7 @@
 #include "SIS_FRMDSIC_comum.h"
 
 #include "codigos.h"
+#include "listas.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -362,9 +363,8 @@ void SIS_FRMDSIC::CHKFIN_Click()
         FRAPOSICAO->show();
         BtConcluir->show();
         BtSalvar->hide();
-        CMBPOSICAO_DSIC->Clear();
-        CMBPOSICAO_DSIC->AddItem(POSICAO_ADICIONAR);
-        CMBPOSICAO_DSIC->AddItem(POSICAO_ENCERRAR);
+        // the kind of position is the user's to choose
+        encher(CMBPOSICAO_DSIC, {POSICAO_ADICIONAR, POSICAO_ENCERRAR});
         TABGERAL->setTab(6);
     });
 }

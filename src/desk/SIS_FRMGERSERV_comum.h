@@ -1,9 +1,9 @@
 #pragma once
-// What the task manager's files share: its texts, the registers it opens and the helper its lists
-// are filled by.
+// What the task manager's files share: its texts and the registers it opens.
 
 #include "SIS_FRMGERSERV.h"
 #include "comum.h"
+#include "listas.h"
 
 namespace desk::frmgerserv {
 
@@ -18,13 +18,5 @@ const char* const LOGICO = "GERSERV";
 // The registers the design leaves unnamed: their pending screens until they are built.
 const char* const CADASTRO_FORNECEDOR = "SIS_FRMCADASTRO_FORNECEDOR";
 const char* const CADASTRO_TAREFA = "SIS_FRMCADASTRO_TAREFA";
-
-// A pick-only list refilled with nothing chosen (a pick-only list would show its first entry).
-inline void encher(Combo* c, const QStringList& itens)
-{
-    c->Clear();
-    for (const QString& i : itens) c->AddItem(i);
-    c->setListIndex(-1);
-}
 
 }  // namespace desk::frmgerserv

@@ -1,6 +1,7 @@
 #include "SIS_FRMRCFI_LOG.h"
 
 #include "codigos.h"
+#include "listas.h"
 
 #include "rcfi.h"
 
@@ -170,9 +171,7 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO()
 {
     trap("S-0483-00004", "CARREGAR_COMBO", [this] {
         if (LBLPROCESSO->text() != QLatin1String("INICIAR") || LBLCMS->text().isEmpty()) return;
-        CMBDOC_AST->Clear();
-        for (const QString& assunto : BUSCAR_ASSUNTOS_MODULO(Valor(LBLCMS->text()).inteiro()))
-            CMBDOC_AST->AddItem(assunto);
+        encher(CMBDOC_AST, BUSCAR_ASSUNTOS_MODULO(Valor(LBLCMS->text()).inteiro()));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "codigos.h"
 #include "comum.h"
+#include "listas.h"
 
 #include "rcfi.h"
 
@@ -55,10 +56,9 @@ void SIS_FRMRCFI::CMBMODULO_Click()
         if (CMBMODULO->text().isEmpty()) return;
         const auto cms = services::BUSCAR_CODIGO_MODULO(CMBMODULO->text());
         LBLcMS_RCFI->setText(cms && !cms->ehNulo() ? cms->texto() : QString());
-        CMBDOC_AST->Clear();
         // a module without a code has no subjects
-        if (const auto codigo = regras::inteiro(LBLcMS_RCFI->text()))
-            for (const QString& assunto : BUSCAR_ASSUNTOS_MODULO(*codigo)) CMBDOC_AST->AddItem(assunto);
+        const auto codigo = regras::inteiro(LBLcMS_RCFI->text());
+        encher(CMBDOC_AST, codigo ? BUSCAR_ASSUNTOS_MODULO(*codigo) : QStringList());
     });
 }
 
@@ -76,8 +76,7 @@ void SIS_FRMRCFI::CMBDOC_AST_Click()
         LBLTPPAST->hide();
         arvore().assuntoEscolhido(CMBDOC_AST->text());
         LBLAST->show();
-        CMBDOC_TOPICO->Clear();
-        for (const QString& topico : BUSCAR_TOPICOS_ASSUNTO(LBLAST->text())) CMBDOC_TOPICO->AddItem(topico);
+        encher(CMBDOC_TOPICO, BUSCAR_TOPICOS_ASSUNTO(LBLAST->text()));
     });
 }
 
@@ -87,9 +86,7 @@ void SIS_FRMRCFI::CMBDOC_TOPICO_Click()
         if (CMBDOC_TOPICO->text().isEmpty()) return;
         LBLTPPAST->hide();
         arvore().topicoEscolhido(CMBDOC_TOPICO->text());
-        CMBDOC_PROCEDIMENTO->Clear();
-        for (const QString& p : BUSCAR_PROCEDIMENTOS_TOPICO(LBLTOP->text(), LBLAST->text()))
-            CMBDOC_PROCEDIMENTO->AddItem(p);
+        encher(CMBDOC_PROCEDIMENTO, BUSCAR_PROCEDIMENTOS_TOPICO(LBLTOP->text(), LBLAST->text()));
     });
 }
 

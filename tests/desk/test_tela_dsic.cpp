@@ -353,14 +353,18 @@ TEST_F(TelaDsic, APositionGivenAtOnceToANewRequestIsStoredOnlyOnceBothChecksPass
     clicar(t, "OPTPRI_ALTA");
     digitar(t, "TXTDETALHE_DSIC", "DETALHE");
     clicar(t, "CHKFIN");
+    EXPECT_EQ(t.CMBPOSICAO_DSIC->text(), "") << "the kind of position is the user's to choose";
     mensagens.esperar(QStringLiteral("POR FAVOR INFORME A POSIÇÃO DO DSIC"));
     clicar(t, "BtConcluir");
+    digitar(t, "TXTPOSICAO_DSIC", "RECEBIDO");
+    mensagens.esperar(QStringLiteral("POR FAVOR INFORME O TIPO DE POSIÇÃO DO DSIC"));
+    clicar(t, "BtConcluir");
     EXPECT_EQ(contar("meridano_dsic"), 2);
+    EXPECT_EQ(contar("meridano_dsic_pds_arqposicao"), 0);
     EXPECT_EQ(valor("SELECT SPS FROM meridano_erro WHERE NR_ERRO = 5"), "975");
     EXPECT_EQ(t.LBLNR_DSIC->text(), "NOVO");
 
     escolherTexto(t, "CMBPOSICAO_DSIC", QStringLiteral("ADICIONAR POSIÇÃO DSIC"));
-    digitar(t, "TXTPOSICAO_DSIC", "RECEBIDO");
     clicar(t, "BtConcluir");
     EXPECT_EQ(valor("SELECT CONCAT(IDtDSIC, '/', SPS, '/', DESCRICAO_DSIC) FROM meridano_dsic WHERE NR_DSIC = 14"),
               "1/948/DETALHE");

@@ -156,6 +156,35 @@ TEST_F(TelaRcfi, AUserFilesAReportOnTheProcessOfTheDocumentationTree)
     EXPECT_EQ(t.CMBDOC_AST->ListCount(), 0);
 }
 
+TEST_F(TelaRcfi, ARefilledLevelOfTheTreeShowsNoChoiceTheUserDidNotMake)
+{
+    SIS_FRMRCFI& t = tela();
+    clicar(t, "BTSOLICITAR");
+    escolherTexto(t, "CMBTIPO_RCFI", "CORRIGIR");
+    EXPECT_EQ(t.CMBDOC_AST->text(), "") << "the subjects are offered, none chosen";
+    arvore(t, "ABRIR OS CAMPO");
+    digitar(t, "TXTTITULO_RCFI", "NAO GRAVA");
+    digitar(t, "TXTDETALHE_RCFI", "AO GRAVAR A OS");
+
+    // another subject: its topics are offered, none of them chosen, so the report cannot be
+    // filed on the process of the subject left behind
+    escolherAba(t, "TABGERAL", 0);
+    escolherTexto(t, "CMBDOC_AST", "CADASTROS");
+    EXPECT_EQ(t.CMBDOC_TOPICO->text(), "");
+    EXPECT_GT(t.CMBDOC_TOPICO->ListCount(), 0);
+    mensagens.esperar(QStringLiteral("Informação Obrigatoria Ausente !! Topico do Sistema !! não Foi Informado * "
+                                     "Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                      OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"));
+    clicar(t, "BTCONFIRMAR");
+    EXPECT_EQ(contar("MERIDANO_RCFI"), 6);
+
+    // likewise the procedures of a topic chosen again
+    escolherTexto(t, "CMBDOC_TOPICO", "GERAL");
+    EXPECT_EQ(t.CMBDOC_PROCEDIMENTO->text(), "");
+    EXPECT_GT(t.CMBDOC_PROCEDIMENTO->ListCount(), 0);
+}
+
 TEST_F(TelaRcfi, AModuleMissingFromTheRegisterOffersNoSubjects)
 {
     executar("DELETE FROM meridano18_modulo WHERE CMS = 11");
@@ -553,6 +582,7 @@ TEST_F(LiberacaoLog, AnInterruptedUseIsReportedOnItsProcessAndTheSessionRowsAreC
     EXPECT_EQ(r.LBLSEL->text(), "RCFI LOG");
     EXPECT_EQ(r.LBLAJUDA->text(), "AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO ");
     EXPECT_EQ(itensCombo(r, "CMBDOC_AST"), QStringList({"CADASTROS", QStringLiteral("ORDEM DE SERVIÇO")}));
+    EXPECT_EQ(r.CMBDOC_AST->text(), "") << "the subjects are offered, none chosen";
     EXPECT_FALSE(r.visivel("FRATOPICO"));
     EXPECT_FALSE(r.visivel("BTCONFIRMAR"));
 
