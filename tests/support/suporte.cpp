@@ -601,6 +601,20 @@ long long contar(const QString& tabela, const QString& condicao, const Parametro
     return consultar(sql, valores).campo(0).inteiro();
 }
 
+::testing::AssertionResult gradeInteiraNaPlanilha(const ui::ModeloGrade& grade, const QString& caminho)
+{
+    const std::vector<LinhasFolhaXlsx> folhas = contarLinhasXlsx(caminho);
+    const std::vector<std::pair<long long, long long>> esperadas = {{1, 1}, {3, grade.Rows() + 2LL}};
+    if (folhas.size() == 1 && folhas[0].trechos == esperadas) return ::testing::AssertionSuccess();
+    auto r = ::testing::AssertionFailure() << "the grid's " << grade.Rows() << " rows (the sheet's rows 3 to "
+                                           << grade.Rows() + 2 << " under its title) against";
+    for (const LinhasFolhaXlsx& f : folhas) {
+        r << " sheet \"" << f.nome.toStdString() << "\":";
+        for (const auto& [de, ate] : f.trechos) r << " " << de << "-" << ate;
+    }
+    return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void RoteiroMensagens::esperar(const QString& texto, int estilo, const QString& titulo, int resposta)
