@@ -149,9 +149,11 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
     QDir temporaria(pasta.path());
-    // the workbook goes to no program: it is removed as it is handed over
-    sistema::definirAbridorDocumentos([](const QString& arquivo) {
-        QFile::remove(arquivo);
+    // the workbook goes to no program: it is kept as it is handed over, its rows counted off the
+    // clock and then removed
+    QString entregue;
+    sistema::definirAbridorDocumentos([&entregue](const QString& arquivo) {
+        entregue = arquivo;
         return true;
     });
 
@@ -213,10 +215,7 @@ int main(int argc, char** argv)
             services::EXPORTAR_GRADE_EXCEL(*grade, QStringLiteral("RELATORIO DEREC"), QString());
             QCoreApplication::processEvents();
         };
-        const auto exportarPiso = [&] {
-            bench::escreverPiso(celulas, caminhoPiso);
-            QFile::remove(QFile::decodeName(caminhoPiso));
-        };
+        const auto exportarPiso = [&] { bench::escreverPiso(celulas, caminhoPiso); };
         const auto segundos = [](const std::function<void()>& lado) {
             QElapsedTimer t;
             t.start();
@@ -239,13 +238,23 @@ int main(int argc, char** argv)
             razoes.push_back(a / b);
             std::printf("   round %d: the export %.2f s, the floor %.2f s: %.3f\n", rodada + 1, a, b, a / b);
             std::fflush(stdout);
+            // the rows of the files timed, sheet by sheet: the export's, and the floor's the first time
+            if (entregue.isEmpty()) {
+                std::printf("   round %d: no workbook handed over   MISSED\n", rodada + 1);
+                ok = false;
+            } else {
+                ok = bench::linhasDaExportacao(entregue, linhas + 1, "   the export's workbook") && ok;
+                QFile::remove(entregue);
+                entregue.clear();
+            }
+            if (rodada == 0) ok = bench::linhasDaExportacao(QFile::decodeName(caminhoPiso), linhas + 1, "   the floor's") && ok;
+            QFile::remove(QFile::decodeName(caminhoPiso));
         }
         const QStringList sobras = temporaria.entryList(QDir::Files | QDir::NoDotAndDotDot);
         if (!sobras.isEmpty()) {
             std::printf("left in the temporary folder: %s   MISSED\n", qPrintable(sobras.join(QStringLiteral(", "))));
             ok = false;
         }
-        std::printf("the export of %lld rows over %lld sheets\n", linhas, (linhas + 2) / 1048576 + 1);
         ok = bench::relatar(PLANILHA, {bench::mediana(tempos), bench::mediana(temposPiso), bench::mediana(razoes)},
                             META_PLANILHA) &&
              ok;
