@@ -60,47 +60,6 @@ constexpr long long LINHAS_MINIMAS = 1100000;  // the export runs past the first
 constexpr int RODADAS_PESQUISA = 3;            // a first search, then two repeated over the full grid
 constexpr int RODADAS_PLANILHA = 2;
 
-// A timer of 5 ms: the longest time between two of its turns while it runs, and where it fell
-// (seconds from the start).
-class Vigia {
-public:
-    Vigia()
-    {
-        relogio_.setInterval(5);
-        QObject::connect(&relogio_, &QTimer::timeout, [this] { marcar(); });
-    }
-    void comecar()
-    {
-        maior_ = 0;
-        onde_ = 0;
-        desde_.start();
-        ultimo_ = 0;
-        relogio_.start();
-    }
-    void marcar()
-    {
-        const qint64 agora = desde_.nsecsElapsed();
-        if (agora - ultimo_ > maior_) {
-            maior_ = agora - ultimo_;
-            onde_ = ultimo_;
-        }
-        ultimo_ = agora;
-    }
-    void parar()
-    {
-        marcar();
-        relogio_.stop();
-    }
-    double maior() const { return static_cast<double>(maior_) / 1e9; }
-    double onde() const { return static_cast<double>(onde_) / 1e9; }
-    double agora() const { return static_cast<double>(desde_.nsecsElapsed()) / 1e9; }
-
-private:
-    QTimer relogio_;
-    QElapsedTimer desde_;
-    qint64 ultimo_ = 0, maior_ = 0, onde_ = 0;
-};
-
 // The user chooses the entry of a list that reads the text.
 bool escolher(ui::Form& tela, const char* lista, const QString& texto)
 {
@@ -179,7 +138,7 @@ int main(int argc, char** argv)
     bool ok = true;
 
     // the search, from the click to its last row and 2 s after it
-    Vigia vigia;
+    bench::Vigia vigia;
     const auto pesquisar = [&](double depois) {
         vigia.comecar();
         clicar(tela, "BTPESQUISAR");

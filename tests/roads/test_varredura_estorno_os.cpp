@@ -123,7 +123,12 @@ protected:
     }
 };
 
-TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesWritingNothing)
+// The sweeps' cases dealt out over a few parts, each a test of its own (the roads' shards share
+// them).
+constexpr int PARTES = 8;
+class VarreduraEstornoOsPartes : public VarreduraEstornoOs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VarreduraEstornoOsPartes, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesWritingNothing)
 {
     const QStringList processos = this->processos();
     ASSERT_FALSE(processos.isEmpty()) << "the installation offers no reversal of a service order";
@@ -154,7 +159,8 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         // are swept with the first account and the accounts with the first position
         if (pse != 9607 && !c[3].isEmpty()) return;
         if (pse == 9607 && c[2] != contas.first() && !voltam.contains(c[3])) return;
-        ++os;
+        // every PARTES-th case is this part's
+        if (++os % PARTES != GetParam()) return;
         achados.caso();
         const long long sps = c[1].toLongLong();
         const QString caso = QStringLiteral("process %1, a unit of account %3 at %2%4")
@@ -197,7 +203,7 @@ namespace {
 // the reversal's own rows undone and every row of a later step as it was; and afterwards the unit
 // is not both in a list of a step and on a live record of a later step, nor is a live record of a
 // later step left pointing at a row that is gone.
-TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
+TEST_P(VarreduraEstornoOsPartes, NoReversalUndoesAStepThatALaterStepHasActedOn)
 {
     namespace posteriores = estradas::posteriores;
     const QStringList processos = this->processos();
@@ -218,7 +224,8 @@ TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
     long long os = 760000;
     combinar({processos, estados, contas}, [&](const QStringList& c) {
         const long long pse = c[0].toLongLong();
-        ++os;
+        // every PARTES-th case is this part's
+        if (++os % PARTES != GetParam()) return;
         achados.caso();
         const QString caso = QStringLiteral("process %1 on a unit of account %3, %2").arg(c[0], c[1], c[2]);
         const auto& construtor = posteriores::construtores()[static_cast<size_t>(estados.indexOf(c[1]))];
@@ -264,5 +271,7 @@ TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
     // the outsourcing's own state: its reversal still undoes it
     EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, VarreduraEstornoOsPartes, ::testing::Range(0, PARTES));
 
 }  // namespace

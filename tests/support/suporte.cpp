@@ -752,6 +752,11 @@ void Teste::TearDown()
     }
     ui::Registro::descarregarTudo();
     ui::Registro::restaurarFabricas(std::move(fabricasAntes_));
+    // The events the test's widgets posted (layouts, repaints, queued calls) are delivered now:
+    // no test runs the program's event loop to its end, and left in the queue they piled up over
+    // the executable's tests, every widget destroyed and every event posted searching the whole
+    // queue (80 % of a late road test's time, three to five times its time alone).
+    QCoreApplication::sendPostedEvents();
     db::UnidadeTrabalho::desfazerTudo();
     EXPECT_TRUE(mensagens.consumido()) << "expected message boxes were not shown";
     ui::definirProvedorMensagens(nullptr);
