@@ -12,7 +12,10 @@
 //    column's room (whole when it fits, else the longest start that fits, found by halving) and
 //    drawn at a point, the font set only where it changes; the columns' places, rooms and grid
 //    columns are read once off the program's first page, and the floor's row runs are checked to
-//    be the program's (the visible page the same);
+//    be the program's (the visible page the same); and against a plain Qt program printing the
+//    same rows on the same pages in the same fonts, each cell cut by Qt's own elision
+//    (QFontMetrics::elidedText at its column's width) and drawn at a point (goal 1.2), timed in
+//    the same rounds;
 //  - the window answering meanwhile, the progress bar up over it: a timer of 5 ms watches the event
 //    loop, and the longest time between two of its turns during the export, and during the
 //    printout, is held against a tenth of a second (goal 1);
@@ -25,7 +28,8 @@
 // ten times as long on both (900,608 rows of the 1,000,000 items: see docs/decisions.md), and the
 // stalls and the stops do not grow with it. "--only TEXT" keeps the measures whose name holds TEXT
 // ("--names TEXT" answers whether one does); "--once program" (or "--once floor") exports and
-// prints once on that side and times nothing, for a profiler.
+// prints once on that side and times nothing, for a profiler ("--once qt": the plain Qt floor's
+// printout).
 
 #include "gravador.h"
 #include "lado_a_lado.h"
@@ -134,40 +138,7 @@ bool ehItem(const impressao::Trecho& t, long long item)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The event loop's watch and the press of Cancelar
-
-// A timer of 5 ms: the longest time between two of its turns while it runs.
-class Vigia {
-public:
-    Vigia()
-    {
-        relogio_.setInterval(5);
-        QObject::connect(&relogio_, &QTimer::timeout, [this] {
-            const qint64 agora = desde_.nsecsElapsed();
-            maior_ = std::max(maior_, agora - ultimo_);
-            ultimo_ = agora;
-        });
-    }
-    void comecar()
-    {
-        maior_ = 0;
-        desde_.start();
-        ultimo_ = 0;
-        relogio_.start();
-    }
-    double parar()
-    {
-        const qint64 agora = desde_.nsecsElapsed();
-        maior_ = std::max(maior_, agora - ultimo_);
-        relogio_.stop();
-        return static_cast<double>(maior_) / 1e9;
-    }
-
-private:
-    QTimer relogio_;
-    QElapsedTimer desde_;
-    qint64 ultimo_ = 0, maior_ = 0;
-};
+// The press of Cancelar
 
 // Presses Cancelar on the progress bar once `segundos` of the work have passed (a user's click:
 // the bar's cancel, at a turn of the event loop); `pressionado` is started then. The press is
@@ -206,6 +177,8 @@ int main(int argc, char** argv)
     const QString PLANILHA = QStringLiteral("whole list export to .xlsx / bare libxlsxwriter of the same cells");
     const QString IMPRESSO =
         QStringLiteral("whole list printout to PDF / bare QPdfWriter printing the same rows from the rows");
+    const QString IMPRESSO_QT = QStringLiteral(
+        "whole list printout to PDF / plain Qt: each cell elidedText at its column's width, drawText at a point");
     const QString JANELA_PLANILHA =
         QStringLiteral("window answers during the export of the whole list: longest stall / 0.1 s");
     const QString JANELA_IMPRESSO =
@@ -214,7 +187,8 @@ int main(int argc, char** argv)
         QStringLiteral("Cancelar stops the export of the whole list, leaving no file: to the work gone / 1 s");
     const QString CANCELAR_IMPRESSO =
         QStringLiteral("Cancelar stops the printout of the whole list, leaving no file: to the work gone / 1 s");
-    const QStringList nomes{PLANILHA, IMPRESSO, JANELA_PLANILHA, JANELA_IMPRESSO, CANCELAR_PLANILHA, CANCELAR_IMPRESSO};
+    const QStringList nomes{PLANILHA,        IMPRESSO,          IMPRESSO_QT,      JANELA_PLANILHA,
+                            JANELA_IMPRESSO, CANCELAR_PLANILHA, CANCELAR_IMPRESSO};
     if (argumentos.contains(QStringLiteral("--names"))) {
         const QString pedido = argumento("--names");
         return std::any_of(nomes.begin(), nomes.end(), [&](const QString& n) { return n.contains(pedido); }) ? 0 : 1;
@@ -268,7 +242,9 @@ int main(int argc, char** argv)
     const auto imprimir = [&] { services::IMPRIMIR_QUADRO(*membro, tela, *grade); };
 
     // the floors' own work, made once
-    const bool soPrograma = umaVezLado == QLatin1String("program");
+    // (made only where a floor is timed: the window's watch and Cancelar time the program alone)
+    const bool soPrograma = umaVezLado == QLatin1String("program") ||
+                            !(bench::pedida(PLANILHA) || bench::pedida(IMPRESSO) || bench::pedida(IMPRESSO_QT));
     const FolhaPiso celulas = soPrograma ? FolhaPiso() : bench::folhaPiso(*grade, QStringLiteral("RELATORIO DEREC"));
     Gravador gravador;
     impressao::definirProvedor(&gravador);
@@ -282,7 +258,7 @@ int main(int argc, char** argv)
     const QByteArray caminhoPiso = QFile::encodeName(pasta.filePath(QStringLiteral("piso.xlsx")));
     const auto exportarPiso = [&] {
         bench::escreverPiso(celulas, caminhoPiso);
-        QFile::remove(QFile::decodeName(caminhoPiso));
+        bench::deixarDeLado(QFile::decodeName(caminhoPiso));
     };
     // the floor's layout and pages, read once off the program's printout (the rows' texts are not
     // kept: the floor reads them from the grid)
@@ -358,10 +334,15 @@ int main(int argc, char** argv)
     // the floor's row texts, each cell cut to its column's room as the program's columns cut: whole
     // when it and what shows of it (without its trailing blanks) fit with half a blank to spare,
     // else the longest start that fits with a blank to spare; measured in the floor's fonts
-    const auto textoPiso = [&](const ColunaPiso& c, int linha, const QFontMetricsF& fm, double k, double branco) {
+    // a row's cell as the floors print it before any cut: the item's number as the program prints
+    // it, an order number of six digits at least, any other cell as the grid holds it
+    const auto celulaPiso = [&](const ColunaPiso& c, int linha) {
         QString t = c.tipo == ColunaPiso::Item ? antesItem + QString::number(linha) + depoisItem
                                                : grade->TextMatrix(linha, c.grade);
         if (c.tipo == ColunaPiso::Ordem && t.size() < 6) t = QString(6 - t.size(), QLatin1Char('0')) + t;
+        return t;
+    };
+    const auto textoPiso = [&](const ColunaPiso& c, const QString& t, const QFontMetricsF& fm, double k, double branco) {
         if (c.sala < 0 || t.isEmpty()) return t;
         QString visivel = t;
         while (!visivel.isEmpty() && visivel.back().isSpace()) visivel.chop(1);
@@ -385,10 +366,12 @@ int main(int argc, char** argv)
         }
         return marcado(cabe);
     };
-    const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
-    long long iguais = 0, comparados = 0;  // the floor's row runs against the program's (first run only)
-    const auto imprimirPiso = [&] {
-        QPdfWriter pdf(pdfPiso);
+    // A floor's pages, drawn bare on a PDF of the program's paper: each page's runs that are no
+    // row's as the program drew them, then each row's cells at their places, each cell's text as
+    // `cortar` cuts it (the cell's column, its whole text, and the font's measures made by `medir`
+    // from the font and the PDF whenever the font changes), drawn at a point; the file set aside.
+    const auto desenharPiso = [&](const QString& arquivo, auto medir, auto cortar) {
+        QPdfWriter pdf(arquivo);
         pdf.setPageSize(QPageSize(formato.papel ? QPageSize::id(formato.papel) : QPageSize::A4));
         pdf.setPageOrientation(formato.orientacao == impressao::PAISAGEM ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
@@ -396,19 +379,15 @@ int main(int argc, char** argv)
         QPainter pintor(&pdf);
         const double k = RESOLUCAO / 1440.0;  // pixels per twip
         impressao::Fonte atual;
-        bool fonteDefinida = false;
-        std::optional<QFontMetricsF> medidas;
-        double branco = 0;
+        std::optional<decltype(medir(QFont(), pdf))> medidas;
         const auto fonte = [&](const impressao::Fonte& f) {
-            if (fonteDefinida && f == atual) return;
+            if (medidas && f == atual) return;
             QFont q(familia(f.nome));
             q.setPointSizeF(f.tamanho);
             q.setBold(f.negrito);
             pintor.setFont(q);
-            medidas.emplace(q, &pdf);
-            branco = medidas->horizontalAdvance(QLatin1Char(' '));
+            medidas.emplace(medir(q, pdf));
             atual = f;
-            fonteDefinida = true;
         };
         for (size_t i = 0; i < paginasPiso.size(); ++i) {
             if (i > 0) pdf.newPage();
@@ -419,12 +398,47 @@ int main(int argc, char** argv)
             for (const LinhaPiso& l : paginasPiso[i].linhas)
                 for (const ColunaPiso& c : colunasPiso) {
                     fonte(c.fonte);
-                    const QString t = textoPiso(c, l.linha, *medidas, k, branco);
+                    const QString t = cortar(c, celulaPiso(c, l.linha), *medidas, k);
                     if (!t.isEmpty()) pintor.drawText(QPointF(c.x * k, l.base * k), t);
                 }
         }
         pintor.end();
-        QFile::remove(pdfPiso);
+        bench::deixarDeLado(arquivo);
+    };
+    // the floor that cuts as the program's columns cut (measured, found by halving)
+    const QString pdfPiso = pasta.filePath(QStringLiteral("piso.pdf"));
+    long long iguais = 0, comparados = 0;  // the floor's row runs against the program's (first run only)
+    struct MedidasF {
+        QFontMetricsF m;
+        double branco;
+    };
+    const auto imprimirPiso = [&] {
+        desenharPiso(
+            pdfPiso,
+            [](const QFont& q, QPdfWriter& pdf) {
+                const QFontMetricsF m(q, &pdf);
+                return MedidasF{m, m.horizontalAdvance(QLatin1Char(' '))};
+            },
+            [&](const ColunaPiso& c, const QString& t, const MedidasF& f, double k) {
+                return textoPiso(c, t, f.m, k, f.branco);
+            });
+    };
+    // the plain floor: each cell's text cut by Qt's own elision (QFontMetrics::elidedText at its
+    // column's width, a blank short of the next column); the last column whole
+    struct Medidas {
+        QFontMetrics m;
+        int branco;
+    };
+    const auto imprimirQt = [&] {
+        desenharPiso(
+            pasta.filePath(QStringLiteral("piso-qt.pdf")),
+            [](const QFont& q, QPdfWriter& pdf) {
+                const QFontMetrics m(q, &pdf);
+                return Medidas{m, m.horizontalAdvance(QLatin1Char(' '))};
+            },
+            [](const ColunaPiso& c, const QString& t, const Medidas& f, double k) {
+                return c.sala < 0 ? t : f.m.elidedText(t, Qt::ElideRight, static_cast<int>(c.sala * k) - f.branco);
+            });
     };
     // the floor draws the program's rows: each row run's text against the floor's for the same
     // row and column
@@ -453,7 +467,8 @@ int main(int argc, char** argv)
                     deFm = c->second->fonte;
                 }
                 ++comparados;
-                if (textoPiso(*c->second, pp.linhas[l].linha, *fm, k, fm->horizontalAdvance(QLatin1Char(' '))) == t.texto)
+                if (textoPiso(*c->second, celulaPiso(*c->second, pp.linhas[l].linha), *fm, k,
+                              fm->horizontalAdvance(QLatin1Char(' '))) == t.texto)
                     ++iguais;
             }
         }
@@ -474,63 +489,87 @@ int main(int argc, char** argv)
 
     if (!umaVezLado.isEmpty()) {
         const bool doPiso = umaVezLado == QLatin1String("floor");
-        umaVez([&] {
-            const bool planilha = bench::pedida(PLANILHA), impresso = bench::pedida(IMPRESSO);
-            if (planilha) doPiso ? exportarPiso() : exportar();
-            for (int v = 0; v < qEnvironmentVariableIntValue("TALVEXO_VEZES") + 1; ++v)
-                if (impresso) doPiso ? imprimirPiso() : imprimir();
+        const double s = bench::segundos([&] {
+            umaVez([&] {
+                const bool planilha = bench::pedida(PLANILHA), impresso = bench::pedida(IMPRESSO);
+                if (umaVezLado == QLatin1String("qt")) return imprimirQt();
+                if (planilha) doPiso ? exportarPiso() : exportar();
+                for (int v = 0; v < qEnvironmentVariableIntValue("TALVEXO_VEZES") + 1; ++v)
+                    if (impresso) doPiso ? imprimirPiso() : imprimir();
+            });
         });
+        std::printf("the %s side once: %.2f s\n", qPrintable(umaVezLado), s);
         return 0;
     }
 
     // a few rounds of seconds each, the sides taking turns at going first: the ratio of each round,
     // their median
-    const auto medir = [](const std::function<void()>& programa, const std::function<void()>& piso) {
-        std::vector<double> tempos, tempos2, razoes;
+    // (against several floors: each round runs the program and every floor, the program first on
+    // the even rounds and last on the odd ones)
+    const auto medirVarios = [](const std::function<void()>& programa, const std::vector<std::function<void()>>& pisos) {
+        std::vector<double> tempos;
+        std::vector<std::vector<double>> temposPiso(pisos.size()), razoes(pisos.size());
         for (int rodada = 0; rodada < RODADAS; ++rodada) {
-            double a = 0, b = 0;
-            if (rodada % 2 == 0) {
-                a = bench::segundos(programa);
-                b = bench::segundos(piso);
-            } else {
-                b = bench::segundos(piso);
-                a = bench::segundos(programa);
-            }
+            std::vector<double> b(pisos.size());
+            double a = 0;
+            const auto lado = [](const std::function<void()>& f) {
+                const double s = bench::segundos(f);
+                bench::descartarDeixados();
+                return s;
+            };
+            if (rodada % 2 == 0) a = lado(programa);
+            for (size_t i = 0; i < pisos.size(); ++i) b[i] = lado(pisos[i]);
+            if (rodada % 2 == 1) a = lado(programa);
             tempos.push_back(a);
-            tempos2.push_back(b);
-            razoes.push_back(a / b);
+            for (size_t i = 0; i < pisos.size(); ++i) {
+                temposPiso[i].push_back(b[i]);
+                razoes[i].push_back(a / b[i]);
+            }
         }
-        std::printf("   rounds' ratios:");
-        for (const double r : razoes) std::printf(" %.3f", r);
-        std::printf("\n");
-        return bench::Medida{bench::mediana(tempos), bench::mediana(tempos2), bench::mediana(razoes)};
+        std::vector<bench::Medida> r;
+        for (size_t i = 0; i < pisos.size(); ++i) {
+            std::printf("   rounds' ratios%s:", pisos.size() > 1 ? qPrintable(QStringLiteral(" to floor %1").arg(i + 1)) : "");
+            for (const double x : razoes[i]) std::printf(" %.3f", x);
+            std::printf("\n");
+            r.push_back({bench::mediana(tempos), bench::mediana(temposPiso[i]), bench::mediana(razoes[i])});
+        }
+        return r;
+    };
+    const auto medir = [&](const std::function<void()>& programa, const std::function<void()>& piso) {
+        return medirVarios(programa, {piso}).front();
     };
     bool ok = true;
     double segundosPlanilha = 0, segundosImpresso = 0;
-    if (bench::pedida(PLANILHA) || bench::pedida(JANELA_PLANILHA) || bench::pedida(CANCELAR_PLANILHA)) {
+    // (the rounds also time the work a Cancelar is pressed into)
+    if (bench::pedida(PLANILHA) || bench::pedida(CANCELAR_PLANILHA)) {
         const bench::Medida m = medir(acao(exportar), acao(exportarPiso));
         segundosPlanilha = m.programa;
         if (bench::pedida(PLANILHA)) ok = bench::relatar(PLANILHA, m, META_PLANILHA) && ok;
     }
-    if (bench::pedida(IMPRESSO) || bench::pedida(JANELA_IMPRESSO) || bench::pedida(CANCELAR_IMPRESSO)) {
-        const bench::Medida m = medir(acao(imprimir), acao(imprimirPiso));
-        segundosImpresso = m.programa;
-        if (bench::pedida(IMPRESSO)) ok = bench::relatar(IMPRESSO, m, META_IMPRESSO) && ok;
+    if (bench::pedida(IMPRESSO) || bench::pedida(IMPRESSO_QT) || bench::pedida(CANCELAR_IMPRESSO)) {
+        const std::vector<bench::Medida> m = medirVarios(acao(imprimir), {acao(imprimirPiso), acao(imprimirQt)});
+        segundosImpresso = m[0].programa;
+        if (bench::pedida(IMPRESSO)) ok = bench::relatar(IMPRESSO, m[0], META_IMPRESSO) && ok;
+        if (bench::pedida(IMPRESSO_QT)) ok = bench::relatar(IMPRESSO_QT, m[1], META_IMPRESSO) && ok;
     }
 
     // the window answering: the event loop's watch over the whole work, three times
-    Vigia vigia;
+    bench::Vigia vigia;
     const auto janelaResponde = [&](const QString& nome, const std::function<void()>& trabalho) {
-        std::vector<double> paradas;
+        std::vector<double> paradas, antes;
         for (int vez = 0; vez < 3; ++vez) {
             vigia.comecar();
             trabalho();
-            paradas.push_back(vigia.parar());
+            vigia.parar();
+            paradas.push_back(vigia.maior());
+            antes.push_back(vigia.antesDoFim());
+            bench::descartarDeixados();
             QCoreApplication::processEvents();
         }
         const double pior = *std::max_element(paradas.begin(), paradas.end());
-        std::printf("%s: the longest stalls %.3f, %.3f, %.3f s\n", qPrintable(nome.section(QLatin1Char(':'), 0, 0)),
-                    paradas[0], paradas[1], paradas[2]);
+        std::printf("%s: the longest stalls %.3f, %.3f, %.3f s, ending %.3f, %.3f, %.3f s before the work's end\n",
+                    qPrintable(nome.section(QLatin1Char(':'), 0, 0)), paradas[0], paradas[1], paradas[2], antes[0],
+                    antes[1], antes[2]);
         return bench::relatar(nome, {pior, PARADA_MAXIMA, pior / PARADA_MAXIMA}, 1.0);
     };
     if (bench::pedida(JANELA_PLANILHA)) ok = janelaResponde(JANELA_PLANILHA, exportar) && ok;
@@ -557,6 +596,7 @@ int main(int argc, char** argv)
                     parou = true;
                 }
                 duracao = static_cast<double>(corrida.nsecsElapsed()) / 1e9;
+                bench::descartarDeixados();
                 // a run that ended whole leaves its whole file, no leftover of a Cancelar
                 if (!parou && vez < 2)
                     for (const QString& a : sobras()) temporaria.remove(a);

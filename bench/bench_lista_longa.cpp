@@ -60,47 +60,6 @@ constexpr long long LINHAS_MINIMAS = 1100000;  // the export runs past the first
 constexpr int RODADAS_PESQUISA = 3;            // a first search, then two repeated over the full grid
 constexpr int RODADAS_PLANILHA = 2;
 
-// A timer of 5 ms: the longest time between two of its turns while it runs, and where it fell
-// (seconds from the start).
-class Vigia {
-public:
-    Vigia()
-    {
-        relogio_.setInterval(5);
-        QObject::connect(&relogio_, &QTimer::timeout, [this] { marcar(); });
-    }
-    void comecar()
-    {
-        maior_ = 0;
-        onde_ = 0;
-        desde_.start();
-        ultimo_ = 0;
-        relogio_.start();
-    }
-    void marcar()
-    {
-        const qint64 agora = desde_.nsecsElapsed();
-        if (agora - ultimo_ > maior_) {
-            maior_ = agora - ultimo_;
-            onde_ = ultimo_;
-        }
-        ultimo_ = agora;
-    }
-    void parar()
-    {
-        marcar();
-        relogio_.stop();
-    }
-    double maior() const { return static_cast<double>(maior_) / 1e9; }
-    double onde() const { return static_cast<double>(onde_) / 1e9; }
-    double agora() const { return static_cast<double>(desde_.nsecsElapsed()) / 1e9; }
-
-private:
-    QTimer relogio_;
-    QElapsedTimer desde_;
-    qint64 ultimo_ = 0, maior_ = 0, onde_ = 0;
-};
-
 // The user chooses the entry of a list that reads the text.
 bool escolher(ui::Form& tela, const char* lista, const QString& texto)
 {
@@ -149,9 +108,11 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     qputenv("TMPDIR", pasta.path().toLocal8Bit());
     QDir temporaria(pasta.path());
-    // the workbook goes to no program: it is removed as it is handed over
-    sistema::definirAbridorDocumentos([](const QString& arquivo) {
-        QFile::remove(arquivo);
+    // the workbook goes to no program: it is kept as it is handed over, its rows counted off the
+    // clock and then removed
+    QString entregue;
+    sistema::definirAbridorDocumentos([&entregue](const QString& arquivo) {
+        entregue = arquivo;
         return true;
     });
 
@@ -177,7 +138,7 @@ int main(int argc, char** argv)
     bool ok = true;
 
     // the search, from the click to its last row and 2 s after it
-    Vigia vigia;
+    bench::Vigia vigia;
     const auto pesquisar = [&](double depois) {
         vigia.comecar();
         clicar(tela, "BTPESQUISAR");
@@ -213,10 +174,7 @@ int main(int argc, char** argv)
             services::EXPORTAR_GRADE_EXCEL(*grade, QStringLiteral("RELATORIO DEREC"), QString());
             QCoreApplication::processEvents();
         };
-        const auto exportarPiso = [&] {
-            bench::escreverPiso(celulas, caminhoPiso);
-            QFile::remove(QFile::decodeName(caminhoPiso));
-        };
+        const auto exportarPiso = [&] { bench::escreverPiso(celulas, caminhoPiso); };
         const auto segundos = [](const std::function<void()>& lado) {
             QElapsedTimer t;
             t.start();
@@ -239,13 +197,23 @@ int main(int argc, char** argv)
             razoes.push_back(a / b);
             std::printf("   round %d: the export %.2f s, the floor %.2f s: %.3f\n", rodada + 1, a, b, a / b);
             std::fflush(stdout);
+            // the rows of the files timed, sheet by sheet: the export's, and the floor's the first time
+            if (entregue.isEmpty()) {
+                std::printf("   round %d: no workbook handed over   MISSED\n", rodada + 1);
+                ok = false;
+            } else {
+                ok = bench::linhasDaExportacao(entregue, linhas + 1, "   the export's workbook") && ok;
+                QFile::remove(entregue);
+                entregue.clear();
+            }
+            if (rodada == 0) ok = bench::linhasDaExportacao(QFile::decodeName(caminhoPiso), linhas + 1, "   the floor's") && ok;
+            QFile::remove(QFile::decodeName(caminhoPiso));
         }
         const QStringList sobras = temporaria.entryList(QDir::Files | QDir::NoDotAndDotDot);
         if (!sobras.isEmpty()) {
             std::printf("left in the temporary folder: %s   MISSED\n", qPrintable(sobras.join(QStringLiteral(", "))));
             ok = false;
         }
-        std::printf("the export of %lld rows over %lld sheets\n", linhas, (linhas + 2) / 1048576 + 1);
         ok = bench::relatar(PLANILHA, {bench::mediana(tempos), bench::mediana(temposPiso), bench::mediana(razoes)},
                             META_PLANILHA) &&
              ok;

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
             for (int c = 0; c < 4; ++c) pintor.drawText(QPointF(coluna1 * (c == 0 ? 0 : c * 20 - 1), y), coluna(l, c));
         }
         pintor.end();
-        QFile::remove(caminhoPiso);
+        bench::deixarDeLado(caminhoPiso);
     };
     const QStringList argumentos = QCoreApplication::arguments();
     if (const qsizetype i = argumentos.indexOf(QStringLiteral("--once")); i >= 0 && i + 1 < argumentos.size()) {

@@ -122,7 +122,7 @@ int main(int argc, char** argv)
             }
         }
         pintor.end();
-        QFile::remove(caminhoPiso);
+        bench::deixarDeLado(caminhoPiso);
         QCoreApplication::processEvents();
     };
     const QStringList argumentos = QCoreApplication::arguments();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <exception>
 #include <vector>
 
@@ -87,12 +89,15 @@ double mediana(std::vector<double> v)
 
 namespace {
 
+// (the files the side set aside removed after its clock stops)
 double tempo(const std::function<void()>& f)
 {
     QElapsedTimer t;
     t.start();
     f();
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+    const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    descartarDeixados();
+    return s;
 }
 
 }  // namespace
@@ -160,11 +165,61 @@ bool relatar(const QString& nome, const Medida& m, double meta, const char* unid
     return ok;
 }
 
+Vigia::Vigia()
+{
+    relogio_.setInterval(5);
+    QObject::connect(&relogio_, &QTimer::timeout, [this] { marcar(); });
+}
+
+void Vigia::comecar()
+{
+    maior_ = 0;
+    onde_ = 0;
+    desde_.start();
+    ultimo_ = 0;
+    relogio_.start();
+}
+
+void Vigia::marcar()
+{
+    const qint64 agora = desde_.nsecsElapsed();
+    if (agora - ultimo_ > maior_) {
+        maior_ = agora - ultimo_;
+        onde_ = ultimo_;
+    }
+    ultimo_ = agora;
+}
+
+void Vigia::parar()
+{
+    marcar();
+    relogio_.stop();
+}
+
+namespace {
+QStringList g_deixados;
+}  // namespace
+
+void deixarDeLado(const QString& caminho)
+{
+    const QFileInfo arquivo(caminho);
+    const QString lado = arquivo.dir().filePath(QStringLiteral(".deixados"));
+    QDir().mkpath(lado);
+    const QString destino = QDir(lado).filePath(arquivo.fileName());
+    if (QFile::rename(caminho, destino)) g_deixados << destino;
+    else QFile::remove(caminho);
+}
+
+void descartarDeixados()
+{
+    for (const QString& a : std::exchange(g_deixados, {})) QFile::remove(a);
+}
+
 bool impressaoEmPdf(const QString& pasta, const QString& nome)
 {
     qputenv("TMPDIR", pasta.toLocal8Bit());
     sistema::definirAbridorDocumentos([](const QString& caminho) {
-        QFile::remove(caminho);
+        deixarDeLado(caminho);
         return true;
     });
     if (impressao::impressorasInstaladas().isEmpty()) return true;

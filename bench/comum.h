@@ -5,9 +5,11 @@
 
 #include "platform/db.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -58,10 +60,36 @@ std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const
 // in `unidade`); answers whether the ratio is within its goal.
 bool relatar(const QString& nome, const Medida& m, double meta, const char* unidade = "s");
 
+// The window's watch: a timer of 5 ms turning with the program's event loop, and the longest time
+// between two of its turns while it runs, where it fell (seconds from the start) and how long
+// before the watch's end it ended (0: it ran into the end of the work watched).
+class Vigia {
+public:
+    Vigia();
+    void comecar();
+    void marcar();
+    void parar();
+    double maior() const { return static_cast<double>(maior_) / 1e9; }
+    double onde() const { return static_cast<double>(onde_) / 1e9; }
+    double antesDoFim() const { return static_cast<double>(ultimo_ - onde_ - maior_) / 1e9; }
+    double agora() const { return static_cast<double>(desde_.nsecsElapsed()) / 1e9; }
+
+private:
+    QTimer relogio_;
+    QElapsedTimer desde_;
+    qint64 ultimo_ = 0, maior_ = 0, onde_ = 0;
+};
+
 // For a printout's benchmark (the QApplication made): the documents become PDFs in `pasta`,
-// each removed as it is handed over. False, with the ratio's line saying why, when a printer is
-// installed (the pages would go to it).
+// each set aside as it is handed over (deixarDeLado). False, with the ratio's line saying why, when
+// a printer is installed (the pages would go to it).
 bool impressaoEmPdf(const QString& pasta, const QString& nome);
+// A file a side wrote (a document handed over, a floor's own file) set aside at once and removed
+// by descartarDeixados(), off the clock and the watch: removing a file of hundreds of megabytes
+// holds the thread a few hundredths of a second, which is neither side's work. Set aside, it is
+// moved into a hidden folder beside it, out of the folder's files.
+void deixarDeLado(const QString& caminho);
+void descartarDeixados();
 
 // The statements a path sends to the server, as sent (values in place), in order: the server's
 // general log is switched on around `caminho`. A path that fails (a plan that reads so much

@@ -1,12 +1,18 @@
 #include "piso_planilha.h"
 
+#include "leitor_xlsx.h"
+
 #include "platform/planilha.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QStringList>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 using namespace plataforma;
 
@@ -126,6 +132,45 @@ void escreverPiso(const FolhaPiso& f, const QByteArray& caminho)
             escreverLinha(folha, static_cast<lxw_row_t>(r), f.linhas[l]);
     }
     workbook_close(pasta);
+}
+
+bool linhasDaExportacao(const QString& caminho, long long linhas, const char* quem)
+{
+    constexpr long long LINHAS_FOLHA = 1048576;
+    std::vector<suporte::LinhasFolhaXlsx> folhas;
+    try {
+        folhas = suporte::contarLinhasXlsx(caminho);
+    } catch (const std::exception& e) {
+        std::printf("%s: the workbook cannot be read back (%s)   MISSED\n", quem, e.what());
+        return false;
+    }
+    using Trechos = std::vector<std::pair<long long, long long>>;
+    long long daGrade = 0;
+    QStringList contadas, erradas;
+    for (size_t n = 0; n < folhas.size(); ++n) {
+        const suporte::LinhasFolhaXlsx& f = folhas[n];
+        contadas << QLocale(QLocale::English).toString(f.linhas);
+        // the first sheet's title row, then its rows from row 3; a further sheet's from row 1
+        const long long primeira = n == 0 ? 3 : 1;
+        const Trechos& t = f.trechos;
+        const bool titulo = n > 0 || (!t.empty() && t.front() == std::pair<long long, long long>(1, 1));
+        const size_t k = n == 0 ? 1 : 0;
+        const bool seguidas = titulo && t.size() == k + 1 && t[k].first == primeira;
+        const long long ultima = seguidas ? t[k].second : 0;
+        if (!seguidas) erradas << QStringLiteral("sheet %1 holds rows missing between others").arg(n + 1);
+        else if (n + 1 < folhas.size() && ultima != LINHAS_FOLHA)
+            erradas << QStringLiteral("sheet %1 ends at row %2 with another after it").arg(n + 1).arg(ultima);
+        daGrade += seguidas ? ultima - primeira + 1 - (n > 0 ? 1 : 0) : 0;
+    }
+    if (daGrade != linhas)
+        erradas << QStringLiteral("%1 of the grid's %2 rows in it").arg(daGrade).arg(linhas);
+    std::printf("%s: %s rows of the grid in %zu sheets read back: %s rows%s\n", quem,
+                qPrintable(QLocale(QLocale::English).toString(linhas)), folhas.size(),
+                qPrintable(contadas.join(QStringLiteral(" + "))),
+                erradas.isEmpty() ? "" : qPrintable(QStringLiteral("; ") + erradas.join(QStringLiteral("; ")) +
+                                                    QStringLiteral("   MISSED")));
+    std::fflush(stdout);
+    return erradas.isEmpty();
 }
 
 }  // namespace bench

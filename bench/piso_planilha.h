@@ -39,4 +39,11 @@ FolhaPiso folhaPiso(const plataforma::ui::ModeloGrade& g, const QString& titulo)
 // the heading row.
 void escreverPiso(const FolhaPiso& f, const QByteArray& caminho);
 
+// The rows of an exported workbook, read back from its file sheet by sheet: whether it holds every
+// row of a grid of `linhas` rows (its heading row included) once, with none missing: the first
+// sheet's from its row 3 under the title, each further sheet's under the heading row, every sheet
+// but the last full. Prints what it read ("`quem`: 1,500,263 rows of the grid in 2 sheets read
+// back: 1,048,575 + 451,689 rows"), and what is wrong when something is.
+bool linhasDaExportacao(const QString& caminho, long long linhas, const char* quem);
+
 }  // namespace bench

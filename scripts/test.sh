@@ -4,14 +4,23 @@
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/install-deps.sh"
-"$raiz/scripts/build.sh"
 
 base=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
 banco=$(mktemp -d "$base/talvexo-test-db.XXXXXX")
-parar() { "$raiz/scripts/db.sh" stop "$banco"; rm -rf "$banco"; }
+servidor=
+parar() {
+    [ -z "$servidor" ] || wait "$servidor" 2>/dev/null || true
+    "$raiz/scripts/db.sh" stop "$banco"
+    rm -rf "$banco"
+}
 trap parar EXIT
-"$raiz/scripts/db.sh" start "$banco" --fast
+# the server starts while the build runs (it needs nothing the build makes)
+"$raiz/scripts/db.sh" start "$banco" --fast &
+servidor=$!
+"$raiz/scripts/build.sh"
+wait "$servidor"
+servidor=
 set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
 set +a

@@ -339,10 +339,14 @@ private:
     {
         if (iniciado_) return;
         Folha& f = *folha_;
+        // The PDF's part is made anew as the drawing begins: the empty file that held its name is
+        // removed first. Opened over it, the file would be emptied (truncated), and the file
+        // system then writes a file emptied and rewritten out to the disk when it is closed, on
+        // the program's thread (0.03 s for a document of 9,000 pages, growing with its size).
         if (f.pintor.isActive()) {
             // the next document of a batch: from a new page
             if (!f.printer.newPage()) erroImpressora(QStringLiteral("cannot start a new page"));
-        } else if (!f.pintor.begin(&f.printer)) {
+        } else if ((!f.pdf.parte.isEmpty() && !QFile::remove(f.pdf.parte)) || !f.pintor.begin(&f.printer)) {
             if (!f.pdf.parte.isEmpty()) documentoNaoGravado(QStringLiteral("cannot write ") + f.pdf.parte, f.pdf.parte);
             erroImpressora(QStringLiteral("cannot print on ") + f.printer.printerName());
         }

@@ -609,8 +609,10 @@ QString Planilha::salvar() const
     // table's heading rows at its top
     std::vector<PosicaoTabela> posicoes;
     for (const TabelaDaGrade& t : grades_) posicoes.push_back(posicaoDe(t));
+    // the sheets every grid's rows take, and its legend (on one more when the last is full)
     size_t nFolhas = 1;
-    for (const PosicaoTabela& p : posicoes) nFolhas = std::max(nFolhas, static_cast<size_t>(p.folhaLegenda) + 1);
+    for (const PosicaoTabela& p : posicoes)
+        nFolhas = std::max({nFolhas, static_cast<size_t>(p.folhas()), static_cast<size_t>(p.folhaLegenda) + 1});
 
     // the formats in use and the widths
     Folha folha;

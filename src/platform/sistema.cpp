@@ -314,7 +314,8 @@ void abrirPendentes()
 // The viewer's window comes up over whatever the program shows when it starts: it is started
 // once the action that printed has asked its questions, when the program is back waiting for the
 // user with no message box on the screen (a box's own wait runs the program's timers too, and
-// between two boxes of one action the program does not wait at all).
+// between two boxes of one action the program does not wait at all), or just before a box that
+// asks nothing (abrirDocumentosAntesDeAviso).
 void agendarAbertura(int ms = 0)
 {
     if (g_aberturaAgendada) return;
@@ -344,6 +345,11 @@ bool abrirDocumento(const QString& caminho)
 {
     marcarEfeitoExterno();
     return abrir(caminho, nullptr);
+}
+
+void abrirDocumentosAntesDeAviso()
+{
+    if (!g_pendentes.empty()) abrirPendentes();
 }
 
 bool entregarDocumento(const QString& caminho)

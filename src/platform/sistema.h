@@ -70,12 +70,17 @@ bool darNome(const ArquivoParcial& arquivo);
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
 // without waiting for that program or for the desktop's opener. The program is started once the
 // action that handed the document over has asked its questions (the program back waiting for the
-// user, no message box on the screen), so its window never comes up over the program's next
-// question; a program that ends (encerrarPrograma) starts what it still holds. False when it
+// user, no question on the screen), so its window never comes up over the program's next
+// question; a box that only tells something (the printout's success) starts it before it shows;
+// a program that ends (encerrarPrograma) starts what it still holds. False when it
 // could not be handed over (no file); an opener that cannot be started, or finds no program for
 // it, has the user told. Tests record the documents as they are handed over instead.
 bool abrirDocumento(const QString& caminho);
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
+// The documents handed over whose program is not started yet are started now: a box that asks
+// nothing (one OK button, the printout's "success") is about to be shown, and the document it
+// speaks of comes up with it rather than after it is answered. A question still holds them back.
+void abrirDocumentosAntesDeAviso();
 // A document written for the user (a printout as a PDF, an exported workbook) handed over: opened
 // as abrirDocumento does; when it cannot be opened the file is kept and the user is told where
 // it was written (a message box naming it), never left to believe it opened. False then; when

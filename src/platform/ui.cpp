@@ -158,8 +158,10 @@ int mensagem(const QString& texto, int estilo, const QString& titulo)
     CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
     std::optional<int> resposta = respostaRepetida(c);
     if (!resposta) {
-        // what the user is told of a printout stands on its whole file
+        // what the user is told of a printout stands on its whole file, and a box that asks
+        // nothing comes up with the document the action handed over
         impressao::antesDoUsuario();
+        if (c.botoes() == OK_SOMENTE) sistema::abrirDocumentosAntesDeAviso();
         ++g_caixasNaTela;
         const auto fim = qScopeGuard([] { --g_caixasNaTela; });
         resposta = g_provedor ? g_provedor->mostrar(c) : caixaReal(c);

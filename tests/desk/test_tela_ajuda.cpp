@@ -543,6 +543,7 @@ TEST_F(Navegador, PrintingGivesOneJobPerCopyAndTheExportItsWorkbook)
     clicar(t, "BTEXCEL");
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const FolhaXlsx f = lerXlsx(documentosAbertos[0]);
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos[0]));
     EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
     EXPECT_EQ(f.texto("A3"), "PSE");
     EXPECT_EQ(f.texto("A4"), "1001");

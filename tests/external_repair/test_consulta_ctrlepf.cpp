@@ -13,7 +13,7 @@
 
 #include "service/bancada_teste.h"
 #include "support/ajuda_relatorios.h"
-#include "support/leitor_xlsx.h"
+#include "leitor_xlsx.h"
 #include "support/oficina.h"
 #include "support/oficina_cstaepf.h"
 
@@ -333,6 +333,7 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
     clicar(t, "BTEXCEL");
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const FolhaXlsx folha = lerXlsx(documentosAbertos[0]);
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos[0]));
     EXPECT_EQ(folha.texto("B1"), "RELATORIO CTRLEPF");
     EXPECT_EQ(folha.texto("A3"), "ITEM");
     EXPECT_EQ(folha.texto("C4"), "8641");

@@ -10,7 +10,7 @@
 #include "service/telas.h"
 
 #include "service/bancada_teste.h"
-#include "support/leitor_xlsx.h"
+#include "leitor_xlsx.h"
 #include "support/suporte.h"
 
 #include "core/ABERTURA.h"

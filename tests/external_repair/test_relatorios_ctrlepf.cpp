@@ -13,7 +13,7 @@
 #include "dialogs/telas.h"
 
 #include "service/bancada_teste.h"
-#include "support/leitor_xlsx.h"
+#include "leitor_xlsx.h"
 #include "support/oficina.h"
 #include "support/oficina_cstaepf.h"
 #include "support/oficina_relatoriosepf.h"
@@ -409,6 +409,7 @@ TEST_F(RelatoriosCtrlepf, TheDispatchListItsStatusesItsSearchAndItsWorkbook)
     clicar(t, "BTEXCEL");
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const FolhaXlsx folha = lerXlsx(documentosAbertos[0]);
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos[0]));
     EXPECT_EQ(folha.texto("B1"), "RELATORIO CTRLEPF");
     EXPECT_EQ(folha.texto("A3"), "ITEM");
     EXPECT_EQ(folha.texto("C4"), "8641");

@@ -689,42 +689,60 @@ TEST_F(Impressao, ThePdfGoesToTheOpenerWithoutWaitingForItAndALaterFailureIsTold
     EXPECT_TRUE(QFile::exists(abridor.arquivo(pdfs[0]))) << "the file is kept";
 }
 
-// A printout that becomes a PDF, and then the action's questions: the viewer's window would come
-// up over the question the user is to answer. The viewer starts once the action has asked its
-// questions and the program waits for the user again; the boxes of the action (each waiting for
-// its answer as a real box does, with the program's events running) meet no viewer.
-TEST_F(Impressao, TheViewerComesUpAfterTheActionsQuestionsNotOverThem)
+// A printout that becomes a PDF, and then the action's boxes: the viewer's window would come up
+// over a question the user is to answer, so it waits while one is asked, and starts once the
+// action has asked its questions and the program waits for the user again; a box that asks
+// nothing (the printout's success) brings the viewer up before it is shown. Each box waits for its
+// answer as a real box does, with the program's events running.
+TEST_F(Impressao, TheViewerComesUpBeforeTheSuccessBoxAndNeverOverAQuestion)
 {
-    QTemporaryDir marcas;
-    const QString aberto = marcas.filePath(QStringLiteral("aberto"));
-    AbridorFalso abridor("echo \"$1\" > '" + aberto.toUtf8() + "'\n");
-    struct CaixasQueEsperam : ui::ProvedorMensagens {
-        QString aberto;
-        std::vector<bool> viewerNaCaixa;
-        int mostrar(const ui::CaixaMensagem&) override
-        {
-            QDeadlineTimer leitura(400);  // the user reads the question
-            while (!leitura.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            viewerNaCaixa.push_back(QFile::exists(aberto));
-            return ui::RESP_SIM;
-        }
-    } caixas;
-    caixas.aberto = aberto;
-    SemImpressora semImpressora(*this, &caixas);
+    struct Caixa {
+        const char* texto;
+        int estilo;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Caixa> caixas;
+        std::vector<bool> viewerNaCaixa;  // the viewer up when each box is shown
+    };
+    const Caixa PERGUNTA{"DESEJA IMPRIMIR AS ETIQUETAS ?", ui::SIM_NAO};
+    const Caixa SUCESSO{"DOCUMENTO IMPRESSO COM SUCESSO", ui::OK_SOMENTE};
+    const Caso casos[] = {{"the success box alone", {SUCESSO}, {true}},
+                          {"a question, then the success box", {PERGUNTA, SUCESSO}, {false, true}},
+                          {"a question alone", {PERGUNTA}, {false}},
+                          {"no box", {}, {}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir marcas;
+        const QString aberto = marcas.filePath(QStringLiteral("aberto"));
+        AbridorFalso abridor("echo \"$1\" > '" + aberto.toUtf8() + "'\n");
+        struct CaixasQueEsperam : ui::ProvedorMensagens {
+            QString aberto;
+            std::vector<bool> viewerNaCaixa;
+            int mostrar(const ui::CaixaMensagem&) override
+            {
+                QDeadlineTimer leitura(400);  // the user reads the box
+                while (!leitura.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                viewerNaCaixa.push_back(QFile::exists(aberto));
+                return ui::RESP_SIM;
+            }
+        } caixas;
+        caixas.aberto = aberto;
+        SemImpressora semImpressora(*this, &caixas);
 
-    Printer().Print({"A"});
-    Printer().EndDoc();
-    ui::mensagem(QStringLiteral("DESEJA IMPRIMIR AS ETIQUETAS ?"), ui::SIM_NAO);
-    ui::mensagem(QStringLiteral("DOCUMENTO IMPRESSO COM SUCESSO"));
-    EXPECT_EQ(caixas.viewerNaCaixa, (std::vector<bool>{false, false})) << "the viewer over a question";
+        Printer().Print({"A"});
+        Printer().EndDoc();
+        for (const Caixa& x : c.caixas) ui::mensagem(QString::fromUtf8(x.texto), x.estilo);
+        EXPECT_EQ(caixas.viewerNaCaixa, c.viewerNaCaixa);
 
-    // back waiting for the user: the viewer comes up, with the document
-    ASSERT_TRUE(esperarAte([&] { return QFile::exists(aberto) && QFileInfo(aberto).size() > 0; }));
-    QFile lido(aberto);
-    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
-    const QStringList pdfs = abridor.pdfs();
-    ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()).trimmed(), abridor.arquivo(pdfs[0]));
+        // back waiting for the user: the viewer is up, with the document
+        ASSERT_TRUE(esperarAte([&] { return QFile::exists(aberto) && QFileInfo(aberto).size() > 0; }));
+        QFile lido(aberto);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        const QStringList pdfs = abridor.pdfs();
+        ASSERT_EQ(pdfs.size(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(lido.readAll()).trimmed(), abridor.arquivo(pdfs[0]));
+    }
 }
 
 TEST_F(Impressao, EachNewDocumentStartsInArialTenNotBold)

@@ -3,7 +3,7 @@
 // party or status, the print and the export, on the pending items of the workshop
 // (support/oficina_relderec.cpp and support/oficina_cadservico.cpp), today 15/03/2024.
 
-#include "support/leitor_xlsx.h"
+#include "leitor_xlsx.h"
 #include "support/oficina.h"
 #include "support/ajuda_relatorios.h"
 #include "support/suporte.h"
@@ -580,6 +580,7 @@ TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSear
     EXPECT_FALSE(t.visivel("BTEXCEL"));
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const suporte::FolhaXlsx f = suporte::lerXlsx(documentosAbertos[0]);
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos[0]));
     EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
     EXPECT_EQ(f.texto("A3"), "ID");
     EXPECT_EQ(f.texto("A4"), "7181");

@@ -2,7 +2,7 @@
 // process and report chosen, the filters set, the item-by-item search, its print and export, on
 // the orders 7181 to 7187 of the workshop (support/oficina_relderec.cpp), today 15/03/2024.
 
-#include "support/leitor_xlsx.h"
+#include "leitor_xlsx.h"
 #include "support/oficina.h"
 #include "support/ajuda_relatorios.h"
 #include "support/suporte.h"
@@ -191,6 +191,7 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     EXPECT_FALSE(t.visivel("BTEXCEL"));
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const suporte::FolhaXlsx f = suporte::lerXlsx(documentosAbertos[0]);
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos[0]));
     EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
     EXPECT_EQ(f.texto("A3"), "ID");
     EXPECT_EQ(f.texto("B4"), "7181");

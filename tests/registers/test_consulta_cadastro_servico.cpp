@@ -10,7 +10,7 @@
 #include "registers/registry/registro_servico.h"
 #include "support/ajuda_relatorios.h"
 #include "support/impressao_teste.h"
-#include "support/leitor_xlsx.h"
+#include "leitor_xlsx.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
 
@@ -465,6 +465,7 @@ TEST_F(ConsultaCadastroServico, TheExportIsAWorkbookOfTheGridUnderItsTitle)
     EXPECT_FALSE(t.visivel("BTEXCEL"));
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const FolhaXlsx f = lerXlsx(documentosAbertos[0]);
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos[0]));
     EXPECT_EQ(f.texto("B1"), "RELATORIO DEREC");
     EXPECT_EQ(f.texto("A3"), "CODPROD");
     EXPECT_EQ(f.texto("L3"), "NCM");

@@ -317,6 +317,7 @@ TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWri
     clicar(t, "BTEXCEL");
     ASSERT_EQ(documentosAbertos.size(), 1u);
     const FolhaXlsx planilha = lerXlsx(documentosAbertos.back());
+    EXPECT_TRUE(suporte::gradeInteiraNaPlanilha(*t.GRIDDADOS, documentosAbertos.back()));
     // named after the report it holds: title, sheet and file
     EXPECT_EQ(planilha.texto("B1"), QString::fromUtf8("A01-PRODUÇÃO MENSAL/PERIODO"));
     EXPECT_EQ(planilha.nome, QString::fromUtf8("A01-PRODUÇÃO MENSALPERIODO"));

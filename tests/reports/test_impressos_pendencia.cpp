@@ -7,16 +7,20 @@
 
 #include "reports/impressos.h"
 #include "reports/pendency/filtro_pendencia.h"
+#include "reports/producao_mensal.h"
 
 #include "services/grades_os.h"
+#include "services/relatorio.h"
 
 #include "core/telas.h"
 
 #include "platform/grade.h"
 #include "platform/impressao.h"
 
+#include <QPageSize>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 using namespace plataforma;
@@ -338,6 +342,55 @@ TEST_F(ImpressosPendencia, TheSummedFiscalPendencyAndTheTwoPrintoutsNoSelectionR
     EXPECT_TRUE(primeira.contains(QStringLiteral("166:9")) && primeira.contains(QStringLiteral("204:9")) &&
                 primeira.contains(QStringLiteral("210:9")))
         << primeira.toStdString();
+}
+
+// The production list's last column, the product's class, stands near the paper's edge: a class
+// longer than the room left there is cut at the edge and marked as cut, as a text cut at its
+// column is, whether it is cut to the column's forty characters first or not; one that fits
+// prints whole, unmarked.
+TEST_F(ImpressosPendencia, TheProductionListCutsTheClassAtThePagesEdgeWithItsMark)
+{
+    struct Caso {
+        QString classe;
+        bool cortada;
+    };
+    const Caso casos[] = {{QStringLiteral("NOTEBOOK"), false},
+                          {QString(30, QLatin1Char('W')), true},  // within the column's 40 characters
+                          {QStringLiteral("CLASSE DE PRODUTO DE NOME MUITO LONGO PARA A FOLHA"), true}};
+    const auto colunas = reports::COLUNAS_PRODUCAO(reports::FormaRelatorio::Analitica, {}, false);
+    ui::ModeloGrade g;
+    g.setCols(static_cast<int>(colunas.size()));
+    g.setRows(static_cast<int>(std::size(casos)) + 1);
+    for (int c = 0; c < g.Cols(); ++c) g.setTextMatrix(0, c, QString::fromUtf8(colunas[c].titulo));
+    const int classe = g.ColunaDoTitulo(QStringLiteral("CLPROD-SUBCOMMODITY"));
+    ASSERT_GE(classe, 0);
+    for (int l = 1; l < g.Rows(); ++l) {
+        g.setTextMatrix(l, g.ColunaDoTitulo(QStringLiteral("OS")), QString::number(7000 + l));
+        g.setTextMatrix(l, g.ColunaDoTitulo(QStringLiteral("RAZAO SOCIAL")), QStringLiteral("CLIENTE"));
+        g.setTextMatrix(l, classe, casos[l - 1].classe);
+    }
+    const auto& d = imprimir("RELATORIO_PDCIAFISCAL_GERAL_TECNICO", {{"FORMA_RELATORIO", "ANALITICO"}}, g);
+    ASSERT_EQ(d.paginas.size(), 1u);
+    const ImpressorasTeste::Pagina& p = d.paginas[0];
+    // the printable area of the A4 sheet the printout sets, across (landscape)
+    const double borda = QPageSize(QPageSize::A4).size(QPageSize::Inch).height() * 1440;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.classe.toStdString());
+        // the row's last run: the class, whole or cut
+        const QString inicio = c.classe.left(3);
+        const auto t = std::find_if(p.trechos.begin(), p.trechos.end(), [&](const auto& t) {
+            return t.texto.startsWith(inicio) && t.coluna > 200;
+        });
+        ASSERT_NE(t, p.trechos.end());
+        EXPECT_LE(t->x + ImpressorasTeste::larguraMedia(t->fonte) * t->texto.size(), borda) << "within the page";
+        if (!c.cortada) {
+            EXPECT_EQ(t->texto, c.classe);
+            continue;
+        }
+        ASSERT_TRUE(t->texto.endsWith(services::MARCA_CORTE)) << t->texto.toStdString();
+        const QString mostrado = t->texto.chopped(1);
+        EXPECT_TRUE(c.classe.startsWith(mostrado) && mostrado.size() > 3) << t->texto.toStdString();
+    }
 }
 
 }  // namespace

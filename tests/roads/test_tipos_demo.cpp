@@ -62,7 +62,7 @@ const std::map<QString, QString> PENDENTES = {};
 
 // How many parts the kinds are dealt into (each part a test of its own, so that the roads' shards
 // share them).
-constexpr int PARTES = 6;
+constexpr int PARTES = 12;
 
 // The ends of the road as the rows of docs/status.md marked them before their marks named their
 // kind ("end: …"): the unit shipped, its record closed or cancelled (the unit going on under a

@@ -242,7 +242,12 @@ protected:
     }
 };
 
-TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesWritingNothing)
+// The sweeps' cases dealt out over a few parts, each a test of its own (the roads' shards share
+// them).
+constexpr int PARTES = 8;
+class VarreduraEstornoOsPartes : public VarreduraEstornoOs, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VarreduraEstornoOsPartes, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesWritingNothing)
 {
     const QStringList indices = processosDosMenus();
     ASSERT_FALSE(HasFailure());
@@ -272,7 +277,8 @@ TEST_F(VarreduraEstornoOs, EveryReversalLeavesTheUnitWhereAStepTakesItOrRefusesW
         // are swept with the first account and the accounts with the first position
         if (pse != 9607 && !c[3].isEmpty()) return;
         if (pse == 9607 && c[2] != contas.first() && !voltam.contains(c[3])) return;
-        ++os;
+        // every PARTES-th case is this part's
+        if (++os % PARTES != GetParam()) return;
         achados.caso();
         const long long sps = c[1].toLongLong();
         const QString caso = QStringLiteral("%1, a unit of account %3 at %2%4")
@@ -315,7 +321,7 @@ namespace {
 // every row of a later step as it was; and afterwards the unit is not both in a list of a step and
 // on a live record of a later step, nor is a live record of a later step left pointing at a row
 // that is gone.
-TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
+TEST_P(VarreduraEstornoOsPartes, NoReversalUndoesAStepThatALaterStepHasActedOn)
 {
     namespace posteriores = estradas::posteriores;
     const QStringList indices = processosDosMenus();
@@ -338,7 +344,8 @@ TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
     combinar({indices, estados, contas}, [&](const QStringList& c) {
         const Processo& processo = processos_[static_cast<size_t>(c[0].toInt())];
         const long long pse = processo.pse;
-        ++os;
+        // every PARTES-th case is this part's
+        if (++os % PARTES != GetParam()) return;
         achados.caso();
         const auto& construtor = posteriores::construtores()[static_cast<size_t>(estados.indexOf(c[1]))];
         construtor.construir({os, c[2]});
@@ -389,5 +396,7 @@ TEST_F(VarreduraEstornoOs, NoReversalUndoesAStepThatALaterStepHasActedOn)
     // the outsourcing's own state: its reversal still undoes it
     EXPECT_GT(achados.desfechos().size(), 1u) << "no reversal was ever saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, VarreduraEstornoOsPartes, ::testing::Range(0, PARTES));
 
 }  // namespace

@@ -289,7 +289,12 @@ TEST_F(VarreduraMaterial, EveryChoiceOfMaterialShipsItsUnitsOrSaysWhichUnitItRef
     e.conferirFaltas();
 }
 
-TEST_F(VarreduraMaterial, UnderEachBillingTypeTheUnitsOfOneProductAndPurchaseOrderLeaveTogetherAndTheOthersApart)
+// The sweep's cases dealt out over a few parts, each a test of its own (the roads' shards share
+// them).
+constexpr int PARTES = 4;
+class VarreduraMaterialPartes : public VarreduraMaterial, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VarreduraMaterialPartes, UnderEachBillingTypeTheUnitsOfOneProductAndPurchaseOrderLeaveTogetherAndTheOthersApart)
 {
     const Dominio d = dominio();
     // the installation's billing types, and the strict one whose rules take one product and one
@@ -306,8 +311,11 @@ TEST_F(VarreduraMaterial, UnderEachBillingTypeTheUnitsOfOneProductAndPurchaseOrd
     const QStringList ordens = {QStringLiteral("OC-1/OC-1"), QStringLiteral("OC-1/OC-2"), QStringLiteral("OC-1/"),
                                 QStringLiteral("/OC-1"), QStringLiteral("/")};
     Escolhas e(d.notas);
+    int caso = 0;
     combinar({tipos, operacoes, especificos, d.situacoes, d.contas, d.devolucoes, produtos, ordens},
              [&](const QStringList& v) {
+                 // every PARTES-th case is this part's
+                 if (caso++ % PARTES != GetParam()) return;
                  const Cliente cliente{v[0].toLongLong(), v[1].toLongLong(), v[2]};
                  const QStringList c = QStringList{v[0], v[1]} + v.mid(3);
                  Unidade a{QStringLiteral("91901"), QStringLiteral("P091901"), c[3], c[4]};
@@ -323,5 +331,7 @@ TEST_F(VarreduraMaterial, UnderEachBillingTypeTheUnitsOfOneProductAndPurchaseOrd
              });
     e.conferirFaltas();
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, VarreduraMaterialPartes, ::testing::Range(0, PARTES));
 
 }  // namespace

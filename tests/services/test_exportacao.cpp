@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace services;
@@ -187,6 +188,64 @@ TEST_F(Exportacao, AnExportedGridWritesNumbersAndDatesAsSuchAndIsNamedAfterTheRe
         }
     }
     EXPECT_EQ(folha.texto("B1"), QStringLiteral("RELATORIO DE SERVIÇO"));
+}
+
+// A list longer than two sheets, exported as every screen hands its grid over (no legend): every
+// row lands in a sheet, the first sheet's from its row 3 to its last row, each further sheet under
+// the list's heading row; every sheet's rows counted in the file. (A legend's place past a sheet's
+// end: tests/platform/test_planilha.cpp.)
+TEST_F(Exportacao, AListLongerThanTwoSheetsGoesWholeIntoThreeSheets)
+{
+    constexpr int ULTIMA_FOLHA = 1048576;          // a sheet's rows
+    constexpr int NA_PRIMEIRA = ULTIMA_FOLHA - 2;  // the grid's rows from the first sheet's row 3
+    constexpr int POR_FOLHA = ULTIMA_FOLHA - 1;    // under the heading row of each further sheet
+    constexpr int LINHAS = NA_PRIMEIRA + POR_FOLHA + 3;
+    ModeloGrade g;
+    g.setCols(2);
+    g.setRows(LINHAS);
+    g.setColWidth(1, 0);
+    // the rows on either side of each sheet's end; the others empty, as cells of the table still
+    const std::pair<int, const char*> marcadas[] = {{0, "ITEM"},
+                                                    {1, "PRIMEIRA"},
+                                                    {NA_PRIMEIRA - 1, "ULTIMA DA PRIMEIRA FOLHA"},
+                                                    {NA_PRIMEIRA, "PRIMEIRA DA SEGUNDA FOLHA"},
+                                                    {NA_PRIMEIRA + POR_FOLHA - 1, "ULTIMA DA SEGUNDA FOLHA"},
+                                                    {NA_PRIMEIRA + POR_FOLHA, "PRIMEIRA DA TERCEIRA FOLHA"},
+                                                    {LINHAS - 1, "ULTIMA"}};
+    for (const auto& [linha, texto] : marcadas) {
+        g.setTextMatrix(linha, 0, QString::fromLatin1(texto));
+        g.setTextMatrix(linha, 1, QStringLiteral("OCULTA"));
+    }
+    EXPORTAR_GRADE_EXCEL(g, "RELATORIO DEREC", QString());
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const QString caminho = documentosAbertos[0];
+    const auto remover = qScopeGuard([&] { QFile::remove(caminho); });
+
+    using Trechos = std::vector<std::pair<long long, long long>>;
+    const std::vector<suporte::LinhasFolhaXlsx> folhas = suporte::contarLinhasXlsx(caminho);
+    ASSERT_EQ(folhas.size(), 3u);
+    EXPECT_EQ(folhas[0].nome, "RELATORIO DEREC");
+    EXPECT_EQ(folhas[1].nome, "RELATORIO DEREC (2)");
+    EXPECT_EQ(folhas[2].nome, "RELATORIO DEREC (3)");
+    // the title, then the list's rows to the sheet's end; the heading and the rows on the others
+    EXPECT_EQ(folhas[0].trechos, (Trechos{{1, 1}, {3, ULTIMA_FOLHA}}));
+    EXPECT_EQ(folhas[1].trechos, (Trechos{{1, ULTIMA_FOLHA}}));
+    EXPECT_EQ(folhas[2].trechos, (Trechos{{1, 4}})) << "nothing under the list";
+    EXPECT_EQ(folhas[0].linhas - 1 + folhas[1].linhas - 1 + folhas[2].linhas - 1, LINHAS) << "every row of the grid once";
+
+    const suporte::FolhaXlsx fim1 = suporte::lerXlsx(caminho, 1, ULTIMA_FOLHA);
+    EXPECT_EQ(fim1.texto("A1048576"), "ULTIMA DA PRIMEIRA FOLHA");
+    EXPECT_FALSE(fim1.celulas.count("B1048576")) << "the hidden column is left out";
+    const suporte::FolhaXlsx inicio2 = suporte::lerXlsx(caminho, 2, 1, 3);
+    EXPECT_EQ(inicio2.texto("A1"), "ITEM");
+    EXPECT_TRUE(inicio2.celulas.at("A1").negrito);
+    EXPECT_EQ(inicio2.texto("A2"), "PRIMEIRA DA SEGUNDA FOLHA");
+    EXPECT_TRUE(inicio2.celulas.at("A3").borda) << "an empty cell of the list keeps its border";
+    EXPECT_EQ(suporte::lerXlsx(caminho, 2, ULTIMA_FOLHA).texto("A1048576"), "ULTIMA DA SEGUNDA FOLHA");
+    const suporte::FolhaXlsx terceira = suporte::lerXlsx(caminho, 3);
+    EXPECT_EQ(terceira.texto("A1"), "ITEM");
+    EXPECT_EQ(terceira.texto("A2"), "PRIMEIRA DA TERCEIRA FOLHA");
+    EXPECT_EQ(terceira.texto("A4"), "ULTIMA");
 }
 
 }  // namespace

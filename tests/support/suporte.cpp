@@ -601,6 +601,20 @@ long long contar(const QString& tabela, const QString& condicao, const Parametro
     return consultar(sql, valores).campo(0).inteiro();
 }
 
+::testing::AssertionResult gradeInteiraNaPlanilha(const ui::ModeloGrade& grade, const QString& caminho)
+{
+    const std::vector<LinhasFolhaXlsx> folhas = contarLinhasXlsx(caminho);
+    const std::vector<std::pair<long long, long long>> esperadas = {{1, 1}, {3, grade.Rows() + 2LL}};
+    if (folhas.size() == 1 && folhas[0].trechos == esperadas) return ::testing::AssertionSuccess();
+    auto r = ::testing::AssertionFailure() << "the grid's " << grade.Rows() << " rows (the sheet's rows 3 to "
+                                           << grade.Rows() + 2 << " under its title) against";
+    for (const LinhasFolhaXlsx& f : folhas) {
+        r << " sheet \"" << f.nome.toStdString() << "\":";
+        for (const auto& [de, ate] : f.trechos) r << " " << de << "-" << ate;
+    }
+    return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void RoteiroMensagens::esperar(const QString& texto, int estilo, const QString& titulo, int resposta)
@@ -738,6 +752,11 @@ void Teste::TearDown()
     }
     ui::Registro::descarregarTudo();
     ui::Registro::restaurarFabricas(std::move(fabricasAntes_));
+    // The events the test's widgets posted (layouts, repaints, queued calls) are delivered now:
+    // no test runs the program's event loop to its end, and left in the queue they piled up over
+    // the executable's tests, every widget destroyed and every event posted searching the whole
+    // queue (80 % of a late road test's time, three to five times its time alone).
+    QCoreApplication::sendPostedEvents();
     db::UnidadeTrabalho::desfazerTudo();
     EXPECT_TRUE(mensagens.consumido()) << "expected message boxes were not shown";
     ui::definirProvedorMensagens(nullptr);

@@ -8,6 +8,7 @@
 #include "leitor_xlsx.h"
 
 #include "platform/controles.h"
+#include "platform/grade.h"
 #include "platform/db.h"
 #include "platform/erro.h"
 #include "platform/globais.h"
@@ -74,6 +75,11 @@ bool ateQue(const std::function<bool()>& condicao, int ms = 5000);
 QString proximaChave(const QString& tabela);
 // Number of rows of a table (optionally with a condition).
 long long contar(const QString& tabela, const QString& condicao = {}, const plataforma::Parametros& valores = {});
+
+// A grid exported by its screen's Exportar, checked in the workbook written: the title in row 1
+// and every row of the grid, its heading included, from row 3 on, one sheet, and nothing under
+// them (no legend).
+::testing::AssertionResult gradeInteiraNaPlanilha(const plataforma::ui::ModeloGrade& grade, const QString& caminho);
 
 // A test's failure raised from inside a screen.
 class FalhaTeste : public plataforma::Escape {
