@@ -82,14 +82,14 @@ QString SQL_CABECALHO_DOCUMENTO()
     return c::SQL({COLUNAS, c::NFE_PROPRIA, c::ARQUIVO_SAIDA, c::DADOS_ADICIONAIS, c::TRANSPORTE, DIMENSAO,
                    c::CONTROLE_SAIDA, c::TEXTOS_NFE, RECEITA, c::CLASSIFICACAO, MODELO, PRENOTA, c::USUARIO,
                    c::NATUREZA, CONTA_FRETE, c::FRETE, c::PROTOCOLO_SAIDA, c::EXPEDICAO, c::STATUS},
-                  "B.NR_DF = ?", ORDEM);
+                  "B.NR_DF = ? AND A.IDmDF = ?", ORDEM);
 }
 
-std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF)
+std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF, long long IDmDF)
 {
     const auto nr = services::portoes::inteiro32(NR_DF);
     if (!nr) return std::nullopt;
-    return PRIMEIRA_LINHA(SQL_CABECALHO_DOCUMENTO(), {*nr});
+    return PRIMEIRA_LINHA(SQL_CABECALHO_DOCUMENTO(), {*nr, IDmDF});
 }
 
 RotulosDocumento APLICAR_MAPA(const RotulosDocumento& rotulos, const MapaRotulos& mapa)

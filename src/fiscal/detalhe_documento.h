@@ -32,13 +32,14 @@ namespace fiscal {
 // the screens' lists: A's columns first (so IDmDF reads the header's own), then the joined ones.
 using RegistroDocumento = RegistroRazao;
 
-// The header statement, the NF-e number bound as its one value.
+// The header statement, the NF-e number and the document model bound as its two values.
 QString SQL_CABECALHO_DOCUMENTO();
 
-// The live header (SIT_REG 'E') whose own NF-e record carries that number; of the several rows
-// the volumes, receivables and exit-control items can give, the first by their keys. Nothing for
-// an empty number, a text that is not a whole number in range, or no such header.
-std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF);
+// The live header (SIT_REG 'E') of model `IDmDF` whose own NF-e record carries that number (the
+// model the screen looked the number up by: a CT-e and an NF-e may carry one number); of the
+// several rows the volumes, receivables and exit-control items can give, the first by their keys.
+// Nothing for an empty number, a text that is not a whole number in range, or no such header.
+std::optional<RegistroDocumento> LER_CABECALHO_DOCUMENTO(const QString& NR_DF, long long IDmDF);
 
 // Label captions by label name: a rule that leaves a label as it was has no entry for it.
 using RotulosDocumento = QMap<QString, QString>;

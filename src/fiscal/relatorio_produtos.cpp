@@ -466,8 +466,9 @@ struct TotalFaef {
 };
 
 // How a column's value prints: as stored, an amount ("1.234,50"), a unit value with four
-// decimals, a quantity (its digits, a comma before decimals) or a rate ("18,00").
-enum class Formato { Texto, Dinheiro, Unitario, Quantidade, Taxa };
+// decimals, a quantity (its digits, a comma before decimals), a rate ("18,00"), or a rate in its
+// own digits ("18", "17,5": the item table's rate column is four columns wide).
+enum class Formato { Texto, Dinheiro, Unitario, Quantidade, Taxa, TaxaCurta };
 
 QString valorFaef(const Valor& v, Formato f)
 {
@@ -482,6 +483,7 @@ QString valorFaef(const Valor& v, Formato f)
         case Formato::Taxa:
             return texto::formatar(*d, QStringLiteral("##0.00"));
         case Formato::Quantidade:
+        case Formato::TaxaCurta:
             return texto::textoNumero(*d);
         case Formato::Texto:
             break;
@@ -545,7 +547,7 @@ const ColunaFaef ITENS_FAEF[] = {
     {182, "CFOP", 182, "CFOP"},
     {190, "ICMS", 190, "CST_ICMS"},
     {196, " BC", 196, "vBC_ICMS", -1, Formato::Dinheiro},
-    {206, "P%", 206, "pICMS", -1, Formato::Taxa},
+    {206, "P%", 206, "pICMS", -1, Formato::TaxaCurta},
     {210, "Valor", 210, "vICMS", -1, Formato::Dinheiro},
     {220, "vFRETE", 220, "vFRETE", -1, Formato::Dinheiro},
     {230, "vSeguro", 230, "vSeguro", -1, Formato::Dinheiro},
@@ -581,7 +583,10 @@ const ColunaFaef ENTRADAS_FAEF[] = {
 // clang-format on
 
 // A table of the sheet: the "-.-" rules around its headings and one line per row, numbered
-// from 1, an empty value leaving its column blank. Nothing at all without rows.
+// from 1, an empty value leaving its column blank. Nothing at all without rows. Each heading and
+// row stays on one line of the landscape page: a value wider than the room before the next
+// column is cut there, the cut marked (services::CELULAS_NA_PAGINA), and never pushes the rest of
+// the row onto a line of its own.
 template <size_t N>
 void tabelaFaef(Impressora& p, Recordset& rs, const ColunaFaef (&colunas)[N], plataforma::Decimal* somas)
 {
@@ -594,7 +599,7 @@ void tabelaFaef(Impressora& p, Recordset& rs, const ColunaFaef (&colunas)[N], pl
         cabecalho.push_back(Tab(c.cabecalho));
         cabecalho.push_back(QString::fromLatin1(c.titulo));
     }
-    p.Print(cabecalho, Fim::Aberta);
+    p.Print(services::CELULAS_NA_PAGINA(std::move(cabecalho)), Fim::Aberta);
     p.Print();
     services::IMPRIMIR_LINHA_SEPARADORA(QStringLiteral("-.-"));
     long long n = 0;
@@ -613,7 +618,7 @@ void tabelaFaef(Impressora& p, Recordset& rs, const ColunaFaef (&colunas)[N], pl
             linha.push_back(Tab(c.coluna));
             linha.push_back(valorFaef(v, c.formato));
         }
-        p.Print(linha, Fim::Aberta);
+        p.Print(services::CELULAS_NA_PAGINA(std::move(linha)), Fim::Aberta);
     }
 }
 
@@ -684,14 +689,27 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
             std::vector<Valor> valores;
             for (int i = 0; i < cab.colunas().size(); ++i) valores.push_back(cab.campo(i));
             const RegistroNFe reg(cab.colunas(), valores);
+            // each line of totals printed at once, a total cut before the next one's column (the
+            // cut marked) rather than pushing the rest of its line onto a line of its own
+            std::vector<Item> linha;
             for (const TotalFaef& t : TOTAIS_FAEF) {
                 const Valor& v = t.campo ? reg[QString::fromLatin1(t.campo)] : ICMS_UF_REMETENTE(reg);
+                Fim fim = t.fim;
                 if (v.ehNulo()) {
-                    if (t.vazio) p.Print({Tab(t.coluna), QString::fromUtf8(t.vazio)}, t.fimVazio);
+                    fim = t.fimVazio;
+                    if (t.vazio) {
+                        linha.push_back(Tab(t.coluna));
+                        linha.push_back(QString::fromUtf8(t.vazio));
+                    }
                 } else {
-                    p.Print({Tab(t.coluna), QString::fromUtf8(t.rotulo) + valorFaef(v, Formato::Dinheiro)}, t.fim);
+                    linha.push_back(Tab(t.coluna));
+                    linha.push_back(QString::fromUtf8(t.rotulo) + valorFaef(v, Formato::Dinheiro));
                 }
+                if (fim == Fim::Aberta) continue;
+                p.Print(services::CELULAS_NA_PAGINA(std::move(linha)), fim);
+                linha.clear();
             }
+            if (!linha.empty()) p.Print(services::CELULAS_NA_PAGINA(std::move(linha)), Fim::Aberta);
         }
         // the product's code and name stand before the item's columns: a column read by name is
         // the first of its name, and the item row has a code column of its own

@@ -218,7 +218,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::MOSTRAR_DADOS()
         // what a display writes starts empty: nothing of an earlier document stays under a new number
         limparDocumento(dados_, {GRIDPEDIDO, GRIDRELDADOS, GRIDFATURA});
         receita_.clear();
-        const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text());
+        // the NF-e its lookup finds: a CT-e or an NFC-e of the same number is another document
+        const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text(), fiscal::MODELO_NFE.valor());
         if (registro) {
             fiscal::RotulosDocumento rotulos;
             fiscal::MOSTRAR_CABECALHO_DOCUMENTO(*registro, rotulos,
@@ -265,7 +266,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::CONSISTE()
             G_VER = QStringLiteral("VER");
             return;
         }
-        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->text(), 55, QStringLiteral("SAIDA"), *n))
+        if (!fiscal::LOCALIZAR_DOCUMENTO_FISCAL_NFSE(CMBOPCAO->text(), fiscal::MODELO_NFE.valor(),
+                                                     QStringLiteral("SAIDA"), *n))
             G_VER = QStringLiteral("VER");
     });
 }

@@ -239,15 +239,16 @@ void TelaDocumentoNumero::MOSTRAR_OBJETOS()
     });
 }
 
-// The document of LBLNR_DF on a clean screen: the header, then its parties and items. A number
-// that is no whole number of 32 bits reads nothing.
+// The document of LBLNR_DF on a clean screen: the header of the screen's own model (the one its
+// lookup finds, not another model's document of the same number), then its parties and items. A
+// number that is no whole number of 32 bits reads nothing.
 void TelaDocumentoNumero::MOSTRAR_DADOS()
 {
     passo(perfil_.codigos.MOSTRAR_DADOS, [this] {
         if (plataforma::Processo::lido(LBLPSE->text()) == PSE_GERAR_TXT && LBLNR_DF->text().isEmpty()) return;
         limparDocumento(dados_, {itens_, GRIDRELDADOS});
         if (!services::portoes::inteiro32(LBLNR_DF->text())) return;
-        if (const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text())) {
+        if (const auto registro = fiscal::LER_CABECALHO_DOCUMENTO(LBLNR_DF->text(), perfil_.modelo.valor())) {
             fiscal::RotulosDocumento rotulos;
             fiscal::MOSTRAR_CABECALHO_DOCUMENTO(*registro, rotulos, true);
             escrever(rotulos, perfil_.mapa);

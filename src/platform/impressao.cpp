@@ -847,7 +847,10 @@ void Impressora::imprimir(const Item* inicio, const Item* fim, Fim final)
                 const double alvo = PosicaoColuna(coluna);
                 // a run whose bound ends before the column ends before it: it needs no measuring
                 if (x_ > alvo + FOLGA) acertarPosicao();
-                if (x_ > alvo + FOLGA) novaLinha();
+                if (x_ > alvo + FOLGA) {
+                    relatarLinhaEmpurrada(coluna, alvo);
+                    novaLinha();
+                }
                 x_ = alvo;
                 posicaoLimite_ = false;
                 tabPedido_ = coluna;
@@ -942,7 +945,32 @@ double Impressora::descarregarLinha()
 namespace {
 RelatorForaDaArea g_relatorForaDaArea;
 RelatorFimDocumento g_relatorFimDocumento;
+RelatorLinhaEmpurrada g_relatorLinhaEmpurrada;
 }  // namespace
+
+void definirRelatorLinhaEmpurrada(RelatorLinhaEmpurrada relator)
+{
+    g_relatorLinhaEmpurrada = std::move(relator);
+}
+
+void Impressora::relatarLinhaEmpurrada(int coluna, double alvo)
+{
+    if (!g_relatorLinhaEmpurrada || linhaAtual_.empty()) return;
+    const Trecho& t = linhaAtual_.back();
+    // a run that starts at or after the column is followed by the layout's own new line; one that
+    // ends before it was moved past it by a zone, not by its own width
+    const double fim = t.x + largurasAtuais_.back();
+    if (t.x >= alvo - FOLGA || fim <= alvo + FOLGA) return;
+    LinhaEmpurrada l;
+    l.texto = t.texto;
+    l.fonte = t.fonte;
+    l.pagina = pagina_;
+    l.linha = linha_;
+    l.coluna = coluna;
+    l.fim = fim;
+    l.alvo = alvo;
+    g_relatorLinhaEmpurrada(l);
+}
 
 void definirRelatorFimDocumento(RelatorFimDocumento relator)
 {

@@ -335,6 +335,8 @@ private:
     void verificarArea(const Trecho& t, double alturaLinha, double largura, bool exata = true);
     // The position right behind the last run, measured when only its bound was known.
     void acertarPosicao();
+    // Reports the last run of the line as having passed column `coluna` (at `alvo` twips).
+    void relatarLinhaEmpurrada(int coluna, double alvo);
     // The document in hand and its device dropped, the position, font and counters at their start.
     void soltarDocumento();
     void proximaZona();
@@ -386,6 +388,22 @@ struct TextoForaDaArea {
 using RelatorForaDaArea = std::function<void(const TextoForaDaArea&)>;
 // nullptr: the warning on standard error.
 void definirRelatorForaDaArea(RelatorForaDaArea relator);
+
+// A run that passed the column a Tab after it asked for, on its own line: the run started before
+// that column and ended past it, so the printer went on on a new line and the rest of the line
+// (a table row's next cells) printed there. A Tab to a column the run started after (the next row's
+// Tab(0)) is the layout's own new line, not reported. nullptr: none reported.
+struct LinhaEmpurrada {
+    QString texto;   // the run that passed the column
+    Fonte fonte;
+    int pagina = 0;  // the page of the document, 0 the first
+    int linha = 0;   // the line of the page the run stands on, 0 the first
+    int coluna = 0;  // the column the Tab asked for
+    double fim = 0;  // twips: where the run ended
+    double alvo = 0; // twips: where the column starts
+};
+using RelatorLinhaEmpurrada = std::function<void(const LinhaEmpurrada&)>;
+void definirRelatorLinhaEmpurrada(RelatorLinhaEmpurrada relator);
 
 // Where documents end: the file and line of each EndDoc call, reported as it is made (the
 // layout check finds the printed layouts of the program it never printed). nullptr: none.

@@ -8,6 +8,7 @@
 #include "support/oficina_docfiscal.h"
 #include "support/suporte.h"
 
+#include "fiscal/codigos.h"
 #include "fiscal/detalhe_documento.h"
 #include "fiscal/relatorio_produtos.h"
 
@@ -32,7 +33,7 @@ protected:
     static RotulosDocumento cabecalho(const char* nrDf, bool propria = true)
     {
         RotulosDocumento l;
-        const auto r = LER_CABECALHO_DOCUMENTO(QString::fromLatin1(nrDf));
+        const auto r = LER_CABECALHO_DOCUMENTO(QString::fromLatin1(nrDf), MODELO_NFE.valor());
         EXPECT_TRUE(r.has_value()) << nrDf;
         if (r) MOSTRAR_CABECALHO_DOCUMENTO(*r, l, propria);
         return l;
@@ -111,7 +112,29 @@ TEST_F(DetalheDocumento, TheHeaderOfTheNumberFillsTheLabelsByTheirRules)
 TEST_F(DetalheDocumento, NumbersThatNameNoLiveOwnDocumentReadNothing)
 {
     for (const char* n : {"", "P12", "12.5", "9999999999", "1237", "4321", "0"})
-        EXPECT_FALSE(LER_CABECALHO_DOCUMENTO(QString::fromLatin1(n)).has_value()) << n;
+        EXPECT_FALSE(LER_CABECALHO_DOCUMENTO(QString::fromLatin1(n), MODELO_NFE.valor()).has_value()) << n;
+}
+
+// One number carried by an NF-e, a CT-e and an NFC-e, each its own header: the number read under
+// a model gives that model's document, never another model's of the same number.
+TEST_F(DetalheDocumento, TheHeaderOfANumberIsTheOneOfTheModelAsked)
+{
+    using suporte::executar;
+    executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, SIT_REG) VALUES "
+             "(9101, 1, 0, 55, 'E'), (9102, 1, 0, 57, 'E'), (9103, 1, 0, 65, 'E')");
+    executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES "
+             "(9101, 8800, 'E'), (9102, 8800, 'E'), (9103, 8800, 'E')");
+    const std::pair<long long, const char*> casos[] = {{55, "9101"}, {57, "9102"}, {65, "9103"}, {99, nullptr}};
+    for (const auto& [modelo, fiscal] : casos) {
+        const auto r = LER_CABECALHO_DOCUMENTO(QStringLiteral("8800"), modelo);
+        if (!fiscal) {
+            EXPECT_FALSE(r.has_value()) << modelo;
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << modelo;
+        EXPECT_EQ((*r)[QStringLiteral("NR_FISCAL")].texto(), QString::fromLatin1(fiscal)) << modelo;
+        EXPECT_EQ((*r)[QStringLiteral("IDmDF")].texto(), QString::number(modelo)) << modelo;
+    }
 }
 
 // The rules each column follows where its value is Null or outside its code table: a code outside

@@ -6,6 +6,7 @@
 // The catalogue of forms 471 ("DETALHE CTe TERCEIRO"), 465 ("DETALHE NFCe PROPRIO") and 466
 // ("DETALHE NFCe TERCEIRO").
 // Customer 100 "CLIENTE CEM LTDA" and its branch 101 "FILIAL CENTO E UM".
+// The CT-e (57) and NFC-e (65) models in the model table.
 // NF-e 123 (fiscal 600): another party's issue (IDF_EM 1), outgoing, of customer 100, vTotProd
 //   1234.50 and vTotNF Null, items "10", "2" and "1" (quantities 10, 2, 1) of product 9001.
 // NF-e 124 (fiscal 601): another party's issue of the branch 101.
@@ -39,6 +40,10 @@ inline void carregar()
         "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
         "(600, '10', 9001, 10, 'E'), (600, '2', 9001, 2, 'E'), (600, '1', 9001, 1, 'E')");
     executar("INSERT INTO derec_rmx (RMX, IDtRMX, SIT_REG) VALUES (7305, 3, 'E')");
+    executar(
+        "INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG, SEL) VALUES "
+        "(57, '57', 'Conhecimento de Transporte Eletrônico-CTe', 'E', 'N'), "
+        "(65, '65', 'Nota Fiscal de Consumidor Eletrônica-NFCe', 'E', 'N')");
     executar("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (7305, 602, 'E')");
     executar(
         "INSERT INTO derec_rmx_reldados (RMX, ITEM, SUBITEM, CODPROD, OS_ADECLI, SIT_ITEM) VALUES "

@@ -61,9 +61,11 @@ protected:
         return static_cast<TelaDocumentoNumero&>(*Registro::porNome(QString::fromLatin1(t.nome)));
     }
 
-    // The screen opened over the fiscal document search, which holds the number `nr`.
+    // The screen opened over the fiscal document search, which holds the number `nr`; the
+    // fixture's documents of the screen's model (the screen shows its own model's documents).
     static TelaDocumentoNumero& sobreABusca(const Tela& t, const QString& nr)
     {
+        suporte::executar("UPDATE fiscal_arqlf SET IDmDF = ? WHERE IDmDF IN (55, 57, 65)", {t.modelo});
         buscaCom(nr);
         G_CONTEXTO = QStringLiteral("DETALHE DOC FISCAL");
         return static_cast<TelaDocumentoNumero&>(Registro::telaPorNome(QString::fromLatin1(t.nome)));
@@ -126,7 +128,7 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
                     {"LBLTIPO_IMPRESSAO", "1-RETRATO"},
                     {"LBLAMBIENTE", " 2-HOMOLOGAÇÃO"},
                     {"LBLINDICADOR_PRESENCA", "1-OPERAÇÃO PRESENCIAL"},
-                    {"LBLMODELO_FISCAL", "Nota Fiscal Eletrônica-Nfe"},
+                    {"LBLMODELO_FISCAL", "Conhecimento de Transporte Eletrônico-CTe"},
                     {"LBLNATUREZA_OPERACAO", "REMESSA PARA CONSERTO"},
                     {"LBLTIPO_PRENOTA", "PRENOTA DE SERVIÇO SAIDA"},
                     {"LBLFC_DT_HR_EM_RMX", "SUP ANA-10/12/2026-08:00:00"},
@@ -229,6 +231,35 @@ TEST_F(DetalhePorNumero, TheCteDetailFromTheMenuChecksTheNumberAndStartsEachDocu
                  {"LBLvRECEITA", ""}});
     EXPECT_EQ(t.GRIDRELNOTA->Rows(), 1);
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 1);
+}
+
+// One number carried by an own NF-e, CT-e and NFC-e: each screen's lookup finds its own model's
+// and shows that document, its fiscal number and its items, not the NF-e of the same number.
+TEST_F(DetalhePorNumero, EachScreenShowsTheDocumentOfItsOwnModelAmongThoseOfOneNumber)
+{
+    for (const Tela& tela : TELAS) {
+        auto& t = peloMenu(tela);
+        suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, SIT_REG) VALUES "
+                          "(9101, 1, 0, 55, 1, 100, 'E'), (9102, 1, 0, 57, 1, 100, 'E'), (9103, 1, 0, 65, 1, 100, 'E')");
+        suporte::executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES "
+                          "(9101, 8800, 'E'), (9102, 8800, 'E'), (9103, 8800, 'E')");
+        suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, ITEM, CODPROD, qCom, SIT_REG) VALUES "
+                          "(9101, '1', 9001, 4, 'E')");
+        numero(t, QStringLiteral("8800"));
+        ASSERT_EQ(t.LBLPROCESSO->text(), "SEL") << tela.nome;
+        EXPECT_EQ(t.legenda("LBLNR_DF"), "008800") << tela.nome;
+        EXPECT_EQ(t.legenda("LBLNR_FISCAL"), tela.modelo == 57 ? "9102" : "9103") << tela.nome;
+        EXPECT_EQ(t.legenda("LBLITEM"), "") << tela.nome;
+        // the NF-e's item is not listed (the CT-e lists its items on GRIDRELNOTA, the NFC-e on GRIDPEDIDO)
+        const auto* itens = dynamic_cast<const Grade*>(t.controle(QString::fromLatin1(tela.modelo == 57 ? "GRIDRELNOTA" : "GRIDPEDIDO")));
+        ASSERT_NE(itens, nullptr) << tela.nome;
+        EXPECT_EQ(itens->Rows(), 1) << tela.nome;
+        clicar(t, "BtSair");
+        suporte::executar("DELETE FROM fiscal_arqlf_relnota WHERE NR_FISCAL BETWEEN 9101 AND 9103");
+        suporte::executar("DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL BETWEEN 9101 AND 9103");
+        suporte::executar("DELETE FROM fiscal_arqlf WHERE NR_FISCAL BETWEEN 9101 AND 9103");
+        Registro::descarregarTudo();
+    }
 }
 
 // On each screen: a service protocol in 17 columns with both service orders, a sales protocol in 8

@@ -294,6 +294,9 @@ struct Impresso {
     // The values of `marcados` are the cells of every long column of a row, of which the layout
     // prints some: those it prints are whole or marked, and one at least is cut.
     bool algunsMarcados = false;
+    // Each row of the layout's tables stays on one line: a value wider than the room before the
+    // next column that pushes the rest of its line onto the next one is a finding.
+    bool linhasInteiras = false;
 };
 
 std::vector<Impresso> impressos()
@@ -835,7 +838,51 @@ std::vector<Impresso> impressos()
                          "(1, 9999999, '5915', 9999999.99, 9999999.99, 18, 999999.99, 99999.99, "
                          "99999.99, 99999.99, 'E')");
                      fiscal::IMPRIMIR_FAEF(rotulosNota(), longo(80));
-                 }});
+                 },
+                 {},
+                 {},
+                 false,
+                 true});
+    // items that carry their ICMS (situation, base, rate, value), IPI, freight, insurance, other
+    // costs and discount, every amount at its longest, and entries with every base, rate and value:
+    // each row stays on one line of the landscape page; the first item's product code, its code
+    // and its name longer than their columns print cut with the mark
+    r.push_back({QStringLiteral("fiscal_detail"),
+                 QStringLiteral("DOCIMPR_AEF_DETALHADO_ICMS"),
+                 [rotulosNota] {
+                     suporte::executar(
+                         "INSERT INTO fiscal_arqlf (NR_FISCAL, SIT_REG, vTotPROD, vTotNF, vTotBCICMS, vTotICMS) "
+                         "VALUES (9999997, 'E', 9999999.99, 9999999.99, 9999999.99, 999999.99)");
+                     suporte::executar(
+                         "INSERT INTO fiscalztr_cst_icms (IDcstICMS, CST_ICMS, NOME_CSTICMS) VALUES (90, '090', 'OUTRAS')");
+                     suporte::executar(
+                         "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO) VALUES (99997, ?, ?), (99998, ?, ?)",
+                         {cortado("CODIGOPRODUTO", 30), cortado("NOMEPRODUTO", 90), longo(10), longo(60)});
+                     // (as many rows as one page holds: the sheet makes no page breaks of its own)
+                     for (int i = 0; i < 8; ++i)
+                         suporte::executar(
+                             "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, cPROD, NCM, CFOP, uCOM, "
+                             "uTRIB, qCom, vUnCom, vProd, qTrib, vUnTrib, IDcstICMS, vBC_ICMS, pICMS, vICMS, vFrete, "
+                             "vSeguro, vOutros, vDesc, vIPI, vIST, vNF) VALUES (9999997, ?, ?, ?, '99999999', '5915', "
+                             "'UN', 'UN', 99999.9999, 999999.9999, 9999999.99, 99999.9999, 999999.9999, '90', "
+                             "9999999.99, 18, 999999.99, 999999.99, 999999.99, 999999.99, 999999.99, 999999.99, "
+                             "999999.99, 9999999.99)",
+                             {i + 1, i == 0 ? 99997 : 99998, i == 0 ? cortado("CODITEM", 40) : longo(20)});
+                     suporte::executar(
+                         "INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, CFOP_E, COD_INF_ITEM, vCONTABIL, "
+                         "VL_BC_ICMS, ALIQ_ICMS, VL_ICMS, VL_BC_IPI, ALIQ_IPI, VL_IPI, VL_BC_PIS, ALIQ_PIS, VL_PIS, "
+                         "VL_BC_COFINS, ALIQ_COFINS, VL_COFINS, SIT_REG) SELECT IDpRNF, 9999997, '5915', '99999', "
+                         "9999999.99, 9999999.99, 18, 999999.99, 9999999.99, 15, 999999.99, 9999999.99, 1.65, "
+                         "999999.99, 9999999.99, 7.6, 999999.99, 'E' FROM fiscal_arqlf_relnota WHERE NR_FISCAL = "
+                         "9999997");
+                     fiscal::RotulosNFe l = rotulosNota();
+                     l["LBLNR_FISCAL"] = QStringLiteral("9999997");
+                     fiscal::IMPRIMIR_FAEF(l, longo(80));
+                 },
+                 {QStringLiteral("9.999.999,99"), QStringLiteral("999.999,99"), QStringLiteral("18,00")},
+                 {cortado("CODIGOPRODUTO", 30), cortado("NOMEPRODUTO", 90), cortado("CODITEM", 40)},
+                 true,
+                 true});
     // a document without its number: the header and the footer alone
     r.push_back({QStringLiteral("fiscal_detail"), QStringLiteral("DOCIMPR_AEF_DETALHADO_SEM_NUMERO"), [rotulosNota] {
                      fiscal::RotulosNFe l = rotulosNota();
@@ -948,14 +995,18 @@ std::vector<Impresso> impressos()
                      for (int i = 0; i < 3; ++i)
                          suporte::executar(
                              "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cPROD, xProd, NCM, CFOP, "
-                             "qCom, vUnCom, vProd, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
-                             "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 999999.99, "
+                             "qCom, vUnCom, vProd, vBC_ICMS, pICMS, vICMS, vIST, vNF) VALUES (9999998, ?, ?, ?, "
+                             "'99999999', '1915', 9999.9999, 999999.99, 9999999.99, 9999999.99, 18, 999999.99, "
                              "999999.99, 9999999.99)",
                              {i + 1, longo(20), longo(60)});
                      fiscal::RotulosNFe l = rotulosTerceiro();
                      l["LBLNR_FISCAL"] = QStringLiteral("9999998");
                      fiscal::IMPRIMIR_FAEF_TERCEIRO(l, longo(80));
-                 }});
+                 },
+                 {},
+                 {},
+                 false,
+                 true});
     // the documentation browser's lists, each over a grid of the longest values its columns
     // print, and the choice sheet of its tree
     {
@@ -1309,6 +1360,7 @@ protected:
     void TearDown() override
     {
         definirRelatorForaDaArea(nullptr);
+        definirRelatorLinhaEmpurrada(nullptr);
         for (const QString& f : documentosAbertos) QFile::remove(f);
         suporte::Teste::TearDown();
     }
@@ -1333,11 +1385,25 @@ TEST_P(Impressos, EveryPrintedLayoutOfTheAreaStaysOnThePage)
                                .arg(t.alturaArea, 0, 'f', 0),
                            QStringLiteral("página %1, linha %2").arg(t.pagina + 1).arg(t.linha + 1)});
     });
+    // a run wider than the room before the next column pushes the rest of its line (a table
+    // row's next cells) onto a line of their own, where the layout keeps its rows on one line
+    bool linhasInteiras = false;
+    definirRelatorLinhaEmpurrada([&](const LinhaEmpurrada& l) {
+        if (!linhasInteiras) return;
+        achados.push_back({layout::VALOR, atual, QStringLiteral("\"%1\"").arg(l.texto.trimmed().left(24)),
+                           QStringLiteral("%1 pt, twips ..%2 passa a coluna %3 (%4): o resto da linha vai à seguinte")
+                               .arg(l.fonte.tamanho)
+                               .arg(l.fim, 0, 'f', 0)
+                               .arg(l.coluna)
+                               .arg(l.alvo, 0, 'f', 0),
+                           QStringLiteral("página %1, linha %2").arg(l.pagina + 1).arg(l.linha + 1)});
+    });
     int n = 0;
     for (const Impresso& i : impressos()) {
         if (i.area != area) continue;
         ++n;
         atual = i.nome;
+        linhasInteiras = i.linhasInteiras;
         SCOPED_TRACE(i.nome.toStdString());
         Printer().reiniciar();
         sistema_.trechos.clear();
