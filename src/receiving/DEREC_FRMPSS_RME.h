@@ -102,7 +102,8 @@ public:
     void BTRECUSAR_Click();
     void BTLIBERAR_Click();
     void GRAVAR_FLUXO_TRABALHO();
-    // the status the step in hand wrote the transfer at, for its workflow row (none outside a step)
+    // the status the step in hand wrote the transfer at, for its workflow row and its units'
+    // availability (none outside a step)
     std::optional<long long> spsGravado;
     void CHKESTORNO_Click();
     void CMBJUSTIFICATIVA_Click();

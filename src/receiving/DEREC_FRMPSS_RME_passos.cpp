@@ -201,10 +201,11 @@ void DEREC_FRMPSS_RME::BTLIBERAR_Click()
             GRAVAR_DEREC_RME_RELDADOS();
             GRAVAR_DEREC_RME_POSICAO();
             statusGravado = plataforma::regras::inteiro(LBLSPS_NEW->text());
+            // the effects and the workflow row follow the transfer where this step wrote it
+            spsGravado = statusGravado;
             LBLPROCESSO->setText("AT.ESPECIFICO");
             ATUALIZAR_STATUS_MERIDANO();
             imprimir = efeitosDaLiberacao(remessa, plano);
-            spsGravado = statusGravado;
             GRAVAR_FLUXO_TRABALHO();
         });
         spsGravado.reset();

@@ -59,7 +59,14 @@ TransferenciaRme DEREC_FRMPSS_RME::estadoTransferencia() const
 
 EfeitosRme DEREC_FRMPSS_RME::estadoEfeitos() const
 {
-    return {LBLPRC->text(), LBLPSE->text(), LBLIDtRME->text(), LBLSPS_NEW->text(), itensDaGrade()};
+    // the transfer in hand and, within a step, whether it stops where the step wrote it
+    return {LBLPRC->text(),
+            LBLPSE->text(),
+            LBLIDtRME->text(),
+            LBLSPS_NEW->text(),
+            itensDaGrade(),
+            plataforma::regras::inteiro(LBLRME->text()).value_or(0),
+            spsGravado && RME_PARADA(spsGravado)};
 }
 
 bool DEREC_FRMPSS_RME::PASSO_GUARDADO(const std::function<void()>& escritores)

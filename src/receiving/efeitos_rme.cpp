@@ -106,7 +106,17 @@ void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho)
         services::posicao_os::MUDAR_STATUS(*os, status);
         // the unit's live external-repair record: a record of an earlier trip stays as it closed
         if (ctrlepf) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*os, status);
+        // its live availability row goes with it, and off a transfer that stops here
+        services::Atribuicoes a;
+        a.add("SPS", status);
+        if (e.transferenciaParada && e.RME != 0) a.literal(QStringLiteral("RME = IF(RME = ?, 0, RME)"), e.RME);
+        services::disponibilidade_os::ALTERAR(*os, a);
     }
+}
+
+bool RME_PARADA(std::optional<long long> SPS)
+{
+    return !SPS || !PASSO_QUE_LISTA_RME(*SPS);
 }
 
 void GRAVAR_OS_DISPONIVEL(const EfeitosRme& e, const QString& POSICAO, TrabalhoRme& trabalho)
@@ -163,18 +173,10 @@ void VOLTAR_ITENS_RME(const VoltaItensRme& v)
     std::vector<ItemRme> ordens, produtos;
     for (const ItemRme& i : v.itens) (i.CTRL == QLatin1String("IDPROD") ? produtos : ordens).push_back(i);
     const auto texto = [](std::optional<long long> sps) { return sps ? QString::number(*sps) : QString(); };
-    GRAVAR_OS_ARQUIVO_POSICAO({QString(), QString(), v.IDtRME, texto(v.unidades), ordens}, trabalho);
-    GRAVAR_FISCAL_LFRELESTQVDA({QString(), QString(), v.IDtRME, texto(v.estoque), produtos}, trabalho);
     // a unit's availability row follows it, and leaves a transfer that stops here
-    const bool parada = !v.transferencia || !PASSO_QUE_LISTA_RME(*v.transferencia);
-    if (v.unidades)
-        for (const ItemRme& i : ordens)
-            if (const auto os = plataforma::regras::inteiro(i.NR_CTRL)) {
-                services::Atribuicoes a;
-                a.add("SPS", *v.unidades);
-                if (parada) a.literal(QStringLiteral("RME = IF(RME = ?, 0, RME)"), v.RME);
-                services::disponibilidade_os::ALTERAR(*os, a);
-            }
+    GRAVAR_OS_ARQUIVO_POSICAO(
+        {QString(), QString(), v.IDtRME, texto(v.unidades), ordens, v.RME, RME_PARADA(v.transferencia)}, trabalho);
+    GRAVAR_FISCAL_LFRELESTQVDA({QString(), QString(), v.IDtRME, texto(v.estoque), produtos}, trabalho);
     if (v.transferencia) services::fluxo_trabalho::MUDAR_STATUS_RME(v.RME, *v.transferencia);
     if (!v.inspecao) return;
     for (const ItemRme& i : produtos)

@@ -22,7 +22,15 @@ struct EfeitosRme {
     QString PRC, PSE, IDtRME;
     QString SPS_NEW;
     std::vector<ItemRme> itens;
+    // the transfer the step wrote, and whether it stops at the status the step wrote it at (no
+    // step lists it there): a unit's availability row naming a transfer that stops leaves it
+    long long RME = 0;
+    bool transferenciaParada = false;
 };
+
+// Whether a transfer written at status SPS stops there: no step lists it at that status (none
+// given: it stops).
+bool RME_PARADA(std::optional<long long> SPS);
 
 // The working fields the effects leave on the screen: the order of the last row visited and the
 // stock key last taken (quality control goes on with it under processes that take none).
@@ -32,7 +40,9 @@ struct TrabalhoRme {
 };
 
 // Each order's position record takes the next status; for type "25" its external-repair record
-// too.
+// too. Its live availability row goes with it, at the same status, and leaves the transfer RME
+// where that transfer stops here (RME 0; a row naming another transfer keeps it): no row says the
+// unit still waits where the step took it from. Closed rows stay as they closed.
 void GRAVAR_OS_ARQUIVO_POSICAO(const EfeitosRme& e, TrabalhoRme& trabalho);
 
 // The availability flags of each order: 214 sets SEXP "R"; 212 with the position "OK-LIBERADO"
@@ -48,9 +58,10 @@ void GRAVAR_FISCAL_LFRELESTQVDA(const EfeitosRme& e, TrabalhoRme& trabalho);
 void ATUALIZAR_FISCAL_LFRELESTQVDA_OS(const EfeitosRme& e, TrabalhoRme& trabalho);
 
 // The items of a transfer where a way back puts them (a refused transfer taken back, a transfer
-// reversed) or where a refusal sends them with their transfer: each service order's position at `unidades`, for an outsourcing (type "25")
-// its live external-repair record with it, and its live availability row with it (out of the
-// transfer, RME 0, where the transfer stops: no step lists it at `transferencia`); each stock
+// reversed) or where a refusal sends them with their transfer: each service order's position at
+// `unidades`, for an outsourcing (type "25") its live external-repair record with it, and its live
+// availability row with it (out of the transfer, RME 0, where the transfer stops: no step lists it
+// at `transferencia`), through GRAVAR_OS_ARQUIVO_POSICAO as the steps onward move them; each stock
 // item's row (FISCAL_LFRELESTQVDA) at `estoque` and its live quality-control inspection row at
 // `inspecao`. A status not given leaves those records as they are. The transfer's own live
 // workflow row follows it to `transferencia`.

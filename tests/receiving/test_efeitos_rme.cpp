@@ -61,6 +61,45 @@ TEST_F(EfeitosRmeTeste, TheOrdersOfTheItemsTakeTheNextStatus)
     EXPECT_EQ(posicao(4301), "201");
 }
 
+// A step that moves a unit moves its live availability row with it: the row takes the unit's new
+// status and leaves the transfer that stops there (production control's receipt closing the
+// outsourcing 4104), keeps a transfer that goes on or another transfer it names, and a closed row
+// of an earlier trip stays as it closed.
+TEST_F(EfeitosRmeTeste, AUnitsAvailabilityRowGoesWhereTheStepPutsTheUnit)
+{
+    executar("INSERT INTO OS_DISPONIVEL (NR_OS, SPS, SRE, SEXP, RME, SIT_REG) VALUES (4304, 111, 'S', 'E', 4104, 'F')");
+    const auto disponivel = [](long long os) {
+        return valor("SELECT CONCAT(SPS, '|', RME) FROM OS_DISPONIVEL WHERE NR_OS = ? AND SIT_REG = 'E'", {os});
+    };
+    const struct {
+        const char *caso, *prc, *pse, *tipo, *sps;
+        long long os, rme;
+        std::optional<long long> transferencia;  // the status the step wrote the transfer at
+        const char* esperado;
+    } casos[] = {
+        {"production control receives the outsourcing and closes it", "97601", "206", "25", "380", 4304, 4104, 999,
+         "380|0"},
+        {"a transfer that goes on (production control lists it at 350)", "97606", "225", "5", "350", 4301, 4101, 350,
+         "350|4101"},
+        {"a row naming another transfer keeps it", "97606", "225", "5", "201", 4303, 4101, 999, "201|4102"},
+        {"a step outside a transfer leaves the transfer named", "97606", "225", "5", "202", 4302, 0, std::nullopt,
+         "202|4101"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EfeitosRme e = efeitos(c.prc, c.pse, c.tipo, c.sps, {item("OS", QString::number(c.os).toLatin1().constData())});
+        e.RME = c.rme;
+        e.transferenciaParada = c.rme != 0 && RME_PARADA(c.transferencia);
+        TrabalhoRme t;
+        GRAVAR_OS_ARQUIVO_POSICAO(e, t);
+        EXPECT_EQ(posicao(c.os), c.sps);
+        EXPECT_EQ(disponivel(c.os), c.esperado) << "no live row says the unit waits where it was";
+    }
+    EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', SRE, '|', RME) FROM OS_DISPONIVEL WHERE NR_OS = 4304 AND SIT_REG = 'F'"),
+              "111|S|4104")
+        << "the closed row stays as it closed";
+}
+
 TEST_F(EfeitosRmeTeste, TheAvailabilityFlagsOfEachStep)
 {
     struct Caso {

@@ -151,6 +151,9 @@ TEST_F(TelaRmeDemo, TheOpeningListAndTheUnitsFollowEachStepOfTheirTransfer)
         return l;
     };
     ASSERT_TRUE(lista().contains("9702"));
+    // the unit's availability row names the transfer, as the family's programs write it (the demo
+    // closes it)
+    suporte::executar("UPDATE os_disponivel SET SIT_REG = 'E' WHERE NR_OS = 9603 AND RME = 9702");
 
     DEREC_FRMPSS_RME& t = ctrlp("9702", "LIBERADO");
     mensagens.esperar(QStringLiteral("RME NR >>>> 9702 LIBERADO COM SUCESSO - STATUS >> 999-PROCESSO FINALIZADO"));
@@ -158,6 +161,10 @@ TEST_F(TelaRmeDemo, TheOpeningListAndTheUnitsFollowEachStepOfTheirTransfer)
     suporte::clicar(t, "BtSair");
     EXPECT_EQ(valor("SELECT CONCAT(SPS, '|', PSE) FROM fluxo_trabalho WHERE CTRL = 'RME' AND NR_CTRL = 9702"), "999|0");
     EXPECT_FALSE(lista().contains("9702")) << "a closed transfer waits in no list";
+    EXPECT_EQ(valor("SELECT CONCAT(P.SPS, '|', D.SPS, '|', D.RME) FROM os_arquivo_posicao P JOIN os_disponivel D ON "
+                    "D.NR_OS = P.NR_OS AND D.SIT_REG = 'E' WHERE P.NR_OS = 9603 AND P.SIT_REG = 'E'"),
+              "380|380|0")
+        << "the unit's availability goes with it, off the transfer production control closed";
 
     DEREC_FRMPSS_RME& r = ctrlp("9724", "NÃO CONFORME");
     escolherTexto(r, "CMBRECUSA", r.CMBRECUSA->itemText(0));

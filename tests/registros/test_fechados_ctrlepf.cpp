@@ -221,7 +221,9 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              e.itens.push_back(item);
              receiving::TrabalhoRme t;
              receiving::GRAVAR_OS_ARQUIVO_POSICAO(e, t);
-         }),
+         },
+         // the unit's availability row, which goes with its position
+         [] { executar("INSERT INTO os_disponivel (NR_OS, SPS, SIT_REG) VALUES (6201, 256, 'E')"); }),
     caso("the receipt protocol's send to the laboratory (176, type 3)",
          {{"src/receiving/passos_rmr.cpp", "ligarItensEnvio"}, {REPARO_EXTERNO, "ATUALIZAR_STATUS_CTRLEPF_VIVO"}},
          [] {

@@ -210,6 +210,10 @@ const std::vector<Caso> CASOS = ::registros::declarar({
      {{DOCUMENTOS, "ENCERRAR_OSVDA_OS"}},
      pedidoEVendas,
      [] { ENCERRAR_OSVDA_OS(QStringLiteral("1002")); }},
+    {"the sale's totals from the items written with it",
+     {{DOCUMENTOS, "TOTALIZAR_OSVDA"}},
+     pedidoEVendas,
+     [] { TOTALIZAR_OSVDA(9102); }},
     // a request's, a sale's and an other exit's item
     {"the maintenance changes a live item's quantity",
      {{MANUTENCAO, "ALTERAR_QTDE_ITEM_PEDIDO"}},

@@ -479,6 +479,68 @@ TEST_F(OutrasSaidas, TheCloseTakesExactTotalsAndTheLiveItemsOfItsOwnOrder)
     EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ?", {pedido}), 3);
 }
 
+// The sale header carries the totals of the items written with it, not those of the grid's last
+// load: items added or thrown away after it, an order never listed, an item that reaches the
+// temporary order while the close runs (a trigger on the header's insert lays it, as another
+// workstation's pick committed between the two reads would).
+TEST_F(OutrasSaidas, TheSalesTotalsAreThoseOfTheItemsWrittenWithIt)
+{
+    using namespace service;
+    const struct {
+        const char* caso;
+        bool carregada;       // the grid loaded before the change
+        const char* mudanca;  // what changes the temporary order after that load (its PedServ bound)
+        const char* durante;  // the item laid while the close runs (none: "")
+        const char *custo, *venda;
+    } casos[] = {
+        {"an item added after the load", true,
+         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, "
+         "vCPECA, vUnCom, SPS, SIT_REG) VALUES (?, 2, 501, 3, 0, 0, 0, 0, 8, 10, 120, 'E')",
+         "", "44", "55"},
+        {"an item thrown away after the load", true,
+         "UPDATE zxtemp_osvda_arqpedido SET SIT_REG = 'X' WHERE PedServ = ? AND ITEM = 1", "", "0", "0"},
+        {"an order never loaded", false, "", "", "20", "25"},
+        {"an item reaching the order while it closes", true, "",
+         "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+         "QTD_SALDO, vCPECA, vUnCom, SPS, SIT_REG) SELECT PedServ, 2, 501, 1, 0, 0, 0, 0, 8.125, 10.5, 120, 'E' "
+         "FROM zxtemp_osvda WHERE NR_OS = NEW.NR_OS AND SPS = 129",
+         "28.125", "35.5"},
+    };
+    Tela& t = abrirTela();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const long long pedido = GRAVAR_ZXTEMP_OSVDA("3741", 9, "7");
+        executar(
+            "INSERT INTO zxtemp_osvda_arqpedido (PedServ, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, "
+            "vCPECA, vUnCom, SPS, SIT_REG) VALUES (?, 1, 3745, 2, 0, 0, 0, 0, 10, 12.5, 120, 'E')",
+            {pedido});
+        if (c.carregada) {
+            t.LBLPedSERV->setText(QString::number(pedido));
+            t.CARREGAR_GRIDOPEDIDO_TEMP();
+            ASSERT_EQ(t.VALOR_TOTAL_CPECA, Decimal::dePonto("20")) << "the grid's last load";
+        }
+        if (*c.mudanca) executar(c.mudanca, {pedido});
+        if (*c.durante)
+            executar(QStringLiteral("CREATE TRIGGER item_chegando AFTER INSERT ON osvda FOR EACH ROW ") +
+                     QString::fromUtf8(c.durante));
+        struct Remover {
+            ~Remover() { executar("DROP TRIGGER IF EXISTS item_chegando"); }
+        } remover;
+        const auto r = ENCERRAR_PEDIDO_SAIDA(pedido, "9");
+        ASSERT_TRUE(r.has_value());
+        const db::Recordset v = linha("SELECT vTotCPECA, vTotPROD FROM osvda WHERE OSVDA = ?", {r->OSVDA});
+        const db::Recordset i = linha(
+            "SELECT COALESCE(SUM(QTDE * vCPECA), 0) AS CUSTO, COALESCE(SUM(QTDE * vUnCom), 0) AS VENDA "
+            "FROM osvda_arqpedido WHERE OSVDA = ?",
+            {r->OSVDA});
+        const auto texto = [](const db::Recordset& rs, const char* campo) { return rs[campo].decimal().textoPonto(4); };
+        EXPECT_EQ(texto(v, "vTotCPECA"), Decimal::dePonto(c.custo).textoPonto(4));
+        EXPECT_EQ(texto(v, "vTotPROD"), Decimal::dePonto(c.venda).textoPonto(4));
+        EXPECT_EQ(texto(v, "vTotCPECA"), texto(i, "CUSTO")) << "the header agrees with its items";
+        EXPECT_EQ(texto(v, "vTotPROD"), texto(i, "VENDA"));
+    }
+}
+
 TEST_F(OutrasSaidas, ExitOrdersAreNumberedUnderTheLockAndAllocatedUnitByUnit)
 {
     using namespace service;

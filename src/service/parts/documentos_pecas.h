@@ -95,6 +95,10 @@ struct VendaPecasOs {
 // not kept); answers its number.
 long long GRAVAR_OSVDA(const VendaPecasOs& venda, const plataforma::Valor& vTotCPECA = {},
                        const plataforma::Valor& vTotPROD = {});
+// The sale's totals taken from the items written with it: Σ quantity × unit cost and Σ quantity ×
+// unit sale value over its live items (an item without a quantity or a value adds nothing), at
+// four places, into its header.
+void TOTALIZAR_OSVDA(long long OSVDA);
 // The finish of the service order: its live sale items and live sale headers take 999; the items
 // given back (121) and what was closed before stay as they closed.
 void ENCERRAR_OSVDA_OS(const QString& NR_OS);

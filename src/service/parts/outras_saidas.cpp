@@ -153,11 +153,7 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
             core::ConexaoDoEscopo conexao(MERIDANO);
             G_SQL = QStringLiteral(
                 "SELECT H.NR_OS, COALESCE((SELECT B.CF_TEC FROM OS_ARQUIVO_POSICAO B WHERE B.NR_OS = H.NR_OS "
-                "ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1), 0) AS CF_TEC, "
-                "(SELECT COALESCE(SUM(I.QTDE * I.vCPECA), 0) FROM ZXTEMP_OSVDA_ARQPEDIDO I "
-                " WHERE I.PedServ = H.PedServ AND I.SIT_REG = 'E') AS vTotCPECA, "
-                "(SELECT COALESCE(SUM(I.QTDE * I.vUnCom), 0) FROM ZXTEMP_OSVDA_ARQPEDIDO I "
-                " WHERE I.PedServ = H.PedServ AND I.SIT_REG = 'E') AS vTotPROD "
+                "ORDER BY (B.SIT_REG = 'E') DESC LIMIT 1), 0) AS CF_TEC "
                 "FROM ZXTEMP_OSVDA H WHERE H.PedServ = ?");
             pedido = G_CONEXAO.consultar(G_SQL, {PedServ});
         }
@@ -167,10 +163,11 @@ std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QSt
             GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("OSVDA"), pedido["CF_TEC"], Valor(), SPS_PEDIDO_GRAVADO.valor());
         services::GRAVAR_ESTOQUE_CENTRAL_SAIDA(r.IDestq, QStringLiteral("cVDA"), codigo(cVDA));
         const QString movimento = QString::number(r.IDestq);
-        r.OSVDA =
-            GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, SPS_PEDIDO_GRAVADO.texto()},
-                         pedido["vTotCPECA"].decimal().arredondado(4), pedido["vTotPROD"].decimal().arredondado(4));
+        r.OSVDA = GRAVAR_OSVDA({pedido["NR_OS"].texto(), movimento, tecnico, SPS_PEDIDO_GRAVADO.texto()});
         COPIAR_ITENS_ZXTEMP_OSVDA(PedServ, DocumentoPecas::VENDA_OS, r.OSVDA, SPS_PEDIDO_GRAVADO.valor(), true);
+        // the header's totals are those of the items just written with it, whatever the grid
+        // showed when it was last loaded
+        TOTALIZAR_OSVDA(r.OSVDA);
         ENCERRAR_ZXTEMP_OSVDA(PedServ, movimento, cVDA, QString::number(r.OSVDA));
     });
     if (!gravado) return std::nullopt;

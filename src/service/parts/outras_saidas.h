@@ -72,10 +72,10 @@ struct SaidaEncerrada {
 // The close of the temporary order PedServ with the sale code cVDA, all or nothing, while the order
 // is still open (129): the movement of the technician's parts (the technician of the order's
 // position, 0 without one; "OSVDA", the sale's number once the sale exists), its exit link with the
-// sale code, the sale of the order (sale type 9, the movement, the technician, 120; the totals
-// Σ quantity × unit cost and Σ quantity × unit sale value of the live items, at four places) with
-// those items at 120, and the order with its items closed (999). Nothing when the order was closed
-// or thrown away meanwhile (the user is told so).
+// sale code, the sale of the order (sale type 9, the movement, the technician, 120) with its live
+// items at 120 and its totals taken from those items (TOTALIZAR_OSVDA: Σ quantity × unit cost and
+// Σ quantity × unit sale value, at four places), and the order with its items closed (999).
+// Nothing when the order was closed or thrown away meanwhile (the user is told so).
 std::optional<SaidaEncerrada> ENCERRAR_PEDIDO_SAIDA(long long PedServ, const QString& cVDA);
 
 // The abort, all or nothing, while the temporary order is still open (129): the stock counters its
