@@ -35,14 +35,15 @@ UPDATE fiscalztr_sitdf SET SIT_REG = 'E' WHERE SIT_REG IS NULL;
 INSERT INTO sis_rs_idtipo (IDtRS, TIPO_RS, SIT_REG) VALUES (3, 'FUNCIONARIO', 'E'), (26, 'PRESTADOR SERVICO', 'E');
 INSERT IGNORE INTO sis_rs_idcadastro (IDcRS, CADASTRO) VALUES (1, 'CADASTRO UNICO'), (3, 'MATRIZ'), (4, 'FILIAL');
 
--- the parties: the own company, a customer and a supplier
-INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, NUMERO, CE_E, CE_F,
-  EaSis, SPS, SIT_REG) VALUES
-  (1, 10, 3, 'OFICINA MODELO LTDA', 'OFICINA MODELO', 'J', '11.222.333/0001-81', '111.222.333.444', '1', '100', 'S',
+-- the parties: the own company, a customer and a supplier, each at an address of the demo's
+-- postal codes (db/demo/05_cadastros.sql), which their party detail shows
+INSERT INTO sis_rs_empresa (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, IDcep, NUMERO, CE_E,
+  CE_F, EaSis, SPS, SIT_REG) VALUES
+  (1, 10, 3, 'OFICINA MODELO LTDA', 'OFICINA MODELO', 'J', '11.222.333/0001-81', '111.222.333.444', '1', 1, '100', 'S',
    'S', 'S', 824, 'E');
-INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, NUMERO, CE_E,
-  CE_F, EMAIL, CONTATO_PRINCIPAL, DT_EM, SPS, SIT_REG) VALUES
-  (87110, 1, 1, 87110, 'CLIENTE FISCAL DEMO LTDA', 'FISCAL DEMO', 'J', '12.345.678/0001-95', '123.456.789.110', '1',
+INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, FANTASIA, CLASSE, CNPJ, IE, indIEDest, IDcep, NUMERO,
+  CE_E, CE_F, EMAIL, CONTATO_PRINCIPAL, DT_EM, SPS, SIT_REG) VALUES
+  (87110, 1, 1, 87110, 'CLIENTE FISCAL DEMO LTDA', 'FISCAL DEMO', 'J', '12.345.678/0001-95', '123.456.789.110', '1', 2,
    '450', 'S', 'S', 'fiscal@demo.com.br', 'ANA', '2024-05-02', 825, 'E');
 INSERT INTO sis_rs_fornecedor (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, indIEDest, IDcep, NUMERO, TELEFONE,
   EMAIL, DT_EM, SPS, SIT_REG) VALUES

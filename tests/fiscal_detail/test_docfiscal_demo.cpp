@@ -131,6 +131,39 @@ TEST_F(DocFiscalDemo, TheDemoNfesCanBeFoundAndTheirPartiesShown)
     EXPECT_EQ(duplicatas, 3);
 }
 
+// The party detail of each side of the demo's own NF-e shows the party's main address on its
+// address page: postal code, street line, district, city and state of the address tables.
+TEST_F(DocFiscalDemo, TheDemoNfePartiesShowTheirMainAddress)
+{
+    using Endereco = std::map<QString, QString>;
+    std::map<QString, Endereco> enderecos;
+    telas.aoAbrir("FISCAL_SUBFRMNFe_PROPRIO_SAIDA", [&](Form& nota) {
+        suporte::escolherAba(nota, "TABGERAL", 2);  // "Dest Emit"
+        for (const char* botao : {"BTEMITENTE", "BTDESTINATARIO"}) {
+            suporte::clicar(nota, botao);
+            Form& razao = Registro::telaPorNome("FISCAL_SUBFRMDETALHE_RAZAO");
+            Endereco& e = enderecos[razao.legenda("LBLRAZAO_SOCIAL")];
+            for (const char* r : {"LBLCEP", "LBLENDERECO", "TXTNUMERO", "LBLBAIRRO", "LBLCIDADE", "LBLUF", "LBLPAIS"})
+                e[QString::fromLatin1(r)] = razao.legenda(QString::fromLatin1(r));
+            suporte::clicar(razao, "BTSAIR");
+        }
+        suporte::clicar(nota, "BtSair");
+    });
+    FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+    suporte::digitar(t, "TXTNUMERO", "8711");
+    suporte::teclar(t, "TXTNUMERO", 13);
+
+    const std::map<QString, Endereco> esperados{
+        {"OFICINA MODELO LTDA",
+         {{"LBLCEP", "01001-000"}, {"LBLENDERECO", "RUA RUA DA SE"}, {"TXTNUMERO", "100"}, {"LBLBAIRRO", "CENTRO"},
+          {"LBLCIDADE", "SAO PAULO"}, {"LBLUF", "SP"}, {"LBLPAIS", "BRASIL"}}},
+        {"CLIENTE FISCAL DEMO LTDA",
+         {{"LBLCEP", "13025-000"}, {"LBLENDERECO", "AVENIDA AV JULIO DE MESQUITA"}, {"TXTNUMERO", "450"},
+          {"LBLBAIRRO", "CAMBUI"}, {"LBLCIDADE", "CAMPINAS"}, {"LBLUF", "SP"}, {"LBLPAIS", "BRASIL"}}},
+    };
+    EXPECT_EQ(enderecos, esperados);
+}
+
 // A detail closed, the search takes the next number at once: its number box has the keyboard (the
 // first Enter used to go nowhere, as the typing did).
 TEST_F(DocFiscalDemo, AfterADetailClosesTheNumberBoxHasTheKeyboard)
