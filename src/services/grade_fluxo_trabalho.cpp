@@ -25,7 +25,7 @@ constexpr std::array<grade::Coluna, 10> COLUNAS_FLUXO{{
 
 }  // namespace
 
-void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE)
+void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE, bool TUDO_A_ESQUERDA)
 {
     // cut down to one cell, which empties it, then the list's frame
     GRADE.setRows(1);
@@ -35,7 +35,10 @@ void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE)
     GRADE.setRows(1);
     GRADE.setRow(0);
     GRADE.setCol(0);
-    grade::disporColunas(GRADE, COLUNAS_FLUXO, false);
+    std::array<grade::Coluna, 10> colunas = COLUNAS_FLUXO;
+    if (TUDO_A_ESQUERDA)
+        for (grade::Coluna& c : colunas) c.alinhamento = grade::ESQUERDA;
+    grade::disporColunas(GRADE, colunas, false);
     GRADE.setCol(0);
 }
 

@@ -10,6 +10,7 @@ class ModeloGrade;
 namespace services {
 
 // The list's layout: emptied down to the caption row, its 10 columns laid, the first cell current.
-void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE);
+// "SERIE/MATRICULA" is centred, or left-aligned as every other column when TUDO_A_ESQUERDA.
+void AJUSTAR_GRADE_FLUXO_TRABALHO(plataforma::ui::ModeloGrade& GRADE, bool TUDO_A_ESQUERDA = false);
 
 }  // namespace services

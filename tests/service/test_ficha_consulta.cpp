@@ -113,6 +113,9 @@ protected:
         EXPECT_EQ(cabecalhos,
                   QStringList({"NR OS", "PN CLIENTE", "PRODUTO", "CTRLI", "SERIE/MATRICULA", "TECNICO", "COMENTARIO",
                                "RAZAO SOCIAL", "NOTA ENTRADA", "STATUS DO PROCESSO MERIDANO"}));
+        QList<int> alinhamentos;
+        for (int c = 0; c < 10; ++c) alinhamentos << t.GRIDDADOS->ColAlignment(c);
+        EXPECT_EQ(alinhamentos, QList<int>(10, 1)) << "every column of the workflow list is left-aligned";
         EXPECT_EQ(botoes(t), QStringList({"BTAJUDA", "BtSair", "BTCANCELAR"}));
         EXPECT_FALSE(t.visivel("FRAORDEMSERVICO"));
         EXPECT_FALSE(t.visivel("FRACONTROLE"));

@@ -269,7 +269,8 @@ TEST_F(PecasStec, ConfirmingAPartListsTheOrdersSalesAndWritesNothing)
     EXPECT_EQ(coluna(*t.GRIDPEDIDO, 0), (QStringList{"37629", "37630", "37630"}));
     EXPECT_EQ(coluna(*t.GRIDPEDIDO, 2), (QStringList{"ST-EXT", "ST-BAT", "ST-CAB"}));
     EXPECT_EQ(coluna(*t.GRIDPEDIDO, 5), (QStringList{"ESTENDIDA", "FABRICACAO", "FABRICACAO"}));
-    EXPECT_EQ(coluna(*t.GRIDPEDIDO, 6), (QStringList{"", "", ""})) << "the request column stays empty";
+    EXPECT_EQ(coluna(*t.GRIDPEDIDO, 6), (QStringList{"", "37641", "37641"}))
+        << "each item shows the parts request its sale came from; a sale without one shows none";
     EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 7), "PEDIDO GRAVADO");
     EXPECT_FALSE(t.visivel("BTCONFIRMAR"));
     EXPECT_EQ(t.GRIDESTOQUE->Rows(), 1) << "the search is emptied for the next part";

@@ -64,10 +64,10 @@ void carregarPecasStec()
                      {nr});
         }
         executar(
-            "INSERT INTO OSVDA (OSVDA, NR_OS, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-            "(37629, 37620, 9, 8, '2026-12-12', '10:00:00', 120, 'E'), "
-            "(37630, 37620, 9, 7, '2026-12-15', '09:30:00', 120, 'E'), "
-            "(37632, 37620, 9, 7, '2026-12-16', '11:00:00', 120, 'X')");
+            "INSERT INTO OSVDA (OSVDA, NR_OS, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG, NR_STP) VALUES "
+            "(37629, 37620, 9, 8, '2026-12-12', '10:00:00', 120, 'E', NULL), "
+            "(37630, 37620, 9, 7, '2026-12-15', '09:30:00', 120, 'E', 37641), "
+            "(37632, 37620, 9, 7, '2026-12-16', '11:00:00', 120, 'X', NULL)");
         executar(
             "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES "
             "(37629, 1, 37603, 1, 120, 'E'), (37630, 1, 37601, 1, 120, 'E'), (37630, 2, 37602, 2, 120, 'E'), "

@@ -170,6 +170,8 @@ protected:
     bool recusarSerieDuplicada();
     bool recusarEtiquetasCliente();
 
+    // The workflow list with every column left-aligned (the serial's column too).
+    bool fluxoTodoAEsquerda = false;
     // The record state of the order shown ("" before any order).
     QString situacaoRegistroOs;
 

@@ -32,6 +32,7 @@ KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
     GRIDDADOS->setParent(FRARESULTADO);
     GRIDDADOS->setGeometry(px(60), px(120), px(11460), px(5660));
     GRIDDADOS->show();
+    fluxoTodoAEsquerda = true;
 
     // the search on the "Pesquisar" page
     QWidget* pesquisa = TABGERAL->acrescentarAba(QStringLiteral("Pesquisar"));

@@ -99,9 +99,9 @@ long long CARREGAR_GRADE_VENDAS_STEC(ModeloGrade& GRADE, long long NR_OS, std::o
 {
     AJUSTAR_GRADE_VENDAS_STEC(GRADE);
     plataforma::Parametros valores{NR_OS};
-    // the parts-request column is kept empty: the sale's request is not shown here
+    // the parts request a sale came from is the sale's own, the same on each of its items
     G_SQL = QStringLiteral(
-        "SELECT A.OSVDA, B.ITEM, P.CODIGO, P.NOME_PRODUTO, B.QTDE, G.GARANTIA, NULL AS STP, "
+        "SELECT A.OSVDA, B.ITEM, P.CODIGO, P.NOME_PRODUTO, B.QTDE, G.GARANTIA, A.NR_STP AS STP, "
         "Z.STATUS FROM OSVDA A LEFT JOIN OSVDA_ARQPEDIDO B ON B.OSVDA = A.OSVDA "
         "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = B.CODPROD "
         "LEFT JOIN SIS_PRODUTO_ESTOQUE E ON E.CODPROD = B.CODPROD "

@@ -54,8 +54,8 @@ std::optional<long long> VENDA_VIVA_OS(long long NR_OS);
 // "STP", "STATUS".
 void AJUSTAR_GRADE_VENDAS_STEC(plataforma::ui::ModeloGrade& GRADE);
 // Lays the grid out and lists the items of the order's live parts sales (only the sale OSVDA when
-// one is given), in item order; a sale without items gives one line. The "STP" column stays empty.
-// Answers how many lines.
+// one is given), in item order; a sale without items gives one line. "STP" is the parts request
+// the sale came from. Answers how many lines.
 long long CARREGAR_GRADE_VENDAS_STEC(plataforma::ui::ModeloGrade& GRADE, long long NR_OS,
                                      std::optional<long long> OSVDA);
 
