@@ -13,6 +13,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "receiving/DEREC_FRMPSS_RMR_CMER.h"
 #include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
@@ -289,6 +290,94 @@ TEST_F(EstadosLegendas, TheNfeDetailsShowTheirLongestCodeTextsWhole)
         suporte::teclar(busca, QStringLiteral("TXTNUMERO"), 13);
         EXPECT_TRUE(aberta);
     }
+    Registro::descarregarTudo();
+}
+
+// The dispatch maintenance shows a sending only once its number is entered: every sending its list
+// offers under each process of each context the main window opens it with, each shown with all
+// its pages (a sending's type and its release decide which pages and frames stand).
+TEST_F(EstadosLegendas, TheDispatchMaintenanceFitsWithEachSendingItListsShown)
+{
+    int vistos = 0;
+    for (const char* contexto : {"ESTORNAR", "REIMPRIMIR"}) {
+        for (int processo = 0;; ++processo) {
+            G_CONTEXTO = QString::fromLatin1(contexto);
+            auto& t = abrir<Form>("DEREC_FRMPSS_RMR_CMER");
+            auto* sel = t.controleComo<Combo>(QStringLiteral("CMBSEL"));
+            if (processo >= sel->count()) {
+                Registro::descarregarTudo();
+                break;
+            }
+            const QString nomeProcesso = sel->itemText(processo);
+            suporte::escolher(t, QStringLiteral("CMBSEL"), processo);
+            auto* lista = t.controleComo<Grade>(QStringLiteral("GRIDDADOS"));
+            QStringList envios;
+            for (int l = lista->FixedRows(); l < lista->Rows(); ++l) envios << lista->TextMatrix(l, 0);
+            ASSERT_FALSE(envios.isEmpty()) << contexto << ", " << nomeProcesso.toStdString();
+            for (const QString& envio : envios) {
+                suporte::clicar(t, QStringLiteral("BTCANCELAR"));
+                suporte::escolher(t, QStringLiteral("CMBSEL"), processo);
+                suporte::digitar(t, QStringLiteral("TXTNUMERO"), envio);
+                suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+                ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "SEL") << envio.toStdString();
+                const QString estado = QStringLiteral("%1, %2, envio %3").arg(QLatin1String(contexto), nomeProcesso, envio);
+                verificarPaginas(t, "DEREC_FRMPSS_RMR_CMER", estado);
+                if (t.temControle(QStringLiteral("CHKESTORNO")) && t.controleComo<Marcador>(QStringLiteral("CHKESTORNO"))->isVisibleTo(&t)) {
+                    // the reversal ticked: its button joins the row
+                    suporte::escolherAba(t, QStringLiteral("TABGERAL"), 10);
+                    suporte::clicar(t, QStringLiteral("CHKESTORNO"));
+                    verificar(t, "DEREC_FRMPSS_RMR_CMER", estado + QStringLiteral(", CHKESTORNO"));
+                }
+                ++vistos;
+            }
+            Registro::descarregarTudo();
+        }
+    }
+    EXPECT_GT(vistos, 0);
+}
+
+// The dispatch maintenance's search page as the user fills it in: each party kind and a party of
+// it chosen (its name shown in place of the lists), each search key of the product panel, and a
+// product chosen (its code, part number and name in place of the entry, the longest name and part
+// number each font size takes), then the search run.
+TEST_F(EstadosLegendas, TheDispatchMaintenancesSearchPageFitsAsItIsFilledIn)
+{
+    const char* tela = "DEREC_FRMPSS_RMR_CMER";
+    G_CONTEXTO = QStringLiteral("REIMPRIMIR");
+    auto& t = abrir<Form>(tela);
+    suporte::escolher(t, QStringLiteral("CMBSEL"), 0);
+    ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "INFORMAR");
+    auto* tipos = t.controleComo<Combo>(QStringLiteral("CMBTIPORAZAO"));
+    ASSERT_GT(tipos->count(), 0);
+    for (int i = 0; i < tipos->count(); ++i) {
+        const QString tipo = tipos->itemText(i);
+        suporte::escolher(t, QStringLiteral("CMBTIPORAZAO"), i);
+        verificar(t, tela, QStringLiteral("tipo ") + tipo);
+        if (t.controleComo<Combo>(QStringLiteral("CMBRAZAOSOCIAL"))->count() == 0) continue;
+        suporte::escolher(t, QStringLiteral("CMBRAZAOSOCIAL"), 0);
+        verificar(t, tela, QStringLiteral("tipo %1, razão social escolhida").arg(tipo));
+        suporte::clicar(t, QStringLiteral("LBLRAZAOSOCIAL"));
+    }
+    for (const char* modo : {"OPTBUSCA_NOME", "OPTBUSCA_CODIGO", "OPTTIPO_COMERCIO", "OPTTIPO_SERVICO",
+                             "OPTBUSCA_PNCLIENTE"}) {
+        suporte::clicar(t, QString::fromLatin1(modo));
+        verificar(t, tela, QString::fromLatin1(modo));
+    }
+    suporte::clicar(t, QStringLiteral("OPTBUSCA_CODIGO"));
+    suporte::digitar(t, QStringLiteral("TXTCODPECA"), QStringLiteral("50000"));
+    suporte::teclar(t, QStringLiteral("TXTCODPECA"), 13);
+    ASSERT_TRUE(t.findChild<QWidget*>(QStringLiteral("FRAPRODUTO_SELECIONADO"))->isVisibleTo(&t));
+    auto& painel = static_cast<receiving::DEREC_FRMPSS_RMR_CMER&>(t).painel;
+    for (const auto& [nome, pn] : {std::pair{QStringLiteral("NOTEBOOK A"), QStringLiteral("A100-MB-")},
+                                   std::pair{QStringLiteral("NOTEBOOK ALFA A100 P"), QStringLiteral("A100-MB-0123")},
+                                   std::pair{QStringLiteral("NOTEBOOK ALFA A100 PLACA MAE X"),
+                                             QStringLiteral("A100-MB-0123-4567-8901-2345-67")}}) {
+        painel.mostrarNome(nome);
+        painel.mostrarPn(pn);
+        verificar(t, tela, QStringLiteral("produto escolhido, nome de %1, PN de %2").arg(nome.size()).arg(pn.size()));
+    }
+    suporte::clicar(t, QStringLiteral("BTPESQUISAR"));
+    verificarPaginas(t, tela, QStringLiteral("pesquisado"));
     Registro::descarregarTudo();
 }
 
