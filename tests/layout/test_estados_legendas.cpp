@@ -176,6 +176,33 @@ TEST_F(EstadosLegendas, TheTechniciansPartsReturnFitsOnceAnItemIsReturned)
     Registro::descarregarTudo();
 }
 
+// The goods-in ticket shows its stage strip and the unit's pages once an order is loaded: each demo
+// unit under each process the ticket offers, every page brought forward.
+TEST_F(EstadosLegendas, TheGoodsInTicketsStageStripAndPagesFitWithAnOrderLoaded)
+{
+    const char* tela = "DEREC_FRMFICHA_ENTRADA";
+    int vistos = 0;
+    for (int processo = 0;; ++processo) {
+        auto& t = abrir<Form>(tela);
+        auto* sel = t.controleComo<Combo>(QStringLiteral("CMBSEL"));
+        if (processo >= sel->count()) break;
+        const QString nomeProcesso = sel->itemText(processo);
+        for (const char* numero : {"593001", "593002"}) {
+            if (!t.controleComo<Combo>(QStringLiteral("CMBSEL"))->isEnabled()) suporte::clicar(t, QStringLiteral("BTCANCELAR"));
+            suporte::escolher(t, QStringLiteral("CMBSEL"), processo);
+            if (!t.controleComo<CaixaTexto>(QStringLiteral("TXTNUMERO"))->isVisibleTo(&t)) continue;
+            suporte::digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(numero));
+            suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            if (!t.findChild<QWidget*>(QStringLiteral("FRAMOSTRA"))->isVisibleTo(&t)) continue;
+            verificarPaginas(t, tela, QStringLiteral("%1, OS %2").arg(nomeProcesso, QLatin1String(numero)));
+            ++vistos;
+        }
+        Registro::descarregarTudo();
+    }
+    Registro::descarregarTudo();
+    EXPECT_GT(vistos, 0) << "no process showed a demo order with its stage strip";
+}
+
 TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
 {
     // the strip a loaded order shows over the pages
