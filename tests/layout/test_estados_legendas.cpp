@@ -213,6 +213,52 @@ TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
     Registro::descarregarTudo();
 }
 
+// The budget screens with a demo unit loaded at each status of the budget road, as the bench and
+// the supervisor desk open them: every page, the order page among them, brought forward.
+TEST_F(EstadosLegendas, TheBudgetScreensPagesFitWithEachDemoUnitLoaded)
+{
+    const struct {
+        const char* menu;
+        const char* bancada;
+        const char* tela;
+        std::vector<const char*> unidades;
+    } telasOrcamento[] = {{"MNU_TECNICO",
+                           "KORVANTE_FRMTECNICO",
+                           "KORVANTE_FRMORCA_TECNICO",
+                           {"P882030", "P882100", "P882130", "P882200", "P882230", "P882300"}},
+                          {"MNU_SUPERVISOR_TECNICO",
+                           "KORVANTE_FRMSTECNICO",
+                           "KORVANTE_FRMORCA_SUPERVISORTEC",
+                           {"P882610", "P882620"}}};
+    for (const auto& c : telasOrcamento) {
+        SCOPED_TRACE(c.tela);
+        int vistos = 0;
+        for (const char* ctrl : c.unidades) {
+            suporte::clicar(Registro::telaPorNome(QStringLiteral("ABERTURA")), QString::fromLatin1(c.menu));
+            suporte::clicar(Registro::telaPorNome(QString::fromLatin1(c.bancada)), QStringLiteral("BTORCA"));
+            Form* o = Registro::porNome(QString::fromLatin1(c.tela));
+            ASSERT_TRUE(o && o->carregada());
+            o->show();
+            suporte::digitar(*o, QStringLiteral("TXTNUMERO"), QString::fromLatin1(ctrl));
+            suporte::teclar(*o, QStringLiteral("TXTNUMERO"), 13);
+            if (o->carregada() && o->legenda(QStringLiteral("LBLPROCESSO")) != QLatin1String("INICIAR")) {
+                // the pages the unit's steps bring forward (the technician's after a button), each in
+                // turn, the order page first
+                auto* abas = o->controleComo<Abas>(QStringLiteral("TABGERAL"));
+                abas->show();
+                for (int i = 0; i < abas->count(); ++i) abas->setTabVisible(i, true);
+                abas->setTab(0);
+                verificarPaginas(*o, c.tela, QStringLiteral("%1 (%2)").arg(QLatin1String(ctrl), o->legenda(QStringLiteral("LBLPROCESSO"))));
+                ++vistos;
+            }
+            Registro::descarregarTudo();
+            suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                     QStringLiteral("DEMO01"));
+        }
+        EXPECT_GT(vistos, 0) << "no demo unit loaded";
+    }
+}
+
 TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclusionPlaceIt)
 {
     // the supervisor's analysis, as the SERVIÇO menu opens the request screen
