@@ -534,14 +534,17 @@ bool TelaProtocolo::imprimirQuadro(const services::MembroQuadro& membro, const Q
 void TelaProtocolo::campos(QWidget* pai, std::initializer_list<std::pair<const char*, const char*>> lista,
                            bool listas)
 {
+    // two columns of 5500 twips on a page's frame; a narrower frame (one on a nested strip's page)
+    // narrows them, so that the second column still ends inside it
+    const int largura = std::min(5500, (pai->width() * plataforma::ui::TWIPS_POR_PIXEL - 440) / 2);
     int i = 0;
     for (auto [nome, legenda] : lista) {
         const QString n = QString::fromLatin1(nome);
-        const int x = 120 + (i % 2) * 5700, y = 300 + (i / 2) * 600;
-        criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, 5500, 240, pai)->setText(QString::fromUtf8(legenda));
-        if (n.startsWith(QLatin1String("TXT"))) criar<CaixaTexto>(n, x, y + 250, 5500, 315, pai)->setReadOnly(true);
-        else if (listas && n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 250, 5500, 315, pai);
-        else criar<Rotulo>(n, x, y + 250, 5500, 285, pai);
+        const int x = 120 + (i % 2) * (largura + 200), y = 300 + (i / 2) * 600;
+        criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, largura, 240, pai)->setText(QString::fromUtf8(legenda));
+        if (n.startsWith(QLatin1String("TXT"))) criar<CaixaTexto>(n, x, y + 250, largura, 315, pai)->setReadOnly(true);
+        else if (listas && n.startsWith(QLatin1String("CMB"))) criar<Combo>(n, x, y + 250, largura, 315, pai);
+        else criar<Rotulo>(n, x, y + 250, largura, 285, pai);
         ++i;
     }
 }

@@ -433,7 +433,9 @@ TEST_F(NfeProprioEntrada, TheReceiptControlButtonStandsOnItsPage)
         EXPECT_FALSE(noInicio) << c.numero;
         EXPECT_EQ(v.paginas.contains(QStringLiteral("Ctrl R")), c.pagina) << c.numero;
         EXPECT_EQ(alcancavel, c.pagina) << c.numero;
-        if (c.pagina) EXPECT_EQ(legenda, QStringLiteral("Ctrl R"));
+        if (c.pagina) {
+            EXPECT_EQ(legenda, QStringLiteral("Ctrl R"));
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "receiving/DEREC_FRMPSS_RMR_CMER.h"
 #include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
@@ -175,6 +176,33 @@ TEST_F(EstadosLegendas, TheTechniciansPartsReturnFitsOnceAnItemIsReturned)
     Registro::descarregarTudo();
 }
 
+// The goods-in ticket shows its stage strip and the unit's pages once an order is loaded: each demo
+// unit under each process the ticket offers, every page brought forward.
+TEST_F(EstadosLegendas, TheGoodsInTicketsStageStripAndPagesFitWithAnOrderLoaded)
+{
+    const char* tela = "DEREC_FRMFICHA_ENTRADA";
+    int vistos = 0;
+    for (int processo = 0;; ++processo) {
+        auto& t = abrir<Form>(tela);
+        auto* sel = t.controleComo<Combo>(QStringLiteral("CMBSEL"));
+        if (processo >= sel->count()) break;
+        const QString nomeProcesso = sel->itemText(processo);
+        for (const char* numero : {"593001", "593002"}) {
+            if (!t.controleComo<Combo>(QStringLiteral("CMBSEL"))->isEnabled()) suporte::clicar(t, QStringLiteral("BTCANCELAR"));
+            suporte::escolher(t, QStringLiteral("CMBSEL"), processo);
+            if (!t.controleComo<CaixaTexto>(QStringLiteral("TXTNUMERO"))->isVisibleTo(&t)) continue;
+            suporte::digitar(t, QStringLiteral("TXTNUMERO"), QString::fromLatin1(numero));
+            suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+            if (!t.findChild<QWidget*>(QStringLiteral("FRAMOSTRA"))->isVisibleTo(&t)) continue;
+            verificarPaginas(t, tela, QStringLiteral("%1, OS %2").arg(nomeProcesso, QLatin1String(numero)));
+            ++vistos;
+        }
+        Registro::descarregarTudo();
+    }
+    Registro::descarregarTudo();
+    EXPECT_GT(vistos, 0) << "no process showed a demo order with its stage strip";
+}
+
 TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
 {
     // the strip a loaded order shows over the pages
@@ -183,6 +211,52 @@ TEST_F(EstadosLegendas, TheTechnicalBudgetsStageStripFits)
     t.FRAMOSTRA->show();
     verificar(t, "KORVANTE_FRMORCA_TECNICO", QStringLiteral("SEL"));
     Registro::descarregarTudo();
+}
+
+// The budget screens with a demo unit loaded at each status of the budget road, as the bench and
+// the supervisor desk open them: every page, the order page among them, brought forward.
+TEST_F(EstadosLegendas, TheBudgetScreensPagesFitWithEachDemoUnitLoaded)
+{
+    const struct {
+        const char* menu;
+        const char* bancada;
+        const char* tela;
+        std::vector<const char*> unidades;
+    } telasOrcamento[] = {{"MNU_TECNICO",
+                           "KORVANTE_FRMTECNICO",
+                           "KORVANTE_FRMORCA_TECNICO",
+                           {"P882030", "P882100", "P882130", "P882200", "P882230", "P882300"}},
+                          {"MNU_SUPERVISOR_TECNICO",
+                           "KORVANTE_FRMSTECNICO",
+                           "KORVANTE_FRMORCA_SUPERVISORTEC",
+                           {"P882610", "P882620"}}};
+    for (const auto& c : telasOrcamento) {
+        SCOPED_TRACE(c.tela);
+        int vistos = 0;
+        for (const char* ctrl : c.unidades) {
+            suporte::clicar(Registro::telaPorNome(QStringLiteral("ABERTURA")), QString::fromLatin1(c.menu));
+            suporte::clicar(Registro::telaPorNome(QString::fromLatin1(c.bancada)), QStringLiteral("BTORCA"));
+            Form* o = Registro::porNome(QString::fromLatin1(c.tela));
+            ASSERT_TRUE(o && o->carregada());
+            o->show();
+            suporte::digitar(*o, QStringLiteral("TXTNUMERO"), QString::fromLatin1(ctrl));
+            suporte::teclar(*o, QStringLiteral("TXTNUMERO"), 13);
+            if (o->carregada() && o->legenda(QStringLiteral("LBLPROCESSO")) != QLatin1String("INICIAR")) {
+                // the pages the unit's steps bring forward (the technician's after a button), each in
+                // turn, the order page first
+                auto* abas = o->controleComo<Abas>(QStringLiteral("TABGERAL"));
+                abas->show();
+                for (int i = 0; i < abas->count(); ++i) abas->setTabVisible(i, true);
+                abas->setTab(0);
+                verificarPaginas(*o, c.tela, QStringLiteral("%1 (%2)").arg(QLatin1String(ctrl), o->legenda(QStringLiteral("LBLPROCESSO"))));
+                ++vistos;
+            }
+            Registro::descarregarTudo();
+            suporte::janelaPrincipal(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                                     QStringLiteral("DEMO01"));
+        }
+        EXPECT_GT(vistos, 0) << "no demo unit loaded";
+    }
 }
 
 TEST_F(EstadosLegendas, ThePurchaseRequestListFitsWhereTheSupervisorAndTheConclusionPlaceIt)
@@ -289,6 +363,94 @@ TEST_F(EstadosLegendas, TheNfeDetailsShowTheirLongestCodeTextsWhole)
         suporte::teclar(busca, QStringLiteral("TXTNUMERO"), 13);
         EXPECT_TRUE(aberta);
     }
+    Registro::descarregarTudo();
+}
+
+// The dispatch maintenance shows a sending only once its number is entered: every sending its list
+// offers under each process of each context the main window opens it with, each shown with all
+// its pages (a sending's type and its release decide which pages and frames stand).
+TEST_F(EstadosLegendas, TheDispatchMaintenanceFitsWithEachSendingItListsShown)
+{
+    int vistos = 0;
+    for (const char* contexto : {"ESTORNAR", "REIMPRIMIR"}) {
+        for (int processo = 0;; ++processo) {
+            G_CONTEXTO = QString::fromLatin1(contexto);
+            auto& t = abrir<Form>("DEREC_FRMPSS_RMR_CMER");
+            auto* sel = t.controleComo<Combo>(QStringLiteral("CMBSEL"));
+            if (processo >= sel->count()) {
+                Registro::descarregarTudo();
+                break;
+            }
+            const QString nomeProcesso = sel->itemText(processo);
+            suporte::escolher(t, QStringLiteral("CMBSEL"), processo);
+            auto* lista = t.controleComo<Grade>(QStringLiteral("GRIDDADOS"));
+            QStringList envios;
+            for (int l = lista->FixedRows(); l < lista->Rows(); ++l) envios << lista->TextMatrix(l, 0);
+            ASSERT_FALSE(envios.isEmpty()) << contexto << ", " << nomeProcesso.toStdString();
+            for (const QString& envio : envios) {
+                suporte::clicar(t, QStringLiteral("BTCANCELAR"));
+                suporte::escolher(t, QStringLiteral("CMBSEL"), processo);
+                suporte::digitar(t, QStringLiteral("TXTNUMERO"), envio);
+                suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+                ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "SEL") << envio.toStdString();
+                const QString estado = QStringLiteral("%1, %2, envio %3").arg(QLatin1String(contexto), nomeProcesso, envio);
+                verificarPaginas(t, "DEREC_FRMPSS_RMR_CMER", estado);
+                if (t.temControle(QStringLiteral("CHKESTORNO")) && t.controleComo<Marcador>(QStringLiteral("CHKESTORNO"))->isVisibleTo(&t)) {
+                    // the reversal ticked: its button joins the row
+                    suporte::escolherAba(t, QStringLiteral("TABGERAL"), 10);
+                    suporte::clicar(t, QStringLiteral("CHKESTORNO"));
+                    verificar(t, "DEREC_FRMPSS_RMR_CMER", estado + QStringLiteral(", CHKESTORNO"));
+                }
+                ++vistos;
+            }
+            Registro::descarregarTudo();
+        }
+    }
+    EXPECT_GT(vistos, 0);
+}
+
+// The dispatch maintenance's search page as the user fills it in: each party kind and a party of
+// it chosen (its name shown in place of the lists), each search key of the product panel, and a
+// product chosen (its code, part number and name in place of the entry, the longest name and part
+// number each font size takes), then the search run.
+TEST_F(EstadosLegendas, TheDispatchMaintenancesSearchPageFitsAsItIsFilledIn)
+{
+    const char* tela = "DEREC_FRMPSS_RMR_CMER";
+    G_CONTEXTO = QStringLiteral("REIMPRIMIR");
+    auto& t = abrir<Form>(tela);
+    suporte::escolher(t, QStringLiteral("CMBSEL"), 0);
+    ASSERT_EQ(t.legenda(QStringLiteral("LBLPROCESSO")), "INFORMAR");
+    auto* tipos = t.controleComo<Combo>(QStringLiteral("CMBTIPORAZAO"));
+    ASSERT_GT(tipos->count(), 0);
+    for (int i = 0; i < tipos->count(); ++i) {
+        const QString tipo = tipos->itemText(i);
+        suporte::escolher(t, QStringLiteral("CMBTIPORAZAO"), i);
+        verificar(t, tela, QStringLiteral("tipo ") + tipo);
+        if (t.controleComo<Combo>(QStringLiteral("CMBRAZAOSOCIAL"))->count() == 0) continue;
+        suporte::escolher(t, QStringLiteral("CMBRAZAOSOCIAL"), 0);
+        verificar(t, tela, QStringLiteral("tipo %1, razão social escolhida").arg(tipo));
+        suporte::clicar(t, QStringLiteral("LBLRAZAOSOCIAL"));
+    }
+    for (const char* modo : {"OPTBUSCA_NOME", "OPTBUSCA_CODIGO", "OPTTIPO_COMERCIO", "OPTTIPO_SERVICO",
+                             "OPTBUSCA_PNCLIENTE"}) {
+        suporte::clicar(t, QString::fromLatin1(modo));
+        verificar(t, tela, QString::fromLatin1(modo));
+    }
+    suporte::clicar(t, QStringLiteral("OPTBUSCA_CODIGO"));
+    suporte::digitar(t, QStringLiteral("TXTCODPECA"), QStringLiteral("50000"));
+    suporte::teclar(t, QStringLiteral("TXTCODPECA"), 13);
+    ASSERT_TRUE(t.findChild<QWidget*>(QStringLiteral("FRAPRODUTO_SELECIONADO"))->isVisibleTo(&t));
+    auto& painel = static_cast<receiving::DEREC_FRMPSS_RMR_CMER&>(t).painel;
+    for (const auto& [nome, pn] : {std::pair{QStringLiteral("NOTEBOOK A"), QStringLiteral("A100-MB-")},
+                                   std::pair{QStringLiteral("NOTEBOOK ALFA A100 P"), QStringLiteral("A100-MB-0123")},
+                                   std::pair{QStringLiteral("NOTEBOOK ALFA A100 PLACA MAE X"),
+                                             QStringLiteral("A100-MB-0123-4567-8901-2345-67")}}) {
+        painel.mostrarNome(nome);
+        painel.mostrarPn(pn);
+        verificar(t, tela, QStringLiteral("produto escolhido, nome de %1, PN de %2").arg(nome.size()).arg(pn.size()));
+    }
+    suporte::clicar(t, QStringLiteral("BTPESQUISAR"));
+    verificarPaginas(t, tela, QStringLiteral("pesquisado"));
     Registro::descarregarTudo();
 }
 

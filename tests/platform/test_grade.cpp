@@ -217,7 +217,9 @@ TEST(ModeloGradeTeste, RowsKeptInOneBlockGiveBackEveryTextAsWritten)
         copia.definir(1, QStringLiteral("NOVO ☃"));
         EXPECT_EQ(copia.texto(1), "NOVO ☃");
         for (int i = 0; i < textos.size(); ++i) {
-            if (i != 1) EXPECT_EQ(copia.texto(i), textos[i]);
+            if (i != 1) {
+                EXPECT_EQ(copia.texto(i), textos[i]);
+            }
         }
         EXPECT_EQ(linha.textos(), textos) << "the copy is its own";
     }

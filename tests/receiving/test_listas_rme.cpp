@@ -12,12 +12,6 @@ using suporte::executar;
 
 namespace {
 
-QStringList coluna(const std::vector<QStringList>& linhas, int c)
-{
-    QStringList r;
-    for (const QStringList& l : linhas) r << l.value(c);
-    return r;
-}
 QStringList coluna(const std::vector<LinhaNumerada>& linhas, int c)
 {
     QStringList r;

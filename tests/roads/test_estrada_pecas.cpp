@@ -48,7 +48,9 @@ protected:
     {
         mensagens.limpar();
         fazer();
-        if (!HasFatalFailure()) EXPECT_TRUE(mensagens.consumido());
+        if (!HasFatalFailure()) {
+            EXPECT_TRUE(mensagens.consumido());
+        }
     }
 
     // Ctrl.Téc › Devolver › the process: QTDE of the origin item ITEM given back (the screen offers
@@ -70,7 +72,9 @@ protected:
             while (linha < g->Rows() && g->TextMatrix(linha, 0) != QString::number(item)) ++linha;
             ASSERT_LT(linha, g->Rows()) << "the part is listed for return";
             clicarGrade(d, QStringLiteral("GRIDDEVOLUCAO"), linha, 3);
-            if (!base.isEmpty()) EXPECT_EQ(d.legenda(QStringLiteral("LBLQTDE")), base) << "what he still holds of it";
+            if (!base.isEmpty()) {
+                EXPECT_EQ(d.legenda(QStringLiteral("LBLQTDE")), base) << "what he still holds of it";
+            }
             digitar(d, QStringLiteral("TXTQTDE"), qtde);
             clicar(d, QStringLiteral("BTCONFIRMAR"));
             ASSERT_EQ(d.legenda(QStringLiteral("LBLPROCESSO")), "ADICIONAR");

@@ -63,7 +63,9 @@ protected:
             ASSERT_TRUE(mensagens.consumido());
             if (Registro::carregada<DEREC_FRMPSS_RME>()) clicar(tela<DEREC_FRMPSS_RME>(), QStringLiteral("BtSair"));
             EXPECT_EQ(posicao(os), p.unidade) << "the unit";
-            if (p.protocolo) EXPECT_EQ(protocolo(), p.protocolo) << "its sending or transfer";
+            if (p.protocolo) {
+                EXPECT_EQ(protocolo(), p.protocolo) << "its sending or transfer";
+            }
         }
     }
 
@@ -698,8 +700,9 @@ TEST_F(EstradaTransferencias, AReversalPutsEachItemBackWhereTheSendOfItsTypeList
         } else {
             EXPECT_EQ(posicao(c.item), c.status);
         }
-        if (c.processo)
+        if (c.processo) {
             EXPECT_TRUE(listados(c.processo, c.menu).contains(QString::number(c.item))) << "the send lists it again";
+        }
     }
     // the outsourcing's external-repair record goes back with its unit
     EXPECT_EQ(consultar("SELECT SPS FROM os_ctrlepf WHERE NR_OS = 9603 AND SIT_REG = 'E'")["SPS"].inteiro(), 256);

@@ -382,12 +382,13 @@ TEST_F(ProcessoSeguinte, TheCheckNamesAStatusThatIsNoEndAndNamesNoProcess)
         ASSERT_TRUE(t.erros.isEmpty()) << c.linhas << "\n" << t.erros.join('\n').toStdString();
         const QStringList faltas = conferirSaida(t, 9101, QStringLiteral("TESTE"), c.outPse);
         ASSERT_EQ(faltas.size(), c.falta ? 1 : 0) << c.linhas << "\n" << faltas.join('\n').toStdString();
-        if (c.falta)
+        if (c.falta) {
             EXPECT_TRUE(faltas[0].startsWith(
                 QStringLiteral("the status 9101-TESTE names no process that follows it (OUT_PSE, which the workflow "
                                "row waits for), and it is no end: ") +
                 QString::fromUtf8(c.falta)))
                 << faltas[0].toStdString();
+        }
     }
 
     suporte::executar("UPDATE ztr_status SET OUT_PSE = NULL WHERE SPS = 247");

@@ -124,12 +124,14 @@ protected:
             for (const estradas::tabela::Linha& l : t.linhas) {
                 if (l.status != QString::number(sps) || l.registro != QLatin1String("service order")) continue;
                 for (const estradas::tabela::Passo& p : l.escritores)
-                    if (p.tela == QLatin1String("KORVANTE_FRMTECNICO") && !p.de.isEmpty())
-                        for (const QString& antes : de)
+                    if (p.tela == QLatin1String("KORVANTE_FRMTECNICO") && !p.de.isEmpty()) {
+                        for (const QString& antes : de) {
                             EXPECT_TRUE(!comLinha.count(antes) || p.de.contains(antes))
                                 << "the support request moves a unit from " << antes.toStdString() << " to " << sps
                                 << ", which the row of " << sps << " (line " << l.numero
                                 << ") names not among the statuses before";
+                        }
+                    }
             }
         estradas::Estrada::TearDown();
     }

@@ -235,7 +235,9 @@ TEST_F(RetiradaAberta, TheNextWithdrawalForTheUnitTakesUpTheOneNeverClosed)
             << "no other temporary order was opened";
         if (encerrar) {
             EXPECT_EQ(contar("osvda", "NR_OS = 1002"), vendas + 1) << "the unit's parts sale";
-            if (c.daRequisicao) EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 640"), 2);
+            if (c.daRequisicao) {
+                EXPECT_EQ(contar("fiscal_lfrelestqserv", "NR_STP = 700 AND SPS = 640"), 2);
+            }
         } else if (c.daRequisicao) {
             EXPECT_EQ(unidades(112), 3) << "both units back with the technician";
             EXPECT_EQ(contador(501, "QTD_STP"), stp);
@@ -307,9 +309,13 @@ TEST_F(RetiradaAberta, TheLoserOfTwoBenchesOnOneWithdrawalReadsWhatTheOtherDid)
             EXPECT_EQ(contar("osvda", "NR_OS = 1002"), vendas) << "no sale written here";
             EXPECT_EQ(contador(501, "QTD_STP"), stp) << "no part given back here";
             EXPECT_EQ(contador(502, "QTD_PEDIDO"), pedido);
-            if (c.outraEncerra && c.daRequisicao) EXPECT_EQ(unidades(640), 1) << "the other's sale keeps its unit";
+            if (c.outraEncerra && c.daRequisicao) {
+                EXPECT_EQ(unidades(640), 1) << "the other's sale keeps its unit";
+            }
             EXPECT_EQ(unidades(112), unidades112);
-            if (c.outraEncerra) EXPECT_EQ(itens(minha), 1) << "the closed withdrawal's rows stay";
+            if (c.outraEncerra) {
+                EXPECT_EQ(itens(minha), 1) << "the closed withdrawal's rows stay";
+            }
             EXPECT_EQ(b.LBLPROCESSO->text(), "INICIAR");
             b.Unload();
             mensagens.limpar();

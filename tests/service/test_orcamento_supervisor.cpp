@@ -705,7 +705,9 @@ TEST_F(OrcaSupervisor, EveryAccountsBudgetMovesTo374AndAnOrderWithoutOneIsRefuse
         EXPECT_EQ(service::PROXIMO_STATUS_SUPERVISOR(conta), sps) << conta;
         const auto recusa = service::RECUSA_CONCLUSAO_SUPERVISOR(QString::fromLatin1(conta), QStringLiteral("260"));
         EXPECT_EQ(recusa.has_value(), !sps.has_value()) << conta;
-        if (recusa) EXPECT_TRUE(recusa->contains(QStringLiteral("NADA FOI GRAVADO"))) << recusa->toStdString();
+        if (recusa) {
+            EXPECT_TRUE(recusa->contains(QStringLiteral("NADA FOI GRAVADO"))) << recusa->toStdString();
+        }
     }
 }
 

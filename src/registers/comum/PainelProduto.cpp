@@ -134,12 +134,17 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
                                            FRAPRODUTO_SELECIONADO);
         // every variant shows the name beside (or under) the code and the customer part number
         titulos->setText("CODIGO                    PN CLIENTE                    NOME DO PRODUTO");
-        BTAPAGADOR =
-            controle<Botao>("BTAPAGADOR", largura - 1000, largo ? 200 : 600, 800, 500, FRAPRODUTO_SELECIONADO);
+        // wide: the eraser stands at the end of the headings' line, above the name that runs to
+        // the frame's end; narrow: beside the part number, the name under them
+        BTAPAGADOR = largo ? controle<Botao>("BTAPAGADOR", largura - 1000, 200, 800, 360, FRAPRODUTO_SELECIONADO)
+                           : controle<Botao>("BTAPAGADOR", largura - 1000, 600, 800, 500, FRAPRODUTO_SELECIONADO);
         LBLCODPROD = controle<Rotulo>("LBLCODPROD", 0, 0, 0, 0, FRAPRODUTO_SELECIONADO);
-        LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, 1500, 600, FRAPRODUTO_SELECIONADO);
-        LBLPNCLIENTE = controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
-        LBLPRODUTO = largo ? controle<Rotulo>("LBLPRODUTO", 4600, 600, largura - 4700, 800, FRAPRODUTO_SELECIONADO)
+        // wide: the six-digit code a little narrower, so that the part number and the name beside
+        // it hold the longest each type size is given for (30 characters)
+        LBLCODIGO = controle<Rotulo>("LBLCODIGO", 120, 600, largo ? 1300 : 1500, 600, FRAPRODUTO_SELECIONADO);
+        LBLPNCLIENTE = largo ? controle<Rotulo>("LBLPNCLIENTE", 1480, 600, 3120, 600, FRAPRODUTO_SELECIONADO)
+                             : controle<Rotulo>("LBLPNCLIENTE", 1700, 600, 2800, 600, FRAPRODUTO_SELECIONADO);
+        LBLPRODUTO = largo ? controle<Rotulo>("LBLPRODUTO", 4700, 600, largura - 4800, 800, FRAPRODUTO_SELECIONADO)
                            : controle<Rotulo>("LBLPRODUTO", 120, 1260, largura - 240, 760, FRAPRODUTO_SELECIONADO);
     }
     BTAPAGADOR->setText("X");

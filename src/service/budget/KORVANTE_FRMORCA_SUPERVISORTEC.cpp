@@ -69,7 +69,8 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarControles()
     criarBarra({
         {&BTANULAR, "BTANULAR", "ANULAR"},
         {&BTPECA, "BTPECA", "ESTOQUE"},
-        {&BtSalvar, "BtSalvar", "&Salvar"},
+        // Alt+S is the exit's, which stands beside it: the save is Alt+L
+        {&BtSalvar, "BtSalvar", "Sa&lvar"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BtSair, "BtSair", "&Sair"},
         {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},

@@ -114,11 +114,13 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_OBJETOS()
         auto mostrarGrade = [this] {
             GRIDDADOS->setGeometry(px(120), px(2640), px(11760), px(5160));
             GRIDDADOS->setVisible(true);
-            // the list stays shown under the order's strip and pages once they appear
             GRIDDADOS->lower();
             AJUSTAR_GRIDFLUXO_TRABALHO();
         };
         const QString a = acao();
+        // the unit's pages stand where the workflow grid was: the grid, wholly under them, is
+        // hidden until the search shows it again
+        if (eh(a, "SEL") || eh(a, "MOSTRAR") || eh(a, "ALTERAR")) GRIDDADOS->setVisible(false);
         if (eh(a, "INICIAR")) {
             FRAOPCAO->setVisible(true);
             FRAOPCAO->setEnabled(true);

@@ -8,6 +8,9 @@
 #include "service/comum/legendado.h"
 #include "processo/ligacoes.h"
 
+#include <cstring>
+#include <iterator>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -124,10 +127,24 @@ void DEREC_FRMFICHA_ENTRADA::criarFaixa()
 {
     // the strip ends where the workflow grid and the unit's pages begin
     FRAMOSTRA = criar<Moldura>("FRAMOSTRA", 120, 1920, 11760, 720);
+    // "EXPEDIÇÃO" heads one stage only and is wider than its cell at the strip's type: its
+    // caption takes a little room from the wide captions of the groups on either side
+    const auto largo = [](const char* legenda) { return std::strcmp(legenda, "EXPEDIÇÃO") == 0; };
+    constexpr int FOLGA = 120;
+    const int grupos = static_cast<int>(std::size(GRUPOS_ESTAGIOS));
     int estagio = 0, grupo = 0;
     for (const auto& [legenda, quantos] : GRUPOS_ESTAGIOS) {
-        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), 120 + estagio * 640, 60,
-                                quantos * 640 - 40, 200, FRAMOSTRA);
+        int esquerda = 120 + estagio * 640, largura = quantos * 640 - 40;
+        if (largo(legenda)) {
+            esquerda -= FOLGA;
+            largura += 2 * FOLGA;
+        }
+        if (grupo > 0 && largo(GRUPOS_ESTAGIOS[grupo - 1].first)) {
+            esquerda += FOLGA;
+            largura -= FOLGA;
+        }
+        if (grupo + 1 < grupos && largo(GRUPOS_ESTAGIOS[grupo + 1].first)) largura -= FOLGA;
+        auto* g = criar<Rotulo>(QStringLiteral("LBLMGRUPO%1").arg(grupo++), esquerda, 60, largura, 200, FRAMOSTRA);
         g->setText(QString::fromUtf8(legenda));
         g->setAlignment(Qt::AlignCenter);
         g->setFontSize(6);
@@ -259,30 +276,34 @@ void DEREC_FRMFICHA_ENTRADA::criarAbaFicha(QWidget* pagina)
 
 void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
 {
-    FRAITAUTEC = legendado(criar<Moldura>("FRAITAUTEC", 60, 60, 3540, 1440, pagina), "ITAUTEC");
-    legendado(criar<Rotulo>("LBLMFILIALITAUTEC", 120, 240, 3200, 220, FRAITAUTEC), "FILIAL");
-    TXTFILIALITAUTEC = criar<CaixaTexto>("TXTFILIALITAUTEC", 120, 460, 3240, 330, FRAITAUTEC);
-    legendado(criar<Rotulo>("LBLMCLIITAUTEC", 120, 820, 3200, 220, FRAITAUTEC), "CLIENTE");
-    TXTCLIITAUTEC = criar<CaixaTexto>("TXTCLIITAUTEC", 120, 1040, 3240, 330, FRAITAUTEC);
-    FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 3540, 720, pagina), "DIEBOLD");
-    legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 3240, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
+    // The labels' frame on the right is wider than the design gives it, so that the 52S frame's
+    // title and the battery frame's stand whole side by side at the forms' font; the frames on the
+    // left give up the room.
+    FRAITAUTEC = legendado(criar<Moldura>("FRAITAUTEC", 60, 60, 2880, 1440, pagina), "ITAUTEC");
+    legendado(criar<Rotulo>("LBLMFILIALITAUTEC", 120, 240, 2640, 220, FRAITAUTEC), "FILIAL");
+    TXTFILIALITAUTEC = criar<CaixaTexto>("TXTFILIALITAUTEC", 120, 460, 2640, 330, FRAITAUTEC);
+    legendado(criar<Rotulo>("LBLMCLIITAUTEC", 120, 820, 2640, 220, FRAITAUTEC), "CLIENTE");
+    TXTCLIITAUTEC = criar<CaixaTexto>("TXTCLIITAUTEC", 120, 1040, 2640, 330, FRAITAUTEC);
+    FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 2880, 720, pagina), "DIEBOLD");
+    legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 2640, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
     FRAETIQUETAIBMIN =
-        legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 3540, 720, pagina), "ETIQUETA AMARELA IBM");
+        legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 2880, 720, pagina), "ETIQUETA AMARELA IBM");
     tabela<Rotulo>(FRAETIQUETAIBMIN, {{nullptr, "LBLMCDI_BOA", 120, 300, 600, 285, "BOA"},
                                       {&LBLCDI_BOA, "LBLCDI_BOA", 780, 300, 400, 285},
                                       {nullptr, "LBLMCDI_RUIM", 1320, 300, 600, 285, "RUIM"},
                                       {&LBLCDI_RUIM, "LBLCDI_RUIM", 1980, 300, 400, 285}});
     FRAETIQUETAIBMIN->hide();
 
-    FRAIBM = criar<Moldura>("FRAIBM", 3660, 60, 7800, 3960, pagina);
-    FRABATERY = legendado(criar<Moldura>("FRABATERY", 60, 120, 3000, 1260, FRAIBM), "ETIQUETA DE BATERIA");
+    FRAIBM = criar<Moldura>("FRAIBM", 3000, 60, 8460, 3960, pagina);
+    // the battery's two dates one under the other, so that the 52S frame beside holds its title
+    FRABATERY = legendado(criar<Moldura>("FRABATERY", 60, 120, 1920, 1680, FRAIBM), "ETIQUETA DE BATERIA");
     legendado(criar<Rotulo>("LBLMBOD", 120, 300, 1300, 240, FRABATERY), "Born-on");
-    MSKBOD = criar<MascaraEdicao>("MSKBOD", 120, 560, 1300, 330, FRABATERY);
-    legendado(criar<Rotulo>("LBLMLCD", 1560, 300, 1300, 240, FRABATERY), "Last Charge");
-    MSKLCD = criar<MascaraEdicao>("MSKLCD", 1560, 560, 1300, 330, FRABATERY);
+    MSKBOD = criar<MascaraEdicao>("MSKBOD", 120, 540, 1300, 330, FRABATERY);
+    legendado(criar<Rotulo>("LBLMLCD", 120, 960, 1300, 240, FRABATERY), "Last Charge");
+    MSKLCD = criar<MascaraEdicao>("MSKLCD", 120, 1200, 1300, 330, FRABATERY);
     for (MascaraEdicao* m : {MSKBOD, MSKLCD}) m->setMaskValue(QStringLiteral("####/##"));
 
-    FRAIBM52S = legendado(criar<Moldura>("FRAIBM52S", 3120, 120, 4620, 2040, FRAIBM),
+    FRAIBM52S = legendado(criar<Moldura>("FRAIBM52S", 2040, 120, 6300, 2040, FRAIBM),
                           "ENTRADA DE PRODUTOS IBM -         FAÇA A LEITURA DA ETIQUETA IBM52S");
     TXT52S = criar<CaixaTexto>("TXT52S", 120, 300, 3000, 360, FRAIBM52S);
     TXT52S->setToolTip(QStringLiteral("Faca a leitura da etiqueta - IBM 52S"));
@@ -319,7 +340,8 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
                       {&CHKDIVERGENTE, "CHKDIVERGENTE", 5820, 900, 1800, 300, "Divergente"},
                       {&CHKSOLIDO, "CHKSOLIDO", 2400, 1260, 1600, 300, "Solido"},
                       {&CHKINTERMITENTE, "CHKINTERMITENTE", 4080, 1260, 1800, 300, "Intermitente"}});
-    BTMOSTRAR52S = legendado(criar<Botao>("BTMOSTRAR52S", 120, 1440, 2900, 420, FRAIBM), "ETIQUETA IBM 52S");
+    // in the 52S frame's place, which it stands for while that frame is hidden
+    BTMOSTRAR52S = legendado(criar<Botao>("BTMOSTRAR52S", 2160, 1440, 2900, 420, FRAIBM), "ETIQUETA IBM 52S");
     BTMOSTRAR52S->hide();
 }
 
