@@ -8,7 +8,8 @@
 // report screen's), the direct purchase order screen (an order found by its supplier order,
 // its display, items and forecast, the workflow list), the purchase request's stock lookup (its
 // searches, register rows, detail and open-request check), the correction register's error log and
-// the failure reports (positioning lists, search, one report).
+// the failure reports (positioning lists, search, one report), the product register's
+// classification lookups (manufacturer, brand, model) and a product's record.
 // For each one:
 //  - every statement it sends is EXPLAINed; a full scan of a large table (a table or index read
 //    whole with 1,000 rows or more) fails the run, save the driving table of a list that shows
@@ -48,6 +49,9 @@
 #include "purchasing/compra_direta.h"
 #include "purchasing/estoque_solcpra.h"
 #include "receiving/relatorios_derec.h"
+#include "registers/brand/marca.h"
+#include "registers/comum/classificacao.h"
+#include "registers/product/produto.h"
 #include "reports/pendency/pendencia.h"
 #include "reports/producao_mensal.h"
 #include "reports/production/defeito.h"
@@ -792,6 +796,31 @@ int main(int argc, char** argv)
                                                             registers::Casamento::QualquerParte,
                                                             QStringLiteral("DESCRIÇÃO")};
                          if (purchasing::LER_ESTOQUE_SOLCPRA(f).empty()) std::fprintf(stderr, "no name found\n");
+                     }});
+
+    // the product register's classification over 1,000 manufacturers with a brand each and 20,000
+    // models: a manufacturer by its name, its brands, a brand by its name among them and alone, a
+    // model by its name among the brand's and alone, the search kinds' codes, and a product's
+    // record with its model's name
+    casos.push_back({"product register: the manufacturer, brand and model lookups and a product's record (20 times)",
+                     false, [] {
+                         for (int vez = 0; vez < 20; ++vez) {
+                             const auto f = registers::BUSCAR_FABRICANTE(QStringLiteral("FABRICANTE VOLUME 500"));
+                             if (!f) std::fprintf(stderr, "no manufacturer 500\n");
+                             const long long cFABR = f ? f->CFABR : 0;
+                             if (registers::LISTAR_MARCAS_FABRICANTE(cFABR).isEmpty())
+                                 std::fprintf(stderr, "the manufacturer has no brand\n");
+                             const auto cMAR = registers::BUSCAR_MARCA(QStringLiteral("MARCA VOLUME 500"), cFABR);
+                             if (!cMAR) std::fprintf(stderr, "no brand 500\n");
+                             registers::MARCA_COM_NOME(QStringLiteral("MARCA VOLUME 500"), std::nullopt);
+                             if (!registers::BUSCAR_MODELO(QStringLiteral("MODELO VOLUME 12500"), cMAR.value_or(0)))
+                                 std::fprintf(stderr, "no model 12500 of brand 500\n");
+                             registers::BUSCAR_CODIGO_PESQUISA(QStringLiteral("MODELO"), QStringLiteral("MODELO VOLUME 12500"));
+                             registers::BUSCAR_CODIGO_PESQUISA(QStringLiteral("FABRICANTE"),
+                                                               QStringLiteral("FABRICANTE VOLUME 500"));
+                             if (!registers::BUSCAR_PRODUTO(QStringLiteral("2012345")))
+                                 std::fprintf(stderr, "no product 2012345\n");
+                         }
                      }});
 
     // the set-based writes of the report centre: their plans only (the floor times reads)

@@ -376,6 +376,15 @@ INSERT INTO meridano_rcfi (RCFI, IDtRCFI, CMS, CFS, PSE, PRI, TITULO_RCFI, DETAL
   FROM volume_n WHERE N <= 100000;
 ANALYZE TABLE meridano_rcfi, sis_srs_usuario;
 
+-- the product register's classification: a brand of each volume manufacturer and 20,000 models,
+-- twenty to a brand
+INSERT INTO sis_produto_fabr_marca (cMAR, cFABR, MARCA, SIT_REG)
+  SELECT 1000000 + N, F.cFABR, CONCAT('MARCA VOLUME ', N), 'E'
+  FROM volume_n JOIN sis_produto_fabr F ON F.FABRICANTE = CONCAT('FABRICANTE VOLUME ', N) WHERE N <= 1000;
+INSERT INTO sis_produto_fabr_marca_mode (CMODE, NOME_MODELO, cMAR, SIT_REG)
+  SELECT 1000000 + N, CONCAT('MODELO VOLUME ', N), 1000000 + (N - 1) % 1000 + 1, 'E' FROM volume_n WHERE N <= 20000;
+ANALYZE TABLE sis_produto_fabr_marca, sis_produto_fabr_marca_mode;
+
 DROP TEMPORARY TABLE volume_n;
 DROP TEMPORARY TABLE volume_zipf;
 

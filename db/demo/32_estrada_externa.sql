@@ -94,7 +94,8 @@ INSERT INTO osztr_sititem (SIT_ITEM, SIT_REG)
 
 -- The freight kinds the dispatch and remittance screens offer by name, and carriers of a kind,
 -- which the freight sub-form lists for the kind chosen: the demo's carrier of the dispatches
--- takes their freight kind (2, the suppliers' default), another carrier third-party transport.
+-- takes their freight kind (2, the suppliers' default), another carrier third-party transport
+-- (3); the label and fiscal demo carriers (08, 33) serve own transport (1) and kind 5.
 INSERT IGNORE INTO sis_transporte_frete (cFRETE, NOME_FRETE, SIT_REG) VALUES
   (1, '01-TRANSPORTE PROPRIO', 'E'), (3, '02-TRANSPORTE TERCEIRO', 'E'), (5, '05-TRANSPORTADORA', 'E');
 UPDATE sis_rs_transportadora SET cFRETE = 2, FFRETE = '2' WHERE CRS = 88975 AND cFRETE IS NULL;

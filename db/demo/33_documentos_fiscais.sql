@@ -14,7 +14,9 @@ INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG)
 INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG)
   SELECT 65, '65', 'Nota Fiscal de Consumidor Eletrônica-NFCe', 'E' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM fiscalztr_modelodocfiscal WHERE IDmDF = 65);
-INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (87501, 'TRANSPORTADORA FISCAL DEMO LTDA', 'E');
+-- the carrier of freight payer 5 (05-TRANSPORTADORA), listed by the freight sub-form
+INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, cFRETE, FFRETE, SIT_REG)
+  VALUES (87501, 'TRANSPORTADORA FISCAL DEMO LTDA', 5, '5', 'E');
 
 INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, IDF_EM, IDmDF, IDtRS, CRS, CMZ, DT_EM, HR_EM, DT_NFE, DT_VDF, dEmi, Versao,
   verProc, Serie, tpEmis, tpAmb, tpImp, idDest, FinNFe, indFinal, procEmi, CNOP, IDSITDF, vTotProd, vTotNF, CUS, SPS,

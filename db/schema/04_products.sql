@@ -230,7 +230,10 @@ CREATE TABLE sis_produto_fabr_marca (
   DT_EM DATE NULL,
   HR_EM TIME NULL,
   SIT_REG CHAR(1) NULL,
-  PRIMARY KEY (cMAR)
+  PRIMARY KEY (cMAR),
+  -- a manufacturer's brands and a brand by its name among them; a brand by its name alone
+  KEY ix_sis_produto_fabr_marca_cfabr (cFABR, MARCA),
+  KEY ix_sis_produto_fabr_marca_marca (MARCA)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_fabr_marca_eqp (

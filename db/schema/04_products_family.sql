@@ -194,7 +194,12 @@ CREATE TABLE sis_produto_fabr_marca_mode (
   NOME_MODELO VARCHAR(255) NULL,
   CMODE INT NULL,
   SIT_REG CHAR(1) NULL,
-  cMAR INT NULL
+  cMAR INT NULL,
+  -- a brand's models and a model by its name among them; a model by its name alone; a product's
+  -- model by its code
+  KEY ix_sis_produto_fabr_marca_mode_cmar (cMAR, NOME_MODELO),
+  KEY ix_sis_produto_fabr_marca_mode_nome (NOME_MODELO),
+  KEY ix_sis_produto_fabr_marca_mode_cmode (CMODE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sis_produto_fichareparo (

@@ -185,9 +185,10 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::criarAbas()
     tabela<Botao>(FRAFILTRAR_DETALHES, {{&BTAPAGADOR, "BTAPAGADOR", 10500, 570, 900, 375, "Limpar"}});
     tabela<Moldura>(FRAFILTRAR_DETALHES, {{&FRASTATUS_PSE, "FRASTATUS_PSE", 240, 1080, 11040, 5280,
                                            "STATUS DO PROCESSOS-SPSE- ESTATISTICA GERAL"}});
-    tabela<Combo>(FRASTATUS_PSE, {{&CMBSTATUS_PROCESSO, "CMBSTATUS_PROCESSO", 240, 330, 4200, 315}});
-    tabela<Rotulo>(FRASTATUS_PSE, {{&LBLSTATUS_PSE, "LBLSTATUS_PSE", 4560, 360, 700, 285}});
-    tabela<Botao>(FRASTATUS_PSE, {{&BTAPAGASTUSPSE, "BTAPAGASTUSPSE", 5400, 300, 900, 375, "Limpar"}});
+    // the status list as wide as its longest status text, its code and clear button after it
+    tabela<Combo>(FRASTATUS_PSE, {{&CMBSTATUS_PROCESSO, "CMBSTATUS_PROCESSO", 240, 330, 7080, 315}});
+    tabela<Rotulo>(FRASTATUS_PSE, {{&LBLSTATUS_PSE, "LBLSTATUS_PSE", 7440, 360, 700, 285}});
+    tabela<Botao>(FRASTATUS_PSE, {{&BTAPAGASTUSPSE, "BTAPAGASTUSPSE", 8280, 300, 900, 375, "Limpar"}});
     for (Rotulo* r : {LBLCODCMS, LBLCODCFS, LBLSTATUS_PSE}) r->setBackColor(0xC0FFC0);
     criarEstatistica();
 

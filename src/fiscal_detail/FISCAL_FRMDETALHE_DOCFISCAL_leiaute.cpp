@@ -175,15 +175,17 @@ void FISCAL_FRMDETALHE_DOCFISCAL::criarFiltros(QWidget* pagina)
         {&LBLMSTATUS, &CMBSTATUS_MERIDANO, "LBLMSTATUS", "CMBSTATUS_MERIDANO",
          "STATUS DO SISTEMA MERIDANO-STATUS FISCAL"},
     };
+    // the first column is wider: the pre-note kinds differ only at the end of their long names
+    constexpr int ESQUERDA[] = {120, 4680, 8100}, LARGURA[] = {4440, 3300, 3300};
     int i = 0;
     for (const auto& f : filtros) {
         // the captions are long: two lines each
-        const int x = 120 + (i % 3) * 3780, y = 180 + (i / 3) * 840;
-        *f.rotulo = criar<Rotulo>(QString::fromLatin1(f.nomeRotulo), x, y, 3660, 450, FRAFILTRAR_DETALHES);
+        const int x = ESQUERDA[i % 3], y = 180 + (i / 3) * 840, largura = LARGURA[i % 3];
+        *f.rotulo = criar<Rotulo>(QString::fromLatin1(f.nomeRotulo), x, y, largura, 450, FRAFILTRAR_DETALHES);
         (*f.rotulo)->setText(QString::fromUtf8(f.legenda));
         (*f.rotulo)->setWordWrap(true);
         (*f.rotulo)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        *f.combo = criar<Combo>(QString::fromLatin1(f.nomeCombo), x, y + 470, 3660, 315, FRAFILTRAR_DETALHES);
+        *f.combo = criar<Combo>(QString::fromLatin1(f.nomeCombo), x, y + 470, largura, 315, FRAFILTRAR_DETALHES);
         ++i;
     }
     paineis.criarDatas(FRAFILTRAR_DETALHES, 120, 2640);

@@ -42,9 +42,10 @@ void DEREC_FRMPSS_RME::criarControles()
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 340, 600, 285},
                                         {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 340, 4140, 285}});
     // the help line holds two lines between the process frame and the pages
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 840, 6600, 420}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 840, 6480, 420}});
     LBLAJUDA->setWordWrap(true);
-    tabela<Combo>(this, {{&CMBTIPO_RME, "CMBTIPO_RME", 6840, 880, 5040, 315}});
+    // the type list holds its longest type whole: it starts a little left of the status frame above it
+    tabela<Combo>(this, {{&CMBTIPO_RME, "CMBTIPO_RME", 6660, 880, 5220, 315}});
 
     // --- hidden state
     ocultos(this, {{&LBLFORMULARIO, "LBLFORMULARIO"},

@@ -178,6 +178,29 @@ private:
         if (auto* g = qobject_cast<QGroupBox*>(&w)) return moldura(*g);
         if (auto* a = qobject_cast<QTabWidget*>(&w)) return abas(*a);
         if (auto* m = qobject_cast<QMenuBar*>(&w)) return barraMenus(*m);
+        if (auto* c = qobject_cast<QComboBox*>(&w)) return lista(*c);
+    }
+
+    // A list's entries as its box shows the one chosen: the longest entry must stand whole in the
+    // box's text field (the list that drops down is as wide as the box).
+    void lista(QComboBox& c)
+    {
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(&c);
+        opcao.editable = c.isEditable();
+        opcao.frame = c.hasFrame();
+        const QRect campo = c.style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &c);
+        const QFontMetrics m = c.fontMetrics();
+        int maior = 0;
+        QString longa;
+        for (int i = 0; i < c.count(); ++i)
+            if (const int l = m.horizontalAdvance(c.itemText(i)); l > maior) {
+                maior = l;
+                longa = c.itemText(i);
+            }
+        if (maior > campo.width() + FOLGA)
+            achar(CORTADO, nomeControle(c),
+                  QStringLiteral("entrada \"%1\": ").arg(longa.left(40)) + medida(maior, campo.width()));
     }
 
     void rotulo(QLabel& l)

@@ -141,15 +141,16 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
         return r;
     };
     auto comboCodigo = [&](QWidget* pai, Combo*& combo, const char* nomeCombo, Rotulo*& codigo, const char* nomeCodigo,
-                           int esquerda, int topo, int largura = 4200) {
+                           int esquerda, int topo, int largura = 4200, int larguraCodigo = 900) {
         combo = criar<Combo>(nomeCombo, esquerda, topo, largura, 330, pai);
-        codigo = criar<Rotulo>(nomeCodigo, esquerda + largura + 120, topo + 40, 900, 285, pai);
+        codigo = criar<Rotulo>(nomeCodigo, esquerda + largura + 120, topo + 40, larguraCodigo, 285, pai);
     };
 
     FRAFISCAL = criar<Moldura>("FRAFISCAL", 60, 60, 11280, 5760, TABFISCAL->acrescentarAba("Dados do Produto-Fiscal"));
     QWidget* f = FRAFISCAL;
     rotuloEm(f, "LBLMORIGEM", "ORIGEM DO PRODUTO", 120, 300);
-    comboCodigo(f, CMBORIGEMPRODUTO, "CMBORIGEMPRODUTO", LBLORIG, "LBLORIG", 120, 585);
+    // wide enough for the longest origin's name; its one-digit code takes a narrower label
+    comboCodigo(f, CMBORIGEMPRODUTO, "CMBORIGEMPRODUTO", LBLORIG, "LBLORIG", 120, 585, 4800, 600);
     rotuloEm(f, "LBLMUNIDADE", "UNIDADE COMERCIAL", 120, 1020);
     comboCodigo(f, CMBUNIDADE, "CMBUNIDADE", LBLIDCOM, "LBLIDCOM", 120, 1305, 3000);
     LBLuCOM = criar<Rotulo>("LBLuCOM", 4320, 1345, 900, 285, f);
@@ -186,9 +187,11 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
     QWidget* p = FRASPED;
     rotuloEm(p, "LBLMTIPOITEM", "TIPO DO ITEM", 120, 300);
     comboCodigo(p, CMBTIPOITEM, "CMBTIPOITEM", LBLTIPOITEM, "LBLTIPOITEM", 120, 585);
-    FRACODIGOPOSSE = criar<Moldura>("FRACODIGOPOSSE", 120, 1080, 5400, 2400, p);
+    // the possession frame is as wide as its longest name needs; the fiscal class frame beside it
+    // gives the room up
+    FRACODIGOPOSSE = criar<Moldura>("FRACODIGOPOSSE", 120, 1080, 6240, 2400, p);
     FRACODIGOPOSSE->setTitle("CODIGO DE POSSE");
-    comboCodigo(FRACODIGOPOSSE, CMBCODPOSE, "CMBCODPOSE", LBLCODPOSSE, "LBLCODPOSSE", 120, 360, 4000);
+    comboCodigo(FRACODIGOPOSSE, CMBCODPOSE, "CMBCODPOSE", LBLCODPOSSE, "LBLCODPOSSE", 120, 360, 5160, 600);
     LBL36 = rotuloEm(FRACODIGOPOSSE, "LBL(36)", "CNPJ", 120, 900, 1500);
     TXTCNPJ_POSSE = criar<CaixaTexto>("TXTCNPJ_POSSE", 120, 1185, 2000, 330, FRACODIGOPOSSE);
     TXTCNPJ_POSSE->setMaxLength(14);
@@ -200,18 +203,18 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarFiscal(QWidget* pagina)
     TXTUF_POSSE->setMaxLength(2);
     for (QWidget* w : std::initializer_list<QWidget*>{LBL36, LBL37, LBL38, TXTCNPJ_POSSE, TXTIE_POSSE, TXTUF_POSSE})
         w->hide();
-    FRANCM = criar<Moldura>("FRANCM", 5760, 1080, 5400, 2400, p);
+    FRANCM = criar<Moldura>("FRANCM", 6480, 1080, 4680, 2400, p);
     FRANCM->setTitle("CLASSIFICAÇÃO FISCAL");
     BTCLASSEFISCAL = criar<Botao>("BTCLASSEFISCAL", 120, 360, 1200, 420, FRANCM);
     BTCLASSEFISCAL->setText("NCM");
     rotuloEm(FRANCM, "LBLMCLASSEFISCAL", "NCM", 1440, 300, 1200);
-    LBLCLASSEFISCAL = criar<Rotulo>("LBLCLASSEFISCAL", 2640, 300, 2000, 285, FRANCM);
+    LBLCLASSEFISCAL = criar<Rotulo>("LBLCLASSEFISCAL", 2640, 300, 1800, 285, FRANCM);
     rotuloEm(FRANCM, "LBLMGENERO", "GENERO", 1440, 700, 1200);
-    LBLGENERO = criar<Rotulo>("LBLGENERO", 2640, 700, 2000, 285, FRANCM);
+    LBLGENERO = criar<Rotulo>("LBLGENERO", 2640, 700, 1800, 285, FRANCM);
     rotuloEm(FRANCM, "LBLMEXTIPI", "EX-TIPI", 1440, 1100, 1200);
-    LBLEXTIPI = criar<Rotulo>("LBLEXTIPI", 2640, 1100, 2000, 285, FRANCM);
+    LBLEXTIPI = criar<Rotulo>("LBLEXTIPI", 2640, 1100, 1800, 285, FRANCM);
     rotuloEm(FRANCM, "LBLMCEST", "CEST", 1440, 1500, 1200);
-    LBLCEST = criar<Rotulo>("LBLCEST", 2640, 1500, 2000, 285, FRANCM);
+    LBLCEST = criar<Rotulo>("LBLCEST", 2640, 1500, 1800, 285, FRANCM);
 }
 
 void KORVANTE_FRMCADASTRO_PRODUTO::criarOutros(QWidget* pagina)
@@ -324,7 +327,8 @@ void KORVANTE_FRMCADASTRO_PRODUTO::criarPesquisa(QWidget* pagina)
     rotuloEm(p, "LBLMCSTESTOQUE", "Opção de Pesquisa", 120, 240, 2400);
     CMBCSTESTOQUE = criar<Combo>("CMBCSTESTOQUE", 120, 525, 2400, 330, p);
     LBLMORDENAR = rotuloEm(p, "LBLMORDENAR", "Ordenar Por.:", 120, 1020, 1300);
-    CMBORDENAR = criar<Combo>("CMBORDENAR", 1440, 980, 1080, 330, p);
+    // as wide as "PN Cliente" needs, up to the frames beside it
+    CMBORDENAR = criar<Combo>("CMBORDENAR", 1440, 980, 1200, 330, p);
 
     FRACODIGOPECA = criar<Moldura>("FRACODIGOPECA", 2700, 120, 8580, 1560, p);
     FRACODIGOPECA->setTitle("INFORME O CODIGO DA PEÇA");

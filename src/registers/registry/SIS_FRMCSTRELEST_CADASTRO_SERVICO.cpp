@@ -71,19 +71,23 @@ SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
       painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true})
 {
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
-    criarQuadroProcessos(120, 60, 6600, 1070, 3000);
-    CMBOPCAO = criar<Combo>("CMBOPCAO", 3240, 300, 3240, 330, FRAOPCAO);
+    // the process and option lists as wide as their longest entries; the heading beside them
+    // gives the room up
+    criarQuadroProcessos(120, 60, 7380, 1070, 3720);
+    CMBOPCAO = criar<Combo>("CMBOPCAO", 3960, 300, 3360, 330, FRAOPCAO);
     // the help takes the frame's whole inside, its longest text on two lines
-    LBLAJUDA->setGeometry(px(90), px(650), px(6480), px(390));
+    LBLAJUDA->setGeometry(px(90), px(650), px(7200), px(390));
     LBLAJUDA->setWordWrap(true);
     ocultos(nullptr, {{&LBLFORMULARIO, "LBLFORMULARIO"},
                       {&LBLOUTROFORM, "LBLOUTROFORM"},
                       {&LBLcREL, "LBLcREL"},
                       {&LBLPRINT, "LBLPRINT"},
                       {&LBLSPS, "LBLSPS"}});
-    FRADADOS = criar<Moldura>("FRADADOS", 6840, 60, 5040, 1070);
-    LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 360, 4800, 400, FRADADOS);
+    FRADADOS = criar<Moldura>("FRADADOS", 7560, 60, 4320, 1070);
+    // the longer titles run over two lines in the room the lists leave
+    LBLMDADOS = criar<Rotulo>("LBLMDADOS", 120, 300, 4080, 700, FRADADOS);
     LBLMDADOS->setFontSize(12);
+    LBLMDADOS->setWordWrap(true);
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 1140, 11760, 6900);
     criarPesquisa(TABGERAL->acrescentarAba("Pesquisar"));
@@ -170,12 +174,13 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarFiscal(QWidget* pagina)
 {
     FRAFISCAL = criar<Moldura>("FRAFISCAL", 60, 60, 11520, 6300, pagina);
     CMBUNIDADE_TRIB = combo(FRAFISCAL, "CMBUNIDADE_TRIB", QStringLiteral("UNIDADE TRIBUTÁVEL"), 120, 240);
-    CMBORIGEMPRODUTO = combo(FRAFISCAL, "CMBORIGEMPRODUTO", "ORIGEM DO PRODUTO", 120, 960, 4800);
-    LBLORIG = criar<Rotulo>("LBLORIG", 5040, 1280, 700, 285, FRAFISCAL);
-    CMBTIPOITEM = combo(FRAFISCAL, "CMBTIPOITEM", "TIPO DO ITEM", 120, 1680, 4800);
-    LBLTIPOITEM = criar<Rotulo>("LBLTIPOITEM", 5040, 2000, 700, 285, FRAFISCAL);
-    CMBCODPOSE = combo(FRAFISCAL, "CMBCODPOSE", "POSSE", 120, 2400, 4800);
-    LBLCODPOSSE = criar<Rotulo>("LBLCODPOSSE", 5040, 2720, 700, 285, FRAFISCAL);
+    // the three code lists as wide as their longest name (the possession's)
+    CMBORIGEMPRODUTO = combo(FRAFISCAL, "CMBORIGEMPRODUTO", "ORIGEM DO PRODUTO", 120, 960, 5400);
+    LBLORIG = criar<Rotulo>("LBLORIG", 5640, 1280, 700, 285, FRAFISCAL);
+    CMBTIPOITEM = combo(FRAFISCAL, "CMBTIPOITEM", "TIPO DO ITEM", 120, 1680, 5400);
+    LBLTIPOITEM = criar<Rotulo>("LBLTIPOITEM", 5640, 2000, 700, 285, FRAFISCAL);
+    CMBCODPOSE = combo(FRAFISCAL, "CMBCODPOSE", "POSSE", 120, 2400, 5400);
+    LBLCODPOSSE = criar<Rotulo>("LBLCODPOSSE", 5640, 2720, 700, 285, FRAFISCAL);
     int esquerda = 120;
     for (auto [indice, texto, membro, nome, largura] : {std::tuple{36, "CNPJ", &TXTCNPJ_POSSE, "TXTCNPJ_POSSE", 2400},
                                                         {37, "IE", &TXTIE_POSSE, "TXTIE_POSSE", 2000},
