@@ -15,7 +15,9 @@
 #include "platform/controle_grade.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTabBar>
 
 #include <functional>
@@ -548,6 +550,20 @@ TEST_F(Navegador, PrintingGivesOneJobPerCopyAndTheExportItsWorkbook)
     EXPECT_EQ(f.texto("A3"), "PSE");
     EXPECT_EQ(f.texto("A4"), "1001");
     EXPECT_FALSE(t.BTEXCEL->isVisibleTo(&t));
+}
+
+// The process list longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(Navegador, AProcessListLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    SIS_FRMAJUDA_CSTA_PSEPRC& t = procedimento100();
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.BTEXCEL->isVisibleTo(&t));
+    const ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("A4"), "1001") << "the search's first row";
 }
 
 TEST_F(Navegador, ARightClickOnTheProcessTabPrintsTheChoiceSheetOnTheCurrentPrinter)

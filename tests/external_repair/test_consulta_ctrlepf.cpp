@@ -23,6 +23,7 @@
 #include "platform/globais.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -352,6 +353,20 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
     EXPECT_EQ(registros(t), QStringList{"8642"});
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "1");
     EXPECT_EQ(t.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 1 Items");
+}
+
+// The fiscal list longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(ConsultaCtrlepf, TheFiscalListLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    auto& t = relatorio();
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    const ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("C4"), "8641") << "the search's first row";
 }
 
 TEST_F(ConsultaCtrlepf, TheDateFilterChecksItsBoxesAndNarrowsTheList)

@@ -22,6 +22,7 @@
 #include "platform/globais.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -415,6 +416,20 @@ TEST_F(RelatoriosCtrlepf, TheDispatchListItsStatusesItsSearchAndItsWorkbook)
     EXPECT_EQ(folha.texto("C4"), "8641");
     QFile::remove(documentosAbertos[0]);
     EXPECT_FALSE(t.visivel("BTEXCEL"));
+}
+
+// The dispatch list longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(RelatoriosCtrlepf, TheDispatchListLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    Tela& t = relatorio(ENVIO, "ENVIO REMESSA FORNECEDOR");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    const ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("C4"), "8641") << "the search's first row";
 }
 
 TEST_F(RelatoriosCtrlepf, TheFiltersWithdrawTheResultAndARestartOrAnotherReportDropsThem)

@@ -587,6 +587,19 @@ TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSear
     QFile::remove(documentosAbertos[0]);
 }
 
+// The inbound list longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(TelaCadServico, TheInboundListLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    SIS_FRMCSTA_CADASTRO_SERVICO& t = entradaPesquisada();
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    const suporte::ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    EXPECT_EQ(suporte::lerXlsx(documentosAbertos[0], 1, 1, 4).texto("A4"), "7181") << "the search's first row";
+}
+
 TEST_F(TelaCadServico, TheOutboundReportPrintsTheListByPartyAndInvoice)
 {
     impressoras.instalar({"LASER"});

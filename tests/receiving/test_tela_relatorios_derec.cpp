@@ -204,6 +204,20 @@ TEST_F(TelaRelatoriosDerec, TheRepairListItsPrintAndItsExport)
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
 }
 
+// The repair list longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(TelaRelatoriosDerec, TheRepairListLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(REPARO);
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    const suporte::ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    EXPECT_EQ(suporte::lerXlsx(documentosAbertos[0], 1, 1, 4).texto("B4"), "7181") << "the search's first row";
+}
+
 namespace {
 
 // Twenty thousand items in repair besides the workshop's (orders 900001 to 920000).

@@ -15,6 +15,7 @@
 #include "platform/impressao.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -474,6 +475,21 @@ TEST_F(ConsultaCadastroServico, TheExportIsAWorkbookOfTheGridUnderItsTitle)
     EXPECT_EQ(f.texto("A8"), "7954");
     EXPECT_EQ(f.texto("A9"), "");
     QFile::remove(documentosAbertos[0]);
+}
+
+// The register's list longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(ConsultaCadastroServico, AListLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    somenteDoRegistro();
+    auto& t = relatorio();
+    pesquisar(t);
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    const ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("A4"), "7951") << "the search's first row";
 }
 
 TEST_F(ConsultaCadastroServico, TheReportOnTheSystemPrintersIsAPdfWithASecondPageFromRow57)

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -327,6 +328,24 @@ TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWri
     EXPECT_EQ(planilha.texto("A4"), "7101");
     QFile::remove(documentosAbertos.back());
     EXPECT_FALSE(t.visivel("BTEXCEL"));
+}
+
+// A report longer than a sheet, as its search left the grid, exported at its button.
+TEST_F(CentroRelatorios, AReportLongerThanASheetGoesWholeIntoTwoSheets)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    const ListaLonga lista(*t.GRIDDADOS);
+    clicar(t, "BTEXCEL");
+    ASSERT_EQ(documentosAbertos.size(), 1u);
+    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
+    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
+    const FolhaXlsx inicio = lerXlsx(documentosAbertos[0], 1, 1, 4);
+    EXPECT_EQ(inicio.texto("A4"), "7101") << "the search's first row";
+    EXPECT_EQ(inicio.nomes, (QStringList{QString::fromUtf8("A01-PRODUÇÃO MENSALPERIODO"),
+                                         QString::fromUtf8("A01-PRODUÇÃO MENSALPERIODO (2)")}));
 }
 
 // The statistics and the warranty report over the demo's units of March 2024, from the launcher.

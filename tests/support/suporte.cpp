@@ -615,6 +615,97 @@ long long contar(const QString& tabela, const QString& condicao, const Parametro
     return r;
 }
 
+ListaLonga::ListaLonga(ui::ModeloGrade& grade) : grade_(grade)
+{
+    for (int c = 0; c < grade.Cols(); ++c)
+        if (grade.ColWidth(c) != 0) colunas_.push_back(c);
+    cabecalho_ = std::max(grade.FixedRows(), 1);
+    naPrimeira_ = LINHAS_FOLHA - 2;  // from the first sheet's row 3
+    if (colunas_.empty()) return;
+    ui::ModeloGrade::Bloco bloco(grade);
+    grade.setRows(LINHAS);
+    const std::pair<int, const char*> marcadas[] = {{naPrimeira_ - 1, "ULTIMA DA PRIMEIRA FOLHA"},
+                                                    {naPrimeira_, "PRIMEIRA DA SEGUNDA FOLHA"},
+                                                    {LINHAS - 1, "ULTIMA DA LISTA"}};
+    for (const auto& [linha, texto] : marcadas) {
+        grade.setTextMatrix(linha, colunas_.front(), QString::fromLatin1(texto));
+        grade.setTextMatrix(linha, colunas_.back(), QString::fromLatin1(texto) + " (FIM DA LINHA)");
+    }
+}
+
+namespace {
+
+// The sheet's column of the export's k-th column (from 0): A … Z, AA …
+QString letraDaColuna(int k)
+{
+    QString r;
+    for (++k; k > 0; k = (k - 1) / 26) r.prepend(QChar('A' + (k - 1) % 26));
+    return r;
+}
+
+}  // namespace
+
+::testing::AssertionResult ListaLonga::naPlanilha(const QString& caminho) const
+{
+    if (colunas_.empty()) return ::testing::AssertionFailure() << "the grid has no column the export takes";
+    using Trechos = std::vector<std::pair<long long, long long>>;
+    const long long naSegunda = cabecalho_ + (LINHAS - naPrimeira_);
+    const std::vector<LinhasFolhaXlsx> folhas = contarLinhasXlsx(caminho);
+    const bool contadas = folhas.size() == 2 && folhas[0].trechos == Trechos{{1, 1}, {3, LINHAS_FOLHA}} &&
+                          folhas[1].trechos == Trechos{{1, naSegunda}} && folhas[1].nome == folhas[0].nome + " (2)";
+    if (!contadas) {
+        auto r = ::testing::AssertionFailure()
+                 << "the grid's " << LINHAS << " rows: expected sheet 1 rows 1-1 3-" << LINHAS_FOLHA
+                 << " and sheet 2 (its name and \" (2)\") rows 1-" << naSegunda << ", found";
+        for (const LinhasFolhaXlsx& f : folhas) {
+            r << " sheet \"" << f.nome.toStdString() << "\" (" << f.linhas << " rows):";
+            for (const auto& [de, ate] : f.trechos) r << " " << de << "-" << ate;
+        }
+        return r;
+    }
+
+    // the grid's rows looked at, each where the export puts it: sheet, row
+    struct Lugar {
+        int linhaGrade, folha, linha;
+    };
+    std::vector<Lugar> lugares = {{0, 1, 3}, {1, 1, 4}, {naPrimeira_ - 1, 1, LINHAS_FOLHA}};
+    for (int h = 0; h < cabecalho_; ++h) lugares.push_back({h, 2, h + 1});
+    lugares.push_back({naPrimeira_, 2, cabecalho_ + 1});
+    lugares.push_back({LINHAS - 1, 2, static_cast<int>(naSegunda)});
+    std::map<std::pair<int, int>, FolhaXlsx> lidas;  // the rows read, by sheet and row
+    const auto ler = [&](int folha, int linha) -> const FolhaXlsx& {
+        auto [it, nova] = lidas.try_emplace({folha, linha});
+        if (nova) it->second = lerXlsx(caminho, folha, linha, linha);
+        return it->second;
+    };
+    const QString fora = letraDaColuna(static_cast<int>(colunas_.size()));
+    for (const Lugar& l : lugares) {
+        const FolhaXlsx& f = ler(l.folha, l.linha);
+        for (size_t k = 0; k < colunas_.size(); ++k) {
+            const QString ref = letraDaColuna(static_cast<int>(k)) + QString::number(l.linha);
+            const QString esperado = grade_.TextMatrix(l.linhaGrade, colunas_[k]);
+            // the marked columns are text throughout; a number or date the search wrote into the
+            // others is stored as its value, so only their headings and marks are compared
+            const bool marcada = k == 0 || k + 1 == colunas_.size();
+            if (!marcada && l.linhaGrade >= cabecalho_) continue;
+            if (f.texto(ref) != esperado)
+                return ::testing::AssertionFailure()
+                       << "the grid's row " << l.linhaGrade << " column " << colunas_[k] << " (\""
+                       << esperado.toStdString() << "\") at sheet " << l.folha << " " << ref.toStdString()
+                       << " reads \"" << f.texto(ref).toStdString() << "\"";
+        }
+        const auto primeira = f.celulas.find(letraDaColuna(0) + QString::number(l.linha));
+        if (l.linhaGrade < cabecalho_ && (primeira == f.celulas.end() || !primeira->second.negrito))
+            return ::testing::AssertionFailure() << "the heading at sheet " << l.folha << " row " << l.linha
+                                                 << " is not bold";
+        const QString alem = fora + QString::number(l.linha);
+        if (f.celulas.count(alem))
+            return ::testing::AssertionFailure() << "sheet " << l.folha << " " << alem.toStdString()
+                                                 << " holds a cell past the grid's visible columns";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void RoteiroMensagens::esperar(const QString& texto, int estilo, const QString& titulo, int resposta)

@@ -81,6 +81,28 @@ long long contar(const QString& tabela, const QString& condicao = {}, const plat
 // them (no legend).
 ::testing::AssertionResult gradeInteiraNaPlanilha(const plataforma::ui::ModeloGrade& grade, const QString& caminho);
 
+// A list longer than one sheet at a screen's own Exportar: the grid as the screen's search left it
+// (its columns, their widths and headings, the rows it listed) grown to LINHAS rows, the size a
+// user met. The rows on either side of the first sheet's end and the last row are marked in the
+// first and the last column the export takes; the others stay empty, cells of the list still.
+class ListaLonga {
+public:
+    static constexpr int LINHAS = 1200000;
+    static constexpr int LINHAS_FOLHA = 1048576;  // a sheet's rows
+    explicit ListaLonga(plataforma::ui::ModeloGrade& grade);
+    // The workbook that export wrote, read back: every row of the grid once, counted in the file;
+    // the first sheet the title and then the grid's rows from its row 3 to its last row, the rest
+    // on a second sheet (named after the first) under the grid's heading, nothing under them; the
+    // heading, the search's first row and the marked rows in their places, column for column.
+    ::testing::AssertionResult naPlanilha(const QString& caminho) const;
+
+private:
+    const plataforma::ui::ModeloGrade& grade_;
+    std::vector<int> colunas_;  // the grid's columns the export takes (the visible ones)
+    int cabecalho_ = 1;         // the heading rows each sheet repeats
+    int naPrimeira_ = 0;        // the grid's rows on the first sheet
+};
+
 // A test's failure raised from inside a screen.
 class FalhaTeste : public plataforma::Escape {
 public:
