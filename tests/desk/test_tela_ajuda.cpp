@@ -557,13 +557,10 @@ TEST_F(Navegador, AProcessListLongerThanASheetGoesWholeIntoTwoSheets)
 {
     SIS_FRMAJUDA_CSTA_PSEPRC& t = procedimento100();
     clicar(t, "BTPESQUISAR");
-    ASSERT_TRUE(t.BTEXCEL->isVisibleTo(&t));
     const ListaLonga lista(*t.GRIDDADOS);
-    clicar(t, "BTEXCEL");
-    ASSERT_EQ(documentosAbertos.size(), 1u);
-    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
-    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
-    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("A4"), "1001") << "the search's first row";
+    FolhaXlsx inicio;
+    ASSERT_TRUE(lista.exportadaPeloBotao(t, documentosAbertos, inicio));
+    EXPECT_EQ(inicio.texto("A4"), "1001") << "the search's first row";
 }
 
 TEST_F(Navegador, ARightClickOnTheProcessTabPrintsTheChoiceSheetOnTheCurrentPrinter)

@@ -360,13 +360,10 @@ TEST_F(ConsultaCtrlepf, TheFiscalListLongerThanASheetGoesWholeIntoTwoSheets)
 {
     auto& t = relatorio();
     clicar(t, "BTPESQUISAR");
-    ASSERT_TRUE(t.visivel("BTEXCEL"));
     const ListaLonga lista(*t.GRIDDADOS);
-    clicar(t, "BTEXCEL");
-    ASSERT_EQ(documentosAbertos.size(), 1u);
-    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
-    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
-    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("C4"), "8641") << "the search's first row";
+    FolhaXlsx inicio;
+    ASSERT_TRUE(lista.exportadaPeloBotao(t, documentosAbertos, inicio));
+    EXPECT_EQ(inicio.texto("C4"), "8641") << "the search's first row";
 }
 
 TEST_F(ConsultaCtrlepf, TheDateFilterChecksItsBoxesAndNarrowsTheList)

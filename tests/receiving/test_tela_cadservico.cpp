@@ -591,13 +591,10 @@ TEST_F(TelaCadServico, ThePrintOnTheReportPrinterInCopiesAndTheExportOncePerSear
 TEST_F(TelaCadServico, TheInboundListLongerThanASheetGoesWholeIntoTwoSheets)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = entradaPesquisada();
-    ASSERT_TRUE(t.visivel("BTEXCEL"));
     const suporte::ListaLonga lista(*t.GRIDDADOS);
-    clicar(t, "BTEXCEL");
-    ASSERT_EQ(documentosAbertos.size(), 1u);
-    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
-    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
-    EXPECT_EQ(suporte::lerXlsx(documentosAbertos[0], 1, 1, 4).texto("A4"), "7181") << "the search's first row";
+    suporte::FolhaXlsx inicio;
+    ASSERT_TRUE(lista.exportadaPeloBotao(t, documentosAbertos, inicio));
+    EXPECT_EQ(inicio.texto("A4"), "7181") << "the search's first row";
 }
 
 TEST_F(TelaCadServico, TheOutboundReportPrintsTheListByPartyAndInvoice)

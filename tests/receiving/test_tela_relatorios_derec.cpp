@@ -209,13 +209,10 @@ TEST_F(TelaRelatoriosDerec, TheRepairListLongerThanASheetGoesWholeIntoTwoSheets)
 {
     DEREC_FRMRELATORIOS& t = relatorio(REPARO);
     clicar(t, "BTPESQUISAR");
-    ASSERT_TRUE(t.visivel("BTEXCEL"));
     const suporte::ListaLonga lista(*t.GRIDDADOS);
-    clicar(t, "BTEXCEL");
-    ASSERT_EQ(documentosAbertos.size(), 1u);
-    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
-    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
-    EXPECT_EQ(suporte::lerXlsx(documentosAbertos[0], 1, 1, 4).texto("B4"), "7181") << "the search's first row";
+    suporte::FolhaXlsx inicio;
+    ASSERT_TRUE(lista.exportadaPeloBotao(t, documentosAbertos, inicio));
+    EXPECT_EQ(inicio.texto("B4"), "7181") << "the search's first row";
 }
 
 namespace {

@@ -483,13 +483,10 @@ TEST_F(ConsultaCadastroServico, AListLongerThanASheetGoesWholeIntoTwoSheets)
     somenteDoRegistro();
     auto& t = relatorio();
     pesquisar(t);
-    ASSERT_TRUE(t.visivel("BTEXCEL"));
     const ListaLonga lista(*t.GRIDDADOS);
-    clicar(t, "BTEXCEL");
-    ASSERT_EQ(documentosAbertos.size(), 1u);
-    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
-    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
-    EXPECT_EQ(lerXlsx(documentosAbertos[0], 1, 1, 4).texto("A4"), "7951") << "the search's first row";
+    FolhaXlsx inicio;
+    ASSERT_TRUE(lista.exportadaPeloBotao(t, documentosAbertos, inicio));
+    EXPECT_EQ(inicio.texto("A4"), "7951") << "the search's first row";
 }
 
 TEST_F(ConsultaCadastroServico, TheReportOnTheSystemPrintersIsAPdfWithASecondPageFromRow57)

@@ -336,13 +336,9 @@ TEST_F(CentroRelatorios, AReportLongerThanASheetGoesWholeIntoTwoSheets)
     KORVANTE_FRMCSTRELEST& t = producaoMensal();
     mes(t, "MES/ANO", "032024");
     clicar(t, "BTPESQUISAR");
-    ASSERT_TRUE(t.visivel("BTEXCEL"));
     const ListaLonga lista(*t.GRIDDADOS);
-    clicar(t, "BTEXCEL");
-    ASSERT_EQ(documentosAbertos.size(), 1u);
-    const auto remover = qScopeGuard([&] { QFile::remove(documentosAbertos[0]); });
-    EXPECT_TRUE(lista.naPlanilha(documentosAbertos[0]));
-    const FolhaXlsx inicio = lerXlsx(documentosAbertos[0], 1, 1, 4);
+    FolhaXlsx inicio;
+    ASSERT_TRUE(lista.exportadaPeloBotao(t, documentosAbertos, inicio));
     EXPECT_EQ(inicio.texto("A4"), "7101") << "the search's first row";
     EXPECT_EQ(inicio.nomes, (QStringList{QString::fromUtf8("A01-PRODUÇÃO MENSALPERIODO"),
                                          QString::fromUtf8("A01-PRODUÇÃO MENSALPERIODO (2)")}));

@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -704,6 +705,21 @@ QString letraDaColuna(int k)
                                                  << " holds a cell past the grid's visible columns";
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ListaLonga::exportadaPeloBotao(Form& tela, const std::vector<QString>& abertos,
+                                                          FolhaXlsx& inicio, const QString& botao) const
+{
+    const size_t antes = abertos.size();
+    clicar(tela, botao);
+    if (abertos.size() != antes + 1)
+        return ::testing::AssertionFailure() << botao.toStdString() << " opened " << abertos.size() - antes
+                                             << " documents, not the one workbook";
+    const QString caminho = abertos.back();
+    const auto remover = qScopeGuard([&] { QFile::remove(caminho); });
+    ::testing::AssertionResult inteira = naPlanilha(caminho);
+    if (inteira) inicio = lerXlsx(caminho, 1, 1, 4);
+    return inteira;
 }
 
 // ---------------------------------------------------------------------------------------------

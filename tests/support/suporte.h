@@ -95,6 +95,12 @@ public:
     // on a second sheet (named after the first) under the grid's heading, nothing under them; the
     // heading, the search's first row and the marked rows in their places, column for column.
     ::testing::AssertionResult naPlanilha(const QString& caminho) const;
+    // The export pressed at the screen's own button over the grown grid: the one workbook it opened
+    // (one more in `abertos`), read back whole as above, and its first sheet's first four rows (the
+    // title, the heading and the search's first row) left in `inicio` for the case's own checks. The
+    // workbook is removed.
+    ::testing::AssertionResult exportadaPeloBotao(Form& tela, const std::vector<QString>& abertos, FolhaXlsx& inicio,
+                                                  const QString& botao = QStringLiteral("BTEXCEL")) const;
 
 private:
     const plataforma::ui::ModeloGrade& grade_;
