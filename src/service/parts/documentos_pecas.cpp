@@ -245,16 +245,14 @@ long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valo
 void TOTALIZAR_OSVDA(long long OSVDA)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("SELECT QTDE, vCPECA, vUnCom FROM OSVDA_ARQPEDIDO WHERE OSVDA = ? AND SIT_REG = 'E'");
-    Decimal custo, venda;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {OSVDA}); !rs.eof(); rs.moveNext()) {
-        if (rs["QTDE"].ehNulo()) continue;
-        const Decimal qtde = rs["QTDE"].decimal();
-        if (!rs["vCPECA"].ehNulo()) custo += qtde * rs["vCPECA"].decimal();
-        if (!rs["vUnCom"].ehNulo()) venda += qtde * rs["vUnCom"].decimal();
-    }
-    G_SQL = QStringLiteral("UPDATE OSVDA SET vTotCPECA = ?, vTotPROD = ? WHERE OSVDA = ?");
-    G_CONEXAO.executar(G_SQL, {custo.arredondado(4), venda.arredondado(4), OSVDA});
+    G_SQL = QStringLiteral(
+        "UPDATE OSVDA SET "
+        "vTotCPECA = (SELECT ROUND(COALESCE(SUM(I.QTDE * I.vCPECA), 0), 4) FROM OSVDA_ARQPEDIDO I "
+        " WHERE I.OSVDA = ? AND I.SIT_REG = 'E'), "
+        "vTotPROD = (SELECT ROUND(COALESCE(SUM(I.QTDE * I.vUnCom), 0), 4) FROM OSVDA_ARQPEDIDO I "
+        " WHERE I.OSVDA = ? AND I.SIT_REG = 'E') "
+        "WHERE OSVDA = ?");
+    G_CONEXAO.executar(G_SQL, {OSVDA, OSVDA, OSVDA});
 }
 
 void ENCERRAR_OSVDA_OS(const QString& NR_OS)
