@@ -11,11 +11,15 @@ pacotes=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n
-    xvfb libxtst-dev
+    libxcb1-dev
+    xvfb libxtst-dev x11-apps openbox
 )
 # xvfb: the platform tests run the screens once on a real window server without a window
 # manager (a virtual display of their own), where the stacking of windows can be seen;
-# libxtst-dev: there they move the pointer through the server's test extension, as a mouse does.
+# libxtst-dev: there they move the pointer through the server's test extension, as a mouse does;
+# x11-apps: xwd reads each window back from the display as the screenshot and remote-desktop tools
+# do, and openbox is the window manager the same check runs under a second time.
+# libxcb1-dev: the X connection Qt opens, through which the windows take the screen's colormap.
 # The demo opens what it prints (a PDF when the workstation has no printer) and what it exports
 # (an .xlsx workbook) with the desktop's opener: the opener, what it needs to tell a file's kind
 # and find the program for it, a small PDF viewer and a spreadsheet program for a machine that

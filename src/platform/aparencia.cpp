@@ -1,6 +1,7 @@
 #include "aparencia.h"
 
 #include "fontes.h"
+#include "mapa_cores.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -36,6 +37,8 @@ void prepararAparencia()
         std::fflush(stderr);
         std::exit(SAIDA_TELA_SEM_DESENHO);
     }
+    // every window read from the display as it is drawn (mapa_cores.h)
+    usarMapaDeCoresDaTela();
     QApplication::setStyle(QStringLiteral("Fusion"));
     fontes::instalarSubstituicoes();
     QApplication::setFont(fontes::fonteFormularios());
