@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QDialog;
+
 namespace plataforma::ui {
 
 enum Estilo : int {
@@ -34,6 +38,10 @@ public:
     virtual ~ProvedorMensagens() = default;
     virtual int mostrar(const CaixaMensagem& caixa) = 0;
 };
+
+// The box the user is shown for it, built and not yet shown: its title, text, icon and buttons
+// (Sim the default of a question), placed over the window that raised it as it shows.
+std::unique_ptr<QDialog> montarCaixa(const CaixaMensagem& caixa);
 
 // Where a box of that size stands: centred on the window that raised it (`janela`, its frame on
 // the screen; none: the middle of the screen), moved in just enough to be whole on the screen's

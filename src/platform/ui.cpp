@@ -64,45 +64,58 @@ private:
 
 int caixaReal(const CaixaMensagem& c)
 {
-    QWidget* dono = Form::janelaAtual();
-    CaixaPosicionada box(dono);
-    box.setWindowTitle(c.titulo);
-    box.setText(c.texto);
-    switch (c.icone()) {
-        case CRITICO:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case EXCLAMACAO:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case INFORMACAO:
-            box.setIcon(QMessageBox::Information);
-            break;
-        default:
-            box.setIcon(QMessageBox::NoIcon);
-            break;
-    }
+    const std::unique_ptr<QDialog> dialogo = montarCaixa(c);
+    auto* box = static_cast<QMessageBox*>(dialogo.get());
+    box->exec();
+    QAbstractButton* clicado = box->clickedButton();
+    const QMessageBox::ButtonRole papel = clicado ? box->buttonRole(clicado) : QMessageBox::InvalidRole;
     switch (c.botoes()) {
-        case SIM_NAO: {
-            auto* sim = box.addButton("&Sim", QMessageBox::YesRole);
-            box.addButton("&Não", QMessageBox::NoRole);
-            box.setDefaultButton(qobject_cast<QPushButton*>(sim));
-            box.exec();
-            return box.clickedButton() == sim ? RESP_SIM : RESP_NAO;
-        }
-        case OK_CANCELAR: {
-            auto* ok = box.addButton("OK", QMessageBox::AcceptRole);
-            box.addButton("Cancelar", QMessageBox::RejectRole);
-            box.exec();
-            return box.clickedButton() == ok ? RESP_OK : RESP_CANCELAR;
-        }
+        case SIM_NAO:
+            return papel == QMessageBox::YesRole ? RESP_SIM : RESP_NAO;
+        case OK_CANCELAR:
+            return papel == QMessageBox::AcceptRole ? RESP_OK : RESP_CANCELAR;
         default:
-            box.addButton("OK", QMessageBox::AcceptRole);
-            box.exec();
             return RESP_OK;
     }
 }
 }  // namespace
+
+std::unique_ptr<QDialog> montarCaixa(const CaixaMensagem& c)
+{
+    auto box = std::make_unique<CaixaPosicionada>(Form::janelaAtual());
+    box->setWindowTitle(c.titulo);
+    box->setText(c.texto);
+    switch (c.icone()) {
+        case CRITICO:
+            box->setIcon(QMessageBox::Critical);
+            break;
+        case EXCLAMACAO:
+            box->setIcon(QMessageBox::Warning);
+            break;
+        case INFORMACAO:
+            box->setIcon(QMessageBox::Information);
+            break;
+        default:
+            box->setIcon(QMessageBox::NoIcon);
+            break;
+    }
+    switch (c.botoes()) {
+        case SIM_NAO: {
+            auto* sim = box->addButton("&Sim", QMessageBox::YesRole);
+            box->addButton("&Não", QMessageBox::NoRole);
+            box->setDefaultButton(qobject_cast<QPushButton*>(sim));
+            break;
+        }
+        case OK_CANCELAR:
+            box->addButton("OK", QMessageBox::AcceptRole);
+            box->addButton("Cancelar", QMessageBox::RejectRole);
+            break;
+        default:
+            box->addButton("OK", QMessageBox::AcceptRole);
+            break;
+    }
+    return box;
+}
 
 QPoint posicaoCaixa(const QRect& janela, const QSize& caixa, const QRect& area)
 {

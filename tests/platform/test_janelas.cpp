@@ -25,7 +25,7 @@
 #include "platform/controles.h"
 #include "platform/mensagem.h"
 #include "platform/progresso.h"
-#include "tela_virtual.h"
+#include "support/tela_virtual.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;

@@ -6,7 +6,7 @@
 #include "platform/controles.h"
 #include "platform/presenca.h"
 #include "platform/sistema.h"
-#include "tela_virtual.h"
+#include "support/tela_virtual.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -4,6 +4,10 @@
 
 #include "tela_solicitacao_teste.h"
 
+#include "support/tela_virtual.h"
+
+#include <QGuiApplication>
+
 namespace {
 
 TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
@@ -566,6 +570,28 @@ TEST_F(TelaSolicitacao, TheLongestHelpAndStockKindShowWhole)
     // the text of a closed combo box, beside its arrow
     EXPECT_LE(e.CMBESTOQUE->fontMetrics().horizontalAdvance(QStringLiteral("ESTOQUE DE REPARO")) + 30,
               e.CMBESTOQUE->width());
+}
+
+}  // namespace
+
+namespace {
+
+// The requester's road on a display, read through the X server: the request screen (taller than
+// the main window under it), its two boxes, its stock lookup and their dropped lists are drawn;
+// with the colours Qt gives each window of its own put back, the boxes within the main window
+// read black.
+constexpr const char* PEDIDO = "TelaSolicitacao.TheRequesterRaisesARequestAndFillsItFromStock";
+
+TEST(JanelasDaSolicitacao, TheRequestsScreenBoxesLookupAndListsAreDrawnOnEachDisplay)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "run from the test's own displays";
+    verificarJanelasDesenhadas(PEDIDO, 500);
+}
+
+TEST(JanelasDaSolicitacao, WithTheWindowsOwnColormapsTheCheckFindsThemUndrawn)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "run from the test's own displays";
+    verificarJanelasDesenhadas(PEDIDO, 500, true);
 }
 
 }  // namespace

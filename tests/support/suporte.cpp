@@ -10,6 +10,8 @@
 #include "platform/cp1252.h"
 #include "platform/aparencia.h"
 #include "platform/impressao.h"
+#include "platform/mapa_cores.h"
+#include "tela_virtual.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDialog>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QThread>
 #include <QRegularExpression>
@@ -746,9 +750,26 @@ void RoteiroMensagens::esperarRelatorioErro(long long nr, const QString& codigo,
             ui::OK_SOMENTE | ui::CRITICO, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
 }
 
+namespace {
+Olheiro g_olheiro;
+}
+
+void definirOlheiro(Olheiro olheiro)
+{
+    g_olheiro = std::move(olheiro);
+}
+
 int RoteiroMensagens::mostrar(const ui::CaixaMensagem& c)
 {
     mostradas_.push_back(c);
+    if (g_olheiro) {
+        // the box the user would meet, shown for real while the watcher reads it
+        const std::unique_ptr<QDialog> caixa = ui::montarCaixa(c);
+        caixa->setWindowModality(Qt::ApplicationModal);
+        caixa->show();
+        g_olheiro(*caixa, QStringLiteral("caixa \"%1\"").arg(c.titulo + QStringLiteral(": ") + c.texto.left(60)));
+        caixa->hide();
+    }
     auto descrever = [](const ui::CaixaMensagem& m) {
         return QStringLiteral("\"%1\" (style %2, title \"%3\")").arg(m.texto).arg(m.estilo).arg(m.titulo).toStdString();
     };
@@ -776,8 +797,17 @@ void RoteiroMensagens::limpar()
 void AnfitriaoTeste::mostrar(Form& tela, bool modal)
 {
     aberturas_.push_back({tela.nomeTela(), G_CONTEXTO, G_PROCESSO, G_OCIOSO, modal});
+    if (g_olheiro) {
+        // on the display as the real host shows it: modal ones over the program, until the
+        // handler has done with them
+        tela.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        tela.show();
+        g_olheiro(tela, QStringLiteral("tela ") + tela.nomeTela());
+    }
+    const QPointer<Form> mostrada(&tela);  // the handler may unload it
     auto it = acoes_.find(tela.nomeTela());
     if (it != acoes_.end()) it->second(tela);
+    if (g_olheiro && modal && mostrada && mostrada->isVisible()) mostrada->hide();
 }
 
 void AnfitriaoTeste::limpar()
@@ -846,6 +876,10 @@ void Teste::SetUp()
     impressao::Printer().reiniciar();
     escreverInisPadrao();
     QSettings("MERIDANO", "TALVEXO18").clear();  // the program's settings start empty
+    // a run on a display of its own that reads every window the user would meet (tela_virtual.h),
+    // and the same run with the windows' colours as Qt gives them, the fault it proves mended
+    if (qEnvironmentVariableIsSet("TALVEXO_TESTES_OLHAR")) olharJanelasNoServidor(qEnvironmentVariable("TALVEXO_TESTES_OLHAR"));
+    if (qEnvironmentVariableIsSet("TALVEXO_TESTES_SEM_MAPA_CORES")) ui::definirMapaDeCoresDaTela(false);
 }
 
 void Teste::TearDown()

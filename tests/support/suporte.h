@@ -115,6 +115,14 @@ public:
     using Escape::Escape;
 };
 
+// What watches the tests' windows on a real display (none by default): the tests' screen host
+// shows every screen for real and hands it to the watcher before the test's handler works on it;
+// the script below builds and shows every box as the user meets it and hands it over before it
+// answers. The window is on the display, mapped, as the watcher is called; it is hidden again
+// once the watcher is done with a box.
+using Olheiro = std::function<void(QWidget& janela, const QString& que)>;
+void definirOlheiro(Olheiro olheiro);
+
 // Scripted message boxes: every box shown must be the next one expected (text, buttons and
 // icon, title compared exactly); the script answers it. An unscripted box fails the test.
 class RoteiroMensagens : public plataforma::ui::ProvedorMensagens {
