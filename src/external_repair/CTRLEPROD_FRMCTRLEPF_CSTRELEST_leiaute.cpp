@@ -39,7 +39,9 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesDatas(std::function<void()> ATUALIZA
     o.conferirAoSair = false;
     o.codigos = {{"CMBFILTRO_Click", "Y-0302-00018"},        {"CMBDATA_Click", "Y-0302-00016"},
                  {"CMBDATA_KeyPress", "Y-0302-00017"},       {"CMBANO_Click", "Y-0302-00020"},
-                 {"MSKDATAINICIO_KeyPress", "Y-0302-00074"}, {"CONSISTE_TEMPO", "Y-0302-00031"}};
+                 {"MSKDATAINICIO_KeyPress", "Y-0302-00074"}, {"CONSISTE_TEMPO", "Y-0302-00031"},
+                 // the kind combo's key handler, stored under its click's name, keeps a code of its own
+                 {"F-0248-00532", "Y-0302-00019"}};
     return o;
 }
 

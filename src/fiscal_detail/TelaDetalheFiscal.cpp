@@ -160,16 +160,18 @@ void TelaDetalheFiscal::chaveDeAcesso(QWidget* pai, int y)
 }
 
 void TelaDetalheFiscal::partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, Botao*& emitente,
-                                     Botao*& destinatario)
+                                     Botao*& destinatario, int topoDestinatario)
 {
     emitente = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, pai);
     emitente->setText(QStringLiteral("Emit"));
-    destinatario = criar<Botao>("BTDESTINATARIO", 120, 3480, 675, 765, pai);
+    destinatario = criar<Botao>("BTDESTINATARIO", 120, topoDestinatario, 675, 765, pai);
     destinatario->setText(QStringLiteral("Dest"));
     for (Botao* b : {emitente, destinatario}) b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, legendaEmitente},
-                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3480, "DESTINATARIO"}}) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, pai);
+    // the issuer's header is named for the frame it heads
+    for (auto [cabecalho, tipo, nome, y, legenda] :
+         {std::tuple{"LBLMEMITENTEEDESTINATARIO", "LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, legendaEmitente},
+          {"LBLMDESTINATARIO", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", topoDestinatario, "DESTINATARIO"}}) {
+        auto* m = criar<Rotulo>(QString::fromLatin1(cabecalho), 960, y, 3000, 240, pai);
         m->setText(QString::fromLatin1(legenda));
         criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, pai);
         criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, largura - 4320, 270, pai);

@@ -76,9 +76,9 @@ protected:
     void chaveDeAcesso(QWidget* pai, int y);
     // The party page of an inbound note on `pai` (`largura` twips wide): the issuer's and the
     // recipient's buttons (Emit, Dest), and beside each its caption (`legendaEmitente` for the
-    // issuer), its party type and its name.
+    // issuer), its party type and its name; the recipient's row starts `topoDestinatario` twips down.
     void partesDaNota(QWidget* pai, int largura, const char* legendaEmitente, plataforma::ui::Botao*& emitente,
-                      plataforma::ui::Botao*& destinatario);
+                      plataforma::ui::Botao*& destinatario, int topoDestinatario = 3480);
     // The payment page of an NF-e detail (FRAFIN_PAGTO, `l` by `a` twips, on `pagina`): the
     // operation frame (its operation and form, with their hidden codes) and, in one place beside
     // it, the instalments frame (their number and term) and the due-date frame, all from `y` down

@@ -102,21 +102,9 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
 
     // --- the issuer and addressee
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(paginaDestinatario), 60, 60, LF, AF, "");
-    BTEMITENTE = criar<Botao>("BTEMITENTE", 120, 1080, 675, 765, dest);
-    BTEMITENTE->setText(QStringLiteral("Emit"));
-    BTDESTINATARIO = criar<Botao>("BTDESTINATARIO", 120, 3000, 675, 765, dest);
-    BTDESTINATARIO->setText(QStringLiteral("Dest"));
-    for (Botao* b : {BTEMITENTE, BTDESTINATARIO}) {
-        b->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255)"));
-        semAcaoNestaVersao({b});  // the parties' details are not shown from these screens
-    }
-    for (auto [tipo, nome, y, legenda] : {std::tuple{"LBLTIPO_RS_Emit", "LBLEMITENTE", 1080, "EMITENTE "},
-                                          {"LBLTIPO_RS_Dest", "LBLDESTINATARIO", 3000, "DESTINATARIO"}}) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), 960, y, 3000, 240, dest);
-        m->setText(QString::fromLatin1(legenda));
-        criar<Rotulo>(QString::fromLatin1(tipo), 960, y + 300, 3000, 270, dest);
-        criar<Rotulo>(QString::fromLatin1(nome), 4080, y + 300, LF - 4320, 270, dest);
-    }
+    partesDaNota(dest, LF, "EMITENTE ", BTEMITENTE, BTDESTINATARIO, 3000);
+    // the parties' details are not shown from these screens
+    semAcaoNestaVersao({BTEMITENTE, BTDESTINATARIO});
     auto* codigos = moldura("FRACODIGOS_RS", dest, 960, 4080, 6000, 900, "");
     campos(codigos, 120, {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "CMZ"}});
 

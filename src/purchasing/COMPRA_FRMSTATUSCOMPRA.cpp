@@ -54,7 +54,8 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA() : TelaProcesso("COMPRA_FRMSTATU
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 600, 4500, 315}});
     CMBSEL->setEditable(false);
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"}, {&LBLCFS, "LBLCFS"}, {&LBLPRC, "LBLPRC"}, {&LBLPSE, "LBLPSE"}});
-    // the search and cancel buttons share one place; neither is ever shown
+    // the search and cancel buttons share one place: the search shows once a process is chosen,
+    // the cancel in no state
     filaDeBotoes(
         this, {8760, 60, 1000, 1000, 1060},
         {{&BTPESQUISAR, "BTPESQUISAR", "&Pesquisar"}, {&BTAJUDA, "BTAJUDA", "Ajuda"}, {&BtSair, "BtSair", "&Sair"}});
@@ -115,7 +116,7 @@ void COMPRA_FRMSTATUSCOMPRA::MOSTRAR_BOTOES()
     trap("P-0275-00005", "MOSTRAR_BOTOES", [this] {
         for (Botao* b : {BtSair, BTPESQUISAR, BTCancelar}) b->hide();
         if (emAcao("INICIAR")) BtSair->show();
-        // a chosen process searches; the cancel button stands where the search one would
+        // a chosen process searches
         if (emAcao("INFORMAR")) {
             BtSair->show();
             BTPESQUISAR->show();
