@@ -102,6 +102,8 @@ protected:
 
 TEST_F(Login, ASeededUserReachesTheMainWindowWithTheSession)
 {
+    // a cancelled account row of a higher level gives the session nothing
+    executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG, P_SERV) VALUES (7, 'joao2', 3, 'X', 'S')");
     entrar();
     EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
     EXPECT_FALSE(Registro::porNome("ABERTURA_SENHA"));  // the login closed itself
