@@ -194,12 +194,9 @@ QString BUSCAR_NOME_USUARIO(long long CUS)
 
 long long BUSCAR_NIVEL_ACESSO(long long CUS)
 {
-    return inteiroOuZero(lerLinha("SELECT NA_SHA FROM SISINI_ACESSO WHERE CUS = ?", {CUS}), "NA_SHA");
-}
-
-long long BUSCAR_NIVEL_ACESSO_ATIVO(long long CUS)
-{
-    return inteiroOuZero(lerLinha("SELECT NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}), "NA_SHA");
+    // a cancelled or replaced account row gives no level; of two live rows the lower counts
+    return inteiroOuZero(
+        lerLinha("SELECT MIN(NA_SHA) AS NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}), "NA_SHA");
 }
 
 long long BUSCAR_TIME_USUARIO(long long CUS)

@@ -19,8 +19,10 @@ bool VERIFICAR_ACESSO_COMPUTADOR(long long CUS, long long cCUMRD, const QString&
 QString BUSCAR_SETOR_USUARIO(long long CUS);              // "0" when none
 QString BUSCAR_DEPARTAMENTO_SETOR(const QString& SETOR);  // "0" when none
 QString BUSCAR_NOME_USUARIO(long long CUS);               // "NÃO IDENTIFICADO" when no row
+// The level (NA_SHA) of the user's active account row; 0 when he has none. Every place a level
+// decides (the session's level, the menus it shows, a purchase item's approval, the help and
+// failure-report screens) reads it here.
 long long BUSCAR_NIVEL_ACESSO(long long CUS);
-long long BUSCAR_NIVEL_ACESSO_ATIVO(long long CUS);
 long long BUSCAR_TIME_USUARIO(long long CUS);
 // "dd/mm/yyyy"; "" when no active account; today when the account has no date.
 QString BUSCAR_DATA_ATUALIZACAO_SENHA(long long CUS);

@@ -63,6 +63,13 @@ QString RECUSA_NIVEL_SUPERVISOR(long long CUS)
     return recusaDoNivel(CUS, 3);
 }
 
+QString RECUSA_AUTORIZACAO(long long CUS, long long SOLICITANTE)
+{
+    const QString recusa = RECUSA_NIVEL_SUPERVISOR(CUS);
+    if (!recusa.isEmpty()) return recusa;
+    return CUS == SOLICITANTE ? MSG_AUTORIZACAO_PROPRIA : QString();
+}
+
 bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USUARIO, long long CUS, int NIVEL)
 {
     ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));

@@ -45,6 +45,15 @@ bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USU
 // Shows nothing. Opens "MERIDANO" and closes and releases it before it returns.
 QString RECUSA_NIVEL_SUPERVISOR(long long CUS);
 
+inline const QString MSG_AUTORIZACAO_PROPRIA =
+    QStringLiteral("A AUTORIZAÇÃO DEVE SER DADA POR UM SUPERVISOR QUE NÃO SEJA O USUARIO LOGADO");
+
+// A superior's authorisation of a step the user SOLICITANTE asked for, given by the user CUS whose
+// login was checked: empty when CUS passes the supervisor rule above and is another user than
+// SOLICITANTE, else the refusal text (the supervisor rule's first). Whatever level the step names
+// (the supervisor's, or none, as the order deletion asks it). Shows nothing.
+QString RECUSA_AUTORIZACAO(long long CUS, long long SOLICITANTE);
+
 // Writes the new login name and scrambled password (dated HOJE, "yyyy-mm-dd") into the one
 // account row the user proved: active, user CUS, login name USUARIO_VERIFICADO and stored
 // password ACESSO_VERIFICADO. The row is locked and checked first; a row that changed meanwhile

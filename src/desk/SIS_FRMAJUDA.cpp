@@ -191,7 +191,7 @@ void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0012-00001", "IDENTIFICAR_FORMULARIO", [this] {
         identificarPorFormulario(CFS_AJUDA.valor());
-        LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO_ATIVO(core::SESSAO().cus())));
+        LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO(core::SESSAO().cus())));
     });
 }
 

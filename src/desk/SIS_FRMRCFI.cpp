@@ -48,7 +48,7 @@ void SIS_FRMRCFI::IDENTIFICAR_FORMULARIO()
 {
     trap("S-0224-00001", "IDENTIFICAR_FORMULARIO", [this] {
         identificarPorFormulario(CFS_RCFI.valor());
-        LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO_ATIVO(core::SESSAO().cus())));
+        LBLSHNA->setText(QString::number(core::BUSCAR_NIVEL_ACESSO(core::SESSAO().cus())));
     });
 }
 

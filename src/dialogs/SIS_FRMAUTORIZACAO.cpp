@@ -65,11 +65,12 @@ void SIS_FRMAUTORIZACAO::BTCONFIRMAR_Click()
     trap("S-0934-00001", "BTCONFIRMAR_Click", [this] {
         G_AUTORIZADO = QStringLiteral("N");
         QString senha = TXTSENHA->text();
-        // the login's own check: the account, its password and the right to the session's module
+        // the login's own check: the account, its password and the right to the session's module;
+        // then a supervisor other than the user logged in, whatever level the step named
         const long long cus =
             core::VALIDAR_LOGIN_USUARIO(TXTUSUARIO->text(), senha, static_cast<int>(core::SESSAO().cms()), {});
         QString recusa;
-        if (cus != 0 && G_NIVEL_AUTORIZACAO == QLatin1String("SUPERVISOR")) recusa = core::RECUSA_NIVEL_SUPERVISOR(cus);
+        if (cus != 0) recusa = core::RECUSA_AUTORIZACAO(cus, core::SESSAO().cus());
         if (cus == 0 || !recusa.isEmpty()) {
             if (!recusa.isEmpty()) mensagem(recusa);
             TXTSENHA->clear();

@@ -311,7 +311,7 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
     const QString SEM_PERMISSAO = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_SQL = QStringLiteral(
-        "SELECT CF, NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' "
+        "SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' "
         "LIMIT 1");
     const Recordset acesso = G_CONEXAO.consultar(G_SQL, {CUS});
     const bool restrito = !acesso.eof() && acesso["NIVEL_ACESSO"].texto() == QLatin1String("RESTRITO");
@@ -329,11 +329,13 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
         "LIMIT 1");
     const Recordset setor = G_CONEXAO.consultar(G_SQL, {NOME_SETOR});
     SETOR = setor.eof() ? QStringLiteral("0") : setor["SETOR"].texto();
-    if (acesso.eof()) return {};
-    if (!restrito) return {};
-    if (!libera) return SEM_PERMISSAO;
+    if (!acesso.eof()) {
+        if (!restrito) return {};
+        if (!libera) return SEM_PERMISSAO;
+    }
+    // the employee row of the user himself, whether he has an access row or not
     G_SQL = QStringLiteral("SELECT SETOR FROM SIS_FUNCIONARIO WHERE CF = ? LIMIT 1");
-    const Recordset funcionario = G_CONEXAO.consultar(G_SQL, {acesso["CF"]});
+    const Recordset funcionario = G_CONEXAO.consultar(G_SQL, {CUS});
     if (!funcionario.eof() && NOME_SETOR != QStringLiteral("CTRL PRODUÇÃO") && funcionario["SETOR"].texto() != SETOR)
         return QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
     return {};

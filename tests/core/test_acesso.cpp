@@ -4,6 +4,7 @@
 #include "support/suporte.h"
 
 #include "core/acesso.h"
+#include "core/alteracao_acesso.h"
 #include "core/conexao.h"
 #include "core/versao_modulo.h"
 
@@ -82,6 +83,45 @@ TEST_F(Acesso, LoginAnswersTheUserCodeOrRefusesWithTheRightMessage)
     EXPECT_EQ(senha, "segredo");  // the caller's variable is trimmed
 }
 
+// Each module opens to its own right only: an account with every other right still is refused it.
+TEST_F(Acesso, EachModuleAsksItsOwnRight)
+{
+    const char* const DIREITOS[] = {"P_SIS", "P_ESTQ", "P_FIN", "P_VDA", "P_ADM", "P_FISCAL", "P_CTRLQP", "P_SGI",
+                                    "P_CPRA", "P_DER", "P_SERV", "P_SPED", "P_FATLOG", "P_CONTAB", "P_FERR",
+                                    "P_CHFABR"};
+    const auto modulo = [](const char* nome) {
+        return QStringLiteral(
+                   " ACESSO NÃO PERMITIDO AO MODULO %1-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA")
+            .arg(QString::fromUtf8(nome));
+    };
+    struct Caso {
+        int cms;
+        const char* direito;  // the one right left off; nullptr: every right on
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {1, "P_SIS", modulo("DE PAINEL DE CONTROLE")}, {2, "P_ESTQ", modulo("FISCAL")},
+        {6, "P_FISCAL", modulo("FISCAL")},             {7, "P_CTRLQP", modulo("CTRLQP")},
+        {9, "P_CPRA", modulo("CTRLQP")},               {10, "P_DER", modulo("DEREC")},
+        {11, "P_SERV", modulo("DEREC")},               {15, "P_CTRLQP", modulo("DEREC")},
+        {16, "P_FATLOG", modulo("DEREC")},             {18, "P_CONTAB", modulo("DEREC")},
+        {19, "P_FERR", modulo("FERRAMENTARIA")},       {20, "P_CHFABR", modulo("DEREC")},
+        {11, "P_DER", {}},                             // another module's right off: no matter
+        {13, "P_SERV", {}},                            // a module without a right of its own
+        {11, nullptr, {}},
+    };
+    conta(7, "todos", "abc");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.cms) + " " + (c.direito ? c.direito : "-"));
+        for (const char* d : DIREITOS)
+            suporte::executar(QStringLiteral("UPDATE SISINI_ACESSO SET %1 = ? WHERE CUS = 7").arg(QLatin1String(d)),
+                              {QString(c.direito && qstrcmp(d, c.direito) == 0 ? "N" : "S")});
+        if (!c.recusa.isEmpty()) mensagens.esperar(c.recusa);
+        EXPECT_EQ(login("todos", "abc", c.cms), c.recusa.isEmpty() ? 7 : 0);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
 TEST_F(Acesso, LoginWithoutTheDatabaseShowsTheConnectionMessage)
 {
     QFile::remove(QDir(suporte::pastaInstalacao()).filePath("MERIDANO18.INI"));
@@ -158,11 +198,7 @@ TEST_F(Acesso, OneValueLookupsAndTheirFallBacks)
     EXPECT_EQ(BUSCAR_DEPARTAMENTO_SETOR("0"), "0");
     EXPECT_EQ(BUSCAR_TIME_USUARIO(7), 1);
     EXPECT_EQ(BUSCAR_TIME_USUARIO(99), 0);
-    EXPECT_EQ(BUSCAR_NIVEL_ACESSO(7), 3);
-    EXPECT_EQ(BUSCAR_NIVEL_ACESSO(99), 0);
     suporte::executar("UPDATE SISINI_ACESSO SET SIT_REG = 'X' WHERE CUS = 8");
-    EXPECT_EQ(BUSCAR_NIVEL_ACESSO(8), 3);
-    EXPECT_EQ(BUSCAR_NIVEL_ACESSO_ATIVO(8), 0);
     EXPECT_EQ(BUSCAR_DATA_ATUALIZACAO_SENHA(7), "30/11/2026");
     EXPECT_EQ(BUSCAR_DATA_ATUALIZACAO_SENHA(8), "");
     suporte::executar("UPDATE SISINI_ACESSO SET SIT_REG = 'E' WHERE CUS = 8");
@@ -170,6 +206,64 @@ TEST_F(Acesso, OneValueLookupsAndTheirFallBacks)
     QString nome;
     OBTER_NOME_COMPUTADOR(nome);
     EXPECT_EQ(nome, "ESTACAO01");
+}
+
+// The level every place decides by is the one of the user's live account row.
+TEST_F(Acesso, TheLevelIsTheActiveAccountRows)
+{
+    struct Conta {
+        long long cus;
+        const char* nivel;  // nullptr: Null
+        const char* sit;
+    };
+    const Conta contas[] = {
+        {7, "1", "E"}, {7, "3", "X"},   // a live level 1 and a cancelled level 3
+        {8, "3", "X"},                  // only a cancelled row
+        {9, "3", "S"},                  // only a replaced row
+        {10, "2", "E"},                 // one live row
+        {11, "3", "E"}, {11, "1", "E"}, // two live rows: the lower
+        {12, nullptr, "E"},             // a live row without a level
+    };
+    for (const Conta& c : contas)
+        suporte::executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG) VALUES (?, ?, ?, ?)",
+                          {c.cus, QStringLiteral("u%1").arg(c.cus), c.nivel ? Valor(QString(c.nivel)) : Valor(),
+                           QString(c.sit)});
+    const std::pair<long long, long long> casos[] = {{7, 1}, {8, 0}, {9, 0}, {10, 2}, {11, 1}, {12, 0}, {99, 0}};
+    for (const auto& [cus, nivel] : casos) EXPECT_EQ(BUSCAR_NIVEL_ACESSO(cus), nivel) << cus;
+}
+
+// A superior's authorisation: a supervisor (an employee with a live supervisor row) other than the
+// user who asked; the account's level and rights play no part past the login's own check.
+TEST_F(Acesso, AnAuthorisationNeedsASupervisorOtherThanTheRequester)
+{
+    usuario(20, "SUPERVISOR", 200);
+    usuario(21, "OUTRO SUPERVISOR", 210);
+    usuario(22, "FUNCIONARIO", 220);
+    usuario(23, "CLIENTE", 230, 5);
+    usuario(24, "SUPERVISOR ANTIGO", 240);
+    suporte::executar("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = 21");
+    usuario(21, "OUTRO SUPERVISOR", 210);  // a cancelled record beside the live one
+    usuario(25, "SEM REGISTRO VIVO", 250);
+    suporte::executar("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = 25");
+    suporte::executar(
+        "INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (200, 'E'), (210, 'E'), (230, 'E'), (240, 'X'), "
+        "(250, 'E')");
+    struct Caso {
+        long long cus, solicitante;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {20, 7, {}},                                // a supervisor for another user
+        {21, 20, {}},                               // a supervisor for another supervisor
+        {20, 20, MSG_AUTORIZACAO_PROPRIA},          // the requester himself
+        {22, 7, MSG_SEM_CADASTRO_SUPERVISOR},       // an employee without the supervisor row
+        {22, 22, MSG_SEM_CADASTRO_SUPERVISOR},
+        {23, 7, MSG_NAO_FUNCIONARIO},               // not an employee, supervisor row or not
+        {24, 7, MSG_SEM_CADASTRO_SUPERVISOR},       // a cancelled supervisor row
+        {25, 7, MSG_NAO_FUNCIONARIO},               // no live user record
+        {99, 7, MSG_NAO_FUNCIONARIO},               // no user record at all
+    };
+    for (const Caso& c : casos) EXPECT_EQ(RECUSA_AUTORIZACAO(c.cus, c.solicitante), c.recusa) << c.cus;
 }
 
 class UsoExclusivo : public Acesso {

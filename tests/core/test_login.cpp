@@ -102,6 +102,8 @@ protected:
 
 TEST_F(Login, ASeededUserReachesTheMainWindowWithTheSession)
 {
+    // a cancelled account row of a higher level gives the session nothing
+    executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG, P_SERV) VALUES (7, 'joao2', 3, 'X', 'S')");
     entrar();
     EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
     EXPECT_FALSE(Registro::porNome("ABERTURA_SENHA"));  // the login closed itself
@@ -417,6 +419,77 @@ TEST_F(Login, PasswordAgeAgainstTheValidityPeriod)
     }
 }
 
+// With the workstation control on, the login reads the workstation by the name it runs under (here
+// from TALVEXO_COMPUTADOR, as two workstations of one machine are told apart) and lets the user
+// through only where that workstation's permission names him, his department or his sector; an
+// unregistered workstation is let through after its message.
+TEST_F(Login, TheWorkstationControlReadsTheWorkstationByItsName)
+{
+    executar("INSERT INTO CONFMRD_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS, SIT_REG) VALUES (1, 'S', 'N', 30, 'E')");
+    executar(
+        "INSERT INTO MERIDANO_COMPUTADOR (cCUMRD, COMPUTADOR, IDtCUMRD, SIT_REG) VALUES (1, 'ESTACAO01', 1, 'E'), "
+        "(2, 'ESTACAO02', 1, 'E'), (3, 'ESTACAO03', 3, 'E'), (4, 'ESTACAO04', 2, 'E'), (5, 'ESTACAO05', 0, 'E')");
+    executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_USUARIO (cCUMRD, CUS) VALUES (1, 7), (2, 8)");
+    executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUMRD, SETOR) VALUES (3, '21')");
+    executar("INSERT INTO MERIDANO_COMPUTADOR_PERMISSAO_DEPTO (cCUMRD, DOE) VALUES (4, '20')");
+    const QString recusa = QStringLiteral(
+        "POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , %1 NÃO ESTA HABILITADO A USAR ESTE PC ,VERIFIQUE A SUA "
+        "CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC");
+    const QString naoLocalizado = QStringLiteral(
+        "Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o Supervisor Do Sistema O Acesso Deste "
+        "PC,CADADSTRO NÃO LOCALIZADO");
+    struct Caso {
+        const char* estacao;
+        const char* setor;  // the user's employee sector row; nullptr: none
+        QString mensagem;
+        bool entra;
+    };
+    const Caso casos[] = {
+        {"ESTACAO01", nullptr, {}, true},                         // his own workstation
+        {"ESTACAO02", nullptr, recusa.arg("-USUARIO-"), false},   // another user's workstation
+        {"ESTACAO03", nullptr, recusa.arg("SETOR DO USUARIO"), false},  // no employee sector row
+        {"ESTACAO03", "22", recusa.arg("SETOR DO USUARIO"), false},     // another sector
+        {"ESTACAO03", "21", {}, true},                                  // his sector
+        {"ESTACAO04", "22", recusa.arg("DEPTO DO USUARIO"), false},     // another department
+        {"ESTACAO04", "21", {}, true},                                  // his department
+        {"ESTACAO05", nullptr, {}, true},                               // a workstation free for all
+        {"ESTACAO09", nullptr, naoLocalizado, true},                    // not registered: let through
+    };
+    executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, DOE, SIT_REG) VALUES ('21', '20', 'E'), "
+        "('22', '30', 'E')");
+    const QByteArray antes = qgetenv("TALVEXO_COMPUTADOR");
+    struct Restaurar {
+        QByteArray valor;
+        ~Restaurar()
+        {
+            qputenv("TALVEXO_COMPUTADOR", valor);
+            sistema::definirNomeComputador(QStringLiteral("ESTACAO01"));
+        }
+    } restaurar{antes};
+    sistema::definirNomeComputador({});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estacao) + " " + (c.setor ? c.setor : "-"));
+        executar("DELETE FROM SIS_RS_FUNCIONARIO_SETOR");
+        if (c.setor) executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, ?, 'E')", {c.setor});
+        executar("UPDATE MERIDANO_LOG SET SIT_REG = 'F'");
+        Registro::descarregarTudo();
+        telas.limpar();
+        qputenv("TALVEXO_COMPUTADOR", c.estacao);
+        if (!c.mensagem.isEmpty()) mensagens.esperar(c.mensagem);
+        entrar();
+        EXPECT_TRUE(mensagens.consumido());
+        if (c.entra) {
+            EXPECT_EQ(abertas(), QStringList({"ABERTURA"}));
+            EXPECT_EQ(tela<core::ABERTURA>().legenda("LBLCOMPUTADOR"), c.estacao);
+        } else {
+            EXPECT_TRUE(abertas().isEmpty());
+            EXPECT_TRUE(Registro::porNome("ABERTURA_SENHA"));
+            EXPECT_EQ(sessoesAbertas(), 0);
+        }
+    }
+}
+
 // A desk screen the user writes in (a mail, a task): it leaves the idle flag as it finds it.
 class TelaRedacao : public Form {
 public:
@@ -663,10 +736,13 @@ TEST_F(Menus, AccessLevelsShowAndHideTheSupervisorAndManagerMenus)
         const char* sql;
         bool visiveis;
     };
+    // only the live account row counts: a cancelled or unmarked row of a higher level shows nothing
     const Caso casos[] = {{"UPDATE SISINI_ACESSO SET NA_SHA = 1", false},
                           {"UPDATE SISINI_ACESSO SET NA_SHA = NULL", false},
-                          {"DELETE FROM SISINI_ACESSO", false},
-                          {"INSERT INTO SISINI_ACESSO (CUS, NA_SHA) VALUES (7, 3)", true}};
+                          {"INSERT INTO SISINI_ACESSO (CUS, NA_SHA, SIT_REG) VALUES (7, 3, 'X')", false},
+                          {"INSERT INTO SISINI_ACESSO (CUS, NA_SHA) VALUES (7, 3)", false},
+                          {"DELETE FROM SISINI_ACESSO WHERE SIT_REG = 'E'", false},
+                          {"INSERT INTO SISINI_ACESSO (CUS, NA_SHA, SIT_REG) VALUES (7, 2, 'E')", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sql);
         executar(c.sql);

@@ -247,6 +247,32 @@ TEST_F(TelaRcfi, AReportIsFoundByItsNumberAndShownWhole)
     EXPECT_EQ(t.LBLRCFI->text(), "");
 }
 
+// The support team's commands follow the level of the user's live account row only.
+TEST_F(TelaRcfi, OnlyALiveSupportLevelPositionsReports)
+{
+    struct Caso {
+        const char* sql;
+        long long cus;
+        bool suporte;
+    };
+    const Caso casos[] = {
+        {"SELECT 1", 11, true},
+        {"SELECT 1", 12, false},                                                          // a lower level
+        {"INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG) VALUES (12, 'b5', 5, 'X')", 12, false},
+        {"UPDATE SISINI_ACESSO SET SIT_REG = 'X' WHERE CUS = 11", 11, false},              // cancelled
+        {"DELETE FROM SISINI_ACESSO WHERE CUS = 11", 11, false},                            // no access row
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        executar(c.sql);
+        entrar(c.cus);
+        SIS_FRMRCFI& t = tela();
+        EXPECT_EQ(t.LBLSHNA->text(), c.suporte ? "5" : (c.cus == 12 ? "1" : "0"));
+        EXPECT_EQ(t.visivel("BTPOSICAO"), c.suporte);
+        t.Unload();
+    }
+}
+
 TEST_F(TelaRcfi, TheSupportTeamAnswersAnOpenReportAndConcludesIt)
 {
     entrar(11);

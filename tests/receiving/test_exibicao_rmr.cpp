@@ -297,9 +297,30 @@ TEST_F(ExibicaoRmr, TheSectorOfTheItemsWaitingToBeSent)
     EXPECT_EQ(VERIFICAR_SETOR_ITENS_RMR(5001, 49).veredito, "NAO");
 }
 
+// The release permission for each kind of user: the sector check reads the employee row of the
+// user himself, with or without an access row, and whatever the access row's employee code holds.
 TEST_F(ExibicaoRmr, ReleasePermission)
 {
     const QString SEM = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+    const QString SUPERVISOR = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA");
+    const QString DEPARTAMENTO = QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
+    // beside the workshop's users 1 (unrestricted), 2 (restricted, no right) and 3 (restricted with
+    // the right, employee of sector 8, not a supervisor):
+    // 20 no access row, no employee row; 21 no access row, employee of sector 8; 22 no access row,
+    // employee of sector 21; 23 restricted with the right, access row without an employee code,
+    // employee of sector 8; 24 the same with the employee code of 22; 25 only a cancelled
+    // unrestricted access row, employee of sector 8; 26 unrestricted, employee of sector 8;
+    // 27 restricted with both rights, employee of sector 21; 28 restricted with the right but a
+    // cancelled row, employee of sector 21 (the live row counts: none, so the sector decides)
+    suporte::executar(
+        "INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES "
+        "(23, NULL, 'RESTRITO', 'S', 'N', 'E'), (24, 22, 'RESTRITO', 'S', 'N', 'E'), (25, 25, 'TOTAL', 'S', 'S', 'X'), "
+        "(26, 26, 'TOTAL', 'S', 'S', 'E'), (27, 27, 'RESTRITO', 'S', 'S', 'E'), (28, 28, 'RESTRITO', 'N', 'N', 'X')");
+    suporte::executar(
+        "INSERT INTO sis_funcionario (CF, NOME_FUNCIONARIO, SETOR) VALUES (21, 'VINTE E UM', '8'), "
+        "(22, 'VINTE E DOIS', '21'), (23, 'VINTE E TRES', '8'), (24, 'VINTE E QUATRO', '8'), "
+        "(25, 'VINTE E CINCO', '8'), (26, 'VINTE E SEIS', '8'), (27, 'VINTE E SETE', '21'), "
+        "(28, 'VINTE E OITO', '21')");
     struct Caso {
         long long cus;
         const char* setor;
@@ -308,13 +329,25 @@ TEST_F(ExibicaoRmr, ReleasePermission)
     };
     const Caso casos[] = {
         {1, "LAB NOTEBOOK", "", "21"},
-        {2, "LAB NOTEBOOK", SEM, "21"},
+        {2, "LAB NOTEBOOK", SEM, "21"},                     // the right off
         {2, "CTRL QUALIDADE", SEM, "antes"},
-        {3, "CTRL QUALIDADE", QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA"),
-         "antes"},
-        {3, "LAB NOTEBOOK", QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"), "21"},
-        {3, "SETOR NENHUM", QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO"), "0"},
-        {9, "LAB NOTEBOOK", "", "21"},  // a user without an access row
+        {3, "CTRL QUALIDADE", SUPERVISOR, "antes"},         // the supervisor's right off
+        {27, "CTRL QUALIDADE", "", "antes"},
+        {3, "LAB NOTEBOOK", DEPARTAMENTO, "21"},            // another sector
+        {3, "SETOR NENHUM", DEPARTAMENTO, "0"},             // a sector not registered
+        {27, "LAB NOTEBOOK", "", "21"},                     // his own sector
+        {20, "LAB NOTEBOOK", "", "21"},                     // no access row, no employee row
+        {20, "CTRL QUALIDADE", "", "antes"},
+        {21, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // no access row, another sector
+        {22, "LAB NOTEBOOK", "", "21"},                     // no access row, his own sector
+        {23, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // the access row names no employee
+        {24, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // the access row names another employee
+        {25, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // a cancelled unrestricted row
+        {28, "LAB NOTEBOOK", "", "21"},                     // a cancelled row without the right
+        {26, "LAB NOTEBOOK", "", "21"},                     // unrestricted: his sector is not asked
+        {21, "CTRL PRODUÇÃO", "", "51"},                    // production control takes anyone
+        {3, "CTRL PRODUÇÃO", "", "51"},
+        {2, "CTRL PRODUÇÃO", SEM, "51"},
     };
     for (const Caso& c : casos) {
         QString setor = "antes";
@@ -322,14 +355,12 @@ TEST_F(ExibicaoRmr, ReleasePermission)
             << c.cus << " " << c.setor;
         EXPECT_EQ(setor, c.codigo) << c.cus << " " << c.setor;
     }
-    // the employee of the sector releases to it; production control takes anyone with the right
-    suporte::executar("UPDATE sis_funcionario SET SETOR = '21' WHERE CF = 3");
-    QString setor;
-    EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(3, "LAB NOTEBOOK", setor), "");
-    suporte::executar(
-        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SETOR, SIT_REG) VALUES "
-        "(52, 'CTRL PRODUÇÃO', '52', 'E')");
-    EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(3, QStringLiteral("CTRL PRODUÇÃO"), setor), "");
+    // the employee of the sector releases to it
+    suporte::executar("UPDATE sis_funcionario SET SETOR = '21' WHERE CF IN (3, 21)");
+    for (long long cus : {3, 21}) {
+        QString setor;
+        EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(cus, "LAB NOTEBOOK", setor), "") << cus;
+    }
 }
 
 }  // namespace

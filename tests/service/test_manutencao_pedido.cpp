@@ -412,23 +412,34 @@ TEST_F(ManutencaoPedido, ItemCommandsActOnTheClickedItemOnly)
     EXPECT_EQ(t.LBLAJUDA->text(), "TECLE ALTERAR ITEM PARA ALTERAR O ITEM");
 }
 
+// The deletion names no level, and still asks a superior: a supervisor other than the user logged in.
 TEST_F(ManutencaoPedido, AnOrderIsDeletedWholeOnlyWithTheAuthorisation)
 {
     struct Caso {
         const char* nome;
+        const char* sessao;  // the user logged in
         int resposta;
         QString usuario, senha;  // empty: the dialog is cancelled
+        QString recusa;          // the dialog's message
         bool excluido;
     } const casos[] = {
-        {"no", RESP_NAO, {}, {}, false},
-        {"refused", RESP_SIM, {}, {}, false},
-        {"authorised", RESP_SIM, "tecman", "tec3401", true},
+        {"no", "3401", RESP_NAO, {}, {}, {}, false},
+        {"refused", "3401", RESP_SIM, {}, {}, {}, false},
+        {"the requester himself, no supervisor", "3401", RESP_SIM, "tecman", "tec3401",
+         core::MSG_SEM_CADASTRO_SUPERVISOR, false},
+        {"a supervisor logged in, by himself", "3402", RESP_SIM, "supman", "sup3402", core::MSG_AUTORIZACAO_PROPRIA,
+         false},
+        {"another user's supervisor", "3401", RESP_SIM, "supman", "sup3402", {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        core::Sessao sessao = core::SESSAO();
+        sessao.CUS = QString::fromLatin1(c.sessao);
+        core::DEFINIR_SESSAO(sessao);
         auto& t = abrir(SUPERVISOR);
         escolherPedido(t, "M99-OUTRAS SAIDAS", "000000012", false);
         mensagens.esperar(CONFIRMA_EXCLUSAO, SIM_NAO, QStringLiteral("ATENÇÃO"), c.resposta);
+        if (!c.recusa.isEmpty()) mensagens.esperar(c.recusa);
         responderAutorizacao(c.usuario, c.senha);
         G_AUTORIZADO = QStringLiteral("S");  // an earlier answer never carries over
         clicar(t, "BtExcluir");
