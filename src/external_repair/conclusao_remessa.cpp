@@ -4,7 +4,10 @@
 #include "prenota_remessa.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
+
+#include <algorithm>
 
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -158,6 +161,58 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 
 }  // namespace
 
+QString DIFERENCA_DOS_ENVIOS(const ConclusaoRemessa& r)
+{
+    // the dispatches in the order of their numbers, as every conclusion locks them
+    std::vector<EnvioDaRemessa> envios = r.envios;
+    std::sort(envios.begin(), envios.end(),
+              [](const EnvioDaRemessa& a, const EnvioDaRemessa& b) { return a.NR_ENVIO < b.NR_ENVIO; });
+    QStringList mudancas;
+    struct Vivo {
+        QString NR_ENVIO, NR_OS;
+    };
+    std::vector<Vivo> vivos;
+    for (const EnvioDaRemessa& e : envios) {
+        const Recordset envio = services::consultarMeridano(
+            QStringLiteral("SELECT QTD_VOL FROM os_ctrlepf_envio WHERE NR_ENVIO = ? AND SIT_REG = 'E' FOR UPDATE"),
+            {e.NR_ENVIO});
+        if (envio.eof()) {
+            mudancas << QStringLiteral("O ENVIO NR >>>> %1 NÃO EXISTE MAIS").arg(e.NR_ENVIO);
+            continue;
+        }
+        const QString volumes = envio["QTD_VOL"].ehNulo() ? QString() : envio["QTD_VOL"].decimal().textoPonto(0);
+        if (volumes != e.QTD_VOL)
+            mudancas << QStringLiteral("O ENVIO NR >>>> %1 TEM AGORA %2 VOLUME(S), A TELA PREPAROU %3")
+                            .arg(QString::number(e.NR_ENVIO), volumes.isEmpty() ? QStringLiteral("0") : volumes,
+                                 e.QTD_VOL.isEmpty() ? QStringLiteral("0") : e.QTD_VOL);
+        for (Recordset rs = services::consultarMeridano(
+                 QStringLiteral("SELECT NR_OS FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' "
+                                "ORDER BY NR_CTRLEPF FOR UPDATE"),
+                 {e.NR_ENVIO});
+             !rs.eof(); rs.moveNext())
+            vivos.push_back({QString::number(e.NR_ENVIO), rs["NR_OS"].texto()});
+    }
+    // each staged unit still in its dispatch (in one of them, where the screen did not say which)
+    for (const UnidadeRemessa& u : r.unidades) {
+        const auto vivo = std::find_if(vivos.begin(), vivos.end(), [&u](const Vivo& v) {
+            return v.NR_OS == u.OSADECLI && (u.NR_ENVIO.isEmpty() || v.NR_ENVIO == u.NR_ENVIO);
+        });
+        if (vivo != vivos.end()) {
+            vivos.erase(vivo);
+            continue;
+        }
+        mudancas << (u.NR_ENVIO.isEmpty()
+                         ? QStringLiteral("A OS %1 SAIU DOS ENVIOS DA REMESSA").arg(u.OSADECLI)
+                         : QStringLiteral("A OS %1 SAIU DO ENVIO NR >>>> %2").arg(u.OSADECLI, u.NR_ENVIO));
+    }
+    for (const Vivo& v : vivos)
+        mudancas << QStringLiteral("A OS %1 ENTROU NO ENVIO NR >>>> %2").arg(v.NR_OS, v.NR_ENVIO);
+    if (mudancas.isEmpty()) return {};
+    return QStringLiteral("REMESSA CTRLEPF - OS ENVIOS MUDARAM DESDE QUE ESTA TELA PREPAROU A REMESSA: ") +
+           mudancas.join(QStringLiteral("; ")) +
+           QStringLiteral(" - NADA FOI GRAVADO: TECLE ABORTAR E ESCOLHA OS ENVIOS DE NOVO");
+}
+
 QString MSG_REMESSA_GRAVADA(const RemessaConcluida& r)
 {
     return QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2 - RMX >> %3 - PRENOTA >> %4")
@@ -189,9 +244,12 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     // each statement opens the shared connection for itself (the fiscal writers called in between
     // close it); this unit keeps them in one transaction
     db::UnidadeTrabalho unidade;
+    // the dispatches and their units locked and read as they stand: what another workstation took
+    // out, put in or ended since the screen staged them is not written
+    if (const QString diferenca = DIFERENCA_DOS_ENVIOS(r); !diferenca.isEmpty()) throw core::StatusAlterado(diferenca);
     // every dispatch still waits for a remittance: none lands in two
-    for (long long envio : r.envios)
-        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
+    for (const EnvioDaRemessa& envio : r.envios)
+        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio.NR_ENVIO,
                             QStringLiteral("SPS"), SPS_ENVIADO.valor());
 
     // the screen refuses the conclusion under another process before it gets here
@@ -228,7 +286,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 
     // each dispatch, its live records and their units' positions
     feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE).SPS;
-    for (long long envio : r.envios) GRAVAR_ENVIO_REMETIDO(envio, feito.NR_RMT, feito.SPS_ENVIOS);
+    for (const EnvioDaRemessa& envio : r.envios) GRAVAR_ENVIO_REMETIDO(envio.NR_ENVIO, feito.NR_RMT, feito.SPS_ENVIOS);
     unidade.commit();
     return feito;
 }
