@@ -345,6 +345,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         RemessaConcluida feito;
         if (!core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); })) return;
         LBLRMX->setText(QString::number(feito.RMX));
+        // the issuer and the moment as the protocol stores them, which its reprint shows as well
+        LBLFC_DT_HR_EM_RMX->setText(LER_PROTOCOLO_REMESSA(feito.RMX).FC_DT_HR_EM_RMX);
         LBLNR_FISCAL->setText(QString::number(feito.NR_FISCAL));
         LBLNR_RMT->setText(QString::number(feito.NR_RMT));
         LBLPROCESSO->setText(QStringLiteral("AT.ESPECIFICO"));

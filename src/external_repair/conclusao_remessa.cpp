@@ -34,7 +34,8 @@ using plataforma::regras::agoraTexto;
 
 // The shipment protocol: header, NF-e items from the staged lines, item rows, position; a failure
 // reported under each writer's own code.
-long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const Valor& usuario)
+long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const QString& agora,
+                          const Valor& usuario)
 {
     const long long rmx = passoComCodigo("Y-0085-00035", "GRAVAR_DEREC_RMX", [&] {
         Recordset itens =
@@ -46,7 +47,7 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
                 "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                 "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
             {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()),
-             plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agoraTexto(),
+             plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agora,
              plataforma::regras::codigoOuNulo(sps)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, novo, sps.toLongLong());
         return novo;
@@ -74,14 +75,15 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
         services::executarMeridano(
             QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
                            "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(),
+            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora,
              usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO), plataforma::regras::codigoOuNulo(sps)});
     });
     return rmx;
 }
 
 // The pre-note header, linked to the protocol.
-long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& usuario)
+long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const QString& agora,
+                        const Valor& usuario)
 {
     Recordset somas =
         services::consultarMeridano(QStringLiteral("SELECT SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
@@ -119,7 +121,7 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
     c.CUS = usuario;
     c.SPS = codigoOuNulo(sps);
     c.dia = plataforma::regras::hoje();
-    c.hora = agoraTexto();
+    c.hora = agora;
     c.RMX = rmx;
     return fiscal::GRAVAR_CABECALHO_PRENOTA(c);
 }
@@ -258,11 +260,13 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     const QString sps = protocolo.SPS;
     const Valor hoje(plataforma::regras::hoje());
     const Valor usuario = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
+    // one moment for every row the conclusion stamps: the protocol's printout shows the time stored
+    const QString agora = agoraTexto();
 
     feito.SPS_PROTOCOLO = sps;
-    feito.RMX = gravarProtocolo(r, sps, hoje, usuario);
+    feito.RMX = gravarProtocolo(r, sps, hoje, agora, usuario);
     feito.NR_FISCAL = passoComCodigo("Y-0085-00040", "GRAVAR_FISCAL_ARQLF",
-                                     [&] { return gravarPrenota(r, feito.RMX, sps, usuario); });
+                                     [&] { return gravarPrenota(r, feito.RMX, sps, agora, usuario); });
     gravarTransporte(r, feito.NR_FISCAL);
 
     // the remittance record and its reference on the pre-note
@@ -273,7 +277,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
             {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS),
              plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE),
              plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje,
-             agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
+             agora, plataforma::regras::codigoOuNulo(sps)});
     });
     passoComCodigo("Y243037", "GRAVAR_FISCAL_ARQLF_RFE_PRNF ", [&] {
         fiscal::ReferenciaPrenota referencia;

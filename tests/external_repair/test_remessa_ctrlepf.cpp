@@ -18,6 +18,7 @@
 #include "services/reparo_externo.h"
 #include "support/outra_estacao.h"
 #include "platform/erro.h"
+#include "platform/sistema.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -653,6 +654,8 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
                                      "RMX >> %2 - PRENOTA >> %3")
                           .arg(remessa, protocoloNovo, prenota));
     esperarImpressao(RESP_SIM, RESP_SIM);
+    // the user answers the questions a while after ENVIAR showed the remittance
+    sistema::avancarRelogio(41);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
@@ -681,6 +684,17 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     EXPECT_TRUE(folha.contains(QStringLiteral("Fornecedor >>.:OFICINA BETA"))) << folha.toStdString();
     EXPECT_TRUE(folha.contains(QStringLiteral("006260"))) << folha.toStdString();
     EXPECT_TRUE(folha.contains(QStringLiteral("DIP-0010-RMX_RMT"))) << folha.toStdString();
+    // the moment the protocol is printed with is the one stored on it, which its reprint shows;
+    // every row the conclusion stamps holds that one moment
+    const QString emitido = external_repair::LER_PROTOCOLO_REMESSA(numero.toLongLong()).FC_DT_HR_EM_RMX;
+    EXPECT_TRUE(emitido.endsWith(consultar("SELECT HR_EM FROM derec_rmx WHERE RMX = ?", {numero})["HR_EM"].texto()));
+    EXPECT_TRUE(folha.contains(emitido)) << emitido.toStdString() << "\n" << folha.toStdString();
+    EXPECT_EQ(consultar("SELECT COUNT(DISTINCT H) AS N FROM (SELECT HR_EM AS H FROM derec_rmx WHERE RMX = ? UNION "
+                        "SELECT HR_EVP FROM derec_rmx_posicao WHERE RMX = ? UNION "
+                        "SELECT HR_EM FROM os_ctrlepf_rmt WHERE RMX = ?) AS X",
+                        {numero, numero, numero})["N"]
+                  .inteiro(),
+              1);
 
     // the protocol
     db::Recordset rmx = consultar("SELECT * FROM derec_rmx WHERE IDtRMX = 3 AND SPS = 470");
