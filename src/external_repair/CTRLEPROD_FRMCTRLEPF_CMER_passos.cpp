@@ -109,7 +109,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CONSISTE()
                     return;
                 }
             } else {
-                return;
+                // no search kind: no record is searched, and none is loaded with nothing in it
+                return recusarSimples(QStringLiteral("POR FAVOR ESCOLHA O TIPO DE PESQUISA ANTES DE INFORMAR O "
+                                                     "NUMERO - NENHUM REGISTRO FOI CARREGADO"),
+                                      CMBOPCAO);
             }
             // a dispatch reversal found by order or record works on that record's own dispatch
             if (processoEh({PSE_ESTORNAR_ENVIO}) && opcao != QLatin1String("NR ENVIO")) {

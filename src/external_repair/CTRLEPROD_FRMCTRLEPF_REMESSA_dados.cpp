@@ -169,7 +169,7 @@ std::vector<UnidadeRemessa> CTRLEPROD_FRMCTRLEPF_REMESSA::unidadesDaRemessa() co
 {
     std::vector<UnidadeRemessa> unidades;
     for (const UnidadeDaRemessa& u : unidadesDaNota_)
-        unidades.push_back({u.CODIGO, u.PN_CLIENTE, u.NR_OS, u.CODPROD, u.OCF, u.ITEM});
+        unidades.push_back({u.CODIGO, u.PN_CLIENTE, u.NR_OS, u.CODPROD, u.OCF, u.ITEM, u.NR_ENVIO});
     return unidades;
 }
 
@@ -332,14 +332,21 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::BtConcluir_Click()
         c.IDtEMB = LBLIDtEMB->text();
         c.QTD_VOL = LBLQTD_VOL->text();
         c.unidades = unidadesDaRemessa();
+        // each marked dispatch once (listed once per purchase-order link), with the volumes it was
+        // listed with: the conclusion writes only while the dispatches still hold what was staged
         for (int r = 1; r < GRIDDADOS->Rows(); ++r) {
             if (!marcado(r)) continue;
-            const long long envio = envioDaLinha(r).NR_ENVIO.toLongLong();
-            if (std::find(c.envios.begin(), c.envios.end(), envio) == c.envios.end()) c.envios.push_back(envio);
+            const EnvioRemessa& e = envioDaLinha(r);
+            const long long envio = e.NR_ENVIO.toLongLong();
+            if (std::none_of(c.envios.begin(), c.envios.end(),
+                             [envio](const EnvioDaRemessa& d) { return d.NR_ENVIO == envio; }))
+                c.envios.push_back({envio, e.codigos.QTD_VOL});
         }
         RemessaConcluida feito;
         if (!core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); })) return;
         LBLRMX->setText(QString::number(feito.RMX));
+        // the issuer and the moment as the protocol stores them, which its reprint shows as well
+        LBLFC_DT_HR_EM_RMX->setText(LER_PROTOCOLO_REMESSA(feito.RMX).FC_DT_HR_EM_RMX);
         LBLNR_FISCAL->setText(QString::number(feito.NR_FISCAL));
         LBLNR_RMT->setText(QString::number(feito.NR_RMT));
         LBLPROCESSO->setText(QStringLiteral("AT.ESPECIFICO"));

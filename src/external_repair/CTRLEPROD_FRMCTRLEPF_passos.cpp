@@ -270,22 +270,10 @@ void CTRLEPROD_FRMCTRLEPF::CONSISTE()
                 G_VER = QStringLiteral("VER");
             return;
         }
-        // a budget situation not given counts as waiting for the customer
-        const QString situacao =
-            LBLSITORCA->text().isEmpty() ? SITUACAO_AGUARDA_CLIENTE.texto() : LBLSITORCA->text();
         if (passoDaPosicao()) {
+            // the supplier's step asks only what its pages show and it stores: the customer's answer
+            // (who authorised it, when) is asked and stored by the customer's own step
             if (!consistirPosicaoFornecedor(false, "LBLvFATURA")) return;
-            if (plataforma::Conta::lido(LBLcCSF->text()) == CONTA_SEM_CONTRATO &&
-                texto::numeroInicial(situacao) != Decimal(SITUACAO_AGUARDA_CLIENTE.valor())) {
-                if (TXTCLIENTEINFORMOU->text().isEmpty())
-                    return recusar(QStringLiteral("Por Favor Informe O Mome da Pessoa Que AUTORIZOU A APROVAÇÃO DO "
-                                                  "ORÇAMENTO !"),
-                                   TXTCLIENTEINFORMOU);
-                if (!DATA_PREENCHIDA(MSKDT_PCLI->text()))
-                    return recusar(QStringLiteral("FAVOR INFORMAR A DATA POSIÇÃO DO CLIENTE"), MSKDT_PCLI);
-                if (!HORA_PREENCHIDA(MSKHR_PCLI->text()))
-                    return recusar(QStringLiteral("FAVOR INFORMAR A HORA DE POSIÇÃO DO CLIENTE"), MSKHR_PCLI);
-            }
         } else if (acaoEh("POSICAO FORNECEDOR")) {
             if (TXTOBS_PREVFOR->text().isEmpty())
                 return recusar(QStringLiteral("Por Favor Informe a Previsão Tecnica do Fornecedor !"), TXTOBS_PREVFOR);

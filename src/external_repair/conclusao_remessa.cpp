@@ -4,7 +4,10 @@
 #include "prenota_remessa.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
+
+#include <algorithm>
 
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -31,7 +34,8 @@ using plataforma::regras::agoraTexto;
 
 // The shipment protocol: header, NF-e items from the staged lines, item rows, position; a failure
 // reported under each writer's own code.
-long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const Valor& usuario)
+long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const Valor& hoje, const QString& agora,
+                          const Valor& usuario)
 {
     const long long rmx = passoComCodigo("Y-0085-00035", "GRAVAR_DEREC_RMX", [&] {
         Recordset itens =
@@ -43,7 +47,7 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
                 "INSERT INTO DEREC_RMX (IDtRMX, IDtPSS, QTD_I, QTD_TotI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
                 "SIT_REG) VALUES (3, 31, ?, ?, ?, ?, ?, ?, ?, 'E')"),
             {itens["N"].inteiro(), itens["Q"].ehNulo() ? Valor() : Valor(itens["Q"].decimal()),
-             plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agoraTexto(),
+             plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje, agora,
              plataforma::regras::codigoOuNulo(sps)});
         fiscal::GRAVAR_ITENS_NOTA_FISCAL(QStringLiteral("derec_rmx_arqpedido"), 6, r.IDRMX, novo, sps.toLongLong());
         return novo;
@@ -71,14 +75,15 @@ long long gravarProtocolo(const ConclusaoRemessa& r, const QString& sps, const V
         services::executarMeridano(
             QStringLiteral("INSERT INTO DEREC_RMX_POSICAO (RMX, IDtENTREGA, IDtENVIO, DT_EVP, HR_EVP, CF_EVP, OBS_EVP, "
                            "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agoraTexto(),
+            {rmx, plataforma::regras::codigoOuNulo(r.IDtENTREGA), r.embalagemNormal ? 1 : 2, hoje, agora,
              usuario, plataforma::regras::textoOuNulo(r.OBSERVACAO), plataforma::regras::codigoOuNulo(sps)});
     });
     return rmx;
 }
 
 // The pre-note header, linked to the protocol.
-long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const Valor& usuario)
+long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString& sps, const QString& agora,
+                        const Valor& usuario)
 {
     Recordset somas =
         services::consultarMeridano(QStringLiteral("SELECT SUM(qCom) AS Q FROM zxtemp_rmx_ctrlepf "
@@ -116,7 +121,7 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
     c.CUS = usuario;
     c.SPS = codigoOuNulo(sps);
     c.dia = plataforma::regras::hoje();
-    c.hora = agoraTexto();
+    c.hora = agora;
     c.RMX = rmx;
     return fiscal::GRAVAR_CABECALHO_PRENOTA(c);
 }
@@ -158,6 +163,58 @@ void gravarTransporte(const ConclusaoRemessa& r, long long nrFiscal)
 
 }  // namespace
 
+QString DIFERENCA_DOS_ENVIOS(const ConclusaoRemessa& r)
+{
+    // the dispatches in the order of their numbers, as every conclusion locks them
+    std::vector<EnvioDaRemessa> envios = r.envios;
+    std::sort(envios.begin(), envios.end(),
+              [](const EnvioDaRemessa& a, const EnvioDaRemessa& b) { return a.NR_ENVIO < b.NR_ENVIO; });
+    QStringList mudancas;
+    struct Vivo {
+        QString NR_ENVIO, NR_OS;
+    };
+    std::vector<Vivo> vivos;
+    for (const EnvioDaRemessa& e : envios) {
+        const Recordset envio = services::consultarMeridano(
+            QStringLiteral("SELECT QTD_VOL FROM os_ctrlepf_envio WHERE NR_ENVIO = ? AND SIT_REG = 'E' FOR UPDATE"),
+            {e.NR_ENVIO});
+        if (envio.eof()) {
+            mudancas << QStringLiteral("O ENVIO NR >>>> %1 NÃO EXISTE MAIS").arg(e.NR_ENVIO);
+            continue;
+        }
+        const QString volumes = envio["QTD_VOL"].ehNulo() ? QString() : envio["QTD_VOL"].decimal().textoPonto(0);
+        if (volumes != e.QTD_VOL)
+            mudancas << QStringLiteral("O ENVIO NR >>>> %1 TEM AGORA %2 VOLUME(S), A TELA PREPAROU %3")
+                            .arg(QString::number(e.NR_ENVIO), volumes.isEmpty() ? QStringLiteral("0") : volumes,
+                                 e.QTD_VOL.isEmpty() ? QStringLiteral("0") : e.QTD_VOL);
+        for (Recordset rs = services::consultarMeridano(
+                 QStringLiteral("SELECT NR_OS FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E' "
+                                "ORDER BY NR_CTRLEPF FOR UPDATE"),
+                 {e.NR_ENVIO});
+             !rs.eof(); rs.moveNext())
+            vivos.push_back({QString::number(e.NR_ENVIO), rs["NR_OS"].texto()});
+    }
+    // each staged unit still in its dispatch (in one of them, where the screen did not say which)
+    for (const UnidadeRemessa& u : r.unidades) {
+        const auto vivo = std::find_if(vivos.begin(), vivos.end(), [&u](const Vivo& v) {
+            return v.NR_OS == u.OSADECLI && (u.NR_ENVIO.isEmpty() || v.NR_ENVIO == u.NR_ENVIO);
+        });
+        if (vivo != vivos.end()) {
+            vivos.erase(vivo);
+            continue;
+        }
+        mudancas << (u.NR_ENVIO.isEmpty()
+                         ? QStringLiteral("A OS %1 SAIU DOS ENVIOS DA REMESSA").arg(u.OSADECLI)
+                         : QStringLiteral("A OS %1 SAIU DO ENVIO NR >>>> %2").arg(u.OSADECLI, u.NR_ENVIO));
+    }
+    for (const Vivo& v : vivos)
+        mudancas << QStringLiteral("A OS %1 ENTROU NO ENVIO NR >>>> %2").arg(v.NR_OS, v.NR_ENVIO);
+    if (mudancas.isEmpty()) return {};
+    return QStringLiteral("REMESSA CTRLEPF - OS ENVIOS MUDARAM DESDE QUE ESTA TELA PREPAROU A REMESSA: ") +
+           mudancas.join(QStringLiteral("; ")) +
+           QStringLiteral(" - NADA FOI GRAVADO: TECLE ABORTAR E ESCOLHA OS ENVIOS DE NOVO");
+}
+
 QString MSG_REMESSA_GRAVADA(const RemessaConcluida& r)
 {
     return QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> %2 - RMX >> %3 - PRENOTA >> %4")
@@ -189,9 +246,12 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     // each statement opens the shared connection for itself (the fiscal writers called in between
     // close it); this unit keeps them in one transaction
     db::UnidadeTrabalho unidade;
+    // the dispatches and their units locked and read as they stand: what another workstation took
+    // out, put in or ended since the screen staged them is not written
+    if (const QString diferenca = DIFERENCA_DOS_ENVIOS(r); !diferenca.isEmpty()) throw core::StatusAlterado(diferenca);
     // every dispatch still waits for a remittance: none lands in two
-    for (long long envio : r.envios)
-        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio,
+    for (const EnvioDaRemessa& envio : r.envios)
+        core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF_ENVIO"), QStringLiteral("NR_ENVIO"), envio.NR_ENVIO,
                             QStringLiteral("SPS"), SPS_ENVIADO.valor());
 
     // the screen refuses the conclusion under another process before it gets here
@@ -200,11 +260,13 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
     const QString sps = protocolo.SPS;
     const Valor hoje(plataforma::regras::hoje());
     const Valor usuario = plataforma::regras::chaveDeBusca(core::SESSAO().CUS);
+    // one moment for every row the conclusion stamps: the protocol's printout shows the time stored
+    const QString agora = agoraTexto();
 
     feito.SPS_PROTOCOLO = sps;
-    feito.RMX = gravarProtocolo(r, sps, hoje, usuario);
+    feito.RMX = gravarProtocolo(r, sps, hoje, agora, usuario);
     feito.NR_FISCAL = passoComCodigo("Y-0085-00040", "GRAVAR_FISCAL_ARQLF",
-                                     [&] { return gravarPrenota(r, feito.RMX, sps, usuario); });
+                                     [&] { return gravarPrenota(r, feito.RMX, sps, agora, usuario); });
     gravarTransporte(r, feito.NR_FISCAL);
 
     // the remittance record and its reference on the pre-note
@@ -215,7 +277,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
             {feito.RMX, plataforma::regras::codigoOuNulo(r.IDtCTRLEPF), plataforma::regras::codigoOuNulo(r.CRS),
              plataforma::regras::codigoOuNulo(r.MODFRETE), plataforma::regras::codigoOuNulo(r.cFRETE),
              plataforma::regras::codigoOuNulo(r.cTP), plataforma::regras::textoOuNulo(r.OBSERVACAO), usuario, hoje,
-             agoraTexto(), plataforma::regras::codigoOuNulo(sps)});
+             agora, plataforma::regras::codigoOuNulo(sps)});
     });
     passoComCodigo("Y243037", "GRAVAR_FISCAL_ARQLF_RFE_PRNF ", [&] {
         fiscal::ReferenciaPrenota referencia;
@@ -228,7 +290,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
 
     // each dispatch, its live records and their units' positions
     feito.SPS_ENVIOS = STATUS_REMESSA(QStringLiteral("AT.ESPECIFICO"), r.PSE).SPS;
-    for (long long envio : r.envios) GRAVAR_ENVIO_REMETIDO(envio, feito.NR_RMT, feito.SPS_ENVIOS);
+    for (const EnvioDaRemessa& envio : r.envios) GRAVAR_ENVIO_REMETIDO(envio.NR_ENVIO, feito.NR_RMT, feito.SPS_ENVIOS);
     unidade.commit();
     return feito;
 }

@@ -124,21 +124,8 @@ int ESTORNAR_ENVIO(long long NR_ENVIO, const QString& SPS_NEW)
         desfeitos += static_cast<int>(services::registro_ctrlepf::TIRAR_DO_ENVIO(
             rs["NR_CTRLEPF"].inteiro(), SPS_NEW.isEmpty() ? Valor() : status(SPS_NEW)));
     }
-    G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
-    if (G_CONEXAO.consultar(G_SQL, {NR_ENVIO})["N"].inteiro() == 0) {
-        services::registro_ctrlepf::EXCLUIR_ENVIO(NR_ENVIO);
-    }
-    G_SQL = QStringLiteral("SELECT DISTINCT NR_OCF FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ? AND SIT_REG = 'E' AND NR_OCF IS NOT NULL");
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext()) {
-        G_SQL = QStringLiteral("DELETE FROM fin_ocf WHERE NR_OCF = ?");
-        G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
-        // its live instalments; one settled before stays as it closed
-        G_SQL = QStringLiteral("DELETE FROM fin_ocf_previsao WHERE NR_OCF = ? AND SIT_REG = 'E'");
-        G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
-    }
-    // the dispatch's live links to the orders it wrote go with them; a link closed before stays
-    G_SQL = QStringLiteral("DELETE FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
-    G_CONEXAO.executar(G_SQL, {NR_ENVIO});
+    // no unit left: the dispatch ends, with the purchase orders it wrote
+    services::ENCERRAR_ENVIO_VAZIO(NR_ENVIO);
     return desfeitos;
 }
 

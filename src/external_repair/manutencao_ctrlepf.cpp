@@ -31,7 +31,13 @@ QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long N
                .arg(MODO, QString::number(NR_CTRLEPF), QString::number(NR_ENVIO)) +
            (feito.SPS ? QStringLiteral(" - STATUS >> ") + STATUS_COM_TEXTO(QString::number(*feito.SPS)) : QString()) +
            QStringLiteral(" - ORDEM DE SERVIÇO >> ") + QString::number(NR_OS) +
-           (feito.QTD_VOL ? QStringLiteral(" - O ENVIO FICA COM %1 VOLUME(S)").arg(*feito.QTD_VOL) : QString());
+           (feito.envio.encerrado
+                ? QStringLiteral(" - ERA A ÚLTIMA UNIDADE DO ENVIO: O ENVIO NR >>>> %1 FOI ENCERRADO").arg(NR_ENVIO) +
+                      (feito.envio.OCF.isEmpty()
+                           ? QString()
+                           : QStringLiteral(" COM A ORDEM DE COMPRA >> ") + feito.envio.OCF.join(QStringLiteral(", ")))
+                : feito.QTD_VOL ? QStringLiteral(" - O ENVIO FICA COM %1 VOLUME(S)").arg(*feito.QTD_VOL)
+                                : QString());
 }
 
 Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO)

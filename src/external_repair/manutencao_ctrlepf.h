@@ -40,7 +40,8 @@ bool VERIFICAR_ESTORNO_CTRLEPF(const QString& PSE, long long NR_OS, long long NR
 // MODO) wrote, once committed: "M01-ALTERAR ENVIO GRAVADO COM SUCESSO - CTRLEPF NR >>>> 8106 FORA
 // DO ENVIO NR >>>> 57 - STATUS >> 380-… - ORDEM DE SERVIÇO >> 6206 - O ENVIO FICA COM 2 VOLUME(S)";
 // the status is left out when the record kept its own, the volumes when the dispatch kept its
-// count.
+// count; the last unit out says instead that its dispatch ended ("… - ERA A ÚLTIMA UNIDADE DO
+// ENVIO: O ENVIO NR >>>> 57 FOI ENCERRADO COM A ORDEM DE COMPRA >> D2612011").
 QString MSG_ITEM_RETIRADO(const QString& MODO, long long NR_CTRLEPF, long long NR_ENVIO, long long NR_OS,
                           const services::ItemRetirado& feito);
 

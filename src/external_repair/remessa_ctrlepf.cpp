@@ -136,7 +136,7 @@ std::vector<UnidadeDaRemessa> UNIDADES_REMESSA(long long NR_ENVIO)
     for (Recordset rs = LER_UNIDADES_REMESSA(NR_ENVIO); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char* coluna) { return rs[coluna].texto(); };
         unidades.push_back({t("NR_OS"), t("RAZAO_SOCIAL"), t("PN_CLIENTE"), t("NOME_PRODUTO"), t("CTRL_INTERNO"),
-                            t("SERIE_PECA"), t("CODIGO"), t("CODPROD"), t("OCF"), t("ITEM")});
+                            t("SERIE_PECA"), t("CODIGO"), t("CODPROD"), t("OCF"), t("ITEM"), t("NR_ENVIO")});
     }
     return unidades;
 }

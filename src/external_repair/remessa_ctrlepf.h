@@ -46,6 +46,7 @@ plataforma::Status STATUS_A_REMETER();
 // purchase order and its item.
 struct UnidadeDaRemessa {
     QString NR_OS, RAZAO_SOCIAL, PN_CLIENTE, NOME_PRODUTO, CTRL_INTERNO, SERIE_PECA, CODIGO, CODPROD, OCF, ITEM;
+    QString NR_ENVIO;  // the dispatch it was listed in (not shown)
     // its ten cells, in that order
     QStringList celulas() const;
 };
@@ -135,6 +136,7 @@ FiscalLinha FISCAL_DA_LINHA(const QString& IDtCTRLEPF, const QString& cRT, const
 // One unit of the remittance as the item grid holds it.
 struct UnidadeRemessa {
     QString CODIGO, PN_CLIENTE, OSADECLI, CODPROD, OCF, ITEM_OCF;
+    QString NR_ENVIO;  // the dispatch it was listed in (empty: not known)
 };
 // What the staging reads of the screen besides the units.
 struct ContextoRemessa {

@@ -325,7 +325,9 @@ const QString MANUTENCAO = QStringLiteral("SUPERVISOR › CTRL EPF › Manutenç
 
 // The later steps an external-repair record shows, latest first: a reader asks for those after
 // its own step.
-enum class Depois { Retorno, Cliente, Fornecedor, Nota, Remessa, Status };
+// `SeguiuCliente` is the supplier's step after the customer's decision alone (the decision's own
+// reversal asks it: the decision itself is what it undoes).
+enum class Depois { Retorno, Cliente, SeguiuCliente, Fornecedor, Nota, Remessa, Status };
 
 // The live records of the condition, with what each later step leaves on them: the return note,
 // the customer's decision, the supplier's position, the live remittance with the invoice issued
@@ -409,12 +411,13 @@ std::optional<Posterior> doRegistro(const Recordset& rs, std::initializer_list<D
                          : QStringLiteral("A UNIDADE SEGUE PELO SEU PROTOCOLO DE RECEBIMENTO RMR %1 - %2")
                                .arg(rmr, SEGUE_PELO_PROCESSO(sps))};
     }
-    if (pedido(Depois::Cliente) && decidido(rs)) {
+    // the customer's position is the last step while the record stands where it left it
+    const bool clienteUltimo = sps == 388 || sps == 389;
+    if ((pedido(Depois::Cliente) || (pedido(Depois::SeguiuCliente) && !clienteUltimo)) && decidido(rs)) {
         const QString situacao = texto(rs, "SITUACAO");
         const QString passo = QStringLiteral("%1 JÁ TEM A POSIÇÃO DO CLIENTE SOBRE O ORÇAMENTO (%2)")
                                   .arg(quem, situacao.isEmpty() ? texto(rs, "SIT_ORCA") : situacao);
-        // the customer's position is the last step while the record stands where it left it
-        if (sps == 388 || sps == 389)
+        if (clienteUltimo)
             return Posterior{passo, QStringLiteral("ESTORNE PRIMEIRO A POSIÇÃO DO CLIENTE (%1 › ESTORNO › E04-ESTORNAR POSIÇÃO "
                                           "CLIENTE)")
                                .arg(MANUTENCAO)};
@@ -486,7 +489,7 @@ std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS)
 
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS)
 {
-    return primeiro(QStringLiteral("C.NR_OS = ?"), NR_OS, {Depois::Retorno});
+    return primeiro(QStringLiteral("C.NR_OS = ?"), NR_OS, {Depois::Retorno, Depois::SeguiuCliente});
 }
 
 // ---------------------------------------------------------------------------------------------

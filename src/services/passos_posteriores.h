@@ -114,7 +114,8 @@ std::optional<Posterior> DEPOIS_DA_REMESSA(long long NR_RMT);
 // customer's decision on the budget.
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_FORNECEDOR(long long NR_OS);
 
-// The order NR_OS's live record after the customer's decision: the supplier's return note.
+// The order NR_OS's live record after the customer's decision: the supplier's return note, or the
+// supplier's step after the decision (no repair, under repair …), which no reversal here undoes.
 std::optional<Posterior> DEPOIS_DA_POSICAO_DO_CLIENTE(long long NR_OS);
 
 // ---------------------------------------------------------------------------------------------

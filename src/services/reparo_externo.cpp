@@ -139,10 +139,21 @@ ItemRetirado EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
 {
     if (MODO != ALTERAR_ENVIO && MODO != ALTERAR_REMESSA) return {};
     UnidadeTrabalho unidade;
-    // the record held as read until the unit ends; what a later step did to it since the screen
-    // showed it stays, and nothing is written
-    consultarMeridano(QStringLiteral("SELECT NR_CTRLEPF FROM OS_CTRLEPF WHERE NR_CTRLEPF = ? FOR UPDATE"),
-                      {NR_CTRLEPF});
+    // its send held first (a remittance's conclusion locks the send before its records), then the
+    // record as read until the unit ends; a record moved to another send in between is refused
+    const auto envioDoRegistro = [NR_CTRLEPF](bool travar) {
+        const Recordset rs = consultarMeridano(
+            QStringLiteral("SELECT NR_ENVIO FROM OS_CTRLEPF WHERE NR_CTRLEPF = ?") +
+                (travar ? QStringLiteral(" FOR UPDATE") : QString()),
+            {NR_CTRLEPF});
+        return rs.eof() || rs["NR_ENVIO"].ehNulo() ? 0LL : rs["NR_ENVIO"].inteiro();
+    };
+    const long long envioLido = envioDoRegistro(false);
+    if (envioLido != 0)
+        consultarMeridano(QStringLiteral("SELECT NR_ENVIO FROM OS_CTRLEPF_ENVIO WHERE NR_ENVIO = ? FOR UPDATE"),
+                          {envioLido});
+    if (envioDoRegistro(true) != envioLido) throw core::StatusAlterado();
+    // what a later step did to it since the screen showed it stays, and nothing is written
     if (const QString recusa = RECUSA_EXCLUSAO_ITEM(MODO, NR_CTRLEPF); !recusa.isEmpty())
         throw core::StatusAlterado(recusa);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -174,12 +185,37 @@ ItemRetirado EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF)
             registro_ctrlepf::ALTERAR_REGISTRO(NR_CTRLEPF, foraDaRemessa);
         }
         estornarPosicao(MODO, tipo, registro["NR_CTRLE"].inteiro());
+        // the last unit out ends its send: none is left live and empty, waiting for a remittance
+        if (envio != 0 && MODO == ALTERAR_ENVIO) feito.envio = ENCERRAR_ENVIO_VAZIO(envio);
     }
     G_SQL = QStringLiteral("DELETE FROM %1 WHERE NR_ENVIO = ? AND NR_CTRLEPF = ?")
                 .arg(MODO == ALTERAR_ENVIO ? QStringLiteral("OS_CTRLEPF_ENVIO_DETALHE")
                                            : QStringLiteral("OS_CTRLEPF_RMT_PEDIDO_RELDADOS"));
     G_CONEXAO.executar(G_SQL, {envio, NR_CTRLEPF});
     unidade.commit();
+    return feito;
+}
+
+EnvioEncerrado ENCERRAR_ENVIO_VAZIO(long long NR_ENVIO)
+{
+    EnvioEncerrado feito;
+    G_SQL = QStringLiteral("SELECT COUNT(*) AS N FROM os_ctrlepf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
+    if (G_CONEXAO.consultar(G_SQL, {NR_ENVIO})["N"].inteiro() != 0) return feito;
+    feito.encerrado = registro_ctrlepf::EXCLUIR_ENVIO(NR_ENVIO) > 0;
+    G_SQL = QStringLiteral(
+        "SELECT DISTINCT L.NR_OCF, O.OCF FROM ctrlepf_envio_ocf L LEFT JOIN fin_ocf O ON O.NR_OCF = L.NR_OCF "
+        "WHERE L.NR_ENVIO = ? AND L.SIT_REG = 'E' AND L.NR_OCF IS NOT NULL ORDER BY L.NR_OCF");
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NR_ENVIO}); !rs.eof(); rs.moveNext()) {
+        if (!rs["OCF"].ehNulo()) feito.OCF << rs["OCF"].texto();
+        G_SQL = QStringLiteral("DELETE FROM fin_ocf WHERE NR_OCF = ?");
+        G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
+        // its live instalments; one settled before stays as it closed
+        G_SQL = QStringLiteral("DELETE FROM fin_ocf_previsao WHERE NR_OCF = ? AND SIT_REG = 'E'");
+        G_CONEXAO.executar(G_SQL, {rs["NR_OCF"]});
+    }
+    // the dispatch's live links to the orders it wrote go with them; a link closed before stays
+    G_SQL = QStringLiteral("DELETE FROM ctrlepf_envio_ocf WHERE NR_ENVIO = ? AND SIT_REG = 'E'");
+    G_CONEXAO.executar(G_SQL, {NR_ENVIO});
     return feito;
 }
 

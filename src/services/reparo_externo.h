@@ -4,6 +4,7 @@
 // unit of work (joining the caller's): all of it or none of it. None touches G_VER.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,20 +33,38 @@ bool VERIFICAR_EXCLUSAO_ITEM_REMESSA(const QString& MODO, long long NR_RMT);
 // the refusal's words, naming what to undo first; empty when it may (and for any other mode).
 QString RECUSA_EXCLUSAO_ITEM(const QString& MODO, long long NR_CTRLEPF);
 
+// What ending a dispatch that no unit travels in any more removed: whether it ended, and the codes
+// of the purchase orders it had written, which went with it.
+struct EnvioEncerrado {
+    bool encerrado = false;
+    QStringList OCF;
+};
+// Dispatch NR_ENVIO ends once no live record travels in it: its live row is deleted with the
+// purchase orders it wrote (their live instalments; one settled before stays as it closed) and its
+// live links to them, as its reversal ends it. Nothing while a unit is still in it. On the shared
+// connection the caller holds open on "MERIDANO", inside its unit of work.
+EnvioEncerrado ENCERRAR_ENVIO_VAZIO(long long NR_ENVIO);
+
 // What taking a record out of its send wrote: the status the record took (none: it kept its own,
-// or there is no such record) and the volumes its send was left with, when the record took one
-// along (a send packed one volume per unit).
+// or there is no such record), the volumes its send was left with, when the record took one
+// along (a send packed one volume per unit), and the send itself ended when the record was the
+// last unit in it.
 struct ItemRetirado {
     std::optional<long long> SPS;
     std::optional<long long> QTD_VOL;
+    EnvioEncerrado envio;
 };
 
 // Takes external-repair record NR_CTRLEPF out of its send ("M01-ALTERAR ENVIO") or out of its
 // remittance ("M02-ALTERAR REMESSA"): the record leaves its send as the dispatch found it (no
 // dispatch, no supplier account, status 380/381 by kind; out of its remittance, no remittance
 // number either), its service order waits with it, a send packed one volume per unit is one
-// volume down (registro_ctrlepf::TIRAR_VOLUME_DO_ENVIO), and its send or remittance item row is
-// deleted. Other modes do nothing. A record a later step acted on since (RECUSA_EXCLUSAO_ITEM) is
+// volume down (registro_ctrlepf::TIRAR_VOLUME_DO_ENVIO), a send waiting for its remittance left
+// without any unit ends ("M01-ALTERAR ENVIO", ENCERRAR_ENVIO_VAZIO: no screen offers an empty send
+// for a remittance; a remitted send stays with its remittance), and its send or
+// remittance item row is deleted. Other modes do nothing. The send is locked before the record, as
+// a remittance's conclusion locks it before its records, so two removals from one send, or a removal
+// and the send's remittance, run one after the other. A record a later step acted on since (RECUSA_EXCLUSAO_ITEM) is
 // refused inside the unit of work with core::StatusAlterado, nothing written: the caller runs it
 // as a guarded step.
 ItemRetirado EXCLUIR_ENVIO_CTRLEPF(const QString& MODO, long long NR_CTRLEPF);

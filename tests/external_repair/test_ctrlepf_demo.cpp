@@ -4,6 +4,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/rotulos_ctrlepf.h"
 #include "external_repair/telas.h"
 #include "receiving/status_rmr.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
@@ -55,6 +56,23 @@ protected:
         return consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ?", {os})["SPS"].inteiro();
     }
 };
+
+// The demo's units of external repair name one customer: the one their orders name is the one their
+// receipt protocol's NF-e names, which the record screens show.
+TEST_F(CtrlepfDemo, EachUnitsCustomerIsTheOneItsOrderNames)
+{
+    db::Recordset os = consultar(
+        "SELECT O.NR_OS, C.RAZAO_SOCIAL FROM OS O JOIN os_ctrlepf E ON E.NR_OS = O.NR_OS AND E.SIT_REG = 'E' "
+        "JOIN sis_rs_cliente C ON C.CRS = O.CRS ORDER BY O.NR_OS");
+    int lidas = 0;
+    for (; !os.eof(); os.moveNext()) {
+        const auto unidade = external_repair::UNIDADE_CTRLEPF(os["NR_OS"].inteiro());
+        ASSERT_TRUE(unidade) << os["NR_OS"].inteiro();
+        EXPECT_EQ(unidade->RAZAO_SOCIAL, os["RAZAO_SOCIAL"].texto()) << os["NR_OS"].inteiro();
+        ++lidas;
+    }
+    EXPECT_GE(lidas, 5) << "the dispatch's units 88931 to 88936 at least";
+}
 
 TEST_F(CtrlepfDemo, TheDemoUserWorksAUnitThroughItsSteps)
 {

@@ -466,6 +466,36 @@ TEST_F(ManutencaoCtrlepf, ANumberBeyondThirtyTwoBitsIsNotFound)
     }
 }
 
+// A number searched with no search kind chosen, or one no record has, loads no record: the user is
+// told, no record section is shown and nothing offers "Alterar".
+TEST_F(ManutencaoCtrlepf, ASearchThatFindsNoRecordOffersNoAlteration)
+{
+    const struct {
+        const char* opcao;
+        QString mensagem;
+        int icone;
+    } casos[] = {
+        {"", QStringLiteral("POR FAVOR ESCOLHA O TIPO DE PESQUISA ANTES DE INFORMAR O NUMERO - NENHUM REGISTRO FOI "
+                            "CARREGADO"),
+         OK_SOMENTE},
+        {"NR CTRLEPF",
+         QStringLiteral("CTRLEPF NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+                        "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "),
+         OK_SOMENTE | INFORMACAO},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(*c.opcao ? c.opcao : "no search kind");
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA");
+        EXPECT_EQ(t.CMBOPCAO->text(), "");
+        mensagens.esperar(c.mensagem, c.icone);
+        buscar(t, c.opcao, QStringLiteral("99999"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_FALSE(t.BtAlterar->isVisibleTo(&t));
+        EXPECT_FALSE(t.FRASTATUS_MERIDANO->isVisibleTo(&t));
+        clicar(t, "BTSAIR");
+    }
+}
+
 TEST_F(ManutencaoCtrlepf, EveryLoadStartsFromEmptyRecordSections)
 {
     CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
@@ -687,6 +717,11 @@ TEST_F(ManutencaoCtrlepfDemo, AReversalOverALaterStepNamesItsWayOn)
          {"E O FORNECEDOR JÁ SEGUIU DEPOIS DELA (387-SEM CONSERTO FORNECEDOR)", semEstorno}, {"SEGUE PELO PASSO"}},
         {"the supplier's position, its no repair given after the approval", "9659", 383,
          "SPS = 387, sREP = 7, SIT_ORCA = '1'", nullptr, nullptr, {semEstorno}, {"SEGUE PELO PASSO"}},
+        {"the customer's position, the supplier's no repair given after it", "9660", 383,
+         "SPS = 387, sREP = 7, SIT_ORCA = '1'", nullptr, nullptr,
+         {"POSIÇÃO DO CLIENTE DA ORDEM DE SERVIÇO NR >>>> 88963", "(OS 88963)",
+          "E O FORNECEDOR JÁ SEGUIU DEPOIS DELA (387-SEM CONSERTO FORNECEDOR)", semEstorno},
+         {"VERIFIQUE O STATUS", "SEGUE PELO PASSO"}},
         {"the customer's position, the unit back from the supplier", "9660", 383,
          "SPS = 388, sREP = 6, SIT_ORCA = '1', RMR = 77911, NR_NFR = 7791", "47", nullptr,
          {"RMR 77911 (RMR › RC00-ENVIAR MATERIAL LABORATORIO)"}, {}},

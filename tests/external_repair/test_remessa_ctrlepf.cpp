@@ -15,8 +15,10 @@
 #include "external_repair/remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
+#include "services/reparo_externo.h"
 #include "support/outra_estacao.h"
 #include "platform/erro.h"
+#include "platform/sistema.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -652,6 +654,8 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
                                      "RMX >> %2 - PRENOTA >> %3")
                           .arg(remessa, protocoloNovo, prenota));
     esperarImpressao(RESP_SIM, RESP_SIM);
+    // the user answers the questions a while after ENVIAR showed the remittance
+    sistema::avancarRelogio(41);
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
@@ -680,6 +684,17 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     EXPECT_TRUE(folha.contains(QStringLiteral("Fornecedor >>.:OFICINA BETA"))) << folha.toStdString();
     EXPECT_TRUE(folha.contains(QStringLiteral("006260"))) << folha.toStdString();
     EXPECT_TRUE(folha.contains(QStringLiteral("DIP-0010-RMX_RMT"))) << folha.toStdString();
+    // the moment the protocol is printed with is the one stored on it, which its reprint shows;
+    // every row the conclusion stamps holds that one moment
+    const QString emitido = external_repair::LER_PROTOCOLO_REMESSA(numero.toLongLong()).FC_DT_HR_EM_RMX;
+    EXPECT_TRUE(emitido.endsWith(consultar("SELECT HR_EM FROM derec_rmx WHERE RMX = ?", {numero})["HR_EM"].texto()));
+    EXPECT_TRUE(folha.contains(emitido)) << emitido.toStdString() << "\n" << folha.toStdString();
+    EXPECT_EQ(consultar("SELECT COUNT(DISTINCT H) AS N FROM (SELECT HR_EM AS H FROM derec_rmx WHERE RMX = ? UNION "
+                        "SELECT HR_EVP FROM derec_rmx_posicao WHERE RMX = ? UNION "
+                        "SELECT HR_EM FROM os_ctrlepf_rmt WHERE RMX = ?) AS X",
+                        {numero, numero, numero})["N"]
+                  .inteiro(),
+              1);
 
     // the protocol
     db::Recordset rmx = consultar("SELECT * FROM derec_rmx WHERE IDtRMX = 3 AND SPS = 470");
@@ -885,7 +900,7 @@ external_repair::ConclusaoRemessa remessaDe60e61()
                   {"MB-100", "PN-B1", "6262", "26900", "", ""}};
     c.IDRMX = GRAVAR_ZXTEMP_RMX_CTRLEPF(c.unidades, contexto);
     c.CRS = QStringLiteral("960");
-    c.envios = {60, 61};
+    c.envios = {{60, "2"}, {61, "1"}};
     return c;
 }
 
@@ -917,6 +932,59 @@ TEST_F(ConclusaoRemessa, DispatchesAnotherWorkstationRemitsAfterTheyWereListedAr
         EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = 6260"), rodada * 2 - (aoMesmoTempo ? 0 : 1));
         EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 383);
     });
+}
+
+// A unit another workstation takes out of a dispatch (M01-ALTERAR ENVIO) after this screen staged
+// the remittance at ENVIAR: the conclusion reads the dispatches and their live records under lock
+// and refuses, saying what changed, with nothing written; the unit is not shipped on paper while it
+// waits in the house. Committed before the conclusion, or still being written while it runs.
+TEST_F(ConclusaoRemessa, AUnitTakenOutOfItsDispatchAfterStagingStopsTheConclusion)
+{
+    struct Caso {
+        const char* nome;
+        long long registro;  // what the other workstation takes out
+        const char* mudou;   // what the refusal names
+    } casos[] = {
+        {"one of the two units of dispatch 60", 8261,
+         "O ENVIO NR >>>> 60 TEM AGORA 1 VOLUME(S), A TELA PREPAROU 2; A OS 6261 SAIU DO ENVIO NR >>>> 60"},
+        {"the only unit of dispatch 61, which ends with it", 8262,
+         "O ENVIO NR >>>> 61 NÃO EXISTE MAIS; A OS 6262 SAIU DO ENVIO NR >>>> 61"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool aoMesmoTempo : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
+            executar("REPLACE INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, "
+                     "IDtCTRLS, IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+                     "(60, 1, 4, 960, 1, 2, 500, 2, 1, 2, 1, 7, '2026-12-14', '10:00:00', 382, 'E'), "
+                     "(61, 1, 4, 960, 1, 2, 500, 2, 1, 1, 1, 7, '2026-12-15', '10:00:00', 382, 'E')");
+            executar("UPDATE os_ctrlepf SET NR_ENVIO = 60, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8261");
+            executar("UPDATE os_ctrlepf SET NR_ENVIO = 61, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8262");
+            executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6261, 6262)");
+            CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+            const long long protocolos = contar("derec_rmx");
+            const long long remessas = contar("os_ctrlepf_rmt");
+            const long long prenotas = contar("fiscal_arqlf");
+            mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+            mensagens.esperar(QStringLiteral("REMESSA CTRLEPF - OS ENVIOS MUDARAM DESDE QUE ESTA TELA PREPAROU A "
+                                             "REMESSA: %1 - NADA FOI GRAVADO: TECLE ABORTAR E ESCOLHA OS ENVIOS DE NOVO")
+                                  .arg(QString::fromUtf8(c.mudou)),
+                              EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            suporte::aoRedor(
+                aoMesmoTempo,
+                [&] {
+                    services::EXCLUIR_ENVIO_CTRLEPF(QStringLiteral("M01-ALTERAR ENVIO"), c.registro);
+                },
+                [&] { clicar(t, QStringLiteral("BtConcluir")); });
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(contar("derec_rmx"), protocolos);
+            EXPECT_EQ(contar("os_ctrlepf_rmt"), remessas);
+            EXPECT_EQ(contar("fiscal_arqlf"), prenotas);
+            EXPECT_EQ(contar("derec_rmx_reldados", "OS_ADECLI = ?", {c.registro - 2000}), 0);
+            EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
+            EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", 8260), 382) << "the unit that stayed waits as it did";
+            EXPECT_EQ(contar("os_ctrlepf", "NR_RMT IS NOT NULL AND NR_ENVIO IN (60, 61)"), 0);
+        }
+    }
 }
 
 TEST_F(ConclusaoRemessa, AProductWithoutSendingValueIsRefused)
@@ -978,7 +1046,7 @@ protected:
         c.IDtEMB = QStringLiteral("1");
         c.QTD_VOL = QStringLiteral("3");
         c.unidades = unidades;
-        c.envios = {60, 61};
+        c.envios = {{60, "2"}, {61, "1"}};
         ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
     }
 

@@ -163,7 +163,7 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
                  "INSERT INTO os_ctrlepf_recusa (NR_CTRLEPF, NR_OS, vSERV, vDESCONTO, vTERZ, vFRETE, vOUTROS, vDESC, "
                  "vFATURA, SIT_PAG, SIT_REG) VALUES (8101, 6201, 150, 0, 0, 0, 0, 0, 150, '1', 'E')");
          }),
-    caso("the dispatch reversal (9657)", {{ESTORNOS, "ESTORNAR_ENVIO"}},
+    caso("the dispatch reversal (9657)", {{ESTORNOS, "ESTORNAR_ENVIO"}, {REPARO_EXTERNO, "ENCERRAR_ENVIO_VAZIO"}},
          [] { external_repair::ESTORNAR_ENVIO(ENVIO_VIVO, QStringLiteral("380")); }),
     caso("the remittance record's cancellation", {{ESTORNOS, "ESTORNAR_OS_CTRLEPF_RMT"}},
          [] { external_repair::ESTORNAR_OS_CTRLEPF_RMT(RMT_VIVA); }),

@@ -404,6 +404,22 @@ TEST_F(EstradaExterna, ASuppliersNoRepairAfterTheApprovedBudgetComesBackUnrepair
     preNotaDoRetorno(OS_ORCA, 11);
 }
 
+// The supplier's no repair after an approval whose informant the record does not hold (an approval
+// stored before the informant was asked): the supplier's position asks only what its own pages show
+// and store, and saves; the customer's answer is not asked again where no page shows it.
+TEST_F(EstradaExterna, ASuppliersPositionAfterTheApprovalAsksNothingItsPagesDoNotShow)
+{
+    orcamentoDoFornecedor(CTRLI_ORCA);
+    decisaoDoCliente(CTRLI_ORCA, true);
+    executar("UPDATE os_ctrlepf SET CLIENTE_INFORMOU = NULL, DT_PCLI = NULL, HR_PCLI = NULL "
+             "WHERE NR_OS = ? AND SIT_REG = 'E'",
+             {OS_ORCA});
+    posicaoDoFornecedor(CTRLI_ORCA, QStringLiteral("RETORNO SEM CONSERTO"), 387);
+    EXPECT_EQ(posicao(OS_ORCA), 387);
+    EXPECT_EQ(consultar("SELECT sREP FROM os_ctrlepf WHERE NR_OS = ? AND SIT_REG = 'E'", {OS_ORCA})["sREP"].inteiro(),
+              7);
+}
+
 // The demo's unit back from its first trip repaired that failed its tests on the bench (P883260
 // at 244): the desk's queue of failed tests returns it to the customer without repair, and the
 // shipment billing bills it as a unit not repaired.

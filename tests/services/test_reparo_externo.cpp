@@ -7,8 +7,10 @@
 
 #include "services/reparo_externo.h"
 
+#include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "platform/erro.h"
+#include "support/outra_estacao.h"
 
 using namespace services;
 
@@ -358,6 +360,93 @@ TEST_F(ReparoExterno, ARecordLeavesItsSendOrRemittanceOnlyWhileNothingCameAfter)
     EXPECT_TRUE(recusa.contains(QStringLiteral("9665-ESTORNAR REMESSA CTRLEPF"))) << recusa.toStdString();
     suporte::executar("UPDATE DEREC_RMX_RELDADOS SET SIT_REG = 'X' WHERE RMX = 3003 AND ITEM = 9");
     EXPECT_TRUE(RECUSA_EXCLUSAO_ITEM(QStringLiteral("M02-ALTERAR REMESSA"), 81).isEmpty()) << "its item cancelled";
+}
+
+// The last unit taken out of a send waiting for its remittance ends the send: no send is left live
+// at 382 with no unit and no volume, for a remittance to offer. One after the other or on two
+// workstations at once, the send ends once, when its last unit leaves; a send that keeps a unit
+// stays with its volumes.
+TEST_F(ReparoExterno, TheLastUnitOutOfASendEndsIt)
+{
+    struct Caso {
+        const char* nome;
+        const char* IDtEMB;
+        int volumes;
+        std::vector<long long> aqui;  // the records this workstation takes out, in order
+        long long outra;               // the record the other workstation takes out at once (0: none)
+        bool envioFica;                // send 71 is still there afterwards
+        std::optional<long long> volumesDepois;
+    } casos[] = {
+        {"one of its two units", "1", 2, {81}, 0, true, 1},
+        {"both, one after the other", "1", 2, {81, 82}, 0, false, std::nullopt},
+        {"both at once, on two workstations", "1", 2, {82}, 81, false, std::nullopt},
+        {"the last unit of a grouped packing", "2", 1, {81, 82}, 0, false, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        suporte::executar(
+            "UPDATE OS_CTRLEPF SET NR_ENVIO = 71, NR_RMT = NULL, SPS = 382, cCSF = 1, SIT_REG = 'E' "
+            "WHERE NR_CTRLEPF IN (81, 82)");
+        suporte::executar("DELETE FROM OS_CTRLEPF_ENVIO WHERE NR_ENVIO = 71");
+        suporte::executar(
+            "INSERT INTO OS_CTRLEPF_ENVIO (NR_ENVIO, IDtEMB, QTD_VOL, SPS, SIT_REG) VALUES (71, ?, ?, 382, 'E')",
+            {QString::fromLatin1(c.IDtEMB), c.volumes});
+        std::vector<ItemRetirado> feitos;
+        ItemRetirado daOutra;
+        if (c.outra != 0) {
+            // the other workstation's removal written, not yet committed, while this one's runs
+            suporte::OutraEstacao outra([&] { daOutra = EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", c.outra); });
+            for (long long r : c.aqui) feitos.push_back(EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", r));
+        } else {
+            for (long long r : c.aqui) feitos.push_back(EXCLUIR_ENVIO_CTRLEPF("M01-ALTERAR ENVIO", r));
+        }
+        EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO", "NR_ENVIO = 71"), c.envioFica ? 1 : 0);
+        EXPECT_EQ(suporte::contar("OS_CTRLEPF", "NR_ENVIO = 71"), c.envioFica ? 1 : 0);
+        // the send ends once: on the removal of its last unit, and on no other
+        int encerrados = daOutra.envio.encerrado ? 1 : 0;
+        for (const ItemRetirado& f : feitos) encerrados += f.envio.encerrado ? 1 : 0;
+        EXPECT_EQ(encerrados, c.envioFica ? 0 : 1);
+        if (c.outra == 0) EXPECT_EQ(feitos.back().envio.encerrado, !c.envioFica) << "the last removal ends it";
+        if (c.envioFica) {
+            EXPECT_EQ(feitos.back().QTD_VOL, c.volumesDepois);
+            EXPECT_EQ(suporte::consultar("SELECT QTD_VOL FROM OS_CTRLEPF_ENVIO WHERE NR_ENVIO = 71")["QTD_VOL"].inteiro(),
+                      *c.volumesDepois);
+        }
+        EXPECT_TRUE(G_CONEXAO.nada());
+    }
+}
+
+// The end of a send that no unit travels in any more takes the purchase orders it wrote, their
+// live instalments and its live links with it, as the send's reversal does; a send that still
+// carries a unit keeps them all.
+TEST_F(ReparoExterno, AnEmptySendEndsWithThePurchaseOrdersItWrote)
+{
+    suporte::executar("INSERT INTO fin_ocf (NR_OCF, OCF) VALUES (4471, 'D2612011'), (4472, 'D2612012')");
+    suporte::executar(
+        "INSERT INTO fin_ocf_previsao (NR_OCF, SIT_REG) VALUES (4471, 'E'), (4471, 'F'), (4472, 'E')");
+    suporte::executar(
+        "INSERT INTO ctrlepf_envio_ocf (NR_ENVIO, NR_OCF, SIT_REG) VALUES (72, 4471, 'E'), (72, 4471, 'F'), "
+        "(71, 4472, 'E')");
+    suporte::executar("UPDATE OS_CTRLEPF SET NR_ENVIO = NULL WHERE NR_CTRLEPF = 83");
+    EnvioEncerrado feito;
+    EnvioEncerrado fica;
+    {
+        plataforma::db::UnidadeTrabalho unidade;
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        feito = ENCERRAR_ENVIO_VAZIO(72);
+        fica = ENCERRAR_ENVIO_VAZIO(71);
+        unidade.commit();
+    }
+    EXPECT_TRUE(feito.encerrado);
+    EXPECT_EQ(feito.OCF, QStringList{"D2612011"});
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO", "NR_ENVIO = 72"), 0);
+    EXPECT_EQ(suporte::contar("fin_ocf", "NR_OCF = 4471"), 0);
+    EXPECT_EQ(suporte::contar("fin_ocf_previsao", "NR_OCF = 4471"), 1) << "the settled instalment stays";
+    EXPECT_EQ(suporte::contar("ctrlepf_envio_ocf", "NR_ENVIO = 72"), 1) << "the closed link stays";
+    EXPECT_FALSE(fica.encerrado) << "records 81 and 82 still travel in send 71";
+    EXPECT_EQ(suporte::contar("OS_CTRLEPF_ENVIO", "NR_ENVIO = 71"), 1);
+    EXPECT_EQ(suporte::contar("fin_ocf", "NR_OCF = 4472"), 1);
+    EXPECT_EQ(suporte::contar("ctrlepf_envio_ocf", "NR_ENVIO = 71"), 1);
 }
 
 }  // namespace
