@@ -4,6 +4,7 @@
 // relation layouts, the item selection, the product report and each screen's error codes.
 
 #include "detalhe_numero.h"
+#include "support/grade_que_falha.h"
 
 #include "fiscal_detail/FISCAL_SUBFRMCTe_TERCERO_DETALHE.h"
 #include "fiscal_detail/FISCAL_SUBFRMNFCe_PROPRIO_DETALHE.h"
@@ -463,16 +464,6 @@ TEST_F(DetalhePorNumero, AFailingStepReportsEachScreensOwnCode)
 
 namespace {
 
-// A grid control whose columns cannot be laid out (the runtime error a grid raises), to see
-// under which code the relation loader's layout failure is reported.
-class GradeQueFalhaNaTela : public plataforma::ui::Grade {
-protected:
-    void colunasMudando(int, int) override
-    {
-        throw plataforma::ErroExecucao(9, QStringLiteral("Subscript out of range"));
-    }
-};
-
 // The service relation loader lays its grid out first: a layout that fails is reported under
 // each screen's own layout code, not under the loader's.
 TEST_F(DetalhePorNumero, AFailingServiceRelationLayoutReportsTheLayoutsOwnCode)
@@ -482,7 +473,7 @@ TEST_F(DetalhePorNumero, AFailingServiceRelationLayoutReportsTheLayoutsOwnCode)
     long long nr = 0;
     for (int i = 0; i < 3; ++i) {
         auto& t = peloMenu(TELAS[i]);
-        GradeQueFalhaNaTela falha;
+        suporte::GradeDeTelaQueFalha falha;
         plataforma::ui::Grade* propria = t.GRIDRELDADOS;
         t.GRIDRELDADOS = &falha;
         mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(codigos[i]),

@@ -441,4 +441,70 @@ TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
     }
 }
 
+// A write-off is one unit of work, yet a failure in it is reported under the code of the writer
+// it came from, as support looks the writer up by it; nothing of the write-off stays.
+struct FalhaDescarte {
+    const char* nome;
+    const char* gatilho;  // the trigger's timing, table and condition
+    int linha;            // the balance grid's row written off: 1 the item of 3, 2 the item of 1
+    const char* codigo;
+    const char* procedimento;
+};
+
+void PrintTo(const FalhaDescarte& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class FalhaNoDescarte : public Descarte, public ::testing::WithParamInterface<FalhaDescarte> {};
+
+TEST_P(FalhaNoDescarte, IsReportedUnderTheFailingWritersCode)
+{
+    const FalhaDescarte& c = GetParam();
+    executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE NR_STP = 700");
+    const auto saldo = [](long long id) {
+        auto i = linha("SELECT QTD_SALDO, SPS FROM osvda_stp_arqpedido WHERE IDpSTP = ?", {id});
+        return std::make_pair(i["QTD_SALDO"].texto(), i["SPS"].texto());
+    };
+    const auto antes = std::make_pair(saldo(7001), saldo(7002));
+    const long long comTecnico = unidades(501, 112) + unidades(502, 112);
+    KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+    escolherItem(d, c.linha);
+    digitar(d, "TXTQTDE", "1");
+    executar(QStringLiteral("CREATE TRIGGER descarte_preso %1 FOR EACH ROW BEGIN %2 END")
+                 .arg(QString::fromLatin1(c.gatilho).section(QLatin1Char('|'), 0, 0),
+                      QString::fromLatin1(c.gatilho).section(QLatin1Char('|'), 1, 1)));
+    struct Remover {
+        ~Remover() { executar("DROP TRIGGER IF EXISTS descarte_preso"); }
+    } remover;
+    mensagens.esperarRelatorioErro(1, c.codigo, c.procedimento);
+    EXPECT_THROW(clicar(d, "BTCONFIRMAR"), ProgramaEncerrado);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 3790"), 0);
+    EXPECT_EQ(contar("osvda_stp_arqpedido_reldados", "IDpSTP IN (7001, 7002)"), 0);
+    EXPECT_EQ(std::make_pair(saldo(7001), saldo(7002)), antes);
+    EXPECT_EQ(unidades(501, 112) + unidades(502, 112), comTecnico) << "the units stay with the technician";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escritores, FalhaNoDescarte,
+    ::testing::Values(
+        FalhaDescarte{"SaleItem", "BEFORE INSERT ON osvda_arqpedido|SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'x';", 1,
+                      "K-0597-00024", "GRAVAR_OSVDA_ARQPEDIDO"},
+        FalhaDescarte{"StockMovement",
+                      "BEFORE UPDATE ON fiscal_lfrelestqserv|SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'x';", 1,
+                      "K-0597-00111", "BTCONFIRMAR_Click"},
+        FalhaDescarte{"RequestBalance",
+                      "BEFORE UPDATE ON osvda_stp_arqpedido|IF NOT (NEW.QTD_SALDO <=> OLD.QTD_SALDO) THEN SIGNAL "
+                      "SQLSTATE '45000' SET MESSAGE_TEXT = 'x'; END IF;",
+                      1, "K-0597-00013", "GRAVAR_OSVDA_STP_ARQPEDIDO"},
+        FalhaDescarte{"LinkRow",
+                      "BEFORE INSERT ON osvda_stp_arqpedido_reldados|SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'x';",
+                      1, "K-0597-00014", "GRAVAR_OSVDA_STP_ARQPEDIDO_RELDADOS"},
+        FalhaDescarte{"ItemClose",
+                      "BEFORE UPDATE ON osvda_stp_arqpedido|IF NEW.SPS = 999 THEN SIGNAL SQLSTATE '45000' SET "
+                      "MESSAGE_TEXT = 'x'; END IF;",
+                      2, "K-0597-00805", "GRAVAR_STP"}),
+    [](const ::testing::TestParamInfo<FalhaDescarte>& i) { return std::string(i.param.nome); });
+
 }  // namespace

@@ -3,9 +3,11 @@
 // label searched, and the related screens opened from the list.
 
 #include "bancada_teste.h"
+#include "support/grade_que_falha.h"
 #include "support/oficina_consultaos.h"
 
 #include "service/orders/KORVANTE_FRMORDEMSERVICO.h"
+#include "service/orders/consulta_os.h"
 
 #include "platform/globais.h"
 #include "platform/mensagem.h"
@@ -385,6 +387,79 @@ TEST_F(Consulta, TheButtonsOpenTheRelatedScreensAndTheListStays)
         EXPECT_EQ(t.LBLOS->text(), "3301");
         EXPECT_EQ(ordens(t), QStringList({"3301", "3302"}));
     }
+}
+
+// A grid whose columns cannot be set out: the control fails as a layout sets a column's width
+// or alignment (the transfers' list keeps the two columns a grid starts with, so a grid that
+// fails only on a change of their count would not fail there).
+class GradeQueFalhaNasColunas : public ModeloGrade {
+protected:
+    void colunaMudou(int) override { throw ErroExecucao(9, QStringLiteral("Subscript out of range")); }
+};
+
+// The section lists of an order lay their grid out first: a layout that fails is reported under
+// the layout's own code and name, the loader's statement failing under the loader's.
+TEST_F(Consulta, AFailingSectionListLayoutIsReportedUnderItsOwnCode)
+{
+    using Carregar = int (*)(ModeloGrade&, long long);
+    struct Caso {
+        const char* nome;
+        Carregar carregar;
+        const char* tabela;  // the loader's table, taken away for the statement's failure
+        const char* carga;
+        const char* cargaNome;
+        const char* layout;
+        const char* layoutNome;
+    };
+    const Caso casos[] = {
+        {"quality control", service::consulta::CARREGAR_GRIDCTRLQ, "ctrlqp_arquivo_ctrlq_detalhe", "K-0023-00858",
+         "CARREGAR_GRIDCTRLQ", "K-0023-00857", "AJUSTAR_GRIDCTRLQ"},
+        {"availability", service::consulta::CARREGAR_GRIDOSDISPONIVEL, "os_disponivel", "K-0023-00862",
+         "CARREGAR_GRIDOSDISPONIVEL", "K-0023-00861", "AJUSTAR_GRIDOSDISPONIVEL"},
+        {"transfers", service::consulta::CARREGAR_GRIDRME_OS, "derec_rme_reldados", "K-0023-00864",
+         "CARREGAR_GRIDRME_OS", "K-0023-00863", "AJUSTAR_GRIDRME_OS"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool gradeFalha : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (gradeFalha ? " layout" : " statement"));
+            QString codigo, procedimento;
+            definirRelatorErro([&](Form*, const ErroExecucao&) {
+                codigo = G_COD_ERRO;
+                procedimento = G_PROCEDIMENTO;
+            });
+            const QString tabela = QString::fromLatin1(c.tabela);
+            if (!gradeFalha) executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
+            struct Restaurar {
+                QString tabela;
+                ~Restaurar()
+                {
+                    if (!tabela.isEmpty()) executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela));
+                }
+            } restaurar{gradeFalha ? QString() : tabela};
+            GradeQueFalhaNasColunas falha;
+            ModeloGrade normal;
+            trap(nullptr, QString::fromLatin1(c.carga), QString::fromLatin1(c.cargaNome), [&] {
+                c.carregar(gradeFalha ? static_cast<ModeloGrade&>(falha) : normal, 3301);
+            });
+            EXPECT_EQ(codigo, QString::fromLatin1(gradeFalha ? c.layout : c.carga));
+            EXPECT_EQ(procedimento, QString::fromLatin1(gradeFalha ? c.layoutNome : c.cargaNome));
+        }
+    }
+}
+
+// The exit label's list reports its layout's failure under the layout's code.
+TEST_F(Consulta, AFailingExitLabelListLayoutIsReportedUnderItsOwnCode)
+{
+    KORVANTE_FRMORDEMSERVICO& t = abrirConsulta();
+    escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("IBM 52S SAIDA"));
+    digitar(t, QStringLiteral("TXT52S"), QStringLiteral("52SAB12345BRCE2409X001"));
+    GradeDeTelaQueFalha falha;
+    Grade* propria = t.GRIDDADOS;
+    t.GRIDDADOS = &falha;
+    mensagens.esperarRelatorioErro(1, QStringLiteral("K-0023-00859"), QStringLiteral("AJUSTAR_GRID52S"));
+    EXPECT_THROW(teclar(t, QStringLiteral("TXT52S"), 13), ProgramaEncerrado);
+    t.GRIDDADOS = propria;
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // and of the exit orders that no step of the screen runs yet.
 
 #include "bancada_teste.h"
+#include "support/grade_que_falha.h"
 
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "service/supervisor/KORVANTE_FRMCTRLE_PECA_SUPERVISOR.h"
 #include "service/supervisor/KORVANTE_FRMSTECNICO.h"
@@ -89,6 +92,25 @@ protected:
 };
 
 // --- opening, process choice and lookup
+// The three parts screens lay out the same workflow grid, each under its own screen's code, by
+// which support finds the screen the failure came from.
+TEST_F(OutrasSaidas, EachPartsScreensWorkflowGridLayoutFailsUnderItsScreensCode)
+{
+    const auto falhar = [this](auto& t, const char* codigo, long long nr) {
+        SCOPED_TRACE(codigo);
+        GradeDeTelaQueFalha falha;
+        Grade* propria = t.GRIDDADOS;
+        t.GRIDDADOS = &falha;
+        mensagens.esperarRelatorioErro(nr, QString::fromLatin1(codigo), QStringLiteral("AJUSTAR_GRIDFLUXO_TRABALHO"));
+        EXPECT_THROW(t.AJUSTAR_GRIDFLUXO_TRABALHO(), ProgramaEncerrado);
+        t.GRIDDADOS = propria;
+        EXPECT_TRUE(mensagens.consumido());
+    };
+    falhar(abrirTela(), "K-0374-00031", 1);
+    falhar(tela<service::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO>(), "K-0375-00020", 2);
+    falhar(tela<service::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC>(), "K-0376-00044", 3);
+}
+
 
 TEST_F(OutrasSaidas, TheSupervisorFindsAClosedOrderByItsInternalControlNumber)
 {

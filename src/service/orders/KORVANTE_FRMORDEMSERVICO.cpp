@@ -743,7 +743,7 @@ void KORVANTE_FRMORDEMSERVICO::CONSULTAR_52S()
             SEQ_52S = p.seq;
             trap("K-0023-00860", "CARREGAR_GRID52S", [this, &p] {
                 GRIDDADOS->show();
-                consulta::AJUSTAR_GRADE_52S(*GRIDDADOS);
+                trap("K-0023-00859", "AJUSTAR_GRID52S", [this] { consulta::AJUSTAR_GRADE_52S(*GRIDDADOS); });
                 lista_ = consulta::LER_LINHAS_52S(p);
                 linhas::escrever(*GRIDDADOS, 1, lista_);
                 if (lista_.empty())

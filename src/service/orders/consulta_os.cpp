@@ -7,6 +7,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 #include "services/grades.h"
@@ -38,6 +39,13 @@ void layout(ModeloGrade& g, std::span<const grade::Coluna> colunas)
 {
     grade::iniciarLayout(g, static_cast<int>(colunas.size()));
     grade::disporColunas(g, colunas, false);
+}
+
+// The same, as the layout step of a loader: a failure in it is reported under the layout's own
+// code and name, not the loader's.
+void layout(ModeloGrade& g, std::span<const grade::Coluna> colunas, const char* codigo, const char* procedimento)
+{
+    plataforma::passoComCodigo(codigo, procedimento, [&] { layout(g, colunas); });
 }
 
 // Writes one row per record with `escrever`, from row 1; answers the rows written.
@@ -400,7 +408,7 @@ int CARREGAR_GRIDCTRLQ(ModeloGrade& GRADE, long long NR_OS)
         {"DATA", 1000, grade::SEM_ALINHAMENTO},  {"HORA", 1000, grade::CENTRO},
         {"OBSERVACAO", 8000, grade::ESQUERDA},
     };
-    layout(GRADE, COLUNAS);
+    layout(GRADE, COLUNAS, "K-0023-00857", "AJUSTAR_GRIDCTRLQ");
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.NR_ICQ, B.TIPO_ICQ, A.PICQ, U.NOME, A.DT_CQ, A.HR_CQ, A.OBS, "
                        "B.OBSERVACAO FROM CTRLQP_ARQUIVO_CTRLQ_DETALHE AS A "
@@ -435,7 +443,7 @@ int CARREGAR_GRIDOSDISPONIVEL(ModeloGrade& GRADE, long long NR_OS)
         {"RMX", 1500, grade::ESQUERDA},
         {"SITFAT", 1000, grade::ESQUERDA},
     };
-    layout(GRADE, COLUNAS);
+    layout(GRADE, COLUNAS, "K-0023-00861", "AJUSTAR_GRIDOSDISPONIVEL");
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.NR_OS, A.DT_DISPO, A.HR_DISPO, B1.STATUS_DEV, A.SIT_ITEM, A.DM, "
                        "A.NR_FISCAL, A.RMX, A.SIT_FAT FROM os_disponivel AS A "
@@ -459,7 +467,7 @@ int CARREGAR_GRIDRME_OS(ModeloGrade& GRADE, long long NR_OS)
 {
     static const grade::Coluna COLUNAS[] = {{"RME", 1000, grade::ESQUERDA},
                                             {"STATUS DO PROCESSO", 10000, grade::ESQUERDA}};
-    layout(GRADE, COLUNAS);
+    layout(GRADE, COLUNAS, "K-0023-00863", "AJUSTAR_GRIDRME_OS");
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT A.RME, Z.STATUS FROM derec_rme_reldados AS A "
                        "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "

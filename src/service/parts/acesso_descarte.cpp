@@ -7,6 +7,7 @@
 
 #include "core/conexao.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/texto.h"
 #include "services/consultas_gerais.h"
 #include "services/estoque.h"
@@ -63,21 +64,28 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QStrin
         }
         if (item["QTD_SALDO"].ehNulo() || item["QTD_SALDO"].decimal() < d.QTDE) return ResultadoDescarte::SEM_SALDO;
 
-        const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), d.OSVDA, 0);
-        G_SQL = QStringLiteral(
-            "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
-            "QTD_SALDO, vCPECA, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {d.OSVDA, numero, item["CODPROD"], d.QTDE, d.QTDE, d.QTDE, d.vCPECA, d.SPS});
-        chave = G_CONEXAO.ultimoIdInserido();
+        chave = plataforma::passoComCodigo("K-0597-00024", "GRAVAR_OSVDA_ARQPEDIDO", [&] {
+            const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), d.OSVDA, 0);
+            G_SQL = QStringLiteral(
+                "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, "
+                "QTD_SALDO, vCPECA, SPS, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 'E')");
+            G_CONEXAO.executar(G_SQL, {d.OSVDA, numero, item["CODPROD"], d.QTDE, d.QTDE, d.QTDE, d.vCPECA, d.SPS});
+            return G_CONEXAO.ultimoIdInserido();
+        });
     }
     const long long nrStp = item["NR_STP"].ehNulo() ? 0 : item["NR_STP"].inteiro();
-    if (!services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("BAIXAR_STP"), d.TE, item["CODPROD"].inteiro(), d.QTDE,
-                                              d.cVDA, 0, QStringLiteral("S/N"), QStringLiteral("S/N"), d.OSVDA,
-                                              QStringLiteral("STP"), nrStp))
-        return ResultadoDescarte::ESTOQUE_RECUSADO;
-    BAIXAR_ITEM_STP(d.IDpSTP, d.QTDE);
-    GRAVAR_LIGACAO_STP_OSVDA(d.IDpSTP, d.QTDE, chave, d.SPS);
-    ENCERRAR_ITEM_STP(d.IDpSTP, PSE_ACESSO_DESCARTE.valor());
+    // the stock movement is the confirm step's own; each writer after it fails under its own code
+    const bool movido = plataforma::passoComCodigo("K-0597-00111", "BTCONFIRMAR_Click", [&] {
+        return services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("BAIXAR_STP"), d.TE, item["CODPROD"].inteiro(),
+                                                    d.QTDE, d.cVDA, 0, QStringLiteral("S/N"), QStringLiteral("S/N"),
+                                                    d.OSVDA, QStringLiteral("STP"), nrStp);
+    });
+    if (!movido) return ResultadoDescarte::ESTOQUE_RECUSADO;
+    plataforma::passoComCodigo("K-0597-00013", "GRAVAR_OSVDA_STP_ARQPEDIDO", [&] { BAIXAR_ITEM_STP(d.IDpSTP, d.QTDE); });
+    plataforma::passoComCodigo("K-0597-00014", "GRAVAR_OSVDA_STP_ARQPEDIDO_RELDADOS",
+                               [&] { GRAVAR_LIGACAO_STP_OSVDA(d.IDpSTP, d.QTDE, chave, d.SPS); });
+    plataforma::passoComCodigo("K-0597-00805", "GRAVAR_STP",
+                               [&] { ENCERRAR_ITEM_STP(d.IDpSTP, PSE_ACESSO_DESCARTE.valor()); });
     unidade.commit();
     if (IDpOSVDA) *IDpOSVDA = chave;
     return ResultadoDescarte::GRAVADO;
