@@ -72,8 +72,6 @@ public:
 
     // filters (DEREC_FRMRELATORIOS_filtros.cpp); the controls and handlers of the filters both
     // report screens share are TelaFiltrosPendencias'
-    void TXTNR_NFE_LostFocus();
-    void LBLMDOCTERCEIRO_Click();
     void CMBSTATUS_Click();
     void TXTOCC_LostFocus();
     void TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP);
@@ -126,6 +124,10 @@ private:
     // the result page, its count naming what the rows are ("Items", a summed list's "Grupos")
     void mostrarResultado(const QString& contados = QStringLiteral("Items"));
     registers::CascataProduto& cascataFiltros() override { return cascata; }
+    ParteDoFiltro parteDoFiltro() const override
+    {
+        return {paineis.CMBTIPORAZAO->text(), LBLIDtRS->text(), LBLCRS->text()};
+    }
 };
 
 }  // namespace receiving
