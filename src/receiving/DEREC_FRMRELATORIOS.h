@@ -74,7 +74,9 @@ public:
     // report screens share are TelaFiltrosPendencias'
     void CMBSTATUS_Click();
     void TXTOCC_LostFocus();
-    void TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP);
+    // The order's and the internal control's keys (digits, the thousands point; "P" for the
+    // internal control), each reported under its own trap.
+    void TXTNUMERO_OS_KeyPress(int& KeyAscii, bool letraP, const Armadilha& armadilha);
     void TXTDOCFISCAL_LostFocus();
     void CMBCLASSE_Click();
 

@@ -51,12 +51,18 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
 
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     TXTOCC->LostFocus = [this] { TXTOCC_LostFocus(); };
-    TXTNR_OS->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, true, false); };
-    TXTCTRL_INTERNO->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, true, true); };
-    for (CaixaTexto* serial : {TXTSERIAL_CLIENTE, TXTSERIE_PECA})
-        serial->KeyPress = [this](int& k) {
-            if (k == ',') k = 0;
-            else if (k == 13) ATUALIZAR_PESQUISA();
+    TXTNR_OS->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, false, {"D-0147-05166", "TXTNR_OS_KeyPress"}); };
+    TXTCTRL_INTERNO->KeyPress = [this](int& k) {
+        TXTNUMERO_OS_KeyPress(k, true, {"D-0147-05169", "TXTCTRL_INTERNO_KeyPress"});
+    };
+    for (auto [serial, a] : std::initializer_list<std::pair<CaixaTexto*, Armadilha>>{
+             {TXTSERIE_PECA, {"D-0147-05172", "TXTSERIE_PECA_KeyPress"}},
+             {TXTSERIAL_CLIENTE, {"D-0147-05175", "TXTSERIAL_CLIENTE_KeyPress"}}})
+        serial->KeyPress = [this, a](int& k) {
+            trap(a.codigo, a.nome, [&] {
+                if (k == ',') k = 0;
+                else if (k == 13) ATUALIZAR_PESQUISA();
+            });
         };
     // the own document's date: digits only, Enter offers the search
     MSKDTDOCFISCAL->KeyPress = [this](int& k) {
@@ -112,14 +118,14 @@ void DEREC_FRMRELATORIOS::TXTOCC_LostFocus()
 
 // ----- unit numbers
 
-void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP)
+void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool letraP, const Armadilha& armadilha)
 {
-    trap("D-0147-05166", "TXTNR_OS_KeyPress", [&] {
+    trap(armadilha.codigo, armadilha.nome, [&] {
         if (KeyAscii == 13) {
             ATUALIZAR_PESQUISA();
             return;
         }
-        if (KeyAscii == 8 || digito(KeyAscii) || (ponto && KeyAscii == '.') ||
+        if (KeyAscii == 8 || digito(KeyAscii) || KeyAscii == '.' ||
             (letraP && (KeyAscii == 'P' || KeyAscii == 'p')))
             return;
         KeyAscii = 0;
