@@ -49,7 +49,11 @@ QString codigoDoPainel(int numero)
 
 CTRLEPROD_FRMCTRLEPF_CSTA::CTRLEPROD_FRMCTRLEPF_CSTA()
     : TelaProcesso(QStringLiteral("CTRLEPROD_FRMCTRLEPF_CSTA")),
-      painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto})
+      painel(*this, codigoDoPainel,
+             {.molduraTipo = "FRATIPODEESTOQUE",
+              .comTE = false,
+              .leitura = registers::LeituraProduto::Produto,
+              .apagadorMantemTexto = true})
 {
     setWindowTitle(QStringLiteral("CTRLEPF -CONSULTA DE PROCESSOS"));
     setFixedSize(px(12000), px(9000));

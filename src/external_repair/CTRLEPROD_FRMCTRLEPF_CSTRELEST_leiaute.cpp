@@ -26,6 +26,7 @@ registers::PainelProduto::Variante varianteProduto()
 {
     registers::PainelProduto::Variante v{"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto};
     v.limparSemProduto = true;
+    v.apagadorMantemTexto = true;
     return v;
 }
 

@@ -3,12 +3,33 @@
 #include "receiving/etiqueta_produto_rmx.h"
 #include "receiving/folha_rmx.h"
 
+#include "platform/passo_codigo.h"
 #include "platform/texto.h"
 #include "services/relatorio.h"
 
 namespace external_repair {
 
+namespace {
+void imprimirEtiqueta(const EtiquetaRemessa& e);
+void imprimirProtocolo(const ProtocoloRemessa& p);
+}  // namespace
+
 void IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(const EtiquetaRemessa& e)
+{
+    // a label that fails reports under the label's own code, whether printed by the conclusion or
+    // by the reprint
+    plataforma::passoComCodigo("Y-0085-00046", "IMPRIMIR_ETIQUETA_PRODUTO_REMESSA", [&] { imprimirEtiqueta(e); });
+}
+
+void DOCIMPR_RMX_RMT(const ProtocoloRemessa& p)
+{
+    // the same for the protocol sheet, printed at the conclusion or reprinted
+    plataforma::passoComCodigo("Y-0085-00045", "DOCIMPR_RMX_RMT", [&] { imprimirProtocolo(p); });
+}
+
+namespace {
+
+void imprimirEtiqueta(const EtiquetaRemessa& e)
 {
     receiving::DadosEtiquetaProdutoRmx d;
     d.ETIQUETA = e.ETIQUETA;
@@ -19,7 +40,7 @@ void IMPRIMIR_ETIQUETA_PRODUTO_REMESSA(const EtiquetaRemessa& e)
     receiving::IMPRIMIR_ETIQUETA_PRODUTO_RMX(receiving::EtiquetaProdutoRmx::Remessa, d);
 }
 
-void DOCIMPR_RMX_RMT(const ProtocoloRemessa& p)
+void imprimirProtocolo(const ProtocoloRemessa& p)
 {
     static const receiving::ModeloFolhaRmx modelo = receiving::MODELO_FOLHA_REMESSA_FORNECEDOR();
     receiving::FolhaRmx f;
@@ -45,5 +66,7 @@ void DOCIMPR_RMX_RMT(const ProtocoloRemessa& p)
                              {137, QStringLiteral("------")}}});
     receiving::IMPRIMIR_FOLHA_RMX(modelo, f);
 }
+
+}  // namespace
 
 }  // namespace external_repair

@@ -72,11 +72,11 @@ public:
 
     // filters (DEREC_FRMRELATORIOS_filtros.cpp); the controls and handlers of the filters both
     // report screens share are TelaFiltrosPendencias'
-    void TXTNR_NFE_LostFocus();
-    void LBLMDOCTERCEIRO_Click();
     void CMBSTATUS_Click();
     void TXTOCC_LostFocus();
-    void TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP);
+    // The order's and the internal control's keys (digits, the thousands point; "P" for the
+    // internal control), each reported under its own trap.
+    void TXTNUMERO_OS_KeyPress(int& KeyAscii, bool letraP, const Armadilha& armadilha);
     void TXTDOCFISCAL_LostFocus();
     void CMBCLASSE_Click();
 
@@ -126,6 +126,10 @@ private:
     // the result page, its count naming what the rows are ("Items", a summed list's "Grupos")
     void mostrarResultado(const QString& contados = QStringLiteral("Items"));
     registers::CascataProduto& cascataFiltros() override { return cascata; }
+    ParteDoFiltro parteDoFiltro() const override
+    {
+        return {paineis.CMBTIPORAZAO->text(), LBLIDtRS->text(), LBLCRS->text()};
+    }
 };
 
 }  // namespace receiving

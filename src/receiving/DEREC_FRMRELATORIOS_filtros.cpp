@@ -1,7 +1,7 @@
 // The pending reports screen's filters: the trap codes of those both report screens share
-// (TelaFiltrosPendencias), and its own: the sector list's keys, the NF-e of another party, the
-// status, the purchase order typed, the unit numbers' keys, the own fiscal document and the
-// equipment class. Party, date and product are the search panels'.
+// (TelaFiltrosPendencias), and its own: the status, the purchase order typed, the unit numbers'
+// keys, the own fiscal document and the equipment class. Party, date and product are the search
+// panels'.
 
 #include "DEREC_FRMRELATORIOS.h"
 
@@ -25,8 +25,11 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
                   .ccsp = {"K0151-05150", "CMBNOME_CCSP_Click"},
                   .sitItem = {"K0151-05156", "CMBSIT_ITEM_Click"},
                   .limparSitOs = {"K-0151-05165", "LBLMSIT_OS_Click"},
-                  .nfeTecla = {"D-0144-00600", "TXTNR_NFE_KeyPress"},
-                  .dataNfe = {"D-0144-00603", "MSKDT_NFE_LostFocus"},
+                  .nfeTecla = {"L-0523-05060", "TXTNR_NFE_KeyPress"},
+                  .nfeSaida = {"L-0523-05061", "TXTNR_NFE_LostFocus"},
+                  .dataNfeTecla = {"L-0523-05063", "MSKDT_NFE_KeyPress"},
+                  .dataNfe = {"L-0523-05064", "MSKDT_NFE_LostFocus"},
+                  .limparNfe = {"L-0523-05062", "LBLMDOCTERCEIRO_Click"},
                   .docTecla = {"K-0151-00551", "TXTDOCFISCAL_KeyPress"},
                   .dataDoc = {"K-0151-00558", "MSKDTDOCFISCAL_LostFocus"},
                   .docModelo = {"K-0151-00553", "CMBMODELOFISCAL_Click"},
@@ -40,22 +43,26 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
                   .limparUnidade = {{{"D-0147-05168", "LBLMOS_Click"},
                                      {"D-0147-05171", "LBLMCTRLI_Click"},
                                      {"D-0147-05174", "LBLMSERIE_Click"},
-                                     {"D-0147-05177", "LBLMSERIALCLI_Click"}}}};
+                                     {"D-0147-05177", "LBLMSERIALCLI_Click"}}},
+                  .setorTecla = {"D-0147-00064", "CMBNOME_SETOR_KeyPress"}};
     // a typed order number keeps no thousands separators; a clear offers nothing
     modo = {.numeroSemPontos = true};
     ligarFiltrosComuns();
 
-    CMBNOME_SETOR->KeyPress = [](int& k) { k = 0; };
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
     TXTOCC->LostFocus = [this] { TXTOCC_LostFocus(); };
-    TXTNR_OS->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, true, false); };
-    TXTCTRL_INTERNO->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, true, true); };
-    for (CaixaTexto* serial : {TXTSERIAL_CLIENTE, TXTSERIE_PECA})
-        serial->KeyPress = [this](int& k) {
-            if (k == ',') k = 0;
-            else if (k == 13) ATUALIZAR_PESQUISA();
+    TXTNR_OS->KeyPress = [this](int& k) { TXTNUMERO_OS_KeyPress(k, false, {"D-0147-05166", "TXTNR_OS_KeyPress"}); };
+    TXTCTRL_INTERNO->KeyPress = [this](int& k) {
+        TXTNUMERO_OS_KeyPress(k, true, {"D-0147-05169", "TXTCTRL_INTERNO_KeyPress"});
+    };
+    for (auto [serial, a] : std::initializer_list<std::pair<CaixaTexto*, Armadilha>>{
+             {TXTSERIE_PECA, {"D-0147-05172", "TXTSERIE_PECA_KeyPress"}},
+             {TXTSERIAL_CLIENTE, {"D-0147-05175", "TXTSERIAL_CLIENTE_KeyPress"}}})
+        serial->KeyPress = [this, a](int& k) {
+            trap(a.codigo, a.nome, [&] {
+                if (k == ',') k = 0;
+                else if (k == 13) ATUALIZAR_PESQUISA();
+            });
         };
     // the own document's date: digits only, Enter offers the search
     MSKDTDOCFISCAL->KeyPress = [this](int& k) {
@@ -70,31 +77,13 @@ void DEREC_FRMRELATORIOS::ligarFiltros()
     };
     TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
     CMBCLASSE->Click = [this] { CMBCLASSE_Click(); };
-    // a product found or cleared: its grouping box, and the search offered again
+    // a product found: its grouping box goes and the search is offered again; the product cleared
+    // with the eraser: the box comes back as it was ticked, and the result shown stays
     painel.aoEscolher = [this] {
         ocultarAgrupamento(CHKAGRP_PRODUTO, true);
         BTPESQUISAR->show();
     };
-}
-
-// ----- NF-e of another party
-
-void DEREC_FRMRELATORIOS::TXTNR_NFE_LostFocus()
-{
-    trap("D-0144-00601", "TXTNR_NFE_LostFocus", [this] {
-        const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
-        if (!CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text())) TXTNR_NFE->clear();
-        ATUALIZAR_PESQUISA();
-    });
-}
-
-void DEREC_FRMRELATORIOS::LBLMDOCTERCEIRO_Click()
-{
-    trap("D-0144-00602", "LBLMDOCTERCEIRO_Click", [this] {
-        TXTNR_NFE->clear();
-        MSKDT_NFE->setTextValue(DATA_VAZIA);
-        ATUALIZAR_PESQUISA();
-    });
+    painel.aoLimpar = [this] { ocultarAgrupamento(CHKAGRP_PRODUTO, false); };
 }
 
 // ----- status and purchase order
@@ -129,14 +118,14 @@ void DEREC_FRMRELATORIOS::TXTOCC_LostFocus()
 
 // ----- unit numbers
 
-void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool ponto, bool letraP)
+void DEREC_FRMRELATORIOS::TXTNUMERO_OS_KeyPress(int& KeyAscii, bool letraP, const Armadilha& armadilha)
 {
-    trap("D-0147-05166", "TXTNR_OS_KeyPress", [&] {
+    trap(armadilha.codigo, armadilha.nome, [&] {
         if (KeyAscii == 13) {
             ATUALIZAR_PESQUISA();
             return;
         }
-        if (KeyAscii == 8 || digito(KeyAscii) || (ponto && KeyAscii == '.') ||
+        if (KeyAscii == 8 || digito(KeyAscii) || KeyAscii == '.' ||
             (letraP && (KeyAscii == 'P' || KeyAscii == 'p')))
             return;
         KeyAscii = 0;

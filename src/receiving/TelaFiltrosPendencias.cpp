@@ -85,6 +85,9 @@ void TelaFiltrosPendencias::ligarFiltrosComuns()
     CMBNOME_DEPTO->Click = [this] { CMBNOME_DEPTO_Click(); };
     LBLMDEPTO->Click = [this] { LBLMDEPTO_Click(); };
     CMBNOME_SETOR->Click = [this] { CMBNOME_SETOR_Click(); };
+    CMBNOME_SETOR->KeyPress = [this](int& k) {
+        trap(armadilhas.setorTecla.codigo, armadilhas.setorTecla.nome, [&] { k = 0; });
+    };
     LBLMSETOR->Click = [this] { LBLMSETOR_Click(); };
     CMBNOME_CCSP->Click = [this] { CMBNOME_CCSP_Click(); };
     LBLMCCSP->Click = [this] { LBLMCCSP_Click(); };
@@ -141,6 +144,9 @@ void TelaFiltrosPendencias::ligarFiltrosComuns()
 
     // the fiscal documents
     TXTNR_NFE->KeyPress = [this](int& k) { TXTNR_NFE_KeyPress(k); };
+    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
+    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
+    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
     MSKDT_NFE->LostFocus = [this] {
         trap(armadilhas.dataNfe.codigo, armadilhas.dataNfe.nome, [this] { dataDigitada(MSKDT_NFE); });
     };
@@ -557,6 +563,42 @@ void TelaFiltrosPendencias::TXTSERIAL_CLIENTE_LostFocus()
 void TelaFiltrosPendencias::TXTNR_NFE_KeyPress(int& KeyAscii)
 {
     trap(armadilhas.nfeTecla.codigo, armadilhas.nfeTecla.nome, [&] { teclaNumero(KeyAscii); });
+}
+
+void TelaFiltrosPendencias::TXTNR_NFE_LostFocus()
+{
+    trap(armadilhas.nfeSaida.codigo, armadilhas.nfeSaida.nome, [this] {
+        // an empty number withdraws nothing
+        if (TXTNR_NFE->text().isEmpty()) return;
+        // the NF-e of another party (emission 1, model 55, its outgoing direction 1), looked up
+        // among the chosen party's notes, or by its number alone; every kind of party ("TODOS")
+        // takes the number unchecked
+        const ParteDoFiltro parte = parteDoFiltro();
+        if (parte.tipo != QLatin1String("TODOS") &&
+            !CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), !parte.tipo.isEmpty() && !parte.CRS.isEmpty(), parte.IDtRS,
+                                       parte.CRS)) {
+            // not found: the number goes, and a search offered stays offered
+            TXTNR_NFE->clear();
+            reoferecer();
+            return;
+        }
+        ATUALIZAR_PESQUISA();
+    });
+}
+
+void TelaFiltrosPendencias::MSKDT_NFE_KeyPress(int& KeyAscii)
+{
+    trap(armadilhas.dataNfeTecla.codigo, armadilhas.dataNfeTecla.nome, [&] { teclaNumero(KeyAscii); });
+}
+
+void TelaFiltrosPendencias::LBLMDOCTERCEIRO_Click()
+{
+    trap(armadilhas.limparNfe.codigo, armadilhas.limparNfe.nome, [this] {
+        MSKDT_NFE->setTextValue(DATA_VAZIA);
+        TXTNR_NFE->clear();
+        ATUALIZAR_PESQUISA();
+        SetFocus(TXTNR_NFE);
+    });
 }
 
 void TelaFiltrosPendencias::TXTDOCFISCAL_KeyPress(int& KeyAscii)

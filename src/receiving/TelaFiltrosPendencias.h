@@ -39,9 +39,12 @@ public:
     // same code name it here.
     struct Armadilhas {
         Armadilha depto, limparDepto, setor, limparSetor, ccsp, sitItem, limparSitOs;
-        Armadilha nfeTecla, dataNfe, docTecla, dataDoc, docModelo, docSaida, docEntrada, limparDoc;
+        Armadilha nfeTecla, nfeSaida, dataNfeTecla, dataNfe, limparNfe, docTecla, dataDoc, docModelo, docSaida,
+            docEntrada, limparDoc;
         // the order, the internal control, the part's series and the customer's serial
         std::array<Armadilha, 4> unidade, limparUnidade;
+        // the sector list takes no typing
+        Armadilha setorTecla;
     };
     // How a screen's filters behave where the two screens differ.
     struct Modo {
@@ -109,6 +112,9 @@ public:
     void CMBSITUACAO_OS_Click();
     void CMBSITUACAO_PRODUTO_Click();
     void TXTNR_NFE_KeyPress(int& KeyAscii);
+    void TXTNR_NFE_LostFocus();
+    void MSKDT_NFE_KeyPress(int& KeyAscii);
+    void LBLMDOCTERCEIRO_Click();
     void TXTDOCFISCAL_KeyPress(int& KeyAscii);
     void CMBMODELOFISCAL_Click();
     void LBLMDOCUMENTO_Click();
@@ -128,6 +134,12 @@ protected:
     Modo modo;
     // The equipment cascade of the product page.
     virtual registers::CascataProduto& cascataFiltros() = 0;
+    // The party filter as the NF-e of another party reads it: the kind's text, the party type's
+    // code and the chosen party's code (empty: none chosen).
+    struct ParteDoFiltro {
+        QString tipo, IDtRS, CRS;
+    };
+    virtual ParteDoFiltro parteDoFiltro() const = 0;
 
     // The shared handlers wired to the controls (after the controls are created).
     void ligarFiltrosComuns();

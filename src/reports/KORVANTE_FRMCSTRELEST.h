@@ -165,9 +165,6 @@ public:
     void CMBSTATUS_Click();
     void CMBPRAZO_Click();
     void TXTOCC_LostFocus();
-    void TXTNR_NFE_LostFocus();
-    void MSKDT_NFE_KeyPress(int& KeyAscii);
-    void LBLMDOCTERCEIRO_Click();
     void TXTDOCFISCAL_LostFocus();
 
     receiving::PaineisPesquisaRmr paineis;
@@ -262,6 +259,10 @@ private:
     // the grid laid out with the columns of a layout
     void ajustarProducao();
     registers::CascataProduto& cascataFiltros() override { return cascata; }
+    ParteDoFiltro parteDoFiltro() const override
+    {
+        return {paineis.CMBTIPORAZAO->text(), LBLIDtRS->text(), LBLCRS->text()};
+    }
     // The customer-specific flag of the party chosen, into LBLIBM.
     void marcarClienteEspecifico();
 };

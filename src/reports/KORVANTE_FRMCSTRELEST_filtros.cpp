@@ -40,7 +40,10 @@ void KORVANTE_FRMCSTRELEST::ligarFiltros()
                   .sitItem = {"K0151-05156", "CMBSIT_ITEM_Click "},
                   .limparSitOs = {"K-0151-05165", "LBLMSIT_OS_Click "},
                   .nfeTecla = {"K-0226-05060", "TXTNR_NFE_KeyPress"},
+                  .nfeSaida = {"K-0226-05061", "TXTNR_NFE_LostFocus "},
+                  .dataNfeTecla = {"K-0226-05063", "MSKDT_NFE_KeyPress "},
                   .dataNfe = {"K-0226-05064", "MSKDT_NFE_LostFocus"},
+                  .limparNfe = {"K-0226-05062", "LBLMDOCTERCEIRO_Click "},
                   .docTecla = {"K-0226-00111", "TXTDOCFISCAL_KeyPress"},
                   .dataDoc = {"K-0226-00112", "MSKDTDOCFISCAL_LostFocus"},
                   .docModelo = {"K-0226-00114", "CMBMODELOFISCAL_Click"},
@@ -54,7 +57,8 @@ void KORVANTE_FRMCSTRELEST::ligarFiltros()
                   .limparUnidade = {{{"K-0226-05168", "LBLMOS_Click "},
                                      {"K-0226-05171", "LBLMCTRLI_Click"},
                                      {"K-0226-05174", "LBLMSERIE_Click"},
-                                     {"K-0226-05177", "LBLMSERIALCLI_Click"}}}};
+                                     {"K-0226-05177", "LBLMSERIALCLI_Click"}}},
+                  .setorTecla = {"K-0226-00064", "CMBNOME_SETOR_KeyPress"}};
     // every change of a filter withdraws a result shown and offers the search again
     modo = {.reoferecerSempre = true, .desmarcarAoMostrar = true};
     ligarFiltrosComuns();
@@ -66,7 +70,6 @@ void KORVANTE_FRMCSTRELEST::ligarFiltros()
         ATUALIZAR_PESQUISA();
     };
     CMBSTATUS->Click = [this] { CMBSTATUS_Click(); };
-    CMBNOME_SETOR->KeyPress = [this](int& k) { trap("K-0226-00064", "CMBNOME_SETOR_KeyPress", [&] { k = 0; }); };
     CMBPRAZO->Click = [this] { CMBPRAZO_Click(); };
     LBLMPRAZO->Click = [this] {
         trap("K0151-05155", "LBLMPRAZO_Click", [this] {
@@ -77,9 +80,6 @@ void KORVANTE_FRMCSTRELEST::ligarFiltros()
     TXTOCC->LostFocus = [this] { TXTOCC_LostFocus(); };
 
     // the fiscal documents
-    TXTNR_NFE->LostFocus = [this] { TXTNR_NFE_LostFocus(); };
-    MSKDT_NFE->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
-    LBLMDOCTERCEIRO->Click = [this] { LBLMDOCTERCEIRO_Click(); };
     TXTDOCFISCAL->LostFocus = [this] { TXTDOCFISCAL_LostFocus(); };
     MSKDTDOCFISCAL->KeyPress = [this](int& k) { MSKDT_NFE_KeyPress(k); };
 
@@ -168,36 +168,6 @@ void KORVANTE_FRMCSTRELEST::TXTOCC_LostFocus()
 }
 
 // ----- the fiscal documents
-
-void KORVANTE_FRMCSTRELEST::TXTNR_NFE_LostFocus()
-{
-    trap("K-0226-05061", "TXTNR_NFE_LostFocus ", [this] {
-        if (TXTNR_NFE->text().isEmpty()) return;
-        // the NF-e of another party: emission 1, model 55, its outgoing direction 1
-        const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
-        if (!receiving::CONFERIR_DOCUMENTO_FISCAL(TXTNR_NFE->text(), parte, LBLIDtRS->text(), LBLCRS->text()))
-            TXTNR_NFE->clear();
-        ATUALIZAR_PESQUISA();
-    });
-}
-
-void KORVANTE_FRMCSTRELEST::MSKDT_NFE_KeyPress(int& KeyAscii)
-{
-    trap("K-0226-05063", "MSKDT_NFE_KeyPress ", [&] {
-        if (KeyAscii == 13) ATUALIZAR_PESQUISA();
-        else if (KeyAscii != 8 && !digito(KeyAscii)) KeyAscii = 0;
-    });
-}
-
-void KORVANTE_FRMCSTRELEST::LBLMDOCTERCEIRO_Click()
-{
-    trap("K-0226-05062", "LBLMDOCTERCEIRO_Click ", [this] {
-        MSKDT_NFE->setTextValue(DATA_VAZIA);
-        TXTNR_NFE->clear();
-        ATUALIZAR_PESQUISA();
-        SetFocus(TXTNR_NFE);
-    });
-}
 
 void KORVANTE_FRMCSTRELEST::TXTDOCFISCAL_LostFocus()
 {

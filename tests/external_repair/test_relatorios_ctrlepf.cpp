@@ -601,6 +601,7 @@ TEST_F(RelatoriosCtrlepf, ThePrintRunsTheSelectionsReportAndSaysSoWhenThereIsNon
     aba(t);
     clicar(t, "BTAPAGADOR");
     EXPECT_FALSE(t.visivel("BTIMPRESSAO"));
+    EXPECT_EQ(t.legenda("TXTCODPECA"), "6663") << "this screen's eraser keeps the typed code";
     t.painel.LBLCODPROD->setText(QStringLiteral("6663"));
     digitar(t, "TXTCODPECA", "9999");
     mensagens.esperar("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS");

@@ -784,6 +784,35 @@ TEST_F(ConclusaoRemessa, NoToTheConfirmationLeadsToTheAbortQuestion)
     EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
 }
 
+// The conclusion's first label failing, after the remittance is saved: the label's code.
+TEST_F(ConclusaoRemessa, AFailingLabelAfterTheSaveIsReportedUnderTheLabelsCode)
+{
+    core::INSTALAR_RELATORIO_ERROS();
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
+    const QString remessa = proximaChave(QStringLiteral("os_ctrlepf_rmt"));
+    const QString protocoloNovo = proximaChave(QStringLiteral("derec_rmx"));
+    const QString prenota = proximaChave(QStringLiteral("fiscal_arqlf"));
+    impressoras.falharNovaPagina();
+    impressoras.falharEscrita();
+    mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    mensagens.esperar(QStringLiteral("REMESSA CTRLEPF NR >>>> %1 GRAVADA COM SUCESSO - STATUS >> 383-REMESSA CTRLEPF - "
+                                     "RMX >> %2 - PRENOTA >> %3")
+                          .arg(remessa, protocoloNovo, prenota));
+    mensagens.esperar(
+        QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA "
+                       "-> ETIQ-EXP - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+        SIM_NAO,
+        QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS"),
+        RESP_SIM);
+    mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0085-00046"), QStringLiteral("IMPRIMIR_ETIQUETA_PRODUTO_REMESSA"));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(clicar(t, QStringLiteral("BtConcluir")), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx", QStringLiteral("RMX = %1").arg(protocoloNovo)), 1) << "the remittance stays saved";
+}
+
 TEST_F(ConclusaoRemessa, AFailureInTheRemittanceRecordWritesNothing)
 {
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = prepararConclusao();
@@ -1207,6 +1236,52 @@ TEST_F(ManutencaoRemessa, ReprintsTheLabels)
     EXPECT_EQ(impressoras.documentos()[2].paginas[0].texto(7), "2:*P6262* | 18:PN-B1");
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
     EXPECT_EQ(t.legenda("LBLPRC"), "30196") << "maintenance stays until the screen closes";
+}
+
+// A printout that fails, at the conclusion or on a reprint, is reported under the printout's own
+// code and name (the label's, the protocol sheet's), not under the button that printed it; the
+// remittance stays saved.
+TEST_F(ManutencaoRemessa, AFailingLabelOrProtocolIsReportedUnderItsOwnCode)
+{
+    const QString etiqueta =
+        QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA DE ETIQUETA E TECLE SIM PARA A IMPRESSÃO DAS ETIQUETAS");
+    const QString relatorio = QStringLiteral("ATENÇÃO SELECIONE A IMPRESSORA PARA A IMPRESSÃO DO PROTOCOLO");
+    struct Caso {
+        const char* processo;
+        QString pergunta, confirmacao, titulo, codigo, nome;
+    };
+    const Caso casos[] = {
+        {"9664-REIMPRIMIR ETIQUETAS",
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA - APOS TECLE "
+                        "SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA DE ETIQUETA -> ETIQ-EXP - "
+                        "APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DA ETIQUETA"),
+         etiqueta, QStringLiteral("Y-0085-00046"), QStringLiteral("IMPRIMIR_ETIQUETA_PRODUTO_REMESSA")},
+        {"9663-REIMPRIMIR PROTOCOLO RMX",
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA PARA IMPRESSÃO DO "
+                        "PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+         QStringLiteral("ATENÇÃO !!!!!!!! POR FAVOR MUITA ATENÇÃO !!!! PREPARE A IMPRESSORRA LASER-DEREC PARA "
+                        "IMPRESSÃO DO PROTOCOLO - APOS TECLE SIM PARA CONFIRMAR A IMPRESSÃO DO PROTOCOLO RMX"),
+         relatorio, QStringLiteral("Y-0085-00045"), QStringLiteral("DOCIMPR_RMX_RMT")},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.processo);
+        impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirManutencao("MNU_REIMPRIMIR", c.processo, QString::number(feito.RMX));
+        impressoras.falharNovaPagina();
+        impressoras.falharEscrita();
+        mensagens.esperar(c.pergunta, SIM_NAO, c.titulo, RESP_SIM);
+        mensagens.esperar(c.confirmacao, SIM_NAO, c.titulo, RESP_SIM);
+        mensagens.esperarRelatorioErro(++nr, c.codigo, c.nome);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(clicar(t, QStringLiteral("BTREIMPRIMIR")), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+        t.close();
+    }
+
 }
 
 TEST_F(ManutencaoRemessa, ReversesTheRemittance)

@@ -529,6 +529,103 @@ TEST_F(TelaRelatoriosDerec, TheOwnDocumentTheNfeAndTheManufacturerChecks)
     EXPECT_FALSE(t.CMBMARCA->isVisibleTo(&t));
 }
 
+// The product's eraser empties the chosen product and what was typed to find it, and gives the
+// grouping by product back (unticked, as the choice left it); the result shown stays, as after a
+// choice.
+TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGroupingByProductBack)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherAba(t, "TABGERAL", 2);
+    digitar(t, "TXTPNCLIENTE", "pn-501");
+    suporte::teclar(t, "TXTPNCLIENTE", 13);
+    ASSERT_EQ(t.painel.LBLCODPROD->text(), "7181");
+    EXPECT_TRUE(t.CHKAGRP_PRODUTO->isHidden());
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.TABGERAL->TabVisible(7));
+
+    escolherAba(t, "TABGERAL", 2);
+    clicar(t, "BTAPAGADOR");
+    for (QLabel* r : {t.painel.LBLCODPROD, t.painel.LBLCODIGO, t.painel.LBLPNCLIENTE, t.painel.LBLPRODUTO})
+        EXPECT_EQ(r->text(), "") << r->objectName().toStdString();
+    EXPECT_EQ(t.painel.TXTPNCLIENTE->text(), "");
+    EXPECT_EQ(t.painel.TXTCODPECA->text(), "");
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden()) << "the grouping by product is offered again";
+    EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 0);
+    EXPECT_TRUE(t.TABGERAL->TabVisible(7)) << "the eraser withdraws no result";
+
+    // and it stays offered on the summed page, through a cancel and a new report
+    clicar(t, "BTCANCELAR");
+    escolherTexto(t, "CMBSEL", PROCESSO);
+    escolherTexto(t, "CMBOPCAO", ENTRADA);
+    clicar(t, "OPTSINTETICO");
+    EXPECT_TRUE(t.visivel("CHKAGRP_PRODUTO"));
+}
+
+// The other party's NF-e: Enter in the number or the date offers the search again and keeps the
+// key; a number box left empty withdraws nothing; the caption clears both, offers the search and
+// puts the cursor back in the number; the handlers report under their own codes.
+TEST_F(TelaRelatoriosDerec, TheOtherPartysNfeKeysLeavingAndClearing)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    const auto pesquisar = [&t] {
+        clicar(t, "BTPESQUISAR");
+        ASSERT_TRUE(t.visivel("BTIMPRIMIR"));
+        escolherAba(t, "TABGERAL", 0);
+    };
+    pesquisar();
+    t.moverFoco(t.TXTNR_NFE);
+    sairDoCampo(t);
+    EXPECT_TRUE(t.visivel("BTIMPRIMIR")) << "an empty number withdraws nothing";
+
+    struct Tecla {
+        const char* caixa;
+        int tecla;
+        bool passa;
+        bool retira;
+    };
+    const Tecla teclas[] = {
+        {"TXTNR_NFE", '7', true, false}, {"TXTNR_NFE", ',', false, false}, {"TXTNR_NFE", 'a', false, false},
+        {"TXTNR_NFE", 13, true, true},   {"MSKDT_NFE", '1', true, false},  {"MSKDT_NFE", '.', false, false},
+        {"MSKDT_NFE", 13, true, true},
+    };
+    for (const Tecla& c : teclas) {
+        SCOPED_TRACE(std::string(c.caixa) + " " + std::to_string(c.tecla));
+        if (!t.visivel("BTIMPRIMIR")) pesquisar();
+        int k = c.tecla;
+        if (QLatin1String(c.caixa) == "TXTNR_NFE") t.TXTNR_NFE->KeyPress(k);
+        else t.MSKDT_NFE->KeyPress(k);
+        EXPECT_EQ(k != 0, c.passa);
+        EXPECT_EQ(!t.visivel("BTIMPRIMIR"), c.retira);
+    }
+    // the sector list takes no key
+    int k = 'G';
+    t.CMBNOME_SETOR->KeyPress(k);
+    EXPECT_EQ(k, 0);
+
+    // the caption clears number and date and offers the search, the cursor in the number
+    pesquisar();
+    t.TXTNR_NFE->setText(QStringLiteral("123"));
+    t.MSKDT_NFE->setTextValue(QStringLiteral("01/03/2024"));
+    clicar(t, "LBLMDOCTERCEIRO");
+    EXPECT_EQ(t.TXTNR_NFE->text(), "");
+    EXPECT_EQ(t.MSKDT_NFE->text(), "__/__/____");
+    EXPECT_FALSE(t.visivel("BTIMPRIMIR"));
+    EXPECT_EQ(t.controleComFoco(), t.TXTNR_NFE);
+
+    // a failure of the number's check is reported under its own code
+    core::INSTALAR_RELATORIO_ERROS();
+    suporte::executar("RENAME TABLE FISCAL_ARQLF_NFE_TERCEIRO TO fiscal_nfe_terceiro_fora");
+    struct Volta {
+        ~Volta() { suporte::executar("RENAME TABLE fiscal_nfe_terceiro_fora TO FISCAL_ARQLF_NFE_TERCEIRO"); }
+    } volta;
+    digitar(t, "TXTNR_NFE", "123");
+    mensagens.esperarRelatorioErro(1, "L-0523-05061", "TXTNR_NFE_LostFocus");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(sairDoCampo(t), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
 {
     suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1)");

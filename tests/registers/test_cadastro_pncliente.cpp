@@ -86,7 +86,7 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
             EXPECT_EQ(t.visivel("TXTCODPECA"), QLatin1String(b.caixa) == "TXTCODPECA");
         }
         if (!b.mensagem.isEmpty()) mensagens.esperar(b.mensagem);
-        redigitar(t, b.caixa, b.texto);  // the box keeps its text after a clearing
+        redigitar(t, b.caixa, b.texto);
         teclar(t, b.caixa, 13);
         EXPECT_EQ(p.escolhido(), b.codigo != nullptr);
         if (b.codigo) {
@@ -105,10 +105,13 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
 
     EXPECT_TRUE(t.legenda("LBLMPRODUTO_SELECIONADO").contains("NOME DO PRODUTO"));
 
-    // the clearing takes the chosen product away and keeps what was typed
+    // the clearing takes the chosen product away and what was typed to find it, and keeps the
+    // search mode
     clicar(t, "BTAPAGADOR");
     EXPECT_EQ(t.legenda("LBLCODPROD"), "");
-    EXPECT_EQ(t.legenda("TXTPNCLIENTE"), "ABC00000001");
+    EXPECT_EQ(t.legenda("TXTPNCLIENTE"), "");
+    EXPECT_EQ(t.legenda("TXTCODPECA"), "");
+    EXPECT_TRUE(p.OPTBUSCA_PNCLIENTE->isChecked());
     // the lookup's product fills the panel
     telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& f) {
         auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(f);

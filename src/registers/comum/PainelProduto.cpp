@@ -310,8 +310,13 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
 void PainelProduto::BTAPAGADOR_Click()
 {
     trap(39, "BTAPAGADOR_Click", [this] {
-        // the chosen product goes; what was typed to search stays
+        // the chosen product goes, and what was typed to find it (where the screen keeps the
+        // typed text, Enter finds the same product again)
         for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) r->clear();
+        if (!variante_.apagadorMantemTexto) {
+            TXTCODPECA->clear();
+            TXTPNCLIENTE->clear();
+        }
         mostrarBusca(true);
         if (aoLimpar) aoLimpar();
     });

@@ -29,6 +29,7 @@ public:
         bool pontoNoTexto = false;      // the name / part-number box takes the full stop (the code box never)
         bool pnPrimeiraParada = false;  // the part-number option makes its box the first Tab stop (no focus)
         bool limparSemProduto = false;  // a search that finds nothing empties the chosen product too
+        bool apagadorMantemTexto = false;  // the eraser leaves the typed code and name / part number
     };
 
     // `codigoErro` gives the screen's error code of a sequence number.
