@@ -17,8 +17,6 @@ INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES
   (2, 'NAO IMPRIME', 1, 2, 'E'),
   (3, 'TELA AZUL', 2, 6, 'E'),
   (4, 'SEM IMAGEM', 4, 1, 'E');
-INSERT INTO osztr_sitos (SIT_OS, SITUACAO, SIT_REG) VALUES ('1', 'OS ABERTA', 'E');
-INSERT INTO osztr_sitproduto (S_PROD, SITUACAO, SIT_REG) VALUES ('1', 'PRODUTO RECEBIDO', 'E');
 
 -- two customers (the second one with its own labels) and two products
 INSERT INTO sis_rs_cliente (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES

@@ -38,6 +38,10 @@ constexpr long long SPS_ABERTO = 975;  // an error row still open
 const QString CODIGO_SEM_NOME = QStringLiteral("999999");
 
 bool g_emAndamento = false;
+// The report's own work with the database and the file of kept errors, from its start until the
+// error is recorded or kept: the kept errors are not recorded from the event loop meanwhile. Once
+// its boxes stand, they are (the user may leave a box open long after the server answers).
+bool g_gravando = false;
 
 // The values of the session the error is logged with.
 struct SessaoErro {
@@ -274,12 +278,12 @@ bool escreverPendentes(const Pendentes& pendentes)
     return f.commit();
 }
 
-// After a read that reached the read timeout: the user is told the screen stays open, and the
-// action ends there (the trap lets it pass, the handler's boundary ends it quietly).
-[[noreturn]] void voltarATela(const plataforma::db::ServidorSemResposta& erro)
+// After a read that reached the read timeout: the user is told in one box what happened to the
+// read and to its error, that the screen stays open, and the action ends there (the trap lets it pass, the handler's boundary ends it quietly).
+[[noreturn]] void voltarATela(const QString& texto)
 {
     using namespace plataforma::ui;
-    mensagem(MENSAGEM_LEITURA_INTERROMPIDA(erro.descricao()), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    mensagem(texto, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     throw plataforma::AcaoInterrompida("a read reached the read timeout");
 }
 
@@ -296,7 +300,7 @@ void vigiarErrosGuardados();
 void registrarAposResposta()
 {
     g_registroAgendado = false;
-    if (g_emAndamento || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) {
+    if (g_gravando || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) {
         g_registroAgendado = true;
         QTimer::singleShot(ESPERA_TRABALHO_MS, QCoreApplication::instance(), registrarAposResposta);
         return;
@@ -366,8 +370,9 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     plataforma::db::UnidadeTrabalho::desfazerTudo();
     if (g_emAndamento) plataforma::sistema::encerrarPrograma();  // an error inside the report itself
     g_emAndamento = true;
+    g_gravando = true;
     struct Fim {
-        ~Fim() { g_emAndamento = false; }
+        ~Fim() { g_emAndamento = g_gravando = false; }
     } fim;
 
     if (G_COD_ERRO.isEmpty()) G_COD_ERRO = CODIGO_SEM_NOME;
@@ -420,19 +425,22 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         if (!escreverPendentes(pendentes))
             avisar(QStringLiteral("error report: could not keep the error in ") + arquivoPendentes());
         vigiarErrosGuardados();
+        g_gravando = false;  // from here on the database's answer records it, whatever box stands
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
+        if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, false));
         // a server that did not answer is named as such (it never answered the report either)
         mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())
                           : MENSAGEM_ERRO_NAO_REGISTRADO_1(dados),
                  OK_SOMENTE | CRITICO, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA MERIDANO"));
         mensagem(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO,
                  QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
-        if (continua) voltarATela(*silencio);
         plataforma::sistema::encerrarPrograma();
     }
+    g_gravando = false;
 
     const QString dados =
         QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
+    if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, true));
     mensagem(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + dados + QString(51, QLatin1Char('#')) +
                  QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) +
                  QString(39, QLatin1Char('?')) + QStringLiteral("!"),
@@ -442,7 +450,6 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
                                 "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
                                 "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA MERIDANO !"),
              OK_SOMENTE | CRITICO, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA MERIDANO"));
-    if (continua) voltarATela(*silencio);
     plataforma::sistema::encerrarPrograma();
 }
 
@@ -452,10 +459,14 @@ QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados, const QString& moti
            QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (") + motivo + QStringLiteral(")");
 }
 
-QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo)
+QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado)
 {
-    return QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (") + motivo +
-           QStringLiteral("). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO.");
+    const QString leitura = QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (") + motivo +
+                            QStringLiteral("). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO");
+    if (registrado)
+        return leitura + QStringLiteral(". O ERRO -NR >> ") + dados + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
+    return leitura + QStringLiteral(" QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -") + dados +
+           QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
 }
 
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados)

@@ -4,8 +4,9 @@
 // one row per occurrence), closes the user's session row outside the start-up phase, shows the
 // two critical messages and ends the program. A read that reached the read timeout
 // (plataforma::db::ServidorSemResposta::leitura: nothing was written) is an error the user comes
-// back from: it is counted and shown alike, the session row stays open, a third box
-// (MENSAGEM_LEITURA_INTERROMPIDA) says the screen stays open, and the action ends there
+// back from: it is counted (or kept) alike, the session row stays open, one box
+// (MENSAGEM_LEITURA_INTERROMPIDA) says what became of the read and of its error and that the screen
+// stays open, and the action ends there
 // (plataforma::AcaoInterrompida) with the program going on.
 
 #include "platform/erro.h"
@@ -48,8 +49,12 @@ inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_r
 QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados,
                                        const QString& motivo = QStringLiteral("SEM ACESSO AO BANCO DE DADOS"));
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados);
-// "A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (<motivo>). A TELA CONTINUA ABERTA: A AÇÃO PODE SER
-// FEITA DE NOVO." (exclamation, "ATENÇÃO"), after the two boxes of a read that reached the timeout.
-QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo);
+// The one box of a read that reached the timeout (exclamation, "ATENÇÃO"), in place of the two
+// boxes of an error: "A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (<motivo>). NADA FOI GRAVADO. A
+// TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO", then, the error recorded, ". O ERRO -NR >>
+// <nr> CODIGO <code> -<name> FOI REGISTRADO NO SISTEMA."; kept (`dados` "CODIGO <code> -<name>"),
+// " QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -<dados> FICOU GUARDADO NESTA ESTAÇÃO E
+// SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER."
+QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado);
 
 }  // namespace core

@@ -76,6 +76,33 @@ void Rotulo::setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, dou
     if (acima > 0) setFontSize(acima);
 }
 
+QString MARCA_CORTE_TELA()
+{
+    return QStringLiteral("\u2026");
+}
+
+void Rotulo::setTextNaLargura(const QString& texto)
+{
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics m = fontMetrics();
+    setToolTip(QString());
+    if (m.horizontalAdvance(texto) <= area.width()) return setText(texto);
+    // blanks at the end that alone do not fit are no cut
+    QString inteiro = texto;
+    while (inteiro.endsWith(QLatin1Char(' '))) inteiro.chop(1);
+    if (m.horizontalAdvance(inteiro) <= area.width()) return setText(inteiro);
+    const QString marca = MARCA_CORTE_TELA();
+    qsizetype n = inteiro.size() - 1;
+    QString inicio;
+    for (; n > 0; --n) {
+        inicio = inteiro.left(n);
+        while (inicio.endsWith(QLatin1Char(' '))) inicio.chop(1);
+        if (m.horizontalAdvance(inicio + marca) <= area.width()) break;
+    }
+    setText(n > 0 ? inicio + marca : marca);
+    setToolTip(texto);
+}
+
 bool Rotulo::FontBold() const
 {
     return font().bold();

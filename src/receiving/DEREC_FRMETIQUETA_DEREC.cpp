@@ -35,11 +35,8 @@ bool ehTecla(int k)
     return k == 8 || k == 13 || (k >= '0' && k <= '9');
 }
 
-// The largest start number and label count of the internal labels: their numbers stay far inside
-// 64 bits.
+// The largest start number of the internal labels: their numbers stay far inside 64 bits.
 constexpr long long MAIOR_NUMERO_INTERNO = 999'999'999'999'999LL;
-// The most loose volumes one confirmation lays out.
-constexpr long long MAIOR_QTDE_VOLUMES = 9999;
 
 // The loose-volume grid's columns (VolumeAvulso::celulas); the item keeps the default width.
 using services::grade::CENTRO;
@@ -520,15 +517,16 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_INTERNA_Click()
             mensagem(QStringLiteral("Informe o Numero"));
             return;
         }
-        const auto quantidade = NUMERO_DIGITADO(TXTQTDE->text(), 0, MAIOR_NUMERO_INTERNO);
-        if (!quantidade) {
-            mensagem(QStringLiteral("Informe a Qtde"));
+        const auto lote = QUANTIDADE_DO_LOTE(TXTQTDE->text(), 0, MAIOR_LOTE_ETIQUETAS_INTERNAS, QStringLiteral("ETIQUETAS"));
+        if (!lote.quantidade) {
+            mensagem(lote.recusa);
             return;
         }
+        const long long quantidade = *lote.quantidade;
         tomarImpressora();
         if (CMBTIPO_ETQINTERNA->text() == QLatin1String("Controle Interno")) {
             impressao::LoteImpressao lote;
-            for (G_CONTADOR = 1; G_CONTADOR <= *quantidade; ++G_CONTADOR) {
+            for (G_CONTADOR = 1; G_CONTADOR <= quantidade; ++G_CONTADOR) {
                 const long long esquerda = *inicio + 2 * (G_CONTADOR - 1);
                 TXTINICIO->setTextValue(NUMERO_ETIQUETA_INTERNA(esquerda));
                 LBLFIM->setText(NUMERO_ETIQUETA_INTERNA(esquerda + 1));
@@ -626,12 +624,12 @@ void DEREC_FRMETIQUETA_DEREC::BTPESQUISA_NF_Click()
 void DEREC_FRMETIQUETA_DEREC::BTCONFIRMAR_Click()
 {
     trap("D-0268-00042", "BTCONFIRMAR_Click", [this] {
-        const auto quantidade = NUMERO_DIGITADO(TXTQTDEVOL->text(), 1, MAIOR_QTDE_VOLUMES);
-        if (!quantidade) {
-            mensagem(QStringLiteral("Informe a Qtde"));
+        const auto lote = QUANTIDADE_DO_LOTE(TXTQTDEVOL->text(), 1, MAIOR_QTDE_VOLUMES_AVULSOS, QStringLiteral("VOLUMES"));
+        if (!lote.quantidade) {
+            mensagem(lote.recusa);
             return;
         }
-        CARREGAR_GRIDVOLAVULSO(*quantidade);
+        CARREGAR_GRIDVOLAVULSO(*lote.quantidade);
         LBLAJUDA->setText(QStringLiteral("Tecle Etiqueta Para Imprimir a Etiqueta"));
         BTCONFIRMAR->hide();
         FRAETIQUETA_AVULSA->setEnabled(false);

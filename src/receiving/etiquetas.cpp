@@ -70,6 +70,24 @@ std::optional<long long> NUMERO_NOTA(const QString& t)
 // ---------------------------------------------------------------------------------------------
 // Internal control labels
 
+QuantidadeDoLote QUANTIDADE_DO_LOTE(const QString& texto, long long minimo, long long maximo, const QString& oQue)
+{
+    const std::optional<long long> n = NUMERO_DIGITADO(texto, 0, std::numeric_limits<long long>::max());
+    const QString digitos = texto.trimmed();
+    // digits past any count a machine word holds are past the most all the same
+    const bool soDigitos = !digitos.isEmpty() && std::all_of(digitos.begin(), digitos.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (n ? *n > maximo : soDigitos && digitos.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        return {std::nullopt, QStringLiteral("A QTDE INFORMADA >> %1 PASSA DO MAXIMO DE %2 %3 POR IMPRESSÃO. INFORME ATE "
+                                             "%2 E IMPRIMA O RESTANTE EM OUTRA IMPRESSÃO.")
+                                  .arg(n ? QString::number(*n) : digitos)
+                                  .arg(maximo)
+                                  .arg(oQue)};
+    if (!n || *n < minimo) return {std::nullopt, QStringLiteral("Informe a Qtde")};
+    return {n, QString()};
+}
+
 QString NUMERO_ETIQUETA_INTERNA(long long numero)
 {
     return plataforma::texto::formatar(plataforma::Decimal(numero), QStringLiteral("P000000"));

@@ -30,6 +30,21 @@ using services::portoes::NUMERO_DIGITADO;
 // An NF-e number: a whole number from 1 to 2147483647.
 std::optional<long long> NUMERO_NOTA(const QString& texto);
 
+// --- label counts
+
+// A count typed for one print batch: a whole number from `minimo` to `maximo`, or what the user is
+// told ("Informe a Qtde" for none, less or what is no number; past the most one batch prints, the
+// count typed and that most, so that a slip of the keys never starts a batch no one can stop).
+struct QuantidadeDoLote {
+    std::optional<long long> quantidade;  // nothing: refused
+    QString recusa;                       // the box's text when refused
+};
+QuantidadeDoLote QUANTIDADE_DO_LOTE(const QString& texto, long long minimo, long long maximo, const QString& oQue);
+// The most internal control labels one batch prints (each label two numbers), and the most loose
+// volumes one document's labels number ("001/999": three digits).
+inline constexpr long long MAIOR_LOTE_ETIQUETAS_INTERNAS = 1000;
+inline constexpr long long MAIOR_QTDE_VOLUMES_AVULSOS = 999;
+
 // --- internal control labels
 
 // "P" and the number, zero-filled to six digits and longer when it has more ("P1000000").

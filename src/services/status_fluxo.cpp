@@ -128,9 +128,12 @@ void mostrarFaixa(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma:
                   plataforma::ui::Rotulo& STATUS, const QString& t)
 {
     COLORIR_FAIXA_STATUS(ESTAGIOS, t);
-    if (PARADO) PARADO->setText(t.mid(ETAPAS_FLUXO, 40));
     STATUS.setFontSize(STATUS.text().size() < 55 ? 10 : 8);
-    if (PARADO && PARADO->text().size() > 20) PARADO->setFontSize(8);
+    if (!PARADO) return;
+    const QString legenda = t.mid(ETAPAS_FLUXO, 40);
+    if (legenda.size() > 20) PARADO->setFontSize(8);
+    // a caption the strip's label cannot hold even at 8 points shows that it was cut
+    PARADO->setTextNaLargura(legenda);
 }
 
 }  // namespace

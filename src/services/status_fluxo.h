@@ -59,7 +59,8 @@ void COLORIR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, con
 // colour of its letter ("A" green 49152, "L" orange 33023, "E" red 255; another letter leaves the
 // cell as it was), the waiting label PARADO (on the screens that have one; nullptr otherwise) the
 // caption that follows the letters (40 characters at the most) and 8 points when it is longer than
-// 20 characters (else its size stays), STATUS 10 points when its text is shorter than 55
+// 20 characters (else its size stays), cut to the label's width with the cut's mark where even
+// that does not fit (Rotulo::setTextNaLargura), STATUS 10 points when its text is shorter than 55
 // characters, else 8. The screens that show a service order's stages (the benches, the budget
 // screens, the goods-in ticket, the order inquiry) colour their strips with it.
 void MOSTRAR_FAIXA_STATUS(std::span<plataforma::ui::Rotulo* const> ESTAGIOS, plataforma::ui::Rotulo* PARADO,

@@ -132,7 +132,7 @@ protected:
     }
 
     // A search the server did not answer, whose error the silent server could not record either:
-    // the user reads its three boxes and the screen stays open, the error kept at the workstation.
+    // the user reads its one box and the screen stays open, the error kept at the workstation.
     TelaFalha& erroGuardadoDeUmaLeituraSemResposta()
     {
         janelaPrincipal();
@@ -143,9 +143,8 @@ protected:
         TelaFalha& t = tela<TelaFalha>();
         t.antes = [] { throw db::ServidorSemResposta(30, true); };
         const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
-        mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, SILENCIO), OK_SOMENTE | CRITICO, TITULO1);
-        mensagens.esperar(MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2);
-        mensagens.esperar(MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        mensagens.esperar(MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO,
+                          QStringLiteral("ATENÇÃO"));
         testing::internal::CaptureStderr();
         EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
         testing::internal::GetCapturedStderr();
@@ -468,9 +467,11 @@ TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenSt
         G_CONEXAO.consultar(QStringLiteral("SELECT SLEEP(30) AS PESQUISA_LENTA"));
         pesquisou = true;
     };
-    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");
+    // one box for the one event: what became of the read and of its error, and what the user can do
     mensagens.esperar(QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO "
-                                     "RESPONDEU EM 1 SEGUNDOS). A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO."),
+                                     "RESPONDEU EM 1 SEGUNDOS). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE "
+                                     "SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO K-0088-00012 -BtSalvar_Click FOI "
+                                     "REGISTRADO NO SISTEMA."),
                       OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
@@ -589,6 +590,81 @@ TEST_F(RelatorioErro, AnErrorKeptIsRecordedOnTheMainWindowsTimerOnceTheDatabaseA
     EXPECT_TRUE(Registro::carregada(&t));
     // nothing kept: the timer asks nothing
     EXPECT_FALSE(TENTAR_ERROS_GUARDADOS());
+}
+
+// The scripted boxes, and what happens while the first box stands (the user has not closed it yet:
+// the window's timers and the database's answers go on).
+class CaixaQueFica : public suporte::RoteiroMensagens {
+public:
+    std::function<void()> enquanto;
+    int mostrar(const CaixaMensagem& c) override
+    {
+        const int resposta = RoteiroMensagens::mostrar(c);
+        if (const auto acao = std::exchange(enquanto, nullptr)) acao();
+        return resposta;
+    }
+};
+
+// An error kept because the server was silent is recorded once the server answers while its box
+// still stands (a user may leave it open for minutes), not once the box is closed: a search, told
+// in one box (it wrote nothing and the screen stays open), and a save, whose two boxes end the
+// program.
+TEST_F(RelatorioErro, AKeptErrorIsRecordedWhenTheServerAnswersWhileItsBoxStands)
+{
+    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    struct Caso {
+        const char* nome;
+        bool leitura;
+        std::vector<CaixaMensagem> caixas;  // in order
+    };
+    const Caso casos[] = {
+        {"a search",
+         true,
+         {{MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")}}},
+        {"a save",
+         false,
+         {{MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, SILENCIO), OK_SOMENTE | CRITICO, TITULO1},
+          {MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2}}},
+    };
+    janelaPrincipal();
+    ABERTURA& a = Registro::tela<ABERTURA>();
+    for (const Caso& c : casos) {  // the search first: the save's boxes end the program
+        SCOPED_TRACE(c.nome);
+        suporte::executar("DELETE FROM meridano_erro_reldetalhe");
+        suporte::executar("DELETE FROM meridano_erro");
+        QFile::remove(arquivoPendentes());
+        for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
+            suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
+                                 suporte::servidor().senha, "schema_que_nao_existe", "dados");
+        TelaFalha& t = tela<TelaFalha>();
+        const bool leitura = c.leitura;
+        t.antes = [leitura] { throw db::ServidorSemResposta(30, leitura); };
+        CaixaQueFica caixas;
+        for (const CaixaMensagem& caixa : c.caixas) caixas.esperar(caixa.texto, caixa.estilo, caixa.titulo);
+        bool guardadoAntes = false, registradoComACaixa = false;
+        caixas.enquanto = [&] {
+            guardadoAntes = QFile::exists(arquivoPendentes()) && suporte::contar("meridano_erro") == 0;
+            // the server answers again; the window's timer asks, and the box's own loop turns
+            suporte::escreverInisPadrao();
+            a.TIM_ERROS_GUARDADOS->tick();
+            db::esperarPergunta();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            registradoComACaixa = !QFile::exists(arquivoPendentes()) && suporte::contar("meridano_erro") == 1;
+        };
+        ui::definirProvedorMensagens(&caixas);
+        testing::internal::CaptureStderr();
+        if (c.leitura) EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+        else EXPECT_THROW(suporte::clicar(t, "BtSalvar"), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        ui::definirProvedorMensagens(&mensagens);
+        EXPECT_TRUE(caixas.consumido()) << "the boxes shown: " << caixas.mostradas().size();
+        EXPECT_TRUE(guardadoAntes) << "the error was not kept when its box came";
+        EXPECT_TRUE(registradoComACaixa) << "the kept error waited for its box to be closed";
+        EXPECT_EQ(suporte::contar("meridano_erro", "COD_ERRO = 'K-0088-00012' AND ERRO = ?",
+                                  {QStringLiteral("BtSalvar_Click - ERRO 2013: ") + SILENCIO}),
+                  1);
+    }
 }
 
 // The database's next answer may come with a long search, read as its rows arrive while the window

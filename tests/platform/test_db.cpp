@@ -694,18 +694,41 @@ public:
     // Stops the server and waits until every thread of it stands stopped: a stop takes each thread
     // as it next runs, which on a loaded machine can come after it served the next statement (a
     // test that went on at once met a server still answering, or one stopped halfway through it).
+    // A thread inside a disk write (a log flushed) stops only once the disk is done with it, which
+    // on a machine loaded with other builds took more than ten seconds: the wait is for the stop
+    // itself, as long as that takes, bounded only far beyond any load (a server that never stops
+    // is a broken machine, not a slow one).
     bool congelar()
     {
         ::kill(pid_, SIGSTOP);
         QElapsedTimer espera;
         espera.start();
         while (!parado()) {
-            if (espera.elapsed() > 10000) return false;
+            if (espera.elapsed() > 300000) return false;
             QThread::msleep(5);
         }
         return true;
     }
     void descongelar() { ::kill(pid_, SIGCONT); }
+    // Sends the stopped server on and waits until it answers a session of its own again, however
+    // long a loaded machine takes to give it back the time for the sessions it left waiting: the
+    // program's own wait (a few seconds in the test) is then for an answering server.
+    bool descongelarEEsperar()
+    {
+        descongelar();
+        QElapsedTimer espera;
+        espera.start();
+        while (espera.elapsed() < 300000) {
+            bool responde = false;
+            if (db::perguntarSeResponde(parametros_, [&responde](bool r) { responde = r; })) {
+                db::esperarPergunta();
+                QCoreApplication::processEvents();  // its answer
+            }
+            if (responde) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
 
 private:
     // Whether every thread of the server is stopped (its state in /proc, after its name).
@@ -765,7 +788,10 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
         std::function<void()> acao;  // what meets the frozen server (`congelar` freezes it)
         std::vector<bool> avisos;    // the busy notice: up while each statement waits, no more after
     };
-    const auto congelar = [&] { ASSERT_TRUE(servidor.congelar()) << "the server did not stop"; };
+    // a server that did not stop ends the case there: what follows would meet a live server
+    const auto congelar = [&] {
+        if (!servidor.congelar()) throw std::runtime_error("the server did not stop");
+    };
     const Caso casos[] = {
         {"a unit's first statement",
          [&] {
@@ -807,7 +833,7 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
         EXPECT_NE(saida.find("did not answer"), std::string::npos) << saida;
         EXPECT_FALSE(db::UnidadeTrabalho::aberta());
 
-        servidor.descongelar();
+        ASSERT_TRUE(servidor.descongelarEEsperar()) << "the server does not answer once sent on";
         QCoreApplication::processEvents();  // the program waits for the user again
         EXPECT_EQ(c.consultar("SELECT 3").campo(0).inteiro(), 3);
     }

@@ -61,6 +61,43 @@ TEST_F(Etiquetas, TypedNumbersAreWholeNumbersInTheirRange)
     EXPECT_EQ(NUMERO_ETIQUETA_INTERNA(4000000000LL), "P4000000000");
 }
 
+// A count that drives a print batch stops at the most one batch prints, with the count typed and
+// that most in its message: a count typed by mistake (100000000 labels) never starts a batch that
+// cannot be stopped; no count, a count below the least or no number is asked for again.
+TEST_F(Etiquetas, ABatchCountPastItsMostIsRefusedSayingTheMost)
+{
+    const QString passou = QStringLiteral("A QTDE INFORMADA >> %1 PASSA DO MAXIMO DE %2 %3 POR IMPRESSÃO. INFORME ATE "
+                                          "%2 E IMPRIMA O RESTANTE EM OUTRA IMPRESSÃO.");
+    const struct {
+        const char* texto;
+        long long minimo, maximo;
+        std::optional<long long> quantidade;
+        QString recusa;
+    } casos[] = {
+        {"1", 0, 1000, 1, {}},
+        {"0", 0, 1000, 0, {}},  // the internal labels' 0 prints nothing and asks nothing
+        {"1000", 0, 1000, 1000, {}},
+        {" 0012 ", 1, 999, 12, {}},
+        {"1001", 0, 1000, {}, passou.arg("1001", "1000", "ETIQUETAS")},
+        {"100000000", 0, 1000, {}, passou.arg("100000000", "1000", "ETIQUETAS")},
+        {"999999999999999", 0, 1000, {}, passou.arg("999999999999999", "1000", "ETIQUETAS")},
+        {"99999999999999999999999", 0, 1000, {}, passou.arg("99999999999999999999999", "1000", "ETIQUETAS")},
+        {"1000", 1, 999, {}, passou.arg("1000", "999", "ETIQUETAS")},
+        {"0", 1, 999, {}, QStringLiteral("Informe a Qtde")},
+        {"", 0, 1000, {}, QStringLiteral("Informe a Qtde")},
+        {"2,5", 1, 999, {}, QStringLiteral("Informe a Qtde")},
+        {"3x", 1, 999, {}, QStringLiteral("Informe a Qtde")},
+        {"-5", 0, 1000, {}, QStringLiteral("Informe a Qtde")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QuantidadeDoLote lote =
+            QUANTIDADE_DO_LOTE(QString::fromLatin1(c.texto), c.minimo, c.maximo, QStringLiteral("ETIQUETAS"));
+        EXPECT_EQ(lote.quantidade, c.quantidade);
+        EXPECT_EQ(lote.recusa, c.recusa);
+    }
+}
+
 TEST_F(Etiquetas, TheInvoiceVolumeBarcodeByPackingFlag)
 {
     const struct {

@@ -403,9 +403,9 @@ TEST_F(TelaCadServico, AListThatFailsSaysItsNameAndAnInterruptedOneSaysSoInItsCo
         });
         const TabelaPresa presa(QStringLiteral("fiscal_lfrelretorno"));
         const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS");
-        mensagens.esperarRelatorioErro(1, "S-0726-00061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA");
-        mensagens.esperar(core::MENSAGEM_LEITURA_INTERROMPIDA(silencio), OK_SOMENTE | EXCLAMACAO,
-                          QStringLiteral("ATENÇÃO"));
+        mensagens.esperar(core::MENSAGEM_LEITURA_INTERROMPIDA(
+                              silencio, QStringLiteral("1 CODIGO S-0726-00061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), true),
+                          OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
         testing::internal::CaptureStderr();
         EXPECT_NO_THROW(clicar(t, "BTPESQUISAR"));
         testing::internal::GetCapturedStderr();

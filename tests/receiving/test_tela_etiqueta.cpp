@@ -190,6 +190,15 @@ TEST_F(TelaEtiqueta, InternalLabelsNeedANumberAndAQuantityAndAuditPrintsNothing)
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_EQ(t.LBLPRINT->text(), "");
     EXPECT_TRUE(impressoras.documentos().empty());
+    // a count past the most one batch prints starts nothing, and says the most
+    t.TXTQTDE->setTextValue("100000000");
+    mensagens.esperar(QStringLiteral("A QTDE INFORMADA >> 100000000 PASSA DO MAXIMO DE 1000 ETIQUETAS POR IMPRESSÃO. "
+                                     "INFORME ATE 1000 E IMPRIMA O RESTANTE EM OUTRA IMPRESSÃO."));
+    clicar(t, "BTETIQUETA_INTERNA");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_TRUE(impressoras.documentos().empty());
+    EXPECT_EQ(t.TXTINICIO->text(), "5");
+    t.TXTQTDE->setTextValue("");
 
     // the audit kind checks, takes the printer, clears the start and prints nothing; a
     // workstation without a printer row prints on the current printer
@@ -272,11 +281,15 @@ TEST_F(TelaEtiqueta, LooseLabelsOfAChosenPartyAndCarrier)
     EXPECT_EQ(t.TXTNR_DF->text(), "55");
     teclar(t, "TXTNR_DF", 13);
     EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
-    // a quantity that is not a whole number of at least 1 loads nothing
-    for (const char* qtde : {"", "0", "2,5", "3x"}) {
+    // a quantity that is not a whole number of at least 1, or past the volumes a label numbers,
+    // loads nothing
+    for (const char* qtde : {"", "0", "2,5", "3x", "1000"}) {
         SCOPED_TRACE(qtde);
         t.TXTQTDEVOL->setTextValue(qtde);
-        mensagens.esperar("Informe a Qtde");
+        mensagens.esperar(QLatin1String(qtde) == QLatin1String("1000")
+                              ? QStringLiteral("A QTDE INFORMADA >> 1000 PASSA DO MAXIMO DE 999 VOLUMES POR IMPRESSÃO. "
+                                               "INFORME ATE 999 E IMPRIMA O RESTANTE EM OUTRA IMPRESSÃO.")
+                              : QStringLiteral("Informe a Qtde"));
         clicar(t, "BTCONFIRMAR");
         EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
         EXPECT_TRUE(t.FRAETIQUETA_AVULSA->isEnabled());

@@ -677,9 +677,34 @@ TEST(CadeiaStatusCodigo, EveryStatusTheNextStatusRulesAnswerHasItsRow)
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
 }
 
+// The statuses the sources' code tables name or list: every named status (`SPS_X{221}`) and
+// every status written as a typed code in a list or a comparison (`Status{217}`,
+// `plataforma::Status{236}`, `Status(401)`), by the file that names it.
+std::map<long long, QStringList> statusDasTabelasDeCodigos()
+{
+    std::map<long long, QStringList> r;
+    for (const auto& [nome, sps] : statusNomeados()) r[sps] << nome;
+    // and a status a writer sets as a literal assignment (`a.literal("SPS = 271")`)
+    static const QRegularExpression TIPADO(
+        QStringLiteral(R"x(\bStatus\s*[{(]\s*(\d+)\s*[})]|\bliteral\("SPS\s*=\s*(\d+)"\))x"));
+    QDirIterator it(RAIZ + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        if (arquivo.endsWith(QLatin1String("/platform/codigo.h"))) continue;  // its examples
+        for (auto m = TIPADO.globalMatch(lerArquivo(arquivo)); m.hasNext();) {
+            const auto a = m.next();
+            const long long sps = (a.captured(1).isEmpty() ? a.captured(2) : a.captured(1)).toLongLong();
+            const QString nome = QString(arquivo).remove(RAIZ + "/");
+            if (!r[sps].contains(nome)) r[sps] << nome;
+        }
+    }
+    return r;
+}
+
 // Every status the program writes, a literal status its sources set on a record and every
-// status a next-status rule answers, has its text in the installation (ztr_status of db/install):
-// the screens and messages that name a status give its words, never its code alone.
+// status a next-status rule answers, and every status its code tables name, list or compare, has
+// its text in the installation (ztr_status of db/install): the screens and messages that name a
+// status give its words, never its code alone ("(391)", "204-").
 TEST_F(CadeiaStatus, EveryStatusTheProgramWritesHasItsText)
 {
     const Tabela t = tabelaDoProjeto();
@@ -690,6 +715,10 @@ TEST_F(CadeiaStatus, EveryStatusTheProgramWritesHasItsText)
         if (const auto respostas = respostasDaRegra(r))
             for (long long s : *respostas) escritores[s] << nomeDaRegra(r);
     EXPECT_GT(escritores.size(), 50u) << "hardly any status read from the sources: the search is broken";
+    const auto tabelas = statusDasTabelasDeCodigos();
+    EXPECT_GT(tabelas.size(), 60u) << "hardly any status read from the code tables: the search is broken";
+    for (const auto& [sps, onde] : tabelas)
+        if (sps > 0) escritores[sps] << onde;
     QStringList faltam;
     for (const auto& [sps, quem] : escritores)
         if (suporte::contar(QStringLiteral("ztr_status"), QStringLiteral("SPS = ?"), {sps}) == 0)

@@ -132,7 +132,7 @@ TEST_F(Bancada, AUnitInTheQueueOpensStraightIntoWork)
 TEST_F(Bancada, AnOrderInWorkShowsItsDataGridsStripAndSteps)
 {
     executar("UPDATE os_arquivo_posicao SET CF_TEC = 8, S_PROD = 1, SIT_OS = 2 WHERE NR_OS = 1002");
-    executar("INSERT INTO osztr_sitproduto (S_PROD, SITUACAO) VALUES ('1', 'EM REPARO')");
+    executar("UPDATE osztr_sitproduto SET SITUACAO = 'EM REPARO' WHERE S_PROD = '1'");
     KORVANTE_FRMTECNICO& b = abrir();
     pesquisar(b, "P004712");
     EXPECT_EQ(b.LBLPROCESSO->text(), "SEL");
@@ -144,7 +144,7 @@ TEST_F(Bancada, AnOrderInWorkShowsItsDataGridsStripAndSteps)
     EXPECT_EQ(b.LBLSPROD->text(), "1");
     EXPECT_EQ(b.LBLSTATUS_PRODUTO->text(), "EM REPARO");
     EXPECT_EQ(b.LBLSITOS->text(), "2");
-    EXPECT_EQ(b.LBLSTATUSOS->text(), "");
+    EXPECT_EQ(b.LBLSTATUSOS->text(), "OS EM ANDAMENTO");  // the installation's text of the order situation
     EXPECT_EQ(b.LBLNOMEPRODUTO->text(), "PLACA DE SERVICO T1");
     EXPECT_EQ(b.LBLPN_CLIENTE->text(), "PN-T1");
     EXPECT_EQ(b.LBLCOBRAPARTNUMBER->text(), "PN-T1");

@@ -8,7 +8,11 @@
 
 #include "platform/controles.h"
 #include "platform/erro.h"
+#include "platform/fontes.h"
 #include "platform/globais.h"
+
+#include <QRegularExpression>
+#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -117,6 +121,43 @@ TEST(StatusFluxo, TheStripColoursEachStageAndSizesTheCaptions)
     // a code past 16 bits is no error: no stage of the flow, the whole strip red
     MOSTRAR_FAIXA_STATUS(estagios, nullptr, status, QStringLiteral("40000"), QString());
     for (const auto* e : estagios) EXPECT_EQ(e->BackColor(), 255);
+}
+
+// The waiting label of a strip holds its caption as far as its width goes: every caption of the
+// flow, in a label as narrow as a screen's strip gives it, is shown whole where it fits and
+// otherwise as a start of it that ends in the cut's mark, within the label, the whole caption in
+// its tip ("TEC REPARANDO ORCA APROVADO" had been cut at the label's edge, reading as a caption).
+TEST(StatusFluxo, ACaptionTheWaitingLabelCannotHoldEndsInTheCutsMark)
+{
+    QWidget janela;
+    janela.setFont(plataforma::fontes::fonteFormularios());
+    std::array<plataforma::ui::Rotulo*, 18> estagios{};
+    auto* parado = new plataforma::ui::Rotulo(&janela);
+    parado->setGeometry(0, 0, 185, 19);  // the narrowest strip label of the service screens
+    plataforma::ui::Rotulo status;
+    int cortadas = 0, inteiras = 0;
+    for (long long sps = 0; sps <= 999; ++sps) {
+        const QString legenda = DESCREVER_STATUS_FLUXO(sps).mid(18, 40);
+        MOSTRAR_FAIXA_STATUS(estagios, parado, status, sps);
+        const QString mostrado = parado->text();
+        EXPECT_LE(parado->fontMetrics().horizontalAdvance(mostrado), parado->contentsRect().width())
+            << sps << " \"" << mostrado.toStdString() << "\" passes the label's edge";
+        if (mostrado == legenda || mostrado == QString(legenda).remove(QRegularExpression(QStringLiteral(" +$")))) {
+            ++inteiras;
+            EXPECT_TRUE(parado->toolTip().isEmpty()) << sps;
+            continue;
+        }
+        ++cortadas;
+        ASSERT_TRUE(mostrado.endsWith(plataforma::ui::MARCA_CORTE_TELA())) << sps << " \"" << mostrado.toStdString() << "\"";
+        const QString inicio = mostrado.chopped(plataforma::ui::MARCA_CORTE_TELA().size());
+        EXPECT_TRUE(legenda.startsWith(inicio)) << sps << " \"" << mostrado.toStdString() << "\"";
+        EXPECT_EQ(parado->toolTip(), legenda) << sps;
+    }
+    EXPECT_GT(inteiras, 100);
+    EXPECT_GT(cortadas, 0) << "no caption of the flow is longer than the label: the case shows nothing";
+    MOSTRAR_FAIXA_STATUS(estagios, parado, status, 230);
+    EXPECT_TRUE(parado->text().startsWith(QStringLiteral("TEC REPARANDO"))) << parado->text().toStdString();
+    EXPECT_TRUE(parado->text().endsWith(plataforma::ui::MARCA_CORTE_TELA())) << parado->text().toStdString();
 }
 
 TEST(StatusFluxo, RegistrationLettersAndCaption)

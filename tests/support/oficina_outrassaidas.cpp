@@ -24,7 +24,7 @@ void carregarOutrasSaidas()
         executar(
             "INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, SIT_REG) VALUES "
             "(3746, 'LAB OUTRAS SAIDAS', 'E')");
-        executar("INSERT IGNORE INTO osztr_sitos (SIT_OS, SITUACAO, SIT_REG) VALUES (1, 'ENCERRADA', 'E')");
+        executar("UPDATE osztr_sitos SET SITUACAO = 'ENCERRADA' WHERE SIT_OS = '1'");
         executar("INSERT IGNORE INTO osztr_sitproduto (S_PROD, SITUACAO, SIT_REG) VALUES (2, 'REPARADO', 'E')");
 
         // the orders, their receipt's inbound document and goods-in ticket

@@ -64,7 +64,7 @@ void tabelasDeCodigo()
         "(13, 'QUALIDADE', 'N', 'N', 'S', 'S', 'N', 'E'), (14, 'MATERIAL', 'N', 'N', 'S', 'N', 'N', 'E'), "
         "(15, 'FERRAMENTAL', 'N', 'N', 'N', 'N', 'S', 'E')");
     executar(
-        "INSERT INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
+        "REPLACE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES "
         "(35, 'RMR EM CONFERENCIA', 'E'), (50, 'RMR ENCERRADO', 'E')");
     executar(
         "INSERT INTO sis_rs_empresa_diretoria_depto (cDepto, NOME_DEPTO, dPSS, SEL_SERV, SIT_REG) VALUES "

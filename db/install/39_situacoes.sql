@@ -1,0 +1,52 @@
+-- The texts of a unit's situation codes, which the screens show beside the position's order
+-- situation (SIT_OS) and product situation (S_PROD): each code a step of this program writes (the
+-- bench's start, finish and support request, the new internal production order, the order
+-- maintenance's reversals, the supervisor desk's decisions, the shipment's refusal and reversal)
+-- and the codes the units that come from the family's programs hold.
+INSERT INTO osztr_sitos (SIT_OS, SITUACAO, SIT_REG) VALUES
+  ('1', 'OS ABERTA', 'E'),
+  ('2', 'OS EM ANDAMENTO', 'E'),
+  ('3', 'OS EM REPARO', 'E'),
+  ('4', 'OS TERCERIZADA', 'E'),
+  ('5', 'OS DEVOLVER SEM REPARO', 'E'),
+  ('6', 'GARANTIA NEGADA-CLIENTE ESPECIFICO', 'E'),
+  ('7', 'OS FINALIZADA', 'E'),
+  ('11', 'GARANTIA NEGADA', 'E'),
+  ('15', 'OIP DESCARTADA', 'E'),
+  ('17', 'OS DEVOLVIDA AO TECNICO', 'E');
+
+INSERT INTO osztr_sitproduto (S_PROD, SITUACAO, SIT_REG) VALUES
+  ('1', 'PRODUTO RECEBIDO', 'E'),
+  ('3', 'PRODUTO EM SUPORTE TECNICO', 'E'),
+  ('5', 'PRODUTO EM REPARO', 'E'),
+  ('9', 'PRODUTO EM GARANTIA', 'E'),
+  ('15', 'PRODUTO TERCERIZADO', 'E'),
+  ('16', 'PRODUTO DEVOLVIDO AO TECNICO', 'E'),
+  ('17', 'PRODUTO DESCARTADO', 'E'),
+  ('18', 'PRODUTO GARANTIA NEGADA', 'E');
+
+-- The statuses the program's lists and comparisons name without a step of its own writing them
+-- (the bench's start and quality-control lists, the supervisor desk's customer wait, the
+-- laboratory's unit, a supplier's position on a type 3 record, the fiscal documents' pages), and
+-- the pre-note's ready unit the bench's backup writes: a message or a screen that names one shows
+-- its words.
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (50, 'UNIDADE NO LABORATORIO', 'E'),
+  (204, 'AGUARDA DEVOLUÇÃO SEM CONDIÇÕES', 'E'),
+  (217, 'GLAUDO TEC NEGADO RETRABALHO TEC', 'E'),
+  (235, 'S.TEC SOLUÇÃO TEC', 'E'),
+  (236, 'S.TEC GARANTIA VENDA', 'E'),
+  (237, 'S.TEC POSIÇÃO DO SERVIÇO', 'E'),
+  (271, 'PRENOTA ITEM PRONTO', 'E'),
+  (391, 'CTRLEPF TIPO 3 POSICAO FORNECEDOR', 'E'),
+  (392, 'CTRLEPF TIPO 3 AGUARDA FORNECEDOR', 'E'),
+  (401, 'AUDITORIA DE LOTE AGUARDA CTRLQ', 'E'),
+  (404, 'CTRLE DE QUALIDADE AGUARDA CTRLQ', 'E'),
+  (416, 'VENDA AGUARDA CTRLQ', 'E'),
+  (426, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 'E'),
+  (427, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 'E'),
+  (428, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 'E'),
+  (554, 'NFE RECEBIDA EM IDENTIFICAÇÃO', 'E'),
+  (571, 'NFE AGUARDA REGISTRO', 'E'),
+  (590, 'REGISTRAR NFe', 'E'),
+  (699, 'NFE REJEITADA', 'E');
