@@ -585,13 +585,13 @@ constexpr const char* PEDIDO = "TelaSolicitacao.TheRequesterRaisesARequestAndFil
 TEST(JanelasDaSolicitacao, TheRequestsScreenBoxesLookupAndListsAreDrawnOnEachDisplay)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "run from the test's own displays";
-    verificarJanelasDesenhadas(PEDIDO, 500);
+    verificarJanelasDesenhadas(PEDIDO, PRAZO_DESENHO);
 }
 
 TEST(JanelasDaSolicitacao, WithTheWindowsOwnColormapsTheCheckFindsThemUndrawn)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "run from the test's own displays";
-    verificarJanelasDesenhadas(PEDIDO, 500, true);
+    verificarJanelasDesenhadas(PEDIDO, PRAZO_DESENHO, true);
 }
 
 }  // namespace

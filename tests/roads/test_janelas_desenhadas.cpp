@@ -23,7 +23,7 @@ constexpr const char* ESTRADAS =
 TEST(JanelasDesenhadas, EveryScreenBoxAndListOfTheRoadsIsDrawnOnEachDisplay)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "run from the test's own displays";
-    verificarJanelasDesenhadas(ESTRADAS, 500);
+    verificarJanelasDesenhadas(ESTRADAS, PRAZO_DESENHO);
 }
 
 }  // namespace

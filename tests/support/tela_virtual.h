@@ -104,3 +104,7 @@ bool teclarNoServidor(const char* tecla);
 // With `semMapaDeCores`, the runs put back the colours Qt gives the windows of its own (the
 // fault the program mends) on the first display alone, and the check expects undrawn windows.
 void verificarJanelasDesenhadas(const char* filtro, int prazo, bool semMapaDeCores = false);
+// The time a window is given to be drawn: on a machine at rest every window of the roads is drawn
+// within 150 ms, read included (the reading, a process of its own, is most of it); the CI machine
+// runs every test at once, and a window never drawn stays undrawn however long it is given.
+inline constexpr int PRAZO_DESENHO = 2000;
