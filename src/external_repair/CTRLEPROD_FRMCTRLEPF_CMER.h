@@ -104,6 +104,9 @@ public:
         QString PN_CLIENTE, CODIGO, PRODUTO, CTRL_INTERNO, CTRLE;
     } itemEscolhido;
 
+    // The order's records as the load read them (CARIMBO_CTRLEPF), which the alteration requires.
+    std::optional<QString> carimboRegistro;
+
 private:
     void criarControles();
     void criarAbaEnvio(QWidget* pagina);

@@ -187,6 +187,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::limparRegistro()
     }
     MSKDTPRAZO->setEnabled(true);
     itemEscolhido = {};
+    carimboRegistro.reset();
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
@@ -208,8 +209,11 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
 {
-    trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF",
-         [this] { exibirRegistro(numeroOs(), QStringLiteral("DIAS")); });
+    trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF", [this] {
+        // read before the record is shown: a change in between is refused at the save, not lost
+        carimboRegistro = CARIMBO_CTRLEPF(numeroOs());
+        exibirRegistro(numeroOs(), QStringLiteral("DIAS"));
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
@@ -276,7 +280,10 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BtSalvar_Click()
             p.PrzE = LBLPrzE->text();
             p.DT_PRZ = MSKDTPRAZO->text();
             p.DESCRICAO_SERVOFICINA = TXTDESCRICAO_SERVOFICINA->text();
-            GRAVAR_OS_CTRLEPF(p);
+            // written only while the order's records stand as the load showed them; otherwise the
+            // user is told so and nothing is written
+            p.CARIMBO = carimboRegistro.value_or(QString());
+            core::PASSO_GUARDADO([&] { GRAVAR_OS_CTRLEPF(p); });
         });
         irPara("INICIAR");
         BTCANCELAR_Click();

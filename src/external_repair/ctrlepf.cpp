@@ -7,6 +7,7 @@
 
 #include "core/conexao.h"
 #include "core/consultas.h"
+#include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/controles.h"
 #include "platform/globais.h"
@@ -471,8 +472,29 @@ long long DIAS_DO_PRAZO(const QString& PRAZO)
 // ---------------------------------------------------------------------------------------------
 // Writers
 
+QString CARIMBO_CTRLEPF(long long NR_OS)
+{
+    return core::CARIMBO_REGISTRO(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_OS"), NR_OS);
+}
+
+QString MSG_CTRLEPF_ALTERADO(long long NR_OS)
+{
+    return QStringLiteral("O CTRLEPF DA ORDEM DE SERVIÇO %1 FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE ESTA TELA O "
+                          "MOSTROU - NADA FOI GRAVADO: PESQUISE A ORDEM DE SERVIÇO DE NOVO E ALTERE SOBRE O QUE "
+                          "ELA MOSTRAR")
+        .arg(NR_OS);
+}
+
 void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& p)
 {
+    // first, while nothing is written: the records still as the screen read them
+    if (p.CARIMBO) {
+        try {
+            core::EXIGIR_CARIMBO(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_OS"), p.NR_OS, *p.CARIMBO);
+        } catch (const core::StatusAlterado&) {
+            throw core::StatusAlterado(MSG_CTRLEPF_ALTERADO(p.NR_OS));
+        }
+    }
     Atribuicoes a;
     // the supplier's answer to an RMA is a repair position of its own account
     const bool reparo = p.PROCESSO == QLatin1String("POSICAO REPARO") || p.PROCESSO == QLatin1String("POSICAO FORRMA");

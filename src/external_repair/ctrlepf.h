@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plataforma::ui {
 class Combo;
 class Rotulo;
@@ -140,7 +142,17 @@ struct PassoCtrlepf {
     QString DESCRICAO_SERVOFICINA;
     QString CLIENTE_INFORMOU, DT_PCLI, HR_PCLI, DOCUMENTO;
     QString SPS_NEW;
+    // the order's records as the screen read them when it showed them (CARIMBO_CTRLEPF): a step
+    // that writes without moving the status (the maintenance's "ALTERAR") guards on them
+    std::optional<QString> CARIMBO;
 };
+
+// The change stamp of the order's external-repair records as they stand (core::CARIMBO_REGISTRO
+// of OS_CTRLEPF by NR_OS): the maintenance keeps it when it shows the record.
+QString CARIMBO_CTRLEPF(long long NR_OS);
+// Said when the records changed since the screen showed them (another workstation saved a
+// position, a budget or a dispatch of the order): nothing was written.
+QString MSG_CTRLEPF_ALTERADO(long long NR_OS);
 
 // One update of the order's live records (SIT_REG 'E') with the step's columns (an RMA's answer as
 // a repair position, nothing to pay): a column whose
@@ -150,7 +162,10 @@ struct PassoCtrlepf {
 // step with nothing to set runs no statement. The maintenance's "ALTERAR" sets the position
 // and what it carries (1: the values shown and SIT_PAG 1; 2 to 5 and 7 to 10: every value 0 and
 // SIT_PAG 9; 6: the values typed with the budget remark), the informant, position date and time,
-// term, due date, the entry stamp and the workshop's description (Null when empty).
+// term, due date, the entry stamp and the workshop's description (Null when empty). With a
+// CARIMBO its first statement locks the order's records and requires them as the screen read
+// them; otherwise core::StatusAlterado (MSG_CTRLEPF_ALTERADO) ends the guarded step with nothing
+// written. Only inside a unit of work then (core::PASSO_GUARDADO).
 void GRAVAR_OS_CTRLEPF(const PassoCtrlepf& passo);
 
 // The live position of the order at the status SPS_NEW; nothing when the rule gave none.

@@ -451,3 +451,51 @@ TEST_F(CtrlepfDemo, TheDemoUserListsTheReportTableInBothLayouts)
 }
 
 }  // namespace
+
+
+// The demo's concluded remittance (db/demo/15_remessa_concluida_ctrlepf.sql) as the demo user
+// reaches its maintenance: the remittance screen's pop-up menu, the reprint and the protocol's
+// number show its items, its pre-note, its transport and the parties of the note.
+TEST_F(CtrlepfDemo, TheDemoUserOpensTheMaintenanceOfTheConcludedRemittance)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    CTRLEPROD_FRMCTRLEPF& controle = abrir();
+    clicar(controle, QStringLiteral("BTREMESSA"));
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")),
+              (QStringList{"9663-REIMPRIMIR PROTOCOLO RMX", "9664-REIMPRIMIR ETIQUETAS"}));
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88380"));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    EXPECT_TRUE(mensagens.mostradas().empty()) << "the protocol passes its gate";
+    EXPECT_EQ(t.legenda("LBLRMX"), "88380");
+    EXPECT_EQ(t.legenda("LBLTIPO_RMX"), "REMESSA CTRLEPF");
+    EXPECT_EQ(t.legenda("LBLNR_FISCAL"), "88381");
+    EXPECT_EQ(t.legenda("LBLNR_RMT"), "8838");
+    EXPECT_EQ(t.legenda("LBLQTD_IPRNF"), "2");
+    EXPECT_EQ(t.legenda("LBLQTD_VOL"), "2");
+    EXPECT_EQ(t.legenda("LBLvTotPROD"), "200,00");
+    // the item grid: the remittance's two units, each with its product, serials and the note's party
+    ASSERT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    for (int r = 1; r <= 2; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(r, 7), r == 1 ? "88937" : "88938");
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(r, 9), r == 1 ? "P889370" : "P889380");
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(r, 3), "MODULO BETA DEMO");
+        EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(r, 4), "PN-BETA-1");
+    }
+    // the issuer and the recipient of the note
+    EXPECT_EQ(t.legenda("LBLTPRS_EMITENTE"), "EMPRESA");
+    EXPECT_EQ(t.legenda("LBLTPRS_DESTINATARIO"), "FORNECEDOR");
+    EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "OFICINA BETA DEMO");
+    EXPECT_EQ(t.legenda("LBLUF_Dest"), "SP");
+    EXPECT_EQ(t.legenda("LBLPARTCOD"), "N");
+    // its transport: the carrier and the volume group of its pre-note
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.FRATRANSPORTADORA->isVisibleTo(&t));
+    ASSERT_EQ(t.GRIDESPECIEVOL->Rows(), 2);
+    EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "2");
+    EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+}

@@ -12,6 +12,8 @@
 #include "external_repair/envio_ctrlepf.h"
 #include "external_repair/manutencao_ctrlepf.h"
 #include "core/passo_guardado.h"
+#include "external_repair/ctrlepf.h"
+#include "support/outra_estacao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -187,6 +189,67 @@ TEST_F(ManutencaoCtrlepf, TheSupplierPositionWithoutRepairZeroesTheValuesOfTheLi
     EXPECT_TRUE(coluna(8100, "sREP").ehNulo()) << "the closed record stays";
     EXPECT_TRUE(coluna(8100, "SIT_PAG").ehNulo());
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+// Another workstation's alteration of the same order, as its save writes it: the supplier's
+// informant on the live record, guarded on what that workstation had read.
+void outraEstacaoAltera(long long nrOs)
+{
+    external_repair::PassoCtrlepf p;
+    p.PROCESSO = QStringLiteral("ALTERAR");
+    p.NR_OS = nrOs;
+    p.sREP = QStringLiteral("2");
+    p.FORNECEDOR_INFORMOU = QStringLiteral("JOSE");
+    p.CARIMBO = external_repair::CARIMBO_CTRLEPF(nrOs);
+    external_repair::GRAVAR_OS_CTRLEPF(p);
+}
+
+// The alteration writes the values the screen loaded, so it writes only while the order's
+// records still stand as the load read them: a save of another workstation in between, committed
+// or still being written, refuses it with nothing written; an untouched record is saved.
+TEST_F(ManutencaoCtrlepf, TheAlterationWritesOnlyWhileTheRecordStandsAsTheScreenShowedIt)
+{
+    const struct {
+        const char* caso;
+        bool outra, aoMesmoTempo;
+    } casos[] = {
+        {"unchanged since the load", false, false},
+        {"another workstation saved it after the load", true, false},
+        {"another workstation is saving it while this one saves", true, true},
+    };
+    const long long os = oficina::OS_CTRLEPF_REPARO;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar("UPDATE os_ctrlepf SET sREP = NULL, FORNECEDOR_INFORMOU = NULL, HR_POS = NULL, PrzE = NULL "
+                 "WHERE NR_CTRLEPF = 8101");
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+        buscar(t, "ORDEM DE SERVIÇO", QString::number(os));
+        clicar(t, "BtAlterar");
+        t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_FORNECEDOR);
+        escolherTexto(t, "CMBPOSICAO_REPARO", "SEM CONSERTO");
+        digitar(t, "TXTFORNECEDOR_INFORMOU", "MARIA");
+        redigitar(t, "MSKDT_POS", "16122026");
+        redigitar(t, "MSKHR_POS", "143000");
+        escolherTexto(t, "CMBPRAZO", "15 DIAS");
+        if (!c.outra) {
+            clicar(t, "BtSalvar");
+            EXPECT_EQ(coluna(8101, "FORNECEDOR_INFORMOU").texto(), "MARIA");
+            EXPECT_EQ(coluna(8101, "HR_POS").hora(), QTime(14, 30));
+            EXPECT_EQ(coluna(8101, "PrzE").inteiro(), 15);
+        } else {
+            mensagens.esperar(external_repair::MSG_CTRLEPF_ALTERADO(os), OK_SOMENTE | EXCLAMACAO,
+                              QStringLiteral("ATENÇÃO"));
+            suporte::aoRedor(c.aoMesmoTempo, [&] { outraEstacaoAltera(os); }, [&] { clicar(t, "BtSalvar"); });
+            EXPECT_TRUE(mensagens.consumido());
+            // the other workstation's save alone
+            EXPECT_EQ(coluna(8101, "FORNECEDOR_INFORMOU").texto(), "JOSE");
+            EXPECT_TRUE(coluna(8101, "HR_POS").ehNulo());
+            EXPECT_TRUE(coluna(8101, "PrzE").ehNulo());
+        }
+        EXPECT_EQ(coluna(8101, "sREP").inteiro(), 2);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+        clicar(t, "BTSAIR");
+    }
 }
 
 TEST_F(ManutencaoCtrlepf, ABudgetPositionNeedsItsValueAndStoresItAsTheService)
