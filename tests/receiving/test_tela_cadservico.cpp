@@ -478,6 +478,26 @@ TEST_F(TelaCadServico, TheGroupedListByPartyCountsEachItemOnceInItsOwnColumns)
     EXPECT_TRUE(t.visivel("BTEXCEL"));
 }
 
+// A grouped list that the server refuses is reported by the step that failed: the collection under
+// its own name, the read-back under the grouped load's stored name (its leading apostrophe and
+// trailing blank included), both with the load's code.
+TEST_F(TelaCadServico, AFailingGroupedLoadIsReportedUnderTheNamesTheErrorLogKnows)
+{
+    SIS_FRMCSTA_CADASTRO_SERVICO& t = agrupada({"CHKAGRP_RAZAO"});
+    std::vector<std::pair<QString, QString>> relatados;
+    plataforma::ui::definirRelatorErro([&](plataforma::ui::Form*, const plataforma::ErroExecucao&) {
+        relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO);
+    });
+    suporte::executar("RENAME TABLE zxtemp_relderec TO zxtemp_relderec_fora");
+    struct Restaurar {
+        ~Restaurar() { suporte::executar("RENAME TABLE zxtemp_relderec_fora TO zxtemp_relderec"); }
+    } restaurar;
+    t.CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
+    EXPECT_EQ(relatados, (std::vector<std::pair<QString, QString>>{
+                             {QStringLiteral("S-0726-00168"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL")},
+                             {QStringLiteral("S-0726-00168"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ")}}));
+}
+
 TEST_F(TelaCadServico, AStatusChosenNarrowsTheGroupsAndAStatusGroupingHasItsColumn)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = agrupada({"CHKAGRP_RAZAO"});

@@ -626,6 +626,28 @@ TEST_F(TelaRelatoriosDerec, TheOtherPartysNfeKeysLeavingAndClearing)
     testing::internal::GetCapturedStderr();
 }
 
+// A statistics load that the server refuses is reported under the load's code and the name the
+// error log knows it by (its leading apostrophe and trailing blank included).
+TEST_F(TelaRelatoriosDerec, AFailingStatisticsLoadIsReportedUnderItsOwnCodeAndStoredName)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    escolherAba(t, "TABGERAL", 5);
+    escolherTexto(t, "CMBSTATUS", "AGUARDANDO NF");
+    escolherAba(t, "TABGERAL", 0);
+    clicar(t, "OPTSINTETICO");
+    clicar(t, "CHKAGRP_PRODUTO");
+    std::pair<QString, QString> relatado;
+    plataforma::ui::definirRelatorErro(
+        [&](plataforma::ui::Form*, const plataforma::ErroExecucao&) { relatado = {G_COD_ERRO, G_PROCEDIMENTO}; });
+    suporte::executar("RENAME TABLE zxtemp_relderec TO zxtemp_relderec_fora");
+    struct Restaurar {
+        ~Restaurar() { suporte::executar("RENAME TABLE zxtemp_relderec_fora TO zxtemp_relderec"); }
+    } restaurar;
+    clicar(t, "BTESTATISTICA");
+    EXPECT_EQ(relatado, (std::pair<QString, QString>{QStringLiteral("D-0147-00126"),
+                                                     QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ")}));
+}
+
 TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
 {
     suporte::executar("UPDATE fiscal_lfrelretorno SET QTDE = IF(IDRNF = 7182, 2, 1)");

@@ -8,6 +8,7 @@
 #include "registers/manufacturer/fabricante.h"
 #include "registers/manufacturer/leitura_fabricante.h"
 #include "platform/cifra.h"
+#include "platform/passo_codigo.h"
 
 #include <QFile>
 
@@ -141,6 +142,57 @@ TEST_F(Fabricante, AFailureWritingTheLinkLeavesNoManufacturer)
     const long long antes = contar("sis_produto_fabr");
     EXPECT_THROW(INCLUIR_FABRICANTE(novo("NOVA", "2410")), ErroExecucao);
     EXPECT_EQ(contar("sis_produto_fabr"), antes);
+}
+
+// Each step of a save fails under its own code and name, which the save's trap reports: forming
+// the code, the link (in an inclusion and in a change); the row itself is the save's own step and
+// stays unmarked. Nothing of the save is left written.
+TEST_F(Fabricante, AFailingStepOfASaveIsReportedUnderThatStepsCode)
+{
+    const struct {
+        const char *caso, *preparar, *desfazer;
+        bool alteracao;
+        const char* marca;  // nullptr: the save's own
+    } casos[] = {
+        {"the code", "ALTER TABLE sis_produto_fabr RENAME COLUMN IDFABR TO IDFABR_FORA",
+         "ALTER TABLE sis_produto_fabr RENAME COLUMN IDFABR_FORA TO IDFABR", false, "E-0024-00012 GERAR_IDFAT"},
+        {"the row",
+         "CREATE TRIGGER escritor_preso BEFORE INSERT ON sis_produto_fabr FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'",
+         "DROP TRIGGER IF EXISTS escritor_preso", false, nullptr},
+        {"the link of an inclusion",
+         "CREATE TRIGGER escritor_preso BEFORE INSERT ON sis_produto_fabr_fornecedor FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'",
+         "DROP TRIGGER IF EXISTS escritor_preso", false, "E-0024-00060 GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR"},
+        {"the link of a change",
+         "CREATE TRIGGER escritor_preso BEFORE DELETE ON sis_produto_fabr_fornecedor FOR EACH ROW "
+         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'",
+         "DROP TRIGGER IF EXISTS escritor_preso", true, "E-0024-00060 GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const long long antes = contar("sis_produto_fabr");
+        const QString nomeAntes = fabricante(2401)["FABRICANTE"].texto();
+        executar(QString::fromUtf8(caso.preparar));
+        struct Desfazer {
+            const char* sql;
+            ~Desfazer() { executar(QString::fromUtf8(sql)); }
+        } desfazer{caso.desfazer};
+        DadosFabricante d = novo("NOVA", "2412");
+        d.cFABR = "2401";
+        std::optional<CodigoDoPasso> marca;
+        try {
+            if (caso.alteracao) ALTERAR_FABRICANTE(d);
+            else INCLUIR_FABRICANTE(d);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (...) {
+            marca = retirarCodigoDoPasso();
+        }
+        EXPECT_EQ(marca ? marca->codigo + QLatin1Char(' ') + marca->procedimento : QStringLiteral("(unmarked)"),
+                  QString::fromUtf8(caso.marca ? caso.marca : "(unmarked)"));
+        EXPECT_EQ(contar("sis_produto_fabr"), antes);
+        EXPECT_EQ(fabricante(2401)["FABRICANTE"].texto(), nomeAntes);
+    }
 }
 
 TEST_F(Fabricante, ThePasswordIsStoredEncryptedAndAnOldClearOneIsEncryptedAtTheNextSave)

@@ -10,6 +10,7 @@
 #include "core/sessao.h"
 #include "platform/cifra.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
 
@@ -105,13 +106,15 @@ std::optional<QString> PROXIMO_IDFABR(const QStringList& codigos)
 
 std::optional<QString> GERAR_IDFAT()
 {
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_CONEXAO.bloquear(QStringLiteral("sis_produto_fabr.idfabr"));
-    G_SQL = QStringLiteral("SELECT IDFABR FROM sis_produto_fabr WHERE IDFABR IS NOT NULL");
-    Recordset rs = G_CONEXAO.consultar(G_SQL, {});
-    QStringList codigos;
-    for (; !rs.eof(); rs.moveNext()) codigos << rs["IDFABR"].textoBruto().toUpper();
-    return PROXIMO_IDFABR(codigos);
+    return plataforma::passoComCodigo("E-0024-00012", "GERAR_IDFAT", [] {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_CONEXAO.bloquear(QStringLiteral("sis_produto_fabr.idfabr"));
+        G_SQL = QStringLiteral("SELECT IDFABR FROM sis_produto_fabr WHERE IDFABR IS NOT NULL");
+        Recordset rs = G_CONEXAO.consultar(G_SQL, {});
+        QStringList codigos;
+        for (; !rs.eof(); rs.moveNext()) codigos << rs["IDFABR"].textoBruto().toUpper();
+        return PROXIMO_IDFABR(codigos);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -188,17 +191,19 @@ void ALTERAR_FABRICANTE(const DadosFabricante& d)
 
 void GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR(long long cFABR, const QString& CRS)
 {
-    UnidadeTrabalho unidade;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral("DELETE FROM sis_produto_fabr_fornecedor WHERE cFABR = ?");
-    G_CONEXAO.executar(G_SQL, {cFABR});
-    if (const auto crs = fornecedor(CRS)) {
-        G_SQL = QStringLiteral(
-            "INSERT INTO sis_produto_fabr_fornecedor (cFABR, CRS, CUS, DT_EM, HR_EM, SIT_REG) "
-            "VALUES (?, ?, ?, ?, ?, 'E')");
-        G_CONEXAO.executar(G_SQL, {cFABR, *crs, codigoOuNulo(core::SESSAO().CUS), hojeIso(), agoraTexto()});
-    }
-    unidade.commit();
+    plataforma::passoComCodigo("E-0024-00060", "GRAVAR_SIS_PRODUTO_FABR_FORNECEDOR", [&] {
+        UnidadeTrabalho unidade;
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        G_SQL = QStringLiteral("DELETE FROM sis_produto_fabr_fornecedor WHERE cFABR = ?");
+        G_CONEXAO.executar(G_SQL, {cFABR});
+        if (const auto crs = fornecedor(CRS)) {
+            G_SQL = QStringLiteral(
+                "INSERT INTO sis_produto_fabr_fornecedor (cFABR, CRS, CUS, DT_EM, HR_EM, SIT_REG) "
+                "VALUES (?, ?, ?, ?, ?, 'E')");
+            G_CONEXAO.executar(G_SQL, {cFABR, *crs, codigoOuNulo(core::SESSAO().CUS), hojeIso(), agoraTexto()});
+        }
+        unidade.commit();
+    });
 }
 
 void EXCLUIR_FABRICANTE(long long cFABR)
