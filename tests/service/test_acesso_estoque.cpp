@@ -375,6 +375,11 @@ TEST_F(AcessoEstoque, APartShowsItsCountersItsOrderAndWhatTheOrderMayStillTake)
 TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
 {
     executar("UPDATE sis_produto_estoque_valor SET vAQCPRA = 10 WHERE CODPROD = 501");
+    // two more free units of 501 on the shelf: the workshop's three free units less the two another
+    // bench's temporary order 77 took leave one, fewer than these picks take
+    executar(
+        "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+        "(501, 0, 105, 'E', '', 0), (501, 0, 105, 'E', '', 0)");
     sessao("8");
     long long pedServ = 0;
     KORVANTE_FRMTECNICO& b = retirarPelaBancada([&](KORVANTE_FRMACESSO_ESTOQUE& j) {
@@ -614,6 +619,11 @@ TEST_F(AcessoEstoque, TheQuantityTakesDigitsAndOneComma)
 
 TEST_F(AcessoEstoque, TwoPicksFromTheRequestScreenBecomeTheConcludedRequest)
 {
+    // two more free units of 501 on the shelf: the workshop's three free units less the two another
+    // bench's temporary order 77 took leave one, fewer than these picks take
+    executar(
+        "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+        "(501, 0, 105, 'E', '', 0), (501, 0, 105, 'E', '', 0)");
     sessao("8");
     KORVANTE_FRMSTPECA& s = tela<KORVANTE_FRMSTPECA>();
     G_CONTEXTO = "TECNICO";

@@ -973,8 +973,11 @@ void KORVANTE_FRMCMER_PECASERVICO::BTCONFIRMAR_Click()
         const std::optional<long long> qtde = quantidadeDigitada();
         const TipoPedidoServico* t = tipo();
         if (!item || !qtde || !t) return;
+        QString recusa;
         comPedidoAberto(
-            [&] { ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
+            [&] { recusa = ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
+        // another workstation took the balance since the item was read
+        if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | INFORMACAO, TITULO_ATENCAO);
         CARREGAR_GRIDPEDIDO();
         BTANULAR_Click();
     });

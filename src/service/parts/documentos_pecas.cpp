@@ -522,7 +522,10 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
         plataforma::ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO EM OSVDA_ARQPEDIDO"));
         return;
     }
+    plataforma::db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
+    // a purchase request's item for the same part waits, then finds this one open
+    G_CONEXAO.bloquear(services::TRAVA_SOLICITACAO_SERVICO);
     const QString dir = registroEntrada();
     long long item = 0;
     for (; !itens.eof(); itens.moveNext()) {
@@ -559,6 +562,7 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
             linha.gravar(G_CONEXAO);
         }
     }
+    unidade.commit();
 }
 
 }  // namespace service
