@@ -107,11 +107,13 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
         // order and with the technician while it waits for the central stock (120), then as the
         // units the central stock reserved to it (112) until they go to a unit or come back.
         const Decimal aEntregar = itens("OSVDA_STP_ARQPEDIDO", 120, *codprod);
-        // what a pick took into a temporary order still being built is on order until its close
-        // hands it to its document (counted above) or its abort gives it back
+        // what a pick took into a bench's or an exit's temporary order still being built is on
+        // order until its close hands it to its sale (counted above) or its abort gives it back; a
+        // parts request's temporary order stays open after its conclusion has handed its items to
+        // the request (counted above), so its picks are counted only as the movements count them
         const Decimal emEscolha = figura(
             QStringLiteral("SELECT SUM(I.QTDE) FROM ZXTEMP_OSVDA_ARQPEDIDO I INNER JOIN ZXTEMP_OSVDA H "
-                           "ON H.PedServ = I.PedServ AND H.SPS = 129 AND H.SIT_REG = 'E' "
+                           "ON H.PedServ = I.PedServ AND H.SPS = 129 AND H.SIT_REG = 'E' AND H.IDtVDA <=> 9 "
                            "WHERE I.CODPROD = ? AND I.SIT_REG = 'E' AND (I.SPS IS NULL OR I.SPS <> 999) "
                            "AND COALESCE(I.NR_STP, 0) = 0"),
             *codprod);

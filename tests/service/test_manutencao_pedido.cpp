@@ -521,6 +521,8 @@ TEST_F(ManutencaoPedido, ClosingADirectSaleStampsItAndAVanishedSaleIsSkipped)
     clicar(t, "BTANULAR");
     clicar(t, "BTENCERRARPEDIDO");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(t.LBLAJUDA->text(), "VENDA DIRETA NR >> 5001 ENCERRADA - O ENCERRAMENTO FOI GRAVADO NA VENDA")
+        << "the close says what it did";
     const db::Recordset venda = consultar("SELECT SIT_REG, DT_AR, CF_AR, DIR, SPS FROM venda WHERE nVDA = 5001");
     ASSERT_FALSE(venda.eof());
     EXPECT_EQ(venda["SIT_REG"].texto(), "E");

@@ -70,18 +70,19 @@ protected:
                      {peca(), nrStp});
             item_ = linha("SELECT IDpSTP FROM osvda_stp_arqpedido WHERE NR_STP = ?", {nrStp})["IDpSTP"].inteiro();
         }
-        livre();  // the counters rebuilt from those rows
+        // the counters rebuilt from those rows
+        services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QString::number(peca()));
     }
 
     long long peca() const { return 97700 + caso_; }
     long long venda(int estacao) const { return 97800 + 2 * caso_ + estacao; }
     long long pedidoStp(int estacao) const { return 97850 + 2 * caso_ + estacao; }
 
-    // The part's free balance as its rebuild counts it.
+    // The part's free balance as its counters hold it, which every step that takes or gives back
+    // moves in its own unit of work.
     Decimal livre() const
     {
-        services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QString::number(peca()));
-        return contador(peca(), "QTD_SALDO");
+        return contador(peca(), "QTD_ATUAL") - (contador(peca(), "QTD_PEDIDO") + contador(peca(), "QTD_RSVA"));
     }
 
     // The units the request still reserves to the technician.

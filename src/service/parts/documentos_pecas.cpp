@@ -162,6 +162,33 @@ void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS)
 // ---------------------------------------------------------------------------------------------
 // Copying a temporary order into a document
 
+bool RETIRADA_SEM_PECAS(long long PedServ)
+{
+    return !services::consultarMeridano(
+                QStringLiteral("SELECT 1 FROM ZXTEMP_OSVDA H WHERE H.PedServ = ? AND H.SPS = 129 AND H.SIT_REG = 'E' "
+                               "AND NOT EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = H.PedServ "
+                               "AND I.SIT_REG = 'E')"),
+                {PedServ})
+                .eof();
+}
+
+QString MSG_RETIRADA_SEM_PECAS(long long PedServ)
+{
+    return QStringLiteral(
+               "NENHUMA PEÇA FOI RETIRADA NO PEDIDO TEMPORARIO NR >>>> %1 ,NENHUM PEDIDO DE PEÇAS FOI GRAVADO E O "
+               "PEDIDO TEMPORARIO FOI ENCERRADO - OS DESCARTES JA ESTAVAM GRAVADOS NO PEDIDO DE PEÇAS DA ORDEM DE "
+               "SERVIÇO")
+        .arg(PedServ);
+}
+
+QString MSG_ABORTAR_SEM_PECAS(long long PedServ)
+{
+    return QStringLiteral(
+               "ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ EXCLUIDO - UM DESCARTE JA "
+               "GRAVADO NO PEDIDO DE PEÇAS DA ORDEM DE SERVIÇO CONTINUA GRAVADO")
+        .arg(PedServ);
+}
+
 std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino, const Valor& DOCUMENTO,
                                                    const Valor& SPS, bool soVigentes)
 {
