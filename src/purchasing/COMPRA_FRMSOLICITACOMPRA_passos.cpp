@@ -215,7 +215,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtAbortar_Click()
         if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) {
             if (!ABORTAR_SOLICITACAO(*numero, SPS_CARREGADO)) return;
             // what the abort wrote: the request and its items are kept, cancelled
-            mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR >> %1 CANCELADA COM TODOS OS SEUS ITENS").arg(*numero),
+            mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 CANCELADA COM TODOS OS SEUS ITENS").arg(*numero),
                      INFORMACAO);
         }
         BTCANCELAR_Click();
