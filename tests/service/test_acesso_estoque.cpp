@@ -17,6 +17,7 @@
 #include "services/estoque.h"
 #include "platform/grade.h"
 #include "platform/sistema.h"
+#include "platform/texto.h"
 
 #include <map>
 
@@ -390,6 +391,11 @@ TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
         pedServ = j.LBLNRPEDIDO->text().toLongLong();
         escolherQuantidade(j, "PECA 501", "1");
         ASSERT_EQ(j.LBLPROCESSO->text(), "ADICIONAR");
+        // the pick says what it wrote and what the part has left
+        const Decimal livre = contador(501, "QTD_ATUAL") - (contador(501, "QTD_PEDIDO") + contador(501, "QTD_RSVA"));
+        EXPECT_EQ(j.LBLAJUDA->text(), QStringLiteral("PEÇA PC-501 INCLUIDA NO PEDIDO NR >> %1 ,QTDE >> 1 ,SALDO >> %2")
+                                          .arg(pedServ)
+                                          .arg(texto::textoNumero(livre)));
         EXPECT_EQ(j.TABGERAL->Tab(), 0);
         EXPECT_TRUE(j.TABGERAL->TabVisible(KORVANTE_FRMACESSO_ESTOQUE::ABA_PRODUTOS));
         EXPECT_EQ(j.CMBCSTESTOQUE->text(), "DIRETO GRID");
