@@ -107,16 +107,17 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
         // order and with the technician while it waits for the central stock (120), then as the
         // units the central stock reserved to it (112) until they go to a unit or come back.
         const Decimal aEntregar = itens("OSVDA_STP_ARQPEDIDO", 120, *codprod);
-        // what a pick took into a bench's or an exit's temporary order still being built is on
-        // order until its close hands it to its sale (counted above) or its abort gives it back; a
-        // parts request's temporary order stays open after its conclusion has handed its items to
-        // the request (counted above), so its picks are counted only as the movements count them
-        const Decimal emEscolha = figura(
-            QStringLiteral("SELECT SUM(I.QTDE) FROM ZXTEMP_OSVDA_ARQPEDIDO I INNER JOIN ZXTEMP_OSVDA H "
-                           "ON H.PedServ = I.PedServ AND H.SPS = 129 AND H.SIT_REG = 'E' AND H.IDtVDA <=> 9 "
-                           "WHERE I.CODPROD = ? AND I.SIT_REG = 'E' AND (I.SPS IS NULL OR I.SPS <> 999) "
-                           "AND COALESCE(I.NR_STP, 0) = 0"),
-            *codprod);
+        // what a pick took into a temporary order still being built is on order until its close
+        // hands it to its sale or request (counted above: a request's conclusion closes its
+        // temporary order's items) or its abort gives it back; a request's picks are with the
+        // technician from the pick, as the pick's movement counts them
+        const QString escolhas = QStringLiteral(
+            "SELECT SUM(I.QTDE) FROM ZXTEMP_OSVDA_ARQPEDIDO I INNER JOIN ZXTEMP_OSVDA H "
+            "ON H.PedServ = I.PedServ AND H.SPS = 129 AND H.SIT_REG = 'E' "
+            "WHERE I.CODPROD = ? AND I.SIT_REG = 'E' AND (I.SPS IS NULL OR I.SPS <> 999) "
+            "AND COALESCE(I.NR_STP, 0) = 0");
+        const Decimal emEscolha = figura(escolhas, *codprod);
+        const Decimal emEscolhaStp = figura(escolhas + QStringLiteral(" AND H.IDtVDA = 10"), *codprod);
         pedido[ESTOQUE_SERVICO] = itens("OSVDA_ARQPEDIDO", 120, *codprod) +
                                   itens("ESTOQUE_OSPE_ARQPEDIDO", 120, *codprod) + aEntregar + emEscolha;
         tecnicos = figura(QStringLiteral("SELECT COUNT(SPS) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = %2 "
@@ -124,7 +125,7 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
                               .arg(QLatin1String(ESTOQUE_DO_TIPO(ESTOQUE_SERVICO)->livro))
                               .arg(UNIDADE_STP),
                           *codprod) +
-                   aEntregar;
+                   aEntregar + emEscolhaStp;
     }
     if (estocado(ESTOQUE_CONSUMO)) prateleira[ESTOQUE_CONSUMO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_CONSUMO), *codprod);
     if (estocado(ESTOQUE_ATIVO)) {

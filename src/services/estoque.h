@@ -51,10 +51,10 @@ const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE);
 // Of the repair stock, the technicians' parts requests count as the movements count them: what a
 // concluded request still waits to be delivered (items at 120) is on order (QPER, QTD_PEDIDO) and
 // held by technicians (QTD_STP); the units reserved to a request (112, its NR_STP) are held by
-// technicians. A part picked from the stock into a bench's or an exit's temporary order still
-// open (its header at 129 of sale kind 9; an item of no request, not closed) is on order from the
-// pick until the order closes into its sale or is aborted, as the pick's movement counted it (a
-// parts request's temporary order stays at 129 once concluded, its items counted as the request's). QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
+// technicians. A part picked from the stock into a temporary order still open (its header at
+// 129; an item of no request, not closed) is on order from the pick until the order closes into
+// its sale or request or is aborted, as the pick's movement counted it, and a request screen's
+// pick is held by the technician too (a request's conclusion closes its temporary order's items). QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
 // QTD_BKP counters are set to 0.
 void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD);
 

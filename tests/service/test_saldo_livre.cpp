@@ -79,10 +79,14 @@ protected:
     long long pedidoStp(int estacao) const { return 97850 + 2 * caso_ + estacao; }
 
     // The part's free balance as its counters hold it, which every step that takes or gives back
-    // moves in its own unit of work.
+    // moves in its own unit of work; the rebuild from its units and open items counts the same.
     Decimal livre() const
     {
-        return contador(peca(), "QTD_ATUAL") - (contador(peca(), "QTD_PEDIDO") + contador(peca(), "QTD_RSVA"));
+        const Decimal movido =
+            contador(peca(), "QTD_ATUAL") - (contador(peca(), "QTD_PEDIDO") + contador(peca(), "QTD_RSVA"));
+        services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QString::number(peca()));
+        EXPECT_EQ(contador(peca(), "QTD_SALDO").textoPonto(), movido.textoPonto()) << "the rebuild counts as the moves";
+        return movido;
     }
 
     // The units the request still reserves to the technician.

@@ -93,6 +93,12 @@ std::vector<ItemPedidoTemp> ITENS_ZXTEMP_OSVDA(long long PedServ)
     return itensTemp(PedServ, false);
 }
 
+void ENCERRAR_ITENS_ZXTEMP_OSVDA(long long PedServ)
+{
+    services::executarMeridano(
+        QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ? AND SIT_REG = 'E'"), {PedServ});
+}
+
 std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ)
 {
     return itensTemp(PedServ, true);

@@ -38,6 +38,10 @@ long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QStr
 // cVDA "9", otherwise "STP"; NR_CTRL and the exit link's nOSVDA the sale, each left as it was
 // when OSVDA is empty).
 void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QString& cVDA, const QString& OSVDA);
+// The order's live items closed (999), its header left open as it stands: a parts request's
+// conclusion, once its items are the request's, so that the stock's rebuild no longer counts them
+// as the temporary order's picks.
+void ENCERRAR_ITENS_ZXTEMP_OSVDA(long long PedServ);
 
 // The parts picked into a temporary order, as its rows hold them.
 struct ItemPedidoTemp {
