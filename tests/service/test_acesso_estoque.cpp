@@ -511,6 +511,27 @@ TEST_F(AcessoEstoque, TheSaleValueFollowsTheInstallationsIndexAndAMissingPriceIs
 
 // --- the checks
 
+// The shelf covers the quantity but the free balance does not (another bench's open temporary order
+// 77 holds two of 501's three units): the pick is refused with what is left, nothing written, and
+// the part shown again for a smaller quantity.
+TEST_F(AcessoEstoque, APickAboveTheFreeBalanceIsRefusedWithWhatIsLeft)
+{
+    sessao("8");
+    services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("501"));
+    const Decimal livre = contador(501, "QTD_ATUAL") - (contador(501, "QTD_PEDIDO") + contador(501, "QTD_RSVA"));
+    ASSERT_LT(livre, Decimal(2));
+    ASSERT_GE(contador(501, "QTD_ER"), Decimal(2));
+    KORVANTE_FRMACESSO_ESTOQUE& j = abrirComoBancada();
+    const long long pedServ = j.LBLNRPEDIDO->text().toLongLong();
+    mensagens.esperar(services::MSG_SALDO_INSUFICIENTE(Decimal(2), livre), OK_SOMENTE | INFORMACAO,
+                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    escolherQuantidade(j, "PECA 501", "2");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ?", {pedServ}), 0) << "nothing written";
+    EXPECT_EQ(j.TXTQTDE->text(), "") << "the quantity is asked again";
+    EXPECT_EQ(contador(501, "QTD_ATUAL") - (contador(501, "QTD_PEDIDO") + contador(501, "QTD_RSVA")), livre);
+}
+
 TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
 {
     const QString pendente = QStringLiteral(
