@@ -55,6 +55,13 @@ INSERT INTO sis_produto_estoque (CODPROD, EV, ER, cGRP, cTIT, cPE, SIT_REG) VALU
 INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_EV, QTD_ER, QTD_SALDO, SIT_REG) VALUES
   (101, 4, 3, 1, 4, 'E'),
   (102, 10, 10, 0, 10, 'E');
+-- the free units those counters count, on the shelves of their books (105)
+INSERT INTO fiscal_lfrelestqvda (CODPROD, SPS, SIT_REG) VALUES
+  (101, 105, 'E'), (101, 105, 'E'), (101, 105, 'E'),
+  (102, 105, 'E'), (102, 105, 'E'), (102, 105, 'E'), (102, 105, 'E'), (102, 105, 'E'),
+  (102, 105, 'E'), (102, 105, 'E'), (102, 105, 'E'), (102, 105, 'E'), (102, 105, 'E');
+INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES
+  (101, 0, 105, 'E', '', 0);
 
 INSERT IGNORE INTO sis_produto_partn (cPARTN, PARTN, IDtRS, SIT_REG) VALUES
   (1, 'PN DO CLIENTE DEMO', 1, 'E');

@@ -28,3 +28,6 @@ INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, DT_EM, HR_EM, SPS, SIT_REG) 
   (88376, 88021, 9, 9, 1, '2026-12-16', '16:00:00', 120, 'E');
 INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, QTD_DEV, QTD_SPE, QTD_BAIXA, QTD_SALDO, SPS, SIT_REG) VALUES
   (88376, 1, 88501, 1, 0, 1, 0, 0, 120, 'E');
+-- the capacitor the sale waits for is on order from the repair stock, as its pick counted it
+UPDATE sis_produto_estoque_qtde SET QPER = QPER + 1, QTD_PEDIDO = QTD_PEDIDO + 1, QTD_SALDO = QTD_SALDO - 1
+  WHERE CODPROD = 88501;

@@ -212,8 +212,12 @@ void COMPRA_FRMSOLICITACOMPRA::BtAbortar_Click()
         if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                      QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
-        if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text()))
+        if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) {
             if (!ABORTAR_SOLICITACAO(*numero, SPS_CARREGADO)) return;
+            // what the abort wrote: the request and its items are kept, cancelled
+            mensagem(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 CANCELADA COM TODOS OS SEUS ITENS").arg(*numero),
+                     INFORMACAO);
+        }
         BTCANCELAR_Click();
     });
 }

@@ -786,10 +786,16 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         item.NR_SCPRA = *numero;
         item.CODPROD = *codprod;
         if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) item.NOME_PECA = LBLDESCRPECA->text();
+        item.C_PECA = LBLCODIGO->text();
         item.QTDE = *qtde;
         item.PRIORIDADE = CMBSTATUS->text();
         item.SPS = LBLSPS_NEW->text().toLongLong();
-        GRAVAR_ITEM_ESTOQUE_SOLCPRA(item);
+        QString aberta;
+        if (GRAVAR_ITEM_ESTOQUE_SOLCPRA(item, &aberta) == 0) {
+            // raised from service since the check: the screen keeps the pick and the quantity
+            mensagem(AVISO_SOLICITACAO_ABERTA(aberta));
+            return;
+        }
         G_VER.clear();
     });
 }

@@ -1,4 +1,5 @@
 #include "solicitacao.h"
+#include "estoque_solcpra.h"
 #include "services/portoes.h"
 
 #include "services/fluxo_trabalho.h"
@@ -9,6 +10,7 @@
 #include "core/sessao.h"
 
 #include "services/consultas_gerais.h"
+#include "services/estoque.h"
 #include "services/numeracao.h"
 #include "services/relatorio.h"
 
@@ -551,9 +553,21 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
 
-long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item)
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA)
 {
     plataforma::db::UnidadeTrabalho unidade;
+    {
+        // a part that a request raised from service asks for meanwhile is not asked for again: the
+        // lock is held until the unit of work ends
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.bloquear(services::TRAVA_SOLICITACAO_SERVICO);
+    }
+    if (const std::optional<QString> aberta = !item.NOME_PECA.isEmpty() ? SOLICITACAO_ABERTA_DO_NOME(item.NOME_PECA)
+                                                                         : SOLICITACAO_ABERTA_DA_PECA(item.C_PECA)) {
+        if (ABERTA) *ABERTA = *aberta;
+        unidade.commit();  // nothing was written
+        return 0;
+    }
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     G_CONEXAO.bloquear(QStringLiteral("compra_scpra_arqpedido.item"));
     // the live item of the product in the request: one cancelled before stays as it was

@@ -208,10 +208,15 @@ struct NovoItem {
     plataforma::Decimal QTDE;
     QString PRIORIDADE;
     long long SPS = 0;  // the status rule's value for the requester
+    QString C_PECA;     // the part's code, which the open requests raised from service name
 };
 // Adds the quantity to the request's live row of the same product (for the free product, of the
 // same name), or inserts the next ITEM, approved at once in the user's name when
 // SPS is 151; under a named lock in one unit. Answers the ITEM.
-long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item);
+// Under the lock of the requests raised from service (the one the bench's urgent request takes,
+// service::GRAVAR_ESTOQUE_SCPRA_PEDIDO) the part's open request is looked for again (by the free
+// product's name, or by C_PECA): one found writes nothing, answers 0 and leaves its number in
+// *ABERTA when given.
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA = nullptr);
 
 }  // namespace purchasing

@@ -5,6 +5,9 @@
 #include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -104,14 +107,25 @@ void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD)
         // order and with the technician while it waits for the central stock (120), then as the
         // units the central stock reserved to it (112) until they go to a unit or come back.
         const Decimal aEntregar = itens("OSVDA_STP_ARQPEDIDO", 120, *codprod);
-        pedido[ESTOQUE_SERVICO] =
-            itens("OSVDA_ARQPEDIDO", 120, *codprod) + itens("ESTOQUE_OSPE_ARQPEDIDO", 120, *codprod) + aEntregar;
+        // what a pick took into a temporary order still being built is on order until its close
+        // hands it to its sale or request (counted above: a request's conclusion closes its
+        // temporary order's items) or its abort gives it back; a request's picks are with the
+        // technician from the pick, as the pick's movement counts them
+        const QString escolhas = QStringLiteral(
+            "SELECT SUM(I.QTDE) FROM ZXTEMP_OSVDA_ARQPEDIDO I INNER JOIN ZXTEMP_OSVDA H "
+            "ON H.PedServ = I.PedServ AND H.SPS = 129 AND H.SIT_REG = 'E' "
+            "WHERE I.CODPROD = ? AND I.SIT_REG = 'E' AND (I.SPS IS NULL OR I.SPS <> 999) "
+            "AND COALESCE(I.NR_STP, 0) = 0");
+        const Decimal emEscolha = figura(escolhas, *codprod);
+        const Decimal emEscolhaStp = figura(escolhas + QStringLiteral(" AND H.IDtVDA = 10"), *codprod);
+        pedido[ESTOQUE_SERVICO] = itens("OSVDA_ARQPEDIDO", 120, *codprod) +
+                                  itens("ESTOQUE_OSPE_ARQPEDIDO", 120, *codprod) + aEntregar + emEscolha;
         tecnicos = figura(QStringLiteral("SELECT COUNT(SPS) FROM %1 WHERE CODPROD = ? AND SIT_REG = 'E' AND SPS = %2 "
                                          "AND NR_STP <> 0")
                               .arg(QLatin1String(ESTOQUE_DO_TIPO(ESTOQUE_SERVICO)->livro))
                               .arg(UNIDADE_STP),
                           *codprod) +
-                   aEntregar;
+                   aEntregar + emEscolhaStp;
     }
     if (estocado(ESTOQUE_CONSUMO)) prateleira[ESTOQUE_CONSUMO] = unidades(*ESTOQUE_DO_TIPO(ESTOQUE_CONSUMO), *codprod);
     if (estocado(ESTOQUE_ATIVO)) {
@@ -174,6 +188,29 @@ std::optional<Decimal> SALDO_ESTOQUE_RECALCULADO(long long TIPO_ESTOQUE, const Q
     if (TIPO_ESTOQUE == ESTOQUE_VENDA) return rs.campo("QTD_EV").decimal();
     if (TIPO_ESTOQUE == ESTOQUE_SERVICO) return rs.campo("QTD_ER").decimal();
     return Decimal();
+}
+
+Decimal SALDO_LIVRE_TRAVADO(long long CODPROD)
+{
+    G_SQL = QStringLiteral(
+        "SELECT COALESCE(QTD_ATUAL, 0) - (COALESCE(QTD_PEDIDO, 0) + COALESCE(QTD_RSVA, 0)) AS LIVRE "
+        "FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = ? FOR UPDATE");
+    const Recordset rs = G_CONEXAO.consultar(G_SQL, {CODPROD});
+    return rs.eof() ? Decimal() : numeroDoTexto(rs.campo("LIVRE"));
+}
+
+QString MSG_SALDO_ITEM_INSUFICIENTE(const Decimal& QTDE, const Decimal& SALDO)
+{
+    return QStringLiteral("A QTDE INFORMADA >> ") + plataforma::texto::textoNumero(QTDE) +
+           QStringLiteral(" E MAIOR QUE O SALDO DISPONIVEL >>") +
+           plataforma::texto::textoNumero(std::max(SALDO, Decimal())) +
+           QStringLiteral(" POR FAVOR SOLICITE A QTDE CORRETA !!!!");
+}
+
+QString MSG_SALDO_INSUFICIENTE(const Decimal& QTDE, const Decimal& SALDO)
+{
+    return QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , ") +
+           MSG_SALDO_ITEM_INSUFICIENTE(QTDE, SALDO);
 }
 
 bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& CODPROD, const Decimal& QTDE)

@@ -51,7 +51,10 @@ const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE);
 // Of the repair stock, the technicians' parts requests count as the movements count them: what a
 // concluded request still waits to be delivered (items at 120) is on order (QPER, QTD_PEDIDO) and
 // held by technicians (QTD_STP); the units reserved to a request (112, its NR_STP) are held by
-// technicians. QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
+// technicians. A part picked from the stock into a temporary order still open (its header at
+// 129; an item of no request, not closed) is on order from the pick until the order closes into
+// its sale or request or is aborted, as the pick's movement counted it, and a request screen's
+// pick is held by the technician too (a request's conclusion closes its temporary order's items). QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
 // QTD_BKP counters are set to 0.
 void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD);
 
@@ -66,9 +69,33 @@ std::optional<plataforma::Decimal> SALDO_ESTOQUE_RECALCULADO(long long TIPO_ESTO
 
 // Rebuilds the product's counters and answers whether the shelf of the kind covers QTDE (kinds 1
 // and 3; any other kind only a quantity of 0 or less). Opens and closes the connection; no
-// message.
+// message. A screen's check as it reads: the writer that takes the quantity compares it with the
+// free balance under the counter row's lock (SALDO_LIVRE_TRAVADO).
 bool VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(long long TIPO_ESTOQUE, const QString& CODPROD,
                                         const plataforma::Decimal& QTDE);
+
+// The product's free balance (QTD_ATUAL − (QTD_PEDIDO + QTD_RSVA), as QTD_SALDO is worked out)
+// read with its counter row locked until the caller's unit of work ends: a second workstation's
+// step over the same product waits here and then reads what the first took, since every step that
+// takes or gives back stock moves these counters (MOVIMENTAR_ESTOQUE_PRODUTO) in the same unit of
+// work. On the "MERIDANO" connection the caller holds open; 0 without a counter row (nothing to
+// take).
+plataforma::Decimal SALDO_LIVRE_TRAVADO(long long CODPROD);
+
+// The refusal of a quantity above the free balance, naming both: "NÃO HA SALDO SUFICIENTE EM
+// ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> q E MAIOR QUE O SALDO DISPONIVEL
+// >>s POR FAVOR SOLICITE A QTDE CORRETA !!!!" (a balance below 0 is told as 0).
+QString MSG_SALDO_INSUFICIENTE(const plataforma::Decimal& QTDE, const plataforma::Decimal& SALDO);
+
+// The named lock (platform bloquear) of the purchase requests raised from service
+// (ESTOQUE_SCPRA_PEDIDO): the bench's urgent request writes its parts under it, and a purchase
+// request's item looks for the part's open request again under it before it is written.
+inline const QString TRAVA_SOLICITACAO_SERVICO = QStringLiteral("estoque_scpra_pedido.peca");
+
+// The refusal of a quantity above what a technician still holds of a request item: "A QTDE
+// INFORMADA >> q E MAIOR QUE O SALDO DISPONIVEL >>s POR FAVOR SOLICITE A QTDE CORRETA !!!!" (a
+// balance below 0 is told as 0).
+QString MSG_SALDO_ITEM_INSUFICIENTE(const plataforma::Decimal& QTDE, const plataforma::Decimal& SALDO);
 
 // Applies a stock operation to a product: changes its counters (each from its stored value),
 // moves the matching units of its book from status to status, and recomputes its free balance;

@@ -7,6 +7,7 @@
 
 #include "services/portoes.h"
 #include "purchasing/solicitacao.h"
+#include "service/parts/documentos_pecas.h"
 
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -174,6 +175,36 @@ TEST_F(Solicitacao, TheLookupAddsToTheSameProductOrTakesTheNextItem)
     const TotaisItens t = TOTALIZAR_ITENS(lidos);
     EXPECT_EQ(t.ITEMS, 4);
     EXPECT_EQ(t.QTDE, Decimal(12));
+}
+
+// The bench raises an urgent request for a part from service (its parts written under the lock of
+// the requests from service) while this workstation adds the same part to a purchase request: the
+// item waits for the lock, finds the open request and is not written; another part is.
+TEST_F(Solicitacao, AnItemOfAPartTheServiceAsksForMeanwhileIsNotWritten)
+{
+    const long long nr = pedido();
+    suporte::executar(
+        "INSERT INTO OSVDA_ARQPEDIDO (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (97001, 1, 601, 1, 120, 'E')");
+    const struct {
+        long long codprod;
+        const char* codigo;
+        long long item;      // the item written (0: none)
+        const char* aberta;  // the open request named
+    } casos[] = {{601, "PC-601", 0, "97002"}, {602, "PC-602", 1, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        suporte::executar("DELETE FROM ESTOQUE_SCPRA_PEDIDO WHERE NR_SCPRA = 97002");
+        QString aberta;
+        long long item = -1;
+        {
+            suporte::OutraEstacao estacao([] { service::GRAVAR_ESTOQUE_SCPRA_PEDIDO(97002, QStringLiteral("97001")); });
+            NovoItem novo{nr, c.codprod, QString(), Decimal(2), "NORMAL", SPS_AGUARDA.valor(), QString::fromLatin1(c.codigo)};
+            item = GRAVAR_ITEM_ESTOQUE_SOLCPRA(novo, &aberta);
+        }
+        EXPECT_EQ(item, c.item);
+        EXPECT_EQ(aberta, QString::fromLatin1(c.aberta));
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND CODPROD = ?", {nr, c.codprod}), c.item);
+    }
 }
 
 TEST_F(Solicitacao, TwoWorkstationsAddingAtOnceTakeTwoItemsOrGrowTheSameOne)

@@ -102,6 +102,38 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     EXPECT_EQ(rs["SPS"].inteiro(), 150);
 }
 
+// The requester's abort cancels the request he saved, with its items, and says so.
+TEST_F(TelaSolicitacao, TheAbortCancelsTheSavedRequestAndSaysSo)
+{
+    entrar("21", "ANA TECNICA", "2");
+    telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
+        auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
+        pesquisar(e, "PLACA");
+        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE");
+        clicar(e, QStringLiteral("BTVOLTAR"));
+    });
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("placas da bancada 4"));
+    const long long nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 GRAVADA - INCLUA AGORA OS ITEMS DO PEDIDO NO "
+                                     "ESTOQUE, QUE SE ABRE EM SEGUIDA")
+                          .arg(nr));
+    clicar(t, QStringLiteral("BtSalvar"));
+    ASSERT_TRUE(mensagens.consumido());
+    ASSERT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND SIT_REG = 'E'", {nr}), 1);
+
+    mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                      QStringLiteral("ATENÇÃO"), RESP_OK);
+    mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 CANCELADA COM TODOS OS SEUS ITENS").arg(nr),
+                      INFORMACAO);
+    clicar(t, QStringLiteral("BtAbortar"));
+    EXPECT_TRUE(mensagens.consumido()) << "the abort says what it did";
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA", "NR_SCPRA = ? AND SIT_REG = 'X'", {nr}), 1);
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND SIT_REG = 'X'", {nr}), 1);
+}
+
 TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
 {
     entrar("31", "BRUNO SUPERVISOR", "3");

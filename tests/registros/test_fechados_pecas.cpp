@@ -269,6 +269,10 @@ const std::vector<Caso> CASOS = ::registros::declarar({
          executar("INSERT INTO estoque_central_saida (IDestq, SIT_REG) VALUES (9401, 'E')");
      },
      [] { ENCERRAR_ZXTEMP_OSVDA(9201, QStringLiteral("9401"), QStringLiteral("9"), QStringLiteral("9102")); }},
+    {"a parts request's conclusion: its temporary order's items",
+     {{DOCUMENTOS, "ENCERRAR_ITENS_ZXTEMP_OSVDA"}},
+     pedidoTemporario,
+     [] { ENCERRAR_ITENS_ZXTEMP_OSVDA(9201); }},
     {"the bench's abort of a withdrawal: its temporary order",
      {{DOCUMENTOS, "EXCLUIR_ZXTEMP_OSVDA"}},
      pedidoTemporario,

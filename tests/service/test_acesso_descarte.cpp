@@ -7,6 +7,7 @@
 
 #include "service/parts/KORVANTE_FRMACESSO_DESCARTE.h"
 #include "service/parts/acesso_descarte.h"
+#include "service/parts/documentos_pecas.h"
 #include "support/oficina_acesso.h"
 
 #include "support/outra_estacao.h"
@@ -158,8 +159,10 @@ TEST_F(Descarte, AUnitWhosePartWasWrittenOffIsFinished)
     clicar(b, "BTDESCARTE");
     ASSERT_TRUE(mensagens.consumido());
     ASSERT_EQ(contar("osvda_arqpedido", "OSVDA = 3790 AND SPS = 999"), 1);
-    // the withdrawal picked nothing from the stock: its abort gives nothing back
-    mensagens.esperar("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO", OK_CANCELAR, "ATENÇÃO", RESP_OK);
+    // the withdrawal picked nothing from the stock: its abort gives nothing back, and says it ends
+    // the temporary order while the write-off stays
+    const long long pedido = linha("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 1002")["P"].inteiro();
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido), OK_CANCELAR, "ATENÇÃO", RESP_OK);
     clicar(b, "BtAbortar");
 
     pesquisar(b, "P004712");

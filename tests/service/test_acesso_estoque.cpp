@@ -8,13 +8,18 @@
 #include "service/parts/KORVANTE_FRMSTPECA.h"
 #include "service/parts/acesso_estoque.h"
 #include "service/parts/documentos_pecas.h"
+#include "service/parts/manutencao_pedidos.h"
 #include "support/oficina_acesso.h"
 
 #include "support/outra_estacao.h"
 
 #include "core/sessao.h"
+#include "services/estoque.h"
 #include "platform/grade.h"
 #include "platform/sistema.h"
+#include "platform/texto.h"
+
+#include <map>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -375,12 +380,22 @@ TEST_F(AcessoEstoque, APartShowsItsCountersItsOrderAndWhatTheOrderMayStillTake)
 TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
 {
     executar("UPDATE sis_produto_estoque_valor SET vAQCPRA = 10 WHERE CODPROD = 501");
+    // two more free units of 501 on the shelf: the workshop's three free units less the two another
+    // bench's temporary order 77 took leave one, fewer than these picks take
+    executar(
+        "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+        "(501, 0, 105, 'E', '', 0), (501, 0, 105, 'E', '', 0)");
     sessao("8");
     long long pedServ = 0;
     KORVANTE_FRMTECNICO& b = retirarPelaBancada([&](KORVANTE_FRMACESSO_ESTOQUE& j) {
         pedServ = j.LBLNRPEDIDO->text().toLongLong();
         escolherQuantidade(j, "PECA 501", "1");
         ASSERT_EQ(j.LBLPROCESSO->text(), "ADICIONAR");
+        // the pick says what it wrote and what the part has left
+        const Decimal livre = contador(501, "QTD_ATUAL") - (contador(501, "QTD_PEDIDO") + contador(501, "QTD_RSVA"));
+        EXPECT_EQ(j.LBLAJUDA->text(), QStringLiteral("PEÇA PC-501 INCLUIDA NO PEDIDO NR >> %1 ,QTDE >> 1 ,SALDO >> %2")
+                                          .arg(pedServ)
+                                          .arg(texto::textoNumero(livre)));
         EXPECT_EQ(j.TABGERAL->Tab(), 0);
         EXPECT_TRUE(j.TABGERAL->TabVisible(KORVANTE_FRMACESSO_ESTOQUE::ABA_PRODUTOS));
         EXPECT_EQ(j.CMBCSTESTOQUE->text(), "DIRETO GRID");
@@ -495,6 +510,27 @@ TEST_F(AcessoEstoque, TheSaleValueFollowsTheInstallationsIndexAndAMissingPriceIs
 }
 
 // --- the checks
+
+// The shelf covers the quantity but the free balance does not (another bench's open temporary order
+// 77 holds two of 501's three units): the pick is refused with what is left, nothing written, and
+// the part shown again for a smaller quantity.
+TEST_F(AcessoEstoque, APickAboveTheFreeBalanceIsRefusedWithWhatIsLeft)
+{
+    sessao("8");
+    services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("501"));
+    const Decimal livre = contador(501, "QTD_ATUAL") - (contador(501, "QTD_PEDIDO") + contador(501, "QTD_RSVA"));
+    ASSERT_LT(livre, Decimal(2));
+    ASSERT_GE(contador(501, "QTD_ER"), Decimal(2));
+    KORVANTE_FRMACESSO_ESTOQUE& j = abrirComoBancada();
+    const long long pedServ = j.LBLNRPEDIDO->text().toLongLong();
+    mensagens.esperar(services::MSG_SALDO_INSUFICIENTE(Decimal(2), livre), OK_SOMENTE | INFORMACAO,
+                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+    escolherQuantidade(j, "PECA 501", "2");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ?", {pedServ}), 0) << "nothing written";
+    EXPECT_EQ(j.TXTQTDE->text(), "") << "the quantity is asked again";
+    EXPECT_EQ(contador(501, "QTD_ATUAL") - (contador(501, "QTD_PEDIDO") + contador(501, "QTD_RSVA")), livre);
+}
 
 TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
 {
@@ -614,6 +650,11 @@ TEST_F(AcessoEstoque, TheQuantityTakesDigitsAndOneComma)
 
 TEST_F(AcessoEstoque, TwoPicksFromTheRequestScreenBecomeTheConcludedRequest)
 {
+    // two more free units of 501 on the shelf: the workshop's three free units less the two another
+    // bench's temporary order 77 took leave one, fewer than these picks take
+    executar(
+        "INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+        "(501, 0, 105, 'E', '', 0), (501, 0, 105, 'E', '', 0)");
     sessao("8");
     KORVANTE_FRMSTPECA& s = tela<KORVANTE_FRMSTPECA>();
     G_CONTEXTO = "TECNICO";
@@ -682,6 +723,51 @@ protected:
     }
 };
 
+// Every part's counters in the demo stand as its rebuild counts them from its units and its open
+// items: the stock table's figures (the stored counters) and the parts order's panel, which
+// rebuilds before it shows a part, are one (the capacitor 88501: 2 ordered by its two waiting
+// sales, 4 free of its 6 on the shelf).
+TEST_F(AcessoEstoqueDemo, EveryPartsCountersStandAsItsUnitsAndOpenItemsCountThem)
+{
+    const QStringList colunas = {"QTD_ATUAL", "QTD_EV", "QTD_ER", "QPER", "QTD_PEDIDO", "QTD_STP", "QTD_SALDO"};
+    const QString sql = QStringLiteral("SELECT CODPROD, COALESCE(%1, 0) FROM sis_produto_estoque_qtde ORDER BY CODPROD")
+                            .arg(colunas.join(QStringLiteral(", 0), COALESCE(")));
+    std::map<long long, QStringList> guardados;
+    for (auto rs = consultar(sql); !rs.eof(); rs.moveNext()) {
+        QStringList v;
+        for (int c = 1; c <= colunas.size(); ++c) v << rs.campo(c).decimal().textoPonto();
+        guardados[rs.campo(0).inteiro()] = v;
+    }
+    ASSERT_FALSE(guardados.empty());
+    for (const auto& [codprod, v] : guardados)
+        services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QString::number(codprod));
+    for (auto rs = consultar(sql); !rs.eof(); rs.moveNext())
+        for (int c = 1; c <= colunas.size(); ++c)
+            EXPECT_EQ(guardados[rs.campo(0).inteiro()].value(c - 1), rs.campo(c).decimal().textoPonto())
+                << "part " << rs.campo(0).inteiro() << ", " << colunas[c - 1].toStdString();
+    EXPECT_EQ(guardados[88501].join(u' '), "6.0000 0.0000 6.0000 2.0000 2.0000 2.0000 4.0000");
+}
+
+// The parts order maintenance lists the demo's direct sale under its kind, with its item.
+TEST_F(AcessoEstoqueDemo, ThePartsOrderListsTheDemosDirectSaleWithItsItem)
+{
+    const service::TipoPedidoServico* tipo = service::TIPO_PEDIDO_POR_SELECAO("M01-VENDA DIRETA");
+    ASSERT_NE(tipo, nullptr);
+    int achados = 0;
+    for (const service::PedidoAberto& p : service::PEDIDOS_ABERTOS(*tipo, std::nullopt, 100))
+        if (p.NUMERO && *p.NUMERO == Decimal(75001)) {
+            ++achados;
+            EXPECT_EQ(p.CLIENTE, "CLIENTE BALCAO DEMO LTDA");
+            EXPECT_EQ(p.VENDEDOR, "USUARIO DEMO");
+        }
+    EXPECT_EQ(achados, 1);
+    const std::vector<service::ItemPedidoServico> itens = service::ITENS_PEDIDO_SERVICO(*tipo, 75001);
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].nCODPROD, 102);
+    EXPECT_EQ(itens[0].NOME, "FONTE ATX DEMO");
+    EXPECT_EQ(itens[0].QUANTIDADE, Decimal(1));
+}
+
 TEST_F(AcessoEstoqueDemo, TheDemoUserPicksAPartForAUnitInRepair)
 {
     pegarCapacitor("BTESTOQUE", "KORVANTE_FRMACESSO_ESTOQUE");
@@ -736,11 +822,14 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUni
     EXPECT_EQ(b.GRIDPEDIDO->TextMatrix(2, 9), "88700") << "the sale's item, from the demo user's request";
     EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501 AND SPS = 999"), 1);
 
-    // the withdrawal took nothing from the stock: its abort gives nothing back; the unit, in
-    // repair, is finished, the part written off settled
-    mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
-                      QStringLiteral("ATENÇÃO"), RESP_OK);
+    // the withdrawal took nothing from the stock: its abort says it only ends the temporary order
+    // and that the write-off stays; the unit, in repair, is finished, the part written off settled
+    const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
+    mensagens.esperar(service::MSG_ABORTAR_SEM_PECAS(pedido), OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
     clicar(b, "BtAbortar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0) << "the temporary order is gone";
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501 AND SPS = 999"), 1) << "the write-off stays";
     digitar(b, "TXTNUMERO", "P880004");
     teclar(b, "TXTNUMERO", 13);
     clicar(b, "BTREPARO");
@@ -752,6 +841,25 @@ TEST_F(AcessoEstoqueDemo, TheDemoUserWritesAPartOfHisRequestOffAndFinishesTheUni
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88004")["SPS"].inteiro(), 400);
     EXPECT_EQ(consultar("SELECT SPS FROM osvda WHERE OSVDA = 88790")["SPS"].inteiro(), 999);
+}
+
+// A withdrawal in which the demo user only wrote a part off is closed with no parts sale: the
+// close says nothing was withdrawn and ends the temporary order; the write-off stays.
+TEST_F(AcessoEstoqueDemo, TheCloseOfAWithdrawalWithOnlyAWriteOffWritesNoSale)
+{
+    KORVANTE_FRMTECNICO& b = pegarCapacitor("BTDESCARTE", "KORVANTE_FRMACESSO_DESCARTE", 1,
+        QStringLiteral("DESCARTE GRAVADO COM SUCESSO NO PEDIDO DE PEÇAS NR >>>> 88790 DA ORDEM DE SERVIÇO 88004 - "
+                       "ITEM 2 >> PC-88501 CAPACITOR 470UF (1 PCS) - STATUS >> 999-PROCESSO FINALIZADO ; PEDIDO STP "
+                       "NR >> 88700 (STATUS >> 120-PEDIDO GRAVADO) ITEM 1 - COM O TECNICO >> 1 PCS - STATUS >> "
+                       "112-PEÇA COM O TECNICO"));
+    const long long pedido = consultar("SELECT MAX(PedServ) AS P FROM zxtemp_osvda WHERE NR_OS = 88004")["P"].inteiro();
+    const long long vendas = contar("osvda");
+    mensagens.esperar(service::MSG_RETIRADA_SEM_PECAS(pedido), INFORMACAO);
+    clicar(b, "BTENCERRARPEDIDO");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("osvda"), vendas) << "no parts sale without items";
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedido}), 0);
+    EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 88790 AND CODPROD = 88501 AND SPS = 999"), 1) << "the write-off stays";
 }
 
 // Every part the bench's stock lookup finds in the demo can be withdrawn for a unit: none is

@@ -14,6 +14,7 @@
 #include "core/passo_guardado.h"
 #include "dialogs/telas.h"
 #include "platform/globais.h"
+#include "services/estoque.h"
 #include "service/parts/manutencao_pedidos.h"
 #include "service/parts/retirada_stp.h"
 #include "services/estoque.h"
@@ -338,6 +339,12 @@ TEST_F(ManutencaoPedido, AQuantityChangeIsCheckedBeforeAnythingIsStored)
 
 TEST_F(ManutencaoPedido, MoreThanThePermittedQuantityNeedsTheSupervisor)
 {
+    // five more free units of 601 on the shelf: the workshop's five are all ordered by its open
+    // sale and request, and a rise takes from what is free
+    for (int i = 0; i < 5; ++i)
+        executar("INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) "
+                 "VALUES (601, 0, 105, 'E', '', 0)");
+    services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("601"));
     // two of the permitted one already asked for: four is over the permitted quantity
     const QString pergunta = QStringLiteral(
         "A QTDE SOLICITADA >> 4  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> "
@@ -525,6 +532,8 @@ TEST_F(ManutencaoPedido, ClosingADirectSaleStampsItAndAVanishedSaleIsSkipped)
     clicar(t, "BTANULAR");
     clicar(t, "BTENCERRARPEDIDO");
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+    EXPECT_EQ(t.LBLAJUDA->text(), "VENDA DIRETA NR >> 5001 ENCERRADA - O ENCERRAMENTO FOI GRAVADO NA VENDA")
+        << "the close says what it did";
     const db::Recordset venda = consultar("SELECT SIT_REG, DT_AR, CF_AR, DIR, SPS FROM venda WHERE nVDA = 5001");
     ASSERT_FALSE(venda.eof());
     EXPECT_EQ(venda["SIT_REG"].texto(), "E");

@@ -438,6 +438,18 @@ void KORVANTE_FRMTECNICO::BTENCERRARPEDIDO_Click()
         const EstadoBancada antes = estado_;
         emPasso(QStringLiteral("ENCERRAR PEDIDO"));
         if (!verificado(false)) return;
+        if (RETIRADA_SEM_PECAS(pedidoTemporario())) {
+            // nothing was withdrawn (a write-off writes straight into the order's parts sale): no
+            // sale is written for an empty order, which is only ended
+            const long long pedido = pedidoTemporario();
+            if (core::PASSO_GUARDADO([&] {
+                    EXIGIR_RETIRADA_ABERTA(pedido, estado_.NR_OS);
+                    EXCLUIR_ZXTEMP_OSVDA(pedido, true);
+                }))
+                mensagem(MSG_RETIRADA_SEM_PECAS(pedido), INFORMACAO);
+            BTCANCELAR_Click();
+            return;
+        }
         const bool stp = visivel(QStringLiteral("BTSTP"));
         bool gravado = false;
         try {
@@ -482,10 +494,14 @@ void KORVANTE_FRMTECNICO::BtAbortar_Click()
 {
     trap("K-0088-00113", "BtAbortar_Click", [this] {
         const bool perguntou = visivel(QStringLiteral("BTENCERRARPEDIDO"));
-        if (perguntou && mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
-                                  QStringLiteral("ATENÇÃO")) != RESP_OK)
-            return;
         const long long pedido = plataforma::regras::inteiro(estado_.PedSERV).value_or(0);
+        // an order with nothing withdrawn has nothing to give back: the warning says what the abort
+        // does, and that a write-off stays written
+        if (perguntou && mensagem(RETIRADA_SEM_PECAS(pedido)
+                                      ? MSG_ABORTAR_SEM_PECAS(pedido)
+                                      : QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"),
+                                  OK_CANCELAR, QStringLiteral("ATENÇÃO")) != RESP_OK)
+            return;
         const bool doEstoque = visivel(QStringLiteral("BTESTOQUE"));
         const bool daRequisicao = !doEstoque && visivel(QStringLiteral("BTSTP"));
         int falhas = 0;

@@ -234,7 +234,8 @@ void KORVANTE_FRMACESSO_DESCARTE::GRAVAR_DESCARTE()
                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
                 break;
             case ResultadoDescarte::SEM_SALDO:
-                mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"));
+                // the item's balance as the write-off read it under its lock
+                mensagem(recusa.isEmpty() ? QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA") : recusa);
                 break;
             case ResultadoDescarte::ESTOQUE_RECUSADO:
                 mensagem(QString::fromUtf8(FALHA_ESTOQUE_ITEM));

@@ -606,6 +606,8 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                            true, true);
         if (numeroDoRotulo(LblSaldoTOTAL).zero())
             return recusar(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA"), false, false);
+        // the shelf as the panel read it; the pick compares the quantity with the free balance
+        // again, under the part's lock
         if (!services::VERIFICAR_SALDO_ESTOQUE_SUFICIENTE(numeroDe(LBLTE), LBLCODPROD->text(), *qtde))
             return recusar(QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE "
                                           "INFORMADA >> ") +
@@ -702,9 +704,26 @@ void KORVANTE_FRMACESSO_ESTOQUE::GRAVAR_ZXTEMP_OSVDA_ARQPEDIDO()
         e.SPS = numeroDe(LBLSPS);
         e.TE = LBLTE->text();
         e.cVDA = numeroDe(LBLcVDA);
-        switch (emManutencao() ? GRAVAR_ESCOLHA_PEDIDO_SERVICO(e) : GRAVAR_ESCOLHA_PEDIDO_TEMP(e)) {
-            case ResultadoEscolha::GRAVADA:
+        Decimal saldo;
+        switch (emManutencao() ? GRAVAR_ESCOLHA_PEDIDO_SERVICO(e, &saldo) : GRAVAR_ESCOLHA_PEDIDO_TEMP(e, &saldo)) {
+            case ResultadoEscolha::GRAVADA: {
+                // what was written, and what the part has left for the next pick, on the help line
+                // the next search starts from
+                const QString escrita =
+                    QStringLiteral("PEÇA ") + LBLCODIGO->text() + QStringLiteral(" INCLUIDA NO PEDIDO") +
+                    (LBLNR_STP->text().isEmpty() ? QStringLiteral(" NR >> ") + LBLNRPEDIDO->text() : QString()) +
+                    QStringLiteral(" ,QTDE >> ") + texto::textoNumero(e.QTDE) + QStringLiteral(" ,SALDO >> ") +
+                    texto::textoNumero(saldo);
                 irPara("ADICIONAR");
+                LBLAJUDA->setText(escrita);
+                break;
+            }
+            case ResultadoEscolha::SALDO_INSUFICIENTE:
+                // another workstation took the balance since this one read it: the panel shows it again
+                avisar(services::MSG_SALDO_INSUFICIENTE(e.QTDE, saldo));
+                MOSTRAR_DADOS();
+                TXTQTDE->clear();
+                SetFocus(TXTQTDE);
                 break;
             case ResultadoEscolha::PEDIDO_FECHADO:
                 mensagem(QStringLiteral("O PEDIDO NR >> ") + LBLNRPEDIDO->text() +

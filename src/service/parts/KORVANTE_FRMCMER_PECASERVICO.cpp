@@ -861,8 +861,18 @@ void KORVANTE_FRMCMER_PECASERVICO::BTENCERRARPEDIDO_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         const TipoPedidoServico* t = tipo();
-        if (t && t->codigo == TIPO_VENDA_DIRETA) GRAVAR_OSVDA();
+        const bool vendaDireta = t && t->codigo == TIPO_VENDA_DIRETA;
+        if (vendaDireta) GRAVAR_OSVDA();
+        const QString numero = QString::number(numeroPedido());
         BTCANCELAR_Click();
+        // what the close did, on the help line of the list the screen starts again from: a direct
+        // sale's close is stamped; every other kind's changes were written as they were made
+        LBLAJUDA->setText(vendaDireta ? QStringLiteral("VENDA DIRETA NR >> %1 ENCERRADA - O ENCERRAMENTO FOI GRAVADO "
+                                                       "NA VENDA")
+                                            .arg(numero)
+                                      : QStringLiteral("MANUTENÇÃO DO PEDIDO NR >> %1 ENCERRADA - AS ALTERAÇÕES JA "
+                                                       "ESTAVAM GRAVADAS E O PEDIDO CONTINUA EM ABERTO")
+                                            .arg(numero));
     });
 }
 
@@ -973,8 +983,11 @@ void KORVANTE_FRMCMER_PECASERVICO::BTCONFIRMAR_Click()
         const std::optional<long long> qtde = quantidadeDigitada();
         const TipoPedidoServico* t = tipo();
         if (!item || !qtde || !t) return;
+        QString recusa;
         comPedidoAberto(
-            [&] { ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
+            [&] { recusa = ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
+        // another workstation took the balance since the item was read
+        if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | INFORMACAO, TITULO_ATENCAO);
         CARREGAR_GRIDPEDIDO();
         BTANULAR_Click();
     });

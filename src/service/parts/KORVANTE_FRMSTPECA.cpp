@@ -436,6 +436,8 @@ void KORVANTE_FRMSTPECA::GRAVAR_OSVDA_ARQPEDIDO()
         COPIAR_ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV), DocumentoPecas::PEDIDO_STP,
                                   plataforma::regras::chaveDeBusca(LBLNR_STP->text()),
                                   plataforma::regras::chaveDeBusca(LBLSPS_NEW->text()));
+        // the picks are the request's now: the temporary order (left open) holds them no more
+        ENCERRAR_ITENS_ZXTEMP_OSVDA(numeroDe(LBLPedSERV));
     });
 }
 

@@ -62,7 +62,12 @@ ResultadoDescarte GRAVAR_DESCARTE(const Descarte& d, long long* IDpOSVDA, QStrin
             if (recusa) *recusa = destino.recusa;
             return ResultadoDescarte::RECUSADO;
         }
-        if (item["QTD_SALDO"].ehNulo() || item["QTD_SALDO"].decimal() < d.QTDE) return ResultadoDescarte::SEM_SALDO;
+        // what the technician still holds of the item, as it stands now
+        const plataforma::Decimal saldo = item["QTD_SALDO"].ehNulo() ? plataforma::Decimal() : item["QTD_SALDO"].decimal();
+        if (saldo < d.QTDE) {
+            if (recusa) *recusa = services::MSG_SALDO_ITEM_INSUFICIENTE(d.QTDE, saldo);
+            return ResultadoDescarte::SEM_SALDO;
+        }
 
         chave = plataforma::passoComCodigo("K-0597-00024", "GRAVAR_OSVDA_ARQPEDIDO", [&] {
             const long long numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("OSVDA"), d.OSVDA, 0);

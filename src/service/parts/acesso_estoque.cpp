@@ -595,7 +595,15 @@ bool CONTAR_ESCOLHA_COMO_PEDIDO(const EscolhaPeca& e)
                                                 QStringLiteral("CTRL"), e.PedServ);
 }
 
-ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
+bool SALDO_COBRE_ESCOLHA(const EscolhaPeca& e, Decimal* SALDO)
+{
+    const Decimal saldo = services::SALDO_LIVRE_TRAVADO(e.CODPROD);
+    const bool cobre = e.QTDE <= saldo;
+    if (SALDO) *SALDO = cobre ? saldo - e.QTDE : saldo;
+    return cobre;
+}
+
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e, Decimal* SALDO)
 {
     plataforma::db::UnidadeTrabalho unidade;
     {
@@ -604,6 +612,7 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& e)
         const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {e.PedServ});
         if (cabecalho.eof() || cabecalho["SPS"].ehNulo() || cabecalho["SPS"].inteiro() != 129)
             return ResultadoEscolha::PEDIDO_FECHADO;
+        if (!SALDO_COBRE_ESCOLHA(e, SALDO)) return ResultadoEscolha::SALDO_INSUFICIENTE;
 
         G_SQL = QStringLiteral(
             "SELECT IDpPedServ FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND CODPROD = ? "

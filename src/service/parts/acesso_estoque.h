@@ -215,6 +215,7 @@ enum class ResultadoEscolha {
     GRAVADA,
     PEDIDO_FECHADO,    // the order is not open (a temporary order at 129, one under maintenance at its kind's) or not there
     ESTOQUE_RECUSADO,  // the stock counters refused the quantity
+    SALDO_INSUFICIENTE,  // the quantity is above the part's free balance, read under its lock
 };
 // An item added to a temporary order (ACRESCENTAR_ITEM_PEDIDO_TEMP, acesso_estoque_leitura.h).
 struct AcrescimoPedidoTemp {
@@ -232,9 +233,16 @@ struct AcrescimoPedidoTemp {
 // the caller's unit of work; false when the stock refused it.
 bool CONTAR_ESCOLHA_COMO_PEDIDO(const EscolhaPeca& escolha);
 
-// One pick, all or nothing: with the order's header locked, the quantity merged into the
-// order's open item of the part (not closed, 999) or a new item numbered under the numbering
-// lock; then the part's counters record it as ordered ("INCLUIR").
-ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& escolha);
+// Whether the part's free balance covers the pick's quantity, read with the part's counter row
+// locked until the caller's unit of work ends (services::SALDO_LIVRE_TRAVADO); *SALDO (when
+// given) takes what is left: the balance less the quantity, or the balance when it does not
+// cover it. On the connection the caller holds open, before the pick writes its item.
+bool SALDO_COBRE_ESCOLHA(const EscolhaPeca& escolha, plataforma::Decimal* SALDO);
+
+// One pick, all or nothing: with the order's header locked, the part's free balance read under
+// its counter row's lock (SALDO_COBRE_ESCOLHA: a quantity above it refused; *SALDO what is left);
+// the quantity merged into the order's open item of the part (not closed, 999) or a new item
+// numbered under the numbering lock; then the part's counters record it as ordered ("INCLUIR").
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_TEMP(const EscolhaPeca& escolha, plataforma::Decimal* SALDO = nullptr);
 
 }  // namespace service

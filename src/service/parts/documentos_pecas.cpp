@@ -93,6 +93,12 @@ std::vector<ItemPedidoTemp> ITENS_ZXTEMP_OSVDA(long long PedServ)
     return itensTemp(PedServ, false);
 }
 
+void ENCERRAR_ITENS_ZXTEMP_OSVDA(long long PedServ)
+{
+    services::executarMeridano(
+        QStringLiteral("UPDATE ZXTEMP_OSVDA_ARQPEDIDO SET SPS = 999 WHERE PedServ = ? AND SIT_REG = 'E'"), {PedServ});
+}
+
 std::vector<ItemPedidoTemp> ITENS_VIGENTES_ZXTEMP_OSVDA(long long PedServ)
 {
     return itensTemp(PedServ, true);
@@ -161,6 +167,33 @@ void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS)
 
 // ---------------------------------------------------------------------------------------------
 // Copying a temporary order into a document
+
+bool RETIRADA_SEM_PECAS(long long PedServ)
+{
+    return !services::consultarMeridano(
+                QStringLiteral("SELECT 1 FROM ZXTEMP_OSVDA H WHERE H.PedServ = ? AND H.SPS = 129 AND H.SIT_REG = 'E' "
+                               "AND NOT EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = H.PedServ "
+                               "AND I.SIT_REG = 'E')"),
+                {PedServ})
+                .eof();
+}
+
+QString MSG_RETIRADA_SEM_PECAS(long long PedServ)
+{
+    return QStringLiteral(
+               "NENHUMA PEÇA FOI RETIRADA NO PEDIDO TEMPORARIO NR >>>> %1 ,NENHUM PEDIDO DE PEÇAS FOI GRAVADO E O "
+               "PEDIDO TEMPORARIO FOI ENCERRADO - OS DESCARTES JA ESTAVAM GRAVADOS NO PEDIDO DE PEÇAS DA ORDEM DE "
+               "SERVIÇO")
+        .arg(PedServ);
+}
+
+QString MSG_ABORTAR_SEM_PECAS(long long PedServ)
+{
+    return QStringLiteral(
+               "ATENÇÃO O PEDIDO TEMPORARIO NR >>>> %1 NÃO TEM PEÇAS RETIRADAS E SERÁ EXCLUIDO - UM DESCARTE JA "
+               "GRAVADO NO PEDIDO DE PEÇAS DA ORDEM DE SERVIÇO CONTINUA GRAVADO")
+        .arg(PedServ);
+}
 
 std::vector<ItemCopiado> COPIAR_ITENS_ZXTEMP_OSVDA(long long PedServ, DocumentoPecas destino, const Valor& DOCUMENTO,
                                                    const Valor& SPS, bool soVigentes)
@@ -522,7 +555,10 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
         plataforma::ui::mensagem(QStringLiteral("NÃO FOI LOCALIZADO O ARQUIVO EM OSVDA_ARQPEDIDO"));
         return;
     }
+    plataforma::db::UnidadeTrabalho unidade;
     core::ConexaoDoEscopo conexao(MERIDANO);
+    // a purchase request's item for the same part waits, then finds this one open
+    G_CONEXAO.bloquear(services::TRAVA_SOLICITACAO_SERVICO);
     const QString dir = registroEntrada();
     long long item = 0;
     for (; !itens.eof(); itens.moveNext()) {
@@ -559,6 +595,7 @@ void GRAVAR_ESTOQUE_SCPRA_PEDIDO(long long NR_SCPRA, const QString& OSVDA)
             linha.gravar(G_CONEXAO);
         }
     }
+    unidade.commit();
 }
 
 }  // namespace service

@@ -38,6 +38,10 @@ long long GRAVAR_ZXTEMP_OSVDA(const QString& NR_OS, long long IDtVDA, const QStr
 // cVDA "9", otherwise "STP"; NR_CTRL and the exit link's nOSVDA the sale, each left as it was
 // when OSVDA is empty).
 void ENCERRAR_ZXTEMP_OSVDA(long long PedServ, const QString& IDestq, const QString& cVDA, const QString& OSVDA);
+// The order's live items closed (999), its header left open as it stands: a parts request's
+// conclusion, once its items are the request's, so that the stock's rebuild no longer counts them
+// as the temporary order's picks.
+void ENCERRAR_ITENS_ZXTEMP_OSVDA(long long PedServ);
 
 // The parts picked into a temporary order, as its rows hold them.
 struct ItemPedidoTemp {
@@ -61,6 +65,16 @@ void EXCLUIR_ZXTEMP_OSVDA(long long PedServ, bool todosOsItens);
 // workstation's close or abort of the same withdrawal throws core::StatusAlterado saying which
 // (MSG_RETIRADA_ENCERRADA, MSG_RETIRADA_ABORTADA): nothing is written here.
 void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS);
+
+// Whether the temporary order still stands open (129, live) with no live item: a withdrawal in
+// which nothing was taken (a write-off writes straight into the order's parts sale).
+bool RETIRADA_SEM_PECAS(long long PedServ);
+// What the bench's close says of a withdrawal with no part in it (a write-off is written straight
+// into the order's parts sale): no sale written, the temporary order ended.
+QString MSG_RETIRADA_SEM_PECAS(long long PedServ);
+// What the bench's abort warns of such a withdrawal: the temporary order ends, and a write-off
+// already written stays written.
+QString MSG_ABORTAR_SEM_PECAS(long long PedServ);
 QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS);
 QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS);
 

@@ -206,7 +206,7 @@ CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, l
     return c;
 }
 
-ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& e)
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& e, Decimal* SALDO)
 {
     const TipoPedidoServico* tipo = TIPO_PEDIDO_SERVICO(e.cVDA);
     if (!tipo || !tipo->comEstoque) throw std::logic_error("a kind of order the stock window adds no parts to");
@@ -219,6 +219,7 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& e)
         const Recordset cabecalho = G_CONEXAO.consultar(G_SQL, {e.PedServ});
         if (cabecalho.eof() || cabecalho["SPS"].ehNulo() || cabecalho["SPS"].inteiro() != tipo->sps)
             return ResultadoEscolha::PEDIDO_FECHADO;
+        if (!SALDO_COBRE_ESCOLHA(e, SALDO)) return ResultadoEscolha::SALDO_INSUFICIENTE;
 
         // A sale's live item of the part still waiting for its parts (120) takes the quantity; one
         // given back or closed stays as it closed. A request gets an item of its own: a part its
@@ -249,6 +250,8 @@ ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& e)
         }
     }
     if (!CONTAR_ESCOLHA_COMO_PEDIDO(e)) return ResultadoEscolha::ESTOQUE_RECUSADO;
+    // the sale's header totals follow its items, as the other exits' close sums them
+    if (venda) TOTALIZAR_OSVDA(e.PedServ);
     unidade.commit();
     return ResultadoEscolha::GRAVADA;
 }
@@ -277,27 +280,67 @@ DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long
     return d;
 }
 
-void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
-                              const Decimal& QTDE)
+QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
+                                 const Decimal& QTDE)
 {
-    // of a service order's sale or a parts request, the live item only: one given back (121) or
-    // closed (999) stays as it closed
-    if (tipo.codigo == TIPO_PEDIDO_STP) {
-        services::itens_stp::ALTERAR_QTDE(NUMERO, CODPROD, ITEM, QTDE,
-                                          {SPS_PECA_DEVOLVIDA.valor(), SPS_ENCERRADO.valor()});
-        return;
+    const bool stp = tipo.codigo == TIPO_PEDIDO_STP;
+    const bool doEstoque = stp || tipo.codigo == TIPO_VENDA_OS;
+    plataforma::db::UnidadeTrabalho unidade;
+    Decimal diferenca;  // what the change takes from the stock (a fall gives back)
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        if (doEstoque) {
+            // the item as it stands, then the part's balance, both held until the change commits
+            G_SQL = QStringLiteral(
+                        "SELECT QTDE, SPS FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ? AND SIT_REG = 'E' "
+                        "FOR UPDATE")
+                        .arg(nome(tipo.itens), nome(tipo.chave));
+            const Recordset item = G_CONEXAO.consultar(G_SQL, {NUMERO, CODPROD, ITEM});
+            // an item still waiting for its parts counts as ordered: its change moves the counters
+            if (!item.eof() && !item["SPS"].ehNulo() && item["SPS"].inteiro() == SPS_PEDIDO_GRAVADO.valor() &&
+                !item["QTDE"].ehNulo())
+                diferenca = QTDE - item["QTDE"].decimal();
+            if (diferenca > Decimal()) {
+                const Decimal saldo = services::SALDO_LIVRE_TRAVADO(CODPROD);
+                if (diferenca > saldo) {
+                    unidade.commit();  // nothing was written
+                    return services::MSG_SALDO_INSUFICIENTE(diferenca, saldo);
+                }
+            }
+        }
+        // of a service order's sale or a parts request, the live item only: one given back (121) or
+        // closed (999) stays as it closed
+        if (stp) {
+            services::itens_stp::ALTERAR_QTDE(NUMERO, CODPROD, ITEM, QTDE,
+                                              {SPS_PECA_DEVOLVIDA.valor(), SPS_ENCERRADO.valor()});
+        } else {
+            // the other kinds' items (a request's are their owner's)
+            exigirSemDono(tipo.itens, {"OSVDA_ARQPEDIDO", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO"});
+            const bool pecas = tipo.codigo == TIPO_VENDA_OS;
+            G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3%4")
+                        .arg(nome(tipo.itens), nome(tipo.chave), vivos(tipo.itens),
+                             pecas ? QStringLiteral(" AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
+                                         .arg(SPS_PECA_DEVOLVIDA.valor())
+                                         .arg(SPS_ENCERRADO.valor())
+                                   : QString());
+            G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});
+        }
     }
-    // the other kinds' items (a request's are their owner's)
-    exigirSemDono(tipo.itens, {"OSVDA_ARQPEDIDO", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO"});
-    const bool pecas = tipo.codigo == TIPO_VENDA_OS;
-    G_SQL = QStringLiteral("UPDATE %1 SET QTDE = ? WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3%4")
-                .arg(nome(tipo.itens), nome(tipo.chave), vivos(tipo.itens),
-                     pecas ? QStringLiteral(" AND (SPS IS NULL OR SPS NOT IN (%1, %2))")
-                                 .arg(SPS_PECA_DEVOLVIDA.valor())
-                                 .arg(SPS_ENCERRADO.valor())
-                           : QString());
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});
+    // the counters follow the item as the pick counted it: a rise ordered as a pick, a fall given
+    // back as the abort gives a pick back
+    if (diferenca > Decimal())
+        services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("INCLUIR"), QString::number(services::ESTOQUE_SERVICO),
+                                             CODPROD, diferenca, tipo.codigo.valor(), 99, QStringLiteral("99"),
+                                             QStringLiteral("99"), 999999, QStringLiteral("CTRL"), NUMERO);
+    else if (diferenca < Decimal())
+        services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"),
+                                             QString::number(services::ESTOQUE_SERVICO), CODPROD, Decimal() - diferenca,
+                                             stp ? 51 : tipo.codigo.valor(), 99, QStringLiteral("S/N"),
+                                             QStringLiteral("S/N"), 999999, QStringLiteral("CTRL"), NUMERO);
+    // a parts sale's header totals follow its items
+    if (tipo.codigo == TIPO_VENDA_OS) TOTALIZAR_OSVDA(NUMERO);
+    unidade.commit();
+    return {};
 }
 
 void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM)

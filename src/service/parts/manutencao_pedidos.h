@@ -109,8 +109,10 @@ CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, l
 // new item numbered under the numbering lock at 120 (a parts sale's with the unit cost and sale
 // value, a request's waiting for the central stock's delivery); then the part's counters record it
 // as ordered ("INCLUIR", the kind's movement code), as a pick into a temporary order does before
-// the close hands its items on.
-ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& escolha);
+// the close hands its items on, and a parts sale's header totals are summed again from its items
+// (TOTALIZAR_OSVDA). Before any of it the part's free balance is read under its counter row's
+// lock: a quantity above it is refused with nothing written (SALDO_COBRE_ESCOLHA: *SALDO what is left).
+ResultadoEscolha GRAVAR_ESCOLHA_PEDIDO_SERVICO(const EscolhaPeca& escolha, plataforma::Decimal* SALDO = nullptr);
 
 // What the change check of an item weighs, read when the item is picked.
 struct DadosAlteracaoItem {
@@ -127,7 +129,13 @@ struct DadosAlteracaoItem {
 DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD);
 
 // The item's new quantity (the row of that order, part and item number; none when it is gone).
-void ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
+// Of a parts sale or a request, whose items still waiting (120) count as ordered from the repair
+// stock, the change moves the part's counters by the difference as a pick does (a rise ordered,
+// "INCLUIR"; a fall given back, "ESTORNAR_PEDIDO"), and a rise is a new take: the live item and
+// the part's free balance are read under their locks (services::SALDO_LIVRE_TRAVADO) and a rise
+// above the balance is refused with nothing written. A parts sale's header totals are summed again
+// (TOTALIZAR_OSVDA). Answers the refusal (naming the balance left), empty when written.
+QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
                               const plataforma::Decimal& QTDE);
 // Deletes the item (the row of that order, part and item number) with its links.
 void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM);
