@@ -412,7 +412,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTESTORNAR_Click()
             trap("Y-0304-00013", "GRAVAR_REG_ESTORNO", [&] {
                 LBLREGESTORNO->setText(
                     QString::number(GRAVAR_REG_ESTORNO(pse, documento, LBLCES->text(), TXTJUSTIFICATIVA->text(),
-                                                       numeroOs(), numeroEnvio())));
+                                                       numeroOs(), numeroEnvio(), {"Y-0304-00014", "Y-0304-00015"})));
             });
             estornarProcesso(pse, numeroOs(), numeroEnvio(), LBLSPS_NEW->text());
         });

@@ -330,14 +330,21 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
                                  {TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
     CMBJUSTIFICATIVA->KeyPress = [](int& k) { k = 0; };
-    // digits, Backspace and Enter only; the serial and control fields take no comma or period
-    const auto digitos = [](int& k) {
-        if (!(k == 8 || k == 13 || (k >= '0' && k <= '9'))) k = 0;
+    // digits, Backspace and Enter only; the serial and control fields take no comma or period;
+    // each under its own code
+    const auto digitos = [this](const char* codigo, const char* nome) {
+        return [this, codigo, nome](int& k) {
+            trap(codigo, nome, [&k] {
+                if (!(k == 8 || k == 13 || (k >= '0' && k <= '9'))) k = 0;
+            });
+        };
     };
-    TXTNR_OS->KeyPress = digitos;
-    TXTQTD_VOL->KeyPress = digitos;
-    const auto semPontuacao = [](int& k) {
-        if (k == ',' || k == '.') k = 0;
+    TXTNR_OS->KeyPress = digitos("Y-0301-00044", "TXTNUMERO_KeyPress");
+    TXTQTD_VOL->KeyPress = digitos("Y-0301-00606", "TXTQTD_VOL_KeyPress  ");
+    const auto semPontuacao = [this](int& k) {
+        trap("Y-0301-00072", "TXTCODPECA_KeyPress", [&k] {
+            if (k == ',' || k == '.') k = 0;
+        });
     };
     for (CaixaTexto* c : {TXTCTRL_INTERNO, TXTSERIE_PECA, TXTSERIAL_CLIENTE}) c->KeyPress = semPontuacao;
 }

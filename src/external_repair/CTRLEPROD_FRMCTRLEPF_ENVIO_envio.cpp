@@ -516,7 +516,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTESTORNAR_Click()
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
                 GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(),
                                    plataforma::regras::inteiro(e.NR_OS).value_or(0),
-                                   plataforma::regras::inteiro(e.NR_ENVIO).value_or(0));
+                                   plataforma::regras::inteiro(e.NR_ENVIO).value_or(0), {"Y-0454-00043", "Y-0454-00044"});
             });
             if (e.PSE == PSE_ESTORNAR_ENVIO)
                 ESTORNAR_CTRLEPF(pse, plataforma::regras::inteiro(e.NR_OS).value_or(0), e.NR_ENVIO.toLongLong(),

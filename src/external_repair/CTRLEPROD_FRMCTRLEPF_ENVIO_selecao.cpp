@@ -160,7 +160,8 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::BTMARCAR_Click()
 void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDRELDADOS()
 {
     trap("Y243063", "CARREGAR_GRIDRELDADOS", [this] {
-        leiauteUnidades(*GRIDRELDADOS, "ITEM");
+        // the layout reports under its own code (the design's name is the detail's)
+        trap("Y-0301-00075", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] { leiauteUnidades(*GRIDRELDADOS, "ITEM"); });
         detalhe_ = SELECAO_ENVIO(unidadesMarcadas());
         preencher(*GRIDRELDADOS, detalhe_);
         estado_.QTD_IPRNF = QString::number(detalhe_.size());
@@ -172,7 +173,9 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
     trap("Y-0301-00076", "CARREGAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
         if (estado_.NR_ENVIO.isEmpty()) return;
-        leiauteUnidades(*GRIDRELDADOS, "ITEM", {{"VALOR REPARO", 1800, 4}, {"PRAZO ENTREGA", 1500, 4}});
+        trap("Y-0301-00075", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] {
+            leiauteUnidades(*GRIDRELDADOS, "ITEM", {{"VALOR REPARO", 1800, 4}, {"PRAZO ENTREGA", 1500, 4}});
+        });
         detalhe_ = DETALHE_ENVIO(estado_.NR_ENVIO.toLongLong());
         preencher(*GRIDRELDADOS, detalhe_);
         if (detalhe_.empty()) return;

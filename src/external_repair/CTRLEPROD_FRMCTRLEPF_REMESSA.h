@@ -61,6 +61,7 @@ public:
     void CARREGAR_GRIDENVIO();
     void GRIDDADOS_Click();
     void CMBTIPO_CTRLEPF_Click();
+    void AJUSTAR_GRIDREMESSA();
     void CARREGAR_GRIDREMESSA();
     void AJUSTAR_GRIENVIO_DETALHE();
     void CARREGAR_GRIDENVIO_DETALHE();

@@ -146,9 +146,12 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_FORNECEDOR()
 void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDPEDIDO()
 {
     trap("Y-0085-00063", "CARREGAR_GRIDPEDIDO ", [this] {
-        const long long id =
-            GRAVAR_ZXTEMP_RMX_CTRLEPF(unidadesDaRemessa(), {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
-                                                 LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
+        // the staging of the note's lines reports under its own code
+        long long id = 0;
+        trap("Y-0085-00037", "GRAVAR_zxtemp_rmx_ctrlepf", [&] {
+            id = GRAVAR_ZXTEMP_RMX_CTRLEPF(unidadesDaRemessa(), {LBLCRS->text(), LBLPARTCOD->text(), LBLUF_Orig->text(),
+                                                                LBLUF_Dest->text(), LBLcRT->text(), LBLIDtCTRLEPF->text()});
+        });
         if (id != 0) LBLIDRMX->setText(QString::number(id));
 
         AJUSTAR_GRIDPEDIDO();

@@ -253,9 +253,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CMBTIPO_CTRLEPF_Click()
     });
 }
 
-void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
+void CTRLEPROD_FRMCTRLEPF_REMESSA::AJUSTAR_GRIDREMESSA()
 {
-    trap("Y-0085-00024", "CARREGAR_GRIDREMESSA", [this] {
+    trap("Y-0085-00023", "AJUSTAR_GRIDREMESSA", [this] {
         LEIAUTE_GRADE(*GRIDREMESSA, {{"ITEM", 900, 4},
                                      {"NR ENVIO", 1500, 4},
                                      {"TIPO RAZAO", 1600, 4},
@@ -264,6 +264,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
                                      {"TIPO ENVIO", 2200, 4},
                                      {"ORDEM COMPRA-OCF", 2500, 4},
                                      {"ITEM-OCF", 1500, 4}});
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDREMESSA()
+{
+    trap("Y-0085-00024", "CARREGAR_GRIDREMESSA", [this] {
+        AJUSTAR_GRIDREMESSA();
         // each marked dispatch after its item number: number, party kind, name, date, type and
         // purchase order with its item
         std::vector<QStringList> linhas;

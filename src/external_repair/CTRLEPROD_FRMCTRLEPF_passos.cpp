@@ -545,7 +545,8 @@ void CTRLEPROD_FRMCTRLEPF::BTESTORNAR_Click()
         const DocumentoEstorno documento = DOCUMENTO_DO_ESTORNO(pse, LBLNR_ENVIO->text(), LBLNR_CTRLEPF->text());
         const bool estornado = gravarPasso([&] {
             trap("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
-                GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(), numeroOs(), 0);
+                GRAVAR_REG_ESTORNO(pse, documento, QString::number(CES), TXTJUSTIFICATIVA->text(), numeroOs(), 0,
+                                   {"Y-0454-00043", "Y-0454-00044"});
             });
             estornarProcesso(pse, numeroOs(), 0, LBLSPS_NEW->text());
         });

@@ -12,6 +12,7 @@
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
 #include "platform/sonda.h"
@@ -335,7 +336,9 @@ EnvioGravado GRAVAR_ENVIO_CTRLEPF(const EnvioCtrlepf& envio)
     for (const UnidadeEnvio& u : envio.unidades)
         core::EXIGIR_STATUS(QStringLiteral("OS_CTRLEPF"), QStringLiteral("NR_CTRLEPF"), u.NR_CTRLEPF,
                             QStringLiteral("SPS"), envio.RMA ? 381 : 380);
-    for (const UnidadeEnvio& u : envio.unidades) GRAVAR_OS_ARQUIVO_POSICAO(u.NR_OS, envio.lote.SPS);
+    plataforma::passoComCodigo("Y-0301-00011", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
+        for (const UnidadeEnvio& u : envio.unidades) GRAVAR_OS_ARQUIVO_POSICAO(u.NR_OS, envio.lote.SPS);
+    });
     EnvioGravado feito;
     feito.NR_ENVIO = GRAVAR_OS_CTRLEPF_ENVIO(envio.lote);
     feito.cCSF = GRAVAR_OS_CTRLEPF_ENVIADOS(envio, feito.NR_ENVIO);

@@ -182,11 +182,12 @@ QStringList COLUNAS_DO_ESTORNO(const QString& PSE)
     return {};
 }
 
-long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
-                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO)
+namespace {
+
+// What the step is about to undo, each detail row under the screen's code of its detail writer.
+void gravarDetalheDoEstorno(long long registro, const QString& PSE, long long NR_OS, long long NR_ENVIO,
+                               const char* codigoDetalhe)
 {
-    const long long registro =
-        receiving::GRAVAR_SIS_REG_ESTORNO(PSE, documento.CTRL, documento.NR_CTRL, CES, JUSTIFICATIVA);
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     const QStringList colunas = COLUNAS_DO_ESTORNO(PSE);
     const bool envio = PSE == PSE_ESTORNAR_ENVIO.texto();
@@ -199,9 +200,11 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documen
              (envio ? QStringLiteral("C.NR_ENVIO = ?") : QStringLiteral("C.NR_OS = ?")) +
              QStringLiteral(" ORDER BY C.NR_CTRLEPF");
     const Recordset antes = G_CONEXAO.consultar(G_SQL, {envio ? NR_ENVIO : NR_OS});
-    const auto detalhe = [registro](const char* tabela, const QString& campo, const Valor& valor) {
-        receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QString::fromLatin1(tabela), campo,
-                                                  valor.ehNulo() ? Valor() : Valor(valor.textoBruto()));
+    const auto detalhe = [registro, codigoDetalhe](const char* tabela, const QString& campo, const Valor& valor) {
+        plataforma::passoComCodigo(codigoDetalhe, "GRAVAR_REG_ESTORNO", [&] {
+            receiving::GRAVAR_SIS_REG_ESTORNO_DETALHE(registro, QString::fromLatin1(tabela), campo,
+                                                      valor.ehNulo() ? Valor() : Valor(valor.textoBruto()));
+        });
     };
     for (Recordset rs = antes; !rs.eof(); rs.moveNext()) {
         detalhe("OS_CTRLEPF", QStringLiteral("NR_CTRLEPF"), rs["NR_CTRLEPF"]);
@@ -210,6 +213,18 @@ long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documen
         for (const QString& c : colunas)
             if (!rs[c].ehNulo()) detalhe("OS_CTRLEPF", c, rs[c]);
     }
+}
+
+}  // namespace
+
+long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
+                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO,
+                             const CodigosDoEstorno& codigos)
+{
+    const long long registro =
+        receiving::GRAVAR_SIS_REG_ESTORNO(PSE, documento.CTRL, documento.NR_CTRL, CES, JUSTIFICATIVA);
+    plataforma::passoComCodigo(codigos.obterDetalhe, "OBTER_DETALHE",
+                               [&] { gravarDetalheDoEstorno(registro, PSE, NR_OS, NR_ENVIO, codigos.detalhe); });
     return registro;
 }
 

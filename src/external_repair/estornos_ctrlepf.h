@@ -68,8 +68,16 @@ QStringList COLUNAS_DO_ESTORNO(const QString& PSE);
 // (OS_CTRLEPF, NR_CTRLEPF, its number), its order (OS_CTRLEPF, NR_OS), the order's position status
 // (OS_ARQUIVO_POSICAO, SPS), then each column of COLUNAS_DO_ESTORNO that holds a value, with that
 // value as stored (OS_CTRLEPF, the column, "210.0000", "2026-12-16"). Answers the log row's key.
+// The reading of what the step is about to undo and each detail row report a failure under the
+// codes of the screen that logs (its OBTER_DETALHE, and its detail writer under the name
+// "GRAVAR_REG_ESTORNO"); the log row itself under the caller's own trap.
+struct CodigosDoEstorno {
+    const char* obterDetalhe;
+    const char* detalhe;
+};
 long long GRAVAR_REG_ESTORNO(const QString& PSE, const DocumentoEstorno& documento, const QString& CES,
-                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO);
+                             const QString& JUSTIFICATIVA, long long NR_OS, long long NR_ENVIO,
+                             const CodigosDoEstorno& codigos);
 
 // The status a reversal gives the record back, from the record's status SPS_ANTES: 9657 the wait of
 // the dispatch of the record's kind CTRLEPF (services::STATUS_AGUARDA_ENVIO: 380 for an

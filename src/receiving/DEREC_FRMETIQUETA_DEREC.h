@@ -70,7 +70,9 @@ public:
     // lookups, party detail, grids and document labels (DEREC_FRMETIQUETA_DEREC_documento.cpp)
     void MOSTRAR_DADOS();
     void MOSTRAR_RAZAO();
+    void AJUSTAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO();
+    void AJUSTAR_GRIDESPECIEVOL();
     void CARREGAR_GRIDESPECIEVOL();
     void BTETQNOTAFISCAL_Click();
     void IMPRESSAO_ETIQUETA();

@@ -148,6 +148,10 @@ void DEREC_FRMPSS_RMR_CMER::criarControles()
     campos(FRAFISCAL_XML, QuadroRmr::XML);
     tabela<Moldura>(TABFISCAL->pagina(1), {{&FRAFISCAL_REGNFE, "FRAFISCAL_REGNFE", 60, 60, 11000, 5000, ""}});
     campos(FRAFISCAL_REGNFE, QuadroRmr::REGNFE);
+    // below them, who registered the own issue's NF-e
+    criar<Rotulo>(QStringLiteral("LBLMFC_DT_HR_RNF"), 120, 900, 5500, 240, FRAFISCAL_REGNFE)
+        ->setText(QStringLiteral("REGISTRADO POR-DATA-HORA"));
+    criar<Rotulo>(QStringLiteral("LBLFC_DT_HR_RNF"), 120, 1150, 5500, 285, FRAFISCAL_REGNFE);
     tabela<Moldura>(TABRMR->pagina(5), {{&FRAPRENOTA_ESCRITAFISCAL, "FRAPRENOTA_ESCRITAFISCAL", 60, 60, L, A, ""}});
     campos(FRAPRENOTA_ESCRITAFISCAL, QuadroRmr::ESCRITA_FISCAL);
     tabela<Moldura>(TABRMR->pagina(6), {{&FRAPRENOTA_NFE, "FRAPRENOTA_NFE", 60, 60, L, A, ""}});
@@ -646,6 +650,7 @@ void DEREC_FRMPSS_RMR_CMER::MOSTRAR_DADOS()
         LBLIDF_EM->clear();
         const DadosRmr dados = LER_DADOS_RMR(rmr, envio, porEnvio, porEnvio);
         mostrarDadosRmr(dados);
+        definirLegenda(QStringLiteral("LBLFC_DT_HR_RNF"), dados.FC_RNF.value_or(QString()));
         // who released the sending and when: what a reversal of the release undoes
         LBLFC_DT_HR_EM_LDP->setText(dados.envio ? dados.envio->FC_LDP : QString());
         MOSTRAR_DADOS_EMITDEST();

@@ -472,7 +472,9 @@ void DEREC_FRMRELATORIOS::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
 {
     trap("D-0147-00126", "'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ", [this] {
         const QString computador = core::SESSAO().COMPUTADOR;
-        GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), computador);
+        // the fill reports under its own code (its name is the design's, apostrophe included)
+        trap("D-0147-00127", "'CARREGAR_GRIDPDCIA_FISCAL",
+             [&] { GRAVAR_ZXTEMP_RELDEREC(filtroPendencia(), agrupamentos(), computador); });
         AJUSTAR_GRIDPDCIA_FISCAL_SINTETICA();
         const Estatistica e = LER_ZXTEMP_RELDEREC(computador, CMBORDENAR->text(), CHAVE_AGRUPAMENTO,
                                                   eh(LBLTIPOCST_RS, "MATRIZ + FILIAL"));

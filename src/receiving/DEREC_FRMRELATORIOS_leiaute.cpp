@@ -10,6 +10,20 @@ namespace receiving {
 
 namespace {
 constexpr int L = 11520, A = 6300;  // a page's frame
+
+// The panel's date codes "F-0248-00531" … "F-0248-00550" and this screen's of the same number.
+std::vector<std::pair<const char*, const char*>> CODIGOS_DATAS()
+{
+    static const std::vector<std::pair<QByteArray, QByteArray>> codigos = [] {
+        std::vector<std::pair<QByteArray, QByteArray>> c;
+        for (int n = 531; n <= 550; ++n)
+            c.emplace_back("F-0248-00" + QByteArray::number(n), "K-0151-00" + QByteArray::number(n));
+        return c;
+    }();
+    std::vector<std::pair<const char*, const char*>> pares;
+    for (const auto& [painel, proprio] : codigos) pares.emplace_back(painel.constData(), proprio.constData());
+    return pares;
+}
 }  // namespace
 
 DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
@@ -20,6 +34,9 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
                                                false, [this] { ATUALIZAR_PESQUISA(); }, true};
                   // the pending reports' kind "EMPRESA" is one of the own company's establishments
                   o.empresaSaoEstabelecimentos = true;
+                  // the date part's procedures report under this screen's codes, each the panel's
+                  // number (CMBFILTRO_Click 531 … CONSISTE_TEMPO 550)
+                  o.codigos = CODIGOS_DATAS();
                   return o;
               }()),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())

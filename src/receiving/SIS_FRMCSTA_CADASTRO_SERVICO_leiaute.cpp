@@ -61,8 +61,9 @@ PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALIZAR_PESQUIS
     o.conferirAoSair = false;
     o.codigos = {{"CMBFILTRO_Click", "S-0726-00014"},  {"CMBDATA_Click", "S-0726-00104"},
                  {"CMBDATA_KeyPress", "S-0726-00103"}, {"MSKDATAINICIO_KeyPress", "S-0726-00004"},
-                 {"CONSISTE_TEMPO", "S-0726-00125"},   {"LBLMFILTRAR_Click", "S-0726-00011"},
-                 {"LBLMSEL_Click", "S-0726-00011"}};
+                 {"CONSISTE_TEMPO", "S-0726-00125"}};
+    // one caption over the date column list, as the screen was drawn
+    o.legendaColunas = {{"LBLMSELFILTRO", "OPÇÃO DE FILTRO", "S-0726-00011", "LBLMSELFILTRO_Click "}};
     return o;
 }
 

@@ -338,7 +338,6 @@ void AJUSTAR_GRADE_PEDIDO_ETIQUETA(ModeloGrade& g)
 
 void CARREGAR_GRADE_PEDIDO_ETIQUETA(ModeloGrade& g, const QString& RMX, const QString& CRT_EMITENTE)
 {
-    AJUSTAR_GRADE_PEDIDO_ETIQUETA(g);
     const auto rmx = NUMERO_DIGITADO(RMX, 0, std::numeric_limits<std::int32_t>::max());
     if (!rmx) return;
     Recordset rs = services::consultarMeridano(
@@ -371,7 +370,6 @@ std::vector<VolumeEtiqueta> CARREGAR_GRADE_VOLUMES_ETIQUETA(ModeloGrade& g, cons
                                                             const QString& IDtransp, const QString& RMX,
                                                             const QString& IDtRMX, long long& CONTADOR_ITEM)
 {
-    AJUSTAR_GRADE_VOLUMES_ETIQUETA(g, VOLUME_POR_NOTA);
     const bool porNota = VOLUME_POR_NOTA == QLatin1String("S");
     const auto chave = NUMERO_DIGITADO(porNota ? IDtransp : RMX, 0, std::numeric_limits<std::int32_t>::max());
     std::vector<VolumeEtiqueta> volumes;

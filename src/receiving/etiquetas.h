@@ -120,7 +120,8 @@ std::optional<DetalheParte> BUSCAR_DETALHE_PARTE(const QString& IDtRS, const QSt
 
 // The item grid: 25 columns, one row per item row of the shipment protocol in item order
 // (every state), once per part number of its product. Column 23 shows the ICMS situation for
-// tax regime "3" and stays empty otherwise. An empty or non-numeric RMX: the heading alone.
+// tax regime "3" and stays empty otherwise. An empty or non-numeric RMX: the heading alone. The
+// loader fills the grid its caller has just laid out (AJUSTAR_GRADE_PEDIDO_ETIQUETA).
 void AJUSTAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g);
 void CARREGAR_GRADE_PEDIDO_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& RMX, const QString& CRT_EMITENTE);
 
@@ -132,7 +133,8 @@ struct VolumeEtiqueta {
 // The volume grid: 11 columns; "S" the live numbered volumes of the transport group IDtransp
 // (column 0 the running number CONTADOR_ITEM), otherwise the live item rows of the protocol
 // RMX (column 0 the service order, or the sale number for a shipment of type 5). Answers each
-// row's volume. Loading rows makes the grid's text blue.
+// row's volume. Loading rows makes the grid's text blue. The loader fills the grid its caller has
+// just laid out (AJUSTAR_GRADE_VOLUMES_ETIQUETA).
 void AJUSTAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g, const QString& VOLUME_POR_NOTA);
 std::vector<VolumeEtiqueta> CARREGAR_GRADE_VOLUMES_ETIQUETA(plataforma::ui::ModeloGrade& g,
                                                             const QString& VOLUME_POR_NOTA, const QString& IDtransp,

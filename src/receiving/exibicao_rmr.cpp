@@ -106,7 +106,8 @@ DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
             "MD.mDF, MD.MODELO_FISCAL, SD.SITUACAO AS SIT_DOC, O.OPERACAO_ESPECIFICA, O.IDtOFE, OT.TIPO_OFE, "
             "LD.LDF, TR.IDTransp, TR.ModFrete, TR.cFrete, TR.cTP, MF.MODALIDADE_FRETE, FR.NOME_FRETE, "
             "TP.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS, ") +
-        (proprio ? QStringLiteral("N.DT_EM AS DT_NFe, N.HR_EM AS HR_NFe ") : QStringLiteral("N.NR_DF, N.DT_DF ")) +
+        (proprio ? QStringLiteral("N.DT_EM AS DT_NFe, N.HR_EM AS HR_NFe, URNF.NOME AS NOME_RNF, N.DT_RNF, N.HR_RNF ")
+                 : QStringLiteral("N.NR_DF, N.DT_DF ")) +
         (envio ? QStringLiteral("FROM DEREC_RMR_POSICAO A ") + JUNCOES_ENVIO +
                      QStringLiteral("LEFT JOIN DEREC_RMR D ON D.RMR = A.RMR ")
                : QStringLiteral("FROM DEREC_RMR D ")) +
@@ -129,7 +130,8 @@ DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
             "LEFT JOIN FISCALZTR_OFE O ON O.OFE = F.OFE "
             "LEFT JOIN fiscalztr_ofe_idtipo OT ON OT.IDtOFE = O.IDtOFE "
             "LEFT JOIN fiscalztr_tldf LD ON LD.TLDF = F.TLDF ") +
-        (proprio ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = E.NR_FISCAL ")
+        (proprio ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio N ON N.NR_FISCAL = E.NR_FISCAL "
+                                  "LEFT JOIN sis_srs_usuario URNF ON URNF.CUS = N.CF_RNF ")
                  : QStringLiteral("LEFT JOIN FISCAL_ARQLF_NFE_TERCEIRO N ON N.NR_FISCAL = E.NR_FISCAL ")) +
         QStringLiteral(
             "LEFT JOIN FISCAL_ARQLF_TRANSP TR ON TR.NR_FISCAL = F.NR_FISCAL "
@@ -194,6 +196,7 @@ DadosRmr LER_DADOS_RMR(long long RMR, long long nENVIO, bool envio, bool recusa)
     if (proprio && d.IDF_EM == QLatin1String("0")) {
         d.DATA_EMISSAO = data(rs["DT_NFe"]);
         d.HORA_EMISSAO = hora(rs["HR_NFe"]);
+        d.FC_RNF = LEGENDA_NOME_DATA_HORA(rs["NOME_RNF"], rs["DT_RNF"], rs["HR_RNF"], QStringLiteral("-"));
     }
     d.dSaiEnt = data(rs["dSaiEnt"]);
     d.hSaiEnt = hora(rs["hSaiEnt"]);

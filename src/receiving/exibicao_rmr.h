@@ -90,6 +90,8 @@ struct DadosRmr {
     QString IDsitdf, SITUACAODOCFISCAL;
     QString DT_LDF, DT_VDF;
     std::optional<QString> DATA_EMISSAO, HORA_EMISSAO;  // an own issue's NF-e
+    // who registered an own issue's NF-e, and when ("NAME-dd/mm/yyyy-hh:mm:ss")
+    std::optional<QString> FC_RNF;
     QString dSaiEnt, hSaiEnt;
     QString IDmDF, MDF, MODELO_FISCAL;
     // the party: its type, code ("0" without a type or code) and headquarters ("0" likewise)

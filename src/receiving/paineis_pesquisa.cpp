@@ -95,8 +95,11 @@ void PaineisPesquisaRmr::criarDatas(QWidget* pai, int x, int y)
                    {&LBLINICIO, "LBLINICIO", 3120, 900, "INICIO:", 780},
                    {&LBLFIM, "LBLFIM", 5700, 700, "FIM.:", 780}};
     for (const auto& r : rotulos) {
-        *r.membro = controle<Rotulo>(r.nome, r.x, r.y, r.w, 285, FRADATAS);
-        (*r.membro)->setText(QString::fromLatin1(r.legenda));
+        // a screen with its own caption has it where "Filtrar Por Data" stands, and no second one
+        const bool propria = opcoes_.legendaColunas && r.membro == &LBLMFILTRAR;
+        if (opcoes_.legendaColunas && r.membro == &LBLMSEL) continue;
+        *r.membro = controle<Rotulo>(propria ? opcoes_.legendaColunas->nome : r.nome, r.x, r.y, r.w, 285, FRADATAS);
+        (*r.membro)->setText(propria ? QString::fromUtf8(opcoes_.legendaColunas->texto) : QString::fromLatin1(r.legenda));
     }
     CMBFILTRO = controle<Combo>("CMBFILTRO", 1740, 260, 1900, 315, FRADATAS);
     CMBDATA = controle<Combo>("CMBDATA", 5340, 260, 1900, 315, FRADATAS);
@@ -116,8 +119,12 @@ void PaineisPesquisaRmr::criarDatas(QWidget* pai, int x, int y)
     CMBANO->KeyPress = [this](int& k) { CMBANO_KeyPress(k); };
     CMBPB->Click = [this] { CMBPB_Click(); };
     CMBPB->KeyPress = [this](int& k) { CMBPB_KeyPress(k); };
-    LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
-    LBLMSEL->Click = [this] { LBLMSEL_Click(); };
+    if (opcoes_.legendaColunas) {
+        LBLMFILTRAR->Click = [this] { legendaColunas_Click(); };
+    } else {
+        LBLMFILTRAR->Click = [this] { LBLMFILTRAR_Click(); };
+        LBLMSEL->Click = [this] { LBLMSEL_Click(); };
+    }
     LBLMDATA->Click = [this] { LBLMDATA_Click(); };
     LBLINICIO->Click = [this] { LBLINICIO_Click(); };
     LBLFIM->Click = [this] { LBLFIM_Click(); };
@@ -357,6 +364,15 @@ void PaineisPesquisaRmr::LBLMSEL_Click()
     trap("F-0248-00540", "LBLMSEL_Click", [this] {
         CMBDATA->setTextValue({});
         CMBFILTRO_Click();
+        opcoes_.ATUALIZAR_PESQUISA();
+    });
+}
+
+void PaineisPesquisaRmr::legendaColunas_Click()
+{
+    trap(opcoes_.legendaColunas->erro, opcoes_.legendaColunas->procedimento, [this] {
+        ocultarEntradasData();
+        CMBDATA->setTextValue({});
         opcoes_.ATUALIZAR_PESQUISA();
     });
 }

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,17 @@ public:
         // The kind "EMPRESA" lists the own company's establishments (CARREGAR_COMBO_EMPRESAS,
         // the class-4 rows) rather than the group's other companies the party list gives.
         bool empresaSaoEstabelecimentos = false;
+        // The date part's one caption, over the column list, where the screen has its own (name,
+        // text, and the code and name its click reports under) in place of the panel's two
+        // ("Filtrar Por Data", "Opcoes de Filtro "). Its click drops the mode chosen (the modes
+        // stay listed), hides the date boxes and offers the search again.
+        struct Legenda {
+            const char* nome;
+            const char* texto;
+            const char* erro;
+            const char* procedimento;
+        };
+        std::optional<Legenda> legendaColunas = {};
     };
 
     PaineisPesquisaRmr(plataforma::ui::Form& tela, Opcoes opcoes);
@@ -121,6 +133,8 @@ public:
     void CMBPB_KeyPress(int& KeyAscii);
     void LBLMFILTRAR_Click();
     void LBLMSEL_Click();
+    // The click on the screen's own caption of the date part (Opcoes::legendaColunas).
+    void legendaColunas_Click();
     void LBLMDATA_Click();
     void LBLINICIO_Click();
     void LBLFIM_Click();
@@ -140,6 +154,7 @@ public:
     Moldura *FRARAZAOSOCIAL = nullptr, *FRAMOSTRARRS = nullptr, *FRADATAS = nullptr;
     Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr, *CMBFILTRO = nullptr, *CMBDATA = nullptr,
           *CMBANO = nullptr, *CMBPB = nullptr;
+    // LBLMFILTRAR is the screen's own caption where it has one (LBLMSEL is then not built).
     Rotulo *LBLRAZAOSOCIAL = nullptr, *LBLTIPORS = nullptr, *LBLMFILTRAR = nullptr, *LBLMSEL = nullptr,
            *LBLMDATA = nullptr, *LBLINICIO = nullptr, *LBLFIM = nullptr;
     Mascara *MSKDATA = nullptr, *MSKDATAINICIO = nullptr, *MSKDATAFIM = nullptr;

@@ -81,6 +81,27 @@ protected:
     }
 
     static Valor coluna(long long registro, const char* nome) { return ctrlepf::Teste::coluna(registro, nome); }
+
+    // A reversal of the budget whose write on TABELA (at QUANDO) the server refuses leaves nothing,
+    // and reports under the code of what failed.
+    void estornoQueFalha(const char* tabela, const char* quando, const char* codigo, const char* nome)
+    {
+        CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
+        buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
+        justificar(t, "ORÇAMENTO LANÇADO ERRADO", "ERRO");
+        executar(QStringLiteral("CREATE TRIGGER registro_preso BEFORE %1 ON %2 FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'")
+                     .arg(QLatin1String(quando), QLatin1String(tabela)));
+        struct Remover {
+            ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
+        } remover;
+        mensagens.esperarRelatorioErro(1, QLatin1String(codigo), QString::fromUtf8(nome));
+        EXPECT_THROW(clicar(t, "BTESTORNAR"), ProgramaEncerrado);
+        EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
+        EXPECT_EQ(contar("sis_reg_estorno_detalhe", "TABELA = 'OS_CTRLEPF'"), 0);
+        EXPECT_EQ(posicao(oficina::OS_CTRLEPF_ORCADA), 385);
+        EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -483,21 +504,13 @@ TEST_F(ManutencaoCtrlepf, ADispatchReversalFoundByOrderOrRecordTakesThatRecordsD
 
 TEST_F(ManutencaoCtrlepf, AReversalThatFailsAfterItsLogLeavesNothing)
 {
-    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_ESTORNO", "E02-ESTORNAR ORÇAMENTO");
-    buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_ORCADA));
-    justificar(t, "ORÇAMENTO LANÇADO ERRADO", "ERRO");
-    executar(
-        "CREATE TRIGGER registro_preso BEFORE UPDATE ON os_ctrlepf FOR EACH ROW "
-        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'registro preso'");
-    struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS registro_preso"); }
-    } remover;
-    mensagens.esperarRelatorioErro(1, "Y-0304-00043", "ESTORNAR_ORÇAMENTO");
-    EXPECT_THROW(clicar(t, "BTESTORNAR"), ProgramaEncerrado);
-    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
-    EXPECT_EQ(contar("sis_reg_estorno_detalhe", "TABELA = 'OS_CTRLEPF'"), 0);
-    EXPECT_EQ(posicao(oficina::OS_CTRLEPF_ORCADA), 385);
-    EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6);
+    estornoQueFalha("os_ctrlepf", "UPDATE", "Y-0304-00043", "ESTORNAR_ORÇAMENTO");
+}
+
+// A detail row of the log that the server refuses is reported under this screen's detail code.
+TEST_F(ManutencaoCtrlepf, AFailingDetailRowOfTheLogReportsUnderTheScreensCode)
+{
+    estornoQueFalha("sis_reg_estorno_detalhe", "INSERT", "Y-0304-00015", "GRAVAR_REG_ESTORNO");
 }
 
 // ---------------------------------------------------------------------------------------------

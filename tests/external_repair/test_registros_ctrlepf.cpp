@@ -229,7 +229,8 @@ TEST_F(RegistrosCtrlepf, EachReversalLogsTheRecordsItUndoesWithWhatItClears)
         const QString pse = QString::fromLatin1(c.pse);
         const DocumentoEstorno documento =
             DOCUMENTO_DO_ESTORNO(pse, QString::number(c.envio), QString::number(c.os + 1900));
-        const long long registro = GRAVAR_REG_ESTORNO(pse, documento, QStringLiteral("2"), QString(), c.os, c.envio);
+        const long long registro = GRAVAR_REG_ESTORNO(pse, documento, QStringLiteral("2"), QString(), c.os, c.envio,
+                                                      {"Y-0304-00014", "Y-0304-00015"});
         const db::Recordset log = consultar("SELECT * FROM sis_reg_estorno WHERE NR_REGEST = ?", {registro});
         EXPECT_TRUE(log["JUSTIFICATIVA"].ehNulo());
         EXPECT_EQ(log["CES"].inteiro(), 2);

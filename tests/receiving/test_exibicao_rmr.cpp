@@ -81,6 +81,19 @@ TEST_F(ExibicaoRmr, AProtocolWithItsEntryDocument)
     EXPECT_EQ(d.DATA_EMISSAO, QString("15/03/2024"));
     EXPECT_EQ(d.HORA_EMISSAO, QString("08:00:00"));
     EXPECT_FALSE(d.NR_NFE);
+    // who registered it: the line of its registration, "-" between its parts
+    EXPECT_EQ(d.FC_RNF, QString(""));
+    suporte::executar(
+        "UPDATE fiscal_arqlf_nfe_proprio N JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = N.NR_FISCAL "
+        "SET N.CF_RNF = (SELECT MIN(CUS) FROM sis_srs_usuario WHERE NOME = 'DEMO'), N.DT_RNF = '2024-03-16', "
+        "N.HR_RNF = '10:05:00' WHERE E.RMR = 5020");
+    EXPECT_EQ(LER_DADOS_RMR(5020, 0, false, false).FC_RNF, QString("DEMO-16/03/2024-10:05:00"));
+    suporte::executar(
+        "UPDATE fiscal_arqlf_nfe_proprio N JOIN FISCAL_ARQLF_ARQENTRADA E ON E.NR_FISCAL = N.NR_FISCAL "
+        "SET N.HR_RNF = NULL WHERE E.RMR = 5020");
+    EXPECT_EQ(LER_DADOS_RMR(5020, 0, false, false).FC_RNF, QString("DEMO-16/03/2024"));
+    // another issuer's document has none
+    EXPECT_FALSE(LER_DADOS_RMR(5001, 0, false, false).FC_RNF);
     // no fiscal link: every fiscal field in its null form
     d = LER_DADOS_RMR(5021, 0, false, false);
     EXPECT_EQ(d.IDF_EM, "");

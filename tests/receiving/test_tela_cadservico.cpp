@@ -344,6 +344,30 @@ TEST_F(TelaCadServico, TheChecksBeforeASearch)
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
+// The date part has one caption, over the column list: a click on it drops the mode chosen
+// (the modes stay offered), hides the date boxes and offers the search again.
+TEST_F(TelaCadServico, TheDateCaptionDropsTheModeChosenAndOffersTheSearchAgain)
+{
+    SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(ENTRADA);
+    ASSERT_NE(t.paineis.FRADATAS->findChild<QWidget*>(QStringLiteral("LBLMSELFILTRO")), nullptr);
+    EXPECT_EQ(t.legenda("LBLMSELFILTRO"), QString::fromUtf8("OPÇÃO DE FILTRO"));
+    for (const char* outra : {"LBLMFILTRAR", "LBLMSEL"})
+        EXPECT_EQ(t.findChild<QWidget*>(QLatin1String(outra)), nullptr) << outra;
+
+    for (const char* modo : {"PERIODO", "MES/ANO"}) {
+        SCOPED_TRACE(modo);
+        escolherTexto(t, "CMBDATA", QLatin1String(modo));
+        t.definirVisivel("BTPESQUISAR", false);  // as a search leaves it
+        clicar(t, "LBLMSELFILTRO");
+        EXPECT_EQ(t.paineis.CMBDATA->text(), "");
+        EXPECT_EQ(t.paineis.CMBDATA->ListCount(), 3);
+        for (const char* caixa : {"MSKDATA", "MSKDATAINICIO", "MSKDATAFIM", "LBLMDATA", "LBLINICIO", "LBLFIM"})
+            EXPECT_FALSE(t.visivel(QLatin1String(caixa))) << caixa;
+        EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+        EXPECT_FALSE(t.TABGERAL->TabVisible(SIS_FRMCSTA_CADASTRO_SERVICO::ABA_RESULTADO));
+    }
+}
+
 TEST_F(TelaCadServico, NothingFoundSaysSoAndHidesTheResult)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = entradaPesquisada();

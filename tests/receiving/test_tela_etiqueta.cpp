@@ -6,6 +6,7 @@
 #include "telas_teste.h"
 
 #include "support/oficina.h"
+#include "support/grade_que_falha.h"
 #include "support/oficina_etiquetas.h"
 
 #include "receiving/DEREC_FRMETIQUETA_DEREC.h"
@@ -14,6 +15,7 @@
 #include "fiscal/documentos_fiscais.h"
 
 #include "core/ABERTURA.h"
+#include "core/relatorio_erro.h"
 #include "core/sessao.h"
 #include "core/telas.h"
 
@@ -385,6 +387,37 @@ TEST_F(TelaEtiqueta, TheDocumentModeShowsTheDocumentAndPrintsItsVolumeLabels)
     clicar(d, "BTETQNOTAFISCAL");
     ASSERT_EQ(impressoras.documentos().size(), 4u);
     EXPECT_EQ(linhas(3).at(2), "2:*001234-000567-005001*");
+}
+
+// Each grid of the document mode reports a failing layout under the layout's own code, not the
+// loader's that lays it out first.
+TEST_F(TelaEtiqueta, AGridLayoutThatFailsIsReportedUnderItsOwnCode)
+{
+    auto& t = documento("ET01-ETIQUETA NOTA FISCAL", "1234");
+    core::INSTALAR_RELATORIO_ERROS();
+    struct Caso {
+        Grade** grade;
+        void (DEREC_FRMETIQUETA_DEREC::*carga)();
+        const char* codigo;
+        const char* nome;
+    } casos[] = {
+        {&t.GRIDPEDIDO, &DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDPEDIDO, "D-0268-00034", "AJUSTAR_GRIDPEDIDO"},
+        {&t.GRIDESPECIEVOL, &DEREC_FRMETIQUETA_DEREC::CARREGAR_GRIDESPECIEVOL, "D-0268-00036",
+         "AJUSTAR_GRIDESPECIEVOL"},
+    };
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        suporte::GradeDeTelaQueFalha falha;
+        Grade* propria = *c.grade;
+        *c.grade = &falha;
+        mensagens.esperarRelatorioErro(++nr, QLatin1String(c.codigo), QLatin1String(c.nome));
+        testing::internal::CaptureStderr();
+        EXPECT_THROW((t.*c.carga)(), plataforma::ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        *c.grade = propria;
+        EXPECT_TRUE(mensagens.consumido());
+    }
 }
 
 TEST_F(TelaEtiqueta, TheDocumentModeOfA52SCustomerPrintsIts52SLabels)

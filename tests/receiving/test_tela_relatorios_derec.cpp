@@ -18,6 +18,7 @@
 #include "core/sessao.h"
 #include "core/telas.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/pesquisa_tela.h"
 
@@ -401,6 +402,50 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
 }
 
+// The date filter's checks report under this screen's own codes, not the shared panel's: a box
+// that fails as it is shown (the first message of the check) is reported under the check's code.
+TEST_F(TelaRelatoriosDerec, TheDateChecksReportUnderTheScreensOwnCodes)
+{
+    struct CaixaQueFalha : plataforma::ui::ProvedorMensagens {
+        plataforma::ui::ProvedorMensagens* resto = nullptr;
+        bool falhar = true;
+        int mostrar(const plataforma::ui::CaixaMensagem& c) override
+        {
+            if (!falhar) return resto->mostrar(c);
+            falhar = false;
+            throw plataforma::ErroExecucao(5, QStringLiteral("Invalid procedure call or argument"));
+        }
+    };
+    DEREC_FRMRELATORIOS& t = relatorio(GERAL);
+    core::INSTALAR_RELATORIO_ERROS();
+    struct Caso {
+        const char* modo;
+        MascaraEdicao* caixa;
+        const char* codigo;
+        const char* nome;
+    } casos[] = {
+        {"DIA/MES/ANO", t.paineis.MSKDATA, "K-0151-00545", "MSKDATA_LostFocus"},
+        {"PERIODO", t.paineis.MSKDATAINICIO, "K-0151-00547", "MSKDATAINICIO_LostFocus"},
+        {"PERIODO", t.paineis.MSKDATAFIM, "K-0151-00549", "MSKDATAFIM_LostFocus"},
+    };
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escolherTexto(t, "CMBDATA", QLatin1String(c.modo));
+        c.caixa->setTextValue(QStringLiteral("31/04/2024"));
+        CaixaQueFalha falha;
+        falha.resto = &mensagens;
+        plataforma::ui::definirProvedorMensagens(&falha);
+        mensagens.esperarRelatorioErro(++nr, QLatin1String(c.codigo), QLatin1String(c.nome));
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(c.caixa->LostFocus(), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        plataforma::ui::definirProvedorMensagens(&mensagens);
+        EXPECT_TRUE(mensagens.consumido());
+        receiving::PaineisPesquisaRmr::esvaziar(*c.caixa);  // the next mode's choice leaves it
+    }
+}
+
 // The party filter. The kind "EMPRESA" lists the own company's establishments (the class-4 rows),
 // not the group's other companies, and one chosen narrows the search to its items; a customer
 // chosen by its name is its live row, even beside a withdrawn row of the same name and a lower
@@ -706,6 +751,18 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Registros >> 4");
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO01'"), 2);
     EXPECT_EQ(suporte::contar("zxtemp_relderec", "COMPUTADOR = 'ESTACAO02'"), 1);
+    {
+        // a fill the server refuses is reported under the fill's own code, not the load's
+        core::INSTALAR_RELATORIO_ERROS();
+        suporte::executar("RENAME TABLE zxtemp_relderec TO zxtemp_relderec_fora");
+        struct Volta {
+            ~Volta() { suporte::executar("RENAME TABLE zxtemp_relderec_fora TO zxtemp_relderec"); }
+        } volta;
+        mensagens.esperarRelatorioErro(1, "D-0147-00127", "'CARREGAR_GRIDPDCIA_FISCAL");
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(clicar(t, "BTESTATISTICA"), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+    }
 
     // the item-by-item search of the same choice lists those four units, one line each, and tells
     // the same totals

@@ -191,6 +191,21 @@ TEST_F(TelaRmrCmer, AnOwnIssueShowsTheRecipientsKindAndAFailingPartyDisplayRepor
     numero(t, "1");
     EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE TESTE LTDA");
     EXPECT_EQ(t.legenda("LBLIDcRS"), "1") << "the recipient's registration kind";
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_RNF"), "") << "no NF-e registered";
+
+    // the NF-e's registration: who registered it and when, on the document's registration page
+    executar(
+        "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, CF_RNF, DT_RNF, HR_RNF, SIT_REG) SELECT 9001, MIN(CUS), "
+        "'2024-03-16', '10:05:00', 'E' FROM sis_srs_usuario WHERE NOME = 'DEMO'");
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "1");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_RNF"), "DEMO-16/03/2024-10:05:00");
+    EXPECT_TRUE(t.TABFISCAL->TabVisible(1));
+    // a document of another issuer shows none
+    executar("UPDATE FISCAL_ARQLF SET IDF_EM = 1 WHERE NR_FISCAL = 9001");
+    opcao(t, "ES01-ESTORNAR ENVIO RMR");
+    numero(t, "1");
+    EXPECT_EQ(t.legenda("LBLFC_DT_HR_RNF"), "");
 
     // the party's table cannot be read: the party display's own code and name
     core::INSTALAR_RELATORIO_ERROS();

@@ -178,7 +178,7 @@ TEST_F(VarreduraEstornoCtrlepfDemo, EveryReversalLeavesTheUnitWhereAStepTakesItO
                                         QStringLiteral("SPS"), sps);
                 external_repair::GRAVAR_REG_ESTORNO(
                     pse, external_repair::DOCUMENTO_DO_ESTORNO(pse, numero, numero), QStringLiteral("1"),
-                    QStringLiteral("VARREDURA"), os, os);
+                    QStringLiteral("VARREDURA"), os, os, {"Y-0304-00014", "Y-0304-00015"});
                 external_repair::ESTORNAR_CTRLEPF(pse, os, os, volta.SPS);
             });
         }
@@ -691,7 +691,8 @@ protected:
                     external_repair::GRAVAR_REG_ESTORNO(
                         pse, external_repair::DOCUMENTO_DO_ESTORNO(pse, QString::number(v.envio),
                                                                    QString::number(v.registro)),
-                        QStringLiteral("17"), QStringLiteral("VARREDURA"), e.os, v.envio);
+                        QStringLiteral("17"), QStringLiteral("VARREDURA"), e.os, v.envio,
+                        {"Y-0304-00014", "Y-0304-00015"});
                     external_repair::ESTORNAR_CTRLEPF(pse, e.os, v.envio, volta.SPS);
                 });
             }
