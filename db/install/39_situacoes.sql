@@ -27,11 +27,12 @@ INSERT INTO osztr_sitproduto (S_PROD, SITUACAO, SIT_REG) VALUES
 
 -- The statuses the program's lists and comparisons name without a step of its own writing them
 -- (the bench's start and quality-control lists, the supervisor desk's customer wait, the
--- laboratory's unit, a supplier's position on a type 3 record, the fiscal documents' pages), and
--- the pre-note's ready unit the bench's backup writes: a message or a screen that names one shows
--- its words.
+-- laboratory's unit, a supplier's position on a type 3 record, the fiscal documents' pages), the
+-- pre-note's ready unit the bench's backup writes, and the open sale a take-back of its items
+-- returns to: a message or a screen that names one shows its words.
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (50, 'UNIDADE NO LABORATORIO', 'E'),
+  (115, 'PEDIDO DE VENDA EM ABERTO', 'E'),
   (204, 'AGUARDA DEVOLUÇÃO SEM CONDIÇÕES', 'E'),
   (217, 'GLAUDO TEC NEGADO RETRABALHO TEC', 'E'),
   (235, 'S.TEC SOLUÇÃO TEC', 'E'),
