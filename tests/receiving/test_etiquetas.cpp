@@ -252,6 +252,7 @@ TEST_F(Etiquetas, TheItemGridOfTheShipment)
     } casos[] = {{"26850", "3", "00", 2}, {"26850", "1", "", 2}, {"", "3", "", 0}, {"26851", "3", "", 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.rmx) + "/" + c.crt);
+        AJUSTAR_GRADE_PEDIDO_ETIQUETA(g);  // as the screen lays it out before each load
         CARREGAR_GRADE_PEDIDO_ETIQUETA(g, c.rmx, c.crt);
         EXPECT_EQ(g.Cols(), 25);
         EXPECT_EQ(g.TextMatrix(0, 23), "CST");
@@ -277,6 +278,7 @@ TEST_F(Etiquetas, TheVolumeGridByPackingFlag)
         for (const VolumeEtiqueta& v : volumes) o.push_back(v.OS_UTIL);
         return o;
     };
+    AJUSTAR_GRADE_VOLUMES_ETIQUETA(g, "S");
     auto volumes = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "S", "26861", "26850", "1", contador);
     EXPECT_EQ(g.TextMatrix(0, 0), "ITEM");
     EXPECT_EQ(g.Cols(), 11);
@@ -296,12 +298,14 @@ TEST_F(Etiquetas, TheVolumeGridByPackingFlag)
     EXPECT_EQ(contador, 3);
 
     contador = 0;
+    AJUSTAR_GRADE_VOLUMES_ETIQUETA(g, "N");
     volumes = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "N", "26862", "26851", "1", contador);
     EXPECT_EQ(g.TextMatrix(0, 0), "OS UTIL");
     ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.TextMatrix(2, 0), "5002");
     EXPECT_EQ(ordensDe(volumes), (std::vector<QString>{"5001", "5002"}));
 
+    AJUSTAR_GRADE_VOLUMES_ETIQUETA(g, "");
     volumes = CARREGAR_GRADE_VOLUMES_ETIQUETA(g, "", "", "", "1", contador);
     EXPECT_EQ(g.Rows(), 1);
     EXPECT_TRUE(volumes.empty());
