@@ -590,6 +590,35 @@ TEST(FolhasRmx, TheFiscalTextAndTheReturnTypeLineByTheirRules)
     for (const char* s : {"010", " 10", "", "0", "13"}) EXPECT_EQ(LINHA_STDEV_RMX(QString::fromLatin1(s)), "") << s;
 }
 
+// A name, a part number and an item situation longer than their columns: each is cut at its
+// column, and the cut marked, on the sending protocol and on the remittance's short layout.
+TEST_F(ImpressaoRmx, ATooLongValueIsCutAtItsColumnWithTheMark)
+{
+    const QString nome = QStringLiteral("NOTEBOOK EMPRESARIAL QUATORZE POLEGADAS COM DOCA");
+    const QString pn = QStringLiteral("PN-CLIENTE-XY-1234567890-ABCDEF");
+    FolhaEnvioRmx f = folha700(1);
+    f.linhas[0].definir(3, nome);
+    f.linhas[0].definir(4, pn);
+    f.linhas[0].definir(13, QStringLiteral("DIVERGENTE DE PN"));
+    RELATORIO_REL_RMX_ENVIO_SERV(f);
+    // the part number's cell: cut at 25 characters, or narrower where its column ends first
+    const QRegularExpression marcado(QStringLiteral("15:%1… \\| 65:PN-CLIENTE-[-XY0-9]*… \\| 85:P006101 \\| 95:S-1 \\| "
+                                                    "122:DIVERGENTE D… \\|")
+                                         .arg(nome.left(37)));
+    EXPECT_TRUE(marcado.match(tudo(impressoras.ultimo())).hasMatch()) << tudo(impressoras.ultimo()).toStdString();
+
+    novosDocumentos();
+    FolhaEnvioRmx r;
+    r.RMX = QStringLiteral("730");
+    r.TIPO_RMX = QStringLiteral("REMESSA");
+    r.linhas.push_back({{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), nome, pn,
+                         QStringLiteral("6260"), QStringLiteral("P006260"), QStringLiteral("SN-0")}});
+    DOCIMPR_RMX_RMT(r);
+    const QRegularExpression curto(
+        QStringLiteral("15:%1… \\| 65:PN-CLIENTE-[-XY0-9]*… \\| 93:P006260").arg(nome.left(37)));
+    EXPECT_TRUE(curto.match(tudo(impressoras.ultimo())).hasMatch()) << tudo(impressoras.ultimo()).toStdString();
+}
+
 TEST_F(ImpressaoRmx, TheRemittanceReprintListsTheShortLayoutsUnitsWithTheirPacking)
 {
     FolhaEnvioRmx f;

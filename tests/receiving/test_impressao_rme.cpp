@@ -185,6 +185,12 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     semNota.NOME_PRODUTO = "SEM NOTA";
     mostrados.push_back(semNota);
     mostrados.emplace_back();
+    // a name and a part number longer than their columns: cut, and the cut marked
+    receiving::LinhaMaterialRme longo = mostrados.front();
+    longo.NR_CTRL = "81";
+    longo.NOME_PRODUTO = QStringLiteral("PLACA CONTROLADORA DE POTENCIA TRIFASICA COM DISSIPADOR");
+    longo.PN_CLIENTE = QStringLiteral("PN-CLIENTE-0000000000000000077");
+    mostrados.push_back(longo);
     mostrarItens(t, mostrados);
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_SIM);
     t.IMPRESSAO();
@@ -207,6 +213,13 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     EXPECT_TRUE(contem(l, "6:78 |"));
     EXPECT_TRUE(contem(l, "0: 3  | 6:79 | 15:SEM NOTA")) << "the unit without an invoice";
     EXPECT_FALSE(contem(l, "0: 4  |")) << "the empty row";
+    // the part number's cell: cut at 25 characters, or narrower where its column ends first
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const QString& s) {
+        static const QRegularExpression linha(QStringLiteral(
+            "^0: 5  \\| 6:81 \\| 15:PLACA CONTROLADORA DE POTENCIA TRIFASICA… \\| 65:PN-CLIENTE-0{0,14}… \\| 85:P000077"));
+        return linha.match(s).hasMatch();
+    }))
+        << l.join('\n').toStdString();
     EXPECT_TRUE(contem(l, "20:Total De Items >> 2"));
     EXPECT_TRUE(contem(l, "Emitido Por .:" + AGORA));
     EXPECT_TRUE(contem(l, "REL_RME_ENVIO"));
