@@ -12,6 +12,8 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 
+#include <QRegularExpression>
+
 using namespace plataforma;
 using namespace suporte;
 using namespace external_repair;
@@ -407,6 +409,23 @@ TEST_F(FolhaOcfTeste, PrintsTheOrderOnOnePageOnTheReportPrinter)
           "70:POLITICA DE COMPRA", "0:Item 2.1- Notas Fiscal com dados diferentes da oc ,sera recusada.",
           "0:ROCFD | 30:Versão.:1.01 | 195:Pág .: 1"})
         EXPECT_TRUE(folhaTexto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << folhaTexto.toStdString();
+}
+
+// A unit's name and part number longer than their columns: cut there, and the cut marked.
+TEST_F(FolhaOcfTeste, ANameAndAPartNumberLongerThanTheirColumnsEndInTheCutsMark)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"}, QStringLiteral("ETIQ-EXP"));
+    FolhaOcf f = folha();
+    ASSERT_FALSE(f.UNIDADES.empty());
+    const QString nome = QStringLiteral("MODULO GAMA DE CONTROLE DE POTENCIA TRIFASICA");
+    f.UNIDADES.front().NOME_PRODUTO = nome;
+    f.UNIDADES.front().PN_CLIENTE = QStringLiteral("PN-GAMA-000000000000000000000000000001");
+    RELATORIO_ROCFD(f);
+    const QString folhaTexto = texto(impressoras.ultimo().paginas.at(0));
+    // the part number's cell: cut at 40 characters, or narrower where its column ends first
+    const QRegularExpression linha(
+        QStringLiteral("20:%1… \\| 70:PN-GAMA-0*… \\| 100:CLIENTE CEM LTDA").arg(nome.left(40)));
+    EXPECT_TRUE(linha.match(folhaTexto).hasMatch()) << folhaTexto.toStdString();
 }
 
 TEST_F(FolhaOcfTeste, FortyFiveUnitsBreakAfterTheFortyFirstAndWithoutCarrierNoCarrierLine)

@@ -12,11 +12,14 @@
 #include "external_repair/leitura_ctrlepf.h"
 #include "external_repair/manutencao_remessa.h"
 #include "external_repair/prenota_remessa.h"
+#include "external_repair/impressao_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
 #include "support/outra_estacao.h"
 #include "platform/erro.h"
+
+#include <QRegularExpression>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -595,6 +598,29 @@ TEST_F(Remessa, PreNoteTotalsSumTheLiveStagedLines)
 }  // namespace
 
 namespace {
+
+// The remittance's protocol sheet: a name, a part number and a serial longer than their columns are
+// cut there, and the cut marked.
+TEST_F(Remessa, TheProtocolSheetCutsAValueLongerThanItsColumnWithTheMark)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    external_repair::ProtocoloRemessa p;
+    p.RMX = p.NR_RMT = p.NR_FISCAL = QStringLiteral("731");
+    p.DESTINATARIO = QStringLiteral("OFICINA BETA");
+    p.TIPO_RMX = QStringLiteral("REMESSA");
+    p.QTD_IPRNF = QStringLiteral("1");
+    const QString nome = QStringLiteral("MODULO BETA DE CONTROLE DE POTENCIA TRIFASICA COM DISSIPADOR");
+    p.linhas.push_back({QStringLiteral("6260"), nome, QStringLiteral("PN-BETA-0000000000000000001"),
+                        QStringLiteral("P006260"), QStringLiteral("SN-BETA-000000001")});
+    external_repair::DOCIMPR_RMX_RMT(p);
+    QString folha;
+    for (const auto& pagina : impressoras.ultimo().paginas)
+        for (int l = 1; l <= pagina.linhas(); ++l) folha += pagina.texto(l) + QLatin1Char('\n');
+    // the part number's cell: cut at 25 characters, or narrower where its column ends first
+    const QRegularExpression linha(
+        QStringLiteral("6:006260 \\| 15:%1… \\| 73:PN-BETA-0*… \\| 93:P006260 \\| 103:SN-BETA-00… \\|").arg(nome.left(40)));
+    EXPECT_TRUE(linha.match(folha).hasMatch()) << folha.toStdString();
+}
 
 class ConclusaoRemessa : public Remessa {
 protected:
