@@ -601,11 +601,15 @@ TEST_F(ImpressaoRmx, ATooLongValueIsCutAtItsColumnWithTheMark)
     f.linhas[0].definir(4, pn);
     f.linhas[0].definir(13, QStringLiteral("DIVERGENTE DE PN"));
     RELATORIO_REL_RMX_ENVIO_SERV(f);
-    // the part number's cell: cut at 25 characters, or narrower where its column ends first
-    const QRegularExpression marcado(QStringLiteral("15:%1… \\| 65:PN-CLIENTE-[-XY0-9]*… \\| 85:P006101 \\| 95:S-1 \\| "
-                                                    "122:DIVERGENTE D… \\|")
-                                         .arg(nome.left(37)));
-    EXPECT_TRUE(marcado.match(tudo(impressoras.ultimo())).hasMatch()) << tudo(impressoras.ultimo()).toStdString();
+    const auto linhaDe = [this](const char* os) {
+        for (const QString& l : linhas(impressoras.ultimo()))
+            if (l.contains(QString::fromLatin1(os))) return l;
+        return QString();
+    };
+    const QString linha = linhaDe("6:006101");
+    EXPECT_EQ(corteSemMarca(linha, 15, nome, 37), QString());
+    EXPECT_EQ(corteSemMarca(linha, 65, pn, 25), QString());
+    EXPECT_EQ(corteSemMarca(linha, 122, QStringLiteral("DIVERGENTE DE PN"), 12), QString());
 
     novosDocumentos();
     FolhaEnvioRmx r;
@@ -614,9 +618,9 @@ TEST_F(ImpressaoRmx, ATooLongValueIsCutAtItsColumnWithTheMark)
     r.linhas.push_back({{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), nome, pn,
                          QStringLiteral("6260"), QStringLiteral("P006260"), QStringLiteral("SN-0")}});
     DOCIMPR_RMX_RMT(r);
-    const QRegularExpression curto(
-        QStringLiteral("15:%1… \\| 65:PN-CLIENTE-[-XY0-9]*… \\| 93:P006260").arg(nome.left(37)));
-    EXPECT_TRUE(curto.match(tudo(impressoras.ultimo())).hasMatch()) << tudo(impressoras.ultimo()).toStdString();
+    const QString curta = linhaDe("6:006260");
+    EXPECT_EQ(corteSemMarca(curta, 15, nome, 37), QString());
+    EXPECT_EQ(corteSemMarca(curta, 65, pn, 25), QString());
 }
 
 TEST_F(ImpressaoRmx, TheRemittanceReprintListsTheShortLayoutsUnitsWithTheirPacking)

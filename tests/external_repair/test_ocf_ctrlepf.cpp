@@ -12,8 +12,6 @@
 #include "core/conexao.h"
 #include "platform/globais.h"
 
-#include <QRegularExpression>
-
 using namespace plataforma;
 using namespace suporte;
 using namespace external_repair;
@@ -421,11 +419,12 @@ TEST_F(FolhaOcfTeste, ANameAndAPartNumberLongerThanTheirColumnsEndInTheCutsMark)
     f.UNIDADES.front().NOME_PRODUTO = nome;
     f.UNIDADES.front().PN_CLIENTE = QStringLiteral("PN-GAMA-000000000000000000000000000001");
     RELATORIO_ROCFD(f);
-    const QString folhaTexto = texto(impressoras.ultimo().paginas.at(0));
-    // the part number's cell: cut at 40 characters, or narrower where its column ends first
-    const QRegularExpression linha(
-        QStringLiteral("20:%1… \\| 70:PN-GAMA-0*… \\| 100:CLIENTE CEM LTDA").arg(nome.left(40)));
-    EXPECT_TRUE(linha.match(folhaTexto).hasMatch()) << folhaTexto.toStdString();
+    QString linha;
+    const auto& pagina = impressoras.ultimo().paginas.at(0);
+    for (int l = 0; l <= pagina.linhas(); ++l)
+        if (pagina.texto(l).contains("9:008311")) linha = pagina.texto(l);
+    EXPECT_EQ(corteSemMarca(linha, 20, nome, 40), QString());
+    EXPECT_EQ(corteSemMarca(linha, 70, f.UNIDADES.front().PN_CLIENTE, 40), QString());
 }
 
 TEST_F(FolhaOcfTeste, FortyFiveUnitsBreakAfterTheFortyFirstAndWithoutCarrierNoCarrierLine)

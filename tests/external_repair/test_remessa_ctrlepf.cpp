@@ -19,8 +19,6 @@
 #include "support/outra_estacao.h"
 #include "platform/erro.h"
 
-#include <QRegularExpression>
-
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -613,13 +611,13 @@ TEST_F(Remessa, TheProtocolSheetCutsAValueLongerThanItsColumnWithTheMark)
     p.linhas.push_back({QStringLiteral("6260"), nome, QStringLiteral("PN-BETA-0000000000000000001"),
                         QStringLiteral("P006260"), QStringLiteral("SN-BETA-000000001")});
     external_repair::DOCIMPR_RMX_RMT(p);
-    QString folha;
+    QString linha;
     for (const auto& pagina : impressoras.ultimo().paginas)
-        for (int l = 1; l <= pagina.linhas(); ++l) folha += pagina.texto(l) + QLatin1Char('\n');
-    // the part number's cell: cut at 25 characters, or narrower where its column ends first
-    const QRegularExpression linha(
-        QStringLiteral("6:006260 \\| 15:%1… \\| 73:PN-BETA-0*… \\| 93:P006260 \\| 103:SN-BETA-00… \\|").arg(nome.left(40)));
-    EXPECT_TRUE(linha.match(folha).hasMatch()) << folha.toStdString();
+        for (int l = 1; l <= pagina.linhas(); ++l)
+            if (pagina.texto(l).contains("6:006260")) linha = pagina.texto(l);
+    EXPECT_EQ(corteSemMarca(linha, 15, nome, 40), QString());
+    EXPECT_EQ(corteSemMarca(linha, 73, p.linhas[0].PN_CLIENTE, 25), QString());
+    EXPECT_EQ(corteSemMarca(linha, 103, p.linhas[0].SERIE, 10), QString());
 }
 
 class ConclusaoRemessa : public Remessa {

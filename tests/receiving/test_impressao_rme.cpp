@@ -213,13 +213,11 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     EXPECT_TRUE(contem(l, "6:78 |"));
     EXPECT_TRUE(contem(l, "0: 3  | 6:79 | 15:SEM NOTA")) << "the unit without an invoice";
     EXPECT_FALSE(contem(l, "0: 4  |")) << "the empty row";
-    // the part number's cell: cut at 25 characters, or narrower where its column ends first
-    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const QString& s) {
-        static const QRegularExpression linha(QStringLiteral(
-            "^0: 5  \\| 6:81 \\| 15:PLACA CONTROLADORA DE POTENCIA TRIFASICA… \\| 65:PN-CLIENTE-0{0,14}… \\| 85:P000077"));
-        return linha.match(s).hasMatch();
-    }))
-        << l.join('\n').toStdString();
+    const auto longa = std::find_if(l.begin(), l.end(), [](const QString& s) { return s.contains("6:81 |"); });
+    ASSERT_NE(longa, l.end());
+    EXPECT_TRUE(longa->startsWith("0: 5  |")) << longa->toStdString();
+    EXPECT_EQ(suporte::corteSemMarca(*longa, 15, longo.NOME_PRODUTO, 40), QString());
+    EXPECT_EQ(suporte::corteSemMarca(*longa, 65, longo.PN_CLIENTE, 25), QString());
     EXPECT_TRUE(contem(l, "20:Total De Items >> 2"));
     EXPECT_TRUE(contem(l, "Emitido Por .:" + AGORA));
     EXPECT_TRUE(contem(l, "REL_RME_ENVIO"));
