@@ -590,6 +590,39 @@ TEST(FolhasRmx, TheFiscalTextAndTheReturnTypeLineByTheirRules)
     for (const char* s : {"010", " 10", "", "0", "13"}) EXPECT_EQ(LINHA_STDEV_RMX(QString::fromLatin1(s)), "") << s;
 }
 
+// A name, a part number and an item situation longer than their columns: each is cut at its
+// column, and the cut marked, on the sending protocol and on the remittance's short layout.
+TEST_F(ImpressaoRmx, ATooLongValueIsCutAtItsColumnWithTheMark)
+{
+    const QString nome = QStringLiteral("NOTEBOOK EMPRESARIAL QUATORZE POLEGADAS COM DOCA");
+    const QString pn = QStringLiteral("PN-CLIENTE-XY-1234567890-ABCDEF");
+    FolhaEnvioRmx f = folha700(1);
+    f.linhas[0].definir(3, nome);
+    f.linhas[0].definir(4, pn);
+    f.linhas[0].definir(13, QStringLiteral("DIVERGENTE DE PN"));
+    RELATORIO_REL_RMX_ENVIO_SERV(f);
+    const auto linhaDe = [this](const char* os) {
+        for (const QString& l : linhas(impressoras.ultimo()))
+            if (l.contains(QString::fromLatin1(os))) return l;
+        return QString();
+    };
+    const QString linha = linhaDe("6:006101");
+    EXPECT_EQ(corteSemMarca(linha, 15, nome, 37), QString());
+    EXPECT_EQ(corteSemMarca(linha, 65, pn, 25), QString());
+    EXPECT_EQ(corteSemMarca(linha, 122, QStringLiteral("DIVERGENTE DE PN"), 12), QString());
+
+    novosDocumentos();
+    FolhaEnvioRmx r;
+    r.RMX = QStringLiteral("730");
+    r.TIPO_RMX = QStringLiteral("REMESSA");
+    r.linhas.push_back({{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), nome, pn,
+                         QStringLiteral("6260"), QStringLiteral("P006260"), QStringLiteral("SN-0")}});
+    DOCIMPR_RMX_RMT(r);
+    const QString curta = linhaDe("6:006260");
+    EXPECT_EQ(corteSemMarca(curta, 15, nome, 37), QString());
+    EXPECT_EQ(corteSemMarca(curta, 65, pn, 25), QString());
+}
+
 TEST_F(ImpressaoRmx, TheRemittanceReprintListsTheShortLayoutsUnitsWithTheirPacking)
 {
     FolhaEnvioRmx f;

@@ -373,6 +373,40 @@ TEST_F(ImpressosDsic, TheRequestDocumentPrintsTheLinesOfItsKind)
     }
 }
 
+// A row whose cells are all longer than their columns, in each column set: every cut cell ends in
+// the cut's mark, the subject's code kept to three places and the mark.
+TEST_F(ImpressosDsic, TheErrorListCutsEachCellLongerThanItsColumnWithTheMark)
+{
+    const QString erro = QStringLiteral("CARREGAR_GRIDERRO_COM_UM_NOME_MUITO_LONGO");
+    const QString modulo = QStringLiteral("SERVIÇO DE ASSISTENCIA TECNICA AUTORIZADA");
+    const QString formulario = QStringLiteral("CORREIO INTERNO DO SISTEMA COM O NOME DO FORMULARIO LONGO");
+    const QString processo =
+        QStringLiteral("4890-CONSULTAR MENSAGENS DO CORREIO INTERNO COM UM NOME DE PROCESSO AINDA MAIS LONGO");
+    struct Caso {
+        const char* selecao;
+        int modulo, formulario, processo, tamanhoProcesso;
+    };
+    for (const Caso& c : {Caso{"GERAL", 125, 150, 200, 60}, Caso{"+MODULO", 130, 180, 230, 40}}) {
+        SCOPED_TRACE(c.selecao);
+        desk::ListaErros l;
+        l.EMPRESA = "OFICINA MODELO LTDA";
+        l.SELECAO_RELATORIO = c.selecao;
+        l.linhas.push_back({"1",
+                            {"1", "S-0479-00001", erro, "01/12/2026", "08:15:00", "3", modulo, formulario, processo,
+                             "98111-CORREIO INTERNO", "0102-CORREIO", "123456-SISTEMA MERIDANO", "975"}});
+        impressoras.limpar();
+        desk::RELATORIO_CONSULTA_ERROS(l);
+        QString linha;
+        for (const QString& t : linhas(impressoras.ultimo().paginas[0]))
+            if (t.contains(QStringLiteral("10:S-0479-00001"))) linha = t;
+        EXPECT_EQ(suporte::corteSemMarca(linha, 30, erro, 30), QString());
+        EXPECT_EQ(suporte::corteSemMarca(linha, c.modulo, modulo, 25), QString());
+        EXPECT_EQ(suporte::corteSemMarca(linha, c.formulario, formulario, 40), QString());
+        EXPECT_EQ(suporte::corteSemMarca(linha, c.processo, processo, c.tamanhoProcesso), QString());
+        EXPECT_EQ(suporte::corteSemMarca(linha, 305, QStringLiteral("123456"), 3), QString());
+    }
+}
+
 TEST_F(ImpressosDsic, TheErrorListBreaksItsPageAfterSixtyRowsAndChoosesItsColumnsByTheFilters)
 {
     desk::ListaErros l;

@@ -409,6 +409,24 @@ TEST_F(FolhaOcfTeste, PrintsTheOrderOnOnePageOnTheReportPrinter)
         EXPECT_TRUE(folhaTexto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << folhaTexto.toStdString();
 }
 
+// A unit's name and part number longer than their columns: cut there, and the cut marked.
+TEST_F(FolhaOcfTeste, ANameAndAPartNumberLongerThanTheirColumnsEndInTheCutsMark)
+{
+    impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"}, QStringLiteral("ETIQ-EXP"));
+    FolhaOcf f = folha();
+    ASSERT_FALSE(f.UNIDADES.empty());
+    const QString nome = QStringLiteral("MODULO GAMA DE CONTROLE DE POTENCIA TRIFASICA");
+    f.UNIDADES.front().NOME_PRODUTO = nome;
+    f.UNIDADES.front().PN_CLIENTE = QStringLiteral("PN-GAMA-000000000000000000000000000001");
+    RELATORIO_ROCFD(f);
+    QString linha;
+    const auto& pagina = impressoras.ultimo().paginas.at(0);
+    for (int l = 0; l <= pagina.linhas(); ++l)
+        if (pagina.texto(l).contains("9:008311")) linha = pagina.texto(l);
+    EXPECT_EQ(corteSemMarca(linha, 20, nome, 40), QString());
+    EXPECT_EQ(corteSemMarca(linha, 70, f.UNIDADES.front().PN_CLIENTE, 40), QString());
+}
+
 TEST_F(FolhaOcfTeste, FortyFiveUnitsBreakAfterTheFortyFirstAndWithoutCarrierNoCarrierLine)
 {
     impressoras.instalar({"LASER-DEREC"});

@@ -12,6 +12,7 @@
 #include "external_repair/leitura_ctrlepf.h"
 #include "external_repair/manutencao_remessa.h"
 #include "external_repair/prenota_remessa.h"
+#include "external_repair/impressao_remessa.h"
 #include "external_repair/remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
@@ -597,6 +598,29 @@ TEST_F(Remessa, PreNoteTotalsSumTheLiveStagedLines)
 }  // namespace
 
 namespace {
+
+// The remittance's protocol sheet: a name, a part number and a serial longer than their columns are
+// cut there, and the cut marked.
+TEST_F(Remessa, TheProtocolSheetCutsAValueLongerThanItsColumnWithTheMark)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    external_repair::ProtocoloRemessa p;
+    p.RMX = p.NR_RMT = p.NR_FISCAL = QStringLiteral("731");
+    p.DESTINATARIO = QStringLiteral("OFICINA BETA");
+    p.TIPO_RMX = QStringLiteral("REMESSA");
+    p.QTD_IPRNF = QStringLiteral("1");
+    const QString nome = QStringLiteral("MODULO BETA DE CONTROLE DE POTENCIA TRIFASICA COM DISSIPADOR");
+    p.linhas.push_back({QStringLiteral("6260"), nome, QStringLiteral("PN-BETA-0000000000000000001"),
+                        QStringLiteral("P006260"), QStringLiteral("SN-BETA-000000001")});
+    external_repair::DOCIMPR_RMX_RMT(p);
+    QString linha;
+    for (const auto& pagina : impressoras.ultimo().paginas)
+        for (int l = 1; l <= pagina.linhas(); ++l)
+            if (pagina.texto(l).contains("6:006260")) linha = pagina.texto(l);
+    EXPECT_EQ(corteSemMarca(linha, 15, nome, 40), QString());
+    EXPECT_EQ(corteSemMarca(linha, 73, p.linhas[0].PN_CLIENTE, 25), QString());
+    EXPECT_EQ(corteSemMarca(linha, 103, p.linhas[0].SERIE, 10), QString());
+}
 
 class ConclusaoRemessa : public Remessa {
 protected:

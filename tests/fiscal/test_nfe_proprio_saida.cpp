@@ -18,6 +18,8 @@
 #include <QDate>
 #include <QTime>
 
+#include <functional>
+
 using namespace fiscal;
 using namespace folhas;
 using plataforma::Decimal;
@@ -462,6 +464,43 @@ TEST_F(NfeProprioSaida, TheProductReportReadsEachGridLayoutByItsOwnColumns)
     EXPECT_EQ(linha[0],
               "0: 1  | 15:PLACA MAE MODELO COM NOME MUITO LONGO PA… | 73:PN-CLIENTE-00000001 | "
               "93:CI-77 | 103:SERIE-PECA-0001");
+}
+
+// Each grid layout the product report reads, with a name and a part number longer than their
+// columns: each cut there, and the cut marked.
+TEST_F(NfeProprioSaida, TheProductReportCutsANameAndAPartNumberLongerThanTheirColumnsWithTheMark)
+{
+    const QString nome = QStringLiteral("PLACA MAE MODELO SERVIDOR COM NOME MUITO LONGO PARA A COLUNA");
+    const QString pn = QStringLiteral("PN-CLIENTE-000000000000000000000000001");
+    struct Caso {
+        const char* layout;
+        std::function<void(RelatorioProdutos&)> escolher;
+        int nome, pn;  // the grid's columns of the name and of the part number
+    };
+    const Caso casos[] = {
+        {"shipment", [](RelatorioProdutos&) {}, 3, 4},
+        {"commerce", [](RelatorioProdutos& r) { r.comercio = true; }, 3, 4},
+        {"receipt protocol's sending", [](RelatorioProdutos& r) { r.recebimento = true; }, 10, 8},
+        {"own column map", [](RelatorioProdutos& r) { r.colunas = fiscal::ColunasRelatorioProdutos{3, 10, 8, 4, 5, 7}; },
+         10, 8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        RelatorioProdutos r;
+        r.protocolo = "700";
+        c.escolher(r);
+        plataforma::ui::ModeloGrade g;
+        g.setCols(19);
+        g.setRows(2);
+        g.setTextMatrix(1, 1, "1");
+        g.setTextMatrix(1, c.nome, nome);
+        g.setTextMatrix(1, c.pn, pn);
+        IMPRIMIR_RELATORIO_PRODUTOS(r, g);
+        const QStringList linha = comTexto(paginas(impressoras.ultimo()), nome.left(10));
+        ASSERT_EQ(linha.size(), 1);
+        EXPECT_EQ(suporte::corteSemMarca(linha[0], 15, nome, 40), QString());
+        EXPECT_EQ(suporte::corteSemMarca(linha[0], 73, pn, 25), QString());
+    }
 }
 
 TEST_F(NfeProprioSaida, TheBilledItemsAreTheServiceOrdersOfTheLiveBillingRecords)

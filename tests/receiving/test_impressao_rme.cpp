@@ -185,6 +185,12 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     semNota.NOME_PRODUTO = "SEM NOTA";
     mostrados.push_back(semNota);
     mostrados.emplace_back();
+    // a name and a part number longer than their columns: cut, and the cut marked
+    receiving::LinhaMaterialRme longo = mostrados.front();
+    longo.NR_CTRL = "81";
+    longo.NOME_PRODUTO = QStringLiteral("PLACA CONTROLADORA DE POTENCIA TRIFASICA COM DISSIPADOR");
+    longo.PN_CLIENTE = QStringLiteral("PN-CLIENTE-0000000000000000077");
+    mostrados.push_back(longo);
     mostrarItens(t, mostrados);
     mensagens.esperar(perguntaProtocolo("HP_RELATORIO"), plataforma::ui::SIM_NAO, PROTOCOLO, plataforma::ui::RESP_SIM);
     t.IMPRESSAO();
@@ -207,6 +213,11 @@ TEST_F(ImpressaoRme, TheDispatchSheetOfProductionControlsSend)
     EXPECT_TRUE(contem(l, "6:78 |"));
     EXPECT_TRUE(contem(l, "0: 3  | 6:79 | 15:SEM NOTA")) << "the unit without an invoice";
     EXPECT_FALSE(contem(l, "0: 4  |")) << "the empty row";
+    const auto longa = std::find_if(l.begin(), l.end(), [](const QString& s) { return s.contains("6:81 |"); });
+    ASSERT_NE(longa, l.end());
+    EXPECT_TRUE(longa->startsWith("0: 5  |")) << longa->toStdString();
+    EXPECT_EQ(suporte::corteSemMarca(*longa, 15, longo.NOME_PRODUTO, 40), QString());
+    EXPECT_EQ(suporte::corteSemMarca(*longa, 65, longo.PN_CLIENTE, 25), QString());
     EXPECT_TRUE(contem(l, "20:Total De Items >> 2"));
     EXPECT_TRUE(contem(l, "Emitido Por .:" + AGORA));
     EXPECT_TRUE(contem(l, "REL_RME_ENVIO"));

@@ -76,6 +76,17 @@ protected:
     }
 
     // Every line of a printed document as "page:line  text".
+    // The general registry report's sheet, with no rows yet.
+    static FolhaRegistro folhaGeral()
+    {
+        FolhaRegistro f;
+        f.empresa = "EMPRESA DEMO";
+        f.relatorio = CADASTRO;
+        f.processo = PROCESSO;
+        f.variante = QStringLiteral("PADRÃO");
+        f.ordem = "GERAL";
+        return f;
+    }
     static QStringList linhasImpressas(const ImpressorasTeste::Documento& d)
     {
         QStringList r;
@@ -493,12 +504,7 @@ TEST_F(ConsultaCadastroServico, TheReportOnTheSystemPrintersIsAPdfWithASecondPag
 {
     SistemaSemImpressoras sistema;
     impressao::definirProvedor(&sistema);
-    FolhaRegistro f;
-    f.empresa = "EMPRESA DEMO";
-    f.relatorio = CADASTRO;
-    f.processo = PROCESSO;
-    f.variante = QStringLiteral("PADRÃO");
-    f.ordem = "GERAL";
+    FolhaRegistro f = folhaGeral();
     for (int i = 1; i <= 57; ++i)
         f.linhas.push_back({QString::number(i), QString::number(i), "PRODUTO", "PN", "EQP", "CLASSE", "FABR", "MARCA",
                             "N", "DEPTO", "SETOR", "NCM"});
@@ -510,6 +516,32 @@ TEST_F(ConsultaCadastroServico, TheReportOnTheSystemPrintersIsAPdfWithASecondPag
     EXPECT_EQ(paginasPdf(documentosAbertos[0]), 2);
     EXPECT_EQ(paginasPdf(documentosAbertos[1]), 1);
     for (const QString& d : documentosAbertos) QFile::remove(d);
+}
+
+// A product whose texts are all longer than their columns: each cut column ends in the cut's mark.
+TEST_F(ConsultaCadastroServico, EachColumnCutsAValueLongerThanItsCutWithTheMark)
+{
+    impressoras.instalar({"LASER"});
+    struct Coluna {
+        QString ProdutoRegistro::*campo;
+        int tab, corte;
+    };
+    const Coluna colunas[] = {{&ProdutoRegistro::NOME_PRODUTO, 15, 30}, {&ProdutoRegistro::PN_CLIENTE, 60, 25},
+                              {&ProdutoRegistro::FABRICANTE, 80, 30},   {&ProdutoRegistro::MARCA, 120, 30},
+                              {&ProdutoRegistro::NOME_EQP, 160, 30},    {&ProdutoRegistro::CLASSE_PRODUTO, 190, 30},
+                              {&ProdutoRegistro::NOME_DEPTO, 230, 9}};
+    ProdutoRegistro r{"9951", "9951", {}, {}, {}, {}, {}, {}, "N", {}, "SETOR", "NCM"};
+    for (const Coluna& c : colunas)
+        r.*c.campo = QStringLiteral("TEXTO DA COLUNA %1 MAIS LONGO QUE O SEU CORTE").arg(c.tab);
+    FolhaRegistro f = folhaGeral();
+    f.linhas.push_back(r);
+    RELATORIO_PDCIAFISCALSAIDA_RSNF(f);
+    QString linha;
+    for (const QString& l : linhasImpressas(impressoras.ultimo()))
+        if (l.contains("6:009951")) linha = l;
+    ASSERT_FALSE(linha.isEmpty());
+    for (const Coluna& c : colunas)
+        EXPECT_EQ(corteSemMarca(linha, c.tab, r.*c.campo, c.corte), QString()) << linha.toStdString();
 }
 
 // The demo installation: the menu entry opens the inquiry on the demo's rows.

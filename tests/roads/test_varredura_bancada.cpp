@@ -266,8 +266,10 @@ TEST_F(VarreduraBancada, TheFinishAnswersAStatusWithItsRowOrARefusal)
 // The rule swept over the codes, words and switches it names itself, whatever accounts the
 // installation holds: every action word it compares, every service code and account its branches
 // compare (services 2, 3, 4, 7 and 13 to 16 among them), every status, situation, repair situation
-// and switch. Where the rule reads no status, the start, the stop and the finish are taken at each
-// status the bench offers them at.
+// and switch; and from each such entry, every service, account, situation and repair situation
+// of the installation's rows (and every status the bench offers the step at), one field at a time,
+// so that a branch the probe does not see is reached all the same. Where the rule reads no
+// status, the start, the stop and the finish are taken at each status the bench offers them at.
 TEST_F(VarreduraBancada, EveryBranchTheRuleNamesAnswersAStatusWithItsRowOrARefusal)
 {
     const QStringList fila = oferecidos({service::SPS_FILA_TECNICO, service::SPS_PARADO, service::SPS_PARADO_CTRLQ});
@@ -278,8 +280,25 @@ TEST_F(VarreduraBancada, EveryBranchTheRuleNamesAnswersAStatusWithItsRowOrARefus
     ASSERT_TRUE(palavras.contains(QStringLiteral("FINALIZAR"))) << palavras.join(", ").toStdString();
     Varredura v(QStringLiteral("the bench's rule"), {QStringLiteral("service order"), QStringLiteral("parts order")});
     std::set<QString> servicos;
-    for (const QString& palavra : palavras)
-        for (const Entrada& x : explorar(regra, {{QStringLiteral("PROCESSO"), palavra}})) {
+    // besides, every code of the installation's rows in each code field (the status: each the bench
+    // offers the step at), whatever the rule names
+    const Codigos instalacao =
+        codigosDaInstalacao({QStringLiteral("CS"), QStringLiteral("CCSP"), QStringLiteral("STS"), QStringLiteral("SPR")});
+    for (const QString& palavra : palavras) {
+        const QStringList* oferece = palavra == QLatin1String("INICIO") ? &fila
+                                     : palavra == QLatin1String("PARAR") || palavra == QLatin1String("FINALIZAR") ? &reparo
+                                                                                                                 : nullptr;
+        Codigos codigos = instalacao;
+        if (oferece) codigos[QStringLiteral("SPS")] = *oferece;
+        const Entrada inicio{{QStringLiteral("PROCESSO"), palavra}};
+        const std::vector<Entrada> nomeadas = explorar(regra, inicio);
+        const std::set<Entrada> daRegra(nomeadas.begin(), nomeadas.end());
+        for (const Entrada& x : explorar(regra, inicio, codigos)) {
+            // a code of the installation put beside a status the rule names elsewhere: the step
+            // is taken there only where the bench offers it
+            if (oferece && !daRegra.count(x) && x.count(QStringLiteral("SPS")) &&
+                !oferece->contains(x.at(QStringLiteral("SPS"))))
+                continue;
             if (x.count(QStringLiteral("CS"))) servicos.insert(x.at(QStringLiteral("CS")));
             const EntradaStatusBancada e = entradaDe(x);
             // the start, the stop and the finish at the statuses the bench offers them at; the other
@@ -296,6 +315,7 @@ TEST_F(VarreduraBancada, EveryBranchTheRuleNamesAnswersAStatusWithItsRowOrARefus
                 v.conferir(nome, de, desfecho(em, nome, de));
             }
         }
+    }
     for (const char* cs : {"1", "2", "3", "4", "7", "9", "10", "11", "12", "13", "14", "15", "16"})
         EXPECT_TRUE(servicos.count(QString::fromLatin1(cs))) << "no case of service " << cs;
     EXPECT_GT(v.casos(), 0);

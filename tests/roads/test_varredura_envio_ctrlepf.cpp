@@ -19,6 +19,7 @@ using estradas::varredura::combinar;
 using estradas::varredura::comparados;
 using estradas::varredura::Desfecho;
 using estradas::varredura::Entrada;
+using estradas::varredura::codigosDaInstalacao;
 using estradas::varredura::explorar;
 using estradas::varredura::valores;
 using estradas::varredura::Varredura;
@@ -73,14 +74,15 @@ TEST_F(VarreduraEnvioCtrlepf, EveryDispatchGoesOnOrIsRefused)
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
 
-// The rule over every step word, account and switch it names itself.
+// The rule over every step word, account and switch it names itself, and every supplier account of
+// the installation.
 TEST_F(VarreduraEnvioCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
 {
     Varredura v(QStringLiteral("the dispatch's rule"), {QStringLiteral("external repair")});
     const auto regra = [](const Entrada& x) {
         external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), conta(campo(x, "cCSF")), campo(x, "OCF"));
     };
-    for (const Entrada& x : explorar(regra)) {
+    for (const Entrada& x : explorar(regra, {}, codigosDaInstalacao({QStringLiteral("cCSF")}))) {
         const external_repair::ProximoStatus p =
             external_repair::STATUS_ENVIO(campo(x, "PROCESSO"), conta(campo(x, "cCSF")), campo(x, "OCF"));
         v.conferir(QStringLiteral("step \"%1\", account \"%2\", purchase orders \"%3\"")

@@ -276,6 +276,16 @@ const Estado ESTADOS[] = {
 // (M01) or out of its remittance (M02)
 const char* const REVERSOES[] = {"9657", "9658", "9659", "9660", "9665", "M01", "M02"};
 
+// The caption the reversal list of a screen gives process `pse` (the catalogue's row of the screen's
+// procedure), whatever it says.
+QString legendaDe(const processo::TelaProcesso& t, const QString& pse)
+{
+    const db::Recordset r = consultar(
+        "SELECT SEL FROM meridano_doc_pse_processo WHERE PSE = ? AND PRC = ? AND CMER = 'ESTORNAR' AND SIT_REG = 'E'",
+        {pse.toLongLong(), t.LBLPRC->text().toLongLong()});
+    return r.eof() ? QStringLiteral("(process %1 is in no reversal list of the screen)").arg(pse) : r["SEL"].texto();
+}
+
 bool alteracao(const QString& pse)
 {
     return pse.startsWith(QLatin1Char('M'));
@@ -577,9 +587,7 @@ protected:
         const QString tipo = QString::fromLatin1(onde);
         if (tipo == QLatin1String("manutencao")) {
             auto& t = menu<CTRLEPROD_FRMCTRLEPF_CMER>("MNU_CTRLEPF_ESTORNO", "CTRLEPROD_FRMCTRLEPF_CMER");
-            const char* const processos[] = {"E01-ESTORNAR ENVIO", "E02-ESTORNAR ORÇAMENTO",
-                                             "E03-ESTORNAR POSIÇÃO REPARO", "E04-ESTORNAR POSIÇÃO CLIENTE"};
-            escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processos[pse.toInt() - 9657]));
+            escolherTexto(t, QStringLiteral("CMBSEL"), legendaDe(t, pse));
             escolherTexto(t, QStringLiteral("CMBOPCAO"), QStringLiteral("ORDEM DE SERVIÇO"));
             digitar(t, QStringLiteral("TXTNUMERO"), os);
             teclar(t, QStringLiteral("TXTNUMERO"), 13);
@@ -588,9 +596,7 @@ protected:
             auto& t = controleExterno();
             menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
             clicarFundo(t, 2);
-            const char* const processos[] = {"ESTORNAR ORÇAMENTO CTRLEPF", "ESTORNAR POSIÇÃO REPARO CTRLEPF",
-                                             "ESTORNAR POSIÇÃO CLIENTE CTRLEPF"};
-            escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processos[pse.toInt() - 9658]));
+            escolherTexto(t, QStringLiteral("CMBSEL"), legendaDe(t, pse));
             digitar(t, QStringLiteral("TXTNUMERO"), ctrli.mid(1));
             teclar(t, QStringLiteral("TXTNUMERO"), 13);
             t.Unload();
@@ -599,7 +605,7 @@ protected:
             auto& t = ui::tela<CTRLEPROD_FRMCTRLEPF_ENVIO>();
             menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_CTRLSAIDA_ESTORNO"));
             clicarFundo(t, 2);
-            escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9657-ESTORNO ENVIO"));
+            escolherTexto(t, QStringLiteral("CMBSEL"), legendaDe(t, pse));
             digitar(t, QStringLiteral("TXTNUMERO"), os);
             teclar(t, QStringLiteral("TXTNUMERO"), 13);
             t.Unload();
@@ -608,7 +614,7 @@ protected:
             auto& t = ui::tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
             menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_ESTORNAR"));
             clicarFundo(t, 2);
-            escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9665-ESTORNAR REMESSA CTRLEPF"));
+            escolherTexto(t, QStringLiteral("CMBSEL"), legendaDe(t, pse));
             digitar(t, QStringLiteral("TXTNUMERO"), QString::number(v.rmx));
             teclar(t, QStringLiteral("TXTNUMERO"), 13);
             t.Unload();
@@ -832,6 +838,25 @@ TEST_P(VarreduraEstornoCtrlepfPosteriores, TheReversalIsRefusedWritingNothingOrU
     EXPECT_TRUE(!listas.quemToma(e.os).isEmpty() ||
                 (!depois.eof() && listas.familiaOuFim(QStringLiteral("external repair"), depois["SPS"].inteiro())))
         << "saved, and no list of a step takes the unit at " << (depois.eof() ? "-" : depois["SPS"].texto().toStdString());
+}
+
+// The sweep over the later steps runs each reversal the catalogue gives the workflow, dispatch,
+// maintenance and remittance screens (by its kind, whatever its caption): a process of the kind the sweep does
+// not run fails here, named.
+class ReversoesDoCatalogoCtrlepf : public estradas::varredura::SobreODemo {};
+
+TEST_F(ReversoesDoCatalogoCtrlepf, TheLaterStepsSweepRunsEveryReversalOfTheScreensLists)
+{
+    QStringList varridos;
+    for (const char* pse : REVERSOES)
+        if (!alteracao(QString::fromLatin1(pse))) varridos << QString::fromLatin1(pse);
+    varridos.sort();
+    // the reversals of the workflow (89), dispatch (301), maintenance (304) and remittance (85) screens
+    QStringList doCatalogo = valores(QStringLiteral(
+        "SELECT DISTINCT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
+        "WHERE A.CFS IN (85, 89, 301, 304) AND P.CMER = 'ESTORNAR' AND P.SIT_REG = 'E' ORDER BY P.PSE"));
+    doCatalogo.sort();
+    EXPECT_EQ(doCatalogo, varridos);
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterSteps, VarreduraEstornoCtrlepfPosteriores, ::testing::ValuesIn(casos()),

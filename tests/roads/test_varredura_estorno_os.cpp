@@ -1,13 +1,14 @@
 // The reversals of the service-order maintenance, as the supervisor finds them: every process of the
 // list the maintenance offers where the menus open it for its reversals (the supervisor desk's
-// pop-up "ESTORNAR PROCESSOS" and the report centre's reversal menu), run as the screen runs it over
-// a unit of each of the demo's accounts at each status docs/status.md gives a service order (and,
-// for the outsourcing's position, each repair position of the installation): the order's gate, the
-// next-status rule, the log and the writer, in one unit of work. A reversal the gate or the rule
-// refuses writes nothing; one saved moves the unit, and leaves it where a list of a step of this
-// program takes it (the steps' own lists: listagens.h), or where a program of the family or an end
-// of the road does. A process the screen reverses nothing under shows the order once its gate
-// admitted it, and says why when its caption names a reversal.
+// pop-up "ESTORNAR PROCESSOS" and the report centre's reversal menu: the catalogue's processes of
+// the kind ESTORNAR, whatever their captions say), worked on the screen itself over a unit of each
+// of the demo's accounts at each status docs/status.md gives a service order (and, for the
+// outsourcing's position, each repair position of the installation): the number typed, and where
+// the screen offers its reversal page, a reason, the acknowledgement and its own Estornar. A
+// reversal the screen refuses writes nothing; one saved moves the unit, and leaves it where a list
+// of a step of this program takes it (the steps' own lists: listagens.h), or where a program of
+// the family or an end of the road does. A process the screen reverses nothing under shows the
+// order once its gate admitted it, and says why when its caption names a reversal.
 
 #include "estrada.h"
 #include "listagens.h"
@@ -85,15 +86,16 @@ protected:
 
     // The processes the menus lead the supervisor to: the desk's pop-up "ESTORNAR PROCESSOS" and
     // the report centre's reversal menu open the maintenance; each entry of the list it offers,
-    // chosen, with the process the screen took for it (once each), kept in `processos_`. Answers
-    // their positions there, a sweep's domain.
+    // chosen, with the process the screen took for it (once each), kept in `processos_`; the
+    // screen the report centre opened stays open for the sweep (`tela_`). Answers their positions
+    // there, a sweep's domain.
     QStringList processosDosMenus()
     {
         using suporte::clicar;
         janelaDemoNaEstacao();
         std::vector<Processo>& r = processos_;
         r.clear();
-        const auto lista = [&](const char* menu) {
+        const auto lista = [&](const char* menu, bool fechar) {
             ASSERT_FALSE(telas.aberturas().empty()) << menu << " opens no screen";
             const QString aberta = telas.aberturas().back().tela;
             ASSERT_EQ(aberta, "KORVANTE_FRMCMER_SERVICO") << menu << " opens a screen this sweep does not drive";
@@ -105,72 +107,88 @@ protected:
                     r.push_back({legenda, pse});
                 clicar(t, QStringLiteral("BTCANCELAR"));
             }
-            clicar(t, QStringLiteral("BTSAIR"));
+            if (fechar) clicar(t, QStringLiteral("BTSAIR"));
+            else tela_ = &t;
         };
         auto& mesa = menu<service::KORVANTE_FRMSTECNICO>("MNU_SUPERVISOR_TECNICO", "KORVANTE_FRMSTECNICO");
         menus.escolher(QStringLiteral("MNU_SERV"), QStringLiteral("MNU_ESTORNAR"));
         telas.limpar();
         suporte::clicarFundo(mesa, 2);
-        lista("the desk's ESTORNAR PROCESSOS");
+        lista("the desk's ESTORNAR PROCESSOS", true);
         telas.limpar();
         clicar(mesa, QStringLiteral("BTGERENTE"));
         auto& gerente = plataforma::ui::tela<reports::KORVANTE_FRMGERENCIADOR>();
         telas.limpar();
         clicar(gerente, QStringLiteral("MNU_CMESERVIÇO_ESTORNAR"));
-        lista("the report centre's reversal menu");
+        lista("the report centre's reversal menu", false);
         gerente.Unload();
         mesa.Unload();
+        // the list is the catalogue's reversals of the maintenance, by their kind
+        QStringList listados, doCatalogo = valores(QStringLiteral(
+            "SELECT P.PSE FROM meridano_doc_pse_processo P JOIN meridano_doc_ast_procedimento A ON A.PRC = P.PRC "
+            "WHERE A.CFS = 395 AND A.SIT_REG = 'E' AND P.CMER = 'ESTORNAR' AND P.SIT_REG = 'E' ORDER BY P.PSE"));
+        for (const Processo& p : r) listados << QString::number(p.pse);
+        listados.sort();
+        std::sort(doCatalogo.begin(), doCatalogo.end());
+        EXPECT_EQ(listados, doCatalogo) << "the menus' reversal lists and the catalogue's reversals of the maintenance differ";
         QStringList indices;
         for (size_t i = 0; i < r.size(); ++i) indices << QString::number(i);
         if (indices.isEmpty()) ADD_FAILURE() << "the menus lead to no reversal of a service order";
         return indices;
     }
     std::vector<Processo> processos_;
+    service::KORVANTE_FRMCMER_SERVICO* tela_ = nullptr;
 
-    // One process run as the screen runs it, in one unit of work. Under a reversal: the gate asked
-    // again on the locked order, the next-status rule, the log row and the writer. Under a process
-    // the screen reverses nothing under: the number's check (the gate) and what the screen says
-    // over the order it shows. The boxes it showed are kept.
+    // Boxes recorded as they come: a question answered yes (the reversal's confirmation), any
+    // other box OK.
+    struct CaixasRespondidas : plataforma::ui::ProvedorMensagens {
+        std::vector<plataforma::ui::CaixaMensagem> vistas;
+        int mostrar(const plataforma::ui::CaixaMensagem& c) override
+        {
+            vistas.push_back(c);
+            return c.botoes() == plataforma::ui::SIM_NAO ? plataforma::ui::RESP_SIM : plataforma::ui::RESP_OK;
+        }
+    };
+
+    // One process of the list worked on the maintenance screen the menus opened, as the supervisor
+    // works it: the process chosen, the order's number typed and Enter; where the screen then
+    // offers its reversal page, the first reason, a justification, the acknowledgement box and
+    // "Estornar", its question answered yes. Whatever the process's caption, the screen's own
+    // Estornar decides what is reversed. The boxes it showed are kept.
     struct Saida {
-        bool gravado = false;
-        bool mostrada = false;  // shown under a process with no reversal
-        QString semEstorno;     // what the screen said then
-        service::manutencao::ProximoEstado p;
+        bool gravado = false;   // the screen said it reversed the order
+        bool mostrada = false;  // the order shown, and no reversal offered over it
         QStringList caixas;
     };
     Saida estornar(const Processo& processo, long long os)
     {
-        namespace manutencao = service::manutencao;
-        const long long pse = processo.pse;
+        using suporte::clicar;
+        using Tela = service::KORVANTE_FRMCMER_SERVICO;
         Saida s;
-        suporte::CaixasGravadas caixas;
+        CaixasRespondidas caixas;
         plataforma::ui::definirProvedorMensagens(&caixas);
-        {
-            plataforma::db::UnidadeTrabalho unidade;
-            if (!manutencao::EH_ESTORNO(pse)) {
-                QString numero = QString::number(os);
-                if (services::VALIDAR_OS_PROCESSO(pse, TIPO_CHAVE, numero) == os) {
-                    s.mostrada = true;
-                    s.semEstorno = manutencao::SEM_ESTORNO(pse, os);
-                }
-            } else if (manutencao::CONFIRMAR_PASSO(pse, TIPO_CHAVE, os)) {
-                const auto o = manutencao::CARREGAR_OS_POSICAO(os);
-                const auto r = manutencao::CARREGAR_CTRLEPF(os);
-                s.p = manutencao::ATUALIZAR_STATUS_MERIDANO(
-                    pse, {o ? o->CCSP : QString(), o ? o->CS : QString(), r ? r->sREP : QString(),
-                          o ? o->SIT_OS : QString(), o ? o->S_PROD : QString(), o ? o->SPS : QString()});
-                if (s.p.recusa.isEmpty()) {
-                    receiving::GRAVAR_SIS_REG_ESTORNO(QString::number(pse), QStringLiteral("OS"), os, QStringLiteral("1"),
-                                                      QStringLiteral("VARREDURA"));
-                    manutencao::ESTORNAR_OS(pse, os, s.p);
-                    unidade.commit();
-                    s.gravado = true;
-                }
-            }
+        Tela& t = *tela_;
+        if (t.LBLPROCESSO->text() != QLatin1String("INICIAR")) clicar(t, QStringLiteral("BTCANCELAR"));
+        suporte::escolherTexto(t, QStringLiteral("CMBSEL"), processo.legenda);
+        suporte::digitar(t, QStringLiteral("TXTNUMERO"), QString::number(os));
+        suporte::teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        const bool mostra = t.LBLPROCESSO->text() == QLatin1String("SEL") && t.LBLOS->text() == QString::number(os) &&
+                            t.visivel(QStringLiteral("TABGERAL"));
+        if (mostra && t.TABGERAL->TabVisible(Tela::ABA_ESTORNAR)) {
+            suporte::escolherAba(t, QStringLiteral("TABGERAL"), Tela::ABA_ESTORNAR);
+            const QStringList motivos = suporte::itensCombo(t, QStringLiteral("CMBJUSTIFICATIVA"));
+            if (!motivos.isEmpty()) suporte::escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), motivos.first());
+            suporte::digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("VARREDURA"));
+            clicar(t, QStringLiteral("CHKESTORNO"));
+            if (t.visivel(QStringLiteral("BTESTORNAR"))) clicar(t, QStringLiteral("BTESTORNAR"));
+        } else {
+            s.mostrada = mostra;
         }
-        for (const auto& c : caixas.vistas) s.caixas << c.texto;
-        if (!s.p.recusa.isEmpty()) s.caixas << s.p.recusa;
-        if (!s.semEstorno.isEmpty()) s.caixas << s.semEstorno;
+        for (const auto& c : caixas.vistas) {
+            if (c.botoes() == plataforma::ui::SIM_NAO) continue;  // the question, not an answer
+            s.caixas << c.texto;
+            s.gravado = s.gravado || c.texto.contains(QStringLiteral(" ESTORNADA COM SUCESSO"));
+        }
         G_VER.clear();
         plataforma::ui::definirProvedorMensagens(&mensagens);
         return s;
@@ -187,7 +205,7 @@ protected:
             return;
         }
         achados.desfecho(QStringLiteral("shown, nothing to reverse"));
-        if (processo.nomeiaEstorno() && saida.semEstorno.isEmpty())
+        if (processo.nomeiaEstorno() && saida.caixas.isEmpty())
             achados.falta(QStringLiteral("named as a reversal, shows the unit and offers nothing, without a word"), caso);
     }
 
@@ -287,7 +305,6 @@ TEST_P(VarreduraEstornoOsPartes, EveryReversalLeavesTheUnitWhereAStepTakesItOrRe
         const QString antes = estado(os);
 
         const Saida saida = estornar(processo, os);
-        const service::manutencao::ProximoEstado& p = saida.p;
         if (!saida.gravado) {
             naoGravado(achados, processo, saida, caso);
             if (estado(os) != antes) falta(QStringLiteral("wrote nothing it said, and wrote all the same"), caso);
@@ -297,7 +314,7 @@ TEST_P(VarreduraEstornoOsPartes, EveryReversalLeavesTheUnitWhereAStepTakesItOrRe
             suporte::consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = ? AND SIT_REG = 'E'", {os})["SPS"]
                 .inteiro();
         achados.desfecho(QString::number(posicao));
-        if (p.SPS_NEW.isEmpty() || posicao == sps) {
+        if (posicao == sps) {
             falta(QStringLiteral("saved, and the unit left at %1").arg(posicao), caso);
             return;
         }

@@ -95,12 +95,14 @@ TEST_F(VarreduraPosicaoCtrlepf, EverySuppliersPositionAndCustomersAnswerGoesOnOr
     EXPECT_TRUE(v.faltas().isEmpty()) << v.faltas().join('\n').toStdString();
 }
 
-// The rule over every step word, repair position and budget situation it names itself, the
-// supplier's at 384 and the customer's answer at 385.
+// The rule over every step word, repair position and budget situation it names itself, and every
+// repair position and budget situation of the installation, the supplier's at 384 and the
+// customer's answer at 385.
 TEST_F(VarreduraPosicaoCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
 {
     Varredura v(QStringLiteral("the external-repair record's rule"), {QStringLiteral("external repair")});
-    for (const Entrada& x : explorar(regra)) {
+    for (const Entrada& x :
+         explorar(regra, {}, estradas::varredura::codigosDaInstalacao({QStringLiteral("sREP"), QStringLiteral("SITORCA")}))) {
         const QString processo = campo(x, "PROCESSO");
         const long long antes = processo == QLatin1String("POSICAO CLIENTE")
                                     ? external_repair::SPS_AGUARDA_POSICAO_CLIENTE.valor()

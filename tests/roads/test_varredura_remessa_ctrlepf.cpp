@@ -50,7 +50,8 @@ TEST_F(VarreduraRemessaCtrlepf, EveryStepOfTheRemittanceGoesOnOrIsRefused)
     EXPECT_TRUE(registros.faltas().isEmpty()) << registros.faltas().join('\n').toStdString();
 }
 
-// The rule over every step word and process it names itself: a conclusion gives the protocol
+// The rule over every step word and process it names itself, and every process of the
+// remittance's procedures: a conclusion gives the protocol
 // its status and the records theirs, a reversal gives the records back.
 TEST_F(VarreduraRemessaCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
 {
@@ -61,7 +62,12 @@ TEST_F(VarreduraRemessaCtrlepf, EveryBranchTheRuleNamesGoesOnOrIsRefused)
     const auto regra = [&](const Entrada& x) { external_repair::STATUS_REMESSA(campo(x, "PROCESSO"), campo(x, "PSE")); };
     Varredura protocolo(QStringLiteral("the remittance's rule"), {QStringLiteral("shipment protocol")});
     Varredura registros(QStringLiteral("the remittance's rule"), {QStringLiteral("external repair")});
-    for (const Entrada& x : explorar(regra)) {
+    // and every process of the remittance's procedures
+    const estradas::varredura::Codigos processos{
+        {QStringLiteral("PSE"), valores(QStringLiteral("SELECT PSE FROM meridano_doc_pse_processo WHERE PRC IN (30103, "
+                                                       "30196) AND SIT_REG = 'E' ORDER BY PSE"))}};
+    ASSERT_FALSE(processos.begin()->second.isEmpty());
+    for (const Entrada& x : explorar(regra, {}, processos)) {
         const QString processo = campo(x, "PROCESSO");
         const QString caso = QStringLiteral("step \"%1\" under \"%2\"").arg(processo, campo(x, "PSE"));
         const Desfecho d = desfecho(external_repair::STATUS_REMESSA(processo, campo(x, "PSE")));

@@ -140,13 +140,16 @@ QStringList valores(const QString& sql)
     return saida;
 }
 
-std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio)
+std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio,
+                              const Codigos& codigos)
 {
+    // an entry, and whether it is one of the installation's codes put in a field (it is explored
+    // for what it names, and varied no further)
     std::vector<Entrada> saida;
     std::set<Entrada> vistas{inicio};
-    std::vector<Entrada> fila{inicio};
+    std::vector<std::pair<Entrada, bool>> fila{{inicio, false}};
     while (!fila.empty()) {
-        const Entrada e = fila.back();
+        const auto [e, variada] = fila.back();
         fila.pop_back();
         saida.push_back(e);
         plataforma::sonda::Coleta coleta;
@@ -155,12 +158,52 @@ std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar
             if (e.count(c.campo)) continue;
             Entrada filha = e;
             filha[c.campo] = c.valor;
-            if (vistas.insert(filha).second) fila.push_back(filha);
+            if (vistas.insert(filha).second) fila.push_back({filha, variada});
         }
+        // every code of the installation in each code field, one field at a time: a branch the
+        // rule takes by a code it does not name where the probe sees it is reached all the same
+        if (!variada)
+            for (const auto& [campo, valores] : codigos) {
+                if (inicio.count(campo)) continue;
+                for (const QString& v : valores) {
+                    Entrada filha = e;
+                    filha[campo] = v;
+                    if (vistas.insert(filha).second) fila.push_back({filha, true});
+                }
+            }
         // a rule that names ever more values is no decision table
-        if (vistas.size() > 200000) throw suporte::FalhaTeste("the rule names no end of values");
+        if (vistas.size() > 400000) throw suporte::FalhaTeste("the rule names no end of values");
     }
     return saida;
+}
+
+Codigos codigosDaInstalacao(const QStringList& campos)
+{
+    // the catalogue each code field of the rules' entries is read from
+    static const std::map<QString, QString> catalogos = {
+        {QStringLiteral("CS"), QStringLiteral("SELECT CS FROM osztr_servico WHERE SIT_REG = 'E' UNION "
+                                              "SELECT CS FROM osztr_conta WHERE SIT_REG = 'E' ORDER BY 1")},
+        {QStringLiteral("CCSP"), QStringLiteral("SELECT CCSP FROM osztr_conta WHERE SIT_REG = 'E' ORDER BY 1")},
+        {QStringLiteral("cCSF"), QStringLiteral("SELECT cCSF FROM os_ctrlepf_ztrccsf ORDER BY 1")},
+        {QStringLiteral("STS"), QStringLiteral("SELECT STS FROM osztr_sts WHERE SIT_REG = 'E' ORDER BY 1")},
+        {QStringLiteral("SPR"), QStringLiteral("SELECT SPR FROM osztr_sts WHERE SIT_REG = 'E' UNION "
+                                               "SELECT SPR FROM osztr_solucaotecnica WHERE SIT_REG = 'E' ORDER BY 1")},
+        {QStringLiteral("PSE"), QStringLiteral("SELECT PSE FROM meridano_doc_pse_processo WHERE SIT_REG = 'E' ORDER BY 1")},
+        {QStringLiteral("sREP"), QStringLiteral("SELECT sREP FROM os_ctrlepf_ztrposreparo WHERE SIT_REG = 'E' ORDER BY 1")},
+        {QStringLiteral("SITORCA"), QStringLiteral("SELECT SIT_ORCA FROM os_ctrlepf_sitorca WHERE SIT_REG = 'E' ORDER BY 1")},
+    };
+    Codigos r;
+    for (const QString& campo : campos) {
+        const auto c = catalogos.find(campo);
+        if (c == catalogos.end())
+            throw suporte::FalhaTeste(QStringLiteral("no catalogue of the installation gives the codes of %1").arg(campo).toStdString());
+        QStringList v = valores(c->second);
+        v.removeAll(QString());
+        if (v.isEmpty())
+            throw suporte::FalhaTeste(QStringLiteral("the installation holds no code of %1").arg(campo).toStdString());
+        r[campo] = v;
+    }
+    return r;
 }
 
 QStringList comparados(const std::function<void(const Entrada&)>& avaliar, const std::vector<Entrada>& entradas,

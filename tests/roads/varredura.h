@@ -127,11 +127,24 @@ QStringList valores(const QString& sql);
 // holds none of the values the rule names).
 using Entrada = std::map<QString, QString>;
 
+// The codes the installation's rows hold, by the entry field that holds them.
+using Codigos = std::map<QString, QStringList>;
+
 // The entries of a rule that reach each of its branches, from the codes, words and switches the
 // rule itself names (plataforma::sonda): from `inicio`, each field the rule compares and the entry
 // leaves out is set in turn to each value the rule compared it with, until no evaluation names a
-// new one. `avaliar` evaluates the rule on an entry; the comparisons are collected around it.
-std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio = {});
+// new one. Besides, each entry so reached is given, one field at a time, every code `codigos`
+// holds for a field `inicio` does not fix (and is explored in turn for what it names): a branch
+// on a code the rule compares in a form the probe does not see (a code read from a text, the
+// code's text, its number handed to a function) is reached all the same. `avaliar` evaluates the
+// rule on an entry; the comparisons are collected around it.
+std::vector<Entrada> explorar(const std::function<void(const Entrada&)>& avaliar, const Entrada& inicio = {},
+                              const Codigos& codigos = {});
+
+// The installation's codes of each of the code fields named (CS, CCSP, cCSF, STS, SPR, PSE, sREP,
+// SITORCA), each
+// from its catalogue; a field of no catalogue, or one read empty, is a fault of the sweep.
+Codigos codigosDaInstalacao(const QStringList& campos);
 
 // The values the rule compares the field with, evaluated on the entries given.
 QStringList comparados(const std::function<void(const Entrada&)>& avaliar, const std::vector<Entrada>& entradas,

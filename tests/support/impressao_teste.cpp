@@ -112,6 +112,24 @@ int ImpressorasTeste::Pagina::linhas() const
     return n;
 }
 
+QString corteSemMarca(const QString& linha, int coluna, const QString& valor, int corte)
+{
+    static const QString marca = QStringLiteral("\u2026");
+    const QString inicio = QString::number(coluna) + QLatin1Char(':');
+    for (const QString& celula : linha.split(QStringLiteral(" | "))) {
+        if (!celula.startsWith(inicio)) continue;
+        const QString texto = celula.mid(inicio.size());
+        if (!texto.endsWith(marca)) return QStringLiteral("column %1 cut without the mark: \"%2\"").arg(coluna).arg(texto);
+        const QString parte = texto.chopped(marca.size());
+        if (!valor.startsWith(parte))
+            return QStringLiteral("column %1 holds \"%2\", no start of \"%3\"").arg(coluna).arg(texto, valor);
+        if (parte.size() > corte)
+            return QStringLiteral("column %1 keeps %2 characters, past its cut of %3").arg(coluna).arg(parte.size()).arg(corte);
+        return {};
+    }
+    return QStringLiteral("column %1 not printed in \"%2\"").arg(coluna).arg(linha);
+}
+
 QString ImpressorasTeste::Pagina::texto(int n) const
 {
     QStringList partes;

@@ -20,6 +20,12 @@
 
 namespace suporte {
 
+// What is wrong with the cell at `coluna` of a printed line (as Pagina::texto writes it) that
+// printed `valor`, a value longer than the `corte` characters its column keeps: empty when the
+// cell holds a start of the value of at most `corte` characters (fewer where the room before the
+// next column ends first), followed by the cut's mark.
+QString corteSemMarca(const QString& linha, int coluna, const QString& valor, int corte);
+
 class ImpressorasTeste : public plataforma::impressao::Provedor {
 public:
     using Trecho = plataforma::impressao::Trecho;
