@@ -514,6 +514,42 @@ INSTANTIATE_TEST_SUITE_P(Passos, FalhaOrigemDevolucao,
                                            FalhaOrigem{"Abort", true, {"112", "1"}}),
                          [](const ::testing::TestParamInfo<FalhaOrigem>& i) { return std::string(i.param.nome); });
 
+// A writer of the conclusion that fails is reported under its own code, and nothing of the
+// conclusion stays: the movement, the header's link to it, the units' way back to the shelf.
+TEST_F(Devolucao, AFailingWriterOfTheConclusionIsReportedUnderItsOwnCode)
+{
+    struct Caso {
+        const char* gatilho;
+        const char* codigo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"BEFORE INSERT ON estoque_central", "K-0375-00030", "GRAVAR_ESTOQUE_CENTRAL"},
+        {"BEFORE UPDATE ON estoque_dev", "K-0375-00025", "GRAVAR_ESTOQUE_DEV"},
+    };
+    Tela& d = abrirTela();
+    const long long nr = salvar(d, STP);
+    devolver(d, oficina::ITEM_STP_BATERIA, "1");
+    const long long livres = contar("estoque_dev_relestq");
+    long long erro = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.gatilho);
+        executar(QStringLiteral("CREATE TRIGGER conclusao_presa %1 FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'conclusao presa'")
+                     .arg(QLatin1String(c.gatilho)));
+        struct Remover {
+            ~Remover() { executar("DROP TRIGGER IF EXISTS conclusao_presa"); }
+        } remover;
+        mensagens.esperarRelatorioErro(++erro, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        EXPECT_THROW(clicar(d, "BtConcluir"), ProgramaEncerrado);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("estoque_central"), 0);
+        EXPECT_TRUE(linha("SELECT IDestq FROM estoque_dev WHERE NR_DEV = ?", {nr})["IDestq"].ehNulo());
+        EXPECT_EQ(contar("estoque_dev_relestq"), livres);
+        EXPECT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1"}));
+    }
+}
+
 // The records on their own: quantities with a decimal part, what the stock still holds for the
 // returns under way, the abort of what another step moved on, and a concluded return, which no
 // abort touches.

@@ -352,25 +352,44 @@ TEST_F(OutrasSaidas, AClosedOrderExitFromTheWithdrawalToTheSale)
     EXPECT_TRUE(t.FRAOPCAO->isEnabled());
 }
 
-TEST_F(OutrasSaidas, AFailureBeforeTheItemCopyLeavesNothingOfTheClose)
+// A writer of the close that fails leaves nothing of the close and is reported under its own
+// code and name, by which support finds it; the temporary order stays open for another try.
+TEST_F(OutrasSaidas, AFailingWriterOfTheCloseLeavesNothingAndIsReportedUnderItsOwnCode)
 {
     Tela& t = abrirTela();
     procurar(t, "3741");
     retirar(t, "2");
     const long long pedido = pedServ(t);
-    executar(
-        "CREATE TRIGGER copia_presa BEFORE INSERT ON osvda_arqpedido FOR EACH ROW "
-        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'copia presa'");
-    struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS copia_presa"); }
-    } remover;
-    mensagens.esperarRelatorioErro(1, "K088006", "BTENCERRARPEDIDO_Click");
-    EXPECT_THROW(clicar(t, "BTENCERRARPEDIDO"), ProgramaEncerrado);
-    EXPECT_EQ(contar("estoque_central", "CTRL = 'OSVDA'"), 0);
-    EXPECT_EQ(contar("estoque_central_saida"), 0);
-    EXPECT_EQ(contar("osvda", "NR_OS = 3741"), 0);
-    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 129", {pedido}), 1);
-    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SPS <> 999", {pedido}), 1);
+    struct Caso {
+        const char* gatilho;
+        const char* codigo;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"BEFORE INSERT ON estoque_central", "K088065", "GRAVAR_ESTOQUE_CENTRAL"},
+        {"BEFORE INSERT ON estoque_central_saida", "K088096", "GRAVAR_ESTOQUE_CENTRAL_SAIDA "},
+        {"BEFORE INSERT ON osvda", "K088018", "GRAVAR_OSVDA"},
+        {"BEFORE INSERT ON osvda_arqpedido", "K373021", "GRAVAR_OSVDA_ARQPEDIDO"},
+        {"BEFORE UPDATE ON zxtemp_osvda", "K088006", "BTENCERRARPEDIDO_Click"},
+    };
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.gatilho);
+        executar(QStringLiteral("CREATE TRIGGER escritor_preso %1 FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'escritor preso'")
+                     .arg(QLatin1String(c.gatilho)));
+        struct Remover {
+            ~Remover() { executar("DROP TRIGGER IF EXISTS escritor_preso"); }
+        } remover;
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        EXPECT_THROW(clicar(t, "BTENCERRARPEDIDO"), ProgramaEncerrado);
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("estoque_central", "CTRL = 'OSVDA'"), 0);
+        EXPECT_EQ(contar("estoque_central_saida"), 0);
+        EXPECT_EQ(contar("osvda", "NR_OS = 3741"), 0);
+        EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ? AND SPS = 129", {pedido}), 1);
+        EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SPS <> 999", {pedido}), 1);
+    }
 }
 
 TEST_F(OutrasSaidas, TheAbortThrowsAwayOnlyTheOpenOrderWhenTheUserConfirms)

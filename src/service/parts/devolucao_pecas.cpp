@@ -311,8 +311,11 @@ ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
         if (p->comSaldo) ENCERRAR_PEDIDO_STP(origem["NUMERO"]);
     }
     c.IDestq = GRAVAR_MOVIMENTO_TECNICO(QStringLiteral("DEV"), usuario(), NR_DEV, SPS_PECA_DEVOLVIDA.valor());
-    services::executarMeridano(QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?"),
-                               {c.IDestq, NR_DEV});
+    // the header's link to its movement fails under the header writer's own code
+    plataforma::passoComCodigo("K-0375-00025", "GRAVAR_ESTOQUE_DEV", [&] {
+        services::executarMeridano(QStringLiteral("UPDATE ESTOQUE_DEV SET IDestq = ? WHERE NR_DEV = ?"),
+                                   {c.IDestq, NR_DEV});
+    });
     unidade.commit();
     return c;
 }
