@@ -328,7 +328,7 @@ TEST_F(ProtocoloRmr, FiscalEntryNoteAuditReprintAndReversalRules)
         {"9377", 571, 1, 1, 20, 1,
          Caixa{"Este RMR Não Pode Ser Estornado,Por Favor Verifique o Status do Processo ,POR FAVOR VERIFIQUE O STATUS "
                "DO "
-               "PROCESSO => "},
+               "PROCESSO => NFE AGUARDA REGISTRO"},
          false},
         {"9377", 549, 1, 1, 20, 1,
          Caixa{"Este RMR Não Pode Ser Estornado,Por Favor Verifique o Status do Processo ,POR FAVOR VERIFIQUE O STATUS "
