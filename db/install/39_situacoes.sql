@@ -40,13 +40,18 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (271, 'PRENOTA ITEM PRONTO', 'E'),
   (391, 'CTRLEPF TIPO 3 POSICAO FORNECEDOR', 'E'),
   (392, 'CTRLEPF TIPO 3 AGUARDA FORNECEDOR', 'E'),
-  (401, 'AUDITORIA DE LOTE AGUARDA CTRLQ', 'E'),
-  (404, 'CTRLE DE QUALIDADE AGUARDA CTRLQ', 'E'),
-  (416, 'VENDA AGUARDA CTRLQ', 'E'),
-  (426, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 'E'),
-  (427, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 'E'),
-  (428, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 'E'),
   (554, 'NFE RECEBIDA EM IDENTIFICAÇÃO', 'E'),
   (571, 'NFE AGUARDA REGISTRO', 'E'),
   (590, 'REGISTRAR NFe', 'E'),
   (699, 'NFE REJEITADA', 'E');
+
+-- The quality-control waits the bench's finish enters in the quality-control file: each is
+-- followed by the audit that takes it (the lot audit, or the audit of a return from an outside
+-- repair), as the other statuses that wait for quality control are.
+INSERT IGNORE INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
+  (401, 'AUDITORIA DE LOTE AGUARDA CTRLQ', 1186, 'E'),
+  (404, 'CTRLE DE QUALIDADE AGUARDA CTRLQ', 1186, 'E'),
+  (416, 'VENDA AGUARDA CTRLQ', 1186, 'E'),
+  (426, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 1189, 'E'),
+  (427, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 1189, 'E'),
+  (428, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 1189, 'E');
