@@ -299,9 +299,12 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, 4600, FRAPEDIDO);
     GRIDPEDIDO->setFixedCols(1);
     GRIDPEDIDO->setBackColorBkg(0xC0C0C0);
-    tabela<Rotulo>(FRAPEDIDO, {{&LBLITEM, "LBLITEM", 120, 5040, 1800, 285},
-                               {&LBLQTDEITEM, "LBLQTDEITEM", 2040, 5040, 1800, 285},
-                               {&LBLvPECA, "LBLvPECA", 3960, 5040, 2400, 285}});
+    tabela<Rotulo>(FRAPEDIDO, {{nullptr, "LBLMITEM", 120, 5040, 1200, 285, "QTDE ITEMS"},
+                               {&LBLITEM, "LBLITEM", 1380, 5040, 900, 285},
+                               {nullptr, "LBLMQTDEITEM", 2400, 5040, 1500, 285, "TOTAL DE ITEMS"},
+                               {&LBLQTDEITEM, "LBLQTDEITEM", 3960, 5040, 900, 285},
+                               {nullptr, "LBLMvPECA", 5040, 5040, 1700, 285, "TOTAL DO PEDIDO"},
+                               {&LBLvPECA, "LBLvPECA", 6840, 5040, 2400, 285}});
 
     QWidget* ficha = TABGERAL->widget(ABA_FICHA_CLIENTE);
     FRACARTAOCOBRA = legendado(criar<Moldura>("FRACARTAOCOBRA", 60, 60, 11520, 5700, ficha), "CARTÃO CLIENTE");

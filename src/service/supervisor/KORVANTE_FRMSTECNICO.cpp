@@ -214,8 +214,8 @@ void KORVANTE_FRMSTECNICO::criarAbaOrdem(QWidget* pagina)
     LBLSITOS = valor("LBLSITOS", "SITOS .:", 120, 2040, 800, f);
     LBLSTATUSOS = valor("LBLSTATUSOS", "", 1040, 2040, 2800, f);
     LBLSPROD = valor("LBLSPROD", "Sprod .:", 3960, 2040, 800, f);
-    LBLSTATUS_PRODUTO = valor("LBLSTATUS_PRODUTO", "", 4880, 2040, 2800, f);
-    LBLCOBRA = valor("LBLCOBRA", "COBRA", 7800, 2040, 800, f);
+    LBLSTATUS_PRODUTO = valor("LBLSTATUS_PRODUTO", "", 4880, 2040, 3160, f);
+    LBLCOBRA = valor("LBLCOBRA", "COBRA", 8160, 2040, 800, f);
     LBLCLIENTE = valor("LBLCLIENTE", "RAZÃO SOCIAL", 120, 2640, 5400, f);
     LBLDATAENTRADA = valor("LBLDATAENTRADA", "ENTRADA", 5640, 2640, 1300, f);
     LBLHORAENTRADA = valor("LBLHORAENTRADA", "HORA", 7060, 2640, 1100, f);
@@ -372,7 +372,8 @@ void KORVANTE_FRMSTECNICO::criarAbaSupervisor(QWidget* pagina)
     FRASTEC_TERZ = legendado(criar<Moldura>("FRASTEC_TERZ", 60, 4320, 11520, 1980, pagina), "TERCERIZAÇÃO");
     TXTOBS_ENVIOSTEC = criar<CaixaTexto>("TXTOBS_ENVIOSTEC", 120, 240, 11280, 1200, FRASTEC_TERZ);
     CHKPRINTER_PRTTERZ =
-        legendado(criar<Marcador>("CHKPRINTER_PRTTERZ", 120, 1560, 5000, 330, FRASTEC_TERZ), "IMPRIMIR PROTOCOLO");
+        legendado(criar<Marcador>("CHKPRINTER_PRTTERZ", 120, 1560, 7200, 330, FRASTEC_TERZ),
+                  "IMPRIMIR O PROTOCOLO DE CONTROLE DE TERCERIZAÇÃO");
 }
 
 void KORVANTE_FRMSTECNICO::criarAbaPesquisa(QWidget* pagina)
