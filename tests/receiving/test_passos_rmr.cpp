@@ -60,6 +60,21 @@ ComandoRmr estornoDoEnvio()
     return c;
 }
 
+// The item list a sending step's screen loaded for the command: every sector.
+FiltroItensRmr listaDo(const ComandoRmr& c)
+{
+    FiltroItensRmr f;
+    f.PSE = c.PSE;
+    f.PRC = c.PRC;
+    f.IDtRMR = c.IDtRMR;
+    f.RMR = c.RMR;
+    f.nENVIO = c.nENVIO;
+    f.dPSS = c.dPSS;
+    f.cSetor = c.cSetor;
+    f.nomeSetor = "TODOS";
+    return f;
+}
+
 using PassosRmr = oficina::Teste;
 
 TEST(PassosRmrRegras, TheServiceOrderSituationOfEachStep)
@@ -484,13 +499,6 @@ TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)
 TEST_F(PassosRmr, ASendTakesOnlyTheItemsThatStillWaitAsItsListShowedThem)
 {
     const auto listado = [](const QList<long long>& unidades) {
-        FiltroItensRmr f;
-        f.PSE = "176";
-        f.PRC = "97501";
-        f.IDtRMR = "1";
-        f.RMR = "5001";
-        f.dPSS = "10";
-        f.nomeSetor = "TODOS";
         ComandoRmr c;
         c.PRC = "97501";
         c.PSE = "176";
@@ -501,7 +509,7 @@ TEST_F(PassosRmr, ASendTakesOnlyTheItemsThatStillWaitAsItsListShowedThem)
         c.cSetor = "21";
         c.IDtENTREGA = "2";
         c.IDtENVIO = "1";
-        for (const ItemRmr& i : LISTAR_ITENS_RMR(f))
+        for (const ItemRmr& i : LISTAR_ITENS_RMR(listaDo(c)))
             if (unidades.contains(i.unidade.toLongLong())) c.marcados.push_back(i.marcado());
         c.QTDE = static_cast<long long>(c.marcados.size());
         return c;
@@ -584,6 +592,55 @@ TEST_F(PassosRmr, ASendTakesOnlyTheItemsThatStillWaitAsItsListShowedThem)
         // the header closes once every item went
         EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"),
                   caso.outra.size() + (este.gravado ? caso.aqui.size() : 0) == 3 ? "999" : "49");
+    }
+}
+
+// Taking back a refused sending of stock items (goods return 5012, sending 6 at 30, stock item
+// 7001) and sending it again takes its items by stock item while they stand as its list showed
+// them (the option gives no status of its own: the one listed), in that sending.
+TEST_F(PassosRmr, ARefusedSendingSentAgainTakesItsStockItemsOnlyAsListed)
+{
+    const struct {
+        const char* nome;
+        const char* depois;  // what happened to the item after the list (empty: nothing)
+        const char* recusa;  // the refusal (empty: it goes)
+    } casos[] = {
+        {"nothing changed", "", ""},
+        {"the item moved to another status", "UPDATE derec_rmr_reldados SET SPS = 49 WHERE IDprod = 7001",
+         "O IDPROD 7001 DO RMR NR 5012 JÁ ESTÁ NO ENVIO NR 6 (STATUS >> 49-"},
+        {"the item left the sending", "UPDATE derec_rmr_reldados SET nENVIO = NULL WHERE IDprod = 7001",
+         "O IDPROD 7001 DO RMR NR 5012 JÁ ESTÁ EM 30-"},
+        {"the item was cancelled", "UPDATE derec_rmr_reldados SET SIT_REG = 'X' WHERE IDprod = 7001",
+         "O IDPROD 7001 JÁ NÃO ESTÁ ENTRE OS ITENS DO RMR NR 5012 DESDE"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executar("DELETE FROM derec_rmr_posicao WHERE nENVIO > 7");
+        executar("UPDATE derec_rmr_posicao SET SPS = 30 WHERE nENVIO = 6");
+        executar("UPDATE derec_rmr_reldados SET nENVIO = 6, SPS = 30, SIT_REG = 'E' WHERE IDprod = 7001");
+        ComandoRmr c;
+        c.PRC = "97501";
+        c.PSE = "182";
+        c.IDtRMR = "12";
+        c.RMR = "5012";
+        c.nENVIO = "6";
+        c.SPS = "30";
+        c.SIT_RNCP = "1";
+        c.dPSS = valor("SELECT dPSS FROM derec_rmr_posicao WHERE nENVIO = 6");
+        for (const ItemRmr& i : LISTAR_ITENS_RMR(listaDo(c))) c.marcados.push_back(i.marcado());
+        ASSERT_EQ(c.marcados.size(), 1u);
+        c.QTDE = 1;
+        if (*caso.depois) executar(caso.depois);
+        const ResultadoRmr r = ENVIAR_RMR(c);
+        EXPECT_EQ(r.gravado, !*caso.recusa) << r.recusa.toStdString();
+        if (*caso.recusa) {
+            EXPECT_TRUE(r.recusa.startsWith(QString::fromUtf8(caso.recusa))) << r.recusa.toStdString();
+            EXPECT_EQ(contar("derec_rmr_posicao", "nENVIO > 7"), 0);
+            EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 6"), "30") << "the taking back too";
+        } else {
+            ASSERT_GT(r.nENVIO, 7);
+            EXPECT_EQ(valor("SELECT nENVIO FROM derec_rmr_reldados WHERE IDprod = 7001"), QString::number(r.nENVIO));
+        }
     }
 }
 
