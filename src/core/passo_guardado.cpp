@@ -62,6 +62,12 @@ void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, cons
     exigirStatus(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, STATUS_LISTADOS, false);
 }
 
+void EXIGIR_STATUS_ENTRE_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
+                                 const QString& STATUS_CAMPO, const std::vector<Valor>& STATUS_LISTADOS)
+{
+    exigirStatus(TABELA, CHAVE_CAMPO, CHAVE, STATUS_CAMPO, STATUS_LISTADOS, true);
+}
+
 void EXIGIR_STATUS_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAMPO, const Valor& CHAVE,
                            const QString& STATUS_CAMPO, const Valor& STATUS_CARREGADO)
 {

@@ -60,7 +60,9 @@ void EXIGIR_STATUS(const QString& TABELA, const QString& CHAVE_CAMPO, const plat
 void EXIGIR_STATUS_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                            const QString& STATUS_CAMPO, const plataforma::Valor& STATUS_CARREGADO);
 // The same where the screen listed the record at any of several statuses: it must still stand at
-// one of them.
+// one of them (the live row of CHAVE, for EXIGIR_STATUS_ENTRE_DO_VIVO).
+void EXIGIR_STATUS_ENTRE_DO_VIVO(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
+                                 const QString& STATUS_CAMPO, const std::vector<plataforma::Valor>& STATUS_LISTADOS);
 void EXIGIR_STATUS_ENTRE(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                          const QString& STATUS_CAMPO, const std::vector<plataforma::Valor>& STATUS_LISTADOS);
 

@@ -218,8 +218,8 @@ private:
     void oferecerConcluir();
     // the maintenance mode of the pop-up menu's "ESTORNAR"
     bool modoEstorno() const;
-    // the item rows marked "SIM"; their orders (or stock items)
-    QStringList itensMarcados() const;
+    // the item rows marked "SIM", as the list showed them
+    std::vector<MarcadoRmr> itensMarcados() const;
     // the items the item grid shows, row 1 on (none while it shows other rows)
     std::vector<ItemRmr> itensMostrados;
     void preencherItens(const FiltroItensRmr& filtro);

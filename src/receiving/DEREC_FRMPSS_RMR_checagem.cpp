@@ -24,7 +24,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         // a new sending takes the marked items; a purchase, an entry invoice or a material protocol
         // goes without them
         const auto semItemParaEnviar = [this] {
-            if (ENVIO_SEM_MARCAS(LBLIDtRMR->text()) || !itensMarcados().isEmpty()) return false;
+            if (ENVIO_SEM_MARCAS(LBLIDtRMR->text()) || !itensMarcados().empty()) return false;
             mensagem(QStringLiteral("NENHUM ITEM SELECIONADO PARA ENVIO"));
             return true;
         };

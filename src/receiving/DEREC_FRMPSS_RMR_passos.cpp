@@ -26,11 +26,11 @@ bool DEREC_FRMPSS_RMR::modoEstorno() const
            LBLCMER->text() == QLatin1String("ESTORNAR");
 }
 
-QStringList DEREC_FRMPSS_RMR::itensMarcados() const
+std::vector<MarcadoRmr> DEREC_FRMPSS_RMR::itensMarcados() const
 {
-    QStringList marcados;
+    std::vector<MarcadoRmr> marcados;
     for (const ItemRmr& i : services::grade::marcadas(itensMostrados, *GRIDRELDADOS, 0, SIM, GRIDRELDADOS->FixedRows()))
-        marcados << i.unidade;
+        marcados.push_back(i.marcado());
     return marcados;
 }
 

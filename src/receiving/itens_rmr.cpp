@@ -89,7 +89,7 @@ std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
                   (semSituacao ? QStringLiteral("NULL AS SERIAL_CLIENTE, NULL AS SIT_ITEM, ")
                                : QStringLiteral("B.SERIAL_CLIENTE, B.SIT_ITEM, ")) +
                   QStringLiteral(
-                      "P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, Z.STATUS "
+                      "P.CODIGO, P.NOME_PRODUTO, PN.PN_CLIENTE, S.NOME_SETOR, A.SPS, Z.STATUS "
                       "FROM DEREC_RMR_RELDADOS A ") +
                   (deEstoque ? QStringLiteral("LEFT JOIN FISCAL_LFRELESTQVDA B ON B.IDProd = A.IDprod ")
                              : QStringLiteral("LEFT JOIN OS B ON B.NR_OS = A.NR_OS ")) +
@@ -146,6 +146,7 @@ std::vector<ItemRmr> LISTAR_ITENS_RMR(const FiltroItensRmr& f)
         lerUnidade(rs, i);
         i.SERIAL_CLIENTE = rs["SERIAL_CLIENTE"].texto();
         i.STATUS = rs["STATUS"].texto();
+        i.SPS = rs["SPS"].texto();
         itens.push_back(std::move(i));
     }
     return itens;

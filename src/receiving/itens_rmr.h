@@ -41,6 +41,12 @@ struct FiltroItensRmr {
     Visao visao = Visao::ENVIO;
 };
 
+// A marked item as the list showed it: the unit a send takes it by, the item's status code and
+// the sending it stood in ("" for none). A send takes it only while it still stands so.
+struct MarcadoRmr {
+    QString unidade, SPS, nENVIO;
+};
+
 // An item of a protocol or sending as its lists show it. The unit is the service order, or the
 // stock item for the stock types: the key a step takes the item by.
 struct ItemRmr {
@@ -49,11 +55,14 @@ struct ItemRmr {
     QString unidade;                // service order, or stock item
     QString CTRL_INTERNO, SERIE_PECA, NOME_SETOR, SIT_ITEM, PN_CLIENTE, CODIGO, NOME_PRODUTO, OBSERVACAO,
         SERIAL_CLIENTE, STATUS;
+    QString SPS;            // the item's status code, whose text STATUS is
     bool consulta = false;  // the inquiry's row: no mark, the sending after the subitem, no status
     // The row's cells in the grid's columns: the mark, item, subitem, unit, CTRLI, serial, sector,
     // item situation, customer part number, code, description, observation, customer serial,
     // status; the inquiry's: item, subitem, sending, unit and the same up to the customer serial.
     QStringList celulas() const;
+    // The row as a send marks it.
+    MarcadoRmr marcado() const { return {unidade, SPS, nENVIO}; }
 };
 
 // The active items of the sending nENVIO (release, refusal, release reversal and reprint

@@ -33,6 +33,8 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace receiving {
@@ -173,7 +175,62 @@ CtrlepfVivo lerCtrlepfVivo(long long NR_OS)
     return v;
 }
 
+// The types whose items a send takes by stock item rather than by service order.
+bool porItemDeEstoque(const QString& tipo)
+{
+    return umDe(tipo, {"12", "4"});
+}
+
+// The marked items of a send locked until the step ends, each still standing as the list showed
+// it: at the status the option sends from (or, where it gives none, the one listed) and in the
+// sending it was listed in. A type that sends without marks has none to check: its send moves
+// the protocol's header, which the guard holds.
+void exigirItensComoListados(const ComandoRmr& c)
+{
+    if (ENVIO_SEM_MARCAS(c.IDtRMR)) return;
+    const long long rmr = numero(c.RMR);
+    const long long doEnvio = STATUS_ITEM_DO_ENVIO(c.PSE, c.IDtRMR);
+    const QString sql = QStringLiteral(
+                            "SELECT nENVIO, SPS FROM derec_rmr_reldados WHERE RMR = ? AND SIT_REG = 'E' AND %1 = ? "
+                            "ORDER BY ITEM, SUBITEM FOR UPDATE")
+                            .arg(porItemDeEstoque(c.IDtRMR) ? QStringLiteral("IDprod") : QStringLiteral("NR_OS"));
+    for (const MarcadoRmr& m : c.marcados) {
+        const auto chave = inteiro(m.unidade);
+        if (!chave) continue;  // the item writer takes none by it
+        const QString listado = doEnvio ? QString::number(doEnvio) : m.SPS.trimmed();
+        Recordset rs = services::consultarMeridano(sql, {rmr, *chave});
+        if (rs.eof())
+            throw RecusaRmr(MSG_ITEM_JA_MOVIDO_RMR(c.IDtRMR, m.unidade, rmr, false, 0, std::nullopt));
+        for (; !rs.eof(); rs.moveNext()) {
+            const Valor& envio = rs["nENVIO"];
+            const Valor& sps = rs["SPS"];
+            if (envio.texto().trimmed() == m.nENVIO.trimmed() && sps.texto().trimmed() == listado) continue;
+            throw RecusaRmr(MSG_ITEM_JA_MOVIDO_RMR(c.IDtRMR, m.unidade, rmr, true,
+                                                   plataforma::regras::inteiroOuZero(envio),
+                                                   sps.ehNulo() ? std::nullopt : std::optional(sps.inteiro())));
+        }
+    }
+}
+
 }  // namespace
+
+QString MSG_ITEM_JA_MOVIDO_RMR(const QString& IDtRMR, const QString& unidade, long long RMR, bool existe,
+                               long long nENVIO, std::optional<long long> SPS)
+{
+    const QString status = SPS ? STATUS_COM_TEXTO(SPS) : QStringLiteral("SEM STATUS");
+    const QString item = (porItemDeEstoque(IDtRMR) ? QStringLiteral("O IDPROD ") : QStringLiteral("A OS ")) + unidade;
+    const QString onde = !existe ? QStringLiteral(" JÁ NÃO ESTÁ ENTRE OS ITENS DO RMR NR %1").arg(RMR)
+                         : nENVIO ? QStringLiteral(" DO RMR NR %1 JÁ ESTÁ NO ENVIO NR %2 (STATUS >> %3)")
+                                        .arg(RMR)
+                                        .arg(nENVIO)
+                                        .arg(status)
+                                  : QStringLiteral(" DO RMR NR %1 JÁ ESTÁ %2")
+                                        .arg(RMR)
+                                        .arg(SPS ? QStringLiteral("EM ") + status : status);
+    return item + onde +
+           QStringLiteral(" DESDE QUE A LISTA FOI CARREGADA NESTA TELA. NADA FOI GRAVADO: PESQUISE O RMR NOVAMENTE E "
+                          "ENVIE OS ITENS QUE AINDA AGUARDAM ENVIO");
+}
 
 // ---------------------------------------------------------------------------------------------
 // The steps
@@ -190,6 +247,9 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
                         const StatusPassoRmr p =
                             STATUS_DO_PASSO_RMR(recebe ? PassoRmr::RECEBER_RECUSADO : PassoRmr::ENVIAR, estadoDe(c));
                         exigir(p);
+                        // the items a new sending takes, before anything is written
+                        if ((!recebe || c.SIT_RNCP == QLatin1String("1")) && !umDe(tipo, {"8", "14"}))
+                            exigirItensComoListados(c);
                         QString processo = recebe ? QStringLiteral("LIBERAR RECUSA") : QStringLiteral("ENVIAR");
                         std::optional<long long> sps = p.envio;
                         if (recebe) {
@@ -730,10 +790,13 @@ static void ligarItensEnvio(const ComandoRmr& c, long long nENVIO, std::optional
         ligar({}, Valor());
         return;
     }
-    for (const QString& marcado : c.marcados) {
-        const auto chave = plataforma::regras::inteiro(marcado);
-        if (!chave) continue;
-        ligar(umDe(tipo, {"12", "4"}) ? QStringLiteral("IDprod") : QStringLiteral("NR_OS"), *chave);
+    // a unit the list showed once per part number of its product goes once
+    QSet<long long> ligadas;
+    for (const MarcadoRmr& marcado : c.marcados) {
+        const auto chave = plataforma::regras::inteiro(marcado.unidade);
+        if (!chave || ligadas.contains(*chave)) continue;
+        ligadas.insert(*chave);
+        ligar(porItemDeEstoque(tipo) ? QStringLiteral("IDprod") : QStringLiteral("NR_OS"), *chave);
         // the unit's live external-repair record: a record of an earlier trip stays as it closed
         if (tipo == QLatin1String("3")) {
             if (SPS) services::ATUALIZAR_STATUS_CTRLEPF_VIVO(*chave, *SPS);

@@ -8,6 +8,7 @@
 // rule (status_rmr.h), computed afresh for each step: a rule that keeps the status keeps the one
 // the step computed before, and a status write with no status computed yet is skipped.
 
+#include "itens_rmr.h"
 #include "status_rmr.h"
 
 #include "platform/codigo.h"
@@ -31,7 +32,7 @@ struct ComandoRmr {
     QString SIT_LDP, SIT_RNCP, sRNCP;            // release position, taken-back position, refusal reason
     QString nDevMerc, TE, NR_FISCAL, IDtRS, CRS, CMZ;
     QString OBS_EVP, OBS_LDP, OBS_RNCP, OBS_LNCP;  // the observations typed
-    QStringList marcados;                          // the order (or stock item) of every item marked for the send
+    std::vector<MarcadoRmr> marcados;              // every item marked for the send, as the list showed it
     long long QTDE = 0;                            // the items the send takes
 };
 
@@ -84,8 +85,24 @@ QString MSG_RECUSA_RMR(const ResultadoRmr& resultado, long long nENVIO, long lon
 QString MSG_ESTORNO_RMR(const ResultadoRmr& resultado, long long nENVIO);
 
 // "Concluir": the send of options 176 to 180, and the taking back of a refused sending (182:
-// position "1" sends it again with the marked items, "2" holds its items at 49).
+// position "1" sends it again with the marked items, "2" holds its items at 49). A send that
+// takes marked items (every type but 5, 8 and 14) first locks each of them and refuses, with
+// nothing written, when one no longer stands as the list showed it: at the status the option
+// sends from (STATUS_ITEM_DO_ENVIO; the status listed where the option and type give none) and
+// in the sending it was listed in (none, or the refused sending taken back). Another
+// workstation's send of the same items, whole or in part, or a later step, took it meanwhile
+// (recusa: MSG_ITEM_JA_MOVIDO_RMR).
 ResultadoRmr ENVIAR_RMR(const ComandoRmr& comando);
+
+// Why a send refuses a marked item that no longer stands as listed: the item (its order, or the
+// stock item of types 4 and 12) and the protocol, where it stands now (the sending that took it
+// and its status, the status it moved to, or gone from the protocol's live items), and what to
+// do, e.g. "A OS 5101 DO RMR NR 5001 JÁ ESTÁ NO ENVIO NR 8 (STATUS >> 200-ENVIADO AO
+// LABORATORIO) DESDE QUE A LISTA FOI CARREGADA NESTA TELA. NADA FOI GRAVADO: PESQUISE O RMR
+// NOVAMENTE E ENVIE OS ITENS QUE AINDA AGUARDAM ENVIO". `nENVIO` 0: in no sending; `existe`
+// false: no live item of the protocol holds the unit any more.
+QString MSG_ITEM_JA_MOVIDO_RMR(const QString& IDtRMR, const QString& unidade, long long RMR, bool existe,
+                               long long nENVIO, std::optional<long long> SPS);
 // "Liberar": the release of the sending by its destination (185, 186, 187, 189, 190). A unit back
 // from an outside repair (type 3) that its record's repair position gives no status refuses the
 // whole release before anything is written (recusa: STATUS_POR_POSICAO_REPARO).

@@ -239,7 +239,8 @@ void EXIGIR_UNIDADES_RME(const TransferenciaRme& t)
         if (const auto chave = plataforma::regras::inteiro(i.NR_CTRL)) chaves.insert(*chave);
     const std::vector<plataforma::Valor> statuses(t.ORIGEM.SPS.begin(), t.ORIGEM.SPS.end());
     for (long long chave : chaves)
-        core::EXIGIR_STATUS_ENTRE(t.ORIGEM.TABELA, t.ORIGEM.CHAVE, chave, QStringLiteral("SPS"), statuses);
+        // the unit's live row: a closed one of an earlier trip stays as it closed
+        core::EXIGIR_STATUS_ENTRE_DO_VIVO(t.ORIGEM.TABELA, t.ORIGEM.CHAVE, chave, QStringLiteral("SPS"), statuses);
 }
 
 bool PASSO_RME(const TransferenciaRme& t, const std::function<void()>& escritores)

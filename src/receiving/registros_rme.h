@@ -87,8 +87,8 @@ QString MSG_PASSO_RME(long long RME, bool nova, std::optional<long long> SPS);
 // What a refusal of a transfer says once committed: "RME NR >>>> 4101 RECUSADO COM SUCESSO - STATUS
 // >> 288-…", the status the transfer took.
 QString MSG_RECUSA_RME(long long RME, std::optional<long long> SPS);
-// Every unit of a new transfer (its control number) locked and still at the status its list
-// waited at (ORIGEM), in the order of their keys, so that two workstations taking the same units
+// Every unit of a new transfer (its control number) locked and its live row still at the status
+// its list waited at (ORIGEM), in the order of their keys, so that two workstations taking the same units
 // lock them alike; a unit another transfer took meanwhile throws core::StatusAlterado. A list
 // that waited at no status guards nothing. Only inside a unit of work.
 void EXIGIR_UNIDADES_RME(const TransferenciaRme& t);

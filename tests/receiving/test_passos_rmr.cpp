@@ -3,8 +3,10 @@
 // repair sending, of purchases and goods returns, and the reversal of a protocol.
 
 #include "support/oficina.h"
+#include "support/outra_estacao.h"
 #include "support/suporte.h"
 
+#include "receiving/itens_rmr.h"
 #include "receiving/passos_rmr.h"
 
 #include "platform/passo_codigo.h"
@@ -56,6 +58,21 @@ ComandoRmr estornoDoEnvio()
     c.RMR = "5001";
     c.SPS = valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001");
     return c;
+}
+
+// The item list a sending step's screen loaded for the command: every sector.
+FiltroItensRmr listaDo(const ComandoRmr& c)
+{
+    FiltroItensRmr f;
+    f.PSE = c.PSE;
+    f.PRC = c.PRC;
+    f.IDtRMR = c.IDtRMR;
+    f.RMR = c.RMR;
+    f.nENVIO = c.nENVIO;
+    f.dPSS = c.dPSS;
+    f.cSetor = c.cSetor;
+    f.nomeSetor = "TODOS";
+    return f;
 }
 
 using PassosRmr = oficina::Teste;
@@ -471,6 +488,171 @@ TEST_F(PassosRmr, TheSendingRowKeepsWhatWasTypedAndLeavesWhatWasNotGiven)
                              "OBS_RNCP, DT_RNCP, COALESCE(OBS_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = %1")
                   .arg(n)),
         "-:200:2:7:7:d'agua:2026-12-17:-");
+}
+
+// Two workstations list protocol 5001's three waiting items for the laboratory (176); the other
+// sends some of them, committed before this one's send or still writing while it runs. A partial
+// send leaves the protocol's header where it was, so only the items tell: a send that marks an
+// item another sending took is refused with nothing written, the item named; one whose items
+// still wait goes. No item ends in two sendings, no sending without its items, and each unit's
+// position is written by the one send that took it (a later step's move stays).
+TEST_F(PassosRmr, ASendTakesOnlyTheItemsThatStillWaitAsItsListShowedThem)
+{
+    const auto listado = [](const QList<long long>& unidades) {
+        ComandoRmr c;
+        c.PRC = "97501";
+        c.PSE = "176";
+        c.IDtRMR = "1";
+        c.RMR = "5001";
+        c.SPS = "49";
+        c.dPSS = "10";
+        c.cSetor = "21";
+        c.IDtENTREGA = "2";
+        c.IDtENVIO = "1";
+        for (const ItemRmr& i : LISTAR_ITENS_RMR(listaDo(c)))
+            if (unidades.contains(i.unidade.toLongLong())) c.marcados.push_back(i.marcado());
+        c.QTDE = static_cast<long long>(c.marcados.size());
+        return c;
+    };
+    struct Caso {
+        const char* nome;
+        QList<long long> outra;  // the units the other workstation sends (none: it sends nothing)
+        bool aoMesmoTempo;       // the other still writing while this send runs
+        QList<long long> aqui;   // the units this one sends
+        long long recusada;      // the unit this send is refused on (0: it goes)
+    } casos[] = {
+        {"the other sent one of them before", {5101}, false, {5101, 5102}, 5101},
+        {"the other is sending one of them meanwhile", {5101}, true, {5101, 5102}, 5101},
+        {"the other sent both of them before", {5101, 5102}, false, {5102, 5101}, 5101},
+        {"the other sent another item before", {5103}, false, {5101, 5102}, 0},
+        {"nothing changed", {}, false, {5101, 5102, 5103}, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executar("DELETE FROM derec_rmr_posicao WHERE nENVIO > 7");
+        executar("UPDATE derec_rmr_reldados SET nENVIO = NULL, SPS = 49 WHERE RMR = 5001 AND ITEM < 4");
+        executar("UPDATE derec_rmr SET SPS = 49 WHERE RMR = 5001");
+        executar("DELETE FROM os_arquivo_posicao WHERE RMR = 5001");
+        for (long long os : {5101, 5102, 5103})
+            executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (?, 5001, 49, 0, 'E')",
+                     {os});
+        // both screens listed the items before either sent
+        const ComandoRmr daOutra = listado(caso.outra);
+        const ComandoRmr deste = listado(caso.aqui);
+        ASSERT_EQ(deste.marcados.size(), static_cast<std::size_t>(caso.aqui.size()));
+
+        ResultadoRmr outra, este;
+        if (caso.outra.isEmpty()) {
+            este = ENVIAR_RMR(deste);
+        } else if (caso.aoMesmoTempo) {
+            suporte::OutraEstacao estacao([&] { outra = ENVIAR_RMR(daOutra); });
+            este = ENVIAR_RMR(deste);
+        } else {
+            { suporte::OutraEstacao estacao([&] { outra = ENVIAR_RMR(daOutra); }); }
+            // the laboratory takes the units on (201) before this send runs
+            executar("UPDATE os_arquivo_posicao SET SPS = 201, SIT_OS = 3 WHERE NR_OS IN (SELECT NR_OS FROM "
+                     "derec_rmr_reldados WHERE nENVIO = ?)",
+                     {outra.nENVIO});
+            este = ENVIAR_RMR(deste);
+        }
+        if (!caso.outra.isEmpty()) ASSERT_TRUE(outra.gravado) << outra.recusa.toStdString();
+
+        EXPECT_EQ(este.gravado, caso.recusada == 0) << este.recusa.toStdString();
+        if (caso.recusada) {
+            EXPECT_EQ(este.recusa, QStringLiteral("A OS %1 DO RMR NR 5001 JÁ ESTÁ NO ENVIO NR %2 (STATUS >> "
+                                                  "200-ENVIADO AO LABORATORIO) DESDE QUE A LISTA FOI CARREGADA "
+                                                  "NESTA TELA. NADA FOI GRAVADO: PESQUISE O RMR NOVAMENTE E ENVIE "
+                                                  "OS ITENS QUE AINDA AGUARDAM ENVIO")
+                                       .arg(caso.recusada)
+                                       .arg(outra.nENVIO));
+            EXPECT_EQ(este.nENVIO, 0);
+        }
+        // each unit in the sending that took it, or in none; its position written by that send only
+        for (long long os : {5101, 5102, 5103}) {
+            SCOPED_TRACE(os);
+            const long long envio = caso.outra.contains(os)                     ? outra.nENVIO
+                                    : caso.aqui.contains(os) && !caso.recusada ? este.nENVIO
+                                                                                : 0;
+            EXPECT_EQ(coluna(QStringLiteral("SELECT CONCAT(COALESCE(nENVIO, '-'), ':', SPS) FROM derec_rmr_reldados "
+                                            "WHERE NR_OS = %1 AND SIT_REG = 'E'")
+                                 .arg(os)),
+                      QStringList{envio ? QStringLiteral("%1:200").arg(envio) : QStringLiteral("-:49")});
+            const QString posicao = !envio                                              ? "49:0"
+                                    : envio == outra.nENVIO && !caso.aoMesmoTempo ? "201:3"
+                                                                                  : "200:1";
+            EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT(SPS, ':', SIT_OS) FROM os_arquivo_posicao WHERE NR_OS = %1")
+                                .arg(os)),
+                      posicao);
+        }
+        // one new sending per send that went, none of them empty
+        EXPECT_EQ(contar("derec_rmr_posicao", "nENVIO > 7"), (caso.outra.isEmpty() ? 0 : 1) + (este.gravado ? 1 : 0));
+        EXPECT_EQ(contar("derec_rmr_posicao", "nENVIO > 7 AND nENVIO NOT IN (SELECT nENVIO FROM derec_rmr_reldados "
+                                              "WHERE nENVIO IS NOT NULL AND SIT_REG = 'E')"),
+                  0);
+        // the header closes once every item went
+        EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5001"),
+                  caso.outra.size() + (este.gravado ? caso.aqui.size() : 0) == 3 ? "999" : "49");
+    }
+}
+
+// Taking back a refused sending of stock items (goods return 5012, sending 6 at 30, stock item
+// 7001) and sending it again takes its items by stock item while they stand as its list showed
+// them (the option gives no status of its own: the one listed), in that sending.
+TEST_F(PassosRmr, ARefusedSendingSentAgainTakesItsStockItemsOnlyAsListed)
+{
+    const struct {
+        const char* nome;
+        const char* depois;  // what happened to the item after the list (empty: nothing)
+        const char* recusa;  // the refusal (empty: it goes)
+    } casos[] = {
+        {"nothing changed", "", ""},
+        {"the item moved to another status", "UPDATE derec_rmr_reldados SET SPS = 49 WHERE IDprod = 7001",
+         "O IDPROD 7001 DO RMR NR 5012 JÁ ESTÁ NO ENVIO NR 6 (STATUS >> 49-"},
+        {"the item left the sending", "UPDATE derec_rmr_reldados SET nENVIO = NULL WHERE IDprod = 7001",
+         "O IDPROD 7001 DO RMR NR 5012 JÁ ESTÁ EM 30-"},
+        {"the item was cancelled", "UPDATE derec_rmr_reldados SET SIT_REG = 'X' WHERE IDprod = 7001",
+         "O IDPROD 7001 JÁ NÃO ESTÁ ENTRE OS ITENS DO RMR NR 5012 DESDE"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executar("DELETE FROM derec_rmr_posicao WHERE nENVIO > 7");
+        executar("UPDATE derec_rmr_posicao SET SPS = 30 WHERE nENVIO = 6");
+        executar("UPDATE derec_rmr_reldados SET nENVIO = 6, SPS = 30, SIT_REG = 'E' WHERE IDprod = 7001");
+        ComandoRmr c;
+        c.PRC = "97501";
+        c.PSE = "182";
+        c.IDtRMR = "12";
+        c.RMR = "5012";
+        c.nENVIO = "6";
+        c.SPS = "30";
+        c.SIT_RNCP = "1";
+        c.dPSS = valor("SELECT dPSS FROM derec_rmr_posicao WHERE nENVIO = 6");
+        for (const ItemRmr& i : LISTAR_ITENS_RMR(listaDo(c))) c.marcados.push_back(i.marcado());
+        ASSERT_EQ(c.marcados.size(), 1u);
+        c.QTDE = 1;
+        if (*caso.depois) executar(caso.depois);
+        const ResultadoRmr r = ENVIAR_RMR(c);
+        EXPECT_EQ(r.gravado, !*caso.recusa) << r.recusa.toStdString();
+        if (*caso.recusa) {
+            EXPECT_TRUE(r.recusa.startsWith(QString::fromUtf8(caso.recusa))) << r.recusa.toStdString();
+            EXPECT_EQ(contar("derec_rmr_posicao", "nENVIO > 7"), 0);
+            EXPECT_EQ(valor("SELECT SPS FROM derec_rmr_posicao WHERE nENVIO = 6"), "30") << "the taking back too";
+        } else {
+            ASSERT_GT(r.nENVIO, 7);
+            EXPECT_EQ(valor("SELECT nENVIO FROM derec_rmr_reldados WHERE IDprod = 7001"), QString::number(r.nENVIO));
+        }
+    }
+}
+
+TEST(PassosRmrRegras, ARefusedItemIsNamedWithWhereItStandsNow)
+{
+    const QString fim = QStringLiteral(
+        " DESDE QUE A LISTA FOI CARREGADA NESTA TELA. NADA FOI GRAVADO: PESQUISE O RMR NOVAMENTE E ENVIE OS ITENS QUE "
+        "AINDA AGUARDAM ENVIO");
+    EXPECT_EQ(MSG_ITEM_JA_MOVIDO_RMR("12", "7001", 5012, false, 0, std::nullopt),
+              "O IDPROD 7001 JÁ NÃO ESTÁ ENTRE OS ITENS DO RMR NR 5012" + fim);
+    EXPECT_EQ(MSG_ITEM_JA_MOVIDO_RMR("1", "5101", 5001, true, 0, std::nullopt),
+              "A OS 5101 DO RMR NR 5001 JÁ ESTÁ SEM STATUS" + fim);
 }
 
 }  // namespace

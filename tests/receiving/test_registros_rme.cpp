@@ -291,6 +291,41 @@ TEST_F(RegistrosRme, AStepOnATransferAnotherWorkstationMovedWritesNothing)
     EXPECT_EQ(linhas("SELECT SPS, SIT_LDP FROM DEREC_RME_POSICAO WHERE RME = 4101"), QStringList{"289|-"});
 }
 
+// A new transfer takes each unit by its live position only: a unit on a later trip has the closed
+// position of its earlier one beside it, stored first, whatever status that one closed at.
+TEST_F(RegistrosRme, ANewTransferGuardsEachUnitByItsLivePosition)
+{
+    const struct {
+        const char* nome;
+        int fechada, viva;  // the closed position's status (stored first), the live one's
+        bool gravado;
+    } casos[] = {
+        {"the closed one at another status, the live one where the list found it", 999, 330, true},
+        {"the closed one where the list found it, the live one moved on", 330, 289, false},
+        {"a unit on its first trip, where the list found it", 0, 330, true},
+        {"a unit on its first trip, moved on", 0, 289, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM os_arquivo_posicao WHERE NR_OS = 4301");
+        if (c.fechada)
+            executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (4301, 4900, ?, 9, 'F')",
+                     {c.fechada});
+        executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (4301, 5001, ?, 1, 'E')",
+                 {c.viva});
+        TransferenciaRme t = nova("97601", "209", "5", "289");
+        t.itens = {item("4301")};
+        t.ORIGEM = {QStringLiteral("OS_ARQUIVO_POSICAO"), QStringLiteral("NR_OS"), {330}};
+        if (!c.gravado)
+            mensagens.esperar(core::MSG_STATUS_ALTERADO, plataforma::ui::OK_SOMENTE | plataforma::ui::EXCLAMACAO,
+                              QStringLiteral("ATENÇÃO"));
+        bool escreveu = false;
+        EXPECT_EQ(PASSO_RME(t, [&] { escreveu = true; }), c.gravado);
+        EXPECT_EQ(escreveu, c.gravado);
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
 TEST(ControleItemRme, TheKindAndNumberOfEachItemsControl)
 {
     ItemRme i;

@@ -230,7 +230,7 @@ const std::vector<registros::Caso> CASOS = registros::declarar({
              receiving::ComandoRmr c;
              c.IDtRMR = QStringLiteral("3");
              c.RMR = QStringLiteral("3601");
-             c.marcados = {QString::number(OS)};
+             c.marcados = {receiving::MarcadoRmr{QString::number(OS)}};
              receiving::GRAVAR_DEREC_RMR_RELDADOS(c, 91, 200);
          },
          [] {},

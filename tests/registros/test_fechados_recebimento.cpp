@@ -266,7 +266,7 @@ std::vector<Caso> casos()
          [] {
              ComandoRmr c = RegistrosVivos::comando("97501", "176", "49");
              c.nENVIO.clear();
-             c.marcados = {"7702"};
+             c.marcados = {MarcadoRmr{"7702"}};
              c.QTDE = 1;
              ASSERT_TRUE(ENVIAR_RMR(c).gravado);
              EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(nENVIO, '-')) FROM derec_rmr_reldados "
