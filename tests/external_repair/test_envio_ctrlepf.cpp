@@ -14,6 +14,8 @@
 #include "platform/erro.h"
 #include "services/portoes.h"
 
+#include <functional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -64,14 +66,21 @@ protected:
         return r;
     }
 
-    // The units of the orders marked under the situation "OK" and the dispatch step entered.
-    CTRLEPROD_FRMCTRLEPF_ENVIO& enviar(std::initializer_list<const char*> ordens)
+    // The units of the orders marked under the situation "OK".
+    CTRLEPROD_FRMCTRLEPF_ENVIO& marcarParaEnvio(std::initializer_list<const char*> ordens)
     {
         CTRLEPROD_FRMCTRLEPF_ENVIO& t = abrirTerceriza();
         escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_PESQUISAR);
         escolherTexto(t, QStringLiteral("CMBSIT_ITEM"), QStringLiteral("OK"));
         clicar(t, QStringLiteral("BTPESQUISAR"));
         for (const char* os : ordens) clicarGrade(t, QStringLiteral("GRIDDADOS"), linhaDaOs(t, os), 4);
+        return t;
+    }
+
+    // The units of the orders marked under the situation "OK" and the dispatch step entered.
+    CTRLEPROD_FRMCTRLEPF_ENVIO& enviar(std::initializer_list<const char*> ordens)
+    {
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = marcarParaEnvio(ordens);
         clicar(t, QStringLiteral("BTENVIAR"));
         return t;
     }
@@ -764,6 +773,49 @@ TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
     EXPECT_TRUE(impressoras.documentos().empty());
 }
 
+// Each writer of the save that the server refuses is reported under its own code, and the save
+// writes nothing and prints nothing: the units' positions under theirs, the dispatch row under the
+// record writer's.
+TEST_F(Envio, EachFailingWriterOfTheSaveIsReportedUnderItsOwnCode)
+{
+    struct Caso {
+        const char* tabela;
+        const char* evento;
+        const char* codigo;
+        const char* procedimento;
+    };
+    const Caso casos[] = {
+        {"os_arquivo_posicao", "UPDATE", "Y-0301-00011", "GRAVAR_OS_ARQUIVO_POSICAO"},
+        {"os_ctrlepf_envio", "INSERT", "Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO"},
+    };
+    impressoras.instalar({"LASER-DEREC"});
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6303"});
+        fornecedor(t, "OFICINA TETA");
+        escolherAba(t, QStringLiteral("TABGERAL"), Aba::ABA_ENVIO);
+        clicar(t, QStringLiteral("CHKIMPRCTRLEXTERNO"));
+        const long long antes = envios();
+        {
+            const ctrlepf::BancoRecusa recusa(c.tabela, c.evento);
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+            EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
+        }
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(envios(), antes);
+        for (long long os : {6301, 6303}) EXPECT_EQ(posicao(os), 380) << os;
+        for (long long registro : {8301, 8303}) {
+            EXPECT_EQ(coluna(registro, "SPS").inteiro(), 380) << registro;
+            EXPECT_TRUE(coluna(registro, "NR_ENVIO").ehNulo()) << registro;
+        }
+        EXPECT_TRUE(impressoras.documentos().empty());
+        t.Unload();
+        mensagens.limpar();
+    }
+}
+
 TEST_F(Envio, ABranchSupplierTakesItsHeadOfficesContract)
 {
     executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
@@ -863,6 +915,65 @@ TEST_F(EstornoEnvio, ReversesTheDispatchOfTheOrderFoundWithItsLogAndPurchaseOrde
     EXPECT_EQ(contar("fin_ocf", "NR_OCF = 26390"), 0);
     EXPECT_EQ(contar("fin_ocf_previsao", "NR_OCF = 26390"), 0);
     EXPECT_EQ(contar("ctrlepf_envio_ocf", "NR_ENVIO = 2651"), 0) << "no link left to an order that is gone";
+}
+
+// The reversal's log reports each part the server refuses under its own code, and the dispatch
+// stays with its records and its purchase order.
+TEST_F(EstornoEnvio, EachFailingPartOfTheLogIsReportedUnderItsOwnCodeAndNothingIsReversed)
+{
+    CTRLEPROD_FRMCTRLEPF_ENVIO* t = nullptr;
+    cadaFalhaDoLogEstorno(
+        "os_arquivo_posicao",
+        [&] {
+            t = &abrirEstorno();
+            buscar(*t, "6321");
+            escolherTexto(*t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("CLIENTE D'ORIGEM"));
+            digitar(*t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("ENVIADO AO FORNECEDOR ERRADO"));
+            clicar(*t, QStringLiteral("CHKESTORNO"));
+        },
+        [&] {
+            for (long long registro : {8321, 8322}) {
+                EXPECT_EQ(coluna(registro, "SPS").inteiro(), 770) << registro;
+                EXPECT_EQ(coluna(registro, "NR_ENVIO").inteiro(), 2651) << registro;
+            }
+            EXPECT_EQ(posicao(6321), 770);
+            EXPECT_EQ(contar("os_ctrlepf_envio", "NR_ENVIO = 2651"), 1);
+            EXPECT_EQ(contar("fin_ocf", "NR_OCF = 26390"), 1);
+            t->Unload();
+        },
+        [&] { clicar(*t, QStringLiteral("BTESTORNAR")); });
+}
+
+// Both unit lists lay their grid out under the layout's own code, not under their loaders': the
+// units marked for a new dispatch and those of a dispatch found, with its repair values.
+TEST_F(EstornoEnvio, BothUnitListLayoutsAreReportedUnderTheLayoutsOwnCode)
+{
+    struct Caso {
+        const char* nome;
+        std::function<CTRLEPROD_FRMCTRLEPF_ENVIO&()> abrirTela;
+        std::function<void(CTRLEPROD_FRMCTRLEPF_ENVIO&)> listar;
+    };
+    const Caso casos[] = {
+        {"the units marked for a new dispatch",
+         [this]() -> CTRLEPROD_FRMCTRLEPF_ENVIO& { return marcarParaEnvio({"6301", "6303"}); },
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) { clicar(t, QStringLiteral("BTENVIAR")); }},
+        {"the units of a dispatch found", [this]() -> CTRLEPROD_FRMCTRLEPF_ENVIO& { return abrirEstorno(); },
+         [](CTRLEPROD_FRMCTRLEPF_ENVIO& t) { buscar(t, "6321"); }},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = c.abrirTela();
+        {
+            const ctrlepf::GradeQueFalhaNaTela falha(t.GRIDRELDADOS);
+            mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0301-00075"),
+                                           QStringLiteral("AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE"));
+            EXPECT_THROW(c.listar(t), plataforma::ProgramaEncerrado);
+        }
+        EXPECT_TRUE(mensagens.consumido());
+        t.Unload();
+        mensagens.limpar();
+    }
 }
 
 TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)

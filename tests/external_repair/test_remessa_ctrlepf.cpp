@@ -21,6 +21,8 @@
 #include "platform/erro.h"
 #include "platform/sistema.h"
 
+#include <optional>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -345,6 +347,46 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(t.legenda("LBLIDtENTREGA"), "1");
         EXPECT_TRUE(t.BtConcluir->isVisibleTo(&t));
         EXPECT_FALSE(t.LBLFALTA->isVisibleTo(&t)) << "nothing is open once the delivery kind is chosen";
+    }
+}
+
+// On "ENVIAR", the remittance grid's layout and the staging of the note's lines are reported under
+// their own codes, not under their loaders' ("Y-0085-00024", "Y-0085-00063"); the refused staging
+// leaves no line.
+TEST_F(Remessa, TheRemittanceLayoutAndTheStagingAreReportedUnderTheirOwnCodes)
+{
+    struct Caso {
+        const char* nome;
+        Grade* CTRLEPROD_FRMCTRLEPF_REMESSA::*grade;  // the grid that cannot be laid out, or
+        const char* tabela;                           // the table whose insert is refused
+        const char* codigo;
+        const char* procedimento;
+    };
+    const Caso casos[] = {
+        {"the remittance grid", &CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDREMESSA, nullptr, "Y-0085-00023",
+         "AJUSTAR_GRIDREMESSA"},
+        {"the note's lines", nullptr, "zxtemp_rmx_ctrlepf", "Y-0085-00037", "GRAVAR_zxtemp_rmx_ctrlepf"},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirFornecedor("OFICINA BETA");
+        marcar(t, "60");
+        marcar(t, "61");
+        const long long linhas = contar("zxtemp_rmx_ctrlepf");
+        {
+            std::optional<ctrlepf::GradeQueFalhaNaTela> grade;
+            std::optional<ctrlepf::BancoRecusa> recusa;
+            if (c.grade) grade.emplace(t.*c.grade);
+            else recusa.emplace(c.tabela, "INSERT");
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+            EXPECT_THROW(clicar(t, QStringLiteral("BTENVIO")), ProgramaEncerrado);
+        }
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_rmx_ctrlepf"), linhas);
+        t.Unload();
+        mensagens.limpar();
     }
 }
 

@@ -801,4 +801,32 @@ TEST_F(TelaCtrlepf, TheBudgetReversalUndoesTheBudgetAndLogsTheRecord)
         EXPECT_TRUE(detalhes.contains(QString::fromUtf8(d))) << d << "\n" << detalhes.join('\n').toStdString();
 }
 
+// The budget reversal's log reports each part the server refuses under this screen's own codes
+// (the records' table out of reach for the reading), and the budget stays.
+TEST_F(TelaCtrlepf, EachFailingPartOfTheReversalsLogIsReportedUnderItsOwnCodeAndNothingIsReversed)
+{
+    CTRLEPROD_FRMCTRLEPF* t = nullptr;
+    cadaFalhaDoLogEstorno(
+        "os_ctrlepf",
+        [&] {
+            t = &abrir();
+            menus.escolher("MNU_CTRLSAIDA", "MNU_CTRLSAIDA_ESTORNO");
+            clicarFundo(*t, 2);
+            escolherTexto(*t, "CMBSEL", "ESTORNAR ORÇAMENTO CTRLEPF");
+            pesquisar(*t, "124");
+            escolherAba(*t, "TABGERAL", CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);
+            escolherTexto(*t, "CMBJUSTIFICATIVA", "ORÇAMENTO LANÇADO ERRADO");
+            digitar(*t, "TXTJUSTIFICATIVA", "valor d'outro cliente");
+            clicar(*t, "CHKESTORNO");
+        },
+        [&] {
+            EXPECT_EQ(coluna(8102, "SPS").inteiro(), 385);
+            EXPECT_EQ(coluna(8102, "sREP").inteiro(), 6);
+            EXPECT_EQ(coluna(8102, "vFATURA").decimal(), Decimal(925));
+            EXPECT_EQ(posicao(6202), 385);
+            t->Unload();
+        },
+        [&] { clicar(*t, "BTESTORNAR"); });
+}
+
 }  // namespace
