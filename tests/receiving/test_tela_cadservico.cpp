@@ -455,13 +455,7 @@ TEST_F(TelaCadServico, AProductPickedInTheLookupComesBackIntoTheScreen)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = relatorio(ENTRADA);
     clicar(t, "OPTTIPO_SERVICO");
-    telas.aoAbrir("SIS_FRMACESSO_CSTPRODUTO", [](Form& f) {
-        auto& d = static_cast<dialogs::SIS_FRMACESSO_CSTPRODUTO&>(f);
-        digitar(d, "TXTPESQUISA", "placa pendente");
-        suporte::teclar(d, "TXTPESQUISA", 13);
-        suporte::clicarGrade(d, "GRIDESTOQUE", 1, 3);
-        clicar(d, "BTCONFIRMAR");
-    });
+    telas.escolherProdutoNaConsulta("placa pendente");
     clicar(t, "BTCSTPRODUTO");
     EXPECT_EQ(G_CONTEXTO, "CONSULTA CADSERVICO");
     EXPECT_EQ(t.painel.LBLCODPROD->text(), "7181");

@@ -13,6 +13,8 @@
 #include "receiving/DEREC_FRMRELATORIOS.h"
 #include "receiving/telas.h"
 
+#include "dialogs/telas.h"
+
 #include "desk/telas.h"
 
 #include "core/sessao.h"
@@ -605,6 +607,53 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
     escolherTexto(t, "CMBOPCAO", ENTRADA);
     clicar(t, "OPTSINTETICO");
     EXPECT_TRUE(t.visivel("CHKAGRP_PRODUTO"));
+}
+
+// A product chosen in the product lookup comes back as the lookup writes it for this screen: the
+// four labels and the chosen frame, and nothing else. The grouping box "PRODUTO" keeps its place
+// and its tick (only the panel's own search takes it away), the search button and the result
+// shown stay as they were; the next summed search keeps to that product, and the eraser brings the
+// entry back with the box where it was.
+TEST_F(TelaRelatoriosDerec, AProductChosenInTheLookupFiltersTheReportAndLeavesTheGroupingBox)
+{
+    dialogs::REGISTRAR_TELAS();
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    clicar(t, "OPTSINTETICO");
+    clicar(t, "CHKAGRP_PRODUTO");
+    clicar(t, "BTPESQUISAR");
+    const QStringList todos = coluna(*t.GRIDDADOS, 3);
+    ASSERT_GT(todos.size(), 1);
+    ASSERT_FALSE(t.visivel("BTPESQUISAR"));
+
+    escolherAba(t, "TABGERAL", 2);
+    telas.escolherProdutoNaConsulta("placa pendente");
+    clicar(t, "BTCSTPRODUTO");
+    EXPECT_EQ(G_CONTEXTO, "RELATORIO DEREC");
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), "7181");
+    EXPECT_EQ(t.painel.LBLCODIGO->text(), "7181");
+    EXPECT_EQ(t.painel.LBLPRODUTO->text(), "PLACA PENDENTE");
+    EXPECT_EQ(t.painel.LBLPNCLIENTE->text(), "PN-501");
+    EXPECT_FALSE(t.visivel("FRAPRODUTO"));
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden());
+    EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 1);
+    EXPECT_FALSE(t.visivel("BTPESQUISAR"));
+    EXPECT_TRUE(t.TABGERAL->TabVisible(7));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), todos);
+
+    // a box changed on the grouping page offers the search again
+    escolherAba(t, "TABGERAL", 8);
+    clicar(t, "CHKAGRP_DATA");
+    clicar(t, "CHKAGRP_DATA");
+    clicar(t, "BTPESQUISAR");
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), QStringList{"PLACA PENDENTE"});
+
+    escolherAba(t, "TABGERAL", 2);
+    clicar(t, "BTAPAGADOR");
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), "");
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isHidden());
+    EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 1);
 }
 
 // The other party's NF-e: Enter in the number or the date offers the search again and keeps the

@@ -284,6 +284,46 @@ TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
     EXPECT_FALSE(t.visivel("CMBMARCA"));
 }
 
+// A product chosen in the product lookup does here what the panel's own search does: the grouping
+// box "PRODUTO" goes (its tick with it), the result shown is withdrawn and the search is offered;
+// the summed search keeps to that product, and the eraser gives the box back.
+TEST_F(CentroRelatorios, AProductChosenInTheLookupTakesTheGroupingByProductAwayAsTheSearchDoes)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    clicar(t, "OPTSINTETICO");
+    clicar(t, "CHKAGRP_PRODUTO");
+    mes(t, "MES/ANO", "032024");
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 3), (QStringList{"PLACA PRODUCAO", "FONTE PRODUCAO"}));
+
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    telas.escolherProdutoNaConsulta(QStringLiteral("fonte producao"));
+    clicar(t, "BTCSTPRODUTO");
+    EXPECT_EQ(G_CONTEXTO, QString::fromUtf8("RELATORIO SERVIÇO"));
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), "7102");
+    EXPECT_EQ(t.painel.LBLPRODUTO->text(), "FONTE PRODUCAO");
+    EXPECT_FALSE(t.visivel("FRAPRODUTO"));
+    EXPECT_TRUE(t.visivel("FRAPRODUTO_SELECIONADO"));
+    EXPECT_FALSE(t.CHKAGRP_PRODUTO->isVisibleTo(t.FRAAGRUPAMENTO));
+    EXPECT_EQ(t.CHKAGRP_PRODUTO->Value(), 0);
+    EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
+    for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
+    ASSERT_TRUE(t.visivel("BTPESQUISAR"));
+
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_SINTETICO);
+    clicar(t, "CHKAGRP_PRODUTO_EQP");
+    clicar(t, "BTPESQUISAR");
+    // the month's one unit of that product, under its equipment
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 2), QStringList{"MONITOR"});
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList{"1"});
+
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    clicar(t, "BTAPAGADOR");
+    EXPECT_EQ(t.painel.LBLCODPROD->text(), QString());
+    EXPECT_TRUE(t.CHKAGRP_PRODUTO->isVisibleTo(t.FRAAGRUPAMENTO));
+}
+
 TEST_F(CentroRelatorios, ThePrintRunsTheRoutedPrintoutOncePerCopyAndTheExportWritesTheWorkbook)
 {
     KORVANTE_FRMCSTRELEST& t = producaoMensal();

@@ -794,6 +794,16 @@ void RoteiroMensagens::limpar()
     proxima_ = 0;
 }
 
+void AnfitriaoTeste::escolherProdutoNaConsulta(const QString& nome)
+{
+    aoAbrir(QStringLiteral("SIS_FRMACESSO_CSTPRODUTO"), [nome](Form& d) {
+        digitar(d, QStringLiteral("TXTPESQUISA"), nome);
+        teclar(d, QStringLiteral("TXTPESQUISA"), 13);
+        clicarGrade(d, QStringLiteral("GRIDESTOQUE"), 1, 3);
+        clicar(d, QStringLiteral("BTCONFIRMAR"));
+    });
+}
+
 void AnfitriaoTeste::mostrar(Form& tela, bool modal)
 {
     aberturas_.push_back({tela.nomeTela(), G_CONTEXTO, G_PROCESSO, G_OCIOSO, modal});

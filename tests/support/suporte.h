@@ -160,6 +160,9 @@ public:
     };
     void mostrar(Form& tela, bool modal) override;
     void aoAbrir(const QString& tela, std::function<void(Form&)> acao) { acoes_[tela] = std::move(acao); }
+    // The product lookup, each time a screen opens it: `nome` typed in its name search, Enter,
+    // the first product listed chosen and confirmed.
+    void escolherProdutoNaConsulta(const QString& nome);
     const std::vector<Abertura>& aberturas() const { return aberturas_; }
     void limpar();
 
