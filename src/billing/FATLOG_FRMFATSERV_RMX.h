@@ -393,6 +393,10 @@ private:
     bool consistirConfirmacao();
     bool consistirConclusao();
     bool consistirEstorno();
+    // The items staged again with the values as they stand now, their totals shown on "Total
+    // Fiscal" and MSG_PRENOTA_ATUALIZADA said: a conclusion whose values changed since the staging
+    // writes nothing, the next Concluir writes what is shown.
+    void mostrarPrenotaAtualizada();
     ConfirmacaoRmx confirmacao() const;
     // The units marked "SIM" in the material list: service order and internal control number.
     std::vector<UnidadeMarcada> marcadas() const;

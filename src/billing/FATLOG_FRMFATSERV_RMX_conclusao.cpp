@@ -164,24 +164,20 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         const std::vector<UnidadeMarcada> unidades = UNIDADES_DA_LISTA(unidades_, false);
         QStringList ordens;
         for (const UnidadeMarcada& u : unidades) ordens << u.NR_OS;
-        // the units' service as the service billing program has valued it now: a unit valued since
-        // the items were staged is staged again, with the totals its value gives
-        const std::vector<UnidadeValorada> valoracao = VALORACAO_DAS_UNIDADES(unidades);
-        bool valoradaDepois = false;
-        for (const UnidadeValorada& u : valoracao)
-            valoradaDepois = valoradaDepois || (u.vFat && !V.VALORADAS_NO_PREPARO.contains(u.NR_OS));
-        // and a modality chosen since the staging that takes the freight on or off the note
+        // a unit whose billed values changed since the items were staged (valued, valued otherwise,
+        // no longer valued), or a modality chosen since that takes the freight on or off the note:
+        // staged again, the new values are shown before anything is written. The unit of work
+        // compares the values again under their lock; this read tells a change already made
+        // before the checks below read the staged totals.
+        const bool valoresMudaram = !UNIDADES_REVALORADAS(V.FATURAMENTO_NO_PREPARO, false).isEmpty();
         const bool freteMudou = !LBLMODFRETE->text().isEmpty() &&
                                 FRETE_NA_NOTA(LBLMODFRETE->text(), LBLcFRETE->text()) != V.FRETE_NA_NOTA_NO_PREPARO;
-        // staged again, the new values are shown before anything is written: Concluir writes what
-        // the screen shows
-        if (valoradaDepois || freteMudou) {
-            CARREGAR_GRIDPEDIDO();
-            gerarDadosAdicionais(false);
-            TABGERAL->setTab(ABA_TOTAL_FISCAL);
-            mensagem(MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+        if (valoresMudaram || freteMudou) {
+            mostrarPrenotaAtualizada();
             return false;
         }
+        // the units' service as the service billing program has valued it
+        const std::vector<UnidadeValorada> valoracao = VALORACAO_DAS_UNIDADES(unidades);
         const ConclusaoEnvio c{LBLOFE->text(),
                                LBLPRNF->text(),
                                LBLStDev->text(),
@@ -240,6 +236,14 @@ bool FATLOG_FRMFATSERV_RMX::consistirConclusao()
         }
     }
     return true;
+}
+
+void FATLOG_FRMFATSERV_RMX::mostrarPrenotaAtualizada()
+{
+    CARREGAR_GRIDPEDIDO();
+    gerarDadosAdicionais(false);
+    TABGERAL->setTab(ABA_TOTAL_FISCAL);
+    mensagem(MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
 }
 
 bool FATLOG_FRMFATSERV_RMX::consistirEstorno()
@@ -350,10 +354,18 @@ bool FATLOG_FRMFATSERV_RMX::gravarPasso(const std::function<void()>& escritores_
     QStringList antes;
     for (Rotulo* r : chaves) antes << r->text();
     avisosPendentes.clear();
-    const bool gravado = core::PASSO_GUARDADO(escritores_);
+    bool gravado = false;
+    bool desatualizada = false;
+    try {
+        gravado = core::PASSO_GUARDADO(escritores_);
+    } catch (const PrenotaDesatualizada&) {
+        desatualizada = true;
+    }
     if (!gravado) {
         for (int i = 0; i < antes.size(); ++i) chaves[i]->setText(antes[i]);
         avisosPendentes.clear();
+        // rolled back: the items are staged again with the values as they stand, and shown
+        if (desatualizada) mostrarPrenotaAtualizada();
         return false;
     }
     // what the writers had to tell, once their records are written
@@ -376,9 +388,13 @@ void FATLOG_FRMFATSERV_RMX::BtConcluir_Click()
         if (G_VER == QLatin1String("VER")) return;
         QStringList ordens;
         for (const UnidadeMarcada& u : UNIDADES_DA_LISTA(unidades_, false)) ordens << u.NR_OS;
-        // every record of the shipment or none: the questions and prints come after the commit
+        // every record of the shipment or none: the questions and prints come after the commit.
+        // The units and their billed values are read again under their locks before anything is
+        // written: a unit another workstation shipped, or valued otherwise, since the staging
+        // stops the whole conclusion.
         const bool gravado = gravarPasso([&] {
             EXIGIR_UNIDADES_PARA_ENVIO(ordens);
+            EXIGIR_VALORES_DO_PREPARO(V.FATURAMENTO_NO_PREPARO);
             ATUALIZAR_STATUS_MERIDANO();
             for (const char* n :
                  {"GRAVAR_DEREC_RMX", "GRAVAR_DEREC_RMX_RELDADOS", "GRAVAR_DEREC_RMX_SERV", "GRAVAR_DEREC_RMX_POSICAO",

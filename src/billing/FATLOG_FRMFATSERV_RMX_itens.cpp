@@ -91,12 +91,8 @@ void FATLOG_FRMFATSERV_RMX::GRAVAR_ZXTEMP_RMX()
             definirLegenda(QStringLiteral("LBLvSERV"), r.faturado->vServ);
         }
         if (!unidades.empty()) LBLIDpRNF->setText(unidades.back().IDpRnf);
-        // which of them the service billing program had valued, as the conclusion reads it again
-        std::vector<UnidadeMarcada> ordens;
-        for (const UnidadeEnvio& u : unidades) ordens.push_back({u.NR_OS, u.CTRLI});
-        V.VALORADAS_NO_PREPARO.clear();
-        for (const UnidadeValorada& u : VALORACAO_DAS_UNIDADES(ordens))
-            if (u.vFat) V.VALORADAS_NO_PREPARO << u.NR_OS;
+        // the values the items were priced from, as the conclusion compares them again
+        V.FATURAMENTO_NO_PREPARO = r.faturamentos;
     });
 }
 

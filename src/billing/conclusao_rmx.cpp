@@ -108,6 +108,23 @@ void EXIGIR_PROTOCOLO_RECUSADO(long long RMX)
     core::EXIGIR_STATUS(QStringLiteral("DEREC_RMX"), QStringLiteral("RMX"), RMX, QStringLiteral("SPS"), SPS_RMX_RECUSADO_EMBALAGEM.valor());
 }
 
+QStringList UNIDADES_REVALORADAS(const std::vector<FaturamentoUnidade>& preparo, bool travar)
+{
+    QStringList ordens;
+    for (const FaturamentoUnidade& u : preparo) ordens << u.NR_OS;
+    const std::vector<FaturamentoUnidade> agora = FATURAMENTO_DAS_UNIDADES(ordens, travar);
+    QStringList mudaram;
+    for (std::size_t i = 0; i < preparo.size(); ++i)
+        if (agora[i].valores != preparo[i].valores) mudaram << preparo[i].NR_OS;
+    return mudaram;
+}
+
+void EXIGIR_VALORES_DO_PREPARO(const std::vector<FaturamentoUnidade>& preparo)
+{
+    if (const QStringList mudaram = UNIDADES_REVALORADAS(preparo, true); !mudaram.isEmpty())
+        throw PrenotaDesatualizada(mudaram);
+}
+
 void CANCELAR_ITENS_PREPARADOS(const QString& IDRMX)
 {
     services::executarMeridano(QStringLiteral("UPDATE zxtemp_rmx SET SIT_REG = 'X' WHERE idRMX = ?"),

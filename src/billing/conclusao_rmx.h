@@ -4,9 +4,11 @@
 // to units and protocols still where the screen found them, and the staged items an abandoned
 // send cancels.
 
+#include "itens_rmx.h"
 #include "linhas_rmx.h"
 
 #include "platform/decimal.h"
+#include "platform/erro.h"
 #include "services/ajuda_modo.h"
 
 #include <QString>
@@ -79,6 +81,29 @@ QString MSG_RMX_RECEBIDO(const QString& RMX, const QString& NR_FISCAL, const QSt
 void EXIGIR_UNIDADES_PARA_ENVIO(const QStringList& ordens);
 // The protocol still refused (473); otherwise core::StatusAlterado.
 void EXIGIR_PROTOCOLO_RECUSADO(long long RMX);
+
+// The units whose billed values no longer stand as the staging priced their items from them
+// (`preparo`, ResultadoItensRmx::faturamentos): valued since, valued otherwise, or no longer
+// valued (the billed document cancelled or taken off the unit). `travar`: read with the units'
+// billed documents locked, inside the conclusion's unit of work.
+QStringList UNIDADES_REVALORADAS(const std::vector<FaturamentoUnidade>& preparo, bool travar);
+// Thrown inside the conclusion's unit of work when a unit's billed values changed since the
+// staging: everything is rolled back; the screen stages the items again and says
+// MSG_PRENOTA_ATUALIZADA. It passes the writers' error traps (it is no error).
+class PrenotaDesatualizada : public plataforma::Escape {
+public:
+    explicit PrenotaDesatualizada(QStringList ordens)
+        : Escape("the units' billed values changed since the staging"), ordens_(std::move(ordens))
+    {
+    }
+    const QStringList& ordens() const { return ordens_; }
+
+private:
+    QStringList ordens_;
+};
+// Every unit's billed values still as staged, read again under their lock (another
+// workstation's revaluation still being written is waited for); otherwise PrenotaDesatualizada.
+void EXIGIR_VALORES_DO_PREPARO(const std::vector<FaturamentoUnidade>& preparo);
 
 // --- abandonment
 // The staged invoice items of the send cancelled ('X').

@@ -1,4 +1,5 @@
 #include "conferencia_rmx.h"
+#include "itens_rmx.h"
 #include "nomes_rmx.h"
 
 #include "core/conexao.h"
@@ -206,17 +207,14 @@ RecusaRmx RECUSA_SEM_PRENOTA(const QString& CCSP, const QString& SIT_ITEM, const
 
 std::vector<UnidadeValorada> VALORACAO_DAS_UNIDADES(const std::vector<UnidadeMarcada>& unidades)
 {
+    QStringList ordens;
+    for (const UnidadeMarcada& u : unidades) ordens << u.NR_OS;
+    const std::vector<FaturamentoUnidade> faturamentos = FATURAMENTO_DAS_UNIDADES(ordens, false);
     std::vector<UnidadeValorada> r;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    G_SQL = QStringLiteral(
-        "SELECT A.vFat FROM fatlog_arqrelfat A "
-        "JOIN fatlog_arqrelfat_serv B ON B.IDfat = A.IDFat AND B.SIT_REG = 'E' "
-        "WHERE A.SIT_REG = 'E' AND B.NR_OS = ? ORDER BY A.IDFat LIMIT 1");
-    for (const UnidadeMarcada& u : unidades) {
-        const Recordset rs = G_CONEXAO.consultar(G_SQL, {plataforma::regras::chaveDeBusca(u.NR_OS)});
-        UnidadeValorada v{u.NR_OS, u.CTRL_INTERNO, std::nullopt};
-        if (!rs.eof()) v.vFat = rs["vFat"].ehNulo() ? Decimal() : rs["vFat"].decimal();
-        r.push_back(v);
+    for (std::size_t i = 0; i < unidades.size(); ++i) {
+        const auto& valores = faturamentos[i].valores;
+        r.push_back({unidades[i].NR_OS, unidades[i].CTRL_INTERNO,
+                     valores ? std::optional<Decimal>(valores->vFat) : std::nullopt});
     }
     return r;
 }

@@ -3,6 +3,8 @@
 // hidden labels, each with its "missing" value written once here. A new choice resets what it
 // replaces with one call, so nothing of an earlier party or invoice is carried into the next.
 
+#include "itens_rmx.h"
+
 #include "platform/decimal.h"
 
 #include <QString>
@@ -62,9 +64,9 @@ struct ValoresRmx {
     plataforma::Decimal VALOR_DESCONTO_MAODEOBRA;
     plataforma::Decimal VALOR_UNITARIO_MAODEOBRA;
     long long NR_IMO = 0;  // the labour row just written
-    // the units whose service was valued when the items were staged: one valued since is staged
-    // again at the conclusion
-    QStringList VALORADAS_NO_PREPARO;
+    // each unit's billed values as the staging priced its item: a unit valued, valued otherwise
+    // or no longer valued since makes the conclusion stage the items again
+    std::vector<FaturamentoUnidade> FATURAMENTO_NO_PREPARO;
     // whether the staged items carry the units' freight: a transport chosen since that changes it
     // stages them again at the conclusion
     bool FRETE_NA_NOTA_NO_PREPARO = true;

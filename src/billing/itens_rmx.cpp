@@ -6,6 +6,7 @@
 #include "fiscal/tributos.h"
 
 #include "platform/db.h"
+#include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/regras.h"
@@ -89,16 +90,24 @@ struct Faturamento {
     bool encontrado = false;
     Decimal vFat, vVda, vServ, vFrete, vSeguro, vDesc, vOutros;
     FaturadoRmx rotulos;
+
+    std::optional<ValoresFaturados> valores() const
+    {
+        if (!encontrado) return std::nullopt;
+        return ValoresFaturados{vFat, vVda, vServ, vFrete, vSeguro, vDesc, vOutros};
+    }
 };
 
-Faturamento lerFaturamento(const QString& NR_OS)
+// On the open shared connection.
+Faturamento lerFaturamento(const QString& NR_OS, bool travar = false)
 {
     Faturamento f;
     G_SQL = QStringLiteral(
-        "SELECT A.vFat, A.vVDA, A.vServ, A.vFRETE, A.vSeguro, A.vDesc, A.vOUTROS, B.IDfat, B.NR_OS "
-        "FROM fatlog_arqrelfat AS A "
-        "JOIN fatlog_arqrelfat_serv AS B ON B.IDfat = A.IDFat AND B.SIT_REG = 'E' "
-        "WHERE A.SIT_REG = 'E' AND B.NR_OS = ? ORDER BY A.IDFat LIMIT 1");
+                "SELECT A.vFat, A.vVDA, A.vServ, A.vFRETE, A.vSeguro, A.vDesc, A.vOUTROS, B.IDfat, B.NR_OS "
+                "FROM fatlog_arqrelfat AS A "
+                "JOIN fatlog_arqrelfat_serv AS B ON B.IDfat = A.IDFat AND B.SIT_REG = 'E' "
+                "WHERE A.SIT_REG = 'E' AND B.NR_OS = ? ORDER BY A.IDFat LIMIT 1") +
+            (travar ? QStringLiteral(" FOR UPDATE") : QString());
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {regras::chaveDeBusca(NR_OS)});
     if (rs.eof()) return f;
     f.encontrado = true;
@@ -315,6 +324,16 @@ bool FRETE_NA_NOTA(const QString& MODFRETE, const QString& cFRETE)
     return !(eh(modalidade, MODFRETE_DESTINATARIO) && eh(regras::inteiro(cFRETE), FRETE_TRANSPORTADORA));
 }
 
+std::vector<FaturamentoUnidade> FATURAMENTO_DAS_UNIDADES(const QStringList& ordens, bool travar)
+{
+    if (travar && !plataforma::db::UnidadeTrabalho::aberta())
+        throw plataforma::ErroExecucao(3219, "The billed values are locked only inside a unit of work");
+    std::vector<FaturamentoUnidade> r;
+    core::ConexaoDoEscopo conexao(MERIDANO);
+    for (const QString& os : ordens) r.push_back({os, lerFaturamento(os, travar).valores()});
+    return r;
+}
+
 ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, const ContextoItensRmx& c)
 {
     ResultadoItensRmx r;
@@ -359,6 +378,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             // carry is no part of its items nor of their totals
             Faturamento f = lerFaturamento(u.NR_OS);
             if (f.encontrado) r.faturado = f.rotulos;
+            r.faturamentos.push_back({u.NR_OS, f.valores()});
             if (!freteNaNota) f.vFrete = f.vSeguro = Decimal();
             const Decimal faturado = f.vFat;
 

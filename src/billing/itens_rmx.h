@@ -64,12 +64,30 @@ bool FRETE_NA_NOTA(const QString& MODFRETE, const QString& cFRETE);
 struct FaturadoRmx {
     QString vFat, vVda, vServ;
 };
+// The billed values of a unit's service order (its first live billed document), each Null as 0:
+// what the staging prices the unit's item from.
+struct ValoresFaturados {
+    plataforma::Decimal vFat, vVda, vServ, vFrete, vSeguro, vDesc, vOutros;
+    bool operator==(const ValoresFaturados&) const = default;
+};
+// A unit with its billed values; none when its service order has no billed document (its service
+// is not valued).
+struct FaturamentoUnidade {
+    QString NR_OS;
+    std::optional<ValoresFaturados> valores;
+};
+// Each unit's billed values as they stand, in the order given. `travar`: the units' billed
+// documents read with their rows locked until the unit of work ends (SELECT … FOR UPDATE: a
+// revaluation another workstation is writing is waited for), only inside one.
+std::vector<FaturamentoUnidade> FATURAMENTO_DAS_UNIDADES(const QStringList& ordens, bool travar);
 struct ResultadoItensRmx {
     long long itens = 0;                  // items staged
     QString SERIALPROD;                   // the serial setting as the run leaves it ("S" by the IBM rule)
     std::optional<QString> pIcms;         // the last ICMS rate looked up (decimal comma)
     std::optional<FaturadoRmx> faturado;  // the last unit that has a billing record
     long long semNcm = 0;                 // units of the rate case without NCM (each told at once)
+    // every unit's billed values as its item was priced from them, in the order of the units
+    std::vector<FaturamentoUnidade> faturamentos;
 };
 // Rewrites the staged items of work id IDRMX from the units, in one unit of work: the first unit
 // of a product (the first unit always) adds an item numbered by the units found so far, a further

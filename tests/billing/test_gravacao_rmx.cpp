@@ -21,6 +21,7 @@
 #include "platform/erro.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
+#include "services/meridano.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -493,6 +494,133 @@ TEST_F(GravacaoRmx, UnitsAnotherWorkstationShipsAfterTheyWereListedAreNotShipped
         clicar(t, QStringLiteral("BTCANCELAR"));
     });
 }
+
+// ---------------------------------------------------------------------------------------------
+// The units' billed values between the staging and the conclusion
+
+// The rows of the billed documents 51 (6001: 150,00 with 10,00 freight) and 52 (6002: 50,00) as
+// the fixture writes them, and the changes another workstation's service billing makes to them.
+void valoresDoFixture()
+{
+    executar(
+        "UPDATE fatlog_arqrelfat SET vFat = IF(IDFat = 51, 150, 50), vFRETE = IF(IDFat = 51, 10, NULL), "
+        "SIT_REG = 'E' WHERE IDFat IN (51, 52)");
+    executar("UPDATE fatlog_arqrelfat_serv SET SIT_REG = 'E' WHERE IDFat IN (51, 52)");
+}
+
+void outraEstacaoGrava(const char* sql)
+{
+    services::executarMeridano(QString::fromLatin1(sql), {});
+}
+
+// The conclusion's unit of work reads each unit's billed values again with its billed document
+// locked: a revaluation another workstation is still writing is waited for, and every unit whose
+// values then differ from those the items were priced from is named; one written again as it was
+// is not.
+TEST_F(GravacaoRmx, TheConclusionReadsTheUnitsBilledValuesAgainUnderTheirLock)
+{
+    struct Caso {
+        const char* oQue;
+        const char* antesDoPreparo;  // the unit's value before the staging, when not the fixture's
+        const char* daOutra;
+        QStringList nomeadas;
+    };
+    const Caso casos[] = {
+        {"valued otherwise", nullptr, "UPDATE fatlog_arqrelfat SET vFat = 80 WHERE IDFat = 52", {"6002"}},
+        {"its freight billed otherwise", nullptr, "UPDATE fatlog_arqrelfat SET vFRETE = 12 WHERE IDFat = 51", {"6001"}},
+        {"its billed document cancelled", nullptr, "UPDATE fatlog_arqrelfat SET SIT_REG = 'X' WHERE IDFat = 51",
+         {"6001"}},
+        {"its billed document taken off the unit", nullptr,
+         "UPDATE fatlog_arqrelfat_serv SET SIT_REG = 'X' WHERE IDFat = 52", {"6002"}},
+        {"valued since", "UPDATE fatlog_arqrelfat_serv SET SIT_REG = 'X' WHERE IDFat = 52",
+         "UPDATE fatlog_arqrelfat_serv SET SIT_REG = 'E' WHERE IDFat = 52", {"6002"}},
+        {"both valued otherwise", nullptr, "UPDATE fatlog_arqrelfat SET vFat = vFat + 1 WHERE IDFat IN (51, 52)",
+         {"6001", "6002"}},
+        {"written again as it was", nullptr, "UPDATE fatlog_arqrelfat SET vFat = 50 WHERE IDFat = 52", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        valoresDoFixture();
+        if (c.antesDoPreparo) executar(QString::fromLatin1(c.antesDoPreparo));
+        const std::vector<billing::FaturamentoUnidade> preparo =
+            billing::FATURAMENTO_DAS_UNIDADES({QStringLiteral("6001"), QStringLiteral("6002")}, false);
+        QStringList nomeadas;
+        {
+            suporte::OutraEstacao outra([&] { outraEstacaoGrava(c.daOutra); });
+            try {
+                EXPECT_TRUE(core::PASSO_GUARDADO([&] { billing::EXIGIR_VALORES_DO_PREPARO(preparo); }));
+            } catch (const billing::PrenotaDesatualizada& e) {
+                nomeadas = e.ordens();
+            }
+        }
+        EXPECT_EQ(nomeadas, c.nomeadas);
+    }
+    EXPECT_TRUE(mensagens.consumido());
+}
+
+// Another workstation values a staged unit otherwise, or cancels its value, after the screen
+// staged the items: committed before Concluir, or still being written while it runs. The
+// conclusion writes nothing, stages the items again and shows their new totals as it says; the
+// next Concluir writes them. A value written again as it was concludes at once.
+struct CasoRevalorado {
+    const char* nome;
+    const char* daOutra;
+    const char* totalNovo;  // the billed total shown once staged again; nullptr: concluded at once
+    const char* gravado;    // what the conclusion that follows writes (FATLOG_FATFISCAL)
+};
+
+void PrintTo(const CasoRevalorado& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class RevaloradoNaConclusao : public GravacaoRmx,
+                              public ::testing::WithParamInterface<std::tuple<CasoRevalorado, bool>> {};
+
+TEST_P(RevaloradoNaConclusao, TheConclusionRefusesAsItSaysAndWritesNothing)
+{
+    const auto& [caso, aoMesmoTempo] = GetParam();
+    FATLOG_FRMFATSERV_RMX& t = prontoParaConcluir();
+    ASSERT_EQ(t.legenda("LBLvTotFat"), "200,00");
+    const auto concluido = [&] {
+        mensagens.esperar(billing::MSG_RMX_CONCLUIDO(proximaChave(QStringLiteral("derec_rmx")),
+                                                     proximaChave(QStringLiteral("fiscal_arqlf"))));
+        esperarPerguntasImpressao();
+    };
+    if (caso.totalNovo) mensagens.esperar(billing::MSG_PRENOTA_ATUALIZADA, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+    else concluido();
+    suporte::aoRedor(aoMesmoTempo, [&] { outraEstacaoGrava(caso.daOutra); },
+                     [&] { clicar(t, QStringLiteral("BtConcluir")); });
+    EXPECT_TRUE(mensagens.consumido());
+    if (caso.totalNovo) {
+        for (const char* const* tabela = TABELAS(); *tabela; ++tabela) EXPECT_EQ(contar(*tabela), 0) << *tabela;
+        EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'S'"), 2);
+        EXPECT_EQ(contar("fiscal_lfrelretorno", "NR_OS IN (6001, 6002) AND SPS = 505"), 2);
+        EXPECT_EQ(t.legenda("LBLRMX"), "Novo");
+        EXPECT_EQ(t.TABGERAL->Tab(), FATLOG_FRMFATSERV_RMX::ABA_TOTAL_FISCAL);
+        EXPECT_EQ(t.legenda("LBLvTotFat"), caso.totalNovo);
+        if (!caso.gravado) return;
+        concluido();
+        clicar(t, QStringLiteral("BtConcluir"));
+        EXPECT_TRUE(mensagens.consumido());
+    }
+    EXPECT_EQ(contar("FATLOG_FATFISCAL", caso.gravado), 1) << caso.gravado;
+    EXPECT_EQ(contar("OS_DISPONIVEL", "NR_OS IN (6001, 6002) AND SRE = 'P'"), 2);
+}
+
+const CasoRevalorado REVALORADOS[] = {
+    {"ValuedOtherwise", "UPDATE fatlog_arqrelfat SET vFat = 80 WHERE IDFat = 52", "230,00", "vTotFat = 230"},
+    // the next Concluir is the refusal of a unit whose service is not valued
+    {"NoLongerValued", "UPDATE fatlog_arqrelfat SET SIT_REG = 'X' WHERE IDFat = 52", "150,00", nullptr},
+    {"WrittenAgainAsItWas", "UPDATE fatlog_arqrelfat SET vFat = 50 WHERE IDFat = 52", nullptr, "vTotFat = 200"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OutraEstacao, RevaloradoNaConclusao,
+                         ::testing::Combine(::testing::ValuesIn(REVALORADOS), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<CasoRevalorado, bool>>& i) {
+                             return std::string(std::get<0>(i.param).nome) +
+                                    (std::get<1>(i.param) ? "_StillBeingWritten" : "_CommittedBefore");
+                         });
 
 TEST_F(GravacaoRmx, TheTransportPanelFollowsTheModalityAndTheExitControl)
 {
