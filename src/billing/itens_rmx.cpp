@@ -334,6 +334,30 @@ std::vector<FaturamentoUnidade> FATURAMENTO_DAS_UNIDADES(const QStringList& orde
     return r;
 }
 
+namespace {
+
+// The billing row beside item `numero` of product `codprod`, opened with one unit's values.
+ItemFaturado faturadoDe(long long numero, const QString& codprod, const QString& produto, const Faturamento& f,
+                        const Decimal& total)
+{
+    ItemFaturado fat;
+    fat.numero = numero;
+    const auto codigo = regras::inteiro(codprod);
+    fat.CODPROD = codigo ? Valor(*codigo) : Valor();
+    fat.produto = produto;
+    fat.vFrete = f.vFrete;
+    fat.vSeguro = f.vSeguro;
+    fat.vDesc = f.vDesc;
+    fat.vOutros = f.vOutros;
+    fat.vVDA = f.vVda;
+    fat.vServ = f.vServ;
+    fat.vFAT = f.vFat;
+    fat.vNF = total;
+    return fat;
+}
+
+}  // namespace
+
 ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, const ContextoItensRmx& c)
 {
     ResultadoItensRmx r;
@@ -408,6 +432,8 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
                         somado(decimalOuNada(s["vICMS"]), (*vUnCom * I["pICMS"].decimal()).dividido(Decimal(100), 10)));
                 if (copia && !I["vBC_IPI"].ehNulo())
                     s["vBC_IPI"] = numeroOuNulo(somado(decimalOuNada(s["vBC_IPI"]), I["vBC_IPI"].decimal()));
+                const Decimal total = quatro(faturado + f.vFrete + f.vSeguro + f.vOutros - f.vDesc);
+                bool somado = false;
                 for (ItemFaturado& fat : faturados) {
                     if (!mesmoProduto(fat.produto, u.CODPROD)) continue;
                     const auto mais = [](std::optional<Decimal>& campo, const Decimal& valor) {
@@ -420,9 +446,14 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
                     mais(fat.vSeguro, f.vSeguro);
                     mais(fat.vOutros, f.vOutros);
                     mais(fat.vDesc, f.vDesc);
-                    mais(fat.vNF, faturado + f.vFrete + f.vSeguro + f.vOutros - f.vDesc);
+                    mais(fat.vNF, total);
+                    somado = true;
                     break;
                 }
+                // the product's first unit billed nothing, so its item has no billing row yet: this
+                // unit's values open it (dropped, they would leave the note short of what was billed)
+                if (!somado && !total.zero())
+                    faturados.push_back(faturadoDe(s.numero, s.CODPROD, u.CODPROD, f, total));
                 continue;
             }
 
@@ -476,21 +507,7 @@ ResultadoItensRmx GRAVAR_ZXTEMP_RMX(const std::vector<UnidadeEnvio>& unidades, c
             itens.push_back(std::move(n));
 
             const Decimal total = quatro(faturado + f.vFrete + f.vSeguro + f.vOutros + ipi - f.vDesc);
-            if (!total.zero()) {
-                ItemFaturado fat;
-                fat.numero = contador;
-                fat.CODPROD = codprod ? Valor(*codprod) : Valor();
-                fat.produto = u.CODPROD;
-                fat.vFrete = f.vFrete;
-                fat.vSeguro = f.vSeguro;
-                fat.vDesc = f.vDesc;
-                fat.vOutros = f.vOutros;
-                fat.vVDA = f.vVda;
-                fat.vServ = f.vServ;
-                fat.vFAT = f.vFat;
-                fat.vNF = total;
-                faturados.push_back(fat);
-            }
+            if (!total.zero()) faturados.push_back(faturadoDe(contador, itens.back().CODPROD, u.CODPROD, f, total));
         }
     }
 

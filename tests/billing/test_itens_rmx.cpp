@@ -366,6 +366,30 @@ TEST_F(ItensRmx, AFurtherUnitOfAProductGrowsItsItemByItsOwnInboundFigures)
     EXPECT_EQ(rs["vBC_ICMS"].ehNulo(), true);
 }
 
+// The billed values beside a product's item are those of all its units, whichever of them comes
+// first: a first unit that billed nothing (6002) leaves the next one's values (6001's 150,00) on
+// the item, as in the other order.
+TEST_F(ItensRmx, TheBilledValuesBesideAnItemDoNotHangOnWhichUnitComesFirst)
+{
+    const auto faturado = [](long long id) {
+        const db::Recordset rs =
+            consultar("SELECT ITEM, vFAT, vVDA, vServ, vNF FROM zxtemp_rmx_fat WHERE IDrmx = ? AND CODPROD = 7001", {id});
+        if (rs.eof()) return std::string("no billing row");
+        return QStringLiteral("item %1: %2 %3 %4 %5")
+            .arg(rs["ITEM"].texto(), rs["vFAT"].texto(), rs["vVDA"].texto(), rs["vServ"].texto(), rs["vNF"].texto())
+            .toStdString();
+    };
+    const long long antes = novoId();
+    GRAVAR_ZXTEMP_RMX({unidade("6001", "7001", "PN-A", "8001"), unidade("6002", "7001", "PN-B", "8002")},
+                      contexto(antes));
+    const long long depois = novoId();
+    GRAVAR_ZXTEMP_RMX({unidade("6002", "7001", "PN-B", "8002"), unidade("6001", "7001", "PN-A", "8001")},
+                      contexto(depois));
+    // 6001's billed 150,00 (sale 20,00, service 130,00) and its freight of 10,00 on the note
+    EXPECT_EQ(faturado(antes), "item 1: 150 20 130 160");
+    EXPECT_EQ(faturado(depois), faturado(antes));
+}
+
 TEST_F(ItensRmx, ItemsOfTenOrMoreKeepTheirOrder)
 {
     // eleven products, one unit each: item 10 comes after item 9
