@@ -279,7 +279,8 @@ bool escreverPendentes(const Pendentes& pendentes)
 }
 
 // After a read that reached the read timeout: the user is told in one box what happened to the
-// read and to its error, that the screen stays open, and the action ends there (the trap lets it pass, the handler's boundary ends it quietly).
+// read and to its error, that the screen stays open, and the action ends there (the trap lets
+// it pass, the handler's boundary ends it quietly).
 [[noreturn]] void voltarATela(const QString& texto)
 {
     using namespace plataforma::ui;

@@ -4,6 +4,7 @@
 #include "cores.h"
 #include "erro.h"
 #include "mensagem.h"
+#include "texto.h"
 
 #include <QImageReader>
 #include <QKeyEvent>
@@ -76,31 +77,18 @@ void Rotulo::setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, dou
     if (acima > 0) setFontSize(acima);
 }
 
-QString MARCA_CORTE_TELA()
+void Rotulo::setTextNaLargura(const QString& legenda)
 {
-    return QStringLiteral("\u2026");
-}
-
-void Rotulo::setTextNaLargura(const QString& texto)
-{
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int largura = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).width();
     const QFontMetrics m = fontMetrics();
-    setToolTip(QString());
-    if (m.horizontalAdvance(texto) <= area.width()) return setText(texto);
-    // blanks at the end that alone do not fit are no cut
-    QString inteiro = texto;
-    while (inteiro.endsWith(QLatin1Char(' '))) inteiro.chop(1);
-    if (m.horizontalAdvance(inteiro) <= area.width()) return setText(inteiro);
-    const QString marca = MARCA_CORTE_TELA();
-    qsizetype n = inteiro.size() - 1;
-    QString inicio;
-    for (; n > 0; --n) {
-        inicio = inteiro.left(n);
-        while (inicio.endsWith(QLatin1Char(' '))) inicio.chop(1);
-        if (m.horizontalAdvance(inicio + marca) <= area.width()) break;
-    }
-    setText(n > 0 ? inicio + marca : marca);
-    setToolTip(texto);
+    const QString mostrado =
+        texto::cortarComMarca(legenda, [&](const QString& t) { return m.horizontalAdvance(t) <= largura; });
+    // not even the mark fits a caption that has something to show: the mark alone
+    const bool nemAMarca = mostrado.isEmpty() && !legenda.trimmed().isEmpty();
+    // the whole caption in the tip of a cut one
+    const bool cortado = nemAMarca || (mostrado != legenda && mostrado.endsWith(texto::MARCA_CORTE));
+    setText(nemAMarca ? texto::MARCA_CORTE : mostrado);
+    setToolTip(cortado ? legenda : QString());
 }
 
 bool Rotulo::FontBold() const

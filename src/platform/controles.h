@@ -34,9 +34,6 @@ namespace plataforma::ui {
 // A label. Its colours are Windows colour values (&HBBGGRR: red + 256 × green + 65536 × blue;
 // 0x80000000 + n a system colour), its font size in points; a size that is not above 0 is
 // runtime error 380.
-// The mark a caption cut to its label's width ends in ("…").
-QString MARCA_CORTE_TELA();
-
 class Rotulo : public QLabel, public Eventos {
     Q_OBJECT
 public:
@@ -62,7 +59,7 @@ public:
     void setFontBold(bool negrito);
     // A caption that may be longer than the label, shown on its one line in the label's font and
     // width as they stand: whole when it fits (without its blanks at the end when only they do
-    // not); otherwise the longest start of it that, with MARCA_CORTE_TELA() after it, fits (the
+    // not); otherwise the longest start of it that, with texto::MARCA_CORTE after it, fits (the
     // mark alone when nothing more does), the whole caption then in the label's tip. A cut never
     // reads as a shorter caption of its own.
     void setTextNaLargura(const QString& texto);

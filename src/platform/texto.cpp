@@ -395,4 +395,25 @@ std::optional<QTime> lerHora(QStringView texto)
     return QTime(h, m, s);
 }
 
+QString cortarComMarca(const QString& texto, const std::function<bool(const QString&)>& cabe)
+{
+    const auto semBrancosNoFim = [](QString t) {
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+        return t;
+    };
+    const QString t = semBrancosNoFim(texto);
+    // blanks alone past the room are no cut: they are left out, unmarked
+    if (cabe(t)) return cabe(texto) ? texto : t;
+    if (!cabe(MARCA_CORTE)) return QString();
+    const auto marcado = [&](qsizetype n) { return semBrancosNoFim(t.left(n)) + MARCA_CORTE; };
+    // the longest start that fits with its mark (the whole text does not fit)
+    qsizetype cabem = 0, naoCabem = t.size();
+    while (naoCabem - cabem > 1) {
+        const qsizetype meio = (cabem + naoCabem) / 2;
+        if (cabe(marcado(meio))) cabem = meio;
+        else naoCabem = meio;
+    }
+    return marcado(cabem);
+}
+
 }  // namespace plataforma::texto

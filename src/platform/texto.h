@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -82,5 +83,15 @@ inline bool umDe(const QString& texto, std::initializer_list<const char*> textos
         if (texto == QString::fromUtf8(t)) return true;
     return false;
 }
+
+// The mark a text cut to its room ends in ("…"): a name cut after "Nº 72" of "Nº 726" never
+// reads as the shorter number.
+inline const QString MARCA_CORTE = QStringLiteral("\u2026");
+
+// `texto` whole when `cabe` says it fits, without its blanks at the end when only they do not;
+// otherwise the longest start of it that, without its blanks at the end and with MARCA_CORTE
+// after it, fits (found by halving: a start that fits has every shorter start fit too); empty
+// when not even the mark does. Printed cells measure with the printer, labels with their font.
+QString cortarComMarca(const QString& texto, const std::function<bool(const QString&)>& cabe);
 
 }  // namespace plataforma::texto

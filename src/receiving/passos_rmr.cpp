@@ -248,8 +248,7 @@ ResultadoRmr ENVIAR_RMR(const ComandoRmr& c)
                             STATUS_DO_PASSO_RMR(recebe ? PassoRmr::RECEBER_RECUSADO : PassoRmr::ENVIAR, estadoDe(c));
                         exigir(p);
                         // the items a new sending takes, before anything is written
-                        if ((!recebe || c.SIT_RNCP == QLatin1String("1")) && !umDe(tipo, {"8", "14"}))
-                            exigirItensComoListados(c);
+                        if (!recebe || c.SIT_RNCP == QLatin1String("1")) exigirItensComoListados(c);
                         QString processo = recebe ? QStringLiteral("LIBERAR RECUSA") : QStringLiteral("ENVIAR");
                         std::optional<long long> sps = p.envio;
                         if (recebe) {

@@ -54,7 +54,8 @@ const Estoque* ESTOQUE_DO_TIPO(long long TIPO_ESTOQUE);
 // technicians. A part picked from the stock into a temporary order still open (its header at
 // 129; an item of no request, not closed) is on order from the pick until the order closes into
 // its sale or request or is aborted, as the pick's movement counted it, and a request screen's
-// pick is held by the technician too (a request's conclusion closes its temporary order's items). QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
+// pick is held by the technician too (a request's conclusion closes its temporary order's
+// items). QTD_PEDIDO_ER is left as the movements wrote it; QPEC, QTD_DEV, QTD_MTGE and the
 // QTD_BKP counters are set to 0.
 void RECALCULAR_SALDO_ESTOQUE(const QString& CODPROD);
 

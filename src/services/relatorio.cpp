@@ -112,19 +112,7 @@ QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA)
 QString CORTAR_NA_LARGURA_COM_MARCA(const QString& TEXTO, double LARGURA)
 {
     auto& p = Printer();
-    const QString t = semBrancosNoFim(TEXTO);
-    // blanks alone past the room are no cut: they are left out, unmarked
-    if (p.TextoCabe(t, LARGURA)) return p.TextoCabe(TEXTO, LARGURA) ? TEXTO : t;
-    if (!p.TextoCabe(MARCA_CORTE, LARGURA)) return QString();
-    const auto marcado = [&t](qsizetype n) { return semBrancosNoFim(t.left(n)) + MARCA_CORTE; };
-    // the longest start that fits with its mark, found by halving (the whole text does not fit)
-    qsizetype cabe = 0, naoCabe = t.size();
-    while (naoCabe - cabe > 1) {
-        const qsizetype meio = (cabe + naoCabe) / 2;
-        if (p.TextoCabe(marcado(meio), LARGURA)) cabe = meio;
-        else naoCabe = meio;
-    }
-    return marcado(cabe);
+    return plataforma::texto::cortarComMarca(TEXTO, [&](const QString& t) { return p.TextoCabe(t, LARGURA); });
 }
 
 QString CORTAR_COM_MARCA(const QString& TEXTO, int CARACTERES)

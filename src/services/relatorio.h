@@ -4,6 +4,7 @@
 // of the current printer by device name, and the company written into print staging rows.
 
 #include "platform/impressao.h"
+#include "platform/texto.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,9 +39,8 @@ QString ESTRELAS_NA_PAGINA();
 // out); the whole text when it fits.
 QString CORTAR_NA_LARGURA(const QString& TEXTO, double LARGURA);
 
-// The mark a column's cut leaves at the end of the text it cut ("…"): a name cut after "Nº 72" of
-// "Nº 726" never reads as the shorter number.
-inline const QString MARCA_CORTE = QStringLiteral("\u2026");
+// The mark a column's cut leaves at the end of the text it cut ("…"), the platform's.
+inline const QString& MARCA_CORTE = plataforma::texto::MARCA_CORTE;
 
 // `TEXTO` whole when the current font prints it within `LARGURA` twips, without its blanks at the
 // end when only they do not fit; otherwise the longest start of it that, without its blanks at the
@@ -57,7 +57,8 @@ QString CORTAR_COM_MARCA(const QString& TEXTO, int CARACTERES);
 // would pass the next cell's column: a long value neither runs into its neighbour nor pushes the
 // rest of the row onto a new line. A cut cell keeps a blank's width before the next column, and
 // one whose visible text would end less than half a blank before it is cut so too; a cut cell ends
-// in MARCA_CORTE (CORTAR_NA_LARGURA_COM_MARCA). The last cell is the layout's to keep within the page (its column and the values it holds).
+// in MARCA_CORTE (CORTAR_NA_LARGURA_COM_MARCA). The last cell is the layout's to keep within the
+// page (its column and the values it holds).
 std::vector<plataforma::impressao::Item> CELULAS_NA_PAGINA(std::vector<plataforma::impressao::Item> ITENS);
 
 // Prints `TEXTO` at print column `COLUNA` and ends the statement as `FIM` says (the line by

@@ -7,6 +7,7 @@
 #include "services/status_fluxo.h"
 
 #include "platform/controles.h"
+#include "platform/texto.h"
 #include "platform/erro.h"
 #include "platform/fontes.h"
 #include "platform/globais.h"
@@ -148,8 +149,8 @@ TEST(StatusFluxo, ACaptionTheWaitingLabelCannotHoldEndsInTheCutsMark)
             continue;
         }
         ++cortadas;
-        ASSERT_TRUE(mostrado.endsWith(plataforma::ui::MARCA_CORTE_TELA())) << sps << " \"" << mostrado.toStdString() << "\"";
-        const QString inicio = mostrado.chopped(plataforma::ui::MARCA_CORTE_TELA().size());
+        ASSERT_TRUE(mostrado.endsWith(plataforma::texto::MARCA_CORTE)) << sps << " \"" << mostrado.toStdString() << "\"";
+        const QString inicio = mostrado.chopped(plataforma::texto::MARCA_CORTE.size());
         EXPECT_TRUE(legenda.startsWith(inicio)) << sps << " \"" << mostrado.toStdString() << "\"";
         EXPECT_EQ(parado->toolTip(), legenda) << sps;
     }
@@ -157,7 +158,7 @@ TEST(StatusFluxo, ACaptionTheWaitingLabelCannotHoldEndsInTheCutsMark)
     EXPECT_GT(cortadas, 0) << "no caption of the flow is longer than the label: the case shows nothing";
     MOSTRAR_FAIXA_STATUS(estagios, parado, status, 230);
     EXPECT_TRUE(parado->text().startsWith(QStringLiteral("TEC REPARANDO"))) << parado->text().toStdString();
-    EXPECT_TRUE(parado->text().endsWith(plataforma::ui::MARCA_CORTE_TELA())) << parado->text().toStdString();
+    EXPECT_TRUE(parado->text().endsWith(plataforma::texto::MARCA_CORTE)) << parado->text().toStdString();
 }
 
 TEST(StatusFluxo, RegistrationLettersAndCaption)
