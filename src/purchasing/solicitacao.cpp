@@ -5,6 +5,8 @@
 #include "services/fluxo_trabalho.h"
 #include "services/meridano.h"
 
+#include "core/acesso.h"
+#include "core/alteracao_acesso.h"
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -354,6 +356,27 @@ long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
     linha["SPS"] = regras::codigoOuNulo(s.SPS);
     linha["SIT_REG"] = QStringLiteral("E");
     return linha.gravar(G_CONEXAO);
+}
+
+QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA)
+{
+    const plataforma::db::Recordset pedido =
+        services::consultarMeridano(QStringLiteral("SELECT CUS, DOE FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {NR_SCPRA});
+    const QString recusa =
+        QStringLiteral("A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SUPERVISOR DO DEPARTAMENTO SOLICITANTE: %2. "
+                       "NADA FOI GRAVADO")
+            .arg(NR_SCPRA);
+    if (!pedido.eof() && !pedido["CUS"].ehNulo() && core::MESMA_PESSOA(CUS, pedido["CUS"].inteiro()))
+        return recusa.arg(QStringLiteral("O SOLICITANTE NÃO ANALISA A PROPRIA SOLICITAÇÃO"));
+    if (const QString supervisor = core::RECUSA_NIVEL_SUPERVISOR(CUS); !supervisor.isEmpty())
+        return recusa.arg(supervisor);
+    // his department and the request's, compared as codes ("07" is 7)
+    const QString departamento = core::BUSCAR_DEPARTAMENTO_SETOR(core::BUSCAR_SETOR_USUARIO(CUS));
+    const auto meu = regras::inteiro(departamento);
+    const auto solicitante = pedido.eof() ? std::nullopt : regras::inteiro(pedido["DOE"].texto());
+    if (!meu || !*meu || meu != solicitante)
+        return recusa.arg(QStringLiteral("O SEU DEPARTAMENTO NÃO É O DEPARTAMENTO SOLICITANTE"));
+    return {};
 }
 
 bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,

@@ -137,6 +137,17 @@ struct ItensSolicitacaoOrdem {
 };
 ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, const QString& PSE);
 
+// --- who analyses a request
+
+// Whether the user CUS may take the analysis of request NR_SCPRA (process 706: approve or reject
+// an item, conclude): empty when he may, else the refusal to show, ending with nothing written.
+// He must be a supervisor (core::RECUSA_NIVEL_SUPERVISOR: an employee whose party has a live
+// supervisor row) of the requesting department (the request's DOE is his department, read as the
+// login reads it: his employee sector's department), and never its requester
+// (core::MESMA_PESSOA: the requester's own code or another code of his party). A request that is
+// not found has no department of his.
+QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA);
+
 // --- writers of the request screen
 
 struct NovaSolicitacao {

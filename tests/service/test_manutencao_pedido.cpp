@@ -436,8 +436,13 @@ TEST_F(ManutencaoPedido, AnOrderIsDeletedWholeOnlyWithTheAuthorisation)
          core::MSG_SEM_CADASTRO_SUPERVISOR, false},
         {"a supervisor logged in, by himself", "3402", RESP_SIM, "supman", "sup3402", core::MSG_AUTORIZACAO_PROPRIA,
          false},
+        {"the supervisor logged in under a second code, by himself", "3404", RESP_SIM, "supman", "sup3402",
+         core::MSG_AUTORIZACAO_PROPRIA, false},
         {"another user's supervisor", "3401", RESP_SIM, "supman", "sup3402", {}, true},
     };
+    // a second user code of the supervisor's own party
+    executar(
+        "INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (3404, 'SUPERVISOR (2)', 3402, 3, 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         core::Sessao sessao = core::SESSAO();
