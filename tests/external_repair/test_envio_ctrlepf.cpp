@@ -749,6 +749,28 @@ TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
     EXPECT_TRUE(texto.contains(QStringLiteral("0:ROCFD"))) << texto.toStdString();
 }
 
+// The order sheet failing after the save: the sheet's own code; the dispatch and its order stay.
+TEST_F(Envio, AFailingOrderSheetIsReportedUnderTheSheetsCode)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    core::INSTALAR_RELATORIO_ERROS();
+    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+    const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+    fornecedor(t, "OFICINA TETA");
+    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> "
+                                     "770-ENVIADO COM OCF - ORDEM DE COMPRA >> D261217%2")
+                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio")))
+                          .arg(proxima, 6, 10, QLatin1Char('0')));
+    impressoras.falharEscrita();
+    mensagens.esperarRelatorioErro(1, QStringLiteral("P029093"), QStringLiteral("RELATORIO_ROCFD"));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("fin_ocf", "NR_OCF = ?", {proxima}), 1) << "the order stays saved";
+}
+
 TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
 {
     impressoras.instalar({"LASER-DEREC"});
