@@ -150,6 +150,19 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
                   .FIM = "30/11/2026"};
          },
          {"8643", "8643"}},
+        // the kinds no combo of the screens offers, on the columns the list's rule gives them
+        {"issue date by year: the record's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "ANO", .DATA = "2021"}; },
+         {"8643", "8643"}},
+        {"issue date by a day of any month: the service order's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA", .DATA = "30"}; },
+         {"8643", "8643"}},
+        {"issue date by day and year: the service order's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA/ANO", .DATA = "01/2021"}; },
+         {"8641"}},
+        {"issue date by day and month: the service order's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA/MES", .DATA = "10/12"}; },
+         {"8642"}},
         {"remittance NF-e of the day",
          [](auto& f) {
              f = {.cREL = "130", .FILTRO = "Data NFe Renessa", .FORMA = "DIA/MES/ANO", .DATA = "05/12/2026"};
