@@ -39,6 +39,8 @@ void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, cons
     const char* padrao = codigo;
     for (const auto& [nome, proprio] : opcoes_.codigos)
         if (qstrcmp(nome, procedimento) == 0 || qstrcmp(nome, padrao) == 0) codigo = proprio;
+    for (const auto& [doPainel, proprio] : opcoes_.nomes)
+        if (qstrcmp(doPainel, padrao) == 0) procedimento = proprio;
     ui::trap(&tela_, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
 }
 

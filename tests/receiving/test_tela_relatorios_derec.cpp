@@ -404,6 +404,30 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
 }
 
+// A date mode chosen and left empty stops the search with the mode's own message; the day and
+// year box asks for "O DIA E O MES", as this screen words it.
+TEST_F(TelaRelatoriosDerec, AnEmptyDateBoxStopsTheSearchWithItsModesMessage)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(GERAL);
+    const struct {
+        const char *modo, *mensagem;
+    } casos[] = {{"ANO", "FAVOR INFORMAR O ANO DA PESQUISA"},
+                 {"DIA/MES", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
+                 {"DIA/ANO", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
+                 {"MES/ANO", "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        escolherTexto(t, "CMBDATA", QLatin1String(c.modo));
+        mensagens.esperar(QString::fromUtf8(c.mensagem), INFORMACAO,
+                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+        clicar(t, "BTPESQUISAR");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATA);
+        EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    }
+}
+
 // The date filter's checks report under this screen's own codes, not the shared panel's: a box
 // that fails as it is shown (the first message of the check) is reported under the check's code.
 TEST_F(TelaRelatoriosDerec, TheDateChecksReportUnderTheScreensOwnCodes)
