@@ -431,6 +431,23 @@ TEST_F(ConsultaCtrlepf, TheDateFilterChecksItsBoxesAndNarrowsTheList)
     EXPECT_EQ(registros(t), QStringList{"8645"});
 }
 
+// A product search that finds nothing says so and withdraws the result shown, as a product found
+// does: the print and the export wait for a new search.
+TEST_F(ConsultaCtrlepf, AProductSearchThatFindsNothingWithdrawsTheResult)
+{
+    auto& t = relatorio();
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    aba(t);
+    digitar(t, "TXTCODPECA", "NAO-EXISTE");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"));
+    teclar(t, "TXTCODPECA", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "");
+}
+
 TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewReport)
 {
     auto& t = relatorio();
