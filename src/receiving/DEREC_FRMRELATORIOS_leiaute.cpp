@@ -37,10 +37,8 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
                   // the date part's procedures report under this screen's codes, each the panel's
                   // number (CMBFILTRO_Click 531 … CONSISTE_TEMPO 550)
                   o.codigos = CODIGOS_DATAS();
-                  // and under the names this screen stores: each handler's own
-                  o.nomes = {{"F-0248-00532", "CMBFILTRO_KeyPress"},
-                             {"F-0248-00536", "CMBANO_KeyPress"},
-                             {"F-0248-00542", "LBLINICIO_Click"}};
+                  // and under each handler's own name
+                  o.nomesProprios = true;
                   o.diaAnoVazio = "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
                   return o;
               }()),

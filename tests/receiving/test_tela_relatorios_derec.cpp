@@ -404,6 +404,28 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
 }
 
+// The date handlers of a screen that stores their own names report under them; the shared
+// panel otherwise keeps the dispatch maintenance's ("LBLINICIO_Click " with its blank).
+TEST_F(TelaRelatoriosDerec, TheDateHandlersReportUnderTheNamesTheirScreenStores)
+{
+    for (const bool proprios : {false, true}) {
+        SCOPED_TRACE(proprios);
+        core::INSTALAR_RELATORIO_ERROS();
+        Form tela(QStringLiteral("TELA_DATAS"));
+        auto opcoes = receiving::OPCOES_PAINEIS_MANUTENCAO(
+            [] { throw ErroExecucao(5, QStringLiteral("Invalid procedure call or argument")); });
+        opcoes.nomesProprios = proprios;
+        receiving::PaineisPesquisaRmr paineis(tela, opcoes);
+        paineis.criarDatas(&tela, 120, 120);
+        mensagens.esperarRelatorioErro(1, QStringLiteral("F-0248-00542"),
+                                       proprios ? QStringLiteral("LBLINICIO_Click") : QStringLiteral("LBLINICIO_Click "));
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(paineis.LBLINICIO_Click(), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
 // A date mode chosen and left empty stops the search with the mode's own message; the day and
 // year box asks for "O DIA E O MES", as this screen words it.
 TEST_F(TelaRelatoriosDerec, AnEmptyDateBoxStopsTheSearchWithItsModesMessage)
