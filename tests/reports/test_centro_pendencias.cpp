@@ -283,6 +283,38 @@ TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 13), "000004711");
 }
 
+// A loader that fails reports under its code and the name it stores, the leading apostrophe
+// included.
+TEST_F(CentroPendencias, AFailingListReportsUnderItsStoredName)
+{
+    struct Caso {
+        const char* tabela;
+        const char* codigo;
+        const char* nome;
+    };
+    long long nr = 0;
+    const Caso casos[] = {{"os_arquivo_servico_relfichatecnica", "K-0226-00059", "'CARREGAR_GRIDFICHATECNICA"},
+                          {"fiscal_lfrelretorno", "K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
+        escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+        escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
+        digitar(t, "MSKDATA", QStringLiteral("052026"));
+        escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
+        escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+        executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QLatin1String(c.tabela)));
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        testing::internal::CaptureStderr();
+        if (qstrcmp(c.codigo, "K-0226-00059") == 0) EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
+        else EXPECT_THROW(t.CARREGAR_GRIDPDCIA_FISCAL(), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QLatin1String(c.tabela)));
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
+}
+
 TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy)
 {
     // 40 sessions of May: 38 rows on the first page, the others on the second
