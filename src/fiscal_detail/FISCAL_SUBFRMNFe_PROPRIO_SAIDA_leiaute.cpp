@@ -237,9 +237,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     campos(transp, 240,
            {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"},
             {"LBLNOME_FRETE", "FRETE"},
+            {"LBLTIPO_EMB", "EMBALAGEM"},
             {"LBLcTP", "CODIGO"},
             {"LBLTRANSPORTADORA", "TRANSPORTADORA"},
-            {"LBLTIPO_EMB", "EMBALAGEM"},
             {"LBLQTD_VOL", "VOLUMES"}});
     auto* col = moldura("FRACOLETA", transp, 120, 1440, LF - 480, 1320, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
     campos(col, 240, {{"LBLTIPO_COLETA", "TIPO DE COLETA"}});
