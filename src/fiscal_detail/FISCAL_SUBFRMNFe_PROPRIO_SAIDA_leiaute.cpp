@@ -30,7 +30,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     criarOculto<Rotulo>("LBLSPS_NEW", status);
     LBLTpNf = criarOculto<Rotulo>("LBLTpNf");
     for (const char* n : {"LBLTIPO_OPFI", "LBLIDtRMX", "LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLMODFRETE", "LBLIDtCTRLS",
-                          "LBLcTP", "LBLcFRETE", "LBLIDF_EM", "LBLtpEmis"})
+                          "LBLcFRETE", "LBLIDF_EM", "LBLtpEmis"})
         criarOculto<Rotulo>(QString::fromLatin1(n));
 
     const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
@@ -226,8 +226,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
 
     // page 6 "Industria"
     auto* ind = moldura("FRAINDUSTRIA", TABGERAL->pagina(6), 60, 60, LF, AF, "MAO DE OBRA / INSUMOS");
-    GRIDMAODEOBRA = criar<Grade>("GRIDMAODEOBRA", 120, 240, LF - 240, 2760, ind);
-    GRIDINSUMO = criar<Grade>("GRIDINSUMO", 120, 3120, LF - 240, 2760, ind);
+    // the labour over the inputs, about a third as high; where no cell of it stands, light yellow
+    GRIDMAODEOBRA = criar<Grade>("GRIDMAODEOBRA", 120, 240, LF - 240, 1095, ind);
+    GRIDMAODEOBRA->setBackColorBkg(0xC0FFFF);
+    GRIDINSUMO = criar<Grade>("GRIDINSUMO", 120, 1440, LF - 240, AF - 1560, ind);
 
     // page 7 "Transporte"
     auto* tr = moldura("FRAEXIBIR_TRANSPORTE_CTRLS", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -235,8 +237,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     campos(transp, 240,
            {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"},
             {"LBLNOME_FRETE", "FRETE"},
-            {"LBLTRANSPORTADORA", "TRANSPORTADORA"},
             {"LBLTIPO_EMB", "EMBALAGEM"},
+            {"LBLcTP", "CODIGO"},
+            {"LBLTRANSPORTADORA", "TRANSPORTADORA"},
             {"LBLQTD_VOL", "VOLUMES"}});
     auto* col = moldura("FRACOLETA", transp, 120, 1440, LF - 480, 1320, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
     campos(col, 240, {{"LBLTIPO_COLETA", "TIPO DE COLETA"}});

@@ -195,10 +195,10 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
             SPS_CARREGADO = LBLSPS_NEW->text();
             return;
         }
+        // the justification always; the status when the rule gave one
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
-        const auto sps = regras::inteiro(LBLSPS_NEW->text());
-        if (!numero || !sps) return;
-        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), *sps, SPS_CARREGADO);
+        if (!numero) return;
+        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), regras::inteiro(LBLSPS_NEW->text()), SPS_CARREGADO);
     });
 }
 

@@ -379,15 +379,19 @@ QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA)
     return {};
 }
 
-bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
                           const QString& SPS_CARREGADO)
 {
     return core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
                             regras::codigoOuNulo(SPS_CARREGADO));
-        services::executarMeridano(
-            QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
-            {JUSTIFICATIVA, SPS_NOVO, NR_SCPRA});
+        if (SPS_NOVO)
+            services::executarMeridano(
+                QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
+                {JUSTIFICATIVA, *SPS_NOVO, NR_SCPRA});
+        else
+            services::executarMeridano(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ? WHERE NR_SCPRA = ?"),
+                                       {JUSTIFICATIVA, NR_SCPRA});
     });
 }
 

@@ -156,9 +156,10 @@ struct NovaSolicitacao {
 // Inserts the header and answers its number (the insert id). An empty TE is stored as 0.
 long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s);
 
-// The supervisor concludes: the justification and the new status, only while the request
-// still stands at SPS_CARREGADO (guarded step). False (after the guarded message) otherwise.
-bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
+// The supervisor concludes: the justification and the new status (none: the status stays as it
+// is), only while the request still stands at SPS_CARREGADO (guarded step). False (after the
+// guarded message) otherwise.
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
                           const QString& SPS_CARREGADO);
 
 // An item change: the quantities and the priority, nothing else (no status). Answers the rows

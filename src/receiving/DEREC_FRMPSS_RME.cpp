@@ -292,6 +292,8 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
 
     paineis->criarDatas(p, 120, 4920);
     FRADATAS = paineis->FRADATAS;
+    // no list of this screen reads a date: the date filter is not offered
+    FRADATAS->hide();
     CMBFILTRO = paineis->CMBFILTRO;
     CMBDATA = paineis->CMBDATA;
     CMBANO = paineis->CMBANO;

@@ -272,6 +272,12 @@ TEST_F(Solicitacao, ApprovalIsAGuardedStep)
     rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
     EXPECT_EQ(rs["SPS"].inteiro(), 990);
     EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "ANALISADO");
+
+    // a conclusion without a status from its rule writes the justification and keeps the status
+    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "SO A JUSTIFICATIVA", std::nullopt, "990"));
+    rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
+    EXPECT_EQ(rs["SPS"].inteiro(), 990);
+    EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "SO A JUSTIFICATIVA");
 }
 
 // Who takes the analysis of a request: a supervisor of the requesting department (his employee

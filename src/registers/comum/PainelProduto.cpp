@@ -293,6 +293,7 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
                      : busca == BuscaProduto::Nome
                          ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
                          : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));
+            if (aoNaoEncontrar) aoNaoEncontrar();
             return;
         }
         mostrarBusca(false);

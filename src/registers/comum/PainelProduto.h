@@ -43,9 +43,11 @@ public:
     Rotulo *LBLcPARTN = nullptr, *LBLPARTN = nullptr, *LBLcFamProd = nullptr;
     std::function<void()> CARREGAR_FAMILIA;
     // What else the screen does once a product was found (the inquiry offers its search again),
-    // and once the chosen product was emptied (the eraser, a search that found nothing).
+    // once the chosen product was emptied (the eraser, a search that found nothing), and once a
+    // search found nothing (after its message).
     std::function<void()> aoEscolher;
     std::function<void()> aoLimpar;
+    std::function<void()> aoNaoEncontrar;
 
     void OPTBUSCA_CODIGO_Click();
     void OPTBUSCA_NOME_Click();

@@ -89,8 +89,12 @@ ESTOQUE_FRMCADASTRO_PARTN::ESTOQUE_FRMCADASTRO_PARTN()
     for (auto [caixa, nome, titulo] : {std::tuple{&TXTTCPART, "TXTTCPART", "TAMANHO TOTAL DO PARTNUMBER"},
                                        {&TXTQTICPART, "TXTQTICPART", "QTDE DE LETRAS PADRONIZADAS NO INICIO"},
                                        {&TXTICPART, "TXTICPART", "CARACTER INICIAL FIXO -"}}) {
-        rotuloFixo(FRAREGRAS, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), x, 360, 2940);
-        *caixa = criar<CaixaTexto>(nome, x, 720, 2900, 330, FRAREGRAS);
+        // a caption longer than its column goes on to a second line, whole
+        Rotulo* legenda =
+            rotuloFixo(FRAREGRAS, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), x, 300, 2940);
+        legenda->setWordWrap(true);
+        legenda->setGeometry(legenda->x(), legenda->y(), legenda->width(), px(480));
+        *caixa = criar<CaixaTexto>(nome, x, 840, 2900, 330, FRAREGRAS);
         (*caixa)->setMaxLength(30);
         (*caixa)->setAlignment(Qt::AlignCenter);
         x += 3040;

@@ -291,8 +291,11 @@ void TelaLaudoOs::MOSTRAR_OBJETOS()
 {
     rodar("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRACONTROLE, TABGERAL,
-                                                          FRAORDEMSERVICO, FRAINFORMACAO, FRALAUDO, GRIDDADOS})
+        // the strip and the report kind belong to the order shown: over the start they would
+        // stand on the order grid, under another process beside another order
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRACONTROLE, TABGERAL, FRAORDEMSERVICO,
+                                             FRAINFORMACAO, FRALAUDO, GRIDDADOS, FRAMOSTRA, LBLOPCAO})
             w->hide();
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
         GRIDDADOS->setEnabled(true);
