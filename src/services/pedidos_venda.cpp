@@ -170,12 +170,16 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
         }
     }
     switch (TIPO) {
+        // a sale's items as its order lists them (VENDA_PEDIDO) go with it: left behind, the sale
+        // was gone and its items still listed
         case 1:
-            excluir({{"VENDA", "nVDA", REGISTROS}, {"VENDA_ARQPEDIDO", "nVDA", REGISTROS}}, NUMERO);
+            excluir({{"VENDA", "nVDA", REGISTROS}, {"VENDA_ARQPEDIDO", "nVDA", REGISTROS}, {"VENDA_PEDIDO", "nVDA"}},
+                    NUMERO);
             break;
         case 15:
             excluir({{"VENDA", "nVDA", REGISTROS},
                      {"VENDA_ARQPEDIDO", "nVDA", REGISTROS},
+                     {"VENDA_PEDIDO", "nVDA"},
                      {"VENDA_RSVDA_ARQPEDIDO_DETALHE", "nVDA"},
                      {"VENDA_RSVDA_RELVENDA", "nVDA"}},
                     NUMERO);
