@@ -121,6 +121,17 @@ protected:
         });
     }
 
+    // The order chosen from its kind's list and deleted whole: the question answered Yes and the
+    // supervisor's authorisation given.
+    void excluirComAutorizacao(KORVANTE_FRMCMER_PECASERVICO& t, const QString& tipo, const QString& pedido)
+    {
+        escolherPedido(t, tipo, pedido, false);
+        mensagens.esperar(CONFIRMA_EXCLUSAO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        responderAutorizacao("supman", "sup3402");
+        clicar(t, "BtExcluir");
+        EXPECT_TRUE(mensagens.consumido());
+    }
+
     long long aberturas(const QString& tela) const
     {
         long long n = 0;
@@ -1186,11 +1197,7 @@ TEST_F(ManutencaoPedido, AnItemDeletedFromAPartsSaleTakesItsTotalsAndItsCounters
 
     // the whole sale: its waiting item's pick comes back too
     clicar(t, "BTENCERRARPEDIDO");
-    escolherPedido(t, "M09-VENDA REPARO", "000003491", false);
-    mensagens.esperar(CONFIRMA_EXCLUSAO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    responderAutorizacao("supman", "sup3402");
-    clicar(t, "BtExcluir");
-    EXPECT_TRUE(mensagens.consumido());
+    excluirComAutorizacao(t, "M09-VENDA REPARO", "000003491");
     EXPECT_EQ(contar("osvda", "OSVDA = 3491"), 0);
     EXPECT_EQ(pedidos(601), "6,6,6");
     {
@@ -1209,11 +1216,7 @@ TEST_F(ManutencaoPedido, AnItemDeletedFromAPartsSaleTakesItsTotalsAndItsCounters
 TEST_F(ManutencaoPedido, ADirectSaleDeletedTakesTheItemsItsOrderListed)
 {
     auto& t = abrir(SUPERVISOR);
-    escolherPedido(t, "M01-VENDA DIRETA", "000005001", false);
-    mensagens.esperar(CONFIRMA_EXCLUSAO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
-    responderAutorizacao("supman", "sup3402");
-    clicar(t, "BtExcluir");
-    EXPECT_TRUE(mensagens.consumido());
+    excluirComAutorizacao(t, "M01-VENDA DIRETA", "000005001");
     EXPECT_EQ(contar("venda", "nVDA = 5001"), 0);
     EXPECT_EQ(contar("venda_pedido", "nVDA = 5001"), 0);
     std::size_t listados = 1;

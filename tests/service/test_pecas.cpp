@@ -48,6 +48,21 @@ protected:
         }
     }
 
+    // A new request saved on the screen, its stock window filing the picks `escolher` makes into
+    // its temporary order before it is left; answers the temporary order.
+    long long salvarPedido(KORVANTE_FRMSTPECA& s, const std::function<void(long long pedServ)>& escolher)
+    {
+        escolherTexto(s, "CMBSEL", "NOVA");
+        long long pedServ = 0;
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+            pedServ = estoque.legenda("LBLNRPEDIDO").toLongLong();
+            escolher(pedServ);
+            clicar(estoque, "BTVOLTAR");
+        });
+        clicar(s, "BtSalvar");
+        return pedServ;
+    }
+
     // The request screen as the technician's launcher panel opens it.
     KORVANTE_FRMSTPECA& abrirPedido(const QString& cus)
     {
@@ -565,12 +580,7 @@ TEST_F(Pecas, AfterAnAbortAnotherWorkstationTakesWhatTheShelfHolds)
     ASSERT_GT(livre, Decimal());
     KORVANTE_FRMSTPECA& s = abrirPedido("8");
     for (int vez = 0; vez < 2; ++vez) {
-        escolherTexto(s, "CMBSEL", "NOVA");
-        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
-            filar(estoque.legenda("LBLNRPEDIDO").toLongLong(), 1, 501, "1", Decimal::dePonto("10.00"), 10);
-            clicar(estoque, "BTVOLTAR");
-        });
-        clicar(s, "BtSalvar");
+        salvarPedido(s, [](long long pedServ) { filar(pedServ, 1, 501, "1", Decimal::dePonto("10.00"), 10); });
         mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                           QStringLiteral("ATENÇÃO"), RESP_OK);
         clicar(s, "BtAbortar");
@@ -619,14 +629,8 @@ TEST_F(Pecas, TheSecondOfAConclusionAndAnAbortOfOneRequestWritesNothing)
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             KORVANTE_FRMSTPECA& s = abrirPedido("8");
-            escolherTexto(s, "CMBSEL", "NOVA");
-            long long pedServ = 0;
-            telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
-                pedServ = estoque.legenda("LBLNRPEDIDO").toLongLong();
-                filar(pedServ, 1, 501, "1", Decimal::dePonto("10.00"), 10);
-                clicar(estoque, "BTVOLTAR");
-            });
-            clicar(s, "BtSalvar");
+            const long long pedServ = salvarPedido(
+                s, [](long long p) { filar(p, 1, 501, "1", Decimal::dePonto("10.00"), 10); });
             const Decimal qper = contador(501, "QPER");
             const long long pedidos = contar("osvda_stp");
             const QString sql = QString::fromLatin1(c.outraEstacao);
@@ -660,14 +664,8 @@ TEST_F(Pecas, ARequestLeftBeingBuiltIsTakenUpAgainAndTheCloseBoxAsksFirst)
 {
     const Decimal qper = contador(501, "QPER");
     KORVANTE_FRMSTPECA& s = abrirPedido("8");
-    escolherTexto(s, "CMBSEL", "NOVA");
-    long long deixado = 0;
-    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
-        deixado = estoque.legenda("LBLNRPEDIDO").toLongLong();
-        filar(deixado, 1, 501, "2", Decimal::dePonto("10.00"), 10);
-        clicar(estoque, "BTVOLTAR");
-    });
-    clicar(s, "BtSalvar");
+    const long long deixado =
+        salvarPedido(s, [](long long p) { filar(p, 1, 501, "2", Decimal::dePonto("10.00"), 10); });
     // another process chosen while picking leaves the temporary order as the program killed would
     escolherTexto(s, "CMBSEL", "PEÇAS EM MEU PODER");
     ASSERT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SIT_REG = 'E'", {deixado}), 1);
