@@ -141,7 +141,11 @@ void COMPRA_FRMSOLICITACOMPRA::BtExcluir_Click()
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto item = regras::inteiro(LBLITEM->text());
-        if (numero && codprod && item) EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item);
+        if (numero && codprod && item) {
+            // the item as the grid listed it: another workstation's write in between refuses the deletion
+            const QString recusa = EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item, itemEscolhido(LBLITEM->text()));
+            if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        }
         CARREGAR_GRIDSCPRA_ARQPEDIDO();
         BTANULAR_Click();
     });

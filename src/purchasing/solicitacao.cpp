@@ -252,6 +252,8 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
         i.STATUS_ITEM = t("STATUS_ITEM");
         i.QTDE_SOL = rs.campo("QTDE_SOL").decimal();
         i.QTDE = rs.campo("QTDE").decimal();
+        i.lidoQTDE_SOL = rs.campo("QTDE_SOL");
+        i.lidoSPS = rs.campo("SPS");
         itens.push_back(std::move(i));
     }
     return itens;
@@ -395,9 +397,33 @@ bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std:
     });
 }
 
-long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
-                                   const QString& PRIORIDADE)
+namespace {
+
+// The item as the screen listed it against its row, locked until the unit of work ends: the refusal
+// naming what another workstation changed, empty when it stands as listed.
+QString recusaSeAlterado(const ItemSolicitacao& m)
 {
+    return core::RECUSA_SE_ALTERADO(
+        QStringLiteral("O ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2").arg(m.item()).arg(m.NR_SCPRA),
+        QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA = ?"), {m.IDSCPRA},
+        {{QStringLiteral("QTDE_SOL"), QStringLiteral("QTDE SOL"), m.lidoQTDE_SOL},
+         {QStringLiteral("SPS"), QStringLiteral("STATUS"), m.lidoSPS, services::STATUS_LIDO_COM_TEXTO}});
+}
+
+}  // namespace
+
+long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
+                                   const QString& PRIORIDADE, const ItemSolicitacao* MOSTRADO, QString* RECUSA)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    if (MOSTRADO) {
+        const QString recusa = recusaSeAlterado(*MOSTRADO);
+        if (RECUSA) *RECUSA = recusa;
+        if (!recusa.isEmpty()) {
+            unidade.commit();  // nothing was written
+            return 0;
+        }
+    }
     QString sql = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
     plataforma::Parametros valores{QTDE, QTDE};
     if (!PRIORIDADE.isEmpty()) {
@@ -408,7 +434,9 @@ long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long l
     valores.emplace_back(NR_SCPRA);
     valores.emplace_back(CODPROD);
     valores.emplace_back(ITEM);
-    return services::executarMeridano(sql, valores);
+    const long long linhas = services::executarMeridano(sql, valores);
+    unidade.commit();
+    return linhas;
 }
 
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
@@ -436,11 +464,20 @@ bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
     });
 }
 
-void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM)
+QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const ItemSolicitacao* MOSTRADO)
 {
+    plataforma::db::UnidadeTrabalho unidade;
+    if (MOSTRADO) {
+        if (QString recusa = recusaSeAlterado(*MOSTRADO); !recusa.isEmpty()) {
+            unidade.commit();  // nothing was written
+            return recusa;
+        }
+    }
     services::executarMeridano(
         QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
         {NR_SCPRA, CODPROD, ITEM});
+    unidade.commit();
+    return {};
 }
 
 bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)

@@ -7,6 +7,7 @@
 #include "purchasing/codigos.h"
 
 #include "platform/decimal.h"
+#include "platform/valor.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,9 @@ struct ItemSolicitacao {
     plataforma::Decimal QTDE_SOL;
     plataforma::Decimal QTDE;  // the quantity bought (0 when Null)
     long long NR_SCPRA = 0;    // the request it belongs to
+    // its requested quantity and status as read (Null apart): what a change or a deletion of the
+    // item carries to its writer, which compares them with the row under its lock
+    plataforma::Valor lidoQTDE_SOL, lidoSPS;
     // What the item pages show of it, as its cells do.
     QString item() const { return celulas.value(1); }
     QString codigo() const { return celulas.value(2); }
@@ -163,9 +167,13 @@ bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std:
                           const QString& SPS_CARREGADO);
 
 // An item change: the quantities and the priority, nothing else (no status). Answers the rows
-// changed (0: no such item, or nothing differed).
+// changed (0: no such item, or nothing differed). With the item as the screen listed it (MOSTRADO)
+// the item is first compared with it under the row's lock: one another workstation changed
+// (a part added to it, its quantity, the supervisor's position) or deleted meanwhile is left as it
+// stands, *RECUSA names what changed and the answer is 0.
 long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
-                                   const plataforma::Decimal& QTDE, const QString& PRIORIDADE);
+                                   const plataforma::Decimal& QTDE, const QString& PRIORIDADE,
+                                   const ItemSolicitacao* MOSTRADO = nullptr, QString* RECUSA = nullptr);
 
 // The supervisor's position on one item ("APROVADA" with quantity and priority, or "REPROVADA"),
 // who and when, and the status; only while the item still stands at SPS_CARREGADO (guarded).
@@ -179,8 +187,10 @@ struct PosicaoItem {
 };
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p);
 
-// Deletes one item row.
-void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM);
+// Deletes one item row; with the item as the screen listed it, only while it stands so (the
+// change's comparison). Answers the refusal, empty when deleted (or when no row matched).
+QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
+                                 const ItemSolicitacao* MOSTRADO = nullptr);
 
 // Cancels the request: header and every item 'X' in one unit, only while the header still
 // stands at SPS_CARREGADO (guarded).

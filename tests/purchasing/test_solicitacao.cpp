@@ -360,6 +360,83 @@ TEST_F(Solicitacao, AChangeWritesQuantitiesAndPriorityOnly)
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
 }
 
+// The item change and deletion carry the item as the request's grid listed it: another
+// workstation's write in between (its stock lookup adding the same part, committed first or still
+// writing; the supervisor's position on it) stays, and this one writes nothing and says what
+// changed. Before, the change wrote its quantity over the part added and over an approval, and the
+// deletion took both with it.
+TEST_F(Solicitacao, AChangeOrADeletionOfAnItemAnotherWorkstationWroteMeanwhileWritesNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(long long nr)> outraEstacao;
+        QString mudanca;  // what the refusal names
+        const char* qtde;
+        long long sps;  // the item as the other workstation left it
+    };
+    const Caso casos[] = {
+        {"a part added by the stock lookup",
+         [](long long nr) {
+             NovoItem i;
+             i.NR_SCPRA = nr;
+             i.CODPROD = 601;
+             i.QTDE = Decimal(2);
+             i.SPS = 150;
+             i.C_PECA = QStringLiteral("PC-601");
+             EXPECT_EQ(GRAVAR_ITEM_ESTOQUE_SOLCPRA(i), 1);
+         },
+         "QTDE SOL >> 5 PASSOU A 7", "7", 150},
+        {"the supervisor's approval",
+         [](long long nr) {
+             const ItemSolicitacao item = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+             EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO({item.IDSCPRA, item.SPS, true, Decimal(3), "", 151}));
+         },
+         "STATUS >> 150-AGUARDA SUPERVISOR PASSOU A 151-APROVADA", "5", 151},
+    };
+    suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const Caso& c : casos) {
+            for (const bool excluir : {false, true}) {
+                SCOPED_TRACE(std::string(c.nome) + (excluir ? ", deleted" : ", changed"));
+                const long long nr = pedido();
+                itens(nr, {{601, "150"}, {602, "150"}});
+                suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SPS = 150 WHERE NR_SCPRA = ?", {nr});
+                // the grid as the screen listed it
+                const ItemSolicitacao listado = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+                const QString esperada = QStringLiteral(
+                                             "O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR %1 FOI ALTERADO EM OUTRA ESTAÇÃO "
+                                             "DESDE QUE FOI CONSULTADO NESTA TELA: %2. NADA FOI GRAVADO: CONSULTE O "
+                                             "REGISTRO NOVAMENTE.")
+                                             .arg(nr)
+                                             .arg(c.mudanca);
+                QString recusa;
+                suporte::aoRedor(aoMesmoTempo, [&] { c.outraEstacao(nr); }, [&] {
+                    if (excluir) {
+                        recusa = EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, &listado);
+                    } else {
+                        EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", &listado, &recusa), 0);
+                    }
+                });
+                EXPECT_EQ(recusa, esperada);
+                const auto rs =
+                    suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 1", {nr});
+                ASSERT_FALSE(rs.eof()) << "not deleted";
+                EXPECT_EQ(rs["QTDE_SOL"].texto(), c.qtde);
+                EXPECT_EQ(rs["SPS"].inteiro(), c.sps);
+                EXPECT_TRUE(rs["STATUS_SCPRA"].ehNulo() || rs["STATUS_SCPRA"].texto() != "URGENTE");
+            }
+        }
+    });
+    // the item as listed is written as before
+    const long long nr = pedido();
+    itens(nr, {{601, "150"}});
+    const ItemSolicitacao listado = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+    QString recusa;
+    EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", &listado, &recusa), 1);
+    EXPECT_EQ(recusa, "");
+    EXPECT_EQ(EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, &BUSCAR_ITENS_SOLICITACAO(nr).at(0)), "");
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), 0);
+}
+
 TEST_F(Solicitacao, ADeletionTakesTheItemOfRequestProductAndNumberOnly)
 {
     const long long nr = pedido();

@@ -38,6 +38,8 @@ enum Pagina { PAGINA_CADASTRO = 0, PAGINA_RESULTADO = 1 };
 const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"PARTN", 4000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+// a rule for the party exists: the check's refusal, and the save's when one came in meanwhile
+const QString MSG_PARTN_EXISTENTE = QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PARTN CADASTRADO COM ESTE NOME!");
 
 // The font size of the chosen party's name by its length.
 double tamanhoNome(const QString& nome)
@@ -367,7 +369,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
             return;
         }
         if (emAcao("INCLUIR") && PARTN_DA_PARTE(*crs))
-            recusa("POR FAVOR VERIFICAR JA EXISTE PARTN CADASTRADO COM ESTE NOME!", nullptr);
+            recusa(MSG_PARTN_EXISTENTE, nullptr);
     });
 }
 
@@ -382,7 +384,17 @@ void ESTOQUE_FRMCADASTRO_PARTN::GRAVAR_SIS_PRODUTO_PARTN()
         r.TCPART = TXTTCPART->text();
         r.QTICPART = TXTQTICPART->text();
         r.ICPART = TXTICPART->text();
-        gravarRegistro(LBLCODIGO, r, INCLUIR_PARTN, ALTERAR_PARTN);
+        if (!emAcao("INCLUIR")) {
+            gravarRegistro(LBLCODIGO, r, INCLUIR_PARTN, ALTERAR_PARTN);
+            return;
+        }
+        // another workstation's rule for the party, saved since the check: the check's refusal
+        const long long chave = INCLUIR_PARTN(r);
+        if (chave == 0) {
+            recusar(MSG_PARTN_EXISTENTE, TITULO_AVISO);
+            return;
+        }
+        LBLCODIGO->setText(QString::number(chave));
     });
 }
 
