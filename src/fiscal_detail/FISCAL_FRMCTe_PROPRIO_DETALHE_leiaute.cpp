@@ -202,7 +202,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     msg->setText(QStringLiteral(
         "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, 11175, 1935, produtos);
+    GRIDPEDIDO->setFixedCols(1);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3240, 11055, 1815, produtos);
+    GRIDRELDADOS->setFixedCols(1);
     auto* selecionado = moldura("FRAPRODUTOSEL", produtos, 6000, 60, LF - 6120, 660, "DETALHE DO ITEM SELECIONADO");
     auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1500, 270, selecionado);
     ms->setText(QStringLiteral("ITEM SELECIONADO"));
@@ -309,6 +311,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     campos(especial, 240, {{"LBLBANCO", "BANCO"}, {"LBLAGCC", "AGENCIA"}, {"LBLCCORRENTE", "CONTA CORRENTE"}}, 1);
     ocultos(especial, {"LBLNRBANCO", "LBLTITCONTA", "LBLCGC", "LBLIMPRBOLETO", "LBLNRBOLETO"});
     GRIDFATURA = criar<Grade>("GRIDFATURA", 120, 2100, LN - 240, 2520, financeiro);
+    GRIDFATURA->setFixedCols(1);
 
     // page 6 "TRANSPORTE"
     auto* transporte = moldura("FRATRANSPORTE", TABGERAL->pagina(6), 60, 60, LF, AF, "");

@@ -78,6 +78,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
     criarOculto<Rotulo>("LBLhSaiEnt", nfe);
     GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
+    GRIDRefDF->setFixedCols(1);
     auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
     campos(det, 240,
            {{"LBLCNOP", "CNOP"},
@@ -116,10 +117,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
             {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR"}});
     GRIDRELFAT = gradeNoQuadro("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), LN, AN, "FATURAMENTO FISCAL", "GRIDRELFAT");
+    GRIDRELFAT->setFixedCols(1);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});
     criarOculto<Rotulo>("LBLIDtTLF", arqlf);
     GRIDRELNOTA_ARQSF = gradeNoQuadro("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), LN, AN, "", "GRIDRELNOTA_ARQSF");
+    GRIDRELNOTA_ARQSF->setFixedCols(1);
 
     // page 2 "Dest Emit"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
@@ -227,7 +230,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     // page 6 "Industria"
     auto* ind = moldura("FRAINDUSTRIA", TABGERAL->pagina(6), 60, 60, LF, AF, "MAO DE OBRA / INSUMOS");
     GRIDMAODEOBRA = criar<Grade>("GRIDMAODEOBRA", 120, 240, LF - 240, 2760, ind);
+    GRIDMAODEOBRA->setFixedCols(1);
     GRIDINSUMO = criar<Grade>("GRIDINSUMO", 120, 3120, LF - 240, 2760, ind);
+    GRIDINSUMO->setFixedCols(1);
 
     // page 7 "Transporte"
     auto* tr = moldura("FRAEXIBIR_TRANSPORTE_CTRLS", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -243,6 +248,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", 120, 3240, 1560, 420, tr);
     BTTRANSPORTE->setText(QStringLiteral("Transporte"));
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3780, LF - 240, AF - 3900, tr);
+    GRIDESPECIEVOL->setFixedCols(1);
 
     // page 8 "Dados AD"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");
