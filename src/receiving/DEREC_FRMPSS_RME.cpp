@@ -268,7 +268,11 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
     produto = std::make_unique<registers::PainelProduto>(
         *this, [](int sequencia) { return QStringLiteral("D-0141-%1").arg(600 + sequencia, 5, 10, QLatin1Char('0')); },
         // the part-number search makes its box the first stop of the Tab order
-        VARIANTE_PAINEL_PRODUTO(true));
+        [] {
+            registers::PainelProduto::Variante v = VARIANTE_PAINEL_PRODUTO(true);
+            v.nomeLimparCodigo = "LBLMCSTCODIGO_Click";
+            return v;
+        }());
     produto->criar(p, 120, 3400, 11280);
     // a product found offers the search again
     produto->aoEscolher = [this] { HABILITAR_PESQUISA(); };

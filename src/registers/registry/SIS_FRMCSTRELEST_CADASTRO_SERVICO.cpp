@@ -68,7 +68,11 @@ const Coluna COLUNAS[] = {
 
 SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     : TelaCadastro(QStringLiteral("SIS_FRMCSTRELEST_CADASTRO_SERVICO")),
-      painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true})
+      painel(*this, codigoDoPainel, [] {
+          PainelProduto::Variante v{"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true};
+          v.nomeLimparCodigo = "LBLMCSTCODIGO_Click ";
+          return v;
+      }())
 {
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
     // the process and option lists as wide as their longest entries; the heading beside them
