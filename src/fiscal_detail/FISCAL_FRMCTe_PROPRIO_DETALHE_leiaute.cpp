@@ -206,10 +206,11 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3240, 11055, 1815, produtos);
     GRIDRELDADOS->setFixedCols(1);
     auto* selecionado = moldura("FRAPRODUTOSEL", produtos, 6000, 60, LF - 6120, 660, "DETALHE DO ITEM SELECIONADO");
-    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1500, 270, selecionado);
+    // the caption is wider than the design gives it, the item number narrower
+    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1680, 270, selecionado);
     ms->setText(QStringLiteral("ITEM SELECIONADO"));
     ms->setToolTip(dicaItens);
-    criar<Rotulo>("LBLITEMSEL", 1680, 300, 420, 270, selecionado);
+    criar<Rotulo>("LBLITEMSEL", 1800, 300, 360, 270, selecionado);
     criar<Rotulo>("LBLCODIGOSEL", 2160, 300, 900, 270, selecionado);
     criar<Rotulo>("LBLNOMEPRODUTOSEL", 3120, 300, 1200, 270, selecionado);
     ocultos(selecionado, {"LBLIDpRNF", "LBLCODPROD"});

@@ -149,9 +149,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     mq->setText(QStringLiteral("QTDE ITEMS"));
     criar<Rotulo>("LBLQTDEITEM", 4560, 5040, 900, 240, ped);
     auto* sel = moldura("FRAPRODUTOSEL", ped, 5640, 4920, LN - 5760, 540, "DETALHE DO ITEM SELECIONADO");
-    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1500, 240, sel);
+    // the caption is wider than the design gives it, the item number narrower
+    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1680, 240, sel);
     ms->setText(QStringLiteral("ITEM SELECIONADO"));
-    criar<Rotulo>("LBLITEMSEL", 1680, 240, 420, 240, sel);
+    criar<Rotulo>("LBLITEMSEL", 1800, 240, 360, 240, sel);
     criar<Rotulo>("LBLCODIGOSEL", 2160, 240, 1080, 240, sel);
     criar<Rotulo>("LBLNOMEPRODUTOSEL", 3300, 240, 1080, 240, sel);
     criarOculto<Rotulo>("LBLIDpRNF", sel);

@@ -253,9 +253,10 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
                     {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 780},
                      {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 780, "NOTA FISCAL"},
                      {&FRAIDPROD, "FRAIDPROD", 120, 2640, 5640, 700, "IDPROD"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 1980, 300, 1800, 315}});
+    // the caption is wider than the design gives it, the box after it (the frame holds both)
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 3480, 300, 1800, 315}});
     tabela<Rotulo>(FRANOTAENTRADA,
-                   {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
+                   {{nullptr, "LBLMNR_NFE", 120, 340, 3300, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
     // the sector filter and the ordering, each in its frame
     tabela<Moldura>(p, {{&FRASETOR, "FRASETOR", 5880, 1800, 5520, 700, "Setor"},
                         {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 5880, 2560, 5520, 700, "Opcoes de Consulta"}});

@@ -89,7 +89,14 @@ ESTOQUE_FRMCADASTRO_PARTN::ESTOQUE_FRMCADASTRO_PARTN()
     for (auto [caixa, nome, titulo] : {std::tuple{&TXTTCPART, "TXTTCPART", "TAMANHO TOTAL DO PARTNUMBER"},
                                        {&TXTQTICPART, "TXTQTICPART", "QTDE DE LETRAS PADRONIZADAS NO INICIO"},
                                        {&TXTICPART, "TXTICPART", "CARACTER INICIAL FIXO -"}}) {
-        rotuloFixo(FRAREGRAS, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), x, 360, 2940);
+        Rotulo* legenda =
+            rotuloFixo(FRAREGRAS, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), x, 360, 2940);
+        // a caption the column cannot hold on one line runs over two, above its box (the frame holds
+        // three columns side by side: none can widen)
+        if (legenda->sizeHint().width() > legenda->width()) {
+            legenda->setGeometry(legenda->x(), px(240), legenda->width(), px(450));
+            legenda->setWordWrap(true);
+        }
         *caixa = criar<CaixaTexto>(nome, x, 720, 2900, 330, FRAREGRAS);
         (*caixa)->setMaxLength(30);
         (*caixa)->setAlignment(Qt::AlignCenter);

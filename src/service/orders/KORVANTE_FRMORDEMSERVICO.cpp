@@ -206,7 +206,8 @@ Rotulo* KORVANTE_FRMORDEMSERVICO::rotulo(const char* nome, QWidget* pai)
     const int x = 120 + (n % 3) * 3840, y = 300 + (n / 3) * 330;
     int largura = duplo ? 7560 : 3720, recuo = 0;
     if (const char* legenda = legendaDoRotulo(nome)) {
-        recuo = 1500;
+        // a long label's caption takes more of its double place ("DEF. ENCONTRADO")
+        recuo = duplo ? 1740 : 1500;
         largura -= recuo;
         legendaDe(nome, legenda, x, y, recuo - 60, 300, pai);
     }
