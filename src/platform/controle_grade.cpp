@@ -292,9 +292,14 @@ void Grade::aplicarDeslocamento()
     if (larguraFixas() <= 0) return;
     const std::vector<int> rolantes = colunasRolantes();
     int deslocamento = 0;
-    if (!rolantes.empty()) {
-        const size_t v = std::min(static_cast<size_t>(std::max(horizontalScrollBar()->value(), 0)), rolantes.size() - 1);
-        QHeaderView* h = horizontalHeader();
+    const QScrollBar* barra = horizontalScrollBar();
+    QHeaderView* h = horizontalHeader();
+    if (!rolantes.empty() && barra->maximum() > 0 && barra->value() >= barra->maximum()) {
+        // the end of the scroll: the last column at the right edge, as the grid without fixed
+        // columns ends
+        deslocamento = std::max(0, h->length() - viewport()->width());
+    } else if (!rolantes.empty()) {
+        const size_t v = std::min(static_cast<size_t>(std::max(barra->value(), 0)), rolantes.size() - 1);
         deslocamento = h->sectionPosition(rolantes[v]) - h->sectionPosition(rolantes.front());
     }
     if (horizontalHeader()->offset() == deslocamento) return;
