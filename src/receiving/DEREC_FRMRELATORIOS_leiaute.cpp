@@ -48,6 +48,7 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
+    GRIDDADOS->setFixedCols(1);
     ligarEventos();
 }
 

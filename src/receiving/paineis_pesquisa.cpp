@@ -512,6 +512,7 @@ registers::PainelProduto::Variante VARIANTE_PAINEL_PRODUTO(bool pnPrimeiraParada
 {
     registers::PainelProduto::Variante v{"FRACOMSERV", false, registers::LeituraProduto::Produto, true};
     v.pnPrimeiraParada = pnPrimeiraParada;
+    v.nomeLimparCodigo = "LBLMCSTCODIGO_Click ";
     return v;
 }
 

@@ -1019,3 +1019,23 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserPrintsTheGeneralListOfTheMonth)
 }
 
 }  // namespace
+
+namespace {
+
+// The pending list whose read fails is reported under the name the error log knows, its leading
+// apostrophe included.
+TEST_F(ConsultaCtrlepf, AFailingPendingListIsReportedUnderTheNameTheErrorLogKnows)
+{
+    auto& t = relatorio();
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    executar("RENAME TABLE os_ctrlepf TO os_ctrlepf_fora");
+    struct Volta {
+        ~Volta() { executar("RENAME TABLE os_ctrlepf_fora TO os_ctrlepf"); }
+    } volta;
+    t.CARREGAR_GRIDPDCIA_CTRLEPF();
+    ASSERT_FALSE(relatados.empty());
+    EXPECT_EQ(relatados.back(), std::make_pair(QStringLiteral("Y-0301-00034"), QStringLiteral("'CARREGAR_GRIDPDCIA_CTRLEPF")));
+}
+
+}  // namespace

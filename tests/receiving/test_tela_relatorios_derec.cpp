@@ -902,3 +902,27 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
     EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
 }
+
+namespace {
+
+// The fiscal pending lists whose read fails are reported under the names the error log knows,
+// the leading apostrophe and the trailing blank included.
+TEST_F(TelaRelatoriosDerec, AFailingFiscalListIsReportedUnderTheNameTheErrorLogKnows)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    suporte::executar("RENAME TABLE fiscal_lfrelretorno TO fiscal_lfrelretorno_fora");
+    const auto volta =
+        qScopeGuard([] { suporte::executar("RENAME TABLE fiscal_lfrelretorno_fora TO fiscal_lfrelretorno"); });
+    t.CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+    ASSERT_FALSE(relatados.empty());
+    EXPECT_EQ(relatados.back(), std::make_pair(QStringLiteral("D-0147-00059"),
+                                               QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ")));
+    relatados.clear();
+    t.CARREGAR_GRIDPDCIA_FISCAL();
+    ASSERT_FALSE(relatados.empty());
+    EXPECT_EQ(relatados.back(), std::make_pair(QStringLiteral("D-0147-00109"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL")));
+}
+
+}  // namespace

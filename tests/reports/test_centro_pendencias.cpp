@@ -507,3 +507,41 @@ TEST_F(CentroPendenciasDemo, TheDemoUserListsThePendingUnitsAndATechniciansSessi
 }
 
 }  // namespace
+
+namespace {
+
+// Each list of the report centre whose read fails is reported under the code and the name the
+// error log knows it by, the leading apostrophe and the trailing blank included.
+TEST_F(CentroPendencias, AFailingListIsReportedUnderTheNameTheErrorLogKnows)
+{
+    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C02-PENDENCIA DE REPARO");
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    const QStringList tabelas = {"fiscal_lfrelretorno", "os_arquivo_posicao", "os_arquivo_servico_relfichatecnica"};
+    for (const QString& tabela : tabelas) executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
+    struct Volta {
+        QStringList tabelas;
+        ~Volta()
+        {
+            for (const QString& tabela : tabelas) executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela));
+        }
+    } volta{tabelas};
+    const struct {
+        void (KORVANTE_FRMCSTRELEST::*carregar)();
+        const char* codigo;
+        const char* nome;
+    } casos[] = {
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1, "K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 "},
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_FISCAL, "K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL"},
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA, "K-0226-00059", "'CARREGAR_GRIDFICHATECNICA"},
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPRODUCAO_SINTETICA, "K-0226-00127", "'CARREGAR_GRIDPDCIA_FISCAL"},
+    };
+    for (const auto& c : casos) {
+        relatados.clear();
+        (t.*c.carregar)();
+        ASSERT_FALSE(relatados.empty()) << c.nome;
+        EXPECT_EQ(relatados.back(), std::make_pair(QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome)));
+    }
+}
+
+}  // namespace

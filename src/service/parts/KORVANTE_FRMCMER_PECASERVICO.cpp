@@ -184,6 +184,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     LBLMSGOS = criar<Rotulo>("LBLMSGOS", 120, 660, 7200, 285, FRAOS);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 1020, 3000, 315, FRAOS);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, TOPO_LISTA, 11760, ALTURA_LISTA);
+    GRIDDADOS->setFixedCols(1);
 
     // the order: header, items and the picked item
     TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6600);
@@ -210,6 +211,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
 
     FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6000, abaProdutos);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, ALTURA_ITENS, FRAPRODUTOS);
+    GRIDPEDIDO->setFixedCols(1);
 
     FRAMANUTENCAO = criar<Moldura>("FRAMANUTENCAO", 60, 60, 11520, 2160, abaItem);
     FRAMANUTENCAO->setTitle(QStringLiteral("MANUTENÇÃO DO PEDIDO"));

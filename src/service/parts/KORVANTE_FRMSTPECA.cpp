@@ -92,6 +92,7 @@ KORVANTE_FRMSTPECA::KORVANTE_FRMSTPECA() : TelaDeProcessos(QStringLiteral("KORVA
     LBLCODPROD = criar<Rotulo>("LBLCODPROD", 1800, 300, 1500, 285, FRAMANUTENCAO);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
+    GRIDDADOS->setFixedCols(1);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     BtSalvar->Click = [this] { BtSalvar_Click(); };
