@@ -132,13 +132,14 @@ std::optional<QString> TelaProcessoCtrlepf::codigoEscolhido(const Combo& escolha
 }
 
 Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                   int largura, int deslocamento)
+                                   int largura, int deslocamento, int larguraLegenda)
 {
     const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
     const int topo = 240 + linha * ALTURA_LINHA;
     if (legenda) {
         auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
+        titulo->setGeometry(px(esquerda), px(topo), px(std::max({largura, 2760 - deslocamento, larguraLegenda})),
+                            px(240));
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);

@@ -8,6 +8,7 @@
 #include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/texto.h"
+#include "services/ajuda_modo.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/numeracao.h"
@@ -297,6 +298,16 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
                     .arg(PSE)};
     }
     return {{}, QStringLiteral("O PASSO %1 NÃO MOVE A REMESSA - NADA FOI GRAVADO").arg(PROCESSO)};
+}
+
+QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO)
+{
+    // the remittance's protocol, which its maintenance searches by its number
+    static constexpr services::DocumentoDosModos REMESSA{"REMESSA CTRLEPF", "PROTOCOLO RMX DA REMESSA",
+                                                         "DO PROTOCOLO RMX OU DAS ETIQUETAS", nullptr};
+    if (const QString modo = services::AJUDA_MODO_MENU(CONTEXTO, REMESSA); !modo.isEmpty()) return modo;
+    return QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA - COM O BOTÃO DIREITO DO "
+                          "MOUSE NA TELA: REIMPRIMIR PROTOCOLO OU ETIQUETAS DA REMESSA E ESTORNAR REMESSA");
 }
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)
