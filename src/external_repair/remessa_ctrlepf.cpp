@@ -306,8 +306,8 @@ QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO)
     static constexpr services::DocumentoDosModos REMESSA{"REMESSA CTRLEPF", "PROTOCOLO RMX DA REMESSA",
                                                          "DO PROTOCOLO RMX OU DAS ETIQUETAS", nullptr};
     if (const QString modo = services::AJUDA_MODO_MENU(CONTEXTO, REMESSA); !modo.isEmpty()) return modo;
-    return QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA - COM O BOTÃO DIREITO DO "
-                          "MOUSE NA TELA: REIMPRIMIR PROTOCOLO OU ETIQUETAS DA REMESSA E ESTORNAR REMESSA");
+    return QStringLiteral("SELECIONE UMA OPÇÃO - COM O BOTÃO DIREITO DO MOUSE NA TELA: REIMPRIMIR PROTOCOLO OU "
+                          "ETIQUETAS DA REMESSA E ESTORNAR REMESSA");
 }
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)
