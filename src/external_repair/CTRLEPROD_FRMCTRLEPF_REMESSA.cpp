@@ -479,8 +479,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);
-            LBLAJUDA->setText(
-                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            LBLAJUDA->setText(AJUDA_SEL_REMESSA(remessa() ? QString() : LBLPSE->text()));
             mostrarAba(TABGERAL, ABA_PRENOTA, {TABPRENOTA});
             for (int i = 0; i < 4; ++i) TABPRENOTA->setTabVisible(i, true);
             for (QWidget* f : {FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_ARQLF})

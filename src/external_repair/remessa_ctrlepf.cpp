@@ -310,6 +310,19 @@ QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO)
                           "ETIQUETAS DA REMESSA E ESTORNAR REMESSA");
 }
 
+QString AJUDA_SEL_REMESSA(const QString& PSE)
+{
+    const auto pse = plataforma::Processo::lido(PSE);
+    if (pse == PSE_REIMPRIMIR_REMESSA)
+        return QStringLiteral("TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO RMX DA REMESSA OU CANCELAR PARA SAIR");
+    if (pse == PSE_REIMPRIMIR_ETIQUETAS)
+        return QStringLiteral("TECLE REIMPRIMIR PARA REIMPRIMIR AS ETIQUETAS DA REMESSA OU CANCELAR PARA SAIR");
+    if (pse == PSE_ESTORNAR_REMESSA)
+        return QStringLiteral("NA ABA ESTORNAR ESCOLHA O MOTIVO, INFORME A JUSTIFICATIVA E MARQUE A CIÊNCIA PARA "
+                              "TECLAR ESTORNAR - OU TECLE CANCELAR PARA SAIR");
+    return QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
+}
+
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)
 {
     if (PRC == PRC_REMESSA.texto() && PSE == PSE_REMESSA.texto() && PROCESSO == QLatin1String("SEL"))

@@ -121,6 +121,10 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE);
 // reprints 9663 and 9664, the reversal 9665); switched by that menu to a mode (CONTEXTO
 // "REIMPRIMIR", "ESTORNAR") it names the mode and what to choose and type.
 QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO);
+// The help line with a remittance shown (action word "SEL"): the remittance's own (653) asks for
+// its conclusion; its maintenance names what the process does with the protocol shown, by the
+// button it offers (the reprints' "Reimprimir", the reversal's page and "Estornar").
+QString AJUDA_SEL_REMESSA(const QString& PSE);
 
 // The choice the remittance process (653 of the remittance screen, PRC_REMESSA) still waits for
 // before its "Concluir" is offered, as the screen says it beside its help line: while the

@@ -609,6 +609,31 @@ TEST_F(CtrlepfDemo, TheRemittancesMaintenanceIsWhereItsMenuAndItsHelpSay)
         }
         EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), esperados);
     }
+    // with the demo's concluded remittance shown, the help names the button the process offers
+    const struct {
+        const char* item;
+        const char* processo;
+        const char* botao;
+        const char* diz;
+    } mostrados[] = {
+        {"MNU_REIMPRIMIR", "9663-REIMPRIMIR PROTOCOLO RMX", "BTREIMPRIMIR", "TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO"},
+        {"MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", "BTREIMPRIMIR", "TECLE REIMPRIMIR PARA REIMPRIMIR AS ETIQUETAS"},
+        {"MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", "CHKESTORNO", "TECLAR ESTORNAR"},
+    };
+    for (const auto& m : mostrados) {
+        SCOPED_TRACE(m.processo);
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(m.item));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(m.processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88380"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+        EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(m.diz))) << t.legenda("LBLAJUDA").toStdString();
+        EXPECT_FALSE(t.legenda("LBLAJUDA").contains(QStringLiteral("CONCLUIR"))) << "no Concluir is offered";
+        EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+        EXPECT_TRUE(t.controle(QString::fromLatin1(m.botao))->isVisibleTo(&t));
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
 }
 
 }  // namespace
