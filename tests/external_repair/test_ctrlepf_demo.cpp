@@ -4,6 +4,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "external_repair/rotulos_ctrlepf.h"
 #include "external_repair/telas.h"
 #include "receiving/status_rmr.h"
@@ -43,6 +44,20 @@ protected:
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
         clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BTCTRLSAIDA"));
         return tela<CTRLEPROD_FRMCTRLEPF>();
+    }
+
+    // The remittance (653) opened from the external-repair screen with the dispatches of the
+    // workshop "OFICINA BETA DEMO" listed.
+    external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA& remessaDaOficinaBeta()
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+        clicar(abrir(), QStringLiteral("BTREMESSA"));
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+        return t;
     }
 
     static void pesquisar(Form& t, const char* numero)
@@ -141,20 +156,12 @@ TEST_F(CtrlepfDemo, EachRepairPositionIsNamedForWhereTheReleaseTakesTheUnit)
 
 }  // namespace
 
-#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
-
 namespace {
 
 TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaDaOficinaBeta();
     // the dispatches 8897, 8898 and 8899 of the remittance's demo, and after them the query's 8900
     ASSERT_EQ(t.GRIDDADOS->Rows(), 5);
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
@@ -556,13 +563,7 @@ TEST_F(CtrlepfDemo, EveryDispatchTheRemittanceListsNamesItsPartysType)
 TEST_F(CtrlepfDemo, TheRemittancesPreNotePageTellsItsNumberFromItsKind)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaDaOficinaBeta();
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
     clicar(t, QStringLiteral("BTENVIO"));
     const auto* numero = t.controleComo<Rotulo>(QStringLiteral("LBLNR_FISCAL"));

@@ -769,6 +769,22 @@ protected:
         external_repair::REGISTRAR_TELAS();
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
+
+    // The maintenance opened from the main window's menu entry, the process and the search kind
+    // chosen; the number searched (Enter) when one is given.
+    CTRLEPROD_FRMCTRLEPF_CMER& buscarPeloMenu(const char* menu, const char* processo, const char* opcao,
+                                              const QString& numero = {})
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
+        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(processo));
+        escolherTexto(t, "CMBOPCAO", QString::fromUtf8(opcao));
+        if (!numero.isEmpty()) {
+            digitar(t, "TXTNUMERO", numero);
+            teclar(t, "TXTNUMERO", 13);
+        }
+        return t;
+    }
 };
 
 // The check every screen that reaches a reversal asks, over the record as a later step left it:
@@ -872,10 +888,7 @@ TEST_F(ManutencaoCtrlepfDemo, TheCustomersReversalAfterTheSuppliersNoRepairNames
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.processo) + " " + c.opcao);
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_ESTORNO"));
-        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
-        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
-        escolherTexto(t, "CMBOPCAO", QString::fromUtf8(c.opcao));
+        CTRLEPROD_FRMCTRLEPF_CMER& t = buscarPeloMenu("MNU_CTRLEPF_ESTORNO", c.processo, c.opcao);
         suporte::CaixasGravadas caixas;
         definirProvedorMensagens(&caixas);
         digitar(t, "TXTNUMERO", c.numero);
@@ -920,12 +933,8 @@ TEST_F(ManutencaoCtrlepfDemo, AReprintShowsTheRecordOfATripThatIsOver)
         ASSERT_FALSE(consultar("SELECT 1 FROM os_ctrlepf WHERE NR_CTRLEPF = ? AND NR_OS = ?",
                                {QString::fromLatin1(c.registro), QString::fromLatin1(c.os)})
                          .eof());
-        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_REIMPRESSAO"));
-        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
-        escolherTexto(t, "CMBSEL", QString::fromUtf8(c.processo));
-        escolherTexto(t, "CMBOPCAO", QString::fromUtf8(c.opcao));
-        digitar(t, "TXTNUMERO", QString::fromLatin1(c.numero));
-        teclar(t, "TXTNUMERO", 13);
+        CTRLEPROD_FRMCTRLEPF_CMER& t =
+            buscarPeloMenu("MNU_CTRLEPF_REIMPRESSAO", c.processo, c.opcao, QString::fromLatin1(c.numero));
         EXPECT_EQ(t.LBLOS->text(), c.os);
         EXPECT_EQ(t.LBLNR_CTRLEPF->text(), c.registro);
         EXPECT_FALSE(t.LBLTIPO_CTRLEPF->text().isEmpty());
@@ -939,12 +948,8 @@ TEST_F(ManutencaoCtrlepfDemo, AReprintShowsTheRecordOfATripThatIsOver)
 // concluded remittance, its protocol and invoice steps), not an empty page.
 TEST_F(ManutencaoCtrlepfDemo, TheAlterationsRemittancePageShowsTheRecordsRemittance)
 {
-    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_CTRLEPF_MANUTENCAO"));
-    auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
-    escolherTexto(t, "CMBSEL", QStringLiteral("M02-ALTERAR REMESSA"));
-    escolherTexto(t, "CMBOPCAO", QStringLiteral("ORDEM DE SERVIÇO"));
-    digitar(t, "TXTNUMERO", QStringLiteral("88937"));
-    teclar(t, "TXTNUMERO", 13);
+    CTRLEPROD_FRMCTRLEPF_CMER& t =
+        buscarPeloMenu("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA", "ORDEM DE SERVIÇO", QStringLiteral("88937"));
     for (const char* passo : {"SEL", "ALTERAR"}) {
         SCOPED_TRACE(passo);
         if (QLatin1String(passo) == QLatin1String("ALTERAR")) clicar(t, "BtAlterar");
