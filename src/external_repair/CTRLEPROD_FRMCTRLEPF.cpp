@@ -286,8 +286,7 @@ void CTRLEPROD_FRMCTRLEPF::CARREGAR_COMBO()
     trap("Y-0089-00004", "CARREGAR_COMBO", [this] {
         using namespace services;
         if (passoDaPosicao()) {
-            CARREGAR_COMBO_FILTRO_NUMERO(*CMBPOSICAO_REPARO, QStringLiteral("os_ctrlepf_ztrposreparo"),
-                                         QStringLiteral("POSICAO_REPARO"), QStringLiteral("cCSF"), *LBLcCSF);
+            carregarPosicoesReparo();
             CARREGAR_COMBO_TABELA(*CMBPRAZO, QStringLiteral("VENDAZTR_PRAZO_ENTREGA"), QStringLiteral("PRAZO_ENTREGA"));
             CARREGAR_COMBO_TABELA(*CMBPRAZOVAL, QStringLiteral("VENDAZTR_VALPEDIDO"), QStringLiteral("VAL_PEDIDO"));
         } else if (acaoEh("SEL")) {

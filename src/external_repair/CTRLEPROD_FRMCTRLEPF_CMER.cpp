@@ -230,11 +230,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_COMBO()
             // no search kind is chosen until the user (or the dispatch reversal's preset) picks one
             CMBOPCAO->setTextValue(QString());
         } else if (acaoEh("ALTERAR")) {
-            const QString posicao = CMBPOSICAO_REPARO->text();
-            if (!LBLcCSF->text().isEmpty())
-                CARREGAR_COMBO_FILTRO_NUMERO(*CMBPOSICAO_REPARO, QStringLiteral("os_ctrlepf_ztrposreparo"),
-                                             QStringLiteral("POSICAO_REPARO"), QStringLiteral("cCSF"), *LBLcCSF);
-            CMBPOSICAO_REPARO->setTextValue(posicao);
+            if (!LBLcCSF->text().isEmpty()) carregarPosicoesReparo();
         }
     });
 }
@@ -264,6 +260,18 @@ void CTRLEPROD_FRMCTRLEPF_CMER::mostrarEnvio()
     LBLITEM_ESCOLHIDO->setVisible(false);
     CARREGAR_GRIDENVIO_DETALHE();
     TABENVIO->setTab(ENV_ENVIO);
+}
+
+void CTRLEPROD_FRMCTRLEPF_CMER::mostrarRemessa()
+{
+    mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
+    Moldura* const molduras[] = {FRACTRELPF_REMESSA_RMX, FRACTRELPF_REMESSA_NF, FRACTRELPF_REMESSA_RMT,
+                                 FRACTRELPF_REMESSA_ERM};
+    for (int i = 0; i < 4; ++i) {
+        TABREMESSA->setTabVisible(i, true);
+        molduras[i]->setVisible(true);
+    }
+    TABREMESSA->setTab(0);
 }
 
 void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
@@ -330,7 +338,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
             }
             if (processoEh({PSE_ALTERAR_POSICAO, PSE_ESTORNAR_ORCAMENTO, PSE_ESTORNAR_POSICAO_REPARO,
                             PSE_ESTORNAR_POSICAO_CLIENTE}))
-                mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
+                mostrarRemessa();
             if (processoEh({PSE_ESTORNAR_POSICAO_CLIENTE})) {
                 mostrarAba(TABGERAL, ABA_POSICAO_ORCA, {FRAPOSICAOCLIENTE});
                 FRAPOSICAOCLIENTE->setEnabled(false);
@@ -346,7 +354,7 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_OBJETOS()
             mostrarAba(TABGERAL, ABA_CTRLEPF, {FRACTRELPF_TERZ});
             if (processoEh({PSE_ALTERAR_POSICAO})) {
                 mostrarEnvio();
-                mostrarAba(TABGERAL, ABA_REMESSA, {TABREMESSA});
+                mostrarRemessa();
                 mostrarAba(TABGERAL, ABA_FORNECEDOR, {TABFORNECEDOR});
                 const std::pair<int, Moldura*> abas[] = {{FOR_POSICAO, FRAFORNECEDOR_POSICAO},
                                                          {FOR_DESCRICAO, FRAFORNECEDOR_DESCRSERV},

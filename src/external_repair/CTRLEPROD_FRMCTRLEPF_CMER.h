@@ -107,6 +107,8 @@ public:
 
     // The order's records as the load read them (CARIMBO_CTRLEPF), which the alteration requires.
     std::optional<QString> carimboRegistro;
+    // The record number searched ("NR CTRLEPF"), 0 for a search by order.
+    long long registroBuscado = 0;
 
 private:
     void criarControles();
@@ -115,6 +117,9 @@ private:
 
     bool processoEh(std::initializer_list<plataforma::Processo> codigos) const;
     void mostrarEnvio();
+    // The remittance's page with its four pages and their frames: the record's remittance, its
+    // invoice, exit control and exit (an empty page otherwise).
+    void mostrarRemessa();
     // A failed reversal check: the plain box, G_VER "VER" and the focus on the field.
     void recusarSimples(const QString& texto, QWidget* foco);
     // Empties what a load fills, so that nothing of an earlier search stays.

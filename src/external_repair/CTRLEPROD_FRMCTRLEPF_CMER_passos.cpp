@@ -196,6 +196,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS()
         const bool envio = processoEh({PSE_ESTORNAR_ENVIO});
         const QString chave = (envio ? LBLNR_ENVIO : LBLOS)->text();
         if (chave.isEmpty()) return;
+        // the record searched by its number, which a reprint shows before the order's newest
+        registroBuscado = CMBOPCAO->text() == QLatin1String("NR CTRLEPF") ? LBLNR_CTRLEPF->text().toLongLong() : 0;
         limparRegistro();
         if (envio) {
             LBLNR_ENVIO->setText(chave);
@@ -212,7 +214,14 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_DADOS_CTRLEPF()
     trap("Y-0304-00034", "MOSTRAR_DADOS_CTRLEPF", [this] {
         // read before the record is shown: a change in between is refused at the save, not lost
         carimboRegistro = CARIMBO_CTRLEPF(numeroOs());
-        exibirRegistro(numeroOs(), QStringLiteral("DIAS"));
+        // a reprint prints the record of a trip that is over too; every other process works on
+        // the live record
+        if (processoEh({PSE_REIMPRIMIR_PROTOCOLO_CTRLEPF, PSE_REIMPRIMIR_FICHA})) {
+            if (const auto registro = REGISTRO_CTRLEPF_REIMPRESSO(numeroOs(), registroBuscado))
+                mostrarRegistro(*registro, QStringLiteral("DIAS"));
+        } else {
+            exibirRegistro(numeroOs(), QStringLiteral("DIAS"));
+        }
     });
 }
 
@@ -354,9 +363,13 @@ void CTRLEPROD_FRMCTRLEPF_CMER::BTEXLUIRITEM_Click()
         if (opcao == QLatin1String("M01-ALTERAR ENVIO") || opcao == QLatin1String("M02-ALTERAR REMESSA")) {
             // refused inside its unit of work, with nothing written, when a later step acted meanwhile
             services::ItemRetirado feito;
-            if (core::PASSO_GUARDADO([&] { feito = services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF); }))
+            if (core::PASSO_GUARDADO([&] { feito = services::EXCLUIR_ENVIO_CTRLEPF(opcao, itemEscolhido.NR_CTRLEPF); })) {
                 ui::mensagem(
                     MSG_ITEM_RETIRADO(opcao, itemEscolhido.NR_CTRLEPF, numeroEnvio(), itemEscolhido.NR_OS, feito));
+                // the dispatch's units as they stand now: the unit taken out is no longer listed
+                itemEscolhido = {};
+                CARREGAR_GRIDENVIO_DETALHE();
+            }
         }
         LBLPROCESSO->setText(QStringLiteral("REPARO"));
         BTANULAR_Click();

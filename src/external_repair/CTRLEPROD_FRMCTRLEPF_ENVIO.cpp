@@ -191,7 +191,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::criarPaginas()
         LBLNR_CTRLEPF = campo(f, "LBLNR_CTRLEPF", "CTRLEPF", 0, 0);
         LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0);
         LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0);
-        LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1);
+        LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 2760, 0, 5460);
         LBLCONTA_SERFOR = campo(f, "LBLCONTA_SERFOR", nullptr, 1, 1);
         LBLSPS_TERZ = campo(f, "LBLSPS_TERZ", "SPS", 0, 2);
         LBLSTATUS_TERZ = campo(f, "LBLSTATUS_TERZ", nullptr, 1, 2);

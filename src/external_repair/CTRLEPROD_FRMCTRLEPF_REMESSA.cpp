@@ -122,9 +122,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
     FRAPRENOTA_EMISSAO = criar<Moldura>("FRAPRENOTA_EMISSAO", 60, 60, 11280, 5760, TABPRENOTA->pagina(0));
     {
         QWidget* f = FRAPRENOTA_EMISSAO;
-        LBLNR_FISCAL = campo(f, "LBLNR_FISCAL", "NR FISCAL", 0, 0);
-        LBLPRNF = campo(f, "LBLPRNF", "PRENOTA", 1, 0);
-        LBLNOME_PRENOTA = campo(f, "LBLNOME_PRENOTA", "TIPO DE PRENOTA", 2, 0);
+        // the pre-note's number ("Novo" until the conclusion writes it), then its kind by its code
+        // and name: the kind's code is no number of a pre-note
+        LBLNR_FISCAL = campo(f, "LBLNR_FISCAL", "NR PRENOTA", 0, 0);
+        LBLPRNF = campo(f, "LBLPRNF", "TIPO DE PRENOTA", 1, 0, 600);
+        LBLNOME_PRENOTA = campo(f, "LBLNOME_PRENOTA", nullptr, 1, 0, 7440, 660);
         LBLCNOP = campo(f, "LBLCNOP", "CNOP", 0, 1);
         LBLNATUREZA_OPERACAO = campo(f, "LBLNATUREZA_OPERACAO", "NATUREZA DA OPERAÇÃO", 1, 1);
         LBLOFE = campo(f, "LBLOFE", "OFE", 0, 2);
@@ -449,9 +451,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
         if (acaoEh("INICIAR")) {
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);
-            LBLAJUDA->setText(
-                QStringLiteral("SELECIONE UMA OPÇÃO ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES "
-                               "INFORMAÇÕES TECLE AJUDA"));
+            LBLAJUDA->setText(AJUDA_INICIAR_REMESSA(
+                plataforma::Procedimento::lido(LBLPRC->text()) == PRC_MANUTENCAO_REMESSA ? LBLOUTROFORM->text()
+                                                                                         : QString()));
             TABGERAL->setTabCaption(ABA_PESQUISA, QStringLiteral("Informação"));
             mostrarAba(TABGERAL, ABA_PESQUISA, {FRADADOS});
             TABGERAL->setTab(ABA_PESQUISA);
@@ -478,8 +480,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
         } else if (acaoEh("SEL")) {
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);
-            LBLAJUDA->setText(
-                QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR "));
+            LBLAJUDA->setText(AJUDA_SEL_REMESSA(remessa() ? QString() : LBLPSE->text()));
             mostrarAba(TABGERAL, ABA_PRENOTA, {TABPRENOTA});
             for (int i = 0; i < 4; ++i) TABPRENOTA->setTabVisible(i, true);
             for (QWidget* f : {FRAPRENOTA_EMISSAO, FRAPRENOTA_PRENOTAFISCAL, FRAPRENOTA_RMX, FRAPRENOTA_ARQLF})

@@ -9,6 +9,7 @@
 #include "platform/mensagem.h"
 #include "platform/regras.h"
 #include "services/aviso_estorno.h"
+#include "services/combos.h"
 #include "services/contratos.h"
 #include "services/interno.h"
 #include "service/orders/busca_os.h"
@@ -85,7 +86,7 @@ void TelaCtrlepf::criarAbaCtrlepf(QWidget* pagina, bool comTipo)
     if (comTipo) LBLIDtCTRLEPF = campo(f, "LBLIDtCTRLEPF", nullptr, 1, 0, 600);
     LBLTIPO_CTRLEPF = campo(f, "LBLTIPO_CTRLEPF", "TIPO DO CTRLEPF", 1, 0, 2100, 660);
     LBLFCDTHR_CTRLEPF = campo(f, "LBLFCDTHR_CTRLEPF", "EMITIDO POR  -DATA E HORA", 2, 0, 5640);
-    LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600);
+    LBLcCSF = campo(f, "LBLcCSF", "cCSF-CONTA DE SERVIÇO FORNECEDOR", 0, 1, 600, 0, 5460);
     LBLCONTA_SERFOR = campo(f, "LBLCONTA_SERFOR", nullptr, 0, 1, 4800, 660);
     LBLSPS_TERZ = campo(f, "LBLSPS_TERZ", "SPS", 2, 1, 600);
     LBLSTATUS_TERZ = campo(f, "LBLSTATUS_TERZ", nullptr, 2, 1, 4800, 660);
@@ -410,6 +411,14 @@ void TelaCtrlepf::escreverUnidadesDoEnvio(long long NR_ENVIO)
 {
     unidadesDoEnvio_ = UNIDADES_DO_ENVIO(NR_ENVIO);
     GRIDRELENVIO->escreverLinhas(1, services::grade::celulasDasLinhas(unidadesDoEnvio_));
+}
+
+void TelaCtrlepf::carregarPosicoesReparo()
+{
+    const QString posicao = CMBPOSICAO_REPARO->text();
+    services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBPOSICAO_REPARO, QStringLiteral("os_ctrlepf_ztrposreparo"),
+                                           QStringLiteral("POSICAO_REPARO"), QStringLiteral("cCSF"), *LBLcCSF);
+    CMBPOSICAO_REPARO->setTextValue(posicao);
 }
 
 void TelaCtrlepf::escolherPrazo()

@@ -99,6 +99,10 @@ protected:
     // A row of GRIDRELENVIO, after its item number, per live record of dispatch NR_ENVIO (none
     // for 0), each kept in unidadesDoEnvio_.
     void escreverUnidadesDoEnvio(long long NR_ENVIO);
+    // The repair positions of the record's supplier account (LBLcCSF) listed in CMBPOSICAO_REPARO,
+    // the position it showed kept as its text: the list the step offers holds the stored position,
+    // so its code (LBLsREP) never stands beside an empty combo.
+    void carregarPosicoesReparo();
     // The supplier's delivery term picked in CMBPRAZO: LBLPrzE its days (PRAZO_IMEDIATO for
     // "IMEDIATO"), MSKDTPRAZO today plus those days, then disabled. An empty term changes nothing.
     void escolherPrazo();

@@ -132,7 +132,7 @@ std::optional<QString> TelaProcessoCtrlepf::codigoEscolhido(const Combo& escolha
 }
 
 Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                   int largura, int deslocamento)
+                                   int largura, int deslocamento, int larguraLegenda)
 {
     const int esquerda = 120 + coluna * LARGURA_COLUNA + deslocamento;
     const int topo = 240 + linha * ALTURA_LINHA;
@@ -140,7 +140,9 @@ Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* l
         auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
         // a caption longer than its place runs on over the line's next place, left empty for it
         titulo->setGeometry(px(esquerda), px(topo),
-                            std::max(px(std::max(largura, 2760 - deslocamento)), titulo->sizeHint().width()), px(240));
+                            std::max(px(std::max({largura, 2760 - deslocamento, larguraLegenda})),
+                                     titulo->sizeHint().width()),
+                            px(240));
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);

@@ -127,9 +127,10 @@ protected:
     static constexpr int ALTURA_LINHA = 600;
 
     // A caption and its framed value label on a page, at a column and line of the page's grid
-    // (moved right by `deslocamento` twips).
+    // (moved right by `deslocamento` twips). The caption is as wide as its column, or as the label,
+    // or `larguraLegenda` where a long caption runs over a column no caption of its line takes.
     plataforma::ui::Rotulo* campo(QWidget* pai, const char* nome, const char* legenda, int coluna, int linha,
-                                  int largura = 2760, int deslocamento = 0);
+                                  int largura = 2760, int deslocamento = 0, int larguraLegenda = 0);
 
     // the context whose catalogue offered the screen no process (its message shown once: a restart
     // after a step in the same context says it no more); emptied when the screen is opened

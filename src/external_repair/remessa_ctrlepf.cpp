@@ -8,6 +8,7 @@
 #include "platform/regras_status.h"
 #include "platform/sonda.h"
 #include "platform/texto.h"
+#include "services/ajuda_modo.h"
 #include "services/interno.h"
 #include "services/meridano.h"
 #include "services/numeracao.h"
@@ -297,6 +298,29 @@ ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE)
                     .arg(PSE)};
     }
     return {{}, QStringLiteral("O PASSO %1 NÃO MOVE A REMESSA - NADA FOI GRAVADO").arg(PROCESSO)};
+}
+
+QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO)
+{
+    // the remittance's protocol, which its maintenance searches by its number
+    static constexpr services::DocumentoDosModos REMESSA{"REMESSA CTRLEPF", "PROTOCOLO RMX DA REMESSA",
+                                                         "DO PROTOCOLO RMX OU DAS ETIQUETAS", nullptr};
+    if (const QString modo = services::AJUDA_MODO_MENU(CONTEXTO, REMESSA); !modo.isEmpty()) return modo;
+    return QStringLiteral("SELECIONE UMA OPÇÃO - COM O BOTÃO DIREITO DO MOUSE NA TELA: REIMPRIMIR PROTOCOLO OU "
+                          "ETIQUETAS DA REMESSA E ESTORNAR REMESSA");
+}
+
+QString AJUDA_SEL_REMESSA(const QString& PSE)
+{
+    const auto pse = plataforma::Processo::lido(PSE);
+    if (pse == PSE_REIMPRIMIR_REMESSA)
+        return QStringLiteral("TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO RMX DA REMESSA OU CANCELAR PARA SAIR");
+    if (pse == PSE_REIMPRIMIR_ETIQUETAS)
+        return QStringLiteral("TECLE REIMPRIMIR PARA REIMPRIMIR AS ETIQUETAS DA REMESSA OU CANCELAR PARA SAIR");
+    if (pse == PSE_ESTORNAR_REMESSA)
+        return QStringLiteral("NA ABA ESTORNAR ESCOLHA O MOTIVO, INFORME A JUSTIFICATIVA E MARQUE A CIÊNCIA PARA "
+                              "TECLAR ESTORNAR - OU TECLE CANCELAR PARA SAIR");
+    return QStringLiteral("TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU TECLE CANCELAR PARA CANCELAR ");
 }
 
 QString ESCOLHA_PENDENTE_REMESSA(const QString& PRC, const QString& PSE, const QString& PROCESSO)

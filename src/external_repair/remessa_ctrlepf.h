@@ -116,6 +116,16 @@ QString PRODUTO_SEM_VALOR_ENVIO(const QStringList& CODPRODS);
 // under any other process, and any other step, is refused with the process that takes it.
 ProximoStatus STATUS_REMESSA(const QString& PROCESSO, const QString& PSE);
 
+// The help line of the remittance screen's start. Opened for the remittance (653) it names the
+// actions of its right-click menu, which is the one way to the remittance's maintenance (the
+// reprints 9663 and 9664, the reversal 9665); switched by that menu to a mode (CONTEXTO
+// "REIMPRIMIR", "ESTORNAR") it names the mode and what to choose and type.
+QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO);
+// The help line with a remittance shown (action word "SEL"): the remittance's own (653) asks for
+// its conclusion; its maintenance names what the process does with the protocol shown, by the
+// button it offers (the reprints' "Reimprimir", the reversal's page and "Estornar").
+QString AJUDA_SEL_REMESSA(const QString& PSE);
+
 // The choice the remittance process (653 of the remittance screen, PRC_REMESSA) still waits for
 // before its "Concluir" is offered, as the screen says it beside its help line: while the
 // dispatches are shown for the remittance (action word "SEL") the delivery kind is open, whose

@@ -193,13 +193,26 @@ void PREENCHER_REGISTRO_CTRLEPF(const Recordset& rs, RegistroCtrlepf& r, Carimbo
     r.CLIENTE_POSICIONADO = QUEM_QUANDO(rs, "USUARIO_IPCLI", "DT_IPCLI", "HR_IPCLI", "CF_IPCLI");
 }
 
-std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF(long long NR_OS)
+namespace {
+
+std::optional<RegistroCtrlepf> registroLido(const Recordset& rs)
 {
-    const Recordset rs = LER_OS_CTRLEPF(NR_OS);
     if (rs.eof()) return std::nullopt;
     RegistroCtrlepf r;
     PREENCHER_REGISTRO_CTRLEPF(rs, r, CarimbosRegistro::POR_USUARIO);
     return r;
+}
+
+}  // namespace
+
+std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF(long long NR_OS)
+{
+    return registroLido(LER_OS_CTRLEPF(NR_OS));
+}
+
+std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF_REIMPRESSO(long long NR_OS, long long NR_CTRLEPF)
+{
+    return registroLido(LER_OS_CTRLEPF(NR_OS, RegistrosCtrlepf::NAO_CANCELADOS, NR_CTRLEPF));
 }
 
 std::optional<DespachoCtrlepf> DESPACHO_CTRLEPF(long long NR_ENVIO)

@@ -73,6 +73,10 @@ struct RegistroCtrlepf {
 };
 // Nothing without a live record.
 std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF(long long NR_OS);
+// The record a reprint prints: the order's newest record that is not cancelled, live or closed (a
+// trip that is over keeps its protocol and its dispatch sheet), record NR_CTRLEPF first when it is
+// one of them. Nothing without one.
+std::optional<RegistroCtrlepf> REGISTRO_CTRLEPF_REIMPRESSO(long long NR_OS, long long NR_CTRLEPF);
 
 // The live dispatch NR_ENVIO (LER_ENVIO_CTRLEPF) as the maintenance shows it: number, who sent it
 // and when, supplier, purchase order and status, each text empty with its Null code.

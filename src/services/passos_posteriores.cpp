@@ -28,13 +28,15 @@ long long numero(const Valor& v)
 // The reversals a refusal names, each under the procedure of the screen that offers it.
 // The procedure of the service-order maintenance's reversals (SUPERVISOR › ESTORNAR PROCESSOS).
 constexpr long long PRC_MANUTENCAO_OS = 39501;
+// The procedure of the external-repair remittance's maintenance (its right-click menu).
+constexpr long long PRC_MANUTENCAO_REMESSA_CTRLEPF = 30196;
 
 QString estornoDoEnvioRmx() { return LEGENDA_PROCESSO(9236, 97799); }
 QString estornoDoEnvioCtrlepf() { return LEGENDA_PROCESSO(9657, 30195); }
 // the remittance's reversal with the menu path to it, as every refusal over a live remittance names it
 QString estornoDaRemessaCtrlepf()
 {
-    return QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › ") + LEGENDA_PROCESSO(9665, 30196);
+    return MANUTENCAO_DA_REMESSA_CTRLEPF(QStringLiteral("ESTORNAR"), 9665);
 }
 QString estornoDaTerceirizacao() { return LEGENDA_PROCESSO(9606, PRC_MANUTENCAO_OS); }
 
@@ -109,6 +111,12 @@ QString LEGENDA_PROCESSO(long long PSE, long long PRC)
 QString ESTORNO_DA_OS(long long PSE)
 {
     return QStringLiteral("SUPERVISOR › ESTORNAR PROCESSOS › ") + LEGENDA_PROCESSO(PSE, PRC_MANUTENCAO_OS);
+}
+
+QString MANUTENCAO_DA_REMESSA_CTRLEPF(const QString& MENU, long long PSE)
+{
+    return QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › %1 › ").arg(MENU) +
+           LEGENDA_PROCESSO(PSE, PRC_MANUTENCAO_REMESSA_CTRLEPF);
 }
 
 QString MENSAGEM_RECUSA(const QString& oQue, const Posterior& p)

@@ -41,6 +41,10 @@ QString SEGUE_PELO_PROCESSO(long long SPS);
 // The caption of live process PSE in the catalogue, under procedure PRC when one is given (a
 // process offered by two screens has a caption on each); the code alone without one.
 QString LEGENDA_PROCESSO(long long PSE, long long PRC = 0);
+// The menu path to a process of the external-repair remittance's maintenance (procedure 30196),
+// which the remittance screen's right-click menu offers under MENU ("REIMPRIMIR", "ESTORNAR"):
+// "SUPERVISOR › CTRL EPF › Remessa CTRLEPF › ESTORNAR › 9665-ESTORNAR REMESSA CTRLEPF".
+QString MANUTENCAO_DA_REMESSA_CTRLEPF(const QString& MENU, long long PSE);
 // The menu path to a reversal of the service-order maintenance ("SUPERVISOR › ESTORNAR PROCESSOS ›
 // E02-ESTORNAR POSIÇÃO LAUDO TECNICO").
 QString ESTORNO_DA_OS(long long PSE);

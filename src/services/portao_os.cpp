@@ -340,9 +340,10 @@ std::vector<Teste> auditoriaPorLote()
 }
 
 // A later step found beside the order refuses the reversal, with what acted and what to undo first:
-// the first reader that finds one names it.
+// the first reader that finds one names it, after what the reversal undoes (`oQue`, the order's
+// number following it).
 using Leitor = std::optional<posteriores::Posterior> (*)(long long);
-Teste depoisDoPasso(std::vector<Leitor> leitores)
+Teste depoisDoPasso(std::vector<Leitor> leitores, QString oQue = QStringLiteral("ORDEM DE SERVIÇO NR >>>> "))
 {
     const auto achar = [leitores](const Os& o) -> std::optional<posteriores::Posterior> {
         if (o.nrOs.ehNulo()) return std::nullopt;
@@ -351,8 +352,8 @@ Teste depoisDoPasso(std::vector<Leitor> leitores)
         return std::nullopt;
     };
     return {[achar](const Os& o) { return achar(o).has_value(); }, Estilo::VerProcesso,
-            [achar](const Os& o) {
-                return posteriores::MENSAGEM_RECUSA(QStringLiteral("ORDEM DE SERVIÇO NR >>>> ") + o.nrOs.texto(),
+            [achar, oQue](const Os& o) {
+                return posteriores::MENSAGEM_RECUSA(oQue + o.nrOs.texto(),
                                                     achar(o).value_or(posteriores::Posterior{}));
             },
             {}};
@@ -640,6 +641,11 @@ std::map<long long, std::vector<Teste>> montarRegras()
         simples(statusEm({385}),
                 so(QStringLiteral("ESTE PROCESSO NÃO POSSUI A POSIÇÃO DO CLIENTE ,SE DESEJA ESTORNAR O "
                                   "ORÇAMENTO UTILIZE O PROCESSO CORRETO"))),
+        // what the supplier gave after the customer's decision (no repair, under repair …) or its
+        // return note leaves the order at a status of its own: named with its way on, not as a
+        // bare status
+        depoisDoPasso({posteriores::DEPOIS_DA_POSICAO_DO_CLIENTE},
+                      QStringLiteral("POSIÇÃO DO CLIENTE DA ORDEM DE SERVIÇO NR >>>> ")),
         simples(statusFora({385, 388, 389}), comStatus(ORCAMENTO_ESTORNO_STATUS)),
         naoOrcamento({388, 389}),
     };

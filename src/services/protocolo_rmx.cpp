@@ -175,7 +175,15 @@ std::optional<Recusa> regra(long long pse, const Rmx& r)
                 const QString sistema = em(r.tipo, {5})   ? QStringLiteral("ESTOQUE ")
                                         : em(r.tipo, {3}) ? QStringLiteral("REMESSA ")
                                                           : QStringLiteral("EMISSÃO ");
-                return Recusa{QStringLiteral("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ") + sistema};
+                // the remittance's own reprint, where its menu offers it
+                const QString caminho =
+                    em(r.tipo, {3}) ? QStringLiteral("(") +
+                                          posteriores::MANUTENCAO_DA_REMESSA_CTRLEPF(QStringLiteral("REIMPRIMIR"),
+                                                                                     pse == 3381 ? 9663 : 9664) +
+                                          QStringLiteral(")")
+                                    : QString();
+                return Recusa{QStringLiteral("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ") + sistema +
+                              caminho};
             }
             if (acima(r.sps, 600)) return status;
             break;

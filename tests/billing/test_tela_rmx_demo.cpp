@@ -13,6 +13,7 @@
 
 #include "services/consultas_gerais.h"
 
+#include "support/caixas_gravadas.h"
 #include "support/suporte.h"
 
 #include "platform/globais.h"
@@ -868,6 +869,36 @@ TEST_F(TelaRmxDemo, EveryPreNoteTheDemoAccountsReturnUnderHasItsName)
     for (const int p : prenotas)
         if (contar("ztr_prenota", "PRNF = ? AND NOME_PRENOTA IS NOT NULL", {p}) == 0) semNome << QString::number(p);
     EXPECT_TRUE(semNome.isEmpty()) << semNome.join(", ").toStdString();
+}
+
+// A remittance's protocol (88380, of the external repair's concluded remittance) is not
+// reprinted here: each reprint names the form that reprints it with the menu path to it, the
+// remittance's own maintenance, which the remittance screen's right-click menu offers.
+TEST_F(TelaRmxDemo, ARemittancesProtocolNamesWhereItsReprintIs)
+{
+    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
+    auto& t = static_cast<FATLOG_FRMFATSERV_RMX&>(*Registro::porNome(QStringLiteral("FATLOG_FRMFATSERV_RMX")));
+    const std::pair<const char*, const char*> casos[] = {
+        {"3381-REIMPRIMIR PROTOCOLO RMX", "9663-REIMPRIMIR PROTOCOLO RMX"},
+        {"3382-REIMPRIMIR ETIQUETAS RMX", "9664-REIMPRIMIR ETIQUETAS"}};
+    for (const auto& [processo, reimpressao] : casos) {
+        SCOPED_TRACE(processo);
+        menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        suporte::CaixasGravadas caixas;
+        definirProvedorMensagens(&caixas);
+        digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("88380"));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        definirProvedorMensagens(&mensagens);
+        ASSERT_EQ(caixas.vistas.size(), 1u);
+        EXPECT_EQ(caixas.vistas.front().texto,
+                  QStringLiteral("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA (SUPERVISOR › "
+                                 "CTRL EPF › Remessa CTRLEPF › REIMPRIMIR › %1)")
+                      .arg(QString::fromUtf8(reimpressao)));
+        EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_CSTRELEST.h"
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_ENVIO.h"
+#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "external_repair/rotulos_ctrlepf.h"
 #include "external_repair/telas.h"
 #include "receiving/status_rmr.h"
@@ -43,6 +44,20 @@ protected:
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
         clicar(tela<service::KORVANTE_FRMSTECNICO>(), QStringLiteral("BTCTRLSAIDA"));
         return tela<CTRLEPROD_FRMCTRLEPF>();
+    }
+
+    // The remittance (653) opened from the external-repair screen with the dispatches of the
+    // workshop "OFICINA BETA DEMO" listed.
+    external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA& remessaDaOficinaBeta()
+    {
+        using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+        clicar(abrir(), QStringLiteral("BTREMESSA"));
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
+        escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
+        escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+        return t;
     }
 
     static void pesquisar(Form& t, const char* numero)
@@ -141,20 +156,12 @@ TEST_F(CtrlepfDemo, EachRepairPositionIsNamedForWhereTheReleaseTakesTheUnit)
 
 }  // namespace
 
-#include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
-
 namespace {
 
 TEST_F(CtrlepfDemo, TheDemoUserConcludesARemittance)
 {
     using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
-    CTRLEPROD_FRMCTRLEPF& controle = abrir();
-    clicar(controle, QStringLiteral("BTREMESSA"));
-    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("653-REMESSA CTRLEPF"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_PESQUISA);
-    escolherTexto(t, QStringLiteral("CMBRAZAOSOCIAL"), QStringLiteral("OFICINA BETA DEMO"));
-    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_RESULTADO);
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaDaOficinaBeta();
     // the dispatches 8897, 8898 and 8899 of the remittance's demo, and after them the query's 8900
     ASSERT_EQ(t.GRIDDADOS->Rows(), 5);
     clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
@@ -499,3 +506,135 @@ TEST_F(CtrlepfDemo, TheDemoUserOpensTheMaintenanceOfTheConcludedRemittance)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "2");
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
 }
+
+#include "external_repair/remessa_ctrlepf.h"
+#include "services/passos_posteriores.h"
+
+#include <QLabel>
+
+namespace {
+
+// The caption a record screen sets over a value label: the unnamed label of the same frame that
+// stands right above it.
+QString legendaSobre(const QWidget* valor)
+{
+    for (const QLabel* l : valor->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l != valor && l->objectName().isEmpty() && l->x() == valor->x() && l->y() < valor->y() &&
+            valor->y() - l->y() <= l->height() + 2)
+            return l->text();
+    return {};
+}
+
+// The supplier's position page shows the position the record stands at by its code and its
+// word: the list its step offers holds it, whether the workflow's "Posição Reparo" or the
+// maintenance's alteration fills that list.
+TEST_F(CtrlepfDemo, TheSuppliersPositionPageShowsTheStoredPositionWithItsWord)
+{
+    // the budget the customer approved (88964, at 388, position 6)
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    clicar(t, QStringLiteral("BTMANUTENÇÃO"));
+    pesquisar(t, "889640");
+    clicar(t, QStringLiteral("BTPOSICAOREP"));
+    EXPECT_EQ(t.LBLsREP->text(), "6");
+    EXPECT_EQ(t.CMBPOSICAO_REPARO->text(), "ORÇAMENTO ENVIADO");
+    EXPECT_TRUE(itensCombo(t, QStringLiteral("CMBPOSICAO_REPARO")).contains(QStringLiteral("RETORNO SEM CONSERTO")));
+    // a new choice still shows its own code and word
+    escolherTexto(t, QStringLiteral("CMBPOSICAO_REPARO"), QStringLiteral("RETORNO SEM CONSERTO"));
+    EXPECT_EQ(t.LBLsREP->text(), "7");
+}
+
+// Every dispatch the remittance lists names its party's type, as the dispatch writes it: the
+// demo's dispatches carry the supplier's type as a dispatch of this program does.
+TEST_F(CtrlepfDemo, EveryDispatchTheRemittanceListsNamesItsPartysType)
+{
+    int listados = 0;
+    for (db::Recordset rs = consultar("SELECT DISTINCT cRS, IDtCTRLEPF FROM os_ctrlepf_envio WHERE SIT_REG = 'E' "
+                                      "AND SPS = 382 AND cRS IS NOT NULL");
+         !rs.eof(); rs.moveNext())
+        for (const auto& e : external_repair::ENVIOS_DA_REMESSA(rs["cRS"].inteiro(), rs["IDtCTRLEPF"].texto())) {
+            EXPECT_EQ(e.TIPO_RS, "FORNECEDOR") << "dispatch " << e.NR_ENVIO.toStdString();
+            ++listados;
+        }
+    EXPECT_GE(listados, 3) << "8894, 8896 and 8966 of the partner workshop at least";
+}
+
+// The remittance's pre-note page tells its number ("Novo" until the conclusion writes it) from
+// its kind, which shows its code with its name.
+TEST_F(CtrlepfDemo, TheRemittancesPreNotePageTellsItsNumberFromItsKind)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = remessaDaOficinaBeta();
+    clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 1);
+    clicar(t, QStringLiteral("BTENVIO"));
+    const auto* numero = t.controleComo<Rotulo>(QStringLiteral("LBLNR_FISCAL"));
+    const auto* tipo = t.controleComo<Rotulo>(QStringLiteral("LBLPRNF"));
+    const auto* nome = t.controleComo<Rotulo>(QStringLiteral("LBLNOME_PRENOTA"));
+    EXPECT_EQ(legendaSobre(numero), "NR PRENOTA");
+    EXPECT_EQ(numero->text(), "Novo");
+    EXPECT_EQ(legendaSobre(tipo), "TIPO DE PRENOTA");
+    EXPECT_EQ(tipo->text(), "18");
+    EXPECT_EQ(nome->text(),
+              consultar("SELECT NOME_PRENOTA FROM ztr_prenota WHERE PRNF = 18")["NOME_PRENOTA"].texto());
+    EXPECT_FALSE(nome->text().isEmpty());
+    EXPECT_EQ(nome->y(), tipo->y()) << "the kind's name beside its code";
+    EXPECT_GT(nome->x(), tipo->x() + tipo->width());
+}
+
+// The remittance's maintenance (its reprints and its reversal) is reached through the remittance
+// screen's right-click menu, which its start's help names; each path a message names to a
+// process of it is the one the menu offers.
+TEST_F(CtrlepfDemo, TheRemittancesMaintenanceIsWhereItsMenuAndItsHelpSay)
+{
+    using external_repair::CTRLEPROD_FRMCTRLEPF_REMESSA;
+    CTRLEPROD_FRMCTRLEPF& controle = abrir();
+    clicar(controle, QStringLiteral("BTREMESSA"));
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
+    for (const char* palavra : {"BOTÃO DIREITO", "REIMPRIMIR", "ESTORNAR"})
+        EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(palavra))) << palavra;
+    const struct {
+        const char* menu;
+        const char* item;
+        std::vector<long long> processos;
+    } casos[] = {{"REIMPRIMIR", "MNU_REIMPRIMIR", {9663, 9664}}, {"ESTORNAR", "MNU_ESTORNAR", {9665}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(c.item));
+        clicarFundo(t, 2);
+        EXPECT_TRUE(t.legenda("LBLAJUDA").startsWith(QStringLiteral("MODO %1 REMESSA CTRLEPF").arg(c.menu)))
+            << t.legenda("LBLAJUDA").toStdString();
+        QStringList esperados;
+        for (long long pse : c.processos) {
+            const QString caminho = services::posteriores::MANUTENCAO_DA_REMESSA_CTRLEPF(QString::fromLatin1(c.menu), pse);
+            EXPECT_TRUE(caminho.startsWith(QStringLiteral("SUPERVISOR › CTRL EPF › Remessa CTRLEPF › %1 › ").arg(c.menu)));
+            esperados << caminho.section(QStringLiteral(" › "), -1);
+        }
+        EXPECT_EQ(itensCombo(t, QStringLiteral("CMBSEL")), esperados);
+    }
+    // with the demo's concluded remittance shown, the help names the button the process offers
+    const struct {
+        const char* item;
+        const char* processo;
+        const char* botao;
+        const char* diz;
+    } mostrados[] = {
+        {"MNU_REIMPRIMIR", "9663-REIMPRIMIR PROTOCOLO RMX", "BTREIMPRIMIR", "TECLE REIMPRIMIR PARA REIMPRIMIR O PROTOCOLO"},
+        {"MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", "BTREIMPRIMIR", "TECLE REIMPRIMIR PARA REIMPRIMIR AS ETIQUETAS"},
+        {"MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", "CHKESTORNO", "TECLAR ESTORNAR"},
+    };
+    for (const auto& m : mostrados) {
+        SCOPED_TRACE(m.processo);
+        menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QString::fromLatin1(m.item));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(m.processo));
+        digitar(t, QStringLiteral("TXTNUMERO"), QStringLiteral("88380"));
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+        EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(m.diz))) << t.legenda("LBLAJUDA").toStdString();
+        EXPECT_FALSE(t.legenda("LBLAJUDA").contains(QStringLiteral("CONCLUIR"))) << "no Concluir is offered";
+        EXPECT_FALSE(t.BtConcluir->isVisibleTo(&t));
+        EXPECT_TRUE(t.controle(QString::fromLatin1(m.botao))->isVisibleTo(&t));
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+}
+
+}  // namespace

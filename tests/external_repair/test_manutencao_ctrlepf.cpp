@@ -633,6 +633,8 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromTheRemittanceDeletesOnlyThatRecordsR
     EXPECT_EQ(coluna(8602, "SPS").inteiro(), 380);
     EXPECT_EQ(posicao(6602), 380);
     EXPECT_EQ(coluna(8601, "SPS").inteiro(), 383) << "the other record stays in the remittance";
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 2) << "the dispatch's grid no longer lists the unit taken out";
+    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(1, 2), "8601");
     EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_RMT = 76"), 1);
     EXPECT_EQ(contar("os_ctrlepf_rmt_pedido_reldados", "NR_CTRLEPF = 8601"), 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");
@@ -657,6 +659,10 @@ TEST_F(ManutencaoCtrlepf, RemovingAnItemFromADispatchPackedPerUnitTakesItsVolume
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_TRUE(coluna(8602, "NR_ENVIO").ehNulo());
     EXPECT_EQ(coluna(8601, "NR_ENVIO").inteiro(), 66);
+    // the dispatch's grid lists the units it holds now: the one taken out is gone from it
+    ASSERT_EQ(t.GRIDRELENVIO->Rows(), 2);
+    EXPECT_EQ(t.GRIDRELENVIO->TextMatrix(1, 2), "8601");
+    EXPECT_EQ(t.itemEscolhido.NR_CTRLEPF, 0) << "no unit of the grid is chosen any longer";
     const db::Recordset envio = consultar("SELECT SPS, QTD_VOL FROM os_ctrlepf_envio WHERE NR_ENVIO = 66");
     EXPECT_EQ(envio["QTD_VOL"].inteiro(), 1);
     EXPECT_EQ(envio["SPS"].inteiro(), 382) << "it still waits for its remittance";
@@ -778,6 +784,22 @@ protected:
         external_repair::REGISTRAR_TELAS();
         bancada::abrirSessao(QStringLiteral("1"), QStringLiteral("USUARIO DEMO"));
     }
+
+    // The maintenance opened from the main window's menu entry, the process and the search kind
+    // chosen; the number searched (Enter) when one is given.
+    CTRLEPROD_FRMCTRLEPF_CMER& buscarPeloMenu(const char* menu, const char* processo, const char* opcao,
+                                              const QString& numero = {})
+    {
+        clicar(tela<core::ABERTURA>(), QString::fromLatin1(menu));
+        auto& t = static_cast<CTRLEPROD_FRMCTRLEPF_CMER&>(Registro::telaPorNome("CTRLEPROD_FRMCTRLEPF_CMER"));
+        escolherTexto(t, "CMBSEL", QString::fromUtf8(processo));
+        escolherTexto(t, "CMBOPCAO", QString::fromUtf8(opcao));
+        if (!numero.isEmpty()) {
+            digitar(t, "TXTNUMERO", numero);
+            teclar(t, "TXTNUMERO", 13);
+        }
+        return t;
+    }
 };
 
 // The check every screen that reaches a reversal asks, over the record as a later step left it:
@@ -849,6 +871,110 @@ TEST_F(ManutencaoCtrlepfDemo, AReversalOverALaterStepNamesItsWayOn)
         for (const QString& d : c.diz) EXPECT_TRUE(disse.contains(d)) << disse.toStdString() << "\nnames no: " << d.toStdString();
         for (const QString& d : c.naoDiz) EXPECT_FALSE(disse.contains(d)) << disse.toStdString();
         EXPECT_TRUE(disse.endsWith(QStringLiteral(" - NADA FOI GRAVADO"))) << disse.toStdString();
+    }
+}
+
+// The customer's reversal (E04) over a decision the supplier has followed since (the no repair
+// after the approval, 388 to 387): by either search kind the screen names what acted and that no
+// reversal here takes it back, as E02 and E03 do at that moment, never the bare status alone.
+TEST_F(ManutencaoCtrlepfDemo, TheCustomersReversalAfterTheSuppliersNoRepairNamesWhatActed)
+{
+    // the supplier's position "RETORNO SEM CONSERTO" on the approved budget of 88964, as its save
+    // leaves the record and the unit
+    executar("UPDATE os_ctrlepf SET sREP = 7, SPS = 387 WHERE NR_OS = 88964 AND SIT_REG = 'E'");
+    executar("UPDATE os_arquivo_posicao SET SPS = 387 WHERE NR_OS = 88964 AND SIT_REG = 'E'");
+    const QString registro = consultar("SELECT NR_CTRLEPF FROM os_ctrlepf WHERE NR_OS = 88964 AND SIT_REG = 'E'")
+                                 ["NR_CTRLEPF"].texto();
+    const struct {
+        const char* processo;
+        const char* opcao;
+        QString numero;
+        QString comeco;  // what the reversal would undo
+    } casos[] = {
+        {"E04-ESTORNAR POSIÇÃO CLIENTE", "ORDEM DE SERVIÇO", QStringLiteral("88964"),
+         QStringLiteral("POSIÇÃO DO CLIENTE DA ORDEM DE SERVIÇO NR >>>> 88964")},
+        {"E04-ESTORNAR POSIÇÃO CLIENTE", "NR CTRLEPF", registro,
+         QStringLiteral("POSIÇÃO DO CLIENTE DA ORDEM DE SERVIÇO NR >>>> 88964")},
+        // the supplier's reversals at the same moment, by the same words
+        {"E02-ESTORNAR ORÇAMENTO", "ORDEM DE SERVIÇO", QStringLiteral("88964"),
+         QStringLiteral("POSIÇÃO DO FORNECEDOR DA ORDEM DE SERVIÇO NR >>>> 88964")},
+        {"E03-ESTORNAR POSIÇÃO REPARO", "NR CTRLEPF", registro,
+         QStringLiteral("POSIÇÃO DO FORNECEDOR DA ORDEM DE SERVIÇO NR >>>> 88964")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " " + c.opcao);
+        CTRLEPROD_FRMCTRLEPF_CMER& t = buscarPeloMenu("MNU_CTRLEPF_ESTORNO", c.processo, c.opcao);
+        suporte::CaixasGravadas caixas;
+        definirProvedorMensagens(&caixas);
+        digitar(t, "TXTNUMERO", c.numero);
+        teclar(t, "TXTNUMERO", 13);
+        definirProvedorMensagens(&mensagens);
+        ASSERT_EQ(caixas.vistas.size(), 1u);
+        const QString disse = caixas.vistas.front().texto;
+        EXPECT_TRUE(disse.startsWith(c.comeco)) << disse.toStdString();
+        for (const QString& d :
+             {QStringLiteral("O CTRLEPF %1 (OS 88964) JÁ TEM A POSIÇÃO DO CLIENTE SOBRE O ORÇAMENTO").arg(registro),
+              QStringLiteral("E O FORNECEDOR JÁ SEGUIU DEPOIS DELA (387-SEM CONSERTO FORNECEDOR)"),
+              QStringLiteral("NENHUM ESTORNO DESTE PROGRAMA DESFAZ O QUE O FORNECEDOR DEU DEPOIS DA POSIÇÃO DO CLIENTE")})
+            EXPECT_TRUE(disse.contains(d)) << disse.toStdString() << "\nnames no: " << d.toStdString();
+        EXPECT_FALSE(disse.contains(QStringLiteral("VERIFIQUE O STATUS"))) << disse.toStdString();
+        EXPECT_TRUE(disse.endsWith(QStringLiteral(" - NADA FOI GRAVADO"))) << disse.toStdString();
+        EXPECT_FALSE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ESTORNAR));
+        clicar(t, "BTSAIR");
+    }
+    EXPECT_EQ(contar("sis_reg_estorno", "PSE BETWEEN 9654 AND 9660"), 0);
+}
+
+// A reprint prints the record of a trip that is over too: the order's newest record not cancelled
+// (91841's, closed by the laboratory's release), or the record searched by its number (88993, of
+// order 88326, closed with its remittance), each on the record's page, never an empty page.
+TEST_F(ManutencaoCtrlepfDemo, AReprintShowsTheRecordOfATripThatIsOver)
+{
+    const struct {
+        const char* processo;
+        const char* opcao;
+        const char* numero;
+        const char* registro;
+        const char* os;
+    } casos[] = {
+        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", "ORDEM DE SERVIÇO", "91841", "88994", "91841"},
+        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", "NR CTRLEPF", "88993", "88993", "88326"},
+        {"R02-REIMPRIMIR CONTROLE DE ENVIO", "NR CTRLEPF", "88993", "88993", "88326"},
+        // a live record as before
+        {"R01-REIMPRIMIR PROTOCOLO CTRLEPF", "ORDEM DE SERVIÇO", "88993", "88977", "88993"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.processo) + " " + c.numero);
+        ASSERT_FALSE(consultar("SELECT 1 FROM os_ctrlepf WHERE NR_CTRLEPF = ? AND NR_OS = ?",
+                               {QString::fromLatin1(c.registro), QString::fromLatin1(c.os)})
+                         .eof());
+        CTRLEPROD_FRMCTRLEPF_CMER& t =
+            buscarPeloMenu("MNU_CTRLEPF_REIMPRESSAO", c.processo, c.opcao, QString::fromLatin1(c.numero));
+        EXPECT_EQ(t.LBLOS->text(), c.os);
+        EXPECT_EQ(t.LBLNR_CTRLEPF->text(), c.registro);
+        EXPECT_FALSE(t.LBLTIPO_CTRLEPF->text().isEmpty());
+        EXPECT_FALSE(t.LBLSTATUS_TERZ->text().isEmpty());
+        EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+        clicar(t, "BTSAIR");
+    }
+}
+
+// The remittance's page of the alteration shows the record's remittance (8838 of the demo's
+// concluded remittance, its protocol and invoice steps), not an empty page.
+TEST_F(ManutencaoCtrlepfDemo, TheAlterationsRemittancePageShowsTheRecordsRemittance)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t =
+        buscarPeloMenu("MNU_CTRLEPF_MANUTENCAO", "M02-ALTERAR REMESSA", "ORDEM DE SERVIÇO", QStringLiteral("88937"));
+    for (const char* passo : {"SEL", "ALTERAR"}) {
+        SCOPED_TRACE(passo);
+        if (QLatin1String(passo) == QLatin1String("ALTERAR")) clicar(t, "BtAlterar");
+        ASSERT_TRUE(t.TABGERAL->TabVisible(CTRLEPROD_FRMCTRLEPF_CMER::ABA_REMESSA));
+        t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_REMESSA);
+        for (int i = 0; i < t.TABREMESSA->count(); ++i) EXPECT_TRUE(t.TABREMESSA->TabVisible(i)) << i;
+        EXPECT_TRUE(t.LBLNR_RMT->isVisibleTo(&t));
+        EXPECT_EQ(t.LBLNR_RMT->text(), "8838");
+        EXPECT_EQ(t.LBLRMX_RMT->text(), "88380");
+        EXPECT_TRUE(t.LBLRMX_RMT->isVisibleTo(&t));
     }
 }
 

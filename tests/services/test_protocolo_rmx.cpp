@@ -130,7 +130,13 @@ TEST_F(ProtocoloRmx, TypeAndStatusRules)
         {2861, 5, 600, std::nullopt},
         {2861, 5, 601, status(601)},
         {3381, 5, 999, recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ESTOQUE ")},
-        {3382, 3, 470, recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA ")},
+        // a remittance's protocol: the remittance's own reprint, by the menu path to it
+        {3382, 3, 470,
+         recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA (SUPERVISOR › CTRL EPF › "
+                "Remessa CTRLEPF › REIMPRIMIR › 9664-REIMPRIMIR ETIQUETAS)")},
+        {3381, 3, 470,
+         recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA (SUPERVISOR › CTRL EPF › "
+                "Remessa CTRLEPF › REIMPRIMIR › 9663-REIMPRIMIR PROTOCOLO RMX)")},
         {3381, 4, 470, recusa("PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE EMISSÃO ")},
         {3381, 2, 600, std::nullopt},
         {9236, 3, 470,
