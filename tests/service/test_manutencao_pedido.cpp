@@ -79,6 +79,16 @@ protected:
         return -1;
     }
 
+    // An open parts sale of technician 3401 for order 1001 (P004711), as the stock access window
+    // writes one: no party of its own.
+    static void vendaDaOsPronta(long long osvda, const char* data)
+    {
+        executar(
+            "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+            "(?, 1001, 9, 9, 3401, 3401, ?, '10:00:00', 120, 'E')",
+            {osvda, QString::fromLatin1(data)});
+    }
+
     // The kind chosen and its open orders listed.
     static void listar(KORVANTE_FRMCMER_PECASERVICO& t, const QString& tipo)
     {
@@ -185,9 +195,7 @@ TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
         "(13, '2026-12-13', 3499, 'E', 120), (14, '2026-12-13', NULL, 'E', 120)");
     // a parts sale as the stock access window writes it, naming no party: its service order's
     // customer is the one listed
-    executar(
-        "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-        "(3496, 1001, 9, 9, 3401, 3401, '2026-12-16', '10:00:00', 120, 'E')");
+    vendaDaOsPronta(3496, "2026-12-16");
     struct Caso {
         long long cus;
         QString tipo, pedido, cliente, vendedor, status;  // pedido empty: nothing listed
@@ -653,9 +661,7 @@ TEST_F(ManutencaoPedido, TheNumberSearchFiltersItsKeysAndGoesThroughTheStepGate)
 // from; a kind whose orders keep no service order says the list is the way to them.
 TEST_F(ManutencaoPedido, TheNumberSearchShowsTheUnitsOpenOrderOfTheKind)
 {
-    executar(
-        "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-        "(3496, 1001, 9, 9, 3401, 3401, '2026-12-16', '10:00:00', 120, 'E')");
+    vendaDaOsPronta(3496, "2026-12-16");
     executar(
         "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG, C_PECA) VALUES "
         "(3496, 1, 601, 1, 12.5, 120, 'E', 'P601')");
@@ -679,9 +685,7 @@ TEST_F(ManutencaoPedido, TheNumberSearchShowsTheUnitsOpenOrderOfTheKind)
         clicar(t, "BTSAIR");
     }
     // a second open sale of the unit: both listed to pick from
-    executar(
-        "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-        "(3497, 1001, 9, 9, 3401, 3401, '2026-12-17', '10:00:00', 120, 'E')");
+    vendaDaOsPronta(3497, "2026-12-17");
     {
         auto& t = abrir();
         mensagens.esperar("A ORDEM DE SERVIÇO 1001 TEM 2 PEDIDOS M09-VENDA REPARO EM ABERTO - DE UM CLICK NO PEDIDO "
