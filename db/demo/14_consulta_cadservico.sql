@@ -1,4 +1,4 @@
--- The pending-items inquiry (menu SERVIÇO > RELATORIOS CADASTRO SERVICO, form 726): its procedure,
+-- The pending-items inquiry (menu SERVIÇO > PENDENCIAS DE CLIENTE, form 726): its procedure,
 -- the process "D-PENDENCIA DE CLIENTE" with the pending reports 45 to 48 (named by the pending
 -- reports' rows), and the customer 7261 of Campinas with two pending items of its own, one of them
 -- in a shipment, beside the pending items of the orders 7181 to 7187.

@@ -37,14 +37,15 @@ INSERT INTO compra_scpra_arqpedido (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPR
   (5002, 1, 96003, 10, 10, 'NORMAL', 151, 'E');
 
 -- the parts sit in the repair stock, of the production kind the lookup starts with, with their
--- balance, price and units on the shelf as the bench's stock lookup reads them
+-- balance, price and units on the shelf as the bench's stock lookup reads them; none is on an
+-- open sale order (QPEV)
 INSERT INTO sis_produto_estoque (CODPROD, ER, TE, cPE, cCATEG, cGRP, cTIT, PARTNUMBER, CG, SPE, SIT_REG) VALUES
   (96001, 'S', 3, 88373, 88373, 2, 9601, 'PN-601-12V', 88376, 9601, 'E'),
   (96002, 'S', 3, 88373, 88373, 1, 9601, 'PN-602-CTRL', 88376, 9601, 'E'),
   (96003, 'S', 3, 88373, 88373, NULL, NULL, NULL, NULL, 9601, 'E');
 INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_ATUAL, QTD_PEDIDO, QPEV, QTD_RSVA, QTD_MTGE, QTD_SALDO,
                                       SIT_REG) VALUES
-  (96001, 4, 4, 0, 4, 1, 2, 4, 'E'), (96002, 9, 9, 0, 9, NULL, NULL, 9, 'E'), (96003, 50, 50, 0, 50, NULL, NULL, 50, 'E');
+  (96001, 4, 4, 0, 0, 1, 2, 4, 'E'), (96002, 9, 9, 0, 0, NULL, NULL, 9, 'E'), (96003, 50, 50, 0, 0, NULL, NULL, 50, 'E');
 INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, vAQCPRA, cMO, CFMO, SIT_REG) VALUES
   (96001, 85, 60, 1, 'R$', 'E'), (96002, 240, 180, 1, 'R$', 'E'), (96003, 0.5, 0.2, 1, 'R$', 'E');
 INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES

@@ -83,7 +83,7 @@ INSERT INTO meridano_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES
 INSERT INTO meridano_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES
   (7940, 370, 'E'), (7940, 45, 'E');
 
--- The pending-items inquiry (menu SERVIÇO > RELATORIOS CADASTRO SERVICO, form 726)
+-- The pending-items inquiry (menu SERVIÇO > PENDENCIAS DE CLIENTE, form 726)
 INSERT INTO meridano_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, CMS, SIT_REG) VALUES
   (72601, 'CONSULTA CADSERVICO', 726, 11, 'E');
 INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES

@@ -151,8 +151,9 @@ void ABERTURA::criarMenus()
     menu(QStringLiteral("MNU_COMPRA_DIRETA"), QStringLiteral("COMPRA DIRETA"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07163", "MNU_COMPRA_DIRETA_Click", nullptr, "", "COMPRA_FRMSOLICITACOMPRA_CMER");
     };
-    // the pending-items inquiry, with no context
-    menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("RELATORIOS CADASTRO SERVICO"), servico)->Click = [this] {
+    // the pending-items inquiry, with no context, named by what it lists (its window keeps its own
+    // caption): the register's list is CADASTRO › RELATORIO DE CADASTRO
+    menu(QStringLiteral("MNU_RELCADSERV"), QStringLiteral("PENDENCIAS DE CLIENTE"), servico)->Click = [this] {
         abrirPeloMenu("K-0011-07155", "MNU_RELCADSERV_Click", nullptr, nullptr, "SIS_FRMCSTA_CADASTRO_SERVICO");
     };
     ItemMenu* cadastro = item("MNU_CADASTRO", "CADASTRO", nullptr, servico);

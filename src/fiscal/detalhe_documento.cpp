@@ -215,14 +215,17 @@ void MOSTRAR_CABECALHO_DOCUMENTO(const RegistroDocumento& r, RotulosDocumento& l
         l["LBLOPERACAO_ESPECIFICA"] = r["OPERACAO_ESPECIFICA"].texto();
         par(r, l, "IDtOFE", "LBLIDtOFE", "TIPO_OFE", "LBLTIPO_OFE");
     }
-    // the direction: the code, then the marks under "S    E"
+    // the direction: the code, then the marks under "S    E" and the word beside the code under
+    // "ENTRADA/SAIDA" (the NF-e details' words), where a screen has them
     if (r["tpNF"].ehNulo()) {
-        l["LBLtpNF"] = l["LBLNFE"] = l["LBLNFS"] = QString();
+        l["LBLtpNF"] = l["LBLNFE"] = l["LBLNFS"] = l["LBLTIPO_NF"] = QString();
     } else {
         const QString tp = r["tpNF"].texto();
         l["LBLtpNF"] = tp;
-        if (tp == TPNF_ENTRADA.texto()) l["LBLNFE"] = QStringLiteral("X"), l["LBLNFS"] = QString();
-        else if (tp == TPNF_SAIDA.texto()) l["LBLNFE"] = QString(), l["LBLNFS"] = QStringLiteral("X");
+        if (tp == TPNF_ENTRADA.texto())
+            l["LBLNFE"] = QStringLiteral("X"), l["LBLNFS"] = QString(), l["LBLTIPO_NF"] = QStringLiteral("0-Entrada");
+        else if (tp == TPNF_SAIDA.texto())
+            l["LBLNFE"] = QString(), l["LBLNFS"] = QStringLiteral("X"), l["LBLTIPO_NF"] = QStringLiteral("1-Saida");
     }
     codigoFixo(r, l, "IDF_EM", "LBLIDF_EM", "LBLIDENTIFICA_EMITENTE",
                {{"0", "0- Emissão própria"}, {"1", "1- Terceiros"}}, false);

@@ -287,8 +287,13 @@ bool abrirComAbridor(const QString& abridor, const QString& arquivo, std::functi
     return true;
 }
 
+// When the last viewer was started: its window comes up some moments later, over whatever the
+// program shows then.
+QElapsedTimer g_visorIniciado;
+
 bool abrirAgora(const QString& arquivo, std::function<void()> falhou)
 {
+    g_visorIniciado.start();
     const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!abridor.isEmpty()) return abrirComAbridor(abridor, arquivo, std::move(falhou));
     return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
@@ -311,11 +316,12 @@ void abrirPendentes()
         if (!abrirAgora(p.arquivo, p.falhou) && p.falhou) p.falhou();
 }
 
-// The viewer's window comes up over whatever the program shows when it starts: it is started
-// once the action that printed has asked its questions, when the program is back waiting for the
-// user with no message box on the screen (a box's own wait runs the program's timers too, and
-// between two boxes of one action the program does not wait at all), or just before a box that
-// asks nothing (abrirDocumentosAntesDeAviso).
+// The viewer's window comes up over whatever the program shows when it starts (on a display
+// without a window manager it hides a box whole, under one it takes the front and the keyboard):
+// it is started once the action that printed has shown its boxes, questions and the printout's
+// success alike, when the program is back waiting for the user with no message box on the screen
+// (a box's own wait runs the program's timers too, and between two boxes of one action the
+// program does not wait at all).
 void agendarAbertura(int ms = 0)
 {
     if (g_aberturaAgendada) return;
@@ -347,9 +353,9 @@ bool abrirDocumento(const QString& caminho)
     return abrir(caminho, nullptr);
 }
 
-void abrirDocumentosAntesDeAviso()
+bool visorChegando()
 {
-    if (!g_pendentes.empty()) abrirPendentes();
+    return g_visorIniciado.isValid() && g_visorIniciado.elapsed() < VISOR_CHEGANDO_MS;
 }
 
 bool entregarDocumento(const QString& caminho)

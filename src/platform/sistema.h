@@ -69,18 +69,19 @@ bool darNome(const ArquivoParcial& arquivo);
 
 // Opens a document (a PDF, a workbook) for the user with the desktop's program for its kind,
 // without waiting for that program or for the desktop's opener. The program is started once the
-// action that handed the document over has asked its questions (the program back waiting for the
-// user, no question on the screen), so its window never comes up over the program's next
-// question; a box that only tells something (the printout's success) starts it before it shows;
-// a program that ends (encerrarPrograma) starts what it still holds. False when it
-// could not be handed over (no file); an opener that cannot be started, or finds no program for
-// it, has the user told. Tests record the documents as they are handed over instead.
+// action that handed the document over has shown its boxes (the program back waiting for the
+// user, no box on the screen), so its window never comes up over a box of the program, the
+// printout's success that speaks of it included; a program that ends (encerrarPrograma) starts
+// what it still holds. False when it could not be handed over (no file); an opener that cannot be
+// started, or finds no program for it, has the user told. Tests record the documents as they are
+// handed over instead.
 bool abrirDocumento(const QString& caminho);
 void definirAbridorDocumentos(std::function<bool(const QString&)> abridor);
-// The documents handed over whose program is not started yet are started now: a box that asks
-// nothing (one OK button, the printout's "success") is about to be shown, and the document it
-// speaks of comes up with it rather than after it is answered. A question still holds them back.
-void abrirDocumentosAntesDeAviso();
+// Whether a document's program was started a moment ago: its window may still be coming up, over
+// a box the program shows meanwhile (the box keeps itself above it, ui.cpp). VISOR_CHEGANDO_MS is
+// that moment: a viewer of a busy workstation maps its window within a few seconds.
+inline constexpr qint64 VISOR_CHEGANDO_MS = 10000;
+bool visorChegando();
 // A document written for the user (a printout as a PDF, an exported workbook) handed over: opened
 // as abrirDocumento does; when it cannot be opened the file is kept and the user is told where
 // it was written (a message box naming it), never left to believe it opened. False then; when

@@ -5,6 +5,7 @@
 #include "globais.h"
 #include "impressao.h"
 #include "passo_codigo.h"
+#include "pilha_janelas.h"
 #include "presenca.h"
 #include "sistema.h"
 
@@ -42,6 +43,7 @@ namespace plataforma::ui {
 
 namespace {
 ProvedorMensagens* g_provedor = nullptr;
+constexpr int INTERVALO_ACIMA_DO_VISOR_MS = 150;
 
 // A message box placed over the window that raised it once it has its final size (a long text is
 // wrapped as the box shows), whole on the screen.
@@ -62,10 +64,26 @@ private:
     QPointer<QWidget> dono_;
 };
 
+// A box shown while a document's viewer may still be coming up (started just before the box, by
+// an action a moment earlier) is raised again over the viewer's window as long as that may
+// happen: on a display without a window manager a window mapped later stands over every other,
+// and the program would wait for an answer no one sees.
+void manterAcimaDoVisor(QDialog& caixa)
+{
+    if (!sistema::visorChegando()) return;
+    auto* relogio = new QTimer(&caixa);
+    QObject::connect(relogio, &QTimer::timeout, &caixa, [&caixa, relogio] {
+        if (!sistema::visorChegando()) relogio->stop();
+        if (caixa.isVisible()) elevarAcimaDeTodas(caixa);
+    });
+    relogio->start(INTERVALO_ACIMA_DO_VISOR_MS);
+}
+
 int caixaReal(const CaixaMensagem& c)
 {
     const std::unique_ptr<QDialog> dialogo = montarCaixa(c);
     auto* box = static_cast<QMessageBox*>(dialogo.get());
+    manterAcimaDoVisor(*box);
     box->exec();
     QAbstractButton* clicado = box->clickedButton();
     const QMessageBox::ButtonRole papel = clicado ? box->buttonRole(clicado) : QMessageBox::InvalidRole;
@@ -171,10 +189,9 @@ int mensagem(const QString& texto, int estilo, const QString& titulo)
     CaixaMensagem c{texto, estilo, titulo.isEmpty() ? TITULO_APLICACAO : titulo};
     std::optional<int> resposta = respostaRepetida(c);
     if (!resposta) {
-        // what the user is told of a printout stands on its whole file, and a box that asks
-        // nothing comes up with the document the action handed over
+        // what the user is told of a printout stands on its whole file; the document it speaks
+        // of comes up once the box is answered (sistema::abrirDocumento)
         impressao::antesDoUsuario();
-        if (c.botoes() == OK_SOMENTE) sistema::abrirDocumentosAntesDeAviso();
         ++g_caixasNaTela;
         const auto fim = qScopeGuard([] { --g_caixasNaTela; });
         resposta = g_provedor ? g_provedor->mostrar(c) : caixaReal(c);

@@ -700,7 +700,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
         LBLCG->setText(p->CG);
         LBLGARANTIA->setText(p->GARANTIA);
         LBLSITUACAO_PECA->setText(p->SITUACAO);
-        LBLQTDESTOQUE->setText(p->QPEV);
+        LBLQTDESTOQUE->setText(p->QTD_ATUAL);
         LBLQTDRSVDA->setText(p->QTD_RSVA);
         LBLQTDMTGE->setText(p->QTD_MTGE);
         LBLQTDSALDO->setText(p->QTD_SALDO);
@@ -792,12 +792,15 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         item.PRIORIDADE = CMBSTATUS->text();
         item.SPS = LBLSPS_NEW->text().toLongLong();
         QString aberta;
-        if (GRAVAR_ITEM_ESTOQUE_SOLCPRA(item, &aberta) == 0) {
+        ItemGravado gravado;
+        if (GRAVAR_ITEM_ESTOQUE_SOLCPRA(item, &aberta, &gravado) == 0) {
             // raised from service since the check: the screen keeps the pick and the quantity
             mensagem(AVISO_SOLICITACAO_ABERTA(aberta));
             return;
         }
         G_VER.clear();
+        // once committed, what the confirmation wrote
+        mensagem(DESCREVER_ITEM_GRAVADO(*numero, gravado, LBLCODIGO->text(), nomeEscolhido), INFORMACAO, TITULO_AVISO);
     });
 }
 

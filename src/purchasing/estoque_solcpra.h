@@ -116,10 +116,12 @@ bool EXISTE_PECA_ESTOQUE(const QString& C_PECA);
 // --- the picked product
 
 // The live product as the detail shows it: each text as read ("" for Null), the four counters
-// "0" for Null, the situation only where the stock record names one.
+// "0" for Null, the situation only where the stock record names one. The stock the detail shows
+// under "ESTOQUE" is the product's current stock (QTD_ATUAL), as the stock grid's "ESTOQUE"
+// column: QPEV counts the units on open sale orders, not the units on the shelf.
 struct ProdutoSolcpra {
     QString CODIGO, NOME_PRODUTO, DESCRICAO_PRODUTO, CPE, uCOM, NCM, PARTNUMBER, CG, GARANTIA, SITUACAO;
-    QString QPEV, QTD_RSVA, QTD_MTGE, QTD_SALDO;
+    QString QTD_ATUAL, QTD_RSVA, QTD_MTGE, QTD_SALDO;
 };
 std::optional<ProdutoSolcpra> BUSCAR_PRODUTO_SOLCPRA(long long CODPROD);
 

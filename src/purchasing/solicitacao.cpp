@@ -23,6 +23,7 @@
 #include "platform/nova_linha.h"
 #include "platform/passo_codigo.h"
 #include "platform/regras.h"
+#include "platform/texto.h"
 
 namespace purchasing {
 
@@ -617,7 +618,7 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
 
-long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA)
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, ItemGravado* GRAVADO)
 {
     plataforma::db::UnidadeTrabalho unidade;
     {
@@ -636,7 +637,8 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA)
     G_CONEXAO.bloquear(QStringLiteral("compra_scpra_arqpedido.item"));
     // the live item of the product in the request: one cancelled before stays as it was
     G_SQL = QStringLiteral(
-        "SELECT IDSCPRA, ITEM FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND SIT_REG = 'E'");
+        "SELECT IDSCPRA, ITEM, QTDE_SOL, SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? "
+        "AND SIT_REG = 'E'");
     plataforma::Parametros valores{item.NR_SCPRA, item.CODPROD};
     if (!item.NOME_PECA.isEmpty()) {
         G_SQL += QStringLiteral(" AND NOME_PECA = ?");
@@ -645,8 +647,12 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA)
     G_SQL += QStringLiteral(" ORDER BY ITEM LIMIT 1");
     const auto rs = G_CONEXAO.consultar(G_SQL, valores);
     long long numero = 0;
+    ItemGravado gravado;
     if (!rs.eof()) {
         numero = rs.campo("ITEM").inteiro();
+        gravado.QTDE_ANTES = rs.campo("QTDE_SOL").ehNulo() ? Decimal() : rs.campo("QTDE_SOL").decimal();
+        gravado.QTDE = *gravado.QTDE_ANTES + item.QTDE;
+        gravado.SPS = rs.campo("SPS").ehNulo() ? 0 : rs.campo("SPS").inteiro();
         // only the quantities grow: urgency, position and status of the item stay
         G_SQL = QStringLiteral(
             "UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = QTDE_SOL + ?, QTDE_SCPRA = QTDE_SCPRA + ? "
@@ -671,9 +677,31 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA)
         }
         linha["SIT_REG"] = QStringLiteral("E");
         linha.gravar(G_CONEXAO);
+        gravado.QTDE = item.QTDE;
+        gravado.SPS = item.SPS;
     }
     unidade.commit();
+    gravado.ITEM = numero;
+    if (GRAVADO) *GRAVADO = gravado;
     return numero;
+}
+
+QString DESCREVER_ITEM_GRAVADO(long long NR_SCPRA, const ItemGravado& gravado, const QString& CODIGO,
+                               const QString& NOME)
+{
+    const QString peca = CODIGO.isEmpty() ? NOME : CODIGO + QStringLiteral(" - ") + NOME;
+    if (gravado.QTDE_ANTES)
+        return QStringLiteral("ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 (%3) ALTERADO: QUANTIDADE DE %4 PARA %5")
+            .arg(gravado.ITEM)
+            .arg(NR_SCPRA)
+            .arg(peca, plataforma::texto::textoNumero(*gravado.QTDE_ANTES),
+                 plataforma::texto::textoNumero(gravado.QTDE));
+    return QStringLiteral("ITEM %1 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR %2: %3 - QTDE %4 - STATUS >> %5-%6")
+        .arg(gravado.ITEM)
+        .arg(NR_SCPRA)
+        .arg(peca, plataforma::texto::textoNumero(gravado.QTDE))
+        .arg(gravado.SPS)
+        .arg(services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), gravado.SPS));
 }
 
 }  // namespace purchasing

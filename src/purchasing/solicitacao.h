@@ -238,7 +238,19 @@ struct NovoItem {
 // Under the lock of the requests raised from service (the one the bench's urgent request takes,
 // service::GRAVAR_ESTOQUE_SCPRA_PEDIDO) the part's open request is looked for again (by the free
 // product's name, or by C_PECA): one found writes nothing, answers 0 and leaves its number in
-// *ABERTA when given.
-long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA = nullptr);
+// *ABERTA when given. *GRAVADO, when given, takes what was written.
+struct ItemGravado {
+    long long ITEM = 0;
+    std::optional<plataforma::Decimal> QTDE_ANTES;  // the live item's quantity before; nothing: a new item
+    plataforma::Decimal QTDE;                        // its quantity now
+    long long SPS = 0;                               // its status
+};
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA = nullptr, ItemGravado* GRAVADO = nullptr);
+// What the lookup's Confirmar wrote, said once it is committed: the new item with its part,
+// quantity and status ("ITEM 2 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR 5005: PC-88503 - RESISTOR 10K -
+// QTDE 3 - STATUS >> 150-<text>"), or the item of the same part that grew ("… QUANTIDADE DE 2
+// PARA 5").
+QString DESCREVER_ITEM_GRAVADO(long long NR_SCPRA, const ItemGravado& gravado, const QString& CODIGO,
+                               const QString& NOME);
 
 }  // namespace purchasing

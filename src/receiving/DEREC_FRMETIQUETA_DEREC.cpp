@@ -128,6 +128,9 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
                                          {nullptr, "LBLMINICIO", 120, 820, 1600, 285, "INICIO .:"},
                                          {nullptr, "LBLMQTDE", 120, 1240, 1600, 285, "QTDE .:"},
                                          {nullptr, "LBLMFIM", 3600, 820, 700, 285, "FIM .:"},
+                                         // what the quantity counts: labels, each with two numbers
+                                         {nullptr, "LBLMQTDE_ETIQUETAS", 3600, 1240, 5400, 285,
+                                          "ETIQUETAS (CADA ETIQUETA COM DOIS NUMEROS)"},
                                          {&LBLFIM, "LBLFIM", 4360, 820, 2000, 285}});
     tabela<Combo>(FRAETIQUETA_INTERNA, {{&CMBTIPO_ETQINTERNA, "CMBTIPO_ETQINTERNA", 1800, 360, 3000, 315}});
     tabela<CaixaTexto>(FRAETIQUETA_INTERNA,
@@ -519,7 +522,7 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_INTERNA_Click()
             mensagem(QStringLiteral("Informe o Numero"));
             return;
         }
-        const auto lote = QUANTIDADE_DO_LOTE(TXTQTDE->text(), 0, MAIOR_LOTE_ETIQUETAS_INTERNAS, QStringLiteral("ETIQUETAS"));
+        const auto lote = QUANTIDADE_DO_LOTE(TXTQTDE->text(), 0, MAIOR_LOTE_ETIQUETAS_INTERNAS, O_QUE_ETIQUETAS_INTERNAS);
         if (!lote.quantidade) {
             mensagem(lote.recusa);
             return;
@@ -632,7 +635,8 @@ void DEREC_FRMETIQUETA_DEREC::BTCONFIRMAR_Click()
             return;
         }
         CARREGAR_GRIDVOLAVULSO(*lote.quantidade);
-        LBLAJUDA->setText(QStringLiteral("Tecle Etiqueta Para Imprimir a Etiqueta"));
+        // the button that prints them is "Vol Avulso" (there is no button "Etiqueta")
+        LBLAJUDA->setText(QStringLiteral("Tecle Vol Avulso Para Imprimir a Etiqueta"));
         BTCONFIRMAR->hide();
         FRAETIQUETA_AVULSA->setEnabled(false);
         BTETIQUETA_NFAVULSA->show();
@@ -681,6 +685,8 @@ void DEREC_FRMETIQUETA_DEREC::BTETIQUETA_NFAVULSA_Click()
                 IMPRIMIR_ETIQUETA_NF_AVULSA();
         }
         mensagem(QStringLiteral("ETIQUETA IMPRESSA COM SUCESSO!!!!"));
+        // the button is gone: the way on is a new label or the exit
+        LBLAJUDA->setText(QStringLiteral("ETIQUETAS IMPRESSAS - TECLE Cancelar PARA IMPRIMIR OUTRAS OU Sair"));
     });
 }
 

@@ -44,6 +44,10 @@ QuantidadeDoLote QUANTIDADE_DO_LOTE(const QString& texto, long long minimo, long
 // volumes one document's labels number ("001/999": three digits).
 inline constexpr long long MAIOR_LOTE_ETIQUETAS_INTERNAS = 1000;
 inline constexpr long long MAIOR_QTDE_VOLUMES_AVULSOS = 999;
+// What the internal labels' quantity counts, as its refusal names it: labels of two numbers each,
+// so that the most (1000) reads beside the numbers it prints (2000, P000001 to P002000 from 1).
+inline const QString O_QUE_ETIQUETAS_INTERNAS =
+    QStringLiteral("ETIQUETAS DE DOIS NUMEROS CADA (%1 NUMEROS DE CONTROLE INTERNO)").arg(2 * MAIOR_LOTE_ETIQUETAS_INTERNAS);
 
 // --- internal control labels
 

@@ -689,6 +689,25 @@ TEST_F(Menus, EveryMenuItemAndToolbarButtonShowsItsScreenWithItsContext)
     }
 }
 
+// The SERVIÇO menu names its entries by what they open: the register's list and inquiry stand under
+// CADASTRO as the menu bar's design puts them, and the pending-items inquiry beside them is named by
+// its pending items, not by the register's report (it read "RELATORIOS CADASTRO SERVICO").
+TEST_F(Menus, TheServiceMenuNamesThePendingItemsApartFromTheRegistersReport)
+{
+    auto& a = tela<core::ABERTURA>();
+    const auto item = [&](const char* nome) { return a.findChild<ItemMenu*>(QString::fromLatin1(nome)); };
+    ASSERT_TRUE(item("MNU_RELCADSERV") && item("MNURELCAD") && item("MNUCSTACAD") && item("MNU_CADASTRO"));
+    EXPECT_EQ(item("MNU_RELCADSERV")->text(), "PENDENCIAS DE CLIENTE");
+    EXPECT_EQ(item("MNURELCAD")->text(), "RELATORIO DE CADASTRO");
+    EXPECT_EQ(item("MNUCSTACAD")->text(), "CONSULTA DE CADASTRO");
+    const QList<QAction*> cadastro = item("MNU_CADASTRO")->submenu()->actions();
+    EXPECT_TRUE(cadastro.contains(item("MNURELCAD")) && cadastro.contains(item("MNUCSTACAD")));
+    EXPECT_FALSE(cadastro.contains(item("MNU_RELCADSERV")));
+    // no entry of the menu bar is named like a register report but the register's own
+    for (ItemMenu* i : a.findChildren<ItemMenu*>())
+        if (i != item("MNURELCAD")) EXPECT_FALSE(i->text().contains("CADASTRO SERVICO")) << i->objectName().toStdString();
+}
+
 // Every menu handler that opens a screen reports a failure under a code of its own, so the error
 // log tells which handler failed (the department items share one handler and its code).
 TEST_F(Menus, EachMenuItemReportsAFailureUnderItsOwnCode)

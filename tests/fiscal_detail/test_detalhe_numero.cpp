@@ -125,6 +125,9 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     conferir(t, {
                     {"LBLNR_DF", "001234"},
                     {"LBLSERIE_NF", "1"},
+                    // the document's direction: its code and the word beside it
+                    {"LBLtpNF", "1"},
+                    {"LBLTIPO_NF", "1-Saida"},
                     {"CMBTIPODE_EMISSAONFe", "1-normal"},
                     {"LBLTIPO_IMPRESSAO", "1-RETRATO"},
                     {"LBLAMBIENTE", " 2-HOMOLOGAÇÃO"},

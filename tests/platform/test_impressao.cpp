@@ -3,6 +3,7 @@
 // dialog, the PDF that stands in for a printer on a workstation without one (one PDF for the
 // documents of a batch), and text in the barcode font drawn as a Code 39 symbol.
 
+#include "support/abridor_falso.h"
 #include "support/caixas_gravadas.h"
 #include "support/suporte.h"
 
@@ -25,6 +26,7 @@
 #include "platform/controles.h"
 
 #include <csignal>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -627,41 +629,8 @@ TEST_F(Impressao, APdfThatCannotBeOpenedIsKeptAndTheUserToldWhereItIs)
     EXPECT_EQ(impressoras.ultimo().paginas[0].texto(0), "1:B");
 }
 
-// The desktop's opener of the workstation played by a script of a temporary folder (first on
-// the PATH, which is also the temporary folder where the PDFs are written), gone with the object.
-struct AbridorFalso {
-    explicit AbridorFalso(const QByteArray& corpo)
-    {
-        EXPECT_TRUE(pasta.isValid());
-        QFile abridor(pasta.filePath(QStringLiteral("xdg-open")));
-        EXPECT_TRUE(abridor.open(QIODevice::WriteOnly));
-        abridor.write("#!/bin/sh\n" + corpo);
-        abridor.close();
-        abridor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", pasta.path().toLocal8Bit() + ':' + caminhos);
-        qputenv("TMPDIR", pasta.path().toLocal8Bit());
-        sistema::definirAbridorDocumentos(nullptr);
-    }
-    ~AbridorFalso()
-    {
-        qputenv("PATH", caminhos);
-        qputenv("TMPDIR", temporaria);
-    }
-    QString arquivo(const QString& nome) const { return pasta.filePath(nome); }
-    QStringList pdfs() const { return QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
-
-    QTemporaryDir pasta;
-    const QByteArray caminhos = qgetenv("PATH"), temporaria = qgetenv("TMPDIR");
-};
-
-// Runs the program's events until the condition holds, ten seconds at most.
-template <typename Condicao>
-bool esperarAte(Condicao condicao)
-{
-    for (QDeadlineTimer limite(10000); !condicao() && !limite.hasExpired();)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return condicao();
-}
+using suporte::AbridorFalso;
+using suporte::esperarAte;
 
 // The desktop's opener of a plain desktop runs the viewer itself for as long as the document is
 // open: the printout goes on without waiting for it, and an opener that ends in failure later
@@ -690,11 +659,12 @@ TEST_F(Impressao, ThePdfGoesToTheOpenerWithoutWaitingForItAndALaterFailureIsTold
 }
 
 // A printout that becomes a PDF, and then the action's boxes: the viewer's window would come up
-// over a question the user is to answer, so it waits while one is asked, and starts once the
-// action has asked its questions and the program waits for the user again; a box that asks
-// nothing (the printout's success) brings the viewer up before it is shown. Each box waits for its
-// answer as a real box does, with the program's events running.
-TEST_F(Impressao, TheViewerComesUpBeforeTheSuccessBoxAndNeverOverAQuestion)
+// over a box the user is to read and answer (on a display without a window manager it hid the
+// printout's success whole, and the program waited for an OK no one saw), so it waits while one is
+// shown, the success that tells of the printout as much as a question, and starts once the action
+// has shown its boxes and the program waits for the user again. Each box waits for its answer as a
+// real box does, with the program's events running.
+TEST_F(Impressao, TheViewerComesUpOnceTheActionsBoxesAreAnsweredNeverOverOne)
 {
     struct Caixa {
         const char* texto;
@@ -702,15 +672,17 @@ TEST_F(Impressao, TheViewerComesUpBeforeTheSuccessBoxAndNeverOverAQuestion)
     };
     struct Caso {
         const char* nome;
+        bool lote;  // the labels of a reprint: a print batch, whose PDF the box's showing writes
         std::vector<Caixa> caixas;
         std::vector<bool> viewerNaCaixa;  // the viewer up when each box is shown
     };
     const Caixa PERGUNTA{"DESEJA IMPRIMIR AS ETIQUETAS ?", ui::SIM_NAO};
-    const Caixa SUCESSO{"DOCUMENTO IMPRESSO COM SUCESSO", ui::OK_SOMENTE};
-    const Caso casos[] = {{"the success box alone", {SUCESSO}, {true}},
-                          {"a question, then the success box", {PERGUNTA, SUCESSO}, {false, true}},
-                          {"a question alone", {PERGUNTA}, {false}},
-                          {"no box", {}, {}}};
+    const Caixa SUCESSO{"ETIQUETAS REIMPRESSO COM SUCESSO", ui::OK_SOMENTE};
+    const Caso casos[] = {{"the success box alone", false, {SUCESSO}, {false}},
+                          {"a batch's labels, then the success box", true, {SUCESSO}, {false}},
+                          {"a question, then the success box", false, {PERGUNTA, SUCESSO}, {false, false}},
+                          {"a question alone", false, {PERGUNTA}, {false}},
+                          {"no box", false, {}, {}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir marcas;
@@ -730,9 +702,13 @@ TEST_F(Impressao, TheViewerComesUpBeforeTheSuccessBoxAndNeverOverAQuestion)
         caixas.aberto = aberto;
         SemImpressora semImpressora(*this, &caixas);
 
-        Printer().Print({"A"});
-        Printer().EndDoc();
-        for (const Caixa& x : c.caixas) ui::mensagem(QString::fromUtf8(x.texto), x.estilo);
+        {
+            std::optional<LoteImpressao> lote;
+            if (c.lote) lote.emplace();
+            Printer().Print({"A"});
+            Printer().EndDoc();
+            for (const Caixa& x : c.caixas) ui::mensagem(QString::fromUtf8(x.texto), x.estilo);
+        }
         EXPECT_EQ(caixas.viewerNaCaixa, c.viewerNaCaixa);
 
         // back waiting for the user: the viewer is up, with the document

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -18,13 +19,18 @@
 #include <QScreen>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 #include "platform/aparencia.h"
 #include "platform/controles.h"
 #include "platform/mensagem.h"
 #include "platform/progresso.h"
+#include "platform/sistema.h"
+#include "support/abridor_falso.h"
 #include "support/tela_virtual.h"
 
 using namespace plataforma;
@@ -292,6 +298,61 @@ TEST_F(Janelas, TheBarOfLongWorkAndTheBoxAfterItAreMappedWithTheKeyboard)
     EXPECT_TRUE(caixaComTeclado) << "the box does not hold the keyboard";
     EXPECT_TRUE(respondida) << "Enter did not answer the box";
     relatorios.Hide();
+}
+
+// A document handed to the user comes up in another program's window some moments after the
+// opener starts, over whatever the program shows then: the box the user meets meanwhile (the next
+// action's, or the reprint's "ETIQUETAS REIMPRESSO COM SUCESSO") stays over it and whole, with no
+// window manager (where the later window stood over the box, and the program waited for an OK no
+// one saw) and under openbox (which gives the viewer the front).
+TEST_F(Janelas, ABoxShownAsADocumentsViewerComesUpStaysOverIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        for (const bool comGerenciador : {false, true}) {
+            SCOPED_TRACE(comGerenciador ? "under openbox" : "with no window manager");
+            TelaVirtual tela("1024x768x24");
+            if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+            std::unique_ptr<GerenciadorJanelas> gerenciador;
+            if (comGerenciador) {
+                gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
+                ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
+            }
+            EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.ABoxShownAsADocumentsViewerComesUpStaysOverIt").estado, 0);
+        }
+        return;
+    }
+    definirAnfitriao(nullptr);          // the real screen host
+    definirProvedorMensagens(nullptr);  // the real message boxes
+    TelaColorida faturamento("FATLOG_FRMTESTE", Qt::white);
+    faturamento.Show(false);
+    ASSERT_GT(desenhadaNaTela(faturamento), 0.98);
+
+    QTemporaryDir marcas;
+    const QString aberto = marcas.filePath(QStringLiteral("aberto"));
+    suporte::AbridorFalso abridor("echo \"$1\" > '" + aberto.toUtf8() + "'\n");
+    QFile etiquetas(abridor.arquivo(QStringLiteral("ETIQUETAS.pdf")));
+    ASSERT_TRUE(etiquetas.open(QIODevice::WriteOnly));
+    etiquetas.write("%PDF-1.4\n");
+    etiquetas.close();
+    ASSERT_TRUE(sistema::abrirDocumento(etiquetas.fileName()));
+    ASSERT_TRUE(suporte::esperarAte([&] { return QFile::exists(aberto); })) << "the opener never ran";
+
+    JanelaDeOutroPrograma visor;
+    double antes = 0, depois = 0;
+    bool visorMapeado = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> caixa = QApplication::activeModalWidget();
+        if (!caixa || !caixa->inherits("QMessageBox")) return;
+        antes = desenhadaNoServidor(*caixa, PRAZO_DESENHO);
+        visorMapeado = visor.mostrar();  // the viewer's window comes up over the screen
+        if (caixa) depois = desenhadaNoServidor(*caixa, PRAZO_DESENHO);
+        if (caixa) QMetaObject::invokeMethod(caixa, "accept");
+    });
+    mensagem(QStringLiteral("ETIQUETAS REIMPRESSO COM SUCESSO"));
+    EXPECT_GT(antes, 0.97) << "the box was not drawn";
+    ASSERT_TRUE(visorMapeado) << "the other program's window never came up";
+    EXPECT_GT(depois, 0.97) << "the viewer's window stands over the box";
+    faturamento.Hide();
 }
 
 }  // namespace

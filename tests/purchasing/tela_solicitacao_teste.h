@@ -83,8 +83,10 @@ protected:
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SCPRA"));
         return tela<COMPRA_FRMSOLICITACOMPRA>();
     }
-    // the lookup: a name searched, a row picked, a quantity and urgency typed, confirmed
-    static void incluir(ESTOQUE_FRMACESSO_SOLCPRA& e, const QString& codigo, const char* qtde, const char* urgencia)
+    // the lookup: a name searched, a row picked, a quantity and urgency typed, confirmed; `escrito`
+    // is what the confirmation then says it wrote (nothing: it writes nothing)
+    void incluir(ESTOQUE_FRMACESSO_SOLCPRA& e, const QString& codigo, const char* qtde, const char* urgencia,
+                 const QString& escrito = {})
     {
         for (int r = 1; r < e.GRIDESTOQUE->Rows(); ++r)
             if (e.GRIDESTOQUE->TextMatrix(r, 0) == codigo) {
@@ -94,7 +96,27 @@ protected:
         ASSERT_EQ(e.LBLPROCESSO->text(), "SEL") << codigo.toStdString();
         digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(qtde));
         escolherTexto(e, QStringLiteral("CMBSTATUS"), QString::fromLatin1(urgencia));
+        if (!escrito.isEmpty()) mensagens.esperar(escrito, INFORMACAO, TITULO_AVISO);
         clicar(e, QStringLiteral("BTCONFIRMAR"));
+        if (!escrito.isEmpty()) EXPECT_TRUE(mensagens.consumido()) << "the item was written without a word";
+    }
+    // What the lookup's Confirmar says of request nr's item of PC-601: added with its quantity,
+    // or grown from one quantity to another.
+    static QString placaIncluida(long long nr, int item, const char* qtde)
+    {
+        return QStringLiteral("ITEM %1 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR %2: PC-601 - PLACA FONTE 12V - QTDE %3 - "
+                              "STATUS >> 150-SCPRA AGUARDANDO ANALISE DO SUPERVISOR")
+            .arg(item)
+            .arg(nr)
+            .arg(QString::fromLatin1(qtde));
+    }
+    static QString placaAumentada(long long nr, int item, const char* de, const char* para)
+    {
+        return QStringLiteral("ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 (PC-601 - PLACA FONTE 12V) ALTERADO: QUANTIDADE "
+                              "DE %3 PARA %4")
+            .arg(item)
+            .arg(nr)
+            .arg(QString::fromLatin1(de), QString::fromLatin1(para));
     }
     // the lookup's question on the way back with PC-601 picked and a quantity not confirmed
     static QString itemPorIncluir(const char* qtde)

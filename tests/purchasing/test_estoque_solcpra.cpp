@@ -36,7 +36,7 @@ protected:
         suporte::executar(
             "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_EV, QTD_SALDO, QTD_ATUAL, QTD_PEDIDO, "
             "QTD_RSVA, "
-            "QTD_MTGE, QPEV, SIT_REG) VALUES (1, 3, 0, 3, 3, 1, 2, 1, 3, 'E'), (2, 0, 2, 0, 9, NULL, NULL, NULL, NULL, "
+            "QTD_MTGE, QPEV, SIT_REG) VALUES (1, 3, 0, 3, 3, 1, 2, 1, 1, 'E'), (2, 0, 2, 0, 9, NULL, NULL, NULL, NULL, "
             "'E'), (6, 5, 0, 5, 5, NULL, NULL, NULL, NULL, 'E')");
         suporte::executar(
             "INSERT INTO sis_produto_estoque_valor (CODPROD, PRECO_VDA, PRECO_RVDA, SIT_REG) VALUES "
@@ -306,18 +306,19 @@ TEST_F(EstoqueSolcpraProcedimentos, TheRegisterRowsOfADgKind)
 }
 
 // The picked product's detail: a Null text is empty, a Null counter "0", a product without a stock
-// record has no production kind, warranty or situation; a withdrawn one is not found.
+// record has no production kind, warranty or situation; a withdrawn one is not found. Its stock is
+// the units on the shelf (3), not the one unit on an open sale order.
 TEST_F(EstoqueSolcpraProcedimentos, TheDetailOfAPickedProduct)
 {
     const auto a = BUSCAR_PRODUTO_SOLCPRA(1);
     ASSERT_TRUE(a);
     EXPECT_EQ((QStringList{a->CODIGO, a->NOME_PRODUTO, a->DESCRICAO_PRODUTO, a->CPE, a->uCOM, a->NCM, a->PARTNUMBER,
-                           a->CG, a->GARANTIA, a->SITUACAO, a->QPEV, a->QTD_RSVA, a->QTD_MTGE, a->QTD_SALDO}),
+                           a->CG, a->GARANTIA, a->SITUACAO, a->QTD_ATUAL, a->QTD_RSVA, a->QTD_MTGE, a->QTD_SALDO}),
               (QStringList{"A-1", "ALFA PLACA", "PLACA ALFA DE TESTE", "10", "PC", "85044090", "PN-A", "5",
                            "SEIS MESES", "EM LINHA", "3", "2", "1", "3"}));
     const auto c = BUSCAR_PRODUTO_SOLCPRA(3);
     ASSERT_TRUE(c);
-    EXPECT_EQ((QStringList{c->DESCRICAO_PRODUTO, c->CPE, c->uCOM, c->CG, c->SITUACAO, c->QPEV, c->QTD_RSVA, c->QTD_MTGE,
+    EXPECT_EQ((QStringList{c->DESCRICAO_PRODUTO, c->CPE, c->uCOM, c->CG, c->SITUACAO, c->QTD_ATUAL, c->QTD_RSVA, c->QTD_MTGE,
                            c->QTD_SALDO}),
               (QStringList{"", "", "", "", "", "0", "0", "0", "0"}));
     EXPECT_FALSE(BUSCAR_PRODUTO_SOLCPRA(5)) << "withdrawn";

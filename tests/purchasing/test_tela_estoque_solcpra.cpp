@@ -318,6 +318,7 @@ TEST_F(EstoqueSolcpra, APartAnOpenRequestFromServiceAsksForIsNotAskedForAgain)
         const char* onde;    // the item it would write
         const char* fechar;  // the statement that finishes the open item
         const char* numero;  // the open request named
+        const char* escrito;  // what the confirmation says it wrote once the item is finished
     };
     const Caso casos[] = {
         {"a part of the register",
@@ -325,7 +326,9 @@ TEST_F(EstoqueSolcpra, APartAnOpenRequestFromServiceAsksForIsNotAskedForAgain)
              pesquisar(e, "RESISTOR");
              clicarCodigo(e, QStringLiteral("RS-100"));
          },
-         "CODPROD = 96003", "UPDATE estoque_scpra_pedido SET SIT_REG = 'F' WHERE C_PECA = 'RS-100'", "7001"},
+         "CODPROD = 96003", "UPDATE estoque_scpra_pedido SET SIT_REG = 'F' WHERE C_PECA = 'RS-100'", "7001",
+         "ITEM 3 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR 5001: RS-100 - RESISTOR 10K - QTDE 3 - STATUS >> 150-SCPRA "
+         "AGUARDANDO ANALISE DO SUPERVISOR"},
         {"a part outside the register",
          [](ESTOQUE_FRMACESSO_SOLCPRA& e) {
              consulta(e, "CODIGO");
@@ -335,7 +338,9 @@ TEST_F(EstoqueSolcpra, APartAnOpenRequestFromServiceAsksForIsNotAskedForAgain)
              clicar(e, QStringLiteral("BTCADE"));
          },
          "NOME_PECA = 'FONTE ATX 500W'",
-         "UPDATE estoque_scpra_pedido SET SIT_SCPRA = 'F' WHERE NOME_PECA = 'FONTE ATX 500W'", "7002"},
+         "UPDATE estoque_scpra_pedido SET SIT_SCPRA = 'F' WHERE NOME_PECA = 'FONTE ATX 500W'", "7002",
+         "ITEM 4 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR 5001: 999999 - FONTE ATX 500W - QTDE 3 - STATUS >> 150-SCPRA "
+         "AGUARDANDO ANALISE DO SUPERVISOR"},
     };
     naConsultaDe5001([&](ESTOQUE_FRMACESSO_SOLCPRA& e) {
         for (const Caso& c : casos) {
@@ -351,7 +356,9 @@ TEST_F(EstoqueSolcpra, APartAnOpenRequestFromServiceAsksForIsNotAskedForAgain)
             EXPECT_EQ(itens(c.onde), 0);
             EXPECT_EQ(e.LBLPROCESSO->text(), "SEL") << "the pick and the quantity stay";
             suporte::executar(QString::fromLatin1(c.fechar));
+            mensagens.esperar(QString::fromUtf8(c.escrito), INFORMACAO, TITULO_AVISO);
             clicar(e, QStringLiteral("BTCONFIRMAR"));
+            EXPECT_TRUE(mensagens.consumido()) << "the item was written without a word";
             EXPECT_EQ(itens(c.onde), 1) << "the item it finished no longer stands in the way";
             EXPECT_EQ(e.LBLPROCESSO->text(), "INICIAR");
         }

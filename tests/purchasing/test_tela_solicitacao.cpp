@@ -39,10 +39,11 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
         EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), 0);
         clicar(e, QStringLiteral("BTCANCELAR"));
 
+        // each confirmation says what it wrote: the new item, then the same part's item grown
         pesquisar(e, "PLACA");
-        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE");
+        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE", placaIncluida(nr, 1, "2"));
         pesquisar(e, "PLACA");
-        incluir(e, QStringLiteral("PC-601"), "3", "NORMAL");
+        incluir(e, QStringLiteral("PC-601"), "3", "NORMAL", placaAumentada(nr, 1, "2", "5"));
         clicar(e, QStringLiteral("BTVOLTAR"));
     });
 
@@ -106,16 +107,16 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
 TEST_F(TelaSolicitacao, TheAbortCancelsTheSavedRequestAndSaysSo)
 {
     entrar("21", "ANA TECNICA", "2");
+    const long long nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
     telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form& f) {
         auto& e = static_cast<ESTOQUE_FRMACESSO_SOLCPRA&>(f);
         pesquisar(e, "PLACA");
-        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE");
+        incluir(e, QStringLiteral("PC-601"), "2", "URGENTE", placaIncluida(nr, 1, "2"));
         clicar(e, QStringLiteral("BTVOLTAR"));
     });
     COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
     escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("SOLICITAR COMPRA"));
     digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("placas da bancada 4"));
-    const long long nr = suporte::consultar("SELECT MAX(NR_SCPRA) + 1 AS N FROM COMPRA_SCPRA")["N"].inteiro();
     mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR %1 GRAVADA - INCLUA AGORA OS ITEMS DO PEDIDO NO "
                                      "ESTOQUE, QUE SE ABRE EM SEGUIDA")
                           .arg(nr));
@@ -375,6 +376,8 @@ TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
             digitar(e, QStringLiteral("TXTQTDE"), QString::fromLatin1(c.qtde));
             mensagens.esperar(itemPorIncluir(c.qtde), SIM_NAO | EXCLAMACAO, TITULO_AVISO, c.resposta);
             if (c.recusada) mensagens.esperar(nenhumaQuantidade(c.qtde), INFORMACAO, TITULO_AVISO);
+            else if (c.resposta == RESP_SIM)  // written as Confirmar writes it, and said so
+                mensagens.esperar(placaAumentada(5001, 1, "5", c.depois), INFORMACAO, TITULO_AVISO);
             clicar(e, QStringLiteral("BTVOLTAR"));
             EXPECT_TRUE(mensagens.consumido());
             ficou = e.LBLPROCESSO->text() == "SEL" && e.TXTQTDE->text() == QLatin1String(c.qtde);

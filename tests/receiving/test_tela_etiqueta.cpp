@@ -192,10 +192,13 @@ TEST_F(TelaEtiqueta, InternalLabelsNeedANumberAndAQuantityAndAuditPrintsNothing)
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_EQ(t.LBLPRINT->text(), "");
     EXPECT_TRUE(impressoras.documentos().empty());
-    // a count past the most one batch prints starts nothing, and says the most
-    t.TXTQTDE->setTextValue("100000000");
-    mensagens.esperar(QStringLiteral("A QTDE INFORMADA >> 100000000 PASSA DO MAXIMO DE 1000 ETIQUETAS POR IMPRESSÃO. "
-                                     "INFORME ATE 1000 E IMPRIMA O RESTANTE EM OUTRA IMPRESSÃO."));
+    // a count past the most one batch prints starts nothing, and says the most and what it counts:
+    // labels of two numbers each (1000 print P000001 to P002000), as the box's caption says too
+    EXPECT_EQ(t.legenda("LBLMQTDE_ETIQUETAS"), "ETIQUETAS (CADA ETIQUETA COM DOIS NUMEROS)");
+    t.TXTQTDE->setTextValue("1001");
+    mensagens.esperar(QStringLiteral("A QTDE INFORMADA >> 1001 PASSA DO MAXIMO DE 1000 ETIQUETAS DE DOIS NUMEROS CADA "
+                                     "(2000 NUMEROS DE CONTROLE INTERNO) POR IMPRESSÃO. INFORME ATE 1000 E IMPRIMA O "
+                                     "RESTANTE EM OUTRA IMPRESSÃO."));
     clicar(t, "BTETIQUETA_INTERNA");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_TRUE(impressoras.documentos().empty());
@@ -231,6 +234,10 @@ TEST_F(TelaEtiqueta, LooseLabelsFromTheLookedUpInvoice)
     EXPECT_EQ(t.LBLCRS->text(), "26810");
     digitar(t, "TXTPN_CLIENTE", "PN-9");
     clicar(t, "BTCONFIRMAR");
+    // the help names the button that prints them, the one shown
+    EXPECT_EQ(t.LBLAJUDA->text(), "Tecle Vol Avulso Para Imprimir a Etiqueta");
+    EXPECT_TRUE(t.visivel("BTETIQUETA_NFAVULSA"));
+    EXPECT_EQ(t.legenda("BTETIQUETA_NFAVULSA"), "Vol Avulso");
 
     EXPECT_EQ(abasVisiveis(*t.TABGERAL), (QList<int>{4, 7}));
     EXPECT_EQ(t.TABGERAL->Tab(), 7);
@@ -250,7 +257,11 @@ TEST_F(TelaEtiqueta, LooseLabelsFromTheLookedUpInvoice)
     EXPECT_EQ(linha.at(0).fonte.tamanho, 12);
     EXPECT_EQ(linha.at(1).fonte.tamanho, 30);
     EXPECT_EQ(linha.at(0).base, linha.at(1).base);
+    // printed: the button is gone, and the help names the ways on the screen offers
     EXPECT_FALSE(t.visivel("BTETIQUETA_NFAVULSA"));
+    EXPECT_EQ(t.LBLAJUDA->text(), "ETIQUETAS IMPRESSAS - TECLE Cancelar PARA IMPRIMIR OUTRAS OU Sair");
+    EXPECT_TRUE(t.visivel("BTCANCELA"));
+    EXPECT_TRUE(t.visivel("BTSAIR"));
 }
 
 TEST_F(TelaEtiqueta, LooseLabelsOfAChosenPartyAndCarrier)

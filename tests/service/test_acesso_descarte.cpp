@@ -12,6 +12,8 @@
 
 #include "support/outra_estacao.h"
 
+#include "dialogs/telas.h"
+
 #include "platform/globais.h"
 
 using namespace plataforma;
@@ -31,6 +33,7 @@ protected:
     void SetUp() override
     {
         bancada::Teste::SetUp();
+        dialogs::REGISTRAR_TELAS();  // the supervisor's release
         executar("UPDATE os_arquivo_posicao SET SPS = 215 WHERE NR_OS = 1001");
     }
 
@@ -68,21 +71,40 @@ protected:
     // part) and the request item of request 700 (the request's status, the item's number, the
     // pieces left with the technician and its status).
     static QString gravado(int item, const QString& peca, const QString& pedido, int itemStp, int saldo,
-                           const QString& status)
+                           const QString& status, int pecas = 1)
     {
         return QStringLiteral("DESCARTE GRAVADO COM SUCESSO NO PEDIDO DE PEÇAS NR >>>> 3790 DA ORDEM DE SERVIÇO 1001 "
-                              "- ITEM %1 >> %2 (1 PCS) - STATUS >> 999-ENCERRADO ; PEDIDO STP NR >> 700 (STATUS >> "
+                              "- ITEM %1 >> %2 (%7 PCS) - STATUS >> 999-ENCERRADO ; PEDIDO STP NR >> 700 (STATUS >> "
                               "%3) ITEM %4 - COM O TECNICO >> %5 PCS - STATUS >> %6")
             .arg(item)
             .arg(peca, pedido)
             .arg(itemStp)
             .arg(saldo)
-            .arg(status);
+            .arg(status)
+            .arg(pecas);
+    }
+    // The technical supervisor's release, when the write-off asks for it: a login typed in the
+    // authorisation dialog (nullptr: the dialog cancelled).
+    void liberar(const char* usuario, const char* senha)
+    {
+        telas.aoAbrir("SIS_FRMAUTORIZACAO", [usuario, senha](Form& f) {
+            if (!usuario) return clicar(f, "BTCANCELAR");
+            digitar(f, "TXTUSUARIO", QString::fromLatin1(usuario));
+            digitar(f, "TXTSENHA", QString::fromLatin1(senha));
+            clicar(f, "BTCONFIRMAR");
+        });
     }
     static inline const QString ABERTO = QStringLiteral("120-PEDIDO GRAVADO");
     static inline const QString COM_TECNICO = QStringLiteral("112-ITEM COM O TECNICO");
     static inline const QString ENCERRADO = QStringLiteral("999-ENCERRADO");
     static inline const QString PECA_501 = QStringLiteral("PC-501 PECA 501");
+
+    long long aberturasDe(const QString& nome) const
+    {
+        long long n = 0;
+        for (const auto& a : telas.aberturas()) n += a.tela == nome;
+        return n;
+    }
 
     // The units of a part that stand for request 700 with a status.
     static long long unidades(long long codprod, long long sps)
@@ -296,16 +318,19 @@ TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheReque
     EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(1, 0), "3790");
     EXPECT_EQ(d.GRIDPEDIDO->TextMatrix(1, 5), "700");
 
-    // the rest of the part, one by one: the last asks for the supervisor, who lets it go
+    // the rest of the part, one by one: the last asks for the supervisor, who lets it go; the
+    // question names the quantity the part's technical control permits (2)
     executar("UPDATE fiscal_lfrelestqserv SET SPS = 112 WHERE CODPROD = 501 AND NR_STP = 700 AND NR_CTRLS = 0");
     mensagens.esperar(gravado(2, PECA_501, ABERTO, 1, 1, COM_TECNICO), INFORMACAO);
     baixar(d, 1, "1");
     ASSERT_EQ(d.LBLPROCESSO->text(), "ADICIONAR");
+    EXPECT_EQ(d.LBLQMS->text(), "2");
     mensagens.esperar(
         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE "
-        "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
+        "SERVIÇO QES >> 2 SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> 2 ,DESEJA MESMO SOLICITAR "
         "ESTA QTDE DE PEÇA ?",
         SIM_NAO, TITULO_SUPERVISOR, RESP_SIM);
+    liberar("supman", "sup3402");
     // the item spent is closed
     mensagens.esperar(gravado(3, PECA_501, ABERTO, 1, 0, ENCERRADO), INFORMACAO);
     baixar(d, 1, "1");
@@ -398,32 +423,36 @@ TEST_F(Descarte, TwoWorkstationsWritingOffAtOnceTakeTheirOwnItemsAndTheBalanceAs
     }
 }
 
-TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
+// What the order may still take past the permitted quantity is asked for, as the questions' title
+// says, of the technical supervisor: Sim opens his release, and only a release writes the
+// write-off. The questions name the quantity the part's technical control permits (2).
+TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheSupervisor)
 {
     struct Caso {
         const char* nome;
         const char* jaNaVenda;  // 501 already on the order's sales
         const char* qtde;
         int resposta;
+        const char* usuario;  // who releases it in the authorisation dialog (nullptr: cancelled)
+        const char* senha;
         QString pergunta;
         bool grava;
     };
     const QString fim = QStringLiteral(
-        " SENDO QUE A PERMITIDA E >>  E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR ESTA "
+        " SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> %1 ,DESEJA MESMO SOLICITAR ESTA "
         "QTDE DE PEÇA ?");
+    const QString nadaResta =
+        "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
+        "2" +
+        fim.arg(2);
+    const QString maisQueResta = "A QTDE SOLICITADA >> 2  E MAIOR QUE A  QTDE AUTORIZADA >> 1" + fim.arg(1);
     const Caso casos[] = {
-        {"nothing left, No", "2", "1", RESP_NAO,
-         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
-         "2" +
-             fim.arg(2),
-         false},
-        {"nothing left, Yes", "2", "1", RESP_SIM,
-         "NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS 2  QTDE DISPONIVEL DE SERVIÇO QES >> "
-         "2" +
-             fim.arg(2),
-         true},
-        {"more than what is left, Yes", "1", "2", RESP_SIM,
-         "A QTDE SOLICITADA >> 2  E MAIOR QUE A  QTDE AUTORIZADA >> 1" + fim.arg(1), false},
+        {"nothing left, No", "2", "1", RESP_NAO, nullptr, nullptr, nadaResta, false},
+        {"nothing left, Yes, the release cancelled", "2", "1", RESP_SIM, nullptr, nullptr, nadaResta, false},
+        {"nothing left, Yes, the supervisor releases it", "2", "1", RESP_SIM, "supman", "sup3402", nadaResta, true},
+        {"more than what is left, No", "1", "2", RESP_NAO, nullptr, nullptr, maisQueResta, false},
+        {"more than what is left, Yes, the supervisor releases it", "1", "2", RESP_SIM, "supman", "sup3402",
+         maisQueResta, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -435,10 +464,19 @@ TEST_F(Descarte, WhatTheOrderMayStillTakeIsAskedOfTheTechnician)
         KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
         escolherItem(d, 1);
         mensagens.esperar(c.pergunta, SIM_NAO, TITULO_SUPERVISOR, c.resposta);
-        if (c.grava) mensagens.esperar(gravado(10, PECA_501, ABERTO, 1, 2, COM_TECNICO), INFORMACAO);
+        // the cases go on from what the one before wrote off: the item of 3 keeps 2 after the
+        // first release, and the second one's two pieces spend it
+        const bool dois = QLatin1String(c.qtde) == QLatin1String("2");
+        if (c.grava)
+            mensagens.esperar(dois ? gravado(10, PECA_501, ABERTO, 1, 0, ENCERRADO, 2)
+                                   : gravado(10, PECA_501, ABERTO, 1, 2, COM_TECNICO),
+                              INFORMACAO);
+        liberar(c.usuario, c.senha);
+        const long long pedidas = aberturasDe("SIS_FRMAUTORIZACAO");
         digitar(d, "TXTQTDE", c.qtde);
         clicar(d, "BTCONFIRMAR");
         EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(aberturasDe("SIS_FRMAUTORIZACAO") - pedidas, c.resposta == RESP_SIM ? 1 : 0);
         EXPECT_EQ(contar("osvda_arqpedido", "OSVDA = 3790 AND SPS = 999"), c.grava ? 1 : 0);
         clicar(d, "BTVOLTAR");
     }

@@ -40,6 +40,8 @@ const QString DIGITOS = QStringLiteral(
     "SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
     "SELECT 8 UNION ALL SELECT 9");
 const QString ABORTAR = QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO");
+// The customer of the workshop's order 1001 (P004711), by its inbound document.
+const QString CLIENTE_OS_PRONTA = QStringLiteral("CLIENTE CEM LTDA");
 
 const char* const BOTOES[] = {"BTSAIR",        "BTCANCELAR",       "BTPESQUISAR", "BtAlterar",   "BtExcluir",
                               "BTESTOQUE",     "BTENCERRARPEDIDO", "BtAbortar",   "BTCONFIRMAR", "BTANULAR",
@@ -76,6 +78,16 @@ protected:
         for (int l = 1; l < g.Rows(); ++l)
             if (g.TextMatrix(l, coluna) == texto) return l;
         return -1;
+    }
+
+    // An open parts sale of technician 3401 for order 1001 (P004711), as the stock access window
+    // writes one: no party of its own.
+    static void vendaDaOsPronta(long long osvda, const char* data)
+    {
+        executar(
+            "INSERT INTO osvda (OSVDA, NR_OS, IDtVDA, CVDA, CUS, CF_VDA, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+            "(?, 1001, 9, 9, 3401, 3401, ?, '10:00:00', 120, 'E')",
+            {osvda, QString::fromLatin1(data)});
     }
 
     // The kind chosen and its open orders listed.
@@ -193,6 +205,9 @@ TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
     executar(
         "INSERT INTO estoque_ospe (NR_OSPE, DT_EM, CF_VDA, SIT_REG, SPS) VALUES "
         "(13, '2026-12-13', 3499, 'E', 120), (14, '2026-12-13', NULL, 'E', 120)");
+    // a parts sale as the stock access window writes it, naming no party: its service order's
+    // customer is the one listed
+    vendaDaOsPronta(3496, "2026-12-16");
     struct Caso {
         long long cus;
         QString tipo, pedido, cliente, vendedor, status;  // pedido empty: nothing listed
@@ -201,6 +216,7 @@ TEST_F(ManutencaoPedido, EachKindListsItsOpenOrdersWithSellerAndStatus)
         {3401, "M10-VENDA STP", "000000901", "TECNICO", "TECNICO MANUTENCAO", oficina::textoStatus(120)},
         {3401, "M09-VENDA REPARO", "000003491", "CLIENTE MANUTENCAO LTDA", "TECNICO MANUTENCAO",
          oficina::textoStatus(120)},
+        {3401, "M09-VENDA REPARO", "000003496", CLIENTE_OS_PRONTA, "TECNICO MANUTENCAO", oficina::textoStatus(120)},
         {3402, "M09-VENDA REPARO", {}, {}, {}, {}},
         // direct sales and other exits of every user
         {3401, "M01-VENDA DIRETA", "000005001", "CLIENTE BALCAO LTDA", "VENDEDOR BALCAO", oficina::textoStatus(115)},
@@ -397,6 +413,25 @@ TEST_F(ManutencaoPedido, MoreThanThePermittedQuantityNeedsTheSupervisor)
         G_NIVEL_AUTORIZACAO.clear();
         clicar(t, "BTSAIR");
     }
+}
+
+// The help line names what the screen offers at each step of an item: the item's commands while it
+// is picked, the order's own once the item step is left (Alterar Item is gone with it).
+TEST_F(ManutencaoPedido, TheHelpLineFollowsTheItemStep)
+{
+    auto& t = abrir();
+    escolherPedido(t, "M09-VENDA REPARO", "000003491");
+    const QString alterar = t.LBLAJUDA->text();
+    EXPECT_TRUE(alterar.startsWith("TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO"));
+    clicarGrade(t, "GRIDPEDIDO", 1, 2);
+    EXPECT_EQ(t.LBLAJUDA->text(), "TECLE ALTERAR ITEM PARA ALTERAR O ITEM");
+    EXPECT_TRUE(t.visivel("BTALTERARITEM"));
+    clicar(t, "BTANULAR");
+    EXPECT_FALSE(t.visivel("BTALTERARITEM"));
+    EXPECT_EQ(t.LBLAJUDA->text(), alterar) << "the help still named Alterar Item";
+    EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCMER_PECASERVICO::ABA_PRODUTOS);
+    EXPECT_TRUE(t.visivel("BTESTOQUE"));
+    EXPECT_TRUE(t.visivel("BTENCERRARPEDIDO"));
 }
 
 TEST_F(ManutencaoPedido, ItemCommandsActOnTheClickedItemOnly)
@@ -624,16 +659,74 @@ TEST_F(ManutencaoPedido, TheNumberSearchFiltersItsKeysAndGoesThroughTheStepGate)
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_TRUE(t.FRAOS->isVisibleTo(&t));
 
-    // corrected, Enter again: the unit's order, and the screen shows it
+    // corrected, Enter again: the unit's order is found, and it has no open parts sale of the
+    // technician's: he is told so, and the search stays
     t.TXTNUMERO->clear();
     digitar(t, "TXTNUMERO", "P004711");
+    mensagens.esperar("NÃO HA PEDIDO M09-VENDA REPARO EM ABERTO PARA A ORDEM DE SERVIÇO 1001", OK_SOMENTE | INFORMACAO,
+                      TITULO_AVISO);
     teclar(t, "TXTNUMERO", 13);
+    EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(G_VER, "");
     EXPECT_EQ(t.LBLOS->text(), QString::number(oficina::OS_PRONTA));
-    EXPECT_FALSE(t.FRAOS->isVisibleTo(&t));
-    EXPECT_TRUE(t.TABGERAL->isVisibleTo(&t));
-    EXPECT_EQ(t.LBLORDEMSERVICO->text(), QString::number(oficina::OS_PRONTA));
-    EXPECT_EQ(botoes(t), (QStringList{"BTSAIR", "BTCANCELAR"}));
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_TRUE(t.FRAOS->isVisibleTo(&t));
+}
+
+// The number search leads to the unit's open order of the kind as a pick in the list does: its
+// header and items, and the order's commands; of several orders the list shows them to pick
+// from; a kind whose orders keep no service order says the list is the way to them.
+TEST_F(ManutencaoPedido, TheNumberSearchShowsTheUnitsOpenOrderOfTheKind)
+{
+    vendaDaOsPronta(3496, "2026-12-16");
+    executar(
+        "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, vCPECA, SPS, SIT_REG, C_PECA) VALUES "
+        "(3496, 1, 601, 1, 12.5, 120, 'E', 'P601')");
+    auto buscar = [](KORVANTE_FRMCMER_PECASERVICO& t, const char* tipo) {
+        escolherTexto(t, "CMBSEL", QString::fromLatin1(tipo));
+        digitar(t, "TXTNUMERO", "P004711");
+        teclar(t, "TXTNUMERO", 13);
+    };
+    {
+        auto& t = abrir();
+        buscar(t, "M09-VENDA REPARO");
+        ASSERT_EQ(t.LBLPROCESSO->text(), "MOSTRAR");
+        EXPECT_EQ(t.LBLNUMEROPEDIDO->text(), "000003496");
+        EXPECT_EQ(t.LBLORDEMSERVICO->text(), "1001");
+        EXPECT_EQ(t.LBLCTRLINTERNO->text(), "P004711");
+        EXPECT_EQ(t.LBLRAZAOSOCIAL->text(), CLIENTE_OS_PRONTA);
+        EXPECT_EQ(t.LBLEMITENTE->text(), "TECNICO MANUTENCAO");
+        ASSERT_EQ(t.GRIDPEDIDO->Rows(), 2);
+        EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 2), "P601");
+        EXPECT_EQ(botoes(t), (QStringList{"BTSAIR", "BTCANCELAR", "BtAlterar", "BtExcluir"}));
+        clicar(t, "BTSAIR");
+    }
+    // a second open sale of the unit: both listed to pick from
+    vendaDaOsPronta(3497, "2026-12-17");
+    {
+        auto& t = abrir();
+        mensagens.esperar("A ORDEM DE SERVIÇO 1001 TEM 2 PEDIDOS M09-VENDA REPARO EM ABERTO - DE UM CLICK NO PEDIDO "
+                          "DESEJADO NA LISTA",
+                          OK_SOMENTE | INFORMACAO, TITULO_AVISO);
+        buscar(t, "M09-VENDA REPARO");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+        ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 1), "000003496");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 1), "000003497");
+        clicarGrade(t, "GRIDDADOS", 2, 1);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "MOSTRAR");
+        EXPECT_EQ(t.LBLNUMEROPEDIDO->text(), "000003497");
+        clicar(t, "BTSAIR");
+    }
+    auto& t = abrir();
+    mensagens.esperar("OS PEDIDOS M10-VENDA STP NÃO SÃO LIGADOS A UMA ORDEM DE SERVIÇO - TECLE Pesquisar PARA LISTAR OS "
+                      "PEDIDOS EM ABERTO",
+                      OK_SOMENTE | INFORMACAO, TITULO_AVISO);
+    buscar(t, "M10-VENDA STP");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.LBLPROCESSO->text(), "INFORMAR");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
 TEST_F(ManutencaoPedido, APartsSaleItemMeetsTheTechniciansPartRules)

@@ -207,7 +207,9 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
     EXPECT_FALSE(s.visivel("CMBOPCAO"));
     EXPECT_FALSE(s.visivel("GRIDDADOS"));
     EXPECT_TRUE(s.legenda("LBLMSGINFO").startsWith("ESTATISTICA DE PONTUALIDADE- ESTA ESTATISTICA DEMONSTRA"));
-    EXPECT_EQ(s.legenda("LBLAJUDA"), "SELECIONE UMA ESTATISTICA");
+    // the list is hidden: the help names the statistic and the way back, not the list
+    EXPECT_EQ(s.legenda("LBLAJUDA"), "ESTATISTICA " + service::ESTATISTICA_PONTUALIDADE +
+                                         " - TECLE Cancelar PARA ESCOLHER OUTRA ESTATISTICA");
 
     // the punctuality index's check, as a search would run it
     s.CMBRAZAOSOCIAL->setTextValue("TODOS OS CLIENTES");
@@ -240,6 +242,21 @@ TEST_F(TelasLaterais, TheStatisticsChooserOffersAProcesssStatisticsAndItsFilters
     EXPECT_EQ(s.FRAVENDEDOR->title(), "VENDEDOR");
     EXPECT_TRUE(itens(s, "CMBVENDEDOR").contains("TECNICO SETE"));
     EXPECT_FALSE(s.visivel("FRAPERIODO"));
+
+    // the processes without a statistic here say so instead of an empty list, and Cancelar leads back
+    for (const char* processo : {"ESP-CONSUMO PEÇAS", "EST-TECNICO", "ESQ-CONTROLE DE QUALIDADE-CTRLQ", "ESG-GLOBAL"}) {
+        SCOPED_TRACE(processo);
+        clicar(s, "BtCancelar");
+        escolherItem(s, "CMBSEL", QString::fromUtf8(processo));
+        EXPECT_EQ(s.legenda("LBLPROCESSO"), "INFORMAR");
+        EXPECT_FALSE(s.visivel("CMBOPCAO")) << "an empty list";
+        EXPECT_EQ(s.legenda("LBLAJUDA"), service::MSG_SEM_ESTATISTICA(QString::fromUtf8(processo)));
+        EXPECT_EQ(s.legenda("LBLAJUDA"),
+                  QStringLiteral("NÃO HA ESTATISTICA DISPONIVEL PARA %1 NESTA TELA - TECLE Cancelar PARA ESCOLHER "
+                                 "OUTRA OPÇÃO")
+                      .arg(QString::fromUtf8(processo)));
+        EXPECT_TRUE(s.visivel("BtCancelar"));
+    }
     clicar(s, "BTSAIR");
 }
 

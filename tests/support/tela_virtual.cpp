@@ -27,6 +27,7 @@
 
 // The X headers last, and alone: their macros (None, Bool, Status …) clash with other headers.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 TelaVirtual::TelaVirtual(const char* tamanho)
@@ -155,6 +156,40 @@ bool vistaNoServidor(unsigned long janela)
     const bool vista = XGetWindowAttributes(servidor, janela, &atributos) && atributos.map_state == IsViewable;
     XCloseDisplay(servidor);
     return vista;
+}
+
+JanelaDeOutroPrograma::JanelaDeOutroPrograma() : servidor_(XOpenDisplay(nullptr))
+{
+    if (!servidor_) return;
+    const int tela = DefaultScreen(servidor_);
+    janela_ = XCreateSimpleWindow(servidor_, RootWindow(servidor_, tela), 0, 0,
+                                  static_cast<unsigned>(DisplayWidth(servidor_, tela)),
+                                  static_cast<unsigned>(DisplayHeight(servidor_, tela)), 0,
+                                  BlackPixel(servidor_, tela), WhitePixel(servidor_, tela));
+    XStoreName(servidor_, janela_, "VISOR DE DOCUMENTOS");
+    XWMHints dicas{};
+    dicas.flags = InputHint;
+    dicas.input = True;
+    XSetWMHints(servidor_, janela_, &dicas);
+}
+
+JanelaDeOutroPrograma::~JanelaDeOutroPrograma()
+{
+    if (!servidor_) return;
+    if (janela_) XDestroyWindow(servidor_, janela_);
+    XCloseDisplay(servidor_);
+}
+
+bool JanelaDeOutroPrograma::mostrar()
+{
+    if (!servidor_ || !janela_) return false;
+    XMapRaised(servidor_, janela_);
+    XFlush(servidor_);
+    for (QDeadlineTimer prazo(5000); !prazo.hasExpired(); QThread::msleep(10)) {
+        XWindowAttributes atributos{};
+        if (XGetWindowAttributes(servidor_, janela_, &atributos) && atributos.map_state == IsViewable) return true;
+    }
+    return false;
 }
 
 unsigned long focoNoServidor()

@@ -94,6 +94,22 @@ unsigned long focoNoServidor();
 // extension or key.
 bool teclarNoServidor(const char* tecla);
 
+// A window of another program on the display of DISPLAY, as a document viewer's comes up: a new
+// top-level window over the whole screen, white, asking for the keyboard; mapped by `mostrar`
+// (true once the window server has it viewable), gone with the object.
+class JanelaDeOutroPrograma {
+public:
+    JanelaDeOutroPrograma();
+    ~JanelaDeOutroPrograma();
+    JanelaDeOutroPrograma(const JanelaDeOutroPrograma&) = delete;
+    JanelaDeOutroPrograma& operator=(const JanelaDeOutroPrograma&) = delete;
+    bool mostrar();
+
+private:
+    struct _XDisplay* servidor_ = nullptr;
+    unsigned long janela_ = 0;
+};
+
 // The check of what a user meets on a display: the test cases the filter names (this test
 // executable's own, road tests that walk the real screens from the menus) run again with the
 // watcher above on each display a workstation may have: a virtual one of millions of colours with

@@ -13,6 +13,7 @@
 #include "grades_pecas.h"
 
 #include "core/consultas.h"
+#include "dialogs/autorizacao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
@@ -168,22 +169,24 @@ void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
         const QString fim = QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQMS->text() +
                             QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTDESOLICITADA->text() +
                             QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
-        if (resto <= Decimal()) {
-            // nothing is left for the order: the technician decides, as the supervisor asked him
-            if (mensagem(QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
-                             texto::textoNumero(solicitada) + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
-                             LBLQTDDISPOQES->text() + fim,
-                         SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM)
+        // A write-off past what the order may still take is asked for, as the question's title
+        // says, of the technical supervisor: Sim opens his release, and only a release writes it.
+        const auto solicitarAoSupervisor = [this](const QString& pergunta) {
+            if (mensagem(pergunta, SIM_NAO, TITULO_SUPERVISOR) != RESP_SIM ||
+                !dialogs::PEDIR_AUTORIZACAO(QStringLiteral("SUPERVISOR")))
                 G_VER = QStringLiteral("VER");
+        };
+        if (resto <= Decimal()) {
+            solicitarAoSupervisor(
+                QStringLiteral("NÃO HA SALDO DISPONIVEL PARA BAIXA DE PEÇAS NESTA OS ,JA FORAM BAIXADAS ") +
+                texto::textoNumero(solicitada) + QStringLiteral("  QTDE DISPONIVEL DE SERVIÇO QES >> ") +
+                LBLQTDDISPOQES->text() + fim);
             return;
         }
-        if (*qtde > Decimal(1) && *qtde > resto) {
-            // more than the order may still take is never written off here, whatever the answer
-            mensagem(QStringLiteral("A QTDE SOLICITADA >> ") + TXTQTDE->text() +
-                         QStringLiteral("  E MAIOR QUE A  QTDE AUTORIZADA >> ") + texto::textoNumero(resto) + fim,
-                     SIM_NAO, TITULO_SUPERVISOR);
-            G_VER = QStringLiteral("VER");
-        }
+        if (*qtde > Decimal(1) && *qtde > resto)
+            solicitarAoSupervisor(QStringLiteral("A QTDE SOLICITADA >> ") + TXTQTDE->text() +
+                                  QStringLiteral("  E MAIOR QUE A  QTDE AUTORIZADA >> ") + texto::textoNumero(resto) +
+                                  fim);
     });
 }
 

@@ -408,7 +408,7 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
             GRIDDADOS->show();
             AJUSTAR_GRIDSAIDA();
         };
-        auto mostrarPedido = [this] {
+        auto exibirPedido = [this] {
             TABGERAL->show();
             TABGERAL->setTabVisible(ABA_PEDIDO, true);
             TABGERAL->setTabVisible(ABA_PRODUTOS, true);
@@ -451,20 +451,24 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_OBJETOS()
                 "TECLE ALTERAR PARA ALTERAR O PEDIDO -INCLUIR OU RETIRAR PEÇAS ,DO ITEM ,OU EXCLUIR O ITEM,OU TECLE "
                 "EXCLUIR PARA EXCLUIR TODO O PEDIDO"));
             CARREGAR_GRIDPEDIDO();
-            mostrarPedido();
+            exibirPedido();
             GRIDPEDIDO->setEnabled(false);
         } else if (em("ALTERAR")) {
             LBLAJUDA->show();
-            // an order that takes no parts from the stock is not told to press Estoque
-            const QString estoque = QStringLiteral("TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO, ");
-            LBLAJUDA->setText((comEstoque() ? estoque : QString()) +
-                              QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID PARA ALTERAR O ITEM "
-                                             "ESPECIFICO,TECLE ENCERRAR PARA FINALIZAR O PEDIDO ,OU TECLE ABORTAR "
-                                             "PARA EXLUIR O PEDIDO E ABORTAR DO SISTEMA"));
-            mostrarPedido();
+            LBLAJUDA->setText(ajudaAlterar());
+            exibirPedido();
             GRIDPEDIDO->setEnabled(true);
         }
     });
+}
+
+QString KORVANTE_FRMCMER_PECASERVICO::ajudaAlterar() const
+{
+    // an order that takes no parts from the stock is not told to press Estoque
+    const QString estoque = QStringLiteral("TECLE ESTOQUE PARA INSERIR ITEMS AO PEDIDO, ");
+    return (comEstoque() ? estoque : QString()) +
+           QStringLiteral("DE UM DUPLO CLICK NO ITEM DA GRID PARA ALTERAR O ITEM ESPECIFICO,TECLE ENCERRAR PARA "
+                          "FINALIZAR O PEDIDO ,OU TECLE ABORTAR PARA EXLUIR O PEDIDO E ABORTAR DO SISTEMA");
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::CMBSEL_Click()
@@ -522,7 +526,9 @@ void KORVANTE_FRMCMER_PECASERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
         if (KeyAscii == 13) {
             KeyAscii = 0;
             if (!NUMERO_INFORMADO(TXTNUMERO->text(), MODO_DA_LEGENDA(LBLMOSTRAOS->text()))) return;
-            escolherRegistro([this] { CONSISTE(); });
+            LBLPROCESSO->setText(QStringLiteral("SEL"));
+            CONSISTE();
+            if (G_VER != QLatin1String("VER")) mostrarPedidosDaOs();
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
@@ -546,24 +552,63 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDDADOS_Click()
         if (GRIDDADOS->MouseRow() < 1) return;
         const LinhaPedidoAberto* l = linhas::daLinha(pedidos_, GRIDDADOS->Row());
         if (!l || l->numero().isEmpty()) return;
-        LBLNUMEROPEDIDO->setText(l->numero());
-        LBLPEDIDO->setText(l->numero());
-        LBLDATA->setText(l->pedido.DT_EM);
-        LBLRAZAOSOCIAL->setText(l->pedido.CLIENTE);
-        LBLEMITENTE->setText(l->pedido.VENDEDOR);
-        // the rest of the header: its time, stock and sale, the unit and the technician
-        if (const TipoPedidoServico* t = tipo()) {
-            const CabecalhoPedidoServico c = CABECALHO_PEDIDO_SERVICO(*t, numeroPedido());
-            LBLHORA->setText(c.HR_EM);
-            LBLTIPOESTOQUE->setText(t->codigo == TIPO_VENDA_DIRETA ? QString() : TelaAcessoPecas::ESTOQUE_REPARO);
-            LBLTIPOVENDA->setText(c.TIPO_VENDA);
-            LBLORDEMSERVICO->setText(c.NR_OS ? QString::number(c.NR_OS) : QString());
-            LBLSERIEPECA->setText(c.SERIE_PECA);
-            LBLCTRLINTERNO->setText(c.CTRL_INTERNO);
-            LBLTECNICO->setText(c.TECNICO);
-        }
-        irPara("MOSTRAR");
+        mostrarPedido(*l);
     });
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::mostrarPedido(const LinhaPedidoAberto& l)
+{
+    LBLNUMEROPEDIDO->setText(l.numero());
+    LBLPEDIDO->setText(l.numero());
+    LBLDATA->setText(l.pedido.DT_EM);
+    LBLRAZAOSOCIAL->setText(l.pedido.CLIENTE);
+    LBLEMITENTE->setText(l.pedido.VENDEDOR);
+    // the rest of the header: its time, stock and sale, the unit and the technician
+    if (const TipoPedidoServico* t = tipo()) {
+        const CabecalhoPedidoServico c = CABECALHO_PEDIDO_SERVICO(*t, numeroPedido());
+        LBLHORA->setText(c.HR_EM);
+        LBLTIPOESTOQUE->setText(t->codigo == TIPO_VENDA_DIRETA ? QString() : TelaAcessoPecas::ESTOQUE_REPARO);
+        LBLTIPOVENDA->setText(c.TIPO_VENDA);
+        LBLORDEMSERVICO->setText(c.NR_OS ? QString::number(c.NR_OS) : QString());
+        LBLSERIEPECA->setText(c.SERIE_PECA);
+        LBLCTRLINTERNO->setText(c.CTRL_INTERNO);
+        LBLTECNICO->setText(c.TECNICO);
+    }
+    irPara("MOSTRAR");
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::mostrarPedidosDaOs()
+{
+    const TipoPedidoServico* t = tipo();
+    if (!t) return;
+    const QString os = LBLOS->text();
+    // the orders of this kind keep no service order: the number cannot lead to them
+    if (!t->ordemServico) {
+        mensagem(QStringLiteral("OS PEDIDOS %1 NÃO SÃO LIGADOS A UMA ORDEM DE SERVIÇO - TECLE Pesquisar PARA LISTAR "
+                                "OS PEDIDOS EM ABERTO")
+                     .arg(QString::fromUtf8(t->selecao)),
+                 INFORMACAO, TITULO_AVISO);
+        irPara("INFORMAR");
+        return;
+    }
+    const std::vector<PedidoAberto> pedidos = pedidosAbertos(texto::numeroInicial(os).paraInteiro(Arredondamento::Truncar));
+    if (pedidos.empty()) {
+        mensagem(QStringLiteral("NÃO HA PEDIDO %1 EM ABERTO PARA A ORDEM DE SERVIÇO %2").arg(QString::fromUtf8(t->selecao), os),
+                 INFORMACAO, TITULO_AVISO);
+        irPara("INFORMAR");
+        return;
+    }
+    irPara("INFORMAR");
+    listarPedidos(pedidos);
+    if (pedidos_.size() == 1) {
+        mostrarPedido(pedidos_.front());
+        return;
+    }
+    mensagem(QStringLiteral("A ORDEM DE SERVIÇO %1 TEM %2 PEDIDOS %3 EM ABERTO - DE UM CLICK NO PEDIDO DESEJADO NA LISTA")
+                 .arg(os)
+                 .arg(pedidos_.size())
+                 .arg(QString::fromUtf8(t->selecao)),
+             INFORMACAO, TITULO_AVISO);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,30 +630,39 @@ void KORVANTE_FRMCMER_PECASERVICO::CARREGAR_GRIDSAIDA()
 {
     armadilha("CARREGAR_GRIDSAIDA", [this] {
         AJUSTAR_GRIDSAIDA();
-        const TipoPedidoServico* t = tipo();
-        // one more than the list holds tells whether more orders are waiting
-        std::vector<PedidoAberto> pedidos;
-        // the supervisor maintains every technician's orders, a technician his own
-        if (t)
-            pedidos = PEDIDOS_ABERTOS(
-                *t, variante_ == Variante::SUPERVISOR ? std::nullopt : std::optional(core::SESSAO().cus()),
-                LIMITE_LISTA + 1);
+        const std::vector<PedidoAberto> pedidos = pedidosAbertos(std::nullopt);
         if (pedidos.empty()) {
             mensagem(QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"), INFORMACAO, TITULO_AVISO);
             BtImp->hide();
             return;
         }
-        for (const PedidoAberto& p : pedidos) {
-            if (static_cast<long long>(pedidos_.size()) == LIMITE_LISTA) break;
-            pedidos_.push_back({static_cast<long long>(pedidos_.size()) + 1, p});
-        }
-        linhas::preencher(*GRIDDADOS, pedidos_);
-        G_QTDE_LINHAS = static_cast<long long>(pedidos_.size());
+        listarPedidos(pedidos);
         if (pedidos.size() > pedidos_.size())
             mensagem(
                 QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"));
     });
+}
+
+std::vector<PedidoAberto> KORVANTE_FRMCMER_PECASERVICO::pedidosAbertos(std::optional<long long> NR_OS) const
+{
+    const TipoPedidoServico* t = tipo();
+    if (!t) return {};
+    // the supervisor maintains every technician's orders, a technician his own; one more than the
+    // list holds tells whether more orders are waiting
+    return PEDIDOS_ABERTOS(*t, variante_ == Variante::SUPERVISOR ? std::nullopt : std::optional(core::SESSAO().cus()),
+                           LIMITE_LISTA + 1, NR_OS);
+}
+
+void KORVANTE_FRMCMER_PECASERVICO::listarPedidos(const std::vector<PedidoAberto>& pedidos)
+{
+    AJUSTAR_GRIDSAIDA();
+    for (const PedidoAberto& p : pedidos) {
+        if (static_cast<long long>(pedidos_.size()) == LIMITE_LISTA) break;
+        pedidos_.push_back({static_cast<long long>(pedidos_.size()) + 1, p});
+    }
+    linhas::preencher(*GRIDDADOS, pedidos_);
+    G_QTDE_LINHAS = static_cast<long long>(pedidos_.size());
 }
 
 void KORVANTE_FRMCMER_PECASERVICO::AJUSTAR_GRIDPEDIDO()
@@ -1028,6 +1082,8 @@ void KORVANTE_FRMCMER_PECASERVICO::BTANULAR_Click()
         TABGERAL->setTabVisible(ABA_ITEM, false);
         TABGERAL->setTab(ABA_PRODUTOS);
         linhaItem_ = 0;
+        // back on the items: the help of the item step named buttons gone with it
+        LBLAJUDA->setText(ajudaAlterar());
     });
 }
 

@@ -122,6 +122,17 @@ private:
     // Runs the writers while the order on screen is still open (its header at the kind's status).
     bool comPedidoAberto(const std::function<void()>& escritores);
     void recusar(const QString& texto, bool aviso, bool focoQuantidade);
+    // The open orders of the kind the list would show, of every user's or the technician's own.
+    std::vector<PedidoAberto> pedidosAbertos(std::optional<long long> NR_OS) const;
+    // The open orders listed in the order list, as Pesquisar lists them.
+    void listarPedidos(const std::vector<PedidoAberto>& pedidos);
+    // The order of a row of the order list shown as a pick in the list shows it ("MOSTRAR").
+    void mostrarPedido(const LinhaPedidoAberto& linha);
+    // The service order the number search found: its open order of the kind shown, its several
+    // listed, or the user told it has none.
+    void mostrarPedidosDaOs();
+    // The help line of the order being changed ("ALTERAR").
+    QString ajudaAlterar() const;
 
     Variante variante_;
     // The open orders and the items the two grids show.

@@ -249,6 +249,8 @@ bool TelaItensStp::mostrarItem()
             LBLCTVAL->setText(p->CT_VAL.value_or(vazio));
             LBLvPECAMO->setText(texto::formatar(p->PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
             LBLvAQCPRA->setText(texto::formatar(p->vAQCPRA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
+            // the quantity the part's technical control permits, which the checks' questions name
+            LBLQMS->setText(p->QTDE_QMS ? texto::textoNumero(*p->QTDE_QMS) : QString());
         }
     }
     LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));

@@ -42,15 +42,28 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 const TipoPedidoServico TIPOS[] = {
     {TIPO_VENDA_OS, "M09-VENDA REPARO", "OSVDA", "OSVDA", "OSVDA_ARQPEDIDO", true, "vCPECA", 120, true,
      "COALESCE(H.CF_VDA, H.CUS)", nullptr, "OSVDA_ARQPEDIDO_RELDADOS", "COALESCE(H.CF_TEC, H.CF_VDA, H.CUS)", true,
-     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.cVDA = COALESCE(H.CVDA, H.IDtVDA) LIMIT 1)", true},
+     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.cVDA = COALESCE(H.CVDA, H.IDtVDA) LIMIT 1)", true,
+     "H.NR_OS"},
     {TIPO_PEDIDO_STP, "M10-VENDA STP", "OSVDA_STP", "NR_STP", "OSVDA_STP_ARQPEDIDO", false, nullptr, 120, true,
      "COALESCE(H.CF_VDA, H.CUS)", "TECNICO", nullptr, "COALESCE(H.CF_VDA, H.CUS)", true,
-     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.IDtVDA = H.IDtVDA LIMIT 1)", true},
+     "(SELECT T.TIPO_VDA FROM vendaztr_idtipo T WHERE T.IDtVDA = H.IDtVDA LIMIT 1)", true, nullptr},
     {TIPO_VENDA_DIRETA, "M01-VENDA DIRETA", "VENDA", "nVDA", "VENDA_PEDIDO", true, "vVDAMO", 115, false, "H.CF_VDA",
-     nullptr, nullptr, nullptr, false, nullptr, false},
+     nullptr, nullptr, nullptr, false, nullptr, false, nullptr},
     {TIPO_VENDA_OUTRAS_SAIDAS, "M99-OUTRAS SAIDAS", "ESTOQUE_OSPE", "NR_OSPE", "ESTOQUE_OSPE_PEDIDO", true, "VCPECA",
-     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr, false, "H.TIPO_OSPE", true},
+     120, false, "H.CF_VDA", "SUPERVISOR TECNICO", "ESTOQUE_OSPE_PEDIDO_RELDADOS", nullptr, false, "H.TIPO_OSPE", true,
+     nullptr},
 };
+
+// The customer of the service order the header keeps (SQL over its order column): the party of the
+// order's inbound document, as the stock windows show it.
+QString clienteDaOs(const char* os)
+{
+    return QStringLiteral(
+               "(SELECT CL.RAZAO_SOCIAL FROM OS O JOIN FISCAL_ARQLF_ARQENTRADA E ON E.RMR = O.RMR "
+               "JOIN FISCAL_ARQLF F ON F.NR_FISCAL = E.NR_FISCAL JOIN SIS_RS_CLIENTE CL ON CL.CRS = F.CRS "
+               "WHERE O.NR_OS = %1 ORDER BY E.SIT_REG <=> 'E' DESC LIMIT 1)")
+        .arg(QString::fromLatin1(os));
+}
 
 QString nome(const char* identificador)
 {
@@ -127,11 +140,14 @@ const TipoPedidoServico* TIPO_PEDIDO_POR_SELECAO(const QString& selecao)
     return nullptr;
 }
 
-std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::optional<long long> CUS, long long LIMITE)
+std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::optional<long long> CUS, long long LIMITE,
+                                          std::optional<long long> NR_OS)
 {
     const QString vendedor = nome(tipo.vendedor);
     Parametros valores;
-    QString cliente = QStringLiteral("CASE WHEN H.TIPO_RS IS NULL THEN '' ELSE COALESCE(H.RAZAO_SOCIAL, '') END");
+    QString cliente = QStringLiteral("CASE WHEN H.TIPO_RS IS NULL THEN %1 ELSE COALESCE(H.RAZAO_SOCIAL, '') END")
+                          .arg(tipo.ordemServico ? QStringLiteral("COALESCE(%1, '')").arg(clienteDaOs(tipo.ordemServico))
+                                                 : QStringLiteral("''"));
     if (tipo.cliente) {
         cliente = QStringLiteral("?");
         valores.emplace_back(QString::fromUtf8(tipo.cliente));
@@ -149,6 +165,11 @@ std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::op
     if (tipo.doUsuario && CUS) {
         G_SQL += QStringLiteral(" AND %1 = ?").arg(vendedor);
         valores.emplace_back(*CUS);
+    }
+    if (NR_OS) {
+        if (!tipo.ordemServico) throw std::logic_error("an order kind whose header keeps no service order");
+        G_SQL += QStringLiteral(" AND %1 = ?").arg(nome(tipo.ordemServico));
+        valores.emplace_back(*NR_OS);
     }
     G_SQL += QStringLiteral(" ORDER BY H.DT_EM, H.%1 LIMIT ?").arg(nome(tipo.chave));
     valores.emplace_back(LIMITE);
@@ -223,7 +244,7 @@ std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPR
 
 CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
 {
-    const QString os = tipo.codigo == TIPO_VENDA_OS ? QStringLiteral("H.NR_OS") : QStringLiteral("NULL");
+    const QString os = tipo.ordemServico ? nome(tipo.ordemServico) : QStringLiteral("NULL");
     const QString tecnico = tipo.tecnico ? nome(tipo.tecnico) : QStringLiteral("NULL");
     G_SQL = QStringLiteral(
                 "SELECT %1 AS NR_OS, %2 AS TECNICO, %3 AS HR_EM, %4 AS TIPO_VENDA, O.SERIE_PECA, O.CTRL_INTERNO, "

@@ -41,6 +41,7 @@ struct TipoPedidoServico {
     bool comEstoque;       // parts are added to it from the stock access window
     const char* tipoVenda;  // the kind of sale the header names (SQL over H; nullptr: none)
     bool comHora;           // the header keeps its issue time (HR_EM)
+    const char* ordemServico;  // the service order the header keeps (SQL over H; nullptr: none)
 };
 // The kind of that code or caption; nullptr for any other.
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo);
@@ -52,11 +53,14 @@ struct PedidoAberto {
     QString DT_EM, CLIENTE, VENDEDOR, STATUS;
 };
 // The open orders of the kind (of CUS's own when the kind is restricted and CUS is given; every
-// user's without it), by DT_EM, at most LIMITE rows; CLIENTE, VENDEDOR (the seller's name, "NÃO
+// user's without it; of service order NR_OS alone when given, for a kind whose header keeps its
+// service order), by DT_EM, at most LIMITE rows; CLIENTE, VENDEDOR (the seller's name, "NÃO
 // IDENTIFICADO" for a seller without a user row, empty without a seller), STATUS (the status text,
-// empty when none).
+// empty when none). A service order's parts sale whose own party columns are empty (the stock
+// access window, which writes it, names no party) shows the customer of its service order, from
+// the order's inbound document.
 std::vector<PedidoAberto> PEDIDOS_ABERTOS(const TipoPedidoServico& tipo, std::optional<long long> CUS,
-                                          long long LIMITE);
+                                          long long LIMITE, std::optional<long long> NR_OS = std::nullopt);
 // An open order as the order list's line shows it: its place in the list, the number in nine
 // digits (empty without one), the issue date, customer, seller and status.
 struct LinhaPedidoAberto {

@@ -173,13 +173,22 @@ void KORVANTE_FRMSERVICO_INTERNO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText("SELECIONE UMA DAS OPÇOES DE ESTATISTICA");
             grade();
         } else if (acao == QLatin1String("INFORMAR")) {
-            CMBOPCAO->show();
-            LBLAJUDA->setText("SELECIONE UMA ESTATISTICA");
+            // a process this screen has no statistic for is told so, with the way back, instead of
+            // an empty list
+            if (CMBOPCAO->ListCount() == 0) {
+                LBLAJUDA->setText(MSG_SEM_ESTATISTICA(CMBSEL->text()));
+            } else {
+                CMBOPCAO->show();
+                LBLAJUDA->setText("SELECIONE UMA ESTATISTICA");
+            }
             grade();
         } else if (acao == QLatin1String("ESTATISTICA")) {
             FRAPESQUISA->show();
             FRAINFORMACAO->show();
             const QString estatistica = CMBOPCAO->text();
+            // the list is hidden now: the help names the statistic chosen and the way back
+            LBLAJUDA->setText(QStringLiteral("ESTATISTICA %1 - TECLE Cancelar PARA ESCOLHER OUTRA ESTATISTICA")
+                                  .arg(estatistica));
             if (estatistica == ESTATISTICA_PONTUALIDADE) {
                 LBLMSGINFO->setText(QStringLiteral(
                     "ESTATISTICA DE PONTUALIDADE- ESTA ESTATISTICA DEMONSTRA O INDICE DE PONTUALIDADE - ESTE INDICE E "

@@ -13,6 +13,13 @@ inline const QString ESTATISTICA_PONTUALIDADE = QStringLiteral("ESR01-INDICE DE 
 // The statistics of a process: the punctuality index for "ESR-RECEBIMENTO/DEVOLUÇÃO", the
 // revenue and expense statistics for "ESF-FINANCEIRA", none for the others.
 QStringList ESTATISTICAS_DO_PROCESSO(const QString& PROCESSO);
+// What the help line says of a process without a statistic here ("ESP-CONSUMO PEÇAS", "EST-TECNICO",
+// "ESQ-CONTROLE DE QUALIDADE-CTRLQ", "ESG-GLOBAL"): none to choose, and the way back.
+inline QString MSG_SEM_ESTATISTICA(const QString& PROCESSO)
+{
+    return QStringLiteral("NÃO HA ESTATISTICA DISPONIVEL PARA %1 NESTA TELA - TECLE Cancelar PARA ESCOLHER OUTRA OPÇÃO")
+        .arg(PROCESSO);
+}
 
 // The month values from a year field and a month field: an empty year takes today's
 // (G_DATA_HOJE) and is written back into ANO; an empty month takes today's and writes its
