@@ -118,7 +118,7 @@ void KORVANTE_FRMCSTRELEST::carregarListaServico(const std::function<ResultadoLi
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1()
 {
-    trap("K-0226-00059", "CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
+    trap("K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
         carregarListaServico([this](const LoteLinhas* lote) {
             return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje(), lote);
         });
