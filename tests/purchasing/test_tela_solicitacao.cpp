@@ -299,8 +299,12 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     ASSERT_EQ(s.GRIDCONSULTA->Rows(), 3);
     EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 0), QStringLiteral("SITUAÇÃO"));
     EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 0), "PENDENTE");
-    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(2, 5), "PLACA CONTROLADORA");
-    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 9), "20,00");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(2, 6), "PLACA CONTROLADORA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 10), "20,00");
+    // the screen's own headings over the values it names
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 8), "QTD CCPRA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 20), "STATUS DA CCPRA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 21), "OC.FINANCEIRO");
     digitar(s, QStringLiteral("TXTNRCCPRA"), QStringLiteral("901"));
     mensagens.esperar(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"));
     clicar(s, QStringLiteral("BTPESQUISAR"));
