@@ -48,11 +48,13 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA() : TelaSolicitacao("COMPRA_F
 
 void COMPRA_FRMSOLICITACOMPRA::criarControles()
 {
-    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE"}});
-    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}, {&CMBOPCAO, "CMBOPCAO", 4440, 300, 2040, 315}});
+    // the option panel as narrow as its process list (CMBOPCAO stays hidden), so that the help
+    // line beside it holds its longest help whole, in the 8-point type the item list gives it
+    tabela<Moldura>(this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 4500, 780, "SELECIONE"}});
+    tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 3900, 315}, {&CMBOPCAO, "CMBOPCAO", 4080, 300, 300, 315}});
     CMBOPCAO->hide();
     // the longest help (four lines and more) whole, from the top down to the tabs
-    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 6840, 0, 5040, 950}});
+    tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 4740, 0, 7140, 950}});
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LBLAJUDA->setFontSize(7);

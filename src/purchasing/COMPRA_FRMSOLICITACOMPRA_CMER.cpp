@@ -606,8 +606,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CONSISTE()
         G_VER = QStringLiteral("VER");
         switch (recusa->campo) {
             case CampoOcf::MOTIVO:
+                // no reason chosen: the list first in the tab order; a reason without its code: the focus
                 if (CMBJUSTIFICATIVA->text().isEmpty()) setTabIndex(CMBJUSTIFICATIVA, 0);
-                SetFocus(CMBJUSTIFICATIVA);
+                else SetFocus(CMBJUSTIFICATIVA);
                 break;
             case CampoOcf::JUSTIFICATIVA:
                 SetFocus(TXTJUSTIFICATIVA);

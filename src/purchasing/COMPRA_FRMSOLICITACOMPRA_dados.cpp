@@ -157,11 +157,13 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
         itens.clear();
         if (const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text())) itens = BUSCAR_ITENS_SOLICITACAO(*numero);
         if (itens.empty()) {
+            LBLAJUDA->setFontSize(10);
             LBLAJUDA->setText(
                 QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU "
                                "CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
         } else {
             processo::escreverLinhas(*GRIDPEDIDO, itens);
+            LBLAJUDA->setFontSize(8);
             LBLAJUDA->setText(
                 QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE "
                                "ENCERRAR PARA ENCERRAR "

@@ -22,23 +22,41 @@ namespace {
 
 const QString AJUDA_PESQUISA = QStringLiteral("INFORME O NR DA COMPARAÇÃO E/OU O COD DA PEÇA E TECLE PESQUISAR");
 
-// The headings of the cells of a comparison item the list shows (ItemStatusCompra::celulas).
-const std::array<services::grade::Coluna, 16> COLUNAS_STATUS{{
+// The headings of the cells of a comparison item the list shows (ItemStatusCompra::celulas): the
+// screen's own texts where it has one, the others named after what they hold.
+const std::array<services::grade::Coluna, 33> COLUNAS_STATUS{{
     {"SITUAÇÃO", 1100, services::grade::ESQUERDA},
     {"NR CCPRA", 1000, services::grade::CENTRO},
     {"NR SCPRA", 1000, services::grade::CENTRO},
+    {"TIPO COTAÇÃO", 1400, services::grade::ESQUERDA},
     {"ITEM", 600, services::grade::CENTRO},
     {"COD PEÇA", 1200, services::grade::ESQUERDA},
     {"NOME DA PEÇA", 3000, services::grade::ESQUERDA},
     {"PARTNUMBER", 1400, services::grade::ESQUERDA},
-    {"QTDE COTADA", 1200, services::grade::CENTRO},
+    {"QTD CCPRA", 1200, services::grade::CENTRO},
     {"VL COTAÇÃO", 1300, services::grade::CENTRO},
     {"VL TOTAL", 1300, services::grade::CENTRO},
     {"MOEDA", 900, services::grade::CENTRO},
-    {"STATUS COTAÇÃO", 2000, services::grade::ESQUERDA},
-    {"STATUS COMPARAÇÃO", 2200, services::grade::ESQUERDA},
-    {"OCF", 1200, services::grade::ESQUERDA},
+    {"QTD.MIN.", 1000, services::grade::CENTRO},
+    {"QTD.MÁX.", 1000, services::grade::CENTRO},
+    {"ATUAL", 900, services::grade::CENTRO},
+    {"ITEM CLTP", 1000, services::grade::CENTRO},
+    {"QTDFORINFO", 1100, services::grade::CENTRO},
+    {"STATUS CLTP - COTAÇÃO LICITAÇÃO TOMADA DE PREÇO ", 2000, services::grade::ESQUERDA},
+    {"VALIDADE", 1200, services::grade::CENTRO},
+    {"PRAZO DE ENTREGA", 1400, services::grade::CENTRO},
+    {"STATUS DA CCPRA", 2200, services::grade::ESQUERDA},
+    {"OC.FINANCEIRO", 1200, services::grade::ESQUERDA},
     {"STATUS OCF", 2000, services::grade::ESQUERDA},
+    {"DATA/HORA GERAÇÃO OC", 2000, services::grade::CENTRO},
+    {"FUNCIONARIO GERAÇÃO OC", 2500, services::grade::ESQUERDA},
+    {"DATA/HORA LIBERAÇÃO OC", 2000, services::grade::CENTRO},
+    {"FUNCIONARIO LIBERAÇÃO OC ", 2500, services::grade::ESQUERDA},
+    {"DATA/HORA INFORMAÇÃO OC ", 2000, services::grade::CENTRO},
+    {"FUNCIONARIO INFORMAÇÃO OC ", 2500, services::grade::ESQUERDA},
+    {"DATA/HORA RECTO OC ", 2000, services::grade::CENTRO},
+    {"FUNCIONARIO RECTO OC ", 2500, services::grade::ESQUERDA},
+    {"NR.CPRA", 1000, services::grade::CENTRO},
     {"STATUS COMPRA", 2000, services::grade::ESQUERDA},
 }};
 

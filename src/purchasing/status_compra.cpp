@@ -28,7 +28,8 @@ QString passo(const Recordset& r, const char* data, const char* hora)
 
 QStringList ItemStatusCompra::celulas() const
 {
-    static constexpr int MOSTRADOS[] = {0, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 23, 28, 29, 30, 40};
+    static constexpr int MOSTRADOS[] = {0,  2,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14, 15, 16, 20, 22,
+                                        23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
     QStringList c;
     for (int campo : MOSTRADOS) c << campos.value(campo);
     return c;
@@ -42,7 +43,16 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
         " (SELECT S.STATUS FROM ESTOQUEZTR_SITSCFOR AS S WHERE S.SIT_SCFOR = C.SIT_SCFOR LIMIT 1) AS TXT_SCFOR,"
         " (SELECT S.STATUS_CCPRA FROM ESTOQUEZTR_SITCCPRA AS S WHERE S.SIT_CCPRA = C.SIT_CCPRA LIMIT 1) AS TXT_CCPRA,"
         " (SELECT S.STATUS FROM FINZTR_SITOCF AS S WHERE S.SIT_OCF = C.SIT_OCF LIMIT 1) AS TXT_OCF,"
-        " (SELECT S.STATUS_CPRA FROM ESTOQUEZTR_SITCPRA AS S WHERE S.SIT_CPRA = C.SIT_CPRA LIMIT 1) AS TXT_CPRA"
+        " (SELECT S.STATUS_CPRA FROM ESTOQUEZTR_SITCPRA AS S WHERE S.SIT_CPRA = C.SIT_CPRA LIMIT 1) AS TXT_CPRA,"
+        // who generated, released, informed and received the order: the active employee of each code
+        " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_GOC AND F.STATUS = 'A' LIMIT 1)"
+        " AS FUNC_GOC,"
+        " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_FAOC AND F.STATUS = 'A' LIMIT 1)"
+        " AS FUNC_FAOC,"
+        " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_IOCF AND F.STATUS = 'A' LIMIT 1)"
+        " AS FUNC_IOCF,"
+        " (SELECT F.RAZAO_SOCIAL FROM SIS_FUNCIONARIO AS F WHERE F.CF = C.CF_RCTO AND F.STATUS = 'A' LIMIT 1)"
+        " AS FUNC_RCTO"
         " FROM ESTOQUE_CCPRA AS C WHERE C.SIT_REG = 'E'");
     Parametros valores;
     if (NR_CCPRA) {
@@ -91,13 +101,13 @@ StatusCompra BUSCAR_STATUS_COMPRA(std::optional<long long> NR_CCPRA, const QStri
               t("OCF"),
               t("TXT_OCF"),
               passo(r, "DT_GOC", "HR_GOC"),
-              QString(),
+              t("FUNC_GOC"),
               passo(r, "DT_FAOC", "HR_FAOC"),
-              QString(),
+              t("FUNC_FAOC"),
               passo(r, "DT_IOCF", "HR_IOCF"),
-              QString(),
+              t("FUNC_IOCF"),
               passo(r, "DT_RCTO", "HR_RCTO"),
-              QString(),
+              t("FUNC_RCTO"),
               t("nCPRA"),
               t("TXT_CPRA")}});
     }

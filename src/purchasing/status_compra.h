@@ -15,12 +15,15 @@
 namespace purchasing {
 
 // One comparison item: its 41 values as texts (0 "PENDENTE", 1 the request number or else the item,
-// … 40 the purchase's status text), a status code without a row in its code table an empty text.
+// … 40 the purchase's status text), a status code without a row in its code table an empty text;
+// 32, 34, 36 and 38 the active employee of the order's generation, release, information and
+// receipt (CF_GOC, CF_FAOC, CF_IOCF, CF_RCTO).
 struct ItemStatusCompra {
     QStringList campos;
-    // The 16 the status list shows, in its columns' order: SITUAÇÃO, NR CCPRA, NR SCPRA, ITEM, COD
-    // PEÇA, NOME DA PEÇA, PARTNUMBER, QTDE COTADA, VL COTAÇÃO, VL TOTAL, MOEDA, STATUS COTAÇÃO,
-    // STATUS COMPARAÇÃO, OCF, STATUS OCF, STATUS COMPRA.
+    // The 33 the status list shows, in its columns' order: the state, the comparison before the
+    // request, and every value the screen's texts give a heading (type, quantity quoted, values,
+    // stock minimum, maximum and current, quotation item, suppliers informed, the statuses, the
+    // validity and delivery, the order and the four steps with their employees, the purchase).
     QStringList celulas() const;
 };
 // The live comparison items (SIT_REG 'E'), of one comparison and of one part code when given, in

@@ -76,7 +76,8 @@ public:
         // Leaving the single date box checks only a full date ("DIA/MES/ANO"); the other modes
         // are checked by the search's CONSISTE_TEMPO alone.
         bool conferirSoDataCompleta = false;
-        // The message of an empty "DIA/ANO" box, when the screen has its own.
+        // The message of an empty "DIA/ANO" box, when the screen has its own ("": none, the
+        // day's validator refuses the box).
         const char* diaAnoVazio = nullptr;
         // A name that matches no party empties the party labels, with the party list's own
         // not-found message (else they keep the party chosen before).

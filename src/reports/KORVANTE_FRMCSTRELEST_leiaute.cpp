@@ -31,6 +31,8 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> atuali
                  {"F-0248-00549", "F-518-00549"}, {"F-0248-00550", "F-518-00550"}};
     // leaving the single box checks a full date only; the other kinds at the search
     o.conferirSoDataCompleta = true;
+    // an empty "DIA/ANO" box is refused by the day's validator, with no message of the check's
+    o.diaAnoVazio = "";
     o.limparNaoEncontrada = true;
     o.cmzNuloLimpa = true;
     o.aoEscolherParte = std::move(parte);

@@ -78,9 +78,13 @@ CampoTempo CONSISTE_TEMPO(const FiltroTempo& f, const QString& titulo, const cha
             {"DIA/MES", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
             {"DIA/ANO", "FAVOR INFORMAR O DIA E O ANO A SER PESQUISADO"},
             {"MES/ANO", "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"}};
-        if (diaAnoVazio && f.modo == QLatin1String("DIA/ANO")) return falta(diaAnoVazio, CampoTempo::Data);
-        for (const auto& [modo, texto] : VAZIOS)
-            if (f.modo == QLatin1String(modo)) return falta(texto, CampoTempo::Data);
+        if (diaAnoVazio && f.modo == QLatin1String("DIA/ANO")) {
+            // a screen's own message; an empty one: none, the day's validator refuses the box
+            if (*diaAnoVazio) return falta(diaAnoVazio, CampoTempo::Data);
+        } else {
+            for (const auto& [modo, texto] : VAZIOS)
+                if (f.modo == QLatin1String(modo)) return falta(texto, CampoTempo::Data);
+        }
     }
     if (!VALIDAR_DATA_DO_MODO(f.modo, f.data)) return recusa();
     return CampoTempo::Nenhum;

@@ -40,7 +40,8 @@ enum class CampoTempo { Nenhum, Filtro, Data, Inicio, Fim };
 // Whether the filter is complete and valid: G_VER "" when it is, else "VER" after the message
 // (under `titulo`) of the first gap, or the validator's of a refusal. Answers the box whose gap
 // was found (Nenhum when a check refused). `diaAnoVazio`: the message of an empty "DIA/ANO" box,
-// when the screen has its own.
+// when the screen has its own; an empty text: no message of the check's, the day's validator
+// refuses the box ("O DIA INFORMADO NÃO E VALIDO ") and no box is named.
 CampoTempo CONSISTE_TEMPO(const FiltroTempo& filtro, const QString& titulo, const char* diaAnoVazio = nullptr);
 
 // The box of the four given that the check's answer names, for the screen to focus; none for

@@ -238,6 +238,35 @@ TEST_F(Solicitacao, TwoWorkstationsAddingAtOnceTakeTwoItemsOrGrowTheSameOne)
     }
 }
 
+// The supervisor's conclusion is offered once every live item of the request is positioned: an
+// earlier item still undecided keeps it back whatever the last item holds, and a cancelled item
+// does not.
+TEST_F(Solicitacao, TheConclusionWaitsForEveryLiveItem)
+{
+    struct Caso {
+        const char* posicoes[2];  // POSICAO_SCPRA of items 1 and 2 ("" none, "X" cancelled undecided)
+        bool decididos;
+    };
+    const Caso casos[] = {{{"", "APROVADA"}, false},          {{"APROVADA", ""}, false},
+                          {{"", "REPROVADA"}, false},         {{"APROVADA", "REPROVADA"}, true},
+                          {{"X", "APROVADA"}, true},          {{"", ""}, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.posicoes[0]) + "/" + c.posicoes[1]);
+        const long long nr = pedido();
+        itens(nr, {{601, "150"}, {602, "150"}});
+        for (int k = 0; k < 2; ++k) {
+            const QString p = QString::fromLatin1(c.posicoes[k]);
+            if (p == QLatin1String("X"))
+                suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SIT_REG = 'X' WHERE NR_SCPRA = ? AND ITEM = ?",
+                                  {nr, k + 1});
+            else if (!p.isEmpty())
+                suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ? WHERE NR_SCPRA = ? AND ITEM = ?",
+                                  {p, nr, k + 1});
+        }
+        EXPECT_EQ(ITENS_DECIDIDOS(BUSCAR_ITENS_SOLICITACAO(nr)), c.decididos);
+    }
+}
+
 TEST_F(Solicitacao, ApprovalIsAGuardedStep)
 {
     const long long nr = pedido();

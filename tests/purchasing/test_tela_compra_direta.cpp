@@ -201,6 +201,9 @@ TEST_F(TelaCompraDireta, AnOrderTypedShowsItsSupplierOrderItemsAndForecastAndIts
     clicar(t, QStringLiteral("BTESTORNAR"));
     EXPECT_EQ(t.LBLPROCESSO->text(), "CONCLUIR");
     EXPECT_TRUE(mensagens.consumido());
+    // no reason chosen: the list comes first in the tab order, the focus stays where it was
+    EXPECT_EQ(t.TabIndex(QStringLiteral("CMBJUSTIFICATIVA")), 0);
+    EXPECT_NE(t.controleComFoco(), t.CMBJUSTIFICATIVA);
 
     escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("OCF EMITIDA COM ERRO"));
     EXPECT_EQ(t.LBLCES->text(), "96101");

@@ -75,7 +75,10 @@ TEST_F(TelaSolicitacao, TheRequesterRaisesARequestAndFillsItFromStock)
     clicar(t, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido()) << "the request was saved without a word";
     ASSERT_TRUE(lookupAberto) << "INCLUIR opens the stock lookup at once";
-    EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 7.0) << "past the new request's header";
+    // back from the lookup with its item: the item loader's help line, in 8-point type
+    EXPECT_EQ(t.LBLAJUDA->font().pointSizeF(), 8.0);
+    EXPECT_TRUE(t.LBLAJUDA->text().startsWith(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS "
+                                                             "ITEMS NO PEDIDO , OU TECLE ENCERRAR")));
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA WHERE JUSTIFICATIVA = 'PLACAS DA BANCADA 3'");
     ASSERT_EQ(rs.recordCount(), 1) << "typed text is upper case";
     EXPECT_EQ(rs["NR_SCPRA"].inteiro(), nr);
@@ -297,8 +300,12 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     ASSERT_EQ(s.GRIDCONSULTA->Rows(), 3);
     EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 0), QStringLiteral("SITUAÇÃO"));
     EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 0), "PENDENTE");
-    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(2, 5), "PLACA CONTROLADORA");
-    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 9), "20,00");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(2, 6), "PLACA CONTROLADORA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(1, 10), "20,00");
+    // the screen's own headings over the values it names
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 8), "QTD CCPRA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 20), "STATUS DA CCPRA");
+    EXPECT_EQ(s.GRIDCONSULTA->TextMatrix(0, 21), "OC.FINANCEIRO");
     digitar(s, QStringLiteral("TXTNRCCPRA"), QStringLiteral("901"));
     mensagens.esperar(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"));
     clicar(s, QStringLiteral("BTPESQUISAR"));
@@ -620,6 +627,13 @@ TEST_F(TelaSolicitacao, TheLongestHelpAndStockKindShowWhole)
         "TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU TECLE ENCERRAR PARA ENCERRAR "
         "O PEDIDO ATUAL , SE DESEJAR ALTERAR ALGUM ITEM , DE UM DUPLO CLICK NO ITEM DESEJADO E SIGA AS INSTRUÇOES "
         ",CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
+    EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
+    // the item loader's two help lines whole in the type it gives them: 8 points with items, 10 without
+    t.LBLAJUDA->setFontSize(8);
+    EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
+    t.LBLAJUDA->setFontSize(10);
+    t.LBLAJUDA->setText(QStringLiteral("TECLE ESTOQUE PARA ACESSAR O ESTOQUE , E INCLUIR NOVOS ITEMS NO PEDIDO , OU "
+                                       "CASO QUEIRA ABORTAR O PROCESSO , TECLE ABORTAR."));
     EXPECT_LE(t.LBLAJUDA->heightForWidth(t.LBLAJUDA->width()), t.LBLAJUDA->height());
     ESTOQUE_FRMACESSO_SOLCPRA& e = Registro::telaSemCarregar<ESTOQUE_FRMACESSO_SOLCPRA>();
     // the text of a closed combo box, beside its arrow

@@ -290,25 +290,38 @@ TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters
 }
 
 // A loader that fails reports under its code and the name it stores, the leading apostrophe
-// included.
+// (and the trailing blank) included.
 TEST_F(CentroPendencias, AFailingListReportsUnderItsStoredName)
 {
+    enum class Lista { Tecnico, Fiscal, Consulta };
     struct Caso {
+        Lista lista;
         const char* tabela;
         const char* codigo;
         const char* nome;
+        long long nr;  // the error's number, counted within the screen's procedure
     };
-    long long nr = 0;
-    const Caso casos[] = {{"os_arquivo_servico_relfichatecnica", "K-0226-00059", "'CARREGAR_GRIDFICHATECNICA"},
-                          {"fiscal_lfrelretorno", "K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL"}};
+    const Caso casos[] = {
+        {Lista::Tecnico, "os_arquivo_servico_relfichatecnica", "K-0226-00059", "'CARREGAR_GRIDFICHATECNICA", 1},
+        {Lista::Fiscal, "fiscal_lfrelretorno", "K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL", 2},
+        {Lista::Consulta, "fiscal_lfrelretorno", "K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 ", 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        KORVANTE_FRMCSTRELEST& t = listaDoTecnico();
+        KORVANTE_FRMCSTRELEST& t = c.lista == Lista::Consulta
+                                       ? abrir("CONSULTAR SERVICO", "CONSULTAR SERVIÇO")
+                                       : abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
+        if (c.lista != Lista::Consulta) {
+            escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+            escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
+            digitar(t, "MSKDATA", QStringLiteral("052026"));
+            escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
+            escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+        }
         executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QLatin1String(c.tabela)));
-        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        mensagens.esperarRelatorioErro(c.nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
         testing::internal::CaptureStderr();
-        if (qstrcmp(c.codigo, "K-0226-00059") == 0) EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
-        else EXPECT_THROW(t.CARREGAR_GRIDPDCIA_FISCAL(), ProgramaEncerrado);
+        if (c.lista == Lista::Fiscal) EXPECT_THROW(t.CARREGAR_GRIDPDCIA_FISCAL(), ProgramaEncerrado);
+        else EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
         testing::internal::GetCapturedStderr();
         executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QLatin1String(c.tabela)));
         EXPECT_TRUE(mensagens.consumido());

@@ -111,6 +111,28 @@ TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
 
+    // a kind chosen and its box left empty: the check's message, or for "DIA/ANO" the day's
+    // validator alone; nothing is searched
+    const struct {
+        const char* tipo;
+        const char* mensagem;
+        int estilo;
+    } vazios[] = {{"ANO", "FAVOR INFORMAR O ANO DA PESQUISA", INFORMACAO},
+                  {"DIA/ANO", "O DIA INFORMADO NÃO E VALIDO ", OK_SOMENTE}};
+    for (const auto& v : vazios) {
+        SCOPED_TRACE(v.tipo);
+        escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+        escolherTexto(t, "CMBDATA", QString::fromLatin1(v.tipo));
+        if (v.estilo == INFORMACAO)
+            mensagens.esperar(QString::fromUtf8(v.mensagem), INFORMACAO,
+                              QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+        else mensagens.esperar(QString::fromUtf8(v.mensagem));
+        clicar(t, "BTPESQUISAR");
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
+    }
+
     mes(t, "MES/ANO", "032024");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(t.TABGERAL->Tab(), KORVANTE_FRMCSTRELEST::ABA_RESULTADO);
