@@ -268,7 +268,13 @@ TEST_F(ConsultaProduto, CodeSearches)
     EXPECT_FALSE(d.visivel("FRAGRID"));
     EXPECT_EQ(d.legenda("FRACODIGOPECA"), "INFORME O CODIGO E TECLE ENTER ");
     EXPECT_EQ(d.legenda("LBLMCODIGO"), "CODIGO");
-    EXPECT_EQ(d.TXTCODIGOESTOQUE->maxLength(), 25);
+    // at most 25 characters are typed; a pasted code stays whole, cut it would be another code
+    digitar(d, "TXTCODIGOESTOQUE", QString(26, QLatin1Char('7')));
+    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(25, QLatin1Char('7')));
+    d.TXTCODIGOESTOQUE->clear();
+    colar(d, "TXTCODIGOESTOQUE", QString(26, QLatin1Char('8')));
+    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(26, QLatin1Char('8')));
+    d.TXTCODIGOESTOQUE->clear();
 
     struct Caso {
         const char* consulta;
