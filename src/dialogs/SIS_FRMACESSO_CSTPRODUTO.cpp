@@ -649,7 +649,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
                 TXTCODIGOESTOQUE->clear();
                 SetFocus(TXTCODIGOESTOQUE);
                 FRACODIGOPECA->setTitle(legenda);
-                TXTCODIGOESTOQUE->setMaxLength(25);
+                TXTCODIGOESTOQUE->setLimiteDigitacao(25);
                 TXTCODIGOESTOQUE->resize(px(area->largura), TXTCODIGOESTOQUE->height());
                 break;
             case Area::Grid:

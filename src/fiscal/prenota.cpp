@@ -253,6 +253,13 @@ std::optional<Recusa> pendentes(long long pse, const Prenota& p, long long limit
         separacao ? QStringLiteral("122") : QStringLiteral("123")};
 }
 
+// A product code as the whole number it holds ("011" shows as 11); a code that is none, as stored.
+QString codigoProduto(const Valor& v)
+{
+    const auto n = plataforma::regras::inteiro(v.texto());
+    return n ? QString::number(*n) : v.texto();
+}
+
 // Every ordinary item of the pre-note must carry exactly the quantity that the live items of
 // its shipment protocol hold for the product (sums and comparison exact).
 std::optional<Recusa> quantidades(const Prenota& p)
@@ -275,7 +282,7 @@ std::optional<Recusa> quantidades(const Prenota& p)
         return Recusa{
             QStringLiteral("Esta Prenota Fiscal ,Não Passou Pelo Teste De Validade - Qtde de Registro Relnota # RMX "
                            "Reldados ,CODPROD >>") +
-                itens["CODPROD"].texto() + QStringLiteral(" Qtde Relnota >> ") +
+                codigoProduto(itens["CODPROD"]) + QStringLiteral(" Qtde Relnota >> ") +
                 plataforma::texto::textoNumero(qCom.decimal()) + QStringLiteral("  QTDE RELRMX >") +
                 plataforma::texto::textoNumero(soma) +
                 QStringLiteral("  Por Favor Informe ao Supervisor do Sistema o Erro de Validação Ocorrido ERRO 128 "),

@@ -174,8 +174,15 @@ Recusa embalagem(const Rme& r)
 
 std::optional<Recusa> regra(long long pse, const Rme& r, long long rme, long long limite)
 {
-    if (r.sps().ehNulo()) return std::nullopt;  // an empty status never refuses
     const QString st = r.status();
+    // the stock's receipt tells the type first, whatever the status
+    const Valor tipo = r.rs["IDtRME"];
+    if (pse == 800 && !tipo.ehNulo() && tipo.inteiro() != 2 && tipo.inteiro() != 3 && tipo.inteiro() != 6)
+        return Recusa{QStringLiteral("RME NÃO E VALIDO , ESTE RME REFERE AO RME COM DESTINO AO ESTOQUE ,POR FAVOR "
+                                     "UTILIZE A OPÇÃO => EQ04-RECEBER MATERIAL DA EMBALAGEM ->POR FAVOR VERIFIQUE O "
+                                     "STATUS ") +
+                      st};
+    if (r.sps().ehNulo()) return std::nullopt;  // an empty status never refuses
     switch (pse) {
         case 212:
             if (r.em({349})) return std::nullopt;
@@ -233,17 +240,9 @@ std::optional<Recusa> regra(long long pse, const Rme& r, long long rme, long lon
             if (r.em({104})) return std::nullopt;
             if (r.em({999})) return Recusa{QStringLiteral("RME Ja Encerrado")};
             return Recusa{QStringLiteral("RME Não e Valido Por Favor Verifique o Status do Processo ") + st};
-        case 800: {
-            const Valor tipo = r.rs["IDtRME"];
-            if (!tipo.ehNulo() && tipo.inteiro() != 2 && tipo.inteiro() != 3 && tipo.inteiro() != 6)
-                return Recusa{
-                    QStringLiteral(
-                        "RME NÃO E VALIDO , ESTE RME REFERE AO RME COM DESTINO AO ESTOQUE ,POR FAVOR UTILIZE A "
-                        "OPÇÃO => EQ04-RECEBER MATERIAL DA EMBALAGEM ->POR FAVOR VERIFIQUE O STATUS ") +
-                    st};
+        case 800:
             if (r.em({144})) return std::nullopt;
             return Recusa{QStringLiteral("RME NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS ") + st};
-        }
         case 219:
             if (r.em({500})) return maisAntigo(RECEBIMENTO, rme, limite);
             if (r.em({451})) return Recusa{QStringLiteral("POR FAVOR VERIFIQUE ,E RME AGUARDA A EMBALAGEM LIBERAR")};

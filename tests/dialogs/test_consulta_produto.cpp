@@ -169,6 +169,9 @@ TEST_F(ConsultaProduto, OrderStockOptionAndStockKindNarrowOrSortTheList)
 TEST_F(ConsultaProduto, ARowChosenShowsTheProductTabAndPesquisarStartsAgain)
 {
     SIS_FRMACESSO_CSTPRODUTO& d = abrir();
+    // the product key and the part-number key stay in view while their grids scroll sideways
+    EXPECT_EQ(d.GRIDESTOQUE->FixedCols(), 1);
+    EXPECT_EQ(d.GRIDPNCLIENTE->FixedCols(), 1);
     pesquisar(d, "placa");
     clicarGrade(d, "GRIDESTOQUE", 0, 3);  // the header row chooses nothing
     EXPECT_EQ(d.TABGERAL->Tab(), 0);
@@ -210,7 +213,7 @@ TEST_F(ConsultaProduto, ARowChosenShowsTheProductTabAndPesquisarStartsAgain)
 
     // a product without a counter row has quantity 0, without part numbers an empty grid
     pesquisar(d, "placa");
-    clicarGrade(d, "GRIDESTOQUE", 1, 3);
+    clicarGrade(d, "GRIDESTOQUE", 1, 0);  // the fixed CODPROD column picks its row as well
     EXPECT_EQ(d.legenda("LBLCODPROD"), "2002");
     EXPECT_EQ(d.legenda("LBLQTD_ATUAL"), "0");
     EXPECT_EQ(d.legenda("LBLPNCLIENTE"), "");
@@ -265,7 +268,13 @@ TEST_F(ConsultaProduto, CodeSearches)
     EXPECT_FALSE(d.visivel("FRAGRID"));
     EXPECT_EQ(d.legenda("FRACODIGOPECA"), "INFORME O CODIGO E TECLE ENTER ");
     EXPECT_EQ(d.legenda("LBLMCODIGO"), "CODIGO");
-    EXPECT_EQ(d.TXTCODIGOESTOQUE->maxLength(), 25);
+    // at most 25 characters are typed; a pasted code stays whole, cut it would be another code
+    digitar(d, "TXTCODIGOESTOQUE", QString(26, QLatin1Char('7')));
+    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(25, QLatin1Char('7')));
+    d.TXTCODIGOESTOQUE->clear();
+    colar(d, "TXTCODIGOESTOQUE", QString(26, QLatin1Char('8')));
+    EXPECT_EQ(d.TXTCODIGOESTOQUE->text(), QString(26, QLatin1Char('8')));
+    d.TXTCODIGOESTOQUE->clear();
 
     struct Caso {
         const char* consulta;

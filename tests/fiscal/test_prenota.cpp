@@ -49,6 +49,9 @@ TEST_F(Prenota, EmissionChecksTheItemQuantitiesExactly)
     processo(894, std::nullopt);  // 0,4 + 0,4 against 0,8 and 2 against 2; the service item is not counted
     suporte::executar("UPDATE DEREC_RMX_RELDADOS SET QTDE = 2.4 WHERE RMX = 3001 AND ITEM = 3");
     processo(894, numerada(RELNOTA.arg("11", "2", "2,4"), "128"));
+    // the product code shows as the whole number it holds
+    suporte::executar("UPDATE FISCAL_ARQLF_RELNOTA SET CODPROD = '011' WHERE NR_FISCAL = 5001 AND CODPROD = '11'");
+    processo(894, numerada(RELNOTA.arg("11", "2", "2,4"), "128"));
     suporte::executar("UPDATE DEREC_RMX_RELDADOS SET QTDE = 2 WHERE RMX = 3001 AND ITEM = 3");
     suporte::executar("UPDATE DEREC_RMX_RELDADOS SET SIT_REG = 'X' WHERE RMX = 3001 AND ITEM = 2");
     processo(894, numerada(RELNOTA.arg("10", "0,8", "0,4"), "128"));

@@ -216,6 +216,14 @@ TEST_F(TransferenciaRme, ProcessRules)
         status(oficina::RME_ESTOQUE, c.sps, c.tipo);
         processo(c.pse, oficina::RME_ESTOQUE, c.caixa, c.ver);
     }
+    // an empty status refuses no rule, but the stock's receipt tells a protocol of another type first
+    suporte::executar("UPDATE DEREC_RME SET SPS = NULL, IDtRME = 4 WHERE RME = ?", {oficina::RME_ESTOQUE});
+    processo(800, oficina::RME_ESTOQUE,
+             recusa("RME NÃO E VALIDO , ESTE RME REFERE AO RME COM DESTINO AO ESTOQUE ,POR FAVOR UTILIZE A OPÇÃO => "
+                    "EQ04-RECEBER MATERIAL DA EMBALAGEM ->POR FAVOR VERIFIQUE O STATUS "));
+    processo(213, oficina::RME_ESTOQUE, std::nullopt);
+    suporte::executar("UPDATE DEREC_RME SET IDtRME = 2 WHERE RME = ?", {oficina::RME_ESTOQUE});
+    processo(800, oficina::RME_ESTOQUE, std::nullopt);
 }
 
 }  // namespace
