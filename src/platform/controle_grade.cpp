@@ -294,11 +294,9 @@ void Grade::aplicarDeslocamento()
     int deslocamento = 0;
     const QScrollBar* barra = horizontalScrollBar();
     QHeaderView* h = horizontalHeader();
-    if (!rolantes.empty() && barra->maximum() > 0 && barra->value() >= barra->maximum()) {
-        // the end of the scroll: the last column at the right edge, as the grid without fixed
-        // columns ends
-        deslocamento = std::max(0, h->length() - viewport()->width());
-    } else if (!rolantes.empty()) {
+    // a whole column beside the fixed ones at every value, the end of the scroll included (the
+    // range ends where the last columns stand whole beside them): no column is seen half under them
+    if (!rolantes.empty()) {
         const size_t v = std::min(static_cast<size_t>(std::max(barra->value(), 0)), rolantes.size() - 1);
         deslocamento = h->sectionPosition(rolantes[v]) - h->sectionPosition(rolantes.front());
     }

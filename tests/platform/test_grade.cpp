@@ -608,7 +608,7 @@ TEST_F(GradeNaTela, MovingTheCursorFromCodeDoesNotScroll)
 // A grid wider and longer than its view: its fixed column stays at the left while the grid
 // scrolls sideways, the scrolled columns passing under it (the one the scroll bar names right
 // beside it), and its fixed row stays at the top while it scrolls down; a click where they stand
-// lands on them, and the end of the scroll shows the last column whole beside the fixed one.
+// lands on them, and the end of the scroll shows the last columns whole beside the fixed one.
 TEST_F(GradeNaTela, FixedRowsAndColumnsStayInViewWhenTheGridScrolls)
 {
     TelaGrade& t = tela<TelaGrade>();
@@ -658,6 +658,8 @@ TEST_F(GradeNaTela, FixedRowsAndColumnsStayInViewWhenTheGridScrolls)
     EXPECT_LE(g->columnViewportPosition(11) + g->columnWidth(11), g->viewport()->width());
     EXPECT_GE(g->columnViewportPosition(11), fixa);
     EXPECT_GE(g->columnViewportPosition(11 - lado->pageStep() + 1), fixa);
+    // and the first column shown beside the fixed one stands whole, none half under it
+    EXPECT_EQ(g->columnViewportPosition(11 - lado->pageStep() + 1), fixa);
 
     // a cell the user moves to under the fixed column comes out beside it
     g->scrollTo(g->model()->index(30, 2));
