@@ -448,7 +448,10 @@ TEST_F(Pecas, ANewRequestIsConcludedWithItsItemsAndItsMovementAtOnce)
 {
     KORVANTE_FRMSTPECA& s = abrirPedido("8");
     escolherTexto(s, "CMBSEL", "NOVA");
+    // the note takes several lines
     digitar(s, "TXTOBSESRVACAO", "bancada 4");
+    teclar(s, "TXTOBSESRVACAO", 13);
+    digitar(s, "TXTOBSESRVACAO", "gaveta 2");
     long long pedServ = 0;
     telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
         EXPECT_EQ(estoque.legenda("LBLcVDA"), "10");
@@ -484,7 +487,7 @@ TEST_F(Pecas, ANewRequestIsConcludedWithItsItemsAndItsMovementAtOnce)
     const long long nr = h["NR_STP"].inteiro();
     EXPECT_EQ(QString::number(nr), proximo);
     EXPECT_EQ(h["IDtVDA"].inteiro(), 10);
-    EXPECT_EQ(h["OBSERVACAO"].texto(), "BANCADA 4");
+    EXPECT_EQ(h["OBSERVACAO"].texto(), "BANCADA 4\nGAVETA 2");
     EXPECT_EQ(h["SPS"].inteiro(), 120);
     EXPECT_EQ(h["DT_EM"].texto(), "17/12/2026");
     auto itens = consultar("SELECT * FROM osvda_stp_arqpedido WHERE NR_STP = ? ORDER BY ITEM", {nr});

@@ -58,7 +58,8 @@ public:
 
     plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_STP, *LBLPedSERV, *LBLIDEstq, *LBLSPS_NEW, *LBLIDeVDA, *LBLVENDA,
         *LBLTE, *LBLTIPOESTOQUE, *LBLITEM, *LBLQTDEITEM, *LBLCODPROD;
-    plataforma::ui::CaixaTexto *TXTOBSESRVACAO, *TXTQTDE;
+    plataforma::ui::CaixaTextoMultilinha* TXTOBSESRVACAO;
+    plataforma::ui::CaixaTexto* TXTQTDE;
     plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura *FRAPEDIDO, *FRAPRODUTOS, *FRAREPARO, *FRAMANUTENCAO;
     plataforma::ui::Grade *GRIDPEDIDO, *GRIDDADOS;
