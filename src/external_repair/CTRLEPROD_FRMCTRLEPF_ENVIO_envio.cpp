@@ -440,6 +440,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
         LBLSPS->setText(unidade->STATUS.codigo);
         LBLSTATUSMERIDANO->setText(unidade->STATUS.texto);
         LBLDIAS->setText(unidade->DIAS);
+        G_DIAS_DECORRIDOS = plataforma::regras::inteiro(unidade->DIAS).value_or(0);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);
     });

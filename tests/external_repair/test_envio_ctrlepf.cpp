@@ -1014,6 +1014,8 @@ TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)
     EXPECT_EQ(t.legenda("LBLSPS_TERZ"), "380");
     EXPECT_EQ(t.legenda("LBLSTATUS_TERZ"), "AGUARDA ENVIO CTRLEPF");
     EXPECT_EQ(t.legenda("LBLCTRLINTERNO"), "P6301");
+    EXPECT_EQ(QString::number(G_DIAS_DECORRIDOS), t.legenda("LBLDIAS"));
+    EXPECT_NE(G_DIAS_DECORRIDOS, 0);
     EXPECT_EQ(t.legenda("LBLSPS"), "380");
     EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "");
     EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_CTRLEPF);
