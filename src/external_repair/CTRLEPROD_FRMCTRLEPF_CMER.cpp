@@ -154,7 +154,6 @@ void CTRLEPROD_FRMCTRLEPF_CMER::ligarEventos()
     BTEXLUIRITEM->Click = [this] { BTEXLUIRITEM_Click(); };
     BTANULAR->Click = [this] { BTANULAR_Click(); };
     CMBJUSTIFICATIVA->Click = [this] { CMBJUSTIFICATIVA_Click(); };
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { trap("Y-0304-00020", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; }); };
     CHKESTORNO->Click = [this] { CHKESTORNO_Click(); };
     BTESTORNAR->Click = [this] { BTESTORNAR_Click(); };
     BTREIMPRIMIR->Click = [this] { BTREIMPRIMIR_Click(); };

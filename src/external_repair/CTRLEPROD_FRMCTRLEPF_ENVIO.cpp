@@ -329,7 +329,6 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::ligarEventos()
                                  {TXTPNCLIENTE, &Tela::TXTPNCLIENTE_KeyPress},
                                  {TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     CMBTIPORAZAO->KeyPress = [this](int& k) { CMBTIPORAZAO_KeyPress(k); };
-    CMBJUSTIFICATIVA->KeyPress = [](int& k) { k = 0; };
     // digits, Backspace and Enter only; the serial and control fields take no comma or period;
     // each under its own code
     const auto digitos = [this](const char* codigo, const char* nome) {

@@ -354,7 +354,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::prepararOrdemCompra(bool salvando)
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::gravarOrdemCompra()
 {
-    trap("Y-0301-00061", "GRAVAR_FIN_OCF", [&] {
+    trap("P029071", "GRAVAR_FIN_OCF", [&] {
         TelaOcf t = OCF_DO_ESTADO(estado_);
         GRAVAR_OCF(t);
         TOMAR_OCF(estado_, t);
@@ -440,6 +440,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::MOSTRAR_DADOS()
         LBLSPS->setText(unidade->STATUS.codigo);
         LBLSTATUSMERIDANO->setText(unidade->STATUS.texto);
         LBLDIAS->setText(unidade->DIAS);
+        G_DIAS_DECORRIDOS = plataforma::regras::inteiro(unidade->DIAS).value_or(0);
         MOSTRAR_DADOS_CTRLEPF();
         prepararOrdemCompra(false);
     });

@@ -325,7 +325,6 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::ligarEventos()
                      {BTESTORNAR, &Tela::BTESTORNAR_Click}});
     processo::ligarTeclas(this, {{TXTNUMERO, &Tela::TXTNUMERO_KeyPress}});
     // the reason of a reversal is picked from its list only
-    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { trap("Y-0454-00047", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; }); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,6 +447,9 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_OBJETOS()
                                                           LBLcTP})
             f->setVisible(false);
 
+        // the start's line has the process frame's whole width (neither the protocol box nor the
+        // line of what is still open stands beside it then); the other states share the row
+        LBLAJUDA->setGeometry(px(120), px(720), px(acaoEh("INICIAR") ? 11520 : 7320), px(540));
         if (acaoEh("INICIAR")) {
             FRAOPCAO->setVisible(true);
             LBLAJUDA->setVisible(true);

@@ -78,6 +78,8 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
     trap("Y-0089-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         if (!exibirOrdem(numeroOs())) return;
+        // the days since the entry, for the screens that take the unit from here
+        G_DIAS_DECORRIDOS = plataforma::regras::inteiro(LBLDIAS->text()).value_or(0);
         MOSTRAR_DADOS_CTRLEPF();
     });
 }
@@ -93,13 +95,16 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS_CTRLEPF()
 
 void CTRLEPROD_FRMCTRLEPF::AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE()
 {
-    trap("Y-0089-00075", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] { carregarGradeEnvio(0); });
+    trap("Y-0089-00075", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE", [this] { ajustarGradeEnvio(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()
 {
-    trap("Y-0089-00076", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE",
-         [this] { carregarGradeEnvio(LBLNR_ENVIO->text().toLongLong()); });
+    // the layout is a step of its own, so that a layout that fails is reported as the layout's
+    trap("Y-0089-00076", "CARREGAR_GRIDCTRLEPFENVIO_DETALHE", [this] {
+        AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE();
+        escreverUnidadesDoEnvio(LBLNR_ENVIO->text().toLongLong());
+    });
 }
 
 long long CTRLEPROD_FRMCTRLEPF::numeroOs() const

@@ -239,6 +239,9 @@ void TelaCtrlepf::criarMolduraEstorno(QWidget* pagina, int topo, int altura, boo
     motivo->setGeometry(px(120), px(240), px(3000), px(240));
     CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 480, 6000, 330, f);
     CMBJUSTIFICATIVA->setEditable(false);
+    // the reason is picked from its list: a key typed into it (which would pick the entry of its
+    // initial) is dropped
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { trap("Y-0304-00020", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; }); };
     TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 960, 11000, 300, f);
     CHKESTORNO = criar<Marcador>("CHKESTORNO", 120, 1440, 11000, 600, f);
     CHKESTORNO->setText(QString::fromUtf8(services::CIENCIA_ESTORNO));

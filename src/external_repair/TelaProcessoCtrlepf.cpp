@@ -94,6 +94,8 @@ void TelaProcessoCtrlepf::criarEstornoDoProcesso(QWidget* pagina, int topo, int 
 {
     FRAESTORNAR = service::legendado(criar<Moldura>("FRAESTORNAR", 60, topo, 11520, altura, pagina), "JUSTIFICATIVA");
     CMBJUSTIFICATIVA = criar<Combo>("CMBJUSTIFICATIVA", 120, 360, 8000, 330, FRAESTORNAR);
+    // the reason is picked from its list: a key typed into it is dropped
+    CMBJUSTIFICATIVA->KeyPress = [this](int& k) { trap("Y-0454-00047", "CMBJUSTIFICATIVA_KeyPress", [&k] { k = 0; }); };
     TXTJUSTIFICATIVA = criar<CaixaTexto>("TXTJUSTIFICATIVA", 120, 900, 11000, 300, FRAESTORNAR);
     CHKESTORNO =
         service::legendado(criar<Marcador>("CHKESTORNO", 120, 1440, 8000, 300, FRAESTORNAR), services::CIENCIA_ESTORNO);

@@ -6,6 +6,7 @@
 
 #include "core/passo_guardado.h"
 #include "platform/mensagem.h"
+#include "platform/passo_codigo.h"
 #include "receiving/estorno_rmx.h"
 #include "receiving/passos_rmr.h"
 #include "services/interno.h"
@@ -179,27 +180,37 @@ void ESTORNAR_REMESSA(const EstornoRemessa& e)
 
     // the log, with the service orders of the live items, read before they go; the pre-note
     // cancelled and the protocol's rows deleted, as every protocol reversal does
-    receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, e.RMX, e.CES, e.JUSTIFICATIVA);
-    receiving::ESTORNAR_PRENOTA_RMX(e.NR_FISCAL);
-    receiving::ESTORNAR_ITENS_PRENOTA_RMX(e.NR_FISCAL);
-    receiving::EXCLUIR_PROTOCOLO_RMX(e.RMX);
-    receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX(e.RMX);
+    // (each step reports a failure under its own code and name)
+    using plataforma::passoComCodigo;
+    passoComCodigo("Y-0454-00042", "GRAVAR_REG_ESTORNO", [&] {
+        receiving::GRAVAR_REG_ESTORNO_RMX(e.PSE, e.RMX, e.CES, e.JUSTIFICATIVA,
+                                          {"Y-0454-00043", "OBTER_DETALHE", "Y-0454-00044", "GRAVAR_REG_ESTORNO"});
+    });
+    passoComCodigo("Y-0454-00040", "ESTORNAR_FISCAL_ARQLF", [&] { receiving::ESTORNAR_PRENOTA_RMX(e.NR_FISCAL); });
+    passoComCodigo("Y-0454-00041", "ESTORNAR_FISCAL_ARQLF_RELNOTA",
+                   [&] { receiving::ESTORNAR_ITENS_PRENOTA_RMX(e.NR_FISCAL); });
+    passoComCodigo("Y-0454-00026", "GRAVAR_DEREC_RMX_RELDADOS", [&] {
+        receiving::EXCLUIR_PROTOCOLO_RMX(e.RMX);
+        receiving::ESTORNAR_REGISTROS_PROTOCOLO_RMX(e.RMX);
+    });
 
     if (e.PSE != PSE_ESTORNAR_REMESSA.texto() || e.IDtRMX != RMX_REMESSA_CTRLEPF.texto()) {
         unidade.commit();
         return;
     }
-    for (long long os : e.ordens) {
-        services::posicao_os::MUDAR_STATUS(os, sps.toLongLong());
-        services::registro_ctrlepf::MUDAR_STATUS(os, sps.toLongLong());
-    }
-    if (e.NR_RMT != 0) {
+    passoComCodigo("Y-0454-00033", "GRAVAR_OS_ARQUIVO_POSICAO", [&] {
+        for (long long os : e.ordens) {
+            services::posicao_os::MUDAR_STATUS(os, sps.toLongLong());
+            services::registro_ctrlepf::MUDAR_STATUS(os, sps.toLongLong());
+        }
+        if (e.NR_RMT == 0) return;
         // the dispatches of the remittance wait for a remittance again, and its records keep no
         // number of the remittance it cancels
         services::registro_ctrlepf::MUDAR_STATUS_ENVIOS_DA_REMESSA(e.NR_RMT, sps.toLongLong());
         services::registro_ctrlepf::TIRAR_DA_REMESSA(e.NR_RMT);
-        ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT);
-    }
+    });
+    if (e.NR_RMT != 0)
+        passoComCodigo("Y-0454-00040", "ESTORNAR_FISCAL_ARQLF", [&] { ESTORNAR_OS_CTRLEPF_RMT(e.NR_RMT); });
     unidade.commit();
 }
 

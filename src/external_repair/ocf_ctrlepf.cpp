@@ -8,6 +8,7 @@
 #include "core/conexao.h"
 #include "core/sessao.h"
 #include "platform/globais.h"
+#include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/sistema.h"
 #include "platform/texto.h"
@@ -241,9 +242,10 @@ long long GRAVAR_CTRLEPF_ENVIO_OCF(const TelaOcf& t)
 long long GRAVAR_OCF(TelaOcf& t)
 {
     db::UnidadeTrabalho unidade;
-    const long long nr = GRAVAR_FIN_OCF(t);
-    GRAVAR_FIN_OCF_PREVISAO(t);
-    GRAVAR_CTRLEPF_ENVIO_OCF(t);
+    // each writer reports a failure under its own code and name
+    const long long nr = plataforma::passoComCodigo("P029071", "GRAVAR_FIN_OCF", [&] { return GRAVAR_FIN_OCF(t); });
+    plataforma::passoComCodigo("P029077", "GRAVAR_FIN_OCF_PREVISAO", [&] { GRAVAR_FIN_OCF_PREVISAO(t); });
+    plataforma::passoComCodigo("Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO", [&] { GRAVAR_CTRLEPF_ENVIO_OCF(t); });
     unidade.commit();
     return nr;
 }

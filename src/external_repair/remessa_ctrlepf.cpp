@@ -305,9 +305,12 @@ QString AJUDA_INICIAR_REMESSA(const QString& CONTEXTO)
     // the remittance's protocol, which its maintenance searches by its number
     static constexpr services::DocumentoDosModos REMESSA{"REMESSA CTRLEPF", "PROTOCOLO RMX DA REMESSA",
                                                          "DO PROTOCOLO RMX OU DAS ETIQUETAS", nullptr};
-    if (const QString modo = services::AJUDA_MODO_MENU(CONTEXTO, REMESSA); !modo.isEmpty()) return modo;
+    // the help screen's own line ends the start's, whatever it names first
+    const QString ajuda = QStringLiteral(" ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES INFORMAÇÕES TECLE AJUDA");
+    if (const QString modo = services::AJUDA_MODO_MENU(CONTEXTO, REMESSA); !modo.isEmpty()) return modo + ajuda;
     return QStringLiteral("SELECIONE UMA OPÇÃO - COM O BOTÃO DIREITO DO MOUSE NA TELA: REIMPRIMIR PROTOCOLO OU "
-                          "ETIQUETAS DA REMESSA E ESTORNAR REMESSA");
+                          "ETIQUETAS DA REMESSA E ESTORNAR REMESSA") +
+           ajuda;
 }
 
 QString AJUDA_SEL_REMESSA(const QString& PSE)

@@ -93,10 +93,18 @@ void IMPRIMIR_ETIQUETA_PRODUTO_RMX(EtiquetaProdutoRmx tipo, const DadosEtiquetaP
     // the protocol and the document the unit came with
     fonte(ARIAL, 8, l.negrito);
     const int k = l.desloca;
-    if (l.remessa)
-        p.Print({Tab(2 + k), "RMX ", Tab(8 + k), d.RMX, Tab(17 + k), "REMESSA DE MATERIAL PARA FORNECEDOR.: "},
-                Fim::Aberta);
-    else
+    if (l.remessa) {
+        p.Print({Tab(2 + k), "RMX ", Tab(8 + k), d.RMX}, Fim::Aberta);
+        // a protocol number wider than its place pushes the caption a blank past it, never into it
+        const QString legenda = QStringLiteral("REMESSA DE MATERIAL PARA FORNECEDOR.: ");
+        const double depois = p.CurrentX() + p.TextWidth(QStringLiteral(" "));
+        if (depois > p.PosicaoColuna(17 + k)) {
+            p.setCurrentX(depois);
+            p.Print({legenda}, Fim::Aberta);
+        } else {
+            p.Print({Tab(17 + k), legenda}, Fim::Aberta);
+        }
+    } else
         p.Print({Tab(2 + k), "RMX ", Tab(8 + k), d.RMX, Tab(17 + k), "NF.: ", Tab(23 + k), d.NFE, Tab(33 + k),
                  "PN CLIENTE.: ", Tab(49 + k), d.PN_CLIENTE},
                 Fim::Aberta);

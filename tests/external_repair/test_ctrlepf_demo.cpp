@@ -591,6 +591,9 @@ TEST_F(CtrlepfDemo, TheRemittancesMaintenanceIsWhereItsMenuAndItsHelpSay)
     CTRLEPROD_FRMCTRLEPF_REMESSA& t = tela<CTRLEPROD_FRMCTRLEPF_REMESSA>();
     for (const char* palavra : {"BOTÃO DIREITO", "REIMPRIMIR", "ESTORNAR"})
         EXPECT_TRUE(t.legenda("LBLAJUDA").contains(QString::fromUtf8(palavra))) << palavra;
+    // the design's whole line, its help screen's part too, on the process frame's whole width
+    const QString ajuda = QStringLiteral(" ,SIGLA AS INSTRUÇÕES DA TELA DE AJUDA ,PARA MAIORES INFORMAÇÕES TECLE AJUDA");
+    EXPECT_TRUE(t.legenda("LBLAJUDA").endsWith(ajuda)) << t.legenda("LBLAJUDA").toStdString();
     const struct {
         const char* menu;
         const char* item;
@@ -602,6 +605,7 @@ TEST_F(CtrlepfDemo, TheRemittancesMaintenanceIsWhereItsMenuAndItsHelpSay)
         clicarFundo(t, 2);
         EXPECT_TRUE(t.legenda("LBLAJUDA").startsWith(QStringLiteral("MODO %1 REMESSA CTRLEPF").arg(c.menu)))
             << t.legenda("LBLAJUDA").toStdString();
+        EXPECT_TRUE(t.legenda("LBLAJUDA").endsWith(ajuda)) << t.legenda("LBLAJUDA").toStdString();
         QStringList esperados;
         for (long long pse : c.processos) {
             const QString caminho = services::posteriores::MANUTENCAO_DA_REMESSA_CTRLEPF(QString::fromLatin1(c.menu), pse);

@@ -774,28 +774,46 @@ TEST_F(Envio, AFailingOrderSheetIsReportedUnderTheSheetsCode)
     EXPECT_EQ(contar("fin_ocf", "NR_OCF = ?", {proxima}), 1) << "the order stays saved";
 }
 
-TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)
+// Each writer of the purchase order that the server refuses is reported under its own code and
+// name, and the save leaves nothing: no dispatch, order, instalment or link, the units still waiting.
+TEST_F(Envio, AFailingPurchaseOrderWriterIsReportedUnderItsOwnCodeAndLeavesNothingOfTheSave)
 {
+    struct Caso {
+        const char* tabela;
+        const char* codigo;
+        const char* procedimento;
+    };
+    const Caso casos[] = {
+        {"fin_ocf", "P029071", "GRAVAR_FIN_OCF"},
+        {"fin_ocf_previsao", "P029077", "GRAVAR_FIN_OCF_PREVISAO"},
+        {"ctrlepf_envio_ocf", "Y-0301-00002", "GRAVAR_OS_CTRLEPF_ENVIO"},
+    };
     impressoras.instalar({"LASER-DEREC"});
     core::INSTALAR_RELATORIO_ERROS();
     executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
-    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
-    fornecedor(t, "OFICINA TETA");
-    executar(
-        "CREATE TRIGGER parcela_presa BEFORE INSERT ON fin_ocf_previsao FOR EACH ROW "
-        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'parcela presa'");
-    struct Remover {
-        ~Remover() { executar("DROP TRIGGER IF EXISTS parcela_presa"); }
-    } remover;
-    const long long antes = envios(), ordens = contar("fin_ocf"), ligacoes = contar("ctrlepf_envio_ocf");
-    mensagens.esperarRelatorioErro(1, "Y-0301-00061", "GRAVAR_FIN_OCF");
-    EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
-    EXPECT_EQ(envios(), antes);
-    EXPECT_EQ(contar("fin_ocf"), ordens);
-    EXPECT_EQ(contar("ctrlepf_envio_ocf"), ligacoes);
-    EXPECT_EQ(posicao(6301), 380);
-    EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
-    EXPECT_TRUE(impressoras.documentos().empty());
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+        fornecedor(t, "OFICINA TETA");
+        const long long antes = envios(), ordens = contar("fin_ocf"), parcelas = contar("fin_ocf_previsao"),
+                        ligacoes = contar("ctrlepf_envio_ocf");
+        {
+            const ctrlepf::BancoRecusa recusa(c.tabela, "INSERT");
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+            EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), plataforma::ProgramaEncerrado);
+        }
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(envios(), antes);
+        EXPECT_EQ(contar("fin_ocf"), ordens);
+        EXPECT_EQ(contar("fin_ocf_previsao"), parcelas);
+        EXPECT_EQ(contar("ctrlepf_envio_ocf"), ligacoes);
+        EXPECT_EQ(posicao(6301), 380);
+        EXPECT_TRUE(coluna(8301, "NR_ENVIO").ehNulo());
+        EXPECT_TRUE(impressoras.documentos().empty());
+        t.Unload();
+        mensagens.limpar();
+    }
 }
 
 // Each writer of the save that the server refuses is reported under its own code, and the save
@@ -1014,6 +1032,8 @@ TEST_F(EstornoEnvio, AnOrderLookedUpInTheMaintenanceShowsItsUnitAndRecord)
     EXPECT_EQ(t.legenda("LBLSPS_TERZ"), "380");
     EXPECT_EQ(t.legenda("LBLSTATUS_TERZ"), "AGUARDA ENVIO CTRLEPF");
     EXPECT_EQ(t.legenda("LBLCTRLINTERNO"), "P6301");
+    EXPECT_EQ(QString::number(G_DIAS_DECORRIDOS), t.legenda("LBLDIAS"));
+    EXPECT_NE(G_DIAS_DECORRIDOS, 0);
     EXPECT_EQ(t.legenda("LBLSPS"), "380");
     EXPECT_EQ(t.legenda("LBLNR_ENVIO"), "");
     EXPECT_EQ(t.TABGERAL->Tab(), Aba::ABA_CTRLEPF);

@@ -1387,6 +1387,55 @@ TEST_F(ManutencaoRemessa, ReversesTheRemittance)
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
 }
 
+// Each step of the reversal that the server refuses is reported under its own code and name, and
+// the reversal leaves nothing: the protocol, its pre-note and the units stay as the remittance left them.
+struct FalhaEstornoRemessa {
+    const char* tabela;
+    const char* evento;
+    const char* codigo;
+    const char* procedimento;
+};
+
+void PrintTo(const FalhaEstornoRemessa& c, std::ostream* os)
+{
+    *os << c.tabela;
+}
+
+class EstornoRemessaQueFalha : public ManutencaoRemessa, public ::testing::WithParamInterface<FalhaEstornoRemessa> {};
+
+TEST_P(EstornoRemessaQueFalha, IsReportedUnderTheStepsOwnCodeAndReversesNothing)
+{
+    const FalhaEstornoRemessa& c = GetParam();
+    core::INSTALAR_RELATORIO_ERROS();
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_ESTORNAR", "9665-ESTORNAR REMESSA CTRLEPF", QString::number(feito.RMX));
+    escolherTexto(t, QStringLiteral("CMBJUSTIFICATIVA"), QStringLiteral("REMESSA ERRADA"));
+    digitar(t, QStringLiteral("TXTJUSTIFICATIVA"), QStringLiteral("FORNECEDOR ERRADO"));
+    clicar(t, QStringLiteral("CHKESTORNO"));
+    {
+        const ctrlepf::BancoRecusa recusa(c.tabela, c.evento);
+        mensagens.esperarRelatorioErro(1, QString::fromLatin1(c.codigo), QString::fromLatin1(c.procedimento));
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(clicar(t, QStringLiteral("BTESTORNAR")), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("derec_rmx", "RMX = ?", {feito.RMX}), 1);
+    EXPECT_EQ(contar("fiscal_arqlf", "NR_FISCAL = ? AND SIT_REG = 'E'", {feito.NR_FISCAL}), 1);
+    EXPECT_EQ(contar("os_ctrlepf_rmt", "NR_RMT = ? AND SIT_REG = 'E'", {feito.NR_RMT}), 1);
+    EXPECT_EQ(contar("sis_reg_estorno", "CTRL = 'RMX' AND NR_CTRL = ?", {feito.RMX}), 0);
+    for (long long os : {6260, 6261, 6262}) EXPECT_EQ(posicao(os), 383) << os;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos, EstornoRemessaQueFalha,
+    ::testing::Values(FalhaEstornoRemessa{"sis_reg_estorno", "INSERT", "Y-0454-00042", "GRAVAR_REG_ESTORNO"},
+                      FalhaEstornoRemessa{"sis_reg_estorno_detalhe", "INSERT", "Y-0454-00044", "GRAVAR_REG_ESTORNO"},
+                      FalhaEstornoRemessa{"fiscal_arqlf", "UPDATE", "Y-0454-00040", "ESTORNAR_FISCAL_ARQLF"},
+                      FalhaEstornoRemessa{"derec_rmx", "DELETE", "Y-0454-00026", "GRAVAR_DEREC_RMX_RELDADOS"},
+                      FalhaEstornoRemessa{"os_arquivo_posicao", "UPDATE", "Y-0454-00033", "GRAVAR_OS_ARQUIVO_POSICAO"},
+                      FalhaEstornoRemessa{"os_ctrlepf_rmt", "UPDATE", "Y-0454-00040", "ESTORNAR_FISCAL_ARQLF"}));
+
 // A remittance has no link rows of its own: the dispatches keep their number and take the
 // remittance's status, the records carry the remittance's number. The reversal, the report of
 // dispatches and remittances and the record screen find the dispatches through the records.

@@ -202,6 +202,21 @@ TEST_F(TelaCtrlepf, MaintenanceAsksForTheInternalControlNumber)
     EXPECT_EQ(t.TXTNUMERO->text(), "62");
 }
 
+// The dispatch grid laid out by its own step: a layout that fails is reported under that step's
+// code and name, not under the loader's.
+TEST_F(TelaCtrlepf, AFailingDispatchGridLayoutReportsTheLayoutsOwnCode)
+{
+    CTRLEPROD_FRMCTRLEPF& t = abrir();
+    clicar(t, "BTMANUTENÇÃO");
+    ctrlepf::GradeQueFalhaNaTela falha(t.GRIDRELENVIO);
+    mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0089-00075"),
+                                   QStringLiteral("AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE"));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(pesquisar(t, "123"), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(TelaCtrlepf, TheUnitShowsItsLiveRecordDispatchAndRemittance)
 {
     CTRLEPROD_FRMCTRLEPF& t = abrirUnidade("123");
@@ -210,6 +225,7 @@ TEST_F(TelaCtrlepf, TheUnitShowsItsLiveRecordDispatchAndRemittance)
     EXPECT_EQ(t.LBLSPS->text(), "384");
     EXPECT_EQ(t.LBLSTATUSMERIDANO->text(), "AGUARDA POSICAO FORNECEDOR");
     EXPECT_EQ(t.LBLDIAS->text(), "16");
+    EXPECT_EQ(G_DIAS_DECORRIDOS, 16);
     // the live record, not the closed one of an earlier repair
     EXPECT_EQ(t.LBLNR_CTRLEPF->text(), "8101");
     EXPECT_EQ(t.LBLTIPO_CTRLEPF->text(), "TERCERIZAÇÃO");
@@ -764,6 +780,10 @@ TEST_F(TelaCtrlepf, TheBudgetReversalUndoesTheBudgetAndLogsTheRecord)
     EXPECT_EQ(t.TABGERAL->TabCaption(CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO), "Estornar");
     escolherAba(t, "TABGERAL", CTRLEPROD_FRMCTRLEPF::ABA_INFORMACAO);
     EXPECT_EQ(itensCombo(t, "CMBJUSTIFICATIVA"), QStringList{"ORÇAMENTO LANÇADO ERRADO"});
+    // the reason is picked from the list: its initial typed picks nothing
+    digitar(t, "CMBJUSTIFICATIVA", "O");
+    EXPECT_EQ(t.CMBJUSTIFICATIVA->text(), "");
+    EXPECT_EQ(t.CES, 0);
     escolherTexto(t, "CMBJUSTIFICATIVA", "ORÇAMENTO LANÇADO ERRADO");
     digitar(t, "TXTJUSTIFICATIVA", "valor d'outro cliente");
     EXPECT_FALSE(t.visivel("BTESTORNAR"));
