@@ -249,7 +249,7 @@ void PainelProduto::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 
 void PainelProduto::LBLMCSTCODIGO_Click()
 {
-    trap(30, "LBLMCSTCODIGO_Click", [this] { TXTCODPECA->clear(); });
+    trap(30, variante_.nomeLimparCodigo, [this] { TXTCODPECA->clear(); });
 }
 
 void PainelProduto::mostrarNome(const std::optional<QString>& nome)

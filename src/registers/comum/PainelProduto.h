@@ -30,6 +30,8 @@ public:
         bool pnPrimeiraParada = false;  // the part-number option makes its box the first Tab stop (no focus)
         bool limparSemProduto = false;  // a search that finds nothing empties the chosen product too
         bool apagadorMantemTexto = false;  // the eraser leaves the typed code and name / part number
+        // the name the trap of LBLMCSTCODIGO_Click reports (the registry's ends in a blank)
+        const char* nomeLimparCodigo = "LBLMCSTCODIGO_Click";
     };
 
     // `codigoErro` gives the screen's error code of a sequence number.

@@ -68,7 +68,12 @@ const Coluna COLUNAS[] = {
 
 SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     : TelaCadastro(QStringLiteral("SIS_FRMCSTRELEST_CADASTRO_SERVICO")),
-      painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true})
+      painel(*this, codigoDoPainel,
+             {.molduraTipo = "FRATIPODEESTOQUE",
+              .comTE = false,
+              .leitura = LeituraProduto::Produto,
+              .pontoNoTexto = true,
+              .nomeLimparCodigo = "LBLMCSTCODIGO_Click "})
 {
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
     // the process and option lists as wide as their longest entries; the heading beside them
