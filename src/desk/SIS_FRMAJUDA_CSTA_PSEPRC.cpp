@@ -602,8 +602,8 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::AJUSTAR_GRIDFORMULARIO()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
 {
-    // the two lists share their code; each reports under its own name
-    trap("D147061", "CARREGAR_GRIDPROCESSO", [this] {
+    // the two lists report under the one code and name the error log knows them by
+    trap("D147061", "'CARREGAR_GRIDPENDENCIA", [this] {
         AJUSTAR_GRIDPROCESSO();
         FiltroProcessos f;
         f.AST = filtro(*CMBDOC_AST, *LBLLAST);
@@ -622,7 +622,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDPROCESSO()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::CARREGAR_GRIDFORMULARIO()
 {
-    trap("D147061", "CARREGAR_GRIDFORMULARIO", [this] {
+    trap("D147061", "'CARREGAR_GRIDPENDENCIA", [this] {
         AJUSTAR_GRIDFORMULARIO();
         FiltroFormularios f;
         f.CFS = filtro(*CMBFORMULARIO_CFS, *LBLCODCFS);

@@ -156,6 +156,10 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
                      {BTSAIR, &Tela::BTSAIR_Click}});
     // "A&JUDA" and "Im&primir" have no action
     keyPreview = true;
+    // the subtotal and the total report a failure under their own codes
+    maquina_.protecao = [this](const char* codigo, const char* nome, const std::function<void()>& corpo) {
+        trap(codigo, nome, corpo);
+    };
 }
 
 void SIS_FRMCALCULADORA::Form_KeyPress(int& KeyAscii)

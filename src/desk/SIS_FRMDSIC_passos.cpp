@@ -60,7 +60,7 @@ void SIS_FRMDSIC::GRAVAR_MERIDANO_DSIC()
             LBLSPS_DSIC->setText(QString::number(d.SPS));
             return;
         }
-        const auto sps = STATUS_DA_POSICAO(CMBPOSICAO_DSIC->text(), prioridadeEscolhida(), status(LBLSPS_DSIC));
+        const auto sps = STATUS_DA_POSICAO(CMBPOSICAO_DSIC->text(), prioridadeEscolhida());
         ATUALIZAR_MERIDANO_DSIC(regras::inteiroOuZero(LBLNR_DSIC->text()), status(LBLSPS_DSIC), TXTDETALHE_DSIC->text(),
                                 sps);
         if (sps) LBLSPS_DSIC->setText(QString::number(*sps));

@@ -149,7 +149,18 @@ void Calculadora::operar(TeclaCalculadora tecla)
     CALCULAR_SUBTOTAL(tecla);
 }
 
+void Calculadora::protegido(const char* codigo, const char* nome, const std::function<void()>& corpo)
+{
+    if (protecao) protecao(codigo, nome, corpo);
+    else corpo();
+}
+
 void Calculadora::CALCULAR_SUBTOTAL(TeclaCalculadora tecla)
+{
+    protegido("S-0097-00017", "CALCULAR_SUBTOTAL ", [this, tecla] { subtotalDe(tecla); });
+}
+
+void Calculadora::subtotalDe(TeclaCalculadora tecla)
 {
     double E = 0;
     if (!lerEntrada(E)) return;
@@ -178,6 +189,11 @@ void Calculadora::CALCULAR_SUBTOTAL(TeclaCalculadora tecla)
 }
 
 void Calculadora::CALCULAR_TOTAL()
+{
+    protegido("S-0097-00018", "CALCULAR_TOTAL ", [this] { totalDe(); });
+}
+
+void Calculadora::totalDe()
 {
     const double R = lerSubtotal();
     const double B = R != 0 ? R : primeiroOperando_;

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace desk {
 
 enum class TeclaCalculadora {
@@ -64,6 +66,12 @@ public:
     // The last key was a division by zero, refused: the screen shows AVISO_DIVISAO_POR_ZERO.
     bool divisaoPorZero = false;
 
+    // The error trap the subtotal and the total run in, each under its own code and name
+    // ("S-0097-00017" "CALCULAR_SUBTOTAL ", "S-0097-00018" "CALCULAR_TOTAL "): the screen's, so
+    // that a failure there is logged under the computation, not the key. Without one the
+    // computation runs bare.
+    std::function<void(const char* codigo, const char* nome, const std::function<void()>& corpo)> protecao;
+
     // The start and LIMPA's clearing of the displays: the total and entry values to zero, the
     // entry, total, subtotal and operation emptied; the first operand, the tape and the entry
     // panel's caption stay.
@@ -75,6 +83,9 @@ private:
     void operar(TeclaCalculadora tecla);
     void CALCULAR_SUBTOTAL(TeclaCalculadora tecla);
     void CALCULAR_TOTAL();
+    void subtotalDe(TeclaCalculadora tecla);
+    void totalDe();
+    void protegido(const char* codigo, const char* nome, const std::function<void()>& corpo);
     void limpa();
     void ce();
     // The entry read as a number; false (and the machine in error) when it is beyond the first

@@ -170,14 +170,11 @@ long long STATUS_DA_PRIORIDADE(const QString& prioridade)
     return PRIORIDADES().front().sps;
 }
 
-std::optional<long long> STATUS_DA_POSICAO(const QString& tipoPosicao, const QString& prioridade, const Valor& spsAtual)
+std::optional<long long> STATUS_DA_POSICAO(const QString& tipoPosicao, const QString& prioridade)
 {
     if (tipoPosicao == POSICAO_ENCERRAR) return SPS_ENCERRADO.valor();
     if (tipoPosicao != POSICAO_ADICIONAR) return std::nullopt;
-    const long long escolhido = STATUS_DA_PRIORIDADE(prioridade);
-    // a position never lowers the priority the request stands at
-    if (const auto atual = PRIORIDADE_DO_STATUS(spsAtual)) return std::max(escolhido, STATUS_DA_PRIORIDADE(*atual));
-    return escolhido;
+    return STATUS_DA_PRIORIDADE(prioridade);
 }
 
 // ---------------------------------------------------------------------------------------------

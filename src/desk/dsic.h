@@ -46,12 +46,11 @@ long long STATUS_DA_PRIORIDADE(const QString& prioridade);
 // The kinds of position, in the order the position list shows them.
 inline const QString POSICAO_ADICIONAR = QStringLiteral("ADICIONAR POSIÇÃO DSIC");
 inline const QString POSICAO_ENCERRAR = QStringLiteral("ENCERRAR POSIÇÃO DSIC");
-// The request status a position gives: "ADICIONAR POSIÇÃO DSIC" the chosen priority, but never
-// below the priority the request stands at (a request at 948 stays 948 with "BAIXA" chosen; a
-// closed one takes the chosen priority); "ENCERRAR POSIÇÃO DSIC" 999; any other kind none (the
+// The request status a position gives: "ADICIONAR POSIÇÃO DSIC" the priority chosen at that
+// moment, higher or lower than the one the request stands at (the options show the stored
+// priority when the request is called up); "ENCERRAR POSIÇÃO DSIC" 999; any other kind none (the
 // status is left as it is).
-std::optional<long long> STATUS_DA_POSICAO(const QString& tipoPosicao, const QString& prioridade,
-                                           const plataforma::Valor& spsAtual);
+std::optional<long long> STATUS_DA_POSICAO(const QString& tipoPosicao, const QString& prioridade);
 
 // ---------------------------------------------------------------------------------------------
 // The error log

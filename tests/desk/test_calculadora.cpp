@@ -243,3 +243,38 @@ TEST(Calculadora, AnEntryOrResultThatDoesNotFitShowsErroUntilLimpaOrCe)
 }
 
 }  // namespace
+
+TEST(Calculadora, TheSubtotalAndTheTotalRunInTheirOwnTrapsUnderTheirOwnCodes)
+{
+    struct Caso {
+        const char* teclas;
+        QStringList protegidos;  // "code|name" of each trapped computation, in order
+    } const casos[] = {
+        // the first "+" only records the operand, the second works the subtotal out, "=" the total
+        {"5 + 3 + 2 =",
+         {"S-0097-00017|CALCULAR_SUBTOTAL ", "S-0097-00017|CALCULAR_SUBTOTAL ", "S-0097-00018|CALCULAR_TOTAL "}},
+        {"6 / 2 =", {"S-0097-00017|CALCULAR_SUBTOTAL ", "S-0097-00018|CALCULAR_TOTAL "}},
+        // digits and the clearing keys compute nothing
+        {"12 CE 3 LIMPA", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        Calculadora m;
+        m.iniciar();
+        QStringList protegidos;
+        m.protecao = [&](const char* codigo, const char* nome, const std::function<void()>& corpo) {
+            protegidos << QString::fromLatin1(codigo) + '|' + QString::fromLatin1(nome);
+            corpo();
+        };
+        teclar(m, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(protegidos, c.protegidos);
+    }
+    // the computation is what the trap runs: a trap that ends the program before it leaves no
+    // total, and the final entry (which the total writes to the tape) is not on the tape
+    Calculadora m;
+    m.iniciar();
+    m.protecao = [](const char*, const char*, const std::function<void()>&) {};
+    teclar(m, QStringLiteral("5 + 3 ="));
+    EXPECT_EQ(m.total, "");
+    EXPECT_EQ(m.fita, QStringList({"+5"}));
+}

@@ -161,28 +161,25 @@ TEST_F(Dsic, TheRequestShowsItsFirstLinkedErrorByNumberAndItsDocumentation)
     EXPECT_FALSE(desk::BUSCAR_ERRO_DSIC(QStringLiteral("99")));
 }
 
-TEST_F(Dsic, APositionSetsTheChosenPriorityButNeverLowersIt)
+TEST_F(Dsic, APositionSetsThePriorityChosenAtThatMomentHigherOrLower)
 {
     struct Caso {
         const char* tipo;
         const char* prioridade;
-        Valor atual;
         std::optional<long long> esperado;
     };
+    // the same choices on requests standing at 946, 949 or closed: the status follows the choice
     const Caso casos[] = {
-        {"ADICIONAR POSIÇÃO DSIC", "BAIXA", Valor(946), 946},
-        {"ADICIONAR POSIÇÃO DSIC", "ALTA", Valor(946), 948},
-        {"ADICIONAR POSIÇÃO DSIC", "BAIXA", Valor(949), 949},
-        {"ADICIONAR POSIÇÃO DSIC", "SUPER ALTA", Valor("947"), 949},
-        {"ADICIONAR POSIÇÃO DSIC", "MEDIA", Valor(999), 947},  // a closed request takes the choice
-        {"ADICIONAR POSIÇÃO DSIC", "MEDIA", Valor(), 947},
-        {"ENCERRAR POSIÇÃO DSIC", "BAIXA", Valor(949), 999},
-        {"", "ALTA", Valor(946), std::nullopt},
+        {"ADICIONAR POSIÇÃO DSIC", "BAIXA", 946},
+        {"ADICIONAR POSIÇÃO DSIC", "MEDIA", 947},
+        {"ADICIONAR POSIÇÃO DSIC", "ALTA", 948},
+        {"ADICIONAR POSIÇÃO DSIC", "SUPER ALTA", 949},
+        {"ENCERRAR POSIÇÃO DSIC", "BAIXA", 999},
+        {"", "ALTA", std::nullopt},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(desk::STATUS_DA_POSICAO(QString::fromUtf8(c.tipo), QString::fromUtf8(c.prioridade), c.atual),
-                  c.esperado)
-            << c.tipo << " " << c.prioridade << " " << c.atual.texto().toStdString();
+        EXPECT_EQ(desk::STATUS_DA_POSICAO(QString::fromUtf8(c.tipo), QString::fromUtf8(c.prioridade)), c.esperado)
+            << c.tipo << " " << c.prioridade;
     EXPECT_EQ(desk::PRIORIDADE_DO_STATUS(Valor(948)), QStringLiteral("ALTA"));
     EXPECT_FALSE(desk::PRIORIDADE_DO_STATUS(Valor(999)));
     EXPECT_EQ(desk::TIPO_DSIC_DO_TEXTO(QStringLiteral("RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA")), "2");

@@ -482,16 +482,16 @@ TEST_F(Navegador, TheFormsRegistryModeListsTheFormsOfTheModuleChosen)
 
 // A list that fails to load is reported under the name of the list that failed (the two lists share
 // their error code): neither name carries a stray quote nor names a list this screen has not.
-TEST_F(Navegador, AFailingListIsReportedUnderTheNameOfTheListThatFailed)
+TEST_F(Navegador, AFailingListIsReportedUnderTheCodeAndNameTheErrorLogKnowsBothListsBy)
 {
     struct Caso {
         const char* tabela;  // one only the list reads
-        const char* nome;
+        const char* lista;
         std::function<SIS_FRMAJUDA_CSTA_PSEPRC&()> escolher;
     } const casos[] = {
-        {"meridano_doc_pse_processo_status", "CARREGAR_GRIDPROCESSO",
+        {"meridano_doc_pse_processo_status", "processes",
          [this]() -> SIS_FRMAJUDA_CSTA_PSEPRC& { return procedimento100(); }},
-        {"meridano18_modulo", "CARREGAR_GRIDFORMULARIO",
+        {"meridano18_modulo", "forms",
          [this]() -> SIS_FRMAJUDA_CSTA_PSEPRC& {
              SIS_FRMAJUDA_CSTA_PSEPRC& t = peloAjuda();
              escolherTexto(t, "CMBSEL", "CONSULTA FORMULARIOS");
@@ -501,7 +501,7 @@ TEST_F(Navegador, AFailingListIsReportedUnderTheNameOfTheListThatFailed)
     };
     core::INSTALAR_RELATORIO_ERROS();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(c.lista);
         SIS_FRMAJUDA_CSTA_PSEPRC& t = c.escolher();
         const QString tabela = QString::fromLatin1(c.tabela);
         executar("RENAME TABLE " + tabela + " TO " + tabela + "_fora");
@@ -509,7 +509,8 @@ TEST_F(Navegador, AFailingListIsReportedUnderTheNameOfTheListThatFailed)
             QString tabela;
             ~Volta() { executar("RENAME TABLE " + tabela + "_fora TO " + tabela); }
         } volta{tabela};
-        mensagens.esperarRelatorioErro(1, "D147061", QString::fromLatin1(c.nome));
+        // both lists store the one code and name, its leading apostrophe included
+        mensagens.esperarRelatorioErro(1, "D147061", QStringLiteral("'CARREGAR_GRIDPENDENCIA"));
         EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
         EXPECT_TRUE(mensagens.consumido());
         Registro::descarregarTudo();

@@ -346,6 +346,28 @@ TEST_F(TelaDsic, ARequestCalledUpByItsNumberIsClosedWithItsErrorAndTheNextFailur
     EXPECT_EQ(valor("SELECT QTDE FROM meridano_erro WHERE NR_ERRO = 6"), "1");
 }
 
+TEST_F(TelaDsic, APositionLowersTheRequestsPriorityWhenTheUserChoosesALowerOne)
+{
+    SIS_FRMDSIC& t = pelaAjuda();
+    escolherTexto(t, "CMBSEL", "DSIC01-CONSULTAR PROTOCOLO");
+    digitar(t, "TXTNUMERO", "12");
+    teclar(t, "TXTNUMERO", 13);
+    // the request stands at 947: its options show "MEDIA"; the user lowers it to "BAIXA"
+    ASSERT_TRUE(t.OPTPRI_MEDIA->Value());
+    clicar(t, "OPTPRI_BAIXA");
+    digitar(t, "TXTDETALHE_DSIC", "REVISTO - ");
+    clicar(t, "CHKFIN");
+    escolherTexto(t, "CMBPOSICAO_DSIC", QStringLiteral("ADICIONAR POSIÇÃO DSIC"));
+    digitar(t, "TXTPOSICAO_DSIC", "PODE ESPERAR A PROXIMA VERSAO");
+    clicar(t, "BtConcluir");
+
+    EXPECT_EQ(valor("SELECT SPS FROM meridano_dsic WHERE NR_DSIC = 12"), "946");
+    EXPECT_EQ(valor("SELECT POSICAO_DSIC FROM meridano_dsic_pds_arqposicao WHERE NR_DSIC = 12"),
+              "PODE ESPERAR A PROXIMA VERSAO");
+    // a position that does not close leaves the linked error where it stood
+    EXPECT_EQ(valor("SELECT SPS FROM meridano_erro WHERE NR_ERRO = 6"), "976");
+}
+
 TEST_F(TelaDsic, APositionGivenAtOnceToANewRequestIsStoredOnlyOnceBothChecksPass)
 {
     SIS_FRMDSIC& t = pelaAjuda();

@@ -386,6 +386,23 @@ TEST_F(ConsultaCadastroServico, ThePanelShowsTheProductFoundOrTheOneConfirmedInT
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
+// The error log knows the panel's steps on this screen by the names this screen stores: the
+// clearing of the code box by "LBLMCSTCODIGO_Click " with its trailing blank.
+TEST_F(ConsultaCadastroServico, AFailureEmptyingTheCodeBoxIsReportedUnderTheRegistrysStoredName)
+{
+    auto& t = relatorio();
+    digitar(t, "TXTCODPECA", "7952");
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    // the box fails as its text is emptied, straight from its signal (its Change event has a
+    // boundary of its own)
+    QObject::connect(t.painel.TXTCODPECA, &QLineEdit::textChanged, t.painel.TXTCODPECA,
+                     [] { throw std::runtime_error("falha ao esvaziar"); });
+    clicar(t, "LBLMCSTCODIGO");
+    EXPECT_EQ(relatados, (std::vector<std::pair<QString, QString>>{
+                             {QStringLiteral("S-0207-00010"), QStringLiteral("LBLMCSTCODIGO_Click ")}}));
+}
+
 TEST_F(ConsultaCadastroServico, ThePrintedReportIsOneLandscapeJobPerCopyWithItsTitleRowsAndFooters)
 {
     somenteDoRegistro();
