@@ -10,6 +10,8 @@
 # runs every case alone instead, a process of its own each (tests/sozinho.py).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+sozinho=0
+if [ "${1:-}" = "--alone" ]; then sozinho=1; shift; fi
 "$raiz/scripts/install-deps.sh"
 
 base=/tmp
@@ -22,8 +24,14 @@ parar() {
     rm -rf "$banco"
 }
 trap parar EXIT
-# the server starts while the build runs (it needs nothing the build makes)
-"$raiz/scripts/db.sh" start "$banco" --fast &
+# the server starts while the build runs (it needs nothing the build makes); a run of every case
+# alone makes and drops thousands of schemas, which the fast server's one shared tablespace keeps
+# growing into (memory, under /dev/shm): its tables get files of their own, freed with them
+if [ $sozinho = 1 ]; then
+    "$raiz/scripts/db.sh" start "$banco" &
+else
+    "$raiz/scripts/db.sh" start "$banco" --fast &
+fi
 servidor=$!
 "$raiz/scripts/build.sh"
 wait "$servidor"
@@ -32,8 +40,7 @@ set -a
 eval "$("$raiz/scripts/db.sh" env "$banco")"
 set +a
 
-if [ "${1:-}" = "--alone" ]; then
-    shift
+if [ $sozinho = 1 ]; then
     python3 "$raiz/tests/sozinho.py" "$@"
     exit
 fi

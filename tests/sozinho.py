@@ -54,7 +54,8 @@ def rodar(exe: Path, caso: str, limite: int, pasta: Path):
     try:
         p = subprocess.run([str(exe), "--gtest_filter=" + caso], capture_output=True, text=True, env=env,
                            timeout=limite, errors="replace")
-        ok = p.returncode == 0 and "[  PASSED  ] 1 test" in p.stdout
+        # a case that skips itself passes
+        ok = p.returncode == 0 and ("[  PASSED  ] 1 test" in p.stdout or "[  SKIPPED ] 1 test" in p.stdout)
         saida = p.stdout + p.stderr
     except subprocess.TimeoutExpired as e:
         ok = False
