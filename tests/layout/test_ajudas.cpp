@@ -105,17 +105,7 @@ private:
     std::set<QString> daPercurso_;
 };
 
-class Ajudas : public suporte::Teste, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-        ui::definirProvedorMensagens(&respostas_);
-    }
-
-    layout::RespostasCautelosas respostas_;
-};
+class Ajudas : public layout::TesteCauteloso, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Ajudas, EveryHelpLineNamesOnlyWhatTheUserCanPress)
 {

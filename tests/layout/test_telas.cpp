@@ -19,8 +19,6 @@ using namespace plataforma::ui;
 
 namespace {
 
-using layout::RespostasCautelosas;
-
 // Each state of the walk checked for fit, and saved as a picture where TALVEXO_LAYOUT_CAPTURAS
 // names a folder.
 class PercursoLeiaute : public layout::Percurso {
@@ -48,17 +46,7 @@ protected:
     }
 };
 
-class Telas : public suporte::Teste, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-        ui::definirProvedorMensagens(&respostas_);
-    }
-
-    RespostasCautelosas respostas_;
-};
+class Telas : public layout::TesteCauteloso, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Telas, EveryScreenOfTheAreaFits)
 {
