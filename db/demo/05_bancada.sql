@@ -104,8 +104,8 @@ INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, DESCRICAO_PRODUTO, TC, S
   (88501, 'PC-88501', 'CAPACITOR 470UF', 'CAPACITOR 470UF', 'E', 'E'),
   (88502, 'PC-88502', 'FUSIVEL 5A', 'FUSIVEL 5A', 'E', 'E');
 INSERT INTO sis_produto_estoque (CODPROD, ER, TE, CG, CT_VAL, SIT_REG) VALUES
-  (88501, 'S', 3, '5', 'S', 'E'),
-  (88502, 'S', 3, '11', 'N', 'E');
+  (88501, 'S', 3, '88376', 'S', 'E'),
+  (88502, 'S', 3, '88376', 'N', 'E');
 INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ATUAL, QTD_ER, QPER, QTD_PEDIDO, QTD_PEDIDO_ER, QTD_RSVA, QTD_STP, QTD_SALDO, SIT_REG) VALUES
   (88501, 6, 6, 0, 0, 0, 0, 2, 6, 'E'),
   (88502, 20, 20, 0, 0, 0, 0, 0, 20, 'E');

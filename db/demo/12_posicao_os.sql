@@ -16,15 +16,9 @@ INSERT INTO os_laudotecnico (NR_OS, CF_TEC, DT_TEC, HR_TEC, CHK1, CHK2, CHK3, CH
 INSERT INTO os_arquivo_restricao (RSTR, NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, SIT_REG) VALUES
   (3, 88761, 1, '2026-12-09', '10:00:00', 'E');
 
--- P887610's restriction as the service-order inquiry reads it: its kind and situation by name, its
--- observation, the customer informed by phone and the restriction processed, with the impact
--- report the production control issued for it.
-INSERT INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR, SIT_ITEM)
-  SELECT 3, 'DEVOLUÇÃO S/C REPARO', 'S/C REPARO' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM os_arquivo_restricao_rstr WHERE RSTR = 3);
-INSERT INTO os_arquivo_restricao_sitrstr (SIT_RSTR, SITUACAO)
-  SELECT '9', 'AGUARDA POSIÇÃO DO CLIENTE' FROM DUAL
-  WHERE NOT EXISTS (SELECT 1 FROM os_arquivo_restricao_sitrstr WHERE SIT_RSTR = '9');
+-- P887610's restriction as the service-order inquiry reads it: its kind by name (an installation
+-- row) and its situation, its observation, the customer informed by phone and the restriction
+-- processed, with the impact report the production control issued for it.
 UPDATE os_arquivo_restricao SET SIT_RSTR = 9, OBSERVACAO = 'PLACA CARBONIZADA - SEM CONDIÇÕES DE REPARO'
   WHERE NR_OS = 88761 AND RSTR = 3;
 INSERT INTO os_arquivo_restricao_posicao (NR_OS, CF_RSTR, DT_RSTR, HR_RSTR, CF_IROC, DT_IROC, HR_IROC, CONTATO,

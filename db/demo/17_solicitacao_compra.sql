@@ -6,9 +6,16 @@
 -- (form 459) finds them by: a group, a title, a manufacturer and brand, a part number, a
 -- customer's and a supplier's part number, their code in the stock part register, their detail
 -- (description, unit, warranty, situation, counters), and an open request for an awaited part
--- (raised from the bench) that the lookup warns about.
+-- (raised from the bench) that the lookup warns about. The analysis is the supervisor's (account
+-- "supervisor"): the demo user raised these requests.
 -- The catalogue rows and status texts of these screens are installation rows
 -- (db/install/36_catalogo_compras.sql).
+
+-- the demo's supervisor (account "supervisor") is the supervisor of the requesting department 7: his
+-- employee sector is the technical supervision of that department, so he analyses its requests
+INSERT INTO sis_rs_empresa_diretoria_depto_setor (cSetor, NOME_SETOR, cDepto, SETOR, DOE, SIT_REG) VALUES
+  (8873, 'SUPERVISAO TECNICA', 887, '8873', '7', 'E');
+INSERT INTO sis_rs_funcionario_setor (cRS, SETOR, SIT_REG) VALUES (2, '8873', 'E');
 
 INSERT INTO compra_scpra_idtipo (IDtSCPRA, TIPO_SCPRA, TE, DOE) VALUES (3, 'TECNICO', 3, '7');
 

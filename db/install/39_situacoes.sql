@@ -55,3 +55,15 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
   (426, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 1189, 'E'),
   (427, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 1189, 'E'),
   (428, 'AUDITORIA CTRLEPF AGUARDA CTRLQ', 1189, 'E');
+
+-- The restrictions the supervisor desk raises on a unit it returns unrepaired or whose warranty it
+-- denies, each under the message the desk writes with it, and the unit situation it belongs to (the
+-- position screen lists the restrictions of a situation): the return without repair of a budget
+-- not approved, the scrap return and the unit with no repair. The restriction's situation
+-- (os_arquivo_restricao_sitrstr: 3, 4 and 9, which the desk writes) has no words in the design:
+-- the service-order inquiry shows its code alone (docs/decisions.md, "Codes shown beside their
+-- words").
+INSERT INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR, SIT_ITEM) VALUES
+  (3, 'DEVOLUÇÃO S/C REPARO', 'S/C REPARO'),
+  (9, 'MATERIAL SEM CONSERTO(BAD)', 'S/CONSERTO'),
+  (13, 'ORÇAMENTO SEM REPARO', 'SEM REPARO');

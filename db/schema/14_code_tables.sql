@@ -676,3 +676,16 @@ CREATE TABLE ztr_uf (
   cPAIS INT NULL,
   PRIMARY KEY (cUF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The restrictions of a service order and their situations, by code.
+CREATE TABLE os_arquivo_restricao_rstr (
+  RSTR INT NOT NULL,
+  NOME_RSTR VARCHAR(255) NULL,
+  SIT_ITEM VARCHAR(255) NULL,
+  PRIMARY KEY (RSTR)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE os_arquivo_restricao_sitrstr (
+  SIT_RSTR VARCHAR(255) NULL,
+  SITUACAO VARCHAR(255) NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -234,7 +234,7 @@ void FATLOG_FRMFATSERV_RMX::EXIBIR_TELA_NFE()
 
 void FATLOG_FRMFATSERV_RMX::MSKDT_NFE_KeyPress(int& KeyAscii)
 {
-    trap("T-0681-05063", "MSKDT_NFE_KeyPress", [this, &KeyAscii] {
+    trap("T-0681-05063", "MSKDT_NFE_KeyPress ", [this, &KeyAscii] {
         if (KeyAscii == 13) ATUALIZAR_PESQUISA();
         else if (!digito(KeyAscii) && KeyAscii != 8) KeyAscii = 0;
     });

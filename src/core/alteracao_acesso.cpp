@@ -63,11 +63,21 @@ QString RECUSA_NIVEL_SUPERVISOR(long long CUS)
     return recusaDoNivel(CUS, 3);
 }
 
+bool MESMA_PESSOA(long long A, long long B)
+{
+    if (A == B) return true;
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral(
+        "SELECT 1 FROM SIS_SRS_USUARIO A JOIN SIS_SRS_USUARIO B ON B.cRS = A.cRS AND B.IDtRS <=> A.IDtRS "
+        "WHERE A.CUS = ? AND B.CUS = ? AND A.cRS <> 0 LIMIT 1");
+    return !G_CONEXAO.consultar(G_SQL, {A, B}).eof();
+}
+
 QString RECUSA_AUTORIZACAO(long long CUS, long long SOLICITANTE)
 {
     const QString recusa = RECUSA_NIVEL_SUPERVISOR(CUS);
     if (!recusa.isEmpty()) return recusa;
-    return CUS == SOLICITANTE ? MSG_AUTORIZACAO_PROPRIA : QString();
+    return MESMA_PESSOA(CUS, SOLICITANTE) ? MSG_AUTORIZACAO_PROPRIA : QString();
 }
 
 bool VALIDAR_ALTERACAO_ACESSO(int MODO, const QString& SENHA, const QString& USUARIO, long long CUS, int NIVEL)

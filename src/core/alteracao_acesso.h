@@ -48,10 +48,16 @@ QString RECUSA_NIVEL_SUPERVISOR(long long CUS);
 inline const QString MSG_AUTORIZACAO_PROPRIA =
     QStringLiteral("A AUTORIZAÇÃO DEVE SER DADA POR UM SUPERVISOR QUE NÃO SEJA O USUARIO LOGADO");
 
+// Whether the user codes A and B are one person: the same code, or user records (in whatever
+// state) of one party (the same party type and a party code other than 0). Opens "MERIDANO" and
+// closes and releases it before it returns.
+bool MESMA_PESSOA(long long A, long long B);
+
 // A superior's authorisation of a step the user SOLICITANTE asked for, given by the user CUS whose
-// login was checked: empty when CUS passes the supervisor rule above and is another user than
-// SOLICITANTE, else the refusal text (the supervisor rule's first). Whatever level the step names
-// (the supervisor's, or none, as the order deletion asks it). Shows nothing.
+// login was checked: empty when CUS passes the supervisor rule above and is another person than
+// SOLICITANTE (MESMA_PESSOA: a second user code of the requester's own party is the requester),
+// else the refusal text (the supervisor rule's first). Whatever level the step names (the
+// supervisor's, or none, as the order deletion asks it). Shows nothing.
 QString RECUSA_AUTORIZACAO(long long CUS, long long SOLICITANTE);
 
 // Writes the new login name and scrambled password (dated HOJE, "yyyy-mm-dd") into the one

@@ -110,4 +110,48 @@ void EXIGIR_CARIMBO(const QString& TABELA, const QString& CHAVE_CAMPO, const Val
     if (carimbo(TABELA, CHAVE_CAMPO, CHAVE, true) != CARIMBO_LIDO) throw StatusAlterado();
 }
 
+namespace {
+
+bool mesmoValor(const Valor& a, const Valor& b)
+{
+    if (a.ehNulo() || b.ehNulo()) return a.ehNulo() && b.ehNulo();
+    if (a == b) return true;
+    const auto numero = [](const Valor& v) {
+        return v.tipo() == Valor::Tipo::Inteiro || v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Real;
+    };
+    if (numero(a) && numero(b)) return a.decimal() == b.decimal();
+    return a.textoBruto().trimmed() == b.textoBruto().trimmed();
+}
+
+}  // namespace
+
+QString RECUSA_SE_ALTERADO(const QString& O_QUE, const QString& TABELA, const QString& FILTRO,
+                           const Parametros& VALORES, const std::vector<ValorMostrado>& CAMPOS)
+{
+    if (!db::UnidadeTrabalho::aberta()) throw ErroExecucao(3219, "A guarded step must run inside a unit of work");
+    QStringList colunas;
+    for (const ValorMostrado& c : CAMPOS) colunas << db::identificador(c.coluna);
+    ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+    G_SQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1 FOR UPDATE")
+                .arg(colunas.isEmpty() ? QStringLiteral("1") : colunas.join(QStringLiteral(", ")),
+                     db::identificador(TABELA), FILTRO);
+    const db::Recordset rs = G_CONEXAO.consultar(G_SQL, VALORES);
+    const QString fim = QStringLiteral(" NADA FOI GRAVADO: CONSULTE O REGISTRO NOVAMENTE.");
+    if (rs.eof()) return O_QUE + QStringLiteral(" FOI EXCLUIDO EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO NESTA TELA.") + fim;
+    QStringList mudancas;
+    for (int i = 0; i < static_cast<int>(CAMPOS.size()); ++i) {
+        const ValorMostrado& c = CAMPOS[static_cast<size_t>(i)];
+        const Valor& atual = rs.campo(i);
+        if (mesmoValor(c.mostrado, atual)) continue;
+        const auto dizer = [&c](const Valor& v) {
+            if (c.descrever) return c.descrever(v);
+            return v.ehNulo() ? QStringLiteral("VAZIO") : v.texto();
+        };
+        mudancas << QStringLiteral("%1 >> %2 PASSOU A %3").arg(c.nome, dizer(c.mostrado), dizer(atual));
+    }
+    if (mudancas.isEmpty()) return {};
+    return O_QUE + QStringLiteral(" FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO NESTA TELA: ") +
+           mudancas.join(QStringLiteral(" ; ")) + QStringLiteral(".") + fim;
+}
+
 }  // namespace core

@@ -76,4 +76,23 @@ QString CARIMBO_REGISTRO(const QString& TABELA, const QString& CHAVE_CAMPO, cons
 void EXIGIR_CARIMBO(const QString& TABELA, const QString& CHAVE_CAMPO, const plataforma::Valor& CHAVE,
                     const QString& CARIMBO_LIDO);
 
+// A step that writes over figures its screen showed of one row (an item's quantity, its status,
+// its value) carries them as it showed them, and compares them with the row as it stands under
+// the row's lock: one another workstation wrote or deleted in between refuses the step with
+// nothing written and says what changed.
+struct ValorMostrado {
+    QString coluna;              // the row's column
+    QString nome;                // how the refusal names it ("QTDE")
+    plataforma::Valor mostrado;  // as the screen showed it (Null apart)
+    // how a value is told in the refusal (its text, "VAZIO" for Null, when none is given)
+    std::function<QString(const plataforma::Valor&)> descrever = {};
+};
+// Locks the row of TABELA ("MERIDANO") that FILTRO with VALORES finds (the first, when more do)
+// until the unit of work ends and compares each column with what the screen showed (numbers by
+// their value). Answers the refusal, naming O_QUE: "<O_QUE> FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE
+// FOI CONSULTADO NESTA TELA: QTDE >> 1 PASSOU A 2 ; … NADA FOI GRAVADO …", or "… FOI EXCLUIDO …"
+// for a row no longer found; empty when the row stands as shown. Only inside a unit of work.
+QString RECUSA_SE_ALTERADO(const QString& O_QUE, const QString& TABELA, const QString& FILTRO,
+                           const plataforma::Parametros& VALORES, const std::vector<ValorMostrado>& CAMPOS);
+
 }  // namespace core

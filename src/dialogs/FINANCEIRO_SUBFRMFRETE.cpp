@@ -103,16 +103,18 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE() : TelaProcesso(QStringLiteral("
     CMBFORMA_OPFI = criar<Combo>(QStringLiteral("CMBFORMA_OPFI"), 2580, 480, 2340, 315, FRAPAG);
     criar<Rotulo>(QStringLiteral("LBLMOPERACAO"), 120, 870, 2340, 255, FRAPAG)->setText(QStringLiteral(" PAGAMENTO"));
     CMBOPERACAO_FINANCEIRA = criar<Combo>(QStringLiteral("CMBOPERACAO_FINANCEIRA"), 120, 1110, 4800, 315, FRAPAG);
-    FRAOPFI_VENCTO = criar<Moldura>(QStringLiteral("FRAOPFI_VENCTO"), 120, 1500, 2160, 720, FRAPAG);
+    // the due date's frame is wider than the design gives it, so that its title stands whole; the
+    // instalments' frame beside it gives up the room
+    FRAOPFI_VENCTO = criar<Moldura>(QStringLiteral("FRAOPFI_VENCTO"), 120, 1500, 2520, 720, FRAPAG);
     FRAOPFI_VENCTO->setTitle(QStringLiteral("----  DATA DE VENCIMENTO -----"));
     MSKDT_VCTO = criar<MascaraEdicao>(QStringLiteral("MSKDT_VCTO"), 120, 300, 1320, 315, FRAOPFI_VENCTO);
     MSKDT_VCTO->setMaskValue(QStringLiteral("##/##/####"));
-    FRAOPFI_PARCELA = criar<Moldura>(QStringLiteral("FRAOPFI_PARCELA"), 2340, 1500, 2580, 1080, FRAPAG);
+    FRAOPFI_PARCELA = criar<Moldura>(QStringLiteral("FRAOPFI_PARCELA"), 2670, 1500, 2340, 1080, FRAPAG);
     FRAOPFI_PARCELA->setTitle(QStringLiteral("FORMA DE PARCELAMENTO"));
-    criar<Rotulo>(QStringLiteral("LBLMPARCELA"), 120, 330, 1080, 255, FRAOPFI_PARCELA)
+    criar<Rotulo>(QStringLiteral("LBLMPARCELA"), 120, 330, 1200, 255, FRAOPFI_PARCELA)
         ->setText(QStringLiteral("NR PARCELA .:"));
-    CMBPARCELA = criar<Combo>(QStringLiteral("CMBPARCELA"), 1260, 300, 1200, 315, FRAOPFI_PARCELA);
-    CMBPRAZO_OPFI = criar<Combo>(QStringLiteral("CMBPRAZO_OPFI"), 120, 680, 2340, 315, FRAOPFI_PARCELA);
+    CMBPARCELA = criar<Combo>(QStringLiteral("CMBPARCELA"), 1320, 300, 840, 315, FRAOPFI_PARCELA);
+    CMBPRAZO_OPFI = criar<Combo>(QStringLiteral("CMBPRAZO_OPFI"), 120, 680, 2040, 315, FRAOPFI_PARCELA);
     ocultos(FRAOPFI_PARCELA, {{&LBLpOpfi, "LBLpOpfi"}, {&LBLTpar, "LBLTpar"}});
     ocultos(FRAPAG, {{&LBLtOpfi, "LBLtOpfi"}, {&LBLfOpfi, "LBLfOpfi"}, {&LBLOpfi, "LBLOpfi"}});
 

@@ -57,6 +57,7 @@ public:
     void MOSTRAR_DADOS() override;
     void MOSTRAR_DADOS_CTRLEPF();
     void MOSTRAR_ENVIO();
+    void AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE();
     void CARREGAR_GRIDENVIO_DETALHE();
 
     // --- alteration, item removal, reversal, reprint

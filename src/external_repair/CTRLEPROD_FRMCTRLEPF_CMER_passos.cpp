@@ -233,9 +233,17 @@ void CTRLEPROD_FRMCTRLEPF_CMER::MOSTRAR_ENVIO()
     });
 }
 
+void CTRLEPROD_FRMCTRLEPF_CMER::AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE()
+{
+    trap("Y-0304-00035", "AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE ", [this] { ajustarGradeEnvio(); });
+}
+
 void CTRLEPROD_FRMCTRLEPF_CMER::CARREGAR_GRIDENVIO_DETALHE()
 {
-    trap("Y-0304-00036", "CARREGAR_GRIDENVIO_DETALHE", [this] { carregarGradeEnvio(numeroEnvio()); });
+    trap("Y-0304-00036", "CARREGAR_GRIDENVIO_DETALHE", [this] {
+        AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE();
+        escreverUnidadesDoEnvio(numeroEnvio());
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

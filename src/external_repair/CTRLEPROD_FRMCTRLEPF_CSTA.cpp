@@ -362,8 +362,10 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ligarEventos()
          {CMBPOSICAO_REPARO, nullptr, nullptr, LBLsREP, "os_ctrlepf_ztrposreparo", "POSICAO_REPARO", "sRep"},
          {CMBNOME_CCSP, nullptr, nullptr, LBLCCSP, "OSZTR_CONTA", "NOME_CCSP", "CCSP"},
          {CMBSTATUS, "Y-0301-00045", "CMBSTATUS_Click", LBLSPS, "ztr_status_ctrlepf", "STATUS", "SPS"}});
-    // a product found (or confirmed in the lookup) changes the filter
+    // a product found (or confirmed in the lookup) changes the filter; a search that found
+    // nothing withdraws the result too
     painel.aoEscolher = [this] { ATUALIZAR_PESQUISA(); };
+    painel.aoNaoEncontrar = [this] { ATUALIZAR_PESQUISA(); };
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::Form_Load()

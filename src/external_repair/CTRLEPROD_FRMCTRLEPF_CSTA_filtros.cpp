@@ -303,7 +303,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::carregarLista(ListaCtrlepf lista)
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPDCIA_CTRLEPF()
 {
-    trap("Y-0301-00034", "CARREGAR_GRIDPDCIA_CTRLEPF", [this] { carregarLista(ListaCtrlepf::Pendencia); });
+    trap("Y-0301-00034", "'CARREGAR_GRIDPDCIA_CTRLEPF", [this] { carregarLista(ListaCtrlepf::Pendencia); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_CSTA::CARREGAR_GRIDPGERAL_CTRLEPF()

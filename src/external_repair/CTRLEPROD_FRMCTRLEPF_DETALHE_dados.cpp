@@ -166,8 +166,7 @@ void CTRLEPROD_FRMCTRLEPF_DETALHE::mostrarRegistroDetalhe(const RegistroDetalhe&
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::AJUSTAR_GRIDENVIO()
 {
-    trap("Y-0303-00025", "AJUSTAR_GRIDENVIO",
-         [this] { services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_DETALHE()); });
+    trap("Y-0303-00025", "AJUSTAR_GRIDENVIO", [this] { ajustarGradeEnvio(); });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DETALHE::CARREGAR_GRIDCTRLEPFENVIO_DETALHE()

@@ -364,7 +364,7 @@ void CTRLEPROD_FRMCTRLEPF_ENVIO::gravarOrdemCompra()
 
 void CTRLEPROD_FRMCTRLEPF_ENVIO::imprimirOrdemCompra()
 {
-    trap("Y-0301-00064", "RELATORIO_ROCFD", [&] {
+    trap("P029093", "RELATORIO_ROCFD", [&] {
         const TelaOcf& ocf = estado_.ocf;
         FolhaOcf folha;
         folha.LBLOCF = ocf.LBLOCF;

@@ -396,9 +396,14 @@ void TelaCtrlepf::mostrarRegistro(const RegistroCtrlepf& r, const QString& dias)
 
 int TelaCtrlepf::carregarGradeEnvio(long long NR_ENVIO)
 {
-    services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_DETALHE());
+    ajustarGradeEnvio();
     escreverUnidadesDoEnvio(NR_ENVIO);
     return static_cast<int>(unidadesDoEnvio_.size());
+}
+
+void TelaCtrlepf::ajustarGradeEnvio()
+{
+    services::grade::refazerCabecalhos(*GRIDRELENVIO, COLUNAS_ENVIO_DETALHE());
 }
 
 void TelaCtrlepf::escreverUnidadesDoEnvio(long long NR_ENVIO)

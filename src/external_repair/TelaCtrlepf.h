@@ -92,9 +92,10 @@ protected:
     void exibirRegistro(long long NR_OS, const QString& dias);
     // A record on the record's pages, in the order the combos take their texts.
     void mostrarRegistro(const RegistroCtrlepf& r, const QString& dias);
-    // The dispatch contents grid GRIDRELENVIO laid out with its ten columns, then its rows
-    // (escreverUnidadesDoEnvio). Answers the rows.
+    // The dispatch contents grid GRIDRELENVIO laid out with its ten columns (ajustarGradeEnvio),
+    // then its rows (escreverUnidadesDoEnvio). Answers the rows.
     int carregarGradeEnvio(long long NR_ENVIO);
+    void ajustarGradeEnvio();
     // A row of GRIDRELENVIO, after its item number, per live record of dispatch NR_ENVIO (none
     // for 0), each kept in unidadesDoEnvio_.
     void escreverUnidadesDoEnvio(long long NR_ENVIO);

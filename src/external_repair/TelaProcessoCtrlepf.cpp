@@ -138,7 +138,9 @@ Rotulo* TelaProcessoCtrlepf::campo(QWidget* pai, const char* nome, const char* l
     const int topo = 240 + linha * ALTURA_LINHA;
     if (legenda) {
         auto* titulo = new QLabel(QString::fromUtf8(legenda), pai);
-        titulo->setGeometry(px(esquerda), px(topo), px(std::max(largura, 2760 - deslocamento)), px(240));
+        // a caption longer than its place runs on over the line's next place, left empty for it
+        titulo->setGeometry(px(esquerda), px(topo),
+                            std::max(px(std::max(largura, 2760 - deslocamento)), titulo->sizeHint().width()), px(240));
     }
     Rotulo* r = criar<Rotulo>(QString::fromLatin1(nome), esquerda, topo + 240, largura, 300, pai);
     r->setFrameShape(QFrame::Box);

@@ -491,8 +491,11 @@ QString ORDEM_RELATORIO_CTRLEPF(bool fornecedor, bool documento, bool produto)
 
 QString COLUNA_DATA_CTRLEPF(const QString& FILTRO, const QString& FORMA)
 {
+    // the record's own date by the day, the month or the year; the service order's by a day of
+    // any month or year and by a period
     if (FILTRO == QStringLiteral("Data Emissão"))
-        return FORMA == QLatin1String("PERIODO") ? QStringLiteral("B.DT_EM") : QStringLiteral("A.DT_EM");
+        return plataforma::texto::umDe(FORMA, {"DIA", "DIA/ANO", "DIA/MES", "PERIODO"}) ? QStringLiteral("B.DT_EM")
+                                                                                        : QStringLiteral("A.DT_EM");
     if (FILTRO == QLatin1String("Data NFe Entrada")) return QStringLiteral("BF.DT_NFE");
     if (FILTRO == QLatin1String("Data NFe Renessa") || FILTRO == QLatin1String("Data NFe Saida"))
         return QStringLiteral("NR.DT_DF");
@@ -505,9 +508,6 @@ void MONTAR_CONDICAO_DATA_CTRLEPF(const FiltroConsultaCtrlepf& f)
 {
     const QString coluna = COLUNA_DATA_CTRLEPF(f.FILTRO, f.FORMA);
     if (coluna.isEmpty()) return;
-    if (f.FORMA != QLatin1String("DIA/MES/ANO") && f.FORMA != QLatin1String("MES/ANO") &&
-        f.FORMA != QLatin1String("PERIODO"))
-        return;
     // a month typed whole is compared as its first to its last day, which the column's index
     // can serve (the columns are dates); anything else goes as typed
     if (f.FORMA == QLatin1String("MES/ANO")) {

@@ -79,14 +79,15 @@ struct FiltroConsultaCtrlepf {
 };
 
 // The date column a date kind compares under a date form (aliases of the lists' statement):
-// "Data Emissão" the record's date (the service order's under "PERIODO"), "Data NFe Entrada" the
+// "Data Emissão" the record's date (the service order's under "DIA", "DIA/ANO", "DIA/MES" and
+// "PERIODO"), "Data NFe Entrada" the
 // entry note's, "Data NFe Renessa" and "Data NFe Saida" the remittance NF-e's, "Data NFe Retorno"
 // the record's return note's, "Data NFe Fatura" its billing note's; empty for another kind.
 QString COLUNA_DATA_CTRLEPF(const QString& FILTRO, const QString& FORMA);
 
-// Appends to G_SQL (values to G_SQL_VALORES) the date condition: the day, the month or the period
-// typed, on the column of the kind; nothing without a form, for a kind without a column or for an
-// untouched box.
+// Appends to G_SQL (values to G_SQL_VALORES) the date condition of the form typed (a whole date,
+// a month, a year, a day of any month or year, a day of a month of any year, a period), on the
+// column of the kind; nothing without a form, for a kind without a column or for an untouched box.
 void MONTAR_CONDICAO_DATA_CTRLEPF(const FiltroConsultaCtrlepf& f);
 
 // Appends to G_SQL (values to G_SQL_VALORES) the conditions of the screen's other filters, in the

@@ -535,9 +535,9 @@ void AJUSTAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g)
     grade::disporColunas(g, COLUNAS_SERVICO, false);
 }
 
-long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const QString& RMX)
+long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& g, const QString& RMX, const PassoDeAjuste& ajuste)
 {
-    AJUSTAR_GRADE_RELACAO_SERVICO(g);
+    ajustarNoPasso(ajuste, [&] { AJUSTAR_GRADE_RELACAO_SERVICO(g); });
     const auto rmx = services::portoes::inteiro32(RMX);
     Recordset rs;
     if (rmx) {

@@ -8,6 +8,7 @@
 // its own label names through a fill map; the readers bind every key and read nothing for a key
 // that is not a whole number.
 
+#include "fiscal/grades_nfe.h"
 #include "fiscal/item_grade.h"
 #include "fiscal/razao_fiscal.h"
 
@@ -127,10 +128,12 @@ ItensDocumento CARREGAR_GRADE_ITENS_DOCUMENTO(plataforma::ui::ModeloGrade& GRADE
 // 17 columns "ITEM" … "SITUACAO ITEM"): one row per relation row of the protocol in item order,
 // the service orders OS_ADECLI (columns 6, 7) and OS_UTIL (9, 10) joined for every type; "RMR"
 // never written. A protocol without rows shows "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"
-// and keeps the titles. Returns the rows written (G_QTDE_LINHAS too). The sales layout is
-// fiscal::CARREGAR_GRADE_ITENS_COMERCIO (relatorio_produtos.h).
+// and keeps the titles. Returns the rows written (G_QTDE_LINHAS too). The layout runs under the
+// screen's code for it when one is given. The sales layout is fiscal::CARREGAR_GRADE_ITENS_COMERCIO
+// (relatorio_produtos.h).
 void AJUSTAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE);
-long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX);
+long long CARREGAR_GRADE_RELACAO_SERVICO(plataforma::ui::ModeloGrade& GRADE, const QString& RMX,
+                                         const PassoDeAjuste& ajuste = {});
 
 // The material-collection grid's layout (GRIDFISCAL_ERM, 16 columns "COLETA" … "STATUS COLETA");
 // no reader fills it.

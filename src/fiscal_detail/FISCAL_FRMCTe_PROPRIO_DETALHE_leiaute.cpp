@@ -202,12 +202,15 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     msg->setText(QStringLiteral(
         "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, 11175, 1935, produtos);
+    GRIDPEDIDO->setFixedCols(1);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3240, 11055, 1815, produtos);
+    GRIDRELDADOS->setFixedCols(1);
     auto* selecionado = moldura("FRAPRODUTOSEL", produtos, 6000, 60, LF - 6120, 660, "DETALHE DO ITEM SELECIONADO");
-    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1500, 270, selecionado);
+    // the caption is wider than the design gives it, the item number narrower
+    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1680, 270, selecionado);
     ms->setText(QStringLiteral("ITEM SELECIONADO"));
     ms->setToolTip(dicaItens);
-    criar<Rotulo>("LBLITEMSEL", 1680, 300, 420, 270, selecionado);
+    criar<Rotulo>("LBLITEMSEL", 1800, 300, 360, 270, selecionado);
     criar<Rotulo>("LBLCODIGOSEL", 2160, 300, 900, 270, selecionado);
     criar<Rotulo>("LBLNOMEPRODUTOSEL", 3120, 300, 1200, 270, selecionado);
     ocultos(selecionado, {"LBLIDpRNF", "LBLCODPROD"});
@@ -309,6 +312,7 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     campos(especial, 240, {{"LBLBANCO", "BANCO"}, {"LBLAGCC", "AGENCIA"}, {"LBLCCORRENTE", "CONTA CORRENTE"}}, 1);
     ocultos(especial, {"LBLNRBANCO", "LBLTITCONTA", "LBLCGC", "LBLIMPRBOLETO", "LBLNRBOLETO"});
     GRIDFATURA = criar<Grade>("GRIDFATURA", 120, 2100, LN - 240, 2520, financeiro);
+    GRIDFATURA->setFixedCols(1);
 
     // page 6 "TRANSPORTE"
     auto* transporte = moldura("FRATRANSPORTE", TABGERAL->pagina(6), 60, 60, LF, AF, "");

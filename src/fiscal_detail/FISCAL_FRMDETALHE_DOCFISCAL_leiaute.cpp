@@ -19,6 +19,7 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> ATUALI
     o.tipoLimpaParte = true;
     o.conferirSoDataCompleta = true;
     o.diaAnoVazio = "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
+    o.nomesProprios = true;
     return o;
 }
 

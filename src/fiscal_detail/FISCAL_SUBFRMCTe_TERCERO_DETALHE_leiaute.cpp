@@ -78,7 +78,9 @@ void FISCAL_SUBFRMCTe_TERCERO_DETALHE::criarControles()
     auto* produto = moldura("FRAPRODUTO", TABGERAL->pagina(3), 60, 60, LF, AF, "");
     criarContagens(produto, 1935, 5760);
     GRIDRELNOTA = criar<Grade>(QStringLiteral("GRIDRELNOTA"), 120, 1080, 11055, 1935, produto);
+    GRIDRELNOTA->setFixedCols(1);
     GRIDRELDADOS = criar<Grade>(QStringLiteral("GRIDRELDADOS"), 120, 3120, 11055, 1935, produto);
+    GRIDRELDADOS->setFixedCols(1);
     criarSelecionado(produto, 120, 11055, 9600, 10320);
 
     // page 4 "Total Fiscal"

@@ -32,10 +32,12 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
 
     // page 3 "Detalhe nFat"
     GRIDRELDADOS = gradeNoQuadro("FRADETALHE", TABGERAL->pagina(3), LF, AF, "", "GRIDRELDADOS");
+    GRIDRELDADOS->setFixedCols(1);
 
     // page 4 "Fat-Fiscal"
     auto* fat = moldura("FRAFATFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "FATURAMENTO FISCAL");
     GRIDFATURAMENTO = criar<Grade>("GRIDFATURAMENTO", 120, 300, LF - 240, AF - 780, fat);
+    GRIDFATURAMENTO->setFixedCols(1);
     LBLITENSELECIONADOS_fat = criar<Rotulo>("LBLITENSELECIONADOS_fat", 120, AF - 420, 4800, 270, fat);
     LBLITENSELECIONADOS_fat->setText(QStringLiteral("FORAM SELECIONADOS ITEMS"));
 
@@ -89,6 +91,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
     auto* vcto = moldura("FRAOPFI_VENCTO", TABFIN->pagina(1), 6720, 1500, LN - 6660, 900, "VENCIMENTO");
     campos(vcto, 240, {{"LBLDT_VCTO", "DATA VENCIMENTO"}}, 2);
     GRIDFATURA = criar<Grade>("GRIDFATURA", 60, 2520, LN, AN - 2460, TABFIN->pagina(1));
+    GRIDFATURA->setFixedCols(1);
 
     auto* cob = moldura("FRACOBRANCA", TABFIN->pagina(2), 60, 60, LN, AN, "COBRANÇA");
     GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 300, LN - 240, AN - 420, cob);

@@ -17,6 +17,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::criarControles()
     // page 2 "Detalhe nLDesp"
     auto* det = moldura("FRADETALHE", TABGERAL->pagina(2), 60, 60, LF, AF, "");
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 240, LF - 240, AF - 660, det);
+    GRIDRELDADOS->setFixedCols(1);
     auto* itens = criar<Rotulo>("LBLITENSELECIONADOS", 120, AF - 360, 4800, 270, det);
     itens->setText(QStringLiteral("FORAM SELECIONADOS ITEMS"));
     itens->hide();
@@ -66,9 +67,11 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::criarControles()
     campos(parc, 240, {{"LBLPRAZO_OPFI", "PRAZO"}, {"LBLTPAR", "NR PARCELA.:"}}, 2);
     ocultos(parc, {"LBLpOPFI"});
     GRIDDUPLICATA = criar<Grade>("GRIDDUPLICATA", 120, 2280, LN - 240, AN - 2400, desp);
+    GRIDDUPLICATA->setFixedCols(1);
 
     auto* cob = moldura("FRACOBRANCA", TABFIN_DESPESA->pagina(2), 60, 60, LN, AN, "COBRANÇA");
     GRIDINFOPag = criar<Grade>("GRIDINFOPag", 120, 300, LN - 240, AN - 420, cob);
+    GRIDINFOPag->setFixedCols(1);
 
     // pages 4 "Centro de Custo" and 5 "+Detalhes"
     auto* est = moldura("FRAESTATISTICA", TABGERAL->pagina(4), 60, 60, LF, AF, "");

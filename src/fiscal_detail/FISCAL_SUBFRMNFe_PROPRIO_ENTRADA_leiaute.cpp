@@ -54,6 +54,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
                           "LBLidDest", "LBLindFinal", "LBLprocEmi"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
     GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
+    GRIDRefDF->setFixedCols(1);
     auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
     auto* proc = criar<Rotulo>("LBLMPROCESSOEMISSNFE", 120, 240, 3600, 240, det);
     proc->setText(QStringLiteral("PROCESSO DE EMISSÃO DA NFe"));
@@ -63,6 +64,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     campos(cce, 240, {{"LBLnCCe", "NR CCe"}}, 3);
     auto* cartas = moldura("FRACCe_CARTAS", TABDADOS->pagina(3), 60, 1020, LN, AN - 960, "");
     GRIDCCe = criar<Grade>("GRIDCCe", 120, 240, LN - 240, AN - 1320, cartas);
+    GRIDCCe->setFixedCols(1);
 
     // page 1 "PreNota"
     TABPRENOTA = aninhada("TABPRENOTA", 1, {"Prenota Fiscal", "RMR", "RMERC", "ArqLF", "ArqSF"});
@@ -94,6 +96,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
             {"LBLOBSERV_RMERC", "OBSERVAÇÕES"}},
            2);
     GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1920, LN - 240, AN - 2040, rmerc);
+    GRIDRMERC->setFixedCols(1);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240,
            {{"LBLIDF_EM", "IDF_EM"},
@@ -116,6 +119,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     auto* arqsf = moldura("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
     campos(arqsf, 120, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO DE LANÇAMENTO"}, {"LBLIDtTLF", "IDtTLF"}});
     GRIDRELNOTA_ARQSF = criar<Grade>("GRIDRELNOTA_ARQSF", 120, 780, LN - 240, AN - 900, arqsf);
+    GRIDRELNOTA_ARQSF->setFixedCols(1);
 
     // page 2 "Emit Dest"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
@@ -147,8 +151,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 240 - 960, 240, 780, 600, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, LN - 240, 1800, ped);
+    GRIDPEDIDO->setFixedCols(1);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3060, LN - 240, AN - 3180, ped);
+    GRIDRELDADOS->setFixedCols(1);
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
+    GRIDRELNOTA->setFixedCols(1);
 
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
@@ -223,8 +230,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     auto* vcto = moldura("FRAOPFI_VENCTO", pag, 6240, 720, LN - 6360, 1260, "");
     campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
     GRIDPAGAMENTO = criar<Grade>("GRIDPAGAMENTO", 120, 2100, LN - 240, AN - 2220, pag);
+    GRIDPAGAMENTO->setFixedCols(1);
     GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPAGTO", TABFIN->pagina(3), LN, AN, "COBRANÇA", "GRIDINFOPag");
+    GRIDINFOPag->setFixedCols(1);
     GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "Ordem de Compra", "GRIDOCF");
+    GRIDOCF->setFixedCols(1);
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "Ordem de Compra - OCF");
     campos(ocfsel, 240, {{"LBLOCF", "ORDEM COMPRA"}}, 1);
     criarOculto<Rotulo>("LBLNR_OCF", ocfsel);
@@ -241,6 +251,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     criarOculto<Rotulo>("LBLTE", aq);
     GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN,
                                  "PCFOR -RELAÇÃO DE PEDIDOS DE FORNECEDORES", "GRIDRELPCFOR");
+    GRIDRELPCFOR->setFixedCols(1);
 
     // page 7 "Transporte"
     auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -263,6 +274,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     criar<Rotulo>("LBLTIPO_COLETA", 120, 360, (LF - 240) / 2 - 420, 270, coleta);
     criar<Rotulo>("LBLTRANSPORTADORA", (LF - 240) / 2, 1680, (LF - 240) / 2 - 120, 360, transp);
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3240, LF - 240, AF - 3360, tr);
+    GRIDESPECIEVOL->setFixedCols(1);
 
     // page 8 "Dados AD"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");

@@ -271,6 +271,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::EXIBIR_TELA_TRANSPORTE()
     trap("T-0462-000035", "EXIBIR_TELA_TRANSPORTE", [this] {
         molduras.at(QStringLiteral("FRACOLETA"))->hide();
         definirVisivel(QStringLiteral("LBLTRANSPORTADORA"), true);
+        definirVisivel(QStringLiteral("LBLcTP"), true);
         if (texto("LBLMODFRETE").isEmpty()) return;
         if (plataforma::Codigo::lido(texto("LBLMODFRETE")) != MODFRETE_SEM_FRETE)
             molduras.at(QStringLiteral("FRATRANSPORTADORA"))->show();

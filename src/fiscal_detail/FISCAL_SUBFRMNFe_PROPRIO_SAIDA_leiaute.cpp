@@ -30,7 +30,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     criarOculto<Rotulo>("LBLSPS_NEW", status);
     LBLTpNf = criarOculto<Rotulo>("LBLTpNf");
     for (const char* n : {"LBLTIPO_OPFI", "LBLIDtRMX", "LBLCRS", "LBLIDtRS", "LBLCMZ", "LBLMODFRETE", "LBLIDtCTRLS",
-                          "LBLcTP", "LBLcFRETE", "LBLIDF_EM", "LBLtpEmis"})
+                          "LBLcFRETE", "LBLIDF_EM", "LBLtpEmis"})
         criarOculto<Rotulo>(QString::fromLatin1(n));
 
     const char* produtos = "IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL";
@@ -78,6 +78,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
     criarOculto<Rotulo>("LBLhSaiEnt", nfe);
     GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
+    GRIDRefDF->setFixedCols(1);
     auto* det = moldura("FRADADOSNFe_DETALHES", TABDADOS->pagina(2), 60, 60, LN, AN, "");
     campos(det, 240,
            {{"LBLCNOP", "CNOP"},
@@ -116,10 +117,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
             {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR"}});
     GRIDRELFAT = gradeNoQuadro("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), LN, AN, "FATURAMENTO FISCAL", "GRIDRELFAT");
+    GRIDRELFAT->setFixedCols(1);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});
     criarOculto<Rotulo>("LBLIDtTLF", arqlf);
     GRIDRELNOTA_ARQSF = gradeNoQuadro("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(4), LN, AN, "", "GRIDRELNOTA_ARQSF");
+    GRIDRELNOTA_ARQSF->setFixedCols(1);
 
     // page 2 "Dest Emit"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
@@ -146,9 +149,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     mq->setText(QStringLiteral("QTDE ITEMS"));
     criar<Rotulo>("LBLQTDEITEM", 4560, 5040, 900, 240, ped);
     auto* sel = moldura("FRAPRODUTOSEL", ped, 5640, 4920, LN - 5760, 540, "DETALHE DO ITEM SELECIONADO");
-    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1500, 240, sel);
+    // the caption is wider than the design gives it, the item number narrower
+    auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 240, 1680, 240, sel);
     ms->setText(QStringLiteral("ITEM SELECIONADO"));
-    criar<Rotulo>("LBLITEMSEL", 1680, 240, 420, 240, sel);
+    criar<Rotulo>("LBLITEMSEL", 1800, 240, 360, 240, sel);
     criar<Rotulo>("LBLCODIGOSEL", 2160, 240, 1080, 240, sel);
     criar<Rotulo>("LBLNOMEPRODUTOSEL", 3300, 240, 1080, 240, sel);
     criarOculto<Rotulo>("LBLIDpRNF", sel);
@@ -226,8 +230,12 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
 
     // page 6 "Industria"
     auto* ind = moldura("FRAINDUSTRIA", TABGERAL->pagina(6), 60, 60, LF, AF, "MAO DE OBRA / INSUMOS");
-    GRIDMAODEOBRA = criar<Grade>("GRIDMAODEOBRA", 120, 240, LF - 240, 2760, ind);
-    GRIDINSUMO = criar<Grade>("GRIDINSUMO", 120, 3120, LF - 240, 2760, ind);
+    // the labour over the inputs, about a third as high; where no cell of it stands, light yellow
+    GRIDMAODEOBRA = criar<Grade>("GRIDMAODEOBRA", 120, 240, LF - 240, 1095, ind);
+    GRIDMAODEOBRA->setBackColorBkg(0xC0FFFF);
+    GRIDMAODEOBRA->setFixedCols(1);
+    GRIDINSUMO = criar<Grade>("GRIDINSUMO", 120, 1440, LF - 240, AF - 1560, ind);
+    GRIDINSUMO->setFixedCols(1);
 
     // page 7 "Transporte"
     auto* tr = moldura("FRAEXIBIR_TRANSPORTE_CTRLS", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -235,14 +243,16 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
     campos(transp, 240,
            {{"LBLMODALIDADE_FRETE", "MODALIDADE FRETE"},
             {"LBLNOME_FRETE", "FRETE"},
-            {"LBLTRANSPORTADORA", "TRANSPORTADORA"},
             {"LBLTIPO_EMB", "EMBALAGEM"},
+            {"LBLcTP", "CODIGO"},
+            {"LBLTRANSPORTADORA", "TRANSPORTADORA"},
             {"LBLQTD_VOL", "VOLUMES"}});
     auto* col = moldura("FRACOLETA", transp, 120, 1440, LF - 480, 1320, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
     campos(col, 240, {{"LBLTIPO_COLETA", "TIPO DE COLETA"}});
     BTTRANSPORTE = criar<Botao>("BTTRANSPORTE", 120, 3240, 1560, 420, tr);
     BTTRANSPORTE->setText(QStringLiteral("Transporte"));
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3780, LF - 240, AF - 3900, tr);
+    GRIDESPECIEVOL->setFixedCols(1);
 
     // page 8 "Dados AD"
     auto* ad = moldura("FRADADOSAD", TABGERAL->pagina(8), 60, 60, LF, AF, "Dados Adicionais-Fisco-Contribuinte");

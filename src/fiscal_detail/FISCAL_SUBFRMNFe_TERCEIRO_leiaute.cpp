@@ -59,7 +59,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
                           "LBLidDest", "LBLindFinal", "LBLprocEmi", "LBLCNOP", "LBLOFE", "LBLIDtOFE", "LBLIDsitdf"})
         criarOculto<Rotulo>(QString::fromLatin1(n), nfe);
     GRIDRefDF = gradeNoQuadro("FRADADOSNFe_REF", TABDADOS->pagina(1), LN, AN, "", "GRIDRefDF");
+    GRIDRefDF->setFixedCols(1);
     GRIDCCe = gradeNoQuadro("FRACCe_CARTAS", TABDADOS->pagina(2), LN, AN, "", "GRIDCCe");
+    GRIDCCe->setFixedCols(1);
     auto* cce = moldura("FRACCE", TABDADOS->pagina(2), 60, 60, LN, AN, "Carta de Correção");
     for (const char* n : {"LBLnCCe", "LBLCARTA_CORRECAO", "LBLFC_DT_HR_EM_CARTACORRECAO"}) criarOculto<Rotulo>(n, cce);
 
@@ -85,6 +87,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     campos(rmerc, 780, {{"LBLOBSERV_RMERC", "OBSERVAÇÃO"}}, 1);
     criarOculto<Rotulo>("LBLIDtRMERC", rmerc);
     GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1440, LN - 240, AN - 1560, rmerc);
+    GRIDRMERC->setFixedCols(1);
     auto* xml = moldura("FRAPRENOTA_ENTRADAXML", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(xml, 240, {{"LBLVNRXML", "XML"}, {"LBLFC_DT_HR_XML", "ENTRADA DO XML POR"}}, 2);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(4), 60, 60, LN, AN, "");
@@ -99,6 +102,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLhSaiEnt", "HORA ENTRADA"}});
     for (const char* n : {"LBLIDF_EM", "LBLTLDF", "LBLIDtTLF"}) criarOculto<Rotulo>(QString::fromLatin1(n), arqlf);
     GRIDRELNOTA_ARQSF = gradeNoQuadro("FRAPRENOTA_ARQSF", TABPRENOTA->pagina(5), LN, AN, "", "GRIDRELNOTA_ARQSF");
+    GRIDRELNOTA_ARQSF->setFixedCols(1);
 
     // page 2 "Emit-Dest"
     auto* dest = moldura("FRADESTINATARIO", TABGERAL->pagina(2), 60, 60, LF, AF, "");
@@ -108,7 +112,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
     auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 240, LN - 240, 1800, ped);
+    GRIDPEDIDO->setFixedCols(1);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2100, LN - 240, 1800, ped);
+    GRIDRELDADOS->setFixedCols(1);
     auto* mi = criar<Rotulo>("LBLMITEM", 120, 4020, 1800, 240, ped);
     mi->setText(QStringLiteral("TOTAL DE ITEMS"));
     criar<Rotulo>("LBLITEM", 1980, 4020, 900, 240, ped);
@@ -126,6 +132,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 3120 - 960, 240, 780, 360, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
+    GRIDRELNOTA->setFixedCols(1);
 
     // page 4 "Total Fiscal"
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
@@ -189,8 +196,11 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
             {"LBLvTroco", "TROCO"}},
            4);
     GRIDPAGAMENTO = quadrosPagamento(TABFIN->pagina(2), LN, AN, 180, 1260);
+    GRIDPAGAMENTO->setFixedCols(1);
     GRIDINFOPag = gradeNoQuadro("FRAFIN_DETPGTO", TABFIN->pagina(3), LN, AN, "", "GRIDINFOPag");
+    GRIDINFOPag->setFixedCols(1);
     GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "", "GRIDOCF");
+    GRIDOCF->setFixedCols(1);
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "");
     campos(ocfsel, 240, {{"LBLNROCF", "NR OCF"}, {"LBLORDEMCOMPRA", "ORDEM DE COMPRA"}}, 2);
 

@@ -28,6 +28,12 @@ QString L(const char* s)
     return QString::fromLatin1(s);
 }
 
+// A layout step of the screen as the loaders report it (none: under the loader's own step).
+fiscal::PassoDeAjuste ajusteDe(const Passo& p)
+{
+    return {p.codigo, p.nome};
+}
+
 }  // namespace
 
 fiscal::MapaRotulos mapaDocumentoNumero(std::initializer_list<std::pair<const char*, const char*>> proprios)
@@ -313,21 +319,21 @@ void TelaDocumentoNumero::AJUSTAR_GRIDRELDADOS_COMERCIO()
           [this] { fiscal::AJUSTAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS); });
 }
 
+// A relation loader lays its grid out first: a layout that fails is reported as the layout
+// step's, under the screen's code for it.
 void TelaDocumentoNumero::CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO()
 {
-    passo(perfil_.codigos.CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO,
-          [this] { fiscal::CARREGAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS, texto("LBLRMX")); });
+    passo(perfil_.codigos.CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO, [this] {
+        fiscal::CARREGAR_GRADE_ITENS_COMERCIO(*GRIDRELDADOS, texto("LBLRMX"),
+                                              ajusteDe(perfil_.codigos.AJUSTAR_GRIDRELDADOS_COMERCIO));
+    });
 }
 
 void TelaDocumentoNumero::CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO()
 {
     passo(perfil_.codigos.CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO, [this] {
-        // the loader lays the grid out first: a layout that fails is reported as the layout step's
-        const Passo& ajuste = perfil_.codigos.AJUSTAR_GRIDRELDADOS_SERVICO;
-        if (ajuste.codigo)
-            plataforma::passoComCodigo(ajuste.codigo, ajuste.nome,
-                                       [this] { fiscal::AJUSTAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS); });
-        fiscal::CARREGAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS, texto("LBLRMX"));
+        fiscal::CARREGAR_GRADE_RELACAO_SERVICO(*GRIDRELDADOS, texto("LBLRMX"),
+                                               ajusteDe(perfil_.codigos.AJUSTAR_GRIDRELDADOS_SERVICO));
     });
 }
 

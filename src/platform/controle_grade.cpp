@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -151,6 +152,13 @@ void Grade::celulasMudaram(int linha1, int coluna1, int linha2, int coluna2)
 {
     if (linha2 < linha1 || coluna2 < coluna1) return;
     adaptador_->mudou(linha1, coluna1, linha2, coluna2);
+    // the fixed rows or columns are others: what scrolls and how far
+    if (FixedRows() != fixasLinhasVistas_ || FixedCols() != fixasColunasVistas_) {
+        fixasLinhasVistas_ = FixedRows();
+        fixasColunasVistas_ = FixedCols();
+        updateGeometries();
+        viewport()->update();
+    }
     // a heading changed: its column may need to widen to hold it
     if (linha1 < FixedRows())
         for (int c = coluna1; c <= coluna2; ++c) aplicarColuna(c);
@@ -224,6 +232,219 @@ void Grade::paintEvent(QPaintEvent* e)
         p.fillRect(celulas.intersected(e->rect()), cor(BackColor()));
     }
     QTableView::paintEvent(e);
+    QPainter p(viewport());
+    desenharFixas(p, e->rect());
+}
+
+int Grade::larguraFixas() const
+{
+    int l = 0;
+    for (int c = 0; c < FixedCols() && c < Cols(); ++c)
+        if (!isColumnHidden(c)) l += columnWidth(c);
+    return l;
+}
+
+int Grade::alturaFixas() const
+{
+    int a = 0;
+    for (int r = 0; r < FixedRows() && r < Rows(); ++r) a += rowHeight(r);
+    return a;
+}
+
+std::vector<int> Grade::colunasRolantes() const
+{
+    std::vector<int> r;
+    for (int c = FixedCols(); c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c)) r.push_back(c);
+    return r;
+}
+
+void Grade::updateGeometries()
+{
+    QTableView::updateGeometries();
+    ajustarRolagemLateral();
+}
+
+void Grade::ajustarRolagemLateral()
+{
+    const int fixas = larguraFixas();
+    if (fixas <= 0) return;
+    const std::vector<int> rolantes = colunasRolantes();
+    // the scrolling columns that stand whole beside the fixed ones at the end of the scroll
+    const int cabe = viewport()->width() - fixas;
+    int naVista = 0;
+    for (int soma = 0, i = static_cast<int>(rolantes.size()) - 1; i >= 0; --i) {
+        soma += columnWidth(rolantes[static_cast<size_t>(i)]);
+        if (soma > cabe) break;
+        ++naVista;
+    }
+    naVista = std::max(naVista, 1);
+    QScrollBar* barra = horizontalScrollBar();
+    const QSignalBlocker calado(barra);
+    barra->setRange(0, std::max(0, static_cast<int>(rolantes.size()) - naVista));
+    barra->setPageStep(naVista);
+    barra->setSingleStep(1);
+    aplicarDeslocamento();
+}
+
+void Grade::aplicarDeslocamento()
+{
+    if (larguraFixas() <= 0) return;
+    const std::vector<int> rolantes = colunasRolantes();
+    int deslocamento = 0;
+    const QScrollBar* barra = horizontalScrollBar();
+    QHeaderView* h = horizontalHeader();
+    if (!rolantes.empty() && barra->maximum() > 0 && barra->value() >= barra->maximum()) {
+        // the end of the scroll: the last column at the right edge, as the grid without fixed
+        // columns ends
+        deslocamento = std::max(0, h->length() - viewport()->width());
+    } else if (!rolantes.empty()) {
+        const size_t v = std::min(static_cast<size_t>(std::max(barra->value(), 0)), rolantes.size() - 1);
+        deslocamento = h->sectionPosition(rolantes[v]) - h->sectionPosition(rolantes.front());
+    }
+    if (horizontalHeader()->offset() == deslocamento) return;
+    horizontalHeader()->setOffset(deslocamento);
+    viewport()->update();
+}
+
+void Grade::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // the fixed cells moved with the rest: they are drawn again where they stay
+    if (larguraFixas() > 0 || alturaFixas() > 0) {
+        aplicarDeslocamento();
+        viewport()->update();
+    }
+}
+
+QModelIndex Grade::indexAt(const QPoint& ponto) const
+{
+    QModelIndex i = QTableView::indexAt(ponto);
+    const int fixasX = horizontalHeader()->offset() > 0 ? larguraFixas() : 0;
+    const int fixasY = verticalHeader()->offset() > 0 ? alturaFixas() : 0;
+    if ((fixasX <= 0 || ponto.x() >= fixasX) && (fixasY <= 0 || ponto.y() >= fixasY)) return i;
+    int linha = i.isValid() ? i.row() : rowAt(ponto.y());
+    int coluna = i.isValid() ? i.column() : columnAt(ponto.x());
+    if (fixasY > 0 && ponto.y() >= 0 && ponto.y() < fixasY)
+        for (int r = 0; r < FixedRows(); ++r) {
+            const int y = verticalHeader()->sectionPosition(r);
+            if (ponto.y() >= y && ponto.y() < y + rowHeight(r)) linha = r;
+        }
+    if (fixasX > 0 && ponto.x() >= 0 && ponto.x() < fixasX)
+        for (int c = 0; c < FixedCols(); ++c) {
+            if (isColumnHidden(c)) continue;
+            const int x = horizontalHeader()->sectionPosition(c);
+            if (ponto.x() >= x && ponto.x() < x + columnWidth(c)) coluna = c;
+        }
+    if (linha < 0 || coluna < 0) return {};
+    return model()->index(linha, coluna);
+}
+
+QRect Grade::visualRect(const QModelIndex& indice) const
+{
+    QRect r = QTableView::visualRect(indice);
+    if (!indice.isValid() || r.isEmpty()) return r;
+    if (indice.column() < FixedCols() && horizontalHeader()->offset() > 0)
+        r.moveLeft(horizontalHeader()->sectionPosition(indice.column()));
+    if (indice.row() < FixedRows() && verticalHeader()->offset() > 0)
+        r.moveTop(verticalHeader()->sectionPosition(indice.row()));
+    return r;
+}
+
+void Grade::scrollTo(const QModelIndex& indice, ScrollHint dica)
+{
+    const int lateral = horizontalScrollBar()->value();
+    QTableView::scrollTo(indice, dica);
+    if (!indice.isValid()) return;
+    // a row that would stand under the fixed rows comes right below them
+    const int fixasY = alturaFixas();
+    if (indice.row() >= FixedRows() && fixasY > 0 && rowViewportPosition(indice.row()) < fixasY)
+        verticalScrollBar()->setValue(std::max(0, indice.row() - FixedRows()));
+    // sideways the scroll counts the columns beside the fixed ones
+    if (larguraFixas() <= 0 || indice.column() < FixedCols()) return;
+    horizontalScrollBar()->setValue(lateral);
+    const std::vector<int> rolantes = colunasRolantes();
+    const auto onde = std::find(rolantes.begin(), rolantes.end(), indice.column());
+    if (onde == rolantes.end()) return;
+    const int n = static_cast<int>(onde - rolantes.begin());
+    QScrollBar* barra = horizontalScrollBar();
+    if (n < barra->value()) {
+        barra->setValue(n);
+        return;
+    }
+    // the first value that shows the column whole (or starts with it, when it is wider than the room)
+    const int cabe = viewport()->width() - larguraFixas();
+    int v = barra->value();
+    auto largura = [&](int de, int ate) {
+        int s = 0;
+        for (int k = de; k <= ate; ++k) s += columnWidth(rolantes[static_cast<size_t>(k)]);
+        return s;
+    };
+    while (v < n && largura(v, n) > cabe) ++v;
+    barra->setValue(std::min(v, barra->maximum()));
+}
+
+void Grade::desenharCelula(QPainter& p, const QRect& r, int linha, int coluna)
+{
+    // as the table view draws a cell: its option within the grid lines, the row's panel, the
+    // delegate, then the lines at its right and bottom edges
+    const QModelIndex i = model()->index(linha, coluna);
+    const int linhaGrade = showGrid() ? 1 : 0;
+    QStyleOptionViewItem opcao;
+    initViewItemOption(&opcao);
+    opcao.rect = QRect(r.x(), r.y(), r.width() - linhaGrade, r.height() - linhaGrade);
+    opcao.palette.setCurrentColorGroup(isEnabled() ? QPalette::Normal : QPalette::Disabled);
+    if (!isEnabled()) opcao.state &= ~QStyle::State_Enabled;
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opcao, &p, this);
+    itemDelegateForIndex(i)->paint(&p, opcao, i);
+    if (!showGrid()) return;
+    const QColor linhas = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcao, this));
+    p.save();
+    p.setPen(QPen(linhas, 1, gridStyle()));
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.restore();
+}
+
+void Grade::desenharFixas(QPainter& p, const QRect& area)
+{
+    const bool colunas = FixedCols() > 0 && horizontalHeader()->offset() > 0 && larguraFixas() > 0;
+    const bool linhas = FixedRows() > 0 && verticalHeader()->offset() > 0 && alturaFixas() > 0;
+    if (!colunas && !linhas) return;
+    QHeaderView* h = horizontalHeader();
+    QHeaderView* v = verticalHeader();
+    const int largura = viewport()->width(), altura = viewport()->height();
+    // where each drawn row and column stands: a fixed one at its own place, the others scrolled
+    auto xDe = [&](int c) { return c < FixedCols() && colunas ? h->sectionPosition(c) : columnViewportPosition(c); };
+    auto yDe = [&](int r) { return r < FixedRows() && linhas ? v->sectionPosition(r) : rowViewportPosition(r); };
+    auto fundo = [&](const QRect& faixa) { p.fillRect(faixa, cor(BackColorBkg())); };
+    p.setClipRect(area);
+    if (colunas) {
+        // the fixed columns, down every row in view
+        const QRect faixa(0, 0, larguraFixas(), altura);
+        fundo(faixa);
+        // the rows in view: the fixed ones and those scrolled past them
+        const int ultima = v->logicalIndexAt(altura - 1) < 0 ? model()->rowCount() - 1 : v->logicalIndexAt(altura - 1);
+        for (int r = 0; r <= ultima; ++r) {
+            if (r == FixedRows()) r = std::max(r, v->logicalIndexAt(0));
+            if (r < 0 || r > ultima) break;
+            const int y = yDe(r);
+            if (y + rowHeight(r) <= 0 || y >= altura) continue;
+            for (int c = 0; c < FixedCols(); ++c)
+                if (!isColumnHidden(c)) desenharCelula(p, QRect(xDe(c), y, columnWidth(c), rowHeight(r)), r, c);
+        }
+    }
+    if (linhas) {
+        // the fixed rows, across every column in view (the fixed columns' corner last)
+        fundo(QRect(0, 0, largura, alturaFixas()));
+        for (int r = 0; r < FixedRows(); ++r)
+            for (int c = model()->columnCount() - 1; c >= 0; --c) {
+                if (isColumnHidden(c)) continue;
+                const int x = xDe(c);
+                if (x + columnWidth(c) <= 0 || x >= largura) continue;
+                desenharCelula(p, QRect(x, yDe(r), columnWidth(c), rowHeight(r)), r, c);
+            }
+    }
 }
 
 void Grade::aparenciaMudou()
@@ -246,7 +467,10 @@ void Grade::cursorMudou()
 
 void Grade::moverCursorPara(int linha, int coluna)
 {
-    if (fixa(linha, coluna)) return;
+    if (linha < FixedRows()) return;
+    // a fixed column of a data row is that row's heading: the row is picked, from its first
+    // column that is not fixed
+    if (coluna < FixedCols()) coluna = std::min(FixedCols(), Cols() - 1);
     setRow(linha);
     setCol(coluna);
 }

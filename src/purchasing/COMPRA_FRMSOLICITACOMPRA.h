@@ -104,6 +104,9 @@ private:
     void criarControles();
     void ligarEventos();
     void trocarContexto(const char* palavra);
+    // The analysis (approval, rejection, conclusion) is the requesting department's supervisor's:
+    // true, after its refusal was shown, when the logged-in user may not take it.
+    bool analiseRecusada();
     const ItemSolicitacao* itemEscolhido(const QString& numeroItem) const;
     // The item of GRIDPEDIDO's current row (an empty one on a row that lists none) shown in the
     // controls of a page.

@@ -195,10 +195,10 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
             SPS_CARREGADO = LBLSPS_NEW->text();
             return;
         }
+        // the justification always; the status when the rule gave one
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
-        const auto sps = regras::inteiro(LBLSPS_NEW->text());
-        if (!numero || !sps) return;
-        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), *sps, SPS_CARREGADO);
+        if (!numero) return;
+        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), regras::inteiro(LBLSPS_NEW->text()), SPS_CARREGADO);
     });
 }
 
@@ -231,8 +231,16 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         if (emAcao("ALTERAR")) {
             const auto qtde = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
             if (!qtde) return;
+            // the item as the grid listed it: another workstation's write in between refuses the change
+            QString recusa;
+            const long long alterados = ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text(),
+                                                                 itemEscolhido(LBLITEM->text()), &recusa);
+            if (!recusa.isEmpty()) {
+                mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+                return;
+            }
             // the change says what it wrote, or that it found no item to write
-            mensagem(ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text()) > 0
+            mensagem(alterados > 0
                          ? QStringLiteral("ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 ALTERADO: QUANTIDADE DE %3 PARA %4")
                                .arg(LBLITEM->text(), LBLnScpra->text(), LBLQTDE->text(), TXTQTDENOVA->text())
                          : QStringLiteral("NADA FOI GRAVADO: O ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 NÃO FOI "

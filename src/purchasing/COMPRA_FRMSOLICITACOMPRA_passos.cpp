@@ -150,7 +150,11 @@ void COMPRA_FRMSOLICITACOMPRA::BtExcluir_Click()
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto item = regras::inteiro(LBLITEM->text());
-        if (numero && codprod && item) EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item);
+        if (numero && codprod && item) {
+            // the item as the grid listed it: another workstation's write in between refuses the deletion
+            const QString recusa = EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item, itemEscolhido(LBLITEM->text()));
+            if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        }
         CARREGAR_GRIDSCPRA_ARQPEDIDO();
         BTANULAR_Click();
     });
@@ -209,6 +213,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtConcluir_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        if (noProcesso(PSE_ANALISAR) && analiseRecusada()) return;
         ATUALIZAR_STATUS_MERIDANO();
         GRAVAR_COMPRA_SCPRA();
         BTCANCELAR_Click();
@@ -241,12 +246,22 @@ void COMPRA_FRMSOLICITACOMPRA::BTIMPRIMIR_Click()
     });
 }
 
+bool COMPRA_FRMSOLICITACOMPRA::analiseRecusada()
+{
+    const QString recusa =
+        RECUSA_ANALISE_SOLICITACAO(core::SESSAO().cus(), NUMERO_SOLICITACAO(LBLnScpra->text()).value_or(0));
+    if (recusa.isEmpty()) return false;
+    mensagem(recusa, EXCLAMACAO);
+    return true;
+}
+
 void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click()
 {
     trap("P-0030-00046", "BTAPROVAR_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("APROVAR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
+        if (analiseRecusada()) return;
         if (quantidadeRecusada()) return;
         TXTQTDENOVA->setText(TXTQTDE->text());
         LBLITEM->setText(LBLITEMSEL->text());
@@ -262,6 +277,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtReprovar_Click()
 {
     trap("P-0030-00047", "BtReprovar_Click", [this] {
         LBLPROCESSO->setText(QStringLiteral("REPROVAR"));
+        if (analiseRecusada()) return;
         LBLITEM->setText(LBLITEMSEL->text());
         TXTQTDENOVA->setText(QString());
         CMBSTATUS_ITEM->setTextValue(QString());

@@ -139,6 +139,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarPesquisa()
     for (QWidget* w : std::initializer_list<QWidget*>{FRAPROCURA, FRACODIGOPECA, FRAPNCLIENTE, FRAGRID}) w->hide();
 
     GRIDESTOQUE = criar<Grade>("GRIDESTOQUE", 120, 2100, L - 240, 3420, p);
+    GRIDESTOQUE->setFixedCols(1);
 
     tabela<Rotulo>(FRACODIGO999999,
                    {{nullptr, "LBLMCADASTRAR", 120, 300, 11000, 285,

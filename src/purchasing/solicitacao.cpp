@@ -5,6 +5,8 @@
 #include "services/fluxo_trabalho.h"
 #include "services/meridano.h"
 
+#include "core/acesso.h"
+#include "core/alteracao_acesso.h"
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
@@ -250,6 +252,8 @@ std::vector<ItemSolicitacao> BUSCAR_ITENS_SOLICITACAO(long long NR_SCPRA)
         i.STATUS_ITEM = t("STATUS_ITEM");
         i.QTDE_SOL = rs.campo("QTDE_SOL").decimal();
         i.QTDE = rs.campo("QTDE").decimal();
+        i.lidoQTDE_SOL = rs.campo("QTDE_SOL");
+        i.lidoSPS = rs.campo("SPS");
         itens.push_back(std::move(i));
     }
     return itens;
@@ -356,21 +360,70 @@ long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
     return linha.gravar(G_CONEXAO);
 }
 
-bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
+QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA)
+{
+    const plataforma::db::Recordset pedido =
+        services::consultarMeridano(QStringLiteral("SELECT CUS, DOE FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {NR_SCPRA});
+    const QString recusa =
+        QStringLiteral("A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SUPERVISOR DO DEPARTAMENTO SOLICITANTE: %2. "
+                       "NADA FOI GRAVADO")
+            .arg(NR_SCPRA);
+    if (!pedido.eof() && !pedido["CUS"].ehNulo() && core::MESMA_PESSOA(CUS, pedido["CUS"].inteiro()))
+        return recusa.arg(QStringLiteral("O SOLICITANTE NÃO ANALISA A PROPRIA SOLICITAÇÃO"));
+    if (const QString supervisor = core::RECUSA_NIVEL_SUPERVISOR(CUS); !supervisor.isEmpty())
+        return recusa.arg(supervisor);
+    // his department and the request's, compared as codes ("07" is 7)
+    const QString departamento = core::BUSCAR_DEPARTAMENTO_SETOR(core::BUSCAR_SETOR_USUARIO(CUS));
+    const auto meu = regras::inteiro(departamento);
+    const auto solicitante = pedido.eof() ? std::nullopt : regras::inteiro(pedido["DOE"].texto());
+    if (!meu || !*meu || meu != solicitante)
+        return recusa.arg(QStringLiteral("O SEU DEPARTAMENTO NÃO É O DEPARTAMENTO SOLICITANTE"));
+    return {};
+}
+
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
                           const QString& SPS_CARREGADO)
 {
     return core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
                             regras::codigoOuNulo(SPS_CARREGADO));
-        services::executarMeridano(
-            QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
-            {JUSTIFICATIVA, SPS_NOVO, NR_SCPRA});
+        if (SPS_NOVO)
+            services::executarMeridano(
+                QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
+                {JUSTIFICATIVA, *SPS_NOVO, NR_SCPRA});
+        else
+            services::executarMeridano(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ? WHERE NR_SCPRA = ?"),
+                                       {JUSTIFICATIVA, NR_SCPRA});
     });
 }
 
-long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
-                                   const QString& PRIORIDADE)
+namespace {
+
+// The item as the screen listed it against its row, locked until the unit of work ends: the refusal
+// naming what another workstation changed, empty when it stands as listed.
+QString recusaSeAlterado(const ItemSolicitacao& m)
 {
+    return core::RECUSA_SE_ALTERADO(
+        QStringLiteral("O ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2").arg(m.item()).arg(m.NR_SCPRA),
+        QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA = ?"), {m.IDSCPRA},
+        {{QStringLiteral("QTDE_SOL"), QStringLiteral("QTDE SOL"), m.lidoQTDE_SOL},
+         {QStringLiteral("SPS"), QStringLiteral("STATUS"), m.lidoSPS, services::STATUS_LIDO_COM_TEXTO}});
+}
+
+}  // namespace
+
+long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
+                                   const QString& PRIORIDADE, const ItemSolicitacao* MOSTRADO, QString* RECUSA)
+{
+    plataforma::db::UnidadeTrabalho unidade;
+    if (MOSTRADO) {
+        const QString recusa = recusaSeAlterado(*MOSTRADO);
+        if (RECUSA) *RECUSA = recusa;
+        if (!recusa.isEmpty()) {
+            unidade.commit();  // nothing was written
+            return 0;
+        }
+    }
     QString sql = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
     plataforma::Parametros valores{QTDE, QTDE};
     if (!PRIORIDADE.isEmpty()) {
@@ -381,7 +434,9 @@ long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long l
     valores.emplace_back(NR_SCPRA);
     valores.emplace_back(CODPROD);
     valores.emplace_back(ITEM);
-    return services::executarMeridano(sql, valores);
+    const long long linhas = services::executarMeridano(sql, valores);
+    unidade.commit();
+    return linhas;
 }
 
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
@@ -409,11 +464,20 @@ bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
     });
 }
 
-void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM)
+QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const ItemSolicitacao* MOSTRADO)
 {
+    plataforma::db::UnidadeTrabalho unidade;
+    if (MOSTRADO) {
+        if (QString recusa = recusaSeAlterado(*MOSTRADO); !recusa.isEmpty()) {
+            unidade.commit();  // nothing was written
+            return recusa;
+        }
+    }
     services::executarMeridano(
         QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
         {NR_SCPRA, CODPROD, ITEM});
+    unidade.commit();
+    return {};
 }
 
 bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)

@@ -7,6 +7,7 @@
 #include "purchasing/codigos.h"
 
 #include "platform/decimal.h"
+#include "platform/valor.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,9 @@ struct ItemSolicitacao {
     plataforma::Decimal QTDE_SOL;
     plataforma::Decimal QTDE;  // the quantity bought (0 when Null)
     long long NR_SCPRA = 0;    // the request it belongs to
+    // its requested quantity and status as read (Null apart): what a change or a deletion of the
+    // item carries to its writer, which compares them with the row under its lock
+    plataforma::Valor lidoQTDE_SOL, lidoSPS;
     // What the item pages show of it, as its cells do.
     QString item() const { return celulas.value(1); }
     QString codigo() const { return celulas.value(2); }
@@ -137,6 +141,17 @@ struct ItensSolicitacaoOrdem {
 };
 ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, const QString& PSE);
 
+// --- who analyses a request
+
+// Whether the user CUS may take the analysis of request NR_SCPRA (process 706: approve or reject
+// an item, conclude): empty when he may, else the refusal to show, ending with nothing written.
+// He must be a supervisor (core::RECUSA_NIVEL_SUPERVISOR: an employee whose party has a live
+// supervisor row) of the requesting department (the request's DOE is his department, read as the
+// login reads it: his employee sector's department), and never its requester
+// (core::MESMA_PESSOA: the requester's own code or another code of his party). A request that is
+// not found has no department of his.
+QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA);
+
 // --- writers of the request screen
 
 struct NovaSolicitacao {
@@ -145,15 +160,20 @@ struct NovaSolicitacao {
 // Inserts the header and answers its number (the insert id). An empty TE is stored as 0.
 long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s);
 
-// The supervisor concludes: the justification and the new status, only while the request
-// still stands at SPS_CARREGADO (guarded step). False (after the guarded message) otherwise.
-bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, long long SPS_NOVO,
+// The supervisor concludes: the justification and the new status (none: the status stays as it
+// is), only while the request still stands at SPS_CARREGADO (guarded step). False (after the
+// guarded message) otherwise.
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
                           const QString& SPS_CARREGADO);
 
 // An item change: the quantities and the priority, nothing else (no status). Answers the rows
-// changed (0: no such item, or nothing differed).
+// changed (0: no such item, or nothing differed). With the item as the screen listed it (MOSTRADO)
+// the item is first compared with it under the row's lock: one another workstation changed
+// (a part added to it, its quantity, the supervisor's position) or deleted meanwhile is left as it
+// stands, *RECUSA names what changed and the answer is 0.
 long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
-                                   const plataforma::Decimal& QTDE, const QString& PRIORIDADE);
+                                   const plataforma::Decimal& QTDE, const QString& PRIORIDADE,
+                                   const ItemSolicitacao* MOSTRADO = nullptr, QString* RECUSA = nullptr);
 
 // The supervisor's position on one item ("APROVADA" with quantity and priority, or "REPROVADA"),
 // who and when, and the status; only while the item still stands at SPS_CARREGADO (guarded).
@@ -167,8 +187,10 @@ struct PosicaoItem {
 };
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p);
 
-// Deletes one item row.
-void EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM);
+// Deletes one item row; with the item as the screen listed it, only while it stands so (the
+// change's comparison). Answers the refusal, empty when deleted (or when no row matched).
+QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
+                                 const ItemSolicitacao* MOSTRADO = nullptr);
 
 // Cancels the request: header and every item 'X' in one unit, only while the header still
 // stands at SPS_CARREGADO (guarded).

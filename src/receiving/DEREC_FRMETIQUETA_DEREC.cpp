@@ -151,6 +151,7 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
                              {&LBLDATA_EMISSAO, "LBLDATA_EMISSAO", 1380, 1020, 1400, 285},
                              {&LBLHORA_EMISSAO, "LBLHORA_EMISSAO", 2900, 1020, 1400, 285}});
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, L - 240, A - 2000, FRAPRODUTOS);
+    GRIDPEDIDO->setFixedCols(1);
 
     // 2: the party
     tabela<Moldura>(TABGERAL->pagina(2), {{&FRARAZAOSOCIAL, "FRARAZAOSOCIAL", 60, 60, L, A, "RAZÃO SOCIAL"}});
@@ -217,6 +218,7 @@ void DEREC_FRMETIQUETA_DEREC::criarAbas()
                        {&LBLTIPO_CTRLS, "LBLTIPO_CTRLS", 1980, 1020, 4500, 285},
                        {&LBLTIPO_COLETA, "LBLTIPO_COLETA", 6600, 1020, 4400, 285}});
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 1440, L - 240, A - 1600, t);
+    GRIDESPECIEVOL->setFixedCols(1);
 
     // 6: the party's kind and class
     tabela<Rotulo>(TABGERAL->pagina(6), {{&LBLTIPORAZAO, "LBLTIPORAZAO", 120, 300, 4000, 285},

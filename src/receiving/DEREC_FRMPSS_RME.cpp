@@ -253,9 +253,10 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
                     {{&FRANOTAENTRADA, "FRANOTAENTRADA", 120, 1800, 5640, 780},
                      {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 120, 1800, 5640, 780, "NOTA FISCAL"},
                      {&FRAIDPROD, "FRAIDPROD", 120, 2640, 5640, 700, "IDPROD"}});
-    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 1980, 300, 1800, 315}});
+    // the caption is wider than the design gives it, the box after it (the frame holds both)
+    tabela<CaixaTexto>(FRANOTAENTRADA, {{&TXTNR_NFE, "TXTNR_NFE", 3480, 300, 1800, 315}});
     tabela<Rotulo>(FRANOTAENTRADA,
-                   {{nullptr, "LBLMNR_NFE", 120, 340, 1800, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
+                   {{nullptr, "LBLMNR_NFE", 120, 340, 3300, 285, "NFE-Nota de Entrada- NFe Saida-Terceiros"}});
     // the sector filter and the ordering, each in its frame
     tabela<Moldura>(p, {{&FRASETOR, "FRASETOR", 5880, 1800, 5520, 700, "Setor"},
                         {&FRAOPCAO_CSTA, "FRAOPCAO_CSTA", 5880, 2560, 5520, 700, "Opcoes de Consulta"}});
@@ -268,7 +269,11 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
     produto = std::make_unique<registers::PainelProduto>(
         *this, [](int sequencia) { return QStringLiteral("D-0141-%1").arg(600 + sequencia, 5, 10, QLatin1Char('0')); },
         // the part-number search makes its box the first stop of the Tab order
-        VARIANTE_PAINEL_PRODUTO(true));
+        [] {
+            registers::PainelProduto::Variante v = VARIANTE_PAINEL_PRODUTO(true);
+            v.nomeLimparCodigo = "LBLMCSTCODIGO_Click";
+            return v;
+        }());
     produto->criar(p, 120, 3400, 11280);
     // a product found offers the search again
     produto->aoEscolher = [this] { HABILITAR_PESQUISA(); };
@@ -292,6 +297,8 @@ void DEREC_FRMPSS_RME::criarPesquisa(QWidget* pagina)
 
     paineis->criarDatas(p, 120, 4920);
     FRADATAS = paineis->FRADATAS;
+    // no list of this screen reads a date: the date filter is not offered
+    FRADATAS->hide();
     CMBFILTRO = paineis->CMBFILTRO;
     CMBDATA = paineis->CMBDATA;
     CMBANO = paineis->CMBANO;

@@ -314,6 +314,8 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     LBLRME->setText("Novo");
     LBLFC_DT_HR_EM_RME->setText(carimbo());
 
+    // the items are copied as the list the search filled shows them, by the type it was searched with
+    const QString tipoListado = LBLIDtRME->text();
     // the type and the protocol type of the new transfer: its send's, never those of a transfer shown before
     LBLIDtPSS->clear();
     LBLTIPO_PROTOCOLO->clear();
@@ -341,20 +343,16 @@ void DEREC_FRMPSS_RME::mostrarConfirmacao()
     mostrarAba(TABGERAL, 2, {FRADEPTO_SETOR});
     mostrarAba(TABGERAL, 3, {FRAPRODUTOS});
 
-    // the items: the marked material copied into the item grid (every send of production
-    // control's units, every quality-control send)
-    if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
-        CARREGAR_GRIDSERVICO_SELECIONADO();
-    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
-        if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO) CARREGAR_GRIDSERVICO_SELECIONADO();
-        else CARREGAR_GRIDRELDADOS();
-    } else if (plataforma::Procedimento::lido(prc) == PRC_RME_LABORATORIO) {
-        if (umDe(plataforma::Processo::lido(pse),
-                 {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ, PSE_LABORATORIO_ENVIAR_ESTOQUE,
-                  PSE_LABORATORIO_ENVIAR_FERRAMENTARIA}))
+    // the items: the marked rows copied into the item grid as the material list shows them
+    switch (COPIA_DOS_ITENS_RME(prc, pse, tipoListado)) {
+        case ListaMaterial::UNIDADES:
             CARREGAR_GRIDSERVICO_SELECIONADO();
-    } else {
-        CARREGAR_GRIDRELDADOS();
+            break;
+        case ListaMaterial::CTRLQ:
+            CARREGAR_GRIDRELDADOS();
+            break;
+        case ListaMaterial::NENHUMA:
+            break;
     }
     TABGERAL->setTab(0);
 }

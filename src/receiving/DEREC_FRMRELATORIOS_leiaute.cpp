@@ -37,6 +37,9 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
                   // the date part's procedures report under this screen's codes, each the panel's
                   // number (CMBFILTRO_Click 531 … CONSISTE_TEMPO 550)
                   o.codigos = CODIGOS_DATAS();
+                  // and under each handler's own name
+                  o.nomesProprios = true;
+                  o.diaAnoVazio = "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
                   return o;
               }()),
       painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
@@ -45,6 +48,7 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
     setFixedSize(px(12000), px(9000));
     keyPreview = true;
     criarControles();
+    GRIDDADOS->setFixedCols(1);
     ligarEventos();
 }
 

@@ -126,7 +126,7 @@ void SIS_FRMCSTA_CADASTRO_SERVICO::criarControles()
     tabela<Moldura>(TABGERAL->pagina(ABA_FISCAL), {{&FRAFISCAL, "FRAFISCAL", 60, 60, L, A, ""}});
     // page 3: the status filter
     tabela<Moldura>(TABGERAL->pagina(ABA_INFORMACOES), {{&FRADETALHE, "FRADETALHE", 60, 60, L, A, ""}});
-    tabela<Rotulo>(FRADETALHE, {{nullptr, "LBLMSTATUS", 120, 300, 3000, 285, "STATUS DO PROCESSO MERIDANO (SPS)"}});
+    tabela<Rotulo>(FRADETALHE, {{nullptr, "LBLMSTATUS", 120, 300, 3480, 285, "STATUS DO PROCESSO MERIDANO (SPS)"}});
     tabela<Combo>(FRADETALHE, {{&CMBSTATUS, "CMBSTATUS", 120, 620, 5000, 315}});
     ocultos(FRADETALHE, {{&LBLSPS, "LBLSPS"}});
     // page 4: the groupings

@@ -1,5 +1,6 @@
 #include "itens_rmr.h"
 
+#include "codigos.h"
 #include "exibicao_rmr.h"
 
 #include "services/interno.h"
@@ -311,33 +312,40 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
 {
     const QString SEM_PERMISSAO = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_SQL = QStringLiteral(
-        "SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' "
-        "LIMIT 1");
-    const Recordset acesso = G_CONEXAO.consultar(G_SQL, {CUS});
-    const bool restrito = !acesso.eof() && acesso["NIVEL_ACESSO"].texto() == QLatin1String("RESTRITO");
-    const bool libera = !acesso.eof() && acesso["P_LRMR"].texto() == QLatin1String("S");
+    // every access row of the user, whatever its state: a restricted row, cancelled or beside an
+    // unrestricted one, keeps him restricted, and a right counts only when each restricted row
+    // grants it
+    G_SQL = QStringLiteral("SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ?");
+    bool temAcesso = false, restrito = false, libera = true, supervisor = true;
+    G_CONEXAO.percorrer(G_SQL, {CUS}, [&](const Recordset& acesso) {
+        temAcesso = true;
+        if (acesso["NIVEL_ACESSO"].texto() != QLatin1String("RESTRITO")) return;
+        restrito = true;
+        libera = libera && acesso["P_LRMR"].texto() == QLatin1String("S");
+        supervisor = supervisor && acesso["N_SUP"].texto() == QLatin1String("S");
+    });
 
     if (NOME_SETOR == QLatin1String("CTRL QUALIDADE")) {
         if (!restrito) return {};
         if (!libera) return SEM_PERMISSAO;
-        if (acesso["N_SUP"].texto() != QLatin1String("S"))
-            return QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA");
+        if (!supervisor) return QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA");
         return {};
     }
     G_SQL = QStringLiteral(
-        "SELECT SETOR FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? AND COALESCE(SIT_REG, 'E') = 'E' "
-        "LIMIT 1");
+        "SELECT SETOR, cDepto FROM sis_rs_empresa_diretoria_depto_setor WHERE NOME_SETOR = ? "
+        "AND COALESCE(SIT_REG, 'E') = 'E' LIMIT 1");
     const Recordset setor = G_CONEXAO.consultar(G_SQL, {NOME_SETOR});
     SETOR = setor.eof() ? QStringLiteral("0") : setor["SETOR"].texto();
-    if (!acesso.eof()) {
+    // production control takes the material from any sector: a sector of its department
+    const bool producao = !setor.eof() && plataforma::Codigo::lido(setor["cDepto"].texto()) == CDEPTO_CTRLP;
+    if (temAcesso) {
         if (!restrito) return {};
         if (!libera) return SEM_PERMISSAO;
     }
     // the employee row of the user himself, whether he has an access row or not
     G_SQL = QStringLiteral("SELECT SETOR FROM SIS_FUNCIONARIO WHERE CF = ? LIMIT 1");
     const Recordset funcionario = G_CONEXAO.consultar(G_SQL, {CUS});
-    if (!funcionario.eof() && NOME_SETOR != QStringLiteral("CTRL PRODUÇÃO") && funcionario["SETOR"].texto() != SETOR)
+    if (!funcionario.eof() && !producao && funcionario["SETOR"].texto() != SETOR)
         return QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
     return {};
 }

@@ -113,9 +113,12 @@ SetorItens VERIFICAR_SETOR_ITENS_RMR(long long RMR, long long STATUS);
 
 // Whether the user CUS may release a sending to the sector named NOME_SETOR: "" when so, the
 // refusal message otherwise. SETOR gets the sector's employee sector code ("0" for a name that
-// is not registered; unchanged for "CTRL QUALIDADE"). Both the active access row and the employee
-// row are read by the user code: a user without an access row, or a restricted one with the
-// right, is still refused a sector other than his employee row's (production control aside).
+// is not registered; unchanged for "CTRL QUALIDADE"). The access rows and the employee row are
+// read by the user code. Every access row counts, whatever its state, and the strictest decides:
+// one restricted row makes the user restricted, and a right counts only when every restricted row
+// grants it. A user without an access row, or a restricted one with the right, is still refused a
+// sector other than his employee row's, unless the sector belongs to production control's
+// department (its sector row's department, whatever the sector is called).
 QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR, QString& SETOR);
 
 }  // namespace receiving

@@ -87,6 +87,25 @@ std::vector<long long> STATUSES_MATERIAL_RME(const QString& PRC, const QString& 
     return statuses;
 }
 
+ListaMaterial COPIA_DOS_ITENS_RME(const QString& PRC, const QString& PSE, const QString& IDtRME)
+{
+    const auto prc = plataforma::Procedimento::lido(PRC);
+    const auto pse = plataforma::Processo::lido(PSE);
+    if (prc == PRC_RME_CTRLP) return ListaMaterial::UNIDADES;
+    if (prc == PRC_RME_CTRLQ) {
+        if (pse != PSE_CTRLQ_ENVIAR_LABORATORIO) return ListaMaterial::CTRLQ;
+        // the search of that send lists the stock material for type 2, the units otherwise
+        return plataforma::Codigo::lido(IDtRME) == IDtRME_MATERIAL_ESTOQUE ? ListaMaterial::CTRLQ
+                                                                          : ListaMaterial::UNIDADES;
+    }
+    if (prc == PRC_RME_LABORATORIO)
+        return plataforma::umDe(pse, {PSE_LABORATORIO_ENVIAR_CTRLP, PSE_LABORATORIO_ENVIAR_CTRLQ,
+                                      PSE_LABORATORIO_ENVIAR_ESTOQUE, PSE_LABORATORIO_ENVIAR_FERRAMENTARIA})
+                   ? ListaMaterial::UNIDADES
+                   : ListaMaterial::NENHUMA;
+    return ListaMaterial::CTRLQ;
+}
+
 ListaMaterial LISTA_DO_ENVIO_RME(const QString& PRC, const QString& PSE)
 {
     // the receipts list transfers

@@ -45,6 +45,14 @@ std::vector<long long> STATUSES_MATERIAL_RME(const QString& PRC, const QString& 
 // receipt lists transfers; a process without a list of its own). By mode and process as text.
 enum class ListaMaterial { NENHUMA, UNIDADES, CTRLQ };
 ListaMaterial LISTA_DO_ENVIO_RME(const QString& PRC, const QString& PSE);
+
+// How a new transfer's items are copied from the marked rows of the material list at "CONFIRMAR",
+// as the list shows them: service-order units (UNIDADES, the "RMX-S-ITEM" copy), material
+// (CTRLQ, the "RME-S-ITEM" copy), or nothing. Every send of production control's copies units;
+// quality control's send to the laboratory copies units, or the stock material its search listed
+// for transfer type 2; the laboratory's sends copy units and its other processes nothing; every
+// other process copies material.
+ListaMaterial COPIA_DOS_ITENS_RME(const QString& PRC, const QString& PSE, const QString& IDtRME);
 // The status at which a send's list (above) takes an item of the control kind given ("OS" a
 // service order's position, "IDPROD" a stock item's inspection row) of transfer type IDtRME;
 // nothing where its list takes no item of that kind. A transfer taken back, or reversed, puts its

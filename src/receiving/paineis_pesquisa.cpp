@@ -39,6 +39,13 @@ void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, cons
     const char* padrao = codigo;
     for (const auto& [nome, proprio] : opcoes_.codigos)
         if (qstrcmp(nome, procedimento) == 0 || qstrcmp(nome, padrao) == 0) codigo = proprio;
+    if (opcoes_.nomesProprios) {
+        static const std::pair<const char*, const char*> PROPRIOS[] = {{"F-0248-00532", "CMBFILTRO_KeyPress"},
+                                                                       {"F-0248-00536", "CMBANO_KeyPress"},
+                                                                       {"F-0248-00542", "LBLINICIO_Click"}};
+        for (const auto& [doPainel, proprio] : PROPRIOS)
+            if (qstrcmp(doPainel, padrao) == 0) procedimento = proprio;
+    }
     ui::trap(&tela_, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
 }
 
@@ -505,6 +512,7 @@ registers::PainelProduto::Variante VARIANTE_PAINEL_PRODUTO(bool pnPrimeiraParada
 {
     registers::PainelProduto::Variante v{"FRACOMSERV", false, registers::LeituraProduto::Produto, true};
     v.pnPrimeiraParada = pnPrimeiraParada;
+    v.nomeLimparCodigo = "LBLMCSTCODIGO_Click ";
     return v;
 }
 

@@ -66,6 +66,10 @@ public:
         // The screen's own error codes of some of the panel's procedures, by procedure name or
         // by the panel's own code (the others keep the panel's).
         std::vector<std::pair<const char*, const char*>> codigos = {};
+        // The date procedures report under their own names ("CMBFILTRO_KeyPress",
+        // "CMBANO_KeyPress", "LBLINICIO_Click"), where the panel stores the names the receipt
+        // dispatch's design gives them ("CMBFILTRO_Click", "CMBANO_Click", "LBLINICIO_Click ").
+        bool nomesProprios = false;
         // A kind chosen also drops the party chosen before: its labels emptied and the chosen
         // name's frame hidden, so no earlier party narrows the search.
         bool tipoLimpaParte = false;

@@ -47,7 +47,9 @@ QString codigoProduto(int sequencia)
 registers::PainelProduto::Variante varianteProduto()
 {
     // the kind frame FRATIPODEESTOQUE, the product alone, the full stop in the name box only
-    return {"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto, true};
+    registers::PainelProduto::Variante v{"FRATIPODEESTOQUE", false, registers::LeituraProduto::Produto, true};
+    v.nomeLimparCodigo = "LBLMCSTCODIGO_Click ";
+    return v;
 }
 
 }  // namespace

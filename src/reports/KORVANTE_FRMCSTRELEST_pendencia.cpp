@@ -118,7 +118,7 @@ void KORVANTE_FRMCSTRELEST::carregarListaServico(const std::function<ResultadoLi
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1()
 {
-    trap("K-0226-00059", "CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
+    trap("K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 ", [this] {
         carregarListaServico([this](const LoteLinhas* lote) {
             return reports::CARREGAR_GRIDPDCIA_SERVICO_1(filtroPendencia(), regras::hoje(), lote);
         });
@@ -162,7 +162,7 @@ void KORVANTE_FRMCSTRELEST::AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA()
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_FISCAL()
 {
-    trap("K-0226-00109", "CARREGAR_GRIDPDCIA_FISCAL", [this] {
+    trap("K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
         // the same rows in either form; the invoice-date filter box is left as the user set it
         carregarLista(
             [this] { AJUSTAR_GRIDPDCIA_FISCAL_DETALHADA(); },
@@ -175,7 +175,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_FISCAL()
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA()
 {
-    trap("K-0226-00059", "CARREGAR_GRIDFICHATECNICA", [this] {
+    trap("K-0226-00059", "'CARREGAR_GRIDFICHATECNICA", [this] {
         // the summary form lists the same sessions
         carregarLista([this] { services::AJUSTAR_GRADE_REPARO(*GRIDDADOS); },
                       [this] {

@@ -402,7 +402,7 @@ void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDOSRELSERVICO()
 
 void KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPRODUCAO_SINTETICA()
 {
-    trap("K-0226-00127", "CARREGAR_GRIDPDCIA_FISCAL", [this] {
+    trap("K-0226-00127", "'CARREGAR_GRIDPDCIA_FISCAL", [this] {
         FiltroListaProducao f;
         f.cREL = LBLcREL->text();
         lerParteData(f);

@@ -152,22 +152,24 @@ void KORVANTE_FRMGERENCIADOR::criarControles()
     CMBOPCAO->setEditable(false);
     CMBOPCAO->hide();
     CMBOPCAO->Click = [this] { CMBOPCAO_Click(); };
-    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 4440, 300, 4200, 600, FRAOPCAO);
+    LBLAJUDA = criar<Rotulo>("LBLAJUDA", 4440, 300, 3840, 600, FRAOPCAO);
     LBLAJUDA->setWordWrap(true);
-    FRACONTROLE = criar<Moldura>("FRACONTROLE", 8760, 180, 2880, 780, FRAOPCAO);
+    // the number's frame is wider than the design gives it, so that its options and caption stand
+    // whole; the help line beside it gives up the room
+    FRACONTROLE = criar<Moldura>("FRACONTROLE", 8340, 180, 3300, 780, FRAOPCAO);
     FRACONTROLE->hide();
-    OPTOS = criar<Opcao>("OPTOS", 60, 180, 600, 255, FRACONTROLE);
+    OPTOS = criar<Opcao>("OPTOS", 60, 180, 540, 255, FRACONTROLE);
     OPTOS->setText("OS");
-    OPTSERIE = criar<Opcao>("OPTSERIE", 700, 180, 1000, 255, FRACONTROLE);
+    OPTSERIE = criar<Opcao>("OPTSERIE", 640, 180, 1100, 255, FRACONTROLE);
     OPTSERIE->setText("NR.SERIE");
     OPTSERIE->Click = [this] { OPTSERIE_Click(); };
-    OPTCTRLI = criar<Opcao>("OPTCTRLI", 1740, 180, 1100, 255, FRACONTROLE);
+    OPTCTRLI = criar<Opcao>("OPTCTRLI", 1780, 180, 1500, 255, FRACONTROLE);
     OPTCTRLI->setText("CTRL INTERNO");
     OPTCTRLI->Click = [this] { OPTCTRLI_Click(); };
-    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 60, 460, 1500, 255, FRACONTROLE);
+    LBLMOSTRAOS = criar<Rotulo>("LBLMOSTRAOS", 60, 460, 1680, 255, FRACONTROLE);
     LBLMOSTRAOS->setText(QString::fromUtf8("ORDEN DE SERVIÇO"));
     LBLMOSTRAOS->setBackColor(192 + 255 * 256LL + 255 * 65536LL);
-    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 1600, 460, 1200, 285, FRACONTROLE);
+    TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 1800, 460, 1200, 285, FRACONTROLE);
     ocultos(FRAOPCAO, {{&LBLPROCESSO, "LBLPROCESSO"},
                        {&LBLCFS, "LBLCFS"},
                        {&LBLSELECAO, "LBLSELECAO"},

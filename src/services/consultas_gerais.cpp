@@ -104,6 +104,11 @@ QString STATUS_COM_TEXTO(const QString& SPS)
     return codigo ? STATUS_COM_TEXTO(*codigo) : SPS;
 }
 
+QString STATUS_LIDO_COM_TEXTO(const plataforma::Valor& SPS)
+{
+    return SPS.ehNulo() ? QStringLiteral("VAZIO") : STATUS_COM_TEXTO(SPS.inteiro());
+}
+
 QString BUSCAR_TEXTO_POR_CODIGO_DOC(const QObject* CONTROLE, const QString& TABELA, const QString& CAMPO_CHAVE,
                                     const QString& CAMPO)
 {

@@ -52,6 +52,8 @@ QString STATUS_COM_TEXTO(long long SPS);
 // The same for a status as a screen or a record holds it, as text: a text that is no whole number
 // (empty, or a caption) stands as it is.
 QString STATUS_COM_TEXTO(const QString& SPS);
+// The same for a status column as read: "VAZIO" for Null.
+QString STATUS_LIDO_COM_TEXTO(const plataforma::Valor& SPS);
 
 // Column CAMPO of TABELA ("MERIDANO_DOC") where CAMPO_CHAVE equals the control's value taken
 // as a whole number: "NÃO OBTIDO-STR" when no row matches (or the value is no whole number),

@@ -155,6 +155,15 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
         VERIFICAR_ORDEM_COMPRA_CLIENTE(NUMERO, QStringLiteral("TODOS"));
     }
     core::ConexaoDoEscopo conexao(MERIDANO);
+    // the parts a sale holds on order: their counters are counted again once it is gone
+    QStringList pecas;
+    if (TIPO == 1 || TIPO == 15) {
+        G_SQL = QStringLiteral(
+            "SELECT DISTINCT CODPROD FROM VENDA_ARQPEDIDO WHERE nVDA = ? AND SIT_REG = 'E' AND CODPROD IS NOT NULL "
+            "ORDER BY CODPROD");
+        for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext())
+            pecas << rs.campo("CODPROD").textoBruto();
+    }
     if (TIPO == 15) {
         G_SQL = QStringLiteral("SELECT nRSVDA FROM VENDA_RSVDA_RELVENDA WHERE nVDA = ? LIMIT 1");
         const long long reserva = interno::primeiroValor(Parametros{NUMERO}).value_or(Valor(0)).inteiro();
@@ -170,12 +179,16 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
         }
     }
     switch (TIPO) {
+        // a sale's items as its order lists them (VENDA_PEDIDO) go with it: left behind, the sale
+        // was gone and its items still listed
         case 1:
-            excluir({{"VENDA", "nVDA", REGISTROS}, {"VENDA_ARQPEDIDO", "nVDA", REGISTROS}}, NUMERO);
+            excluir({{"VENDA", "nVDA", REGISTROS}, {"VENDA_ARQPEDIDO", "nVDA", REGISTROS}, {"VENDA_PEDIDO", "nVDA"}},
+                    NUMERO);
             break;
         case 15:
             excluir({{"VENDA", "nVDA", REGISTROS},
                      {"VENDA_ARQPEDIDO", "nVDA", REGISTROS},
+                     {"VENDA_PEDIDO", "nVDA"},
                      {"VENDA_RSVDA_ARQPEDIDO_DETALHE", "nVDA"},
                      {"VENDA_RSVDA_RELVENDA", "nVDA"}},
                     NUMERO);
@@ -208,6 +221,8 @@ void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO)
         default:
             break;
     }
+    // left as they were, the counters held the parts ordered by a sale no one has
+    for (const QString& codprod : pecas) RECALCULAR_SALDO_ESTOQUE(codprod);
     unidade.commit();
 }
 

@@ -18,8 +18,10 @@
 namespace services {
 
 // Deletes the whole order, whatever its state. A direct sale or a sale drawn from a reservation
-// (kinds 1 and 15) first takes its items back (ESTORNAR_ITENS_VENDA); a sale drawn from a
-// reservation gives the reservation back what it had served (status 195).
+// (kinds 1 and 15) first takes its items back (ESTORNAR_ITENS_VENDA), and its items as its order
+// lists them (VENDA_PEDIDO) go with its header and detail rows, and its parts' stock counters are
+// counted again (RECALCULAR_SALDO_ESTOQUE) without it; a sale drawn from a reservation gives the
+// reservation back what it had served (status 195).
 void EXCLUIR_PEDIDO_VENDA(long long TIPO, long long NUMERO);
 
 // Takes the sale's items back: frees the stock-for-sale units linked to it (105, no sale), resets

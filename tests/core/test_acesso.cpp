@@ -233,7 +233,8 @@ TEST_F(Acesso, TheLevelIsTheActiveAccountRows)
 }
 
 // A superior's authorisation: a supervisor (an employee with a live supervisor row) other than the
-// user who asked; the account's level and rights play no part past the login's own check.
+// person who asked (another user code of his own party is still he); the account's level and
+// rights play no part past the login's own check.
 TEST_F(Acesso, AnAuthorisationNeedsASupervisorOtherThanTheRequester)
 {
     usuario(20, "SUPERVISOR", 200);
@@ -245,23 +246,36 @@ TEST_F(Acesso, AnAuthorisationNeedsASupervisorOtherThanTheRequester)
     usuario(21, "OUTRO SUPERVISOR", 210);  // a cancelled record beside the live one
     usuario(25, "SEM REGISTRO VIVO", 250);
     suporte::executar("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = 25");
+    usuario(26, "SUPERVISOR, SEGUNDO CODIGO", 200);  // the supervisor's own party
+    usuario(27, "CLIENTE DE MESMO CODIGO", 200, 1);  // party code 200 of another party type
+    usuario(28, "FUNCIONARIO, SEGUNDO CODIGO", 220);
+    usuario(29, "FUNCIONARIO ANTIGO", 210);  // 21's party, on a cancelled record only
+    suporte::executar("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = 29");
+    usuario(30, "SUPERVISOR SEM PARTE", 0);
+    usuario(31, "FUNCIONARIO SEM PARTE", 0);
     suporte::executar(
         "INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (200, 'E'), (210, 'E'), (230, 'E'), (240, 'X'), "
-        "(250, 'E')");
+        "(250, 'E'), (0, 'E')");
     struct Caso {
         long long cus, solicitante;
         QString recusa;
     };
     const Caso casos[] = {
-        {20, 7, {}},                                // a supervisor for another user
-        {21, 20, {}},                               // a supervisor for another supervisor
-        {20, 20, MSG_AUTORIZACAO_PROPRIA},          // the requester himself
-        {22, 7, MSG_SEM_CADASTRO_SUPERVISOR},       // an employee without the supervisor row
+        {20, 7, {}},                           // a supervisor for another user
+        {21, 20, {}},                          // a supervisor for another supervisor
+        {20, 20, MSG_AUTORIZACAO_PROPRIA},     // the requester himself
+        {26, 20, MSG_AUTORIZACAO_PROPRIA},     // his second user code
+        {20, 26, MSG_AUTORIZACAO_PROPRIA},     // asked under the second code
+        {21, 29, MSG_AUTORIZACAO_PROPRIA},     // a party on a cancelled record is still his
+        {20, 27, {}},                          // the same code of another party type
+        {20, 28, {}},                          // another employee's second code
+        {30, 31, {}},                          // no party is nobody's
+        {22, 7, MSG_SEM_CADASTRO_SUPERVISOR},  // an employee without the supervisor row
         {22, 22, MSG_SEM_CADASTRO_SUPERVISOR},
-        {23, 7, MSG_NAO_FUNCIONARIO},               // not an employee, supervisor row or not
-        {24, 7, MSG_SEM_CADASTRO_SUPERVISOR},       // a cancelled supervisor row
-        {25, 7, MSG_NAO_FUNCIONARIO},               // no live user record
-        {99, 7, MSG_NAO_FUNCIONARIO},               // no user record at all
+        {23, 7, MSG_NAO_FUNCIONARIO},          // not an employee, supervisor row or not
+        {24, 7, MSG_SEM_CADASTRO_SUPERVISOR},  // a cancelled supervisor row
+        {25, 7, MSG_NAO_FUNCIONARIO},          // no live user record
+        {99, 7, MSG_NAO_FUNCIONARIO},          // no user record at all
     };
     for (const Caso& c : casos) EXPECT_EQ(RECUSA_AUTORIZACAO(c.cus, c.solicitante), c.recusa) << c.cus;
 }

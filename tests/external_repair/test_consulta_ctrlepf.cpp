@@ -150,6 +150,19 @@ TEST_F(ConsultaCtrlepf, ThePendingListSelectsByStatusRangeDateKindFilterAndOrder
                   .FIM = "30/11/2026"};
          },
          {"8643", "8643"}},
+        // the kinds no combo of the screens offers, on the columns the list's rule gives them
+        {"issue date by year: the record's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "ANO", .DATA = "2021"}; },
+         {"8643", "8643"}},
+        {"issue date by a day of any month: the service order's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA", .DATA = "30"}; },
+         {"8643", "8643"}},
+        {"issue date by day and year: the service order's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA/ANO", .DATA = "01/2021"}; },
+         {"8641"}},
+        {"issue date by day and month: the service order's",
+         [](auto& f) { f = {.cREL = "130", .FILTRO = "Data Emissão", .FORMA = "DIA/MES", .DATA = "10/12"}; },
+         {"8642"}},
         {"remittance NF-e of the day",
          [](auto& f) {
              f = {.cREL = "130", .FILTRO = "Data NFe Renessa", .FORMA = "DIA/MES/ANO", .DATA = "05/12/2026"};
@@ -416,6 +429,23 @@ TEST_F(ConsultaCtrlepf, TheDateFilterChecksItsBoxesAndNarrowsTheList)
     digitar(t, "MSKDATA", "20112026");
     clicar(t, "BTPESQUISAR");
     EXPECT_EQ(registros(t), QStringList{"8645"});
+}
+
+// A product search that finds nothing says so and withdraws the result shown, as a product found
+// does: the print and the export wait for a new search.
+TEST_F(ConsultaCtrlepf, AProductSearchThatFindsNothingWithdrawsTheResult)
+{
+    auto& t = relatorio();
+    clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTEXCEL"));
+    aba(t);
+    digitar(t, "TXTCODPECA", "NAO-EXISTE");
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"));
+    teclar(t, "TXTCODPECA", 13);
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_TRUE(t.visivel("FRAPRODUTO"));
+    EXPECT_EQ(t.legenda("LBLCODPROD"), "");
 }
 
 TEST_F(ConsultaCtrlepf, ThePickersNarrowTheListAndAreUndoneByAClickOrByANewReport)
@@ -986,6 +1016,26 @@ TEST_F(ConsultaCtrlepfDemo, TheDemoUserPrintsTheGeneralListOfTheMonth)
         EXPECT_TRUE(tudo.contains(QStringLiteral("| 94:") + QLatin1String(u) + QStringLiteral(" |"))) << u;
     EXPECT_TRUE(texto.last().startsWith(QStringLiteral("0:0089-CSTCTRLEPFGERF | 30:Versão.:1.01 | 195:Pág .: ")));
     EXPECT_TRUE(mensagens.consumido());
+}
+
+}  // namespace
+
+namespace {
+
+// The pending list whose read fails is reported under the name the error log knows, its leading
+// apostrophe included.
+TEST_F(ConsultaCtrlepf, AFailingPendingListIsReportedUnderTheNameTheErrorLogKnows)
+{
+    auto& t = relatorio();
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    executar("RENAME TABLE os_ctrlepf TO os_ctrlepf_fora");
+    struct Volta {
+        ~Volta() { executar("RENAME TABLE os_ctrlepf_fora TO os_ctrlepf"); }
+    } volta;
+    t.CARREGAR_GRIDPDCIA_CTRLEPF();
+    ASSERT_FALSE(relatados.empty());
+    EXPECT_EQ(relatados.back(), std::make_pair(QStringLiteral("Y-0301-00034"), QStringLiteral("'CARREGAR_GRIDPDCIA_CTRLEPF")));
 }
 
 }  // namespace

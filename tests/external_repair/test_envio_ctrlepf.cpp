@@ -35,6 +35,22 @@ protected:
         dialogs::REGISTRAR_TELAS();
     }
 
+    // Units 6301 and 6302 to be sent to the contract supplier "OFICINA TETA" under the purchase
+    // order switch, the save's message expected: it names the order the save writes besides the
+    // dispatch. Answers the screen and that order's number.
+    std::pair<CTRLEPROD_FRMCTRLEPF_ENVIO*, long long> envioComOrdem()
+    {
+        executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
+        const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
+        CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
+        fornecedor(t, "OFICINA TETA");
+        mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> "
+                                         "770-ENVIADO COM OCF - ORDEM DE COMPRA >> D261217%2")
+                              .arg(proximaChave(QStringLiteral("os_ctrlepf_envio")))
+                              .arg(proxima, 6, 10, QLatin1Char('0')));
+        return {&t, proxima};
+    }
+
     // The screen as the external-repair screen's "Enviar" opens it.
     CTRLEPROD_FRMCTRLEPF_ENVIO& abrirEnvio()
     {
@@ -696,15 +712,8 @@ TEST_F(Envio, UnitsAnotherWorkstationDispatchesAfterTheyWereListedAreNotDispatch
 TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
 {
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
-    executar("UPDATE confmrd_financeiro SET CTRLEPF_OCF = 'S' WHERE cRSS = 1");
-    const long long proxima = consultar("SELECT MAX(NR_OCF) + 1 AS N FROM fin_ocf")["N"].inteiro();
-    CTRLEPROD_FRMCTRLEPF_ENVIO& t = enviar({"6301", "6302"});
-    fornecedor(t, "OFICINA TETA");
-    // the message names the purchase order the save wrote besides the dispatch
-    mensagens.esperar(QStringLiteral("ENVIO CTRLEPF NR >>>> %1 GRAVADO COM SUCESSO - STATUS >> "
-                                     "770-ENVIADO COM OCF - ORDEM DE COMPRA >> D261217%2")
-                          .arg(proximaChave(QStringLiteral("os_ctrlepf_envio")))
-                          .arg(proxima, 6, 10, QLatin1Char('0')));
+    const auto [tela, proxima] = envioComOrdem();
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = *tela;
     clicar(t, QStringLiteral("BtSalvar"));
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "INICIAR");
@@ -747,6 +756,22 @@ TEST_F(Envio, AContractSupplierUnderTheSwitchGetsItsPurchaseOrderAndItsSheet)
         for (int l = 0; l <= pagina.linhas(); ++l) texto += pagina.texto(l) + QLatin1Char('\n');
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL .:  | 95:200,00"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("0:ROCFD"))) << texto.toStdString();
+}
+
+// The order sheet failing after the save: the sheet's own code; the dispatch and its order stay.
+TEST_F(Envio, AFailingOrderSheetIsReportedUnderTheSheetsCode)
+{
+    impressoras.instalar({"LASER-DEREC"});
+    core::INSTALAR_RELATORIO_ERROS();
+    const auto [tela, proxima] = envioComOrdem();
+    CTRLEPROD_FRMCTRLEPF_ENVIO& t = *tela;
+    impressoras.falharEscrita();
+    mensagens.esperarRelatorioErro(1, QStringLiteral("P029093"), QStringLiteral("RELATORIO_ROCFD"));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(clicar(t, QStringLiteral("BtSalvar")), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("fin_ocf", "NR_OCF = ?", {proxima}), 1) << "the order stays saved";
 }
 
 TEST_F(Envio, AFailureInTheInstalmentWriterLeavesNothingOfTheSave)

@@ -513,6 +513,21 @@ TEST_F(ManutencaoCtrlepf, AFailingDetailRowOfTheLogReportsUnderTheScreensCode)
     estornoQueFalha("sis_reg_estorno_detalhe", "INSERT", "Y-0304-00015", "GRAVAR_REG_ESTORNO");
 }
 
+// The dispatch grid laid out by its own step: a layout that fails is reported under that step's
+// code and stored name, not under the loader's.
+TEST_F(ManutencaoCtrlepf, AFailingDispatchGridLayoutReportsTheLayoutsOwnCode)
+{
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M01-ALTERAR ENVIO");
+    buscar(t, "ORDEM DE SERVIÇO", QStringLiteral("6601"));
+    ctrlepf::GradeQueFalhaNaTela falha(t.GRIDRELENVIO);
+    mensagens.esperarRelatorioErro(1, QStringLiteral("Y-0304-00035"),
+                                   QStringLiteral("AJUSTAR_GRIDCTRLEPF_ENVIO_DETALHE "));
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(clicar(t, "BtAlterar"), ProgramaEncerrado);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Search
 

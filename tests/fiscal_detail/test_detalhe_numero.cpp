@@ -464,23 +464,32 @@ TEST_F(DetalhePorNumero, AFailingStepReportsEachScreensOwnCode)
 
 namespace {
 
-// The service relation loader lays its grid out first: a layout that fails is reported under
-// each screen's own layout code, not under the loader's.
-TEST_F(DetalhePorNumero, AFailingServiceRelationLayoutReportsTheLayoutsOwnCode)
+// A relation loader lays its grid out first: a layout that fails is reported under each screen's
+// own layout code, not under the loader's (1234 carries a service protocol, 1240 a sales one).
+TEST_F(DetalhePorNumero, AFailingRelationLayoutReportsTheLayoutsOwnCode)
 {
-    const char* codigos[] = {"T-0471-00022", "T-0465-00023", "T-0466-00022"};
+    struct Caso {
+        const char* numero;
+        const char* codigos[3];
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"1234", {"T-0471-00022", "T-0465-00023", "T-0466-00022"}, "AJUSTAR_GRIDRELDADOS_SERVICO"},
+        {"1240", {"T-0471-00019", "T-0465-00020", "T-0466-00019"}, "AJUSTAR_GRIDRELDADOS_COMERCIO"},
+    };
     core::INSTALAR_RELATORIO_ERROS();
     long long nr = 0;
-    for (int i = 0; i < 3; ++i) {
-        auto& t = peloMenu(TELAS[i]);
-        suporte::GradeDeTelaQueFalha falha;
-        plataforma::ui::Grade* propria = t.GRIDRELDADOS;
-        t.GRIDRELDADOS = &falha;
-        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(codigos[i]),
-                                       QStringLiteral("AJUSTAR_GRIDRELDADOS_SERVICO"));
-        EXPECT_THROW(numero(t, QStringLiteral("1234")), plataforma::ProgramaEncerrado) << codigos[i];
-        t.GRIDRELDADOS = propria;
-        Registro::descarregarTudo();
+    for (const Caso& c : casos) {
+        for (int i = 0; i < 3; ++i) {
+            auto& t = peloMenu(TELAS[i]);
+            suporte::GradeDeTelaQueFalha falha;
+            plataforma::ui::Grade* propria = t.GRIDRELDADOS;
+            t.GRIDRELDADOS = &falha;
+            mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigos[i]), QString::fromLatin1(c.nome));
+            EXPECT_THROW(numero(t, QString::fromLatin1(c.numero)), plataforma::ProgramaEncerrado) << c.codigos[i];
+            t.GRIDRELDADOS = propria;
+            Registro::descarregarTudo();
+        }
     }
 }
 

@@ -203,4 +203,55 @@ TEST_F(NfeProprioSaida, WithoutADocumentNumberTheScreenStaysAtItsStart)
     t.Unload();
 }
 
+// The industry page: the labour grid stands over the inputs grid, about a third as high, and
+// where no cell of it stands it is light yellow; the inputs grid keeps the grids' own colour.
+TEST_F(NfeProprioSaida, TheLabourGridIsLightYellowWhereNoCellStands)
+{
+    long long labour = 0, inputs = 0;
+    int alturaLabour = 0, alturaInputs = 0, baseLabour = 0, topoInputs = 0;
+    ver("1234", [&](FISCAL_SUBFRMNFe_PROPRIO_SAIDA& t) {
+        labour = t.GRIDMAODEOBRA->BackColorBkg();
+        inputs = t.GRIDINSUMO->BackColorBkg();
+        alturaLabour = t.GRIDMAODEOBRA->height();
+        alturaInputs = t.GRIDINSUMO->height();
+        baseLabour = t.GRIDMAODEOBRA->geometry().bottom();
+        topoInputs = t.GRIDINSUMO->y();
+    });
+    EXPECT_EQ(labour, 0xC0FFFF);  // RGB (255, 255, 192)
+    EXPECT_EQ(inputs, plataforma::ui::Grade().BackColorBkg());
+    EXPECT_LT(baseLabour, topoInputs);
+    EXPECT_LT(alturaLabour * 2, alturaInputs);
+}
+
+// The transport page shows the carrier by its code and name inside the transport frame, unless
+// the freight mode is 9 (no transport), which keeps the frame and all in it hidden.
+TEST_F(NfeProprioSaida, TheTransportFrameShowsTheCarriersCodeBesideItsName)
+{
+    suporte::executar(
+        "INSERT INTO sis_rs_transportadora (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (87501, 'TRANSPORTES DEMO', 'E')");
+    struct Caso {
+        int modFrete;
+        bool quadro;
+    };
+    for (const Caso c : {Caso{1, true}, Caso{9, false}}) {
+        suporte::executar(
+            QStringLiteral("UPDATE FISCAL_ARQLF_TRANSP SET ModFrete = %1, cTP = 87501 WHERE IDTransp = 41").arg(c.modFrete));
+        bool codigoVisto = false, nomeVisto = false, quadro = false;
+        QString codigo, nome;
+        ver("1234", [&](FISCAL_SUBFRMNFe_PROPRIO_SAIDA& t) {
+            QWidget* pagina = t.molduras.at(QStringLiteral("FRAEXIBIR_TRANSPORTE_CTRLS"));
+            quadro = !t.molduras.at(QStringLiteral("FRATRANSPORTADORA"))->isHidden();
+            codigoVisto = t.controle(QStringLiteral("LBLcTP"))->isVisibleTo(pagina);
+            nomeVisto = t.controle(QStringLiteral("LBLTRANSPORTADORA"))->isVisibleTo(pagina);
+            codigo = t.legenda(QStringLiteral("LBLcTP"));
+            nome = t.legenda(QStringLiteral("LBLTRANSPORTADORA"));
+        });
+        EXPECT_EQ(quadro, c.quadro) << c.modFrete;
+        EXPECT_EQ(codigoVisto, c.quadro) << c.modFrete;
+        EXPECT_EQ(nomeVisto, c.quadro) << c.modFrete;
+        EXPECT_EQ(codigo, "87501") << c.modFrete;
+        EXPECT_EQ(nome, "TRANSPORTES DEMO") << c.modFrete;
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
+#include "registers/partnumber/ESTOQUE_FRMCADASTRO_PARTN.h"
 #include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 #include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
@@ -93,6 +94,18 @@ TEST_F(EstadosLegendas, TheStockLookupsSearchByNameAndItsChosenItemFit)
     t.FRAPOSICAOESTOQUE->show();
     t.TABGERAL->setTab(service::TelaAcessoPecas::ABA_PEDIDO);
     verificar(t, "KORVANTE_FRMACESSO_ESTOQUE", QStringLiteral("SEL"));
+    Registro::descarregarTudo();
+}
+
+// The part-number rule register shows its rule panel only once a new rule is said to have rules:
+// its three captions whole.
+TEST_F(EstadosLegendas, ThePartNumberRulesPanelFits)
+{
+    auto& t = abrir<registers::ESTOQUE_FRMCADASTRO_PARTN>("ESTOQUE_FRMCADASTRO_PARTN");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("IPN01-INCLUIR PARTN"));
+    suporte::clicar(t, QStringLiteral("OPTREGRA_SIM"));
+    ASSERT_TRUE(t.visivel(QStringLiteral("FRAREGRAS")));
+    verificar(t, "ESTOQUE_FRMCADASTRO_PARTN", QStringLiteral("regras"));
     Registro::descarregarTudo();
 }
 

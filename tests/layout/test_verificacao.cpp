@@ -10,6 +10,8 @@
 #include "platform/fontes.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -162,6 +164,51 @@ TEST_F(Verificacao, TwoShownControlsOfAWindowThatMarkTheSameAltKeyFailTheCheck)
         sair->setVisible(c.sairVisivel);
         janela.show();
         EXPECT_EQ(chaves(janela), c.chaves) << c.salvar << " / " << c.sair << " / " << c.aba;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A caption is measured in every state a screen shows it: inside a frame this state hides (a
+// frame shown once an option is chosen), and as the text a list box shows; a label hidden of its
+// own (it holds a state, or another state shows it and the walk measures it there) is not.
+TEST_F(Verificacao, ACaptionInAFrameThisStateHidesOrTheTextAListShowsIsMeasured)
+{
+    const QFontMetrics m(fontes::fonteFormularios());
+    const QString longa = QStringLiteral("QTDE DE LETRAS PADRONIZADAS NO INICIO");
+    const int estreito = m.horizontalAdvance(longa) / 2;
+    struct Caso {
+        const char* nome;
+        bool molduraOculta, rotuloOculto, naLista;
+        QStringList achados;
+    };
+    const Caso casos[] = {
+        {"in a hidden frame", true, false, false, {"cortado LBLTESTE"}},
+        {"in a frame shown", false, false, false, {"cortado LBLTESTE"}},
+        {"hidden of its own", false, true, false, {}},
+        {"hidden of its own in a hidden frame", true, true, false, {}},
+        {"the text a list shows", false, true, true, {"cortado CMBTESTE"}},
+    };
+    for (const Caso& c : casos) {
+        QWidget janela;
+        janela.setFont(fontes::fonteFormularios());
+        janela.resize(600, 200);
+        auto* f = new QGroupBox(&janela);
+        f->setObjectName(QStringLiteral("FRATESTE"));
+        f->setGeometry(10, 10, 500, 150);
+        auto* l = new QLabel(longa, f);
+        l->setObjectName(QStringLiteral("LBLTESTE"));
+        l->setGeometry(10, 30, estreito, 20);
+        auto* cb = new Combo(f);
+        cb->setObjectName(QStringLiteral("CMBTESTE"));
+        cb->setGeometry(10, 70, c.naLista ? estreito : 400, 22);
+        cb->setTextValue(c.naLista ? longa : QString());
+        l->setVisible(!c.rotuloOculto);
+        f->setVisible(!c.molduraOculta);
+        janela.show();
+        EXPECT_EQ(chaves(janela), c.achados) << c.nome;
     }
 }
 

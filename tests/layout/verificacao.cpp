@@ -87,6 +87,7 @@ public:
     {
         percorrer(janela_);
         atalhosRepetidos();
+        legendasOcultas();
         for (Achado& a : verificarAjuda(janela_, tela_, estado_)) achados_.push_back(std::move(a));
         return std::move(achados_);
     }
@@ -144,6 +145,26 @@ private:
         }
     }
 
+    // The captions of the frames this state hides, each as the state that shows the frame shows
+    // it (a frame shown only once an option is chosen or a record is loaded, which no state of
+    // the walk may reach): the controls the frame shows with it, not those hidden of their own (a
+    // label that holds a state, a button of another action word, which the walk sees where it is
+    // shown).
+    void legendasOcultas()
+    {
+        for (QWidget* w : janela_.findChildren<QWidget*>()) {
+            if (w->isWindow() || w->isHidden() || w->isVisibleTo(&janela_) || w->width() <= 0 || w->height() <= 0)
+                continue;
+            // inside a window of its own (a pop-up list, a dialog of the screen's), not on the screen
+            if (w->window() != &janela_) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) rotulo(*l);
+            else if (auto* b = qobject_cast<QPushButton*>(w)) botao(*b, QStyle::SE_PushButtonContents);
+            else if (auto* b = qobject_cast<QCheckBox*>(w)) botao(*b, QStyle::SE_CheckBoxContents);
+            else if (auto* b = qobject_cast<QRadioButton*>(w)) botao(*b, QStyle::SE_RadioButtonContents);
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) moldura(*g);
+        }
+    }
+
     // The Alt key a caption marks ("&Salvar" is Alt+S; "&&" is an ampersand), kept for the window.
     void atalho(const QString& legenda, const QString& controle)
     {
@@ -184,8 +205,8 @@ private:
         if (auto* c = qobject_cast<QComboBox*>(&w)) return lista(*c);
     }
 
-    // A list's entries as its box shows the one chosen: the longest entry must stand whole in the
-    // box's text field (the list that drops down is as wide as the box).
+    // A list's entries as its box shows the one chosen, and the text it shows: the longest must
+    // stand whole in the box's text field (the list that drops down is as wide as the box).
     void lista(QComboBox& c)
     {
         QStyleOptionComboBox opcao;
@@ -196,10 +217,13 @@ private:
         const QFontMetrics m = c.fontMetrics();
         int maior = 0;
         QString longa;
-        for (int i = 0; i < c.count(); ++i)
-            if (const int l = m.horizontalAdvance(c.itemText(i)); l > maior) {
+        // the entries, and the text the box shows, which a state may set outside them
+        QStringList textos{c.currentText()};
+        for (int i = 0; i < c.count(); ++i) textos << c.itemText(i);
+        for (const QString& t : textos)
+            if (const int l = m.horizontalAdvance(t); l > maior) {
                 maior = l;
-                longa = c.itemText(i);
+                longa = t;
             }
         if (maior > campo.width() + FOLGA)
             achar(CORTADO, nomeControle(c),

@@ -604,3 +604,80 @@ TEST_F(GradeNaTela, MovingTheCursorFromCodeDoesNotScroll)
     EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(g->verticalScrollBar()->value(), 0);
 }
+
+// A grid wider and longer than its view: its fixed column stays at the left while the grid
+// scrolls sideways, the scrolled columns passing under it (the one the scroll bar names right
+// beside it), and its fixed row stays at the top while it scrolls down; a click where they stand
+// lands on them, and the end of the scroll shows the last column whole beside the fixed one.
+TEST_F(GradeNaTela, FixedRowsAndColumnsStayInViewWhenTheGridScrolls)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    t.show();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(12);
+    g->setRows(60);
+    g->setFixedCols(1);
+    for (int c = 0; c < 12; ++c) g->setColWidth(c, c == 0 ? 900 : 1500 + 60 * c);
+    g->setBackColor(0x00FFFF);       // yellow
+    g->setBackColorFixed(0xC0C0C0);  // grey
+    for (int r = 0; r < 60; ++r) g->setTextMatrix(r, 0, QStringLiteral("ITEM %1").arg(r));
+    g->setTextMatrix(0, 5, QStringLiteral("CODPROD"));
+    QScrollBar* lado = g->horizontalScrollBar();
+    QScrollBar* baixo = g->verticalScrollBar();
+    ASSERT_GT(lado->maximum(), 2);
+    ASSERT_GT(baixo->maximum(), 20);
+
+    lado->setValue(3);
+    baixo->setValue(20);
+    QApplication::processEvents();
+    const int fixa = g->larguraFixas(), topo = g->alturaFixas();
+    EXPECT_EQ(fixa, g->columnWidth(0));
+    // the 4th scrolling column (column 4) stands right beside the fixed one, row 21 right under
+    // the fixed row
+    EXPECT_EQ(g->columnViewportPosition(4), fixa);
+    EXPECT_EQ(g->rowViewportPosition(21), topo);
+    const QImage imagem = g->viewport()->grab().toImage();
+    const int xFixa = fixa / 2, yFixa = topo / 2;
+    const int yLinha = g->rowViewportPosition(25) + g->rowHeight(25) / 2;
+    EXPECT_EQ(imagem.pixelColor(3, yLinha), QColor(192, 192, 192)) << "the fixed column scrolled away";
+    EXPECT_EQ(imagem.pixelColor(g->columnViewportPosition(6) + 3, yFixa), QColor(192, 192, 192))
+        << "the fixed row scrolled away";
+    EXPECT_EQ(imagem.pixelColor(g->columnViewportPosition(6) + 3, yLinha), QColor(255, 255, 0));
+    // where they stand, the fixed cells take the clicks
+    EXPECT_EQ(g->indexAt(QPoint(xFixa, yLinha)), g->model()->index(25, 0));
+    EXPECT_EQ(g->indexAt(QPoint(g->columnViewportPosition(6) + 3, yFixa)), g->model()->index(0, 6));
+    EXPECT_EQ(g->indexAt(QPoint(xFixa, yFixa)), g->model()->index(0, 0));
+    EXPECT_EQ(g->indexAt(QPoint(fixa + 3, yLinha)), g->model()->index(25, 4));
+    EXPECT_EQ(g->visualRect(g->model()->index(25, 0)).left(), 0);
+    EXPECT_EQ(g->visualRect(g->model()->index(0, 6)).top(), 0);
+
+    // the end of the scroll: the last column whole beside the fixed one, the one before it too
+    // when the room holds both
+    lado->setValue(lado->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(g->columnViewportPosition(11) + g->columnWidth(11), g->viewport()->width());
+    EXPECT_GE(g->columnViewportPosition(11), fixa);
+    EXPECT_GE(g->columnViewportPosition(11 - lado->pageStep() + 1), fixa);
+
+    // a cell the user moves to under the fixed column comes out beside it
+    g->scrollTo(g->model()->index(30, 2));
+    EXPECT_EQ(g->columnViewportPosition(2), fixa);
+}
+
+// A click on the fixed column of a data row picks the row, as a click on its heading; a click on
+// the fixed row keeps the current cell.
+TEST_F(GradeNaTela, AClickOnTheFixedColumnPicksItsRow)
+{
+    TelaGrade& t = tela<TelaGrade>();
+    Grade* g = t.GRIDDADOS;
+    g->setCols(4);
+    g->setRows(5);
+    g->setFixedCols(1);
+    suporte::clicarGrade(t, "GRIDDADOS", 3, 0);
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->Col(), 1);
+    EXPECT_EQ(g->MouseCol(), 0);
+    suporte::clicarGrade(t, "GRIDDADOS", 0, 2);
+    EXPECT_EQ(t.cliques, (std::vector<int>{3, 3}));
+    EXPECT_EQ(g->MouseRow(), 0);
+}

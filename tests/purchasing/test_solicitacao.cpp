@@ -9,6 +9,7 @@
 #include "purchasing/solicitacao.h"
 #include "service/parts/documentos_pecas.h"
 
+#include "core/alteracao_acesso.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"
 
@@ -271,6 +272,78 @@ TEST_F(Solicitacao, ApprovalIsAGuardedStep)
     rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
     EXPECT_EQ(rs["SPS"].inteiro(), 990);
     EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "ANALISADO");
+
+    // a conclusion without a status from its rule writes the justification and keeps the status
+    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "SO A JUSTIFICATIVA", std::nullopt, "990"));
+    rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
+    EXPECT_EQ(rs["SPS"].inteiro(), 990);
+    EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "SO A JUSTIFICATIVA");
+}
+
+// Who takes the analysis of a request: a supervisor of the requesting department (his employee
+// sector's department, as the login reads it), never the requester under any of his codes.
+TEST_F(Solicitacao, OnlyTheRequestingDepartmentsSupervisorAnalysesARequest)
+{
+    const long long nr = pedido();  // raised by 21 for department 7
+    sessao("32", "1");
+    const long long outro = GRAVAR_COMPRA_SCPRA({"3", "3", "8", "NORMAL", "OUTRO", "150"});  // by 32, department 8
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
+        "('71', 'BANCADA', '7', 'E'), ('81', 'EXPEDICAO', '8', 'E'), ('72', 'BANCADA ANTIGA', '7', 'X')");
+    // users by their party: 21 the requester, a supervisor of department 7 herself; 22 her second
+    // code; 31 a supervisor of 7; 32 a supervisor of 8; 33 an employee of 7 without the supervisor
+    // row; 34 a supervisor without a sector; 35 a supervisor party that is no employee; 36 a
+    // cancelled supervisor row; 37 a supervisor whose sector row of 7 is cancelled; 38 a
+    // supervisor of a cancelled sector; 39 no party at all
+    suporte::executar("UPDATE SIS_SRS_USUARIO SET cRS = CUS * 10, IDtRS = 3");
+    suporte::executar(
+        "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (22, 'ANA, SEGUNDO CODIGO', 210, 3, 'E'), "
+        "(32, 'CARLA', 320, 3, 'E'), (33, 'DIEGO', 330, 3, 'E'), (34, 'ELISA', 340, 3, 'E'), "
+        "(35, 'FORNECEDOR', 350, 2, 'E'), (36, 'GUSTAVO', 360, 3, 'E'), (37, 'HELENA', 370, 3, 'E'), "
+        "(38, 'IVO', 380, 3, 'E'), (39, 'JOANA', NULL, NULL, 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (210, 'E'), (310, 'E'), (320, 'E'), (340, 'E'), "
+        "(350, 'E'), (360, 'X'), (370, 'E'), (380, 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (210, '71', 'E'), (310, '71', 'E'), "
+        "(320, '81', 'E'), (330, '71', 'E'), (350, '71', 'E'), (360, '71', 'E'), (370, '71', 'X'), "
+        "(380, '72', 'E')");
+    const auto recusa = [](long long pedido, const char* motivo) {
+        return QStringLiteral(
+                   "A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SUPERVISOR DO DEPARTAMENTO "
+                   "SOLICITANTE: %2. NADA FOI GRAVADO")
+            .arg(pedido)
+            .arg(QString::fromUtf8(motivo));
+    };
+    const char* SOLICITANTE = "O SOLICITANTE NÃO ANALISA A PROPRIA SOLICITAÇÃO";
+    const char* DEPARTAMENTO = "O SEU DEPARTAMENTO NÃO É O DEPARTAMENTO SOLICITANTE";
+    const QByteArray supervisor = core::MSG_SEM_CADASTRO_SUPERVISOR.toUtf8();
+    const QByteArray funcionario = core::MSG_NAO_FUNCIONARIO.toUtf8();
+    struct Caso {
+        long long cus, pedido;
+        const char* motivo;  // nothing: he may
+    };
+    const Caso casos[] = {
+        {31, nr, nullptr},       // the department's supervisor
+        {21, nr, SOLICITANTE},   // the requester, supervisor of the department as she is
+        {22, nr, SOLICITANTE},   // her second code
+        {32, nr, DEPARTAMENTO},  // a supervisor of another department
+        {32, outro, SOLICITANTE},
+        {31, outro, DEPARTAMENTO},
+        {21, outro, DEPARTAMENTO},
+        {33, nr, supervisor.constData()},  // an employee of the department
+        {34, nr, DEPARTAMENTO},            // no sector
+        {35, nr, funcionario.constData()},
+        {36, nr, supervisor.constData()},   // a cancelled supervisor row
+        {37, nr, DEPARTAMENTO},             // a cancelled sector row of his
+        {38, nr, DEPARTAMENTO},             // a cancelled sector
+        {39, nr, funcionario.constData()},  // no party, level 1: the menu reached him
+        {99, nr, funcionario.constData()},  // no user record
+        {31, 987654, DEPARTAMENTO},         // no such request
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(RECUSA_ANALISE_SOLICITACAO(c.cus, c.pedido), c.motivo ? recusa(c.pedido, c.motivo) : QString())
+            << c.cus << " " << c.pedido;
 }
 
 TEST_F(Solicitacao, AChangeWritesQuantitiesAndPriorityOnly)
@@ -285,6 +358,83 @@ TEST_F(Solicitacao, AChangeWritesQuantitiesAndPriorityOnly)
     EXPECT_EQ(rs["STATUS_SCPRA"].texto(), "URGENTE");
     EXPECT_EQ(rs["SPS"].inteiro(), 151);
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
+}
+
+// The item change and deletion carry the item as the request's grid listed it: another
+// workstation's write in between (its stock lookup adding the same part, committed first or still
+// writing; the supervisor's position on it) stays, and this one writes nothing and says what
+// changed. Before, the change wrote its quantity over the part added and over an approval, and the
+// deletion took both with it.
+TEST_F(Solicitacao, AChangeOrADeletionOfAnItemAnotherWorkstationWroteMeanwhileWritesNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(long long nr)> outraEstacao;
+        QString mudanca;  // what the refusal names
+        const char* qtde;
+        long long sps;  // the item as the other workstation left it
+    };
+    const Caso casos[] = {
+        {"a part added by the stock lookup",
+         [](long long nr) {
+             NovoItem i;
+             i.NR_SCPRA = nr;
+             i.CODPROD = 601;
+             i.QTDE = Decimal(2);
+             i.SPS = 150;
+             i.C_PECA = QStringLiteral("PC-601");
+             EXPECT_EQ(GRAVAR_ITEM_ESTOQUE_SOLCPRA(i), 1);
+         },
+         "QTDE SOL >> 5 PASSOU A 7", "7", 150},
+        {"the supervisor's approval",
+         [](long long nr) {
+             const ItemSolicitacao item = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+             EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO({item.IDSCPRA, item.SPS, true, Decimal(3), "", 151}));
+         },
+         "STATUS >> 150-AGUARDA SUPERVISOR PASSOU A 151-APROVADA", "5", 151},
+    };
+    suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const Caso& c : casos) {
+            for (const bool excluir : {false, true}) {
+                SCOPED_TRACE(std::string(c.nome) + (excluir ? ", deleted" : ", changed"));
+                const long long nr = pedido();
+                itens(nr, {{601, "150"}, {602, "150"}});
+                suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET SPS = 150 WHERE NR_SCPRA = ?", {nr});
+                // the grid as the screen listed it
+                const ItemSolicitacao listado = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+                const QString esperada = QStringLiteral(
+                                             "O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR %1 FOI ALTERADO EM OUTRA ESTAÇÃO "
+                                             "DESDE QUE FOI CONSULTADO NESTA TELA: %2. NADA FOI GRAVADO: CONSULTE O "
+                                             "REGISTRO NOVAMENTE.")
+                                             .arg(nr)
+                                             .arg(c.mudanca);
+                QString recusa;
+                suporte::aoRedor(aoMesmoTempo, [&] { c.outraEstacao(nr); }, [&] {
+                    if (excluir) {
+                        recusa = EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, &listado);
+                    } else {
+                        EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", &listado, &recusa), 0);
+                    }
+                });
+                EXPECT_EQ(recusa, esperada);
+                const auto rs =
+                    suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 1", {nr});
+                ASSERT_FALSE(rs.eof()) << "not deleted";
+                EXPECT_EQ(rs["QTDE_SOL"].texto(), c.qtde);
+                EXPECT_EQ(rs["SPS"].inteiro(), c.sps);
+                EXPECT_TRUE(rs["STATUS_SCPRA"].ehNulo() || rs["STATUS_SCPRA"].texto() != "URGENTE");
+            }
+        }
+    });
+    // the item as listed is written as before
+    const long long nr = pedido();
+    itens(nr, {{601, "150"}});
+    const ItemSolicitacao listado = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+    QString recusa;
+    EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", &listado, &recusa), 1);
+    EXPECT_EQ(recusa, "");
+    EXPECT_EQ(EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, &BUSCAR_ITENS_SOLICITACAO(nr).at(0)), "");
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), 0);
 }
 
 TEST_F(Solicitacao, ADeletionTakesTheItemOfRequestProductAndNumberOnly)

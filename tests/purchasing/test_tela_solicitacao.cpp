@@ -136,18 +136,38 @@ TEST_F(TelaSolicitacao, TheAbortCancelsTheSavedRequestAndSaysSo)
     EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND SIT_REG = 'X'", {nr}), 1);
 }
 
+// The requesting department's supervisor decides each item and concludes; the requester, who
+// opens the same list, is refused with nothing written.
 TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
 {
-    entrar("31", "BRUNO SUPERVISOR", "3");
-    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
-    EXPECT_EQ(t.LBLPROCESSO->text(), "SUPERVISOR");
-    ASSERT_EQ(t.GRIDDADOS->Rows(), 3);
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "5001");
-    EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "5004");
+    const auto analise = [this](const char* cus, const char* nome, const char* nivel) -> COMPRA_FRMSOLICITACOMPRA& {
+        entrar(cus, nome, nivel);
+        COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SUPERVISOR");
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "5001");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "5004");
+        suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+        EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+        return t;
+    };
+    const QString proprio = QStringLiteral(
+        "A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR 5001 CABE AO SUPERVISOR DO DEPARTAMENTO SOLICITANTE: O SOLICITANTE "
+        "NÃO ANALISA A PROPRIA SOLICITAÇÃO. NADA FOI GRAVADO");
+    {
+        COMPRA_FRMSOLICITACOMPRA& t = analise("1", "USUARIO DEMO", "2");  // who raised 5001
+        suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
+        mensagens.esperar(proprio, OK_SOMENTE | EXCLAMACAO);
+        clicar(t, QStringLiteral("BTAPROVAR"));
+        mensagens.esperar(proprio, OK_SOMENTE | EXCLAMACAO);
+        clicar(t, QStringLiteral("BtReprovar"));
+        EXPECT_EQ(
+            suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = 5001 AND (SPS <> 150 OR CF_PSCPRA IS NOT NULL)"), 0);
+        Registro::descarregarTudo();
+    }
 
-    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
-    EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    COMPRA_FRMSOLICITACOMPRA& t = analise("2", "SUPERVISOR DEMO", "3");
     EXPECT_EQ(t.TXTJUSTIFICATIVA->text(), QStringLiteral("REPOSIÇÃO DAS PLACAS DA BANCADA"));
     ASSERT_EQ(t.GRIDPEDIDO->Rows(), 3);
 

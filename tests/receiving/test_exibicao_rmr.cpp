@@ -311,7 +311,8 @@ TEST_F(ExibicaoRmr, TheSectorOfTheItemsWaitingToBeSent)
 }
 
 // The release permission for each kind of user: the sector check reads the employee row of the
-// user himself, with or without an access row, and whatever the access row's employee code holds.
+// user himself, with or without an access row, and whatever the access row's employee code holds;
+// every access row of the user counts, whatever its state, the strictest deciding.
 TEST_F(ExibicaoRmr, ReleasePermission)
 {
     const QString SEM = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
@@ -323,17 +324,33 @@ TEST_F(ExibicaoRmr, ReleasePermission)
     // employee of sector 21; 23 restricted with the right, access row without an employee code,
     // employee of sector 8; 24 the same with the employee code of 22; 25 only a cancelled
     // unrestricted access row, employee of sector 8; 26 unrestricted, employee of sector 8;
-    // 27 restricted with both rights, employee of sector 21; 28 restricted with the right but a
-    // cancelled row, employee of sector 21 (the live row counts: none, so the sector decides)
+    // 27 restricted with both rights, employee of sector 21; 28 only a cancelled restricted row
+    // without the right, employee of sector 21; 29 a live unrestricted row and, after it, a live
+    // restricted one without the right, employee of sector 21; 30 a live unrestricted row and a
+    // cancelled restricted one with the right but not the supervisor's; 31 a live restricted row
+    // with both rights and a cancelled one without the supervisor's; 32 only a cancelled
+    // restricted row with the right but not the supervisor's
     suporte::executar(
         "INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES "
         "(23, NULL, 'RESTRITO', 'S', 'N', 'E'), (24, 22, 'RESTRITO', 'S', 'N', 'E'), (25, 25, 'TOTAL', 'S', 'S', 'X'), "
-        "(26, 26, 'TOTAL', 'S', 'S', 'E'), (27, 27, 'RESTRITO', 'S', 'S', 'E'), (28, 28, 'RESTRITO', 'N', 'N', 'X')");
+        "(26, 26, 'TOTAL', 'S', 'S', 'E'), (27, 27, 'RESTRITO', 'S', 'S', 'E'), (28, 28, 'RESTRITO', 'N', 'N', 'X'), "
+        "(29, 29, 'TOTAL', 'S', 'S', 'E'), (29, 29, 'RESTRITO', 'N', 'N', 'E'), (30, 30, 'TOTAL', 'S', 'S', 'E'), "
+        "(30, 30, 'RESTRITO', 'S', 'N', 'X'), (31, 31, 'RESTRITO', 'S', 'S', 'E'), "
+        "(31, 31, 'RESTRITO', 'S', 'N', 'X'), (32, 32, 'RESTRITO', 'S', 'N', 'X')");
     suporte::executar(
         "INSERT INTO sis_funcionario (CF, NOME_FUNCIONARIO, SETOR) VALUES (21, 'VINTE E UM', '8'), "
         "(22, 'VINTE E DOIS', '21'), (23, 'VINTE E TRES', '8'), (24, 'VINTE E QUATRO', '8'), "
         "(25, 'VINTE E CINCO', '8'), (26, 'VINTE E SEIS', '8'), (27, 'VINTE E SETE', '21'), "
-        "(28, 'VINTE E OITO', '21')");
+        "(28, 'VINTE E OITO', '21'), (29, 'VINTE E NOVE', '21'), (30, 'TRINTA', '8'), (31, 'TRINTA E UM', '21'), "
+        "(32, 'TRINTA E DOIS', '8')");
+    // the sector of production control's sending as the screen reads it: the sending of 5008
+    const long long envioCtrlp =
+        suporte::consultar("SELECT nENVIO FROM DEREC_RMR_POSICAO WHERE RMR = 5008")["nENVIO"].inteiro();
+    const DadosRmr ctrlp = LER_DADOS_RMR(5008, envioCtrlp, true, false);
+    ASSERT_TRUE(ctrlp.envio);
+    ASSERT_EQ(ctrlp.envio->NOME_DEPTO, QStringLiteral("CTRL PRODUÇÃO"));
+    const QByteArray producao = ctrlp.envio->NOME_SETOR.toUtf8();
+    ASSERT_EQ(producao, "CTRL PRODUCAO");
     struct Caso {
         long long cus;
         const char* setor;
@@ -342,25 +359,33 @@ TEST_F(ExibicaoRmr, ReleasePermission)
     };
     const Caso casos[] = {
         {1, "LAB NOTEBOOK", "", "21"},
-        {2, "LAB NOTEBOOK", SEM, "21"},                     // the right off
+        {2, "LAB NOTEBOOK", SEM, "21"},  // the right off
         {2, "CTRL QUALIDADE", SEM, "antes"},
-        {3, "CTRL QUALIDADE", SUPERVISOR, "antes"},         // the supervisor's right off
+        {3, "CTRL QUALIDADE", SUPERVISOR, "antes"},  // the supervisor's right off
         {27, "CTRL QUALIDADE", "", "antes"},
-        {3, "LAB NOTEBOOK", DEPARTAMENTO, "21"},            // another sector
-        {3, "SETOR NENHUM", DEPARTAMENTO, "0"},             // a sector not registered
-        {27, "LAB NOTEBOOK", "", "21"},                     // his own sector
-        {20, "LAB NOTEBOOK", "", "21"},                     // no access row, no employee row
+        {3, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // another sector
+        {3, "SETOR NENHUM", DEPARTAMENTO, "0"},   // a sector not registered
+        {27, "LAB NOTEBOOK", "", "21"},           // his own sector
+        {20, "LAB NOTEBOOK", "", "21"},           // no access row, no employee row
         {20, "CTRL QUALIDADE", "", "antes"},
-        {21, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // no access row, another sector
-        {22, "LAB NOTEBOOK", "", "21"},                     // no access row, his own sector
-        {23, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // the access row names no employee
-        {24, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // the access row names another employee
-        {25, "LAB NOTEBOOK", DEPARTAMENTO, "21"},           // a cancelled unrestricted row
-        {28, "LAB NOTEBOOK", "", "21"},                     // a cancelled row without the right
-        {26, "LAB NOTEBOOK", "", "21"},                     // unrestricted: his sector is not asked
-        {21, "CTRL PRODUÇÃO", "", "51"},                    // production control takes anyone
-        {3, "CTRL PRODUÇÃO", "", "51"},
-        {2, "CTRL PRODUÇÃO", SEM, "51"},
+        {21, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // no access row, another sector
+        {22, "LAB NOTEBOOK", "", "21"},            // no access row, his own sector
+        {23, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // the access row names no employee
+        {24, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // the access row names another employee
+        {25, "LAB NOTEBOOK", "", "21"},            // a cancelled unrestricted row still is his
+        {28, "LAB NOTEBOOK", SEM, "21"},           // cancelled, he is no freer
+        {28, "CTRL QUALIDADE", SEM, "antes"},
+        {32, "CTRL QUALIDADE", SUPERVISOR, "antes"},
+        {29, "LAB NOTEBOOK", SEM, "21"},  // two live rows: the restricted one
+        {29, "CTRL QUALIDADE", SEM, "antes"},
+        {30, "CTRL QUALIDADE", SUPERVISOR, "antes"},  // a cancelled restricted row beside
+        {30, "LAB NOTEBOOK", DEPARTAMENTO, "21"},
+        {31, "CTRL QUALIDADE", SUPERVISOR, "antes"},  // the right of one restricted row only
+        {26, "LAB NOTEBOOK", "", "21"},               // unrestricted: his sector is not asked
+        {21, producao.constData(), "", "51"},         // production control takes anyone
+        {3, producao.constData(), "", "51"},
+        {23, producao.constData(), "", "51"},
+        {2, producao.constData(), SEM, "51"},
     };
     for (const Caso& c : casos) {
         QString setor = "antes";

@@ -69,6 +69,27 @@ TEST(MaterialRme, TheStatusAModesProcessWaitsAt)
 // production orders the bench's finish hands to it (910 divergent, to the laboratory for repair;
 // 911 to return, to the expedition) and the units of a type-17 transfer it received (339), with
 // the units it received at 301.
+// A new transfer's items are copied as its material list shows them: every production-control
+// send copies units; quality control's send to the laboratory copies the stock material its
+// search lists for type 2 and units otherwise, its other sends material; the laboratory's sends
+// units and its receipt nothing; any other mode material.
+TEST(MaterialRme, TheItemsOfANewTransferAreCopiedAsItsListShowsThem)
+{
+    using receiving::ListaMaterial;
+    const struct {
+        const char *prc, *pse, *tipo;
+        ListaMaterial copia;
+    } casos[] = {{"97601", "207", "", ListaMaterial::UNIDADES},  {"97601", "208", "11", ListaMaterial::UNIDADES},
+                 {"97601", "209", "5", ListaMaterial::UNIDADES}, {"97601", "210", "", ListaMaterial::UNIDADES},
+                 {"97601", "211", "", ListaMaterial::UNIDADES},  {"97605", "5956", "27", ListaMaterial::UNIDADES},
+                 {"97605", "5956", "2", ListaMaterial::CTRLQ},   {"97605", "5956", "", ListaMaterial::UNIDADES},
+                 {"97605", "5952", "", ListaMaterial::CTRLQ},    {"97605", "5954", "6", ListaMaterial::CTRLQ},
+                 {"97606", "226", "25", ListaMaterial::UNIDADES}, {"97606", "229", "", ListaMaterial::UNIDADES},
+                 {"97606", "225", "", ListaMaterial::NENHUMA},   {"97604", "221", "", ListaMaterial::CTRLQ}};
+    for (const auto& c : casos)
+        EXPECT_EQ(receiving::COPIA_DOS_ITENS_RME(c.prc, c.pse, c.tipo), c.copia) << c.prc << " " << c.pse << " " << c.tipo;
+}
+
 TEST(MaterialRme, TheStatusesAModesProcessLists)
 {
     using S = std::vector<long long>;

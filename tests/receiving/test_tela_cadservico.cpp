@@ -428,7 +428,7 @@ TEST_F(TelaCadServico, AListThatFailsSaysItsNameAndAnInterruptedOneSaysSoInItsCo
         const TabelaPresa presa(QStringLiteral("fiscal_lfrelretorno"));
         const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS");
         mensagens.esperar(core::MENSAGEM_LEITURA_INTERROMPIDA(
-                              silencio, QStringLiteral("1 CODIGO S-0726-00061 -CARREGAR_GRIDPDCIA_FISCAL_DETALHADA"), true),
+                              silencio, QStringLiteral("1 CODIGO S-0726-00061 -'CARREGAR_GRIDPENDENCIA"), true),
                           OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
         testing::internal::CaptureStderr();
         EXPECT_NO_THROW(clicar(t, "BTPESQUISAR"));
@@ -445,7 +445,7 @@ TEST_F(TelaCadServico, AListThatFailsSaysItsNameAndAnInterruptedOneSaysSoInItsCo
     struct Volta {
         ~Volta() { suporte::executar("RENAME TABLE fiscal_lfrelretorno_fora TO fiscal_lfrelretorno"); }
     } volta;
-    mensagens.esperarRelatorioErro(1, "S-0726-00061", "CARREGAR_GRIDPDCIA_FISCAL_DETALHADA");
+    mensagens.esperarRelatorioErro(1, "S-0726-00061", "'CARREGAR_GRIDPENDENCIA");
     testing::internal::CaptureStderr();
     EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
     testing::internal::GetCapturedStderr();
@@ -496,9 +496,9 @@ TEST_F(TelaCadServico, TheGroupedListByPartyCountsEachItemOnceInItsOwnColumns)
     EXPECT_TRUE(t.visivel("BTEXCEL"));
 }
 
-// A grouped list that the server refuses is reported by the step that failed: the collection under
-// its own name, the read-back under the grouped load's stored name (its leading apostrophe and
-// trailing blank included), both with the load's code.
+// A grouped list that the server refuses is reported by the step that failed, each under the stored
+// name the error log knows (the leading apostrophe and trailing blank included): the collection,
+// then the read-back of the grouped load, both with the load's code.
 TEST_F(TelaCadServico, AFailingGroupedLoadIsReportedUnderTheNamesTheErrorLogKnows)
 {
     SIS_FRMCSTA_CADASTRO_SERVICO& t = agrupada({"CHKAGRP_RAZAO"});
@@ -512,7 +512,7 @@ TEST_F(TelaCadServico, AFailingGroupedLoadIsReportedUnderTheNamesTheErrorLogKnow
     } restaurar;
     t.CARREGAR_GRIDPDCIA_FISCAL_SINTETICA();
     EXPECT_EQ(relatados, (std::vector<std::pair<QString, QString>>{
-                             {QStringLiteral("S-0726-00168"), QStringLiteral("CARREGAR_GRIDPDCIA_FISCAL")},
+                             {QStringLiteral("S-0726-00168"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL")},
                              {QStringLiteral("S-0726-00168"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_SINTETICA ")}}));
 }
 

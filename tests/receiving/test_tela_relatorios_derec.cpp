@@ -404,6 +404,52 @@ TEST_F(TelaRelatoriosDerec, ASearchRefusedOrFindingNothing)
     EXPECT_FALSE(r.visivel("BTIMPRIMIR"));
 }
 
+// The date handlers of a screen that stores their own names report under them; the shared
+// panel otherwise keeps the dispatch maintenance's ("LBLINICIO_Click " with its blank).
+TEST_F(TelaRelatoriosDerec, TheDateHandlersReportUnderTheNamesTheirScreenStores)
+{
+    for (const bool proprios : {false, true}) {
+        SCOPED_TRACE(proprios);
+        core::INSTALAR_RELATORIO_ERROS();
+        Form tela(QStringLiteral("TELA_DATAS"));
+        auto opcoes = receiving::OPCOES_PAINEIS_MANUTENCAO(
+            [] { throw ErroExecucao(5, QStringLiteral("Invalid procedure call or argument")); });
+        opcoes.nomesProprios = proprios;
+        receiving::PaineisPesquisaRmr paineis(tela, opcoes);
+        paineis.criarDatas(&tela, 120, 120);
+        mensagens.esperarRelatorioErro(1, QStringLiteral("F-0248-00542"),
+                                       proprios ? QStringLiteral("LBLINICIO_Click") : QStringLiteral("LBLINICIO_Click "));
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(paineis.LBLINICIO_Click(), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+    }
+}
+
+// A date mode chosen and left empty stops the search with the mode's own message; the day and
+// year box asks for "O DIA E O MES", as this screen words it.
+TEST_F(TelaRelatoriosDerec, AnEmptyDateBoxStopsTheSearchWithItsModesMessage)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(GERAL);
+    const struct {
+        const char *modo, *mensagem;
+    } casos[] = {{"ANO", "FAVOR INFORMAR O ANO DA PESQUISA"},
+                 {"DIA/MES", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
+                 {"DIA/ANO", "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
+                 {"MES/ANO", "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        escolherTexto(t, "CMBDATA", QLatin1String(c.modo));
+        mensagens.esperar(QString::fromUtf8(c.mensagem), INFORMACAO,
+                          QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
+        clicar(t, "BTPESQUISAR");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(G_VER, "VER");
+        EXPECT_EQ(t.controleComFoco(), t.paineis.MSKDATA);
+        EXPECT_FALSE(t.TABGERAL->TabVisible(7));
+    }
+}
+
 // The date filter's checks report under this screen's own codes, not the shared panel's: a box
 // that fails as it is shown (the first message of the check) is reported under the check's code.
 TEST_F(TelaRelatoriosDerec, TheDateChecksReportUnderTheScreensOwnCodes)
@@ -856,3 +902,27 @@ TEST_F(TelaRelatoriosDerec, TheSummedSearchGroupsTheItemsOfTheTickedBoxes)
     EXPECT_FALSE(t.TABGERAL->TabVisible(7));
     EXPECT_FALSE(t.visivel("LBLQTDE_REG"));
 }
+
+namespace {
+
+// The fiscal pending lists whose read fails are reported under the names the error log knows,
+// the leading apostrophe and the trailing blank included.
+TEST_F(TelaRelatoriosDerec, AFailingFiscalListIsReportedUnderTheNameTheErrorLogKnows)
+{
+    DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    suporte::executar("RENAME TABLE fiscal_lfrelretorno TO fiscal_lfrelretorno_fora");
+    const auto volta =
+        qScopeGuard([] { suporte::executar("RENAME TABLE fiscal_lfrelretorno_fora TO fiscal_lfrelretorno"); });
+    t.CARREGAR_GRIDPDCIA_FISCAL_DETALHADA();
+    ASSERT_FALSE(relatados.empty());
+    EXPECT_EQ(relatados.back(), std::make_pair(QStringLiteral("D-0147-00059"),
+                                               QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL_DETALHADA ")));
+    relatados.clear();
+    t.CARREGAR_GRIDPDCIA_FISCAL();
+    ASSERT_FALSE(relatados.empty());
+    EXPECT_EQ(relatados.back(), std::make_pair(QStringLiteral("D-0147-00109"), QStringLiteral("'CARREGAR_GRIDPDCIA_FISCAL")));
+}
+
+}  // namespace

@@ -148,6 +148,10 @@ TEST_F(TelaRme, TheLaboratoryReceiptListsTheTransfersWaitingForIt)
     EXPECT_EQ(t.CMBTIPORAZAO->text(), "CLIENTE");
     EXPECT_EQ(t.CMBORDENAR->text(), "Nr Protocolo");
     EXPECT_EQ(itens(*t.CMBDATA), (QStringList{"ANO", "DIA/MES/ANO", "DIA/MES", "DIA/ANO", "MES/ANO", "PERIODO"}));
+    // no list reads a date: the date filter is not offered on the search page
+    suporte::escolherAba(t, "TABGERAL", 8);
+    EXPECT_TRUE(t.visivel("FRAPESQUISA"));
+    EXPECT_FALSE(t.FRADATAS->isVisibleTo(t.FRAPESQUISA));
     EXPECT_EQ(t.LBLcDepto_csta->text(), "4");
     EXPECT_EQ(itens(*t.CMBNOME_SETOR_CSTA), (QStringList{"LAB DESKTOP", "LAB NOTEBOOK"}));
     EXPECT_EQ(itens(*t.CMBTIPO_RME), (QStringList{"14-IDPROD-MATERIAL DO ESTOQUE", "27-ORDEM DE SERVIÇO GAR P/REPARO ",

@@ -491,9 +491,6 @@ TEST_F(TelaRmeComandos, TheReprintPrintsTheSheetOfTheTransferShown)
     clicar(t, "MNU_REIMPRIMIR");
     processo(t, "RI01-REIMPRIMIR RME");
     // the user looks for it among every live transfer first: the list counts all of them
-    suporte::escolherAba(t, "TABGERAL", 8);
-    escolherTexto(t, "CMBDATA", "ANO");
-    clicar(t, "BTPESQUISAR");
     ASSERT_GT(t.GRIDDADOS->Rows() - 1, 1);
     const QString itens = valor("SELECT COUNT(*) FROM DEREC_RME_RELDADOS WHERE RME = 4101 AND SIT_REG = 'E'");
     const QString quantidade = valor(

@@ -238,6 +238,28 @@ TEST_F(TelaRmrDados, AReleasePositionLeadsToTheReleaseOrTheRefusal)
     EXPECT_EQ(l(t, "LBLcSetor"), "21");
 }
 
+// Production control takes its material from a user of any sector: the sending's sector as the
+// screen shows it is its department's, whatever the sector is called.
+TEST_F(TelaRmrDados, ProductionControlReleasesForAUserOfAnySector)
+{
+    oficina::procedimentoRmr(97502);
+    abrir();
+    DEREC_FRMPSS_RMR& t = envio("LB01-LIBERAR MATERIAL CTRLP");
+    ASSERT_EQ(l(t, "LBLRMR"), "5008");
+    EXPECT_EQ(l(t, "CMBNOME_DEPTO"), QStringLiteral("CTRL PRODUÇÃO"));
+    EXPECT_EQ(l(t, "CMBNOME_SETOR"), "CTRL PRODUCAO");
+    core::Sessao s = core::SESSAO();
+    s.CUS = "3";  // restricted with the right, employee of quality control
+    core::DEFINIR_SESSAO(s);
+    t.CONSISTE_ACESSO();
+    EXPECT_EQ(G_VER, "");
+    s.CUS = "2";  // restricted without the right
+    core::DEFINIR_SESSAO(s);
+    mensagens.esperar(QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR"));
+    t.CONSISTE_ACESSO();
+    EXPECT_EQ(G_VER, "VER");
+}
+
 TEST_F(TelaRmrDados, TheDetailShowsTheSendingHistory)
 {
     suporte::executar("UPDATE DEREC_RMR_POSICAO SET QTDE = NULL WHERE nENVIO = 1");

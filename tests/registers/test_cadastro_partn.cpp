@@ -6,8 +6,10 @@
 #include "core/ABERTURA.h"
 #include "registers/partnumber/ESTOQUE_FRMCADASTRO_FAMILIA.h"
 #include "registers/partnumber/ESTOQUE_FRMCADASTRO_PARTN.h"
+#include "registers/partnumber/partn.h"
 #include "registers/product/KORVANTE_FRMCADASTRO_PRODUTO.h"
 #include "services/documentos.h"
+#include "support/outra_estacao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -226,6 +228,37 @@ TEST_F(CadastroPartn, ARuleNeedsItsPartyAndItsValidationFields)
     escolherTexto(t, "CMBRAZAOSOCIAL", "FORNECEDOR DE PARTN SA");
     mensagens.esperar("POR FAVOR VERIFICAR JA EXISTE PARTN CADASTRADO COM ESTE NOME!", INFORMACAO, TITULO_AVISO);
     clicar(t, "BtSalvar");
+}
+
+// Two workstations saving a rule for one party: both checks pass, the rule is inserted once. The
+// other workstation's rule is being written (its named lock held, not yet committed) while this
+// one saves: this one's check reads the party free, its insert waits for the lock and then finds
+// the other's rule, and it is refused with the check's message, nothing written, the screen
+// keeping what was typed. Before, both inserted.
+TEST_F(CadastroPartn, TwoWorkstationsSavingARuleForOnePartyInsertOne)
+{
+    executar("DELETE FROM sis_produto_partn WHERE CRS = 4605");
+    auto& t = abrir<ESTOQUE_FRMCADASTRO_PARTN>("ESTOQUE_FRMCADASTRO_PARTN");
+    escolherTexto(t, "CMBSEL", "IPN01-INCLUIR PARTN");
+    digitar(t, "TXTDESCRICAO", "zeta");
+    escolherParte(t, "CLIENTE", "ZETA INFORMATICA LTDA");
+    {
+        OutraEstacao outra([] {
+            RegraPartn r;
+            r.PARTN = QStringLiteral("ZETA OUTRA");
+            r.IDtRS = 1;
+            r.CRS = 4605;
+            EXPECT_GT(INCLUIR_PARTN(r), 0);
+        });
+        mensagens.esperar("POR FAVOR VERIFICAR JA EXISTE PARTN CADASTRADO COM ESTE NOME!", INFORMACAO, TITULO_AVISO);
+        clicar(t, "BtSalvar");
+    }
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("sis_produto_partn", "CRS = 4605"), 1);
+    EXPECT_EQ(consultar("SELECT PARTN FROM sis_produto_partn WHERE CRS = 4605")["PARTN"].texto(), "ZETA OUTRA");
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "INCLUIR") << "the screen stays";
+    EXPECT_EQ(t.legenda("TXTDESCRICAO"), "ZETA");
+    clicar(t, "BTSAIR");
 }
 
 TEST_F(CadastroPartn, ARuleIsShownWithItsPartyKeptByAChangeAndGuardedWhenDeleted)

@@ -96,6 +96,20 @@ const char* const VENDAS = "src/services/pedidos_venda.cpp";
 
 using namespace service;
 
+// The live item of that number of an order, as the maintenance's item grid shows it.
+ItemMostrado itemVivo(long long tipo, long long numero, long long item)
+{
+    const TipoPedidoServico& t = *TIPO_PEDIDO_SERVICO(tipo);
+    const db::Recordset r =
+        consultar(QStringLiteral("SELECT CODPROD, QTDE, SPS, %1 AS VALOR FROM %2 WHERE %3 = ? AND ITEM = ? AND "
+                                 "SIT_REG = 'E'")
+                      .arg(t.valor ? QString::fromLatin1(t.valor) : QStringLiteral("NULL"),
+                           QString::fromLatin1(t.itens), QString::fromLatin1(t.chave)),
+                  {numero, item});
+    if (r.eof()) ADD_FAILURE() << "no live item " << item << " in order " << numero;
+    return r.eof() ? ItemMostrado{} : ItemMostrado{item, r["CODPROD"].inteiro(), r["QTDE"], r["SPS"], r["VALOR"]};
+}
+
 // Technician 7's request 9105, concluded and waiting for the central stock (120): its items 501
 // (and 502, of two) × 1.
 void pedidoAguardando(int itens)
@@ -222,20 +236,22 @@ const std::vector<Caso> CASOS = ::registros::declarar({
          saidaOspe();
      },
      [] {
-         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(10), 9101, 501, 3, Decimal(1));
-         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2, Decimal(2));
-         ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(99), 9601, 501, 1, Decimal(3));
+         EXPECT_EQ(ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(10), 9101, itemVivo(10, 9101, 3), Decimal(1)), "");
+         EXPECT_EQ(ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(9), 9102, itemVivo(9, 9102, 2), Decimal(2)), "");
+         EXPECT_EQ(ALTERAR_QTDE_ITEM_PEDIDO(*TIPO_PEDIDO_SERVICO(99), 9601, itemVivo(99, 9601, 1), Decimal(3)), "");
      }},
     {"the maintenance deletes a live item",
      {{MANUTENCAO, "EXCLUIR_ITEM_PEDIDO_SERVICO"}},
      [] {
          pedidoEVendas();
+         pedidoAguardando(2);
          saidaOspe();
      },
      [] {
-         EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(10), 9101, 501, 3);
-         EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(9), 9102, 502, 2);
-         EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(99), 9601, 501, 1);
+         // a request's item waiting for the central stock (one with the technician is not deleted)
+         EXPECT_EQ(EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(10), 9105, itemVivo(10, 9105, 2)), "");
+         EXPECT_EQ(EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(9), 9102, itemVivo(9, 9102, 2)), "");
+         EXPECT_EQ(EXCLUIR_ITEM_PEDIDO_SERVICO(*TIPO_PEDIDO_SERVICO(99), 9601, itemVivo(99, 9601, 1)), "");
      }},
     {"the maintenance adds a part from the stock to a parts sale's waiting item",
      {{MANUTENCAO, "GRAVAR_ESCOLHA_PEDIDO_SERVICO"}},

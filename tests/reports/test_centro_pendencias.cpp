@@ -100,6 +100,17 @@ protected:
         if (opcao) escolherTexto(t, "CMBOPCAO", QString::fromUtf8(opcao));
         return t;
     }
+    // The technician list of TEC BETO for May 2026, ready to search.
+    static KORVANTE_FRMCSTRELEST& listaDoTecnico()
+    {
+        KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
+        escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+        escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
+        digitar(t, "MSKDATA", QStringLiteral("052026"));
+        escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
+        escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+        return t;
+    }
     static void cliente(KORVANTE_FRMCSTRELEST& t, const char* nome = "CLIENTE ALFA")
     {
         escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
@@ -223,12 +234,7 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsEachWorkSessionWithItsOwnFinish
 {
     // order 7101's two sessions of May: one printed line each, told apart by the session's finish,
     // in the general layout and in the customer's
-    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
-    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
-    escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
-    digitar(t, "MSKDATA", QStringLiteral("052026"));
-    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
-    escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+    KORVANTE_FRMCSTRELEST& t = listaDoTecnico();
     impressoras.instalar({"LASER"});
     for (bool porCliente : {false, true}) {
         SCOPED_TRACE(porCliente ? "by customer" : "general");
@@ -283,6 +289,33 @@ TEST_F(CentroPendencias, TheLoadersNoControlReachesFillTheGridAndLeaveTheFilters
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 13), "000004711");
 }
 
+// A loader that fails reports under its code and the name it stores, the leading apostrophe
+// included.
+TEST_F(CentroPendencias, AFailingListReportsUnderItsStoredName)
+{
+    struct Caso {
+        const char* tabela;
+        const char* codigo;
+        const char* nome;
+    };
+    long long nr = 0;
+    const Caso casos[] = {{"os_arquivo_servico_relfichatecnica", "K-0226-00059", "'CARREGAR_GRIDFICHATECNICA"},
+                          {"fiscal_lfrelretorno", "K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        KORVANTE_FRMCSTRELEST& t = listaDoTecnico();
+        executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QLatin1String(c.tabela)));
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome));
+        testing::internal::CaptureStderr();
+        if (qstrcmp(c.codigo, "K-0226-00059") == 0) EXPECT_THROW(clicar(t, "BTPESQUISAR"), ProgramaEncerrado);
+        else EXPECT_THROW(t.CARREGAR_GRIDPDCIA_FISCAL(), ProgramaEncerrado);
+        testing::internal::GetCapturedStderr();
+        executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QLatin1String(c.tabela)));
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
+}
+
 TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy)
 {
     // 40 sessions of May: 38 rows on the first page, the others on the second
@@ -294,12 +327,7 @@ TEST_F(CentroPendencias, TheTechnicianSheetPrintsTheListOnALandscapeSheetPerCopy
     QStringList porFim{QStringLiteral("01/05/2026")};
     for (int i = 0; i < 38; ++i) porFim << QStringLiteral("02/05/2026");
     porFim << QStringLiteral("31/05/2026");
-    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO TECNICO", "PRODUÇÃO TECNICA", "T01-PRODUÇÃO TECNICA");
-    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
-    escolherTexto(t, "CMBDATA", QStringLiteral("MES/ANO"));
-    digitar(t, "MSKDATA", QStringLiteral("052026"));
-    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_TECNICO);
-    escolherTexto(t, "CMBTECNICO", QStringLiteral("TEC BETO"));
+    KORVANTE_FRMCSTRELEST& t = listaDoTecnico();
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Rows(), 41);
 
@@ -476,6 +504,44 @@ TEST_F(CentroPendenciasDemo, TheDemoUserListsThePendingUnitsAndATechniciansSessi
     QStringList minutos = coluna(*tec.GRIDDADOS, 17);
     minutos.sort();
     EXPECT_EQ(minutos, QStringList({"30", "60"})) << "each session with its own minutes";
+}
+
+}  // namespace
+
+namespace {
+
+// Each list of the report centre whose read fails is reported under the code and the name the
+// error log knows it by, the leading apostrophe and the trailing blank included.
+TEST_F(CentroPendencias, AFailingListIsReportedUnderTheNameTheErrorLogKnows)
+{
+    KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C02-PENDENCIA DE REPARO");
+    std::vector<std::pair<QString, QString>> relatados;
+    definirRelatorErro([&](Form*, const ErroExecucao&) { relatados.emplace_back(G_COD_ERRO, G_PROCEDIMENTO); });
+    const QStringList tabelas = {"fiscal_lfrelretorno", "os_arquivo_posicao", "os_arquivo_servico_relfichatecnica"};
+    for (const QString& tabela : tabelas) executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(tabela));
+    struct Volta {
+        QStringList tabelas;
+        ~Volta()
+        {
+            for (const QString& tabela : tabelas) executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(tabela));
+        }
+    } volta{tabelas};
+    const struct {
+        void (KORVANTE_FRMCSTRELEST::*carregar)();
+        const char* codigo;
+        const char* nome;
+    } casos[] = {
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_SERVICO_1, "K-0226-00059", "'CARREGAR_GRIDPDCIA_SERVICO_1 "},
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPDCIA_FISCAL, "K-0226-00109", "'CARREGAR_GRIDPDCIA_FISCAL"},
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDFICHATECNICA, "K-0226-00059", "'CARREGAR_GRIDFICHATECNICA"},
+        {&KORVANTE_FRMCSTRELEST::CARREGAR_GRIDPRODUCAO_SINTETICA, "K-0226-00127", "'CARREGAR_GRIDPDCIA_FISCAL"},
+    };
+    for (const auto& c : casos) {
+        relatados.clear();
+        (t.*c.carregar)();
+        ASSERT_FALSE(relatados.empty()) << c.nome;
+        EXPECT_EQ(relatados.back(), std::make_pair(QString::fromLatin1(c.codigo), QString::fromLatin1(c.nome)));
+    }
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
-// The texts of a unit's situation codes: every code the program writes into a position's order
-// situation (SIT_OS) or product situation (S_PROD), and every code the demo's units hold, has its
-// row in the code table the screens show beside it (osztr_sitos, osztr_sitproduto) among the
-// installation's rows, so that no screen shows a code with an empty text box beside it. What the
-// program writes is read from its sources: the literal situations its statements set on the
-// position, the situations its next-status rules give (the bench's, the order maintenance's and
-// the supervisor desk's decision table).
+// The texts of the codes the screens show beside their words. A unit's situation codes: every code
+// the program writes into a position's order situation (SIT_OS) or product situation (S_PROD), and
+// every code the demo's units hold, has its row in the code table the screens show beside it
+// (osztr_sitos, osztr_sitproduto) among the installation's rows. And every other code table a
+// screen reads words from (a statement that looks a record's code up in it: "JOIN osztr_sts S ON
+// S.STS = A.STS", "(SELECT R.NOME_RSTR FROM os_arquivo_restricao_rstr R WHERE R.RSTR = K.RSTR)"):
+// each code the program writes into the record's column (a literal of its statements, the
+// desk's restrictions) and each code the installation's and the demo's rows hold there has its
+// row, so that no screen shows a code with an empty text box beside it.
 
 #include "support/suporte.h"
 
+#include "leitura_sql.h"
 #include "tabela_status.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -195,6 +201,311 @@ TEST_F(TextosCodigos, EverySituationCodeWrittenOrHeldHasItsText)
             faltam << QStringLiteral("SPS %1 has no ztr_status row, and the demo's %2 holds it")
                           .arg(rs["SPS"].texto(), QLatin1String(tabela));
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+}
+
+// A table's name as the database knows it: the statements write them in any case.
+QString nomeTabela(const QString& t)
+{
+    return t.toUpper().remove(QLatin1Char('`'));
+}
+
+// The code tables: those the code tables' schema declares, those whose name says they are one (a
+// "ZTR" in it) and those the installation's rows fill.
+std::set<QString> tabelasDeCodigos()
+{
+    std::set<QString> r;
+    static const QRegularExpression CRIA(QStringLiteral(R"x(CREATE\s+TABLE\s+`?(\w+))x"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression INSERE(QStringLiteral(R"x((?:INSERT(?:\s+IGNORE)?|REPLACE)\s+INTO\s+`?(\w+))x"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QFileInfo& f : QDir(RAIZ + "/db/schema").entryInfoList({"*.sql"}, QDir::Files)) {
+        const bool codigos = f.fileName().contains(QLatin1String("code_tables"));
+        for (auto m = CRIA.globalMatch(lerArquivo(f.filePath())); m.hasNext();) {
+            const QString t = nomeTabela(m.next().captured(1));
+            if (codigos || t.contains(QLatin1String("ZTR"))) r.insert(t);
+        }
+    }
+    for (const QFileInfo& f : QDir(RAIZ + "/db/install").entryInfoList({"*.sql"}, QDir::Files))
+        for (auto m = INSERE.globalMatch(lerArquivo(f.filePath())); m.hasNext();) r.insert(nomeTabela(m.next().captured(1)));
+    return r;
+}
+
+// A code table's key column looked up from a record's column.
+struct Busca {
+    QString tabela, chave;
+    bool operator<(const Busca& o) const { return std::tie(tabela, chave) < std::tie(o.tabela, o.chave); }
+};
+struct Coluna {
+    QString tabela, coluna;
+    bool operator<(const Coluna& o) const { return std::tie(tabela, coluna) < std::tie(o.tabela, o.coluna); }
+};
+
+struct LidoDasFontes {
+    std::map<Busca, std::map<Coluna, QString>> buscas;     // code table: the record columns, with a file that reads it
+    std::map<Coluna, std::map<QString, QString>> escritos;  // record column: the literal codes written, with the file
+};
+
+// The values of an INSERT's list, split at its commas outside brackets and strings.
+QStringList valoresDe(const QString& lista)
+{
+    QStringList r;
+    QString atual;
+    int nivel = 0;
+    bool texto = false;
+    for (const QChar c : lista) {
+        if (c == QLatin1Char('\'')) texto = !texto;
+        if (!texto && c == QLatin1Char('(')) ++nivel;
+        if (!texto && c == QLatin1Char(')')) --nivel;
+        if (!texto && nivel == 0 && c == QLatin1Char(',')) {
+            r << atual.trimmed();
+            atual.clear();
+            continue;
+        }
+        atual += c;
+    }
+    r << atual.trimmed();
+    return r;
+}
+
+// A literal code: a number, quoted or not ("0" and "" are no code).
+QString codigoLiteral(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\''))) v = v.mid(1, v.size() - 2);
+    static const QRegularExpression NUMERO(QStringLiteral(R"x(^\d+$)x"));
+    if (!NUMERO.match(v).hasMatch()) return {};
+    const QString c = QString::number(v.toLongLong());
+    return c == QLatin1String("0") ? QString() : c;
+}
+
+LidoDasFontes lerFontes(const std::set<QString>& codigos)
+{
+    LidoDasFontes r;
+    static const QRegularExpression IGUAL(QStringLiteral(R"x(\b(\w+)\.`?(\w+)`?\s*=\s*(\w+)\.`?(\w+)`?)x"));
+    static const QRegularExpression INSERCAO(
+        QStringLiteral(R"x(^(?:INSERT(?:\s+IGNORE)?|REPLACE)\s+INTO\s+`?(\w+)`?\s*\(([^)]*)\)\s*VALUES\s*\((.*)\))x"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression ATRIBUICAO(QStringLiteral(R"x((?:\b(\w+)\.)?`?\b(\w+)`?\s*=\s*('?\d+'?)(?=\s*(?:,|$|WHERE\b)))x"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression FRAGMENTO(QStringLiteral(R"x(^\s*(\w+)\s*=\s*('?\d+'?)\s*$)x"));
+    std::vector<std::tuple<QString, QString, QString>> fragmentos;  // column, code, file
+    QDirIterator it(RAIZ + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString arquivo = QDir(RAIZ).relativeFilePath(caminho);
+        const leitura_sql::Fonte fonte = leitura_sql::lerFonte(lerArquivo(caminho));
+        for (const leitura_sql::Trecho& t : fonte.trechos) {
+            // a code looked up: the aliases of the text's SELECTs, sub-selects included
+            if (t.texto.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+                std::map<QString, QString> apelidos;
+                for (const leitura_sql::Consulta& c : leitura_sql::lerConsultas(t.texto))
+                    for (const leitura_sql::Tabela& tb : c.tabelas) {
+                        if (tb.dada()) continue;
+                        apelidos[tb.nome] = tb.nome;
+                        if (!tb.apelido.isEmpty()) apelidos[tb.apelido] = tb.nome;
+                    }
+                for (auto m = IGUAL.globalMatch(t.texto); m.hasNext();) {
+                    const auto a = m.next();
+                    const auto t1 = apelidos.find(a.captured(1).toUpper()), t2 = apelidos.find(a.captured(3).toUpper());
+                    if (t1 == apelidos.end() || t2 == apelidos.end()) continue;
+                    const Coluna c1{t1->second, a.captured(2).toUpper()}, c2{t2->second, a.captured(4).toUpper()};
+                    const bool codigo1 = codigos.count(c1.tabela), codigo2 = codigos.count(c2.tabela);
+                    if (codigo1 && !codigo2) r.buscas[{c1.tabela, c1.coluna}].emplace(c2, arquivo);
+                    if (codigo2 && !codigo1) r.buscas[{c2.tabela, c2.coluna}].emplace(c1, arquivo);
+                }
+            }
+            // a code written: a literal in an INSERT's values or an UPDATE's assignments
+            for (const leitura_sql::Comando& c : leitura_sql::lerComandos(t.texto)) {
+                if (const auto m = INSERCAO.match(c.texto); m.hasMatch()) {
+                    const QStringList colunas = m.captured(2).split(QLatin1Char(','));
+                    const QStringList valores = valoresDe(m.captured(3));
+                    for (qsizetype i = 0; i < colunas.size() && i < valores.size(); ++i)
+                        if (const QString v = codigoLiteral(valores[i]); !v.isEmpty())
+                            r.escritos[{nomeTabela(m.captured(1)), nomeTabela(colunas[i].trimmed())}].emplace(v, arquivo);
+                }
+                if (c.verbo != QLatin1String("UPDATE")) continue;
+                const qsizetype set = c.texto.indexOf(QLatin1String(" SET "), 0, Qt::CaseInsensitive);
+                if (set < 0) continue;
+                for (auto m = ATRIBUICAO.globalMatch(c.texto, set); m.hasNext();) {
+                    const auto a = m.next();
+                    const QString v = codigoLiteral(a.captured(3));
+                    if (v.isEmpty()) continue;
+                    for (const leitura_sql::Tabela& tb : c.tabelas)
+                        if (tb.altera && (a.captured(1).isEmpty() || a.captured(1).toUpper() == tb.apelido ||
+                                          a.captured(1).toUpper() == tb.nome))
+                            r.escritos[{tb.nome, a.captured(2).toUpper()}].emplace(v, arquivo);
+                }
+            }
+            // an assignment handed to a writer by itself ("S_PROD = 1")
+            if (const auto m = FRAGMENTO.match(t.texto); m.hasMatch())
+                if (const QString v = codigoLiteral(m.captured(2)); !v.isEmpty())
+                    fragmentos.emplace_back(m.captured(1).toUpper(), v, arquivo);
+        }
+    }
+    // a fragment writes the column of that name of every record a code table names it for
+    for (const auto& [busca, colunas] : r.buscas)
+        for (const auto& [coluna, onde] : colunas)
+            for (const auto& [nome, v, arquivo] : fragmentos)
+                if (nome == coluna.coluna) r.escritos[coluna].emplace(v, arquivo);
+    return r;
+}
+
+// The codes a code table has no words for in the design: the screens show the code alone
+// (docs/decisions.md, "Codes shown beside their words").
+struct SemPalavras {
+    const char* tabela;
+    const char* codigo;
+};
+constexpr SemPalavras SEM_PALAVRAS[] = {
+    // the restriction's situation the supervisor desk writes
+    {"OS_ARQUIVO_RESTRICAO_SITRSTR", "3"},
+    {"OS_ARQUIVO_RESTRICAO_SITRSTR", "4"},
+    {"OS_ARQUIVO_RESTRICAO_SITRSTR", "9"},
+    // the restriction the receiving program raises on a divergent item
+    {"OS_ARQUIVO_RESTRICAO_RSTR", "1"},
+    // the reservation of material and its kind, and the kind of return, a shipment's items take
+    {"OSZTR_RESERVA", "2"},
+    {"OSZTR_RESERVA_TIPO", "2"},
+    {"OSZTR_TIPODEVOLUCAO", "11"},
+    // the status of a billed record whose shipment billing was reversed
+    {"ZTR_STATUS", "714"},
+    // the ICMS tax situation of a remittance's items under the normal regime, and that regime
+    {"FISCALZTR_CST_ICMS", "14"},
+    {"FISCALZTR_CRT", "3"},
+    // processes of the family's programs the demo's workflow and service history name
+    {"MERIDANO_DOC_PSE_PROCESSO", "1222"},
+    {"MERIDANO_DOC_PSE_PROCESSO", "250"},
+    {"MERIDANO_DOC_PSE_PROCESSO", "631"},
+};
+
+bool semPalavras(const QString& tabela, const QString& codigo)
+{
+    for (const SemPalavras& s : SEM_PALAVRAS)
+        if (tabela == QLatin1String(s.tabela) && codigo == QLatin1String(s.codigo)) return true;
+    return false;
+}
+
+// The count a statement answers.
+long long numero(const QString& sql, const plataforma::Parametros& valores = {})
+{
+    return suporte::consultar(sql, valores).campo(0).inteiro();
+}
+
+// The key a code table is looked up by: its primary key, or its first column.
+QString chaveDe(const QString& tabela)
+{
+    const auto rs = suporte::consultar(
+        QStringLiteral("SELECT COLUMN_NAME AS C FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                       "UPPER(TABLE_NAME) = ? ORDER BY COLUMN_KEY = 'PRI' DESC, ORDINAL_POSITION LIMIT 1"),
+        {tabela});
+    return rs.eof() ? QString() : rs["C"].texto().toUpper();
+}
+
+bool existeTabela(const QString& tabela, const QString& coluna)
+{
+    return numero(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                          "DATABASE() AND UPPER(TABLE_NAME) = ? AND UPPER(COLUMN_NAME) = ?"),
+                           {tabela, coluna}) > 0;
+}
+
+bool temLinha(const Busca& b, const QString& codigo)
+{
+    return numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(%2 AS CHAR) = ?").arg(b.tabela, b.chave),
+                           {codigo}) > 0;
+}
+
+// The codes the desk's restriction writer raises, and the situations it gives them.
+std::map<Coluna, std::map<QString, QString>> restricoesDaMesa()
+{
+    std::map<Coluna, std::map<QString, QString>> r;
+    const QString arquivo = QStringLiteral("src/service/supervisor/mesa_registros.cpp");
+    const QString texto = lerArquivo(RAIZ + "/" + arquivo);
+    static const QRegularExpression RESTRICAO(QStringLiteral(R"x(Restricao\{[^,]*,\s*(\d+)\s*,)x"));
+    static const QRegularExpression SITUACAO(QStringLiteral(R"x(Situacao\{[^,]*,[^,]*,\s*(\d+)\s*\})x"));
+    for (auto m = RESTRICAO.globalMatch(texto); m.hasNext();)
+        r[{"OS_ARQUIVO_RESTRICAO", "RSTR"}].emplace(m.next().captured(1), arquivo);
+    for (auto m = SITUACAO.globalMatch(texto); m.hasNext();)
+        r[{"OS_ARQUIVO_RESTRICAO", "SIT_RSTR"}].emplace(m.next().captured(1), arquivo);
+    return r;
+}
+
+// Every code a screen shows beside its words has its row: each code the program writes into a
+// record's column that a screen looks up in a code table, and each one the installation's and the
+// demo's rows hold there. A code written has its row among the installation's rows where the
+// installation fills the table.
+TEST_F(TextosCodigos, EveryCodeAScreenLooksUpInACodeTableHasItsRow)
+{
+    const std::set<QString> codigos = tabelasDeCodigos();
+    LidoDasFontes lido = lerFontes(codigos);
+    for (const auto& [coluna, escritos] : restricoesDaMesa()) lido.escritos[coluna].insert(escritos.begin(), escritos.end());
+    // the reading finds what it must, or the check checks nothing
+    ASSERT_TRUE((lido.buscas.count(Busca{"OSZTR_STS", "STS"})));
+    ASSERT_TRUE((lido.buscas.count(Busca{"OS_ARQUIVO_RESTRICAO_RSTR", "RSTR"})));
+    ASSERT_TRUE((lido.buscas.count(Busca{"OS_ARQUIVO_RESTRICAO_SITRSTR", "SIT_RSTR"})));
+    EXPECT_TRUE((lido.escritos[Coluna{"DEREC_RMX_RELDADOS", "DEVM"}].count("11"))) << "an INSERT's literal was not read";
+    EXPECT_TRUE((lido.escritos[Coluna{"OS_ARQUIVO_POSICAO", "S_PROD"}].count("1"))) << "a writer's fragment was not read";
+    EXPECT_EQ((lido.escritos[Coluna{"OS_ARQUIVO_RESTRICAO", "RSTR"}].size()), 3u) << "the desk's restrictions were not read";
+
+    // each look-up by the code table's key, of a record column the schema has
+    struct Par {
+        Busca busca;
+        Coluna coluna;
+        QString onde;
+    };
+    std::vector<Par> pares;
+    for (const auto& [busca, colunas] : lido.buscas) {
+        if (chaveDe(busca.tabela) != busca.chave) continue;
+        for (const auto& [coluna, onde] : colunas)
+            if (existeTabela(coluna.tabela, coluna.coluna)) pares.push_back({busca, coluna, onde});
+    }
+    ASSERT_GE(pares.size(), 40u);
+
+    QStringList faltam;
+    const auto faltar = [&](const Par& p, const QString& codigo, const QString& quem) {
+        if (semPalavras(p.busca.tabela, codigo)) return;
+        faltam << QStringLiteral("%1 %2 has no row in %3 (%4 looks %5.%1 up there), and %6")
+                      .arg(p.coluna.coluna, codigo, p.busca.tabela, p.onde, p.coluna.tabela, quem);
+    };
+    // the codes written, among the installation's rows where it fills the table
+    std::set<QString> daInstalacao;
+    for (const Par& p : pares)
+        if (numero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(p.busca.tabela)) > 0)
+            daInstalacao.insert(p.busca.tabela);
+    const auto escritos = [&](bool instalacao) {
+        for (const Par& p : pares) {
+            if (daInstalacao.count(p.busca.tabela) != static_cast<size_t>(instalacao)) continue;
+            const auto e = lido.escritos.find(p.coluna);
+            if (e == lido.escritos.end()) continue;
+            for (const auto& [codigo, arquivo] : e->second)
+                if (!temLinha(p.busca, codigo)) faltar(p, codigo, arquivo + QStringLiteral(" writes it"));
+        }
+    };
+    escritos(true);
+    suporte::carregarDemo();
+    escritos(false);
+    // the codes the installation's and the demo's rows hold
+    for (const Par& p : pares)
+        for (auto rs = suporte::consultar(
+                 QStringLiteral("SELECT DISTINCT CAST(R.%2 AS CHAR) AS C FROM %1 R WHERE R.%2 IS NOT NULL AND "
+                                "TRIM(R.%2) NOT IN ('', '0') AND NOT EXISTS (SELECT 1 FROM %3 T WHERE T.%4 = R.%2)")
+                     .arg(p.coluna.tabela, p.coluna.coluna, p.busca.tabela, p.busca.chave));
+             !rs.eof(); rs.moveNext())
+            faltar(p, rs["C"].texto(), QStringLiteral("the installation's or the demo's rows hold it"));
+    faltam.removeDuplicates();
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join('\n').toStdString();
+    // a code the design gives no words for is still one the program writes or holds
+    for (const SemPalavras& s : SEM_PALAVRAS) {
+        bool achado = false;
+        for (const Par& p : pares)
+            if (p.busca.tabela == QLatin1String(s.tabela)) {
+                const auto e = lido.escritos.find(p.coluna);
+                achado = achado || (e != lido.escritos.end() && e->second.count(QString::fromLatin1(s.codigo))) ||
+                         numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(%2 AS CHAR) = ?")
+                                             .arg(p.coluna.tabela, p.coluna.coluna),
+                                         {QString::fromLatin1(s.codigo)}) > 0;
+            }
+        EXPECT_TRUE(achado) << s.tabela << " " << s.codigo << " is no longer written or held";
+    }
 }
 
 }  // namespace

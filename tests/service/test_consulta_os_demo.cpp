@@ -72,7 +72,7 @@ TEST_F(ConsultaDemo, TheBudgetAndTheRestrictionsPagesShowWhatTheUnitHas)
          "88761",
          false,
          {{"LBLRESTRIÇÃO", "3 - DEVOLUÇÃO S/C REPARO"},
-          {"LBLSIT_RSTR", "9 - AGUARDA POSIÇÃO DO CLIENTE"},
+          {"LBLSIT_RSTR", "9"},  // a situation without words: its code alone
           {"LBLOBS_RSTR", "PLACA CARBONIZADA - SEM CONDIÇÕES DE REPARO"},
           {"LBLFC_IROC", "USUARIO DEMO - 09/12/2026 - 15:10:00"},
           {"LBLCONTATO", "MARIA (COMPRAS)"},

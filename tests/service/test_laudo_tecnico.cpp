@@ -201,6 +201,16 @@ TEST_F(LaudoTecnico, EachLoadWritesEveryControlSoNothingOfThePreviousOrderStays)
     const long long corPropria = service::KORVANTE_FRMLAUDO_TECNICO().LBLSITITEM->BackColor();
     ASSERT_EQ(t.LBLSITITEM->BackColor(), 12648384);
 
+    // the start shows the order grid alone, without the strip of the order shown before
+    clicar(t, "BTCANCELAR");
+    EXPECT_FALSE(t.visivel("FRAMOSTRA"));
+    EXPECT_TRUE(t.visivel("GRIDDADOS"));
+    // the print process shows no report kind, not even the one chosen for the order before
+    informar(t, "IMPRIMIR LAUDO", "27401");
+    teclar(t, "TXTNUMERO", 13);
+    EXPECT_TRUE(t.visivel("FRAMOSTRA"));
+    EXPECT_FALSE(t.visivel("LBLOPCAO"));
+
     // an order with no entry document, no technician on its position and another situation
     clicar(t, "BTCANCELAR");
     informar(t, "CONSULTAR LAUDO", "27403");

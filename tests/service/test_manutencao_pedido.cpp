@@ -19,6 +19,7 @@
 #include "service/parts/retirada_stp.h"
 #include "services/estoque.h"
 #include "support/familia.h"
+#include "support/outra_estacao.h"
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -118,6 +119,17 @@ protected:
             digitar(f, "TXTSENHA", senha);
             clicar(f, "BTCONFIRMAR");
         });
+    }
+
+    // The order chosen from its kind's list and deleted whole: the question answered Yes and the
+    // supervisor's authorisation given.
+    void excluirComAutorizacao(KORVANTE_FRMCMER_PECASERVICO& t, const QString& tipo, const QString& pedido)
+    {
+        escolherPedido(t, tipo, pedido, false);
+        mensagens.esperar(CONFIRMA_EXCLUSAO, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+        responderAutorizacao("supman", "sup3402");
+        clicar(t, "BtExcluir");
+        EXPECT_TRUE(mensagens.consumido());
     }
 
     long long aberturas(const QString& tela) const
@@ -436,8 +448,13 @@ TEST_F(ManutencaoPedido, AnOrderIsDeletedWholeOnlyWithTheAuthorisation)
          core::MSG_SEM_CADASTRO_SUPERVISOR, false},
         {"a supervisor logged in, by himself", "3402", RESP_SIM, "supman", "sup3402", core::MSG_AUTORIZACAO_PROPRIA,
          false},
+        {"the supervisor logged in under a second code, by himself", "3404", RESP_SIM, "supman", "sup3402",
+         core::MSG_AUTORIZACAO_PROPRIA, false},
         {"another user's supervisor", "3401", RESP_SIM, "supman", "sup3402", {}, true},
     };
+    // a second user code of the supervisor's own party
+    executar(
+        "INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (3404, 'SUPERVISOR (2)', 3402, 3, 'E')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         core::Sessao sessao = core::SESSAO();
@@ -1077,6 +1094,157 @@ TEST_F(ManutencaoPedido, APartIsNotAddedToAnOrderClosedMeanwhile)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(itensDoPedido("osvda_stp_arqpedido", "NR_STP", 901), "1:601:3:120 2:601:3:120");
     EXPECT_EQ(pedidos(602), antes);
+}
+
+// --- what one workstation writes, another's save from its screen does not undo
+
+// Parts sale 3491 as the issue found it: item 1 of part 601 × 2 and item 2 of part 602 × 1, both
+// waiting for their parts (120) at 12,50 and 6,00, its header summing them; the parts' counters
+// count both as ordered over the stock of pecasDoEstoque.
+void vendaDeDoisItens()
+{
+    pecasDoEstoque();
+    executar(
+        "INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, vCPECA, vUnCom, SPS, SIT_REG, C_PECA) VALUES "
+        "(3491, 2, 602, 1, 6, 7.8, 120, 'E', 'P602')");
+    executar("UPDATE osvda_arqpedido SET vUnCom = 16.25 WHERE OSVDA = 3491 AND ITEM = 1");
+    executar("UPDATE osvda SET vTotCPECA = 31, vTotPROD = 40.3 WHERE OSVDA = 3491");
+    executar("UPDATE sis_produto_estoque_qtde SET QPER = 1, QTD_PEDIDO = 1, QTD_SALDO = 4 WHERE CODPROD = 602");
+}
+
+// Another workstation's pick of `qtde` of a part into the parts sale 3491, as the stock window
+// writes it from the maintenance.
+void escolherNaVenda(long long codprod, int qtde)
+{
+    service::EscolhaPeca e;
+    e.PedServ = 3491;
+    e.CODPROD = codprod;
+    e.QTDE = Decimal(qtde);
+    e.vCPECA = Decimal(12);
+    e.vUnCom = Decimal(12);
+    e.SPS = 120;
+    e.TE = QStringLiteral("3");
+    e.cVDA = 9;
+    EXPECT_EQ(service::GRAVAR_ESCOLHA_PEDIDO_SERVICO(e), service::ResultadoEscolha::GRAVADA);
+}
+
+// The item change and the item deletion hand their writer the item as the grid showed it; another
+// workstation's pick into it in between (committed before the save, or still writing during it)
+// stays, and the save says what changed and writes nothing: before, the change wrote the quantity
+// typed over the pick and the deletion took the pick with it, and no one was told.
+TEST_F(ManutencaoPedido, AnItemAnotherWorkstationPickedIntoMeanwhileIsNeitherChangedNorDeleted)
+{
+    const QString recusa = QStringLiteral(
+        "O ITEM 1 DO PEDIDO NR >> 3491 (P601 PECA MANUTENCAO) FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO "
+        "NESTA TELA: QTDE >> 2 PASSOU A 4. NADA FOI GRAVADO: CONSULTE O REGISTRO NOVAMENTE.");
+    vendaDeDoisItens();
+    emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const bool excluir : {false, true}) {
+            SCOPED_TRACE(excluir ? "Excluir Item Pedido" : "ALTERAR");
+            executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3491 AND ITEM > 2");
+            executar("UPDATE osvda_arqpedido SET QTDE = 2 WHERE OSVDA = 3491 AND ITEM = 1");
+            executar("UPDATE sis_produto_estoque_qtde SET QPER = 8, QTD_PEDIDO = 8, QTD_SALDO = 7 WHERE CODPROD = 601");
+            auto& t = abrir();
+            escolherPedido(t, "M09-VENDA REPARO", "000003491");
+            clicarGrade(t, "GRIDPEDIDO", 1, 2);
+            if (!excluir) {
+                clicar(t, "BTALTERARITEM");
+                t.TXTQTDE->clear();
+                digitar(t, "TXTQTDE", "3");
+            }
+            // A picks two more of the part into the item B has on screen at 2
+            aoRedor(
+                aoMesmoTempo, [] { escolherNaVenda(601, 2); },
+                [&] {
+                    if (excluir) {
+                        mensagens.esperar("Confirma a Exclusão do item do Pedido?", SIM_NAO, QStringLiteral("ATENÇÃO"),
+                                          RESP_SIM);
+                        mensagens.esperar(recusa);
+                        clicar(t, "BTEXLUIRITEM");
+                    } else {
+                        mensagens.esperar(recusa, OK_SOMENTE | INFORMACAO, QStringLiteral("ATENÇÃO"));
+                        clicar(t, "BTCONFIRMAR");
+                    }
+                });
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(itensDoPedido("osvda_arqpedido", "OSVDA", 3491), "1:601:4:120|12,5|16,25 2:602:1:120|6|7,8");
+            EXPECT_EQ(pedidos(601), "10,10,6") << "A's pick counted, nothing of B's";
+            // the grid shows the item as it stands now
+            EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 4), "4");
+            clicar(t, "BTENCERRARPEDIDO");
+            clicar(t, "BTSAIR");
+        }
+    });
+}
+
+// A deleted item of a parts sale gives back what its pick counted as ordered, and the sale's
+// totals follow the items left; deleting the whole sale gives back every waiting item's pick.
+TEST_F(ManutencaoPedido, AnItemDeletedFromAPartsSaleTakesItsTotalsAndItsCountersWithIt)
+{
+    vendaDeDoisItens();
+    const auto saldo = [](long long codprod) {
+        return consultar("SELECT QTD_SALDO FROM sis_produto_estoque_qtde WHERE CODPROD = ?", {codprod})["QTD_SALDO"]
+            .texto();
+    };
+    auto& t = abrir();
+    escolherPedido(t, "M09-VENDA REPARO", "000003491");
+    clicarGrade(t, "GRIDPEDIDO", 2, 2);
+    mensagens.esperar("Confirma a Exclusão do item do Pedido?", SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
+    clicar(t, "BTEXLUIRITEM");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(itensDoPedido("osvda_arqpedido", "OSVDA", 3491), "1:601:2:120|12,5|16,25");
+    const db::Recordset h = consultar("SELECT vTotCPECA, vTotPROD FROM osvda WHERE OSVDA = 3491");
+    EXPECT_EQ(h["vTotCPECA"].texto(), "25");
+    EXPECT_EQ(h["vTotPROD"].texto(), "32,5");
+    EXPECT_EQ(pedidos(602), "0,0,0");
+    EXPECT_EQ(saldo(602), "5");
+    EXPECT_EQ(pedidos(601), "8,8,6") << "the other item's part stays ordered";
+
+    // the whole sale: its waiting item's pick comes back too
+    clicar(t, "BTENCERRARPEDIDO");
+    excluirComAutorizacao(t, "M09-VENDA REPARO", "000003491");
+    EXPECT_EQ(contar("osvda", "OSVDA = 3491"), 0);
+    EXPECT_EQ(pedidos(601), "6,6,6");
+    {
+        // the counters as the part's orders and units count them
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        services::RECALCULAR_SALDO_ESTOQUE(QStringLiteral("601"));
+        services::RECALCULAR_SALDO_ESTOQUE(QStringLiteral("602"));
+    }
+    EXPECT_EQ(pedidos(602), "0,0,0");
+    EXPECT_EQ(saldo(602), "5");
+}
+
+// A direct sale deleted takes the items its order lists (VENDA_PEDIDO) with its header and detail
+// rows: another workstation's maintenance lists none of them afterwards. Before, the sale was gone
+// and its item still listed.
+TEST_F(ManutencaoPedido, ADirectSaleDeletedTakesTheItemsItsOrderListed)
+{
+    auto& t = abrir(SUPERVISOR);
+    excluirComAutorizacao(t, "M01-VENDA DIRETA", "000005001");
+    EXPECT_EQ(contar("venda", "nVDA = 5001"), 0);
+    EXPECT_EQ(contar("venda_pedido", "nVDA = 5001"), 0);
+    std::size_t listados = 1;
+    {
+        OutraEstacao outra(
+            [&] { listados = service::ITENS_PEDIDO_SERVICO(*service::TIPO_PEDIDO_SERVICO(1), 5001).size(); });
+    }
+    EXPECT_EQ(listados, 0u);
+}
+
+// A rise refused for the balance names the quantity typed, as the change check's own message
+// does: 3 typed over an item of 2 reads "A QTDE INFORMADA >> 3", not the rise of 1.
+TEST_F(ManutencaoPedido, ARefusedRiseNamesTheQuantityTyped)
+{
+    vendaDeDoisItens();
+    // the part's last free unit taken meanwhile: the writer's balance under its lock is 0
+    executar("UPDATE sis_produto_estoque_qtde SET QTD_ATUAL = 8, QTD_SALDO = 0 WHERE CODPROD = 601");
+    const auto& tipo = *service::TIPO_PEDIDO_SERVICO(9);
+    const service::ItemMostrado item = service::ITENS_PEDIDO_SERVICO(tipo, 3491).at(0).mostrado;
+    EXPECT_EQ(service::ALTERAR_QTDE_ITEM_PEDIDO(tipo, 3491, item, Decimal(3)),
+              QStringLiteral("NÃO HA SALDO SUFICIENTE EM ESTOQUE PARA PODER ATENDER O SEU PEDIDO , A QTDE INFORMADA >> "
+                             "3 E MAIOR QUE O SALDO DISPONIVEL >>0 POR FAVOR SOLICITE A QTDE CORRETA !!!!"));
+    EXPECT_EQ(qtde("osvda_arqpedido", "OSVDA = 3491 AND ITEM = 1"), "2");
 }
 
 // A direct sale and an exit order take no parts from the stock window: no Estoque, nor its hint.

@@ -7,6 +7,7 @@
 
 #include "service/codigos.h"
 #include "service/parts/KORVANTE_FRMSTPECA.h"
+#include "service/parts/acesso_estoque.h"
 #include "service/parts/documentos_pecas.h"
 #include "services/estoque.h"
 #include "services/estoque_os.h"
@@ -45,6 +46,21 @@ protected:
                 "AND COALESCE(NR_CTRLS, 0) = 0 LIMIT ?",
                 {pedServ, codprod, nrStp, Decimal::dePonto(qtde).paraInteiro(Arredondamento::Truncar)});
         }
+    }
+
+    // A new request saved on the screen, its stock window filing the picks `escolher` makes into
+    // its temporary order before it is left; answers the temporary order.
+    long long salvarPedido(KORVANTE_FRMSTPECA& s, const std::function<void(long long pedServ)>& escolher)
+    {
+        escolherTexto(s, "CMBSEL", "NOVA");
+        long long pedServ = 0;
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+            pedServ = estoque.legenda("LBLNRPEDIDO").toLongLong();
+            escolher(pedServ);
+            clicar(estoque, "BTVOLTAR");
+        });
+        clicar(s, "BtSalvar");
+        return pedServ;
     }
 
     // The request screen as the technician's launcher panel opens it.
@@ -515,6 +531,8 @@ TEST_F(Pecas, AFailureInTheRequestsMovementLeavesNoRequest)
 
 TEST_F(Pecas, TheAbortGivesBackExactlyWhatWasPicked)
 {
+    // the counters as the part's units and open orders count them
+    services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("501"));
     const Decimal qper = contador(501, "QPER"), stp = contador(501, "QTD_STP"), pedido = contador(501, "QTD_PEDIDO"),
                   saldo = contador(501, "QTD_SALDO");
     KORVANTE_FRMSTPECA& s = abrirPedido("8");
@@ -542,6 +560,149 @@ TEST_F(Pecas, TheAbortGivesBackExactlyWhatWasPicked)
     EXPECT_EQ(contador(501, "QTD_SALDO"), saldo);
     EXPECT_EQ(s.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(contar("osvda_stp", "CUS = 8"), 0);
+    // the temporary order goes with its items: the stock's rebuild, which counts an open temporary
+    // order's picks as ordered, finds nothing of it to count again
+    const long long pedServ = s.LBLPedSERV->text().toLongLong();
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {pedServ}), 0);
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ?", {pedServ}), 0);
+    services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("501"));
+    EXPECT_EQ(contador(501, "QPER"), qper);
+    EXPECT_EQ(contador(501, "QTD_STP"), stp);
+    EXPECT_EQ(contador(501, "QTD_SALDO"), saldo);
+}
+
+// The request being built, the picks made: what a workstation's later pick of the same part finds
+// after the abort (the two aborts, then a pick of what the shelf holds refused).
+TEST_F(Pecas, AfterAnAbortAnotherWorkstationTakesWhatTheShelfHolds)
+{
+    services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("501"));
+    const Decimal livre = contador(501, "QTD_SALDO");
+    ASSERT_GT(livre, Decimal());
+    KORVANTE_FRMSTPECA& s = abrirPedido("8");
+    for (int vez = 0; vez < 2; ++vez) {
+        salvarPedido(s, [](long long pedServ) { filar(pedServ, 1, 501, "1", Decimal::dePonto("10.00"), 10); });
+        mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                          QStringLiteral("ATENÇÃO"), RESP_OK);
+        clicar(s, "BtAbortar");
+        EXPECT_TRUE(mensagens.consumido());
+    }
+    // the other workstation's stock window rebuilds the part's counters and picks all it shows free
+    std::optional<service::ResultadoEscolha> r;
+    {
+        OutraEstacao outra([&] {
+            services::SALDO_ESTOQUE_RECALCULADO(services::ESTOQUE_SERVICO, QStringLiteral("501"));
+            service::EscolhaPeca e;
+            e.PedServ = service::GRAVAR_ZXTEMP_OSVDA(QStringLiteral("1001"), 9, QStringLiteral("7"));
+            e.CODPROD = 501;
+            e.QTDE = livre;
+            e.SPS = 129;
+            e.TE = QStringLiteral("3");
+            e.cVDA = 9;
+            r = service::GRAVAR_ESCOLHA_PEDIDO_TEMP(e);
+        });
+    }
+    EXPECT_EQ(r, service::ResultadoEscolha::GRAVADA) << "the aborted picks are no longer counted as ordered";
+}
+
+// A request taken up on two workstations (the same technician, the request left being built on
+// one and taken up by the other's save): the conclusion and the abort guard on its temporary order
+// still being built, and the one that comes second, after the other committed or while it still
+// writes, writes nothing and says what the other did.
+TEST_F(Pecas, TheSecondOfAConclusionAndAnAbortOfOneRequestWritesNothing)
+{
+    struct Caso {
+        const char* nome;
+        const char* botao;          // this workstation's
+        const char* outraEstacao;   // what the other's committed step left of the temporary order
+        QString mensagem;           // %1: the temporary order
+    } const casos[] = {
+        {"aborted there, concluded here", "BtConcluir", "DELETE FROM zxtemp_osvda_arqpedido WHERE PedServ = ?",
+         "O PEDIDO STP DO PEDIDO TEMPORARIO NR >> %1 JÁ FOI ABORTADO EM OUTRA ESTAÇÃO: AS PEÇAS ESCOLHIDAS JÁ VOLTARAM "
+         "AO ESTOQUE. NADA FOI GRAVADO NESTA ESTAÇÃO."},
+        {"concluded there, aborted here", "BtAbortar",
+         "UPDATE zxtemp_osvda_arqpedido SET SPS = 999 WHERE PedServ = ?",
+         "O PEDIDO STP DO PEDIDO TEMPORARIO NR >> %1 JÁ FOI CONCLUIDO EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ ESTÃO NO PEDIDO "
+         "STP GRAVADO, QUE A OPÇÃO PEÇAS EM MEU PODER LISTA QUANDO O ESTOQUE CENTRAL AS ENTREGAR. NADA FOI GRAVADO "
+         "NESTA ESTAÇÃO."},
+    };
+    emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            KORVANTE_FRMSTPECA& s = abrirPedido("8");
+            const long long pedServ = salvarPedido(
+                s, [](long long p) { filar(p, 1, 501, "1", Decimal::dePonto("10.00"), 10); });
+            const Decimal qper = contador(501, "QPER");
+            const long long pedidos = contar("osvda_stp");
+            const QString sql = QString::fromLatin1(c.outraEstacao);
+            aoRedor(
+                aoMesmoTempo,
+                [&] {
+                    suporte::consultar("SELECT SPS FROM zxtemp_osvda WHERE PedServ = ? FOR UPDATE", {pedServ});
+                    executar(sql, {pedServ});
+                    if (sql.startsWith("DELETE")) executar("DELETE FROM zxtemp_osvda WHERE PedServ = ?", {pedServ});
+                },
+                [&] {
+                    if (QLatin1String(c.botao) == QLatin1String("BtAbortar"))
+                        mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                                          QStringLiteral("ATENÇÃO"), RESP_OK);
+                    mensagens.esperar(c.mensagem.arg(pedServ), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+                    clicar(s, c.botao);
+                });
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(contador(501, "QPER"), qper) << "nothing given back, nothing taken";
+            EXPECT_EQ(contar("osvda_stp"), pedidos) << "no request written";
+            EXPECT_EQ(s.LBLPROCESSO->text(), "INICIAR");
+            s.Unload();
+        }
+    });
+}
+
+// A request left being built (the program ended, the screen closed or another process chosen while
+// picking) is taken up again by the technician's next save, with its picks, instead of a new one;
+// closing the screen while picking asks, and aborts or stays.
+TEST_F(Pecas, ARequestLeftBeingBuiltIsTakenUpAgainAndTheCloseBoxAsksFirst)
+{
+    const Decimal qper = contador(501, "QPER");
+    KORVANTE_FRMSTPECA& s = abrirPedido("8");
+    const long long deixado =
+        salvarPedido(s, [](long long p) { filar(p, 1, 501, "2", Decimal::dePonto("10.00"), 10); });
+    // another process chosen while picking leaves the temporary order as the program killed would
+    escolherTexto(s, "CMBSEL", "PEÇAS EM MEU PODER");
+    ASSERT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SIT_REG = 'E'", {deixado}), 1);
+    const long long temporarios = contar("zxtemp_osvda");
+
+    escolherTexto(s, "CMBSEL", "NOVA");
+    const QString dia = consultar("SELECT DT_EM FROM zxtemp_osvda WHERE PedServ = ?", {deixado})["DT_EM"].texto();
+    mensagens.esperar(QStringLiteral("O PEDIDO STP INICIADO EM %1 NO PEDIDO TEMPORARIO NR >> %2 NÃO FOI CONCLUIDO NEM "
+                                     "ABORTADO >> PC-501 PECA 501 (2 PCS) ,ELE FOI RETOMADO NESTA TELA: INCLUA MAIS "
+                                     "PEÇAS SE DESEJAR, DEPOIS TECLE CONCLUIR PARA GRAVAR O PEDIDO OU ABORTAR PARA "
+                                     "DEVOLVER AS PEÇAS AO ESTOQUE")
+                          .arg(dia)
+                          .arg(deixado),
+                      OK_SOMENTE | INFORMACAO);
+    long long retomado = 0;
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        retomado = estoque.legenda("LBLNRPEDIDO").toLongLong();
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(retomado, deixado);
+    EXPECT_EQ(contar("zxtemp_osvda"), temporarios) << "no new temporary order";
+    EXPECT_EQ(s.GRIDPEDIDO->Rows(), 2) << "its pick listed";
+    EXPECT_TRUE(s.visivel("BtConcluir"));
+
+    // the close box while picking: Cancel keeps the screen and the request, OK aborts it
+    const QString pergunta = QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO");
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_CANCELAR);
+    s.close();
+    EXPECT_TRUE(Registro::carregada<KORVANTE_FRMSTPECA>()) << "Cancel keeps the screen";
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {deixado}), 1);
+    mensagens.esperar(pergunta, OK_CANCELAR, QStringLiteral("ATENÇÃO"), RESP_OK);
+    s.close();
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {deixado}), 0);
+    EXPECT_EQ(contador(501, "QPER"), qper) << "its picks given back";
 }
 
 TEST_F(Pecas, ThePartsInMyKeepingAreListedByPartName)

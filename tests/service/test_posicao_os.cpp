@@ -594,7 +594,8 @@ TEST_F(PosicaoOs, AUnitOfAListOfTheCaptionProcessesOpensForItsStep)
     t.mostrarCandidatos({{{QStringLiteral("32103")}}});
     clicarGrade(t, "GRIDDADOS", 1, 0);
     EXPECT_EQ(t.LBLSITITEM->text(), "SEM REPARO");
-    EXPECT_EQ(itensCombo(t, "LSTRESTRICAO"), (QStringList{"RSTR SEM REPARO A", "RSTR SEM REPARO B"}));
+    EXPECT_EQ(itensCombo(t, "LSTRESTRICAO"),
+              (QStringList{QStringLiteral("ORÇAMENTO SEM REPARO"), "RSTR SEM REPARO A", "RSTR SEM REPARO B"}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 2), "SIM");
     EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
     // a unit marked before is released

@@ -171,11 +171,11 @@ protected:
              }},
             {"the parts order's rise of a sale item's quantity", 1, 2, false, SALDO, SALDO,
              [](SaldoLivre& t, int estacao, const Decimal& qtde) -> std::optional<QString> {
-                 // the item of 1 raised by the quantity
-                 const Decimal agora =
-                     linha("SELECT QTDE FROM osvda_arqpedido WHERE OSVDA = ?", {t.venda(estacao)})["QTDE"].decimal();
-                 const QString recusa = service::ALTERAR_QTDE_ITEM_PEDIDO(*service::TIPO_PEDIDO_SERVICO(9),
-                                                                          t.venda(estacao), t.peca(), 1, agora + qtde);
+                 // the item of 1 raised by the quantity, as the item grid shows it now
+                 const auto& tipo = *service::TIPO_PEDIDO_SERVICO(9);
+                 const service::ItemMostrado item = service::ITENS_PEDIDO_SERVICO(tipo, t.venda(estacao)).at(0).mostrado;
+                 const QString recusa =
+                     service::ALTERAR_QTDE_ITEM_PEDIDO(tipo, t.venda(estacao), item, item.QTDE.decimal() + qtde);
                  if (recusa.isEmpty()) return std::nullopt;
                  return recusa;
              }},

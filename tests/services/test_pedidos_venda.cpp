@@ -107,6 +107,32 @@ TEST_F(PedidosVenda, DeletingAQuotationLeavesTheSaleOfTheSameNumberAlone)
     EXPECT_EQ(status(), 150);
 }
 
+// A direct sale deleted takes its items as its order lists them (VENDA_PEDIDO), another sale's
+// stay; its part's counters are counted again without it: the sale stock's order (QPEV,
+// QTD_PEDIDO) keeps only the other sale's item, the free balance the rest of the shelf.
+TEST_F(PedidosVenda, ADirectSaleDeletedTakesItsListedItemsAndItsPartsOrder)
+{
+    venda(3, 0, false);
+    venda(2, 0, false, 8);
+    suporte::executar(
+        "INSERT INTO VENDA_PEDIDO (nVDA, ITEM, CODPROD, QTDE, SPS) VALUES (7, 1, 10, 3, 115), (8, 1, 10, 2, 115)");
+    suporte::executar("INSERT INTO SIS_PRODUTO_ESTOQUE (CODPROD, EV, SIT_REG) VALUES (10, 'S', 'E')");
+    for (int i = 0; i < 6; ++i)
+        suporte::executar(
+            "INSERT INTO FISCAL_LFRELESTQVDA (CODPROD, CTRLS, nVDA, SPS, SIT_REG) VALUES (10, NULL, 0, '105', 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_PRODUTO_ESTOQUE_QTDE (CODPROD, QTD_ATUAL, QTD_EV, QPEV, QTD_PEDIDO, QTD_SALDO, SIT_REG) "
+        "VALUES (10, 6, 6, 5, 5, 1, 'E')");
+    EXCLUIR_PEDIDO_VENDA(1, 7);
+    EXPECT_EQ(suporte::contar("VENDA", "nVDA = 7") + suporte::contar("VENDA_ARQPEDIDO", "nVDA = 7"), 0);
+    EXPECT_EQ(suporte::contar("VENDA_PEDIDO", "nVDA = 7"), 0);
+    EXPECT_EQ(suporte::contar("VENDA_PEDIDO", "nVDA = 8"), 1);
+    const auto c = suporte::consultar("SELECT QPEV, QTD_PEDIDO, QTD_SALDO FROM SIS_PRODUTO_ESTOQUE_QTDE WHERE CODPROD = 10");
+    EXPECT_EQ(c["QPEV"].texto(), "2");
+    EXPECT_EQ(c["QTD_PEDIDO"].texto(), "2");
+    EXPECT_EQ(c["QTD_SALDO"].texto(), "4");
+}
+
 TEST_F(PedidosVenda, EachKindDeletesItsOwnRowsAndOthersNothing)
 {
     suporte::executar("INSERT INTO OSVDA (OSVDA, NR_OS, SIT_REG) VALUES (5, 1, 'E'), (6, 1, 'E')");

@@ -249,7 +249,7 @@ void PainelProduto::TXTPNCLIENTE_KeyPress(int& KeyAscii)
 
 void PainelProduto::LBLMCSTCODIGO_Click()
 {
-    trap(30, "LBLMCSTCODIGO_Click", [this] { TXTCODPECA->clear(); });
+    trap(30, variante_.nomeLimparCodigo, [this] { TXTCODPECA->clear(); });
 }
 
 void PainelProduto::mostrarNome(const std::optional<QString>& nome)
@@ -293,6 +293,7 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
                      : busca == BuscaProduto::Nome
                          ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
                          : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"));
+            if (aoNaoEncontrar) aoNaoEncontrar();
             return;
         }
         mostrarBusca(false);

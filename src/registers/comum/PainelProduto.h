@@ -30,6 +30,8 @@ public:
         bool pnPrimeiraParada = false;  // the part-number option makes its box the first Tab stop (no focus)
         bool limparSemProduto = false;  // a search that finds nothing empties the chosen product too
         bool apagadorMantemTexto = false;  // the eraser leaves the typed code and name / part number
+        // the name the code hint's click reports an error under (some screens' keeps a blank)
+        const char* nomeLimparCodigo = "LBLMCSTCODIGO_Click";
     };
 
     // `codigoErro` gives the screen's error code of a sequence number.
@@ -43,9 +45,11 @@ public:
     Rotulo *LBLcPARTN = nullptr, *LBLPARTN = nullptr, *LBLcFamProd = nullptr;
     std::function<void()> CARREGAR_FAMILIA;
     // What else the screen does once a product was found (the inquiry offers its search again),
-    // and once the chosen product was emptied (the eraser, a search that found nothing).
+    // once the chosen product was emptied (the eraser, a search that found nothing), and once a
+    // search found nothing (after its message).
     std::function<void()> aoEscolher;
     std::function<void()> aoLimpar;
+    std::function<void()> aoNaoEncontrar;
 
     void OPTBUSCA_CODIGO_Click();
     void OPTBUSCA_NOME_Click();

@@ -110,6 +110,7 @@ void TelaRegistro::BtSalvar_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         GRAVAR();
+        if (G_VER == QLatin1String("VER")) return;
         BTCANCELAR_Click();
     });
 }

@@ -52,7 +52,10 @@ public:
     // The register's own steps the frame runs.
     virtual void CMBSEL_Click() = 0;
     virtual void CONSISTE() = 0;
-    virtual void GRAVAR() = 0;  // the writers of the save, in their order
+    // the writers of the save, in their order; one that finds under its lock what the check let
+    // pass (another workstation saved it meanwhile) refuses as the check does (G_VER "VER"), and
+    // the screen stays as it was
+    virtual void GRAVAR() = 0;
     virtual void CARREGAR_GRIDDADOS() = 0;
     virtual void BtExcluir_Click() = 0;
 

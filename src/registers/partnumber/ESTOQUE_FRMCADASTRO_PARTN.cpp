@@ -38,6 +38,8 @@ enum Pagina { PAGINA_CADASTRO = 0, PAGINA_RESULTADO = 1 };
 const Coluna COLUNAS[] = {{"CODIGO", 900, CENTRO}, {"PARTN", 4000, ESQUERDA}};
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+// a rule for the party exists: the check's refusal, and the save's when one came in meanwhile
+const QString MSG_PARTN_EXISTENTE = QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PARTN CADASTRADO COM ESTE NOME!");
 
 // The font size of the chosen party's name by its length.
 double tamanhoNome(const QString& nome)
@@ -89,8 +91,12 @@ ESTOQUE_FRMCADASTRO_PARTN::ESTOQUE_FRMCADASTRO_PARTN()
     for (auto [caixa, nome, titulo] : {std::tuple{&TXTTCPART, "TXTTCPART", "TAMANHO TOTAL DO PARTNUMBER"},
                                        {&TXTQTICPART, "TXTQTICPART", "QTDE DE LETRAS PADRONIZADAS NO INICIO"},
                                        {&TXTICPART, "TXTICPART", "CARACTER INICIAL FIXO -"}}) {
-        rotuloFixo(FRAREGRAS, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), x, 360, 2940);
-        *caixa = criar<CaixaTexto>(nome, x, 720, 2900, 330, FRAREGRAS);
+        // a caption longer than its column goes on to a second line, whole
+        Rotulo* legenda =
+            rotuloFixo(FRAREGRAS, (QByteArray("LBLM") + (nome + 3)).constData(), QString::fromUtf8(titulo), x, 300, 2940);
+        legenda->setWordWrap(true);
+        legenda->setGeometry(legenda->x(), legenda->y(), legenda->width(), px(480));
+        *caixa = criar<CaixaTexto>(nome, x, 840, 2900, 330, FRAREGRAS);
         (*caixa)->setMaxLength(30);
         (*caixa)->setAlignment(Qt::AlignCenter);
         x += 3040;
@@ -363,7 +369,7 @@ void ESTOQUE_FRMCADASTRO_PARTN::CONSISTE()
             return;
         }
         if (emAcao("INCLUIR") && PARTN_DA_PARTE(*crs))
-            recusa("POR FAVOR VERIFICAR JA EXISTE PARTN CADASTRADO COM ESTE NOME!", nullptr);
+            recusa(MSG_PARTN_EXISTENTE, nullptr);
     });
 }
 
@@ -378,7 +384,17 @@ void ESTOQUE_FRMCADASTRO_PARTN::GRAVAR_SIS_PRODUTO_PARTN()
         r.TCPART = TXTTCPART->text();
         r.QTICPART = TXTQTICPART->text();
         r.ICPART = TXTICPART->text();
-        gravarRegistro(LBLCODIGO, r, INCLUIR_PARTN, ALTERAR_PARTN);
+        if (!emAcao("INCLUIR")) {
+            gravarRegistro(LBLCODIGO, r, INCLUIR_PARTN, ALTERAR_PARTN);
+            return;
+        }
+        // another workstation's rule for the party, saved since the check: the check's refusal
+        const long long chave = INCLUIR_PARTN(r);
+        if (chave == 0) {
+            recusar(MSG_PARTN_EXISTENTE, TITULO_AVISO);
+            return;
+        }
+        LBLCODIGO->setText(QString::number(chave));
     });
 }
 

@@ -6,6 +6,9 @@
 #include "registers/comum/valores.h"
 
 #include "services/razao_social.h"
+#include "core/conexao.h"
+#include "platform/db.h"
+#include "platform/globais.h"
 #include "platform/texto.h"
 
 namespace registers {
@@ -102,10 +105,21 @@ bool PARTN_DA_PARTE(long long CRS)
 
 long long INCLUIR_PARTN(const RegraPartn& r)
 {
-    return incluirMeridano(
+    plataforma::db::UnidadeTrabalho unidade;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.bloquear(QStringLiteral("sis_produto_partn.crs"));
+    }
+    if (PARTN_DA_PARTE(r.CRS)) {
+        unidade.commit();  // nothing was written
+        return 0;
+    }
+    const long long chave = incluirMeridano(
         QStringLiteral("INSERT INTO SIS_PRODUTO_PARTN (PARTN, IDtRS, CRS, IRV, TCPART, QTICPART, "
                        "ICPART, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
         valoresRegra(r));
+    unidade.commit();
+    return chave;
 }
 
 void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r)

@@ -46,7 +46,10 @@ struct RegraPartn {
 
 // Any rule, active or deleted, of that party code.
 bool PARTN_DA_PARTE(long long CRS);
-// Inserts an active rule with the user, today and now; answers its key.
+// Inserts an active rule with the user, today and now; answers its key. The party's rule is looked
+// for again under the named lock every new rule takes (held until the unit of work ends), so two
+// workstations saving a rule for one party at once insert one: one found (active or deleted, as the
+// check looks) answers 0 with nothing written.
 long long INCLUIR_PARTN(const RegraPartn& r);
 // The rule's name, party, validation and its three rule fields; user, time and status stay.
 void ALTERAR_PARTN(long long cPARTN, const RegraPartn& r);

@@ -68,7 +68,11 @@ const Coluna COLUNAS[] = {
 
 SIS_FRMCSTRELEST_CADASTRO_SERVICO::SIS_FRMCSTRELEST_CADASTRO_SERVICO()
     : TelaCadastro(QStringLiteral("SIS_FRMCSTRELEST_CADASTRO_SERVICO")),
-      painel(*this, codigoDoPainel, {"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true})
+      painel(*this, codigoDoPainel, [] {
+          PainelProduto::Variante v{"FRATIPODEESTOQUE", false, LeituraProduto::Produto, true};
+          v.nomeLimparCodigo = "LBLMCSTCODIGO_Click ";
+          return v;
+      }())
 {
     setWindowTitle("RELATORIOS CADASTRO SERVICO");
     // the process and option lists as wide as their longest entries; the heading beside them
@@ -243,6 +247,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::criarResultado(QWidget* pagina)
 {
     FRARESULTADO = criar<Moldura>("FRARESULTADO", 60, 60, 11520, 6300, pagina);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 60, 240, 11400, 5400, FRARESULTADO);
+    GRIDDADOS->setFixedCols(1);
     GRIDDADOS->setRows(2);
     LBLQTDE_REG = rotuloFixo(FRARESULTADO, "LBLQTDE_REG", "QTDE  TOTAL", 60, 5760, 1600);
     LBLITENSELECIONADOS = rotuloFixo(FRARESULTADO, "LBLITENSELECIONADOS", {}, 1800, 5760, 6000);

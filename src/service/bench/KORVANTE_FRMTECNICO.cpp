@@ -340,8 +340,11 @@ void KORVANTE_FRMTECNICO::criarAbasDoReparo()
                               {"OPTCOBRAOUTROS", "OUTROS"}};
     Opcao** membrosUso[5] = {&OPTCOBRAREPARADO, &OPTCOBRASREPARO, &OPTCOBRASDEFEITO, &OPTCOBRACONDICIONAL,
                              &OPTCOBRAOUTROS};
-    for (int i = 0; i < 5; ++i) {
-        *membrosUso[i] = criar<Opcao>(QString::fromLatin1(usos[i][0]), 120 + i * 2200, 300, 2150, 300, uso);
+    // each option as wide as its caption needs ("APROVADO CONDICIONALMENTE" the widest), the five
+    // across the frame
+    const int larguras[5] = {1900, 2000, 2000, 3120, 1800};
+    for (int i = 0, x = 120; i < 5; x += larguras[i] + 60, ++i) {
+        *membrosUso[i] = criar<Opcao>(QString::fromLatin1(usos[i][0]), x, 300, larguras[i], 300, uso);
         (*membrosUso[i])->setText(QString::fromUtf8(usos[i][1]));
     }
     tabela<Rotulo>(FRACARTAOCOBRA, {{&LBLCOBRAPARTNUMBER, "LBLCOBRAPARTNUMBER", 120, 3840, 5400, 285},

@@ -285,7 +285,9 @@ void DEREC_FRMFICHA_ENTRADA::criarEtiquetaCliente(QWidget* pagina)
     legendado(criar<Rotulo>("LBLMCLIITAUTEC", 120, 820, 2640, 220, FRAITAUTEC), "CLIENTE");
     TXTCLIITAUTEC = criar<CaixaTexto>("TXTCLIITAUTEC", 120, 1040, 2640, 330, FRAITAUTEC);
     FRAPROCOMP = legendado(criar<Moldura>("FRAPROCOMP", 60, 1560, 2880, 720, pagina), "DIEBOLD");
-    legendado(criar<Rotulo>("LBLMPROCOMP", 120, 300, 2640, 285, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD");
+    // the caption runs over two lines: the left column of frames cannot hold it on one
+    legendado(criar<Rotulo>("LBLMPROCOMP", 120, 250, 2640, 430, FRAPROCOMP), "UNIDADE DE PARTNUMBER DIEBOLD")
+        ->setWordWrap(true);
     FRAETIQUETAIBMIN =
         legendado(criar<Moldura>("FRAETIQUETAIBMIN", 60, 2400, 2880, 720, pagina), "ETIQUETA AMARELA IBM");
     tabela<Rotulo>(FRAETIQUETAIBMIN, {{nullptr, "LBLMCDI_BOA", 120, 300, 600, 285, "BOA"},

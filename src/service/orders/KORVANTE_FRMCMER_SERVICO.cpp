@@ -168,7 +168,7 @@ void KORVANTE_FRMCMER_SERVICO::criarFaixa()
         r->setFrameShape(QFrame::Box);
         LBLMS[static_cast<size_t>(i)] = r;
     }
-    // the status line under the strip's cells (600 + 285)
+    // the status line under the strip's cells (600 + 285), clear of them
     criar<Rotulo>("LBLSPS_LEGENDA", 120, 900, 420, 285, FRAMOSTRA)->setText(QStringLiteral("SPS"));
     LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 600, 900, 8175, 285, FRAMOSTRA);
     LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 8760, 900, 2775, 285, FRAMOSTRA);

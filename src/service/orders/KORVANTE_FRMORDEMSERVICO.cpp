@@ -206,7 +206,8 @@ Rotulo* KORVANTE_FRMORDEMSERVICO::rotulo(const char* nome, QWidget* pai)
     const int x = 120 + (n % 3) * 3840, y = 300 + (n / 3) * 330;
     int largura = duplo ? 7560 : 3720, recuo = 0;
     if (const char* legenda = legendaDoRotulo(nome)) {
-        recuo = 1500;
+        // a long label's caption takes more of its double place ("DEF. ENCONTRADO")
+        recuo = duplo ? 1740 : 1500;
         largura -= recuo;
         legendaDe(nome, legenda, x, y, recuo - 60, 300, pai);
     }
@@ -316,6 +317,7 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
                       {&GRIDFICHATEC, "GRIDFICHATEC", 120, 3480, 11040, 1320}});
     f = criar<Moldura>("FRAPEDIDO", 60, 60, 11280, 4920, TABLABORATORIO->pagina(1));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11040, 4500, f);
+    GRIDPEDIDO->setFixedCols(1);
 
     // --- "Restrição": the protocol, the customer's information, the impact report and the
     // customer's own steps
@@ -388,6 +390,7 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     f = moldura("FRACTRLQ", TABGERAL->pagina(4));
     legendados(f, umPorLinha, {{&LBLFCDTHR_AUDITORIA, "LBLFCDTHR_AUDITORIA", "AUDITADO POR  -DATA E HORA"}});
     GRIDCTRLQ = criar<Grade>("GRIDCTRLQ", 120, 960, 11280, 4320, f);
+    GRIDCTRLQ->setFixedCols(1);
 
     // --- "Orçamento": the supplier's budget on the external-repair record
     f = moldura("FRAORCA", TABGERAL->pagina(5), "ORCAMENTO");
@@ -450,6 +453,7 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     FRASAIDA_DETALHES = saida("FRASAIDA_DETALHES", 4);
     f = saida("FRAOS_DISPONIVEL", 5);
     GRIDOSDISPONIVEL = criar<Grade>("GRIDOSDISPONIVEL", 120, 300, 11040, 4500, f);
+    GRIDOSDISPONIVEL->setFixedCols(1);
 
     // --- "+ Detalhes": purchase order, lastro and 52S label; transfers
     TABDETALHE = criar<Abas>("TABDETALHE", 60, 60, 11520, 5520, TABGERAL->pagina(8));
@@ -469,6 +473,7 @@ void KORVANTE_FRMORDEMSERVICO::criarDetalhe()
     LBLIBM52S = rotulo("LBLIBM52S", FRAIBM_52S_SAIDA);
     f = criar<Moldura>("FRARME", 60, 60, 11280, 4920, TABDETALHE->pagina(1));
     GRIDRME = criar<Grade>("GRIDRME", 120, 300, 11040, 4500, f);
+    GRIDRME->setFixedCols(1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -85,6 +85,7 @@ KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
                    CFS_ACESSO_DESCARTE.valor(), PSE_ACESSO_DESCARTE.valor())
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
+    GRIDPEDIDO->setFixedCols(1);
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));
     // the pages laid out for other uses stay hidden
     for (int aba = 3; aba < ABAS; ++aba) TABGERAL->setTabVisible(aba, false);

@@ -184,6 +184,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
     LBLMSGOS = criar<Rotulo>("LBLMSGOS", 120, 660, 7200, 285, FRAOS);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 120, 1020, 3000, 315, FRAOS);
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, TOPO_LISTA, 11760, ALTURA_LISTA);
+    GRIDDADOS->setFixedCols(1);
 
     // the order: header, items and the picked item
     TABGERAL = criar<Abas>("TABGERAL", 120, 1560, 11760, 6600);
@@ -210,6 +211,7 @@ KORVANTE_FRMCMER_PECASERVICO::KORVANTE_FRMCMER_PECASERVICO(Variante variante)
 
     FRAPRODUTOS = criar<Moldura>("FRAPRODUTOS", 60, 60, 11520, 6000, abaProdutos);
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 300, 11280, ALTURA_ITENS, FRAPRODUTOS);
+    GRIDPEDIDO->setFixedCols(1);
 
     FRAMANUTENCAO = criar<Moldura>("FRAMANUTENCAO", 60, 60, 11520, 2160, abaItem);
     FRAMANUTENCAO->setTitle(QStringLiteral("MANUTENÇÃO DO PEDIDO"));
@@ -691,7 +693,7 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
         if (LBLCODIGOPECA->text().isEmpty() || !itemEscolhido())
             return recusar(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), true, false);
         const TipoPedidoServico* t = tipo();
-        const LinhaItem item = *itemEscolhido();
+        const ItemMostrado item = *itemEscolhido();
         const Decimal novaQtde(*nova);
         const Decimal anterior = texto::numeroInicial(LBLQTDE->text());
         const bool aumento = novaQtde > anterior;
@@ -770,7 +772,7 @@ bool KORVANTE_FRMCMER_PECASERVICO::autorizar(const QString& nivel)
 void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_ITENPEDIDO()
 {
     armadilha("MOSTRAR_ITENPEDIDO", [this] {
-        const std::optional<LinhaItem> item = itemEscolhido();
+        const std::optional<ItemMostrado> item = itemEscolhido();
         if (!item) return;
         const std::optional<ItemVendaDireta> venda = ITEM_VENDA_DIRETA(numeroPedido(), item->CODPROD, item->ITEM);
         if (!venda) return;
@@ -779,6 +781,8 @@ void KORVANTE_FRMCMER_PECASERVICO::MOSTRAR_ITENPEDIDO()
         LBLDESCRPECA->setText(venda->NOME_PECA);
         TXTQTDE->setText(venda->QTDE);
         LBLQTDE->setText(TXTQTDE->text());
+        // the panel shows the stored item: its change compares that quantity
+        itemMostrado_.QTDE = venda->vQTDE;
     });
 }
 
@@ -814,10 +818,7 @@ bool KORVANTE_FRMCMER_PECASERVICO::excluirPedido()
     if (!autorizado) return false;
     const TipoPedidoServico* t = tipo();
     QString recusa;
-    const bool gravado = comPedidoAberto([&] {
-        if (t->codigo == TIPO_PEDIDO_STP) recusa = EXCLUIR_PEDIDO_STP(numeroPedido());
-        else services::EXCLUIR_PEDIDO_VENDA(t->codigo.valor(), numeroPedido());
-    });
+    const bool gravado = comPedidoAberto([&] { recusa = EXCLUIR_PEDIDO_SERVICO(*t, numeroPedido()); });
     if (!recusa.isEmpty()) {
         // delivered meanwhile: nothing was deleted
         mensagem(recusa);
@@ -894,14 +895,13 @@ void KORVANTE_FRMCMER_PECASERVICO::BtAbortar_Click()
 // ---------------------------------------------------------------------------------------------
 // Item commands
 
-std::optional<KORVANTE_FRMCMER_PECASERVICO::LinhaItem> KORVANTE_FRMCMER_PECASERVICO::itemEscolhido() const
+std::optional<ItemMostrado> KORVANTE_FRMCMER_PECASERVICO::itemEscolhido() const
 {
     if (linhaItem_ < 1 || linhaItem_ > static_cast<int>(itens_.size())) return std::nullopt;
-    const ItemPedidoServico& i = itens_[static_cast<size_t>(linhaItem_ - 1)].item;
-    return LinhaItem{i.nITEM, i.nCODPROD};
+    return itemMostrado_;
 }
 
-void KORVANTE_FRMCMER_PECASERVICO::carregarDadosItem(const LinhaItem& item)
+void KORVANTE_FRMCMER_PECASERVICO::carregarDadosItem(const ItemMostrado& item)
 {
     const TipoPedidoServico* t = tipo();
     if (!t) return;
@@ -923,6 +923,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         const int linha = GRIDPEDIDO->Row();
         if (linha < 1 || linha > static_cast<int>(itens_.size())) return;
         linhaItem_ = linha;
+        itemMostrado_ = itens_[static_cast<size_t>(linha - 1)].item.mostrado;
         const TipoPedidoServico* t = tipo();
         TABGERAL->setTabVisible(ABA_ITEM, true);
         TABGERAL->setTab(ABA_ITEM);
@@ -953,7 +954,7 @@ void KORVANTE_FRMCMER_PECASERVICO::GRIDPEDIDO_Click()
         FRAESTOQUE->hide();
         if (t && t->codigo == TIPO_VENDA_DIRETA) MOSTRAR_ITENPEDIDO();
         else FRAALTERAR->hide();
-        carregarDadosItem({item.nITEM, item.nCODPROD});
+        carregarDadosItem(itemMostrado_);
     });
 }
 
@@ -979,14 +980,13 @@ void KORVANTE_FRMCMER_PECASERVICO::BTCONFIRMAR_Click()
     armadilha("BTCONFIRMAR_Click", [this] {
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        const std::optional<LinhaItem> item = itemEscolhido();
+        const std::optional<ItemMostrado> item = itemEscolhido();
         const std::optional<long long> qtde = quantidadeDigitada();
         const TipoPedidoServico* t = tipo();
         if (!item || !qtde || !t) return;
         QString recusa;
-        comPedidoAberto(
-            [&] { recusa = ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), item->CODPROD, item->ITEM, Decimal(*qtde)); });
-        // another workstation took the balance since the item was read
+        comPedidoAberto([&] { recusa = ALTERAR_QTDE_ITEM_PEDIDO(*t, numeroPedido(), *item, Decimal(*qtde)); });
+        // another workstation wrote the item, or took the balance, since the item was read
         if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | INFORMACAO, TITULO_ATENCAO);
         CARREGAR_GRIDPEDIDO();
         BTANULAR_Click();
@@ -997,17 +997,14 @@ void KORVANTE_FRMCMER_PECASERVICO::BTEXLUIRITEM_Click()
 {
     armadilha("BTEXLUIRITEM_Click", [this] {
         if (GRIDPEDIDO->Rows() <= 1) return;
-        const std::optional<LinhaItem> item = itemEscolhido();
+        const std::optional<ItemMostrado> item = itemEscolhido();
         const TipoPedidoServico* t = tipo();
         const bool stp = t && t->codigo == TIPO_PEDIDO_STP;
         QString recusa = stp && item ? RECUSA_EXCLUSAO_STP(numeroPedido(), item->ITEM) : QString();
         if (recusa.isEmpty() &&
             mensagem(QStringLiteral("Confirma a Exclusão do item do Pedido?"), SIM_NAO, TITULO_ATENCAO) == RESP_SIM &&
             item && t)
-            comPedidoAberto([&] {
-                if (stp) recusa = EXCLUIR_ITEM_STP(numeroPedido(), item->CODPROD, item->ITEM);
-                else EXCLUIR_ITEM_PEDIDO_SERVICO(*t, numeroPedido(), item->CODPROD, item->ITEM);
-            });
+            comPedidoAberto([&] { recusa = EXCLUIR_ITEM_PEDIDO_SERVICO(*t, numeroPedido(), *item); });
         if (!recusa.isEmpty()) mensagem(recusa);
         CARREGAR_GRIDPEDIDO();
         BTANULAR_Click();
@@ -1077,7 +1074,7 @@ void KORVANTE_FRMCMER_PECASERVICO::LBLMESTOQUE_Click()
             return;
         }
         if (LBLMESTOQUE->text() != QLatin1String("ESTOQUE")) return;
-        const std::optional<LinhaItem> item = itemEscolhido();
+        const std::optional<ItemMostrado> item = itemEscolhido();
         const std::optional<PecaEstoque> p = item ? PECA_ESTOQUE(item->CODPROD) : std::nullopt;
         using P = PecaEstoque;
         const std::pair<Rotulo*, std::optional<QString> P::*> contadores[] = {{LBLESTOQUETOTAL, &P::QTD_ATUAL},

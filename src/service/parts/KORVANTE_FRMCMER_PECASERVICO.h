@@ -101,22 +101,17 @@ public:
     static constexpr int LIMITE_LISTA = 2000;
 
 private:
-    // The item of each row of the item grid (row 1 is the first), as the writers address it.
-    struct LinhaItem {
-        long long ITEM = 0;
-        long long CODPROD = 0;
-    };
-
     bool em(const char* palavra) const { return emAcao(palavra); }
     void armadilha(const char* procedimento, const std::function<void()>& corpo);
     const TipoPedidoServico* tipo() const;
     // Whether the order on screen takes parts from the stock access window.
     bool comEstoque() const;
     long long numeroPedido() const;
-    // The item picked in the item grid; nothing while none is.
-    std::optional<LinhaItem> itemEscolhido() const;
+    // The item picked in the item grid as the screen showed it, which the item writers compare
+    // with the live row; nothing while none is.
+    std::optional<ItemMostrado> itemEscolhido() const;
     // The inputs of the change check for the picked item.
-    void carregarDadosItem(const LinhaItem& item);
+    void carregarDadosItem(const ItemMostrado& item);
     // The quantity typed: a whole number from 1 to 2 147 483 647, else nothing.
     std::optional<long long> quantidadeDigitada() const;
     // Shows the authorisation dialog; true when it answered "S".
@@ -133,6 +128,7 @@ private:
     std::vector<LinhaPedidoAberto> pedidos_;
     std::vector<LinhaItemPedido> itens_;
     int linhaItem_ = 0;  // the item grid's row picked (0: none)
+    ItemMostrado itemMostrado_;  // that item as the grid (a direct sale's: its re-read) showed it
 };
 
 }  // namespace service

@@ -111,6 +111,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
           CFS_DEVOLUCAO_STEC.valor(), 0)
 {
     setWindowTitle(QStringLiteral("DEVOLUÇÃO DE PECAS-ESTOQUE SERVIÇO - SUPERVISOR TECNICO"));
+    GRIDESTOQUE->setFixedCols(1);
     ocultos(this, {{&LBLCODESTQ, "LBLCODESTQ"},
                    {&LBLSPS, "LBLSPS"},
                    {&LBLBSTP, "LBLBSTP"},

@@ -8,6 +8,7 @@
 #include "grades_pecas.h"
 
 #include "core/consultas.h"
+#include "core/passo_guardado.h"
 #include "core/sessao.h"
 #include "platform/cp1252.h"
 #include "platform/globais.h"
@@ -91,6 +92,7 @@ KORVANTE_FRMSTPECA::KORVANTE_FRMSTPECA() : TelaDeProcessos(QStringLiteral("KORVA
     LBLCODPROD = criar<Rotulo>("LBLCODPROD", 1800, 300, 1500, 285, FRAMANUTENCAO);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
+    GRIDDADOS->setFixedCols(1);
 
     CMBSEL->Click = [this] { CMBSEL_Click(); };
     BtSalvar->Click = [this] { BtSalvar_Click(); };
@@ -117,6 +119,21 @@ void KORVANTE_FRMSTPECA::Form_Load()
         G_FORM_ATUAL = QStringLiteral("STP SOLICITA PECA");
         LBLFORMULARIO->setText(G_FORM_ATUAL);
         irPara("INICIAR");
+    });
+}
+
+void KORVANTE_FRMSTPECA::Form_Unload(int& Cancel)
+{
+    trap("K-0162-00104", "Form_Unload", [&] {
+        // a request being built (the picking's layout, whose only ways out are its conclusion and
+        // its abort) is not left with its picks counted as ordered
+        if (!BtAbortar->isVisibleTo(this) || LBLPedSERV->text().isEmpty()) return;
+        if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                     QStringLiteral("ATENÇÃO")) != RESP_OK) {
+            Cancel = 1;
+            return;
+        }
+        abortarPedido();
     });
 }
 
@@ -247,7 +264,14 @@ void KORVANTE_FRMSTPECA::BtSalvar_Click()
         LBLPROCESSO->setText(QStringLiteral("NOVO"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_OSVDA();
+        // a request of his own left being built (the program ended, the screen closed, a process
+        // chosen while picking) is taken up again: its picks are still counted as ordered
+        if (const auto deixado = PEDIDO_STP_DEIXADO(plataforma::regras::inteiro(core::SESSAO().CUS).value_or(0))) {
+            mensagem(MSG_PEDIDO_STP_RETOMADO(*deixado), INFORMACAO);
+            LBLPedSERV->setText(QString::number(deixado->PedServ));
+        } else {
+            GRAVAR_OSVDA();
+        }
         irPara("INCLUIR");
     });
 }
@@ -274,34 +298,36 @@ void KORVANTE_FRMSTPECA::BtConcluir_Click()
         LBLPROCESSO->setText(QStringLiteral("CONCLUIR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        {
-            // the request, its items and its movement are written together or not at all
-            db::UnidadeTrabalho unidade;
+        // the request, its items and its movement are written together or not at all, while its
+        // temporary order is still being built (not concluded or aborted on another workstation)
+        const long long pedido = numeroDe(LBLPedSERV);
+        const bool gravado = core::PASSO_GUARDADO([&] {
+            EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(pedido);
             GRAVAR_OSVDA_STP();
             GRAVAR_OSVDA_ARQPEDIDO();
             GRAVAR_ESTOQUE_CENTRAL();
             GRAVAR_ESTOQUE_CENTRAL_SAIDA();
             LBLPROCESSO->setText(QStringLiteral("AT.ESTQ.CENTRAL"));
             GRAVAR_OSVDA_STP();
-            unidade.commit();
-        }
+        });
         // the number the request is stored under, which its delivery and withdrawal name
-        mensagem(MSG_STP_GRAVADO(numeroDe(LBLNR_STP), SPS_PEDIDO_GRAVADO.valor()));
+        if (gravado) mensagem(MSG_STP_GRAVADO(numeroDe(LBLNR_STP), SPS_PEDIDO_GRAVADO.valor()));
         BTCANCELAR_Click();
     });
 }
 
-void KORVANTE_FRMSTPECA::BtAbortar_Click()
+bool KORVANTE_FRMSTPECA::abortarPedido()
 {
-    trap("K-0162-00013", "BtAbortar_Click", [this] {
-        if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
-                     QStringLiteral("ATENÇÃO")) != RESP_OK)
-            return;
-        int falhas = 0;
-        if (!LBLPedSERV->text().isEmpty()) {
-            // what the database holds for the order is given back, exactly as the picking took it
-            db::UnidadeTrabalho unidade;
-            const long long pedido = numeroDe(LBLPedSERV);
+    int falhas = 0;
+    bool abortado = true;
+    if (!LBLPedSERV->text().isEmpty()) {
+        // what the database holds for the order is given back, exactly as the picking took it, and
+        // the order goes: left, its picks were counted as ordered again at the next rebuild. Run
+        // again after a deadlock, it counts nothing twice.
+        const long long pedido = numeroDe(LBLPedSERV);
+        abortado = core::PASSO_GUARDADO([&] {
+            falhas = 0;
+            EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(pedido);
             for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(pedido)) {
                 TXTQTDE->setText(item.QTDE.texto());
                 LBLCODPROD->setText(item.CODPROD.texto());
@@ -310,10 +336,21 @@ void KORVANTE_FRMSTPECA::BtAbortar_Click()
                         51, 99, QStringLiteral("S/N"), QStringLiteral("S/N"), 999999, QStringLiteral("STP"), pedido))
                     ++falhas;
             }
-            unidade.commit();
-        }
-        for (int i = 0; i < falhas; ++i)
-            mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE ,POR FAVOR VERIFIQUE "));
+            EXCLUIR_ZXTEMP_OSVDA(pedido, true);
+        });
+    }
+    for (int i = 0; i < falhas; ++i)
+        mensagem(QStringLiteral("HOUVE FALHA NA ATUALIZAÇÃO DO ESTOQUE ,POR FAVOR VERIFIQUE "));
+    return abortado;
+}
+
+void KORVANTE_FRMSTPECA::BtAbortar_Click()
+{
+    trap("K-0162-00013", "BtAbortar_Click", [this] {
+        if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                     QStringLiteral("ATENÇÃO")) != RESP_OK)
+            return;
+        abortarPedido();
         BTCANCELAR_Click();
     });
 }

@@ -20,6 +20,8 @@ public:
     KORVANTE_FRMSTPECA();
 
     void Form_Load() override;
+    // A request being built in its temporary order is aborted, or the screen stays.
+    void Form_Unload(int& Cancel) override;
     void Form_KeyPress(int& KeyAscii) override;
     void INICIAR_TELA() override;
     void LIMPAR_CAMPOS() override;
@@ -65,6 +67,10 @@ public:
     static constexpr int ABA_PEDIDO = 0, ABA_PRODUTOS = 1, ABA_ITEM = 2;
 
 private:
+    // The abort of the request being built: in one guarded step on its temporary order still
+    // being built, what its picks took is given back and its rows go. False when another
+    // workstation concluded or aborted it first (told by the guarded step).
+    bool abortarPedido();
 };
 
 }  // namespace service

@@ -166,6 +166,83 @@ void EXIGIR_RETIRADA_ABERTA(long long PedServ, const QString& NR_OS)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The parts request screen's temporary order
+
+namespace {
+
+QString pedidoStpDeOutraEstacao(long long PedServ, const char* oQueFoiFeito)
+{
+    return QStringLiteral("O PEDIDO STP DO PEDIDO TEMPORARIO NR >> %1 JÁ FOI %2. NADA FOI GRAVADO NESTA ESTAÇÃO.")
+        .arg(PedServ)
+        .arg(QString::fromUtf8(oQueFoiFeito));
+}
+
+}  // namespace
+
+QString MSG_PEDIDO_STP_CONCLUIDO(long long PedServ)
+{
+    return pedidoStpDeOutraEstacao(PedServ,
+                                   "CONCLUIDO EM OUTRA ESTAÇÃO: SUAS PEÇAS JÁ ESTÃO NO PEDIDO STP GRAVADO, QUE A OPÇÃO "
+                                   "PEÇAS EM MEU PODER LISTA QUANDO O ESTOQUE CENTRAL AS ENTREGAR");
+}
+
+QString MSG_PEDIDO_STP_ABORTADO(long long PedServ)
+{
+    return pedidoStpDeOutraEstacao(PedServ, "ABORTADO EM OUTRA ESTAÇÃO: AS PEÇAS ESCOLHIDAS JÁ VOLTARAM AO ESTOQUE");
+}
+
+void EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(long long PedServ)
+{
+    const Recordset cabecalho = services::consultarMeridano(
+        QStringLiteral("SELECT SPS FROM ZXTEMP_OSVDA WHERE PedServ = ? AND SIT_REG = 'E' FOR UPDATE"), {PedServ});
+    if (cabecalho.eof()) throw core::StatusAlterado(MSG_PEDIDO_STP_ABORTADO(PedServ));
+    if (plataforma::regras::inteiroOuZero(cabecalho["SPS"]) != STATUS_PEDIDO_ABERTO.valor())
+        throw core::StatusAlterado(MSG_PEDIDO_STP_CONCLUIDO(PedServ));
+    // a conclusion closes every item it took into the request
+    long long itens = 0, fechados = 0;
+    for (Recordset i = services::consultarMeridano(
+             QStringLiteral("SELECT SPS FROM ZXTEMP_OSVDA_ARQPEDIDO WHERE PedServ = ? AND SIT_REG = 'E' FOR UPDATE"),
+             {PedServ});
+         !i.eof(); i.moveNext()) {
+        ++itens;
+        fechados += plataforma::regras::inteiroOuZero(i["SPS"]) == SPS_ENCERRADO.valor();
+    }
+    if (itens > 0 && fechados == itens) throw core::StatusAlterado(MSG_PEDIDO_STP_CONCLUIDO(PedServ));
+}
+
+std::optional<PedidoStpDeixado> PEDIDO_STP_DEIXADO(long long CUS)
+{
+    const Recordset r = services::consultarMeridano(
+        QStringLiteral("SELECT H.PedServ, H.DT_EM FROM ZXTEMP_OSVDA H WHERE H.CUS = ? AND H.IDtVDA = ? "
+                       "AND COALESCE(H.NR_OS, 0) = 0 AND H.SPS = ? AND H.SIT_REG = 'E' "
+                       "AND EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = H.PedServ "
+                       "AND I.SIT_REG = 'E' AND NOT (I.SPS <=> ?)) "
+                       "AND NOT EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = H.PedServ "
+                       "AND I.SIT_REG = 'E' AND I.SPS <=> ?) ORDER BY H.PedServ LIMIT 1"),
+        {CUS, TIPO_PEDIDO_STP.valor(), STATUS_PEDIDO_ABERTO.valor(), SPS_ENCERRADO.valor(), SPS_ENCERRADO.valor()});
+    if (r.eof()) return std::nullopt;
+    PedidoStpDeixado d;
+    d.PedServ = r["PedServ"].inteiro();
+    d.DT_EM = r["DT_EM"].texto();
+    QStringList pecas;
+    for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(d.PedServ))
+        pecas << DESCREVER_PECA(item.CODPROD.inteiro(), item.QTDE.decimal());
+    d.pecas = pecas.join(QStringLiteral(" ; "));
+    return d;
+}
+
+QString MSG_PEDIDO_STP_RETOMADO(const PedidoStpDeixado& d)
+{
+    return QStringLiteral(
+               "O PEDIDO STP INICIADO EM %1 NO PEDIDO TEMPORARIO NR >> %2 NÃO FOI CONCLUIDO NEM ABORTADO >> %3 ,ELE "
+               "FOI RETOMADO NESTA TELA: INCLUA MAIS PEÇAS SE DESEJAR, DEPOIS TECLE CONCLUIR PARA GRAVAR O PEDIDO OU "
+               "ABORTAR PARA DEVOLVER AS PEÇAS AO ESTOQUE")
+        .arg(d.DT_EM)
+        .arg(d.PedServ)
+        .arg(d.pecas);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Copying a temporary order into a document
 
 bool RETIRADA_SEM_PECAS(long long PedServ)
@@ -254,7 +331,7 @@ QString DESCREVER_VENDA_PECAS(long long OSVDA)
         .arg(services::BUSCAR_DESCRICAO_STATUS(QStringLiteral("MERIDANO"), sps), pecas.join(QStringLiteral(" ; ")));
 }
 
-QString DESCREVER_PECA(long long CODPROD, const Decimal& QTDE)
+QString NOMEAR_PECA(long long CODPROD)
 {
     const Recordset p = services::consultarMeridano(
         QStringLiteral("SELECT COALESCE(NULLIF(CODIGO, ''), CODPROD) AS CODIGO, "
@@ -263,7 +340,12 @@ QString DESCREVER_PECA(long long CODPROD, const Decimal& QTDE)
         {CODPROD});
     const QString codigo = p.eof() ? QString::number(CODPROD) : p["CODIGO"].texto();
     const QString nome = p.eof() ? QString() : p["NOME"].texto();
-    return QStringLiteral("%1 %2 (%3 PCS)").arg(codigo, nome, plataforma::texto::textoNumero(QTDE));
+    return QStringLiteral("%1 %2").arg(codigo, nome);
+}
+
+QString DESCREVER_PECA(long long CODPROD, const Decimal& QTDE)
+{
+    return QStringLiteral("%1 (%2 PCS)").arg(NOMEAR_PECA(CODPROD), plataforma::texto::textoNumero(QTDE));
 }
 
 long long GRAVAR_OSVDA(const VendaPecasOs& v, const Valor& vTotCPECA, const Valor& vTotPROD)

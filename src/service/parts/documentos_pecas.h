@@ -78,6 +78,27 @@ QString MSG_ABORTAR_SEM_PECAS(long long PedServ);
 QString MSG_RETIRADA_ENCERRADA(long long PedServ, const QString& NR_OS);
 QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS);
 
+// The parts request screen's temporary order (kind 10, no service order) while the technician
+// builds his request in it. Inside a guarded step, the first check of its conclusion and of its
+// abort: its header locked and still open (129) and nothing of it concluded (a conclusion closes
+// its items, 999, and leaves the header at 129). One another workstation concluded or aborted
+// first throws core::StatusAlterado saying which (MSG_PEDIDO_STP_CONCLUIDO, MSG_PEDIDO_STP_ABORTADO).
+void EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(long long PedServ);
+QString MSG_PEDIDO_STP_CONCLUIDO(long long PedServ);
+QString MSG_PEDIDO_STP_ABORTADO(long long PedServ);
+// The technician's own request left being built in a temporary order (the program ended, the
+// screen closed or a process chosen while picking: its picks still counted as ordered), the oldest
+// first: its number, the day it was begun and its parts ("PC-501 PECA 501 (2 PCS) ; …"); nothing
+// when none is.
+struct PedidoStpDeixado {
+    long long PedServ = 0;
+    QString DT_EM, pecas;
+};
+std::optional<PedidoStpDeixado> PEDIDO_STP_DEIXADO(long long CUS);
+// What the request screen's save says when it takes that request up again instead of beginning
+// another.
+QString MSG_PEDIDO_STP_RETOMADO(const PedidoStpDeixado& deixado);
+
 // --- copying a temporary order into a document
 
 enum class DocumentoPecas {
@@ -122,6 +143,8 @@ QString DESCREVER_VENDA_PECAS(long long OSVDA);
 // A part as the bench names it in what it says: its code, its name and the pieces
 // ("PC-501 PECA 501 (2 PCS)").
 QString DESCREVER_PECA(long long CODPROD, const plataforma::Decimal& QTDE);
+// The part's code and name alone ("PC-501 PECA 501").
+QString NOMEAR_PECA(long long CODPROD);
 
 // --- the technician's parts request
 

@@ -6,6 +6,8 @@
 #include "service/codigos.h"
 
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
+#include "services/consultas_gerais.h"
 #include "platform/globais.h"
 #include "platform/texto.h"
 #include "services/estoque.h"
@@ -73,6 +75,42 @@ QString vivos(const char* tabela)
     return {};
 }
 
+// The item as the screen showed it against its live row, which stays locked until the unit of work
+// ends: the refusal naming what another workstation changed, empty when it stands as shown.
+QString recusaSeAlterado(const TipoPedidoServico& tipo, long long NUMERO, const ItemMostrado& i)
+{
+    const QString vivo = QLatin1String(tipo.itens) == QLatin1String("OSVDA_STP_ARQPEDIDO")
+                             ? QStringLiteral(" AND SIT_REG = 'E'")
+                             : vivos(tipo.itens);
+    std::vector<core::ValorMostrado> campos{
+        {QStringLiteral("QTDE"), QStringLiteral("QTDE"), i.QTDE},
+        {QStringLiteral("SPS"), QStringLiteral("STATUS"), i.SPS, services::STATUS_LIDO_COM_TEXTO}};
+    if (tipo.valor)
+        campos.push_back({nome(tipo.valor), QStringLiteral("VALOR UNITARIO"), i.VALOR, [](const Valor& v) {
+                              return v.ehNulo() ? QStringLiteral("VAZIO")
+                                                : plataforma::texto::formatar(v.decimal(), QStringLiteral("###,###,##0.00"));
+                          }});
+    return core::RECUSA_SE_ALTERADO(
+        QStringLiteral("O ITEM %1 DO PEDIDO NR >> %2 (%3)").arg(i.ITEM).arg(NUMERO).arg(NOMEAR_PECA(i.CODPROD)),
+        nome(tipo.itens), QStringLiteral("%1 = ? AND CODPROD = ? AND ITEM = ?%2").arg(nome(tipo.chave), vivo),
+        {NUMERO, i.CODPROD, i.ITEM}, campos);
+}
+
+// What the pick of a parts sale's or a request's item still waiting for its parts counted as
+// ordered, given back: its fall, its deletion, the deletion of its order.
+void devolverPedido(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, const Decimal& QTDE)
+{
+    services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"), QString::number(services::ESTOQUE_SERVICO),
+                                         CODPROD, QTDE, tipo.codigo == TIPO_PEDIDO_STP ? 51 : tipo.codigo.valor(), 99,
+                                         QStringLiteral("S/N"), QStringLiteral("S/N"), 999999, QStringLiteral("CTRL"),
+                                         NUMERO);
+}
+
+bool aguardandoPecas(const Valor& SPS)
+{
+    return !SPS.ehNulo() && SPS.inteiro() == SPS_PEDIDO_GRAVADO.valor();
+}
+
 }  // namespace
 
 const TipoPedidoServico* TIPO_PEDIDO_SERVICO(long long codigo)
@@ -129,7 +167,7 @@ std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tip
 {
     G_SQL = QStringLiteral(
                 "SELECT I.ITEM, I.%1 AS NUMERO, %2 AS CODIGO, I.CODPROD, COALESCE(P.NOME_PRODUTO, '') AS NOME, "
-                "I.QTDE, %3 AS VALOR, COALESCE(Z.STATUS, '') AS STATUS FROM %4 I "
+                "I.QTDE, %3 AS VALOR, COALESCE(Z.STATUS, '') AS STATUS, I.SPS FROM %4 I "
                 "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = I.CODPROD LEFT JOIN ztr_status Z ON Z.SPS = I.SPS "
                 "WHERE I.%1 = ? ORDER BY I.ITEM")
                 .arg(nome(tipo.chave),
@@ -138,10 +176,12 @@ std::vector<ItemPedidoServico> ITENS_PEDIDO_SERVICO(const TipoPedidoServico& tip
                      tipo.valor ? QStringLiteral("I.") + nome(tipo.valor) : QStringLiteral("NULL"), nome(tipo.itens));
     core::ConexaoDoEscopo conexao(MERIDANO);
     std::vector<ItemPedidoServico> itens;
-    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext())
+    for (Recordset rs = G_CONEXAO.consultar(G_SQL, {NUMERO}); !rs.eof(); rs.moveNext()) {
         itens.push_back({rs["ITEM"].texto(), rs["NUMERO"].texto(), rs["CODIGO"].texto(), rs["CODPROD"].texto(),
                          rs["QTDE"].texto(), rs["STATUS"].texto(), rs["ITEM"].inteiro(), rs["CODPROD"].inteiro(),
                          rs["VALOR"].decimal(), rs["QTDE"].decimal(), rs["NOME"].texto()});
+        itens.back().mostrado = {rs["ITEM"].inteiro(), rs["CODPROD"].inteiro(), rs["QTDE"], rs["SPS"], rs["VALOR"]};
+    }
     return itens;
 }
 
@@ -177,7 +217,8 @@ std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPR
     core::ConexaoDoEscopo conexao(MERIDANO);
     const Recordset rs = G_CONEXAO.consultar(G_SQL, {nVDA, CODPROD, ITEM});
     if (rs.eof()) return std::nullopt;
-    return ItemVendaDireta{rs["ITEM"].texto(), rs["C_PECA"].texto(), rs["NOME_PECA"].texto(), rs["QTDE"].texto()};
+    return ItemVendaDireta{rs["ITEM"].texto(), rs["C_PECA"].texto(), rs["NOME_PECA"].texto(), rs["QTDE"].texto(),
+                           rs["QTDE"]};
 }
 
 CabecalhoPedidoServico CABECALHO_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
@@ -280,38 +321,35 @@ DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long
     return d;
 }
 
-QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
+QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, const ItemMostrado& ITEM,
                                  const Decimal& QTDE)
 {
     const bool stp = tipo.codigo == TIPO_PEDIDO_STP;
     const bool doEstoque = stp || tipo.codigo == TIPO_VENDA_OS;
+    const long long CODPROD = ITEM.CODPROD;
     plataforma::db::UnidadeTrabalho unidade;
+    // the item as the screen showed it, held until the change commits, then the part's balance
+    if (QString recusa = recusaSeAlterado(tipo, NUMERO, ITEM); !recusa.isEmpty()) {
+        unidade.commit();  // nothing was written
+        return recusa;
+    }
     Decimal diferenca;  // what the change takes from the stock (a fall gives back)
     {
         core::ConexaoDoEscopo conexao(MERIDANO);
-        if (doEstoque) {
-            // the item as it stands, then the part's balance, both held until the change commits
-            G_SQL = QStringLiteral(
-                        "SELECT QTDE, SPS FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ? AND SIT_REG = 'E' "
-                        "FOR UPDATE")
-                        .arg(nome(tipo.itens), nome(tipo.chave));
-            const Recordset item = G_CONEXAO.consultar(G_SQL, {NUMERO, CODPROD, ITEM});
-            // an item still waiting for its parts counts as ordered: its change moves the counters
-            if (!item.eof() && !item["SPS"].ehNulo() && item["SPS"].inteiro() == SPS_PEDIDO_GRAVADO.valor() &&
-                !item["QTDE"].ehNulo())
-                diferenca = QTDE - item["QTDE"].decimal();
-            if (diferenca > Decimal()) {
-                const Decimal saldo = services::SALDO_LIVRE_TRAVADO(CODPROD);
-                if (diferenca > saldo) {
-                    unidade.commit();  // nothing was written
-                    return services::MSG_SALDO_INSUFICIENTE(diferenca, saldo);
-                }
+        // an item still waiting for its parts counts as ordered: its change moves the counters
+        if (doEstoque && aguardandoPecas(ITEM.SPS) && !ITEM.QTDE.ehNulo()) diferenca = QTDE - ITEM.QTDE.decimal();
+        if (diferenca > Decimal()) {
+            const Decimal saldo = services::SALDO_LIVRE_TRAVADO(CODPROD);
+            if (diferenca > saldo) {
+                unidade.commit();  // nothing was written
+                // the quantity typed, as the change check names it
+                return services::MSG_SALDO_INSUFICIENTE(QTDE, saldo);
             }
         }
         // of a service order's sale or a parts request, the live item only: one given back (121) or
         // closed (999) stays as it closed
         if (stp) {
-            services::itens_stp::ALTERAR_QTDE(NUMERO, CODPROD, ITEM, QTDE,
+            services::itens_stp::ALTERAR_QTDE(NUMERO, CODPROD, ITEM.ITEM, QTDE,
                                               {SPS_PECA_DEVOLVIDA.valor(), SPS_ENCERRADO.valor()});
         } else {
             // the other kinds' items (a request's are their owner's)
@@ -323,7 +361,7 @@ QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO
                                          .arg(SPS_PECA_DEVOLVIDA.valor())
                                          .arg(SPS_ENCERRADO.valor())
                                    : QString());
-            G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM});
+            G_CONEXAO.executar(G_SQL, {QTDE, NUMERO, CODPROD, ITEM.ITEM});
         }
     }
     // the counters follow the item as the pick counted it: a rise ordered as a pick, a fall given
@@ -333,35 +371,60 @@ QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO
                                              CODPROD, diferenca, tipo.codigo.valor(), 99, QStringLiteral("99"),
                                              QStringLiteral("99"), 999999, QStringLiteral("CTRL"), NUMERO);
     else if (diferenca < Decimal())
-        services::MOVIMENTAR_ESTOQUE_PRODUTO(QStringLiteral("ESTORNAR_PEDIDO"),
-                                             QString::number(services::ESTOQUE_SERVICO), CODPROD, Decimal() - diferenca,
-                                             stp ? 51 : tipo.codigo.valor(), 99, QStringLiteral("S/N"),
-                                             QStringLiteral("S/N"), 999999, QStringLiteral("CTRL"), NUMERO);
+        devolverPedido(tipo, NUMERO, CODPROD, Decimal() - diferenca);
     // a parts sale's header totals follow its items
     if (tipo.codigo == TIPO_VENDA_OS) TOTALIZAR_OSVDA(NUMERO);
     unidade.commit();
     return {};
 }
 
-void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM)
+QString EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, const ItemMostrado& ITEM)
 {
+    if (tipo.codigo == TIPO_PEDIDO_STP) return EXCLUIR_ITEM_STP(NUMERO, ITEM.CODPROD, ITEM.ITEM, ITEM);
     plataforma::db::UnidadeTrabalho unidade;
-    core::ConexaoDoEscopo conexao(MERIDANO);
-    if (tipo.codigo == TIPO_PEDIDO_STP) {
-        services::itens_stp::EXCLUIR_ITEM(NUMERO, CODPROD, ITEM);
-        unidade.commit();
-        return;
+    if (QString recusa = recusaSeAlterado(tipo, NUMERO, ITEM); !recusa.isEmpty()) {
+        unidade.commit();  // nothing was written
+        return recusa;
     }
-    for (const char* tabela : {tipo.itens, tipo.ligacoes}) {
-        // the other kinds' items and links (a request's items are their owner's)
-        if (!tabela) continue;
-        exigirSemDono(tabela, {"OSVDA_ARQPEDIDO", "OSVDA_ARQPEDIDO_RELDADOS", "VENDA_PEDIDO", "ESTOQUE_OSPE_PEDIDO",
-                               "ESTOQUE_OSPE_PEDIDO_RELDADOS"});
-        G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
-                    .arg(nome(tabela), nome(tipo.chave), vivos(tabela));
-        G_CONEXAO.executar(G_SQL, {NUMERO, CODPROD, ITEM});
+    {
+        core::ConexaoDoEscopo conexao(MERIDANO);
+        for (const char* tabela : {tipo.itens, tipo.ligacoes}) {
+            // the other kinds' items and links (a request's items are their owner's)
+            if (!tabela) continue;
+            exigirSemDono(tabela, {"OSVDA_ARQPEDIDO", "OSVDA_ARQPEDIDO_RELDADOS", "VENDA_PEDIDO",
+                                   "ESTOQUE_OSPE_PEDIDO", "ESTOQUE_OSPE_PEDIDO_RELDADOS"});
+            G_SQL = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND CODPROD = ? AND ITEM = ?%3")
+                        .arg(nome(tabela), nome(tipo.chave), vivos(tabela));
+            G_CONEXAO.executar(G_SQL, {NUMERO, ITEM.CODPROD, ITEM.ITEM});
+        }
+    }
+    if (tipo.codigo == TIPO_VENDA_OS) {
+        // what the pick of a sale's item still waiting for its parts counted as ordered comes back,
+        // and the sale's header totals follow the items left
+        if (aguardandoPecas(ITEM.SPS) && !ITEM.QTDE.ehNulo())
+            devolverPedido(tipo, NUMERO, ITEM.CODPROD, ITEM.QTDE.decimal());
+        TOTALIZAR_OSVDA(NUMERO);
     }
     unidade.commit();
+    return {};
+}
+
+QString EXCLUIR_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO)
+{
+    if (tipo.codigo == TIPO_PEDIDO_STP) return EXCLUIR_PEDIDO_STP(NUMERO);
+    plataforma::db::UnidadeTrabalho unidade;
+    if (tipo.codigo == TIPO_VENDA_OS) {
+        // what the picks of the items still waiting for their parts counted as ordered comes back
+        const Recordset itens = services::consultarMeridano(
+            QStringLiteral("SELECT CODPROD, QTDE FROM OSVDA_ARQPEDIDO WHERE OSVDA = ? AND SIT_REG = 'E' AND SPS = ? "
+                           "AND QTDE IS NOT NULL ORDER BY ITEM FOR UPDATE"),
+            {NUMERO, SPS_PEDIDO_GRAVADO.valor()});
+        for (Recordset i = itens; !i.eof(); i.moveNext())
+            devolverPedido(tipo, NUMERO, i["CODPROD"].inteiro(), i["QTDE"].decimal());
+    }
+    services::EXCLUIR_PEDIDO_VENDA(tipo.codigo.valor(), NUMERO);
+    unidade.commit();
+    return {};
 }
 
 namespace {
@@ -494,9 +557,16 @@ QString EXCLUIR_PEDIDO_STP(long long NR_STP)
     return {};
 }
 
-QString EXCLUIR_ITEM_STP(long long NR_STP, long long CODPROD, long long ITEM)
+QString EXCLUIR_ITEM_STP(long long NR_STP, long long CODPROD, long long ITEM, const std::optional<ItemMostrado>& MOSTRADO)
 {
     plataforma::db::UnidadeTrabalho unidade;
+    if (MOSTRADO) {
+        if (QString recusa = recusaSeAlterado(*TIPO_PEDIDO_SERVICO(TIPO_PEDIDO_STP.valor()), NR_STP, *MOSTRADO);
+            !recusa.isEmpty()) {
+            unidade.commit();  // nothing was written
+            return recusa;
+        }
+    }
     const Recordset item = itensStp(NR_STP, ITEM, CODPROD, true);
     QString recusa;
     if (!item.eof()) {  // an item gone meanwhile: nothing to delete

@@ -66,12 +66,22 @@ struct LinhaPedidoAberto {
     QStringList celulas() const;
 };
 
+// An item as the item grid showed it, which its quantity change and its deletion hand to their
+// writer: under the item's lock the writer compares it with the live row and, when another
+// workstation wrote the item in between (a pick into it, a change, its delivery) or deleted it,
+// refuses with nothing written and says what changed.
+struct ItemMostrado {
+    long long ITEM = 0, CODPROD = 0;
+    plataforma::Valor QTDE, SPS, VALOR;  // as read (VALOR Null for a kind without a unit value)
+};
+
 // One item of an order: its texts as read and its numbers (0 for Null).
 struct ItemPedidoServico {
     QString ITEM, NUMERO, CODIGO, CODPROD, QTDE, STATUS;
     long long nITEM = 0, nCODPROD = 0;
     plataforma::Decimal VALOR, QUANTIDADE;  // unit value (0 when the kind has none) and quantity
     QString NOME;                           // the part's name (NOME_PRODUTO; empty when the product is missing)
+    ItemMostrado mostrado;                  // the item as read, for its writers
 };
 // The items of the order by ITEM: CODIGO is C_PECA, else the product's CODIGO; NOME the product's
 // name; STATUS the item's status text.
@@ -84,9 +94,10 @@ struct LinhaItemPedido {
     QStringList celulas() const;
 };
 
-// The stored direct-sale item (VENDA_PEDIDO) of a part, as read.
+// The stored direct-sale item (VENDA_PEDIDO) of a part, as read (vQTDE: its quantity's value).
 struct ItemVendaDireta {
     QString ITEM, C_PECA, NOME_PECA, QTDE;
+    plataforma::Valor vQTDE;
 };
 // The direct-sale item of that part and item number; nothing when it is gone.
 std::optional<ItemVendaDireta> ITEM_VENDA_DIRETA(long long nVDA, long long CODPROD, long long ITEM);
@@ -128,17 +139,28 @@ struct DadosAlteracaoItem {
 };
 DadosAlteracaoItem DADOS_ALTERACAO_ITEM(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD);
 
-// The item's new quantity (the row of that order, part and item number; none when it is gone).
-// Of a parts sale or a request, whose items still waiting (120) count as ordered from the repair
-// stock, the change moves the part's counters by the difference as a pick does (a rise ordered,
-// "INCLUIR"; a fall given back, "ESTORNAR_PEDIDO"), and a rise is a new take: the live item and
-// the part's free balance are read under their locks (services::SALDO_LIVRE_TRAVADO) and a rise
-// above the balance is refused with nothing written. A parts sale's header totals are summed again
-// (TOTALIZAR_OSVDA). Answers the refusal (naming the balance left), empty when written.
-QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM,
-                              const plataforma::Decimal& QTDE);
-// Deletes the item (the row of that order, part and item number) with its links.
-void EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, long long CODPROD, long long ITEM);
+// The item's new quantity (the row of that order, part and item number), first compared under the
+// item's lock with the item as the screen showed it (ItemMostrado): an item another workstation
+// wrote or deleted meanwhile is refused with nothing written, naming what changed. Of a parts sale
+// or a request, whose items still waiting (120) count as ordered from the repair stock, the change
+// moves the part's counters by the difference as a pick does (a rise ordered, "INCLUIR"; a fall
+// given back, "ESTORNAR_PEDIDO"), and a rise is a new take: the part's free balance is read under
+// its lock (services::SALDO_LIVRE_TRAVADO) and a rise above it is refused with nothing written,
+// naming the quantity typed and the balance. A parts sale's header totals are summed again
+// (TOTALIZAR_OSVDA). Answers the refusal, empty when written.
+QString ALTERAR_QTDE_ITEM_PEDIDO(const TipoPedidoServico& tipo, long long NUMERO, const ItemMostrado& ITEM,
+                                 const plataforma::Decimal& QTDE);
+// Deletes the item (the row of that order, part and item number) with its links, first compared as
+// the change compares it. A parts sale's item still waiting for its parts (120) gives back what its
+// pick counted (the repair stock's order, QTD_PEDIDO) and the sale's header totals follow its
+// items; a technician's request's item goes by the request's rule (EXCLUIR_ITEM_STP). Answers the
+// refusal, empty when deleted.
+QString EXCLUIR_ITEM_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO, const ItemMostrado& ITEM);
+// Deletes the whole order: a technician's request by its rule (EXCLUIR_PEDIDO_STP), the other
+// kinds through the sale services (services::EXCLUIR_PEDIDO_VENDA), a parts sale's items still
+// waiting for their parts first giving back what their picks counted. Answers the refusal, empty
+// when deleted.
+QString EXCLUIR_PEDIDO_SERVICO(const TipoPedidoServico& tipo, long long NUMERO);
 
 // A technician's parts request (kind 10) and the parts its items delivered. A part the central
 // stock delivered (item at 112) is with the technician until he gives it back (DEVOLVER PEÇA STP)
@@ -156,8 +178,10 @@ QString RECUSA_EXCLUSAO_STP(long long NR_STP, std::optional<long long> ITEM = st
 // the refusal (empty when deleted).
 QString EXCLUIR_PEDIDO_STP(long long NR_STP);
 // The same for one item of the request (that part and item number): one waiting for delivery goes
-// with its pick taken back; one whose parts are with the technician, or one closed, is refused.
-QString EXCLUIR_ITEM_STP(long long NR_STP, long long CODPROD, long long ITEM);
+// with its pick taken back; one whose parts are with the technician, or one closed, is refused; one
+// that no longer stands as the screen showed it (MOSTRADO) is refused naming what changed.
+QString EXCLUIR_ITEM_STP(long long NR_STP, long long CODPROD, long long ITEM,
+                         const std::optional<ItemMostrado>& MOSTRADO = std::nullopt);
 
 // The close stamp of a direct sale: SIT_REG 'E', DT_AR today, CF_AR the user, DIR the date-time
 // text; a sale that is gone is skipped.

@@ -15,6 +15,8 @@
 #include "services/posicao_os.h"
 #include "services/portoes.h"
 
+#include <iterator>
+
 namespace service {
 
 using namespace escrita;
@@ -163,11 +165,36 @@ void GRAVAR_OS_ARQUIVO_RESTRICAO(const DecisaoMesa& d)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     if (existeComTrava("OS_ARQUIVO_RESTRICAO", codigo(d.NR_OS))) return;
-    const long long rstr = d.CODSTEC == QLatin1String("21") ? 13 : d.CODSTEC == QLatin1String("28") ? 3 : 9;
-    const QString msg = rstr == 13  ? QStringLiteral("ORÇAMENTO SEM REPARO")
-                        : rstr == 3 ? QStringLiteral("DEVOLUÇÃO S/C REPARO")
-                                    : QStringLiteral("MATERIAL SEM CONSERTO(BAD)");
-    const long long situacao = d.IBM == QLatin1String("S") ? 4 : d.CODSTEC == QLatin1String("19") ? 3 : 9;
+    // the restriction the support code raises, with its message (the last one for any other code),
+    // and its situation: the customer's own handling, the support code 19, any other
+    struct Restricao {
+        const char* CODSTEC;  // nullptr: any other
+        long long RSTR;
+        const char* MSG_RSTR;
+    };
+    static constexpr Restricao RESTRICOES[] = {
+        Restricao{"21", 13, "ORÇAMENTO SEM REPARO"},
+        Restricao{"28", 3, "DEVOLUÇÃO S/C REPARO"},
+        Restricao{nullptr, 9, "MATERIAL SEM CONSERTO(BAD)"},
+    };
+    struct Situacao {
+        bool clienteEspecifico;
+        const char* CODSTEC;  // nullptr: any other
+        long long SIT_RSTR;
+    };
+    static constexpr Situacao SITUACOES[] = {
+        Situacao{true, nullptr, 4},
+        Situacao{false, "19", 3},
+        Situacao{false, nullptr, 9},
+    };
+    const Restricao* r = std::begin(RESTRICOES);
+    while (r->CODSTEC && d.CODSTEC != QLatin1String(r->CODSTEC)) ++r;
+    const bool especifico = d.IBM == QLatin1String("S");
+    const Situacao* s = std::begin(SITUACOES);
+    while (!(s->clienteEspecifico ? especifico : !s->CODSTEC || d.CODSTEC == QLatin1String(s->CODSTEC))) ++s;
+    const long long rstr = r->RSTR;
+    const QString msg = QString::fromUtf8(r->MSG_RSTR);
+    const long long situacao = s->SIT_RSTR;
     G_SQL = QStringLiteral(
         "INSERT INTO OS_ARQUIVO_RESTRICAO (NR_OS, PN_DIVERGE, CF_RSTR, DT_RSTR, HR_RSTR, RSTR, OBSERVACAO, MSG_RSTR, "
         "SIT_RSTR, RM, MG, SIT_ITEM, SIT_REG) VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, 'N', 'N', ?, 'E')");

@@ -139,7 +139,7 @@ void TelaLaudoOs::criarFaixa()
     LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 780, 480, 4800, 285, FRAMOSTRA);
     LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 5640, 480, 6000, 285, FRAMOSTRA);
     legendado(criar<Rotulo>("LBLMOPSELECIONADA", 120, 760, 2200, 240, FRAMOSTRA), "OPÇÃO SELECIONADA -.:");
-    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 2340, 760, 3200, 240, FRAMOSTRA);
+    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 2340, 760, 3300, 240, FRAMOSTRA);
     LBLOPCAO = criar<Rotulo>("LBLOPCAO", 5640, 760, 4000, 240, FRAMOSTRA);
     LBLOPCAO->hide();
     FRAMOSTRA->hide();
@@ -291,8 +291,11 @@ void TelaLaudoOs::MOSTRAR_OBJETOS()
 {
     rodar("MOSTRAR_OBJETOS", [this] {
         MOSTRAR_BOTOES();
-        for (QWidget* w : std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRACONTROLE, TABGERAL,
-                                                          FRAORDEMSERVICO, FRAINFORMACAO, FRALAUDO, GRIDDADOS})
+        // the strip and the report kind belong to the order shown: over the start they would
+        // stand on the order grid, under another process beside another order
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRACONTROLE, TABGERAL, FRAORDEMSERVICO,
+                                             FRAINFORMACAO, FRALAUDO, GRIDDADOS, FRAMOSTRA, LBLOPCAO})
             w->hide();
         for (int i = 0; i < 3; ++i) TABGERAL->setTabVisible(i, false);
         GRIDDADOS->setEnabled(true);
