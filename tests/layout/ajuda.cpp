@@ -16,24 +16,23 @@ namespace layout {
 namespace {
 
 const QString FIM = QStringLiteral("|");    // a sign that ends a phrase (",", "-", ":" …), as a word
-const QString PONTO = QStringLiteral("."); // the end of a sentence
+const QString PONTO = QStringLiteral(".");  // the end of a sentence
 
 // Words that only lead to the name ("TECLE O BOTAO NOTA FISCAL", "TECLE NO BOTAO DE ESTOQUE").
 const std::set<QString> ANTES_DO_NOME{"O", "A", "NO", "NA", "EM", "SOBRE", "BOTAO", "DE", "DA", "DO"};
 // Presses of a key, of a place or of a message box's answer rather than of a control of the
 // window, and a button the help does not name ("TECLE O BOTAO DA OPCAO DESEJADA").
-const std::set<QString> TECLAS{"ENTER", "ESC",      "TAB",  "F1",   "F2",   "F3",    "F4",      "F5",
-                               "F6",    "F7",       "F8",   "F9",   "F10",  "F11",   "F12",     "SIM",
-                               "NAO",   "QUALQUER", "ESTE", "ESTA", "ESSE", "ESSA",  "LABEL",   "LEGENDA",
-                               "DUPLO", "OPCAO",    "UMA",  "UM"};
+const std::set<QString> TECLAS{"ENTER", "ESC",  "TAB",   "F1",      "F2",    "F3",    "F4",  "F5",       "F6",   "F7",
+                               "F8",    "F9",   "F10",   "F11",     "F12",   "SIM",   "NAO", "QUALQUER", "ESTE", "ESTA",
+                               "ESSE",  "ESSA", "LABEL", "LEGENDA", "DUPLO", "OPCAO", "UMA", "UM"};
 // Words that end the name a help gives ("TECLE ALTERAR ITEM PARA …", "TECLE REPROVAR A SOLICITACAO").
 const std::set<QString> DEPOIS_DO_NOME{"PARA", "E",  "OU", "SE", "QUE", "CASO", "APOS", "DEPOIS", "TECLE", "A",
-                                       "O",    "AS", "OS", "AO", "DO", "DA",   "DE",   "NO",     "NA",    "COM"};
+                                       "O",    "AS", "OS", "AO", "DO",  "DA",   "DE",   "NO",     "NA",    "COM"};
 
 // What the user does before the press a help puts after it ("INFORME OS DADOS E TECLE SALVAR",
 // "APOS FEITO ISTO TECLE PESQUISAR").
-const std::set<QString> PASSOS{"INFORME", "INFORMAR", "SELECIONE", "SELECIONAR", "DIGITE",    "ESCOLHA", "UTILIZE",
-                               "MARQUE",  "PREENCHA", "ACEITE",    "VERIFIQUE",  "ALTERE"};
+const std::set<QString> PASSOS{"INFORME", "INFORMAR", "SELECIONE", "SELECIONAR", "DIGITE",    "ESCOLHA",
+                               "UTILIZE", "MARQUE",   "PREENCHA",  "ACEITE",     "VERIFIQUE", "ALTERE"};
 
 // Help lines kept as they stand though they name what the screen does not offer at that moment,
 // each with why: the screen, the help label and the name it gives.
@@ -56,8 +55,14 @@ bool admitida(const QString& tela, const QString& nome)
     });
 }
 
-bool ehTecle(const QString& p) { return p == QLatin1String("TECLE"); }
-bool ehSinal(const QString& p) { return p == FIM || p == PONTO; }
+bool ehTecle(const QString& p)
+{
+    return p == QLatin1String("TECLE");
+}
+bool ehSinal(const QString& p)
+{
+    return p == FIM || p == PONTO;
+}
 
 }  // namespace
 
@@ -83,8 +88,8 @@ QStringList palavrasAjuda(const QString& texto)
         }
         fechar();
         const QString sinal = c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?') ? PONTO
-                              : QStringLiteral(",-;:()/>").contains(c)                                 ? FIM
-                                                                                                       : QString();
+                              : QStringLiteral(",-;:()/>").contains(c)                                ? FIM
+                                                                                                      : QString();
         if (sinal.isEmpty()) continue;
         if (!r.isEmpty() && ehSinal(r.last())) {
             if (sinal == PONTO) r.last() = PONTO;
@@ -104,8 +109,9 @@ std::vector<NomeAjuda> nomesDaAjuda(const QString& texto, const QStringList& leg
     // a name the window has a control of: its caption, or the first words of it ("ENCERRAR" for
     // "Encerrar Pedido")
     const auto conhecido = [&](const QStringList& nome) {
-        return std::any_of(conhecidas.begin(), conhecidas.end(),
-                           [&](const QStringList& c) { return c.size() >= nome.size() && c.mid(0, nome.size()) == nome; });
+        return std::any_of(conhecidas.begin(), conhecidas.end(), [&](const QStringList& c) {
+            return c.size() >= nome.size() && c.mid(0, nome.size()) == nome;
+        });
     };
     const QStringList p = palavrasAjuda(texto);
     // the name the words from `i` on give: up to the first word or sign that ends it
@@ -236,11 +242,10 @@ std::vector<Achado> verificarAjuda(QWidget& janela, const QString& tela, const Q
             // a press after a step of the user's names a control the screen shows once that step
             // is done: the window holds it
             if (pode || (n.depois && n.conhecido)) continue;
-            const QString detalhe = n.conhecido
-                                        ? impedem.join(QStringLiteral(", "))
-                                        : QStringLiteral("nenhum controle da janela se chama assim");
-            r.push_back({AJUDA, tela, controle, QStringLiteral("\"%1\": ").arg(texto.simplified().left(80)) + detalhe,
-                         estado});
+            const QString detalhe = n.conhecido ? impedem.join(QStringLiteral(", "))
+                                                : QStringLiteral("nenhum controle da janela se chama assim");
+            r.push_back(
+                {AJUDA, tela, controle, QStringLiteral("\"%1\": ").arg(texto.simplified().left(80)) + detalhe, estado});
         }
     }
     return r;

@@ -2,10 +2,10 @@
 // The help lines of a window as it stands: every visible label that tells the user to press a
 // control ("TECLE ALTERAR ITEM PARA ALTERAR O ITEM", "Tecle Etiqueta Para Imprimir a Etiqueta")
 // names one the user can press at that moment, or, for a press the help puts after a step of the
-// user's ("INFORME OS DADOS E TECLE SALVAR"), one the window holds. A control a help line names is found by its
-// caption (a button's, an option's, a check box's, a tab's; a button with a picture only, by its
-// name without the "BT" before it), letters compared without case, accents or the "&" of the Alt
-// key. Each finding is of the kind `ajuda`, its control the help label and the name it gives
+// user's ("INFORME OS DADOS E TECLE SALVAR"), one the window holds. A control a help line names is
+// found by its caption (a button's, an option's, a check box's, a tab's; a button with a picture
+// only, by its name without the "BT" before it), letters compared without case, accents or the
+// "&" of the Alt key. Each finding is of the kind `ajuda`, its control the help label and the name it gives
 // ("LBLAJUDA > ALTERAR ITEM"), its detail what stands in the way: the control hidden, disabled,
 // its tab hidden, or no control of the window with that caption.
 

@@ -185,8 +185,8 @@ void Percurso::percorrer(const QString& nome, const QString& contexto)
 void Percurso::relatorios(const QString& nome, const QString& contexto, int processo, const QString& estadoProcesso)
 {
     Form* t = Registro::porNome(nome);
-    auto* opcoes = t && t->temControle(QStringLiteral("CMBOPCAO")) ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO"))
-                                                                    : nullptr;
+    auto* opcoes =
+        t && t->temControle(QStringLiteral("CMBOPCAO")) ? t->controleComo<Combo>(QStringLiteral("CMBOPCAO")) : nullptr;
     if (!opcoes || !opcoes->isVisibleTo(t) || !opcoes->isEnabled() || !percorreRelatorios(nome)) return;
     const int relatoriosDoProcesso = opcoes->count();
     for (int r = 0; r < relatoriosDoProcesso; ++r) {

@@ -21,14 +21,15 @@ QStringList nomes(const char* texto, const QStringList& legendas)
 {
     QStringList r;
     for (const layout::NomeAjuda& n : layout::nomesDaAjuda(QString::fromUtf8(texto), legendas))
-        r << n.nome + (n.conhecido ? QString() : QStringLiteral(" ?")) + (n.depois ? QStringLiteral(" (depois)") : QString());
+        r << n.nome + (n.conhecido ? QString() : QStringLiteral(" ?")) +
+                 (n.depois ? QStringLiteral(" (depois)") : QString());
     return r;
 }
 
 TEST(AjudaNomes, EachPressNamesTheCaptionAfterItsTecle)
 {
-    const QStringList legendas{"&Salvar", "Cancelar", "Alterar", "Encerrar Pedido", "Nota Fiscal", "ESTOQUE",
-                               "Vol Avulso", "APAGADOR", "Reprovar", "Reimprimir", "Sair"};
+    const QStringList legendas{"&Salvar",    "Cancelar", "Alterar",  "Encerrar Pedido", "Nota Fiscal", "ESTOQUE",
+                               "Vol Avulso", "APAGADOR", "Reprovar", "Reimprimir",      "Sair"};
     struct Caso {
         const char* texto;
         QStringList nomes;  // " ?": no caption of the window; " (depois)": after a step of the user's
@@ -83,18 +84,48 @@ TEST_F(Ajuda, ANamedControlMustBeOneTheUserCanPressThere)
     const Caso casos[] = {
         {"shown and enabled", "TECLE SALVAR PARA GRAVAR", true, true, true, true, true, {}},
         {"hidden", "TECLE SALVAR PARA GRAVAR", false, true, true, true, true, {"LBLAJUDA > SALVAR: BTSALVAR oculto"}},
-        {"disabled", "TECLE SALVAR PARA GRAVAR", true, false, true, true, true,
+        {"disabled",
+         "TECLE SALVAR PARA GRAVAR",
+         true,
+         false,
+         true,
+         true,
+         true,
          {"LBLAJUDA > SALVAR: BTSALVAR desabilitado"}},
-        {"in a disabled frame", "TECLE SALVAR PARA GRAVAR", true, true, false, true, true,
+        {"in a disabled frame",
+         "TECLE SALVAR PARA GRAVAR",
+         true,
+         true,
+         false,
+         true,
+         true,
          {"LBLAJUDA > SALVAR: BTSALVAR desabilitado"}},
         {"a help line hidden itself", "TECLE SALVAR PARA GRAVAR", false, true, true, true, false, {}},
-        {"none of that caption", "TECLE ETIQUETA PARA IMPRIMIR", true, true, true, true, true,
+        {"none of that caption",
+         "TECLE ETIQUETA PARA IMPRIMIR",
+         true,
+         true,
+         true,
+         true,
+         true,
          {"LBLAJUDA > ETIQUETA: nenhum controle da janela se chama assim"}},
         {"after a step, hidden until then", "INFORME OS DADOS E TECLE SALVAR", false, true, true, true, true, {}},
-        {"after a step, none of that caption", "INFORME OS DADOS E TECLE ETIQUETA", true, true, true, true, true,
+        {"after a step, none of that caption",
+         "INFORME OS DADOS E TECLE ETIQUETA",
+         true,
+         true,
+         true,
+         true,
+         true,
          {"LBLAJUDA > ETIQUETA: nenhum controle da janela se chama assim"}},
         {"a tab shown", "TECLE PRODUTOS PARA VER OS ITENS", true, true, true, true, true, {}},
-        {"a tab hidden", "TECLE PRODUTOS PARA VER OS ITENS", true, true, true, false, true,
+        {"a tab hidden",
+         "TECLE PRODUTOS PARA VER OS ITENS",
+         true,
+         true,
+         true,
+         false,
+         true,
          {"LBLAJUDA > PRODUTOS: TABGERAL[aba 1] aba oculta"}},
     };
     for (const Caso& c : casos) {
@@ -119,7 +150,8 @@ TEST_F(Ajuda, ANamedControlMustBeOneTheUserCanPressThere)
         abas->setTabVisible(1, c.abaVisivel);
         janela.show();
         QStringList achados;
-        for (const layout::Achado& a : layout::verificarAjuda(janela, QStringLiteral("SIS_FRMJANELA"), QStringLiteral("inicial"))) {
+        for (const layout::Achado& a :
+             layout::verificarAjuda(janela, QStringLiteral("SIS_FRMJANELA"), QStringLiteral("inicial"))) {
             EXPECT_EQ(a.tipo, layout::AJUDA);
             achados << a.controle + QStringLiteral(": ") + a.detalhe.section(QStringLiteral("\": "), 1);
         }

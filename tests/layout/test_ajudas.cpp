@@ -74,8 +74,8 @@ protected:
             return;
         }
         for (const Passo& p : passos) {
-            const QString aqui =
-                estado + QStringLiteral(", ") + p.controle + (p.grade ? QStringLiteral(" linha 1") : QStringLiteral(" pressionado"));
+            const QString aqui = estado + QStringLiteral(", ") + p.controle +
+                                 (p.grade ? QStringLiteral(" linha 1") : QStringLiteral(" pressionado"));
             try {
                 Form* t = reabrir();
                 if (!t || !t->temControle(p.controle)) continue;
@@ -94,7 +94,8 @@ protected:
                     if (!daPercurso_.count(a.chave())) achados.push_back(std::move(a));
             } catch (const std::exception& e) {
                 // the press closed the screen or ended the program, as a user may see it do
-                naoPercorridas_ << nome + QStringLiteral(" (") + aqui + QStringLiteral("): ") + QString::fromUtf8(e.what());
+                naoPercorridas_ << nome + QStringLiteral(" (") + aqui + QStringLiteral("): ") +
+                                       QString::fromUtf8(e.what());
                 descartarPendente();
             }
         }
