@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace plataforma {
 
@@ -224,6 +225,11 @@ std::strong_ordering Decimal::operator<=>(const Decimal& o) const
     if (a < b) return std::strong_ordering::less;
     if (a > b) return std::strong_ordering::greater;
     return std::strong_ordering::equal;
+}
+
+std::ostream& operator<<(std::ostream& saida, const Decimal& d)
+{
+    return saida << d.textoPonto().toStdString();
 }
 
 }  // namespace plataforma

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <compare>
+#include <iosfwd>
 #include <optional>
 
 namespace plataforma {
@@ -63,5 +64,9 @@ private:
     __int128 m_ = 0;
     int s_ = 0;
 };
+
+// Written as its number ("-1234.50", every decimal it holds): what a failing comparison of two
+// amounts shows.
+std::ostream& operator<<(std::ostream& saida, const Decimal& d);
 
 }  // namespace plataforma

@@ -149,8 +149,8 @@ void COMPRA_FRMSOLICITACOMPRA::criarControles()
     controleComo<Rotulo>("LBLMPOSICAO")->setWordWrap(true);
     tabela<Moldura>(q, {{&FRASOLITACPRA, "FRASOLITACPRA", 120, 1000, 6400, 1500, "INFORME A QTDE DESEJADA "}});
     criarQuantidadeEPrioridade();
+    // the stock of the part in hand, which the position page's help offers
     tabela<Botao>(q, {{&BTCSTESTOQUE, "BTCSTESTOQUE", 6700, 1100, 1400, 480, "ESTOQUE"}});
-    BTCSTESTOQUE->hide();
 
     // 6: the number search
     TABPESQUISA = criar<Abas>("TABPESQUISA", 60, 60, L, A, TABGERAL->pagina(6));
@@ -213,6 +213,7 @@ void COMPRA_FRMSOLICITACOMPRA::ligarEventos()
                      {BTSAIR, &Tela::BtSair_Click},
                      {BtSalvar, &Tela::BtSalvar_Click},
                      {BTESTOQUE, &Tela::BTESTOQUE_Click},
+                     {BTCSTESTOQUE, &Tela::BTCSTESTOQUE_Click},
                      {BtAlterar, &Tela::BtAlterar_Click},
                      {BTCONFIRMAR, &Tela::BTCONFIRMAR_Click},
                      {BtExcluir, &Tela::BtExcluir_Click},

@@ -60,6 +60,7 @@ public:
     void BtSair_Click();
     void BtSalvar_Click();
     void BTESTOQUE_Click();
+    void BTCSTESTOQUE_Click();
     void GRIDPEDIDO_Click();
     void GRIDDADOS_Click();
     void BtAlterar_Click();

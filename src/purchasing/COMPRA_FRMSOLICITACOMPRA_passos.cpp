@@ -4,6 +4,8 @@
 
 #include "ESTOQUE_FRMACESSO_SOLCPRA.h"
 
+#include "service/parts/KORVANTE_FRMACESSO_ESTOQUE.h"
+
 #include "purchasing/codigos.h"
 
 #include "processo/linhas.h"
@@ -72,6 +74,13 @@ void COMPRA_FRMSOLICITACOMPRA::BTESTOQUE_Click()
         lookup.Show(true);
         LBLPROCESSO->setText(LBLNIVELATUAL->text());
     });
+}
+
+void COMPRA_FRMSOLICITACOMPRA::BTCSTESTOQUE_Click()
+{
+    // the stock lookup as a consultation of the part's stock: nothing of it comes back here
+    trap("P-0030-00006", "BTCSTESTOQUE_Click",
+         [] { service::KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(QStringLiteral("CST-SOLCPRA")); });
 }
 
 void COMPRA_FRMSOLICITACOMPRA::GRIDPEDIDO_Click()

@@ -1032,26 +1032,35 @@ TEST_F(ConclusaoRemessa, DispatchesAnotherWorkstationRemitsAfterTheyWereListedAr
 // A unit another workstation takes out of a dispatch (M01-ALTERAR ENVIO) after this screen staged
 // the remittance at ENVIAR: the conclusion reads the dispatches and their live records under lock
 // and refuses, saying what changed, with nothing written; the unit is not shipped on paper while it
-// waits in the house. Committed before the conclusion, or still being written while it runs.
+// waits in the house. Committed before the conclusion, or still being written while it runs. A
+// unit out of a normal packing takes its volume with it and the last unit out ends its dispatch,
+// which the conclusion refuses for that alone; a grouped packing keeps its one volume, so there the
+// staged units compared with the live ones are all that stops the conclusion.
 TEST_F(ConclusaoRemessa, AUnitTakenOutOfItsDispatchAfterStagingStopsTheConclusion)
 {
     struct Caso {
         const char* nome;
+        int embalagem;       // the dispatches' packing: 1 normal (a volume a unit), 2 grouped
+        int volumes60;       // dispatch 60's volumes (61's: 1)
         long long registro;  // what the other workstation takes out
         const char* mudou;   // what the refusal names
     } casos[] = {
-        {"one of the two units of dispatch 60", 8261,
+        {"one of the two units of dispatch 60", 1, 2, 8261,
          "O ENVIO NR >>>> 60 TEM AGORA 1 VOLUME(S), A TELA PREPAROU 2; A OS 6261 SAIU DO ENVIO NR >>>> 60"},
-        {"the only unit of dispatch 61, which ends with it", 8262,
+        {"the only unit of dispatch 61, which ends with it", 1, 2, 8262,
          "O ENVIO NR >>>> 61 NÃO EXISTE MAIS; A OS 6262 SAIU DO ENVIO NR >>>> 61"},
+        {"one of the two units of dispatch 60 in one grouped volume, which stays", 2, 1, 8261,
+         "A OS 6261 SAIU DO ENVIO NR >>>> 60"},
     };
     for (const Caso& c : casos) {
         for (const bool aoMesmoTempo : {false, true}) {
             SCOPED_TRACE(std::string(c.nome) + (aoMesmoTempo ? " at the same moment" : " one after the other"));
-            executar("REPLACE INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, cTP, "
-                     "IDtCTRLS, IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-                     "(60, 1, 4, 960, 1, 2, 500, 2, 1, 2, 1, 7, '2026-12-14', '10:00:00', 382, 'E'), "
-                     "(61, 1, 4, 960, 1, 2, 500, 2, 1, 1, 1, 7, '2026-12-15', '10:00:00', 382, 'E')");
+            executar(QStringLiteral("REPLACE INTO os_ctrlepf_envio (NR_ENVIO, IDtCTRLEPF, IDtRS, cRS, ModFrete, cFrete, "
+                                    "cTP, IDtCTRLS, IDtEMB, QTD_VOL, TTCM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+                                    "(60, 1, 4, 960, 1, 2, 500, 2, %1, %2, 1, 7, '2026-12-14', '10:00:00', 382, 'E'), "
+                                    "(61, 1, 4, 960, 1, 2, 500, 2, %1, 1, 1, 7, '2026-12-15', '10:00:00', 382, 'E')")
+                         .arg(c.embalagem)
+                         .arg(c.volumes60));
             executar("UPDATE os_ctrlepf SET NR_ENVIO = 60, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8261");
             executar("UPDATE os_ctrlepf SET NR_ENVIO = 61, SPS = 382, cCSF = 1 WHERE NR_CTRLEPF = 8262");
             executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6261, 6262)");
@@ -1059,6 +1068,7 @@ TEST_F(ConclusaoRemessa, AUnitTakenOutOfItsDispatchAfterStagingStopsTheConclusio
             const long long protocolos = contar("derec_rmx");
             const long long remessas = contar("os_ctrlepf_rmt");
             const long long prenotas = contar("fiscal_arqlf");
+            const long long volumes = contar("fiscal_arqlf_transp_vol");
             mensagens.esperar(confirma, SIM_NAO, QStringLiteral("ATENÇÃO"), RESP_SIM);
             mensagens.esperar(QStringLiteral("REMESSA CTRLEPF - OS ENVIOS MUDARAM DESDE QUE ESTA TELA PREPAROU A "
                                              "REMESSA: %1 - NADA FOI GRAVADO: TECLE ABORTAR E ESCOLHA OS ENVIOS DE NOVO")
@@ -1078,6 +1088,9 @@ TEST_F(ConclusaoRemessa, AUnitTakenOutOfItsDispatchAfterStagingStopsTheConclusio
             EXPECT_EQ(status("os_ctrlepf_envio", "NR_ENVIO", 60), 382);
             EXPECT_EQ(status("os_ctrlepf", "NR_CTRLEPF", 8260), 382) << "the unit that stayed waits as it did";
             EXPECT_EQ(contar("os_ctrlepf", "NR_RMT IS NOT NULL AND NR_ENVIO IN (60, 61)"), 0);
+            EXPECT_EQ(contar("fiscal_arqlf_transp_vol"), volumes) << "no volume of a pre-note";
+            EXPECT_EQ(contar("zxtemp_rmx_ctrlepf", "IDrmx = ? AND SIT_REG = 'E'", {t.legenda("LBLIDRMX")}), 1)
+                << "the staged lines stay for ABORTAR";
         }
     }
 }

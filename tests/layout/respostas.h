@@ -2,6 +2,8 @@
 // The message boxes of a screen walked by the layout checks are answered as a careful user does:
 // No, Cancel, OK. What the checks read does not depend on the answers.
 
+#include "support/suporte.h"
+
 #include "platform/ui.h"
 
 namespace layout {
@@ -21,6 +23,19 @@ public:
         }
     }
     int mostradas = 0;
+};
+
+// A test of the screens on the demo installation, its message boxes answered as a careful user does.
+class TesteCauteloso : public suporte::Teste {
+protected:
+    void SetUp() override
+    {
+        suporte::Teste::SetUp();
+        suporte::carregarDemo();
+        plataforma::ui::definirProvedorMensagens(&respostas_);
+    }
+
+    RespostasCautelosas respostas_;
 };
 
 }  // namespace layout

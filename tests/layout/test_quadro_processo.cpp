@@ -19,16 +19,7 @@ using namespace plataforma::ui;
 
 namespace {
 
-class QuadroProcesso : public suporte::Teste {
-protected:
-    void SetUp() override
-    {
-        suporte::Teste::SetUp();
-        suporte::carregarDemo();
-        ui::definirProvedorMensagens(&respostas_);
-    }
-    layout::RespostasCautelosas respostas_;
-};
+class QuadroProcesso : public layout::TesteCauteloso {};
 
 TEST_F(QuadroProcesso, EveryFrameScreenHoldsItsProcessControlsInTheFramesMembers)
 {

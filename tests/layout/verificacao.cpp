@@ -1,5 +1,7 @@
 #include "verificacao.h"
 
+#include "ajuda.h"
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
@@ -86,6 +88,7 @@ public:
         percorrer(janela_);
         atalhosRepetidos();
         legendasOcultas();
+        for (Achado& a : verificarAjuda(janela_, tela_, estado_)) achados_.push_back(std::move(a));
         return std::move(achados_);
     }
 

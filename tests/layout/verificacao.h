@@ -4,7 +4,8 @@
 // heading, menu-bar item behind the chevron), two visible sibling controls that overlap (a
 // container and its children excepted), a visible control that stands outside its window
 // or its container, and visible controls of the window that share one Alt key (the letter
-// marked with "&" in their captions).
+// marked with "&" in their captions), and each help line that names a control the user cannot
+// press at that moment (ajuda.h).
 
 #include <QString>
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include "platform/erro.h"
 #include "platform/valor.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using plataforma::Arredondamento;
@@ -78,6 +79,15 @@ TEST(Decimal, OverflowIsARuntimeErrorNotAWrongNumber)
     Decimal grande = D("999999999999999999999999999999");
     EXPECT_THROW(grande * grande, ErroExecucao);
     EXPECT_THROW(D("99999999999999999999").paraInteiro(), ErroExecucao);
+}
+
+// A failing comparison of two amounts shows their numbers, as the program writes them with a point.
+TEST(Decimal, AFailingComparisonShowsItsNumbers)
+{
+    EXPECT_EQ(::testing::PrintToString(D("-1234.50")), "-1234.50");
+    EXPECT_EQ(::testing::PrintToString(Decimal(3)), "3");
+    EXPECT_EQ(::testing::PrintToString(D("0.001")), "0.001");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(D("2"), D("1.50")), "Which is: 1.50");
 }
 
 TEST(Valor, NullIsDistinctAndConversionsFollowTheProgramsRules)

@@ -6,6 +6,8 @@
 
 #include "support/tela_virtual.h"
 
+#include "service/telas.h"
+
 #include <QGuiApplication>
 
 namespace {
@@ -205,6 +207,36 @@ TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
     clicar(t, QStringLiteral("BtConcluir"));
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = 5001")["SPS"].inteiro(), 990);
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
+}
+
+// The position page's help offers the part's stock ("TECLE NO BOTAO DE ESTOQUE"): its button opens
+// the stock lookup as a consultation of the part, which picks nothing and leaves the page as it was.
+TEST_F(TelaSolicitacao, ThePositionPageOpensThePartsStockForAConsultation)
+{
+    service::REGISTRAR_TELAS();
+    entrar("31", "BRUNO SUPERVISOR", "3");
+    COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
+    suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "POSICIONAR");
+    EXPECT_TRUE(t.legenda("LBLMPOSICAO").contains(QStringLiteral("TECLE NO BOTAO DE ESTOQUE")));
+    const long long itens = suporte::contar("COMPRA_SCPRA_ARQPEDIDO");
+    bool aberta = false;
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
+        aberta = true;
+        EXPECT_EQ(G_CONTEXTO, "CST-SOLCPRA");
+        EXPECT_EQ(f.legenda("LBLENTRFORM"), "CST-SOLCPRA");
+        EXPECT_EQ(f.legenda("LBLNRPEDIDO"), "") << "a consultation: no order to add to";
+        EXPECT_EQ(f.legenda("LBLOS"), "");
+    });
+    clicar(t, QStringLiteral("BTCSTESTOQUE"));
+    EXPECT_TRUE(aberta);
+    ASSERT_FALSE(telas.aberturas().empty());
+    EXPECT_TRUE(telas.aberturas().back().modal);
+    EXPECT_EQ(t.LBLPROCESSO->text(), "POSICIONAR");
+    EXPECT_EQ(t.TXTQTDE->text(), "5");
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO"), itens);
 }
 
 // The item grid keeps its layout's widths (procedures and printouts read them), and the grid

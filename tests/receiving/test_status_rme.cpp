@@ -195,7 +195,10 @@ void vias(EstadoStatusRme& e)
     e.CTRLS = de({"6", "14"}) ? QStringList{"IDPROD"} : QStringList{"OS"};
 }
 
-TEST(StatusRme, EveryRowOfTheEightTables)
+// The refusals name the statuses with their words, which the installation's rows hold.
+class StatusRme : public suporte::Teste {};
+
+TEST_F(StatusRme, EveryRowOfTheEightTables)
 {
     for (const Caso& c : CASOS) {
         SCOPED_TRACE(c.linha);
@@ -240,7 +243,7 @@ EstadoStatusRme estado(const char* prc, const char* pse, const char* tipo, const
 // The reversal puts each item back where the send of its type lists it (the send of the
 // department of the protocol type's origin; production control's, that sets none, for a transfer
 // without one), with the records that go with it, or refuses naming why.
-TEST(StatusRme, TheReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
+TEST_F(StatusRme, TheReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
 {
     using S = std::optional<long long>;
     const struct {
@@ -292,7 +295,7 @@ TEST(StatusRme, TheReversalPutsEachItemBackWhereTheSendOfItsTypeListsIt)
 // back; otherwise it is refused, naming the reversal only where the reversal takes the transfer
 // back. A refused transfer taken back puts its items in its department's lists again, or, sent
 // again to the laboratory, takes its units with it.
-TEST(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
+TEST_F(StatusRme, RefusalsAndTakeBacksHaveAWayOrSayWhatToDo)
 {
     const QString es01 = QStringLiteral("ESTORNE-O (RME › CLIQUE DIREITO › ESTORNAR › ES01-ESTORNAR RME)");
     // the tooling shop refuses production control's send: no department to go back to, the

@@ -4,6 +4,8 @@
 
 #include "service/bench/bancada_status.h"
 
+#include "support/suporte.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -205,7 +207,10 @@ const Caso CASOS[] = {
 
 }  // namespace
 
-TEST(ProximoStatus, EveryRowOfTheTable)
+// The refusals name the statuses with their words, which the installation's rows hold.
+class ProximoStatus : public suporte::Teste {};
+
+TEST_F(ProximoStatus, EveryRowOfTheTable)
 {
     for (const Caso& c : CASOS) {
         SCOPED_TRACE(testing::PrintToString(c));
@@ -220,7 +225,7 @@ TEST(ProximoStatus, EveryRowOfTheTable)
     }
 }
 
-TEST(ProximoStatus, ARefusalNamesTheAccountWhatHasNoNextStatusAndTheSupportRequest)
+TEST_F(ProximoStatus, ARefusalNamesTheAccountWhatHasNoNextStatusAndTheSupportRequest)
 {
     struct Caso {
         const char* acao;
@@ -276,7 +281,7 @@ TEST(ProximoStatus, ARefusalNamesTheAccountWhatHasNoNextStatusAndTheSupportReque
     EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO(e).SPS_NEW, 425);
 }
 
-TEST(ProximoStatus, ASupportRequestAlsoSetsTheOrderAndProductSituations)
+TEST_F(ProximoStatus, ASupportRequestAlsoSetsTheOrderAndProductSituations)
 {
     EntradaStatusBancada e;
     e.PROCESSO = "SUPORTE";
@@ -286,7 +291,7 @@ TEST(ProximoStatus, ASupportRequestAlsoSetsTheOrderAndProductSituations)
     EXPECT_EQ(d.SPROD, 3);
 }
 
-TEST(ProximoStatus, OnlyAFinishOfServiceCodeOneReadsTheQualitySwitch)
+TEST_F(ProximoStatus, OnlyAFinishOfServiceCodeOneReadsTheQualitySwitch)
 {
     const struct {
         const char* acao;

@@ -35,7 +35,10 @@ struct CasoStatus {
     const char *sps, *sitos, *sprod, *item, *ccspNovo;
 };
 
-TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
+// The refusals name the order's status with its words, which the installation's rows hold.
+class ManutencaoOsStatus : public suporte::Teste {};
+
+TEST_F(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
 {
     // the order as loaded: situations "2" and "3"
     const CasoStatus casos[] = {
@@ -75,7 +78,7 @@ TEST(ManutencaoOsStatus, EachReversalGivesTheCodesOfItsProcess)
 
 // A reversal with no status to give the order back is refused, naming why: a repair position no
 // return takes to the desk, one the supplier has not given, or the status the order stands at.
-TEST(ManutencaoOsStatus, AReversalWithNoStatusToGiveBackIsRefused)
+TEST_F(ManutencaoOsStatus, AReversalWithNoStatusToGiveBackIsRefused)
 {
     const struct {
         long long pse;

@@ -257,6 +257,15 @@ void KORVANTE_FRMACESSO_ESTOQUE::prepararAbertura(const EntregaAcessoEstoque& e)
     irPara("INICIAR");
 }
 
+void KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(const QString& contexto)
+{
+    G_CONTEXTO = contexto;
+    EntregaAcessoEstoque entrega;
+    entrega.ENTRFORM = contexto;
+    Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
+    Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")).Show(true);
+}
+
 void KORVANTE_FRMACESSO_ESTOQUE::IDENTIFICAR_OUTROFORMULARIO()
 {
     armadilha("IDENTIFICAR_OUTROFORMULARIO", [this] {

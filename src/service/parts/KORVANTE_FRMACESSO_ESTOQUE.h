@@ -49,6 +49,9 @@ public:
     // An opening: the hand-over labels emptied and the caller's written, the window started at
     // "INICIAR". The caller shows the window modally afterwards.
     void prepararAbertura(const EntregaAcessoEstoque& entrega);
+    // The window opened modally for a consultation from `contexto` (G_CONTEXTO and the entry
+    // form): no order, no document kind, nothing picked or read back.
+    static void abrirConsulta(const QString& contexto);
 
     void Form_Load() override;
     void IDENTIFICAR_OUTROFORMULARIO() override;

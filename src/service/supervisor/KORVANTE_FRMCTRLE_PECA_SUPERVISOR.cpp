@@ -529,14 +529,8 @@ void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTREPAROPEDIDO_Click()
 
 void KORVANTE_FRMCTRLE_PECA_SUPERVISOR::BTCSTESTOQUE_Click()
 {
-    trap("K-0305-00056", "BTCSTESTOQUE_Click", [] {
-        // a consultation: no order, no document kind, nothing to confirm
-        G_CONTEXTO = QStringLiteral("SERVIÇO");
-        EntregaAcessoEstoque entrega;
-        entrega.ENTRFORM = G_CONTEXTO;
-        Registro::tela<KORVANTE_FRMACESSO_ESTOQUE>().prepararAbertura(entrega);
-        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMACESSO_ESTOQUE")).Show(true);
-    });
+    trap("K-0305-00056", "BTCSTESTOQUE_Click",
+         [] { KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(QStringLiteral("SERVIÇO")); });
 }
 
 }  // namespace service
