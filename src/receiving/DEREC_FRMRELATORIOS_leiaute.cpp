@@ -42,7 +42,13 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
                   o.diaAnoVazio = "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
                   return o;
               }()),
-      painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
+      painel(*this, CODIGO_PAINEL_PRODUTO,
+             [] {
+                 // the product kinds stand in this screen's frame FRATIPODEESTOQUE
+                 registers::PainelProduto::Variante v = VARIANTE_PAINEL_PRODUTO();
+                 v.molduraTipo = "FRATIPODEESTOQUE";
+                 return v;
+             }())
 {
     setWindowTitle(QStringLiteral("RELATORIOS DEREC"));
     setFixedSize(px(12000), px(9000));

@@ -629,6 +629,10 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
 {
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
     escolherAba(t, "TABGERAL", 2);
+    // the product kinds stand in the frame the screen names FRATIPODEESTOQUE
+    auto* tipos = t.findChild<QWidget*>(QStringLiteral("FRATIPODEESTOQUE"));
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_EQ(t.painel.OPTTIPO_SERVICO->parentWidget(), tipos);
     digitar(t, "TXTPNCLIENTE", "pn-501");
     suporte::teclar(t, "TXTPNCLIENTE", 13);
     ASSERT_EQ(t.painel.LBLCODPROD->text(), "7181");
