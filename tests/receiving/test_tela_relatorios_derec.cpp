@@ -112,6 +112,12 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     EXPECT_EQ(itens(*t.CMBGRID), (QStringList{"NORMAL", "DETALHADA"}));
     EXPECT_EQ(t.CMBORDENAR->text(), "TEMPO");
     EXPECT_EQ(t.LBLIDtRS->text(), "1");  // customers, as the kind chosen says
+    // the chosen note's frame stands beside the other party's NF-e, with its label, shown in no mode
+    auto* nota = t.findChild<Moldura*>(QStringLiteral("FRANOTAENTRADA_SELECIONADA"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->title(), "Nota Fiscal de Entrada Selecionada");
+    EXPECT_NE(nota->findChild<QWidget*>(QStringLiteral("LBLDF")), nullptr);
+    EXPECT_FALSE(t.visivel("FRANOTAENTRADA_SELECIONADA"));
 
     // typed text turns upper case
     escolherAba(t, "TABGERAL", 1);
