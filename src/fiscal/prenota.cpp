@@ -340,14 +340,30 @@ bool VALIDAR_PRENOTA_PROCESSO(long long PSE, long long NR_FISCAL, long long IDF_
     return true;
 }
 
-void ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(long long RMR, long long TIPO_LIVRO, long long PSE)
+namespace {
+
+// The statuses each step gives the protocol's stock books, its fiscal document and its items.
+struct StatusLivros {
+    long long livro, documento, itens;
+};
+const std::map<long long, StatusLivros>& statusDosLivros()
 {
-    struct Status {
-        long long livro, documento, itens;
-    };
-    static const std::map<long long, Status> PASSOS{
+    static const std::map<long long, StatusLivros> PASSOS{
         {177, {110, 110, 110}}, {178, {421, 421, 421}},  {183, {203, 582, 582}}, {189, {440, 440, 440}},
         {190, {104, 104, 104}}, {1161, {128, 128, 128}}, {1163, {128, 128, 128}}};
+    return PASSOS;
+}
+
+}  // namespace
+
+bool LIVROS_ESTOQUE_COM_STATUS_RMR(long long PSE)
+{
+    return statusDosLivros().count(PSE) > 0;
+}
+
+void ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(long long RMR, long long TIPO_LIVRO, long long PSE)
+{
+    const auto& PASSOS = statusDosLivros();
     static const char* const LIVROS[] = {nullptr,
                                          "fiscal_lfrelestqvda",
                                          "fiscal_lfrelestqconsumo",

@@ -19,6 +19,9 @@ bool VALIDAR_PRENOTA_PROCESSO(long long PSE, long long NR_FISCAL, long long IDF_
 // document number; process 178 changes the items only for book type 1). A process or book type
 // outside the table is a programming error raised before anything is written. One unit of work.
 void ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR(long long RMR, long long TIPO_LIVRO, long long PSE);
+// Whether ATUALIZAR_STATUS_LIVROS_ESTOQUE_RMR has a status for the step of process PSE: a step
+// that would run it under another process is refused before it writes anything.
+bool LIVROS_ESTOQUE_COM_STATUS_RMR(long long PSE);
 
 // Sets status SPS on fiscal document NR_FISCAL and on all its live items (the process code is the
 // caller's step and changes nothing). One unit of work.

@@ -47,7 +47,9 @@ void DEREC_FRMPSS_RME::BTPESQUISAR_Click()
         if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLP) {
             CARREGAR_GRIDMATERIAL();
         } else if (plataforma::Procedimento::lido(prc) == PRC_RME_CTRLQ) {
-            if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) CARREGAR_GRIDMATERIAL_CTRLQ();
+            // its receipt lists the transfers sent to it, as at its start: the design's material
+            // list there was one whose rows the receipt can neither open nor mark
+            if (plataforma::Processo::lido(pse) == PSE_CTRLQ_RECEBER) CARREGAR_GRIDRME();
             else if (plataforma::Processo::lido(pse) == PSE_CTRLQ_ENVIAR_LABORATORIO)
                 plataforma::Codigo::lido(LBLIDtRME->text()) == IDtRME_MATERIAL_ESTOQUE ? CARREGAR_GRIDMATERIAL_CTRLQ()
                                                                                        : CARREGAR_GRIDMATERIAL();

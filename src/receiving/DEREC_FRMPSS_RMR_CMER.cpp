@@ -502,8 +502,7 @@ void DEREC_FRMPSS_RMR_CMER::CONSISTE()
         }
         // each missing part moves the focus to its control
         if (processo == QLatin1String("CONCLUIR") &&
-            !CONSISTIR_ESTORNO(*this, *CMBJUSTIFICATIVA, !LBLCES->text().isEmpty(), *TXTJUSTIFICATIVA,
-                               FocoMotivo::FOCO))
+            !CONSISTIR_ESTORNO(*this, *CMBJUSTIFICATIVA, !LBLCES->text().isEmpty(), *TXTJUSTIFICATIVA))
             falhar();
     });
 }

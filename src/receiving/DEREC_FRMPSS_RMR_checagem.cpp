@@ -43,8 +43,8 @@ void DEREC_FRMPSS_RMR::CONSISTE()
 
         if (processo == QLatin1String("ENVIAR")) {
             if (!services::AVISAR_CAMPO_OBRIGATORIO(*LBLIDtRMR, "Tipo de RMR")) {
-                falhar(3);
-                return;
+                setTabIndex(CMBTIPO_RMR, 0);
+                return falhar(3);
             }
             const struct {
                 Combo* combo;
@@ -59,6 +59,7 @@ void DEREC_FRMPSS_RMR::CONSISTE()
             if (!services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBNOME_SETOR, *LBLcSetor, "Qual o Setor Deseja Enviar")) {
                 CMBNOME_SETOR->setTextValue({});
                 CMBNOME_SETOR->setEnabled(true);
+                setTabIndex(CMBNOME_SETOR, 0);
                 return falhar();
             }
             if (CMBNOME_SETOR->text() == QLatin1String("TODOS")) {
@@ -76,10 +77,13 @@ void DEREC_FRMPSS_RMR::CONSISTE()
                                                           QStringLiteral("Posição do Recebimento"))) {
                 CMBPOSICAO_PSS_RNCP->setTextValue({});
                 LBLSIT_RNCP->clear();
+                setTabIndex(CMBPOSICAO_PSS_RNCP, 0);
                 return falhar();
             }
-            if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa")))
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*TXTOBS_LRCNP, QStringLiteral("Observação de Recusa"))) {
+                setTabIndex(TXTOBS_LRCNP, 0);
                 return falhar();
+            }
             // sent again, it takes the items marked
             if (plataforma::Codigo::lido(LBLSIT_RNCP->text()) == SIT_RNCP_REENVIAR && semItemParaEnviar())
                 return falhar(2);
@@ -97,8 +101,10 @@ void DEREC_FRMPSS_RMR::CONSISTE()
         }
 
         if (processo == QLatin1String("RECUSAR")) {
-            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação do Material")))
+            if (!services::AVISAR_CAMPO_OBRIGATORIO(*CMBRECUSA, QStringLiteral("Situação do Material"))) {
+                setTabIndex(CMBRECUSA, 0);
                 return falhar(2);
+            }
             if (CMBPOSICAO_LDP->text() != QStringLiteral("NÃO CONFORME")) return;
             if (services::AVISAR_CAMPO_OBRIGATORIO_LISTA(*CMBRECUSA, *LBLsRNCP, "Motivo da Recusa")) return;
             mensagem(QStringLiteral("FAVOR INFORMAR O MOTIVO DA RECUSA DO RMR "), INFORMACAO,

@@ -42,7 +42,13 @@ DEREC_FRMRELATORIOS::DEREC_FRMRELATORIOS()
                   o.diaAnoVazio = "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
                   return o;
               }()),
-      painel(*this, CODIGO_PAINEL_PRODUTO, VARIANTE_PAINEL_PRODUTO())
+      painel(*this, CODIGO_PAINEL_PRODUTO,
+             [] {
+                 // the product kinds stand in this screen's frame FRATIPODEESTOQUE
+                 registers::PainelProduto::Variante v = VARIANTE_PAINEL_PRODUTO();
+                 v.molduraTipo = "FRATIPODEESTOQUE";
+                 return v;
+             }())
 {
     setWindowTitle(QStringLiteral("RELATORIOS DEREC"));
     setFixedSize(px(12000), px(9000));
@@ -87,9 +93,12 @@ void DEREC_FRMRELATORIOS::criarPagina0()
 
     tabela<Moldura>(p, {{&FRADEPTO_SETOR, "FRADEPTO_SETOR", 5880, 240, 5520, 900, "Depto/Setor"},
                         {&FRANOTAENTRADA, "FRANOTAENTRADA", 5880, 1200, 5520, 800, "Documento Fiscal Terceiro"},
-                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 5880, 1200, 5520, 800, ""},
+                        {&FRANOTAENTRADA_SELECIONADA, "FRANOTAENTRADA_SELECIONADA", 5880, 1200, 5520, 800,
+                         "Nota Fiscal de Entrada Selecionada"},
                         {&FRAOCC, "FRAOCC", 5880, 2060, 5520, 1300, "Ordem de Compra"},
                         {&FRARELATORIO, "FRARELATORIO", 5880, 3420, 5520, 1500, "Opçoes de Relatorio"}});
+    // the chosen note's frame, hidden in every mode (no step shows it or writes its label)
+    tabela<Rotulo>(FRANOTAENTRADA_SELECIONADA, {{nullptr, "LBLDF", 120, 300, 5280, 285}});
     criarDeptoSetor(FRADEPTO_SETOR);
     static constexpr DesenhoPesquisa DESENHO{200, 440, "OCC:", "Item:", 3000, 3300, 600, 1300, 900, 2400};
     criarNotaTerceiro(DESENHO);

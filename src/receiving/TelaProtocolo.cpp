@@ -632,13 +632,12 @@ void TelaProtocolo::listaFixa(plataforma::ui::Combo& lista, std::initializer_lis
 }
 
 bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
-                       plataforma::ui::CaixaTexto& JUSTIFICATIVA, FocoMotivo semMotivo)
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA)
 {
     using plataforma::ui::mensagem;
     if (MOTIVO.text().isEmpty()) {
         mensagem(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"));
-        if (semMotivo == FocoMotivo::ORDEM) tela.setTabIndex(&MOTIVO, 0);
-        else tela.SetFocus(&MOTIVO);
+        tela.setTabIndex(&MOTIVO, 0);
         return false;
     }
     if (!TEM_CODIGO) {

@@ -232,11 +232,10 @@ private:
 };
 
 // The check of a confirmed reversal, on every reversing screen: a reason chosen in the list (none:
-// the list becomes the first control in the tab order, or with FOCO takes the focus), a reason with
-// its code (TEM_CODIGO; else the focus goes to the list) and a justification (else the focus goes
-// to it), each missing one with its message. True when all three are there.
-enum class FocoMotivo { ORDEM, FOCO };
+// the list becomes the first control in the tab order), a reason with its code (TEM_CODIGO; else
+// the focus goes to the list) and a justification (else the focus goes to it), each missing one
+// with its message. True when all three are there.
 bool CONSISTIR_ESTORNO(plataforma::ui::Form& tela, plataforma::ui::Combo& MOTIVO, bool TEM_CODIGO,
-                       plataforma::ui::CaixaTexto& JUSTIFICATIVA, FocoMotivo semMotivo = FocoMotivo::ORDEM);
+                       plataforma::ui::CaixaTexto& JUSTIFICATIVA);
 
 }  // namespace receiving

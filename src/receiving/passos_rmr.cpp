@@ -306,7 +306,9 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
         EstadoStatusRmr estado = estadoDe(c);
         const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
-        if (!p.envio) exigir(p);
+        // the units' refusal waits for each unit (a stock item has none to move); a purchase's or
+        // a goods return's holds for the whole sending
+        if (!p.envio || umDe(tipo, {"12", "8", "5"})) exigir(p);
         r.SPS_ENVIO = p.envio;
         GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("LIBERAR"), r.SPS_ENVIO);
         if (umDe(tipo, {"12", "8", "5"})) {

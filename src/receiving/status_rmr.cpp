@@ -3,6 +3,8 @@
 #include "codigos.h"
 #include "comum.h"
 
+#include "fiscal/prenota.h"
+
 #include "services/protocolo_rmr.h"
 
 #include "platform/regras.h"
@@ -196,6 +198,20 @@ QString tipoDoRmr(const QString& tipo)
     return QStringLiteral("UM RMR DO TIPO ") + (tipo.isEmpty() ? QStringLiteral("?") : tipo);
 }
 
+// A step of a purchase, an acquisition or a goods return moves the stock books and the entry
+// document with it, and the books' writer has a status for some processes only: a step under
+// another process is refused before it writes anything (it used to end the program).
+QString recusaDosLivros(const QString& pse, const QString& tipo, bool envio)
+{
+    const auto codigo = plataforma::regras::inteiro(pse);
+    if (codigo && fiscal::LIVROS_ESTOQUE_COM_STATUS_RMR(*codigo)) return {};
+    return (envio ? QStringLiteral("O ENVIO ") : QStringLiteral("A LIBERAÇÃO ")) + pse +
+           QStringLiteral(" NÃO DÁ STATUS AOS LIVROS DE ESTOQUE NEM À NOTA DE ENTRADA DE ") + tipoDoRmr(tipo) +
+           (envio ? QStringLiteral(": NADA FOI GRAVADO - ENVIE O RMR AO ESTOQUE (RC02) OU AO CTRL QUALIDADE (RC03)")
+                  : QStringLiteral(": NADA FOI GRAVADO - RECUSE O ENVIO (Recusar) E ENVIE O RMR AO ESTOQUE (RC02) OU "
+                                   "AO CTRL QUALIDADE (RC03), CUJA LIBERAÇÃO DÁ ENTRADA NOS LIVROS"));
+}
+
 }  // namespace
 
 StatusPorPosicao STATUS_POR_POSICAO_REPARO(long long NR_OS, std::optional<long long> sREP)
@@ -265,6 +281,9 @@ StatusPassoRmr STATUS_DO_PASSO_RMR(PassoRmr passo, EstadoStatusRmr e)
                 r.recusa = QStringLiteral("A OPÇÃO ") + s.estado.PSE +
                            QStringLiteral(" NÃO ENVIA O RMR A NENHUM DESTINO: NADA FOI GRAVADO - ESCOLHA UMA DAS "
                                           "OPÇÕES DE ENVIO (RC00 A RC04)");
+            // a purchase's send writes its stock books
+            else if (tipo == QLatin1String("5"))
+                r.recusa = recusaDosLivros(s.estado.PSE, tipo, true);
             return r;
         case PassoRmr::RECEBER_RECUSADO:
             r.cabecalho = s.calcular("LIBERAR RECUSA");
@@ -290,6 +309,7 @@ StatusPassoRmr STATUS_DO_PASSO_RMR(PassoRmr passo, EstadoStatusRmr e)
             r.envio = s.calcular("LIBERAR");
             if (umDe(tipo, {"12", "8", "5"})) {
                 r.documento = s.calcular("AT.ESPECIFICO");
+                r.recusa = recusaDosLivros(s.estado.PSE, tipo, false);
                 return r;
             }
             r.itens = 999;

@@ -11,7 +11,6 @@
 
 #include "platform/passo_codigo.h"
 
-#include <stdexcept>
 
 using namespace receiving;
 using suporte::consultar;
@@ -241,14 +240,45 @@ TEST_F(PassosRmr, PurchasesAndGoodsReturnsAreReleasedWithoutClosingTheirItems)
     }
 }
 
-TEST_F(PassosRmr, AProcessTheStockBooksDoNotKnowWritesNothing)
+TEST_F(PassosRmr, AReleaseTheStockBooksHaveNoStatusForIsRefusedWithNothingWritten)
 {
-    ComandoRmr c = liberacao("97505", "186", "5", "5007", "4", "421");
-    c.TE = "1";
-    EXPECT_THROW(LIBERAR_ENVIO_RMR(c), std::logic_error);
-    EXPECT_EQ(valor("SELECT CONCAT(SPS, ':', COALESCE(SIT_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 4"),
-              "421:-");
-    EXPECT_EQ(valor("SELECT COALESCE(SPS, '-') FROM compra WHERE RMR = 5007"), "-");
+    // the acquisition 5008 sent to production control and released there (the demo's fault: the
+    // books' writer has no status for 185, and the error ended the program), and a purchase
+    // released by a laboratory
+    const struct {
+        const char *prc, *pse, *tipo, *rmr, *envio, *sps, *ldp;
+    } casos[] = {
+        {"97502", "185", "8", "5008", "2", "300", "1"},
+        {"97502", "185", "8", "5008", "2", "300", "2"},
+        {"97505", "186", "5", "5007", "4", "421", "1"},
+    };
+    const auto estado = [](const char* rmr, const char* envio) {
+        return valor(QStringLiteral("SELECT CONCAT(P.SPS, ':', COALESCE(P.SIT_LDP, '-'), ':', R.SPS, ':', "
+                                    "COALESCE((SELECT GROUP_CONCAT(COALESCE(C.SPS, '-')) FROM compra C WHERE C.RMR = "
+                                    "R.RMR), '-'), ':', (SELECT COUNT(*) FROM estoque_central)) "
+                                    "FROM derec_rmr_posicao P JOIN derec_rmr R ON R.RMR = P.RMR WHERE P.nENVIO = %1")
+                         .arg(QLatin1String(envio))) +
+               QLatin1Char('|') +
+               coluna(QStringLiteral("SELECT COALESCE(SPS, '-') FROM fiscal_arqlf WHERE NR_FISCAL IN (SELECT NR_FISCAL "
+                                     "FROM fiscal_arqlf_arqentrada WHERE RMR = %1)")
+                          .arg(QLatin1String(rmr)))
+                   .join(',');
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "type " << c.tipo << " option " << c.pse << " position " << c.ldp);
+        const QString antes = estado(c.rmr, c.envio);
+        ComandoRmr comando = liberacao(c.prc, c.pse, c.tipo, c.rmr, c.envio, c.sps);
+        comando.SIT_LDP = c.ldp;
+        comando.TE = "1";
+        const ResultadoRmr r = LIBERAR_ENVIO_RMR(comando);
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(r.recusa, QStringLiteral("A LIBERAÇÃO %1 NÃO DÁ STATUS AOS LIVROS DE ESTOQUE NEM À NOTA DE ENTRADA DE "
+                                           "UM RMR DO TIPO %2: NADA FOI GRAVADO - RECUSE O ENVIO (Recusar) E ENVIE O "
+                                           "RMR AO ESTOQUE (RC02) OU AO CTRL QUALIDADE (RC03), CUJA LIBERAÇÃO DÁ "
+                                           "ENTRADA NOS LIVROS")
+                                .arg(QLatin1String(c.pse), QLatin1String(c.tipo)));
+        EXPECT_EQ(estado(c.rmr, c.envio), antes);
+    }
 }
 
 TEST_F(PassosRmr, AReversalOfASendCancelsTheSendingAndLogsItsOrders)

@@ -7,7 +7,9 @@
 #include <optional>
 
 using receiving::EstadoStatusRmr;
+using receiving::PassoRmr;
 using receiving::PROXIMO_STATUS_RMR;
+using receiving::STATUS_DO_PASSO_RMR;
 
 namespace {
 
@@ -152,6 +154,35 @@ TEST(StatusRmr, AnExternalRepairGoesByItsRepairPosition)
             e.SREP_CTRLEPF = srep;
             EXPECT_EQ(PROXIMO_STATUS_RMR(e), sps) << "option " << pse << ", position " << srep;
         }
+    }
+}
+
+// A purchase's send and the release of a purchase, an acquisition or a goods return move the
+// stock books, whose writer gives a status under some processes only: under any other the step
+// is refused before it writes.
+TEST(StatusRmr, AStepOfAPurchaseIsRefusedWhereTheStockBooksHaveNoStatus)
+{
+    const struct {
+        PassoRmr passo;
+        const char *prc, *pse, *tipo;
+        bool recusado;
+    } casos[] = {
+        {PassoRmr::LIBERAR, "97502", "185", "8", true},   {PassoRmr::LIBERAR, "97503", "190", "8", false},
+        {PassoRmr::LIBERAR, "97505", "186", "5", true},   {PassoRmr::LIBERAR, "97504", "189", "5", false},
+        {PassoRmr::LIBERAR, "97506", "187", "12", true},  {PassoRmr::LIBERAR, "97504", "189", "12", false},
+        {PassoRmr::LIBERAR, "97502", "185", "1", false},  {PassoRmr::ENVIAR, "97501", "179", "5", true},
+        {PassoRmr::ENVIAR, "97501", "177", "5", false},   {PassoRmr::ENVIAR, "97501", "178", "5", false},
+        {PassoRmr::ENVIAR, "97501", "179", "8", false},
+    };
+    for (const auto& c : casos) {
+        EstadoStatusRmr e;
+        e.PRC = c.prc;
+        e.PSE = c.pse;
+        e.IDtRMR = c.tipo;
+        e.SIT_LDP = "1";
+        const QString recusa = STATUS_DO_PASSO_RMR(c.passo, e).recusa;
+        EXPECT_EQ(recusa.contains(QStringLiteral("NÃO DÁ STATUS AOS LIVROS DE ESTOQUE")), c.recusado)
+            << "option " << c.pse << " type " << c.tipo << ": " << recusa.toStdString();
     }
 }
 

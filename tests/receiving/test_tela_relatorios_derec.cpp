@@ -112,6 +112,12 @@ TEST_F(TelaRelatoriosDerec, AProcessListsItsReportsAndAReportItsFilterPages)
     EXPECT_EQ(itens(*t.CMBGRID), (QStringList{"NORMAL", "DETALHADA"}));
     EXPECT_EQ(t.CMBORDENAR->text(), "TEMPO");
     EXPECT_EQ(t.LBLIDtRS->text(), "1");  // customers, as the kind chosen says
+    // the chosen note's frame stands beside the other party's NF-e, with its label, shown in no mode
+    auto* nota = t.findChild<Moldura*>(QStringLiteral("FRANOTAENTRADA_SELECIONADA"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->title(), "Nota Fiscal de Entrada Selecionada");
+    EXPECT_NE(nota->findChild<QWidget*>(QStringLiteral("LBLDF")), nullptr);
+    EXPECT_FALSE(t.visivel("FRANOTAENTRADA_SELECIONADA"));
 
     // typed text turns upper case
     escolherAba(t, "TABGERAL", 1);
@@ -629,6 +635,10 @@ TEST_F(TelaRelatoriosDerec, TheProductsEraserEmptiesTheSearchAndGivesTheGrouping
 {
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
     escolherAba(t, "TABGERAL", 2);
+    // the product kinds stand in the frame the screen names FRATIPODEESTOQUE
+    auto* tipos = t.findChild<QWidget*>(QStringLiteral("FRATIPODEESTOQUE"));
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_EQ(t.painel.OPTTIPO_SERVICO->parentWidget(), tipos);
     digitar(t, "TXTPNCLIENTE", "pn-501");
     suporte::teclar(t, "TXTPNCLIENTE", 13);
     ASSERT_EQ(t.painel.LBLCODPROD->text(), "7181");

@@ -127,12 +127,13 @@ TEST_F(TelaRmePesquisa, TheSearchRunsTheLoaderOfTheDepartmentAndTheProcess)
     const struct {
         const char *prc, *pse, *tipo;
         const char* lista;   // "RME" the transfer list, "MATERIAL" a material list, "" none
-        bool vazia = false;  // a material list with nothing to list says so
+        bool vazia = false;  // a list with nothing to list says so
     } casos[] = {{"97606", "225", "", "RME"},
                  {"97602", "213", "", "RME"},
                  {"97699", "9440", "", "RME"},
                  {"97601", "209", "", "MATERIAL"},
                  {"97606", "226", "", "MATERIAL"},
+                 {"97605", "5950", "", "RME", true},
                  {"97605", "5951", "", ""},
                  {"97605", "5956", "5", "MATERIAL", true}};
     DEREC_FRMPSS_RME& t = abrir();

@@ -343,6 +343,52 @@ TEST_F(TelaRmr, ASendingGoesToOneSectorNeverToAll)
     EXPECT_EQ(G_VER, "VER");
     EXPECT_EQ(t.CMBNOME_SETOR->currentText(), "");
     EXPECT_TRUE(t.CMBNOME_SETOR->isEnabled());
+    EXPECT_EQ(t.TabIndex("CMBNOME_SETOR"), 0);
+}
+
+TEST_F(TelaRmr, AMissingEntryOfAStepPutsItsFieldFirstInTheTabOrder)
+{
+    const QString falta = QStringLiteral("Informação Obrigatoria Ausente !! %1 !! não Foi Informado * Informação %2!,Por "
+                                         "Favor Informe a Informação Solicitada");
+    const QString lista = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
+    const QString campo = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
+    DEREC_FRMPSS_RMR& t = abrir();
+    // a refused sending taken back: its position, then its observation
+    opcao(t, "RC06-RECEBER RMR RECUSADO");
+    numero(t, "6");
+    ASSERT_EQ(t.LBLPROCESSO->text(), "LIBERAR RECUSA");
+    mensagens.esperar(falta.arg(QStringLiteral("Posição do Recebimento"), QStringLiteral("Obrigatorio")), EXCLAMACAO,
+                      lista);
+    t.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(t.TabIndex("CMBPOSICAO_PSS_RNCP"), 0);
+    escolherTexto(t, "CMBPOSICAO_PSS_RNCP", "RETER NO RECEBIMENTO");
+    mensagens.esperar(falta.arg(QStringLiteral("Observação de Recusa"), QStringLiteral("Obrigatoria")), EXCLAMACAO,
+                      campo);
+    t.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(t.TabIndex("TXTOBS_LRCNP"), 0);
+    // a refusal without its reason
+    t.LBLPROCESSO->setText("RECUSAR");
+    t.CMBRECUSA->setTextValue({});
+    mensagens.esperar(falta.arg(QStringLiteral("Situação do Material"), QStringLiteral("Obrigatoria")), EXCLAMACAO,
+                      campo);
+    t.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(t.TabIndex("CMBRECUSA"), 0);
+    EXPECT_EQ(t.TABGERAL->Tab(), 2);
+    // a new sending of a protocol without type
+    clicar(t, "BTCANCELAR");
+    opcao(t, "RC00-ENVIAR MATERIAL LABORATORIO");
+    numero(t, "5001");
+    ASSERT_EQ(t.LBLPROCESSO->text(), "ENVIAR");
+    t.LBLIDtRMR->clear();
+    mensagens.esperar(falta.arg(QStringLiteral("Tipo de RMR"), QStringLiteral("Obrigatoria")), EXCLAMACAO, campo);
+    t.CONSISTE();
+    EXPECT_EQ(G_VER, "VER");
+    EXPECT_EQ(t.TabIndex("CMBTIPO_RMR"), 0);
+    EXPECT_EQ(t.TABGERAL->Tab(), 3);
+    EXPECT_TRUE(mensagens.consumido());
 }
 
 TEST_F(TelaRmr, TheSendingSearchFiltersByTheProtocolsMonth)

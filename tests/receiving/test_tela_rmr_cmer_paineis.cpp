@@ -469,6 +469,8 @@ TEST_F(TelaCmerEstorno, RefusalsAndOtherProcessesChangeNoStatus)
                               c.resposta);
         clicar(t, "BTESTORNAR");
         EXPECT_EQ(t.LBLPROCESSO->text(), c.depois);
+        // a reason not chosen puts its list first in the tab order
+        if (!c.motivo) EXPECT_EQ(t.TabIndex("CMBJUSTIFICATIVA"), 0);
         EXPECT_EQ(contar("sis_reg_estorno"), 0);
         EXPECT_EQ(posicao(), "999");
         EXPECT_EQ(itensRmr(), "999,999,999,999");

@@ -410,6 +410,66 @@ TEST_F(TelaRmrPassos, AReleaseIntoStockEntersTheSendingOnceOnly)
     EXPECT_EQ(contar("estoque_central_entrada"), 1);
 }
 
+TEST_F(TelaRmrPassos, AnAcquisitionAtProductionControlIsNotReleasedThereButRefusedAndSentToStock)
+{
+    // sending 2 of the acquisition 5008 waits at production control, whose release gives the stock
+    // books no status
+    const auto estado = [] {
+        return valor("SELECT CONCAT(P.SPS, ':', COALESCE(P.SIT_LDP, '-'), ':', R.SPS, ':', COALESCE(F.SPS, '-')) "
+                     "FROM derec_rmr_posicao P JOIN derec_rmr R ON R.RMR = P.RMR "
+                     "LEFT JOIN FISCAL_ARQLF F ON F.NR_FISCAL = 9008 WHERE P.nENVIO = 2");
+    };
+    const QString antes = estado();
+    oficina::procedimentoRmr(97502);
+    abrir();
+    DEREC_FRMPSS_RMR& t = selecionar("LB01-LIBERAR MATERIAL CTRLP", "2");
+    ASSERT_EQ(t.LBLIDtRMR->text(), "8");
+    escolherTexto(t, "CMBPOSICAO_LDP", "LIBERADO");
+    mensagens.esperar(QStringLiteral(
+        "A LIBERAÇÃO 185 NÃO DÁ STATUS AOS LIVROS DE ESTOQUE NEM À NOTA DE ENTRADA DE UM RMR DO TIPO 8: NADA FOI "
+        "GRAVADO - RECUSE O ENVIO (Recusar) E ENVIE O RMR AO ESTOQUE (RC02) OU AO CTRL QUALIDADE (RC03), CUJA "
+        "LIBERAÇÃO DÁ ENTRADA NOS LIVROS"));
+    clicar(t, "BTLIBERAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(contar("estoque_central"), 0);
+    // the screen stays on the sending, so the user can refuse it
+    EXPECT_EQ(t.LBLPROCESSO->text(), "LIBERAR");
+
+    escolherTexto(t, "CMBPOSICAO_LDP", QStringLiteral("NÃO CONFORME"));
+    escolherTexto(t, "CMBRECUSA", "MATERIAL DIVERGENTE");
+    digitar(t, "TXTOBS_RNCP", "aquisicao vai ao estoque");
+    mensagens.esperar(QStringLiteral("ENVIO RMR NR >>>> 2 RECUSADO COM SUCESSO - STATUS >> ") +
+                      receiving::STATUS_COM_TEXTO(30) + QStringLiteral(" - RMR NR >>>> 5008 >> ") +
+                      receiving::STATUS_COM_TEXTO(38));
+    clicar(t, "BTRECUSAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5008"), "38");
+
+    // the receiving desk sends it to stock, where the release enters it
+    clicar(t, "BTSAIR");
+    oficina::procedimentoRmr(97501);
+    abrir();
+    DEREC_FRMPSS_RMR& r = selecionar("RC02-ENVIAR MATERIAL ESTOQUE", "5008");
+    ASSERT_EQ(r.LBLPROCESSO->text(), "ENVIAR");
+    ASSERT_TRUE(r.visivel("BtConcluir"));
+    mensagens.esperar("ENVIO RMR NR >>>> 8 GRAVADO COM SUCESSO - STATUS >> " + receiving::STATUS_COM_TEXTO(110));
+    mensagens.esperar(SEM_ITENS);  // no other protocol waits for the stock
+    clicar(r, "BtConcluir");
+    EXPECT_EQ(valor("SELECT CONCAT(dPSS, ':', SPS) FROM derec_rmr_posicao WHERE nENVIO = 8"), "3:110");
+    clicar(r, "BTSAIR");
+    oficina::procedimentoRmr(97503);
+    abrir();
+    DEREC_FRMPSS_RMR& e = selecionar("LB05-LIBERAR MATERIAL ESTOQUE", "8");
+    escolherTexto(e, "CMBPOSICAO_LDP", "LIBERADO");
+    mensagens.esperar("ENVIO RMR NR >>>> 8 LIBERADO COM SUCESSO - STATUS >> " + receiving::STATUS_COM_TEXTO(999));
+    clicar(e, "BTLIBERAR");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(valor("SELECT SPS FROM derec_rmr WHERE RMR = 5008"), "104");
+    EXPECT_EQ(valor("SELECT SPS FROM FISCAL_ARQLF WHERE NR_FISCAL = 9008"), "104");
+    EXPECT_EQ(contar("estoque_central"), 1);
+}
+
 TEST_F(TelaRmrPassos, AStockItemNeverMovesTheOrderThatSharesItsNumber)
 {
     // sending 5 of the stock protocol 5006 carries its order and a stock item 7001; order 7001 is
