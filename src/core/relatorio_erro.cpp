@@ -301,8 +301,13 @@ void vigiarErrosGuardados();
 void registrarAposResposta()
 {
     g_registroAgendado = false;
-    if (g_gravando || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos() ||
-        plataforma::db::esperandoResposta()) {
+    if (plataforma::db::esperandoResposta()) {
+        // a turn the program makes while a statement waits for the server: at the next one after it
+        g_registroAgendado = true;
+        plataforma::db::depoisDaEspera(registrarAposResposta);
+        return;
+    }
+    if (g_gravando || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) {
         g_registroAgendado = true;
         QTimer::singleShot(ESPERA_TRABALHO_MS, QCoreApplication::instance(), registrarAposResposta);
         return;
