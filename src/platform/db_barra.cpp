@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,8 @@ public:
         barra->setRange(0, 0);  // how long the server takes is not known
         barra->setTextVisible(false);
         texto = new QLabel(this);
+        texto->setWordWrap(true);
+        texto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         botao = new QPushButton(QStringLiteral("Cancelar"), this);
         botao->setObjectName(QStringLiteral("BTCANCELARESPERA"));
         botao->setAutoDefault(false);
@@ -46,7 +49,9 @@ public:
         setCursor(Qt::ArrowCursor);
     }
 
-    // Over the foot of the window, at its right end.
+    // Over the foot of the window, at its right end: the bar, the text and Cancelar on one row
+    // where the text fits there, else the text over the whole width, on the lines it needs, and the
+    // bar and Cancelar under it.
     void dispor()
     {
         constexpr int MARGEM = 4, ESPACO = 6, BARRA = 110;
@@ -54,12 +59,24 @@ public:
         const int largura = std::min(LARGURA, std::max(200, area.width() - 4));
         const int botaoL = botao->isHidden() ? 0 : botao->sizeHint().width();
         const int linha = std::max(22, botao->sizeHint().height());
-        const int altura = std::max(ALTURA, linha + 4);
-        const int y = (altura - linha) / 2;
-        barra->setGeometry(MARGEM, y, BARRA, linha);
+        const QFontMetrics fm(texto->font());
         const int textoL = largura - 2 * MARGEM - BARRA - ESPACO - (botaoL ? botaoL + ESPACO : 0);
-        texto->setGeometry(MARGEM + BARRA + ESPACO, 0, textoL, altura);
-        if (botaoL) botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
+        int altura = std::max(ALTURA, linha + 4);
+        if (fm.horizontalAdvance(texto->text()) + 2 <= textoL) {
+            const int y = (altura - linha) / 2;
+            barra->setGeometry(MARGEM, y, BARRA, linha);
+            texto->setGeometry(MARGEM + BARRA + ESPACO, 0, textoL, altura);
+            if (botaoL) botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
+        } else {
+            const int larguraTexto = largura - 2 * MARGEM;
+            const int alturaTexto =
+                fm.boundingRect(QRect(0, 0, larguraTexto, 1000), Qt::TextWordWrap, texto->text()).height() + 2;
+            texto->setGeometry(MARGEM, MARGEM, larguraTexto, alturaTexto);
+            const int y = MARGEM + alturaTexto + 2;
+            barra->setGeometry(MARGEM, y, largura - 2 * MARGEM - (botaoL ? botaoL + ESPACO : 0), linha);
+            if (botaoL) botao->setGeometry(largura - MARGEM - botaoL, y, botaoL, linha);
+            altura = y + linha + MARGEM;
+        }
         setGeometry(area.right() - largura - 1, area.bottom() - altura - 1, largura, altura);
     }
 

@@ -240,16 +240,25 @@ Desfecho aguardar(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool canc
 
 }  // namespace
 
-bool esperaAoLado()
+namespace {
+
+bool naJanela()
 {
-    if (!g_aoLado.load(std::memory_order_relaxed)) return false;
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
 
+}  // namespace
+
+bool esperaAoLado()
+{
+    return g_aoLado.load(std::memory_order_relaxed) && naJanela();
+}
+
 std::unique_ptr<Ajudante> novoAjudante()
 {
-    return esperaAoLado() ? std::make_unique<Ajudante>() : nullptr;
+    // (whatever definirEsperaAoLado says now: it decides call by call)
+    return naJanela() ? std::make_unique<Ajudante>() : nullptr;
 }
 
 Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta)

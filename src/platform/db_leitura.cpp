@@ -389,7 +389,7 @@ bool pararLeitura(Leitura& L)
 
 // The fetch stopped or failed: it is waited for this long, the window answering, before it is let go
 // with its session (a server that does not answer keeps it).
-constexpr qint64 MS_ATE_SOLTAR_BUSCA = 2000;
+constexpr qint64 MS_ATE_SOLTAR_BUSCA = 1000;
 
 }  // namespace
 
@@ -444,6 +444,11 @@ FimLeitura Conexao::lerAosPoucos(const QString& sql, const Parametros& valores,
     size_t proximaLinha = 0;
     bool temLote = false;
     const auto tratar = [&] {
+        // a search stopped takes nothing more: what the server still sends is only read past
+        if (L->cancelada) {
+            fim = true;
+            return;
+        }
         bool terminou = false, colunasProntas = false;
         {
             const std::lock_guard<std::mutex> trava(L->m);
@@ -612,8 +617,10 @@ void cancelarLeitura()
         const std::lock_guard<std::mutex> trava(L.m);
         L.prontos.clear();
         L.linhasProntas = 0;
+        L.avisado = false;
     }
     L.cv.notify_all();
+    L.acordar();  // the read ends at once: the fetch is waited for a moment, then let go
 }
 
 bool lendoAosPoucos()

@@ -48,6 +48,7 @@ constexpr int TENTATIVAS_DE_PARAR = 120;
 constexpr int MS_ENTRE_TENTATIVAS = 250;
 // How long a stop is waited for, the window answering, before the server is taken for silent.
 constexpr qint64 MS_PARA_PARAR = 1000;
+constexpr unsigned ERRO_SESSAO_DESCONHECIDA = 1094;
 
 // One try at stopping the statement of session `sessao` from a session of its own (a few seconds'
 // wait at most). Answers whether the server answered: the stop done, or refused for a statement
@@ -64,7 +65,9 @@ bool pararUmaVez(const ParametrosConexao& p, qint64 sessao, int segundos, bool s
         if (mysql_real_query(m, parar.constData(), static_cast<unsigned long>(parar.size())) == 0) {
             respondeu = true;
         } else {
-            std::fprintf(stderr, "TALVEXO18: the abandoned statement was not stopped (%s)\n", mysql_error(m));
+            // (a session already gone is nothing to stop)
+            if (mysql_errno(m) != ERRO_SESSAO_DESCONHECIDA)
+                std::fprintf(stderr, "TALVEXO18: the abandoned statement was not stopped (%s)\n", mysql_error(m));
             respondeu = !erroDeConexao(mysql_errno(m));
         }
     }

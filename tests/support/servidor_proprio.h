@@ -44,6 +44,9 @@ public:
                         .toLocal8Bit());
     }
     bool iniciado() const { return pid_ > 0; }
+    // Its folder (scripts/db.sh's, for loading a schema into it) and its process.
+    QString pasta() const { return pasta_.path(); }
+    pid_t pid() const { return pid_; }
     const plataforma::db::ParametrosConexao& parametros() const { return parametros_; }
     // Stops the server and waits until every thread of it stands stopped: a stop takes each thread
     // as it next runs, which on a loaded machine can come after it served the next statement (a
