@@ -145,12 +145,7 @@ int main(int argc, char** argv)
         if (!bench::pedida(NOME)) return 0;
     }
     bench::TelaVirtual tela;
-    if (tela.nome.empty()) {
-        std::printf("ratio %s: no virtual display (Xvfb)   MISSED\n", qPrintable(NOME));
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(tela.nome));
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!tela.usar(NOME)) return 1;
     QApplication app(argc, argv);
     ui::prepararAparencia();
     g_x = XOpenDisplay(tela.nome.c_str());

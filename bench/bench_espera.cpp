@@ -33,7 +33,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -210,22 +209,7 @@ private:
     Display* x_;
 };
 
-// Whether a session of the program (not the watch's own, nor a stop of a statement) runs a
-// statement on the server.
-long long emCurso(MYSQL* m)
-{
-    const char* sql =
-        "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND = 'Query' AND ID <> CONNECTION_ID() AND "
-        "INFO NOT LIKE 'KILL%'";
-    if (mysql_query(m, sql) != 0) return -1;
-    MYSQL_RES* r = mysql_store_result(m);
-    if (!r) return -1;
-    MYSQL_ROW linha = mysql_fetch_row(r);
-    const long long n = linha && linha[0] ? std::atoll(linha[0]) : -1;
-    mysql_free_result(r);
-    return n;
-}
-
+// The number a query of one count answers (-1: none).
 long long contar(MYSQL* m, const char* sql)
 {
     if (mysql_query(m, sql) != 0) return -1;
@@ -237,17 +221,12 @@ long long contar(MYSQL* m, const char* sql)
     return n;
 }
 
-bool escolher(ui::Form& tela, const char* lista, const QString& texto)
+// How many sessions of the program (not the watch's own, nor a stop of a statement) run a statement
+// on the server.
+long long emCurso(MYSQL* m)
 {
-    auto* c = tela.controleComo<QComboBox>(QString::fromLatin1(lista));
-    const int i = c ? c->findText(texto) : -1;
-    if (i < 0) {
-        std::fprintf(stderr, "no \"%s\" in %s\n", qPrintable(texto), lista);
-        return false;
-    }
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    return true;
+    return contar(m, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE COMMAND = 'Query' AND "
+                     "ID <> CONNECTION_ID() AND INFO NOT LIKE 'KILL%'");
 }
 
 QPoint centro(QWidget* w)
@@ -305,12 +284,7 @@ int main(int argc, char** argv)
         if (std::none_of(nomes.begin(), nomes.end(), [](const QString& x) { return bench::pedida(x); })) return 0;
     }
     bench::TelaVirtual tela;
-    if (tela.nome.empty()) {
-        std::printf("ratio %s: no virtual display (Xvfb)   MISSED\n", qPrintable(JANELA));
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(tela.nome));
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!tela.usar(JANELA)) return 1;
     QApplication app(argc, argv);
     ui::prepararAparencia();
     ui::mostrarEsperaNasLeituras();
@@ -352,14 +326,7 @@ int main(int argc, char** argv)
     receiving::REGISTRAR_TELAS();
     service::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
-    core::Sessao sessao;
-    sessao.CUS = QStringLiteral("1");
-    sessao.NR_LOG = QStringLiteral("0");
-    sessao.cCUMRD = QStringLiteral("1");
-    sessao.CMS = QStringLiteral("11");
-    sessao.COMPUTADOR = QStringLiteral("DEMO01");
-    sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
-    ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(sessao);
+    bench::publicarSessao(QStringLiteral("1"), QStringLiteral("DEMO01"));
 
     Sonda sonda(tela.nome);
     Mao mao(tela.nome);
@@ -452,8 +419,8 @@ int main(int argc, char** argv)
     ui::Form& relatorios = ui::Registro::telaPorNome(QStringLiteral("DEREC_FRMRELATORIOS"));
     relatorios.move(0, 0);
     relatorios.Show(false);
-    if (!escolher(relatorios, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")) ||
-        !escolher(relatorios, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA")))
+    if (!bench::escolher(relatorios, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")) ||
+        !bench::escolher(relatorios, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA")))
         return 2;
     servir(1500);  // the connection idles past its check, as the user's would
     auto* pesquisar = qobject_cast<QAbstractButton*>(relatorios.controle(QStringLiteral("BTPESQUISAR")));
@@ -466,9 +433,9 @@ int main(int argc, char** argv)
     defeito.Show(false);
     int numero = 0;
     const auto preencher = [&] {
-        if (!escolher(defeito, "CMBSEL", QStringLiteral("INCLUIR DEFEITO")) ||
-            !escolher(defeito, "CMBEQUIPAMENTO", QStringLiteral("MONITOR")) ||
-            !escolher(defeito, "CMBCLASSE", QStringLiteral("1")))
+        if (!bench::escolher(defeito, "CMBSEL", QStringLiteral("INCLUIR DEFEITO")) ||
+            !bench::escolher(defeito, "CMBEQUIPAMENTO", QStringLiteral("MONITOR")) ||
+            !bench::escolher(defeito, "CMBCLASSE", QStringLiteral("1")))
             return false;
         defeito.controleComo<QLineEdit>(QStringLiteral("TXTDESCRICAO"))->setText(QStringLiteral("BANCADA %1").arg(++numero));
         return true;

@@ -1,10 +1,14 @@
 #include "comum.h"
 
+#include "core/ABERTURA.h"
 #include "core/conexao.h"
+#include "core/sessao.h"
 
 #include "platform/impressao.h"
 #include "platform/sistema.h"
+#include "platform/ui.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,6 +59,42 @@ TelaVirtual::TelaVirtual()
     }
     close(canal[0]);
     if (lidos > 0) nome = ':' + std::string(numero, std::strcspn(numero, "\n"));
+}
+
+bool TelaVirtual::usar(const QString& medida) const
+{
+    if (nome.empty()) {
+        std::printf("ratio %s: no virtual display (Xvfb)   MISSED\n", qPrintable(medida));
+        return false;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(nome));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
+void publicarSessao(const QString& cCumrd, const QString& computador)
+{
+    core::Sessao sessao;
+    sessao.CUS = QStringLiteral("1");
+    sessao.NR_LOG = QStringLiteral("0");
+    sessao.cCUMRD = cCumrd;
+    sessao.CMS = QStringLiteral("11");
+    sessao.COMPUTADOR = computador;
+    sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+    ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(sessao);
+}
+
+bool escolher(ui::Form& tela, const char* lista, const QString& texto)
+{
+    auto* c = tela.controleComo<QComboBox>(QString::fromLatin1(lista));
+    const int i = c ? c->findText(texto) : -1;
+    if (i < 0) {
+        std::fprintf(stderr, "no \"%s\" in %s\n", qPrintable(texto), lista);
+        return false;
+    }
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    return true;
 }
 
 TelaVirtual::~TelaVirtual()

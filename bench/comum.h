@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace plataforma::ui {
+class Form;
+}
+
 namespace bench {
 
 // The private server's parameters for `banco` (empty: no schema). Ends the program with status
@@ -71,9 +75,20 @@ struct TelaVirtual {
     ~TelaVirtual();
     TelaVirtual(const TelaVirtual&) = delete;
     TelaVirtual& operator=(const TelaVirtual&) = delete;
+    // The program's windows go to it (Qt's X platform), before the QApplication is made; false,
+    // with the ratio `nome`'s line saying why, when there is none.
+    bool usar(const QString& medida) const;
     pid_t pid = -1;
     std::string nome;
 };
+
+// The session of user 1 on this workstation (its code `cCumrd` and its name), as the main window
+// publishes it once the user logged in (without the main window's start).
+void publicarSessao(const QString& cCumrd, const QString& computador);
+
+// The user chooses the entry of a screen's list that reads the text (false, said on standard error,
+// when the list has none).
+bool escolher(plataforma::ui::Form& tela, const char* lista, const QString& texto);
 
 // The window's watch: a timer of 5 ms turning with the program's event loop, and the longest time
 // between two of its turns while it runs, where it fell (seconds from the start) and how long

@@ -189,13 +189,23 @@ std::shared_ptr<const DescricaoColunas> colunasDe(const QSqlQuery& q)
 
 }  // namespace
 
+namespace {
+
+// A reading statement sent on its physical connection (checked), in the open unit's transaction.
+QSqlQuery ler(const std::shared_ptr<Fisica>& f, const QString& sql, const Parametros& valores)
+{
+    participar(f);
+    return preparar(*f, sql, valores, Aposta::NadaGravado);
+}
+
+}  // namespace
+
 Recordset Conexao::consultar(const QString& sql, const Parametros& valores) const
 {
     const Espera espera;
     const Lendo lendo;
     Fisica& f = fisica();
-    participar(estado_->fisica);
-    QSqlQuery q = preparar(f, sql, valores, Aposta::NadaGravado);
+    QSqlQuery q = ler(estado_->fisica, sql, valores);
     const std::shared_ptr<const DescricaoColunas> colunas = colunasDe(q);
     const std::vector<char>& decimais = colunas->decimais;
     const int n = colunas->nomes.size();
@@ -214,8 +224,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
     const Espera espera;
     const Lendo lendo;
     Fisica& f = fisica();
-    participar(estado_->fisica);
-    QSqlQuery q = preparar(f, sql, valores, Aposta::NadaGravado);
+    QSqlQuery q = ler(estado_->fisica, sql, valores);
     const std::shared_ptr<const DescricaoColunas> colunas = colunasDe(q);
     const std::vector<char>& decimais = colunas->decimais;
     const size_t n = static_cast<size_t>(colunas->nomes.size());
@@ -239,8 +248,7 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
     const Espera espera;
     const Lendo lendo;
     Fisica& f = fisica();
-    participar(estado_->fisica);
-    QSqlQuery q = preparar(f, sql, valores, Aposta::NadaGravado);
+    QSqlQuery q = ler(estado_->fisica, sql, valores);
     const std::shared_ptr<const DescricaoColunas> d = colunasDe(q);
     colunas(ColunasLidas(d->nomes, d->indice.get()));
     const LinhaLida atual(q, d->decimais);

@@ -28,7 +28,7 @@ namespace {
 // statements come one right after the other) before it sleeps.
 constexpr qint64 GIRO_NS = 1'000'000;
 constexpr qint64 BLOQUEIO_MS = 40;
-constexpr qint64 GIRO_OCIOSO_NS = 2'000'000;
+constexpr qint64 GIRO_OCIOSO_NS = 500'000;
 // The bar comes up once a call has waited this long.
 constexpr qint64 BARRA_MS = 500;
 
@@ -261,21 +261,13 @@ std::unique_ptr<Ajudante> novoAjudante()
     return naJanela() ? std::make_unique<Ajudante>() : nullptr;
 }
 
-Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta)
-{
-    if (!ajudante || !esperaAoLado()) {
-        chamada();
-        return Desfecho::Respondeu;
-    }
-    QElapsedTimer desde;
-    desde.start();
-    auto p = std::make_shared<Pedido>();
-    p->chamada = std::move(chamada);
-    ajudante->enviar(p);
-    return aguardar(*p, desde, segundos * 1000LL, aposta == Aposta::NadaGravado, true);
-}
+namespace {
 
-Desfecho esperarAParte(std::function<void()> chamada, qint64 ms)
+// The call sent by `enviar` (from the moment it is sent) and waited for as aguardar() does; here at
+// once when this thread's calls do not go beside it.
+Desfecho enviarEAguardar(std::function<void()> chamada,
+                         const std::function<void(const std::shared_ptr<Pedido>&)>& enviar,
+                         qint64 prazo, bool cancelavel, bool comBarra)
 {
     if (!esperaAoLado()) {
         chamada();
@@ -285,9 +277,29 @@ Desfecho esperarAParte(std::function<void()> chamada, qint64 ms)
     desde.start();
     auto p = std::make_shared<Pedido>();
     p->chamada = std::move(chamada);
-    std::thread([p] { p->rodar(); }).detach();
-    if (ms <= 0) return Desfecho::Esgotada;
-    return aguardar(*p, desde, ms, false, false);
+    enviar(p);
+    if (prazo <= 0) return Desfecho::Esgotada;
+    return aguardar(*p, desde, prazo, cancelavel, comBarra);
+}
+
+}  // namespace
+
+Desfecho esperar(Ajudante* ajudante, std::function<void()> chamada, int segundos, Aposta aposta)
+{
+    if (!ajudante) {
+        chamada();
+        return Desfecho::Respondeu;
+    }
+    return enviarEAguardar(
+        std::move(chamada), [ajudante](const std::shared_ptr<Pedido>& p) { ajudante->enviar(p); }, segundos * 1000LL,
+        aposta == Aposta::NadaGravado, true);
+}
+
+Desfecho esperarAParte(std::function<void()> chamada, qint64 ms)
+{
+    return enviarEAguardar(
+        std::move(chamada), [](const std::shared_ptr<Pedido>& p) { std::thread([p] { p->rodar(); }).detach(); }, ms,
+        false, false);
 }
 
 }  // namespace interno

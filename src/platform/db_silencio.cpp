@@ -36,10 +36,12 @@ struct SemResposta {
 };
 thread_local std::vector<SemResposta> t_semResposta;
 
+// A server is one whatever database or login a connection asks of it: the error report's writes
+// go to another database of the same server.
 auto marcaDe(const ParametrosConexao& p)
 {
     return std::find_if(t_semResposta.begin(), t_semResposta.end(),
-                        [&p](const SemResposta& m) { return m.parametros == p; });
+                        [&p](const SemResposta& m) { return m.parametros.servidor == p.servidor; });
 }
 
 // A stop given up on goes on trying, beside, this many times at most (each try waits a few seconds
@@ -98,7 +100,7 @@ void marcarSemResposta(const ParametrosConexao& p, int segundos)
     if (QCoreApplication::instance())
         QTimer::singleShot(0, QCoreApplication::instance(), [p] {
             depoisDaEspera([p] {
-                std::erase_if(t_semResposta, [&p](const SemResposta& m) { return m.parametros == p; });
+                std::erase_if(t_semResposta, [&p](const SemResposta& m) { return m.parametros.servidor == p.servidor; });
             });
         });
 }

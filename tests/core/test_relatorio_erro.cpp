@@ -153,6 +153,27 @@ protected:
         return t;
     }
 
+    // The click on the failing button ends in one box, `caixa` (exclamation, "ATENÇÃO"), and the
+    // program goes on with the screen open.
+    void voltarATelaCom(TelaFalha& t, const QString& caixa)
+    {
+        mensagens.esperar(caixa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(Registro::carregada(&t));
+    }
+    // The box of a read ("A LEITURA DO BANCO DE DADOS") or a save ("A GRAVAÇÃO NO BANCO DE DADOS")
+    // the server did not answer within a second, its error recorded as the first.
+    static QString interrompida(const char* oque)
+    {
+        return QString::fromUtf8(oque) +
+               QStringLiteral(" FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS). NADA FOI "
+                              "GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO "
+                              "K-0088-00012 -BtSalvar_Click FOI REGISTRADO NO SISTEMA.");
+    }
+
     void TearDown() override
     {
         QFile::remove(arquivoPendentes());
@@ -471,18 +492,9 @@ TEST_F(RelatorioErro, ASaveThatReachesTheReadTimeoutWritesNothingAndTheScreenSta
         unidade.commit();
         salvou = true;
     };
-    mensagens.esperar(QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO "
-                                     "RESPONDEU EM 1 SEGUNDOS). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE "
-                                     "SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO K-0088-00012 -BtSalvar_Click FOI "
-                                     "REGISTRADO NO SISTEMA."),
-                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
-    testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(mensagens.consumido());
+    voltarATelaCom(t, interrompida("A GRAVAÇÃO NO BANCO DE DADOS"));
     EXPECT_FALSE(salvou);
     EXPECT_EQ(suporte::contar("os_defeito", "CDEF = 9901"), 0) << "the unit's write was kept";
-    EXPECT_TRUE(Registro::carregada(&t));
     EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
 
     lento = false;  // the screen's own error after it ends the test's program
@@ -511,15 +523,7 @@ TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenSt
         pesquisou = true;
     };
     // one box for the one event: what became of the read and of its error, and what the user can do
-    mensagens.esperar(QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO "
-                                     "RESPONDEU EM 1 SEGUNDOS). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE "
-                                     "SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO K-0088-00012 -BtSalvar_Click FOI "
-                                     "REGISTRADO NO SISTEMA."),
-                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
-    testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(mensagens.consumido());
+    voltarATelaCom(t, interrompida("A LEITURA DO BANCO DE DADOS"));
     EXPECT_FALSE(pesquisou);
     EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 2013: O SERVIDOR DE BANCO DE DADOS NÃO "
                             "RESPONDEU EM 1 SEGUNDOS|1|7|2026-12-17|10:00:00|975|E");
