@@ -60,42 +60,6 @@ namespace {
 constexpr double ESPERA_BARRA = 0.3;  // the bar's moment into the work
 constexpr double LIMITE = 0.5;        // seconds
 
-// A virtual display of the bench's own (Xvfb -displayfd), gone with the object.
-struct Tela {
-    pid_t pid = -1;
-    std::string nome;
-    Tela()
-    {
-        int canal[2];
-        if (pipe(canal) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            close(canal[0]);
-            const std::string fd = std::to_string(canal[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(canal[1]);
-        char numero[32] = {};
-        ssize_t lidos = 0;
-        while (pid > 0 && lidos < static_cast<ssize_t>(sizeof numero) - 1) {
-            const ssize_t n = read(canal[0], numero + lidos, sizeof numero - 1 - static_cast<size_t>(lidos));
-            if (n <= 0) break;
-            lidos += n;
-            if (std::strchr(numero, '\n')) break;
-        }
-        close(canal[0]);
-        if (lidos > 0) nome = ':' + std::string(numero, std::strcspn(numero, "\n"));
-    }
-    ~Tela()
-    {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-};
-
 Display* g_x = nullptr;
 
 bool mapeada(unsigned long janela)
@@ -180,13 +144,8 @@ int main(int argc, char** argv)
         }
         if (!bench::pedida(NOME)) return 0;
     }
-    Tela tela;
-    if (tela.nome.empty()) {
-        std::printf("ratio %s: no virtual display (Xvfb)   MISSED\n", qPrintable(NOME));
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(tela.nome));
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    bench::TelaVirtual tela;
+    if (!tela.usar(NOME)) return 1;
     QApplication app(argc, argv);
     ui::prepararAparencia();
     g_x = XOpenDisplay(tela.nome.c_str());

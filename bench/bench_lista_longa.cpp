@@ -60,20 +60,6 @@ constexpr long long LINHAS_MINIMAS = 1100000;  // the export runs past the first
 constexpr int RODADAS_PESQUISA = 3;            // a first search, then two repeated over the full grid
 constexpr int RODADAS_PLANILHA = 2;
 
-// The user chooses the entry of a list that reads the text.
-bool escolher(ui::Form& tela, const char* lista, const QString& texto)
-{
-    auto* c = tela.controleComo<QComboBox>(QString::fromLatin1(lista));
-    const int i = c ? c->findText(texto) : -1;
-    if (i < 0) {
-        std::fprintf(stderr, "no \"%s\" in %s\n", qPrintable(texto), lista);
-        return false;
-    }
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    return true;
-}
-
 void clicar(ui::Form& tela, const char* botao)
 {
     if (auto* b = qobject_cast<QAbstractButton*>(tela.controle(QString::fromLatin1(botao)))) b->click();
@@ -119,19 +105,12 @@ int main(int argc, char** argv)
     receiving::REGISTRAR_TELAS();
     desk::REGISTRAR_TELAS();
     core::REGISTRAR_TELAS();
-    core::Sessao sessao;
-    sessao.CUS = QStringLiteral("1");
-    sessao.NR_LOG = QStringLiteral("0");
-    sessao.cCUMRD = QStringLiteral("3");
-    sessao.CMS = QStringLiteral("11");
-    sessao.COMPUTADOR = QStringLiteral("ESTACAO01");
-    sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
-    ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(sessao);
+    bench::publicarSessao(QStringLiteral("3"), QStringLiteral("ESTACAO01"));
 
     ui::Form& tela = ui::Registro::telaPorNome(QStringLiteral("DEREC_FRMRELATORIOS"));
     tela.Show(false);
-    if (!escolher(tela, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")) ||
-        !escolher(tela, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA")))
+    if (!bench::escolher(tela, "CMBSEL", QStringLiteral("PDC01-PENDENCIA FISCAL DE SERVIÇO")) ||
+        !bench::escolher(tela, "CMBOPCAO", QStringLiteral("PENDENCIA FISCAL ENTRADA")))
         return 2;
     auto* grade = tela.controleComo<ui::Grade>(QStringLiteral("GRIDDADOS"));
     QCoreApplication::processEvents();

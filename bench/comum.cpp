@@ -1,10 +1,14 @@
 #include "comum.h"
 
+#include "core/ABERTURA.h"
 #include "core/conexao.h"
+#include "core/sessao.h"
 
 #include "platform/impressao.h"
 #include "platform/sistema.h"
+#include "platform/ui.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,14 +22,87 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <exception>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace plataforma;
 
 namespace bench {
+
+TelaVirtual::TelaVirtual()
+{
+    int canal[2];
+    if (pipe(canal) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+        close(canal[0]);
+        const std::string fd = std::to_string(canal[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(canal[1]);
+    char numero[32] = {};
+    ssize_t lidos = 0;
+    while (pid > 0 && lidos < static_cast<ssize_t>(sizeof numero) - 1) {
+        const ssize_t n = read(canal[0], numero + lidos, sizeof numero - 1 - static_cast<size_t>(lidos));
+        if (n <= 0) break;
+        lidos += n;
+        if (std::strchr(numero, '\n')) break;
+    }
+    close(canal[0]);
+    if (lidos > 0) nome = ':' + std::string(numero, std::strcspn(numero, "\n"));
+}
+
+bool TelaVirtual::usar(const QString& medida) const
+{
+    if (nome.empty()) {
+        std::printf("ratio %s: no virtual display (Xvfb)   MISSED\n", qPrintable(medida));
+        return false;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(nome));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}
+
+void publicarSessao(const QString& cCumrd, const QString& computador)
+{
+    core::Sessao sessao;
+    sessao.CUS = QStringLiteral("1");
+    sessao.NR_LOG = QStringLiteral("0");
+    sessao.cCUMRD = cCumrd;
+    sessao.CMS = QStringLiteral("11");
+    sessao.COMPUTADOR = computador;
+    sessao.EMPRESA = QStringLiteral("OFICINA MODELO LTDA");
+    ui::Registro::telaSemCarregar<core::ABERTURA>().publicarSessao(sessao);
+}
+
+bool escolher(ui::Form& tela, const char* lista, const QString& texto)
+{
+    auto* c = tela.controleComo<QComboBox>(QString::fromLatin1(lista));
+    const int i = c ? c->findText(texto) : -1;
+    if (i < 0) {
+        std::fprintf(stderr, "no \"%s\" in %s\n", qPrintable(texto), lista);
+        return false;
+    }
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    return true;
+}
+
+TelaVirtual::~TelaVirtual()
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
 
 db::ParametrosConexao parametros(const QString& banco)
 {
@@ -47,12 +124,18 @@ QString bancoVolume()
     return banco;
 }
 
-void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta)
+void prepararInstalacao(const db::ParametrosConexao& p, const QString& pasta, bool todos)
 {
     qputenv("KALDO_DIR", pasta.toLocal8Bit());
-    // the business database and the documentation database, both in the volume schema
-    for (const QString& arquivo :
-         {QStringLiteral("MERIDANO18.INI"), core::ARQUIVO_CONEXAO(QStringLiteral("MERIDANO_DOC"))}) {
+    // the business database and the documentation database, both in the volume schema (with
+    // `todos`, every connection file of an installation, all in the one schema)
+    QStringList arquivos{QStringLiteral("MERIDANO18.INI"), core::ARQUIVO_CONEXAO(QStringLiteral("MERIDANO_DOC"))};
+    if (todos)
+        arquivos << QStringLiteral("MERIDANO18_LOG.INI") << QStringLiteral("MERIDANO18_CONFMRD.INI")
+                 << QStringLiteral("MERIDANO18_IMPR.INI") << QStringLiteral("MERIDANO18_CEP.INI")
+                 << QStringLiteral("MERIDANO18_SPED.INI") << QStringLiteral("MERIDANO18_ZTR.INI")
+                 << QStringLiteral("FINANCEIRO.INI");
+    for (const QString& arquivo : arquivos) {
         QFile f(QDir(pasta).filePath(arquivo));
         if (!f.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "cannot write the connection file in %s\n", qPrintable(pasta));

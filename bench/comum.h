@@ -11,8 +11,15 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <sys/types.h>
+
 #include <functional>
+#include <string>
 #include <vector>
+
+namespace plataforma::ui {
+class Form;
+}
 
 namespace bench {
 
@@ -21,8 +28,9 @@ namespace bench {
 plataforma::db::ParametrosConexao parametros(const QString& banco);
 // The schema scripts/bench.sh filled with the volume data set (TALVEXO_BENCH_BANCO).
 QString bancoVolume();
-// Writes MERIDANO18.INI for these parameters into `pasta` and makes it the installation folder.
-void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QString& pasta);
+// Writes MERIDANO18.INI for these parameters into `pasta` and makes it the installation folder
+// (with `todos`, every connection file of an installation, for the login and the main window).
+void prepararInstalacao(const plataforma::db::ParametrosConexao& p, const QString& pasta, bool todos = false);
 
 // The part of a ratio's name asked for: "--only TEXT" on the command line, else the variable
 // TALVEXO_BENCH_SO (scripts/bench.sh --only); empty: every ratio.
@@ -59,6 +67,28 @@ std::vector<Medida> medir(const std::vector<std::function<void()>>& pisos, const
 // Prints "ratio NOME: X (goal <= META)" with the absolute figures beside it (times in seconds, or
 // in `unidade`); answers whether the ratio is within its goal.
 bool relatar(const QString& nome, const Medida& m, double meta, const char* unidade = "s");
+
+// A virtual display of the bench's own (Xvfb -displayfd, 1600x1000, 24 bits), gone with the object;
+// `nome` is its display (":n"), empty when none could start.
+struct TelaVirtual {
+    TelaVirtual();
+    ~TelaVirtual();
+    TelaVirtual(const TelaVirtual&) = delete;
+    TelaVirtual& operator=(const TelaVirtual&) = delete;
+    // The program's windows go to it (Qt's X platform), before the QApplication is made; false,
+    // with the ratio `nome`'s line saying why, when there is none.
+    bool usar(const QString& medida) const;
+    pid_t pid = -1;
+    std::string nome;
+};
+
+// The session of user 1 on this workstation (its code `cCumrd` and its name), as the main window
+// publishes it once the user logged in (without the main window's start).
+void publicarSessao(const QString& cCumrd, const QString& computador);
+
+// The user chooses the entry of a screen's list that reads the text (false, said on standard error,
+// when the list has none).
+bool escolher(plataforma::ui::Form& tela, const char* lista, const QString& texto);
 
 // The window's watch: a timer of 5 ms turning with the program's event loop, and the longest time
 // between two of its turns while it runs, where it fell (seconds from the start) and how long

@@ -278,14 +278,14 @@ bool escreverPendentes(const Pendentes& pendentes)
     return f.commit();
 }
 
-// After a read that reached the read timeout: the user is told in one box what happened to the
-// read and to its error, that the screen stays open, and the action ends there (the trap lets
-// it pass, the handler's boundary ends it quietly).
+// After a read or a save the server did not answer in time, nothing written: the user is told in
+// one box what happened to it and to its error, that the screen stays open, and the action ends
+// there (the trap lets it pass, the handler's boundary ends it quietly).
 [[noreturn]] void voltarATela(const QString& texto)
 {
     using namespace plataforma::ui;
     mensagem(texto, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    throw plataforma::AcaoInterrompida("a read reached the read timeout");
+    throw plataforma::AcaoInterrompida("the database server did not answer a read or a save in time");
 }
 
 // The errors kept at the workstation are recorded as soon as the database answers again, not only
@@ -301,6 +301,12 @@ void vigiarErrosGuardados();
 void registrarAposResposta()
 {
     g_registroAgendado = false;
+    if (plataforma::db::esperandoResposta()) {
+        // a turn the program makes while a statement waits for the server: at the next one after it
+        g_registroAgendado = true;
+        plataforma::db::depoisDaEspera(registrarAposResposta);
+        return;
+    }
     if (g_gravando || plataforma::db::UnidadeTrabalho::aberta() || plataforma::db::lendoAosPoucos()) {
         g_registroAgendado = true;
         QTimer::singleShot(ESPERA_TRABALHO_MS, QCoreApplication::instance(), registrarAposResposta);
@@ -383,10 +389,10 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
                    .arg(G_PROCEDIMENTO, G_COD_ERRO, erro->descricao()));
     else avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
 
-    // a read that reached the read timeout (nothing written): the user reads the error and goes on
-    // with the screen, whose session stays open
+    // a read or a save the server did not answer in time, that left nothing written (a save's unit
+    // rolled back): the user reads the error and goes on with the screen, whose session stays open
     const auto* silencio = dynamic_cast<const plataforma::db::ServidorSemResposta*>(erro);
-    const bool continua = silencio && silencio->leitura();
+    const bool continua = silencio && silencio->nadaGravado();
 
     SessaoErro sessao;
     if (faseInicial(PRC)) {
@@ -428,7 +434,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         vigiarErrosGuardados();
         g_gravando = false;  // from here on the database's answer records it, whatever box stands
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-        if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, false));
+        if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, false, silencio->leitura()));
         // a server that did not answer is named as such (it never answered the report either)
         mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())
                           : MENSAGEM_ERRO_NAO_REGISTRADO_1(dados),
@@ -441,7 +447,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
 
     const QString dados =
         QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-    if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, true));
+    if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, true, silencio->leitura()));
     mensagem(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + dados + QString(51, QLatin1Char('#')) +
                  QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) +
                  QString(39, QLatin1Char('?')) + QStringLiteral("!"),
@@ -460,9 +466,11 @@ QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados, const QString& moti
            QStringLiteral(" - O ERRO NÃO PÔDE SER REGISTRADO NO SISTEMA (") + motivo + QStringLiteral(")");
 }
 
-QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado)
+QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado, bool deLeitura)
 {
-    const QString leitura = QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (") + motivo +
+    const QString leitura = (deLeitura ? QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (")
+                                       : QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FOI INTERROMPIDA (")) +
+                            motivo +
                             QStringLiteral("). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO");
     if (registrado)
         return leitura + QStringLiteral(". O ERRO -NR >> ") + dados + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");

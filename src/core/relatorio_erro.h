@@ -2,12 +2,13 @@
 // The error report in which every runtime error of a screen procedure ends: it counts the error
 // in the error log (MERIDANO_ERRO, one row per open error code, and MERIDANO_ERRO_RELDETALHE,
 // one row per occurrence), closes the user's session row outside the start-up phase, shows the
-// two critical messages and ends the program. A read that reached the read timeout
-// (plataforma::db::ServidorSemResposta::leitura: nothing was written) is an error the user comes
-// back from: it is counted (or kept) alike, the session row stays open, one box
-// (MENSAGEM_LEITURA_INTERROMPIDA) says what became of the read and of its error and that the screen
-// stays open, and the action ends there
-// (plataforma::AcaoInterrompida) with the program going on.
+// two critical messages and ends the program. A read or a save the server did not answer within
+// the setting, that left nothing written (plataforma::db::ServidorSemResposta::nadaGravado: a read
+// outside a unit of work, a statement of a unit before its commit), is an error the user comes back
+// from: it is counted (or kept) alike, the session row stays open (the next login is not refused),
+// one box (MENSAGEM_LEITURA_INTERROMPIDA) says what became of the read or the save and of its error
+// and that the screen stays open, and the action ends there (plataforma::AcaoInterrompida) with the
+// program going on.
 
 #include "platform/erro.h"
 
@@ -16,7 +17,7 @@
 namespace core {
 
 // Reports the runtime error of the screen procedure whose code and name stand in G_COD_ERRO
-// and G_PROCEDIMENTO (a read that reached the read timeout: see above). PSE and PRC are the captions of the failing screen's LBLPSE and LBLPRC
+// and G_PROCEDIMENTO (a read or a save that reached the read timeout: see above). PSE and PRC are the captions of the failing screen's LBLPSE and LBLPRC
 // (empty when the screen has none). `erro`, when given, is written to standard error with the
 // code and the name; a database error's own number and message also go to the log beside the
 // procedure's name (ERRO). Never returns: the program ends, also when the report's own work
@@ -49,12 +50,14 @@ inline const QString ARQUIVO_ERROS_NAO_REGISTRADOS = QStringLiteral("erros_nao_r
 QString MENSAGEM_ERRO_NAO_REGISTRADO_1(const QString& dados,
                                        const QString& motivo = QStringLiteral("SEM ACESSO AO BANCO DE DADOS"));
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados);
-// The one box of a read that reached the timeout (exclamation, "ATENÇÃO"), in place of the two
-// boxes of an error: "A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (<motivo>). NADA FOI GRAVADO. A
-// TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO", then, the error recorded, ". O ERRO -NR >>
+// The one box of a read or a save that reached the timeout with nothing written (exclamation,
+// "ATENÇÃO"), in place of the two boxes of an error: "A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA
+// (<motivo>). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO" (a save: "A
+// GRAVAÇÃO NO BANCO DE DADOS FOI INTERROMPIDA (…"), then, the error recorded, ". O ERRO -NR >>
 // <nr> CODIGO <code> -<name> FOI REGISTRADO NO SISTEMA."; kept (`dados` "CODIGO <code> -<name>"),
 // " QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -<dados> FICOU GUARDADO NESTA ESTAÇÃO E
 // SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER."
-QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado);
+QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado,
+                                     bool leitura = true);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "cobertura.h"
 
 #include "cores.h"
+#include "db.h"
 #include "erro.h"
 #include "mensagem.h"
 #include "texto.h"
@@ -11,6 +12,7 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -870,6 +872,19 @@ Temporizador::Temporizador(QObject* pai) : QObject(pai)
 void Temporizador::tick()
 {
     if (emTick_ || !Timer) return;
+    // a tick that comes while a statement waits for the server (the windows served meanwhile) runs
+    // once the wait is over, as it ran when the window's thread stood still
+    if (db::esperandoResposta()) {
+        if (!adiado_) {
+            adiado_ = true;
+            db::depoisDaEspera([eu = QPointer<Temporizador>(this)] {
+                if (!eu) return;
+                eu->adiado_ = false;
+                if (eu->enabled()) eu->tick();
+            });
+        }
+        return;
+    }
     emTick_ = true;
     fronteira(Timer);
     emTick_ = false;

@@ -383,6 +383,7 @@ public:
 private:
     QTimer timer_;
     bool emTick_ = false;
+    bool adiado_ = false;  // a tick waits for the end of a statement's wait
 };
 
 }  // namespace plataforma::ui

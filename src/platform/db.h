@@ -130,16 +130,72 @@ QString mensagemSemResposta(int segundos);
 class ServidorSemResposta : public ErroBanco {
 public:
     explicit ServidorSemResposta(int segundos, bool leitura = false)
-        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(leitura)
+        : ServidorSemResposta(segundos, leitura, leitura)
     {
     }
-    // Whether it came to a read outside any unit of work (a search, a lookup): nothing was
-    // written, so the user may read the error and go on (the error report keeps the screen open).
+    ServidorSemResposta(int segundos, bool leitura, bool nadaGravado)
+        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(leitura), nadaGravado_(nadaGravado)
+    {
+    }
+    // Whether it came to a read outside any unit of work (a search, a lookup).
     bool leitura() const { return leitura_; }
+    // Whether what was given up on left nothing written: a read outside a unit of work, or a
+    // statement of a unit before its commit (the unit rolled back; its sessions were given up, so
+    // the server rolled back what it had of it). The user may read the error and go on: the error
+    // report keeps the screen open. A write outside a unit, or a commit, the server may still do.
+    bool nadaGravado() const { return nadaGravado_; }
 
 private:
     bool leitura_;
+    bool nadaGravado_;
 };
+
+// The user stopped waiting for a server that had not answered (the bar's Cancelar, or Esc): the
+// statement was given up on as at the wait's end (its session ended on the server, the unit of
+// work it belonged to rolled back) and nothing was written. An AcaoInterrompida: every trap lets it
+// pass; the trap outside any unit of work tells the user (mensagemEsperaCancelada) and the action
+// ends there, the screen and the program going on.
+class EsperaCancelada : public AcaoInterrompida {
+public:
+    EsperaCancelada() : AcaoInterrompida("the user stopped waiting for the database server") {}
+};
+// "A ESPERA PELO SERVIDOR DE BANCO DE DADOS FOI CANCELADA. NADA FOI GRAVADO. A TELA CONTINUA
+// ABERTA: A AÇÃO PODE SER FEITA DE NOVO."
+QString mensagemEsperaCancelada();
+// The bar's text: "O SERVIDOR DE BANCO DE DADOS AINDA NÃO RESPONDEU: n s".
+QString textoEspera(int segundos);
+
+// How a statement the window's thread waits for is shown (src/platform/db_espera.h tells the
+// wait): the program's bar (db_barra.h) or a test's double. Everything runs on the window's
+// thread, inside the statement's call.
+class MostradorEspera {
+public:
+    virtual ~MostradorEspera() = default;
+    // The window's thread begins to serve the windows while a statement waits (a few hundredths of
+    // a second into it): until terminar() no window takes the user's input nor closes, save the
+    // bar once it stands.
+    virtual void comecar() = 0;
+    // The statement has waited half a second: the bar on the window that asked says so, with
+    // Cancelar when `cancelar` is given (a wait whose giving up leaves nothing written), which
+    // calls it.
+    virtual void mostrar(const std::function<void()>& cancelar) = 0;
+    // The whole seconds it has waited, each second while the bar stands.
+    virtual void atualizar(int segundos) = 0;
+    // The wait is over: the server answered (`respondeu`), or the wait was given up.
+    virtual void terminar(bool respondeu) = 0;
+};
+// nullptr: none (the windows are served without a bar).
+void definirMostradorEspera(MostradorEspera* mostrador);
+// Whether a statement of this thread is waiting for the server while its windows are served.
+bool esperandoResposta();
+// What the program does at the next turn of the event loop (once it waits for the user: its
+// timers, the work of an action's end) must not run while a statement waits: it hands the work
+// here, which runs it now when none waits, else at the next turn after the outermost wait.
+void depoisDaEspera(std::function<void()> trabalho);
+// Whether the window's thread's calls to the server are sent from a thread beside it (true, the
+// default) or by the window's thread itself, as a bare client sends them (a benchmark's floor).
+// Answers the setting it replaces.
+bool definirEsperaAoLado(bool aoLado);
 
 // Another workstation's lock stood in a statement's way: a deadlock the server broke by rolling
 // this workstation's transaction back (1213), or a lock waited for until the wait ran out (1205;
@@ -288,7 +344,8 @@ public:
 private:
     struct Estado;
     std::shared_ptr<Estado> estado_;
-    Fisica& fisica() const;
+    // The physical connection, checked after idling (`verificar`) as a statement on it needs.
+    Fisica& fisica(bool verificar = true) const;
 };
 
 // A unit of work: re-entrant; while one is open, the statements of every logical connection

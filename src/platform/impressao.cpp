@@ -58,7 +58,9 @@ constexpr double FOLGA = 1e-6;
 // documents does).
 void alVoltarAoUsuario(void (*f)())
 {
-    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), f);
+    // (not a turn the program makes while a statement waits for the server)
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [f] { db::depoisDaEspera(f); });
 }
 
 // The busy notice of the printouts, the one the reads raise (db::avisarEspera: the busy cursor).

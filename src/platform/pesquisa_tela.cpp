@@ -157,10 +157,13 @@ PesquisaNaTela::~PesquisaNaTela()
     if (seguradas_.empty()) return;
     QPointer<Form> tela(&tela_);
     QTimer::singleShot(0, &tela_, [tela, acoes = std::move(seguradas_)] {
-        for (const std::function<void()>& acao : acoes) {
-            if (!tela) return;
-            fronteira(acao);
-        }
+        // at the turn the program waits for the user: not one it turns while a statement waits
+        db::depoisDaEspera([tela, acoes] {
+            for (const std::function<void()>& acao : acoes) {
+                if (!tela) return;
+                fronteira(acao);
+            }
+        });
     });
 }
 

@@ -328,7 +328,8 @@ void agendarAbertura(int ms = 0)
     g_aberturaAgendada = true;
     QTimer::singleShot(ms, QCoreApplication::instance(), [] {
         g_aberturaAgendada = false;
-        if (ui::caixaNaTela()) agendarAbertura(50);  // looked at again while the box waits
+        // looked at again while the box waits, or a statement (the action is not over)
+        if (ui::caixaNaTela() || db::esperandoResposta()) agendarAbertura(50);
         else abrirPendentes();
     });
 }

@@ -2,6 +2,7 @@
 #include "controles.h"
 #include "cp1252.h"
 #include "db.h"
+#include "db_barra.h"
 #include "globais.h"
 #include "impressao.h"
 #include "passo_codigo.h"
@@ -239,8 +240,11 @@ void mostrarEsperaNasLeituras(bool mostrar)
 {
     if (!mostrar) {
         db::definirAvisoEspera(nullptr);
+        db::definirMostradorEspera(nullptr);
         return;
     }
+    // a statement the server does not answer soon: the windows held, its bar, Cancelar
+    db::definirMostradorEspera(&barraEspera());
     db::definirAvisoEspera([](bool ocupado) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
         if (ocupado) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -323,6 +327,12 @@ void executarRetentando(const QString& codigo, const QString& procedimento, cons
                                      : MSG_CONFLITO_PARTE_GRAVADA(onde, nome),
                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             throw AcaoInterrompida("a lock conflict the action could not get past");
+        } catch (const db::EsperaCancelada&) {
+            // the user stopped waiting for the server: what the action wrote is undone (its
+            // sessions already ended on the server) and the screen stays
+            db::UnidadeTrabalho::desfazerTudo();
+            mensagem(db::mensagemEsperaCancelada(), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            throw AcaoInterrompida("the user stopped waiting for the database server");
         }
     }
 }
@@ -1120,7 +1130,11 @@ void Form::closeEvent(QCloseEvent* e)
     // first.
     e->ignore();
     if (pararLeituraAoFechar(this)) {
-        QTimer::singleShot(0, this, [this] { fronteira([this] { Unload(); }); });
+        QTimer::singleShot(0, this, [this] {
+            db::depoisDaEspera([tela = QPointer<Form>(this)] {
+                if (tela) fronteira([&tela] { tela->Unload(); });
+            });
+        });
         return;
     }
     fronteira([this] { Unload(); });

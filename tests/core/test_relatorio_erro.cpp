@@ -153,6 +153,27 @@ protected:
         return t;
     }
 
+    // The click on the failing button ends in one box, `caixa` (exclamation, "ATENÇÃO"), and the
+    // program goes on with the screen open.
+    void voltarATelaCom(TelaFalha& t, const QString& caixa)
+    {
+        mensagens.esperar(caixa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(Registro::carregada(&t));
+    }
+    // The box of a read ("A LEITURA DO BANCO DE DADOS") or a save ("A GRAVAÇÃO NO BANCO DE DADOS")
+    // the server did not answer within a second, its error recorded as the first.
+    static QString interrompida(const char* oque)
+    {
+        return QString::fromUtf8(oque) +
+               QStringLiteral(" FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 1 SEGUNDOS). NADA FOI "
+                              "GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO "
+                              "K-0088-00012 -BtSalvar_Click FOI REGISTRADO NO SISTEMA.");
+    }
+
     void TearDown() override
     {
         QFile::remove(arquivoPendentes());
@@ -450,6 +471,40 @@ TEST_F(RelatorioErro, AServerThatDidNotAnswerIsNamedInTheBoxes)
     EXPECT_TRUE(QFile::exists(arquivoPendentes()));
 }
 
+// A save the server does not answer within the setting (its unit of work's statement working far
+// longer, stopped on the server): one box says nothing was saved and the error was recorded, the
+// unit rolled back, the screen and the program stay, the session row open; the save done again
+// works.
+TEST_F(RelatorioErro, ASaveThatReachesTheReadTimeoutWritesNothingAndTheScreenStaysOpen)
+{
+    const long long sessao = janelaPrincipal();
+    sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 1);
+    db::liberarTudo();
+    const auto restaurar = qScopeGuard([] { db::liberarTudo(); });
+    TelaFalha& t = tela<TelaFalha>();
+    bool lento = true, salvou = false;
+    t.antes = [&] {
+        db::UnidadeTrabalho unidade;
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.executar(
+            QStringLiteral("INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (9901, 'TESTE', 1, 1, 'E')"));
+        if (lento) G_CONEXAO.executar(QStringLiteral("DO SLEEP(30)"));
+        unidade.commit();
+        salvou = true;
+    };
+    voltarATelaCom(t, interrompida("A GRAVAÇÃO NO BANCO DE DADOS"));
+    EXPECT_FALSE(salvou);
+    EXPECT_EQ(suporte::contar("os_defeito", "CDEF = 9901"), 0) << "the unit's write was kept";
+    EXPECT_EQ(suporte::contar("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1);
+
+    lento = false;  // the screen's own error after it ends the test's program
+    mensagens.limpar();
+    esperarMensagens(1, "K-0088-00012", "BtSalvar_Click");  // counted with the first
+    falhar(t);
+    EXPECT_TRUE(salvou);
+    EXPECT_EQ(suporte::contar("os_defeito", "CDEF = 9901"), 1);
+}
+
 // A search that reaches the read timeout (a statement working far longer than the setting, stopped
 // on the server): the user reads the registered error and comes back to the screen, still open with
 // the session row open, and the next search answers; when the program does end, the session row is
@@ -468,15 +523,7 @@ TEST_F(RelatorioErro, ASearchThatReachesTheReadTimeoutIsRegisteredAndTheScreenSt
         pesquisou = true;
     };
     // one box for the one event: what became of the read and of its error, and what the user can do
-    mensagens.esperar(QStringLiteral("A LEITURA DO BANCO DE DADOS FOI INTERROMPIDA (O SERVIDOR DE BANCO DE DADOS NÃO "
-                                     "RESPONDEU EM 1 SEGUNDOS). NADA FOI GRAVADO. A TELA CONTINUA ABERTA: A AÇÃO PODE "
-                                     "SER FEITA DE NOVO. O ERRO -NR >> 1 CODIGO K-0088-00012 -BtSalvar_Click FOI "
-                                     "REGISTRADO NO SISTEMA."),
-                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
-    testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(mensagens.consumido());
+    voltarATelaCom(t, interrompida("A LEITURA DO BANCO DE DADOS"));
     EXPECT_FALSE(pesquisou);
     EXPECT_EQ(linhaErro(1), "K-0088-00012|175|2003|11|BtSalvar_Click - ERRO 2013: O SERVIDOR DE BANCO DE DADOS NÃO "
                             "RESPONDEU EM 1 SEGUNDOS|1|7|2026-12-17|10:00:00|975|E");
@@ -606,29 +653,38 @@ public:
 };
 
 // An error kept because the server was silent is recorded once the server answers while its box
-// still stands (a user may leave it open for minutes), not once the box is closed: a search, told
-// in one box (it wrote nothing and the screen stays open), and a save, whose two boxes end the
-// program.
+// still stands (a user may leave it open for minutes), not once the box is closed: a search and a
+// save whose unit of work rolled back, each told in one box (nothing was written and the screen
+// stays open, the session row too), and a write the server may still have done, whose two boxes
+// end the program.
 TEST_F(RelatorioErro, AKeptErrorIsRecordedWhenTheServerAnswersWhileItsBoxStands)
 {
     const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
     struct Caso {
         const char* nome;
         bool leitura;
+        bool nadaGravado;
         std::vector<CaixaMensagem> caixas;  // in order
     };
     const Caso casos[] = {
         {"a search",
          true,
+         true,
          {{MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO")}}},
-        {"a save",
+        {"a save rolled back",
+         false,
+         true,
+         {{MENSAGEM_LEITURA_INTERROMPIDA(SILENCIO, dados, false, false), OK_SOMENTE | EXCLAMACAO,
+           QStringLiteral("ATENÇÃO")}}},
+        {"a write the server may have done",
+         false,
          false,
          {{MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, SILENCIO), OK_SOMENTE | CRITICO, TITULO1},
           {MENSAGEM_ERRO_NAO_REGISTRADO_2(dados), OK_SOMENTE | CRITICO, TITULO2}}},
     };
     janelaPrincipal();
     ABERTURA& a = Registro::tela<ABERTURA>();
-    for (const Caso& c : casos) {  // the search first: the save's boxes end the program
+    for (const Caso& c : casos) {  // the write last: its boxes end the program
         SCOPED_TRACE(c.nome);
         suporte::executar("DELETE FROM meridano_erro_reldetalhe");
         suporte::executar("DELETE FROM meridano_erro");
@@ -637,8 +693,8 @@ TEST_F(RelatorioErro, AKeptErrorIsRecordedWhenTheServerAnswersWhileItsBoxStands)
             suporte::escreverIni(arquivo, suporte::servidor().socket, suporte::servidor().usuario,
                                  suporte::servidor().senha, "schema_que_nao_existe", "dados");
         TelaFalha& t = tela<TelaFalha>();
-        const bool leitura = c.leitura;
-        t.antes = [leitura] { throw db::ServidorSemResposta(30, leitura); };
+        const bool leitura = c.leitura, nadaGravado = c.nadaGravado;
+        t.antes = [leitura, nadaGravado] { throw db::ServidorSemResposta(30, leitura, nadaGravado); };
         CaixaQueFica caixas;
         for (const CaixaMensagem& caixa : c.caixas) caixas.esperar(caixa.texto, caixa.estilo, caixa.titulo);
         bool guardadoAntes = false, registradoComACaixa = false;
@@ -654,7 +710,7 @@ TEST_F(RelatorioErro, AKeptErrorIsRecordedWhenTheServerAnswersWhileItsBoxStands)
         };
         ui::definirProvedorMensagens(&caixas);
         testing::internal::CaptureStderr();
-        if (c.leitura) EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+        if (c.nadaGravado) EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
         else EXPECT_THROW(suporte::clicar(t, "BtSalvar"), ProgramaEncerrado);
         testing::internal::GetCapturedStderr();
         ui::definirProvedorMensagens(&mensagens);

@@ -1,6 +1,7 @@
 // The database layer against the private server: recordsets, values, errors, the unit of
 // work, insert ids and numbering under concurrent workstations.
 
+#include "support/servidor_proprio.h"
 #include "support/suporte.h"
 
 #include "platform/mensagem.h"
@@ -662,95 +663,6 @@ TEST_F(Db, ARowReadByPositionShowsEachFieldAsARecordsetDoes)
     EXPECT_FALSE(nulos[1][0]) << "an empty text is no Null";
 }
 
-// A database server of this test's own (the harness's serves every test executable at once), so
-// that it can be frozen as a hung server is: it takes connections and answers nothing.
-class ServidorProprio {
-public:
-    ServidorProprio() : pasta_(QDir::temp().filePath(QStringLiteral("talvexo-congelado-XXXXXX")))
-    {
-        pasta_.setAutoRemove(true);
-        if (!pasta_.isValid()) return;
-        const QString script = QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/db.sh");
-        if (std::system(
-                QStringLiteral("'%1' start '%2' --fast >/dev/null 2>&1").arg(script, pasta_.path()).toLocal8Bit()) != 0)
-            return;
-        QFile pid(pasta_.filePath(QStringLiteral("mysqld.pid")));
-        QFile credenciais(pasta_.filePath(QStringLiteral("credentials")));
-        if (!pid.open(QIODevice::ReadOnly) || !credenciais.open(QIODevice::ReadOnly)) return;
-        pid_ = pid.readAll().trimmed().toInt();
-        parametros_ = {pasta_.filePath(QStringLiteral("mysqld.sock")), QStringLiteral("talvexo"),
-                       QString::fromLatin1(credenciais.readAll().trimmed()), QString()};
-    }
-    ~ServidorProprio()
-    {
-        if (pid_ <= 0) return;
-        descongelar();
-        std::system(QStringLiteral("'%1' stop '%2' >/dev/null 2>&1")
-                        .arg(QStringLiteral(TALVEXO_SOURCE_DIR "/scripts/db.sh"), pasta_.path())
-                        .toLocal8Bit());
-    }
-    bool iniciado() const { return pid_ > 0; }
-    const db::ParametrosConexao& parametros() const { return parametros_; }
-    // Stops the server and waits until every thread of it stands stopped: a stop takes each thread
-    // as it next runs, which on a loaded machine can come after it served the next statement (a
-    // test that went on at once met a server still answering, or one stopped halfway through it).
-    // A thread inside a disk write (a log flushed) stops only once the disk is done with it, which
-    // on a machine loaded with other builds took more than ten seconds: the wait is for the stop
-    // itself, as long as that takes, bounded only far beyond any load (a server that never stops
-    // is a broken machine, not a slow one).
-    bool congelar()
-    {
-        ::kill(pid_, SIGSTOP);
-        QElapsedTimer espera;
-        espera.start();
-        while (!parado()) {
-            if (espera.elapsed() > 300000) return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
-    void descongelar() { ::kill(pid_, SIGCONT); }
-    // Sends the stopped server on and waits until it answers a session of its own again, however
-    // long a loaded machine takes to give it back the time for the sessions it left waiting: the
-    // program's own wait (a few seconds in the test) is then for an answering server.
-    bool descongelarEEsperar()
-    {
-        descongelar();
-        QElapsedTimer espera;
-        espera.start();
-        while (espera.elapsed() < 300000) {
-            bool responde = false;
-            if (db::perguntarSeResponde(parametros_, [&responde](bool r) { responde = r; })) {
-                db::esperarPergunta();
-                QCoreApplication::processEvents();  // its answer
-            }
-            if (responde) return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-
-private:
-    // Whether every thread of the server is stopped (its state in /proc, after its name).
-    bool parado() const
-    {
-        const QDir tarefas(QStringLiteral("/proc/%1/task").arg(pid_));
-        const QStringList ids = tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        if (ids.isEmpty()) return false;
-        for (const QString& id : ids) {
-            QFile estado(tarefas.filePath(id + QStringLiteral("/stat")));
-            if (!estado.open(QIODevice::ReadOnly)) return false;
-            const QByteArray t = estado.readAll();
-            const qsizetype nome = t.lastIndexOf(')');
-            if (nome < 0 || nome + 2 >= t.size() || (t[nome + 2] != 'T' && t[nome + 2] != 't')) return false;
-        }
-        return true;
-    }
-    QTemporaryDir pasta_;
-    pid_t pid_ = 0;
-    db::ParametrosConexao parametros_;
-};
-
 // A frozen server (it takes connections and answers nothing): the statement waits no longer than
 // the setting, with the busy cursor up, and fails with the error that says the server does not
 // answer, whether it is a unit's first statement, one inside a unit begun, or the unit's commit;
@@ -759,7 +671,7 @@ private:
 // works.
 TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAnswer)
 {
-    ServidorProprio servidor;
+    suporte::ServidorProprio servidor;
     ASSERT_TRUE(servidor.iniciado());
     const auto descongelar = qScopeGuard([&] { servidor.descongelar(); });
     sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);

@@ -1,0 +1,284 @@
+// Physical connections (kept per thread and parameter set), their check after idling, and the
+// logical connections over them.
+
+#include "db_interno.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <mysql.h>
+
+namespace plataforma::db {
+
+using namespace interno;
+
+namespace interno {
+
+std::atomic<int> g_contador{0};
+std::atomic<int> g_ociosoAntesDeVerificar{1000};
+
+}  // namespace interno
+
+namespace {
+
+// A connection whose calls go beside the window's thread waits for the server by the window's
+// clock (db_espera.h): the client's own waits stand this much further, only so that a call the
+// program gave up on still ends by itself.
+constexpr int FOLGA_DO_CLIENTE = 10;
+
+struct Pool {
+    // one per parameter set (a handful at most: looked along, no key text built per open)
+    std::vector<std::shared_ptr<Fisica>> fisicas;
+    ~Pool()
+    {
+        for (auto& f : fisicas) f->soltar();
+    }
+};
+
+thread_local Pool t_pool;
+
+// A kept connection the server may have dropped while it idled (a restart, a timeout) is checked
+// before its next statement and opened again when it is gone, so the user's next action works
+// once the server is back; also the first statement a unit of work sends on it (a save as the
+// first action after a restart), since nothing of the unit is in that session yet. Never once the
+// session holds part of an open unit (its transaction, a lock the unit took): that unit fails
+// whole. With the server still down the open fails as any open does; a server that does not
+// answer the check is not asked to open another session.
+void reabrirSeCaiu(Fisica& f)
+{
+    if (f.emTransacao || bloqueiaNaUnidade(f)) return;
+    if (!f.perdida) {
+        if (f.usada.isValid() && f.usada.elapsed() < g_ociosoAntesDeVerificar) return;
+        auto q = std::make_shared<QSqlQuery>(f.bd());
+        const Cronometro tempo(f.segundos);
+        if (pedir(f, f.segundos, Aposta::NadaGravado, [q] { return q->exec(QStringLiteral("DO 0")); })) {
+            f.usada.restart();
+            return;
+        }
+        if (!erroDeConexao(q->lastError())) return;  // the statement itself will tell
+        f.perdida = true;
+        if (tempo.esgotado()) lancar(q->lastError(), &f, nullptr, &tempo);
+    }
+    std::shared_ptr<Fisica> nova = conectar(f.parametros);
+    f.soltar();
+    f.nome = nova->nome;
+    f.conexao = nova->conexao;
+    f.segundos = nova->segundos;
+    f.sessao = nova->sessao;
+    f.ajudante = std::move(nova->ajudante);
+    nova->conexao = QSqlDatabase();
+    f.perdida = false;
+    f.usada.restart();
+}
+
+}  // namespace
+
+void Fisica::soltar()
+{
+    leituras.clear();
+    ajudante.reset();  // idle: it ends at once
+    if (conexao.isValid()) conexao.close();
+    conexao = QSqlDatabase();
+    if (!nome.isEmpty()) QSqlDatabase::removeDatabase(nome);
+}
+
+namespace interno {
+
+Endereco enderecoDe(const QString& valor)
+{
+    Endereco e;
+    QString servidor = valor.trimmed();
+    if (servidor.contains('/')) {
+        e.soquete = servidor.toLocal8Bit();
+        return e;
+    }
+    const int dp = servidor.lastIndexOf(':');
+    if (dp > 0) {
+        bool ok = false;
+        const int n = servidor.mid(dp + 1).toInt(&ok);
+        if (ok) {
+            e.porta = static_cast<unsigned int>(n);
+            servidor = servidor.left(dp);
+        }
+    }
+    if (!servidor.isEmpty()) e.host = servidor.toLocal8Bit();
+    return e;
+}
+
+QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esperaConexao, int esperaResposta)
+{
+    // The Qt driver ends the client library once its last connection goes; the threads of this
+    // layer (the long searches' fetches, the stops of statements given up on, the question whether
+    // a server answers) use it beside the connections: a driver of no connection keeps it up.
+    static const bool clienteMantido = [] {
+        QSqlDatabase::addDatabase("QMYSQL", QStringLiteral("talvexo_cliente"));
+        return true;
+    }();
+    (void)clienteMantido;
+    QString opcoes = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                         .arg(esperaConexao)
+                         .arg(esperaResposta);
+    const Endereco e = enderecoDe(p.servidor);
+    QSqlDatabase bd = QSqlDatabase::addDatabase("QMYSQL", nome);
+    bd.setHostName(QString::fromLocal8Bit(e.host));
+    if (!e.soquete.isEmpty()) opcoes += ";UNIX_SOCKET=" + QString::fromLocal8Bit(e.soquete);
+    if (e.porta) bd.setPort(static_cast<int>(e.porta));
+    bd.setConnectOptions(opcoes);
+    bd.setUserName(p.usuario);
+    bd.setPassword(p.senha);
+    bd.setDatabaseName(p.banco);
+    return bd;
+}
+
+bool conectarCliente(MYSQL* m, const ParametrosConexao& p, int segundos)
+{
+    const unsigned int espera = static_cast<unsigned int>(std::min(10, segundos));
+    const unsigned int resposta = static_cast<unsigned int>(segundos);
+    mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
+    mysql_optionsv(m, MYSQL_OPT_READ_TIMEOUT, &resposta);
+    mysql_optionsv(m, MYSQL_OPT_WRITE_TIMEOUT, &resposta);
+    mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const Endereco e = enderecoDe(p.servidor);
+    const QByteArray usuario = p.usuario.toUtf8(), senha = p.senha.toUtf8(), banco = p.banco.toUtf8();
+    return mysql_real_connect(m, e.host.constData(), usuario.constData(), senha.constData(), banco.constData(), e.porta,
+                              e.soquete.isEmpty() ? nullptr : e.soquete.constData(), 0) != nullptr;
+}
+
+std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
+{
+    exigirResposta(p);
+    auto f = std::make_shared<Fisica>();
+    f->nome = QStringLiteral("talvexo_%1").arg(++g_contador);
+    f->banco = p.banco;
+    f->parametros = p;
+    const int limite = segundosSemResposta();
+    f->segundos = limite;
+    f->ajudante = novoAjudante();
+    const int folga = f->ajudante ? FOLGA_DO_CLIENTE : 0;
+    // the handshake of a server that does not answer waits no longer than a statement would
+    const int handshake = std::min(10, limite);
+    QSqlDatabase bd = driverPara(p, f->nome, handshake + folga, limite + folga);
+    f->conexao = bd;
+    const Cronometro abertura(handshake);
+    if (!pedir(*f, handshake, Aposta::NadaGravado, [bd]() mutable { return bd.open(); })) {
+        QSqlError e = bd.lastError();
+        bd = QSqlDatabase();
+        f->soltar();
+        lancar(e, nullptr, &p, &abertura);
+    }
+    auto q = std::make_shared<QSqlQuery>(bd);
+    // Each statement sees what others committed, as the program expects of a server
+    // without transactions; numbering under a lock relies on it. A row another workstation
+    // holds is waited for less long than a silent server, so a lock wait ends as one.
+    for (const QString& ajuste : {QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"),
+                                  QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(esperaBloqueio(limite)),
+                                  // its session's id: a statement given up on is stopped by it
+                                  QStringLiteral("SELECT CONNECTION_ID()")}) {
+        const Cronometro sessao(limite);
+        if (!pedir(*f, limite, Aposta::NadaGravado, [q, ajuste] { return q->exec(ajuste); }))
+            lancar(q->lastError(), f.get(), &p, &sessao);
+    }
+    if (q->next()) f->sessao = q->value(0).toLongLong();
+    f->usada.start();
+    return f;
+}
+
+}  // namespace interno
+
+// ---------------------------------------------------------------------------------------------
+// Logical connection
+
+Conexao Conexao::abrir(const ParametrosConexao& p)
+{
+    exigirResposta(p);
+    auto it = std::find_if(t_pool.fisicas.begin(), t_pool.fisicas.end(),
+                           [&p](const std::shared_ptr<Fisica>& f) { return f->parametros == p; });
+    if (it != t_pool.fisicas.end()) {
+        const Fisica& f = **it;
+        const bool valida = !f.perdida && f.bd().isValid() && f.bd().isOpen();
+        if (!valida && !f.emTransacao) {
+            (*it)->soltar();
+            t_pool.fisicas.erase(it);
+            it = t_pool.fisicas.end();
+        }
+    }
+    if (it == t_pool.fisicas.end()) {
+        const Espera espera;  // a session opened on the server is waited on as a statement is
+        it = t_pool.fisicas.insert(t_pool.fisicas.end(), conectar(p));
+    }
+    Conexao c;
+    c.estado_ = std::make_shared<Estado>();
+    c.estado_->fisica = *it;
+    return c;
+}
+
+Conexao Conexao::falha(const QString& causa)
+{
+    Conexao c;
+    c.estado_ = std::make_shared<Estado>();
+    c.estado_->causa = causa;
+    return c;
+}
+
+bool Conexao::nada() const
+{
+    return !estado_ || !estado_->fisica;
+}
+
+bool Conexao::aberta() const
+{
+    return !nada() && !estado_->fechada && !estado_->fisica->perdida;
+}
+
+Fisica& Conexao::fisica(bool verificar) const
+{
+    if (!estado_) throw ErroExecucao(91, "Object variable or With block variable not set");
+    if (!estado_->fisica)
+        throw ErroExecucao(91, "Object variable or With block variable not set (the connection was not opened: " +
+                                   estado_->causa + ")");
+    if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
+    Fisica& f = *estado_->fisica;
+    exigirResposta(f.parametros);
+    exigirUnidadeSemConflito();
+    if (!verificar) return f;
+    // a named lock this connection holds lives in its session: that session is never replaced
+    if (estado_->bloqueios.empty()) reabrirSeCaiu(f);
+    if (f.perdida) throw ErroBanco(2006, "MySQL server has gone away");
+    f.usada.restart();
+    return f;
+}
+
+QString Conexao::banco() const
+{
+    return nada() ? QString() : estado_->fisica->banco;
+}
+
+void Conexao::fechar()
+{
+    if (nada() || estado_->fechada) return;
+    for (const QString& nome : estado_->bloqueios) liberarBloqueio(*estado_->fisica, nome);
+    estado_->bloqueios.clear();
+    estado_->fechada = true;
+}
+
+void liberarTudo()
+{
+    esquecerSemResposta();
+    UnidadeTrabalho::desfazerTudo();
+    for (auto& f : t_pool.fisicas) f->soltar();
+    t_pool.fisicas.clear();
+}
+
+QString nomeConexaoFisica(const ParametrosConexao& p)
+{
+    for (const auto& f : t_pool.fisicas)
+        if (f->parametros == p && !f->perdida && f->bd().isOpen()) return f->nome;
+    return {};
+}
+
+int definirVerificacaoAposOcioso(int milissegundos)
+{
+    return g_ociosoAntesDeVerificar.exchange(std::max(milissegundos, 0));
+}
+
+}  // namespace plataforma::db

@@ -1,0 +1,257 @@
+#pragma once
+// What the files of the database layer share among themselves (db.h is what the rest of the
+// program sees): the physical connections, the unit of work's state, the busy notice, the errors
+// and the servers that did not answer. Only src/platform/db_*.cpp include it.
+//
+//   db_recordset.cpp   recordsets, and the rows and columns read by position
+//   db_conexao.cpp     physical connections, their check after idling, logical connections
+//   db_comandos.cpp    statements: values bound, reads, writes, batches, the busy notice
+//   db_unidade.cpp     the unit of work
+//   db_bloqueios.cpp   named locks and numbering under them, lock conflicts
+//   db_silencio.cpp    the server's errors, a server that does not answer and its given-up statements
+//   db_leitura.cpp     the long searches read as their rows arrive
+//   db_espera.cpp      the wait: every call to the server off the window's thread (db_espera.h)
+
+#include "db.h"
+#include "db_espera.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QSqlDriver;
+struct st_mysql;  // the MariaDB client's session (MYSQL)
+
+namespace plataforma::db {
+
+struct SessaoLeitura;
+
+// A physical connection: one server session, kept per thread and parameter set behind the logical
+// connections.
+struct Fisica {
+    QString nome;  // name of the driver connection
+    QString banco;
+    ParametrosConexao parametros;  // what it was opened with
+    qint64 sessao = 0;             // the server's id of its session (CONNECTION_ID()); 0 unknown
+    bool emTransacao = false;
+    bool perdida = false;
+    int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
+    QElapsedTimer usada;   // since its last statement
+    QSqlDatabase conexao;  // kept here: no lookup by name per statement
+    // the idle sessions of the long searches read as their rows arrive, on the same server
+    std::vector<std::shared_ptr<SessaoLeitura>> leituras;
+    // the thread beside the window's that sends its calls (none on any other thread)
+    std::unique_ptr<interno::Ajudante> ajudante;
+    const QSqlDatabase& bd() const { return conexao; }
+    // Lets the driver connection go (before it is removed by name).
+    void soltar();
+};
+
+// A row as the server sent it: each field's bytes (the text protocol's form) and the kind of value
+// the Qt driver makes of its column, so that a field reads as that driver would give it.
+struct LinhaLida::Bruta {
+    const char* bytes = nullptr;
+    const uint32_t* inicio = nullptr;  // of each field in `bytes`
+    const int32_t* tamanho = nullptr;  // of each field; -1 Null
+    const std::vector<QMetaType::Type>* tipos = nullptr;
+};
+
+struct Conexao::Estado {
+    std::shared_ptr<Fisica> fisica;  // none: a failed open
+    QString causa;
+    bool fechada = false;
+    long long ultimoId = 0;
+    std::vector<QString> bloqueios;
+};
+
+namespace interno {
+
+// ---------------------------------------------------------------------------------------------
+// Settings and hooks (db_conexao.cpp, db_comandos.cpp)
+
+extern std::atomic<int> g_contador;                // names of driver connections
+extern std::atomic<int> g_ociosoAntesDeVerificar;  // ms a kept connection may idle unchecked
+extern std::function<void(const QString&)> g_observador;
+extern std::function<void(bool)> g_avisoEspera;
+extern std::function<void()> g_avisoResposta;
+extern thread_local int t_leituras;  // statements waited on on this thread (nested ones included)
+extern thread_local int t_lendo;     // reading statements running (consultar, percorrer), with their checks and opens
+
+// A reading statement from before its connection is checked until its rows are in.
+struct Lendo {
+    Lendo() { ++t_lendo; }
+    ~Lendo() { --t_lendo; }
+    Lendo(const Lendo&) = delete;
+    Lendo& operator=(const Lendo&) = delete;
+};
+
+// The busy notice of one statement, from before it is sent until its rows are in; the server's
+// answer told when it ends without an error.
+class Espera {
+public:
+    Espera();
+    ~Espera();
+    Espera(const Espera&) = delete;
+    Espera& operator=(const Espera&) = delete;
+
+private:
+    std::function<void(bool)> aviso_;
+    bool externa_;
+    int excecoes_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The unit of work (db_unidade.cpp)
+
+struct Unidade {
+    int profundidade = 0;
+    bool desfazer = false;
+    // a lock conflict failed the unit: every later statement of it fails so, and it cannot commit
+    std::optional<ConflitoBloqueio> conflito;
+    std::vector<std::shared_ptr<Fisica>> participantes;
+    std::vector<std::pair<std::shared_ptr<Fisica>, QString>> bloqueios;
+};
+extern thread_local Unidade t_unidade;
+extern thread_local long long t_gravacoes;  // outermost commits and writes outside a unit
+
+// The physical connection joins the open unit's transaction (nothing when none is open).
+void participar(const std::shared_ptr<Fisica>& f);
+// A statement of a unit a lock conflict failed: the same error, at once.
+void exigirUnidadeSemConflito();
+// Whether the open unit of work holds a named lock in this physical connection's session.
+bool bloqueiaNaUnidade(const Fisica& f);
+// The open unit's sessions given up on (a call of one was given up): each is closed, so the
+// server rolls back what the unit wrote in it and lets its locks go, and the unit can only roll
+// back.
+void abandonarUnidade();
+
+// ---------------------------------------------------------------------------------------------
+// Locks (db_bloqueios.cpp)
+
+constexpr long ERRO_IMPASSE = 1213;
+constexpr long ERRO_ESPERA_BLOQUEIO = 1205;
+// A lock conflict. A deadlock inside a unit of work fails the unit whole.
+[[noreturn]] void lancarConflito(long numero, const QString& texto);
+// How long a lock another workstation holds is waited for: five sixths of the server's wait.
+int esperaBloqueio(int segundos);
+// Lets a named lock go (a lost lock is gone with its session anyway).
+void liberarBloqueio(Fisica& f, const QString& nome);
+
+// ---------------------------------------------------------------------------------------------
+// Errors and servers that do not answer (db_silencio.cpp)
+
+// How long a statement or an open ran: a connection error that came only once the wait set for
+// it was over is the server not answering (its client library tells a timeout and a dropped
+// connection apart by neither number nor text).
+struct Cronometro {
+    explicit Cronometro(int segundos) : segundos(segundos) { relogio.start(); }
+    bool esgotado() const { return relogio.elapsed() >= segundos * 1000LL - 250; }
+    void reiniciar() { relogio.restart(); }
+    int segundos;
+    QElapsedTimer relogio;
+};
+
+bool erroDeConexao(const QSqlError& e);
+bool erroDeConexao(unsigned numero);
+// The server of these parameters did not answer in this action: asked again only once the program
+// waits for the user (see db_silencio.cpp).
+void marcarSemResposta(const ParametrosConexao& p, int segundos);
+void exigirResposta(const ParametrosConexao& p);
+// Forgets every such server (the end of the program, tests).
+void esquecerSemResposta();
+// A statement given up on is stopped on the server, from a session of its own (KILL QUERY, or the
+// whole session with `sessaoInteira`). Answers whether the server answered: the stop done, or
+// refused for a statement already gone. On the window's thread the stop is sent from a thread
+// beside it, waited for a second at most while the window answers (not at all without
+// `esperar`); given `voltou`, a stop the server does not answer is tried again there until it
+// does, or until `voltou` tells that the call it was to stop came back anyway.
+bool pararNoServidor(const ParametrosConexao& p, qint64 sessao, int segundos, bool sessaoInteira = false,
+                     std::shared_ptr<std::atomic<bool>> voltou = {}, bool esperar = true);
+// Throws the database error `e` came with: a lock conflict, the server not answering (when the
+// statement failed by its connection only once `tempo` was over: it is stopped on the server, and
+// the server is asked no more in this action when it does not answer that either), else the
+// server's error.
+[[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p = nullptr,
+                         const Cronometro* tempo = nullptr);
+// The server did not answer a call of `f` within its wait, or the user stopped waiting: the
+// session is given up (see abandonar) and the call's error thrown: EsperaCancelada, or
+// ServidorSemResposta once the stop of the statement had a second to be answered (the server that
+// answers it is not silent).
+[[noreturn]] void desistir(Fisica& f, Desfecho desfecho, Aposta aposta, int segundos);
+// The session of `f` given up on: the server is told to end it, the call still under way lets it
+// go on its own thread once it returns, and `f` stands lost (opened again before its next
+// statement, as a session the server dropped). Inside a unit of work every session of the unit
+// goes alike. Answers whether the server answered the stop within a second (nothing when
+// `esperar` is false).
+bool abandonar(Fisica& f, bool esperar = false);
+
+// Runs one call of `f` to the server (a statement, an open, a commit), beside the window's thread
+// when this is it, waiting for it as db_espera.h says; gives up as desistir() says. `segundos` is
+// how long it is waited for.
+template <typename F>
+void chamar(Fisica& f, int segundos, Aposta aposta, F&& chamada)
+{
+    const Desfecho d = esperar(f.ajudante.get(), std::forward<F>(chamada), segundos, aposta);
+    if (d != Desfecho::Respondeu) desistir(f, d, aposta, segundos);
+}
+
+// The same for a call that answers yes or no (the driver's calls): its answer. What the call uses
+// it holds itself (captured by value), since a call given up on goes on after the caller left.
+template <typename F>
+bool pedir(Fisica& f, int segundos, Aposta aposta, F chamada)
+{
+    auto resposta = std::make_shared<bool>(false);
+    chamar(f, segundos, aposta, [resposta, chamada = std::move(chamada)]() mutable { *resposta = chamada(); });
+    return *resposta;
+}
+
+// What a call of a statement risks when it is given up on: nothing inside a unit of work before
+// its commit (the unit is rolled back), nor for a read; a write outside one may still be done.
+Aposta apostaDe(bool escreve);
+
+// One session given up on, as abandonar() says, without the rest of its unit.
+bool abandonarSessao(Fisica& f, bool esperar);
+
+// ---------------------------------------------------------------------------------------------
+// Statements (db_comandos.cpp)
+
+// A text value (its UTF-8 bytes) as the quoted literal the client library escapes it to for one
+// connection.
+using Aspas = std::function<QString(const QByteArray& texto)>;
+Aspas aspasDo(const QSqlDriver* driver);
+// Puts the values in place of the "?" placeholders of the statement (not those inside quoted
+// texts, quoted names or comments). A count that does not match is an error of the program.
+QString comValores(const Aspas& aspas, const QString& sql, const Parametros& valores);
+// Runs one statement. Values go in as escaped literals through the text protocol: one round
+// trip, and every column type arrives the same way whether the statement has values or not.
+QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores, Aposta aposta);
+
+// ---------------------------------------------------------------------------------------------
+// Physical connections (db_conexao.cpp)
+
+// Where a session of the client goes: a server socket's path (the "Servidor" value holds a "/"),
+// or a host and a port ("host:port"; no port: the client's own).
+struct Endereco {
+    QByteArray host = "localhost", soquete;
+    unsigned int porta = 0;
+};
+Endereco enderecoDe(const QString& valor);
+// Opens a session of the MariaDB client itself on `m` (made by mysql_init) with the program's
+// waits: the handshake ten seconds at the most, every answer `segundos`.
+bool conectarCliente(::st_mysql* m, const ParametrosConexao& p, int segundos);
+// The driver connection for these parameters, not yet opened: the server as a socket path or
+// "host[:port]", and the waits given.
+QSqlDatabase driverPara(const ParametrosConexao& p, const QString& nome, int esperaConexao, int esperaResposta);
+std::shared_ptr<Fisica> conectar(const ParametrosConexao& p);
+
+}  // namespace interno
+}  // namespace plataforma::db

@@ -1,0 +1,172 @@
+// The unit of work: one transaction per physical connection, committed together.
+
+#include "db_interno.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace plataforma::db {
+
+using namespace interno;
+
+namespace interno {
+
+thread_local Unidade t_unidade;
+thread_local long long t_gravacoes = 0;
+
+void participar(const std::shared_ptr<Fisica>& f)
+{
+    if (t_unidade.profundidade == 0 || f->emTransacao) return;
+    QSqlDatabase bd = f->bd();
+    const Cronometro tempo(f->segundos);
+    if (!pedir(*f, f->segundos, Aposta::NadaGravado, [bd]() mutable { return bd.transaction(); }))
+        lancar(bd.lastError(), f.get(), nullptr, &tempo);
+    f->emTransacao = true;
+    t_unidade.participantes.push_back(f);
+}
+
+void exigirUnidadeSemConflito()
+{
+    if (t_unidade.profundidade > 0 && t_unidade.conflito) throw *t_unidade.conflito;
+}
+
+bool bloqueiaNaUnidade(const Fisica& f)
+{
+    return std::any_of(t_unidade.bloqueios.begin(), t_unidade.bloqueios.end(),
+                       [&f](const auto& b) { return b.first.get() == &f; });
+}
+
+void abandonarUnidade()
+{
+    if (t_unidade.profundidade == 0) return;
+    t_unidade.desfazer = true;
+    for (auto& f : t_unidade.participantes)
+        if (!f->perdida) abandonarSessao(*f, false);
+    for (auto& [f, nome] : t_unidade.bloqueios)
+        if (!f->perdida) abandonarSessao(*f, false);
+}
+
+}  // namespace interno
+
+namespace {
+
+void encerrarUnidade(bool confirmar)
+{
+    auto participantes = std::move(t_unidade.participantes);
+    auto bloqueios = std::move(t_unidade.bloqueios);
+    t_unidade = Unidade{};
+    // the end of a transaction is waited on as a statement is (the busy notice)
+    std::optional<Espera> espera;
+    if (std::any_of(participantes.begin(), participantes.end(),
+                    [](const auto& f) { return f->emTransacao && !f->perdida; }))
+        espera.emplace();
+    QSqlError falha;
+    Fisica* fFalha = nullptr;
+    std::optional<Cronometro> tempoFalha;  // how long the statement that failed waited
+    // a commit or rollback given up on (the server did not answer it): the unit's other sessions
+    // are given up alike, none waited for again
+    std::exception_ptr desistencia;
+    for (auto& f : participantes) {
+        if (!f->emTransacao) continue;
+        if (desistencia) {
+            f->emTransacao = false;
+            if (!f->perdida) abandonarSessao(*f, false);
+            continue;
+        }
+        // a lost session took its transaction with it: nothing to roll back or to commit, nor to
+        // wait for
+        if (f->perdida) {
+            f->emTransacao = false;
+            if (confirmar && !fFalha) {
+                falha = QSqlError(QString(), QStringLiteral("MySQL server has gone away"), QSqlError::ConnectionError,
+                                  QStringLiteral("2006"));
+                fFalha = f.get();
+                confirmar = false;
+            }
+            continue;
+        }
+        QSqlDatabase bd = f->bd();
+        // the commit waits for the server as any statement does: a server that stopped answering
+        // then is one that did not answer, not a dropped connection; once sent, a commit is not
+        // taken back (no Cancelar)
+        const Cronometro tempo(f->segundos);
+        bool ok = false;
+        try {
+            ok = pedir(*f, f->segundos, confirmar ? Aposta::EmDuvida : Aposta::NadaGravado,
+                       [bd, confirmar]() mutable { return confirmar ? bd.commit() : bd.rollback(); });
+        } catch (...) {
+            f->emTransacao = false;
+            desistencia = std::current_exception();
+            continue;
+        }
+        f->emTransacao = false;
+        if (!ok && !fFalha) {
+            falha = bd.lastError();
+            fFalha = f.get();
+            tempoFalha = tempo;
+            confirmar = false;  // roll back what is left
+        }
+    }
+    for (auto& [f, nome] : bloqueios) {
+        if (!desistencia) liberarBloqueio(*f, nome);
+        else if (!f->perdida) abandonarSessao(*f, false);
+    }
+    if (desistencia) std::rethrow_exception(desistencia);
+    if (fFalha) lancar(falha, fFalha, nullptr, tempoFalha ? &*tempoFalha : nullptr);
+}
+
+}  // namespace
+
+UnidadeTrabalho::UnidadeTrabalho()
+{
+    ++t_unidade.profundidade;
+}
+
+UnidadeTrabalho::~UnidadeTrabalho()
+{
+    if (encerrada_ || t_unidade.profundidade == 0) return;  // ended by commit() or desfazerTudo()
+    if (!confirmada_) t_unidade.desfazer = true;
+    if (--t_unidade.profundidade == 0) {
+        try {
+            encerrarUnidade(false);
+        } catch (...) {
+            // rolling back: nothing more to do
+        }
+    }
+}
+
+void UnidadeTrabalho::commit()
+{
+    if (confirmada_ || t_unidade.profundidade == 0) return;
+    confirmada_ = true;
+    if (t_unidade.profundidade > 1) return;
+    encerrada_ = true;
+    --t_unidade.profundidade;
+    bool confirmar = !t_unidade.desfazer;
+    const std::optional<ConflitoBloqueio> conflito = t_unidade.conflito;
+    encerrarUnidade(confirmar);
+    if (conflito) throw *conflito;
+    if (!confirmar) throw ErroExecucao(3219, "The unit of work was rolled back by an inner failure");
+    ++t_gravacoes;
+}
+
+bool UnidadeTrabalho::aberta()
+{
+    return t_unidade.profundidade > 0;
+}
+
+void UnidadeTrabalho::desfazerTudo()
+{
+    if (t_unidade.profundidade == 0) return;
+    try {
+        encerrarUnidade(false);
+    } catch (...) {
+    }
+}
+
+long long gravacoesConfirmadas()
+{
+    return t_gravacoes;
+}
+
+}  // namespace plataforma::db
