@@ -154,19 +154,21 @@ TEST_F(CentroPendencias, TheServiceConsultationListsTheItemsBeingRepaired)
 TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProduct)
 {
     executar("INSERT INTO relatorio_pdciaservico (NR_OS, QTDE, SIT_REG, COMPUTADOR) VALUES (1, 1, 'E', 'OUTRA')");
-    // an item that carries neither its code nor its customer part number
+    // the code and customer part number are the item's as received, never its product's: one item
+    // received with its own, one with neither
+    executar("UPDATE fiscal_lfrelretorno SET CODIGO = 'REC-7707', PN_CLIENTE = 'PN-REC' WHERE NR_OS = 7707");
     executar("UPDATE fiscal_lfrelretorno SET CODIGO = NULL, PN_CLIENTE = NULL WHERE NR_OS = 7708");
     KORVANTE_FRMCSTRELEST& t = abrir("RELATORIO SERVICO", "C-PENDENCIA DE REPARO", "C06-PENDENCIA CTRLEP");
     EXPECT_EQ(t.LBLcREL->text(), "383");
     cliente(t);
     clicar(t, "BTPESQUISAR");
-    const auto proprio = consultar(
-        "SELECT R.CODIGO, R.PN_CLIENTE, P.CODIGO AS CODIGO_PRODUTO FROM relatorio_pdciaservico R "
-        "JOIN sis_produto P ON P.CODPROD = R.CODPROD WHERE R.NR_OS = 7708");
-    ASSERT_FALSE(proprio.eof());
-    EXPECT_EQ(proprio["CODIGO"].texto(), proprio["CODIGO_PRODUTO"].texto()) << "the product's code";
-    EXPECT_FALSE(proprio["PN_CLIENTE"].texto().isEmpty()) << "the product's customer part number";
+    const auto semCodigo = consultar("SELECT CODIGO, PN_CLIENTE FROM relatorio_pdciaservico WHERE NR_OS = 7708");
+    ASSERT_FALSE(semCodigo.eof());
+    EXPECT_TRUE(semCodigo["CODIGO"].ehNulo()) << "not the product's code";
+    EXPECT_TRUE(semCodigo["PN_CLIENTE"].ehNulo()) << "not the product's customer part number";
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"7707", "7707", "7708"}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 2), QStringList({"REC-7707", "REC-7707", ""}));
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 4), QStringList({"PN-REC", "PN-REC", ""}));
     EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 27), "RSTR");
     QStringList restricoes = coluna(*t.GRIDDADOS, 27);
     restricoes.sort();
@@ -183,7 +185,8 @@ TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProd
     clicar(t, "CHKAGRP_PRODUTO");
     clicar(t, "BTPESQUISAR");
     ASSERT_EQ(t.GRIDDADOS->Cols(), 5);
-    EXPECT_EQ(coluna(*t.GRIDDADOS, 2), QStringList({"P7150", "P7151"}));
+    // (the code shown is the item's as received: none for 7708's product 7150)
+    EXPECT_EQ(coluna(*t.GRIDDADOS, 2), QStringList({"", "REC-7707"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"1", "1"}));
     EXPECT_EQ(t.LBLQTDE_REG->text(), "Qtde Total de Registros >> 2");
     EXPECT_EQ(t.estado.CHAVE_SINTETICO, "+PRODUTO");

@@ -442,6 +442,8 @@ TEST(PendenciasGrade, TheSummaryAndDetailedLayoutsByTheTickedBoxes)
     ASSERT_EQ(larga.size(), 23u);
     EXPECT_EQ(QString::fromUtf8(larga[21].titulo), QString::fromUtf8("SITUAÇÃO PRODUTO"));
     EXPECT_EQ(QString::fromUtf8(larga[22].titulo), "") << "the wide layout's last column has no heading";
+    EXPECT_EQ(larga[22].largura, ui::ModeloGrade::LARGURA_PADRAO) << "nor a width of its own";
+    EXPECT_EQ(larga[22].alinhamento, services::grade::SEM_ALINHAMENTO) << "nor an alignment of its own";
     EXPECT_EQ(COLUNAS_DETALHADAS_PENDENCIA(QStringLiteral("detalhada")).size(), 21u) << "compared exactly";
     EXPECT_EQ(COLUNAS_PDCIA_FISCAL(QStringLiteral("DETALHADA")).size(), 31u);
     EXPECT_EQ(QString::fromUtf8(COLUNAS_PDCIA_FISCAL(QStringLiteral("DETALHADA"))[30].titulo), "PROTOCOLO VEM");

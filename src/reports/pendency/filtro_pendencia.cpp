@@ -9,6 +9,7 @@
 
 #include "platform/db.h"
 #include "platform/globais.h"
+#include "platform/grade.h"
 #include "platform/regras.h"
 #include "services/portoes.h"
 
@@ -442,8 +443,9 @@ std::vector<ColunaProducao> COLUNAS_DETALHADAS_PENDENCIA(const QString& grid)
     if (grid == QLatin1String("DETALHADA")) {
         r.push_back({"SITUAÇÃO OS", 1800, CENTRO});
         r.push_back({"SITUAÇÃO PRODUTO", 1500, CENTRO});
-        // the wide layout's last column has no heading and the grid's default width
-        r.push_back({"", 1000, ESQUERDA});
+        // the wide layout's last column has no heading and keeps the grid's default width and
+        // alignment
+        r.push_back({"", plataforma::ui::ModeloGrade::LARGURA_PADRAO, services::grade::SEM_ALINHAMENTO});
     } else {
         r.push_back({"STATUS MERIDANO", 10000, ESQUERDA});
     }

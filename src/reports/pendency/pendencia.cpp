@@ -317,10 +317,8 @@ long long GRAVAR_RELATORIO_PDCIASERVICO(const FiltroPendencia& f, const QString&
         "CODIGO, NR_OS, IDtRS, IDcRS, CRS, CMZ, QTDE, NOME_SETOR, StDEV, NR_NFE, DT_NFE, vNFE, CFOP, CCSP, CODPROD, "
         "CTRL_INTERNO, SERIE_PECA, DM, SIT_ITEM, NR_OCC, SPS, SSERV, NR_FISCAL, DT_EM, SIT_REG, IDRNF, "
         "SERIAL_CLIENTE, SIT_OS, NOME_FILIAL, COMPUTADOR) "
-        // an item without its own code or customer part number shows its product's
-        "select A.IDpRNF, A.RMR, A.ITEM, A.SUBITEM, R.RAZAO_SOCIAL, P.NOME_PRODUTO, "
-        "COALESCE(A.PN_CLIENTE, (SELECT MIN(P1.PN_CLIENTE) FROM sis_produto_pncliente AS P1 "
-        "WHERE P1.CODPROD = A.CODPROD)), COALESCE(A.CODIGO, P.CODIGO), A.NR_OS, "
+        // the item's own code and customer part number, as received (the product's are not read)
+        "select A.IDpRNF, A.RMR, A.ITEM, A.SUBITEM, R.RAZAO_SOCIAL, P.NOME_PRODUTO, A.PN_CLIENTE, A.CODIGO, A.NR_OS, "
         "A.IDtRS, R.IDcRS, A.CRS, A.CMZ, 1, S.NOME_SETOR, B1.StDEV, A.NR_NFE, DATE(A.DT_NFE), A.vNFE, A.CFOP, A.CCSP, "
         "A.CODPROD, A.CTRL_INTERNO, A.SERIE_PECA, A.DM, A.SIT_ITEM, A.NR_OCC, A.SPS, B1.SPS, A.NR_FISCAL, "
         "DATE(B2.DT_EM), 'E', A.IDRNF, B2.SERIAL_CLIENTE, B1.SIT_OS, R.NOME_FILIAL, ?"
