@@ -357,6 +357,9 @@ TEST_F(AcessoEstoque, APartShowsItsCountersItsOrderAndWhatTheOrderMayStillTake)
         EXPECT_TRUE(j.visivel("FRAORDEMSERVICO"));
         EXPECT_TRUE(j.visivel("BTCONFIRMAR"));
         EXPECT_EQ(j.LBLDESCRPECA->FontSize(), 18);
+        // the warranty kind is kept for the checks, not shown
+        EXPECT_FALSE(j.visivel("LBLGARANTIA"));
+        EXPECT_FALSE(j.visivel("LBLMGARANTIA"));
 
         clicar(j, "BTCANCELAR");
         EXPECT_EQ(j.LBLPROCESSO->text(), "INICIAR");
@@ -408,6 +411,10 @@ TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
         ASSERT_EQ(j.GRIDPEDIDO->Rows(), 2);
         EXPECT_EQ(j.GRIDPEDIDO->TextMatrix(0, 0), "IDpPedServ");
         EXPECT_EQ(j.GRIDPEDIDO->TextMatrix(1, 4), "2");
+        // every column keeps its alignment: the balance as centred as its caption
+        ASSERT_EQ(j.GRIDPEDIDO->Cols(), 9);
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(j.GRIDPEDIDO->alinhamentoEfetivo(1, c), j.GRIDPEDIDO->ColAlignment(c)) << c;
         clicar(j, "BTVOLTAR");
     });
     auto itens = consultar("SELECT * FROM zxtemp_osvda_arqpedido WHERE PedServ = ?", {pedServ});
@@ -555,7 +562,10 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
          "FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS", OK_SOMENTE | INFORMACAO, TITULO, false},
         {"nothing typed", "8", "9", "", "PECA 501", "", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
          TITULO, true},
-        {"quantity 0", "8", "9", "", "PECA 501", "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("0"), OK_SOMENTE | INFORMACAO,
+        {"quantity 0", "8", "9", "", "PECA 501", "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        // the leading number of "0,5" is 0: nothing is asked for
+        {"below one", "8", "9", "", "PECA 501", "0,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
          TITULO, true},
         {"a pasted quantity that is no number", "8", "9", "", "PECA 501", "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("12a"),
          OK_SOMENTE | INFORMACAO, TITULO, true},
