@@ -7,6 +7,8 @@
 
 #include "service/supervisor/KORVANTE_FRMCTRLE_TECNICO.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "service/bench/bancada_telas_pendentes.h"
 #include "service/parts/devolucao_pecas.h"
 #include "support/oficina_devolucao.h"
@@ -159,11 +161,17 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_EQ(d.LBLPROCESSO->text(), "NOVO");
     EXPECT_EQ(contar("estoque_dev"), 0);
 
-    const long long nr = salvar(d, STP, "sobra");
+    // the reason takes several lines, and no more than its column's 255 characters
+    digitar(d, "TXTOBSESRVACAO", QString(300, QLatin1Char('x')));
+    EXPECT_EQ(d.TXTOBSESRVACAO->text().size(), 255);
+    d.TXTOBSESRVACAO->clear();
+    digitar(d, "TXTOBSESRVACAO", "sobra");
+    teclar(d, "TXTOBSESRVACAO", 13);
+    const long long nr = salvar(d, STP, "gaveta 2");
     ASSERT_GT(nr, 0);
     const db::Recordset h = linha("SELECT * FROM estoque_dev WHERE NR_DEV = ?", {nr});
     EXPECT_EQ(h["cVDA"].texto(), "10");
-    EXPECT_EQ(h["OBSERVACAO"].texto(), "SOBRA") << "the screen types in upper case";
+    EXPECT_EQ(h["OBSERVACAO"].texto(), "SOBRA\nGAVETA 2") << "the screen types in upper case";
     EXPECT_EQ(h["CUS"].texto(), "7");
     EXPECT_EQ(h["SPS"].texto(), "121");
     EXPECT_EQ(h["SIT_REG"].texto(), "E");
@@ -740,6 +748,20 @@ TEST_F(Devolucao, TheWorkflowGridListsTheLiveEntriesOfProcesses176To179)
                                      "TECNICO SETE-16/12/2026-14:05", "PECA DEVOLVIDA"}));
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 5), "") << "a process the catalogue does not hold";
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 6), "") << "no user";
+
+    // the exits screen and the supervisor-technician's parts screen keep a loader of their own
+    auto& saidas = static_cast<service::KORVANTE_FRMESTOQUE_OUTRASSAIDAS&>(
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS")));
+    saidas.CARREGAR_GRIDFLUXO_TRABALHO();
+    auto& stec = static_cast<service::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC&>(
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC")));
+    stec.CARREGAR_GRIDFLUXO_TRABALHO();
+    for (const Grade* g : {saidas.GRIDDADOS, stec.GRIDDADOS}) {
+        ASSERT_EQ(g->Rows(), 3);
+        QStringList linha;
+        for (int c = 0; c < 8; ++c) linha << g->TextMatrix(1, c);
+        EXPECT_EQ(linha, primeira);
+    }
 }
 
 class DevolucaoDemo : public suporte::Teste {

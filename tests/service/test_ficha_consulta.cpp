@@ -150,6 +150,7 @@ TEST_F(FichaConsulta, ItStartsEmptyFromEachOpener)
         a.abrir();
         KORVANTE_FRMCSTA_FICHAENTRADA& t = tela<KORVANTE_FRMCSTA_FICHAENTRADA>();
         EXPECT_EQ(t.windowTitle(), QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"));
+        EXPECT_EQ(t.legenda("BTMOSTRAR52S"), "Mostrar ETIQUETA 52S");
         esperarInicio(t);
         EXPECT_EQ(t.LBLOS->text(), "");
         clicar(t, "BTAJUDA");
@@ -525,7 +526,7 @@ TEST_F(FichaConsulta, AFailureInTheLastWriterLeavesNoneOfTheSavesRows)
     escolherAba(t, "TABOS", T::ABA_OBSERVACAO);
     digitar(t, "TXTOBSERVENTRADA", "RISCO NA TAMPA");
     const bancada::FalhaAoAtualizar falha("os_fichaentrada_ibm");
-    mensagens.esperarRelatorioErro(1, "K-0288-00103", "BTSALVAR_Click");
+    mensagens.esperarRelatorioErro(1, "K-0288-00103", "BtSalvar_Click");
     EXPECT_THROW(clicar(t, "BtSalvar"), ProgramaEncerrado);
     EXPECT_EQ(valor("SELECT SERIE_PECA FROM OS WHERE NR_OS = 1013"), "SN-IBM13");
     EXPECT_EQ(valor("SELECT SERIE_PECA FROM fiscal_lfrelretorno WHERE NR_OS = 1013"), "SN-IBM13");

@@ -46,12 +46,23 @@ KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
     // the number box covers the serial's box: the serial's shows only while the number's is hidden
     esconderSob(TXTLETRAS, TXTNUMERO);
     TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
+    // the inquiry's caption of the 52S button (hidden in every state, as on the ticket)
+    BTMOSTRAR52S->setText(QStringLiteral("Mostrar ETIQUETA 52S"));
 
     // what this screen does not keep: the customer's serial, the accessory checklist, the stage
     // strip, the photos and the chosen process's second caption
     for (const char* nome : {"TXTSERIAL_CLIENTE", "LBLMNOVOSERIAL", "LBLSERIAL_CLIENTE", "LBLMSERIAL_CLIENTE",
                              "LBLMOPSELECIONADA", "LBLOPSELECIONADA"})
         definirVisivel(QString::fromLatin1(nome), false);
+}
+
+QString KORVANTE_FRMCSTA_FICHAENTRADA::nomeGravado(const char* procedimento) const
+{
+    static const std::pair<const char*, const char*> PROPRIOS[] = {
+        {"BtCancelar_Click", "BTCANCELAR_Click"}, {"BTSALVAR_Click", "BtSalvar_Click"}, {"BTDEF_Click ", "BTDEF_Click"}};
+    for (auto [ficha, proprio] : PROPRIOS)
+        if (qstrcmp(procedimento, ficha) == 0) return QString::fromLatin1(proprio);
+    return DEREC_FRMFICHA_ENTRADA::nomeGravado(procedimento);
 }
 
 bool KORVANTE_FRMCSTA_FICHAENTRADA::podeAlterar() const
