@@ -52,6 +52,7 @@ protected:
         clicar(t, "BtAlterar");
         t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
         EXPECT_EQ(t.GRIDRELENVIO->Rows(), 3);
+        EXPECT_EQ(t.GRIDRELENVIO->FixedCols(), 1) << "the item numbers stay in view";
         clicarGrade(t, "GRIDRELENVIO", 2, 2);
         return t;
     }
