@@ -12,9 +12,16 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTextCursor>
@@ -378,8 +385,53 @@ QString MascaraEdicao::ajustar(const QString& candidato, int& cursor) const
     return r;
 }
 
+namespace {
+// The scroll bar of a combo's dropped list, drawn with its handle darker than its groove. The
+// forms' style draws the handle a shade lighter than the groove: on a list a few entries longer
+// than it shows, the handle, almost as long as the bar, is as white as the list beside it, and
+// the short darker rest of the groove reads as the handle, at the end opposite the entries shown
+// (the first entries shown, a handle seen at the bottom). Everything else of the bar is the
+// forms' style's own.
+class EstiloBarraDaLista : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl controle, const QStyleOptionComplex* opcao, QPainter* pintor,
+                            const QWidget* w) const override
+    {
+        const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opcao);
+        if (controle != CC_ScrollBar || !barra || !(barra->subControls & SC_ScrollBarSlider))
+            return QProxyStyle::drawComplexControl(controle, opcao, pintor, w);
+        QStyleOptionSlider semAlca = *barra;
+        semAlca.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(controle, &semAlca, pintor, w);
+        const QRect alca = subControlRect(controle, barra, SC_ScrollBarSlider, w);
+        if (alca.width() < 3 || alca.height() < 3) return;
+        QColor cor = barra->palette.color(QPalette::Mid);
+        if (barra->activeSubControls & SC_ScrollBarSlider) cor = cor.darker(barra->state & State_Sunken ? 125 : 110);
+        pintor->save();
+        pintor->setPen(barra->palette.color(QPalette::Dark));
+        pintor->setBrush(cor);
+        pintor->drawRect(alca.adjusted(1, 0, -2, -1));
+        pintor->restore();
+    }
+};
+
+// One for every list, over the application's style (the forms' Fusion), made with the first list.
+QStyle* estiloBarraDaLista()
+{
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new EstiloBarraDaLista(QStyleFactory::create(QApplication::style()->name()));
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
+}  // namespace
+
 Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
 {
+    view()->verticalScrollBar()->setStyle(estiloBarraDaLista());
     setEditable(editavel);
     setInsertPolicy(QComboBox::NoInsert);
     // an entry chosen (by the user or by code) replaces a text shown outside the list

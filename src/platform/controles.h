@@ -180,7 +180,8 @@ private:
 // A combo box, editable or pick-only. A pick-only combo (setEditable(false)) takes no typed
 // text, but code may still give it a text its list does not hold (a code shown as "NÃO
 // OBTIDO-STR", a caption of a stored record): it then shows that text with no entry chosen, and
-// text() answers it until an entry is chosen or the list is cleared.
+// text() answers it until an entry is chosen or the list is cleared. The scroll bar of its dropped
+// list draws its handle darker than the groove, so that it reads where the entries shown are.
 class Combo : public QComboBox, public Eventos {
     Q_OBJECT
 public:
