@@ -25,6 +25,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -116,6 +117,94 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) disparar(this, Click);
+}
+
+namespace {
+
+// A label whose text the platform draws cut when it does not fit: a plain text of one or more
+// lines, not wrapped, not selectable, marking no buddy's key.
+bool cortavel(const QLabel& l)
+{
+    if (l.text().isEmpty() || l.wordWrap() || l.buddy()) return false;
+    if (l.textFormat() == Qt::RichText || l.textFormat() == Qt::MarkdownText) return false;
+    if (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text())) return false;
+    return !(l.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+}
+
+// A label's frame, drawn as QFrame draws it (its drawing is for its own kind to call).
+struct DesenhoDaBorda : QFrame {
+    static constexpr void (QFrame::*DESENHAR)(QPainter*) = &DesenhoDaBorda::drawFrame;
+};
+
+void desenharCortado(QLabel& l, const QString& texto)
+{
+    QPainter pintor(&l);
+    (l.*DesenhoDaBorda::DESENHAR)(&pintor);
+    QStyleOption opcao;
+    opcao.initFrom(&l);
+    const int alinhamento = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+    l.style()->drawItemText(&pintor, areaDoTexto(l), alinhamento, opcao.palette, l.isEnabled(), texto,
+                            l.foregroundRole());
+}
+
+class CorteDosRotulos : public QObject {
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint && e->type() != QEvent::ToolTip) return QObject::eventFilter(alvo, e);
+        auto* l = qobject_cast<QLabel*>(alvo);
+        if (!l || !cortavel(*l)) return QObject::eventFilter(alvo, e);
+        const QString mostrado = textoMostrado(*l);
+        if (mostrado == l->text()) return QObject::eventFilter(alvo, e);
+        if (e->type() == QEvent::Paint) {
+            desenharCortado(*l, mostrado);
+            return true;
+        }
+        if (!l->toolTip().isEmpty()) return QObject::eventFilter(alvo, e);
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), l->text(), l);
+        return true;
+    }
+};
+
+}  // namespace
+
+QRect areaDoTexto(const QLabel& l)
+{
+    QRect r = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    const Qt::Alignment alinhamento = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+    int recuo = l.indent();
+    if (recuo < 0 && l.frameWidth()) recuo = l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l.margin();
+    if (recuo > 0) {
+        if (alinhamento & Qt::AlignLeft) r.setLeft(r.left() + recuo);
+        if (alinhamento & Qt::AlignRight) r.setRight(r.right() - recuo);
+        if (alinhamento & Qt::AlignTop) r.setTop(r.top() + recuo);
+        if (alinhamento & Qt::AlignBottom) r.setBottom(r.bottom() - recuo);
+    }
+    return r;
+}
+
+QString textoMostrado(const QLabel& l)
+{
+    if (!cortavel(l)) return l.text();
+    const int largura = areaDoTexto(l).width();
+    const QFontMetrics m = l.fontMetrics();
+    const auto cabe = [&](const QString& t) { return m.horizontalAdvance(t) <= largura; };
+    QStringList linhas = l.text().split(QLatin1Char('\n'));
+    for (QString& linha : linhas) {
+        if (m.horizontalAdvance(linha) <= largura + 1) continue;
+        const QString cortada = texto::cortarComMarca(linha, cabe);
+        linha = cortada.isEmpty() ? texto::MARCA_CORTE : cortada;
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void cortarRotulosComMarca()
+{
+    static CorteDosRotulos* filtro = nullptr;
+    if (filtro || !QCoreApplication::instance()) return;
+    filtro = new CorteDosRotulos;
+    filtro->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtro);
 }
 
 QString mensagemTextoCortado(int limite)
