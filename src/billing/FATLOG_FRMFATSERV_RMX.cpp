@@ -409,6 +409,13 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
                     {"STATUS DEVOLUÇÃO", "LBLSTATUS_DEV"},
                     {"RESTRIÇÃO", "LBLNOME_RSTR"}},
                    1, largura, 2400);
+    // the exit nature's code, and its words beside it in the rest of the value's width
+    {
+        const int x = 120 + 2400 + 120, y = 360 + 360, codigo = 900, valor = largura - 2400 - 120;
+        controleComo<Rotulo>(QStringLiteral("LBLCNOPS"))->setGeometry(px(x), px(y), px(codigo), px(285));
+        LBLNATUREZA_SAIDA = criar<Rotulo>(QStringLiteral("LBLNATUREZA_SAIDA"), x + codigo + 120, y,
+                                          valor - codigo - 120, 285, FRAPRENOTA_PRENOTAFISCAL);
+    }
     mostrarRotulos(FRAPRENOTA_NFE, {{"NF ENTRADA", "LBLNR_NFE"}, {"DATA NF ENTRADA", "LBLDT_NFE"}}, 1, largura, 2400);
 }
 
