@@ -131,6 +131,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 3120 - 960, 240, 780, 360, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
+    BTDETALHAR->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
     GRIDRELNOTA->setFixedCols(1);
 
