@@ -113,6 +113,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 240, LN - 240, 1800, ped);
     GRIDPEDIDO->setFixedCols(1);
+    // where no cell of it stands, pink
+    GRIDPEDIDO->setBackColorBkg(0xFFC0FF);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2100, LN - 240, 1800, ped);
     GRIDRELDADOS->setFixedCols(1);
     auto* mi = criar<Rotulo>("LBLMITEM", 120, 4020, 1800, 240, ped);

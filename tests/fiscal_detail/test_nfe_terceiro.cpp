@@ -531,4 +531,17 @@ TEST_F(NfeTerceiro, TheColouredButtonsKeepTheirColours)
     EXPECT_EQ(cores.at("BTANULARSEL").hue(), -1);
 }
 
+// The item grid is pink, RGB (255, 192, 255), where no cell of it stands; the grid of the
+// receipt's units below it keeps the grids' own colour.
+TEST_F(NfeTerceiro, TheItemGridIsPinkWhereNoCellStands)
+{
+    long long itens = 0, unidades = 0;
+    ver("4567", [&](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+        itens = t.GRIDPEDIDO->BackColorBkg();
+        unidades = t.GRIDRELDADOS->BackColorBkg();
+    });
+    EXPECT_EQ(itens, 0xFFC0FF);
+    EXPECT_EQ(unidades, plataforma::ui::Grade().BackColorBkg());
+}
+
 }  // namespace
