@@ -95,7 +95,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
             {"LBLIDtRMERC", "IDtRMERC"},
             {"LBLOBSERV_RMERC", "OBSERVAÇÕES"}},
            2);
-    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 1920, LN - 240, AN - 2040, rmerc);
+    GRIDRMERC = criar<Grade>("GRIDRMERC", 120, 2640, 10935, AN - 2700, rmerc);
     GRIDRMERC->setFixedCols(1);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240,
@@ -130,30 +130,23 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     // page 3 "Produto(s)"
     TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
     auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
-    auto* mi = criar<Rotulo>("LBLMITEM", 120, 360, 1800, 240, ped);
-    mi->setText(QStringLiteral("TOTAL DE ITEMS"));
-    criar<Rotulo>("LBLITEM", 1980, 360, 900, 240, ped);
-    auto* mq = criar<Rotulo>("LBLMQTDEITEM", 3000, 360, 1500, 240, ped);
-    mq->setText(QStringLiteral("QTDE ITEMS"));
-    criar<Rotulo>("LBLQTDEITEM", 4560, 360, 1200, 240, ped);
-    auto* msg = criar<Rotulo>("LBLMSGPRODUTO", 6000, 240, LN - 6120, 600, ped);
+    criarContagens(ped, 1815, 5640);
+    auto* msg = criar<Rotulo>("LBLMSGPRODUTO", 6600, 240, 4455, 645, ped);
     msg->setWordWrap(true);
     msg->setText(QStringLiteral(
         "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
-    auto* sel = moldura("FRAPRODUTOSEL", ped, 120, 120, LN - 240, 960, "DETALHE DO ITEM SELECIONADO");
-    criar<Rotulo>("LBLITEMSEL", 120, 480, 735, 315, sel);
-    criar<Rotulo>("LBLCODIGOSEL", 840, 480, 2415, 315, sel);
-    criar<Rotulo>("LBLNOMEPRODUTOSEL", 3240, 480, 5900, 315, sel);
-    criarOculto<Rotulo>("LBLIDpRNF", sel);
-    BTANULARSEL = criar<Botao>("BTANULARSEL", LN - 240 - 1800, 240, 780, 600, sel);
-    BTANULARSEL->setText(QStringLiteral("Anular"));
-    BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
-    BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 240 - 960, 240, 780, 600, sel);
-    BTDETALHAR->setText(QStringLiteral("Detalhar"));
-    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, LN - 240, 1800, ped);
+    GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, 10935, 1815, ped);
     GRIDPEDIDO->setFixedCols(1);
-    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3060, LN - 240, AN - 3180, ped);
+    GRIDPEDIDO->setBackColorBkg(0xFFC0FF);
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3000, 10935, 1695, ped);
     GRIDRELDADOS->setFixedCols(1);
+    GRIDRELDADOS->setBackColorBkg(0x00FF00);
+    criarSelecionado(ped, 120, 10935, 9480, 10200);
+    // no pictures in this program: the box's buttons say what they do
+    BTANULARSEL = controleComo<Botao>(QStringLiteral("BTANULARSEL"));
+    BTANULARSEL->setText(QStringLiteral("Anular"));
+    BTDETALHAR = controleComo<Botao>(QStringLiteral("BTDETALHAR"));
+    BTDETALHAR->setText(QStringLiteral("Detalhar"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
     GRIDRELNOTA->setFixedCols(1);
 
@@ -235,6 +228,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     GRIDINFOPag->setFixedCols(1);
     GRIDOCF = gradeNoQuadro("FRAFIN_OCF", TABFIN->pagina(4), LN, AN, "Ordem de Compra", "GRIDOCF");
     GRIDOCF->setFixedCols(1);
+    GRIDOCF->setBackColorBkg(0x808080);
     auto* ocfsel = moldura("FRAFIN_OCF_SEL", TABFIN->pagina(4), 60, 60, LN, AN, "Ordem de Compra - OCF");
     campos(ocfsel, 240, {{"LBLOCF", "ORDEM COMPRA"}}, 1);
     criarOculto<Rotulo>("LBLNR_OCF", ocfsel);
@@ -252,6 +246,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     GRIDRELPCFOR = gradeNoQuadro("FRACOMPRA_PCFOR", TABCOMPRA->pagina(1), LN, AN,
                                  "PCFOR -RELAÇÃO DE PEDIDOS DE FORNECEDORES", "GRIDRELPCFOR");
     GRIDRELPCFOR->setFixedCols(1);
+    GRIDRELPCFOR->setBackColor(0xC0FFFF);
+    GRIDRELPCFOR->setBackColorBkg(0x80000010);
 
     // page 7 "Transporte"
     auto* tr = moldura("FRATRANSPORTE", TABGERAL->pagina(7), 60, 60, LF, AF, "");
@@ -283,6 +279,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     // page 9 "Ctrl R": the receipt control of the note, kept by another program; its button
     // stands on the page, which shows from status 572 on
     auto* ctl = moldura("FRACONTROLE", TABGERAL->pagina(9), 60, 60, LF, AF, "");
+    // no picture in this program: the button says what it opens
     BTCTRLES = criar<Botao>("BTCTRLES", 120, 240, 1560, 420, ctl);
     BTCTRLES->setText(QStringLiteral("Ctrl R"));
 

@@ -84,6 +84,13 @@ protected:
     // it, the instalments frame (their number and term) and the due-date frame, all from `y` down
     // and `altura` high; the payments grid fills the page below them and is answered.
     plataforma::ui::Grade* quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura);
+    // The item grid's selected-item frame on `pai` (`largura` twips wide from `x`, over the count
+    // labels while it shows an item): its title, the item, code and name labels in bold, the hidden
+    // item key, and the cancel and detail buttons at `xAnular` and `xDetalhar`.
+    void criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar);
+    // The item grid's counts on `pai`: "TOTAL DE ITEMS" with LBLITEM and "QTDE ITEMS" with
+    // LBLQTDEITEM (`larguraQtde` twips, its value at `xQtde`), light grey and the quantity yellow.
+    void criarContagens(QWidget* pai, int larguraQtde, int xQtde);
     // The additional-data texts for the tax authority (LBLinfAdFisco at `yFisco`) and for the
     // taxpayer (LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top
     // left.

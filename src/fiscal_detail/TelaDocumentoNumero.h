@@ -135,8 +135,6 @@ protected:
     void criarEscritaFiscal(QWidget* pagina, const char* nome);
     void criarRmx(QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> campos);
     void criarPartes(QWidget* pagina, const char* tipoEmitente, const char* legenda);
-    void criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar);
-    void criarContagens(QWidget* pai, int larguraQtde, int xQtde);
     void criarTotaisFiscais(QWidget* pagina);
     void criarReceita(QWidget* pagina);
     void criarValores(QWidget* pagina, const char* moeda);

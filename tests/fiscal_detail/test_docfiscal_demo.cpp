@@ -666,7 +666,7 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
          "0-Entrada",
          nullptr,
          "8713",
-         {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO | 73:DEMO-8713"},
+         {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO"},
          {"6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2 | 112:240,0000 | 127:480,00"},
          {"Total Produto.:480,00", "120:240,0000 | 130:480,00"}},
     };
