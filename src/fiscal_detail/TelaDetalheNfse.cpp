@@ -88,7 +88,7 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     legenda("LBLMRETENCOES", qPrintable(retencoes), 120, 900, 7320);
     // each value under its word of the heading line, as that line's font spaces it
     const QFontMetrics fm(rotulo(QStringLiteral("LBLMRETENCOES"))->font());
-    const std::pair<const char*, const char*> sob[] = {{"LBLvTotRetCSLL", "CSSL"},  {"LBLpCSLL", "%pCSLL"},
+    const std::pair<const char*, const char*> sob[] = {{"LBLvTotRetCSLL", "CSSL"},     {"LBLpCSLL", "%pCSLL"},
                                                        {"LBLvTotRetPis", "PIS/PASEP"}, {"LBLpPis", "%PIS"},
                                                        {"LBLvTotRetCofins", "COFINS"}, {"LBLpCofins", "%COFINS"}};
     const auto inicio = [&](const char* palavra) {

@@ -301,7 +301,7 @@ TEST_F(NfeProprioEntrada, TheItemPageAndTheGridsTakeTheirDesignedLook)
             long long fundo;
             bool negrito;
         } rotulos[] = {
-            {"LBLMITEMSEL", 0xE0E0E0, true}, {"LBLMITEM", 0xE0E0E0, false}, {"LBLITEM", 0xE0E0E0, true},
+            {"LBLMITEMSEL", 0xE0E0E0, true},   {"LBLMITEM", 0xE0E0E0, false},   {"LBLITEM", 0xE0E0E0, true},
             {"LBLMQTDEITEM", 0xE0E0E0, false}, {"LBLQTDEITEM", 0x00FFFF, true},
         };
         for (const auto& r : rotulos) {
