@@ -84,25 +84,32 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // page 0 "NOTA FISCAL"
     TABNOTA = aninhada("TABNOTA", 0, {"EMISSÃO", "PRENOTA", "RMR/RMERC", "RMX", "+DETALHES"});
     auto* emissao = moldura("FRAEMISSAO", TABNOTA->pagina(0), 60, 60, LN, AN, "");
-    campos(emissao, 120,
-           {{"LBLNR_DF", "NOTA FISCAL ELETRONICA"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLDT_DF", "EMISSÃO"},
-            {"LBLNFS", "S"},
-            {"LBLNFE", "E"},
-            {"LBLMDF", "MODELO"},
-            {"LBLTPEMISSAO", "TIPO EMISSÃO NFe"},
+    // the design's heading lines over their values: the number, series and date; the exit and
+    // entry marks; the version and the time
+    tituloSobreValores(emissao, "LBLMNR_DF", QStringLiteral("   NOTA FISCAL ELETRONICA           SERIE    EMISSÃO"),
+                       120, 120, 0, {{"LBLNR_DF", "NOTA"}, {"LBLSERIE", "SERIE"}, {"LBLDT_DF", "EMISSÃO"}}, 1500);
+    tituloSobreValores(emissao, "LBLMNFS", QStringLiteral("S    E"), 6000, 120, 0, {{"LBLNFS", "S"}, {"LBLNFE", "E"}},
+                       300);
+    criar<Rotulo>("LBLMDF", 7200, 360, 900, 270, emissao);
+    campos(emissao, 720,
+           {{"LBLTPEMISSAO", "TIPO EMISSÃO NFe"},
             {"LBLNOMEFINALIDADE", "FINALIDADE NFe"},
             {"LBLAMBIENTENFe", "IDENTIFICAÇÃO AMBIENTE"},
             {"LBLINDICA_PRESENCA", "INDICADOR DE PRESENÇA"},
             {"LBLINDICA_FINAL", "INDICADOR FINAL"},
             {"LBLFORMATOIMPDANFE", "IMPRESSÃO DO DANFE"},
             {"LBLNFe_EMITIDAPOR", "EMITIDO POR -DATA E HORA"},
-            {"LBLcNF", "cNF"},
-            {"LBLcDV", "cDV"},
-            {"LBLVERSAO", "VERSÃO  NFe"},
-            {"LBLUTC", "DATA HORA UTC"}},
+            {"LBLcNF", "cNF"}},
            3);
+    // the key's check digit beside its numeric code, under the one caption "cNF"
+    {
+        Rotulo* cnf = rotulo(QStringLiteral("LBLcNF"));
+        cnf->resize(cnf->width() - px(720), cnf->height());
+        criar<Rotulo>("LBLcDV", (cnf->x() + cnf->width()) * TWIPS_POR_PIXEL + 120, cnf->y() * TWIPS_POR_PIXEL, 600, 270,
+                      emissao);
+    }
+    tituloSobreValores(emissao, "LBLMVERSAO", QStringLiteral("VERSÃO  NFe                DATA HORA UTC"), 120, 2340, 0,
+                       {{"LBLVERSAO", "VERSÃO"}, {"LBLUTC", "DATA HORA UTC"}}, 3000);
     campos(emissao, 3480,
            {{"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO DA NFe"},
             {"LBLCHAVE", "CHAVE DE ACESSO GERADA PELO SISTEMA MERIDANO 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe "}},

@@ -33,10 +33,9 @@ int alturaDaFonte(double pontos)
     return 270;
 }
 
-constexpr long long VERDE = 0x00FF00, LARANJA = 0x0080FF, SALMAO = 0x80C0FF, BRANCO = 0xFFFFFF,
-                    CINZA_CLARO = 0xE0E0E0, JANELA = 0x80000005, SOMBRA = 0x80000010, REALCE = 0x8000000D,
-                    TEXTO_REALCE = 0x8000000E, TITULO_ATIVO = 0x80000002, AMARELO_CLARO = 0xC0FFFF,
-                    VERDE_CLARO = 0xC0FFC0, AZUL_ESCURO = 0xC00000;
+constexpr long long VERDE = 0x00FF00, LARANJA = 0x0080FF, SALMAO = 0x80C0FF, BRANCO = 0xFFFFFF, CINZA_CLARO = 0xE0E0E0,
+                    JANELA = 0x80000005, SOMBRA = 0x80000010, REALCE = 0x8000000D, TEXTO_REALCE = 0x8000000E,
+                    TITULO_ATIVO = 0x80000002, AMARELO_CLARO = 0xC0FFFF, VERDE_CLARO = 0xC0FFC0, AZUL_ESCURO = 0xC00000;
 
 }  // namespace
 
@@ -47,8 +46,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::faixa(QWidget* pai, int& y, std::initiali
     for (const ValorFaixa& v : valores) {
         const QString n = QString::fromLatin1(v.nome);
         if (v.titulo) {
-            auto* t = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y, v.larguraTitulo ? v.larguraTitulo : v.largura,
-                                    240, pai);
+            auto* t = criar<Rotulo>(QStringLiteral("LBLM") + n.mid(3), x, y,
+                                    v.larguraTitulo ? v.larguraTitulo : v.largura, 240, pai);
             t->setText(QString::fromUtf8(v.titulo));
             if (v.fundoTitulo >= 0) t->setBackColor(v.fundoTitulo);
         }
@@ -97,8 +96,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarPaginasDaNota()
           {{"LBLDT_HR_EM_RMERC", "DATA E HORA -RECEBIMENTO DA MERCADORIA", 5340, BRANCO, 9.75, true, false, -1, VERDE},
            {"LBLSITUACAO_RMERC", "SITUAÇÃO DO RMERC", 5340, JANELA, 0, false, true, -1, 0xFFC0C0}});
     faixa(rmerc, y,
-          {{"LBLTIPO_RMERC", "TIPO DE RMERC", 8880, JANELA, 0, false, true},
-           {"LBLIDtRMERC", nullptr, 1800, JANELA}});
+          {{"LBLTIPO_RMERC", "TIPO DE RMERC", 8880, JANELA, 0, false, true}, {"LBLIDtRMERC", nullptr, 1800, JANELA}});
     criar<Rotulo>("LBLMOBSERV_RMERC", 120, y, 10740, 240, rmerc)
         ->setText(QStringLiteral("OBSERVAÇÕES DO RECEBIMENTO-maximo de 255 caracters"));
     rotulo(QStringLiteral("LBLMOBSERV_RMERC"))->setBackColor(VERDE);
@@ -121,10 +119,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarPaginasDaNota()
     faixa(arqlf, y,
           {{"LBLIDtOFE", "IDtOFE", 900, JANELA, 8.25, true, false, -1, CINZA_CLARO},
            {"LBLTIPO_OFE", "TIPO DE OFE", 9780, BRANCO, 8.25, true, true, -1, CINZA_CLARO}});
-    faixa(arqlf, y,
-          {{"LBLOPERACAO_ESPECIFICA", "OFE-OPERAÇÃO ESPECIFICA", 9780, BRANCO, 9.75, true, false, -1, CINZA_CLARO,
-            10740},
-           {"LBLOFE", nullptr, 900, JANELA}});
+    faixa(
+        arqlf, y,
+        {{"LBLOPERACAO_ESPECIFICA", "OFE-OPERAÇÃO ESPECIFICA", 9780, BRANCO, 9.75, true, false, -1, CINZA_CLARO, 10740},
+         {"LBLOFE", nullptr, 900, JANELA}});
     faixa(arqlf, y,
           {{"LBLSITUACAODOCFISCAL", "SITUAÇÃO DO DOCUMENTO FISCAL", 9780, BRANCO, 9.75, true, true, -1, CINZA_CLARO,
             10740},
@@ -156,8 +154,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarPaginasDaNota()
 
     // --- "Total Fiscal": the values at 13.5 points in bold, a band's four of one width
     auto* fis = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
-    for (auto [titulo, nome, x] : {std::tuple{"TOTAL NOTA FISCAL", "LBLvTotNF", 120},
-                                   {"TOTAL DOS PRODUTOS", "LBLvTotPROD", 5700}}) {
+    for (auto [titulo, nome, x] :
+         {std::tuple{"TOTAL NOTA FISCAL", "LBLvTotNF", 120}, {"TOTAL DOS PRODUTOS", "LBLvTotPROD", 5700}}) {
         auto* t = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), x, 120, 2400, 390, fis);
         t->setText(QString::fromUtf8(titulo));
         t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -350,7 +348,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarPaginasDaNota()
     tituloTr(transp, "LBLMQTD_VOL", "TOTAL DOS VOLUME(S) .:", meio + 60, 720, 2700, 8.25);
     valorTr(transp, "LBLQTD_VOL", meio + 2820, 720, meio - 2940, false, 12);
     for (const char* n : {"LBLIDtCTRLR", "LBLcFRETE"}) criarOculto<Rotulo>(n, transp);
-    auto* coleta = moldura("FRACOLETA", transp, 120, 1080, meio - 180, 660, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
+    auto* coleta =
+        moldura("FRACOLETA", transp, 120, 1080, meio - 180, 660, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
     valorTr(coleta, "LBLTIPO_COLETA", 120, 300, meio - 420, true);
     auto* transportadora = criar<Rotulo>("LBLTRANSPORTADORA", 120, 1800, LF - 480, 390, transp);
     transportadora->setFontSize(13.5);

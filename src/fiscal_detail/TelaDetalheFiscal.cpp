@@ -10,6 +10,8 @@
 #include "platform/mensagem.h"
 #include "platform/texto.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <tuple>
 
@@ -190,6 +192,25 @@ Grade* TelaDetalheFiscal::quadrosPagamento(QWidget* pagina, int l, int a, int y,
     auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, y, l - 5760, altura, "");
     campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
     return criar<Grade>("GRIDPAGAMENTO", 120, y + altura + 120, l - 240, a - y - altura - 240, pag);
+}
+
+void TelaDetalheFiscal::tituloSobreValores(QWidget* pai, const char* nome, const QString& texto, int x, int y,
+                                           int largura, std::initializer_list<std::pair<const char*, const char*>> sob,
+                                           int ultima)
+{
+    auto* titulo = criar<Rotulo>(QString::fromLatin1(nome), x, y, largura ? largura : 240, 240, pai);
+    titulo->setText(texto);
+    const QFontMetrics fm(titulo->font());
+    if (!largura) titulo->resize(fm.horizontalAdvance(texto) + 4, titulo->height());
+    const auto inicio = [&](const char* palavra) {
+        return x + fm.horizontalAdvance(texto.left(texto.indexOf(QLatin1String(palavra)))) * TWIPS_POR_PIXEL;
+    };
+    const std::vector<std::pair<const char*, const char*>> valores(sob);
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const int x0 = inicio(valores[i].second);
+        const int fim = i + 1 < valores.size() ? inicio(valores[i + 1].second) - 60 : x0 + ultima;
+        criar<Rotulo>(QString::fromLatin1(valores[i].first), x0, y + 240, fim - x0, 270, pai);
+    }
 }
 
 void TelaDetalheFiscal::criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar)

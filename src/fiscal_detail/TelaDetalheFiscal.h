@@ -84,6 +84,12 @@ protected:
     // it, the instalments frame (their number and term) and the due-date frame, all from `y` down
     // and `altura` high; the payments grid fills the page below them and is answered.
     plataforma::ui::Grade* quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura);
+    // A heading line whose words stand over their values (the design spaces the words with blanks
+    // over the value labels): the heading `nome` with `texto` at `x`, `y` (`largura` wide, to the
+    // end of the last word when 0), each value label of `sob` under the start of its word, as wide
+    // as the room before the next word (`ultima` twips the last one).
+    void tituloSobreValores(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
+                            std::initializer_list<std::pair<const char*, const char*>> sob, int ultima = 1000);
     // The item grid's selected-item frame on `pai` (`largura` twips wide from `x`, over the count
     // labels while it shows an item): its title, the item, code and name labels in bold, the hidden
     // item key, and the cancel and detail buttons at `xAnular` and `xDetalhar`.

@@ -4,8 +4,6 @@
 
 #include "platform/globais.h"
 
-#include <QFontMetrics>
-
 using namespace plataforma;
 using namespace plataforma::ui;
 
@@ -82,23 +80,17 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     };
     legenda("LBLMvSERVICO", "VALOR DO SERVIÇO", 120, 300, 2400);
     valor("LBLvSERVICO", 120, 540, 1500);
-    const QString retencoes = QStringLiteral(
-        "           CSSL          %pCSLL                      PIS/PASEP         %PIS                     COFINS     "
-        "%COFINS");
-    legenda("LBLMRETENCOES", qPrintable(retencoes), 120, 900, 7320);
-    // each value under its word of the heading line, as that line's font spaces it
-    const QFontMetrics fm(rotulo(QStringLiteral("LBLMRETENCOES"))->font());
-    const std::pair<const char*, const char*> sob[] = {{"LBLvTotRetCSLL", "CSSL"},     {"LBLpCSLL", "%pCSLL"},
-                                                       {"LBLvTotRetPis", "PIS/PASEP"}, {"LBLpPis", "%PIS"},
-                                                       {"LBLvTotRetCofins", "COFINS"}, {"LBLpCofins", "%COFINS"}};
-    const auto inicio = [&](const char* palavra) {
-        return 120 + fm.horizontalAdvance(retencoes.left(retencoes.indexOf(QLatin1String(palavra)))) * TWIPS_POR_PIXEL;
-    };
-    for (size_t i = 0; i < std::size(sob); ++i) {
-        const int x = inicio(sob[i].second);
-        const int fim = i + 1 < std::size(sob) ? inicio(sob[i + 1].second) - 60 : x + 1000;
-        valor(sob[i].first, x, 1140, fim - x);
-    }
+    // each retention under its word of the heading line, as that line's font spaces it
+    tituloSobreValores(valores, "LBLMRETENCOES",
+                       QStringLiteral("           CSSL          %pCSLL                      PIS/PASEP         %PIS    "
+                                      "                 COFINS     %COFINS"),
+                       120, 900, 7320,
+                       {{"LBLvTotRetCSLL", "CSSL"},
+                        {"LBLpCSLL", "%pCSLL"},
+                        {"LBLvTotRetPis", "PIS/PASEP"},
+                        {"LBLpPis", "%PIS"},
+                        {"LBLvTotRetCofins", "COFINS"},
+                        {"LBLpCofins", "%COFINS"}});
     int y = 1560;
     for (auto [nome, texto] : {std::pair{"LBLvRETENCAOFEDERAL", "( - ) Retençoes Federais"},
                                {"LBLvTotDescInCond", "( - ) Desconto Incondicionado"},
