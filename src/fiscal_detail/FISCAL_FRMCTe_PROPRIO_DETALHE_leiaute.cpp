@@ -120,8 +120,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 
     auto* prenota = moldura("FRAPRENOTA", TABNOTA->pagina(1), 60, 60, LN, AN, "PRENOTA");
     campos(prenota, 240,
-           {{"LBLPRNF", "PRENOTA"},
-            {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+           {{"LBLPRNF", ""},
+            {"LBLTIPO_PRENOTA", ""},
             {"LBLNR_FISCAL", "NR FISCAL"},
             {"LBLPRENOTA_EMITIDAPOR", "EMITIDO POR -DATA E HORA"}});
     ocultos(prenota, {"LBLIDtPRNF"});
@@ -146,10 +146,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
            {{"LBLRMX", "RMX"},
             {"LBLTIPO_RMX", "TIPO DE RMX"},
             {"LBLRMX_EMITIDOPOR", "EMITIDO POR -DATA E HORA"},
-            {"LBLCTRL", "CTRL"},
-            {"LBLNR_CTRL", "NR CTRL"},
-            {"LBLOCC", "OCC"},
-            {"LBLNR_OCC", "NR OCC"}});
+            {"LBLCTRL", ""},
+            {"LBLNR_CTRL", ""},
+            {"LBLOCC", ""},
+            {"LBLNR_OCC", ""}});
     ocultos(rmx, {"LBLIDtRMX"});
     auto* detalharRmx = criar<Botao>("BTCSTAR_RMX", 120, 1500, 1560, 420, rmx);
     detalharRmx->setText(QStringLiteral("Detalhar RMX"));
@@ -228,9 +228,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // page 3 "RAZÃO SOCIAL"
     auto* razao = moldura("FRARAZAOSOCIAL", TABGERAL->pagina(3), 60, 60, LF, AF, "");
     campos(razao, 240,
-           {{"LBLTPRS_EMITENTE", "TIPO"},
+           {{"LBLTPRS_EMITENTE", ""},
             {"LBLEMITENTE", "EMITENTE "},
-            {"LBLTPRS_DESTINATARIO", "TIPO"},
+            {"LBLTPRS_DESTINATARIO", ""},
             {"LBLDESTINATARIO", "DESTINATARIO"}},
            2);
     campos(razao, 1440,
@@ -255,7 +255,13 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 
     // page 4 "FISCAL"
     auto* fiscal = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
-    campos(fiscal, 240, {{"LBLCNOP", "CNOP"}, {"LBLNATUREZAOP", "NATUREZA DE OPERAÇÃO"}}, 2);
+    // the nature's code before its text, under the one caption
+    campos(fiscal, 240, {{"LBLNATUREZAOP", "NATUREZA DE OPERAÇÃO"}}, 1);
+    {
+        Rotulo* natureza = rotulo(QStringLiteral("LBLNATUREZAOP"));
+        natureza->setGeometry(natureza->x() + px(1080), natureza->y(), natureza->width() - px(1080), natureza->height());
+        criar<Rotulo>("LBLCNOP", 120, 480, 960, 270, fiscal);
+    }
     campos(fiscal, 840,
            {{"LBLvTotBCICMS", "BASE ICMS"},
             {"LBLvTotICMS", "ICMS "},
@@ -286,10 +292,18 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
             {"LBLvTotDESC", "VALOR DESC"},
             {"LBLvTotIPI", "IPI"},
             {"LBLvTotIST", "ICMS ST"},
-            {"LBLvRECEITA", "VALOR RECEITA  R$"},
+            {"LBLvRECEITA", "VALOR RECEITA"},
             {"LBLMOEDA", "MOEDA"}},
            4);
     ocultos(fat, {"LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO", "LBLCFMO", "LBLcMO"});
+    // the receivable's value after "R$"
+    {
+        Rotulo* receita = rotulo(QStringLiteral("LBLvRECEITA"));
+        receita->setGeometry(receita->x() + px(480), receita->y(), receita->width() - px(480), receita->height());
+        criar<Rotulo>("LBLMRS_RECEITA", (receita->x() - px(480)) * TWIPS_POR_PIXEL, receita->y() * TWIPS_POR_PIXEL,
+                      420, 270, fat)
+            ->setText(QStringLiteral("R$"));
+    }
     auto* valFrete = moldura("FRAVALFRETE", fat, 120, 1860, LN - 240, 1020, "VALORES DO FRETE");
     campos(valFrete, 240,
            {{"LBLvTotSEGURADO", "VALOR SEGURADO:"},
@@ -326,13 +340,12 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     campos(transporte, 240, {{"CMBMODFRETE", "MODALIDADE DE FRETE"}}, 2);
     ocultos(transporte, {"LBLMODFRETE"});
     auto* transportadora = moldura("FRATRANSPORTADORA", transporte, 120, 900, LF - 240, 1200, "");
-    campos(
-        transportadora, 240,
-        {{"CMBFRETE", "CONTA FRETE .:"}, {"LBLTRANSPORTADORA", "TRANSPORTADORA"}, {"CMBTIPOSAIDA", "TIPO DE SAIDA"}});
+    campos(transportadora, 240,
+           {{"CMBFRETE", "CONTA FRETE .:"}, {"LBLTRANSPORTADORA", ""}, {"CMBTIPOSAIDA", "TIPO DE SAIDA"}});
     ocultos(transportadora, {"LBLcFRETE", "LBLcTP", "LBLIDtCTRLS"});
     auto* coleta =
         moldura("FRACOLETA", transporte, 120, 2160, LF - 240, 900, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
-    campos(coleta, 240, {{"CMBTIPO_COLETA", "TIPO DE COLETA"}}, 2);
+    campos(coleta, 240, {{"CMBTIPO_COLETA", ""}}, 2);
     ocultos(coleta, {"LBLTTCM"});
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3120, LF - 240, AF - 3240, transporte);
 
