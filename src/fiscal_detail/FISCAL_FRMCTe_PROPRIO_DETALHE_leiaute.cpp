@@ -210,8 +210,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
         "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, 11175, 1935, produtos);
     GRIDPEDIDO->setFixedCols(1);
+    GRIDPEDIDO->setBackColorBkg(0xFFC0FF);  // light pink beyond the cells
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3240, 11055, 1815, produtos);
     GRIDRELDADOS->setFixedCols(1);
+    GRIDRELDADOS->setBackColorBkg(0x00FF00);  // bright green beyond the cells
     auto* selecionado = moldura("FRAPRODUTOSEL", produtos, 6000, 60, LF - 6120, 660, "DETALHE DO ITEM SELECIONADO");
     // the caption is wider than the design gives it, the item number narrower
     auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1680, 270, selecionado);
@@ -259,7 +261,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     campos(fiscal, 240, {{"LBLNATUREZAOP", "NATUREZA DE OPERAÇÃO"}}, 1);
     {
         Rotulo* natureza = rotulo(QStringLiteral("LBLNATUREZAOP"));
-        natureza->setGeometry(natureza->x() + px(1080), natureza->y(), natureza->width() - px(1080), natureza->height());
+        natureza->setGeometry(natureza->x() + px(1080), natureza->y(), natureza->width() - px(1080),
+                              natureza->height());
         criar<Rotulo>("LBLCNOP", 120, 480, 960, 270, fiscal);
     }
     campos(fiscal, 840,
@@ -300,8 +303,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     {
         Rotulo* receita = rotulo(QStringLiteral("LBLvRECEITA"));
         receita->setGeometry(receita->x() + px(480), receita->y(), receita->width() - px(480), receita->height());
-        criar<Rotulo>("LBLMRS_RECEITA", (receita->x() - px(480)) * TWIPS_POR_PIXEL, receita->y() * TWIPS_POR_PIXEL,
-                      420, 270, fat)
+        criar<Rotulo>("LBLMRS_RECEITA", (receita->x() - px(480)) * TWIPS_POR_PIXEL, receita->y() * TWIPS_POR_PIXEL, 420,
+                      270, fat)
             ->setText(QStringLiteral("R$"));
     }
     auto* valFrete = moldura("FRAVALFRETE", fat, 120, 1860, LN - 240, 1020, "VALORES DO FRETE");

@@ -776,6 +776,33 @@ std::vector<Impresso> impressos()
                  },
                  {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO"), NOME_PARTE},
                  {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
+    // the same report read by a column map (the own NF-e lookup by number and the CT-e and
+    // NFC-e details): the fiscal number at column 15 of its heading line, the service layout's
+    // order, name, part number, control, serial and situation
+    r.push_back({QStringLiteral("fiscal_detail"),
+                 QStringLiteral("RELATORIO_RELPROD_MAPA"),
+                 [gradeNota] {
+                     fiscal::RelatorioProdutos rel;
+                     rel.empresa = longo(45);
+                     rel.emitente = NOME_PARTE;
+                     rel.NR_DF = QStringLiteral("999999999");
+                     rel.dhEmi = QStringLiteral("31/12/2026");
+                     rel.NR_FISCAL = QStringLiteral("9999999");
+                     rel.colunas = fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16};
+                     ui::ModeloGrade g;
+                     gradeNota(g, 17, 70);
+                     for (int l = 1; l <= 70; ++l) {
+                         g.setTextMatrix(l, 5, QStringLiteral("999999"));
+                         g.setTextMatrix(l, 6, longo(10));
+                         g.setTextMatrix(l, 7, QStringLiteral("SN-NB100-0001"));
+                         g.setTextMatrix(l, 16, QStringLiteral("LIBERADO PARA ENVIO"));
+                     }
+                     g.setTextMatrix(1, 3, cortado("NOMEPRODUTO", 90));
+                     g.setTextMatrix(1, 4, cortado("PNCLIENTE", 40));
+                     fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
+                 },
+                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO"), NOME_PARTE},
+                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
     const auto rotulosNota = [] {
         fiscal::RotulosNFe l;
         for (const char* n : {"LBLNR_DF", "LBLNR_FISCAL", "LBLRMX", "LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLnAEF",
