@@ -457,7 +457,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     // page 3 "Produto(s)"
     TABPRODUTO = aninhada("TABPRODUTO", 3, {"ArqPedido", "RelNota"});
     auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
-    criarContagens(ped, 1815, 5640);
+    criarContagens(ped, 1815, 5640, true);
     auto* msg = criar<Rotulo>("LBLMSGPRODUTO", 6600, 240, 4455, 645, ped);
     msg->setWordWrap(true);
     msg->setText(QStringLiteral(
@@ -468,7 +468,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3000, 10935, 1695, ped);
     GRIDRELDADOS->setFixedCols(1);
     GRIDRELDADOS->setBackColorBkg(0x00FF00);
-    criarSelecionado(ped, 120, 10935, 9480, 10200);
+    criarSelecionado(ped, 120, 10935, 9480, 10200, true);
     // no pictures in this program: the box's buttons say what they do
     BTANULARSEL = controleComo<Botao>(QStringLiteral("BTANULARSEL"));
     BTANULARSEL->setText(QStringLiteral("Anular"));

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace plataforma;
@@ -213,21 +214,23 @@ void TelaDetalheFiscal::tituloSobreValores(QWidget* pai, const char* nome, const
     }
 }
 
-void TelaDetalheFiscal::criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar)
+void TelaDetalheFiscal::criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar, bool realce)
 {
     auto* sel = moldura("FRAPRODUTOSEL", pai, x, 120, largura, 975, "DETALHE DO ITEM SELECIONADO");
     sel->setAutoFillBackground(true);
-    const QString dica = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
     auto* titulo = criar<Rotulo>(QStringLiteral("LBLMITEMSEL"), 120, 240, 9255, 240, sel);
     titulo->setText(QStringLiteral("ITEM SELECIONADO"));
-    titulo->setToolTip(dica);
-    titulo->setBackColor(0xE0E0E0);
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setFontBold(true);
+    if (realce) {
+        titulo->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
+        titulo->setBackColor(0xE0E0E0);
+        titulo->setAlignment(Qt::AlignCenter);
+        titulo->setFontBold(true);
+    }
     for (auto [nome, x0, l, centro] : {std::tuple{"LBLITEMSEL", 120, 735, true},
                                        {"LBLCODIGOSEL", 840, 2415, true},
                                        {"LBLNOMEPRODUTOSEL", 3240, 6135, false}}) {
         auto* v = criar<Rotulo>(QString::fromLatin1(nome), x0, 480, l, 315, sel);
+        if (!realce) continue;
         v->setFontBold(true);
         v->setAlignment(centro ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -237,19 +240,21 @@ void TelaDetalheFiscal::criarSelecionado(QWidget* pai, int x, int largura, int x
     criar<Botao>(QStringLiteral("BTDETALHAR"), xDetalhar, 240, 645, 645, sel);
 }
 
-void TelaDetalheFiscal::criarContagens(QWidget* pai, int larguraQtde, int xQtde)
+void TelaDetalheFiscal::criarContagens(QWidget* pai, int larguraQtde, int xQtde, bool realce)
 {
     const QString dica = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
-    const auto contagem = [&](const char* nome, const char* legenda, int xl, int ll, int xv, int lv, long long fundo) {
+    const auto contagem = [&](const char* nome, const char* legenda, int xl, int ll, int xv, int lv,
+                              std::optional<long long> fundo) {
         auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), xl, 360, ll, 435, pai);
         m->setText(QString::fromLatin1(legenda));
         m->setToolTip(dica);
-        m->setBackColor(0xE0E0E0);
+        if (realce) m->setBackColor(0xE0E0E0);
         auto* v = criar<Rotulo>(QString::fromLatin1(nome), xv, 360, lv, 435, pai);
-        v->setFontBold(true);
-        v->setBackColor(fundo);
+        if (realce) v->setFontBold(true);
+        if (fundo) v->setBackColor(*fundo);
     };
-    contagem("LBLITEM", "TOTAL DE ITEMS", 120, 2535, 2640, 615, 0xE0E0E0);
+    contagem("LBLITEM", "TOTAL DE ITEMS", 120, 2535, 2640, 615,
+             realce ? std::optional<long long>(0xE0E0E0) : std::nullopt);
     contagem("LBLQTDEITEM", "QTDE ITEMS", 3840, larguraQtde, xQtde, 855, 0x00FFFF);
 }
 

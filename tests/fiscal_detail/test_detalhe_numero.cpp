@@ -112,6 +112,12 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     impressoras.instalar({"LASER"}, "LASER");
     auto& t = static_cast<fiscal_detail::FISCAL_SUBFRMCTe_TERCERO_DETALHE&>(sobreABusca(CTE_TERCEIRO, "1234"));
     EXPECT_EQ(t.windowTitle(), "CONSULTA - NOTA FISCAL");
+    // the two rules across the window: its top edge and under the button row
+    for (auto [nome, y] : {std::pair{"Line1", 0}, {"Line2", 1080}}) {
+        const QRect r = t.controle(QString::fromLatin1(nome))->geometry();
+        EXPECT_EQ(r.y(), px(y)) << nome;
+        EXPECT_EQ(r.width(), px(11865)) << nome;
+    }
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLPSE->text(), "879");
     EXPECT_EQ(botoes(t), (QStringList{"BtCancelar", "BTPDF", "BTRPROD", "BTDANFE", "BTXML", "BTAJUDA", "BtSair"}));
@@ -153,6 +159,11 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
                     {"LBLQTDEITEM", "5"},
                 });
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELNOTA, 0), (QStringList{"1", "2", "3"}));
+    // the counts as designed: the quantity on yellow, the item count and the captions plain
+    EXPECT_EQ(t.rotulo("LBLQTDEITEM")->BackColor(), 0x00FFFF);
+    EXPECT_EQ(t.rotulo("LBLITEM")->BackColor(), Rotulo().BackColor());
+    EXPECT_EQ(t.rotulo("LBLMITEM")->BackColor(), Rotulo().BackColor());
+    EXPECT_FALSE(t.rotulo("LBLMITEMSEL")->font().bold());
     ASSERT_EQ(t.GRIDRELDADOS->Cols(), 17);
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 10), (QStringList{"", "SER-5002", ""}));
