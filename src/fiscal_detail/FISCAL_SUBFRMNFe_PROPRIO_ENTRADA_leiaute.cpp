@@ -469,11 +469,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::criarControles()
     GRIDRELDADOS->setFixedCols(1);
     GRIDRELDADOS->setBackColorBkg(0x00FF00);
     criarSelecionado(ped, 120, 10935, 9480, 10200, true);
-    // no pictures in this program: the box's buttons say what they do
     BTANULARSEL = controleComo<Botao>(QStringLiteral("BTANULARSEL"));
-    BTANULARSEL->setText(QStringLiteral("Anular"));
     BTDETALHAR = controleComo<Botao>(QStringLiteral("BTDETALHAR"));
-    BTDETALHAR->setText(QStringLiteral("Detalhar"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
     GRIDRELNOTA->setFixedCols(1);
 

@@ -235,9 +235,11 @@ void TelaDetalheFiscal::criarSelecionado(QWidget* pai, int x, int largura, int x
         v->setAlignment(centro ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     ocultos(sel, {"LBLCODPROD", "LBLIDpRNF"});
+    // picture buttons in the design; no pictures in this program: they say what they do
     auto* anular = criar<Botao>(QStringLiteral("BTANULARSEL"), xAnular, 240, 645, 645, sel);
     anular->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
-    criar<Botao>(QStringLiteral("BTDETALHAR"), xDetalhar, 240, 645, 645, sel);
+    anular->setText(QStringLiteral("Anular"));
+    criar<Botao>(QStringLiteral("BTDETALHAR"), xDetalhar, 240, 645, 645, sel)->setText(QStringLiteral("Detalhar"));
 }
 
 void TelaDetalheFiscal::criarContagens(QWidget* pai, int larguraQtde, int xQtde, bool realce)

@@ -64,6 +64,7 @@ struct PerfilDocumento {
     // The model of the documents the screen looks up by number, and the entry's prompt for it.
     plataforma::Codigo modelo{0};
     const char* pedido = "INFORME A NFe E TECLE ENTER";
+    bool reguas = true;  // the window's two rules, along its top and under the button row
 };
 
 // The names these screens give the engine's labels (those of form 469), and a screen's own on

@@ -337,6 +337,11 @@ TEST_F(DetalhePorNumero, TheNfceOwnIssueDetailShowsItsLabelsAndAnItemIsSelected)
                  {"LBLSTATUS_MERIDANO", "NF-e AUTORIZADA"}});
     EXPECT_FALSE(t.temControle(QStringLiteral("LBLCNPJ_EMIT")));
     EXPECT_FALSE(t.temControle(QStringLiteral("LBLSERIE_NF")));
+    // the twin's frame: its two rules
+    EXPECT_TRUE(t.temControle(QStringLiteral("Line1")) && t.temControle(QStringLiteral("Line2")));
+    // the shipped items directly below the items, at the design's place and size
+    EXPECT_EQ(t.controle(QStringLiteral("GRIDPEDIDO"))->geometry(), QRect(px(120), px(1200), px(10935), px(1815)));
+    EXPECT_EQ(t.controle(QStringLiteral("GRIDRELDADOS"))->geometry(), QRect(px(120), px(3000), px(10935), px(1695)));
 
     // an item click fills the selected-item frame; the title row selects nothing; its cancel hides it
     suporte::escolherAba(t, "TABGERAL", 3);
@@ -353,6 +358,9 @@ TEST_F(DetalhePorNumero, TheNfceOwnIssueDetailShowsItsLabelsAndAnItemIsSelected)
     clicar(t, "BTDETALHAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(G_CONTEXTO, "NFe-DETALHE");
+    // the box's buttons say what they do
+    EXPECT_EQ(t.controleComo<Botao>(QStringLiteral("BTANULARSEL"))->text(), "Anular");
+    EXPECT_EQ(t.controleComo<Botao>(QStringLiteral("BTDETALHAR"))->text(), "Detalhar");
     clicar(t, "BTANULARSEL");
     EXPECT_FALSE(aparece(t, "FRAPRODUTOSEL"));
     conferir(t, {{"LBLITEMSEL", ""}, {"LBLCODIGOSEL", ""}});
@@ -370,6 +378,7 @@ TEST_F(DetalhePorNumero, TheNfceThirdPartyDetailShowsTheIssuerItsItemsAndTheComp
 {
     auto& t = static_cast<fiscal_detail::FISCAL_SUBFRMNFCe_TERCERO_DETALHE&>(sobreABusca(NFCE_TERCEIRO, "123"));
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_FALSE(t.temControle(QStringLiteral("Line1")));  // its design names no rules
     EXPECT_EQ(botoes(t), (QStringList{"BtCancelar", "BtSair"}));
     EXPECT_EQ(visiveis(*t.TABGERAL), (QStringList{"Nota Fiscal", "PreNota", "Consumidor", "Produto(s)", "Total Fiscal",
                                                   "Financeiro", "Transporte", "Dados AD"}));
