@@ -585,6 +585,18 @@ protected:
             t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
         escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     }
+
+    // A concluded protocol shown under a reprint process of the right-click menu.
+    FATLOG_FRMFATSERV_RMX& mostrarReimpressao(const char* processo, const char* rmx)
+    {
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTRMX"), QString::fromLatin1(rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        return t;
+    }
 };
 
 TEST_F(ProtocoloRmx, ARefusedProtocolShownKnowsItsPreInvoiceAndKind)
@@ -656,12 +668,7 @@ TEST_F(ProtocoloRmx, TheRestrictionAndItsCaptionShowOnlyForThePreNotesItMeansSom
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prnf);
         executar("UPDATE FISCAL_ARQLF SET PRNF = ? WHERE NR_FISCAL = 950", {QString::fromLatin1(c.prnf)});
-        FATLOG_FRMFATSERV_RMX& t = abrir();
-        menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
-        clicarFundo(t, 2);
-        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3381-REIMPRIMIR PROTOCOLO RMX"));
-        digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("820"));
-        teclar(t, QStringLiteral("TXTRMX"), 13);
+        FATLOG_FRMFATSERV_RMX& t = mostrarReimpressao("3381-REIMPRIMIR PROTOCOLO RMX", "820");
         escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRENOTA);
         escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL);
         EXPECT_EQ(t.controle(QStringLiteral("LBLNOME_RSTR"))->isVisibleTo(&t), c.mostra);
@@ -769,12 +776,7 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
 
 TEST_F(ProtocoloRmx, TheLabelMarksOfAShownProtocolAreClearedOnce)
 {
-    FATLOG_FRMFATSERV_RMX& t = abrir();
-    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
-    clicarFundo(t, 2);
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
-    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("820"));
-    teclar(t, QStringLiteral("TXTRMX"), 13);
+    FATLOG_FRMFATSERV_RMX& t = mostrarReimpressao("3382-REIMPRIMIR ETIQUETAS RMX", "820");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
     ASSERT_EQ(t.GRIDRELDADOS->Rows(), 2);
     ASSERT_GT(t.GRIDRELDADOS->Cols(), 34);
