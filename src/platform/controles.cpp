@@ -237,11 +237,8 @@ QString textoMostrado(const QLabel& l)
 
 void cortarRotulosComMarca()
 {
-    static CorteDosRotulos* filtro = nullptr;
-    if (filtro || !QCoreApplication::instance()) return;
-    filtro = new CorteDosRotulos;
-    filtro->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filtro);
+    static QObject* filtro = nullptr;
+    filtrarAplicacao(filtro, [] { return new CorteDosRotulos; });
 }
 
 QString mensagemTextoCortado(int limite)
