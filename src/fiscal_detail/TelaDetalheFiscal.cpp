@@ -121,6 +121,11 @@ void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const c
     b = botaoComando(nome, x, legenda, dica);
 }
 
+void TelaDetalheFiscal::criarReguas(std::initializer_list<std::pair<const char*, int>> reguas)
+{
+    for (auto [nome, y] : reguas) criar<Rotulo>(QString::fromLatin1(nome), 0, y, 11865, 15)->setBackColor(0x000000);
+}
+
 void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)
 {
     botaoComando(pdf, "BTPDF", 7560, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
