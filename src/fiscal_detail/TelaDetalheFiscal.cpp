@@ -6,6 +6,7 @@
 
 #include "core/sessao.h"
 
+#include "platform/geometria.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/texto.h"
@@ -123,7 +124,8 @@ void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const c
 
 void TelaDetalheFiscal::criarReguas(std::initializer_list<std::pair<const char*, int>> reguas)
 {
-    for (auto [nome, y] : reguas) criar<Rotulo>(QString::fromLatin1(nome), 0, y, 11865, 15)->setBackColor(0x000000);
+    for (auto [nome, y] : reguas)
+        criar<Rotulo>(QString::fromLatin1(nome), 0, y, Width(*this), 15)->setBackColor(0x000000);
 }
 
 void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)

@@ -80,7 +80,8 @@ TEST_F(CteProprioDetalhe, TheMenuOpensTheProcessListAndTheNumberShowsTheDocument
         ASSERT_TRUE(t.temControle(QString::fromLatin1(nome))) << nome;
         const QRect r = t.controle(QString::fromLatin1(nome))->geometry();
         EXPECT_EQ(r.y(), px(y)) << nome;
-        EXPECT_EQ(r.width(), px(11865)) << nome;
+        EXPECT_EQ(r.x(), 0) << nome;
+        EXPECT_EQ(r.width(), t.width()) << nome;
         EXPECT_TRUE(t.visivel(nome)) << nome;
     }
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
