@@ -125,6 +125,9 @@ void FATLOG_FRMFATSERV_RMX::mostrarProtocolo()
     LBLStDev->setText(unidade.StDev);
     V.PN_DIVERGENTE = unidade.PN_DIVERGE;
     definirLegenda(QStringLiteral("LBLPSIBM"), unidade.PSIBM);
+    // the issuer and recipient loader reads the customer process again by this key: the
+    // protocol's own, never the one a send before it chose
+    LBLLSTR->setText(unidade.LSTR);
     V.CODIGO_PROCESSO_IBM = unidade.CODIGO_PROCESSO_IBM;
     TXTPN_CLIENTE->setText(unidade.PN_CLIENTE);
     LBLCODPROD->setText(unidade.CODPROD);

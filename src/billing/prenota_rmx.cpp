@@ -450,7 +450,7 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
 {
     core::ConexaoDoEscopo conexao(MERIDANO);
     G_SQL = QStringLiteral(
-        "SELECT A.NR_NFE, A.DT_NFE, A.SIT_ITEM, A.NR_OCC, B.CCSP, B1.RSTR, B1.PN_DIVERGE, "
+        "SELECT A.NR_NFE, A.DT_NFE, A.SIT_ITEM, A.NR_OCC, A.LSTR, B.CCSP, B1.RSTR, B1.PN_DIVERGE, "
         "B1A.VEM_IBM, B2.StDEV, B.CODPROD, C1.PN_CLIENTE, D.CP_IBM, D1.PS_IBM, O.OCC, "
         "R.ITEM AS ITEM_OCC, R.vVDA, R.vServ, SD.STATUS_DEV, RS.NOME_RSTR "
         "FROM DEREC_RMX_RELDADOS A "
@@ -483,6 +483,7 @@ std::optional<UnidadeRmx> LER_PRIMEIRA_UNIDADE_RMX(long long RMX)
     u.NOME_RSTR = rs["NOME_RSTR"].textoBruto();
     u.PN_DIVERGE = rs["PN_DIVERGE"].textoBruto();
     u.PSIBM = rs["PS_IBM"].textoBruto();
+    u.LSTR = rs["LSTR"].textoBruto();
     u.CODIGO_PROCESSO_IBM = numeroOuZero(rs["CP_IBM"]);
     const QString item = rs["ITEM_OCC"].textoBruto();
     u.ITEM_OCC = item.isEmpty() ? QString() : item.rightJustified(3, QLatin1Char('0'));

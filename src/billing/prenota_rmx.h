@@ -157,6 +157,7 @@ struct UnidadeRmx {
     QString NR_NFE;  // nine digits
     QString DT_NFE;
     QString NR_OCC, OCC, RSTR, VEM_IBM, CCSP, SIT_ITEM, StDev, PN_DIVERGE, PSIBM;
+    QString LSTR;                   // its customer process-list key, PSIBM's
     QString STATUS_DEV, NOME_RSTR;  // the texts of its return status and restriction
     long long CODIGO_PROCESSO_IBM = 0;
     QString ITEM_OCC, vVda, vSERV, PN_CLIENTE, CODPROD;

@@ -642,6 +642,28 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
 }
 
+// A shown protocol of a customer with its own process names its first unit's customer process,
+// also after a send whose chosen unit had another process list: the issuer and recipient loader
+// reads the process again by the protocol's own key.
+TEST_F(TelaRmxDemo, AShownProtocolKeepsItsOwnUnitsCustomerProcess)
+{
+    executar("INSERT INTO sis_rs_cliente_especifico_ibm (IBM, CRS) VALUES ('S', 1601)");
+    executar(
+        "INSERT INTO derec_ibm_lstr (LSTR, CP_IBM, SPGIBM, SELS, SIT_REG) VALUES ('L-16010', 71, 'W50', 'N', 'E'), "
+        "('L-OUTRO', 72, 'W51', 'S', 'E')");
+    executar("INSERT INTO ibm_processos (CP_IBM, PS_IBM) VALUES (71, 'PROCESSO DO PROTOCOLO'), (72, 'OUTRO PROCESSO')");
+    executar("UPDATE derec_rmx_reldados SET LSTR = 'L-16010' WHERE RMX = 16010");
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    t.LBLLSTR->setText(QStringLiteral("L-OUTRO"));  // as a send's chosen unit leaves it
+
+    mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", 16010);
+    ASSERT_EQ(t.legenda("LBLRMX"), "16010");
+    EXPECT_EQ(t.LBLIBM->text(), "S");
+    EXPECT_EQ(t.LBLLSTR->text(), "L-16010");
+    EXPECT_EQ(t.legenda("LBLPSIBM"), "PROCESSO DO PROTOCOLO");
+    EXPECT_EQ(t.V.CODIGO_PROCESSO_IBM, 71);
+}
+
 // In a send the label marks on "Produto(s)" choose the labels the conclusion prints; they offer no
 // "Reimprimir", whose click would start the screen again and drop the confirmed send.
 TEST_F(TelaRmxDemo, ALabelMarkChangedInASendOffersNoReprint)
