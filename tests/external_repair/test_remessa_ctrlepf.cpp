@@ -434,6 +434,8 @@ TEST_F(Remessa, TheTransportPageFollowsTheFreightModeAndTheExitControl)
         EXPECT_EQ(t.LBLMFRETE->isVisibleTo(&t), c.contaFrete);
         EXPECT_EQ(t.LBLcTP->isVisibleTo(&t), c.codigo);
         EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), c.nome);
+        // the carrier's name is seen with or without the carrier block ("RETIRA NO LOCAL")
+        EXPECT_TRUE(t.LBLTRANSPORTADORA->isVisibleTo(&t));
         EXPECT_EQ(t.legenda("LBLMFRETE"), "CONTA FRETE .:");
     }
     EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1) << "no transport row before the conclusion";
@@ -1149,6 +1151,31 @@ TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
     EXPECT_TRUE(lacre.eof());
 }
 
+// The pre-note's destination compares the issuer's and the supplier's states as texts: equal
+// (two empty ones too) is an operation within the state, as the staged lines' CFOP 5915 says.
+TEST_F(ConclusaoRemessa, ThePreNotesDestinationComparesTheTwoStatesAsTheyStand)
+{
+    using namespace external_repair;
+    struct Caso {
+        const char* origem;
+        const char* destino;
+        long long idDest;
+    };
+    for (const Caso& caso : {Caso{"SP", "SP", 1}, Caso{"SP", "RJ", 2}, Caso{"SP", "", 2}, Caso{"", "", 1}}) {
+        SCOPED_TRACE(std::string(caso.origem) + "/" + caso.destino);
+        executar("UPDATE os_ctrlepf_envio SET SPS = 382 WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6260, 6261, 6262)");
+        external_repair::ConclusaoRemessa c = remessaDe60e61();
+        c.UF_Orig = QString::fromLatin1(caso.origem);
+        c.UF_Dest = QString::fromLatin1(caso.destino);
+        RemessaConcluida feito;
+        ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
+        EXPECT_EQ(consultar("SELECT idDest FROM fiscal_arqlf WHERE NR_FISCAL = ?", {feito.NR_FISCAL})["idDest"].inteiro(),
+                  caso.idDest);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1233,6 +1260,20 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
 // protocol's own item, the product's sector, the party of the pre-note (its kind, the customer
 // row of its code), the entry invoice's date and value and the divergent part number of the
 // unit's restriction; an item whose order has no row keeps its order number.
+// The transport page lists the live volume groups of the pre-note's transport row: a group the
+// family cancelled ('X') beside it is not shown.
+TEST_F(ManutencaoRemessa, TheTransportPageListsOnlyTheLiveVolumeGroups)
+{
+    executar(
+        "INSERT INTO fiscal_arqlf_transp_vol (IDtransp, IDtEMB, QTD_VOL, SIT_REG) "
+        "SELECT T.IDTransp, 1, 7, 'X' FROM fiscal_arqlf_transp AS T WHERE T.NR_FISCAL = ?",
+        {feito.NR_FISCAL});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_EQ(coluna(*t.GRIDESPECIEVOL, 2), QStringList{"3"});
+}
+
 TEST_F(ManutencaoRemessa, TheItemGridShowsSectorPartyEntryInvoiceAndDivergentPartNumber)
 {
     executar("UPDATE sis_produto SET cSetor = 41 WHERE CODPROD = 26900");
