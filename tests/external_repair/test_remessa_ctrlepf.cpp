@@ -1256,10 +1256,6 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(t.legenda("LBLPARTCOD"), "N");
 }
 
-// The item grid of a concluded remittance fills every column its reader gives: besides the
-// protocol's own item, the product's sector, the party of the pre-note (its kind, the customer
-// row of its code), the entry invoice's date and value and the divergent part number of the
-// unit's restriction; an item whose order has no row keeps its order number.
 // The transport page lists the live volume groups of the pre-note's transport row: a group the
 // family cancelled ('X') beside it is not shown.
 TEST_F(ManutencaoRemessa, TheTransportPageListsOnlyTheLiveVolumeGroups)
@@ -1274,6 +1270,10 @@ TEST_F(ManutencaoRemessa, TheTransportPageListsOnlyTheLiveVolumeGroups)
     EXPECT_EQ(coluna(*t.GRIDESPECIEVOL, 2), QStringList{"3"});
 }
 
+// The item grid of a concluded remittance fills every column its reader gives: besides the
+// protocol's own item, the product's sector, the party of the pre-note (its kind, the customer
+// row of its code), the entry invoice's date and value and the divergent part number of the
+// unit's restriction; an item whose order has no row keeps its order number.
 TEST_F(ManutencaoRemessa, TheItemGridShowsSectorPartyEntryInvoiceAndDivergentPartNumber)
 {
     executar("UPDATE sis_produto SET cSetor = 41 WHERE CODPROD = 26900");
