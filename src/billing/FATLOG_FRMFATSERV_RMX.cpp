@@ -714,7 +714,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
                                             QStringLiteral("TIPO_EMB"));
         } else if (acaoEh("SEL") && plataforma::Procedimento::lido(LBLPRC->text()) == PRC_FATURAMENTO_RMX) {
-            listaFixa(*CMBRECUSA, {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX "}, "");
+            CMBRECUSA->Clear();
+            for (const QString& decisao : {RECUSA_RECEBER, RECUSA_RENVIAR}) CMBRECUSA->AddItem(decisao);
+            CMBRECUSA->setTextValue(QString());
         } else if (acaoEh("INFORMAR") && plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_ESTORNAR_ENVIO) {
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                                    QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);

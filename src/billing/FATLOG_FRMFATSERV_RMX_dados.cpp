@@ -239,7 +239,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarRestricao(const QString& nome)
     // the restriction means something only for the pre-notes of a unit not repaired or divergent
     const bool mostrar = PAGINAS_PRENOTA_RMX(LBLPRNF->text(), LBLOFE->text()).restricao;
     definirLegenda(QStringLiteral("LBLNOME_RSTR"), mostrar ? nome : QString());
-    definirVisivel(QStringLiteral("LBLNOME_RSTR"), mostrar);
+    // its caption with it: a caption over nothing would read as a unit without restriction
+    for (const char* r : {"LBLNOME_RSTR", "LBLMF_NOME_RSTR"}) definirVisivel(QString::fromLatin1(r), mostrar);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarPartes(const DadosPartes& d)

@@ -453,6 +453,9 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
     EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE EXPEDIÇÃO DEMO LTDA");
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    // the return status its units were shipped under, on the pre-note's page and beside each unit
+    EXPECT_EQ(t.legenda("LBLSTATUS_DEV"), QStringLiteral("DEVOLUÇÃO MATERIAL REPARADO"));
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 28), "GOOD-OK");
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
     // its stored item, and its labels reprinted: one per unit with the unit's control number
@@ -637,6 +640,23 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// In a send the label marks on "Produto(s)" choose the labels the conclusion prints; they offer no
+// "Reimprimir", whose click would start the screen again and drop the confirmed send.
+TEST_F(TelaRmxDemo, ALabelMarkChangedInASendOffersNoReprint)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    ASSERT_GT(t.GRIDRELDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
+    clicarGrade(t, QStringLiteral("GRIDRELDADOS"), 1, 34);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "");  // its label is left out
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "SIM");
+    EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
 }
 
 // The volume count the packing wrote is typed over, not added to: a click into the box takes its

@@ -182,6 +182,33 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
     EXPECT_EQ(s.GRIDPEDIDO->Rows(), 2);
 }
 
+// The consultations the purchase request's position page and the supervisor desk open, each as
+// the window's first opening: the repair stock is named in the header and its balance listed.
+TEST_F(AcessoEstoque, AConsultationReadsTheRepairStockFromItsFirstOpening)
+{
+    for (const char* contexto : {"CST-SOLCPRA", "SERVIÇO"}) {
+        Registro::descarregarTudo();
+        bool aberta = false;
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
+            auto& j = static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f);
+            aberta = true;
+            EXPECT_EQ(j.LBLESTOQUE->text(), QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO")) << contexto;
+            EXPECT_EQ(j.BTVOLTAR->text(), "VOLTAR") << contexto;
+            EXPECT_FALSE(j.visivel("LBLNRPEDIDO")) << contexto;
+            escolherTexto(j, "CMBCSTESTOQUE", "DIRETO GRID");
+            digitar(j, "TXTPESQUISA", "PECA 501");
+            teclar(j, "TXTPESQUISA", 13);
+            ASSERT_GE(j.GRIDESTOQUE->Rows(), 2) << contexto;
+            EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(0, 2), "DISPONIVEL");
+            EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(1, 1), "PECA 501") << contexto;
+            EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(1, 2), "10") << contexto;
+            clicar(j, "BTVOLTAR");
+        });
+        KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(QString::fromUtf8(contexto));
+        EXPECT_TRUE(aberta) << contexto;
+    }
+}
+
 // --- search and result grids
 
 TEST_F(AcessoEstoque, TheSearchListsTheRepairStockAndTheBrandsOfADirectGrid)

@@ -17,6 +17,8 @@
 
 #include "platform/globais.h"
 
+#include <array>
+
 using namespace plataforma;
 using namespace plataforma::ui;
 using namespace suporte;
@@ -297,7 +299,9 @@ TEST_F(Devolucao, TheSaveNeedsAReasonAndReturnablePartsOfTheUser)
     }
 }
 
-TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
+// The quantity is a count of whole parts, as the repair stock moves them, within what the
+// technician holds: a fraction would change the item's counters by what no unit moves.
+TEST_F(Devolucao, TheQuantityIsWholePartsWithinTheBasis)
 {
     struct Caso {
         long long item;
@@ -305,14 +309,21 @@ TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
         const char* digitado;
         QString mensagem;  // empty: accepted
     };
+    const auto naoPecas = [](const char* t) {
+        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM "
+                              "DIANTE")
+            .arg(QString::fromUtf8(t));
+    };
     const Caso casos[] = {
         {oficina::ITEM_STP_CABO, "", "", SEM_QTDE},
-        {oficina::ITEM_STP_CABO, "", "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO").arg("0")},
-        {oficina::ITEM_STP_CABO, "", "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO").arg("12a")},
-        {oficina::ITEM_STP_CABO, "", "1,5", MAIOR},
+        {oficina::ITEM_STP_CABO, "", "0", naoPecas("0")},
+        {oficina::ITEM_STP_CABO, "", "12a", naoPecas("12a")},
+        {oficina::ITEM_STP_CABO, "", "0,5", naoPecas("0,5")},
+        {oficina::ITEM_STP_CABO, "", "1,5", naoPecas("1,5")},
+        {oficina::ITEM_STP_BATERIA, "", "3", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 35811", "1", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = 2 WHERE IDpSTP = 35811", "2,0", {}},
-        {oficina::ITEM_STP_CABO, "", "0,5", {}},
+        {oficina::ITEM_STP_CABO, "", "1", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.item) + " " + c.digitado);
@@ -354,9 +365,9 @@ TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
 {
     Tela& d = abrirTela();
     const long long nr = salvar(d, STP);
-    devolver(d, oficina::ITEM_STP_BATERIA, "1,5");
-    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1,5"}));
-    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "0,5");
+    devolver(d, oficina::ITEM_STP_BATERIA, "1");
+    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1"}));
+    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "1");
 
     mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
     clicar(d, "BtAbortar");
@@ -558,9 +569,8 @@ TEST_F(Devolucao, AFailingWriterOfTheConclusionIsReportedUnderItsOwnCode)
     }
 }
 
-// The records on their own: quantities with a decimal part, what the stock still holds for the
-// returns under way, the abort of what another step moved on, and a concluded return, which no
-// abort touches.
+// The records on their own: what the stock still holds for the returns under way, the abort of
+// what another step moved on, and a concluded return, which no abort touches.
 TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
 {
     using namespace service;
@@ -570,16 +580,16 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
 
     const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("D'AGUA"));
     EXPECT_EQ(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {nr})["OBSERVACAO"].texto(), "D'AGUA");
-    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal::dePonto("1.5")), std::nullopt);
-    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "3,5"}));
-    EXPECT_EQ(saldoStp(35811), "3,5");
-    // the request holds two batteries: 1,5 of them are on their way back already
-    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1)),
+    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1)), std::nullopt);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "3"}));
+    EXPECT_EQ(saldoStp(35811), "4");
+    // the request holds two batteries: one of them is on its way back already
+    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(2)),
               std::optional<QString>(QStringLiteral(
                   "AS PEÇAS 3581 DO ITEM NÃO ESTÃO MAIS NO ESTOQUE DE REPARO EM NOME DO PEDIDO STP NR 3581 (HÁ 2) - "
                   "NADA FOI GRAVADO - CONCLUA OU ABORTE NA BANCADA O PEDIDO QUE AS RETIROU, OU INFORME AO SEU "
                   "SUPERVISOR")));
-    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(4)),
+    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(5)),
               std::optional<QString>(QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO")));
     ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35812, 3582, Decimal(1)), std::nullopt);
     EXPECT_EQ(
@@ -613,6 +623,90 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
               QStringLiteral("A DEVOLUÇÃO NR >> %1 NÃO ESTÁ MAIS EM ABERTO, JÁ FOI CONCLUIDA OU ABORTADA - NADA FOI "
                              "GRAVADO - INICIE UMA NOVA DEVOLUÇÃO")
                   .arg(concluida));
+}
+
+// The repair stock holds its parts unit by unit, and the return moves exactly what it counts: a
+// quantity that is no whole number of parts is refused with nothing written, and a whole one moves
+// as many units back on the shelf as the counters and the origin item count. A return written
+// with a fraction before (the item's counters changed by it) is refused at the conclusion, nothing
+// moved, and its abort gives the origin item back exactly what it took.
+TEST_F(Devolucao, TheReturnMovesAsManyUnitsAsItCounts)
+{
+    using namespace service;
+    const ProcessoDevolucao& stp = *PROCESSO_DEVOLUCAO(1571);
+    executar(
+        "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_ATUAL, QTD_STP, QTD_PEDIDO, QTD_RSVA, SIT_REG) "
+        "VALUES (3581, 4, 4, 3, 0, 0, 'E')");
+    const auto contadores = [] {
+        const db::Recordset q =
+            linha("SELECT QTD_ER, QTD_ATUAL, QTD_STP FROM sis_produto_estoque_qtde WHERE CODPROD = 3581");
+        return std::array<Decimal, 3>{q["QTD_ER"].decimal(), q["QTD_ATUAL"].decimal(), q["QTD_STP"].decimal()};
+    };
+    const auto livres = [] { return contar("fiscal_lfrelestqserv", "CODPROD = 3581 AND SPS = 105 AND NR_STP = 0"); };
+    const auto naoPecas = [](const char* t) {
+        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM "
+                              "DIANTE")
+            .arg(QString::fromUtf8(t));
+    };
+    struct Caso {
+        const char* qtde;
+        QString recusa;  // empty: returned and concluded
+    };
+    const Caso casos[] = {
+        {"0.5", naoPecas("0,5")}, {"1.5", naoPecas("1,5")}, {"2.9", naoPecas("2,9")}, {"0", naoPecas("0")},
+        {"-1", naoPecas("-1")},   {"1", {}},                {"2", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.qtde);
+        executar("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_DEV = 0, QTD_SALDO = 2 WHERE IDpSTP = 35811");
+        executar("UPDATE fiscal_lfrelestqserv SET NR_STP = 3581, SPS = 112 WHERE CODPROD = 3581 AND SPS = 105");
+        executar("UPDATE sis_produto_estoque_qtde SET QTD_ER = 4, QTD_ATUAL = 4, QTD_STP = 3 WHERE CODPROD = 3581");
+        const Decimal q = Decimal::dePonto(c.qtde);
+        const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+        const std::optional<QString> recusa = DEVOLVER_ITEM(stp, nr, 35811, 3581, q);
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(recusa, std::optional<QString>(c.recusa));
+            EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0) << "nothing written";
+            EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "0"}));
+            EXPECT_EQ(saldoStp(35811), "2");
+            ASSERT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(0));
+            continue;
+        }
+        ASSERT_EQ(recusa, std::nullopt);
+        const std::array<Decimal, 3> antes = contadores();
+        const long long livresAntes = livres();
+        const ConclusaoDevolucao r = CONCLUIR_DEVOLUCAO(nr);
+        ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+        const std::array<Decimal, 3> depois = contadores();
+        EXPECT_EQ(Decimal(livres() - livresAntes), q) << "the units back on the shelf";
+        EXPECT_EQ(depois[0] - antes[0], q) << "QTD_ER";
+        EXPECT_EQ(depois[1] - antes[1], q) << "QTD_ATUAL";
+        EXPECT_EQ(antes[2] - depois[2], q) << "QTD_STP";
+        EXPECT_EQ(contar("estoque_dev_relestq", "NR_DEV = ?", {nr}), q.paraInteiro(Arredondamento::Truncar));
+        EXPECT_EQ(linha("SELECT QTD_DEV FROM osvda_stp_arqpedido WHERE IDpSTP = 35811")["QTD_DEV"].decimal(), q);
+    }
+
+    // a return written with half a battery, its item's counters changed by the half
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_DEV = 0.5, QTD_SALDO = 1.5 WHERE IDpSTP = 35811");
+    executar("UPDATE fiscal_lfrelestqserv SET NR_STP = 3581, SPS = 112 WHERE CODPROD = 3581 AND SPS = 105");
+    const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+    executar(
+        "INSERT INTO estoque_dev_arqpedido (NR_DEV, ITEM, CTRL, NR_CTRL, CODPROD, QTDE, SPS, SIT_REG) "
+        "VALUES (?, 1, 'IDpSTP', 35811, 3581, 0.5, 121, 'E')",
+        {nr});
+    const std::array<Decimal, 3> antes = contadores();
+    EXPECT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa,
+              QStringLiteral("A DEVOLUÇÃO NR >> %1 TEM A PEÇA 3581 COM A QTDE >> 0,5, QUE NÃO É UMA QUANTIDADE DE "
+                             "PEÇAS: O ESTOQUE DE REPARO GUARDA AS PEÇAS POR UNIDADE - NADA FOI GRAVADO - ABORTE A "
+                             "DEVOLUÇÃO E DEVOLVA AS PEÇAS INTEIRAS")
+                  .arg(nr));
+    EXPECT_EQ(contadores(), antes);
+    EXPECT_EQ(livres(), 0);
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL", {nr}), 1);
+    EXPECT_EQ(contar("estoque_central", "NR_CTRL = ?", {nr}), 0);
+    EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(1));
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "0"}));
+    EXPECT_EQ(saldoStp(35811), "2");
 }
 
 // What the conclusion does with each origin item and its units: the units given back go back on the

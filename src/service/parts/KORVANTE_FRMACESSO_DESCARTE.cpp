@@ -92,10 +92,6 @@ KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));
     // the pages laid out for other uses stay hidden
     for (int aba = 3; aba < ABAS; ++aba) TABGERAL->setTabVisible(aba, false);
-    // the item totals' captions say what they count
-    for (const char* legenda : {"LBLMITEM", "LBLMQTDEITEM"})
-        controle(QString::fromLatin1(legenda))
-            ->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
 
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
 }

@@ -111,6 +111,10 @@ const Identidade IDENTIDADES[] = {
     {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP.valor(), "NR STP >>", "NOVO"},
     {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr, nullptr},
     {"MANUTENÇÃO PEDIDO", "VOLTAR", DO_CHAMADOR, "NR PEDIDO >>", nullptr},
+    // the consultations of the purchase request's position page and of the supervisor desk: the
+    // repair stock, no order, back as designed ("VOLTAR")
+    {"CST-SOLCPRA", "VOLTAR", 0, nullptr, nullptr},
+    {"SERVIÇO", "VOLTAR", 0, nullptr, nullptr},
 };
 
 long long numeroDe(const QLabel* rotulo)

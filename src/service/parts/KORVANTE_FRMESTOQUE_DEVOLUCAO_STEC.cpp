@@ -452,6 +452,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBCSTESTOQUE_Click()
             CMBPARTN_Click();
         } else if (const ModoPesquisa* modo = MODO_PESQUISA_CONTROLE_PECAS(nome)) {
             mostrarEntrada(*modo, nome);
+            // this screen's code prompt ends in a blank
+            if (modo->entrada == EntradaPesquisa::CODIGO)
+                LBLMCODIGO->setText(QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
         }
     });
 }

@@ -349,14 +349,15 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
                 G_VER = QStringLiteral("VER");
             }
         } else if (emAcao("DEVOLVER")) {
-            const std::optional<Decimal> qtde = plataforma::regras::numero(TXTQTDE->text());
-            if (!qtde || *qtde <= Decimal()) {
-                recusar(MSG_QTDE_PECA(TXTQTDE->text(), false), TXTQTDE);
+            // the repair stock takes its parts back unit by unit
+            const std::optional<long long> qtde = QTDE_INTEIRA(TXTQTDE->text());
+            if (!qtde) {
+                recusar(MSG_QTDE_PECA(TXTQTDE->text()), TXTQTDE);
                 return;
             }
             // an item whose basis is unknown returns nothing
             const std::optional<Decimal> base = texto::lerNumero(LBLQTDE->text());
-            if (!base || *qtde > *base)
+            if (!base || Decimal(*qtde) > *base)
                 recusar(QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO"), TXTQTDE);
         }
     });

@@ -52,6 +52,10 @@ TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, c
     LBLEMITENTE = criarCampo(FRAPEDIDO, "LBLEMITENTE", "EMITENTE", 5400, 3780, 2400);
     LBLDT_EMISSAO = criar<Rotulo>("LBLDT_EMISSAO", 9600, 3780, 1000, 285, FRAPEDIDO);
     LBLHR_EMISSAO = criar<Rotulo>("LBLHR_EMISSAO", 10620, 3780, 800, 285, FRAPEDIDO);
+    // the item totals' captions say what they count
+    for (const char* legenda : {"LBLMITEM", "LBLMQTDEITEM"})
+        controle(QString::fromLatin1(legenda))
+            ->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
 
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
@@ -211,6 +215,8 @@ void TelaItensStp::CARREGAR_GRIDESTOQUE()
                                                ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
                                                : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
                                                                                     : OrdemEstoqueStp::NENHUMA);
+        // a list without items keeps the grid as it stood
+        if (itensStp_.empty() && !gradeVaziaHabilitada()) return;
         GRIDESTOQUE->setEnabled(true);
         GRIDESTOQUE->show();
     });
