@@ -1256,6 +1256,43 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(t.legenda("LBLPARTCOD"), "N");
 }
 
+// The transport page of a protocol shown in maintenance gives the words of its own pre-note's
+// transport (freight mode, freight account, exit control, collection, carrier), whatever a
+// remittance shown before on the screen left there.
+TEST_F(ManutencaoRemessa, TheTransportPageShowsThePreNotesOwnTransport)
+{
+    executar("UPDATE fiscal_arqlf_transp SET cTP = 500, cFrete = 2 WHERE NR_FISCAL = ?", {feito.NR_FISCAL});
+    executar("UPDATE fiscal_arqlf_transp_ctrls AS C JOIN fiscal_arqlf_transp AS T ON T.IDTransp = C.IDTransp "
+             "SET C.IDtCTRLS = 2, C.TTCM = 1 WHERE T.NR_FISCAL = ?",
+             {feito.NR_FISCAL});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    // what a remittance the customer fetched left on the page
+    const std::pair<const char*, const char*> antes[] = {
+        {"LBLMODALIDADE_FRETE", "SEM FRETE"}, {"LBLIDtCTRLS", "3"}, {"LBLTIPO_CTRLS", "CM-COLETA MATERIAL"},
+        {"LBLTRANSPORTADORA", "RETIRA NO LOCAL"}, {"LBLcTP", ""}, {"LBLNOME_FRETE", ""}};
+    for (auto [nome, texto] : antes) t.definirLegenda(QString::fromLatin1(nome), QString::fromUtf8(texto));
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9664-REIMPRIMIR ETIQUETAS"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QString::number(feito.RMX));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    const std::pair<const char*, const char*> depois[] = {{"LBLMODFRETE", "1"},
+                                                          {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+                                                          {"LBLcFRETE", "2"},
+                                                          {"LBLNOME_FRETE", "FOB"},
+                                                          {"LBLIDtCTRLS", "2"},
+                                                          {"LBLTIPO_CTRLS", "EM-ENTREGA MATERIAL"},
+                                                          {"LBLTTCM", "1"},
+                                                          {"LBLTIPO_COLETA", "01-COLETA AUTOMATICA-PROGRAMADA POR CLIENTE"},
+                                                          {"LBLcTP", "500"},
+                                                          {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"}};
+    for (auto [nome, texto] : depois) EXPECT_EQ(t.legenda(QString::fromLatin1(nome)), QString::fromUtf8(texto)) << nome;
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.FRATRANSPORTADORA->isVisibleTo(&t));
+    EXPECT_TRUE(t.LBLcTP->isVisibleTo(&t));
+    EXPECT_FALSE(t.FRACOLETA->isVisibleTo(&t)) << "a delivered exit, no collection";
+}
+
 // The transport page lists the live volume groups of the pre-note's transport row: a group the
 // family cancelled ('X') beside it is not shown.
 TEST_F(ManutencaoRemessa, TheTransportPageListsOnlyTheLiveVolumeGroups)
