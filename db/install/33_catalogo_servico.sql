@@ -193,6 +193,9 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (718, 'FATURADO COM COBRANÇA', 'E'),
   (719, 'FATURADO SEM DEFINIÇÃO DE COBRANÇA', 'E'),
   (937, 'FATURADO SEM COBRANÇA', 'E');
+-- the status the reversal of a shipment's billing leaves the billed records of its invoice at
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (714, 'FATURAMENTO ESTORNADO', 'E');
 
 -- The status rows of every status the bench's and the supervisor desk's rules can write, each with
 -- the queue (OUT_PSE) the order moves to

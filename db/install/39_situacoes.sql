@@ -59,11 +59,31 @@ INSERT INTO ztr_status (SPS, STATUS, OUT_PSE, SIT_REG) VALUES
 -- The restrictions the supervisor desk raises on a unit it returns unrepaired or whose warranty it
 -- denies, each under the message the desk writes with it, and the unit situation it belongs to (the
 -- position screen lists the restrictions of a situation): the return without repair of a budget
--- not approved, the scrap return and the unit with no repair. The restriction's situation
--- (os_arquivo_restricao_sitrstr: 3, 4 and 9, which the desk writes) has no words in the design:
--- the service-order inquiry shows its code alone (docs/decisions.md, "Codes shown beside their
--- words").
+-- not approved, the scrap return and the unit with no repair. And the restriction the receiving
+-- program raises on a divergent item (1, with the part number the unit really is), under the name
+-- the restriction entry checks the divergent part number for, of the item situation DIVERGENTE.
 INSERT INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR, SIT_ITEM) VALUES
+  (1, '01-DIVERGENTE(DIVID)-PRODUTO INFORMADO # RECEBIDO', 'DIVERGENTE'),
   (3, 'DEVOLUÇÃO S/C REPARO', 'S/C REPARO'),
   (9, 'MATERIAL SEM CONSERTO(BAD)', 'S/CONSERTO'),
   (13, 'ORÇAMENTO SEM REPARO', 'SEM REPARO');
+
+-- The restriction's situation the desk writes for a customer with the customer-specific handling
+-- (4, whatever the action). The situations it writes for the others (3 for the support code 19, 9
+-- for any other code) have no words: the code that chooses them is all the design says of them,
+-- and the service-order inquiry shows them alone (docs/decisions.md, "Codes shown beside their
+-- words").
+INSERT INTO os_arquivo_restricao_sitrstr (SIT_RSTR, SITUACAO) VALUES
+  ('4', 'CLIENTE ESPECIFICO');
+
+-- The processes the technician's bench (and the budget bench, for the start, the stop and the
+-- parts) writes into the unit's service history, each under the button that writes it, and the
+-- send of a shipment protocol (RMX) the family's packing program names on a protocol's workflow
+-- row, which the shipment protocol's step gate checks (a protocol waiting to be sent, 480 or 515).
+INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, PROCESSO, SIT_REG) VALUES
+  (250, 88101, 'INICIAR', 'INICIAR O TRABALHO', 'E'),
+  (631, 88101, 'PARAR', 'PARAR O TRABALHO', 'E'),
+  (1009, 88101, 'SOLICITAR SUPORTE', 'SOLICITAR SUPORTE TECNICO', 'E'),
+  (1010, 88101, 'SALVAR', 'SALVAR O LANÇAMENTO TECNICO', 'E'),
+  (1610, 88101, 'RETIRAR PEÇA', 'RETIRAR PEÇA PARA A ORDEM DE SERVIÇO', 'E'),
+  (1222, NULL, '1222-ENVIAR RMX', NULL, 'E');

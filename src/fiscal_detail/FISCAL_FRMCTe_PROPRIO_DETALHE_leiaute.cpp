@@ -26,6 +26,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     botaoComando(BTXML, "BTXML", 8640, "&XML", "VISUALIZA O ARQUIVO XML DA NOTA FISCAL");
     botaoComando(BTPDF, "BTPDF", 9720, "&PDF", "GERA O ARQUIVO PDF DA NOTA FISCAL");
     botaoComando(BtSair, "BtSair", 10800, "&Sair", "");
+    // the window's two rules, along its top edge and under the button row, as the lookups by
+    // number of the same design draw them
+    criarReguas({{"Line1", 0}, {"Line5", 1080}});
 
     // --- the entry band
     FRAOPCAO = moldura("FRAOPCAO", this, 120, 1200, 11655, 1335, "");

@@ -6,6 +6,7 @@
 
 #include "core/sessao.h"
 
+#include "platform/geometria.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/texto.h"
@@ -119,6 +120,12 @@ Botao* TelaDetalheFiscal::botaoComando(const char* nome, int x, const char* lege
 void TelaDetalheFiscal::botaoComando(Botao*& b, const char* nome, int x, const char* legenda, const char* dica)
 {
     b = botaoComando(nome, x, legenda, dica);
+}
+
+void TelaDetalheFiscal::criarReguas(std::initializer_list<std::pair<const char*, int>> reguas)
+{
+    for (auto [nome, y] : reguas)
+        criar<Rotulo>(QString::fromLatin1(nome), 0, y, Width(*this), 15)->setBackColor(0x000000);
 }
 
 void TelaDetalheFiscal::botoesNotaFiscal(Botao*& pdf, Botao*& danfe, Botao*& ajuda, Botao*& sair)

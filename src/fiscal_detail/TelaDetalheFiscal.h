@@ -57,6 +57,10 @@ protected:
     // A command button of the top row (1000 by 1000 twips at `x`), with its tooltip when it has one.
     plataforma::ui::Botao* botaoComando(const char* nome, int x, const char* legenda, const char* dica = "");
     void botaoComando(plataforma::ui::Botao*& b, const char* nome, int x, const char* legenda, const char* dica);
+    // Rules across the whole window (black, one line thick), each by its name and top: the
+    // document details draw one along the top edge and one under the button row. The window's
+    // size is set before.
+    void criarReguas(std::initializer_list<std::pair<const char*, int>> reguas);
     // The right end of an NF-e detail's button row: BTPDF, BTDANFE, BTAJUDA and BtSair.
     void botoesNotaFiscal(plataforma::ui::Botao*& pdf, plataforma::ui::Botao*& danfe, plataforma::ui::Botao*& ajuda,
                           plataforma::ui::Botao*& sair);

@@ -1,5 +1,6 @@
 #include "aparencia.h"
 
+#include "controles.h"
 #include "fontes.h"
 #include "mapa_cores.h"
 
@@ -39,6 +40,8 @@ void prepararAparencia()
     }
     // every window read from the display as it is drawn (mapa_cores.h)
     usarMapaDeCoresDaTela();
+    // every label shows a text wider than itself cut with the mark, the whole text in its tip
+    cortarRotulosComMarca();
     QApplication::setStyle(QStringLiteral("Fusion"));
     fontes::instalarSubstituicoes();
     QApplication::setFont(fontes::fonteFormularios());

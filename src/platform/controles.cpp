@@ -12,13 +12,21 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -104,7 +112,7 @@ void Rotulo::ajustarNaLargura()
         return;
     }
     const QString& legenda = *naLargura_;
-    const int largura = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).width();
+    const int largura = areaDoTexto(*this).width();
     const QFontMetrics m = fontMetrics();
     const QString mostrado =
         texto::cortarComMarca(legenda, [&](const QString& t) { return m.horizontalAdvance(t) <= largura; });
@@ -146,6 +154,91 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) disparar(this, Click);
+}
+
+namespace {
+
+// A label whose text the platform draws cut when it does not fit: a plain text of one or more
+// lines, not wrapped, not selectable, marking no buddy's key.
+bool cortavel(const QLabel& l)
+{
+    if (l.text().isEmpty() || l.wordWrap() || l.buddy()) return false;
+    if (l.textFormat() == Qt::RichText || l.textFormat() == Qt::MarkdownText) return false;
+    if (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text())) return false;
+    return !(l.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
+}
+
+// A label's frame, drawn as QFrame draws it (its drawing is for its own kind to call).
+struct DesenhoDaBorda : QFrame {
+    static constexpr void (QFrame::*DESENHAR)(QPainter*) = &DesenhoDaBorda::drawFrame;
+};
+
+void desenharCortado(QLabel& l, const QString& texto)
+{
+    QPainter pintor(&l);
+    (l.*DesenhoDaBorda::DESENHAR)(&pintor);
+    QStyleOption opcao;
+    opcao.initFrom(&l);
+    const int alinhamento = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+    l.style()->drawItemText(&pintor, areaDoTexto(l), alinhamento, opcao.palette, l.isEnabled(), texto,
+                            l.foregroundRole());
+}
+
+class CorteDosRotulos : public QObject {
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint && e->type() != QEvent::ToolTip) return QObject::eventFilter(alvo, e);
+        auto* l = qobject_cast<QLabel*>(alvo);
+        if (!l || !cortavel(*l)) return QObject::eventFilter(alvo, e);
+        const QString mostrado = textoMostrado(*l);
+        if (mostrado == l->text()) return QObject::eventFilter(alvo, e);
+        if (e->type() == QEvent::Paint) {
+            desenharCortado(*l, mostrado);
+            return true;
+        }
+        if (!l->toolTip().isEmpty()) return QObject::eventFilter(alvo, e);
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), l->text(), l);
+        return true;
+    }
+};
+
+}  // namespace
+
+QRect areaDoTexto(const QLabel& l)
+{
+    QRect r = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    const Qt::Alignment alinhamento = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+    int recuo = l.indent();
+    if (recuo < 0 && l.frameWidth()) recuo = l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l.margin();
+    if (recuo > 0) {
+        if (alinhamento & Qt::AlignLeft) r.setLeft(r.left() + recuo);
+        if (alinhamento & Qt::AlignRight) r.setRight(r.right() - recuo);
+        if (alinhamento & Qt::AlignTop) r.setTop(r.top() + recuo);
+        if (alinhamento & Qt::AlignBottom) r.setBottom(r.bottom() - recuo);
+    }
+    return r;
+}
+
+QString textoMostrado(const QLabel& l)
+{
+    if (!cortavel(l)) return l.text();
+    const int largura = areaDoTexto(l).width();
+    const QFontMetrics m = l.fontMetrics();
+    const auto cabe = [&](const QString& t) { return m.horizontalAdvance(t) <= largura; };
+    QStringList linhas = l.text().split(QLatin1Char('\n'));
+    for (QString& linha : linhas) {
+        if (m.horizontalAdvance(linha) <= largura + 1) continue;
+        const QString cortada = texto::cortarComMarca(linha, cabe);
+        linha = cortada.isEmpty() ? texto::MARCA_CORTE : cortada;
+    }
+    return linhas.join(QLatin1Char('\n'));
+}
+
+void cortarRotulosComMarca()
+{
+    static QObject* filtro = nullptr;
+    filtrarAplicacao(filtro, [] { return new CorteDosRotulos; });
 }
 
 QString mensagemTextoCortado(int limite)
@@ -415,8 +508,53 @@ QString MascaraEdicao::ajustar(const QString& candidato, int& cursor) const
     return r;
 }
 
+namespace {
+// The scroll bar of a combo's dropped list, drawn with its handle darker than its groove. The
+// forms' style draws the handle a shade lighter than the groove: on a list a few entries longer
+// than it shows, the handle, almost as long as the bar, is as white as the list beside it, and
+// the short darker rest of the groove reads as the handle, at the end opposite the entries shown
+// (the first entries shown, a handle seen at the bottom). Everything else of the bar is the
+// forms' style's own.
+class EstiloBarraDaLista : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl controle, const QStyleOptionComplex* opcao, QPainter* pintor,
+                            const QWidget* w) const override
+    {
+        const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opcao);
+        if (controle != CC_ScrollBar || !barra || !(barra->subControls & SC_ScrollBarSlider))
+            return QProxyStyle::drawComplexControl(controle, opcao, pintor, w);
+        QStyleOptionSlider semAlca = *barra;
+        semAlca.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(controle, &semAlca, pintor, w);
+        const QRect alca = subControlRect(controle, barra, SC_ScrollBarSlider, w);
+        if (alca.width() < 3 || alca.height() < 3) return;
+        QColor cor = barra->palette.color(QPalette::Mid);
+        if (barra->activeSubControls & SC_ScrollBarSlider) cor = cor.darker(barra->state & State_Sunken ? 125 : 110);
+        pintor->save();
+        pintor->setPen(barra->palette.color(QPalette::Dark));
+        pintor->setBrush(cor);
+        pintor->drawRect(alca.adjusted(1, 0, -2, -1));
+        pintor->restore();
+    }
+};
+
+// One for every list, over the application's style (the forms' Fusion), made with the first list.
+QStyle* estiloBarraDaLista()
+{
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new EstiloBarraDaLista(QStyleFactory::create(QApplication::style()->name()));
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
+}  // namespace
+
 Combo::Combo(QWidget* pai, bool editavel) : QComboBox(pai)
 {
+    view()->verticalScrollBar()->setStyle(estiloBarraDaLista());
     setEditable(editavel);
     setInsertPolicy(QComboBox::NoInsert);
     // an entry chosen (by the user or by code) replaces a text shown outside the list

@@ -86,6 +86,21 @@ private:
     bool ajustadoNaLargura_ = false;
 };
 
+// Every label of the program (a Rotulo, a plain QLabel a screen makes, one of Qt's own) shows a
+// text wider than its room whole or cut: each line that does not fit is drawn as the longest start
+// of it that, with texto::MARCA_CORTE after it, fits (the mark alone when nothing more does), and
+// the whole text is the label's tip while it has none of its own. A text one pixel wider than its
+// room is drawn whole (the layout check's slack). What the label holds is untouched: text() (and
+// a Rotulo's Caption()) answers the whole text. A label that wraps its words, shows rich text or a
+// picture, lets its text be selected or marks its buddy's key draws as Qt draws it.
+// The room a label draws its text in (QLabel's own: inside its frame and margin, and the indent a
+// framed label keeps on the side its text is aligned to).
+QRect areaDoTexto(const QLabel& rotulo);
+// What the label draws of its text, as above.
+QString textoMostrado(const QLabel& rotulo);
+// Installs the drawing above on the application, once (prepararAparencia does).
+void cortarRotulosComMarca();
+
 // What the user is told when a paste (or any edit of theirs) made a box's text longer than the
 // box holds: the text was cut at the limit, before anything was saved.
 QString mensagemTextoCortado(int limite);
@@ -194,7 +209,8 @@ private:
 // A combo box, editable or pick-only. A pick-only combo (setEditable(false)) takes no typed
 // text, but code may still give it a text its list does not hold (a code shown as "NÃO
 // OBTIDO-STR", a caption of a stored record): it then shows that text with no entry chosen, and
-// text() answers it until an entry is chosen or the list is cleared.
+// text() answers it until an entry is chosen or the list is cleared. The scroll bar of its dropped
+// list draws its handle darker than the groove, so that it reads where the entries shown are.
 class Combo : public QComboBox, public Eventos {
     Q_OBJECT
 public:

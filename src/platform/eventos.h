@@ -26,6 +26,10 @@ struct Eventos {
 // re-raised by relancarPendente() once control is back in the test. False when the handler
 // did not run to its end.
 bool fronteira(const std::function<void()>& corpo);
+// Installs on the application, once, an event filter that sees every event of every window:
+// `fazer` makes it the first time `filtro` holds none, and it is the application's child, ending
+// with it. Without an application, nothing.
+void filtrarAplicacao(QObject*& filtro, const std::function<QObject*()>& fazer);
 // Whether the handler the last boundary ran was stopped by the platform after telling the user
 // why (AcaoInterrompida: a printout whose file could not be written whole).
 bool ultimaAcaoInterrompida();

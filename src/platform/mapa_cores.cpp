@@ -1,5 +1,7 @@
 #include "mapa_cores.h"
 
+#include "eventos.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,12 +58,9 @@ protected:
 
 void usarMapaDeCoresDaTela()
 {
-    static MapaDeCoresDaTela* filtro = nullptr;
+    static QObject* filtro = nullptr;
     g_emUso = true;
-    if (filtro || !QCoreApplication::instance()) return;
-    filtro = new MapaDeCoresDaTela;
-    filtro->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filtro);
+    filtrarAplicacao(filtro, [] { return new MapaDeCoresDaTela; });
 }
 
 bool mapaDeCoresDaTelaEmUso()

@@ -141,11 +141,8 @@ bool digitada(const QLineEdit* caixa)
 
 void vigiarEntradas()
 {
-    static VigiaEntradas* vigia = nullptr;
-    if (vigia || !QCoreApplication::instance()) return;
-    vigia = new VigiaEntradas;
-    vigia->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(vigia);
+    static QObject* vigia = nullptr;
+    filtrarAplicacao(vigia, [] { return new VigiaEntradas; });
 }
 
 void registrarEntrada()

@@ -399,6 +399,15 @@ bool pararLeituraAoFechar(QObject* tela)
     return g_retencao && g_retencao->pararAoFechar(tela);
 }
 
+void filtrarAplicacao(QObject*& filtro, const std::function<QObject*()>& fazer)
+{
+    QCoreApplication* aplicacao = QCoreApplication::instance();
+    if (filtro || !aplicacao) return;
+    filtro = fazer();
+    filtro->setParent(aplicacao);
+    aplicacao->installEventFilter(filtro);
+}
+
 bool fronteira(const std::function<void()>& corpo)
 {
     g_interrompida = false;

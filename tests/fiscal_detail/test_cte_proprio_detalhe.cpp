@@ -75,6 +75,15 @@ TEST_F(CteProprioDetalhe, TheMenuOpensTheProcessListAndTheNumberShowsTheDocument
 {
     auto& t = abrir();
     EXPECT_EQ(t.windowTitle(), "CONSULTA - NOTA FISCAL");
+    // the window's two rules: along its top edge and under the button row
+    for (auto [nome, y] : {std::pair{"Line1", 0}, {"Line5", 1080}}) {
+        ASSERT_TRUE(t.temControle(QString::fromLatin1(nome))) << nome;
+        const QRect r = t.controle(QString::fromLatin1(nome))->geometry();
+        EXPECT_EQ(r.y(), px(y)) << nome;
+        EXPECT_EQ(r.x(), 0) << nome;
+        EXPECT_EQ(r.width(), t.width()) << nome;
+        EXPECT_TRUE(t.visivel(nome)) << nome;
+    }
     EXPECT_EQ(t.LBLPROCESSO->text(), "INICIAR");
     EXPECT_EQ(suporte::itensCombo(t, "CMBSEL"), (QStringList{"NFCe", "NFe", "PRENOTA FISCAL"}));
     EXPECT_EQ(botoes(t), (QStringList{"BtSair"}));

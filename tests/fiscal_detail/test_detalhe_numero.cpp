@@ -116,7 +116,8 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     for (auto [nome, y] : {std::pair{"Line1", 0}, {"Line2", 1080}}) {
         const QRect r = t.controle(QString::fromLatin1(nome))->geometry();
         EXPECT_EQ(r.y(), px(y)) << nome;
-        EXPECT_EQ(r.width(), px(11865)) << nome;
+        EXPECT_EQ(r.x(), 0) << nome;
+        EXPECT_EQ(r.width(), t.width()) << nome;
     }
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLPSE->text(), "879");

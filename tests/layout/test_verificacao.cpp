@@ -111,6 +111,13 @@ TEST_F(Verificacao, ACaptionMadeNarrowerThanItsTextOverlappingOrOutsideControlsF
 
     rotulo->resize(largura - 10, 19);
     EXPECT_EQ(chaves(janela), QStringList{"cortado LBLMNOME"});
+    // a boxed label draws its text inside its frame and the indent it keeps there
+    rotulo->setFrameShape(QFrame::Box);
+    rotulo->resize(largura + 2, 19);
+    EXPECT_EQ(chaves(janela), QStringList{"cortado LBLMNOME"});
+    rotulo->resize(largura + 14, 19);
+    EXPECT_EQ(chaves(janela), QStringList{}) << "the boxed caption fits inside its frame and indent";
+    rotulo->setFrameShape(QFrame::NoFrame);
     rotulo->resize(largura + 4, 30);
     EXPECT_EQ(chaves(janela), QStringList{"sobreposto LBLMNOME | TXTNOME"});
     rotulo->resize(largura + 4, 19);
@@ -172,8 +179,9 @@ TEST_F(Verificacao, TwoShownControlsOfAWindowThatMarkTheSameAltKeyFailTheCheck)
 namespace {
 
 // A caption is measured in every state a screen shows it: inside a frame this state hides (a
-// frame shown once an option is chosen), and as the text a list box shows; a label hidden of its
-// own (it holds a state, or another state shows it and the walk measures it there) is not.
+// frame shown once an option is chosen), and as the text a list box shows; a named label hidden
+// of its own (it holds a state, or another state shows it and the walk measures it there) is not,
+// while a label of no name, a caption the screen made, is measured however it is hidden.
 TEST_F(Verificacao, ACaptionInAFrameThisStateHidesOrTheTextAListShowsIsMeasured)
 {
     const QFontMetrics m(fontes::fonteFormularios());
@@ -181,15 +189,19 @@ TEST_F(Verificacao, ACaptionInAFrameThisStateHidesOrTheTextAListShowsIsMeasured)
     const int estreito = m.horizontalAdvance(longa) / 2;
     struct Caso {
         const char* nome;
-        bool molduraOculta, rotuloOculto, naLista;
+        bool molduraOculta, rotuloOculto, naLista, semNome;
         QStringList achados;
     };
     const Caso casos[] = {
-        {"in a hidden frame", true, false, false, {"cortado LBLTESTE"}},
-        {"in a frame shown", false, false, false, {"cortado LBLTESTE"}},
-        {"hidden of its own", false, true, false, {}},
-        {"hidden of its own in a hidden frame", true, true, false, {}},
-        {"the text a list shows", false, true, true, {"cortado CMBTESTE"}},
+        {"in a hidden frame", true, false, false, false, {"cortado LBLTESTE"}},
+        {"in a frame shown", false, false, false, false, {"cortado LBLTESTE"}},
+        {"hidden of its own", false, true, false, false, {}},
+        {"hidden of its own in a hidden frame", true, true, false, false, {}},
+        {"the text a list shows", false, true, true, false, {"cortado CMBTESTE"}},
+        {"a caption of no name shown", false, false, false, true, {"cortado FRATESTE/QLabel#0"}},
+        {"a caption of no name hidden of its own", false, true, false, true, {"cortado FRATESTE/QLabel#0"}},
+        {"a caption of no name hidden of its own in a hidden frame", true, true, false, true,
+         {"cortado FRATESTE/QLabel#0"}},
     };
     for (const Caso& c : casos) {
         QWidget janela;
@@ -199,7 +211,7 @@ TEST_F(Verificacao, ACaptionInAFrameThisStateHidesOrTheTextAListShowsIsMeasured)
         f->setObjectName(QStringLiteral("FRATESTE"));
         f->setGeometry(10, 10, 500, 150);
         auto* l = new QLabel(longa, f);
-        l->setObjectName(QStringLiteral("LBLTESTE"));
+        if (!c.semNome) l->setObjectName(QStringLiteral("LBLTESTE"));
         l->setGeometry(10, 30, estreito, 20);
         auto* cb = new Combo(f);
         cb->setObjectName(QStringLiteral("CMBTESTE"));

@@ -153,8 +153,10 @@ private:
     void legendasOcultas()
     {
         for (QWidget* w : janela_.findChildren<QWidget*>()) {
-            if (w->isWindow() || w->isHidden() || w->isVisibleTo(&janela_) || w->width() <= 0 || w->height() <= 0)
-                continue;
+            if (w->isWindow() || w->isVisibleTo(&janela_) || w->width() <= 0 || w->height() <= 0) continue;
+            // a label of no name is a caption (the screens name every label they write): it holds
+            // no state, and is measured whatever hides it
+            if (w->isHidden() && !legendaSemNome(*w)) continue;
             // inside a window of its own (a pop-up list, a dialog of the screen's), not on the screen
             if (w->window() != &janela_) continue;
             if (auto* l = qobject_cast<QLabel*>(w)) rotulo(*l);
@@ -230,12 +232,20 @@ private:
                   QStringLiteral("entrada \"%1\": ").arg(longa.left(40)) + medida(maior, campo.width()));
     }
 
+    // A label of no name, with a text: a caption the screen made.
+    static bool legendaSemNome(const QWidget& w)
+    {
+        const auto* l = qobject_cast<const QLabel*>(&w);
+        return l && !l->text().isEmpty() && (w.objectName().isEmpty() || w.objectName().startsWith(QLatin1String("qt_")));
+    }
+
     void rotulo(QLabel& l)
     {
         const QString t = l.text();
         if (t.isEmpty() || l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
             return;
-        const QRect area = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+        // the room the label draws its text in (a framed label keeps an indent inside its frame)
+        const QRect area = plataforma::ui::areaDoTexto(l);
         const QFontMetrics m = l.fontMetrics();
         if (l.wordWrap()) {
             const int precisa = l.heightForWidth(l.width());

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -195,6 +197,108 @@ TEST_F(Janelas, BoxesAndListsOverAScreenThatOpensOthersAreDrawn)
     caixaVista("a box over the first screen, the second one gone");
     mensagem(QStringLiteral("DOCUMENTO REIMPRESSO COM SUCESSO!!!"), OK_SOMENTE | INFORMACAO);
     pedido.Hide();
+}
+
+// The mean brightness of a region of an image (0 black, 255 white).
+double brilho(const QImage& imagem, const QRect& regiao)
+{
+    double soma = 0;
+    long long n = 0;
+    for (int y = regiao.top(); y <= regiao.bottom(); ++y)
+        for (int x = regiao.left(); x <= regiao.right(); ++x) {
+            soma += qGray(imagem.pixel(x, y));
+            ++n;
+        }
+    return n ? soma / double(n) : -1;
+}
+
+// Where a list's scroll bar shows its handle, read through the window server as the user's eyes
+// read it: the brightness of the handle's place on the bar against the rest of the groove.
+struct AlcaLida {
+    double alca = -1, resto = -1;
+};
+AlcaLida alcaNoServidor(QComboBox& lista)
+{
+    QWidget* janela = lista.view()->window();
+    EXPECT_GT(desenhadaNoServidor(*janela, PRAZO_DESENHO), 0.97) << "the list was not drawn";
+    const QImage vista = lidaPeloServidor(janela->winId());
+    QScrollBar* barra = lista.view()->verticalScrollBar();
+    if (vista.isNull() || !barra->isVisible()) return {};
+    QStyleOptionSlider opcao;
+    opcao.initFrom(barra);
+    opcao.subControls = QStyle::SC_All;
+    opcao.orientation = barra->orientation();
+    opcao.minimum = barra->minimum();
+    opcao.maximum = barra->maximum();
+    opcao.sliderPosition = barra->sliderPosition();
+    opcao.sliderValue = barra->value();
+    opcao.singleStep = barra->singleStep();
+    opcao.pageStep = barra->pageStep();
+    opcao.upsideDown = barra->invertedAppearance();
+    if (barra->orientation() == Qt::Horizontal) opcao.state |= QStyle::State_Horizontal;
+    const auto naJanela = [&](QRect r) { return QRect(barra->mapTo(janela, r.topLeft()), r.size()); };
+    const QRect sulco = naJanela(barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarGroove, barra));
+    const QRect alca = naJanela(barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSlider, barra));
+    // the middle of the bar, its borders aside: the handle's place, and the groove above and below it
+    const int x0 = sulco.left() + sulco.width() / 3, x1 = sulco.right() - sulco.width() / 3;
+    const QRect dentro(QPoint(x0, alca.top() + 3), QPoint(x1, alca.bottom() - 3));
+    const QRect acima(QPoint(x0, sulco.top() + 1), QPoint(x1, alca.top() - 2));
+    const QRect abaixo(QPoint(x0, alca.bottom() + 2), QPoint(x1, sulco.bottom() - 1));
+    const QRect resto = acima.height() > abaixo.height() ? acima : abaixo;
+    return {brilho(vista, dentro), brilho(vista, resto)};
+}
+
+// A dropped list a few entries longer than it shows (the supervisor desk's queues): its scroll
+// bar shows the handle where the entries shown stand, at the top with the first ones and at the
+// bottom with the last, and not the rest of the groove standing out as a handle at the other
+// end. On displays of millions and thousands of colours, with no window manager and under one.
+TEST_F(Janelas, ADroppedListsScrollBarShowsItsHandleWhereTheEntriesShownStand)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        for (const char* cores : {"640x480x24", "640x480x16"})
+            for (const bool comGerenciador : {false, true}) {
+                SCOPED_TRACE(std::string(cores) + (comGerenciador ? " under openbox" : " with no window manager"));
+                TelaVirtual tela(cores);
+                if (tela.nome().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+                std::unique_ptr<GerenciadorJanelas> gerenciador;
+                if (comGerenciador) {
+                    gerenciador = std::make_unique<GerenciadorJanelas>(tela.nome());
+                    ASSERT_TRUE(gerenciador->ativo()) << "openbox did not start on the display";
+                }
+                EXPECT_EQ(rodarNaTela(tela.nome(), "Janelas.ADroppedListsScrollBarShowsItsHandleWhereTheEntriesShownStand")
+                              .estado,
+                          0);
+            }
+        return;
+    }
+    definirAnfitriao(nullptr);  // the real screen host
+    Form mesa(QStringLiteral("KORVANTE_FRMTESTE"));
+    mesa.setGeometry(0, 0, 600, 400);
+    auto* filas = new Combo(&mesa);
+    filas->setGeometry(10, 10, 360, 20);
+    for (const char* fila : {"STEC CTRLEPF ORCA REPROVADO", "STEC CTRLEPF POSICAO 5", "STEC CTRLEPF POSICAO 9",
+                             "STEC CTRLEPF SEM CONSERTO", "STEC CTRLEPF TESTES REPROVADO", "STEC GARANTIA",
+                             "STEC GARANTIA CONTRATO", "STEC LIBERAR LAUDO", "STEC ORÇAMENTO TECNICO", "STEC RMA",
+                             "STEC SUPORTE TECNICO", "STEC TERCERIZAR"})
+        filas->AddItem(QString::fromUtf8(fila));
+    mesa.Show(false);
+    ASSERT_GT(desenhadaNoServidor(mesa, PRAZO_DESENHO), 0.97);
+    filas->showPopup();
+    QScrollBar* barra = filas->view()->verticalScrollBar();
+    ASSERT_TRUE(suporte::esperarAte([&] { return barra->isVisible(); })) << "the list shows all its entries";
+    ASSERT_GT(barra->maximum(), 0);
+    for (const bool fim : {false, true}) {
+        SCOPED_TRACE(fim ? "the last entries shown" : "the first entries shown");
+        barra->setValue(fim ? barra->maximum() : barra->minimum());
+        const AlcaLida lida = alcaNoServidor(*filas);
+        ASSERT_GE(lida.alca, 0) << "the list's bar was not read";
+        ASSERT_GE(lida.resto, 0);
+        EXPECT_LT(lida.alca + 24, lida.resto)
+            << "the handle (brightness " << lida.alca << ") does not stand out of the groove beside it (" << lida.resto
+            << "): the groove reads as the handle, at the other end";
+    }
+    filas->hidePopup();
+    mesa.Hide();
 }
 
 // A display of 256 colours (a virtual display's "-screen 0 640x480x8") gets nothing drawn: every

@@ -64,12 +64,13 @@ void carregarPendencias()
             "SELECT 7705 UNION ALL SELECT 7706 UNION ALL SELECT 7707 UNION ALL SELECT 7708 UNION ALL SELECT 7709) AS "
             "i");
         executar("UPDATE fiscal_lfrelretorno SET QTDE = 1 WHERE IDRNF IN (7101, 7102, 7103)");
+        // restriction codes of the workshop's own, which no installation row names
         executar(
-            "INSERT IGNORE INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR) VALUES (1, 'FALTA PECA'), "
-            "(2, 'PN DIVERGENTE')");
+            "INSERT IGNORE INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR) VALUES (7771, 'FALTA PECA'), "
+            "(7772, 'PN DIVERGENTE')");
         executar(
-            "INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES (1, 7707, NULL, 'E'), "
-            "(2, 7707, 'PN-X', 'E')");
+            "INSERT INTO os_arquivo_restricao (RSTR, NR_OS, PN_DIVERGE, SIT_REG) VALUES (7771, 7707, NULL, 'E'), "
+            "(7772, 7707, 'PN-X', 'E')");
 
         executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (7801, 'TEC BETO', 'E')");
         executar(

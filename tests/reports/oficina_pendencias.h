@@ -12,7 +12,8 @@
 //     7701 product 7151 at 250           7702 at 200            7703 at 299
 //     7704 no position                   7705 party type 10 at 260
 //     7706 the branch FILIAL ALFA (registration kind 4) at 270
-//     7707 product 7151 at 390, two restriction rows (1 "FALTA PECA", 2 "PN DIVERGENTE" "PN-X")
+//     7707 product 7151 at 390, two restriction rows (7771 "FALTA PECA", 7772 "PN DIVERGENTE"
+//       "PN-X")
 //     7708 at 384                        7709 at 383
 //   The warranty units 7102 and 7103 (at 250) count 1 each too.
 // - The technician TEC BETO (user 7801): sessions on 7101 finished 01/05/2026 and 31/05/2026, on

@@ -240,8 +240,15 @@ struct Coluna {
     bool operator<(const Coluna& o) const { return std::tie(tabela, coluna) < std::tie(o.tabela, o.coluna); }
 };
 
+// A look-up of a record's column in a code table: a file that makes it, and the code table's
+// columns the statements that make it read (its words, and what else they take with them).
+struct Leitura {
+    QString onde;
+    std::set<QString> colunas;
+};
+
 struct LidoDasFontes {
-    std::map<Busca, std::map<Coluna, QString>> buscas;     // code table: the record columns, with a file that reads it
+    std::map<Busca, std::map<Coluna, Leitura>> buscas;      // code table: the record columns, as they are looked up
     std::map<Coluna, std::map<QString, QString>> escritos;  // record column: the literal codes written, with the file
 };
 
@@ -304,14 +311,27 @@ LidoDasFontes lerFontes(const std::set<QString>& codigos)
                         apelidos[tb.nome] = tb.nome;
                         if (!tb.apelido.isEmpty()) apelidos[tb.apelido] = tb.nome;
                     }
+                // the columns the text reads of a table by its alias ("B.CST_ICMS")
+                const auto lidas = [&t](const QString& apelido) {
+                    std::set<QString> r;
+                    const QRegularExpression COLUNA(QStringLiteral(R"x(\b%1\.`?(\w+))x").arg(QRegularExpression::escape(apelido)),
+                                                    QRegularExpression::CaseInsensitiveOption);
+                    for (auto m = COLUNA.globalMatch(t.texto); m.hasNext();) r.insert(m.next().captured(1).toUpper());
+                    return r;
+                };
+                const auto buscar = [&](const Coluna& codigo, const Coluna& registro, const QString& apelido) {
+                    Leitura& l = r.buscas[{codigo.tabela, codigo.coluna}][registro];
+                    if (l.onde.isEmpty()) l.onde = arquivo;
+                    for (const QString& c : lidas(apelido)) l.colunas.insert(c);
+                };
                 for (auto m = IGUAL.globalMatch(t.texto); m.hasNext();) {
                     const auto a = m.next();
                     const auto t1 = apelidos.find(a.captured(1).toUpper()), t2 = apelidos.find(a.captured(3).toUpper());
                     if (t1 == apelidos.end() || t2 == apelidos.end()) continue;
                     const Coluna c1{t1->second, a.captured(2).toUpper()}, c2{t2->second, a.captured(4).toUpper()};
                     const bool codigo1 = codigos.count(c1.tabela), codigo2 = codigos.count(c2.tabela);
-                    if (codigo1 && !codigo2) r.buscas[{c1.tabela, c1.coluna}].emplace(c2, arquivo);
-                    if (codigo2 && !codigo1) r.buscas[{c2.tabela, c2.coluna}].emplace(c1, arquivo);
+                    if (codigo1 && !codigo2) buscar(c1, c2, a.captured(1));
+                    if (codigo2 && !codigo1) buscar(c2, c1, a.captured(3));
                 }
             }
             // a code written: a literal in an INSERT's values or an UPDATE's assignments
@@ -344,7 +364,7 @@ LidoDasFontes lerFontes(const std::set<QString>& codigos)
     }
     // a fragment writes the column of that name of every record a code table names it for
     for (const auto& [busca, colunas] : r.buscas)
-        for (const auto& [coluna, onde] : colunas)
+        for (const auto& [coluna, leitura] : colunas)
             for (const auto& [nome, v, arquivo] : fragmentos)
                 if (nome == coluna.coluna) r.escritos[coluna].emplace(v, arquivo);
     return r;
@@ -357,28 +377,13 @@ struct SemPalavras {
     const char* codigo;
 };
 constexpr SemPalavras SEM_PALAVRAS[] = {
-    // the restriction's situation the supervisor desk writes
+    // the restriction's situation the supervisor desk writes for a customer without the
+    // customer-specific handling: 3 for the support code 19, 9 for any other
     {"OS_ARQUIVO_RESTRICAO_SITRSTR", "3"},
-    {"OS_ARQUIVO_RESTRICAO_SITRSTR", "4"},
     {"OS_ARQUIVO_RESTRICAO_SITRSTR", "9"},
-    // the restriction the receiving program raises on a divergent item
-    {"OS_ARQUIVO_RESTRICAO_RSTR", "1"},
-    // the reservation of material and its kind, and the kind of return, a shipment's items take
-    {"OSZTR_RESERVA", "2"},
-    {"OSZTR_RESERVA_TIPO", "2"},
-    {"OSZTR_TIPODEVOLUCAO", "11"},
-    // the status of a billed record whose shipment billing was reversed
-    {"ZTR_STATUS", "714"},
-    // the ICMS tax situation of a remittance's items under the normal regime, and that regime
+    // the ICMS tax situation of a remittance's items under the normal regime: which tax
+    // situation an id stands for is the installation's fiscal table's
     {"FISCALZTR_CST_ICMS", "14"},
-    {"FISCALZTR_CRT", "3"},
-    // the specific operation of the demo's inbound and return pre-notes (the tax rule's code for a
-    // return under CFOP group 902 and for pre-note kind 7)
-    {"FISCALZTR_OFE", "35"},
-    // processes of the family's programs the demo's workflow and service history name
-    {"MERIDANO_DOC_PSE_PROCESSO", "1222"},
-    {"MERIDANO_DOC_PSE_PROCESSO", "250"},
-    {"MERIDANO_DOC_PSE_PROCESSO", "631"},
 };
 
 bool semPalavras(const QString& tabela, const QString& codigo)
@@ -411,10 +416,47 @@ bool existeTabela(const QString& tabela, const QString& coluna)
                            {tabela, coluna}) > 0;
 }
 
-bool temLinha(const Busca& b, const QString& codigo)
+// The text columns of a table.
+std::set<QString> colunasDeTexto(const QString& tabela)
 {
-    return numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(%2 AS CHAR) = ?").arg(b.tabela, b.chave),
-                           {codigo}) > 0;
+    std::set<QString> r;
+    for (auto rs = suporte::consultar(
+             QStringLiteral("SELECT COLUMN_NAME AS C FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                            "AND UPPER(TABLE_NAME) = ? AND DATA_TYPE IN ('char', 'varchar', 'tinytext', 'text', "
+                            "'mediumtext', 'longtext')"),
+             {tabela});
+         !rs.eof(); rs.moveNext())
+        r.insert(rs["C"].texto().toUpper());
+    return r;
+}
+
+// A code's words in its table: the text columns the look-up reads of it beside its key, or, where
+// it names none, every text column of the row but the key and the row's state.
+QStringList palavrasDe(const Busca& b, const Leitura& l)
+{
+    const std::set<QString> texto = colunasDeTexto(b.tabela);
+    QStringList r;
+    for (const QString& c : l.colunas)
+        if (c != b.chave && c != QLatin1String("SIT_REG") && texto.count(c)) r << c;
+    if (r.isEmpty())
+        for (const QString& c : texto)
+            if (c != b.chave && c != QLatin1String("SIT_REG")) r << c;
+    return r;
+}
+
+// The condition that a row of the table has words in one of those columns.
+QString comPalavras(const QString& apelido, const QStringList& palavras)
+{
+    QStringList r;
+    for (const QString& c : palavras) r << QStringLiteral("TRIM(COALESCE(%1.%2, '')) <> ''").arg(apelido, c);
+    return r.isEmpty() ? QStringLiteral("FALSE") : QLatin1Char('(') + r.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+bool temPalavras(const Busca& b, const QStringList& palavras, const QString& codigo)
+{
+    return numero(QStringLiteral("SELECT COUNT(*) FROM %1 T WHERE CAST(T.%2 AS CHAR) = ? AND %3")
+                      .arg(b.tabela, b.chave, comPalavras(QStringLiteral("T"), palavras)),
+                  {codigo}) > 0;
 }
 
 // The codes the desk's restriction writer raises, and the situations it gives them.
@@ -432,15 +474,29 @@ std::map<Coluna, std::map<QString, QString>> restricoesDaMesa()
     return r;
 }
 
-// Every code a screen shows beside its words has its row: each code the program writes into a
-// record's column that a screen looks up in a code table, and each one the installation's and the
-// demo's rows hold there. A code written has its row among the installation's rows where the
-// installation fills the table.
+// The processes the technician's bench writes into the unit's service history: the step each of
+// its buttons records (its process codes, service/codigos.h).
+std::map<Coluna, std::map<QString, QString>> processosDaBancada()
+{
+    std::map<Coluna, std::map<QString, QString>> r;
+    const QString arquivo = QStringLiteral("src/service/codigos.h");
+    static const QRegularExpression PROCESSO(QStringLiteral(R"x(Processo\s+PSE_BANCADA_\w+\{(\d+)\})x"));
+    for (auto m = PROCESSO.globalMatch(lerArquivo(RAIZ + "/" + arquivo)); m.hasNext();)
+        r[{"OS_ARQUIVO_SERVICO_RELDETALHE", "PSE"}].emplace(m.next().captured(1), arquivo);
+    return r;
+}
+
+// Every code a screen shows beside its words has its row, with its words in the columns the
+// screen reads of it: each code the program writes into a record's column that a screen looks up
+// in a code table, and each one the installation's and the demo's rows hold there. A code written
+// has its row among the installation's rows where the installation fills the table.
 TEST_F(TextosCodigos, EveryCodeAScreenLooksUpInACodeTableHasItsRow)
 {
     const std::set<QString> codigos = tabelasDeCodigos();
     LidoDasFontes lido = lerFontes(codigos);
     for (const auto& [coluna, escritos] : restricoesDaMesa()) lido.escritos[coluna].insert(escritos.begin(), escritos.end());
+    for (const auto& [coluna, escritos] : processosDaBancada())
+        lido.escritos[coluna].insert(escritos.begin(), escritos.end());
     // the reading finds what it must, or the check checks nothing
     ASSERT_TRUE((lido.buscas.count(Busca{"OSZTR_STS", "STS"})));
     ASSERT_TRUE((lido.buscas.count(Busca{"OS_ARQUIVO_RESTRICAO_RSTR", "RSTR"})));
@@ -448,26 +504,42 @@ TEST_F(TextosCodigos, EveryCodeAScreenLooksUpInACodeTableHasItsRow)
     EXPECT_TRUE((lido.escritos[Coluna{"DEREC_RMX_RELDADOS", "DEVM"}].count("11"))) << "an INSERT's literal was not read";
     EXPECT_TRUE((lido.escritos[Coluna{"OS_ARQUIVO_POSICAO", "S_PROD"}].count("1"))) << "a writer's fragment was not read";
     EXPECT_EQ((lido.escritos[Coluna{"OS_ARQUIVO_RESTRICAO", "RSTR"}].size()), 3u) << "the desk's restrictions were not read";
+    EXPECT_EQ((lido.escritos[Coluna{"OS_ARQUIVO_SERVICO_RELDETALHE", "PSE"}].size()), 5u)
+        << "the bench's processes were not read";
 
     // each look-up by the code table's key, of a record column the schema has
     struct Par {
         Busca busca;
         Coluna coluna;
         QString onde;
+        QStringList palavras;  // the code table's columns that hold its words
     };
     std::vector<Par> pares;
     for (const auto& [busca, colunas] : lido.buscas) {
         if (chaveDe(busca.tabela) != busca.chave) continue;
-        for (const auto& [coluna, onde] : colunas)
-            if (existeTabela(coluna.tabela, coluna.coluna)) pares.push_back({busca, coluna, onde});
+        for (const auto& [coluna, leitura] : colunas)
+            if (existeTabela(coluna.tabela, coluna.coluna))
+                pares.push_back({busca, coluna, leitura.onde, palavrasDe(busca, leitura)});
     }
     ASSERT_GE(pares.size(), 40u);
+    // the words are read where the screens read them: the history's process text, the workflow's
+    // process caption, the ICMS situation's code
+    const auto palavrasLidas = [&](const char* tabela, const char* coluna) {
+        QStringList r;
+        for (const Par& p : pares)
+            if (p.busca.tabela == QLatin1String(tabela) && p.coluna.coluna == QLatin1String(coluna)) r << p.palavras;
+        return r;
+    };
+    EXPECT_TRUE(palavrasLidas("MERIDANO_DOC_PSE_PROCESSO", "PSE").contains(QStringLiteral("PROCESSO")));
+    EXPECT_TRUE(palavrasLidas("MERIDANO_DOC_PSE_PROCESSO", "PSE").contains(QStringLiteral("SEL")));
+    EXPECT_TRUE(palavrasLidas("FISCALZTR_CST_ICMS", "IDCSTICMS").contains(QStringLiteral("CST_ICMS")));
 
     QStringList faltam;
     const auto faltar = [&](const Par& p, const QString& codigo, const QString& quem) {
         if (semPalavras(p.busca.tabela, codigo)) return;
-        faltam << QStringLiteral("%1 %2 has no row in %3 (%4 looks %5.%1 up there), and %6")
-                      .arg(p.coluna.coluna, codigo, p.busca.tabela, p.onde, p.coluna.tabela, quem);
+        faltam << QStringLiteral("%1 %2 has no row with words (%7) in %3 (%4 looks %5.%1 up there), and %6")
+                      .arg(p.coluna.coluna, codigo, p.busca.tabela, p.onde, p.coluna.tabela, quem,
+                           p.palavras.join(QStringLiteral(", ")));
     };
     // the codes written, among the installation's rows where it fills the table
     std::set<QString> daInstalacao;
@@ -480,7 +552,7 @@ TEST_F(TextosCodigos, EveryCodeAScreenLooksUpInACodeTableHasItsRow)
             const auto e = lido.escritos.find(p.coluna);
             if (e == lido.escritos.end()) continue;
             for (const auto& [codigo, arquivo] : e->second)
-                if (!temLinha(p.busca, codigo)) faltar(p, codigo, arquivo + QStringLiteral(" writes it"));
+                if (!temPalavras(p.busca, p.palavras, codigo)) faltar(p, codigo, arquivo + QStringLiteral(" writes it"));
         }
     };
     escritos(true);
@@ -490,8 +562,10 @@ TEST_F(TextosCodigos, EveryCodeAScreenLooksUpInACodeTableHasItsRow)
     for (const Par& p : pares)
         for (auto rs = suporte::consultar(
                  QStringLiteral("SELECT DISTINCT CAST(R.%2 AS CHAR) AS C FROM %1 R WHERE R.%2 IS NOT NULL AND "
-                                "TRIM(R.%2) NOT IN ('', '0') AND NOT EXISTS (SELECT 1 FROM %3 T WHERE T.%4 = R.%2)")
-                     .arg(p.coluna.tabela, p.coluna.coluna, p.busca.tabela, p.busca.chave));
+                                "TRIM(R.%2) NOT IN ('', '0') AND NOT EXISTS (SELECT 1 FROM %3 T WHERE T.%4 = R.%2 "
+                                "AND %5)")
+                     .arg(p.coluna.tabela, p.coluna.coluna, p.busca.tabela, p.busca.chave,
+                          comPalavras(QStringLiteral("T"), p.palavras)));
              !rs.eof(); rs.moveNext())
             faltar(p, rs["C"].texto(), QStringLiteral("the installation's or the demo's rows hold it"));
     faltam.removeDuplicates();

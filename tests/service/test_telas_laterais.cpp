@@ -315,6 +315,35 @@ TEST_F(TelasLaterais, ThePunctualityIndexNeedsAPartNumberOrACustomer)
     }
 }
 
+// The commission query and the statistics chooser carry the window's rule `Line1`: across the
+// whole window, under every button of the top row and over the process frame.
+TEST_F(TelasLaterais, TheSideScreensDrawTheirRuleUnderTheButtonRow)
+{
+    struct Caso {
+        const char* tela;
+        const char* quadro;
+        std::initializer_list<const char*> botoes;
+    };
+    const Caso casos[] = {
+        {"KORVANTE_FRMCOMISSAO", "FRAOPCAO", {"BTCancelar", "BTAJUDA", "BtSair"}},
+        {"KORVANTE_FRMSERVICO_INTERNO", "FRASELECAO",
+         {"BTPESQUISAR", "BtCancelar", "BTSAIR", "BTAJUDA", "BTGRAFICO", "BTSALVAR", "BTIMPRIMIR"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tela);
+        Form& t = Registro::telaPorNome(QString::fromLatin1(c.tela));
+        t.Show(true);
+        ASSERT_TRUE(t.temControle(QStringLiteral("Line1")));
+        const QWidget* regua = t.controle(QStringLiteral("Line1"));
+        EXPECT_TRUE(t.visivel("Line1"));
+        EXPECT_EQ(regua->x(), 0);
+        EXPECT_EQ(regua->width(), t.width());
+        for (const char* b : c.botoes) EXPECT_GE(regua->y(), t.controle(QString::fromLatin1(b))->geometry().bottom()) << b;
+        EXPECT_LE(regua->geometry().bottom(), t.controle(QString::fromLatin1(c.quadro))->y());
+        t.Unload();
+    }
+}
+
 TEST_F(TelasLaterais, TheCommissionQueryOpensAndItsLoaderWritesEveryCell)
 {
     // as the supervisor desk's "Comissão" button opens it

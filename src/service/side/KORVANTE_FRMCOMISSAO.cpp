@@ -40,6 +40,7 @@ KORVANTE_FRMCOMISSAO::KORVANTE_FRMCOMISSAO() : TelaDeProcessos(QStringLiteral("K
     keyPreview = true;
     criarBotoes(
         {{&BTCancelar, "BTCancelar", "&Cancelar"}, {&BTAJUDA, "BTAJUDA", "AJUDA"}, {&BtSair, "BtSair", "&Sair"}});
+    criarReguaSobBotoes();
     criarQuadroProcessos("FRAOPCAO", "SELECIONE", 120, 1140, {{nullptr, "LBLIBM"}, {&LBLFORMULARIO, "LBLFORMULARIO"}});
 
     TABGERAL = criar<Abas>("TABGERAL", 120, 2340, 11760, 6480);

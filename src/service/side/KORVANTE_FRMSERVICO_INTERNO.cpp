@@ -27,6 +27,7 @@ KORVANTE_FRMSERVICO_INTERNO::KORVANTE_FRMSERVICO_INTERNO()
                  {&BTGRAFICO, "BTGRAFICO", "GRAFICO"},
                  {&BTSALVAR, "BTSALVAR", "SALVAR"},
                  {&BTIMPRIMIR, "BTIMPRIMIR", "Imprimir"}});
+    criarReguaSobBotoes();
     BTSAIR->setToolTip("SAI DA TELA");
     BTAJUDA->setToolTip("ENTRA NA TELA DE AJUDA DO SISTEMA");
     BTGRAFICO->setToolTip("MOSTRA OS GRAFICOS DE ESTATISTICA");

@@ -6,6 +6,8 @@
 #include "services/combos.h"
 #include "services/consultas_gerais.h"
 
+#include <QFrame>
+
 using namespace plataforma::ui;
 
 namespace service {
@@ -32,6 +34,11 @@ void TelaDeProcessos::criarQuadroProcessos(const QString& nome, const QString& t
 QList<Botao*> TelaDeProcessos::criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda, int topo)
 {
     return filaDeBotoes(nullptr, {esquerda, topo, 1000, 1000, 1060}, botoes);
+}
+
+void TelaDeProcessos::criarReguaSobBotoes(const char* nome)
+{
+    criar<QFrame>(QString::fromLatin1(nome), 0, 1080, Width(*this), 30)->setFrameShape(QFrame::HLine);
 }
 
 void TelaDeProcessos::linha(QWidget* pai, int topo, std::initializer_list<RotuloLinha> rotulos)

@@ -36,6 +36,9 @@ protected:
     // A row of buttons from the top left, each 1000 twips square; answers them in order.
     QList<plataforma::ui::Botao*> criarBotoes(std::initializer_list<BotaoLinha> botoes, int esquerda = 120,
                                               int topo = 60);
+    // A rule across the whole window under the top row of buttons (between the row and the
+    // process frame).
+    void criarReguaSobBotoes(const char* nome = "Line1");
     // The information frame's heading and fixed lines.
     void criarLinhasInformacao(QWidget* pai, plataforma::ui::Rotulo*& titulo, const QString& legenda,
                                const QStringList& linhas, const QString& prefixoNomes = QStringLiteral("LBLINFO"),
