@@ -274,10 +274,13 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarPaginas()
         LBLTIPO_CTRLS = campo(f, "LBLTIPO_CTRLS", "TIPO DE CTRLS", 2, 0);
         LBLTIPO_EMB = campo(f, "LBLTIPO_EMB", "EMBALAGEM", 0, 1);
         LBLQTD_VOL = campo(f, "LBLQTD_VOL", "QTD VOL", 1, 1);
+        // the carrier's name stands on the page, not in the carrier block: without transport
+        // (freight mode 9) the block is hidden and the name reads "RETIRA NO LOCAL"
+        LBLTRANSPORTADORA = campo(f, "LBLTRANSPORTADORA", "TRANSPORTADORA", 2, 1, 5280);
         FRATRANSPORTADORA = legendado(criar<Moldura>("FRATRANSPORTADORA", 120, 1500, 11000, 900, f), "TRANSPORTADORA");
-        LBLTRANSPORTADORA = criar<Rotulo>("LBLTRANSPORTADORA", 120, 300, 7000, 300, FRATRANSPORTADORA);
         BTTRANSPORTE = legendado(criar<Botao>("BTTRANSPORTE", 7320, 240, 2000, 420, FRATRANSPORTADORA), "Transporte");
-        LBLcTP = criar<Rotulo>("LBLcTP", 120, 2460, 1200, 300, f);
+        // the carrier block: the carrier's code and the freight dialog that chooses it
+        LBLcTP = criar<Rotulo>("LBLcTP", 120, 300, 1200, 300, FRATRANSPORTADORA);
         FRACOLETA = legendado(criar<Moldura>("FRACOLETA", 120, 2820, 11000, 900, f), "COLETA");
         LBLTIPO_COLETA = criar<Rotulo>("LBLTIPO_COLETA", 120, 300, 10000, 300, FRACOLETA);
         GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3840, 11000, 2280, f);

@@ -175,6 +175,8 @@ private:
     const EnvioRemessa& envioDaLinha(int linha) const;
     // The dispatch row's transport data into the dispatch labels, its codes from the row.
     void copiarTransporte(int linha);
+    // The transport page's codes and their words.
+    void mostrarTransporte(const TransporteRemessa& t);
     // The marks of GRIDDADOS written at once, a row each from row 1.
     void escreverMarcas(const std::vector<bool>& marcas);
     // The units the note is staged from, as the staging and the conclusion take them.

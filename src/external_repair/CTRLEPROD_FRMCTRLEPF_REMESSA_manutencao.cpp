@@ -52,7 +52,8 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLTIPO_EMB->setText(p.TIPO_EMB);
     LBLQTD_VOL->setText(p.QTD_VOL);
     LBLIDtransp->setText(p.IDtransp);
-    LBLMODFRETE->setText(p.MODFRETE);
+    // the transport of its own pre-note, with its words: nothing of a remittance shown before stays
+    mostrarTransporte(p.transporte);
     LBLNR_RMT->setText(p.NR_RMT);
     LBLDESTINATARIO->setText(p.DESTINATARIO);
     LBLETIQUETA->setText(p.ETIQUETA);

@@ -143,18 +143,24 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::copiarTransporte(int linha)
 {
     const EnvioRemessa& e = envioDaLinha(linha);
     LBLNR_ENVIO->setText(e.NR_ENVIO);
-    LBLMODFRETE->setText(e.ModFrete);
-    LBLMODALIDADE_FRETE->setText(e.MODALIDADE_FRETE);
-    LBLcFRETE->setText(e.cFrete);
-    LBLNOME_FRETE->setText(e.NOME_FRETE);
-    LBLTIPO_CTRLS->setText(e.TIPO_CTRLS);
+    mostrarTransporte({e.ModFrete, e.MODALIDADE_FRETE, e.cFrete, e.NOME_FRETE, e.codigos.IDtCTRLS, e.TIPO_CTRLS,
+                       e.codigos.TTCM, e.TIPO_COLETA, e.cTP, e.TRANSPORTADORA});
     LBLTIPO_EMB->setText(e.TIPO_EMB);
-    LBLTIPO_COLETA->setText(e.TIPO_COLETA);
-    LBLcTP->setText(e.cTP);
-    LBLTRANSPORTADORA->setText(e.TRANSPORTADORA);
-    LBLIDtCTRLS->setText(e.codigos.IDtCTRLS);
     LBLIDtEMB->setText(e.codigos.IDtEMB);
-    LBLTTCM->setText(e.codigos.TTCM);
+}
+
+void CTRLEPROD_FRMCTRLEPF_REMESSA::mostrarTransporte(const TransporteRemessa& t)
+{
+    LBLMODFRETE->setText(t.ModFrete);
+    LBLMODALIDADE_FRETE->setText(t.MODALIDADE_FRETE);
+    LBLcFRETE->setText(t.cFrete);
+    LBLNOME_FRETE->setText(t.NOME_FRETE);
+    LBLIDtCTRLS->setText(t.IDtCTRLS);
+    LBLTIPO_CTRLS->setText(t.TIPO_CTRLS);
+    LBLTTCM->setText(t.TTCM);
+    LBLTIPO_COLETA->setText(t.TIPO_COLETA);
+    LBLcTP->setText(t.cTP);
+    LBLTRANSPORTADORA->setText(t.TRANSPORTADORA);
 }
 
 void CTRLEPROD_FRMCTRLEPF_REMESSA::GRIDDADOS_Click()

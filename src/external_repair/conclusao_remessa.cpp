@@ -98,7 +98,8 @@ long long gravarPrenota(const ConclusaoRemessa& r, long long rmx, const QString&
         const Decimal& v = totais.*t.valor;
         c.totais.emplace_back(QString::fromLatin1(t.coluna), v == Decimal(0) ? Valor() : Valor(v));
     }
-    const bool mesmoEstado = !r.UF_Orig.isEmpty() && r.UF_Orig == r.UF_Dest;
+    // the two states compared as they stand: one empty beside a known one is another state
+    const bool mesmoEstado = r.UF_Orig == r.UF_Dest;
     c.PRNF = codigoOuNulo(r.PRNF);
     c.IDtPRNF = codigoOuNulo(r.IDtPRNF);
     c.QTD_IPRNF = somas["Q"].ehNulo() ? Valor() : Valor(somas["Q"].decimal());

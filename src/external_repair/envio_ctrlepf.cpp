@@ -434,16 +434,11 @@ std::optional<FornecedorEnvio> BUSCAR_FORNECEDOR_ENVIO(const QString& RAZAO_SOCI
     const Recordset rs = LER_FORNECEDOR_ENVIO(RAZAO_SOCIAL);
     if (rs.eof()) return std::nullopt;
     FornecedorEnvio f = fornecedorDaLinha(rs);
-    const auto par = [&rs](QString& codigo, const char* colunaCodigo, QString& texto, const char* colunaTexto) {
-        const bool semCodigo = rs[colunaCodigo].ehNulo();
-        codigo = semCodigo ? QString() : TEXTO_COLUNA(rs, colunaCodigo);
-        texto = semCodigo ? QString() : TEXTO_COLUNA(rs, colunaTexto);
-    };
-    par(f.ModFrete, "ModFrete", f.MODALIDADE_FRETE, "MODALIDADE_FRETE");
-    par(f.cFrete, "cFrete", f.NOME_FRETE, "NOME_FRETE");
-    par(f.IDtCTRLS, "IDtCTRLS", f.TIPO_CTRLS, "TIPO_CTRLS");
-    par(f.cTP, "cTP", f.TRANSPORTADORA, "TRANSPORTADORA");
-    par(f.TTCM, "TTCM", f.TIPO_COLETA, "TIPO_COLETA");
+    CODIGO_E_TEXTO_COLUNA(rs, "ModFrete", f.ModFrete, "MODALIDADE_FRETE", f.MODALIDADE_FRETE);
+    CODIGO_E_TEXTO_COLUNA(rs, "cFrete", f.cFrete, "NOME_FRETE", f.NOME_FRETE);
+    CODIGO_E_TEXTO_COLUNA(rs, "IDtCTRLS", f.IDtCTRLS, "TIPO_CTRLS", f.TIPO_CTRLS);
+    CODIGO_E_TEXTO_COLUNA(rs, "cTP", f.cTP, "TRANSPORTADORA", f.TRANSPORTADORA);
+    CODIGO_E_TEXTO_COLUNA(rs, "TTCM", f.TTCM, "TIPO_COLETA", f.TIPO_COLETA);
     if (rs["TTCM"].ehNulo()) f.TTCM = QStringLiteral("0");
     return f;
 }

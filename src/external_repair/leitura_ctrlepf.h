@@ -71,6 +71,9 @@ plataforma::db::Recordset LER_ENVIO_CTRLEPF(long long NR_ENVIO);
 
 // The column as text; empty for Null.
 QString TEXTO_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
+// A code column and the column of its words, each as TEXTO_COLUNA: both empty without the code.
+void CODIGO_E_TEXTO_COLUNA(const plataforma::db::Recordset& rs, const char* colunaCodigo, QString& codigo,
+                           const char* colunaTexto, QString& texto);
 // A date "dd/mm/yyyy" and a time "HH:MM:SS"; empty for Null.
 QString DATA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);
 QString HORA_COLUNA(const plataforma::db::Recordset& rs, const char* coluna);

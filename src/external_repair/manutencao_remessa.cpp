@@ -2,6 +2,7 @@
 #include "codigos.h"
 
 #include "estornos_ctrlepf.h"
+#include "leitura_ctrlepf.h"
 #include "remessa_ctrlepf.h"
 
 #include "core/passo_guardado.h"
@@ -53,8 +54,14 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     // the pre-note of this protocol, with the packing and volumes of its own transport
     Recordset nota = services::consultarMeridano(
         QStringLiteral(
-            "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
-            "S.RAZAO_SOCIAL, S.ETIQUETA, "
+            "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, T.cFrete, T.cTP, C.IDtCTRLS, C.TTCM, "
+            "V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, S.RAZAO_SOCIAL, S.ETIQUETA, "
+            "(SELECT M.MODALIDADE_FRETE FROM sis_transporte_modfrete AS M WHERE M.ModFrete = T.ModFrete LIMIT 1) "
+            "AS MODALIDADE_FRETE, "
+            "(SELECT N.NOME_FRETE FROM sis_transporte_frete AS N WHERE N.cFrete = T.cFrete LIMIT 1) AS NOME_FRETE, "
+            "(SELECT K.RAZAO_SOCIAL FROM sis_rs_transportadora AS K WHERE K.CRS = T.cTP LIMIT 1) AS TRANSPORTADORA, "
+            "(SELECT X.TIPO_CTRLS FROM derec_ctrls_idtipo AS X WHERE X.IDtCTRLS = C.IDtCTRLS LIMIT 1) AS TIPO_CTRLS, "
+            "(SELECT Y.TIPO_COLETA FROM derec_ctrls_ttcm AS Y WHERE Y.TTCM = C.TTCM LIMIT 1) AS TIPO_COLETA, "
             "(SELECT Z.NOME_PRENOTA FROM ztr_prenota AS Z WHERE Z.PRNF = F.PRNF LIMIT 1) AS NOME_PRENOTA, "
             "(SELECT O.OPERACAO_ESPECIFICA FROM fiscalztr_ofe AS O WHERE O.OFE = F.OFE LIMIT 1) "
             "AS OPERACAO_ESPECIFICA, "
@@ -67,6 +74,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
             " WHERE FF.NR_FISCAL = F.NR_FISCAL ORDER BY FF.NR_FAT, RF.nFat, R.NR_RECEITA LIMIT 1) AS vRECEITA "
             "FROM fiscal_arqlf AS F "
             "LEFT JOIN fiscal_arqlf_transp AS T ON T.NR_FISCAL = F.NR_FISCAL AND T.SIT_REG = 'E' "
+            "LEFT JOIN fiscal_arqlf_transp_ctrls AS C ON C.IDTransp = T.IDTransp AND C.SIT_REG = 'E' "
             "LEFT JOIN fiscal_arqlf_transp_vol AS V ON V.IDtransp = T.IDTransp AND V.SIT_REG = 'E' "
             "LEFT JOIN derec_embalagem_idtipo AS E ON E.IDtEMB = V.IDtEMB "
             "LEFT JOIN sis_rs_fornecedor AS S ON S.CRS = F.CRS AND (S.IDcRS IS NULL OR S.IDcRS <> 4) "
@@ -82,7 +90,13 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     p.OPERACAO_ESPECIFICA = nota["OPERACAO_ESPECIFICA"].texto();
     p.IDtEMB = nota["IDtEMB"].texto();
     p.IDtransp = nota["IDTransp"].texto();
-    p.MODFRETE = nota["ModFrete"].texto();
+    // each code with its words, both empty without the code
+    TransporteRemessa& t = p.transporte;
+    CODIGO_E_TEXTO_COLUNA(nota, "ModFrete", t.ModFrete, "MODALIDADE_FRETE", t.MODALIDADE_FRETE);
+    CODIGO_E_TEXTO_COLUNA(nota, "cFrete", t.cFrete, "NOME_FRETE", t.NOME_FRETE);
+    CODIGO_E_TEXTO_COLUNA(nota, "IDtCTRLS", t.IDtCTRLS, "TIPO_CTRLS", t.TIPO_CTRLS);
+    CODIGO_E_TEXTO_COLUNA(nota, "TTCM", t.TTCM, "TIPO_COLETA", t.TIPO_COLETA);
+    CODIGO_E_TEXTO_COLUNA(nota, "cTP", t.cTP, "TRANSPORTADORA", t.TRANSPORTADORA);
     p.TIPO_EMB = nota["TIPO_EMB"].texto();
     p.QTD_VOL = nota["QTD_VOL"].ehNulo() ? QString() : nota["QTD_VOL"].decimal().textoPonto(0);
     p.DESTINATARIO = nota["RAZAO_SOCIAL"].texto();

@@ -2,6 +2,8 @@
 // The maintenance of a concluded remittance: the protocol with its pre-note and remittance
 // record as the screen shows them, its items for the reprints, and its reversal.
 
+#include "remessa_ctrlepf.h"
+
 #include "platform/valor.h"
 
 #include <QString>
@@ -19,7 +21,9 @@ namespace external_repair {
 struct ProtocoloMantido {
     bool encontrado = false;
     QString RMX, SPS, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL,
-        IDtransp, MODFRETE, NR_RMT, DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
+        IDtransp, NR_RMT, DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
+    // the transport of its own pre-note (its transport row and that row's exit control)
+    TransporteRemessa transporte;
     // the words of the pre-note's kind and of its specific operation, empty where their code
     // tables hold none
     QString NOME_PRENOTA, OPERACAO_ESPECIFICA;

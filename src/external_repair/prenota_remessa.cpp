@@ -50,11 +50,12 @@ TotaisPrenota LER_TOTAIS_PRENOTA(long long NR_FISCAL)
 
 namespace {
 
-// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
+// The live volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), by key.
 Recordset LER_VOLUMES_TRANSPORTE(long long IDTRANSP)
 {
     return services::consultarMeridano(
-        QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE IDtransp = ? ORDER BY IDvolume"), {IDTRANSP});
+        QStringLiteral("SELECT * FROM FISCAL_ARQLF_TRANSP_VOL WHERE SIT_REG = 'E' AND IDtransp = ? ORDER BY IDvolume"),
+        {IDTRANSP});
 }
 
 }  // namespace

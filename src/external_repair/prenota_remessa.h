@@ -35,7 +35,7 @@ struct VolumeTransporte {
     QString IDvolume, IDtransp, QTD_VOL, ESPECIE_VOL, MARCA, nVOL, PESO_LIQUIDO, PESO_BRUTO;
     QStringList celulas() const;
 };
-// The volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), live or not, by key.
+// The live volume groups of the transport row IDTRANSP (FISCAL_ARQLF_TRANSP_VOL), by key.
 std::vector<VolumeTransporte> VOLUMES_TRANSPORTE(long long IDTRANSP);
 // The transport page's volume grid: its eight columns.
 std::span<const services::grade::Coluna> COLUNAS_VOLUMES_TRANSPORTE();

@@ -22,6 +22,13 @@ namespace external_repair {
 
 // --- readers
 
+// The transport the remittance's transport page shows, each code with its words: freight mode,
+// freight account, exit control, collection and carrier.
+struct TransporteRemessa {
+    QString ModFrete, MODALIDADE_FRETE, cFrete, NOME_FRETE, IDtCTRLS, TIPO_CTRLS, TTCM, TIPO_COLETA, cTP,
+        TRANSPORTADORA;
+};
+
 // The codes of a dispatch row as the database holds them (not read back from the grid's texts).
 struct CodigosEnvioRemessa {
     QString IDtCTRLS, IDtEMB, TTCM, QTD_VOL;

@@ -17,6 +17,14 @@ QString TEXTO_COLUNA(const Recordset& rs, const char* coluna)
     return v.ehNulo() ? QString() : v.texto();
 }
 
+void CODIGO_E_TEXTO_COLUNA(const Recordset& rs, const char* colunaCodigo, QString& codigo, const char* colunaTexto,
+                           QString& texto)
+{
+    const bool semCodigo = rs[colunaCodigo].ehNulo();
+    codigo = semCodigo ? QString() : TEXTO_COLUNA(rs, colunaCodigo);
+    texto = semCodigo ? QString() : TEXTO_COLUNA(rs, colunaTexto);
+}
+
 std::optional<QString> TEXTO_OU_NADA(const Recordset& rs, const char* coluna)
 {
     if (rs[coluna].ehNulo()) return std::nullopt;

@@ -16,6 +16,7 @@
 #include "platform/sistema.h"
 #include "platform/texto.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -721,7 +722,14 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
             " WHERE (B.SIT_REG IS NULL OR B.SIT_REG <> 'X') AND B.NR_FISCAL = ? ORDER BY B.IDpRNF");
         Recordset itens = G_CONEXAO.consultar(G_SQL, {*nr});
         if (!itens.eof()) p.Print();
-        tabelaFaef(p, itens, ITENS_FAEF, nullptr);
+        // the received note's sheet prints the ST value under its heading; the own note's sheet
+        // two columns before it
+        ColunaFaef colunasItens[std::size(ITENS_FAEF)];
+        std::copy(std::begin(ITENS_FAEF), std::end(ITENS_FAEF), colunasItens);
+        if (terceiro)
+            for (ColunaFaef& c : colunasItens)
+                if (c.campo && qstrcmp(c.campo, "vIST") == 0) c.coluna = c.cabecalho;
+        tabelaFaef(p, itens, colunasItens, nullptr);
         p.Print();
         p.setFontBold(true);
         p.setFontSize(12);

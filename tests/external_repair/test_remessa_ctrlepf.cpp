@@ -434,6 +434,8 @@ TEST_F(Remessa, TheTransportPageFollowsTheFreightModeAndTheExitControl)
         EXPECT_EQ(t.LBLMFRETE->isVisibleTo(&t), c.contaFrete);
         EXPECT_EQ(t.LBLcTP->isVisibleTo(&t), c.codigo);
         EXPECT_EQ(t.legenda("LBLTRANSPORTADORA"), c.nome);
+        // the carrier's name is seen with or without the carrier block ("RETIRA NO LOCAL")
+        EXPECT_TRUE(t.LBLTRANSPORTADORA->isVisibleTo(&t));
         EXPECT_EQ(t.legenda("LBLMFRETE"), "CONTA FRETE .:");
     }
     EXPECT_EQ(t.GRIDESPECIEVOL->Rows(), 1) << "no transport row before the conclusion";
@@ -1149,6 +1151,31 @@ TEST_F(ConclusaoRemessa, AGroupedPackingInOneVolumeListsEveryUnitUnderItsSeal)
     EXPECT_TRUE(lacre.eof());
 }
 
+// The pre-note's destination compares the issuer's and the supplier's states as texts: equal
+// (two empty ones too) is an operation within the state, as the staged lines' CFOP 5915 says.
+TEST_F(ConclusaoRemessa, ThePreNotesDestinationComparesTheTwoStatesAsTheyStand)
+{
+    using namespace external_repair;
+    struct Caso {
+        const char* origem;
+        const char* destino;
+        long long idDest;
+    };
+    for (const Caso& caso : {Caso{"SP", "SP", 1}, Caso{"SP", "RJ", 2}, Caso{"SP", "", 2}, Caso{"", "", 1}}) {
+        SCOPED_TRACE(std::string(caso.origem) + "/" + caso.destino);
+        executar("UPDATE os_ctrlepf_envio SET SPS = 382 WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_ctrlepf SET SPS = 382, NR_RMT = NULL WHERE NR_ENVIO IN (60, 61)");
+        executar("UPDATE os_arquivo_posicao SET SPS = 382 WHERE NR_OS IN (6260, 6261, 6262)");
+        external_repair::ConclusaoRemessa c = remessaDe60e61();
+        c.UF_Orig = QString::fromLatin1(caso.origem);
+        c.UF_Dest = QString::fromLatin1(caso.destino);
+        RemessaConcluida feito;
+        ASSERT_TRUE(core::PASSO_GUARDADO([&] { feito = CONCLUIR_REMESSA(c); }));
+        EXPECT_EQ(consultar("SELECT idDest FROM fiscal_arqlf WHERE NR_FISCAL = ?", {feito.NR_FISCAL})["idDest"].inteiro(),
+                  caso.idDest);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1227,6 +1254,57 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(t.legenda("LBLEMITENTE"), "MERIDANO SERVICOS LTDA") << "the main window's company";
     EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "OFICINA BETA");
     EXPECT_EQ(t.legenda("LBLPARTCOD"), "N");
+}
+
+// The transport page of a protocol shown in maintenance gives the words of its own pre-note's
+// transport (freight mode, freight account, exit control, collection, carrier), whatever a
+// remittance shown before on the screen left there.
+TEST_F(ManutencaoRemessa, TheTransportPageShowsThePreNotesOwnTransport)
+{
+    executar("UPDATE fiscal_arqlf_transp SET cTP = 500, cFrete = 2 WHERE NR_FISCAL = ?", {feito.NR_FISCAL});
+    executar("UPDATE fiscal_arqlf_transp_ctrls AS C JOIN fiscal_arqlf_transp AS T ON T.IDTransp = C.IDTransp "
+             "SET C.IDtCTRLS = 2, C.TTCM = 1 WHERE T.NR_FISCAL = ?",
+             {feito.NR_FISCAL});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t = abrirRemessa();
+    // what a remittance the customer fetched left on the page
+    const std::pair<const char*, const char*> antes[] = {
+        {"LBLMODALIDADE_FRETE", "SEM FRETE"}, {"LBLIDtCTRLS", "3"}, {"LBLTIPO_CTRLS", "CM-COLETA MATERIAL"},
+        {"LBLTRANSPORTADORA", "RETIRA NO LOCAL"}, {"LBLcTP", ""}, {"LBLNOME_FRETE", ""}};
+    for (auto [nome, texto] : antes) t.definirLegenda(QString::fromLatin1(nome), QString::fromUtf8(texto));
+    menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+    clicarFundo(t, 2);
+    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9664-REIMPRIMIR ETIQUETAS"));
+    digitar(t, QStringLiteral("TXTNUMERO"), QString::number(feito.RMX));
+    teclar(t, QStringLiteral("TXTNUMERO"), 13);
+    const std::pair<const char*, const char*> depois[] = {{"LBLMODFRETE", "1"},
+                                                          {"LBLMODALIDADE_FRETE", "POR CONTA DO DESTINATARIO"},
+                                                          {"LBLcFRETE", "2"},
+                                                          {"LBLNOME_FRETE", "FOB"},
+                                                          {"LBLIDtCTRLS", "2"},
+                                                          {"LBLTIPO_CTRLS", "EM-ENTREGA MATERIAL"},
+                                                          {"LBLTTCM", "1"},
+                                                          {"LBLTIPO_COLETA", "01-COLETA AUTOMATICA-PROGRAMADA POR CLIENTE"},
+                                                          {"LBLcTP", "500"},
+                                                          {"LBLTRANSPORTADORA", "TRANSPORTES RAPIDOS"}};
+    for (auto [nome, texto] : depois) EXPECT_EQ(t.legenda(QString::fromLatin1(nome)), QString::fromUtf8(texto)) << nome;
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_TRUE(t.FRATRANSPORTADORA->isVisibleTo(&t));
+    EXPECT_TRUE(t.LBLcTP->isVisibleTo(&t));
+    EXPECT_FALSE(t.FRACOLETA->isVisibleTo(&t)) << "a delivered exit, no collection";
+}
+
+// The transport page lists the live volume groups of the pre-note's transport row: a group the
+// family cancelled ('X') beside it is not shown.
+TEST_F(ManutencaoRemessa, TheTransportPageListsOnlyTheLiveVolumeGroups)
+{
+    executar(
+        "INSERT INTO fiscal_arqlf_transp_vol (IDtransp, IDtEMB, QTD_VOL, SIT_REG) "
+        "SELECT T.IDTransp, 1, 7, 'X' FROM fiscal_arqlf_transp AS T WHERE T.NR_FISCAL = ?",
+        {feito.NR_FISCAL});
+    CTRLEPROD_FRMCTRLEPF_REMESSA& t =
+        abrirManutencao("MNU_REIMPRIMIR", "9664-REIMPRIMIR ETIQUETAS", QString::number(feito.RMX));
+    escolherAba(t, QStringLiteral("TABGERAL"), CTRLEPROD_FRMCTRLEPF_REMESSA::ABA_TRANSPORTE);
+    EXPECT_EQ(coluna(*t.GRIDESPECIEVOL, 2), QStringList{"3"});
 }
 
 // The item grid of a concluded remittance fills every column its reader gives: besides the

@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QTime>
 
+#include <functional>
+
 using namespace fiscal;
 using namespace folhas;
 
@@ -366,6 +368,32 @@ TEST_F(NfeTerceiro, TheFaefSheetShowsTheReceiptAndSettlesAsCredit)
     ASSERT_EQ(impressoras.documentos().size(), 1u);
     EXPECT_TRUE(impressoras.ultimo().encerrado);
     EXPECT_EQ(comTexto(paginas(impressoras.ultimo()), "0:FarlfDet02").size(), 1);
+}
+
+// The item table's ST value: the received note's sheet prints it under its heading, at column
+// 276; the own note's sheet two columns before it, at 274.
+TEST_F(NfeTerceiro, TheFaefItemTablePrintsTheStValueWhereItsSheetPlacesIt)
+{
+    suporte::executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, SIT_REG) VALUES (610, 1, 'E')");
+    suporte::executar("INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, cProd, vIST, SIT_REG) VALUES "
+                      "(610, 1, 'ITEM-ST', 7.5, 'E')");
+    struct Caso {
+        const char* folha;
+        std::function<void()> imprimir;
+        const char* coluna;
+    };
+    const Caso casos[] = {
+        {"received", [] { IMPRIMIR_FAEF_TERCEIRO(rotulosNota(), "OFICINA MODELO LTDA"); }, "276:7,50"},
+        {"own", [] { IMPRIMIR_FAEF(rotulosNota(), "OFICINA MODELO LTDA"); }, "274:7,50"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.folha);
+        impressoras.limpar();
+        c.imprimir();
+        const QStringList item = comTexto(paginas(impressoras.ultimo()), "ITEM-ST");
+        ASSERT_EQ(item.size(), 1);
+        EXPECT_TRUE(item[0].contains(QString::fromLatin1(c.coluna))) << item[0].toStdString();
+    }
 }
 
 // The received note's fiscal-book heading: its rule ends its line, and an empty line stands
