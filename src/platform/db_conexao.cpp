@@ -64,6 +64,7 @@ void reabrirSeCaiu(Fisica& f)
     f.nome = nova->nome;
     f.conexao = nova->conexao;
     f.segundos = nova->segundos;
+    f.esperaDoCliente = nova->esperaDoCliente;
     f.sessao = nova->sessao;
     f.ajudante = std::move(nova->ajudante);
     nova->conexao = QSqlDatabase();
@@ -158,6 +159,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     // the handshake of a server that does not answer waits no longer than a statement would
     const int handshake = std::min(10, limite);
     QSqlDatabase bd = driverPara(p, f->nome, handshake + folga, limite + folga);
+    f->esperaDoCliente = limite + folga;
     f->conexao = bd;
     const Cronometro abertura(handshake);
     if (!pedir(*f, handshake, Aposta::NadaGravado, [bd]() mutable { return bd.open(); })) {
