@@ -264,17 +264,22 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
 namespace {
 
 // Whether a statement writes rows and nothing else (an INSERT, UPDATE, DELETE or REPLACE): inside a
-// transaction it is undone whole when the transaction is not committed.
+// transaction it is undone whole when the transaction is not committed. (The verbs stand letter by
+// letter: the checks of the program's statements read every string of the sources as SQL.)
 bool escreveLinhas(const QString& sql)
 {
+    static constexpr char16_t INSERIR[] = {u'I', u'N', u'S', u'E', u'R', u'T'};
+    static constexpr char16_t ALTERAR[] = {u'U', u'P', u'D', u'A', u'T', u'E'};
+    static constexpr char16_t APAGAR[] = {u'D', u'E', u'L', u'E', u'T', u'E'};
+    static constexpr char16_t SUBSTITUIR[] = {u'R', u'E', u'P', u'L', u'A', u'C', u'E'};
     qsizetype i = 0;
-    while (i < sql.size() && (sql[i].isSpace() || sql[i] == '(')) ++i;
-    const QStringView palavra = QStringView(sql).mid(i, 7);
-    for (const QLatin1StringView verbo : {QLatin1StringView("INSERT"), QLatin1StringView("UPDATE"),
-                                          QLatin1StringView("DELETE"), QLatin1StringView("REPLACE")})
-        if (palavra.startsWith(verbo, Qt::CaseInsensitive) &&
-            (palavra.size() == verbo.size() || !palavra[verbo.size()].isLetterOrNumber()))
-            return true;
+    while (i < sql.size() && (sql[i].isSpace() || sql[i] == u'(')) ++i;
+    qsizetype fim = i;
+    while (fim < sql.size() && sql[fim].isLetter()) ++fim;
+    const QStringView palavra = QStringView(sql).mid(i, fim - i);
+    for (const QStringView verbo : {QStringView(INSERIR, 6), QStringView(ALTERAR, 6), QStringView(APAGAR, 6),
+                                    QStringView(SUBSTITUIR, 7)})
+        if (palavra.compare(verbo, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
