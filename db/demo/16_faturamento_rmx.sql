@@ -162,6 +162,18 @@ INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP, 
 VALUES
   (91631, 5501, 'P091631', 'SN-NB-0031', NULL, 19, 'OK', 1, '2026-12-01', '09:00:00', 'E'),
   (91632, 5501, 'P091632', 'SN-NB-0032', NULL, 19, 'OK', 1, '2026-12-01', '09:05:00', 'E');
+-- as its conclusion left them: each unit's position shipped (474) with its return status 1, its
+-- availability shipped on 16010, and the protocol's service row, so a shown 16010 names its
+-- return status ("DEVOLUÇÃO MATERIAL REPARADO" on the page "Prenota Fiscal", "GOOD-OK" on
+-- "Produto(s)") and its reversal has them to put back (the units came with no return-ledger line)
+INSERT INTO os_arquivo_posicao (NR_OS, SPS, StDEV, SIT_REG) VALUES (91631, 474, 1, 'E'), (91632, 474, 1, 'E');
+INSERT INTO os_disponivel (NR_OS, IDtRS, CRS, CMZ, CCSP, CODPROD, PN_CLIENTE, CTRL_INTERNO, SERIE_PECA, NR_NFE, DT_NFE,
+                           DT_DISPO, SIT_ITEM, SDISP, SIT_FAT, SE, SRE, RMX, NR_FISCAL, SIT_REG) VALUES
+  (91631, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091631', 'SN-NB-0031', 16001, '2026-12-02', '2026-12-11', 'OK',
+   'F', 'P', 'N', 'P', 16010, 91620, 'E'),
+  (91632, 1, 1601, 1601, 19, 5501, 'PN-NB100', 'P091632', 'SN-NB-0032', 16001, '2026-12-02', '2026-12-11', 'OK',
+   'F', 'P', 'N', 'P', 16010, 91620, 'E');
+INSERT INTO derec_rmx_serv (RMX, StDEV, SIT_ITEM, SIT_REG) VALUES (16010, 1, 'OK', 'E');
 
 -- The refused protocol's unit as the supervisor's send and packing's refusal left it, so that the
 -- take-back (1221, "RECEBER RMX-NÃO CONFORME") has its records to cancel and puts the unit where

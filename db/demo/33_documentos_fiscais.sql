@@ -37,6 +37,13 @@ INSERT INTO fiscal_arqlf_nfe_proprio_chave (NR_DF, IDdDFe, CHAVE) VALUES
   (8752, 87502, '35261298765432000198570010000087521000087523'),
   (8761, 87601, '35261211222333000181650010000087611000087614'),
   (8762, 87602, '35261212345678000195650010000087621000087625');
+-- the key's numeric code and check digit as the key spells them (positions 36-43 and 44), and the
+-- presence indicator: a freight document has none ("0-Não se aplica"), a consumer sale was made
+-- at the counter ("1-Operação presencial")
+UPDATE fiscal_arqlf_nfe_proprio_chave SET cNF = CAST(SUBSTRING(CHAVE, 36, 8) AS UNSIGNED),
+  cDV = CAST(SUBSTRING(CHAVE, 44, 1) AS UNSIGNED) WHERE NR_DF IN (8751, 8752, 8761, 8762);
+UPDATE fiscal_arqlf SET indPres = '0' WHERE NR_FISCAL IN (87501, 87502);
+UPDATE fiscal_arqlf SET indPres = '1' WHERE NR_FISCAL IN (87601, 87602);
 INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, Item, CODPROD, uCOM, qCom, vUnCom, vProd, vNF, CFOP, SIT_REG) VALUES
   (87501, '1', 5501, 'UN', 1, 200, 200, 200, '5915', 'E'), (87501, '2', 5503, 'UN', 1, 150, 150, 150, '5915', 'E'),
   (87502, '1', 5501, 'UN', 1, 180, 180, 180, '5915', 'E'),

@@ -259,3 +259,14 @@ UPDATE os_disponivel D
       D.SERIE_PECA = COALESCE(D.SERIE_PECA, O.SERIE_PECA), D.SIT_ITEM = COALESCE(D.SIT_ITEM, O.SIT_ITEM, L.SIT_ITEM),
       D.DT_DISPO = COALESCE(D.DT_DISPO, CURDATE())
   WHERE D.SIT_REG = 'E' AND D.CRS IS NULL AND P.SPS >= 400 AND P.SPS < 600;
+
+-- a received item carries the code and the customer's part number its customer's invoice gives it
+-- (the receiving program copies both from the invoice's item): the lines above that name neither
+-- take the product's code and the customer's part number registered for the product
+UPDATE fiscal_lfrelretorno L
+  JOIN sis_produto P ON P.CODPROD = L.CODPROD
+  SET L.CODIGO = COALESCE(L.CODIGO, P.CODIGO),
+      L.PN_CLIENTE = COALESCE(L.PN_CLIENTE,
+                              (SELECT K.PN_CLIENTE FROM sis_produto_pncliente K WHERE K.CODPROD = L.CODPROD
+                               ORDER BY K.SIT_REG = 'E' DESC, K.cPNCLIENTE LIMIT 1))
+  WHERE L.SIT_REG = 'E' AND (L.CODIGO IS NULL OR L.PN_CLIENTE IS NULL);

@@ -409,6 +409,13 @@ void FATLOG_FRMFATSERV_RMX::mostrarPrenota()
                     {"STATUS DEVOLUÇÃO", "LBLSTATUS_DEV"},
                     {"RESTRIÇÃO", "LBLNOME_RSTR"}},
                    1, largura, 2400);
+    // the exit nature's code, and its words beside it in the rest of the value's width
+    {
+        const int x = 120 + 2400 + 120, y = 360 + 360, codigo = 900, valor = largura - 2400 - 120;
+        controleComo<Rotulo>(QStringLiteral("LBLCNOPS"))->setGeometry(px(x), px(y), px(codigo), px(285));
+        LBLNATUREZA_SAIDA = criar<Rotulo>(QStringLiteral("LBLNATUREZA_SAIDA"), x + codigo + 120, y,
+                                          valor - codigo - 120, 285, FRAPRENOTA_PRENOTAFISCAL);
+    }
     mostrarRotulos(FRAPRENOTA_NFE, {{"NF ENTRADA", "LBLNR_NFE"}, {"DATA NF ENTRADA", "LBLDT_NFE"}}, 1, largura, 2400);
 }
 
@@ -707,7 +714,9 @@ void FATLOG_FRMFATSERV_RMX::CARREGAR_COMBO()
             services::CARREGAR_COMBO_TABELA(*CMBTIPO_EMB, QStringLiteral("derec_embalagem_idtipo"),
                                             QStringLiteral("TIPO_EMB"));
         } else if (acaoEh("SEL") && plataforma::Procedimento::lido(LBLPRC->text()) == PRC_FATURAMENTO_RMX) {
-            listaFixa(*CMBRECUSA, {"RECEBER RMX-NÃO CONFORME", "RENVIAR RMX "}, "");
+            CMBRECUSA->Clear();
+            for (const QString& decisao : {RECUSA_RECEBER, RECUSA_RENVIAR}) CMBRECUSA->AddItem(decisao);
+            CMBRECUSA->setTextValue(QString());
         } else if (acaoEh("INFORMAR") && plataforma::Processo::lido(LBLPSE->text()) == PSE_RMR_ESTORNAR_ENVIO) {
             services::CARREGAR_COMBO_FILTRO_NUMERO(*CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"),
                                                    QStringLiteral("STATUS"), QStringLiteral("PSE"), *LBLPSE);

@@ -263,6 +263,8 @@ public:
                             *FRAMOSTRARRS = nullptr;
     plataforma::ui::CaixaTexto* TXTRMX = nullptr;
     plataforma::ui::Rotulo *LBLSTATUS_MERIDANO = nullptr, *LBLTIPORS = nullptr, *LBLRAZAOSOCIAL = nullptr;
+    // the words of the exit nature beside its code on the page "Prenota Fiscal"
+    plataforma::ui::Rotulo* LBLNATUREZA_SAIDA = nullptr;
     plataforma::ui::Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr;
 
     plataforma::ui::Abas *TABGERAL = nullptr, *TABPRENOTA = nullptr, *TABFIN = nullptr;
@@ -384,6 +386,10 @@ private:
     UnidadeRmx mostrarNotaDeEntradaProtocolo(long long RMX);
     // the restriction's name, shown only for the pre-notes it applies to
     void mostrarRestricao(const QString& nome);
+    // The exit nature of the pre-invoice: its code (LBLCNOPS) and its words, on the first page
+    // (LBLNATUREZA_OPERACAO) and beside the code on "Prenota Fiscal" (LBLNATUREZA_SAIDA), each
+    // whole or cut with the mark at whatever width and font the label stands in.
+    void mostrarNaturezaSaida(const QString& codigo, const QString& nome);
     // the issuer and the recipient on the page "Dest/Emit", as read
     void mostrarPartes(const DadosPartes& d);
     // A caption looked up by its code label's caption ("NÃO OBTIDO-STR" when no row has it).

@@ -289,13 +289,6 @@ void FATLOG_FRMFATSERV_RMX::BTCONFIRMAR_Click()
 
 namespace billing {
 
-namespace {
-
-const QString RECEBER = QStringLiteral("RECEBER RMX-NÃO CONFORME");
-const QString RENVIAR = QStringLiteral("RENVIAR RMX ");
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // The writers
 
@@ -494,14 +487,13 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
         const QString decisao = CMBRECUSA->text();
         int resposta = RESP_NAO;
         if (plataforma::Processo::lido(LBLPSE->text()) == PSE_RMX_RECUSADO &&
-            (decisao == RENVIAR || decisao == RECEBER)) {
+            (decisao == RECUSA_RENVIAR || decisao == RECUSA_RECEBER)) {
             const QString texto =
-                decisao == RENVIAR ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ") +
-                                         TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ")
-                                   : QStringLiteral(
-                                         "CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
-                                         "PROTOCOLO RMX-> RMX NR >>>>> ") +
-                                         TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
+                (decisao == RECUSA_RENVIAR
+                     ? QStringLiteral("CONFIRMA O REENVIO DO RMX RECUSADO ,RMX-> RMX NR >>>>> ")
+                     : QStringLiteral("CONFIRMA O RECEBIMENTO DO RMX RECUSADO ,A SUA RECUSA PROVOCARA  O ESTORNO DO "
+                                      "PROTOCOLO RMX-> RMX NR >>>>> ")) +
+                TXTRMX->text() + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO ");
             resposta = mensagem(texto, SIM_NAO, QStringLiteral("ATENÇÃO"));
         }
         if (resposta != RESP_SIM) {
@@ -509,7 +501,7 @@ void FATLOG_FRMFATSERV_RMX::BtSalvar_Click()
             return;
         }
         const long long rmx = codigoOuZero(LBLRMX->text());
-        const bool receber = decisao == RECEBER;
+        const bool receber = decisao == RECUSA_RECEBER;
         // the decision is written whole while the protocol is still refused, or not at all
         const bool gravado = gravarPasso([&] {
             EXIGIR_PROTOCOLO_RECUSADO(rmx);

@@ -72,8 +72,7 @@ void FATLOG_FRMFATSERV_RMX::mostrarNovoEnvio()
                    textoDoCodigo("LBLIDtPSS", "ztr_protocolo_idtipo", "IDtPSS", "TIPO_PROTOCOLO"));
     mostrarRestricao(textoDoCodigo("LBLRSTR", "os_arquivo_restricao_rstr", "RSTR", "NOME_RSTR"));
     LBLNR_FISCAL->setText(QStringLiteral("Novo"));
-    definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"),
-                   textoDoCodigo("LBLCNOPS", "fiscalztr_natoperacao", "CNOP", "NATUREZA_OPERACAO"));
+    mostrarNaturezaSaida(d.CNOPS, textoDoCodigo("LBLCNOPS", "fiscalztr_natoperacao", "CNOP", "NATUREZA_OPERACAO"));
     definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), textoDoCodigo("LBLPRNF", "ztr_prenota", "PRNF", "NOME_PRENOTA"));
     definirLegenda(QStringLiteral("LBLIDtPRNF"), IDTPRNF_SAIDA.texto());
     definirLegenda(QStringLiteral("LBLTIPO_PRENOTA"),
@@ -201,9 +200,8 @@ void FATLOG_FRMFATSERV_RMX::mostrarCabecalhoProtocolo(const ProtocoloRmx& p)
     LBLNR_FAT->setText(p.NR_FAT);
     // a pre-invoice without a nature shows none, not the nature of the protocol shown before
     LBLCNOP->setText(p.CNOP.value_or(QString()));
-    definirLegenda(QStringLiteral("LBLNATUREZA_OPERACAO"), p.NATUREZA_OPERACAO);
+    mostrarNaturezaSaida(p.CNOP.value_or(QString()), p.NATUREZA_OPERACAO);
     if (p.CRIADOR) definirLegenda(QStringLiteral("LBLFC_DT_HR_EM_RMX"), *p.CRIADOR);
-    definirLegenda(QStringLiteral("LBLCNOPS"), p.CNOP.value_or(QString()));
     LBLPRNF->setText(p.PRNF);
     definirLegenda(QStringLiteral("LBLNOME_PRENOTA"), p.NOME_PRENOTA);
     definirLegenda(QStringLiteral("LBLTIPO_PRENOTA"), p.TIPO_PRENOTA);
@@ -228,12 +226,21 @@ UnidadeRmx FATLOG_FRMFATSERV_RMX::mostrarNotaDeEntradaProtocolo(long long RMX)
     return unidade;
 }
 
+void FATLOG_FRMFATSERV_RMX::mostrarNaturezaSaida(const QString& codigo, const QString& nome)
+{
+    definirLegenda(QStringLiteral("LBLCNOPS"), codigo);
+    // fitted again as the label's width or font changes: never clipped without its mark
+    controleComo<Rotulo>(QStringLiteral("LBLNATUREZA_OPERACAO"))->setTextNaLargura(nome);
+    LBLNATUREZA_SAIDA->setTextNaLargura(codigo.isEmpty() ? QString() : nome);
+}
+
 void FATLOG_FRMFATSERV_RMX::mostrarRestricao(const QString& nome)
 {
     // the restriction means something only for the pre-notes of a unit not repaired or divergent
     const bool mostrar = PAGINAS_PRENOTA_RMX(LBLPRNF->text(), LBLOFE->text()).restricao;
     definirLegenda(QStringLiteral("LBLNOME_RSTR"), mostrar ? nome : QString());
-    definirVisivel(QStringLiteral("LBLNOME_RSTR"), mostrar);
+    // its caption with it: a caption over nothing would read as a unit without restriction
+    for (const char* r : {"LBLNOME_RSTR", "LBLMF_NOME_RSTR"}) definirVisivel(QString::fromLatin1(r), mostrar);
 }
 
 void FATLOG_FRMFATSERV_RMX::mostrarPartes(const DadosPartes& d)

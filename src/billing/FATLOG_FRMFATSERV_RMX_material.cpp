@@ -513,7 +513,11 @@ void FATLOG_FRMFATSERV_RMX::GRIDRELDADOS_Click()
             GRIDRELDADOS->setTextMatrix(r, coluna_unidade::ETIQUETA, u.celula(coluna_unidade::ETIQUETA));
         }
         mostrarMarcas();
-        BTREIMPRIMIR->setVisible(std::any_of(unidades_.begin(), unidades_.end(), COM_ETIQUETA));
+        // the reprint button is the reprints' own: in a send or a reversal the marks choose the
+        // labels, and a "Reimprimir" there would only throw the work in hand away
+        const auto pse = plataforma::Processo::lido(LBLPSE->text());
+        if (pse == PSE_REIMPRIMIR_PROTOCOLO_RMX || pse == PSE_REIMPRIMIR_ETIQUETAS_RMX)
+            BTREIMPRIMIR->setVisible(std::any_of(unidades_.begin(), unidades_.end(), COM_ETIQUETA));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "codigos.h"
 
 #include "conferencia_rmx.h"
+#include "envio_rmx.h"
 
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
@@ -18,13 +19,6 @@ namespace billing {
 
 using plataforma::texto::umDe;
 
-namespace {
-
-const QString RECEBER = QStringLiteral("RECEBER RMX-NÃO CONFORME");
-const QString RENVIAR = QStringLiteral("RENVIAR RMX ");
-
-}  // namespace
-
 std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e)
 {
     const QString& p = e.PROCESSO;
@@ -34,8 +28,8 @@ std::optional<QString> STATUS_MERIDANO(const EntradaStatus& e)
             return concluir ? (e.CCSP == QLatin1String("25") ? QStringLiteral("501") : QStringLiteral("470"))
                             : QStringLiteral("474");
         if (e.PSE == PSE_RMX_RECUSADO.texto()) {
-            if (e.RECUSA == RECEBER) return concluir ? QStringLiteral("915") : QStringLiteral("450");
-            if (e.RECUSA == RENVIAR) return QStringLiteral("470");
+            if (e.RECUSA == RECUSA_RECEBER) return concluir ? QStringLiteral("915") : QStringLiteral("450");
+            if (e.RECUSA == RECUSA_RENVIAR) return QStringLiteral("470");
         }
         return std::nullopt;
     }

@@ -22,7 +22,7 @@ long long GRAVAR_FISCAL_ARQLF(const EnvioRmx& e);
 // 1220: the additional-data texts of the pre-invoice NR_FISCAL (composed once its number is
 // known); nothing when both are empty.
 void GRAVAR_FISCAL_ARQLF_DADOSAD(const EnvioRmx& e, long long NR_FISCAL);
-// 1221: every item of the pre-invoice, whatever its state, at the step's status and state.
+// 1221: the live items of the pre-invoice at the step's status and state (one cancelled before keeps its own).
 void GRAVAR_FISCAL_ARQLF_RELNOTA(const EnvioRmx& e);
 // 1221: the protocol's link to the pre-invoice cancelled (no step runs it).
 void GRAVAR_FISCAL_ARQLF_ARQSAIDA(const EnvioRmx& e);

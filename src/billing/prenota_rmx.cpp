@@ -171,8 +171,10 @@ DadosPartes LER_EMITENTE_DESTINATARIO(const EntradaPartes& e)
     if (!rs.eof()) {
         DadosPartes::Destinatario t;
         t.TIPO_RS = rs["TIPO_RS"].textoBruto();
-        t.DESTINATARIO = rs["CADASTRO"].textoBruto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].textoBruto()
-                                                                                : rs["RAZAO_SOCIAL"].textoBruto();
+        // a row without a corporate name names no recipient, not even its branch
+        if (!rs["RAZAO_SOCIAL"].textoBruto().isEmpty())
+            t.DESTINATARIO = rs["CADASTRO"].textoBruto() == QLatin1String("FILIAL") ? rs["NOME_FILIAL"].textoBruto()
+                                                                                    : rs["RAZAO_SOCIAL"].textoBruto();
         t.UF = rs["UF"].textoBruto();
         t.CLASSE = textoOu(rs["CLASSE"], QStringLiteral("0"));
         if (t.CLASSE == QLatin1String("F")) {

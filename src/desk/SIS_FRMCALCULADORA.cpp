@@ -9,6 +9,9 @@
 #include "processo/ligacoes.h"
 
 #include <QFrame>
+#include <QStyle>
+
+#include <algorithm>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -117,6 +120,13 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA() : TelaProcesso(QStringLiteral("SIS_FRMC
 
     LSTBOX1 = criar<Lista>("LSTBOX1", 8640, 2760, 3135, 5610);
     LSTBOX1->setFont(negrito("MS Sans Serif", 24));
+    // The rule stays whole beside the scroll bar a long tape shows: the forms' font draws it wider
+    // than the design's width holds there, so the tape widens, within the window, to hold it.
+    const int margem = 2 * (LSTBOX1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LSTBOX1) + 1);
+    const int regua = LSTBOX1->fontMetrics().horizontalAdvance(Calculadora::REGUA) + margem +
+                      LSTBOX1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LSTBOX1) +
+                      2 * LSTBOX1->frameWidth();
+    LSTBOX1->resize(std::clamp(regua, LSTBOX1->width(), px(12000 - 60) - LSTBOX1->x()), LSTBOX1->height());
 
     ocultos(this, {{&LBLPROCESSO, "LBLPROCESSO"},
                    {&LBLCFS, "LBLCFS"},

@@ -57,7 +57,6 @@ double aplicar(T tecla, double a, double b, double semDivisao)
 
 // The whole part of the first operand's fixed-point range (±922 337 203 685 477,5807).
 constexpr double MAIOR_ENTRADA = 922337203685477.0;
-const QString REGUA = QStringLiteral("------------------");
 
 // The first operand's fixed-point form keeps four decimal places.
 double quatroCasas(double valor)

@@ -49,6 +49,9 @@ enum class TeclaCalculadora {
 
 class Calculadora {
 public:
+    // The tape's rule under a subtotal: eighteen hyphens.
+    static inline const QString REGUA = QStringLiteral("------------------");
+
     // What the screen shows.
     QString entrada;         // the entry display: the digits typed since the last operation
     QString subtotal;        // the subtotal display (blank: no running value)

@@ -151,8 +151,6 @@ const std::vector<ConfirmacaoFilial>& CONFIRMACOES_FILIAL()
         // the report screen: the branch chosen becomes that side's party (code and name)
         {"RELATORIO CTRLEPF", C, "LBLCRS", {}, "LBLCLIENTE", {}},
         {"RELATORIO CTRLEPF", LadoParte::Fornecedor, "LBLcFor", {}, "LBLFORNECEDOR", {}},
-        // the failure report search: a branch confirmed becomes the party searched for
-        {"RCFI", C, "LBLCRS", "LBLTIPOCST_RS", "LBLRAZAOSOCIAL"},
     };
     return tabela;
 }

@@ -120,6 +120,8 @@ void CTRLEPROD_FRMCTRLEPF_CMER::criarAbaEnvio(QWidget* pagina)
     TABENVIO = criar<Abas>("TABENVIO", 60, 60, 11520, 5700, pagina);
     TABENVIO->criarAbas({"Envio", "Mercadoria P/Envio", "OCF"});
     criarMolduraEnvio(TABENVIO->pagina(ENV_ENVIO), 60, 60, 11280, 5160);
+    // the item numbers stay in view, as on the viewer's grid of the same dispatch
+    GRIDRELENVIO->setFixedCols(1);
     // the item chosen in the grid takes the dispatch frame's place, read only
     LBLITEM_ESCOLHIDO = criar<Rotulo>("LBLITEM_ESCOLHIDO", 60, 60, 11280, 2400, TABENVIO->pagina(ENV_ENVIO));
     LBLITEM_ESCOLHIDO->setFrameShape(QFrame::Box);

@@ -126,6 +126,8 @@ private:
     void limparRegistro();
     long long numeroOs() const;
     long long numeroEnvio() const;
+    // the remittance page names who at the packaging received the protocol
+    bool embalagemPeloRecebimento() const override { return true; }
 };
 
 }  // namespace external_repair

@@ -254,11 +254,14 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::criarDetalhes(QWidget* pagina)
          1680);
     TXTNFE = campo<CaixaTexto>(FRANOTAENTRADA, "TXTNFE", "NUMERO", 120, 420, 1600);
     MSKDT_NFE = campo<MascaraEdicao>(FRANOTAENTRADA, "MSKDT_NFE", "DATA", 1840, 420, 1600);
+    // the own remittance document's frame has its caption; its clearing label stands under it
     nota(FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", LBLMDOCUMENTO, "LBLMDOCUMENTO", "DOCUMENTO FISCAL - PROPRIO", 7680,
          1680);
-    FRADOCUMENTOFISCAL->setToolTip(QStringLiteral("DOCUMENTO FISCAL -REMESSA"));
-    TXTDOCFISCAL = campo<CaixaTexto>(FRADOCUMENTOFISCAL, "TXTDOCFISCAL", "NUMERO", 120, 420, 1600);
-    MSKDTDOCFISCAL = campo<MascaraEdicao>(FRADOCUMENTOFISCAL, "MSKDTDOCFISCAL", "DATA", 1840, 420, 1600);
+    FRADOCUMENTOFISCAL->setTitle(QStringLiteral("DOCUMENTO FISCAL -REMESSA"));
+    FRADOCUMENTOFISCAL->resize(px(3700), px(1300));
+    LBLMDOCUMENTO->move(px(120), px(260));
+    TXTDOCFISCAL = campo<CaixaTexto>(FRADOCUMENTOFISCAL, "TXTDOCFISCAL", "NUMERO", 120, 560, 1600);
+    MSKDTDOCFISCAL = campo<MascaraEdicao>(FRADOCUMENTOFISCAL, "MSKDTDOCFISCAL", "DATA", 1840, 560, 1600);
     nota(FRANOTA_RETORNO, "FRANOTA_RETORNO", LBLMNFRETORNO, "LBLMNFRETORNO", "NFR-NOTA FISCAL DE RETORNO", 3840, 3000);
     TXTNR_NFR = campo<CaixaTexto>(FRANOTA_RETORNO, "TXTNR_NFR", "NUMERO", 120, 420, 1100);
     Rotulo* rmrRetorno = nullptr;
@@ -573,7 +576,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTA::ATUALIZAR_PESQUISA()
 void CTRLEPROD_FRMCTRLEPF_CSTA::IDENTIFICAR_RELATORIO()
 {
     trap("Y-0301-00040", "IDENTIFICAR_RELATORIO", [this] {
-        ORDEM_RELATORIO = ORDEM_RELATORIO_CTRLEPF(!LBLcFor->text().isEmpty(), !TXTDOCFISCAL->text().isEmpty(),
+        G_ORDEM_RELATORIO = ORDEM_RELATORIO_CTRLEPF(!LBLcFor->text().isEmpty(), !TXTDOCFISCAL->text().isEmpty(),
                                                   !painel.LBLCODPROD->text().isEmpty());
     });
 }
@@ -611,7 +614,7 @@ bool CTRLEPROD_FRMCTRLEPF_CSTA::IMPRESSAO()
 void CTRLEPROD_FRMCTRLEPF_CSTA::imprimirLista(const services::MembroQuadro& lista)
 {
     const services::LeitorTela tela = [this](const QString& nome) {
-        if (nome == QLatin1String("CHAVE_RELATORIO")) return ORDEM_RELATORIO;
+        if (nome == QLatin1String("CHAVE_RELATORIO")) return G_ORDEM_RELATORIO;
         return temControle(nome) ? legenda(nome) : QString();
     };
     trap(lista.erro.toUtf8().constData(), lista.nomeGuardado.toUtf8().constData(),

@@ -134,8 +134,8 @@ public:
     // --- buttons
     plataforma::ui::Botao *BTPESQUISAR, *BTIMPRESSAO, *BTEXCEL, *BTCANCELAR, *BTAJUDA, *BtSair;
 
-    // the grouping text of the printed lists (IDENTIFICAR_RELATORIO)
-    QString ORDEM_RELATORIO;
+    // the grouping text of the printed lists (IDENTIFICAR_RELATORIO); no other screen reads it
+    QString G_ORDEM_RELATORIO;
     // the rows of the last list (the item counter)
     long long itens = 0;
     // the sector chosen in CMBSETOR (none: no sector filter)

@@ -265,10 +265,14 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::CARREGAR_GRIDPDCIA_FISCAL_SINTETICA()
 // ---------------------------------------------------------------------------------------------
 // Printed reports
 
-// One document of the printout of that name from the grid of the last search, in its own trap.
+// One document of the printout of that name from the grid of the last search, in its own trap;
+// the supplier-bill date the management search found is the bill's date on its printout.
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::imprimirLista(const char* nome)
 {
-    return imprimirQuadro(*IMPRESSO_CTRLEPF(QString::fromLatin1(nome)), CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS);
+    std::map<QString, QString> valores;
+    if (!DT_NFFAT_GERENCIA.isEmpty()) valores.emplace(QStringLiteral("MSKDT_NFFAT"), DT_NFFAT_GERENCIA);
+    return imprimirQuadro(*IMPRESSO_CTRLEPF(QString::fromLatin1(nome)), CHAVE_RELATORIO, CHAVE_AGRUPAMENTO, *GRIDDADOS,
+                          valores);
 }
 
 bool CTRLEPROD_FRMCTRLEPF_CSTRELEST::RELATORIO_ENVIORMT()

@@ -38,10 +38,11 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesDatas(std::function<void()> ATUALIZA
         "Y-0302-00018", "Y-0302-00018", "Y-0302-00018", "Y-0302-00018", true, false, std::move(ATUALIZAR_PESQUISA)};
     o.modos = {"DIA/MES/ANO", "MES/ANO", "PERIODO"};
     o.conferirAoSair = false;
+    // the key handlers of the kind and year combos report under their own names and codes
+    o.nomesProprios = true;
     o.codigos = {{"CMBFILTRO_Click", "Y-0302-00018"},        {"CMBDATA_Click", "Y-0302-00016"},
-                 {"CMBDATA_KeyPress", "Y-0302-00017"},       {"CMBANO_Click", "Y-0302-00020"},
+                 {"CMBDATA_KeyPress", "Y-0302-00017"},       {"F-0248-00536", "Y-0302-00020"},
                  {"MSKDATAINICIO_KeyPress", "Y-0302-00074"}, {"CONSISTE_TEMPO", "Y-0302-00031"},
-                 // the kind combo's key handler, stored under its click's name, keeps a code of its own
                  {"F-0248-00532", "Y-0302-00019"}};
     return o;
 }
@@ -154,6 +155,7 @@ void CTRLEPROD_FRMCTRLEPF_CSTRELEST::criarPesquisa(QWidget* pagina)
 
     // the date (its boxes end before the own fiscal document), the product
     paineis.criarDatas(p, 120, 1160);
+    paineis.FRADATAS->setTitle(QStringLiteral("Tempo"));
     paineis.FRADATAS->resize(px(8040), px(1150));
     tabela<Moldura>(p,
                     {{&FRADOCUMENTOFISCAL, "FRADOCUMENTOFISCAL", 8220, 1160, 3180, 1150, "DOCUMENTO FISCAL -REMESSA"}});

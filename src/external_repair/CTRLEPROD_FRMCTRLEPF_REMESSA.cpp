@@ -94,7 +94,7 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::criarControles()
         {&BtConcluir, "BtConcluir", "Concluir", "SALVA OS DADOS DA REMESSA P/EMITIR A NOTA DE REMESSA"},
         {&BtAbortar, "BtAbortar", "ABORTAR"},
         {&BTESTORNAR, "BTESTORNAR", "Estornar", services::DICA_ESTORNAR},
-        {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir"},
+        {&BTREIMPRIMIR, "BTREIMPRIMIR", "Reimprimir", "REIMPRIMI O DOCUMENTO SELECIONADO"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
         {&BTSAIR, "BTSAIR", "&Sair"},
         {&BTAJUDA, "BTAJUDA", "AJUDA"},

@@ -40,8 +40,11 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLCNOP->setText(p.CNOP);
     if (p.temNatureza) LBLNATUREZA_OPERACAO->setText(p.NATUREZA_OPERACAO);
     LBLIBM->setText(p.IBM);
+    // each code of the pre-note beside its words, as a new remittance shows them
     LBLPRNF->setText(p.PRNF);
+    LBLNOME_PRENOTA->setText(p.NOME_PRENOTA);
     LBLOFE->setText(p.OFE);
+    LBLOPERACAO_ESPECIFICA->setText(p.OPERACAO_ESPECIFICA);
     LBLFC_DT_HR_EM_RMX->setText(p.FC_DT_HR_EM_RMX);
     // what the reprints print: the protocol's quantity, the packing and volumes of its own pre-note
     LBLQTD_IPRNF->setText(p.QTD_IPRNF);

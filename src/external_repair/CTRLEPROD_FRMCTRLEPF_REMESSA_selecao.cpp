@@ -366,16 +366,16 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::CARREGAR_GRIDRELDADOS()
 {
     trap("Y-0085-00041", "AJUSTAR_GRIDRELDADOS", [this] {
         LEIAUTE_GRADE(*GRIDRELDADOS, {{"ITEM", 900, 4},
-                                      {"SUBITEM", 900, 4},
-                                      {"CODIGO", 1000, 4},
-                                      {"NOME DO PRODUTO", 5000, 4},
-                                      {"PN CLIENTE", 2000, 4},
+                                      {"SUBITEM", 900, 1},
+                                      {"CODIGO", 900, 1},
+                                      {"NOME DO PRODUTO", 3500, 1},
+                                      {"PN CLIENTE", 1400, 1},
                                       {"OSADECLI", 1200, 4},
-                                      {"CTRLI ADECLI", 1500, 4},
-                                      {"SERIE ADECLI", 2000, 4},
-                                      {"CODPROD", 1000, 4},
+                                      {"CTRLI ADECLI", 1400, 4},
+                                      {"SERIE ADECLI", 1500, 4},
+                                      {"CODPROD", 1800, 4},
                                       {"ORDEM COMPRA-OCF", 2500, 4},
-                                      {"ITEM-OCF", 1500, 4}});
+                                      {"ITEM-OCF", 2500, 4}});
     });
     trap("Y-0085-00042", "CARREGAR_GRIDRELDADOS", [this] {
         // one unit per row of the unit grid, in its order: item and subitem its number, then its

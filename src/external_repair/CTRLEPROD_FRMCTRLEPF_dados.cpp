@@ -78,8 +78,6 @@ void CTRLEPROD_FRMCTRLEPF::MOSTRAR_DADOS()
     trap("Y-0089-00012", "MOSTRAR_DADOS", [this] {
         if (LBLOS->text().isEmpty()) return;
         if (!exibirOrdem(numeroOs())) return;
-        // the days since the entry, for the screens that take the unit from here
-        G_DIAS_DECORRIDOS = plataforma::regras::inteiro(LBLDIAS->text()).value_or(0);
         MOSTRAR_DADOS_CTRLEPF();
     });
 }

@@ -277,6 +277,8 @@ bool TelaCtrlepf::exibirOrdem(long long NR_OS)
         return false;
     }
     mostrarOrdem(*unidade);
+    // the days since the entry, for the screens that take the unit from here
+    G_DIAS_DECORRIDOS = plataforma::regras::inteiro(unidade->DIAS).value_or(0);
     LBLDT_NFE->setText(unidade->DT_EM);
     escrever(LBLcSetor, LBLSETOR, unidade->SETOR.value_or(CodigoETexto{}));
     mostrarSituacaoItem();
@@ -353,7 +355,7 @@ void TelaCtrlepf::mostrarRegistro(const RegistroCtrlepf& r, const QString& dias)
     LBLRMX_RMT->setText(r.RMX);
     LBLNR_FISCAL_RMT->setText(r.NR_PRNFS);
     LBLFCDTHR_RMXEMISSAO_REMESSA->setText(r.RMX_EMITIDO);
-    LBLFCDTHR_RMXEMBALAGEM_REMESSA->setText(r.RMX_EMBALAGEM);
+    LBLFCDTHR_RMXEMBALAGEM_REMESSA->setText(embalagemPeloRecebimento() ? r.RMX_RECEBIDO : r.RMX_EMBALAGEM);
     LBLFCDTHR_RMXEMBALAEXP_REMESSA->setText(r.RMX_PARA_EXPEDICAO);
     LBLFCDTHR_RMXEXPEDICAO_REMESSA->setText(r.RMX_EXPEDICAO);
     LBLNOTA_REMESSA->setText(r.NOTA_REMESSA);

@@ -76,7 +76,8 @@ public:
 
 protected:
     // The unit of service order NR_OS on its page (UNIDADE_CTRLEPF): order, receipt, product,
-    // customer, account, situations and status, the days since its entry; the item situation's
+    // customer, account, situations and status, the days since its entry (also in
+    // G_DIAS_DECORRIDOS); the item situation's
     // colour and the correct part number shown for a divergent item. An order not found:
     // "NÃO FOI LOCALIZADO O ARQUIVO NA TABELA POSIÇÃO OS - FAVOR INFORMAR AO SUPERVISOR", G_VER
     // "VER" and false; nothing is changed.
@@ -92,6 +93,9 @@ protected:
     void exibirRegistro(long long NR_OS, const QString& dias);
     // A record on the record's pages, in the order the combos take their texts.
     void mostrarRegistro(const RegistroCtrlepf& r, const QString& dias);
+    // Whether the packaging's line of the remittance page shows its receipt of the protocol
+    // (RPP) rather than the protocol's sending to it (EVP).
+    virtual bool embalagemPeloRecebimento() const { return false; }
     // The dispatch contents grid GRIDRELENVIO laid out with its ten columns (ajustarGradeEnvio),
     // then its rows (escreverUnidadesDoEnvio). Answers the rows.
     int carregarGradeEnvio(long long NR_ENVIO);

@@ -283,8 +283,7 @@ RemessaConcluida CONCLUIR_REMESSA(const ConclusaoRemessa& r)
         fiscal::ReferenciaPrenota referencia;
         referencia.NR_FISCAL = feito.NR_FISCAL;
         referencia.CTRL = QStringLiteral("NR RMT");
-        referencia.NR_CTRL = feito.NR_RMT;
-        referencia.DT_CTRL = hoje;
+        referencia.NR_CTRL = feito.NR_RMT;  // the reference carries no date of its own
         fiscal::GRAVAR_REFERENCIA_PRENOTA(referencia);
     });
 

@@ -55,6 +55,9 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
         QStringLiteral(
             "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, "
             "S.RAZAO_SOCIAL, S.ETIQUETA, "
+            "(SELECT Z.NOME_PRENOTA FROM ztr_prenota AS Z WHERE Z.PRNF = F.PRNF LIMIT 1) AS NOME_PRENOTA, "
+            "(SELECT O.OPERACAO_ESPECIFICA FROM fiscalztr_ofe AS O WHERE O.OFE = F.OFE LIMIT 1) "
+            "AS OPERACAO_ESPECIFICA, "
             "(SELECT I.IBM FROM sis_rs_cliente_especifico_ibm AS I WHERE I.CRS = F.CRS LIMIT 1) AS IBM, "
             "(SELECT N.NATUREZA_OPERACAO FROM fiscalztr_natoperacao AS N WHERE N.cnop = F.CNOP LIMIT 1) "
             "AS NATUREZA_OPERACAO, "
@@ -74,7 +77,9 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     p.CRS = nota["CRS"].texto();
     p.CNOP = nota["CNOP"].texto();
     p.PRNF = nota["PRNF"].texto();
+    p.NOME_PRENOTA = nota["NOME_PRENOTA"].texto();
     p.OFE = nota["OFE"].texto();
+    p.OPERACAO_ESPECIFICA = nota["OPERACAO_ESPECIFICA"].texto();
     p.IDtEMB = nota["IDtEMB"].texto();
     p.IDtransp = nota["IDTransp"].texto();
     p.MODFRETE = nota["ModFrete"].texto();

@@ -20,6 +20,9 @@ struct ProtocoloMantido {
     bool encontrado = false;
     QString RMX, SPS, IDtRMX, TIPO_RMX, NR_FISCAL, IDtRS, CRS, CNOP, PRNF, OFE, QTD_IPRNF, IDtEMB, TIPO_EMB, QTD_VOL,
         IDtransp, MODFRETE, NR_RMT, DESTINATARIO, ETIQUETA, FC_DT_HR_EM_RMX, IBM, NATUREZA_OPERACAO;
+    // the words of the pre-note's kind and of its specific operation, empty where their code
+    // tables hold none
+    QString NOME_PRENOTA, OPERACAO_ESPECIFICA;
     bool temNatureza = false;
     plataforma::Valor vRECEITA;
 };

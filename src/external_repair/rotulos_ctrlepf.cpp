@@ -151,8 +151,9 @@ void PREENCHER_REGISTRO_CTRLEPF(const Recordset& rs, RegistroCtrlepf& r, Carimbo
     r.NR_PRNFS = TEXTO_COLUNA(rs, "NR_PRNFS");
     r.RMX_EMITIDO = passo("USUARIO_RMX", "DT_RMX", "HR_RMX");
     // the packaging's step: its receipt of the protocol (RPP) with complete stamps, else its
-    // sending (EVP)
-    r.RMX_EMBALAGEM = completos ? passo("USUARIO_RPP", "DT_RPP", "HR_RPP") : passo("USUARIO_EVP", "DT_EVP", "HR_EVP");
+    // sending (EVP); the receipt also on its own
+    r.RMX_RECEBIDO = passo("USUARIO_RPP", "DT_RPP", "HR_RPP");
+    r.RMX_EMBALAGEM = completos ? r.RMX_RECEBIDO : passo("USUARIO_EVP", "DT_EVP", "HR_EVP");
     r.RMX_PARA_EXPEDICAO = passo("USUARIO_EPP", "DT_EPP", "HR_EPP");
     r.RMX_EXPEDICAO = passo("USUARIO_LDP", "DT_LDP", "HR_LDP");
     r.NOTA_REMESSA = rs["NR_NFRMT"].ehNulo()   ? QString()

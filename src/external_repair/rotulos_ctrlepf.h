@@ -57,6 +57,8 @@ struct RegistroCtrlepf {
     // remittance: the record, the shipment protocol and its steps, the remittance invoice and its
     // steps, the exit control and its protocol, the exit
     QString NR_RMT, REMETIDO, RMX, NR_PRNFS, RMX_EMITIDO, RMX_EMBALAGEM, RMX_PARA_EXPEDICAO, RMX_EXPEDICAO;
+    // the packaging's receipt of the protocol (RPP), stamped as the record's other steps are
+    QString RMX_RECEBIDO;
     QString NOTA_REMESSA, NOTA_EMITIDA, NOTA_REGISTRADA, NOTA_LIBERADA;
     QString NR_CTRLS, TIPO_CTRLS, CTRLS_EMITIDO, NR_ERM, ERM_EMITIDO, SAIDA;
     // the supplier's position: dates and times as their masked boxes show them ("__/__/____" for

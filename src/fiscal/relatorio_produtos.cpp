@@ -729,6 +729,8 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
         p.Print({Tab(0), QStringLiteral("ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF - nAEF.:") + r("LBLnAEF") +
                              QStringLiteral("   AAMM .:") + periodo});
         regra(QStringLiteral("--"));
+        // the received note's sheet ends the rule's line, and leaves an empty line before its table
+        if (terceiro) p.Print();
         p.setFontBold(false);
         p.setFontName(QStringLiteral("Arial"));
         p.setFontSize(8);
@@ -738,6 +740,7 @@ static void imprimirFaef(const RotulosNFe& l, const QString& empresa, bool terce
             p.setFontBold(false);
             p.Print({Tab(65), r("LBLTIPO_TLDF")});
         }
+        if (terceiro) p.Print();
         G_SQL = QStringLiteral(
             "SELECT C.*, B.CODPROD, P.CODIGO, P.NOME_PRODUTO, Z.STATUS FROM fiscal_arqsf_relnota C"
             " LEFT JOIN FISCAL_ARQLF_RELNOTA B ON B.IDpRNF = C.IDpRNF"

@@ -84,25 +84,32 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // page 0 "NOTA FISCAL"
     TABNOTA = aninhada("TABNOTA", 0, {"EMISSÃO", "PRENOTA", "RMR/RMERC", "RMX", "+DETALHES"});
     auto* emissao = moldura("FRAEMISSAO", TABNOTA->pagina(0), 60, 60, LN, AN, "");
-    campos(emissao, 120,
-           {{"LBLNR_DF", "NOTA FISCAL ELETRONICA"},
-            {"LBLSERIE", "SERIE"},
-            {"LBLDT_DF", "EMISSÃO"},
-            {"LBLNFS", "S"},
-            {"LBLNFE", "E"},
-            {"LBLMDF", "MODELO"},
-            {"LBLTPEMISSAO", "TIPO EMISSÃO NFe"},
+    // the design's heading lines over their values: the number, series and date; the exit and
+    // entry marks; the version and the time
+    tituloSobreValores(emissao, "LBLMNR_DF", QStringLiteral("   NOTA FISCAL ELETRONICA           SERIE    EMISSÃO"),
+                       120, 120, 0, {{"LBLNR_DF", "NOTA"}, {"LBLSERIE", "SERIE"}, {"LBLDT_DF", "EMISSÃO"}}, 1500);
+    tituloSobreValores(emissao, "LBLMNFS", QStringLiteral("S    E"), 6000, 120, 0, {{"LBLNFS", "S"}, {"LBLNFE", "E"}},
+                       300);
+    criar<Rotulo>("LBLMDF", 7200, 360, 900, 270, emissao);
+    campos(emissao, 720,
+           {{"LBLTPEMISSAO", "TIPO EMISSÃO NFe"},
             {"LBLNOMEFINALIDADE", "FINALIDADE NFe"},
             {"LBLAMBIENTENFe", "IDENTIFICAÇÃO AMBIENTE"},
             {"LBLINDICA_PRESENCA", "INDICADOR DE PRESENÇA"},
             {"LBLINDICA_FINAL", "INDICADOR FINAL"},
             {"LBLFORMATOIMPDANFE", "IMPRESSÃO DO DANFE"},
             {"LBLNFe_EMITIDAPOR", "EMITIDO POR -DATA E HORA"},
-            {"LBLcNF", "cNF"},
-            {"LBLcDV", "cDV"},
-            {"LBLVERSAO", "VERSÃO  NFe"},
-            {"LBLUTC", "DATA HORA UTC"}},
+            {"LBLcNF", "cNF"}},
            3);
+    // the key's check digit beside its numeric code, under the one caption "cNF"
+    {
+        Rotulo* cnf = rotulo(QStringLiteral("LBLcNF"));
+        cnf->resize(cnf->width() - px(720), cnf->height());
+        criar<Rotulo>("LBLcDV", (cnf->x() + cnf->width()) * TWIPS_POR_PIXEL + 120, cnf->y() * TWIPS_POR_PIXEL, 600, 270,
+                      emissao);
+    }
+    tituloSobreValores(emissao, "LBLMVERSAO", QStringLiteral("VERSÃO  NFe                DATA HORA UTC"), 120, 2340, 0,
+                       {{"LBLVERSAO", "VERSÃO"}, {"LBLUTC", "DATA HORA UTC"}}, 3000);
     campos(emissao, 3480,
            {{"LBLPROCESSOEMISSNFE", "PROCESSO DE EMISSÃO DA NFe"},
             {"LBLCHAVE", "CHAVE DE ACESSO GERADA PELO SISTEMA MERIDANO 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe "}},
@@ -113,8 +120,8 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 
     auto* prenota = moldura("FRAPRENOTA", TABNOTA->pagina(1), 60, 60, LN, AN, "PRENOTA");
     campos(prenota, 240,
-           {{"LBLPRNF", "PRENOTA"},
-            {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
+           {{"LBLPRNF", ""},
+            {"LBLTIPO_PRENOTA", ""},
             {"LBLNR_FISCAL", "NR FISCAL"},
             {"LBLPRENOTA_EMITIDAPOR", "EMITIDO POR -DATA E HORA"}});
     ocultos(prenota, {"LBLIDtPRNF"});
@@ -139,10 +146,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
            {{"LBLRMX", "RMX"},
             {"LBLTIPO_RMX", "TIPO DE RMX"},
             {"LBLRMX_EMITIDOPOR", "EMITIDO POR -DATA E HORA"},
-            {"LBLCTRL", "CTRL"},
-            {"LBLNR_CTRL", "NR CTRL"},
-            {"LBLOCC", "OCC"},
-            {"LBLNR_OCC", "NR OCC"}});
+            {"LBLCTRL", ""},
+            {"LBLNR_CTRL", ""},
+            {"LBLOCC", ""},
+            {"LBLNR_OCC", ""}});
     ocultos(rmx, {"LBLIDtRMX"});
     auto* detalharRmx = criar<Botao>("BTCSTAR_RMX", 120, 1500, 1560, 420, rmx);
     detalharRmx->setText(QStringLiteral("Detalhar RMX"));
@@ -203,8 +210,10 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
         "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 1200, 11175, 1935, produtos);
     GRIDPEDIDO->setFixedCols(1);
+    GRIDPEDIDO->setBackColorBkg(0xFFC0FF);  // light pink beyond the cells
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 3240, 11055, 1815, produtos);
     GRIDRELDADOS->setFixedCols(1);
+    GRIDRELDADOS->setBackColorBkg(0x00FF00);  // bright green beyond the cells
     auto* selecionado = moldura("FRAPRODUTOSEL", produtos, 6000, 60, LF - 6120, 660, "DETALHE DO ITEM SELECIONADO");
     // the caption is wider than the design gives it, the item number narrower
     auto* ms = criar<Rotulo>("LBLMITEMSEL", 120, 300, 1680, 270, selecionado);
@@ -221,9 +230,9 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     // page 3 "RAZÃO SOCIAL"
     auto* razao = moldura("FRARAZAOSOCIAL", TABGERAL->pagina(3), 60, 60, LF, AF, "");
     campos(razao, 240,
-           {{"LBLTPRS_EMITENTE", "TIPO"},
+           {{"LBLTPRS_EMITENTE", ""},
             {"LBLEMITENTE", "EMITENTE "},
-            {"LBLTPRS_DESTINATARIO", "TIPO"},
+            {"LBLTPRS_DESTINATARIO", ""},
             {"LBLDESTINATARIO", "DESTINATARIO"}},
            2);
     campos(razao, 1440,
@@ -248,7 +257,14 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
 
     // page 4 "FISCAL"
     auto* fiscal = moldura("FRAFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "");
-    campos(fiscal, 240, {{"LBLCNOP", "CNOP"}, {"LBLNATUREZAOP", "NATUREZA DE OPERAÇÃO"}}, 2);
+    // the nature's code before its text, under the one caption
+    campos(fiscal, 240, {{"LBLNATUREZAOP", "NATUREZA DE OPERAÇÃO"}}, 1);
+    {
+        Rotulo* natureza = rotulo(QStringLiteral("LBLNATUREZAOP"));
+        natureza->setGeometry(natureza->x() + px(1080), natureza->y(), natureza->width() - px(1080),
+                              natureza->height());
+        criar<Rotulo>("LBLCNOP", 120, 480, 960, 270, fiscal);
+    }
     campos(fiscal, 840,
            {{"LBLvTotBCICMS", "BASE ICMS"},
             {"LBLvTotICMS", "ICMS "},
@@ -279,10 +295,18 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
             {"LBLvTotDESC", "VALOR DESC"},
             {"LBLvTotIPI", "IPI"},
             {"LBLvTotIST", "ICMS ST"},
-            {"LBLvRECEITA", "VALOR RECEITA  R$"},
+            {"LBLvRECEITA", "VALOR RECEITA"},
             {"LBLMOEDA", "MOEDA"}},
            4);
     ocultos(fat, {"LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO", "LBLCFMO", "LBLcMO"});
+    // the receivable's value after "R$"
+    {
+        Rotulo* receita = rotulo(QStringLiteral("LBLvRECEITA"));
+        receita->setGeometry(receita->x() + px(480), receita->y(), receita->width() - px(480), receita->height());
+        criar<Rotulo>("LBLMRS_RECEITA", (receita->x() - px(480)) * TWIPS_POR_PIXEL, receita->y() * TWIPS_POR_PIXEL, 420,
+                      270, fat)
+            ->setText(QStringLiteral("R$"));
+    }
     auto* valFrete = moldura("FRAVALFRETE", fat, 120, 1860, LN - 240, 1020, "VALORES DO FRETE");
     campos(valFrete, 240,
            {{"LBLvTotSEGURADO", "VALOR SEGURADO:"},
@@ -319,13 +343,12 @@ void FISCAL_FRMCTe_PROPRIO_DETALHE::criarControles()
     campos(transporte, 240, {{"CMBMODFRETE", "MODALIDADE DE FRETE"}}, 2);
     ocultos(transporte, {"LBLMODFRETE"});
     auto* transportadora = moldura("FRATRANSPORTADORA", transporte, 120, 900, LF - 240, 1200, "");
-    campos(
-        transportadora, 240,
-        {{"CMBFRETE", "CONTA FRETE .:"}, {"LBLTRANSPORTADORA", "TRANSPORTADORA"}, {"CMBTIPOSAIDA", "TIPO DE SAIDA"}});
+    campos(transportadora, 240,
+           {{"CMBFRETE", "CONTA FRETE .:"}, {"LBLTRANSPORTADORA", ""}, {"CMBTIPOSAIDA", "TIPO DE SAIDA"}});
     ocultos(transportadora, {"LBLcFRETE", "LBLcTP", "LBLIDtCTRLS"});
     auto* coleta =
         moldura("FRACOLETA", transporte, 120, 2160, LF - 240, 900, "INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:");
-    campos(coleta, 240, {{"CMBTIPO_COLETA", "TIPO DE COLETA"}}, 2);
+    campos(coleta, 240, {{"CMBTIPO_COLETA", ""}}, 2);
     ocultos(coleta, {"LBLTTCM"});
     GRIDESPECIEVOL = criar<Grade>("GRIDESPECIEVOL", 120, 3120, LF - 240, AF - 3240, transporte);
 

@@ -45,6 +45,7 @@ PerfilDocumento descricao()
     p.partes = {.soClientesFornecedores = true, .empresaDestinataria = true};
     p.modelo = MODELO_NFCE;
     p.pedido = "INFORME A NFCe E TECLE ENTER";
+    p.reguas = false;  // the screen's design names no rules
     return p;
 }
 

@@ -31,12 +31,14 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::criarControles()
     ocultos(nota, {"LBLIDtFAT"});
 
     // page 3 "Detalhe nFat"
-    GRIDRELDADOS = gradeNoQuadro("FRADETALHE", TABGERAL->pagina(3), LF, AF, "", "GRIDRELDADOS");
+    auto* detalhe = moldura("FRADETALHE", TABGERAL->pagina(3), 60, 60, LF, AF, "");
+    GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 240, 11175, 4695, detalhe);
     GRIDRELDADOS->setFixedCols(1);
+    GRIDRELDADOS->setBackColorBkg(0x80C0FF);
 
     // page 4 "Fat-Fiscal"
     auto* fat = moldura("FRAFATFISCAL", TABGERAL->pagina(4), 60, 60, LF, AF, "FATURAMENTO FISCAL");
-    GRIDFATURAMENTO = criar<Grade>("GRIDFATURAMENTO", 120, 300, LF - 240, AF - 780, fat);
+    GRIDFATURAMENTO = criar<Grade>("GRIDFATURAMENTO", 120, 300, 11055, 4095, fat);
     GRIDFATURAMENTO->setFixedCols(1);
     LBLITENSELECIONADOS_fat = criar<Rotulo>("LBLITENSELECIONADOS_fat", 120, AF - 420, 4800, 270, fat);
     LBLITENSELECIONADOS_fat->setText(QStringLiteral("FORAM SELECIONADOS ITEMS"));

@@ -31,13 +31,21 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::criarControles()
            {{"LBLnLctoDesp", "nLDesp"},
             {"LBLFCDTHR_EMISSAO", "EMITIDO POR  -DATA E HORA"},
             {"LBLTIPO_DEPESA", "TIPO DE DESPESA"},
-            {"LBLOCF", "Ordem de Compra -OCF"},
-            {"LBLCTRLE", "CTRLE"},
-            {"LBLNR_CTRLE", "NR CTRLE"},
-            {"LBLMODELO_NF", "MODELO"},
-            {"LBLNR_LCDF", "NR DF.:"},
-            {"LBLDATA_NFFATURA", "DATA DOCUMENTO FISCAL.:"}},
+            {"LBLOCF", "Ordem de Compra -OCF"}},
            3);
+    // the control kind and number under one heading, in the second and third columns
+    const int coluna = (LN - 240) / 3;
+    criar<Rotulo>("LBLMCTRLE", 120 + coluna, 780, 2 * coluna - 120, 240, lanc)
+        ->setText(QStringLiteral("             CTRLE          NR CTRLE"));
+    criar<Rotulo>("LBLCTRLE", 120 + coluna, 1020, 1500, 270, lanc);
+    criar<Rotulo>("LBLNR_CTRLE", 120 + coluna + 1620, 1020, 1800, 270, lanc);
+    // the fiscal model stands without a caption of its own, before the document's number and date
+    criar<Rotulo>("LBLMODELO_NF", 120, 1560, coluna - 120, 270, lanc);
+    criar<Rotulo>("LBLMNR_LCDF", 120 + coluna, 1320, coluna - 120, 240, lanc)->setText(QStringLiteral("NR DF.:"));
+    criar<Rotulo>("LBLNR_LCDF", 120 + coluna, 1560, coluna - 120, 270, lanc);
+    criar<Rotulo>("LBLMDATA_NFFATURA", 120 + 2 * coluna, 1320, coluna - 120, 240, lanc)
+        ->setText(QStringLiteral("DATA DOCUMENTO FISCAL.:"));
+    criar<Rotulo>("LBLDATA_NFFATURA", 120 + 2 * coluna, 1560, coluna - 120, 270, lanc);
     campos(lanc, 1920, {{"LBLNOME_CCSP", "CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"}, {"LBLOBSERVACAO", "OBSERVAÇÃO"}},
            1);
     ocultos(lanc, {"LBLIDtDespesa", "LBLCCSP"});

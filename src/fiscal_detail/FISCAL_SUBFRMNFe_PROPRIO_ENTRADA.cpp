@@ -484,7 +484,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTRPROD_Click()
 
 // The report lists the receipt's units when the related-data grid holds them (the receipt
 // layout: unit, name, part number, control number, serial and situation), else the note's own
-// items (code and name); the header ends with the fiscal number, without a protocol line.
+// items (name and customer part number); the header ends with the fiscal number, without a
+// protocol line.
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
 {
     trap("T-0056-000028", "RELATORIO_RELPROD", [this] {
@@ -494,7 +495,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::RELATORIO_RELPROD()
             r.colunas = fiscal::ColunasRelatorioProdutos{3, 10, 8, 4, 5, 7};
             fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDRELDADOS);
         } else {
-            r.colunas = fiscal::ColunasRelatorioProdutos{-1, 2, 1, -1, -1, -1};
+            // the item's name and its customer part number under "PN CLIENTE"
+            r.colunas = fiscal::ColunasRelatorioProdutos{-1, 2, 3, -1, -1, -1};
             fiscal::IMPRIMIR_RELATORIO_PRODUTOS(r, *GRIDPEDIDO);
         }
     });

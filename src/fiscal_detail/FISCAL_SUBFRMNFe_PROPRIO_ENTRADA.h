@@ -84,6 +84,25 @@ public:
 
 private:
     void criarControles();
+    void criarPaginasDaNota();
+    // One value of a band: its label, the title over it (none: nullptr; `larguraTitulo` 0: the
+    // value's width), its width, colours (-1: the design's default), font size (0: the form's)
+    // and bold, and a left-aligned text where `esquerda` (centred otherwise).
+    struct ValorFaixa {
+        const char* nome;
+        const char* titulo;
+        int largura;
+        long long fundo = -1;
+        double pontos = 0;
+        bool negrito = false;
+        bool esquerda = false;
+        long long texto = -1;
+        long long fundoTitulo = -1;
+        int larguraTitulo = 0;
+    };
+    // A band of titles over their values from `y` down on `pai`, left to right from x 120; `y`
+    // moves under the band (its height the tallest value's).
+    void faixa(QWidget* pai, int& y, std::initializer_list<ValorFaixa> valores);
 
     long long pagina_ = 0;
     long long fundoNFe_ = 0;

@@ -107,7 +107,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLNOME_PRENOTA", "NOME PRENOTA"},
             {"LBLTIPO_PRENOTA", "TIPO PRENOTA"},
             {"LBLNR_FISCAL", "NR FISCAL"},
-            {"LBLNR_FAT", "NR FATURAMENTO"},
             {"LBLTIPO_FATURAMENTO", "TIPO FATURAMENTO"}});
     criarOculto<Rotulo>("LBLIDtPRNF", pren);
     auto* rmx = moldura("FRAPRENOTA_RMX", TABPRENOTA->pagina(1), 60, 60, LN, AN, "");
@@ -116,7 +115,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::criarControles()
             {"LBLTIPO_RMX", "TIPO RMX"},
             {"LBLTIPO_PROTOCOLO", "TIPO PROTOCOLO"},
             {"LBLFC_DT_HR_EM_RMX", "EMITIDO POR"}});
-    GRIDRELFAT = gradeNoQuadro("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), LN, AN, "FATURAMENTO FISCAL", "GRIDRELFAT");
+    // the billing number over the grid of what it billed
+    auto* relfat = moldura("FRAPRENOTA_RELFAT", TABPRENOTA->pagina(2), 60, 60, LN, AN, "FATURAMENTO FISCAL");
+    criar<Rotulo>("LBLMNR_FAT", 120, 300, 900, 240, relfat)->setText(QStringLiteral("NR FAT.:"));
+    criar<Rotulo>("LBLNR_FAT", 1080, 300, 1500, 240, relfat);
+    GRIDRELFAT = criar<Grade>("GRIDRELFAT", 120, 600, LN - 240, AN - 720, relfat);
     GRIDRELFAT->setFixedCols(1);
     auto* arqlf = moldura("FRAPRENOTA_ARQLF", TABPRENOTA->pagina(3), 60, 60, LN, AN, "");
     campos(arqlf, 240, {{"LBLnAEF", "nAEF"}, {"LBLTIPO_TLDF", "TIPO LIVRO FISCAL"}});

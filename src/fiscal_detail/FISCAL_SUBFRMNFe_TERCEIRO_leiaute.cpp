@@ -113,6 +113,8 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     auto* ped = moldura("FRAPRODUTOS_ARQPEDIDO", TABPRODUTO->pagina(0), 60, 60, LN, AN, "");
     GRIDPEDIDO = criar<Grade>("GRIDPEDIDO", 120, 240, LN - 240, 1800, ped);
     GRIDPEDIDO->setFixedCols(1);
+    // where no cell of it stands, pink
+    GRIDPEDIDO->setBackColorBkg(0xFFC0FF);
     GRIDRELDADOS = criar<Grade>("GRIDRELDADOS", 120, 2100, LN - 240, 1800, ped);
     GRIDRELDADOS->setFixedCols(1);
     auto* mi = criar<Rotulo>("LBLMITEM", 120, 4020, 1800, 240, ped);
@@ -131,6 +133,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::criarControles()
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
     BTDETALHAR = criar<Botao>("BTDETALHAR", LN - 3120 - 960, 240, 780, 360, sel);
     BTDETALHAR->setText(QStringLiteral("Detalhar"));
+    BTDETALHAR->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255)"));
     GRIDRELNOTA = gradeNoQuadro("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), LN, AN, "", "GRIDRELNOTA");
     GRIDRELNOTA->setFixedCols(1);
 

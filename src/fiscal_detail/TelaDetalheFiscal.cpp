@@ -10,7 +10,10 @@
 #include "platform/mensagem.h"
 #include "platform/texto.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace plataforma;
@@ -190,6 +193,71 @@ Grade* TelaDetalheFiscal::quadrosPagamento(QWidget* pagina, int l, int a, int y,
     auto* vcto = moldura("FRAOPFI_VENCTO", pag, 5640, y, l - 5760, altura, "");
     campos(vcto, 240, {{"LBLDT_VCTO", "VENCIMENTO"}}, 2);
     return criar<Grade>("GRIDPAGAMENTO", 120, y + altura + 120, l - 240, a - y - altura - 240, pag);
+}
+
+void TelaDetalheFiscal::tituloSobreValores(QWidget* pai, const char* nome, const QString& texto, int x, int y,
+                                           int largura, std::initializer_list<std::pair<const char*, const char*>> sob,
+                                           int ultima)
+{
+    auto* titulo = criar<Rotulo>(QString::fromLatin1(nome), x, y, largura ? largura : 240, 240, pai);
+    titulo->setText(texto);
+    const QFontMetrics fm(titulo->font());
+    if (!largura) titulo->resize(fm.horizontalAdvance(texto) + 4, titulo->height());
+    const auto inicio = [&](const char* palavra) {
+        return x + fm.horizontalAdvance(texto.left(texto.indexOf(QLatin1String(palavra)))) * TWIPS_POR_PIXEL;
+    };
+    const std::vector<std::pair<const char*, const char*>> valores(sob);
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const int x0 = inicio(valores[i].second);
+        const int fim = i + 1 < valores.size() ? inicio(valores[i + 1].second) - 60 : x0 + ultima;
+        criar<Rotulo>(QString::fromLatin1(valores[i].first), x0, y + 240, fim - x0, 270, pai);
+    }
+}
+
+void TelaDetalheFiscal::criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar, bool realce)
+{
+    auto* sel = moldura("FRAPRODUTOSEL", pai, x, 120, largura, 975, "DETALHE DO ITEM SELECIONADO");
+    sel->setAutoFillBackground(true);
+    auto* titulo = criar<Rotulo>(QStringLiteral("LBLMITEMSEL"), 120, 240, 9255, 240, sel);
+    titulo->setText(QStringLiteral("ITEM SELECIONADO"));
+    if (realce) {
+        titulo->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
+        titulo->setBackColor(0xE0E0E0);
+        titulo->setAlignment(Qt::AlignCenter);
+        titulo->setFontBold(true);
+    }
+    for (auto [nome, x0, l, centro] : {std::tuple{"LBLITEMSEL", 120, 735, true},
+                                       {"LBLCODIGOSEL", 840, 2415, true},
+                                       {"LBLNOMEPRODUTOSEL", 3240, 6135, false}}) {
+        auto* v = criar<Rotulo>(QString::fromLatin1(nome), x0, 480, l, 315, sel);
+        if (!realce) continue;
+        v->setFontBold(true);
+        v->setAlignment(centro ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    ocultos(sel, {"LBLCODPROD", "LBLIDpRNF"});
+    // picture buttons in the design; no pictures in this program: they say what they do
+    auto* anular = criar<Botao>(QStringLiteral("BTANULARSEL"), xAnular, 240, 645, 645, sel);
+    anular->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    anular->setText(QStringLiteral("Anular"));
+    criar<Botao>(QStringLiteral("BTDETALHAR"), xDetalhar, 240, 645, 645, sel)->setText(QStringLiteral("Detalhar"));
+}
+
+void TelaDetalheFiscal::criarContagens(QWidget* pai, int larguraQtde, int xQtde, bool realce)
+{
+    const QString dica = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
+    const auto contagem = [&](const char* nome, const char* legenda, int xl, int ll, int xv, int lv,
+                              std::optional<long long> fundo) {
+        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + QString::fromLatin1(nome).mid(3), xl, 360, ll, 435, pai);
+        m->setText(QString::fromLatin1(legenda));
+        m->setToolTip(dica);
+        if (realce) m->setBackColor(0xE0E0E0);
+        auto* v = criar<Rotulo>(QString::fromLatin1(nome), xv, 360, lv, 435, pai);
+        if (realce) v->setFontBold(true);
+        if (fundo) v->setBackColor(*fundo);
+    };
+    contagem("LBLITEM", "TOTAL DE ITEMS", 120, 2535, 2640, 615,
+             realce ? std::optional<long long>(0xE0E0E0) : std::nullopt);
+    contagem("LBLQTDEITEM", "QTDE ITEMS", 3840, larguraQtde, xQtde, 855, 0x00FFFF);
 }
 
 void TelaDetalheFiscal::textosAdicionais(QWidget* pai, int largura, int yFisco, int yCpl, int altura)

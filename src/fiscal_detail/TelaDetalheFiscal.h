@@ -84,6 +84,22 @@ protected:
     // it, the instalments frame (their number and term) and the due-date frame, all from `y` down
     // and `altura` high; the payments grid fills the page below them and is answered.
     plataforma::ui::Grade* quadrosPagamento(QWidget* pagina, int l, int a, int y, int altura);
+    // A heading line whose words stand over their values (the design spaces the words with blanks
+    // over the value labels): the heading `nome` with `texto` at `x`, `y` (`largura` wide, to the
+    // end of the last word when 0), each value label of `sob` under the start of its word, as wide
+    // as the room before the next word (`ultima` twips the last one).
+    void tituloSobreValores(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
+                            std::initializer_list<std::pair<const char*, const char*>> sob, int ultima = 1000);
+    // The item grid's selected-item frame on `pai` (`largura` twips wide from `x`, over the count
+    // labels while it shows an item): its title, the item, code and name labels, the hidden item
+    // key, and the cancel and detail buttons at `xAnular` and `xDetalhar`. `realce`: the own
+    // inbound NF-e's design, the title on light grey and the values in bold.
+    void criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar, bool realce = false);
+    // The item grid's counts on `pai`: "TOTAL DE ITEMS" with LBLITEM and "QTDE ITEMS" with
+    // LBLQTDEITEM (`larguraQtde` twips, its value at `xQtde`), the quantity on yellow. `realce`:
+    // the own inbound NF-e's design, the captions and the item count on light grey, the values in
+    // bold.
+    void criarContagens(QWidget* pai, int larguraQtde, int xQtde, bool realce = false);
     // The additional-data texts for the tax authority (LBLinfAdFisco at `yFisco`) and for the
     // taxpayer (LBLinfAdCpl at `yCpl`), `largura` by `altura` twips each, wrapped from their top
     // left.

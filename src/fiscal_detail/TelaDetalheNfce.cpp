@@ -60,11 +60,11 @@ TelaDetalheNfce::TelaDetalheNfce(const QString& nomeTela, PerfilDocumento perfil
         "DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
     GRIDPEDIDO = criar<Grade>(QStringLiteral("GRIDPEDIDO"), 120, 1200, 10935, 1815, pedido);
     GRIDPEDIDO->setFixedCols(1);
-    GRIDRELDADOS = criar<Grade>(QStringLiteral("GRIDRELDADOS"), 120, 3060, 10935, 1560, pedido);
+    GRIDRELDADOS = criar<Grade>(QStringLiteral("GRIDRELDADOS"), 120, 3000, 10935, 1695, pedido);
     GRIDRELDADOS->setFixedCols(1);
     criarSelecionado(pedido, 120, 10935, 9480, 10200);
     auto* relnota = moldura("FRAPRODUTOS_RELNOTA", TABPRODUTO->pagina(1), 60, 60, LN, AN, "");
-    GRIDRELNOTA = criar<Grade>(QStringLiteral("GRIDRELNOTA"), 120, 240, 10935, 4380, relnota);
+    GRIDRELNOTA = criar<Grade>(QStringLiteral("GRIDRELNOTA"), 120, 240, 10935, 4455, relnota);
     GRIDRELNOTA->setFixedCols(1);
 
     // page 4 "Total Fiscal"

@@ -69,34 +69,69 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
 
     auto* valores = moldura("FRANOTASERVICO", TABNOTASERV->pagina(2), 60, 60, LN, AN,
                             "DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO");
-    campos(valores, 300,
-           {{"LBLvSERVICO", "VALOR DO SERVIÇO"},
-            {"LBLvTotRetCSLL", "CSSL"},
-            {"LBLpCSLL", "%pCSLL"},
-            {"LBLvTotRetPis", "PIS/PASEP"},
-            {"LBLpPis", "%PIS"},
-            {"LBLvTotRetCofins", "COFINS"},
-            {"LBLpCofins", "%COFINS"},
-            {"LBLvRETENCAOFEDERAL", "( - ) Retençoes Federais"},
-            {"LBLvTotDescInCond", "( - ) Desconto Incondicionado"},
-            {"LBLvTotDescCond", "( - ) Desconto Condicionado"},
-            {"LBLvTotISSRet", "( - ) ISS Retido"},
-            {"LBLvLIQUIDO", "(= )Valor Liquido "},
-            {"LBLvTotBC_IRRF", "BASE CALCULO IRRF"},
-            {"LBLvTotIRRF", "IMPOSTO RETIDO IRRF"},
-            {"LBLvTotBC_RetPrev", "BASE CALCULO INSS"},
-            {"LBLvTotRetPrev", "INSS -PREVIDENCIA"},
-            {"LBLvTotBC_Iss", "Base Calculo Iss .:"},
-            {"LBLpISS", "Aliquota Iss .:"},
-            {"LBLvTotIss", "Valor do  Iss  .:"}},
-           4);
+    // left: the service's value, the federal retentions under one heading line, the deductions,
+    // the other retentions and the net value; right: the IRRF and INSS bases under their headings
+    // and the ISS
+    const auto legenda = [this, valores](const char* nome, const char* texto, int x, int y, int l) {
+        criar<Rotulo>(QString::fromLatin1(nome), x, y, l, 240, valores)->setText(QString::fromUtf8(texto));
+    };
+    const auto valor = [this, valores](const char* nome, int x, int y, int l) {
+        criar<Rotulo>(QString::fromLatin1(nome), x, y, l, 270, valores);
+    };
+    legenda("LBLMvSERVICO", "VALOR DO SERVIÇO", 120, 300, 2400);
+    valor("LBLvSERVICO", 120, 540, 1500);
+    // each retention under its word of the heading line, as that line's font spaces it
+    tituloSobreValores(valores, "LBLMRETENCOES",
+                       QStringLiteral("           CSSL          %pCSLL                      PIS/PASEP         %PIS    "
+                                      "                 COFINS     %COFINS"),
+                       120, 900, 7320,
+                       {{"LBLvTotRetCSLL", "CSSL"},
+                        {"LBLpCSLL", "%pCSLL"},
+                        {"LBLvTotRetPis", "PIS/PASEP"},
+                        {"LBLpPis", "%PIS"},
+                        {"LBLvTotRetCofins", "COFINS"},
+                        {"LBLpCofins", "%COFINS"}});
+    int y = 1560;
+    for (auto [nome, texto] : {std::pair{"LBLvRETENCAOFEDERAL", "( - ) Retençoes Federais"},
+                               {"LBLvTotDescInCond", "( - ) Desconto Incondicionado"},
+                               {"LBLvTotDescCond", "( - ) Desconto Condicionado"},
+                               {nullptr, "OUTRAS RETENÇOES"},
+                               {"LBLvTotISSRet", "( - ) ISS Retido"},
+                               {"LBLvLIQUIDO", "(= )Valor Liquido "}}) {
+        if (nome) {
+            legenda(qPrintable(QStringLiteral("LBLM") + QLatin1String(nome + 3)), texto, 120, y + 15, 3000);
+            valor(nome, 3240, y, 1800);
+        } else {
+            legenda("LBLMOUTRAS_RETENCOES", texto, 120, y + 15, 3000);
+        }
+        y += 360;
+    }
+    // the right column stands clear of the retentions' heading line
+    const int d = 7800;
+    legenda("LBLMBC_IRRF", "BASE CALCULO IRRF -IMPOSTO RETIDO", d, 300, 3240);
+    valor("LBLvTotBC_IRRF", d, 540, 1000);
+    valor("LBLvTotIRRF", d + 1080, 540, 1000);
+    legenda("LBLMBC_INSS", "BASE CALCULO -INSS -PREVIDENCIA", d, 900, 3240);
+    valor("LBLvTotBC_RetPrev", d, 1140, 1000);
+    valor("LBLvTotRetPrev", d + 1080, 1140, 1000);
+    if (terceiro) {
+        valor("LBLpIRPJ", d + 2160, 540, 1000);
+        valor("LBLpINSS", d + 2160, 1140, 1000);
+    }
+    y = 1560;
+    for (auto [nome, texto] : {std::pair{"LBLvTotBC_Iss", "Base Calculo Iss .:"},
+                               {"LBLpISS", "Aliquota Iss .:"},
+                               {"LBLvTotIss", "Valor do  Iss  .:"}}) {
+        legenda(qPrintable(QStringLiteral("LBLM") + QLatin1String(nome + 3)), texto, d, y + 15, 1600);
+        valor(nome, d + 1680, y, 1400);
+        y += 360;
+    }
     ocultos(valores, {"LBLvTotPIS", "LBLvTotCOFINS", "LBLvTotCSLL"});
     if (terceiro) {
-        campos(valores, 3000, {{"LBLpIRPJ", "%IRPJ"}, {"LBLpINSS", "%INSS"}}, 4);
         ocultos(valores, {"LBLcRT"});
-        auto* sim = criar<Opcao>("OPTISS_SIM", 120, 3780, 2400, 270, valores);
+        auto* sim = criar<Opcao>("OPTISS_SIM", d, 2760, 1500, 270, valores);
         sim->setText(QStringLiteral("ISS-RETER"));
-        auto* nao = criar<Opcao>("OPTISS_NAO", 2760, 3780, 2400, 270, valores);
+        auto* nao = criar<Opcao>("OPTISS_NAO", d + 1620, 2760, 1560, 270, valores);
         nao->setText(QStringLiteral("ISS-NÃO RETER"));
     }
 
@@ -105,8 +140,13 @@ void TelaDetalheNfse::criarMoldura(const QStringList& paginas, int paginaDestina
     partesDaNota(dest, LF, "EMITENTE ", BTEMITENTE, BTDESTINATARIO, 3000);
     // the parties' details are not shown from these screens
     semAcaoNestaVersao({BTEMITENTE, BTDESTINATARIO});
-    auto* codigos = moldura("FRACODIGOS_RS", dest, 960, 4080, 6000, 900, "");
-    campos(codigos, 120, {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "CMZ"}});
+    // the own invoice shows its customer's codes; the supplier's keeps them hidden
+    if (terceiro) {
+        ocultos(dest, {"LBLIDtRS", "LBLCRS", "LBLCMZ"});
+    } else {
+        auto* codigos = moldura("FRACODIGOS_RS", dest, 960, 4080, 6000, 900, "");
+        campos(codigos, 120, {{"LBLIDtRS", "TIPO"}, {"LBLCRS", "CODIGO"}, {"LBLCMZ", "CMZ"}});
+    }
 
     CMBTIPO_RPS = controleComo<Combo>(QStringLiteral("CMBTIPO_RPS"));
     CMBNATUREZANFSE = controleComo<Combo>(QStringLiteral("CMBNATUREZANFSE"));

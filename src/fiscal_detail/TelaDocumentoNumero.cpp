@@ -69,6 +69,11 @@ TelaDocumentoNumero::TelaDocumentoNumero(const QString& nomeTela, PerfilDocument
 
 void TelaDocumentoNumero::criarFaixas()
 {
+    // the window's two rules across its width: along the top edge and under the button row
+    if (perfil_.reguas)
+        for (auto [nome, y] : {std::pair{"Line1", 0}, {"Line2", 1080}})
+            criar<Rotulo>(L(nome), 0, y, 11865, 15)->setBackColor(0x000000);
+
     // the entry band: the emission kind and the number
     FRAOPCAO = moldura("FRAOPCAO", this, 120, 1200, 11655, 1335, "");
     auto* emissao = criar<Rotulo>(QStringLiteral("LBLMEMISSAO"), 120, 240, 3600, 240, FRAOPCAO);

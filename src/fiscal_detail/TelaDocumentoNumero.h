@@ -64,6 +64,7 @@ struct PerfilDocumento {
     // The model of the documents the screen looks up by number, and the entry's prompt for it.
     plataforma::Codigo modelo{0};
     const char* pedido = "INFORME A NFe E TECLE ENTER";
+    bool reguas = true;  // the window's two rules, along its top and under the button row
 };
 
 // The names these screens give the engine's labels (those of form 469), and a screen's own on
@@ -135,8 +136,6 @@ protected:
     void criarEscritaFiscal(QWidget* pagina, const char* nome);
     void criarRmx(QWidget* pagina, std::initializer_list<std::pair<const char*, const char*>> campos);
     void criarPartes(QWidget* pagina, const char* tipoEmitente, const char* legenda);
-    void criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar);
-    void criarContagens(QWidget* pai, int larguraQtde, int xQtde);
     void criarTotaisFiscais(QWidget* pagina);
     void criarReceita(QWidget* pagina);
     void criarValores(QWidget* pagina, const char* moeda);

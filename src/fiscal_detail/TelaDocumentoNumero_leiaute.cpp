@@ -120,40 +120,6 @@ void TelaDocumentoNumero::criarPartes(QWidget* pagina, const char* tipoEmitente,
     destinatario->setText(QStringLiteral("Dest"));
 }
 
-// The frame lies over the count labels while it shows an item.
-void TelaDocumentoNumero::criarSelecionado(QWidget* pai, int x, int largura, int xAnular, int xDetalhar)
-{
-    auto* sel = moldura("FRAPRODUTOSEL", pai, x, 120, largura, 975, "DETALHE DO ITEM SELECIONADO");
-    sel->setAutoFillBackground(true);
-    auto* titulo = criar<Rotulo>(QStringLiteral("LBLMITEMSEL"), 120, 240, 9255, 240, sel);
-    titulo->setText(QStringLiteral("ITEM SELECIONADO"));
-    criar<Rotulo>(QStringLiteral("LBLITEMSEL"), 120, 480, 735, 315, sel);
-    criar<Rotulo>(QStringLiteral("LBLCODIGOSEL"), 840, 480, 2415, 315, sel);
-    criar<Rotulo>(QStringLiteral("LBLNOMEPRODUTOSEL"), 3240, 480, 6135, 315, sel);
-    ocultos(sel, {"LBLCODPROD", "LBLIDpRNF"});
-    auto* anular = criar<Botao>(QStringLiteral("BTANULARSEL"), xAnular, 240, 645, 645, sel);
-    anular->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
-    criar<Botao>(QStringLiteral("BTDETALHAR"), xDetalhar, 240, 645, 645, sel);
-}
-
-void TelaDocumentoNumero::criarContagens(QWidget* pai, int larguraQtde, int xQtde)
-{
-    const QString dica = QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO");
-    const auto contagem = [&](const char* nome, const char* legenda, int xl, int ll, int xv, int lv, QColor fundo) {
-        auto* m = criar<Rotulo>(QStringLiteral("LBLM") + L(nome).mid(3), xl, 360, ll, 435, pai);
-        m->setText(QString::fromLatin1(legenda));
-        m->setToolTip(dica);
-        auto* v = criar<Rotulo>(L(nome), xv, 360, lv, 435, pai);
-        v->setFontBold(true);
-        v->setAutoFillBackground(true);
-        QPalette p = v->palette();
-        p.setColor(QPalette::Window, fundo);
-        v->setPalette(p);
-    };
-    contagem("LBLITEM", "TOTAL DE ITEMS", 120, 2535, 2640, 615, QColor(224, 224, 224));
-    contagem("LBLQTDEITEM", "QTDE ITEMS", 3840, larguraQtde, xQtde, 855, QColor(255, 255, 0));
-}
-
 void TelaDocumentoNumero::criarTotaisFiscais(QWidget* pagina)
 {
     auto* fiscal = moldura("FRAFISCAL", pagina, 60, 60, LF, AF, "");

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -81,6 +82,28 @@ void Rotulo::setFontSizePorLegenda(std::initializer_list<FaixaFonte> faixas, dou
 
 void Rotulo::setTextNaLargura(const QString& legenda)
 {
+    naLargura_ = legenda;
+    ajustadoNaLargura_ = false;
+    ajustarNaLargura();
+}
+
+QString Rotulo::legendaInteira() const
+{
+    return naLargura_ && text() == mostradoNaLargura_ ? *naLargura_ : text();
+}
+
+void Rotulo::ajustarNaLargura()
+{
+    if (!naLargura_) return;
+    // a caption set with setText since the last fit is the label's own: it is left as it stands,
+    // and the tip of the fitted caption goes with it
+    if (ajustadoNaLargura_ && text() != mostradoNaLargura_) {
+        naLargura_.reset();
+        ajustadoNaLargura_ = false;
+        setToolTip(QString());
+        return;
+    }
+    const QString& legenda = *naLargura_;
     const int largura = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).width();
     const QFontMetrics m = fontMetrics();
     const QString mostrado =
@@ -89,8 +112,22 @@ void Rotulo::setTextNaLargura(const QString& legenda)
     const bool nemAMarca = mostrado.isEmpty() && !legenda.trimmed().isEmpty();
     // the whole caption in the tip of a cut one
     const bool cortado = nemAMarca || (mostrado != legenda && mostrado.endsWith(texto::MARCA_CORTE));
-    setText(nemAMarca ? texto::MARCA_CORTE : mostrado);
+    mostradoNaLargura_ = nemAMarca ? texto::MARCA_CORTE : mostrado;
+    ajustadoNaLargura_ = true;
+    setText(mostradoNaLargura_);
     setToolTip(cortado ? legenda : QString());
+}
+
+void Rotulo::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    ajustarNaLargura();
+}
+
+void Rotulo::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) ajustarNaLargura();
 }
 
 bool Rotulo::FontBold() const

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace plataforma::ui {
@@ -61,15 +62,28 @@ public:
     // width as they stand: whole when it fits (without its blanks at the end when only they do
     // not); otherwise the longest start of it that, with texto::MARCA_CORTE after it, fits (the
     // mark alone when nothing more does), the whole caption then in the label's tip. A cut never
-    // reads as a shorter caption of its own.
+    // reads as a shorter caption of its own. The caption is fitted again whenever the label's
+    // width or font changes afterwards (a geometry or font set after the text, a style applied at
+    // the first show), so it never stands clipped without its mark; a caption set later with
+    // setText ends that.
     void setTextNaLargura(const QString& texto);
+    // The whole caption of a label fitted to its width (its tip shows it when cut); any other
+    // label's caption.
+    QString legendaInteira() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void ajustarNaLargura();
     long long fundo_ = 0x8000000F;   // button face
     long long frente_ = 0x80000012;  // button text
+    // the caption fitted to the width, and the text shown for it
+    std::optional<QString> naLargura_;
+    QString mostradoNaLargura_;
+    bool ajustadoNaLargura_ = false;
 };
 
 // What the user is told when a paste (or any edit of theirs) made a box's text longer than the

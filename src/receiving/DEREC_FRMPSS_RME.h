@@ -290,6 +290,8 @@ private:
     void voltarItens(const StatusPassoRme& plano);
     VoltaItensRme voltaDosItens(const StatusPassoRme& plano) const;
     AcaoLista acaoDaLista() const;
+    // "MARCAR TODOS" shown over a list of transfers with rows whose click marks them
+    void mostrarMarcarTodos(bool comLinhas);
     // the list's counter: the rows marked, where the list is marked; hidden where rows are picked
     void contarMarcados();
 };

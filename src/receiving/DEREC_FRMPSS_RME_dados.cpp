@@ -161,6 +161,7 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDRME()
         const ListaRme lista = LISTAR_RME(LBLPRC->text(), LBLPSE->text(), porTipo ? LBLIDtRME->text() : QString());
         CONTADOR_ITENS = escreverLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(lista.linhas));
         transferenciasMostradas = lista.linhas;
+        mostrarMarcarTodos(CONTADOR_ITENS > 0);
         if (CONTADOR_ITENS > 0) {
             LBLQTDEITEMS->show();
             LBLITEMS->show();
@@ -215,6 +216,8 @@ void DEREC_FRMPSS_RME::CARREGAR_GRIDFLUXO_TRABALHO()
         AJUSTAR_GRIDFLUXO_TRABALHO();
         escreverLinhas(*GRIDDADOS, services::grade::celulasDasLinhas(LISTAR_FLUXO_TRABALHO_RME()));
         GRIDDADOS->show();
+        // the history's rows are read, never marked
+        BTMARCAR->hide();
     });
 }
 

@@ -219,6 +219,13 @@ void DEREC_FRMPSS_RME::GRIDDADOS_Click()
     });
 }
 
+void DEREC_FRMPSS_RME::mostrarMarcarTodos(bool comLinhas)
+{
+    // "MARCAR TODOS" marks the rows of a list whose click marks them: beside an empty list, or
+    // one whose click opens a transfer, it would mark nothing
+    BTMARCAR->setVisible(comLinhas && acaoDaLista() == AcaoLista::marcar);
+}
+
 DEREC_FRMPSS_RME::AcaoLista DEREC_FRMPSS_RME::acaoDaLista() const
 {
     const QString prc = LBLPRC->text();

@@ -516,11 +516,13 @@ void TelaProtocolo::impressoraDeRelatorio()
 }
 
 bool TelaProtocolo::imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
-                                   const QString& chaveAgrupamento, const plataforma::ui::Grade& grade)
+                                   const QString& chaveAgrupamento, const plataforma::ui::Grade& grade,
+                                   const std::map<QString, QString>& valores)
 {
     const services::LeitorTela tela = [&](const QString& nome) {
         if (nome == QLatin1String("CHAVE_RELATORIO")) return chaveRelatorio;
         if (nome == QLatin1String("CHAVE_AGRUPAMENTO")) return chaveAgrupamento;
+        if (const auto v = valores.find(nome); v != valores.end()) return v->second;
         return temControle(nome) ? legenda(nome) : QString();
     };
     bool impresso = false;

@@ -197,9 +197,11 @@ protected:
     static void impressoraDeRelatorio();
     // One document of a pending-list printout from this screen and its grid, in the member's own
     // trap; the screen's report and grouping keys are read as "CHAVE_RELATORIO" and
-    // "CHAVE_AGRUPAMENTO". Answers whether it printed.
+    // "CHAVE_AGRUPAMENTO"; a control named in `valores` is read as the value given there. Answers
+    // whether it printed.
     bool imprimirQuadro(const services::MembroQuadro& membro, const QString& chaveRelatorio,
-                        const QString& chaveAgrupamento, const plataforma::ui::Grade& grade);
+                        const QString& chaveAgrupamento, const plataforma::ui::Grade& grade,
+                        const std::map<QString, QString>& valores = {});
     // The display fields of a frame, two to a line, each under its caption ({name, caption}, UTF-8):
     // a label, a read-only text box (TXT…) or, with `listas`, a list (CMB…) the display writes the
     // text of; without `listas` a CMB… name is a label too.

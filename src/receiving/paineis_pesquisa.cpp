@@ -34,7 +34,7 @@ T* PaineisPesquisaRmr::controle(const char* nome, int esquerda, int topo, int la
     return c;
 }
 
-void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
+std::pair<QString, QString> PaineisPesquisaRmr::registroDoErro(const char* codigo, const char* procedimento) const
 {
     const char* padrao = codigo;
     for (const auto& [nome, proprio] : opcoes_.codigos)
@@ -46,7 +46,13 @@ void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, cons
         for (const auto& [doPainel, proprio] : PROPRIOS)
             if (qstrcmp(doPainel, padrao) == 0) procedimento = proprio;
     }
-    ui::trap(&tela_, QString::fromUtf8(codigo), QString::fromUtf8(procedimento), corpo);
+    return {QString::fromUtf8(codigo), QString::fromUtf8(procedimento)};
+}
+
+void PaineisPesquisaRmr::trap(const char* codigo, const char* procedimento, const std::function<void()>& corpo)
+{
+    const auto [proprio, nome] = registroDoErro(codigo, procedimento);
+    ui::trap(&tela_, proprio, nome, corpo);
 }
 
 PaineisPesquisaRmr::Rotulo* PaineisPesquisaRmr::rotulo(const char* nome) const

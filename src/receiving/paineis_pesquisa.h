@@ -156,6 +156,10 @@ public:
     // The registration class of the last party chosen (3 a headquarters).
     long long IDcRS = 0;
 
+    // The error code and the stored name a procedure of the panel (its own code and name) is
+    // reported under on this screen.
+    std::pair<QString, QString> registroDoErro(const char* codigo, const char* procedimento) const;
+
     Moldura *FRARAZAOSOCIAL = nullptr, *FRAMOSTRARRS = nullptr, *FRADATAS = nullptr;
     Combo *CMBTIPORAZAO = nullptr, *CMBRAZAOSOCIAL = nullptr, *CMBFILTRO = nullptr, *CMBDATA = nullptr,
           *CMBANO = nullptr, *CMBPB = nullptr;

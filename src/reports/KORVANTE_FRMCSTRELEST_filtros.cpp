@@ -172,17 +172,20 @@ void KORVANTE_FRMCSTRELEST::TXTOCC_LostFocus()
 void KORVANTE_FRMCSTRELEST::TXTDOCFISCAL_LostFocus()
 {
     trap("K-0226-00113", "TXTDOCFISCAL_LostFocus", [this] {
-        if (TXTDOCFISCAL->text().isEmpty()) return;
-        const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
-        if (LBLMDF->text().isEmpty()) {
-            if (parte) {
-                mensagem(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
-                SetFocus(CMBMODELOFISCAL);
+        // every kind of party ("TODOS") takes the number unchecked, as the NF-e box does; the
+        // search is offered again whatever the box holds
+        if (!TXTDOCFISCAL->text().isEmpty() && paineis.CMBTIPORAZAO->text() != QLatin1String("TODOS")) {
+            const bool parte = !paineis.CMBTIPORAZAO->text().isEmpty() && !LBLCRS->text().isEmpty();
+            if (LBLMDF->text().isEmpty()) {
+                if (parte) {
+                    mensagem(QStringLiteral("POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"));
+                    SetFocus(CMBMODELOFISCAL);
+                }
+            } else if (!receiving::CONFERIR_DOCUMENTO_FISCAL(
+                           TXTDOCFISCAL->text(), parte, LBLIDtRS->text(), LBLCRS->text(), LBLMDOCUMENTO->text(),
+                           plataforma::regras::inteiro(LBLIDmDF->text()).value_or(0), LBLTpNf->text())) {
+                TXTDOCFISCAL->clear();
             }
-        } else if (!receiving::CONFERIR_DOCUMENTO_FISCAL(
-                       TXTDOCFISCAL->text(), parte, LBLIDtRS->text(), LBLCRS->text(), LBLMDOCUMENTO->text(),
-                       plataforma::regras::inteiro(LBLIDmDF->text()).value_or(0), LBLTpNf->text())) {
-            TXTDOCFISCAL->clear();
         }
         ATUALIZAR_PESQUISA();
     });

@@ -585,6 +585,18 @@ protected:
             t.escritores[n] = [&ordem, n, &t] { ordem.push_back(n + ":" + t.legenda(QStringLiteral("LBLSPS_NEW"))); };
         escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_RMX_RECUSADO);
     }
+
+    // A concluded protocol shown under a reprint process of the right-click menu.
+    FATLOG_FRMFATSERV_RMX& mostrarReimpressao(const char* processo, const char* rmx)
+    {
+        FATLOG_FRMFATSERV_RMX& t = abrir();
+        menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
+        clicarFundo(t, 2);
+        escolherTexto(t, QStringLiteral("CMBSEL"), QString::fromUtf8(processo));
+        digitar(t, QStringLiteral("TXTRMX"), QString::fromLatin1(rmx));
+        teclar(t, QStringLiteral("TXTRMX"), 13);
+        return t;
+    }
 };
 
 TEST_F(ProtocoloRmx, ARefusedProtocolShownKnowsItsPreInvoiceAndKind)
@@ -641,6 +653,29 @@ TEST_F(ProtocoloRmx, AReprintShowsTheProtocolAndNothingOfTheOneBefore)
     teclar(t, QStringLiteral("TXTRMX"), 13);
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+}
+
+// The restriction stands on the pre-note's page, its caption with it, only for the pre-notes of a
+// unit returned unrepaired or divergent; on any other neither shows.
+TEST_F(ProtocoloRmx, TheRestrictionAndItsCaptionShowOnlyForThePreNotesItMeansSomethingFor)
+{
+    executar("INSERT INTO os_arquivo_restricao (NR_OS, RSTR, SIT_REG) VALUES (6001, 3, 'E')");
+    executar("REPLACE INTO os_arquivo_restricao_rstr (RSTR, NOME_RSTR) VALUES (3, 'S/CONSERTO DEMO')");
+    const struct {
+        const char* prnf;
+        bool mostra;
+    } casos[] = {{"7", false}, {"2", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prnf);
+        executar("UPDATE FISCAL_ARQLF SET PRNF = ? WHERE NR_FISCAL = 950", {QString::fromLatin1(c.prnf)});
+        FATLOG_FRMFATSERV_RMX& t = mostrarReimpressao("3381-REIMPRIMIR PROTOCOLO RMX", "820");
+        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRENOTA);
+        escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL);
+        EXPECT_EQ(t.controle(QStringLiteral("LBLNOME_RSTR"))->isVisibleTo(&t), c.mostra);
+        EXPECT_EQ(t.controle(QStringLiteral("LBLMF_NOME_RSTR"))->isVisibleTo(&t), c.mostra);
+        EXPECT_EQ(t.legenda("LBLNOME_RSTR"), c.mostra ? "S/CONSERTO DEMO" : "");
+        clicar(t, QStringLiteral("BTSAIR"));
+    }
 }
 
 }  // namespace
@@ -741,12 +776,7 @@ TEST_F(ProtocoloRmx, AReceiptTakesTheProtocolBackAndFreesTheUnitsOfACustomer)
 
 TEST_F(ProtocoloRmx, TheLabelMarksOfAShownProtocolAreClearedOnce)
 {
-    FATLOG_FRMFATSERV_RMX& t = abrir();
-    menus.escolher(QStringLiteral("MNU_RMX"), QStringLiteral("MNU_RMX_REIMPRIMIR"));
-    clicarFundo(t, 2);
-    escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("3382-REIMPRIMIR ETIQUETAS RMX"));
-    digitar(t, QStringLiteral("TXTRMX"), QStringLiteral("820"));
-    teclar(t, QStringLiteral("TXTRMX"), 13);
+    FATLOG_FRMFATSERV_RMX& t = mostrarReimpressao("3382-REIMPRIMIR ETIQUETAS RMX", "820");
     escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
     ASSERT_EQ(t.GRIDRELDADOS->Rows(), 2);
     ASSERT_GT(t.GRIDRELDADOS->Cols(), 34);

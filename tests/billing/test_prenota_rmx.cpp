@@ -43,7 +43,8 @@ protected:
         executar(
             "INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, NOME_FILIAL, IDcep, CLASSE, CNPJ, IE, CPF, "
             "RG, ETIQUETA) VALUES (300, 1, 1, 'CLIENTE ALFA S/A', NULL, 100, 'J', '33', 'IE-3', NULL, NULL, 'ZEBRA'), "
-            "(301, 1, 4, 'REDE SA', 'FILIAL RIO', 200, 'F', NULL, NULL, '123', 'RG-9', NULL)");
+            "(301, 1, 4, 'REDE SA', 'FILIAL RIO', 200, 'F', NULL, NULL, '123', 'RG-9', NULL), "
+            "(302, 1, 4, NULL, 'FILIAL SEM RAZAO', 200, 'J', '44', 'IE-4', NULL, NULL, NULL)");
         executar("INSERT INTO sis_rs_cliente_especifico_ibm (CRS, IBM) VALUES (300, 'S')");
         executar(
             "INSERT INTO sis_rs_cliente_fiscal (CRS, PARTCOD, TENF, SerialPROD, IDtSerialPROD) VALUES "
@@ -172,6 +173,12 @@ TEST_F(PrenotaRmx, TheRecipientByPartyTypeClassAndPreNote)
     EXPECT_EQ(d.destinatario->IERG.value_or("-"), "RG-9");
     EXPECT_EQ(d.destinatario->CNPJCPF.value_or("-"), "123");
     EXPECT_EQ(d.cliente->PARTCOD, "N");  // no fiscal row: the missing values
+
+    // a branch row without its corporate name names no recipient, its branch name neither
+    d = LER_EMITENTE_DESTINATARIO(partes("1", "302"));
+    ASSERT_TRUE(d.destinatario);
+    EXPECT_EQ(d.destinatario->DESTINATARIO, "");
+    EXPECT_EQ(d.destinatario->UF, "RJ");
 
     // an own company takes none of a customer's settings
     d = LER_EMITENTE_DESTINATARIO(partes("10", "2"));

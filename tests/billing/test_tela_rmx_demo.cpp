@@ -18,6 +18,7 @@
 
 #include "platform/globais.h"
 #include "platform/impressao.h"
+#include "platform/texto.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,58 @@ TEST_F(TelaRmxDemo, TheRefusedProtocolTakenBackLeavesItsUnitInTheSendsList)
     EXPECT_TRUE(ordens.contains(QStringLiteral("91633"))) << ordens.join(' ').toStdString();
 }
 
+// The exit nature of the pre-note: on "Prenota Fiscal" its code with its words beside it, and its
+// words on the first page, each whole, or cut with the mark and the whole text in the tip, in
+// every order of events: a new send, a protocol shown, a long name, a larger font after the text.
+TEST_F(TelaRmxDemo, TheExitNatureShowsItsWordsBesideItsCodeWholeOrCutWithTheMark)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    Rotulo& codigo = *t.controleComo<Rotulo>(QStringLiteral("LBLCNOPS"));
+    Rotulo& palavras = *t.LBLNATUREZA_SAIDA;
+    Rotulo& primeira = *t.controleComo<Rotulo>(QStringLiteral("LBLNATUREZA_OPERACAO"));
+    const auto cabe = [](const Rotulo& r) {
+        return r.fontMetrics().horizontalAdvance(r.text()) <= r.contentsRect().width();
+    };
+    const auto naPagina = [&] {
+        escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRENOTA);
+        escolherAba(t, QStringLiteral("TABPRENOTA"), FATLOG_FRMFATSERV_RMX::PRENOTA_FISCAL);
+        EXPECT_TRUE(codigo.isVisibleTo(&t));
+        EXPECT_TRUE(palavras.isVisibleTo(&t));
+        // the words beside the code, after it on the same line
+        EXPECT_GT(palavras.x(), codigo.geometry().right());
+        EXPECT_EQ(palavras.y(), codigo.y());
+        EXPECT_TRUE(cabe(codigo) && cabe(palavras) && cabe(primeira));
+    };
+
+    // a new send: the nature of the incoming invoice (15) pairs with the exit nature 16
+    confirmarEnvio(t);
+    naPagina();
+    EXPECT_EQ(codigo.text(), "16");
+    EXPECT_EQ(palavras.text(), "RETORNO DE CONSERTO");
+    EXPECT_EQ(primeira.text(), "RETORNO DE CONSERTO");
+    EXPECT_TRUE(palavras.toolTip().isEmpty());
+    clicar(t, QStringLiteral("BTCANCELAR"));
+
+    // a protocol shown, its nature's name too long for the page: cut with the mark, whole in the tip
+    const QString longa = QStringLiteral("RETORNO DE CONSERTO ") + QString(160, QLatin1Char('X'));
+    executar(QStringLiteral("UPDATE fiscalztr_natoperacao SET NATUREZA_OPERACAO = ? WHERE CNOP = 16"), {longa});
+    mostrar(t, "3381-REIMPRIMIR PROTOCOLO RMX", 16010);
+    naPagina();
+    EXPECT_EQ(codigo.text(), "16");
+    for (Rotulo* r : {&palavras, &primeira}) {
+        EXPECT_TRUE(r->text().startsWith(QStringLiteral("RETORNO DE CONSERTO"))) << r->text().toStdString();
+        EXPECT_TRUE(r->text().endsWith(texto::MARCA_CORTE)) << r->text().toStdString();
+        EXPECT_EQ(r->toolTip(), longa);
+    }
+    // the screen's font enlarged after the text: still whole within the label or cut with the mark
+    QFont f = t.font();
+    f.setPointSizeF(f.pointSizeF() * 2);
+    t.setFont(f);
+    EXPECT_TRUE(cabe(codigo) && cabe(palavras) && cabe(primeira));
+    EXPECT_TRUE(palavras.text().endsWith(texto::MARCA_CORTE));
+    EXPECT_TRUE(mensagens.consumido());
+}
+
 TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_RMX"));
@@ -400,6 +453,9 @@ TEST_F(TelaRmxDemo, TheDemoShowsAConcludedProtocolAndARefusedOneToSettle)
     EXPECT_EQ(t.legenda("TXTNR_NFE"), "000016001");
     EXPECT_EQ(t.legenda("LBLDESTINATARIO"), "CLIENTE EXPEDIÇÃO DEMO LTDA");
     EXPECT_EQ(t.GRIDRELDADOS->Rows(), 3);
+    // the return status its units were shipped under, on the pre-note's page and beside each unit
+    EXPECT_EQ(t.legenda("LBLSTATUS_DEV"), QStringLiteral("DEVOLUÇÃO MATERIAL REPARADO"));
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 28), "GOOD-OK");
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
     EXPECT_TRUE(mensagens.consumido());
     // its stored item, and its labels reprinted: one per unit with the unit's control number
@@ -584,6 +640,23 @@ TEST_F(TelaRmxDemo, AShownProtocolShowsTheTransportItStored)
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(0, 0), "ID-VOL");
     EXPECT_EQ(t.GRIDESPECIEVOL->TextMatrix(1, 2), "3");
     EXPECT_FALSE(t.FRATRANSPORTE->isEnabled());
+}
+
+// In a send the label marks on "Produto(s)" choose the labels the conclusion prints; they offer no
+// "Reimprimir", whose click would start the screen again and drop the confirmed send.
+TEST_F(TelaRmxDemo, ALabelMarkChangedInASendOffersNoReprint)
+{
+    FATLOG_FRMFATSERV_RMX& t = abrir();
+    confirmarEnvio(t);
+    escolherAba(t, QStringLiteral("TABGERAL"), FATLOG_FRMFATSERV_RMX::ABA_PRODUTOS);
+    ASSERT_GT(t.GRIDRELDADOS->Rows(), 2);
+    ASSERT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "SIM");
+    clicarGrade(t, QStringLiteral("GRIDRELDADOS"), 1, 34);
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 34), "");  // its label is left out
+    EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(2, 34), "SIM");
+    EXPECT_FALSE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_TRUE(t.BtAbortar->isVisibleTo(&t));
+    EXPECT_EQ(t.legenda("LBLPROCESSO"), "GERAR");
 }
 
 // The volume count the packing wrote is typed over, not added to: a click into the box takes its

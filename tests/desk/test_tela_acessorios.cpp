@@ -6,10 +6,14 @@
 #include "desk/SIS_FRMCALCULADORA.h"
 #include "desk/SIS_FRMCALENDARIO.h"
 #include "desk/SIS_FRMDIARIO.h"
+#include "desk/calculadora.h"
 #include "desk/telas.h"
 
 #include "core/ABERTURA.h"
 #include "core/telas.h"
+
+#include <QApplication>
+#include <QScrollBar>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -267,6 +271,23 @@ TEST_F(TelasAcessorios, TheCalculatorFromTheMainMenuAddsOnItsTape)
     EXPECT_EQ(visiveis(c, {"FRA1", "FRATOTAL"}), QStringList({"FRA1"}));
     for (char k : QByteArray("2=")) teclar(c, "BT0", k);
     EXPECT_EQ(c.LBLTOTAL->text(), "2,5");
+}
+
+// A tape long enough for its scroll bar still holds its rule of hyphens whole at its bold 24 points:
+// no scroll bar across it.
+TEST_F(TelasAcessorios, TheCalculatorsTapeHoldsItsRuleBesideItsScrollBar)
+{
+    auto& c = static_cast<desk::SIS_FRMCALCULADORA&>(Registro::telaPorNome("SIS_FRMCALCULADORA"));
+    c.show();
+    clicar(c, "BT5");
+    for (int i = 0; i < 6; ++i)
+        for (const char* k : {"BTSOMAR", "BT3"}) clicar(c, k);
+    clicar(c, "BTSOMAR");
+    ASSERT_TRUE(c.LSTBOX1->linhas().contains(desk::Calculadora::REGUA));
+    QApplication::processEvents();
+    EXPECT_TRUE(c.LSTBOX1->verticalScrollBar()->isVisible()) << "the tape is longer than the list";
+    EXPECT_FALSE(c.LSTBOX1->horizontalScrollBar()->isVisible()) << "the rule is wider than the list beside the bar";
+    EXPECT_LE(c.LSTBOX1->x() + c.LSTBOX1->width(), c.width()) << "within the window";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -328,6 +328,9 @@ TEST_F(ConsultaCtrlepf, FromTheMainWindowToTheListAndItsWorkbook)
     EXPECT_EQ(t.legenda("CMBORDENAR"), "Ordem Serviço");
     EXPECT_EQ(itensCombo(t, "CMBSTATUS"), (QStringList{"AGUARDA ENVIO", "AGUARDA NOTA REMESSA", "AGUARDA RETORNO"}));
     EXPECT_TRUE(t.painel.OPTTIPO_SERVICO->isChecked());
+    // the own remittance document under its frame's caption, its clearing label inside
+    EXPECT_EQ(t.legenda("FRADOCUMENTOFISCAL"), "DOCUMENTO FISCAL -REMESSA");
+    EXPECT_EQ(t.legenda("LBLMDOCUMENTO"), "DOCUMENTO FISCAL - PROPRIO");
     // printing waits for a search
     EXPECT_EQ(botoes(t), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
 
@@ -701,7 +704,7 @@ TEST_F(ConsultaCtrlepf, PrintingRunsTheKindsListOncePerCopyAndSaysSoOnlyWhenItPr
     impressoras.responderDialogo("LASER", 2);
     mensagens.esperar("NÃO EXISTE RELATORIO IMPRESSO PARA ESTA SELEÇÃO");
     t.BTIMPRESSAO_Click();
-    EXPECT_EQ(t.ORDEM_RELATORIO, "RAZAO");
+    EXPECT_EQ(t.G_ORDEM_RELATORIO, "RAZAO");
     EXPECT_TRUE(impressoras.documentos().empty());
 
     int impressas = 0;
@@ -716,7 +719,7 @@ TEST_F(ConsultaCtrlepf, PrintingRunsTheKindsListOncePerCopyAndSaysSoOnlyWhenItPr
     mensagens.esperar("Relatorios de Consulta Impressos Com Sucesso !!!!");
     t.BTIMPRESSAO_Click();
     EXPECT_EQ(impressas, 2);
-    EXPECT_EQ(t.ORDEM_RELATORIO, "RAZAO+NOTA");
+    EXPECT_EQ(t.G_ORDEM_RELATORIO, "RAZAO+NOTA");
     EXPECT_FALSE(t.visivel("BTIMPRESSAO"));
 
     // the kind's own list back: a search offers it

@@ -608,17 +608,23 @@ TEST_F(TelasImpressasCtrlepf, TheReportScreenPrintsTheListOfTheLastSearchAndTheT
     EXPECT_EQ(titulos(f.paginas[0]), QStringList{"TOTAL .:" + total});
     EXPECT_TRUE(rodape(f.paginas.back()).startsWith("0:0108-RELCTRLEPFPFAT |"));
 
-    // the management list of a supplier: no total, though the label still holds one
+    // the management list of a supplier's bill typed without its date: no total, though the label
+    // still holds one; the bill's line with the date its search found
     aba(t);
     escolherTexto(t, "CMBOPCAO", QStringLiteral("GERENCIA FATURAMENTO"));
     escolherTexto(t, "CMBORDENAR", QStringLiteral("Ordem Serviço"));
     aba(t);
     escolherTexto(t, "CMBFORNECEDOR", QStringLiteral("OFICINA BETA"));
+    aba(t, Relatorio::ABA_DETALHES);
+    digitar(t, "TXTNR_NFFAT", "4321");
     clicar(t, "BTPESQUISAR");
+    ASSERT_TRUE(t.visivel("BTIMPRESSAO"));
+    EXPECT_EQ(t.legenda("MSKDT_NFFAT"), "__/__/____");
     t.LBLVALORFATURA->setText(total);
     const auto& g = imprimirNaTela(t);
     EXPECT_EQ(t.ultimaImpressao, "RELCSTA_PDTECOBRCTRLEPF");
-    EXPECT_EQ(titulos(g.paginas[0]), QStringList{"FORNECEDOR .:OFICINA BETA"});
+    EXPECT_EQ(titulos(g.paginas[0]),
+              (QStringList{"FORNECEDOR .:OFICINA BETA", "NOTA FATURA .:4321 - 10/12/2026"}));
     const QString primeira = linhaDoItem(g.paginas[0], 1);
     EXPECT_TRUE(primeira.contains(QStringLiteral("| 94:%1").arg(t.GRIDDADOS->TextMatrix(1, 1))))
         << primeira.toStdString();

@@ -52,6 +52,7 @@ protected:
         clicar(t, "BtAlterar");
         t.TABGERAL->setTab(CTRLEPROD_FRMCTRLEPF_CMER::ABA_ENVIO);
         EXPECT_EQ(t.GRIDRELENVIO->Rows(), 3);
+        EXPECT_EQ(t.GRIDRELENVIO->FixedCols(), 1) << "the item numbers stay in view";
         clicarGrade(t, "GRIDRELENVIO", 2, 2);
         return t;
     }
@@ -605,6 +606,37 @@ TEST_F(ManutencaoCtrlepf, EveryLoadStartsFromEmptyRecordSections)
     EXPECT_EQ(t.legenda("LBLFORNECEDOR"), "");
     EXPECT_EQ(t.MSKDTPRAZO->text(), "__/__/____");
     EXPECT_TRUE(t.MSKDTPRAZO->isEnabled());
+}
+
+// The record's remittance page names, beside the protocol's issue, who at the packaging received
+// the protocol (its receipt, RPP), by the user's name with what there is of the date and time; the
+// protocol's sending to the packaging (EVP) is no receipt. And the load leaves the days since the
+// unit's entry for the screens that take the unit from here.
+TEST_F(ManutencaoCtrlepf, TheRemittancePageNamesWhoAtThePackagingReceivedTheProtocol)
+{
+    const struct {
+        const char* caso;
+        const char* recebimento;  // the receipt's columns; nullptr: none
+        const char* linha;
+    } casos[] = {
+        {"sent to the packaging, not received", nullptr, ""},
+        {"received, without its time", "CF_RPP = 7, DT_RPP = '2026-12-17'", "TECNICO SETE-17/12/2026 - "},
+        {"received", "CF_RPP = 7, DT_RPP = '2026-12-17', HR_RPP = '08:15:00'", "TECNICO SETE-17/12/2026 - 08:15:00"},
+    };
+    CTRLEPROD_FRMCTRLEPF_CMER& t = abrir("MNU_CTRLEPF_MANUTENCAO", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.recebimento)
+            executar(QStringLiteral("UPDATE derec_rmx_posicao SET %1 WHERE RMX = 3003").arg(QLatin1String(c.recebimento)));
+        G_DIAS_DECORRIDOS = -1;
+        escolherTexto(t, "CMBSEL", "M03-ALTERAR POSIÇÃO FORNECEDOR");
+        buscar(t, "ORDEM DE SERVIÇO", QString::number(oficina::OS_CTRLEPF_REPARO));
+        ASSERT_EQ(t.LBLRMX_RMT->text(), "3003");
+        EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEMBALAGEM_REMESSA"), QString::fromUtf8(c.linha));
+        EXPECT_EQ(t.legenda("LBLFCDTHR_RMXEMISSAO_REMESSA"), "TECNICO OITO-16/12/2026 - 09:00:00");
+        EXPECT_EQ(QString::number(G_DIAS_DECORRIDOS), t.legenda("LBLDIAS"));
+        clicar(t, "BTCANCELAR");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

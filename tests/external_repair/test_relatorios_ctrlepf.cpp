@@ -377,6 +377,29 @@ TEST_F(RelatoriosCtrlepf, ItStartsInTheContextItWasOpenedWithAndTheStatisticsCon
     EXPECT_TRUE(mensagens.mostradas().empty());
 }
 
+// The date frame under its caption; its handlers report under the codes and names the error log
+// knows for this screen, the kind and year combos' key handlers under their own names.
+TEST_F(RelatoriosCtrlepf, TheDateFilterIsCaptionedTempoAndReportsUnderTheScreensCodesAndNames)
+{
+    Tela& t = relatorio(ENVIO, "ENVIO REMESSA FORNECEDOR");
+    EXPECT_EQ(t.legenda("FRADATAS"), "Tempo");
+    EXPECT_EQ(t.legenda("LBLMFILTRAR"), "Filtrar Por Data");
+    EXPECT_EQ(t.legenda("LBLMSEL"), "Opcoes de Filtro ");
+    const struct {
+        const char *codigo, *nome, *codigoGuardado, *nomeGuardado;
+    } casos[] = {{"F-0248-00531", "CMBFILTRO_Click", "Y-0302-00018", "CMBFILTRO_Click"},
+                 {"F-0248-00532", "CMBFILTRO_Click", "Y-0302-00019", "CMBFILTRO_KeyPress"},
+                 {"F-0248-00533", "CMBDATA_Click", "Y-0302-00016", "CMBDATA_Click"},
+                 {"F-0248-00534", "CMBDATA_KeyPress", "Y-0302-00017", "CMBDATA_KeyPress"},
+                 {"F-0248-00536", "CMBANO_Click", "Y-0302-00020", "CMBANO_KeyPress"},
+                 {"F-0248-00546", "MSKDATAINICIO_KeyPress", "Y-0302-00074", "MSKDATAINICIO_KeyPress"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nomeGuardado);
+        EXPECT_EQ(t.paineis.registroDoErro(c.codigo, c.nome),
+                  std::make_pair(QString::fromLatin1(c.codigoGuardado), QString::fromLatin1(c.nomeGuardado)));
+    }
+}
+
 TEST_F(RelatoriosCtrlepf, TheDispatchListItsStatusesItsSearchAndItsWorkbook)
 {
     Tela& t = abrir();

@@ -287,6 +287,21 @@ TEST_F(Remessa, EnviarShowsTheRemittanceDataAndStagesOneLinePerProduct)
         EXPECT_EQ(coluna(*t.GRIDENVIO, 1), c.ordens);
         EXPECT_EQ(coluna(*t.GRIDRELDADOS, 5), c.ordens);
         EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 4), "PN-B1");
+        // the item grid's columns at their widths, the product's texts to the left
+        const struct {
+            const char* titulo;
+            int largura, alinhamento;
+        } colunas[] = {{"ITEM", 900, 4},          {"SUBITEM", 900, 1},      {"CODIGO", 900, 1},
+                       {"NOME DO PRODUTO", 3500, 1}, {"PN CLIENTE", 1400, 1}, {"OSADECLI", 1200, 4},
+                       {"CTRLI ADECLI", 1400, 4},  {"SERIE ADECLI", 1500, 4}, {"CODPROD", 1800, 4},
+                       {"ORDEM COMPRA-OCF", 2500, 4}, {"ITEM-OCF", 2500, 4}};
+        ASSERT_EQ(t.GRIDRELDADOS->Cols(), 11);
+        for (int col = 0; col < 11; ++col) {
+            SCOPED_TRACE(colunas[col].titulo);
+            EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(0, col), QString::fromUtf8(colunas[col].titulo));
+            EXPECT_EQ(t.GRIDRELDADOS->ColWidth(col), colunas[col].largura);
+            EXPECT_EQ(t.GRIDRELDADOS->ColAlignment(col), colunas[col].alinhamento);
+        }
         EXPECT_EQ(coluna(*t.GRIDREMESSA, 1).size(), static_cast<qsizetype>(c.envios.size()));
         // one staged line of the product with all its units
         const long long id = t.legenda("LBLIDRMX").toLongLong();
@@ -819,7 +834,10 @@ TEST_F(ConclusaoRemessa, WritesProtocolPreNoteRemittanceAndMovesTheDispatches)
     const long long nrRmt = rmt["NR_RMT"].inteiro();
     EXPECT_EQ(rmt["SPS"].inteiro(), 470);
     EXPECT_EQ(rmt["cFOR"].inteiro(), 960);
-    EXPECT_EQ(contar("fiscal_arqlf_ref_prnf", "NR_FISCAL = ? AND CTRL = 'NR RMT' AND NR_CTRL = ?", {nrFiscal, nrRmt}),
+    EXPECT_EQ(contar("fiscal_arqlf_ref_prnf",
+                     "NR_FISCAL = ? AND CTRL = 'NR RMT' AND NR_CTRL = ? AND DT_CTRL IS NULL AND ORDEM_COMPRA IS NULL "
+                     "AND ITEM IS NULL AND PN_CLIENTE IS NULL AND SIT_REG = 'E'",
+                     {nrFiscal, nrRmt}),
               1);
 
     // dispatches, live records and positions at 383; the cancelled record and the rest untouched
@@ -1200,6 +1218,7 @@ TEST_F(ManutencaoRemessa, TheMenuSwitchesToMaintenanceAndShowsTheProtocol)
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 7), (QStringList{"6260", "6261", "6262"}));
     EXPECT_EQ(coluna(*t.GRIDRELDADOS, 9), (QStringList{"P6260", "P6261", "P6262"}));
     EXPECT_TRUE(t.BTREIMPRIMIR->isVisibleTo(&t));
+    EXPECT_EQ(t.BTREIMPRIMIR->toolTip(), "REIMPRIMI O DOCUMENTO SELECIONADO");
     EXPECT_TRUE(t.BTCANCELAR->isVisibleTo(&t));
     // the issuer and the recipient of the protocol's pre-note, as a new remittance shows them
     EXPECT_EQ(t.legenda("LBLUF_Dest"), "SP") << "the state of the city of its postal code's district";
@@ -1290,6 +1309,41 @@ TEST_F(ManutencaoRemessa, ShowsThePartyFlagTheOperationAndTheReceivableOfThePreN
     EXPECT_EQ(t.legenda("LBLIBM"), "N");
     EXPECT_EQ(t.legenda("LBLNATUREZA_OPERACAO"), "REMESSA PARA CONSERTO");
     EXPECT_EQ(t.legenda("LBLvRECEITA"), "1.234,50") << "the first receivable";
+}
+
+// The pre-note's kind and its specific operation show their codes beside their words, as a new
+// remittance shows them: the words of a stored code are its code table's, none where the table
+// has no row for it, and never the words a remittance shown before left there.
+TEST_F(ManutencaoRemessa, ThePreNotesKindAndOperationShowTheirWords)
+{
+    const struct {
+        const char* caso;
+        long long PRNF, OFE;
+        const char *nomePrenota, *operacao;
+    } casos[] = {
+        {"the remittance's kind and operation", 18, 37, "PRENOTA REMESSA CTRLEPF", "REMESSA PARA CONSERTO"},
+        {"codes their tables do not hold", 98, 99, "", ""},
+    };
+    CTRLEPROD_FRMCTRLEPF_REMESSA* tela = nullptr;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar("UPDATE fiscal_arqlf SET PRNF = ?, OFE = ? WHERE NR_FISCAL = ?", {c.PRNF, c.OFE, feito.NR_FISCAL});
+        const QString numero = QString::number(feito.RMX);
+        if (!tela) {
+            tela = &abrirManutencao("MNU_REIMPRIMIR", "9663-REIMPRIMIR PROTOCOLO RMX", numero);
+        } else {
+            escolherTexto(*tela, QStringLiteral("CMBSEL"), QStringLiteral("9663-REIMPRIMIR PROTOCOLO RMX"));
+            digitar(*tela, QStringLiteral("TXTNUMERO"), numero);
+            teclar(*tela, QStringLiteral("TXTNUMERO"), 13);
+        }
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = *tela;
+        ASSERT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+        EXPECT_EQ(t.legenda("LBLPRNF"), QString::number(c.PRNF));
+        EXPECT_EQ(t.legenda("LBLNOME_PRENOTA"), QString::fromUtf8(c.nomePrenota));
+        EXPECT_EQ(t.legenda("LBLOFE"), QString::number(c.OFE));
+        EXPECT_EQ(t.legenda("LBLOPERACAO_ESPECIFICA"), QString::fromUtf8(c.operacao));
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
 }
 
 TEST_F(ManutencaoRemessa, ReprintsTheLabels)

@@ -368,6 +368,36 @@ TEST_F(NfeTerceiro, TheFaefSheetShowsTheReceiptAndSettlesAsCredit)
     EXPECT_EQ(comTexto(paginas(impressoras.ultimo()), "0:FarlfDet02").size(), 1);
 }
 
+// The received note's fiscal-book heading: its rule ends its line, and an empty line stands
+// between the posting type (when there is one) and the entries' table.
+TEST_F(NfeTerceiro, TheFaefFiscalBookHeadingLeavesAnEmptyLineBeforeItsTable)
+{
+    using suporte::executar;
+    executar("INSERT INTO fiscal_arqlf (NR_FISCAL, tpNF, SIT_REG) VALUES (610, 1, 'E')");
+    executar("INSERT INTO fiscal_arqsf_relnota (IDpRnf, NR_FISCAL, VL_ICMS, SIT_REG) VALUES (1, 610, 18, 'E')");
+    for (const char* tipo : {"LANCAMENTO NORMAL", ""}) {
+        SCOPED_TRACE(tipo);
+        impressoras.limpar();
+        RotulosNFe l = rotulosNota();
+        l["LBLTIPO_TLDF"] = QString::fromLatin1(tipo);
+        IMPRIMIR_FAEF_TERCEIRO(l, "OFICINA MODELO LTDA");
+        ASSERT_EQ(impressoras.documentos().size(), 1u);
+        const QStringList linhas = paginas(impressoras.ultimo()).front();
+        int cabecalho = -1;
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].contains("ESCRITURAÇÃO FISCAL DO DOCUMENTO - ARQSF")) cabecalho = i;
+        ASSERT_GE(cabecalho, 0);
+        ASSERT_LT(cabecalho + 4, linhas.size());
+        // the heading, its rule on a line of its own, the posting type, an empty line, the table
+        EXPECT_TRUE(linhas[cabecalho + 1].startsWith("1:--")) << linhas[cabecalho + 1].toStdString();
+        EXPECT_FALSE(linhas[cabecalho + 1].contains("-.-")) << linhas[cabecalho + 1].toStdString();
+        const int vazia = *tipo ? cabecalho + 3 : cabecalho + 2;
+        if (*tipo) EXPECT_TRUE(linhas[cabecalho + 2].contains("65:LANCAMENTO NORMAL")) << linhas[cabecalho + 2].toStdString();
+        EXPECT_EQ(linhas[vazia], "") << linhas[vazia].toStdString();
+        EXPECT_TRUE(linhas[vazia + 1].startsWith("1:-.-")) << linhas[vazia + 1].toStdString();
+    }
+}
+
 // What a label of the received note shows for a Null column and for a value, by its rule, and
 // the labels the rules leave as they were.
 TEST(NfeTerceiroRotulos, EachColumnByItsRule)

@@ -121,6 +121,9 @@ TEST_F(CteProprioDetalhe, TheMenuOpensTheProcessListAndTheNumberShowsTheDocument
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDFATURA, 0), (QStringList{"1", "2", "3"}));
+    // the area beyond the cells: the items' light pink, the relation's bright green
+    EXPECT_EQ(t.GRIDPEDIDO->BackColorBkg(), 0xFFC0FF);
+    EXPECT_EQ(t.GRIDRELDADOS->BackColorBkg(), 0x00FF00);
 
     // an item click fills the selected-item frame, its cancel hides it again
     suporte::escolherAba(t, "TABGERAL", 2);

@@ -112,6 +112,12 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
     impressoras.instalar({"LASER"}, "LASER");
     auto& t = static_cast<fiscal_detail::FISCAL_SUBFRMCTe_TERCERO_DETALHE&>(sobreABusca(CTE_TERCEIRO, "1234"));
     EXPECT_EQ(t.windowTitle(), "CONSULTA - NOTA FISCAL");
+    // the two rules across the window: its top edge and under the button row
+    for (auto [nome, y] : {std::pair{"Line1", 0}, {"Line2", 1080}}) {
+        const QRect r = t.controle(QString::fromLatin1(nome))->geometry();
+        EXPECT_EQ(r.y(), px(y)) << nome;
+        EXPECT_EQ(r.width(), px(11865)) << nome;
+    }
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
     EXPECT_EQ(t.LBLPSE->text(), "879");
     EXPECT_EQ(botoes(t), (QStringList{"BtCancelar", "BTPDF", "BTRPROD", "BTDANFE", "BTXML", "BTAJUDA", "BtSair"}));
@@ -153,6 +159,11 @@ TEST_F(DetalhePorNumero, TheCteDetailOverTheSearchShowsTheDocumentWithItsProcess
                     {"LBLQTDEITEM", "5"},
                 });
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELNOTA, 0), (QStringList{"1", "2", "3"}));
+    // the counts as designed: the quantity on yellow, the item count and the captions plain
+    EXPECT_EQ(t.rotulo("LBLQTDEITEM")->BackColor(), 0x00FFFF);
+    EXPECT_EQ(t.rotulo("LBLITEM")->BackColor(), Rotulo().BackColor());
+    EXPECT_EQ(t.rotulo("LBLMITEM")->BackColor(), Rotulo().BackColor());
+    EXPECT_FALSE(t.rotulo("LBLMITEMSEL")->font().bold());
     ASSERT_EQ(t.GRIDRELDADOS->Cols(), 17);
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 7), (QStringList{"SER-5001", "SER-5002", ""}));
     EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 10), (QStringList{"", "SER-5002", ""}));
@@ -326,6 +337,11 @@ TEST_F(DetalhePorNumero, TheNfceOwnIssueDetailShowsItsLabelsAndAnItemIsSelected)
                  {"LBLSTATUS_MERIDANO", "NF-e AUTORIZADA"}});
     EXPECT_FALSE(t.temControle(QStringLiteral("LBLCNPJ_EMIT")));
     EXPECT_FALSE(t.temControle(QStringLiteral("LBLSERIE_NF")));
+    // the twin's frame: its two rules
+    EXPECT_TRUE(t.temControle(QStringLiteral("Line1")) && t.temControle(QStringLiteral("Line2")));
+    // the shipped items directly below the items, at the design's place and size
+    EXPECT_EQ(t.controle(QStringLiteral("GRIDPEDIDO"))->geometry(), QRect(px(120), px(1200), px(10935), px(1815)));
+    EXPECT_EQ(t.controle(QStringLiteral("GRIDRELDADOS"))->geometry(), QRect(px(120), px(3000), px(10935), px(1695)));
 
     // an item click fills the selected-item frame; the title row selects nothing; its cancel hides it
     suporte::escolherAba(t, "TABGERAL", 3);
@@ -342,6 +358,9 @@ TEST_F(DetalhePorNumero, TheNfceOwnIssueDetailShowsItsLabelsAndAnItemIsSelected)
     clicar(t, "BTDETALHAR");
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(G_CONTEXTO, "NFe-DETALHE");
+    // the box's buttons say what they do
+    EXPECT_EQ(t.controleComo<Botao>(QStringLiteral("BTANULARSEL"))->text(), "Anular");
+    EXPECT_EQ(t.controleComo<Botao>(QStringLiteral("BTDETALHAR"))->text(), "Detalhar");
     clicar(t, "BTANULARSEL");
     EXPECT_FALSE(aparece(t, "FRAPRODUTOSEL"));
     conferir(t, {{"LBLITEMSEL", ""}, {"LBLCODIGOSEL", ""}});
@@ -359,6 +378,7 @@ TEST_F(DetalhePorNumero, TheNfceThirdPartyDetailShowsTheIssuerItsItemsAndTheComp
 {
     auto& t = static_cast<fiscal_detail::FISCAL_SUBFRMNFCe_TERCERO_DETALHE&>(sobreABusca(NFCE_TERCEIRO, "123"));
     EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
+    EXPECT_FALSE(t.temControle(QStringLiteral("Line1")));  // its design names no rules
     EXPECT_EQ(botoes(t), (QStringList{"BtCancelar", "BtSair"}));
     EXPECT_EQ(visiveis(*t.TABGERAL), (QStringList{"Nota Fiscal", "PreNota", "Consumidor", "Produto(s)", "Total Fiscal",
                                                   "Financeiro", "Transporte", "Dados AD"}));

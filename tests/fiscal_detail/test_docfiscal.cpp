@@ -4,6 +4,7 @@
 
 #include "docfiscal.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
 
 using namespace plataforma;
@@ -470,6 +471,46 @@ TEST_F(DocFiscal, TheCodeFiltersKeepTheirCodesAndClearThem)
     // "Ordenar Por" empties the order
     clicar(t, "LBLMORDENAR");
     EXPECT_EQ(t.CMBORDENAR->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A code filter chosen from its list reports a failure under its own code and under its own
+// name, the combo's name and "_Click" (the code table gone while it looks the text's code up).
+TEST_F(DocFiscal, ACodeFilterReportsAFailureUnderItsOwnCodeAndName)
+{
+    struct Caso {
+        const char* combo;
+        const char* tabela;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"CMBTIPODE_EMISSAONFe", "fiscalztr_nfe_tpemis", "T-0166-05161"},
+        {"CMBDESTINO_OPERACAO", "fiscalztr_nfe_iddest", "T-0166-05168"},
+        {"CMBFINALIDADE", "fiscalztr_nfe_finalidade", "T-0166-05170"},
+        {"CMBNOME_PRENOTA", "ztr_prenota", "T-0166-05172"},
+        {"CMBOPERACAO_ESPECIFICA", "fiscalztr_ofe", "T-0166-05176"},
+        {"CMBSITUACAO_DF", "fiscalztr_sitdf", "T-0166-05180"},
+        {"CMBNATUREZA_OPERACAO", "fiscalztr_natoperacao", "T-0166-05182"},
+        {"CMBSTATUS_MERIDANO", "ztr_status_fiscal", "T-0166-05999"},
+    };
+    core::INSTALAR_RELATORIO_ERROS();
+    long long nr = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.combo);
+        FISCAL_FRMDETALHE_DOCFISCAL& t = abrir();
+        escolherAba(t, "TABGERAL", 1);
+        ASSERT_GT(itensCombo(t, QString::fromLatin1(c.combo)).size(), 0);
+        suporte::executar(QStringLiteral("RENAME TABLE %1 TO %1_fora").arg(QString::fromLatin1(c.tabela)));
+        mensagens.esperarRelatorioErro(++nr, QString::fromLatin1(c.codigo),
+                                       QString::fromLatin1(c.combo) + QStringLiteral("_Click"));
+        EXPECT_THROW(suporte::escolher(t, QString::fromLatin1(c.combo), 0), plataforma::ProgramaEncerrado);
+        suporte::executar(QStringLiteral("RENAME TABLE %1_fora TO %1").arg(QString::fromLatin1(c.tabela)));
+        EXPECT_TRUE(mensagens.consumido());
+        Registro::descarregarTudo();
+    }
 }
 
 }  // namespace

@@ -554,12 +554,17 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
         const char* numero;
         const char* modelo;
         const char* itens;
+        const char *presenca, *cNF, *cDV;  // the presence indicator, the key's code and digit
     };
     const Documento documentos[] = {
-        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8752", "57", "1"},
-        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8751", "57", "2"},
-        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8761", "65", "2"},
-        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8762", "65", "1"},
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8752", "57", "1", "0-Não se aplica", "8752",
+         "3"},
+        {"MNU_DOCFISCAL_CTE_TERCEIRO", "FISCAL_SUBFRMCTe_TERCERO_DETALHE", "8751", "57", "2", "0-Não se aplica", "8751",
+         "2"},
+        {"MNU_DOCFISCAL_NFCE_PROPRIO", "FISCAL_SUBFRMNFCe_PROPRIO_DETALHE", "8761", "65", "2", "1-Operação presencial",
+         "8761", "4"},
+        {"MNU_DOCFISCAL_NFCE_TERCEIRO", "FISCAL_SUBFRMNFCe_TERCERO_DETALHE", "8762", "65", "1", "1-Operação presencial",
+         "8762", "5"},
     };
     for (const Documento& d : documentos) {
         suporte::clicar(tela<core::ABERTURA>(), QString::fromLatin1(d.menu));
@@ -574,6 +579,9 @@ TEST_F(DocFiscalDemo, TheCteAndNfceDetailsShowTheDemoDocumentsFromTheFiscalDocum
         EXPECT_FALSE(t.legenda("LBLVERSAO").isEmpty()) << d.tela;
         EXPECT_FALSE(t.legenda("LBLinfAdCpl").isEmpty()) << d.tela;
         EXPECT_EQ(t.legenda("LBLITEM"), QString::fromLatin1(d.itens)) << d.tela;
+        EXPECT_EQ(t.legenda("LBLINDICADOR_PRESENCA"), QString::fromUtf8(d.presenca)) << d.tela;
+        EXPECT_EQ(t.legenda("LBLcNF"), QString::fromLatin1(d.cNF)) << d.tela;
+        EXPECT_EQ(t.legenda("LBLcDV"), QString::fromLatin1(d.cDV)) << d.tela;
         suporte::clicar(t, "BtSair");
     }
 
@@ -666,7 +674,7 @@ TEST_F(DocFiscalDemo, TheDemoNfeSheetsPrintEveryValueWholeInTheBrazilianForm)
          "0-Entrada",
          nullptr,
          "8713",
-         {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO | 73:DEMO-8713"},
+         {"0:Nota Fiscal : 000008713-17/12/2026", "0: 1  | 15:PLACA MAE DEMO"},
          {"6:DEMO-8713 | 20:PLACA MAE DEMO | 90:2 | 112:240,0000 | 127:480,00"},
          {"Total Produto.:480,00", "120:240,0000 | 130:480,00"}},
     };

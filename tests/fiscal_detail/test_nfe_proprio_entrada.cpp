@@ -249,7 +249,7 @@ TEST_F(NfeProprioEntrada, TheItemSelectionAndThePartyButtons)
         f.Unload();
     });
     QString idp, item, depoisItem, depoisIdp;
-    bool aberta = false, fechada = true;
+    bool aberta = false, fechada = true, tituloSeleciona = true;
     ver("1240", [&](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
         t.TABGERAL->setTab(3);
         t.GRIDPEDIDO->setRow(2);
@@ -261,6 +261,10 @@ TEST_F(NfeProprioEntrada, TheItemSelectionAndThePartyButtons)
         depoisItem = t.legenda("LBLITEMSEL");
         depoisIdp = t.legenda("LBLIDpRNF");
         fechada = t.molduras.at("FRAPRODUTOSEL")->isHidden();
+        // the title row holds no item: a click on it selects nothing
+        t.GRIDPEDIDO->setRow(0);
+        t.GRIDPEDIDO_Click();
+        tituloSeleciona = !t.molduras.at("FRAPRODUTOSEL")->isHidden();
         t.TABGERAL->setTab(2);
         suporte::clicar(t, "BTEMITENTE");
         suporte::clicar(t, "BTDESTINATARIO");
@@ -271,7 +275,43 @@ TEST_F(NfeProprioEntrada, TheItemSelectionAndThePartyButtons)
     EXPECT_EQ(depoisItem, "");
     EXPECT_EQ(depoisIdp, "92");
     EXPECT_TRUE(fechada);
+    EXPECT_FALSE(tituloSeleciona);
     EXPECT_EQ(contextos, QStringList({"EMITENTE-NFe PROPRIO-ENTRADA", "DESTINATARIO-NFe PROPRIO-ENTRADA"}));
+}
+
+// The item page's box and counts and the grids' colours as the screen is designed.
+TEST_F(NfeProprioEntrada, TheItemPageAndTheGridsTakeTheirDesignedLook)
+{
+    ver("1240", [](FISCAL_SUBFRMNFe_PROPRIO_ENTRADA& t) {
+        const struct {
+            const Grade* grade;
+            long long fundo, fora;
+        } grades[] = {
+            {t.GRIDPEDIDO, t.GRIDPEDIDO->BackColor(), 0xFFC0FF},      // light violet
+            {t.GRIDRELDADOS, t.GRIDRELDADOS->BackColor(), 0x00FF00},  // green
+            {t.GRIDOCF, t.GRIDOCF->BackColor(), 0x808080},
+            {t.GRIDRELPCFOR, 0xC0FFFF, 0x80000010},  // light yellow cells
+        };
+        for (const auto& g : grades) {
+            EXPECT_EQ(g.grade->BackColor(), g.fundo) << g.grade->objectName().toStdString();
+            EXPECT_EQ(g.grade->BackColorBkg(), g.fora) << g.grade->objectName().toStdString();
+        }
+        const struct {
+            const char* rotulo;
+            long long fundo;
+            bool negrito;
+        } rotulos[] = {
+            {"LBLMITEMSEL", 0xE0E0E0, true},   {"LBLMITEM", 0xE0E0E0, false},   {"LBLITEM", 0xE0E0E0, true},
+            {"LBLMQTDEITEM", 0xE0E0E0, false}, {"LBLQTDEITEM", 0x00FFFF, true},
+        };
+        for (const auto& r : rotulos) {
+            const Rotulo* l = t.rotulo(QString::fromLatin1(r.rotulo));
+            EXPECT_EQ(l->BackColor(), r.fundo) << r.rotulo;
+            EXPECT_EQ(l->FontBold(), r.negrito) << r.rotulo;
+        }
+        EXPECT_EQ(t.legenda("LBLMITEMSEL"), "ITEM SELECIONADO");
+        EXPECT_TRUE(t.rotulo(QStringLiteral("LBLITEMSEL"))->FontBold());
+    });
 }
 
 // The receipt protocol's live items in the related-data grid, by protocol type: the service
@@ -538,8 +578,9 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         EXPECT_TRUE(rodape[0].contains(QStringLiteral("Pág .: 2"))) << rodape[0].toStdString();
         EXPECT_EQ(t.paginaFolhas(), 2);
 
-        // the product report: the header ends with the fiscal number, the related-data grid
-        // holds no rows, so the column heads and the closing footer follow on page 1
+        // the product report: the header ends with the fiscal number; the related-data grid
+        // holds no rows, so it lists the note's items, each with its customer part number under
+        // "PN CLIENTE", and the closing footer follows on page 1
         impressoras.limpar();
         impressoras.responderDialogo("LASER", 1);
         mensagens.esperar(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"));
@@ -551,6 +592,7 @@ TEST_F(NfeProprioEntrada, TheSheetsPrintTheNoteAndACancelPrintsNothing)
         EXPECT_TRUE(rprod.contains(QStringLiteral("0:Nr Fiscal .: | 15:6568")));
         EXPECT_FALSE(contem(rprod, QStringLiteral("RMR .:")));
         EXPECT_TRUE(contem(rprod, QStringLiteral("0:Item | 6:OS | 15:Nome do Produto")));
+        EXPECT_TRUE(contem(rprod, QStringLiteral("15:PLACA | 73:PN-B"))) << rprod.join('\n').toStdString();
         const QStringList fim = rprod.filter(QStringLiteral("0:RELPROD"));
         ASSERT_EQ(fim.size(), 1);
         EXPECT_TRUE(fim[0].contains(QStringLiteral("Pág .: 1")));

@@ -255,3 +255,28 @@ TEST_F(NfeProprioSaida, TheTransportFrameShowsTheCarriersCodeBesideItsName)
 }
 
 }  // namespace
+
+namespace {
+
+// The billing page: the billing number, under its caption "NR FAT.:", stands in the frame of
+// what it billed, over the grid.
+TEST_F(NfeProprioSaida, TheBillingNumberStandsOverTheGridOfWhatItBilled)
+{
+    bool visto = false;
+    ver("1234", [&](FISCAL_SUBFRMNFe_PROPRIO_SAIDA& t) {
+        QWidget* quadro = t.molduras.at(QStringLiteral("FRAPRENOTA_RELFAT"));
+        QWidget* numero = t.controle(QStringLiteral("LBLNR_FAT"));
+        QWidget* legenda = t.controle(QStringLiteral("LBLMNR_FAT"));
+        EXPECT_EQ(numero->parentWidget(), quadro);
+        EXPECT_EQ(legenda->parentWidget(), quadro);
+        EXPECT_EQ(t.GRIDRELFAT->parentWidget(), quadro);
+        EXPECT_TRUE(numero->isVisibleTo(quadro));
+        EXPECT_EQ(t.legenda(QStringLiteral("LBLNR_FAT")), "81");
+        EXPECT_EQ(t.legenda(QStringLiteral("LBLMNR_FAT")), "NR FAT.:");
+        EXPECT_LT(numero->geometry().bottom(), t.GRIDRELFAT->y());
+        visto = true;
+    });
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace

@@ -508,3 +508,40 @@ TEST_F(NfeTerceiro, AFailingStepIsReportedUnderItsOwnCodeAndName)
 }
 
 }  // namespace
+
+namespace {
+
+// The buttons drawn in colour in the design keep their colours: the party buttons cyan, the
+// item's detail and the transport button a light violet (RGB 192, 192, 255). The style shades a
+// button's face, so the face is read by its hue.
+TEST_F(NfeTerceiro, TheColouredButtonsKeepTheirColours)
+{
+    std::map<QString, QColor> cores;
+    ver("4567", [&cores](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+        for (const char* b : {"BTEMITENTE", "BTDESTINATARIO", "BTDETALHAR", "BTTRANSPORTE", "BTANULARSEL"}) {
+            QWidget* w = t.controle(QString::fromLatin1(b));
+            const QImage imagem = w->grab().toImage();
+            // beside the caption, inside the border
+            cores[QString::fromLatin1(b)] = imagem.pixelColor(imagem.width() / 10 + 2, imagem.height() / 2);
+        }
+    });
+    for (const char* b : {"BTEMITENTE", "BTDESTINATARIO"}) EXPECT_EQ(cores.at(b).hue(), QColor(0, 255, 255).hue()) << b;
+    for (const char* b : {"BTDETALHAR", "BTTRANSPORTE"}) EXPECT_EQ(cores.at(b).hue(), QColor(192, 192, 255).hue()) << b;
+    // the annul button has no colour of its own
+    EXPECT_EQ(cores.at("BTANULARSEL").hue(), -1);
+}
+
+// The item grid is pink, RGB (255, 192, 255), where no cell of it stands; the grid of the
+// receipt's units below it keeps the grids' own colour.
+TEST_F(NfeTerceiro, TheItemGridIsPinkWhereNoCellStands)
+{
+    long long itens = 0, unidades = 0;
+    ver("4567", [&](FISCAL_SUBFRMNFe_TERCEIRO& t) {
+        itens = t.GRIDPEDIDO->BackColorBkg();
+        unidades = t.GRIDRELDADOS->BackColorBkg();
+    });
+    EXPECT_EQ(itens, 0xFFC0FF);
+    EXPECT_EQ(unidades, plataforma::ui::Grade().BackColorBkg());
+}
+
+}  // namespace

@@ -136,6 +136,9 @@ TEST_F(NfseDetalhe, TheOwnInvoiceShowsItsPagesRecordAndGrids)
         // the billed items, as on the outgoing NF-e's screen
         EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDRELDADOS, 0), QStringList{"5001"});
         EXPECT_EQ(t.GRIDRELDADOS->TextMatrix(1, 1), "7001");
+        EXPECT_EQ(t.GRIDRELDADOS->BackColorBkg(), 0x80C0FF);  // light orange beyond the cells
+        // the own invoice shows its customer's codes
+        EXPECT_FALSE(t.rotulo(QStringLiteral("LBLCRS"))->isHidden());
         // the instalments with an empty row between them; the cancelled one absent
         EXPECT_EQ(docfiscal::Teste::coluna(*t.GRIDFATURA, 0), (QStringList{"001", "", "002", "", "003", "", "004"}));
         EXPECT_EQ(t.GRIDFATURA->TextMatrix(1, 3), "15/01/2027");
@@ -212,6 +215,19 @@ TEST_F(NfseDetalhe, TheSupplierInvoiceShowsItsPayableAndTheRepairItPays)
             {"LBLSTATUS_MERIDANO", "NFSE RECEBIDA"},
         };
         for (auto [n, v] : rotulos) EXPECT_EQ(t.legenda(n), QString::fromUtf8(v)) << n;
+        // the values page's and the entry's heading lines; the supplier's codes stay hidden
+        const std::pair<const char*, const char*> titulos[] = {
+            {"LBLMRETENCOES",
+             "           CSSL          %pCSLL                      PIS/PASEP         %PIS       "
+             "              COFINS     %COFINS"},
+            {"LBLMOUTRAS_RETENCOES", "OUTRAS RETENÇOES"},
+            {"LBLMBC_IRRF", "BASE CALCULO IRRF -IMPOSTO RETIDO"},
+            {"LBLMBC_INSS", "BASE CALCULO -INSS -PREVIDENCIA"},
+            {"LBLMCTRLE", "             CTRLE          NR CTRLE"},
+        };
+        for (auto [n, v] : titulos) EXPECT_EQ(t.legenda(n), QString::fromUtf8(v)) << n;
+        for (const char* n : {"LBLIDtRS", "LBLCRS", "LBLCMZ"})
+            EXPECT_TRUE(t.rotulo(QString::fromLatin1(n))->isHidden()) << n;
         fiscal::RotulosNFe l;
         fiscal::MOSTRAR_REGISTRO_NFSE_TERCEIRO(*fiscal::LER_NFSE_TERCEIRO(QStringLiteral("92")), l);
         todosOsControles(t, l);

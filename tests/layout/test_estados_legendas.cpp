@@ -13,6 +13,7 @@
 #include "external_repair/CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "fiscal_detail/FISCAL_FRMDETALHE_DOCFISCAL.h"
 #include "purchasing/COMPRA_FRMSOLICITACOMPRA.h"
+#include "receiving/DEREC_FRMETIQUETA_DEREC.h"
 #include "receiving/DEREC_FRMPSS_RMR_CMER.h"
 #include "registers/partnumber/ESTOQUE_FRMCADASTRO_PARTN.h"
 #include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
@@ -170,6 +171,33 @@ TEST_F(EstadosLegendas, ThePartsOrderMaintenancesPickedItemAndItsStockDetailFit)
     suporte::clicar(t, QStringLiteral("LBLMESTOQUE"));
     ASSERT_TRUE(t.FRAESTOQUE->isVisibleTo(&t));
     verificar(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("item escolhido, ESTQ.DET"));
+    // the way back from the picked item, and from its change: the help names only the buttons
+    // each state leaves
+    suporte::clicar(t, QStringLiteral("BTANULAR"));
+    verificar(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("item deixado"));
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 2);
+    suporte::clicar(t, QStringLiteral("BTALTERARITEM"));
+    verificar(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("item em alteração"));
+    suporte::clicar(t, QStringLiteral("BTANULAR"));
+    verificar(t, "KORVANTE_FRMCMER_PECASERVICO_TECNICO", QStringLiteral("alteração do item deixada"));
+}
+
+// The label screen's loose labels of a looked-up NF-e (the demo's 1234): typed, confirmed, and
+// printed.
+TEST_F(EstadosLegendas, TheLabelScreensLooseLabelsFitOnceConfirmedAndPrinted)
+{
+    auto& t = abrir<receiving::DEREC_FRMETIQUETA_DEREC>("DEREC_FRMETIQUETA_DEREC");
+    suporte::escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ET04-ETIQUETA NF AVULSA"));
+    suporte::digitar(t, QStringLiteral("TXTNR_DF"), QStringLiteral("1234"));
+    suporte::clicar(t, QStringLiteral("BTPESQUISA_NF"));
+    ASSERT_EQ(t.TXTQTDEVOL->text(), "3");
+    suporte::digitar(t, QStringLiteral("TXTPN_CLIENTE"), QStringLiteral("PN-9"));
+    suporte::clicar(t, QStringLiteral("BTCONFIRMAR"));
+    ASSERT_TRUE(t.visivel(QStringLiteral("BTETIQUETA_NFAVULSA")));
+    verificarPaginas(t, "DEREC_FRMETIQUETA_DEREC", QStringLiteral("ET04 confirmado"));
+    suporte::clicar(t, QStringLiteral("BTETIQUETA_NFAVULSA"));
+    verificar(t, "DEREC_FRMETIQUETA_DEREC", QStringLiteral("ET04 impresso"));
+    Registro::descarregarTudo();
 }
 
 TEST_F(EstadosLegendas, TheTechniciansPartsReturnFitsOnceAnItemIsReturned)

@@ -46,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -753,29 +754,49 @@ std::vector<Impresso> impressos()
         for (int l = 1; l <= n; ++l)
             for (int c = 0; c < colunas; ++c) g.setTextMatrix(l, c, longo(c == 0 ? 4 : CELULA_LONGA));
     };
-    r.push_back({QStringLiteral("fiscal_detail"),
-                 QStringLiteral("RELATORIO_RELPROD"),
-                 [gradeNota] {
-                     fiscal::RelatorioProdutos rel;
-                     rel.empresa = longo(45);
-                     rel.emitente = NOME_PARTE;
-                     rel.NR_DF = QStringLiteral("999999999");
-                     rel.dhEmi = QStringLiteral("31/12/2026");
-                     rel.NR_FISCAL = rel.protocolo = QStringLiteral("9999999");
-                     ui::ModeloGrade g;
-                     gradeNota(g, 19, 70);
-                     // a unit's serial and situation as the demo's units hold them: printed whole
-                     for (int l = 1; l <= 70; ++l) {
-                         g.setTextMatrix(l, 8, QStringLiteral("SN-NB100-0001"));
-                         g.setTextMatrix(l, 13, QStringLiteral("LIBERADO PARA ENVIO"));
-                     }
-                     // the first unit's product name and part number longer than their columns
-                     g.setTextMatrix(1, 3, cortado("NOMEPRODUTO", 90));
-                     g.setTextMatrix(1, 4, cortado("PNCLIENTE", 40));
-                     fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
-                 },
-                 {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO"), NOME_PARTE},
-                 {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
+    // the product report's heading at its longest: company, party, numbers and date
+    const auto relatorioProdutos = [] {
+        fiscal::RelatorioProdutos rel;
+        rel.empresa = longo(45);
+        rel.emitente = NOME_PARTE;
+        rel.NR_DF = QStringLiteral("999999999");
+        rel.dhEmi = QStringLiteral("31/12/2026");
+        rel.NR_FISCAL = QStringLiteral("9999999");
+        return rel;
+    };
+    // the shipment layout (a unit's serial and situation in columns 8 and 13), and the same
+    // report read by a column map (the own NF-e lookup by number and the CT-e and NFC-e details:
+    // the fiscal number at column 15 of its heading line, the service layout's order, name, part
+    // number, control, serial and situation); the serial and situation as the demo's units hold
+    // them (printed whole), the first unit's product name and part number longer than their
+    // columns
+    const auto relatorioProdutosCom = [&r, gradeNota, relatorioProdutos](
+                                          const char* nome, int colunas, int serie, int situacao,
+                                          std::optional<fiscal::ColunasRelatorioProdutos> mapa) {
+        r.push_back({QStringLiteral("fiscal_detail"),
+                     QString::fromLatin1(nome),
+                     [=] {
+                         fiscal::RelatorioProdutos rel = relatorioProdutos();
+                         if (mapa) rel.colunas = mapa;
+                         else rel.protocolo = QStringLiteral("9999999");
+                         ui::ModeloGrade g;
+                         gradeNota(g, colunas, 70);
+                         for (int l = 1; l <= 70; ++l) {
+                             g.setTextMatrix(l, serie, QStringLiteral("SN-NB100-0001"));
+                             g.setTextMatrix(l, situacao, QStringLiteral("LIBERADO PARA ENVIO"));
+                             if (!mapa) continue;
+                             g.setTextMatrix(l, mapa->os, QStringLiteral("999999"));
+                             g.setTextMatrix(l, mapa->ctrli, longo(10));
+                         }
+                         g.setTextMatrix(1, 3, cortado("NOMEPRODUTO", 90));
+                         g.setTextMatrix(1, 4, cortado("PNCLIENTE", 40));
+                         fiscal::IMPRIMIR_RELATORIO_PRODUTOS(rel, g);
+                     },
+                     {QStringLiteral("SN-NB100-0001"), QStringLiteral("LIBERADO PARA ENVIO"), NOME_PARTE},
+                     {cortado("NOMEPRODUTO", 90), cortado("PNCLIENTE", 40)}});
+    };
+    relatorioProdutosCom("RELATORIO_RELPROD", 19, 8, 13, std::nullopt);
+    relatorioProdutosCom("RELATORIO_RELPROD_MAPA", 17, 7, 16, fiscal::ColunasRelatorioProdutos{5, 3, 4, 6, 7, 16});
     const auto rotulosNota = [] {
         fiscal::RotulosNFe l;
         for (const char* n : {"LBLNR_DF", "LBLNR_FISCAL", "LBLRMX", "LBLNR_FAT", "LBLnFat", "LBLNR_RECEITA", "LBLnAEF",
@@ -928,13 +949,8 @@ std::vector<Impresso> impressos()
     };
     r.push_back({QStringLiteral("fiscal_detail"),
                  QStringLiteral("RELATORIO_RELPROD_TERCEIRO"),
-                 [gradeNota] {
-                     fiscal::RelatorioProdutos rel;
-                     rel.empresa = longo(45);
-                     rel.emitente = NOME_PARTE;
-                     rel.NR_DF = QStringLiteral("999999999");
-                     rel.dhEmi = QStringLiteral("31/12/2026");
-                     rel.NR_FISCAL = QStringLiteral("9999999");
+                 [gradeNota, relatorioProdutos] {
+                     fiscal::RelatorioProdutos rel = relatorioProdutos();
                      rel.recebimento = true;
                      ui::ModeloGrade g;
                      gradeNota(g, 14, 15);

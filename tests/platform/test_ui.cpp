@@ -7,10 +7,13 @@
 #include "platform/cp1252.h"
 #include "platform/fontes.h"
 #include "platform/passo_codigo.h"
+#include "platform/texto.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QSignalBlocker>
+
+#include <functional>
 
 #include <gtest/gtest-spi.h>
 
@@ -539,3 +542,68 @@ TEST(Cp1252, CodesAndUpperCase)
 }
 
 }  // namespace
+
+// A caption fitted to its label's width stands whole or cut with the mark whatever comes after
+// it: a narrower or wider geometry, a larger font, a geometry given while the window is hidden
+// and shown after; its whole text stays in the tip of a cut one, and a caption the program sets
+// afterwards is the label's own again.
+TEST(RotuloNaLargura, ACaptionFittedToItsWidthIsFittedAgainWhenTheWidthOrTheFontChanges)
+{
+    QWidget janela;
+    janela.resize(800, 100);
+    auto* r = new Rotulo(&janela);
+    const QString natureza = QStringLiteral("RETORNO DE CONSERTO");
+    const auto cabe = [&] { return r->fontMetrics().horizontalAdvance(r->text()) <= r->contentsRect().width(); };
+    const auto inteira = [&] { return r->text() == natureza && r->toolTip().isEmpty(); };
+    const auto cortada = [&] {
+        return r->text().endsWith(texto::MARCA_CORTE) && natureza.startsWith(r->text().chopped(1)) &&
+               r->toolTip() == natureza;
+    };
+    const int larga = r->fontMetrics().horizontalAdvance(natureza) + 20;
+    const int estreita = r->fontMetrics().horizontalAdvance(QStringLiteral("RETORNO DE CO"));
+    const auto fonteMaior = [&] {
+        QFont f = r->font();
+        f.setPointSizeF(f.pointSizeF() * 3);
+        r->setFont(f);
+    };
+
+    struct Caso {
+        const char* nome;
+        int antes;                     // the label's width when the caption is set
+        std::function<void()> depois;  // what comes after the caption was set
+        bool cortadaNoFim;
+    };
+    const std::vector<Caso> casos = {
+        {"a narrow label widened", estreita, [&] { r->setGeometry(0, 0, larga, 20); }, false},
+        {"a wide label narrowed", larga, [&] { r->setGeometry(0, 0, estreita, 20); }, true},
+        {"a wide label's font enlarged", larga, fonteMaior, true},
+        {"a label narrowed while the window is hidden, then shown", larga,
+         [&] {
+             janela.hide();
+             r->setGeometry(0, 0, estreita, 20);
+             janela.show();
+         },
+         true},
+    };
+    janela.show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        r->setFont(janela.font());
+        r->setGeometry(0, 0, c.antes, 20);
+        r->setTextNaLargura(natureza);
+        EXPECT_TRUE(c.antes == estreita ? cortada() : inteira()) << r->text().toStdString();
+        c.depois();
+        EXPECT_TRUE(cabe()) << r->text().toStdString();
+        EXPECT_TRUE(c.cortadaNoFim ? cortada() : inteira()) << r->text().toStdString();
+        EXPECT_EQ(r->legendaInteira(), natureza);
+    }
+    // a caption set by the program afterwards is kept as it was set, without the tip of the fit
+    r->setFont(janela.font());
+    r->setGeometry(0, 0, estreita, 20);
+    r->setTextNaLargura(natureza);
+    r->setText(QStringLiteral("16"));
+    r->setGeometry(0, 0, larga, 20);
+    EXPECT_EQ(r->text(), "16");
+    EXPECT_TRUE(r->toolTip().isEmpty());
+    EXPECT_EQ(r->legendaInteira(), "16");
+}

@@ -67,6 +67,30 @@ TEST_F(TelaRmeDemo, EachDepartmentFindsAndOpensItsWaitingTransfers)
     }
 }
 
+// "MARCAR TODOS" stands beside a list whose rows are marked (the sends' units, below): not beside
+// the history the screen opens with, an empty list or a receipt's list (a click opens the
+// transfer).
+TEST_F(TelaRmeDemo, MarkAllIsOfferedOnlyBesideAListToMark)
+{
+    suporte::clicar(tela<core::ABERTURA>(), "MNU_RME_CTRLQ");
+    auto& t = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+    EXPECT_FALSE(coluna(*t.GRIDDADOS, 2).isEmpty()) << "the workflow of the transfers";
+    EXPECT_FALSE(t.visivel("BTMARCAR")) << "the history";
+    // (a list of the search page finds nothing to offer first, then the list no transfer)
+    mensagens.esperar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"));
+    mensagens.esperar(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"));
+    escolherTexto(t, "CMBSEL", QStringLiteral("CQ01-RECEBER RME NO CTRLQ"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(t.GRIDDADOS->Rows(), 1);
+    EXPECT_FALSE(t.visivel("BTMARCAR")) << "an empty list";
+    suporte::clicar(t, "BtSair");
+    suporte::clicar(tela<core::ABERTURA>(), "MNU_RME_LABORATORIO");
+    auto& l = static_cast<DEREC_FRMPSS_RME&>(Registro::telaPorNome("DEREC_FRMPSS_RME"));
+    escolherTexto(l, "CMBSEL", QStringLiteral("LB01-RECEBER RME NO LABORATORIO"));
+    EXPECT_FALSE(coluna(*l.GRIDDADOS, 0).isEmpty());
+    EXPECT_FALSE(l.visivel("BTMARCAR")) << "a receipt's list opens the transfer clicked";
+}
+
 // A department that looks at one of its sends and then at its receipt finds the receipt's list
 // whole: the type the send preset is no filter the user chose (the type list shows none).
 TEST_F(TelaRmeDemo, AReceiptChosenAfterASendListsEveryTransferWaiting)

@@ -254,6 +254,13 @@ TEST_F(CadastroEquipamento, LinksAreIncludedOncePerPairAndCancelledUnderMaintena
     t.controleComo<Combo>("CMBMARCA")->setTextValue("ACMEBOOK");
     escolherTexto(t, "CMBEQUIPAMENTO", "IMPRESSORA");
     EXPECT_EQ(botoes(t), (QStringList{"BtSalvar", "BTSAIR"}));
+    // the two buttons shown together answer Alt keys of their own
+    auto letraAlt = [&](const char* botao) {
+        const QString c = t.controleComo<Botao>(QString::fromLatin1(botao))->text();
+        const qsizetype i = c.indexOf(QLatin1Char('&'));
+        return i < 0 ? QChar() : c.at(i + 1).toUpper();
+    };
+    EXPECT_NE(letraAlt("BtSalvar"), letraAlt("BTSAIR"));
     mensagens.esperar("POR FAVOR INFORME A MARCA DO FABRICANTE !", INFORMACAO, TITULO_AVISO);
     clicar(t, "BtSalvar");
     EXPECT_EQ(t.controleComFoco(), t.controle("CMBMARCA"));

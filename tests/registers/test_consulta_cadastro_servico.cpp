@@ -8,6 +8,7 @@
 #include "dialogs/SIS_FRMACESSO_CSTPRODUTO.h"
 #include "registers/registry/SIS_FRMCSTRELEST_CADASTRO_SERVICO.h"
 #include "registers/registry/registro_servico.h"
+#include "services/listas_relatorio.h"
 #include "support/ajuda_relatorios.h"
 #include "support/impressao_teste.h"
 #include "leitor_xlsx.h"
@@ -175,18 +176,34 @@ TEST_F(ConsultaCadastroServico, TheReportModeGoesFromProcessToReportToTheRegistr
     clicar(t, "BtSair");
     EXPECT_FALSE(Registro::carregada<Tela>());
 
-    // the consult mode: a process leaves Sair and Cancelar alone
+}
+
+// The consult mode's process leads to the register's list, as the report's does: its filters and
+// the search at once, no report to choose; the search lists the register; Cancelar goes back.
+TEST_F(ConsultaCadastroServico, TheConsultationListsTheRegisterAsTheReportDoes)
+{
+    somenteDoRegistro();
     auto& c = abrir("MNUCSTACAD");
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Consultar Cadastro Serviço"));
     EXPECT_EQ(c.legenda("LBLMDADOS"), QStringLiteral("CONSULTAR CADASTRO SERVIÇO"));
     EXPECT_EQ(itensCombo(c, "CMBSEL"), QStringList{QStringLiteral("CCS01-CONSULTAR CADASTRO SERVIÇO")});
     escolherTexto(c, "CMBSEL", QStringLiteral("CCS01-CONSULTAR CADASTRO SERVIÇO"));
     EXPECT_EQ(c.legenda("LBLPROCESSO"), "CONSULTAR");
-    EXPECT_EQ(botoes(c), (QStringList{"BTCANCELAR", "BTAJUDA", "BtSair"}));
-    EXPECT_FALSE(c.visivel("FRAOPCAO"));
-    EXPECT_FALSE(c.visivel("TABGERAL"));
+    EXPECT_EQ(botoes(c), (QStringList{"BTPESQUISAR", "BTCANCELAR", "BTAJUDA", "BtSair"}));
+    EXPECT_TRUE(c.visivel("FRAOPCAO"));
+    EXPECT_FALSE(c.visivel("CMBOPCAO")) << "one list: no report to choose";
+    EXPECT_TRUE(c.visivel("TABGERAL"));
+    EXPECT_EQ(c.TABGERAL->Tab(), Tela::ABA_PESQUISA);
+    EXPECT_EQ(c.legenda("LBLAJUDA"), services::AJUDA_PESQUISA_RELATORIO(true));
+    EXPECT_FALSE(itensCombo(c, "CMBFABRICANTE").isEmpty()) << "the register's filters";
+    EXPECT_EQ(c.legenda("CMBORDENAR"), "Codigo");
+    clicar(c, "BTPESQUISAR");
+    EXPECT_EQ(c.TABGERAL->Tab(), Tela::ABA_RESULTADO);
+    EXPECT_EQ(coluna(c, "GRIDDADOS", 0), (QStringList{"7951", "7951", "7952", "7953", "7954"}));
+    EXPECT_EQ(c.legenda("LBLITENSELECIONADOS"), "Foram selecionados >> 5 Items");
     clicar(c, "BTCANCELAR");
     EXPECT_TRUE(c.visivel("FRAOPCAO"));
+    EXPECT_FALSE(c.visivel("TABGERAL"));
     EXPECT_EQ(c.legenda("LBLPROCESSO"), "INICIAR");
 }
 

@@ -485,21 +485,42 @@ protected:
         janelaPrincipal(QStringLiteral("1"));
         G_DATA_HOJE = QStringLiteral("15/03/2024");
     }
+
+    // The repair pendency (the demo's report 45) of a customer, searched from the supervisor
+    // desk's report manager.
+    static KORVANTE_FRMCSTRELEST& pendenciaDeReparo(const QString& cliente)
+    {
+        clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
+        clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), QStringLiteral("BTGERENTE"));
+        clicar(tela<reports::KORVANTE_FRMGERENCIADOR>(), QStringLiteral("BTRELSERVICO"));
+        KORVANTE_FRMCSTRELEST& t = tela<KORVANTE_FRMCSTRELEST>();
+        escolherTexto(t, "CMBSEL", QString::fromUtf8("C-PENDENCIA DE REPARO"));
+        escolherTexto(t, "CMBOPCAO", QString::fromUtf8("PENDENCIA DE REPARO"));
+        EXPECT_EQ(t.LBLcREL->text(), "45");
+        escolherTexto(t, "CMBRAZAOSOCIAL", cliente);
+        clicar(t, "BTPESQUISAR");
+        return t;
+    }
 };
+
+// The demo's received items carry their own code and customer part number, as their invoices
+// gave them: the list shows both for every unit of the demo customer.
+TEST_F(CentroPendenciasDemo, TheDemoCustomersPendingUnitsShowTheirCodesAndPartNumbers)
+{
+    KORVANTE_FRMCSTRELEST& t = pendenciaDeReparo(QStringLiteral("CLIENTE DEMONSTRACAO LTDA"));
+    ASSERT_GE(t.GRIDDADOS->Rows(), 2);
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 2), "CODIGO");
+    EXPECT_EQ(t.GRIDDADOS->TextMatrix(0, 4), "PN CLIENTE");
+    for (int l = 1; l < t.GRIDDADOS->Rows(); ++l) {
+        EXPECT_FALSE(t.GRIDDADOS->TextMatrix(l, 2).isEmpty()) << "OS " << t.GRIDDADOS->TextMatrix(l, 1).toStdString();
+        EXPECT_FALSE(t.GRIDDADOS->TextMatrix(l, 4).isEmpty()) << "OS " << t.GRIDDADOS->TextMatrix(l, 1).toStdString();
+    }
+}
 
 TEST_F(CentroPendenciasDemo, TheDemoUserListsThePendingUnitsAndATechniciansSessions)
 {
-    clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
-    clicar(Registro::telaPorNome(QStringLiteral("KORVANTE_FRMSTECNICO")), QStringLiteral("BTGERENTE"));
+    KORVANTE_FRMCSTRELEST& t = pendenciaDeReparo(QStringLiteral("CLIENTE PRODUCAO LTDA"));
     auto& g = tela<reports::KORVANTE_FRMGERENCIADOR>();
-    clicar(g, QStringLiteral("BTRELSERVICO"));
-    KORVANTE_FRMCSTRELEST& t = tela<KORVANTE_FRMCSTRELEST>();
-    escolherTexto(t, "CMBSEL", QString::fromUtf8("C-PENDENCIA DE REPARO"));
-    // the demo's report 45 of the repair pendency
-    escolherTexto(t, "CMBOPCAO", QString::fromUtf8("PENDENCIA DE REPARO"));
-    EXPECT_EQ(t.LBLcREL->text(), "45");
-    escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
-    clicar(t, "BTPESQUISAR");
     EXPECT_EQ(coluna(*t.GRIDDADOS, 1), QStringList({"7106", "7107"}));
     EXPECT_EQ(coluna(*t.GRIDDADOS, 13), QStringList({"000004810", "000004810"}));
     EXPECT_TRUE(t.visivel("BTIMPRIMIR"));

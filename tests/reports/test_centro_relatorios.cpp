@@ -306,6 +306,33 @@ TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
     EXPECT_FALSE(t.visivel("CMBMARCA"));
 }
 
+// The own fiscal document's number: under every kind of party ("TODOS") it is taken unchecked, as
+// the NF-e's is; under one kind it is looked up in the fiscal book; and leaving the box offers the
+// search again whatever it holds.
+TEST_F(CentroRelatorios, TheOwnFiscalDocumentIsTakenUncheckedUnderEveryKindOfParty)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    t.LBLMDF->setText(QStringLiteral("55"));
+    t.LBLIDmDF->setText(QStringLiteral("1"));
+    t.LBLCRS->clear();
+
+    t.paineis.CMBTIPORAZAO->setTextValue(QStringLiteral("TODOS"));
+    t.TXTDOCFISCAL->setText(QStringLiteral("99999999999"));
+    t.BTPESQUISAR->hide();
+    t.TXTDOCFISCAL_LostFocus();
+    EXPECT_EQ(t.TXTDOCFISCAL->text(), "99999999999");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+
+    t.paineis.CMBTIPORAZAO->setTextValue(QStringLiteral("CLIENTE"));
+    mensagens.esperar(QString::fromUtf8("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"));
+    t.TXTDOCFISCAL_LostFocus();
+    EXPECT_EQ(t.TXTDOCFISCAL->text(), QString());
+
+    t.BTPESQUISAR->hide();
+    t.TXTDOCFISCAL_LostFocus();
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+}
+
 // A product chosen in the product lookup does here what the panel's own search does: the grouping
 // box "PRODUTO" goes (its tick with it), the result shown is withdrawn and the search is offered;
 // the summed search keeps to that product, and the eraser gives the box back.

@@ -372,6 +372,9 @@ constexpr SemPalavras SEM_PALAVRAS[] = {
     // the ICMS tax situation of a remittance's items under the normal regime, and that regime
     {"FISCALZTR_CST_ICMS", "14"},
     {"FISCALZTR_CRT", "3"},
+    // the specific operation of the demo's inbound and return pre-notes (the tax rule's code for a
+    // return under CFOP group 902 and for pre-note kind 7)
+    {"FISCALZTR_OFE", "35"},
     // processes of the family's programs the demo's workflow and service history name
     {"MERIDANO_DOC_PSE_PROCESSO", "1222"},
     {"MERIDANO_DOC_PSE_PROCESSO", "250"},

@@ -243,15 +243,22 @@ TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
     EXPECT_TRUE(d.visivel("BTCONFIRMAR"));
     EXPECT_TRUE(d.visivel("FRAORDEMSERVICO"));
 
-    for (const char* recusada : {"0", "12a"}) {
+    // a box that reads 0 asks for the quantity; what is no count of whole parts is named
+    const auto naoContagem = [](const char* t) {
+        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO "
+                              "INTEIRO DE 1 EM DIANTE")
+            .arg(QString::fromUtf8(t));
+    };
+    const std::pair<const char*, QString> recusadas[] = {{"0", QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO")},
+                                                         {"00", QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO")},
+                                                         {"0,5", naoContagem("0,5")},
+                                                         {"12a", naoContagem("12a")}};
+    for (const auto& [recusada, texto] : recusadas) {
         SCOPED_TRACE(recusada);
-        mensagens.esperar(QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO "
-                                         "INTEIRO DE 1 EM DIANTE")
-                              .arg(recusada),
-                          OK_SOMENTE | INFORMACAO,
-                          "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
+        mensagens.esperar(texto, OK_SOMENTE | INFORMACAO, "ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
         informarNumero(d, "TXTQTDE", recusada);
         clicar(d, "BTCONFIRMAR");
+        EXPECT_TRUE(mensagens.consumido());
         EXPECT_EQ(d.TXTQTDE->text(), "");
     }
     mensagens.esperar("NÃO HA SALDO DISPONIVEL PARA ESTA PEÇA");
@@ -267,6 +274,39 @@ TEST_F(Descarte, AnItemShowsItsPartItsOrderItsSaleAndWhatTheOrderMayTake)
     EXPECT_EQ(d.TXTQTDE->text(), "");
     EXPECT_TRUE(d.TABGERAL->TabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PESQUISA));
     EXPECT_FALSE(d.TABGERAL->TabVisible(KORVANTE_FRMACESSO_DESCARTE::ABA_PEDIDO));
+}
+
+// A request item names its part whatever state the product stands in: a product withdrawn from
+// the register since the request still shows its own code and name, not those of the part shown
+// before it.
+TEST_F(Descarte, AnItemOfAWithdrawnProductShowsItsOwnPart)
+{
+    executar("UPDATE sis_produto SET SIT_REG = 'C' WHERE CODPROD = 502");
+    executar("UPDATE sis_produto_estoque SET CG = NULL WHERE CODPROD = 502");
+    const auto esperado = linha("SELECT CODIGO, NOME_PRODUTO FROM sis_produto WHERE CODPROD = 502");
+    KORVANTE_FRMACESSO_DESCARTE& d = abrirDescarte();
+    escolherItem(d, 1);
+    ASSERT_EQ(d.LBLIDpSTP->text(), "7001");
+    ASSERT_EQ(d.LBLCG->text(), "5");
+    clicar(d, "BTCANCELAR");
+    escolherItem(d, 2);
+    ASSERT_EQ(d.LBLIDpSTP->text(), "7002");
+    EXPECT_EQ(d.LBLCODPROD->text(), "502");
+    EXPECT_EQ(d.LBLCODIGO->text(), esperado["CODIGO"].texto());
+    EXPECT_EQ(d.LBLDESCRPECA->text(), esperado["NOME_PRODUTO"].texto());
+    EXPECT_EQ(d.LBLCG->text(), "0") << "no warranty code";
+    EXPECT_EQ(d.LBLDISPONIVEL->text(), "1");
+}
+
+// Opened under another context than the bench's, the window keeps what its design lays out.
+TEST_F(Descarte, AnOpeningOutsideTheBenchKeepsTheDesignsCaptions)
+{
+    G_CONTEXTO = "CONSULTA";
+    auto& d = tela<KORVANTE_FRMACESSO_DESCARTE>();
+    EXPECT_EQ(d.LBLENTRFORM->text(), "CONSULTA");
+    EXPECT_EQ(d.BTVOLTAR->text(), QStringLiteral("Técnico"));
+    EXPECT_EQ(d.LBLcVDA->text(), "");
+    EXPECT_EQ(d.LBLPSE->text(), "1642");
 }
 
 TEST_F(Descarte, WritingOffRecordsTheConsumedItemAndClosesTheItemAndThenTheRequestWhenSpent)

@@ -182,6 +182,33 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
     EXPECT_EQ(s.GRIDPEDIDO->Rows(), 2);
 }
 
+// The consultations the purchase request's position page and the supervisor desk open, each as
+// the window's first opening: the repair stock is named in the header and its balance listed.
+TEST_F(AcessoEstoque, AConsultationReadsTheRepairStockFromItsFirstOpening)
+{
+    for (const char* contexto : {"CST-SOLCPRA", "SERVIÇO"}) {
+        Registro::descarregarTudo();
+        bool aberta = false;
+        telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& f) {
+            auto& j = static_cast<KORVANTE_FRMACESSO_ESTOQUE&>(f);
+            aberta = true;
+            EXPECT_EQ(j.LBLESTOQUE->text(), QStringLiteral("03-ESTOQUE REPARO - PRODUTO USADO NO SERVIÇO")) << contexto;
+            EXPECT_EQ(j.BTVOLTAR->text(), "VOLTAR") << contexto;
+            EXPECT_FALSE(j.visivel("LBLNRPEDIDO")) << contexto;
+            escolherTexto(j, "CMBCSTESTOQUE", "DIRETO GRID");
+            digitar(j, "TXTPESQUISA", "PECA 501");
+            teclar(j, "TXTPESQUISA", 13);
+            ASSERT_GE(j.GRIDESTOQUE->Rows(), 2) << contexto;
+            EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(0, 2), "DISPONIVEL");
+            EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(1, 1), "PECA 501") << contexto;
+            EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(1, 2), "10") << contexto;
+            clicar(j, "BTVOLTAR");
+        });
+        KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(QString::fromUtf8(contexto));
+        EXPECT_TRUE(aberta) << contexto;
+    }
+}
+
 // --- search and result grids
 
 TEST_F(AcessoEstoque, TheSearchListsTheRepairStockAndTheBrandsOfADirectGrid)
@@ -357,6 +384,9 @@ TEST_F(AcessoEstoque, APartShowsItsCountersItsOrderAndWhatTheOrderMayStillTake)
         EXPECT_TRUE(j.visivel("FRAORDEMSERVICO"));
         EXPECT_TRUE(j.visivel("BTCONFIRMAR"));
         EXPECT_EQ(j.LBLDESCRPECA->FontSize(), 18);
+        // the warranty kind is kept for the checks, not shown
+        EXPECT_FALSE(j.visivel("LBLGARANTIA"));
+        EXPECT_FALSE(j.visivel("LBLMGARANTIA"));
 
         clicar(j, "BTCANCELAR");
         EXPECT_EQ(j.LBLPROCESSO->text(), "INICIAR");
@@ -408,6 +438,10 @@ TEST_F(AcessoEstoque, TwoPicksOfOnePartMakeOneItemAtTheCategorysSalePrice)
         ASSERT_EQ(j.GRIDPEDIDO->Rows(), 2);
         EXPECT_EQ(j.GRIDPEDIDO->TextMatrix(0, 0), "IDpPedServ");
         EXPECT_EQ(j.GRIDPEDIDO->TextMatrix(1, 4), "2");
+        // every column keeps its alignment: the balance as centred as its caption
+        ASSERT_EQ(j.GRIDPEDIDO->Cols(), 9);
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(j.GRIDPEDIDO->alinhamentoEfetivo(1, c), j.GRIDPEDIDO->ColAlignment(c)) << c;
         clicar(j, "BTVOLTAR");
     });
     auto itens = consultar("SELECT * FROM zxtemp_osvda_arqpedido WHERE PedServ = ?", {pedServ});
@@ -555,7 +589,10 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
          "FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS", OK_SOMENTE | INFORMACAO, TITULO, false},
         {"nothing typed", "8", "9", "", "PECA 501", "", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
          TITULO, true},
-        {"quantity 0", "8", "9", "", "PECA 501", "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("0"), OK_SOMENTE | INFORMACAO,
+        {"quantity 0", "8", "9", "", "PECA 501", "0", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
+         TITULO, true},
+        // the leading number of "0,5" is 0: nothing is asked for
+        {"below one", "8", "9", "", "PECA 501", "0,5", "FAVOR INFORMAR A QTE DO PRODUTO", OK_SOMENTE | INFORMACAO,
          TITULO, true},
         {"a pasted quantity that is no number", "8", "9", "", "PECA 501", "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM DIANTE").arg("12a"),
          OK_SOMENTE | INFORMACAO, TITULO, true},

@@ -7,7 +7,6 @@
 #include "service/bench/bancada_status.h"
 
 #include <QFile>
-#include <QKeySequence>
 #include <QRegularExpression>
 
 #include <map>
@@ -150,20 +149,8 @@ TEST_F(BancadaDemo, EachShownButtonHasItsOwnAltKey)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
     KORVANTE_FRMTECNICO& b = tela<KORVANTE_FRMTECNICO>();
-    auto teclas = [&b](const char* estado) {
-        SCOPED_TRACE(estado);
-        std::map<QString, QString> vistas;  // key -> button
-        for (Botao* botao : b.findChildren<Botao*>()) {
-            if (!botao->isVisibleTo(&b)) continue;
-            const QKeySequence tecla = QKeySequence::mnemonic(botao->text());
-            if (tecla.isEmpty()) continue;
-            const auto [onde, nova] = vistas.emplace(tecla.toString(), botao->objectName());
-            EXPECT_TRUE(nova) << tecla.toString().toStdString() << ": " << onde->second.toStdString() << " and "
-                              << botao->objectName().toStdString();
-        }
-        return vistas.size();
-    };
-    EXPECT_GT(teclas("the start page"), 0u);
+    auto teclas = [&b](const char* estado) { EXPECT_EQ(teclasRepetidas(b), QStringList()) << estado; };
+    teclas("the start page");
     digitar(b, QStringLiteral("TXTNUMERO"), QStringLiteral("P880001"));
     teclar(b, QStringLiteral("TXTNUMERO"), 13);
     ASSERT_EQ(b.LBLPROCESSO->text(), "INICIO");

@@ -7,6 +7,8 @@
 
 #include "service/supervisor/KORVANTE_FRMCTRLE_TECNICO.h"
 #include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC.h"
+#include "service/parts/KORVANTE_FRMESTOQUE_OUTRASSAIDAS.h"
 #include "service/bench/bancada_telas_pendentes.h"
 #include "service/parts/devolucao_pecas.h"
 #include "support/oficina_devolucao.h"
@@ -14,6 +16,8 @@
 #include "services/fluxo_processos.h"
 
 #include "platform/globais.h"
+
+#include <array>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -159,11 +163,17 @@ TEST_F(Devolucao, AReturnOfRequestPartsFromTheReasonToTheConclusion)
     EXPECT_EQ(d.LBLPROCESSO->text(), "NOVO");
     EXPECT_EQ(contar("estoque_dev"), 0);
 
-    const long long nr = salvar(d, STP, "sobra");
+    // the reason takes several lines, and no more than its column's 255 characters
+    digitar(d, "TXTOBSESRVACAO", QString(300, QLatin1Char('x')));
+    EXPECT_EQ(d.TXTOBSESRVACAO->text().size(), 255);
+    d.TXTOBSESRVACAO->clear();
+    digitar(d, "TXTOBSESRVACAO", "sobra");
+    teclar(d, "TXTOBSESRVACAO", 13);
+    const long long nr = salvar(d, STP, "gaveta 2");
     ASSERT_GT(nr, 0);
     const db::Recordset h = linha("SELECT * FROM estoque_dev WHERE NR_DEV = ?", {nr});
     EXPECT_EQ(h["cVDA"].texto(), "10");
-    EXPECT_EQ(h["OBSERVACAO"].texto(), "SOBRA") << "the screen types in upper case";
+    EXPECT_EQ(h["OBSERVACAO"].texto(), "SOBRA\nGAVETA 2") << "the screen types in upper case";
     EXPECT_EQ(h["CUS"].texto(), "7");
     EXPECT_EQ(h["SPS"].texto(), "121");
     EXPECT_EQ(h["SIT_REG"].texto(), "E");
@@ -289,7 +299,9 @@ TEST_F(Devolucao, TheSaveNeedsAReasonAndReturnablePartsOfTheUser)
     }
 }
 
-TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
+// The quantity is a count of whole parts, as the repair stock moves them, within what the
+// technician holds: a fraction would change the item's counters by what no unit moves.
+TEST_F(Devolucao, TheQuantityIsWholePartsWithinTheBasis)
 {
     struct Caso {
         long long item;
@@ -297,14 +309,21 @@ TEST_F(Devolucao, TheQuantityIsComparedWithTheBasisExactly)
         const char* digitado;
         QString mensagem;  // empty: accepted
     };
+    const auto naoPecas = [](const char* t) {
+        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM "
+                              "DIANTE")
+            .arg(QString::fromUtf8(t));
+    };
     const Caso casos[] = {
         {oficina::ITEM_STP_CABO, "", "", SEM_QTDE},
-        {oficina::ITEM_STP_CABO, "", "0", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO").arg("0")},
-        {oficina::ITEM_STP_CABO, "", "12a", QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE: INFORME UM NUMERO MAIOR QUE ZERO").arg("12a")},
-        {oficina::ITEM_STP_CABO, "", "1,5", MAIOR},
+        {oficina::ITEM_STP_CABO, "", "0", naoPecas("0")},
+        {oficina::ITEM_STP_CABO, "", "12a", naoPecas("12a")},
+        {oficina::ITEM_STP_CABO, "", "0,5", naoPecas("0,5")},
+        {oficina::ITEM_STP_CABO, "", "1,5", naoPecas("1,5")},
+        {oficina::ITEM_STP_BATERIA, "", "3", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = NULL WHERE IDpSTP = 35811", "1", MAIOR},
         {oficina::ITEM_STP_BATERIA, "UPDATE osvda_stp_arqpedido SET QTD_SALDO = 2 WHERE IDpSTP = 35811", "2,0", {}},
-        {oficina::ITEM_STP_CABO, "", "0,5", {}},
+        {oficina::ITEM_STP_CABO, "", "1", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.item) + " " + c.digitado);
@@ -346,9 +365,9 @@ TEST_F(Devolucao, TheAbortCancelsTheReturnAndTakesTheQuantitiesBack)
 {
     Tela& d = abrirTela();
     const long long nr = salvar(d, STP);
-    devolver(d, oficina::ITEM_STP_BATERIA, "1,5");
-    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1,5"}));
-    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "0,5");
+    devolver(d, oficina::ITEM_STP_BATERIA, "1");
+    ASSERT_EQ(itemStp(oficina::ITEM_STP_BATERIA), (std::pair<QString, QString>{"112", "1"}));
+    EXPECT_EQ(saldoStp(oficina::ITEM_STP_BATERIA), "1");
 
     mensagens.esperar(PERGUNTA_ABORTAR, OK_CANCELAR, "ATENÇÃO", RESP_CANCELAR);
     clicar(d, "BtAbortar");
@@ -550,9 +569,8 @@ TEST_F(Devolucao, AFailingWriterOfTheConclusionIsReportedUnderItsOwnCode)
     }
 }
 
-// The records on their own: quantities with a decimal part, what the stock still holds for the
-// returns under way, the abort of what another step moved on, and a concluded return, which no
-// abort touches.
+// The records on their own: what the stock still holds for the returns under way, the abort of
+// what another step moved on, and a concluded return, which no abort touches.
 TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
 {
     using namespace service;
@@ -562,16 +580,16 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
 
     const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("D'AGUA"));
     EXPECT_EQ(linha("SELECT OBSERVACAO FROM estoque_dev WHERE NR_DEV = ?", {nr})["OBSERVACAO"].texto(), "D'AGUA");
-    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal::dePonto("1.5")), std::nullopt);
-    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "3,5"}));
-    EXPECT_EQ(saldoStp(35811), "3,5");
-    // the request holds two batteries: 1,5 of them are on their way back already
-    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1)),
+    ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(1)), std::nullopt);
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "3"}));
+    EXPECT_EQ(saldoStp(35811), "4");
+    // the request holds two batteries: one of them is on its way back already
+    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(2)),
               std::optional<QString>(QStringLiteral(
                   "AS PEÇAS 3581 DO ITEM NÃO ESTÃO MAIS NO ESTOQUE DE REPARO EM NOME DO PEDIDO STP NR 3581 (HÁ 2) - "
                   "NADA FOI GRAVADO - CONCLUA OU ABORTE NA BANCADA O PEDIDO QUE AS RETIROU, OU INFORME AO SEU "
                   "SUPERVISOR")));
-    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(4)),
+    EXPECT_EQ(DEVOLVER_ITEM(stp, nr, 35811, 3581, Decimal(5)),
               std::optional<QString>(QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO")));
     ASSERT_EQ(DEVOLVER_ITEM(stp, nr, 35812, 3582, Decimal(1)), std::nullopt);
     EXPECT_EQ(
@@ -605,6 +623,90 @@ TEST_F(Devolucao, TheAbortTakesBackOnlyWhatStillStandsOpen)
               QStringLiteral("A DEVOLUÇÃO NR >> %1 NÃO ESTÁ MAIS EM ABERTO, JÁ FOI CONCLUIDA OU ABORTADA - NADA FOI "
                              "GRAVADO - INICIE UMA NOVA DEVOLUÇÃO")
                   .arg(concluida));
+}
+
+// The repair stock holds its parts unit by unit, and the return moves exactly what it counts: a
+// quantity that is no whole number of parts is refused with nothing written, and a whole one moves
+// as many units back on the shelf as the counters and the origin item count. A return written
+// with a fraction before (the item's counters changed by it) is refused at the conclusion, nothing
+// moved, and its abort gives the origin item back exactly what it took.
+TEST_F(Devolucao, TheReturnMovesAsManyUnitsAsItCounts)
+{
+    using namespace service;
+    const ProcessoDevolucao& stp = *PROCESSO_DEVOLUCAO(1571);
+    executar(
+        "INSERT INTO sis_produto_estoque_qtde (CODPROD, QTD_ER, QTD_ATUAL, QTD_STP, QTD_PEDIDO, QTD_RSVA, SIT_REG) "
+        "VALUES (3581, 4, 4, 3, 0, 0, 'E')");
+    const auto contadores = [] {
+        const db::Recordset q =
+            linha("SELECT QTD_ER, QTD_ATUAL, QTD_STP FROM sis_produto_estoque_qtde WHERE CODPROD = 3581");
+        return std::array<Decimal, 3>{q["QTD_ER"].decimal(), q["QTD_ATUAL"].decimal(), q["QTD_STP"].decimal()};
+    };
+    const auto livres = [] { return contar("fiscal_lfrelestqserv", "CODPROD = 3581 AND SPS = 105 AND NR_STP = 0"); };
+    const auto naoPecas = [](const char* t) {
+        return QStringLiteral("A QTDE INFORMADA >> %1 NÃO É UMA QUANTIDADE DE PEÇAS: INFORME UM NUMERO INTEIRO DE 1 EM "
+                              "DIANTE")
+            .arg(QString::fromUtf8(t));
+    };
+    struct Caso {
+        const char* qtde;
+        QString recusa;  // empty: returned and concluded
+    };
+    const Caso casos[] = {
+        {"0.5", naoPecas("0,5")}, {"1.5", naoPecas("1,5")}, {"2.9", naoPecas("2,9")}, {"0", naoPecas("0")},
+        {"-1", naoPecas("-1")},   {"1", {}},                {"2", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.qtde);
+        executar("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_DEV = 0, QTD_SALDO = 2 WHERE IDpSTP = 35811");
+        executar("UPDATE fiscal_lfrelestqserv SET NR_STP = 3581, SPS = 112 WHERE CODPROD = 3581 AND SPS = 105");
+        executar("UPDATE sis_produto_estoque_qtde SET QTD_ER = 4, QTD_ATUAL = 4, QTD_STP = 3 WHERE CODPROD = 3581");
+        const Decimal q = Decimal::dePonto(c.qtde);
+        const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+        const std::optional<QString> recusa = DEVOLVER_ITEM(stp, nr, 35811, 3581, q);
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(recusa, std::optional<QString>(c.recusa));
+            EXPECT_EQ(contar("estoque_dev_arqpedido", "NR_DEV = ?", {nr}), 0) << "nothing written";
+            EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "0"}));
+            EXPECT_EQ(saldoStp(35811), "2");
+            ASSERT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(0));
+            continue;
+        }
+        ASSERT_EQ(recusa, std::nullopt);
+        const std::array<Decimal, 3> antes = contadores();
+        const long long livresAntes = livres();
+        const ConclusaoDevolucao r = CONCLUIR_DEVOLUCAO(nr);
+        ASSERT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+        const std::array<Decimal, 3> depois = contadores();
+        EXPECT_EQ(Decimal(livres() - livresAntes), q) << "the units back on the shelf";
+        EXPECT_EQ(depois[0] - antes[0], q) << "QTD_ER";
+        EXPECT_EQ(depois[1] - antes[1], q) << "QTD_ATUAL";
+        EXPECT_EQ(antes[2] - depois[2], q) << "QTD_STP";
+        EXPECT_EQ(contar("estoque_dev_relestq", "NR_DEV = ?", {nr}), q.paraInteiro(Arredondamento::Truncar));
+        EXPECT_EQ(linha("SELECT QTD_DEV FROM osvda_stp_arqpedido WHERE IDpSTP = 35811")["QTD_DEV"].decimal(), q);
+    }
+
+    // a return written with half a battery, its item's counters changed by the half
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 112, QTD_DEV = 0.5, QTD_SALDO = 1.5 WHERE IDpSTP = 35811");
+    executar("UPDATE fiscal_lfrelestqserv SET NR_STP = 3581, SPS = 112 WHERE CODPROD = 3581 AND SPS = 105");
+    const long long nr = GRAVAR_ESTOQUE_DEV(10, QStringLiteral("SOBRA"));
+    executar(
+        "INSERT INTO estoque_dev_arqpedido (NR_DEV, ITEM, CTRL, NR_CTRL, CODPROD, QTDE, SPS, SIT_REG) "
+        "VALUES (?, 1, 'IDpSTP', 35811, 3581, 0.5, 121, 'E')",
+        {nr});
+    const std::array<Decimal, 3> antes = contadores();
+    EXPECT_EQ(CONCLUIR_DEVOLUCAO(nr).recusa,
+              QStringLiteral("A DEVOLUÇÃO NR >> %1 TEM A PEÇA 3581 COM A QTDE >> 0,5, QUE NÃO É UMA QUANTIDADE DE "
+                             "PEÇAS: O ESTOQUE DE REPARO GUARDA AS PEÇAS POR UNIDADE - NADA FOI GRAVADO - ABORTE A "
+                             "DEVOLUÇÃO E DEVOLVA AS PEÇAS INTEIRAS")
+                  .arg(nr));
+    EXPECT_EQ(contadores(), antes);
+    EXPECT_EQ(livres(), 0);
+    EXPECT_EQ(contar("estoque_dev", "NR_DEV = ? AND SIT_REG = 'E' AND IDestq IS NULL", {nr}), 1);
+    EXPECT_EQ(contar("estoque_central", "NR_CTRL = ?", {nr}), 0);
+    EXPECT_EQ(ABORTAR_DEVOLUCAO(nr), std::optional<long long>(1));
+    EXPECT_EQ(itemStp(35811), (std::pair<QString, QString>{"112", "0"}));
+    EXPECT_EQ(saldoStp(35811), "2");
 }
 
 // What the conclusion does with each origin item and its units: the units given back go back on the
@@ -740,6 +842,20 @@ TEST_F(Devolucao, TheWorkflowGridListsTheLiveEntriesOfProcesses176To179)
                                      "TECNICO SETE-16/12/2026-14:05", "PECA DEVOLVIDA"}));
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 5), "") << "a process the catalogue does not hold";
     EXPECT_EQ(d.GRIDDADOS->TextMatrix(2, 6), "") << "no user";
+
+    // the exits screen and the supervisor-technician's parts screen keep a loader of their own
+    auto& saidas = static_cast<service::KORVANTE_FRMESTOQUE_OUTRASSAIDAS&>(
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_OUTRASSAIDAS")));
+    saidas.CARREGAR_GRIDFLUXO_TRABALHO();
+    auto& stec = static_cast<service::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC&>(
+        Registro::telaPorNome(QStringLiteral("KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC")));
+    stec.CARREGAR_GRIDFLUXO_TRABALHO();
+    for (const Grade* g : {saidas.GRIDDADOS, stec.GRIDDADOS}) {
+        ASSERT_EQ(g->Rows(), 3);
+        QStringList linha;
+        for (int c = 0; c < 8; ++c) linha << g->TextMatrix(1, c);
+        EXPECT_EQ(linha, primeira);
+    }
 }
 
 class DevolucaoDemo : public suporte::Teste {

@@ -150,6 +150,7 @@ TEST_F(FichaConsulta, ItStartsEmptyFromEachOpener)
         a.abrir();
         KORVANTE_FRMCSTA_FICHAENTRADA& t = tela<KORVANTE_FRMCSTA_FICHAENTRADA>();
         EXPECT_EQ(t.windowTitle(), QStringLiteral("FICHA DE ENTRADA - ORDEM DE SERVIÇO"));
+        EXPECT_EQ(t.legenda("BTMOSTRAR52S"), "Mostrar ETIQUETA 52S");
         esperarInicio(t);
         EXPECT_EQ(t.LBLOS->text(), "");
         clicar(t, "BTAJUDA");
@@ -229,6 +230,40 @@ TEST_F(FichaConsulta, TheCorrectionProcessSearchesByControlNumberOrBySerial)
         {t.LBLIBM, ""},
     };
     for (const auto& [rotulo, texto] : mostrados) EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto)) << texto;
+    // the order page's captions; the ticket's product key, equipment, party type, billing flag and
+    // customer code are not shown here
+    const std::pair<const char*, const char*> legendas[] = {
+        {"LBLMOS", "ORDEM DE SERVIÇO"},
+        {"LBLMRMR", "RMR .:"},
+        {"LBLMNR_NFE", "NOTA FISCAL ENTRADA"},
+        {"LBLMcPROD", "CODIGO"},
+        {"LBLMPARTN", "PARTN"},
+        {"LBLMNOMEPRODUTO", "PRODUTO"},
+        {"LBLMPN_CLIENTE", "PN CLIENTE"},
+        {"LBLMSETOR", "SETOR/DEPTO"},
+        {"LBLMCTRLINTERNO", "CTRL INTERNO"},
+        {"LBLMSERIE", "SERIE PECA"},
+        {"LBLMNOMECCSP", "CCSP .:"},
+        {"LBLMCONTASERVICO", "CODIGO DO SERVIÇO"},
+        {"LBLMDM", "DM"},
+        {"LBLMSITITEM", "SITUAÇÃO DO ITEM .:"},
+        {"LBLMCLIENTE", "RAZÃO SOCIAL"},
+        {"LBLMDATAENTRADA", "INFORMAÇOES DA ENTRADA"},
+        {"LBLMSTATUS_PRODUTO", "Sprod .:"},
+        {"LBLMSTATUSOS", "SITOS .:"},
+        {"LBLMNRFENTRADA", "FICHA ENTRADA .:"},
+        {"LBLMTEMPO", "TEMPO"},
+        {"LBLMDIAS", "DIAS"},
+    };
+    for (const auto& [nome, legenda] : legendas) {
+        EXPECT_EQ(t.legenda(QString::fromLatin1(nome)), QString::fromUtf8(legenda)) << nome;
+        EXPECT_TRUE(t.visivel(QString::fromLatin1(nome))) << nome;
+    }
+    for (const char* nome : {"LBLMDT_NFE", "LBLMHORAENTRADA", "LBLMFUNCIONARIO_RCBTO", "LBLCODPROD", "LBLTIPOEQUIPA",
+                             "LBLTIPO_RS", "LBLCOBRA", "LBLCRS"})
+        EXPECT_FALSE(t.visivel(QString::fromLatin1(nome))) << nome;
+    for (const char* nome : {"LBLDT_NFE", "LBLHORAENTRADA", "LBLFUNCIONARIO_RCBTO"})
+        EXPECT_TRUE(t.visivel(QString::fromLatin1(nome))) << nome;
     EXPECT_EQ(t.TXTFILIALITAUTEC->text(), "FIL-43") << "from the ticket row";
     EXPECT_EQ(t.TXTCLIITAUTEC->text(), "CLI-43");
     EXPECT_EQ(t.CMBTIPOSERV->text(), "NORMAL");
@@ -419,6 +454,9 @@ TEST_F(FichaConsulta, AFlaggedOrderWithoutALiveTicketGetsANewTicketAndItsLabelRo
     KORVANTE_FRMCSTA_FICHAENTRADA& t = alterar("28803");
     EXPECT_EQ(t.LBLIBM->text(), "S");
     EXPECT_EQ(t.LBLNRFENTRADA->text(), "");
+    EXPECT_FALSE(t.OPTBOA->isChecked() || t.OPTRUIM->isChecked()) << "no stored condition selects neither";
+    EXPECT_EQ(t.legenda("LBLMDEFEITO"), "Defeito:");
+    EXPECT_EQ(t.legenda("LBLMDEFEITOIBM"), QStringLiteral("Descrição/codigo do defeito"));
     escolherAba(t, "TABOS", T::ABA_OBSERVACAO);
     digitar(t, "TXTOBSERVENTRADA", "sem bandeja");
     escolherAba(t, "TABOS", T::ABA_DEFEITO);
@@ -525,7 +563,7 @@ TEST_F(FichaConsulta, AFailureInTheLastWriterLeavesNoneOfTheSavesRows)
     escolherAba(t, "TABOS", T::ABA_OBSERVACAO);
     digitar(t, "TXTOBSERVENTRADA", "RISCO NA TAMPA");
     const bancada::FalhaAoAtualizar falha("os_fichaentrada_ibm");
-    mensagens.esperarRelatorioErro(1, "K-0288-00103", "BTSALVAR_Click");
+    mensagens.esperarRelatorioErro(1, "K-0288-00103", "BtSalvar_Click");
     EXPECT_THROW(clicar(t, "BtSalvar"), ProgramaEncerrado);
     EXPECT_EQ(valor("SELECT SERIE_PECA FROM OS WHERE NR_OS = 1013"), "SN-IBM13");
     EXPECT_EQ(valor("SELECT SERIE_PECA FROM fiscal_lfrelretorno WHERE NR_OS = 1013"), "SN-IBM13");

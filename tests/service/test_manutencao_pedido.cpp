@@ -434,6 +434,38 @@ TEST_F(ManutencaoPedido, TheHelpLineFollowsTheItemStep)
     EXPECT_TRUE(t.visivel("BTENCERRARPEDIDO"));
 }
 
+// Changing an item's quantity hides Alterar Item and Excluir Item: the help then names what the
+// step offers, for every kind.
+TEST_F(ManutencaoPedido, TheQuantityStepsHelpNamesNoButtonItHid)
+{
+    const QString comEstoque = QStringLiteral(
+        "AS ALTERAÇOES POSIVEIS SAO DE INCLUIR NOVOS ITEMS AO PEDIDO , OU ALTERAR A QTDE DE ITEMS EXISTENTES");
+    const QString semEstoque = QStringLiteral(
+        "INFORME A NOVA QTDE DO ITEM E TECLE CONFIRMAR ,OU TECLE ANULAR PARA VOLTAR AOS ITEMS DO PEDIDO");
+    const std::pair<const char*, const char*> pedidos[] = {{"M09-VENDA REPARO", "000003491"},
+                                                           {"M10-VENDA STP", "000000901"},
+                                                           {"M01-VENDA DIRETA", "000005001"},
+                                                           {"M99-OUTRAS SAIDAS", "000000012"}};
+    for (auto [tipo, pedido] : pedidos) {
+        SCOPED_TRACE(tipo);
+        auto& t = abrir();
+        escolherPedido(t, tipo, pedido);
+        clicarGrade(t, "GRIDPEDIDO", 1, 2);
+        clicar(t, "BTALTERARITEM");
+        EXPECT_FALSE(t.visivel("BTALTERARITEM"));
+        EXPECT_FALSE(t.visivel("BTEXLUIRITEM"));
+        EXPECT_TRUE(t.visivel("BTCONFIRMAR"));
+        EXPECT_EQ(t.LBLAJUDA->text(),
+                  QLatin1String(tipo) == QLatin1String("M09-VENDA REPARO") ||
+                          QLatin1String(tipo) == QLatin1String("M10-VENDA STP")
+                      ? comEstoque
+                      : semEstoque);
+        clicar(t, "BTANULAR");
+        clicar(t, "BTENCERRARPEDIDO");
+        clicar(t, "BTSAIR");
+    }
+}
+
 TEST_F(ManutencaoPedido, ItemCommandsActOnTheClickedItemOnly)
 {
     auto& t = abrir();
@@ -624,7 +656,8 @@ TEST_F(ManutencaoPedido, TheNumberSearchFiltersItsKeysAndGoesThroughTheStepGate)
     } const casos[] = {
         {"OPTCTRLI", "P0,.4p7x1", "P0471", "FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO"},
         {"OPTOS", "10P,.0x3", "1003", "FAVOR INFORMAR O NUMERO DA OS"},
-        {"OPTSERIE", "SN-A1,x", "SNA1x", "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"},
+        // a serial as the units carry it, signs and all
+        {"OPTSERIE", "SN-A1,x.", "SN-A1x", "FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.opcao);
@@ -639,7 +672,7 @@ TEST_F(ManutencaoPedido, TheNumberSearchFiltersItsKeysAndGoesThroughTheStepGate)
     }
     // switching to the serial keeps the number, to the other kinds empties it
     clicar(t, "OPTSERIE");
-    EXPECT_EQ(t.TXTNUMERO->text(), "SNA1x");
+    EXPECT_EQ(t.TXTNUMERO->text(), "SN-A1x");
     clicar(t, "OPTOS");
     EXPECT_TRUE(t.TXTNUMERO->text().isEmpty());
 

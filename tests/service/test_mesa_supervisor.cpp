@@ -528,6 +528,8 @@ TEST_F(MesaSupervisor, ADecisionOffersTheAccountsActionsAndTheChoiceSetsItsCodes
               (QStringList{"03-CONFIRMAR GARANTIA GSA", "05-NEGAR GARANTIA GSA", "07-UNIDADE NÃO APRESENTOU DEFEITO"}));
     EXPECT_EQ(m.CMBAVALIACAOTECNICA->text(), "TECNICO - LAUDO CORRETO");
     EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtSalvar", "BTAJUDA", "BtSair"}));
+    // "&Salvar" saves with Alt+S: the exit beside it answers another key
+    EXPECT_EQ(teclasRepetidas(m), QStringList());
     EXPECT_TRUE(m.TABGERAL->TabVisible(KORVANTE_FRMSTECNICO::ABA_SUPERVISOR));
 
     escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
@@ -883,6 +885,10 @@ protected:
         pesquisar(m, QStringLiteral("P287030"));
         EXPECT_EQ(botoes(m), (QStringList{"BTCANCELAR", "BtTerceriz", "BTAJUDA", "BtSair"}));
         escolherAba(m, QStringLiteral("TABGERAL"), KORVANTE_FRMSTECNICO::ABA_SUPERVISOR);
+        // the note for the supplier under its caption
+        EXPECT_TRUE(m.visivel(QStringLiteral("LBLMOBS_ENVIOSTEC")));
+        EXPECT_EQ(m.legenda(QStringLiteral("LBLMOBS_ENVIOSTEC")),
+                  QStringLiteral("OBSERVAÇÃO DO PRODUTO PARA ENVIO DO FORNECEDOR"));
         digitar(m, QStringLiteral("TXTOBS_ENVIOSTEC"), QStringLiteral("VERIFICAR FONTE"));
         if (m.CHKPRINTER_PRTTERZ->Value() != protocolo) clicar(m, QStringLiteral("CHKPRINTER_PRTTERZ"));
         return m;

@@ -176,6 +176,7 @@ TEST_F(OrcaSupervisor, ShowsTheOrderWithTheTechniciansBudgetAndItsLiveParts)
     EXPECT_TRUE(o.visivel("FRAMOSTRA"));
     EXPECT_EQ(abas(o), QList<bool>({true, true, false, true, true, false}));
     EXPECT_EQ(botoes(o), QStringList({"BtSalvar", "BTCANCELAR", "BtSair", "BTAJUDA"}));
+    EXPECT_EQ(teclasRepetidas(o), QStringList());
     EXPECT_EQ(o.LBLCCSP->text(), "7");
     EXPECT_EQ(o.LBLSPS->text(), "260");
     EXPECT_EQ(o.LBLSTATUSMERIDANO->text(), QStringLiteral("AGUARDA SUPERVISOR ORÇAMENTO"));

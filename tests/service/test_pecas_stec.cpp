@@ -189,6 +189,8 @@ TEST_F(PecasStec, TheSearchKindsListTheirPartsOrSayNothingWasFound)
     EXPECT_EQ(t.GRIDESTOQUE->Rows(), 1);
 
     escolherTexto(t, "CMBCSTESTOQUE", "CODIGO");
+    EXPECT_EQ(t.LBLMCODIGO->text(), "INFORME O CODIGO E TECLE ENTER ");
+    EXPECT_EQ(t.FRACODIGOPECA->title(), QStringLiteral("INFORME O CODIGO DA PEÇA"));
     digitar(t, "TXTCODIGOESTOQUE", "ZZZ");
     mensagens.esperar(NADA, OK_SOMENTE | INFORMACAO, TITULO);
     teclar(t, "TXTCODIGOESTOQUE", 13);

@@ -249,6 +249,43 @@ TEST_F(Retirada, AWithdrawalAddsToTheTemporaryOrderAndHandsTheReservedUnitsToIt)
     EXPECT_EQ(comprometida(), stp - Decimal(3));
 }
 
+// The item takes the part's value as the window shows it, in two places, and the unit sale value
+// of the cost as read, in four.
+TEST_F(Retirada, TheItemTakesThePartsValueAsShownAndTheSaleValueOfTheCost)
+{
+    executar("UPDATE confmrd_revkorvante SET IAVSI = '1', INDGER_AVSI = 1.5 WHERE cRSS = 1");
+    executar("UPDATE sis_produto_estoque_valor SET vAQCPRA = 10.125 WHERE CODPROD = 3961");
+    KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+    escolherItem(r, 39601);
+    EXPECT_EQ(r.LBLvPECA->text(), "10,13");
+    r.TXTQTDE->clear();
+    informarNumero(r, "TXTQTDE", "1");
+    clicar(r, "BTCONFIRMAR");
+    ASSERT_EQ(r.LBLPROCESSO->text(), "ADICIONAR");
+    const auto item = consultar("SELECT vCPECA, vUnCom FROM zxtemp_osvda_arqpedido WHERE PedServ = 3977 AND "
+                                "SIT_REG = 'E'");
+    ASSERT_EQ(item.recordCount(), 1);
+    EXPECT_EQ(item["vCPECA"].decimal(), Decimal::dePonto("10.13"));
+    EXPECT_EQ(item["vUnCom"].decimal(), Decimal::dePonto("15.1875"));
+}
+
+// A technician without request items at 112 lists none: the grid keeps its caption row, and the
+// state it stood in (disabled from the start); the totals' captions say what they count.
+TEST_F(Retirada, ASearchThatFindsNoItemLeavesTheGridAsItStood)
+{
+    executar("UPDATE osvda_stp_arqpedido SET SPS = 120");
+    KORVANTE_FRMACESSO_STP& r = abrirRetirada();
+    ASSERT_FALSE(r.GRIDESTOQUE->isEnabled());
+    digitar(r, "TXTPESQUISA", "QUALQUER");
+    teclar(r, "TXTPESQUISA", 13);
+    EXPECT_EQ(r.GRIDESTOQUE->Rows(), 1);
+    EXPECT_FALSE(r.GRIDESTOQUE->isEnabled());
+    for (const char* legenda : {"LBLMITEM", "LBLMQTDEITEM"})
+        EXPECT_EQ(r.findChild<QWidget*>(QString::fromLatin1(legenda))->toolTip(),
+                  QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"))
+            << legenda;
+}
+
 TEST_F(Retirada, TheCheckRefusesAndWritesNothing)
 {
     const QString semSaldo = QStringLiteral(

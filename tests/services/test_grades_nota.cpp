@@ -119,7 +119,9 @@ TEST_F(GradesNota, ShipmentNoteItemsAndTheirExactQuantityTotal)
                     {2, 5, "1,5"},
                     {1, 2, "PN-G120"},
                     {1, 3, "PLACA G120"},
-                    {1, 4, "PN-ITEM"},
+                    // the product's first live customer part number, not the item's own
+                    {1, 4, "PN-G120-A"},
+                    {2, 4, "PN-G120-A"},
                     {1, 10, "0,0000"},
                     {2, 10, "1.234,5000"},
                     {2, 11, "1.851,75"},

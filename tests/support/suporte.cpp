@@ -13,6 +13,7 @@
 #include "platform/mapa_cores.h"
 #include "tela_virtual.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QDialog>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <condition_variable>
 #include <exception>
@@ -1072,6 +1075,20 @@ void escolherTexto(Form& tela, const QString& combo, const QString& texto)
     const int i = tela.controleComo<QComboBox>(combo)->findText(texto);
     if (i < 0) throw FalhaTeste("no item " + texto.toStdString() + " in " + combo.toStdString());
     escolher(tela, combo, i);
+}
+
+QStringList teclasRepetidas(Form& tela)
+{
+    std::map<QString, QString> vistas;  // key -> the first button that marks it
+    QStringList repetidas;
+    for (QAbstractButton* botao : tela.findChildren<QAbstractButton*>()) {
+        if (!botao->isVisibleTo(&tela)) continue;
+        const QKeySequence tecla = QKeySequence::mnemonic(botao->text());
+        if (tecla.isEmpty()) continue;
+        const auto [onde, nova] = vistas.emplace(tecla.toString(), botao->objectName());
+        if (!nova) repetidas << QStringLiteral("%1: %2 and %3").arg(tecla.toString(), onde->second, botao->objectName());
+    }
+    return repetidas;
 }
 
 QStringList itensCombo(Form& tela, const QString& combo)

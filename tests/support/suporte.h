@@ -246,5 +246,8 @@ void clicarData(Form& tela, const QString& calendario, const QDate& data);
 void escolherAba(Form& tela, const QString& abas, int aba);
 // A mouse button released over the window's own background, off every control (1 left, 2 right).
 void clicarFundo(Form& tela, int botao);
+// The Alt keys that two buttons the screen shows now both mark ("S: BtSalvar and BtSair"): the key
+// reaches only one of them (Qt moves the focus between them instead of pressing either).
+QStringList teclasRepetidas(Form& tela);
 
 }  // namespace suporte

@@ -68,7 +68,8 @@ KORVANTE_FRMCADASTRO_RELEQP_MARCA::KORVANTE_FRMCADASTRO_RELEQP_MARCA()
     criarBotoes({{&BtSalvar, "BtSalvar", "&Salvar"},
                  {&BtExcluir, "BtExcluir", "&Excluir"},
                  {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-                 {&BTSAIR, "BTSAIR", "&Sair"},
+                 // Alt+I, as the other registers' exit: "&Salvar" keeps Alt+S
+                 {&BTSAIR, "BTSAIR", "Sa&ir"},
                  {&BTAJUDA, "BTAJUDA", "AJUDA"}});
     BtSalvar->setToolTip(QStringLiteral("PERMITE SALVAR AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
     BtExcluir->setToolTip(QStringLiteral("EXCLUI A  RELAÇÃO DE MARCA E EQUIPAMENTO"));

@@ -328,9 +328,16 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::IDENTIFICAR_FORMULARIO()
     });
 }
 
-bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::emRelatorio7940() const
+// The consultation ("CONSULTAR") has no page of its own: it shows the register's list the report
+// gives, its filters, search and result, under the consultation's process.
+bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::naPesquisa() const
 {
-    return plataforma::Processo::lido(LBLPSE->text()) == PSE_RELATORIO_SERVICO;
+    return emAcao("RELATORIO") || emAcao("CONSULTAR");
+}
+
+bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::naListaDoCadastro() const
+{
+    return plataforma::Processo::lido(LBLPSE->text()) == PSE_RELATORIO_SERVICO || emAcao("CONSULTAR");
 }
 
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
@@ -340,7 +347,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CARREGAR_COMBO()
             services::CARREGAR_COMBO_RELATORIOS_PSE(*CMBOPCAO, *LBLPSE);
             return;
         }
-        if (!emAcao("RELATORIO") || !emRelatorio7940()) return;
+        if (!naPesquisa() || !naListaDoCadastro()) return;
         ListasProduto{CMBNOME_DEPTO, CMBPARTN,   CMBFABRICANTE,        CMBMODELO, CMBEQUIPAMENTO,
                       CMBCOR,        CMBFOTO,    CMBDEVOLUCAOMATERIAL, CMBCAIXA,  CMBORIGEMPRODUTO,
                       CMBTIPOITEM,   CMBCODPOSE, CMBUNIDADE_TRIB,      CMBUNIDADE}
@@ -359,7 +366,8 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_BOTOES()
         BtSair->show();
         if (emAcao("INICIAR")) return;
         BTCANCELAR->show();
-        if (emAcao("RELATORIO") && pesquisaNaEntrada(LBLcREL->text())) BTPESQUISAR->show();
+        // the consultation searches the register at once
+        if (emAcao("CONSULTAR") || (emAcao("RELATORIO") && pesquisaNaEntrada(LBLcREL->text()))) BTPESQUISAR->show();
     });
 }
 
@@ -384,12 +392,15 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
         } else if (emAcao("INFORMAR")) {
             mostrar({FRAOPCAO, CMBOPCAO, CMBSEL, LBLAJUDA, FRADADOS});
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
-        } else if (emAcao("RELATORIO")) {
-            mostrar({FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, FRAPESQUISA, FRADATAS, FRARELATORIO, FRAFILTRAR_DETALHES});
-            LBLAJUDA->setText(services::AJUDA_PESQUISA_RELATORIO(pesquisaNaEntrada(LBLcREL->text())));
+        } else if (naPesquisa()) {
+            mostrar({FRAOPCAO, LBLAJUDA, TABGERAL, FRAPESQUISA, FRADATAS, FRARELATORIO, FRAFILTRAR_DETALHES});
+            // the consultation lists the one register: no report to choose
+            if (emAcao("RELATORIO")) mostrar({CMBOPCAO});
+            LBLAJUDA->setText(
+                services::AJUDA_PESQUISA_RELATORIO(emAcao("CONSULTAR") || pesquisaNaEntrada(LBLcREL->text())));
             TABGERAL->setTabVisible(ABA_PESQUISA, true);
             TABGERAL->setTabVisible(ABA_DETALHES, true);
-            if (emRelatorio7940()) {
+            if (naListaDoCadastro()) {
                 TABGERAL->setTabVisible(ABA_FISCAL, true);
                 TABGERAL->setTabVisible(ABA_INFORMACOES, true);
                 mostrar({FRAFISCAL, FRADETALHE});
@@ -403,6 +414,9 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::MOSTRAR_OBJETOS()
 void SIS_FRMCSTRELEST_CADASTRO_SERVICO::CMBSEL_Click()
 {
     trap("S-0207-00009", "CMBSEL_Click", [this] {
+        // the consultation lists the register as the register's own report does, in its orders
+        if (plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CONSULTA_CADASTRO_SERVICO)
+            LBLcREL->setText(REL_ORDENAVEL.texto());
         escolherProcesso({},
                          plataforma::Procedimento::lido(LBLPRC->text()) == PRC_RELATORIO_CADASTRO_SERVICO  ? "INFORMAR"
                          : plataforma::Procedimento::lido(LBLPRC->text()) == PRC_CONSULTA_CADASTRO_SERVICO ? "CONSULTAR"
@@ -442,7 +456,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::BTPESQUISAR_Click()
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
         CursorEspera espera;
-        if (emRelatorio7940() && (!OPTANALITICO->isChecked() || CMBGRID->text() == QLatin1String("NORMAL") ||
+        if (naListaDoCadastro() && (!OPTANALITICO->isChecked() || CMBGRID->text() == QLatin1String("NORMAL") ||
                                   CMBGRID->text() == QLatin1String("DETALHADA")))
             CARREGAR_GRIDCADASTRO_PRODUTO_SERVICO();
         BTPESQUISAR->hide();

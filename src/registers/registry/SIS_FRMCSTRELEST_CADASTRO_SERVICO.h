@@ -108,7 +108,10 @@ private:
     // The labels of the possession's CNPJ, IE and UF (items 36 to 38 of the label array LBL)
     // and their boxes.
     std::vector<QWidget*> camposPosse() const;
-    bool emRelatorio7940() const;
+    // The filters, search and result are shown (the report's list, or the consultation)
+    bool naPesquisa() const;
+    // The register's list: the report's process 7940, or the consultation
+    bool naListaDoCadastro() const;
 };
 
 }  // namespace registers

@@ -29,7 +29,7 @@ void SIS_FRMCSTRELEST_CADASTRO_SERVICO::OPTANALITICO_Click()
         TABGERAL->setTabVisible(ABA_INFORMACOES, false);
         TABGERAL->setTabVisible(ABA_SINTETICO, false);
         FRAAGRUPAMENTO->hide();
-        if (!emRelatorio7940()) return;
+        if (!naListaDoCadastro()) return;
         listaFixa(*CMBFILTRO, {"Data Cadastro", "Data Atualiz"}, "Data Cadastro");
         listaFixa(*CMBGRID, {"NORMAL"}, "NORMAL");
         if (plataforma::Codigo::lido(LBLcREL->text()) == CREL_PENDENCIA_GERAL)
@@ -131,7 +131,7 @@ bool SIS_FRMCSTRELEST_CADASTRO_SERVICO::IMPRESSAO()
 {
     bool impresso = false;
     trap("S-0207-00041", "IMPRESSAO", [&] {
-        if (!OPTANALITICO->isChecked() || !emRelatorio7940()) return;
+        if (!OPTANALITICO->isChecked() || !naListaDoCadastro()) return;
         RELATORIO_PDCIAFISCALSAIDA_RSNF();
         impresso = true;
     });

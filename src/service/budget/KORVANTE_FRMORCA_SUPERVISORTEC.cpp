@@ -69,10 +69,10 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::criarControles()
     criarBarra({
         {&BTANULAR, "BTANULAR", "ANULAR"},
         {&BTPECA, "BTPECA", "ESTOQUE"},
-        // Alt+S is the exit's, which stands beside it: the save is Alt+L
-        {&BtSalvar, "BtSalvar", "Sa&lvar"},
+        // Alt+S is the save's: the exit beside it answers Alt+I
+        {&BtSalvar, "BtSalvar", "&Salvar"},
         {&BTCANCELAR, "BTCANCELAR", "&Cancelar"},
-        {&BtSair, "BtSair", "&Sair"},
+        {&BtSair, "BtSair", "Sa&ir"},
         {&BTAJUDA, "BTAJUDA", "AJUDA", "PERMITI ACESSO A AJUDA DO SISTEMA "},
     });
 

@@ -24,7 +24,12 @@ bool DEREC_FRMFICHA_ENTRADA::eh(const QString& texto, const char* valor)
 
 void DEREC_FRMFICHA_ENTRADA::trapFicha(const char* numero, const char* procedimento, const std::function<void()>& corpo)
 {
-    ui::trap(this, prefixoErro_ + QString::fromLatin1(numero), QString::fromUtf8(procedimento), corpo);
+    ui::trap(this, prefixoErro_ + QString::fromLatin1(numero), nomeGravado(procedimento), corpo);
+}
+
+QString DEREC_FRMFICHA_ENTRADA::nomeGravado(const char* procedimento) const
+{
+    return QString::fromUtf8(procedimento);
 }
 
 void DEREC_FRMFICHA_ENTRADA::Form_KeyPress(int& KeyAscii)

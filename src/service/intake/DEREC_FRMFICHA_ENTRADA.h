@@ -157,6 +157,9 @@ protected:
     DEREC_FRMFICHA_ENTRADA(const QString& nome, const char* prefixoErro, const char* formulario, long long cfs);
     // The error trap of one of the ticket's procedures, by the number after the code's prefix.
     void trapFicha(const char* numero, const char* procedimento, const std::function<void()>& corpo);
+    // The name the error log knows the procedure by on this screen (the name the trap gives, as the
+    // goods-in ticket stores it).
+    virtual QString nomeGravado(const char* procedimento) const;
 
     // What the screens differ in: who may alter the shown ticket, the text the search hands to the
     // gate, the save's checks after the search.

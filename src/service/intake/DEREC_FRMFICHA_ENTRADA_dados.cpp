@@ -106,7 +106,11 @@ void DEREC_FRMFICHA_ENTRADA::MOSTRAR_DADOS()
         const QString tipo = texto(os.CDI_TIPO);
         LBLCDI_BOA->setText(tipo == QLatin1String("BOA") ? QStringLiteral("X") : QString());
         LBLCDI_RUIM->setText(tipo == QLatin1String("RUIM") ? QStringLiteral("X") : QString());
-        escolher(tipo == QLatin1String("BOA") ? OPTBOA : OPTRUIM, {OPTBOA, OPTRUIM});
+        // a condition not stored selects neither option
+        escolher(tipo == QLatin1String("BOA")    ? OPTBOA
+                 : tipo == QLatin1String("RUIM") ? OPTRUIM
+                                                 : nullptr,
+                 {OPTBOA, OPTRUIM});
         const std::pair<QLineEdit*, const Texto ficha::OsFicha::*> caixas[] = {
             {TXTREF, &ficha::OsFicha::CDI_REF},
             {TXTFIL, &ficha::OsFicha::CDI_FIL},

@@ -46,12 +46,96 @@ KORVANTE_FRMCSTA_FICHAENTRADA::KORVANTE_FRMCSTA_FICHAENTRADA()
     // the number box covers the serial's box: the serial's shows only while the number's is hidden
     esconderSob(TXTLETRAS, TXTNUMERO);
     TXTLETRAS->KeyPress = [this](int& k) { TXTLETRAS_KeyPress(k); };
+    // the inquiry's caption of the 52S button (hidden in every state, as on the ticket)
+    BTMOSTRAR52S->setText(QStringLiteral("Mostrar ETIQUETA 52S"));
 
     // what this screen does not keep: the customer's serial, the accessory checklist, the stage
     // strip, the photos and the chosen process's second caption
     for (const char* nome : {"TXTSERIAL_CLIENTE", "LBLMNOVOSERIAL", "LBLSERIAL_CLIENTE", "LBLMSERIAL_CLIENTE",
                              "LBLMOPSELECIONADA", "LBLOPSELECIONADA"})
         definirVisivel(QString::fromLatin1(nome), false);
+    disporPaginaOrdem();
+    // the yellow label's defect box is labelled "Defeito:" beside it, under its description
+    criar<Rotulo>("LBLMDEFEITO", 4980, 490, 760, 285, FRACTRLDEVIBM)->setText(QStringLiteral("Defeito:"));
+    TXTDEFEITOIBM->setGeometry(px(5760), px(460), px(1800), px(330));
+}
+
+void KORVANTE_FRMCSTA_FICHAENTRADA::disporPaginaOrdem()
+{
+    // The inquiry's order page: its fields in its own order under its own captions, four cells to
+    // a line; a caption over several fields spans their cells. The ticket's product key, equipment
+    // type, party type, billing flag and customer code are not shown here (the customer code stays
+    // a hidden label the layout and the save read).
+    struct Grupo {
+        const char* legenda;
+        std::initializer_list<const char*> campos;
+    };
+    const Grupo grupos[] = {
+        {"ORDEM DE SERVIÇO", {"LBLOS"}},
+        {"RMR .:", {"LBLRMR"}},
+        {"NOTA FISCAL ENTRADA", {"LBLNR_NFE", "LBLDT_NFE"}},
+        {"CODIGO", {"LBLcPROD"}},
+        {"PARTN", {"LBLPARTN"}},
+        {"PRODUTO", {"LBLNOMEPRODUTO"}},
+        {"PN CLIENTE", {"LBLPN_CLIENTE"}},
+        {"SETOR/DEPTO", {"LBLSETOR"}},
+        {"CTRL INTERNO", {"LBLCTRLINTERNO"}},
+        {"SERIE PECA", {"LBLSERIE"}},
+        {"CCSP .:", {"LBLNOMECCSP"}},
+        {"CODIGO DO SERVIÇO", {"LBLCONTASERVICO"}},
+        {"DM", {"LBLDM"}},
+        {"SITUAÇÃO DO ITEM .:", {"LBLSITITEM"}},
+        {"RAZÃO SOCIAL", {"LBLCLIENTE"}},
+        {"INFORMAÇOES DA ENTRADA", {"LBLDATAENTRADA", "LBLHORAENTRADA", "LBLFUNCIONARIO_RCBTO"}},
+        {"Sprod .:", {"LBLSTATUS_PRODUTO"}},
+        {"SITOS .:", {"LBLSTATUSOS"}},
+        {"FICHA ENTRADA .:", {"LBLNRFENTRADA"}},
+        {"TEMPO", {"LBLDIAS"}},
+    };
+    constexpr int ESQUERDA = 120, TOPO = 120, PASSO_X = 2830, PASSO_Y = 500, LARGURA = 2780, ALTURA_LEGENDA = 220,
+                  ALTURA_VALOR = 260, POR_LINHA = 4, LARGURA_DIAS = 600;
+    const auto legendaDoCampo = [](const char* campo) { return QStringLiteral("LBLM") + QLatin1String(campo + 3); };
+    int celula = 0;
+    for (const Grupo& g : grupos) {
+        const int n = static_cast<int>(g.campos.size());
+        if (celula % POR_LINHA + n > POR_LINHA) celula += POR_LINHA - celula % POR_LINHA;
+        const int x = ESQUERDA + (celula % POR_LINHA) * PASSO_X, y = TOPO + (celula / POR_LINHA) * PASSO_Y;
+        const bool tempo = qstrcmp(*g.campos.begin(), "LBLDIAS") == 0;
+        // the day count keeps its caption "DIAS" beside its value, under a caption of its own
+        Rotulo* legenda = tempo ? criar<Rotulo>("LBLMTEMPO", x, y, LARGURA, ALTURA_LEGENDA, FRAPRODUTOSERV)
+                                : static_cast<Rotulo*>(controle(legendaDoCampo(*g.campos.begin())));
+        legenda->setGeometry(px(x), px(y), px((n - 1) * PASSO_X + LARGURA), px(ALTURA_LEGENDA));
+        legenda->setText(QString::fromUtf8(g.legenda));
+        int i = 0;
+        for (const char* campo : g.campos) {
+            const int xCampo = x + i * PASSO_X;
+            if (tempo) {
+                controle(legendaDoCampo(campo))
+                    ->setGeometry(px(xCampo), px(y + ALTURA_LEGENDA), px(LARGURA_DIAS), px(ALTURA_VALOR));
+                controle(QString::fromLatin1(campo))
+                    ->setGeometry(px(xCampo + LARGURA_DIAS + 60), px(y + ALTURA_LEGENDA),
+                                  px(LARGURA - LARGURA_DIAS - 60), px(ALTURA_VALOR));
+            } else {
+                if (i > 0) definirVisivel(legendaDoCampo(campo), false);
+                controle(QString::fromLatin1(campo))
+                    ->setGeometry(px(xCampo), px(y + ALTURA_LEGENDA), px(LARGURA), px(ALTURA_VALOR));
+            }
+            ++i;
+        }
+        celula += n;
+    }
+    for (const char* nome : {"LBLCODPROD", "LBLMCODPROD", "LBLTIPOEQUIPA", "LBLMTIPOEQUIPA", "LBLTIPO_RS",
+                             "LBLMTIPO_RS", "LBLCRS", "LBLMCRS", "LBLCOBRA", "LBLMCOBRA"})
+        definirVisivel(QString::fromLatin1(nome), false);
+}
+
+QString KORVANTE_FRMCSTA_FICHAENTRADA::nomeGravado(const char* procedimento) const
+{
+    static const std::pair<const char*, const char*> PROPRIOS[] = {
+        {"BtCancelar_Click", "BTCANCELAR_Click"}, {"BTSALVAR_Click", "BtSalvar_Click"}, {"BTDEF_Click ", "BTDEF_Click"}};
+    for (auto [ficha, proprio] : PROPRIOS)
+        if (qstrcmp(procedimento, ficha) == 0) return QString::fromLatin1(proprio);
+    return DEREC_FRMFICHA_ENTRADA::nomeGravado(procedimento);
 }
 
 bool KORVANTE_FRMCSTA_FICHAENTRADA::podeAlterar() const

@@ -34,6 +34,13 @@ protected:
     QString numeroDigitado() const override;
     void consistirGravacao() override;
     void gravar() override;
+    // The inquiry's error log knows the cancel, save and registered-defect handlers by their own
+    // names, where the goods-in ticket stores "BtCancelar_Click", "BTSALVAR_Click" and "BTDEF_Click ".
+    QString nomeGravado(const char* procedimento) const override;
+
+private:
+    // The order page's fields placed and captioned as the inquiry shows them.
+    void disporPaginaOrdem();
 };
 
 }  // namespace service

@@ -86,14 +86,12 @@ KORVANTE_FRMACESSO_DESCARTE::KORVANTE_FRMACESSO_DESCARTE()
                    CFS_ACESSO_DESCARTE.valor(), PSE_ACESSO_DESCARTE.valor())
 {
     setWindowTitle(QStringLiteral("ESTOQUE DE PRODUTOS-DESCARTE"));
+    // the way back to the bench, as laid out (opened from the bench it reads "TÉCNICO")
+    BTVOLTAR->setText(QStringLiteral("Técnico"));
     GRIDPEDIDO->setFixedCols(1);
     LBLIDpOSVDA = criarOculto<Rotulo>(QStringLiteral("LBLIDpOSVDA"));
     // the pages laid out for other uses stay hidden
     for (int aba = 3; aba < ABAS; ++aba) TABGERAL->setTabVisible(aba, false);
-    // the item totals' captions say what they count
-    for (const char* legenda : {"LBLMITEM", "LBLMQTDEITEM"})
-        controle(QString::fromLatin1(legenda))
-            ->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
 
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
 }
@@ -151,7 +149,7 @@ void KORVANTE_FRMACESSO_DESCARTE::CONSISTE()
         G_VER.clear();
         const std::optional<Decimal> qtde = quantidade();
         if (!qtde || *qtde <= Decimal()) {
-            mensagem(MSG_QTDE_PECA(TXTQTDE->text()), OK_SOMENTE | INFORMACAO,
+            mensagem(recusaQuantidade(false), OK_SOMENTE | INFORMACAO,
                      QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO"));
             TXTQTDE->clear();
             SetFocus(TXTQTDE);

@@ -111,6 +111,10 @@ const Identidade IDENTIDADES[] = {
     {"STP SOLICITA PECA", "TÉCNICO", TIPO_PEDIDO_STP.valor(), "NR STP >>", "NOVO"},
     {"CONTROLE TECNICO", "Ctrl.Téc", 0, nullptr, nullptr},
     {"MANUTENÇÃO PEDIDO", "VOLTAR", DO_CHAMADOR, "NR PEDIDO >>", nullptr},
+    // the consultations of the purchase request's position page and of the supervisor desk: the
+    // repair stock, no order, back as designed ("VOLTAR")
+    {"CST-SOLCPRA", "VOLTAR", 0, nullptr, nullptr},
+    {"SERVIÇO", "VOLTAR", 0, nullptr, nullptr},
 };
 
 long long numeroDe(const QLabel* rotulo)
@@ -193,6 +197,9 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
         ->setText(QStringLiteral("AS PEÇAS SELECIONADAS SERÃO SOLICITADAS AO ESTOQUE PARA O TECNICO"));
     FRAREPARO = criar<Moldura>("FRAREPARO", 6000, 120, 5400, 420, FRAPRODUTOS);
     FRAREPARO->setTitle(QStringLiteral("MANUTENÇÃO DO PEDIDO"));
+
+    // the warranty kind is a value the checks read (only "FABRICACAO" is picked), not a field
+    for (const char* nome : {"LBLGARANTIA", "LBLMGARANTIA"}) controle(QString::fromLatin1(nome))->hide();
 
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     BTCONFIRMAR->Click = [this] { BTCONFIRMAR_Click(); };
@@ -608,7 +615,7 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
             return recusar(QStringLiteral("FAVOR CADASTRAR A CLASSE FISCAL DO PRODUTO, OPÇÃO CADASTRO DE PEÇAS"), true,
                            false);
         const std::optional<Decimal> qtde = quantidade();
-        if (!qtde || *qtde <= Decimal()) return recusar(MSG_QTDE_PECA(TXTQTDE->text()), true, true);
+        if (!qtde || *qtde <= Decimal()) return recusar(recusaQuantidade(true), true, true);
         if (*qtde > QTDE_MAXIMA)
             return recusar(QStringLiteral("A QTDE INFORMADA E MAIOR QUE O LIMITE DE 999999 PEÇAS POR PEDIDO ,POR FAVOR "
                                           "INFORME A QTDE CORRETA"),
@@ -761,9 +768,10 @@ void KORVANTE_FRMACESSO_ESTOQUE::CARREGAR_GRIDOPEDIDO_TEMP()
 {
     armadilha("CARREGAR_GRIDOPEDIDO_TEMP", [this] {
         AJUSTAR_GRIDOSVDA_TEMP();
-        // the order under maintenance lists its own items: a parts sale's, or a request's
+        // the order under maintenance lists its own items: a parts sale's, or a request's; every
+        // column of the picks' grid keeps its own alignment
         const TotaisPedidoOs totais =
-            !emManutencao() ? CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), false)
+            !emManutencao() ? CARREGAR_GRADE_OSVDA_TEMP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO), false, false)
             : plataforma::Codigo::lido(LBLcVDA->text()) == TIPO_PEDIDO_STP
                 ? CARREGAR_GRADE_ITENS_STP(*GRIDPEDIDO, numeroDe(LBLNRPEDIDO))
                 : CARREGAR_GRADE_OSVDA_PEDIDO_VENDA(*GRIDPEDIDO, LBLNRPEDIDO->text());

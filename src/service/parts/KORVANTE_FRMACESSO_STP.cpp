@@ -239,7 +239,10 @@ void KORVANTE_FRMACESSO_STP::GRAVAR_OSVDA_ARQPEDIDO()
         r.IDpSTP = numeroDe(LBLIDpSTP);
         r.CODPROD = numeroDe(LBLCODPROD);
         r.QTDE = quantidadeGravada();
-        r.vCPECA = VALOR_CUSTO;
+        // the item's value is the part's value as the window shows it (two places)
+        r.vCPECA = VALOR_CUSTO.ehNulo()
+                       ? Valor()
+                       : Valor(VALOR_CUSTO.decimal().arredondado(2, Arredondamento::MetadeAcima));
         r.vUnCom = VALOR_UNITARIO_VENDA;
         ATUALIZAR_STATUS_MERIDANO();
         r.SPS = numeroDe(LBLSPS_NEW);

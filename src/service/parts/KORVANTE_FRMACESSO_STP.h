@@ -47,6 +47,8 @@ public:
 protected:
     std::span<const ErroProcedimento> erros() const override;
     void identificarNaBancada() override;
+    // a search that lists no item leaves the grid enabled or not, as it stood
+    bool gradeVaziaHabilitada() const override { return false; }
     void recarregarBancada() override;
 };
 

@@ -532,9 +532,9 @@ void KORVANTE_FRMCMER_PECASERVICO::TXTNUMERO_KeyPress(int& KeyAscii)
             return;
         }
         if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
-        // a serial number may hold letters; an internal control number the letter P
-        if (OPTSERIE->isChecked() && ((KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= 'a' && KeyAscii <= 'z')))
-            return;
+        // a serial is typed as the unit carries it, letters and signs ("SN-5101"), a comma or a
+        // full stop aside; an internal control number takes the letter P
+        if (OPTSERIE->isChecked() && KeyAscii != 44 && KeyAscii != 46) return;
         if (KeyAscii == 'P' && OPTCTRLI->isChecked()) return;
         KeyAscii = 0;
     });
@@ -1023,6 +1023,10 @@ void KORVANTE_FRMCMER_PECASERVICO::BTALTERARITEM_Click()
             LBLAJUDA->setText(
                 QStringLiteral("AS ALTERAÇOES POSIVEIS SAO DE INCLUIR NOVOS ITEMS AO PEDIDO , OU ALTERAR A "
                                "QTDE DE ITEMS EXISTENTES"));
+        else
+            // the item's help named Alterar Item and Excluir Item, both gone with this step
+            LBLAJUDA->setText(QStringLiteral("INFORME A NOVA QTDE DO ITEM E TECLE CONFIRMAR ,OU TECLE ANULAR PARA "
+                                             "VOLTAR AOS ITEMS DO PEDIDO"));
         for (Botao* b : {BTCONFIRMAR, BTANULAR, BtAbortar}) b->show();
         for (Botao* b : {BTENCERRARPEDIDO, BTALTERARITEM, BTEXLUIRITEM, BTCANCELAR}) b->hide();
         SetFocus(TXTQTDE);

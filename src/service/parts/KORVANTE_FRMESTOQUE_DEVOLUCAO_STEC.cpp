@@ -76,6 +76,7 @@ const TelaAcessoPecas::ErroProcedimento ERROS[] = {
     {"AJUSTAR_GRIDPEDIDO", "K-0376-00040", "AJUSTAR_GRIDPEDIDO"},
     {"CARREGAR_GRIDOSVDA_PEDIDO", "K-0376-00041", "CARREGAR_GRIDOSVDA_PEDIDO"},
     {"AJUSTAR_GRIDFLUXO_TRABALHO", "K-0376-00044", "AJUSTAR_GRIDFLUXO_TRABALHO"},
+    {"CARREGAR_GRIDFLUXO_TRABALHO", "K-0376-00045", "CARREGAR_GRIDFLUXO_TRABALHO"},
     {"OPTOS_Click", "K-0376-00046", "OPTOS_Click"},
     {"OPTCTRLI_Click", "K-0376-00047", "OPTCTRLI_Click"},
     {"OPTSERIE_Click", "K-0376-00048", "OPTSERIE_Click"},
@@ -324,6 +325,12 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::AJUSTAR_GRIDFLUXO_TRABALHO()
     armadilha("AJUSTAR_GRIDFLUXO_TRABALHO", [this] { services::AJUSTAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS); });
 }
 
+void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CARREGAR_GRIDFLUXO_TRABALHO()
+{
+    armadilha("CARREGAR_GRIDFLUXO_TRABALHO",
+              [this] { services::CARREGAR_GRADE_FLUXO_PROCESSOS(*GRIDDADOS, 176, 179); });
+}
+
 void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBSEL_Click()
 {
     armadilha("CMBSEL_Click", [this] {
@@ -445,6 +452,9 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::CMBCSTESTOQUE_Click()
             CMBPARTN_Click();
         } else if (const ModoPesquisa* modo = MODO_PESQUISA_CONTROLE_PECAS(nome)) {
             mostrarEntrada(*modo, nome);
+            // this screen's code prompt ends in a blank
+            if (modo->entrada == EntradaPesquisa::CODIGO)
+                LBLMCODIGO->setText(QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
         }
     });
 }

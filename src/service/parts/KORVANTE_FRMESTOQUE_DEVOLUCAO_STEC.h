@@ -43,6 +43,8 @@ public:
     void BTVOLTAR_Click() override;
     void BtSair_Click();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
+    // the workflow list of processes 176 to 179; no step of the screen loads it
+    void CARREGAR_GRIDFLUXO_TRABALHO();
 
     // --- the service order
     void OPTOS_Click();

@@ -85,8 +85,8 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO()
     LBLTIPOESTOQUE = campo(FRAPEDIDO, "LBLTIPOESTOQUE", "TIPO DE ESTOQUE", 120, 1560, 6000);
     criar<Rotulo>("LBLMOBSERVACAO", 120, 1980, 6000, 285, FRAPEDIDO)
         ->setText(QStringLiteral("OBSERVAÇÃO DO PEDIDO-255 caracteres"));
-    TXTOBSESRVACAO = criar<CaixaTexto>("TXTOBSESRVACAO", 120, 2280, 11200, 1200, FRAPEDIDO);
-    TXTOBSESRVACAO->setMaxLength(255);
+    TXTOBSESRVACAO = criar<CaixaTextoMultilinha>("TXTOBSESRVACAO", 120, 2280, 11200, 1200, FRAPEDIDO);
+    TXTOBSESRVACAO->setLimiteDigitacao(255);
     Rotulo* aviso = criar<Rotulo>("LBLAVISO", 120, 3600, 11200, 600, FRAPEDIDO);
     aviso->setWordWrap(true);
     aviso->setText(QStringLiteral(
@@ -331,7 +331,7 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
 {
     trap("K-0375-00007", "CONSISTE", [this] {
         G_VER.clear();
-        auto recusar = [this](const QString& texto, CaixaTexto* caixa) {
+        auto recusar = [this](const QString& texto, auto* caixa) {
             mensagem(texto, OK_SOMENTE | INFORMACAO, TITULO);
             G_VER = QStringLiteral("VER");
             caixa->clear();
@@ -349,14 +349,15 @@ void KORVANTE_FRMESTOQUE_DEVOLUCAO_TECNICO::CONSISTE()
                 G_VER = QStringLiteral("VER");
             }
         } else if (emAcao("DEVOLVER")) {
-            const std::optional<Decimal> qtde = plataforma::regras::numero(TXTQTDE->text());
-            if (!qtde || *qtde <= Decimal()) {
-                recusar(MSG_QTDE_PECA(TXTQTDE->text(), false), TXTQTDE);
+            // the repair stock takes its parts back unit by unit
+            const std::optional<long long> qtde = QTDE_INTEIRA(TXTQTDE->text());
+            if (!qtde) {
+                recusar(MSG_QTDE_PECA(TXTQTDE->text()), TXTQTDE);
                 return;
             }
             // an item whose basis is unknown returns nothing
             const std::optional<Decimal> base = texto::lerNumero(LBLQTDE->text());
-            if (!base || *qtde > *base)
+            if (!base || Decimal(*qtde) > *base)
                 recusar(QStringLiteral("A QUANTIDADE INFORMADA E MAIOR QUE A  EXISTENTE  DO PRODUTO"), TXTQTDE);
         }
     });

@@ -62,7 +62,8 @@ public:
     plataforma::ui::Rotulo *LBLFORMULARIO, *LBLNR_DEV, *LBLIDpedido, *LBLCODIGO, *LBLCODPROD, *LBLDESCRPECA, *LBLQTDE,
         *LBLSPS_NEW, *LBLcVDA, *LBLVENDA, *LBLTE, *LBLTIPOESTOQUE, *LBLEMITENTE, *LBLDT_EMISSAO, *LBLHR_EMISSAO,
         *LBLIDEstq, *LBLITEM, *LBLQTDEITEM;
-    plataforma::ui::CaixaTexto *TXTOBSESRVACAO, *TXTQTDE;
+    plataforma::ui::CaixaTextoMultilinha* TXTOBSESRVACAO;  // the reason, several lines up to 255 characters
+    plataforma::ui::CaixaTexto* TXTQTDE;
     plataforma::ui::Abas* TABGERAL;
     plataforma::ui::Moldura *FRAPEDIDO, *FRAPRODUTOS, *FRADEVOLUCAO, *FRADEVOLUCAO_ITEMSEL;
     plataforma::ui::Grade *GRIDPEDIDO, *GRIDDEVOLUCAO, *GRIDDADOS;

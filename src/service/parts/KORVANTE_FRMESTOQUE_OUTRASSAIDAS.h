@@ -46,6 +46,8 @@ public:
 
     void GRAVAR_ZXTEMP_OSVDA();
     void AJUSTAR_GRIDFLUXO_TRABALHO();
+    // the workflow list of processes 176 to 179; no step of the screen loads it
+    void CARREGAR_GRIDFLUXO_TRABALHO();
     // --- public grids: the exit order's and the temporary order's
     void AJUSTAR_GRIDPEDIDO();
     void CARREGAR_GRIDPEDIDO();

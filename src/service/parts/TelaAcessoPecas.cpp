@@ -1,4 +1,5 @@
 #include "TelaAcessoPecas.h"
+#include "pecas_stec.h"
 
 #include "core/consultas.h"
 #include "platform/cp1252.h"
@@ -358,6 +359,21 @@ Decimal TelaAcessoPecas::quantidadeGravada() const
 {
     if (const std::optional<Decimal> q = quantidade()) return *q;
     throw plataforma::regras::ValorRecusado(TXTQTDE->text());
+}
+
+QString TelaAcessoPecas::recusaQuantidade(bool peloInicio) const
+{
+    const QString t = TXTQTDE->text().trimmed();
+    bool nada = false;
+    if (peloInicio) {
+        // the leading digits read 0 when there are none or all are zeros
+        nada = true;
+        for (qsizetype i = 0; i < t.size() && t[i].isDigit() && nada; ++i) nada = t[i] == u'0';
+    } else {
+        const std::optional<Decimal> valor = texto::lerNumero(t);
+        nada = t.isEmpty() || (valor && valor->zero());
+    }
+    return nada ? QStringLiteral("FAVOR INFORMAR A QTE DO PRODUTO") : MSG_QTDE_PECA(TXTQTDE->text());
 }
 
 std::optional<OsPecas> TelaAcessoPecas::mostrarOrdemServico()

@@ -118,6 +118,11 @@ protected:
     std::optional<plataforma::Decimal> quantidade() const;
     // The quantity a writer stores: a text that is no number is refused (ValorRecusado), never 0.
     plataforma::Decimal quantidadeGravada() const;
+    // What a refused quantity is told: "FAVOR INFORMAR A QTE DO PRODUTO" for a box that holds
+    // nothing, that is an empty one or one that reads 0 (`peloInicio`: its leading digits, so
+    // "0,5" reads 0; else its whole value, so "0,5" does not); any other the message that names
+    // what was typed (MSG_QTDE_PECA: no count of whole parts).
+    QString recusaQuantidade(bool peloInicio) const;
     // The tabs as every layout starts them: the grid of parts disabled, the tabs hidden, the
     // search frame shown and the order's and products' frames hidden.
     void abasDoComeco();

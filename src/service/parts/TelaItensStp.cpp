@@ -52,6 +52,10 @@ TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, c
     LBLEMITENTE = criarCampo(FRAPEDIDO, "LBLEMITENTE", "EMITENTE", 5400, 3780, 2400);
     LBLDT_EMISSAO = criar<Rotulo>("LBLDT_EMISSAO", 9600, 3780, 1000, 285, FRAPEDIDO);
     LBLHR_EMISSAO = criar<Rotulo>("LBLHR_EMISSAO", 10620, 3780, 800, 285, FRAPEDIDO);
+    // the item totals' captions say what they count
+    for (const char* legenda : {"LBLMITEM", "LBLMQTDEITEM"})
+        controle(QString::fromLatin1(legenda))
+            ->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
 
     BTPESQUISAR->Click = [this] { BTPESQUISAR_Click(); };
     CMBCSTESTOQUE->Click = [this] { CMBCSTESTOQUE_Click(); };
@@ -211,6 +215,8 @@ void TelaItensStp::CARREGAR_GRIDESTOQUE()
                                                ordem == QStringLiteral("DESCRIÇÃO") ? OrdemEstoqueStp::NOME
                                                : ordem == QLatin1String("CODIGO")   ? OrdemEstoqueStp::CODIGO
                                                                                     : OrdemEstoqueStp::NENHUMA);
+        // a list without items keeps the grid as it stood
+        if (itensStp_.empty() && !gradeVaziaHabilitada()) return;
         GRIDESTOQUE->setEnabled(true);
         GRIDESTOQUE->show();
     });
@@ -234,24 +240,27 @@ bool TelaItensStp::mostrarItem()
         LBLNR_STP->setText(item->NR_STP);
         seHouver(LBLCODPROD, item->CODPROD);
         LBLDISPONIVEL->setText(item->QTD_SALDO ? texto::textoNumero(*item->QTD_SALDO) : QStringLiteral("0"));
-        if (const std::optional<PecaEstoque> p = PECA_ESTOQUE(numeroDe(LBLCODPROD))) {
-            seHouver(LBLCODIGO, p->CODIGO);
-            if (p->NOME_PRODUTO) mostrarNome(*p->NOME_PRODUTO);
-            seHouver(LBLCPE, p->cPE);
-            const QString vazio;
-            LBLuCOM->setText(p->uCOM.value_or(vazio));
-            LBLuTRIB->setText(p->uTRIB.value_or(vazio));
-            LBLCLASSEFISCAL->setText(p->NCM.value_or(vazio));
-            LBLORIG->setText(p->ORIG.value_or(vazio));
-            LBLPARTNUMBER->setText(p->PARTNUMBER.value_or(vazio));
-            LBLCG->setText(p->CG.value_or(QStringLiteral("0")));
-            LBLGARANTIA->setText(p->GARANTIA.value_or(vazio));
-            LBLCTVAL->setText(p->CT_VAL.value_or(vazio));
-            LBLvPECAMO->setText(texto::formatar(p->PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
-            LBLvAQCPRA->setText(texto::formatar(p->vAQCPRA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
-            // the quantity the part's technical control permits, which the checks' questions name
-            LBLQMS->setText(p->QTDE_QMS ? texto::textoNumero(*p->QTDE_QMS) : QString());
-        }
+        // the item's own part, whatever state its product stands in; without one, every column is
+        // Null (the code, key, name and production kind keep what they showed)
+        const PecaEstoque p =
+            (item->CODPROD ? PECA_ESTOQUE(plataforma::regras::inteiro(*item->CODPROD).value_or(0), false) : std::nullopt)
+                .value_or(PecaEstoque{});
+        seHouver(LBLCODIGO, p.CODIGO);
+        if (p.NOME_PRODUTO) mostrarNome(*p.NOME_PRODUTO);
+        seHouver(LBLCPE, p.cPE);
+        const QString vazio;
+        LBLuCOM->setText(p.uCOM.value_or(vazio));
+        LBLuTRIB->setText(p.uTRIB.value_or(vazio));
+        LBLCLASSEFISCAL->setText(p.NCM.value_or(vazio));
+        LBLORIG->setText(p.ORIG.value_or(vazio));
+        LBLPARTNUMBER->setText(p.PARTNUMBER.value_or(vazio));
+        LBLCG->setText(p.CG.value_or(QStringLiteral("0")));
+        LBLGARANTIA->setText(p.GARANTIA.value_or(vazio));
+        LBLCTVAL->setText(p.CT_VAL.value_or(vazio));
+        LBLvPECAMO->setText(texto::formatar(p.PRECO_VDA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
+        LBLvAQCPRA->setText(texto::formatar(p.vAQCPRA.value_or(Decimal()), QStringLiteral("##,###,##0.00")));
+        // the quantity the part's technical control permits, which the checks' questions name
+        LBLQMS->setText(p.QTDE_QMS ? texto::textoNumero(*p.QTDE_QMS) : QString());
     }
     LBLTE->setText(QString::number(services::ESTOQUE_SERVICO));
     LBLESTOQUE->setText(ESTOQUE_REPARO);

@@ -46,6 +46,8 @@ protected:
     TelaItensStp(const QString& nomeTela, const QString& nomeLogico, const QStringList& abas, long long CFS,
                  long long PSE);
 
+    // Whether a list that finds no item enables and shows the grid all the same.
+    virtual bool gradeVaziaHabilitada() const { return true; }
     // What the window does more when it is opened from the bench.
     virtual void identificarNaBancada() {}
     // The bench's grid that shows what the window wrote, reloaded.

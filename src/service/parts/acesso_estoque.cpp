@@ -352,7 +352,7 @@ std::optional<long long> BUSCAR_PRODUTO_PN_ESTOQUE(const QString& modo, const QS
 // ---------------------------------------------------------------------------------------------
 // A part, a service order, a document
 
-Recordset DETALHE_PECA(long long CODPROD)
+Recordset DETALHE_PECA(long long CODPROD, bool soVivo)
 {
     return services::consultarMeridano(
         QStringLiteral(
@@ -368,8 +368,8 @@ Recordset DETALHE_PECA(long long CODPROD)
             "LEFT JOIN FISCALZTR_UNIDADE_TRIBUTARIA T ON T.IduTRIB = A.IduTRIB "
             "LEFT JOIN SIS_PRODUTO_ESTOQUE_CEM K ON K.CODPROD = B.CODPROD "
             "LEFT JOIN SIS_PRODUTO_ESTOQUE_CTRLTEC X ON X.CODPROD = A.CODPROD "
-            "WHERE A.CODPROD = ? AND A.SIT_REG = 'E' LIMIT 1"),
-        {CODPROD});
+            "WHERE A.CODPROD = ? AND (A.SIT_REG = 'E' OR ? = 0) LIMIT 1"),
+        {CODPROD, soVivo ? 1 : 0});
 }
 
 Recordset DADOS_OS_PECAS(long long NR_OS)
@@ -436,9 +436,9 @@ std::optional<Decimal> numeroLido(const Recordset& rs, const char* coluna)
 
 }  // namespace
 
-std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD)
+std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD, bool SO_VIVO)
 {
-    const Recordset rs = DETALHE_PECA(CODPROD);
+    const Recordset rs = DETALHE_PECA(CODPROD, SO_VIVO);
     if (rs.eof()) return std::nullopt;
     using P = PecaEstoque;
     const std::pair<std::optional<QString> P::*, const char*> textos[] = {

@@ -147,7 +147,8 @@ struct PecaEstoque {
     std::optional<plataforma::Decimal> PRECO_VDA, vAQCPRA, QTDE_QMS;  // QTDE_QMS: QMS as a number
 };
 // The active part with its stock attributes, counters, price and limits; nothing when there is none.
-std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD);
+// `SO_VIVO` false: the product in whatever state it stands (a request item names its part so).
+std::optional<PecaEstoque> PECA_ESTOQUE(long long CODPROD, bool SO_VIVO = true);
 
 // The service order as the windows show it (the unit's product, its first customer part number
 // and rule, the position's technician and the customer of the receipt's inbound document): each

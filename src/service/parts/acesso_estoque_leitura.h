@@ -13,8 +13,9 @@ namespace service {
 // warranty, units, origin, limits and technical control (one row; empty when none): CODIGO,
 // NOME_PRODUTO, uCOM, ORIG, uTRIB, QTD_ATUAL, QTD_ER, QTD_PEDIDO, QTD_STP, QTD_SALDO, NCM,
 // PARTNUMBER, cPE, cMAR, cCATEG, CG, GARANTIA, CT_VAL, CEM, PRECO_VDA, PRECO_RVDA, vAQCPRA, QMS,
-// BSTP, CPPN, ATP, LPO, QES, CLSTP, QTD_LSTP, QTD_MIN, QTD_MAX.
-plataforma::db::Recordset DETALHE_PECA(long long CODPROD);
+// BSTP, CPPN, ATP, LPO, QES, CLSTP, QTD_LSTP, QTD_MIN, QTD_MAX. `soVivo` false: the product in
+// whatever state it stands.
+plataforma::db::Recordset DETALHE_PECA(long long CODPROD, bool soVivo = true);
 
 // The service order with the unit's product, its first customer part number and rule, the
 // position's technician and the customer of the receipt's inbound document (one row; empty

@@ -5,6 +5,7 @@
 #include "service/codigos.h"
 
 #include "documentos_pecas.h"
+#include "pecas_stec.h"
 #include "service/comum/valores_gravacao.h"
 
 #include "services/grades.h"
@@ -57,6 +58,12 @@ const ProcessoDevolucao* processoDaChave(const QString& chave)
     for (const ProcessoDevolucao& p : PROCESSOS)
         if (chave == QLatin1String(p.chave)) return &p;
     return nullptr;
+}
+
+// A whole number of parts, 1 or more.
+bool inteira(const Decimal& q)
+{
+    return q >= Decimal(1) && q.arredondado(0) == q;
 }
 
 QString nome(const char* n)
@@ -198,6 +205,9 @@ long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO)
 std::optional<QString> DEVOLVER_ITEM(const ProcessoDevolucao& p, long long NR_DEV, long long CHAVE,
                                      const Valor& CODPROD, const Decimal& QTDE, long long* IDpDEV)
 {
+    // the repair stock holds its parts unit by unit: a fraction would change the counters by what
+    // no unit moves
+    if (!inteira(QTDE)) return MSG_QTDE_PECA(plataforma::texto::textoNumero(QTDE));
     UnidadeTrabalho unidade;
     const Recordset origem = origemTravada(p, CHAVE);
     const std::optional<Decimal> base =
@@ -247,6 +257,15 @@ Decimal quantidade(const Valor& v)
     return v.ehNulo() ? Decimal() : v.decimal();
 }
 
+// The first item whose quantity is no whole number of parts (written before the return counted
+// whole parts only): the stock movement would move its whole units and the counters the fraction.
+const ItemDaDevolucao* itemFracionado(const std::vector<ItemDaDevolucao>& itens)
+{
+    for (const ItemDaDevolucao& i : itens)
+        if (!inteira(quantidade(i.QTDE))) return &i;
+    return nullptr;
+}
+
 }  // namespace
 
 ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
@@ -266,6 +285,15 @@ ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV)
         }
     }
     const std::vector<ItemDaDevolucao> itens = itensDaDevolucao(NR_DEV);
+    if (const ItemDaDevolucao* f = itemFracionado(itens)) {
+        c.recusa = QStringLiteral(
+                       "A DEVOLUÇÃO NR >> %1 TEM A PEÇA %2 COM A QTDE >> %3, QUE NÃO É UMA QUANTIDADE DE PEÇAS: O "
+                       "ESTOQUE DE REPARO GUARDA AS PEÇAS POR UNIDADE - NADA FOI GRAVADO - ABORTE A DEVOLUÇÃO E "
+                       "DEVOLVA AS PEÇAS INTEIRAS")
+                       .arg(NR_DEV)
+                       .arg(f->CODPROD.texto(), plataforma::texto::textoNumero(quantidade(f->QTDE)));
+        return c;
+    }
     // the units first, each item's from the request or the sale that holds them
     std::vector<std::pair<const ProcessoDevolucao*, Valor>> origens;
     for (const ItemDaDevolucao& i : itens) {

@@ -76,9 +76,11 @@ std::optional<CabecalhoDevolucao> CABECALHO_DEVOLUCAO(long long NR_DEV);
 // now, at 121; answers its number.
 long long GRAVAR_ESTOQUE_DEV(long long cVDA, const QString& OBSERVACAO);
 
-// One item returned, all or nothing, with the origin item locked: it must be live and still the
-// technician's (DESTINO_ITEM_PECAS), he must still hold QTDE of it, and the repair stock must still
-// hold that many of its units for it (beside what other returns under way give back); then its
+// One item returned, all or nothing, with the origin item locked: QTDE must be a whole number of
+// parts (the repair stock moves units; a fraction is refused with MSG_QTDE_PECA), the item must be
+// live and still the technician's (DESTINO_ITEM_PECAS), he must still hold QTDE of it, and the
+// repair stock must still hold that many of its units for it (beside what other returns under way
+// give back); then its
 // returned quantity (Null as 0) rises by QTDE and a request item's balance falls by it, and the
 // return item is written, numbered under the numbering lock, at 121. Answers the refusal (nothing
 // written) or nothing; the new item's key in `IDpDEV` when written.
@@ -100,7 +102,8 @@ struct ConclusaoDevolucao {
 // part of it, its request closed once none of its items is open; then the return's central-stock
 // movement by the session's user (party type 3, kind "DEV", the return's number, 121) tied to the
 // header. Refused, with nothing written, when the book no longer holds an item's units for its
-// request or sale, or when the return is no longer open.
+// request or sale, when the return is no longer open, or when an item holds a quantity that is no
+// whole number of parts (the units would move by its whole part and the counters by the fraction).
 ConclusaoDevolucao CONCLUIR_DEVOLUCAO(long long NR_DEV);
 
 // The abort, all or nothing, of a live return not concluded: the header cancelled ('X'; its items

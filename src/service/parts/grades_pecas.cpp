@@ -211,7 +211,7 @@ void AJUSTAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, bool COM_NR_STP)
     grade::disporColunas(GRADE, colunas, false);
 }
 
-TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, bool COM_NR_STP)
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, bool COM_NR_STP, bool ULTIMA_GERAL)
 {
     AJUSTAR_GRADE_OSVDA_TEMP(GRADE, COM_NR_STP);
     const std::vector<grade::Campo> campos = camposTemp(COM_NR_STP);
@@ -226,8 +226,10 @@ TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(ModeloGrade& GRADE, long long PedServ, 
     for (Recordset rs = G_CONEXAO.consultar(G_SQL, {PedServ}); !rs.eof(); rs.moveNext()) {
         grade::acrescentarLinha(GRADE);
         // the last column's cells show numbers to the right and texts to the left
-        GRADE.setCol(static_cast<int>(campos.size()) - 1);
-        GRADE.setCellAlignment(ALINHAMENTO_GERAL);
+        if (ULTIMA_GERAL) {
+            GRADE.setCol(static_cast<int>(campos.size()) - 1);
+            GRADE.setCellAlignment(ALINHAMENTO_GERAL);
+        }
         grade::escreverCampos(GRADE, rs, campos);
         somar(totais, rs, "IDpPedServ");
         if (!rs["QTDE"].ehNulo() && !rs["vUnCom"].ehNulo())

@@ -43,8 +43,10 @@ struct TotaisPedidoOs {
 // columns; the request screen has 9).
 void AJUSTAR_GRADE_OSVDA_TEMP(plataforma::ui::ModeloGrade& GRADE, bool COM_NR_STP);
 // Lays the grid out and lists the items in force of the temporary order PedServ in item order,
-// with the part's code and name; the last column's cells take general alignment.
-TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(plataforma::ui::ModeloGrade& GRADE, long long PedServ, bool COM_NR_STP);
+// with the part's code and name; the last column's cells take general alignment (`ULTIMA_GERAL`;
+// else they keep the column's).
+TotaisPedidoOs CARREGAR_GRADE_OSVDA_TEMP(plataforma::ui::ModeloGrade& GRADE, long long PedServ, bool COM_NR_STP,
+                                         bool ULTIMA_GERAL = true);
 
 // The parts-sale layout of the bench's parts grid: 12 columns, "IDpOSVDA" … "STATUS", one row.
 void AJUSTAR_GRADE_OSVDA_PEDIDO(plataforma::ui::ModeloGrade& GRADE);

@@ -45,7 +45,8 @@ const BotaoTopo BARRA[] = {
     {&KORVANTE_FRMSTECNICO::BtConcluir, "BtConcluir", "Conclui&r", 7560},
     {&KORVANTE_FRMSTECNICO::BTPESQUISAR, "BTPESQUISAR", "&Pesquisar", 8640},
     {&KORVANTE_FRMSTECNICO::BTAJUDA, "BTAJUDA", "Ajuda", 9720},
-    {&KORVANTE_FRMSTECNICO::BtSair, "BtSair", "&Sair", 10800},
+    // Alt+S is the save's, shown beside the exit while a decision is made
+    {&KORVANTE_FRMSTECNICO::BtSair, "BtSair", "Sa&ir", 10800},
 };
 
 }  // namespace
@@ -370,7 +371,9 @@ void KORVANTE_FRMSTECNICO::criarAbaSupervisor(QWidget* pagina)
     TXTOBSERVSUPERVISOR = criar<CaixaTexto>("TXTOBSERVSUPERVISOR", 120, 2100, 11280, 1200, FRASTEC);
     LBLMSG = criar<Rotulo>("LBLMSG", 120, 3420, 11280, 600, FRASTEC);
     FRASTEC_TERZ = legendado(criar<Moldura>("FRASTEC_TERZ", 60, 4320, 11520, 1980, pagina), "TERCERIZAÇÃO");
-    TXTOBS_ENVIOSTEC = criar<CaixaTexto>("TXTOBS_ENVIOSTEC", 120, 240, 11280, 1200, FRASTEC_TERZ);
+    criar<Rotulo>("LBLMOBS_ENVIOSTEC", 120, 240, 11280, 240, FRASTEC_TERZ)
+        ->setText(QStringLiteral("OBSERVAÇÃO DO PRODUTO PARA ENVIO DO FORNECEDOR"));
+    TXTOBS_ENVIOSTEC = criar<CaixaTexto>("TXTOBS_ENVIOSTEC", 120, 480, 11280, 960, FRASTEC_TERZ);
     CHKPRINTER_PRTTERZ =
         legendado(criar<Marcador>("CHKPRINTER_PRTTERZ", 120, 1560, 7200, 330, FRASTEC_TERZ),
                   "IMPRIMIR O PROTOCOLO DE CONTROLE DE TERCERIZAÇÃO");

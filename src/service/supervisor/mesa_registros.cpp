@@ -155,7 +155,7 @@ void GRAVAR_DEREC_RMR_RELDADOS(const DecisaoMesa& d)
 void ATUALIZAR_OS_STEC_SUPORTE_TECNICO(const DecisaoMesa& d)
 {
     if (d.CODSTEC.isEmpty()) return;
-    // the unit's live support request takes the answer; the requests answered before stay
+    // the order's live support requests take the answer; a request withdrawn ('X') keeps its own
     services::executarMeridano(
         QStringLiteral("UPDATE os_stec_suporte_tecnico SET STS = ? WHERE NR_OS = ? AND SIT_REG = 'E'"),
         {codigo(d.CODSTEC), codigo(d.NR_OS)});
