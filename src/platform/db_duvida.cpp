@@ -128,7 +128,8 @@ MYSQL* clienteDe(const QSqlDatabase& bd)
 {
     if (!bd.isValid() || !bd.driver()) return nullptr;
     const QVariant h = bd.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0) return nullptr;
+    // (the driver's handle is typed by the client's own struct: its name is not the typedef's)
+    if (!h.isValid() || h.metaType() != QMetaType::fromType<MYSQL*>()) return nullptr;
     return *static_cast<MYSQL* const*>(h.constData());
 }
 

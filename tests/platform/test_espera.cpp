@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace plataforma;
@@ -214,7 +215,9 @@ TEST_F(Espera, AStatementTheServerDoesNotAnswerWaitsWithTheWindowAnsweringAndIts
             EXPECT_GE(esperou, 2900) << "given up before the setting's end";
         }
         ASSERT_EQ(duvida != nullptr, caso.emDuvida);
-        if (duvida) EXPECT_EQ(duvida->destino(), db::DestinoGravacao::Pendente);
+        if (duvida) {
+            EXPECT_EQ(duvida->destino(), db::DestinoGravacao::Pendente);
+        }
         ASSERT_TRUE(servidor.descongelarEEsperar());
         QCoreApplication::processEvents();  // the program waits for the user again
         EXPECT_TRUE(suporte::ateQue([&] { return !emCurso(); }, 5000)) << "the statement goes on on the server";
@@ -234,7 +237,9 @@ TEST_F(Espera, AStatementTheServerDoesNotAnswerWaitsWithTheWindowAnsweringAndIts
 // of the event loop outside any wait. Done once the server runs again: written. Stopped there by
 // another session's KILL QUERY while it waited for a backup's lock: the server's error says nothing
 // was kept. Its session ended from elsewhere with no answer: whether the server did it cannot be
-// known. A unit across two databases keeps the second session's part only once the first one's
+// known. Done only once the server runs again after the client library's own wait for an answer
+// (the setting's and ten seconds more) was over: still written, since the session given up on
+// waits for the server's word that long. A unit across two databases keeps the second session's part only once the first one's
 // commit was done, so the save is whole or not at all.
 TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
 {
@@ -249,7 +254,7 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
         adm.executar("CREATE DATABASE IF NOT EXISTS espera2");
         adm.executar("CREATE TABLE IF NOT EXISTS espera2.tst (ID INT PRIMARY KEY)");
     }
-    enum class Fim { Retoma, ParadaPorOutra, SessaoEncerrada };
+    enum class Fim { Retoma, RetomaTarde, ParadaPorOutra, SessaoEncerrada };
     struct Caso {
         const char* nome;
         bool duasBases;  // the unit writes espera and espera2
@@ -261,6 +266,7 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
         {"the server runs again", false, Fim::Retoma, db::DestinoGravacao::Gravada, 1},
         {"another session stops the commit", false, Fim::ParadaPorOutra, db::DestinoGravacao::NaoGravada, 0},
         {"its session is ended without an answer", false, Fim::SessaoEncerrada, db::DestinoGravacao::Desconhecido, 0},
+        {"the server runs again after the client's own wait", false, Fim::RetomaTarde, db::DestinoGravacao::Gravada, 1},
         {"two databases, the server runs again", true, Fim::Retoma, db::DestinoGravacao::Gravada, 1},
         {"two databases, another session stops the first commit", true, Fim::ParadaPorOutra,
          db::DestinoGravacao::NaoGravada, 0},
@@ -279,7 +285,10 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
         c.executar("INSERT INTO tst (ID) VALUES (1)");
         if (caso.duasBases) c2.executar("INSERT INTO tst (ID) VALUES (2)");
         // a backup's lock holds the commit in the server until it is let go
-        if (caso.fim != Fim::Retoma) adm.executar("FLUSH TABLES WITH READ LOCK");
+        const bool travada = caso.fim == Fim::ParadaPorOutra || caso.fim == Fim::SessaoEncerrada;
+        if (travada) adm.executar("FLUSH TABLES WITH READ LOCK");
+        QElapsedTimer congelado;
+        congelado.start();
         congelar();
         std::shared_ptr<const db::GravacaoEmDuvida> duvida;
         testing::internal::CaptureStderr();
@@ -297,9 +306,18 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
             avisos.push_back(d);
             avisoNaEspera = avisoNaEspera || db::esperandoResposta();
         });
+        if (caso.fim == Fim::RetomaTarde) {
+            // past the client's own wait (2 s + 10 s) for the commit's answer
+            while (congelado.elapsed() < 14000) {
+                QCoreApplication::processEvents();
+                QThread::msleep(50);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(duvida->destino(), db::DestinoGravacao::Pendente) << "told before the server answered it";
+        }
         ASSERT_TRUE(servidor.descongelarEEsperar());
         QCoreApplication::processEvents();  // the program waits for the user again
-        if (caso.fim != Fim::Retoma) {
+        if (travada) {
             EXPECT_EQ(duvida->destino(), db::DestinoGravacao::Pendente) << "told before the server answered it";
             // the session waiting in its commit, as another workstation's operator finds it
             const long long sessao =
@@ -314,12 +332,14 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
             return !avisos.empty();
         })) << "the server's answer was not told";
         testing::internal::GetCapturedStderr();
-        if (caso.fim != Fim::Retoma) adm.executar("UNLOCK TABLES");
+        if (travada) adm.executar("UNLOCK TABLES");
         EXPECT_EQ(duvida->destino(), caso.destino);
         EXPECT_EQ(avisos, std::vector<db::DestinoGravacao>{caso.destino});
         EXPECT_FALSE(avisoNaEspera) << "told while a statement waited";
         EXPECT_EQ(contar(p), caso.linhas);
-        if (caso.duasBases) EXPECT_EQ(contar(p2), caso.linhas) << "the unit was kept in part";
+        if (caso.duasBases) {
+            EXPECT_EQ(contar(p2), caso.linhas) << "the unit was kept in part";
+        }
         // told once only, and an aviso asked for afterwards is told at once
         QCoreApplication::processEvents();
         EXPECT_EQ(avisos.size(), 1u);
