@@ -22,7 +22,9 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -352,6 +354,56 @@ void vigiarErrosGuardados()
     plataforma::db::definirAvisoResposta(agendarRegistro);
 }
 
+// The errors kept at the workstation whose record's commit the server had not answered when it was
+// given up on (a save in doubt): the server may still write that record, so the recording of the
+// kept errors leaves them out until it tells what became of it. Written: the kept one goes, so the
+// error is counted once; not written, or not known: it is recorded with the others (an error
+// counted twice is better than one lost).
+std::vector<QJsonObject> g_registrosEmDuvida;
+
+bool registroEmDuvida(const QJsonObject& guardado)
+{
+    return std::find(g_registrosEmDuvida.begin(), g_registrosEmDuvida.end(), guardado) != g_registrosEmDuvida.end();
+}
+
+void seguirRegistro(const QJsonObject& guardado, const std::shared_ptr<const plataforma::db::GravacaoEmDuvida>& duvida)
+{
+    g_registrosEmDuvida.push_back(guardado);
+    duvida->aoSaber([guardado](plataforma::db::DestinoGravacao destino) {
+        const auto e = std::find(g_registrosEmDuvida.begin(), g_registrosEmDuvida.end(), guardado);
+        if (e != g_registrosEmDuvida.end()) g_registrosEmDuvida.erase(e);
+        if (destino != plataforma::db::DestinoGravacao::Gravada) {
+            agendarRegistro();
+            return;
+        }
+        Pendentes pendentes = lerPendentes();
+        auto& kept = pendentes.ocorrencias;
+        const auto o = std::find_if(kept.begin(), kept.end(), [&](const Ocorrencia& k) { return k.json() == guardado; });
+        if (o == kept.end()) return;
+        kept.erase(o);
+        if (!escreverPendentes(pendentes))
+            avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
+    });
+}
+
+// Records `o` (kept at the workstation as `guardado`) in the error log as gravarErro does: whether it
+// was recorded, and its number. A record whose commit is in doubt is followed as seguirRegistro says.
+bool registrar(const char* passo, const Ocorrencia& o, const QJsonObject& guardado, long long* nrErro = nullptr)
+{
+    std::shared_ptr<const plataforma::db::GravacaoEmDuvida> duvida;
+    const bool registrado = tentar(passo, [&] {
+        try {
+            const long long nr = gravarErro(o);
+            if (nrErro) *nrErro = nr;
+        } catch (const plataforma::db::ServidorSemResposta& e) {
+            duvida = e.duvida();
+            throw;
+        }
+    });
+    if (!registrado && duvida) seguirRegistro(guardado, duvida);
+    return registrado;
+}
+
 }  // namespace
 
 bool TENTAR_ERROS_GUARDADOS()
@@ -370,19 +422,31 @@ int REGISTRAR_ERROS_GUARDADOS()
     Pendentes pendentes = lerPendentes();
     std::vector<Ocorrencia>& kept = pendentes.ocorrencias;
     if (kept.empty()) return 0;
-    size_t gravados = 0;
-    for (; gravados < kept.size(); ++gravados) {
+    int gravados = 0;
+    bool parou = false;
+    std::vector<Ocorrencia> restantes;
+    for (const Ocorrencia& guardada : kept) {
+        const QJsonObject comoGuardada = guardada.json();
+        if (parou || registroEmDuvida(comoGuardada)) {
+            restantes.push_back(guardada);
+            continue;
+        }
         // a user the register could not name when the error was kept is named now
-        Ocorrencia& o = kept[gravados];
+        Ocorrencia o = guardada;
         if (o.usuario == NAO_IDENTIFICADO && o.cus != 0) o.usuario = nomeUsuario(o.cus);
-        if (!tentar("recording an error kept earlier", [&] { gravarErro(o); })) break;
+        if (registrar("recording an error kept earlier", o, comoGuardada)) {
+            ++gravados;
+        } else {
+            parou = true;
+            restantes.push_back(guardada);
+        }
     }
     // what could not be recorded yet waits for the database's next answer
-    if (gravados < kept.size()) vigiarErrosGuardados();
+    if (parou) vigiarErrosGuardados();
     if (gravados == 0) return 0;
-    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(gravados));
+    kept = std::move(restantes);
     if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
-    return static_cast<int>(gravados);
+    return gravados;
 }
 
 void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::ErroExecucao* erro)
@@ -440,7 +504,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     }
     REGISTRAR_ERROS_GUARDADOS();
     long long nrErro = 0;
-    const bool registrado = tentar("writing the error log", [&] { nrErro = gravarErro(ocorrencia); });
+    const bool registrado = registrar("writing the error log", ocorrencia, ocorrencia.json(), &nrErro);
     FECHAR_CONEXAO();
     if (!registrado) {
         // kept at this workstation: the next report that reaches the database records it

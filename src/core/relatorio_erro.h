@@ -37,7 +37,10 @@ namespace core {
 
 // Records the errors kept in ARQUIVO_ERROS_NAO_REGISTRADOS into the error log, oldest first, each
 // as the report records it, and takes the recorded ones out of the file (removed once empty).
-// The first that cannot be recorded stops the run: it and the later ones stay in the file. A
+// The first that cannot be recorded stops the run: it and the later ones stay in the file. One
+// whose record the server had not answered when it was given up on (a commit in doubt) stays in the
+// file, left out, until the server tells what became of that record: written, it leaves the file;
+// otherwise it is recorded with the others (the next run, at the database's next answer). A
 // damaged line is left in the file as it stands and named on standard error. Never throws on a
 // database failure (it goes to standard error); answers how many were recorded. Run by every
 // error report and by the main window's start once the user's session is open.

@@ -783,10 +783,6 @@ protected:
         db::liberarTudo();
         RelatorioErro::TearDown();
     }
-    void congelar()
-    {
-        if (!servidor.congelar()) throw std::runtime_error("the server did not stop");
-    }
     long long contarAqui(const QString& tabela, const QString& condicao, const Parametros& valores = {})
     {
         return db::Conexao::abrir(p)
@@ -837,14 +833,14 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
         t.antes = [&] {
             ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
             if (!caso.commit) {
-                congelar();
+                servidor.exigirCongelado();
                 G_CONEXAO.executar(defeito);
             } else {
                 db::UnidadeTrabalho unidade;
                 G_CONEXAO.executar(defeito);
                 // a backup's lock holds the commit in the server until it is let go
                 if (caso.fim == Fim::ParadaPorOutra) adm.executar("FLUSH TABLES WITH READ LOCK");
-                congelar();
+                servidor.exigirCongelado();
                 unidade.commit();
             }
             salvou = true;
@@ -890,6 +886,57 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
             << "the next login is refused";
         EXPECT_TRUE(mensagens.mostradas().empty());
     }
+}
+
+// A backup that holds every commit (BACKUP STAGE BLOCK_COMMIT) past the setting meets the save's
+// commit and then the report's own record of the error: both are in doubt, and the error is kept at
+// the workstation meanwhile. The kept error is not recorded again while its record may still be
+// written; once the server does both commits, the user is told the save was written and the kept
+// error goes: it is counted once.
+TEST_F(RelatorioErroServidorParado, AnErrorWhoseRecordTheServerDidLaterIsCountedOnce)
+{
+    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS");
+    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    db::Conexao adm = db::Conexao::abrir(servidor.parametros());
+    for (const char* tabela : {"os_defeito", "meridano_erro", "meridano_erro_reldetalhe"})
+        adm.executar(QStringLiteral("DELETE FROM meridano.%1").arg(QLatin1String(tabela)));
+    QFile::remove(arquivoPendentes());
+    janelaPrincipal();
+    TelaFalha& t = tela<TelaFalha>();
+    t.antes = [&] {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // (the backup's session takes no part in the save's unit)
+        adm.executar("BACKUP STAGE START");
+        adm.executar("BACKUP STAGE BLOCK_COMMIT");
+        db::UnidadeTrabalho unidade;
+        G_CONEXAO.executar(
+            "INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (9901, 'TESTE', 1, 1, 'E')");
+        unidade.commit();
+    };
+    mensagens.limpar();
+    mensagens.esperar(MENSAGEM_GRAVACAO_EM_DUVIDA(silencio, dados, false), OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    mensagens.esperar(MENSAGEM_DESTINO_GRAVACAO(db::DestinoGravacao::Gravada, dados, false), OK_SOMENTE | INFORMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+    ASSERT_TRUE(QFile::exists(arquivoPendentes())) << "the error was not kept";
+    EXPECT_EQ(REGISTRAR_ERROS_GUARDADOS(), 0) << "recorded again while its record may still be written";
+    adm.executar("BACKUP STAGE END");
+    EXPECT_TRUE(suporte::ateQue([&] {
+        QCoreApplication::processEvents();
+        return mensagens.consumido() && !QFile::exists(arquivoPendentes());
+    })) << "the user was not told, or the error stays kept though its record was written";
+    REGISTRAR_ERROS_GUARDADOS();
+    testing::internal::GetCapturedStderr();
+    const db::Conexao c = db::Conexao::abrir(p);
+    EXPECT_EQ(c.consultar("SELECT COALESCE(SUM(QTDE), 0) FROM meridano_erro WHERE COD_ERRO = 'K-0088-00012'")
+                  .campo(0)
+                  .inteiro(),
+              1)
+        << "the error was counted twice";
+    EXPECT_EQ(c.consultar("SELECT COUNT(*) FROM meridano_erro_reldetalhe").campo(0).inteiro(), 1);
+    EXPECT_EQ(contarAqui("os_defeito", "CDEF = 9901"), 1);
 }
 
 // One error kept at the workstation, as a report that could not reach the database leaves it.

@@ -67,10 +67,6 @@ protected:
         db::liberarTudo();
         Teste::TearDown();
     }
-    void congelar()
-    {
-        if (!servidor.congelar()) throw std::runtime_error("the server did not stop");
-    }
     long long linhas()
     {
         return Conexao::abrir(p).consultar("SELECT COUNT(*) FROM tst").campo(0).inteiro();
@@ -178,7 +174,7 @@ TEST_F(Espera, AStatementTheServerDoesNotAnswerWaitsWithTheWindowAnsweringAndIts
         }
         t.cliques = 0;
         t.TXTNOME->setText({});
-        congelar();
+        servidor.exigirCongelado();
         QElapsedTimer relogio;
         relogio.start();
         bool cancelada = false, esgotada = false, nadaGravado = false;
@@ -289,7 +285,7 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
         if (travada) adm.executar("FLUSH TABLES WITH READ LOCK");
         QElapsedTimer congelado;
         congelado.start();
-        congelar();
+        servidor.exigirCongelado();
         std::shared_ptr<const db::GravacaoEmDuvida> duvida;
         testing::internal::CaptureStderr();
         try {
@@ -371,7 +367,7 @@ TEST_F(Espera, CancelarEndsTheActionWithItsBoxAndTheTimersWaitForTheEndOfTheWait
     t.show();  // the window that asks (the tests' screens are not shown by their host)
     t.TIMER->setEnabled(true);
     mensagens.esperar(db::mensagemEsperaCancelada(), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    congelar();
+    servidor.exigirCongelado();
     QTimer::singleShot(700, [&] {
         ticksNaEspera = t.ticks;
         db::depoisDaEspera([&] { adiado = true; });
