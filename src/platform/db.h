@@ -166,14 +166,18 @@ public:
     {
     }
     ServidorSemResposta(int segundos, bool leitura, bool nadaGravado)
-        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(leitura), nadaGravado_(nadaGravado)
+        : ErroBanco(2013, mensagemSemResposta(segundos)), segundos_(segundos), leitura_(leitura),
+          nadaGravado_(nadaGravado)
     {
     }
     // A save given up on that the server may still carry out: its destino is told once it answers.
     ServidorSemResposta(int segundos, std::shared_ptr<const GravacaoEmDuvida> duvida)
-        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(false), nadaGravado_(false), duvida_(std::move(duvida))
+        : ErroBanco(2013, mensagemSemResposta(segundos)), segundos_(segundos), leitura_(false), nadaGravado_(false),
+          duvida_(std::move(duvida))
     {
     }
+    // How long the server was waited for.
+    int segundosEsperados() const { return segundos_; }
     // Whether it came to a read outside any unit of work (a search, a lookup).
     bool leitura() const { return leitura_; }
     // Whether what was given up on left nothing written: a read outside a unit of work, or a
@@ -188,6 +192,7 @@ public:
     const std::shared_ptr<const GravacaoEmDuvida>& duvida() const { return duvida_; }
 
 private:
+    int segundos_;
     bool leitura_;
     bool nadaGravado_;
     std::shared_ptr<const GravacaoEmDuvida> duvida_;
@@ -316,8 +321,10 @@ public:
     // the server cannot be reached, the login is refused or the database does not exist.
     static Conexao abrir(const ParametrosConexao& p);
     // "Nothing" that keeps why it is nothing: a statement on it is runtime error 91 whose
-    // description names the cause (the server's reason an open failed, say).
-    static Conexao falha(const QString& causa);
+    // description names the cause (the server's reason an open failed, say). An open the server did
+    // not answer (`erro` a ServidorSemResposta) gives that error again instead, for each statement:
+    // nothing was sent, so nothing was written, and the error report lets the user go on.
+    static Conexao falha(const QString& causa, const ErroExecucao* erro = nullptr);
 
     bool nada() const;
     bool aberta() const;

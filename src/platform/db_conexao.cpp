@@ -214,11 +214,13 @@ Conexao Conexao::abrir(const ParametrosConexao& p)
     return c;
 }
 
-Conexao Conexao::falha(const QString& causa)
+Conexao Conexao::falha(const QString& causa, const ErroExecucao* erro)
 {
     Conexao c;
     c.estado_ = std::make_shared<Estado>();
     c.estado_->causa = causa;
+    if (const auto* silencio = dynamic_cast<const ServidorSemResposta*>(erro))
+        c.estado_->semResposta = silencio->segundosEsperados();
     return c;
 }
 
@@ -235,9 +237,12 @@ bool Conexao::aberta() const
 Fisica& Conexao::fisica(bool verificar) const
 {
     if (!estado_) throw ErroExecucao(91, "Object variable or With block variable not set");
-    if (!estado_->fisica)
+    if (!estado_->fisica) {
+        if (estado_->semResposta > 0)
+            throw ServidorSemResposta(estado_->semResposta, t_lendo > 0 && t_unidade.profundidade == 0, true);
         throw ErroExecucao(91, "Object variable or With block variable not set (the connection was not opened: " +
                                    estado_->causa + ")");
+    }
     if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
     Fisica& f = *estado_->fisica;
     exigirResposta(f.parametros);

@@ -72,6 +72,7 @@ struct LinhaLida::Bruta {
 struct Conexao::Estado {
     std::shared_ptr<Fisica> fisica;  // none: a failed open
     QString causa;
+    int semResposta = 0;  // the open failed as the server did not answer in so many seconds
     bool fechada = false;
     long long ultimoId = 0;
     std::vector<QString> bloqueios;

@@ -799,22 +799,25 @@ protected:
 // known, the program and the screen stay, the session row stays open, and once the server answers the
 // user is told what became of the save. A commit the server does once it runs again was written; one
 // another session stopped while it waited for a backup's lock was not; a row write outside a unit of
-// work runs in a unit of its own, so giving it up wrote nothing. The user then leaves as usual, and
-// the next login on the workstation is not refused.
+// work runs in a unit of its own, so giving it up wrote nothing; a save whose connection had to be
+// opened (its session given up on before) sent nothing. The user then leaves as usual, and the next
+// login on the workstation is not refused.
 TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAndTellsWhatBecameOfIt)
 {
     enum class Fim { Retoma, ParadaPorOutra };
+    enum class Pausa { Commit, Escrita, Abertura };  // what of the save meets the pause
     struct Caso {
         const char* nome;
-        bool commit;  // the pause meets the unit's commit (else a row write outside a unit)
+        Pausa pausa;
         Fim fim;
         std::optional<db::DestinoGravacao> destino;  // the second box (none: nothing was in doubt)
         long long linhas;
     };
     const Caso casos[] = {
-        {"a commit the server does once it runs again", true, Fim::Retoma, db::DestinoGravacao::Gravada, 1},
-        {"a commit another session stops", true, Fim::ParadaPorOutra, db::DestinoGravacao::NaoGravada, 0},
-        {"a row write outside a unit", false, Fim::Retoma, std::nullopt, 0},
+        {"a commit the server does once it runs again", Pausa::Commit, Fim::Retoma, db::DestinoGravacao::Gravada, 1},
+        {"a commit another session stops", Pausa::Commit, Fim::ParadaPorOutra, db::DestinoGravacao::NaoGravada, 0},
+        {"a row write outside a unit", Pausa::Escrita, Fim::Retoma, std::nullopt, 0},
+        {"the open of the save's connection", Pausa::Abertura, Fim::Retoma, std::nullopt, 0},
     };
     const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS");
     const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
@@ -831,9 +834,13 @@ TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAnd
         TelaFalha& t = tela<TelaFalha>();
         bool salvou = false;
         t.antes = [&] {
-            ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-            if (!caso.commit) {
+            if (caso.pausa == Pausa::Abertura) {
+                db::liberarTudo();  // the program's sessions given up on: the next statement opens one
                 servidor.exigirCongelado();
+            }
+            ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+            if (caso.pausa != Pausa::Commit) {
+                if (caso.pausa == Pausa::Escrita) servidor.exigirCongelado();
                 G_CONEXAO.executar(defeito);
             } else {
                 db::UnidadeTrabalho unidade;
