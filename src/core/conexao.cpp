@@ -126,7 +126,7 @@ void ABRIR_CONEXAO(const QString& NOME)
     try {
         G_CONEXAO = Conexao::abrir(ParametrosConexao{G_BANCO_SERVIDOR, G_BANCO_USUARIO, G_BANCO_SENHA, G_BANCO_NOME});
     } catch (const plataforma::ErroExecucao& e) {
-        G_CONEXAO = Conexao::falha(QStringLiteral("%1 (error %2)").arg(e.descricao()).arg(e.numero()));
+        G_CONEXAO = Conexao::falha(QStringLiteral("%1 (error %2)").arg(e.descricao()).arg(e.numero()), &e);
         G_CONEXAO_ABERTA = false;
     }
 }

@@ -22,7 +22,9 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <functional>
 #include <vector>
 
@@ -278,14 +280,30 @@ bool escreverPendentes(const Pendentes& pendentes)
     return f.commit();
 }
 
-// After a read or a save the server did not answer in time, nothing written: the user is told in
-// one box what happened to it and to its error, that the screen stays open, and the action ends
-// there (the trap lets it pass, the handler's boundary ends it quietly).
-[[noreturn]] void voltarATela(const QString& texto)
+// After a read or a save the server did not answer in time, nothing written or a save in doubt:
+// the user is told in one box what happened to it and to its error, that the screen stays open, and
+// the action ends there (the trap lets it pass, the handler's boundary ends it quietly). A save in
+// doubt is followed: once the server answered, another box tells what became of it.
+[[noreturn]] void voltarATela(const QString& texto,
+                              const std::shared_ptr<const plataforma::db::GravacaoEmDuvida>& duvida = nullptr,
+                              const QString& dados = {}, bool registrado = false)
 {
     using namespace plataforma::ui;
     mensagem(texto, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    if (duvida)
+        duvida->aoSaber([dados, registrado](plataforma::db::DestinoGravacao destino) {
+            mensagem(MENSAGEM_DESTINO_GRAVACAO(destino, dados, registrado),
+                     OK_SOMENTE | (destino == plataforma::db::DestinoGravacao::Gravada ? INFORMACAO : EXCLAMACAO),
+                     QStringLiteral("ATENÇÃO"));
+        });
     throw plataforma::AcaoInterrompida("the database server did not answer a read or a save in time");
+}
+
+// The one box of a read or a save that reached the timeout: nothing written, or a save in doubt.
+QString caixaDoSilencio(const plataforma::db::ServidorSemResposta& silencio, const QString& dados, bool registrado)
+{
+    if (silencio.duvida()) return MENSAGEM_GRAVACAO_EM_DUVIDA(silencio.descricao(), dados, registrado);
+    return MENSAGEM_LEITURA_INTERROMPIDA(silencio.descricao(), dados, registrado, silencio.leitura());
 }
 
 // The errors kept at the workstation are recorded as soon as the database answers again, not only
@@ -336,6 +354,56 @@ void vigiarErrosGuardados()
     plataforma::db::definirAvisoResposta(agendarRegistro);
 }
 
+// The errors kept at the workstation whose record's commit the server had not answered when it was
+// given up on (a save in doubt): the server may still write that record, so the recording of the
+// kept errors leaves them out until it tells what became of it. Written: the kept one goes, so the
+// error is counted once; not written, or not known: it is recorded with the others (an error
+// counted twice is better than one lost).
+std::vector<QJsonObject> g_registrosEmDuvida;
+
+bool registroEmDuvida(const QJsonObject& guardado)
+{
+    return std::find(g_registrosEmDuvida.begin(), g_registrosEmDuvida.end(), guardado) != g_registrosEmDuvida.end();
+}
+
+void seguirRegistro(const QJsonObject& guardado, const std::shared_ptr<const plataforma::db::GravacaoEmDuvida>& duvida)
+{
+    g_registrosEmDuvida.push_back(guardado);
+    duvida->aoSaber([guardado](plataforma::db::DestinoGravacao destino) {
+        const auto e = std::find(g_registrosEmDuvida.begin(), g_registrosEmDuvida.end(), guardado);
+        if (e != g_registrosEmDuvida.end()) g_registrosEmDuvida.erase(e);
+        if (destino != plataforma::db::DestinoGravacao::Gravada) {
+            agendarRegistro();
+            return;
+        }
+        Pendentes pendentes = lerPendentes();
+        auto& kept = pendentes.ocorrencias;
+        const auto o = std::find_if(kept.begin(), kept.end(), [&](const Ocorrencia& k) { return k.json() == guardado; });
+        if (o == kept.end()) return;
+        kept.erase(o);
+        if (!escreverPendentes(pendentes))
+            avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
+    });
+}
+
+// Records `o` (kept at the workstation as `guardado`) in the error log as gravarErro does: whether it
+// was recorded, and its number. A record whose commit is in doubt is followed as seguirRegistro says.
+bool registrar(const char* passo, const Ocorrencia& o, const QJsonObject& guardado, long long* nrErro = nullptr)
+{
+    std::shared_ptr<const plataforma::db::GravacaoEmDuvida> duvida;
+    const bool registrado = tentar(passo, [&] {
+        try {
+            const long long nr = gravarErro(o);
+            if (nrErro) *nrErro = nr;
+        } catch (const plataforma::db::ServidorSemResposta& e) {
+            duvida = e.duvida();
+            throw;
+        }
+    });
+    if (!registrado && duvida) seguirRegistro(guardado, duvida);
+    return registrado;
+}
+
 }  // namespace
 
 bool TENTAR_ERROS_GUARDADOS()
@@ -354,19 +422,31 @@ int REGISTRAR_ERROS_GUARDADOS()
     Pendentes pendentes = lerPendentes();
     std::vector<Ocorrencia>& kept = pendentes.ocorrencias;
     if (kept.empty()) return 0;
-    size_t gravados = 0;
-    for (; gravados < kept.size(); ++gravados) {
+    int gravados = 0;
+    bool parou = false;
+    std::vector<Ocorrencia> restantes;
+    for (const Ocorrencia& guardada : kept) {
+        const QJsonObject comoGuardada = guardada.json();
+        if (parou || registroEmDuvida(comoGuardada)) {
+            restantes.push_back(guardada);
+            continue;
+        }
         // a user the register could not name when the error was kept is named now
-        Ocorrencia& o = kept[gravados];
+        Ocorrencia o = guardada;
         if (o.usuario == NAO_IDENTIFICADO && o.cus != 0) o.usuario = nomeUsuario(o.cus);
-        if (!tentar("recording an error kept earlier", [&] { gravarErro(o); })) break;
+        if (registrar("recording an error kept earlier", o, comoGuardada)) {
+            ++gravados;
+        } else {
+            parou = true;
+            restantes.push_back(guardada);
+        }
     }
     // what could not be recorded yet waits for the database's next answer
-    if (gravados < kept.size()) vigiarErrosGuardados();
+    if (parou) vigiarErrosGuardados();
     if (gravados == 0) return 0;
-    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(gravados));
+    kept = std::move(restantes);
     if (!escreverPendentes(pendentes)) avisar(QStringLiteral("error report: could not rewrite ") + arquivoPendentes());
-    return static_cast<int>(gravados);
+    return gravados;
 }
 
 void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::ErroExecucao* erro)
@@ -390,9 +470,10 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     else avisar(QStringLiteral("runtime error in %1 (code %2)").arg(G_PROCEDIMENTO, G_COD_ERRO));
 
     // a read or a save the server did not answer in time, that left nothing written (a save's unit
-    // rolled back): the user reads the error and goes on with the screen, whose session stays open
+    // rolled back), or a save in doubt whose end the server tells once it answers: the user reads
+    // the error and goes on with the screen, whose session stays open
     const auto* silencio = dynamic_cast<const plataforma::db::ServidorSemResposta*>(erro);
-    const bool continua = silencio && silencio->nadaGravado();
+    const bool continua = silencio && (silencio->nadaGravado() || silencio->duvida());
 
     SessaoErro sessao;
     if (faseInicial(PRC)) {
@@ -423,7 +504,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
     }
     REGISTRAR_ERROS_GUARDADOS();
     long long nrErro = 0;
-    const bool registrado = tentar("writing the error log", [&] { nrErro = gravarErro(ocorrencia); });
+    const bool registrado = registrar("writing the error log", ocorrencia, ocorrencia.json(), &nrErro);
     FECHAR_CONEXAO();
     if (!registrado) {
         // kept at this workstation: the next report that reaches the database records it
@@ -434,7 +515,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
         vigiarErrosGuardados();
         g_gravando = false;  // from here on the database's answer records it, whatever box stands
         const QString dados = QStringLiteral("CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-        if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, false, silencio->leitura()));
+        if (continua) voltarATela(caixaDoSilencio(*silencio, dados, false), silencio->duvida(), dados, false);
         // a server that did not answer is named as such (it never answered the report either)
         mensagem(silencio ? MENSAGEM_ERRO_NAO_REGISTRADO_1(dados, silencio->descricao())
                           : MENSAGEM_ERRO_NAO_REGISTRADO_1(dados),
@@ -447,7 +528,7 @@ void REGISTRAR_ERRO(const QString& PSE, const QString& PRC, const plataforma::Er
 
     const QString dados =
         QString::number(nrErro) + QStringLiteral(" CODIGO ") + G_COD_ERRO + QStringLiteral(" -") + G_PROCEDIMENTO;
-    if (continua) voltarATela(MENSAGEM_LEITURA_INTERROMPIDA(silencio->descricao(), dados, true, silencio->leitura()));
+    if (continua) voltarATela(caixaDoSilencio(*silencio, dados, true), silencio->duvida(), dados, true);
     mensagem(QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + dados + QString(51, QLatin1Char('#')) +
                  QStringLiteral(" ERRO DE SISTEMA ") + QString(46, QLatin1Char('#')) + QString(10, QLatin1Char('!')) +
                  QString(39, QLatin1Char('?')) + QStringLiteral("!"),
@@ -476,6 +557,47 @@ QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dado
         return leitura + QStringLiteral(". O ERRO -NR >> ") + dados + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
     return leitura + QStringLiteral(" QUANDO O BANCO DE DADOS VOLTAR A RESPONDER. O ERRO -") + dados +
            QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+}
+
+namespace {
+
+// The error as the boxes name it: its number once recorded, its code and name while kept.
+QString referenciaDoErro(const QString& dados, bool registrado)
+{
+    return (registrado ? QStringLiteral("ERRO -NR >> ") : QStringLiteral("ERRO -")) + dados;
+}
+
+}  // namespace
+
+QString MENSAGEM_GRAVACAO_EM_DUVIDA(const QString& motivo, const QString& dados, bool registrado)
+{
+    const QString duvida =
+        QStringLiteral("A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (") + motivo +
+        QStringLiteral("). AINDA NÃO SE SABE SE ELA FOI FEITA: O SISTEMA AVISARÁ ASSIM QUE O SERVIDOR RESPONDER. A "
+                       "TELA CONTINUA ABERTA: CONFIRA SE A GRAVAÇÃO FOI FEITA ANTES DE FAZER A AÇÃO DE NOVO. O ") +
+        referenciaDoErro(dados, registrado);
+    if (registrado) return duvida + QStringLiteral(" FOI REGISTRADO NO SISTEMA.");
+    return duvida + QStringLiteral(" FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER.");
+}
+
+QString MENSAGEM_DESTINO_GRAVACAO(plataforma::db::DestinoGravacao destino, const QString& dados, bool registrado)
+{
+    using plataforma::db::DestinoGravacao;
+    const QString gravacao =
+        QStringLiteral("A GRAVAÇÃO QUE FICOU SEM RESPOSTA (") + referenciaDoErro(dados, registrado) + QStringLiteral(")");
+    const QString respondeu = QStringLiteral("O SERVIDOR DE BANCO DE DADOS RESPONDEU: ") + gravacao;
+    switch (destino) {
+        case DestinoGravacao::Gravada:
+            return respondeu + QStringLiteral(" FOI FEITA. NÃO É PRECISO FAZER A AÇÃO DE NOVO.");
+        case DestinoGravacao::NaoGravada:
+            return respondeu + QStringLiteral(" NÃO FOI FEITA: NADA FOI GRAVADO. A AÇÃO PODE SER FEITA DE NOVO.");
+        case DestinoGravacao::EmParte:
+            return respondeu +
+                   QStringLiteral(" FOI FEITA SÓ EM PARTE. CONFIRA O QUE FOI GRAVADO ANTES DE FAZER A AÇÃO DE NOVO.");
+        default:
+            return QStringLiteral("A SESSÃO DO SERVIDOR DE BANCO DE DADOS TERMINOU SEM RESPOSTA: NÃO SE SABE SE ") +
+                   gravacao + QStringLiteral(" FOI FEITA. CONFIRA ANTES DE FAZER A AÇÃO DE NOVO.");
+    }
 }
 
 QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados)

@@ -8,11 +8,18 @@
 // from: it is counted (or kept) alike, the session row stays open (the next login is not refused),
 // one box (MENSAGEM_LEITURA_INTERROMPIDA) says what became of the read or the save and of its error
 // and that the screen stays open, and the action ends there (plataforma::AcaoInterrompida) with the
-// program going on.
+// program going on. A save the server may still carry out (ServidorSemResposta::duvida: a commit
+// given up on) goes the same way, its box saying that whether it was written is not known yet
+// (MENSAGEM_GRAVACAO_EM_DUVIDA); once the server answers, another box tells what became of it
+// (MENSAGEM_DESTINO_GRAVACAO).
 
 #include "platform/erro.h"
 
 #include <QString>
+
+namespace plataforma::db {
+enum class DestinoGravacao;
+}
 
 namespace core {
 
@@ -30,7 +37,10 @@ namespace core {
 
 // Records the errors kept in ARQUIVO_ERROS_NAO_REGISTRADOS into the error log, oldest first, each
 // as the report records it, and takes the recorded ones out of the file (removed once empty).
-// The first that cannot be recorded stops the run: it and the later ones stay in the file. A
+// The first that cannot be recorded stops the run: it and the later ones stay in the file. One
+// whose record the server had not answered when it was given up on (a commit in doubt) stays in the
+// file, left out, until the server tells what became of that record: written, it leaves the file;
+// otherwise it is recorded with the others (the next run, at the database's next answer). A
 // damaged line is left in the file as it stands and named on standard error. Never throws on a
 // database failure (it goes to standard error); answers how many were recorded. Run by every
 // error report and by the main window's start once the user's session is open.
@@ -59,5 +69,20 @@ QString MENSAGEM_ERRO_NAO_REGISTRADO_2(const QString& dados);
 // SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE RESPONDER."
 QString MENSAGEM_LEITURA_INTERROMPIDA(const QString& motivo, const QString& dados, bool registrado,
                                      bool leitura = true);
+// The one box of a save given up on that the server may still carry out (exclamation, "ATENÇÃO"):
+// "A GRAVAÇÃO NO BANCO DE DADOS FICOU SEM RESPOSTA (<motivo>). AINDA NÃO SE SABE SE ELA FOI FEITA:
+// O SISTEMA AVISARÁ ASSIM QUE O SERVIDOR RESPONDER. A TELA CONTINUA ABERTA: CONFIRA SE A GRAVAÇÃO
+// FOI FEITA ANTES DE FAZER A AÇÃO DE NOVO. O ERRO -NR >> <dados> FOI REGISTRADO NO SISTEMA." (kept:
+// "… O ERRO -<dados> FICOU GUARDADO NESTA ESTAÇÃO E SERÁ REGISTRADO NO SISTEMA ASSIM QUE ELE
+// RESPONDER.").
+QString MENSAGEM_GRAVACAO_EM_DUVIDA(const QString& motivo, const QString& dados, bool registrado);
+// What became of it, once the server answered ("ATENÇÃO"; information when it was written,
+// exclamation otherwise): "O SERVIDOR DE BANCO DE DADOS RESPONDEU: A GRAVAÇÃO QUE FICOU SEM
+// RESPOSTA (ERRO -NR >> <dados>) FOI FEITA. NÃO É PRECISO FAZER A AÇÃO DE NOVO." / "… NÃO FOI FEITA:
+// NADA FOI GRAVADO. A AÇÃO PODE SER FEITA DE NOVO." / "… FOI FEITA SÓ EM PARTE. CONFIRA O QUE FOI
+// GRAVADO ANTES DE FAZER A AÇÃO DE NOVO."; its session ended with no answer: "A SESSÃO DO SERVIDOR
+// DE BANCO DE DADOS TERMINOU SEM RESPOSTA: NÃO SE SABE SE A GRAVAÇÃO QUE FICOU SEM RESPOSTA (…)
+// FOI FEITA. CONFIRA ANTES DE FAZER A AÇÃO DE NOVO."
+QString MENSAGEM_DESTINO_GRAVACAO(plataforma::db::DestinoGravacao destino, const QString& dados, bool registrado);
 
 }  // namespace core

@@ -121,12 +121,44 @@ private:
 int segundosSemResposta();
 QString mensagemSemResposta(int segundos);
 
+// What became of a save the server did not answer within segundosSemResposta() once it had been
+// sent: a unit of work's commit (the window's thread sends a row write outside any unit in a unit
+// of its own, so there this is its commit), or another write outside any unit (a table made, a
+// batch). The server may still carry it out: it is not stopped on the server (that would leave its
+// end unknowable), and its session waits beside the program for the server's own answer.
+enum class DestinoGravacao {
+    Pendente,     // the server has not answered yet
+    Gravada,      // it answered that it did it (the commit, or the write, returned)
+    NaoGravada,   // it answered with an error of its own: nothing of the save was kept
+    EmParte,      // a unit across several sessions kept some of them and not the others
+    Desconhecido  // its session ended without an answer (the server restarted, or the session
+                  // was ended from elsewhere): whether the server did it cannot be known
+};
+
+// A save the server had not answered when the program gave it up (ServidorSemResposta::duvida()).
+// Told on the program's thread.
+class GravacaoEmDuvida {
+public:
+    struct Estado;
+    explicit GravacaoEmDuvida(std::shared_ptr<Estado> estado) : estado_(std::move(estado)) {}
+    DestinoGravacao destino() const;
+    // `aviso` is told the destino once it is known: at the next turn of the event loop outside a
+    // wait for the server (the user's next action in hand finishes first); one already known at the
+    // next such turn.
+    void aoSaber(std::function<void(DestinoGravacao)> aviso) const;
+    const std::shared_ptr<Estado>& estado() const { return estado_; }
+
+private:
+    std::shared_ptr<Estado> estado_;
+};
+
 // The server did not answer within segundosSemResposta() (frozen, or so busy it sends nothing):
 // a database error (2013, "Lost connection") whose description says so, for the user's box. A
-// statement given up on is stopped on the server; when the server does not answer that either, it
-// is silent, and it is not asked again until the program waits for the user: every statement and
-// open on it meanwhile fails at once with this error, so an action (and the error report after it)
-// waits for a silent server once. A server that answered the stop answers the rest of the action.
+// statement given up on is stopped on the server (a save the server may still do is left to its
+// answer instead: duvida()); when the server does not answer that either, it is silent, and it is
+// not asked again until the program waits for the user: every statement and open on it meanwhile
+// fails at once with this error, so an action (and the error report after it) waits for a silent
+// server once. A server that answered the stop answers the rest of the action.
 class ServidorSemResposta : public ErroBanco {
 public:
     explicit ServidorSemResposta(int segundos, bool leitura = false)
@@ -134,20 +166,36 @@ public:
     {
     }
     ServidorSemResposta(int segundos, bool leitura, bool nadaGravado)
-        : ErroBanco(2013, mensagemSemResposta(segundos)), leitura_(leitura), nadaGravado_(nadaGravado)
+        : ErroBanco(2013, mensagemSemResposta(segundos)), segundos_(segundos), leitura_(leitura),
+          nadaGravado_(nadaGravado)
     {
     }
+    // A save given up on that the server may still carry out: its destino is told once it answers.
+    ServidorSemResposta(int segundos, std::shared_ptr<const GravacaoEmDuvida> duvida)
+        : ErroBanco(2013, mensagemSemResposta(segundos)), segundos_(segundos), leitura_(false), nadaGravado_(false),
+          duvida_(std::move(duvida))
+    {
+    }
+    // How long the server was waited for.
+    int segundosEsperados() const { return segundos_; }
     // Whether it came to a read outside any unit of work (a search, a lookup).
     bool leitura() const { return leitura_; }
     // Whether what was given up on left nothing written: a read outside a unit of work, or a
     // statement of a unit before its commit (the unit rolled back; its sessions were given up, so
     // the server rolled back what it had of it). The user may read the error and go on: the error
-    // report keeps the screen open. A write outside a unit, or a commit, the server may still do.
+    // report keeps the screen open. A commit, or a write outside a unit that is no row write on the
+    // window's thread, the server may still do.
     bool nadaGravado() const { return nadaGravado_; }
+    // A save the server may still carry out, given up on the window's thread: nothing when the
+    // error is of any other kind, or when the client's own wait ended the call (off the window's
+    // thread), which leaves its end unknown for good.
+    const std::shared_ptr<const GravacaoEmDuvida>& duvida() const { return duvida_; }
 
 private:
+    int segundos_;
     bool leitura_;
     bool nadaGravado_;
+    std::shared_ptr<const GravacaoEmDuvida> duvida_;
 };
 
 // The user stopped waiting for a server that had not answered (the bar's Cancelar, or Esc): the
@@ -273,8 +321,10 @@ public:
     // the server cannot be reached, the login is refused or the database does not exist.
     static Conexao abrir(const ParametrosConexao& p);
     // "Nothing" that keeps why it is nothing: a statement on it is runtime error 91 whose
-    // description names the cause (the server's reason an open failed, say).
-    static Conexao falha(const QString& causa);
+    // description names the cause (the server's reason an open failed, say). An open the server did
+    // not answer (`erro` a ServidorSemResposta) gives that error again instead, for each statement:
+    // nothing was sent, so nothing was written, and the error report lets the user go on.
+    static Conexao falha(const QString& causa, const ErroExecucao* erro = nullptr);
 
     bool nada() const;
     bool aberta() const;

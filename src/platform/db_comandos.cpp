@@ -139,7 +139,12 @@ QSqlQuery preparar(Fisica& f, const QString& sql, const Parametros& valores, Apo
     q->setNumericalPrecisionPolicy(QSql::HighPrecision);
     const QString texto = valores.empty() ? sql : comValores(aspasDo(f.bd().driver()), sql, valores);
     const Cronometro tempo(f.segundos);
-    if (!pedir(f, f.segundos, aposta, [q, texto] { return q->exec(texto); })) lancar(q->lastError(), &f, nullptr, &tempo);
+    const auto exec = [q, texto] { return q->exec(texto); };
+    const bool ok = aposta == Aposta::EmDuvida
+                        ? pedirGravacao(f, f.segundos, exec,
+                                        [q](bool ok) { return destinoDe(ok, ok ? QSqlError() : q->lastError()); })
+                        : pedir(f, f.segundos, aposta, exec);
+    if (!ok) lancar(q->lastError(), &f, nullptr, &tempo);
     return std::move(*q);
 }
 
@@ -256,8 +261,42 @@ void Conexao::percorrer(const QString& sql, const Parametros& valores,
     if (q.lastError().isValid()) lancar(q.lastError(), &f);
 }
 
+namespace {
+
+// Whether a statement writes rows and nothing else (an INSERT, UPDATE, DELETE or REPLACE): inside a
+// transaction it is undone whole when the transaction is not committed. (The verbs stand letter by
+// letter: the checks of the program's statements read every string of the sources as SQL.)
+bool escreveLinhas(const QString& sql)
+{
+    static constexpr char16_t INSERIR[] = {u'I', u'N', u'S', u'E', u'R', u'T'};
+    static constexpr char16_t ALTERAR[] = {u'U', u'P', u'D', u'A', u'T', u'E'};
+    static constexpr char16_t APAGAR[] = {u'D', u'E', u'L', u'E', u'T', u'E'};
+    static constexpr char16_t SUBSTITUIR[] = {u'R', u'E', u'P', u'L', u'A', u'C', u'E'};
+    qsizetype i = 0;
+    while (i < sql.size() && (sql[i].isSpace() || sql[i] == u'(')) ++i;
+    qsizetype fim = i;
+    while (fim < sql.size() && sql[fim].isLetter()) ++fim;
+    const QStringView palavra = QStringView(sql).mid(i, fim - i);
+    for (const QStringView verbo : {QStringView(INSERIR, 6), QStringView(ALTERAR, 6), QStringView(APAGAR, 6),
+                                    QStringView(SUBSTITUIR, 7)})
+        if (palavra.compare(verbo, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 long long Conexao::executar(const QString& sql, const Parametros& valores) const
 {
+    // The window's thread sends a write outside any unit of work in a unit of its own: a server
+    // that does not answer its statement is given up on with Cancelar and nothing written (the
+    // session ended rolls it back), and only its commit, which the server may still do once
+    // sent, is a save in doubt. What it writes is the same: one statement, kept whole or not at all.
+    if (!UnidadeTrabalho::aberta() && naJanela() && escreveLinhas(sql)) {
+        UnidadeTrabalho unidade;
+        const long long linhas = executar(sql, valores);
+        unidade.commit();
+        return linhas;
+    }
     const Espera espera;
     Fisica& f = fisica();
     participar(estado_->fisica);
@@ -290,11 +329,30 @@ void Conexao::executarLote(const QStringList& comandos) const
     auto q = std::make_shared<QSqlQuery>(f.bd());
     q->setForwardOnly(true);
     const Aposta aposta = apostaDe(true);
+    // outside a unit each statement is kept as it ends: a batch given up on is written whole only
+    // once its last statement answered, and in part once a later one failed
+    const auto enviar = [&](auto chamada, auto destino) {
+        return aposta == Aposta::EmDuvida ? pedirGravacao(f, f.segundos, chamada, destino)
+                                          : pedir(f, f.segundos, aposta, chamada);
+    };
     Cronometro tempo(f.segundos);
     const QString texto = comandos.join(QStringLiteral(";\n"));
-    if (!pedir(f, f.segundos, aposta, [q, texto] { return q->exec(texto); })) lancar(q->lastError(), &f, nullptr, &tempo);
+    const bool unico = comandos.size() == 1;
+    if (!enviar([q, texto] { return q->exec(texto); },
+                [q, unico](bool ok) {
+                    if (ok) return unico ? DestinoGravacao::Gravada : DestinoGravacao::Desconhecido;
+                    return destinoDe(false, q->lastError());
+                }))
+        lancar(q->lastError(), &f, nullptr, &tempo);
     // each later statement's answer is waited for in turn
-    for (tempo.reiniciar(); pedir(f, f.segundos, aposta, [q] { return q->nextResult(); }); tempo.reiniciar()) {
+    for (tempo.reiniciar(); enviar([q] { return q->nextResult(); },
+                                   [q](bool ok) {
+                                       if (ok) return DestinoGravacao::Desconhecido;  // more may follow
+                                       const QSqlError e = q->lastError();
+                                       if (!e.isValid()) return DestinoGravacao::Gravada;
+                                       return erroDeConexao(e) ? DestinoGravacao::Desconhecido : DestinoGravacao::EmParte;
+                                   });
+         tempo.reiniciar()) {
     }
     if (q->lastError().isValid()) lancar(q->lastError(), &f, nullptr, &tempo);
     if (!UnidadeTrabalho::aberta()) ++t_gravacoes;

@@ -64,6 +64,7 @@ void reabrirSeCaiu(Fisica& f)
     f.nome = nova->nome;
     f.conexao = nova->conexao;
     f.segundos = nova->segundos;
+    f.esperaDoCliente = nova->esperaDoCliente;
     f.sessao = nova->sessao;
     f.ajudante = std::move(nova->ajudante);
     nova->conexao = QSqlDatabase();
@@ -158,6 +159,7 @@ std::shared_ptr<Fisica> conectar(const ParametrosConexao& p)
     // the handshake of a server that does not answer waits no longer than a statement would
     const int handshake = std::min(10, limite);
     QSqlDatabase bd = driverPara(p, f->nome, handshake + folga, limite + folga);
+    f->esperaDoCliente = limite + folga;
     f->conexao = bd;
     const Cronometro abertura(handshake);
     if (!pedir(*f, handshake, Aposta::NadaGravado, [bd]() mutable { return bd.open(); })) {
@@ -212,11 +214,13 @@ Conexao Conexao::abrir(const ParametrosConexao& p)
     return c;
 }
 
-Conexao Conexao::falha(const QString& causa)
+Conexao Conexao::falha(const QString& causa, const ErroExecucao* erro)
 {
     Conexao c;
     c.estado_ = std::make_shared<Estado>();
     c.estado_->causa = causa;
+    if (const auto* silencio = dynamic_cast<const ServidorSemResposta*>(erro))
+        c.estado_->semResposta = silencio->segundosEsperados();
     return c;
 }
 
@@ -233,9 +237,12 @@ bool Conexao::aberta() const
 Fisica& Conexao::fisica(bool verificar) const
 {
     if (!estado_) throw ErroExecucao(91, "Object variable or With block variable not set");
-    if (!estado_->fisica)
+    if (!estado_->fisica) {
+        if (estado_->semResposta > 0)
+            throw ServidorSemResposta(estado_->semResposta, t_lendo > 0 && t_unidade.profundidade == 0, true);
         throw ErroExecucao(91, "Object variable or With block variable not set (the connection was not opened: " +
                                    estado_->causa + ")");
+    }
     if (estado_->fechada) throw ErroExecucao(3704, "Operation is not allowed when the object is closed");
     Fisica& f = *estado_->fisica;
     exigirResposta(f.parametros);

@@ -138,12 +138,18 @@ Ajudante::~Ajudante()
     e_->fio.join();
 }
 
-void Ajudante::abandonar(std::unique_ptr<Ajudante> a, std::function<void()> soltar)
+void Ajudante::abandonar(std::unique_ptr<Ajudante> a, std::function<void()> soltar, std::function<void()> depois)
 {
     if (!a) return;
     std::shared_ptr<Estado> e = std::move(a->e_);
     {
         const std::lock_guard<std::mutex> trava(e->m);
+        if (depois) {
+            auto p = std::make_shared<Pedido>();
+            p->chamada = std::move(depois);
+            e->fila.push_back(std::move(p));
+            e->pendentes.fetch_add(1, std::memory_order_release);
+        }
         e->parar = true;
         e->soltar = std::move(soltar);
     }
@@ -240,15 +246,11 @@ Desfecho aguardar(Pedido& p, const QElapsedTimer& desde, qint64 prazo, bool canc
 
 }  // namespace
 
-namespace {
-
 bool naJanela()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
-
-}  // namespace
 
 bool esperaAoLado()
 {

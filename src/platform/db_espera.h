@@ -24,8 +24,9 @@ namespace plataforma::db::interno {
 enum class Desfecho { Respondeu, Cancelada, Esgotada };
 
 // What giving a call up leaves: nothing written (a read, an open, a statement of a unit of work
-// before its commit: the unit rolls back), or, once sent, a write the server may still do (one
-// outside a unit, a commit): that wait offers no Cancelar.
+// before its commit: the unit rolls back), or, once sent, a write the server may still do (a
+// commit, a write outside a unit): that wait offers no Cancelar, and the call is left to the
+// server's answer (db_duvida.cpp).
 enum class Aposta { NadaGravado, EmDuvida };
 
 struct Pedido;  // one call on its way
@@ -38,9 +39,11 @@ public:
     ~Ajudante();
     Ajudante(const Ajudante&) = delete;
     Ajudante& operator=(const Ajudante&) = delete;
-    // The call under way is given up on: the thread goes on alone until it returns, then runs
-    // `soltar` (on the application's thread when there is one) and ends.
-    static void abandonar(std::unique_ptr<Ajudante> ajudante, std::function<void()> soltar);
+    // The call under way is given up on: the thread goes on alone until it returns (and then runs
+    // `depois`, when given), then runs `soltar` (on the application's thread when there is one)
+    // and ends.
+    static void abandonar(std::unique_ptr<Ajudante> ajudante, std::function<void()> soltar,
+                          std::function<void()> depois = {});
     // Queues a call after the ones under way.
     void enviar(const std::shared_ptr<Pedido>& p);
 
@@ -50,6 +53,8 @@ private:
     std::shared_ptr<Estado> e_;
 };
 
+// Whether this is the window's thread (the application's).
+bool naJanela();
 // Whether this thread's calls go beside it: the application's thread, with the waiting on.
 bool esperaAoLado();
 // A physical connection opened on this thread gets its thread beside it (nullptr: none).

@@ -11,6 +11,7 @@
 //   db_silencio.cpp    the server's errors, a server that does not answer and its given-up statements
 //   db_leitura.cpp     the long searches read as their rows arrive
 //   db_espera.cpp      the wait: every call to the server off the window's thread (db_espera.h)
+//   db_duvida.cpp      the saves given up on that the server may still carry out, and their end
 
 #include "db.h"
 #include "db_espera.h"
@@ -22,8 +23,10 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,6 +48,7 @@ struct Fisica {
     bool emTransacao = false;
     bool perdida = false;
     int segundos = 30;     // how long it waits for the server's answer (segundosSemResposta when opened)
+    int esperaDoCliente = 0;  // the client library's own wait for an answer (seconds; 0 none set)
     QElapsedTimer usada;   // since its last statement
     QSqlDatabase conexao;  // kept here: no lookup by name per statement
     // the idle sessions of the long searches read as their rows arrive, on the same server
@@ -68,6 +72,7 @@ struct LinhaLida::Bruta {
 struct Conexao::Estado {
     std::shared_ptr<Fisica> fisica;  // none: a failed open
     QString causa;
+    int semResposta = 0;  // the open failed as the server did not answer in so many seconds
     bool fechada = false;
     long long ultimoId = 0;
     std::vector<QString> bloqueios;
@@ -176,6 +181,9 @@ void esquecerSemResposta();
 // does, or until `voltou` tells that the call it was to stop came back anyway.
 bool pararNoServidor(const ParametrosConexao& p, qint64 sessao, int segundos, bool sessaoInteira = false,
                      std::shared_ptr<std::atomic<bool>> voltou = {}, bool esperar = true);
+// Whether the server answers a session of its own (opened and asked "DO 0" beside the window's
+// thread, waited for a second at most while the window answers).
+bool perguntarAoLado(const ParametrosConexao& p, int segundos);
 // Throws the database error `e` came with: a lock conflict, the server not answering (when the
 // statement failed by its connection only once `tempo` was over: it is stopped on the server, and
 // the server is asked no more in this action when it does not answer that either), else the
@@ -220,6 +228,80 @@ Aposta apostaDe(bool escreve);
 
 // One session given up on, as abandonar() says, without the rest of its unit.
 bool abandonarSessao(Fisica& f, bool esperar);
+
+// ---------------------------------------------------------------------------------------------
+// Saves in doubt (db_duvida.cpp)
+
+// How long the client waits for the answer to a call that may write, sent beside the window's
+// thread: once the program has given it up, its session still waits for the server's own word
+// (what the save became) this long before the client drops it.
+constexpr int SEGUNDOS_PELA_RESPOSTA = 3600;
+
+// The answer a call that may write came back with, as its thread beside the window's tells it.
+struct RespostaGravacao {
+    void responder(DestinoGravacao d);
+    // Waits (off the window's thread) until the call came back.
+    DestinoGravacao esperar();
+    DestinoGravacao destino();
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    DestinoGravacao destino_ = DestinoGravacao::Pendente;
+};
+// A call's answer: done; refused by the server (what it wrote undone); or its session gone without
+// an answer.
+DestinoGravacao destinoDe(bool ok, const QSqlError& erro);
+
+// The client library's session behind a driver connection (nullptr when there is none), and its
+// wait for answers from the next one on.
+::st_mysql* clienteDe(const QSqlDatabase& bd);
+void definirEsperaDoCliente(::st_mysql* cliente, int segundos);
+
+// The call of `f` that may write given up on (the server did not answer it within its wait): not
+// stopped on the server; its session waits beside the program for the server's answer, then lets
+// its driver connection go, and the save in doubt is told. The server is asked once, from a session
+// of its own, whether it answers at all (a second at most, the window answering): one that does
+// not is asked no more in this action. Throws ServidorSemResposta carrying the save in doubt.
+// A unit's commit (`unidade`) says whether an earlier session of the unit committed already; the
+// unit's other sessions are then told with seguirDuvida, and encerrarDuvida closes the count.
+struct DaUnidade {
+    bool antesGravada = false;
+};
+[[noreturn]] void desistirEmDuvida(Fisica& f, const std::shared_ptr<RespostaGravacao>& resposta, int segundos,
+                                   const DaUnidade* unidade = nullptr);
+// A later session of the unit whose commit is in doubt follows that commit's answer beside the
+// window's thread: it commits once that one was done, else it ends (its transaction rolled back by
+// the server); the save in doubt counts it. A session of the unit that only holds a named lock
+// (`participante` false) ends once the answer came, letting the lock go then.
+void seguirDuvida(Fisica& f, const GravacaoEmDuvida& duvida, bool participante);
+// Every session of the unit told: the save's destino is known once they answered.
+void encerrarDuvida(const GravacaoEmDuvida& duvida);
+
+// A call that may write (Aposta::EmDuvida: a commit, a write outside a unit), run as pedir runs a
+// call: sent beside the window's thread with the client waiting as long as the server takes (its
+// own wait put back once it answers), so a call given up on still gets the server's word, and
+// given up on as desistirEmDuvida says. `destino` tells, on the thread that ran the call, what its
+// answer (true or false) made of the save. Answers the call's answer.
+template <typename F, typename D>
+bool pedirGravacao(Fisica& f, int segundos, F chamada, D destino, const DaUnidade* unidade = nullptr)
+{
+    auto resposta = std::make_shared<RespostaGravacao>();
+    auto ok = std::make_shared<bool>(false);
+    ::st_mysql* cliente = f.ajudante && esperaAoLado() ? clienteDe(f.bd()) : nullptr;
+    const int espera = f.esperaDoCliente;
+    const Desfecho d = esperar(
+        f.ajudante.get(),
+        [resposta, ok, cliente, espera, chamada = std::move(chamada), destino = std::move(destino)]() mutable {
+            if (cliente) definirEsperaDoCliente(cliente, SEGUNDOS_PELA_RESPOSTA);
+            *ok = chamada();
+            if (cliente) definirEsperaDoCliente(cliente, espera);
+            resposta->responder(destino(*ok));
+        },
+        segundos, Aposta::EmDuvida);
+    if (d != Desfecho::Respondeu) desistirEmDuvida(f, resposta, segundos, unidade);
+    return *ok;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Statements (db_comandos.cpp)

@@ -141,6 +141,22 @@ bool pararNoServidor(const ParametrosConexao& p, qint64 sessao, int segundos, bo
     return d == Desfecho::Respondeu && *respondeu;
 }
 
+bool perguntarAoLado(const ParametrosConexao& p, int segundos)
+{
+    auto respondeu = std::make_shared<std::atomic<bool>>(false);
+    const Desfecho d = esperarAParte(
+        [p, segundos, respondeu] {
+            mysql_thread_init();
+            if (MYSQL* m = mysql_init(nullptr)) {
+                *respondeu = conectarCliente(m, p, std::min(5, segundos)) && mysql_real_query(m, "DO 0", 4) == 0;
+                mysql_close(m);
+            }
+            mysql_thread_end();
+        },
+        MS_PARA_PARAR);
+    return d == Desfecho::Respondeu && *respondeu;
+}
+
 [[noreturn]] void lancar(const QSqlError& e, Fisica* f, const ParametrosConexao* p, const Cronometro* tempo)
 {
     if (f && erroDeConexao(e)) f->perdida = true;

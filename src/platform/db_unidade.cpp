@@ -64,10 +64,18 @@ void encerrarUnidade(bool confirmar)
     Fisica* fFalha = nullptr;
     std::optional<Cronometro> tempoFalha;  // how long the statement that failed waited
     // a commit or rollback given up on (the server did not answer it): the unit's other sessions
-    // are given up alike, none waited for again
+    // are given up alike, none waited for again; after a commit the server may still do (a save in
+    // doubt), they follow its answer, committing only once it was done
     std::exception_ptr desistencia;
+    std::shared_ptr<const GravacaoEmDuvida> duvida;
+    DaUnidade unidade;
     for (auto& f : participantes) {
         if (!f->emTransacao) continue;
+        if (duvida) {
+            f->emTransacao = false;
+            seguirDuvida(*f, *duvida, true);
+            continue;
+        }
         if (desistencia) {
             f->emTransacao = false;
             if (!f->perdida) abandonarSessao(*f, false);
@@ -88,18 +96,27 @@ void encerrarUnidade(bool confirmar)
         QSqlDatabase bd = f->bd();
         // the commit waits for the server as any statement does: a server that stopped answering
         // then is one that did not answer, not a dropped connection; once sent, a commit is not
-        // taken back (no Cancelar)
+        // taken back (no Cancelar), and its session awaits the server's answer
         const Cronometro tempo(f->segundos);
         bool ok = false;
         try {
-            ok = pedir(*f, f->segundos, confirmar ? Aposta::EmDuvida : Aposta::NadaGravado,
-                       [bd, confirmar]() mutable { return confirmar ? bd.commit() : bd.rollback(); });
+            if (confirmar)
+                ok = pedirGravacao(
+                    *f, f->segundos, [bd]() mutable { return bd.commit(); },
+                    [bd](bool ok) mutable { return destinoDe(ok, ok ? QSqlError() : bd.lastError()); }, &unidade);
+            else ok = pedir(*f, f->segundos, Aposta::NadaGravado, [bd]() mutable { return bd.rollback(); });
+        } catch (const ServidorSemResposta& e) {
+            f->emTransacao = false;
+            desistencia = std::current_exception();
+            duvida = e.duvida();
+            continue;
         } catch (...) {
             f->emTransacao = false;
             desistencia = std::current_exception();
             continue;
         }
         f->emTransacao = false;
+        if (ok && confirmar) unidade.antesGravada = true;
         if (!ok && !fFalha) {
             falha = bd.lastError();
             fFalha = f.get();
@@ -109,8 +126,10 @@ void encerrarUnidade(bool confirmar)
     }
     for (auto& [f, nome] : bloqueios) {
         if (!desistencia) liberarBloqueio(*f, nome);
+        else if (duvida) seguirDuvida(*f, *duvida, false);
         else if (!f->perdida) abandonarSessao(*f, false);
     }
+    if (duvida) encerrarDuvida(*duvida);
     if (desistencia) std::rethrow_exception(desistencia);
     if (fFalha) lancar(falha, fFalha, nullptr, tempoFalha ? &*tempoFalha : nullptr);
 }

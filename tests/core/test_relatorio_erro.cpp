@@ -1,9 +1,11 @@
 // The error report: the error log, the session row, the two messages and the end of the
 // program, from a screen's error trap.
 
+#include "support/servidor_proprio.h"
 #include "support/suporte.h"
 
 #include "core/ABERTURA.h"
+#include "core/acesso.h"
 #include "core/conexao.h"
 #include "core/log_sessao.h"
 #include "core/relatorio_erro.h"
@@ -747,6 +749,201 @@ TEST_F(RelatorioErro, AnErrorKeptIsRecordedAfterTheLongSearchThatBroughtTheNextA
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(QFile::exists(arquivoPendentes())) << "the kept error waits for another statement";
     EXPECT_EQ(suporte::contar("meridano_erro"), 1);
+}
+
+// The report of a save the server did not answer, against a server of the test's own that is
+// frozen as a hung server is: the session row, the error log and the save's table stand on it.
+class RelatorioErroServidorParado : public RelatorioErro {
+protected:
+    void SetUp() override
+    {
+        RelatorioErro::SetUp();
+        ASSERT_TRUE(servidor.iniciado());
+        sistema::gravarConfiguracao("Banco", "SegundosSemResposta", 2);
+        db::liberarTudo();  // the connections wait as long as the setting says
+        p = servidor.parametros();
+        p.banco = QStringLiteral("meridano");
+        {
+            db::Conexao adm = db::Conexao::abrir(servidor.parametros());
+            adm.executar("CREATE DATABASE IF NOT EXISTS meridano");
+        }
+        db::Conexao c = db::Conexao::abrir(p);
+        for (const char* tabela :
+             {"meridano_log", "meridano_erro", "meridano_erro_reldetalhe", "sis_srs_usuario", "os_defeito"})
+            c.executar(suporte::consultar(QStringLiteral("SHOW CREATE TABLE %1").arg(QLatin1String(tabela))).campo(1).texto());
+        c.executar("INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (7, 'JOÃO D''ÁVILA', 'E')");
+        for (const char* arquivo : {"MERIDANO18.INI", "MERIDANO18_LOG.INI", "MERIDANO18_DOC.INI"})
+            suporte::escreverIni(arquivo, p.servidor, p.usuario, p.senha, p.banco, "dados");
+        antes = db::definirVerificacaoAposOcioso(3600 * 1000);  // the save's own statements meet the pause
+    }
+    void TearDown() override
+    {
+        servidor.descongelar();
+        db::definirVerificacaoAposOcioso(antes);
+        db::liberarTudo();
+        RelatorioErro::TearDown();
+    }
+    long long contarAqui(const QString& tabela, const QString& condicao, const Parametros& valores = {})
+    {
+        return db::Conexao::abrir(p)
+            .consultar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabela, condicao), valores)
+            .campo(0)
+            .inteiro();
+    }
+    suporte::ServidorProprio servidor;
+    db::ParametrosConexao p;
+    int antes = 0;
+};
+
+// A save the server did not answer within the setting, with the server frozen: one box says what is
+// known, the program and the screen stay, the session row stays open, and once the server answers the
+// user is told what became of the save. A commit the server does once it runs again was written; one
+// another session stopped while it waited for a backup's lock was not; a row write outside a unit of
+// work runs in a unit of its own, so giving it up wrote nothing; a save whose connection had to be
+// opened (its session given up on before) sent nothing. The user then leaves as usual, and the next
+// login on the workstation is not refused.
+TEST_F(RelatorioErroServidorParado, ASaveTheServerDidNotAnswerKeepsTheProgramAndTellsWhatBecameOfIt)
+{
+    enum class Fim { Retoma, ParadaPorOutra };
+    enum class Pausa { Commit, Escrita, Abertura };  // what of the save meets the pause
+    struct Caso {
+        const char* nome;
+        Pausa pausa;
+        Fim fim;
+        std::optional<db::DestinoGravacao> destino;  // the second box (none: nothing was in doubt)
+        long long linhas;
+    };
+    const Caso casos[] = {
+        {"a commit the server does once it runs again", Pausa::Commit, Fim::Retoma, db::DestinoGravacao::Gravada, 1},
+        {"a commit another session stops", Pausa::Commit, Fim::ParadaPorOutra, db::DestinoGravacao::NaoGravada, 0},
+        {"a row write outside a unit", Pausa::Escrita, Fim::Retoma, std::nullopt, 0},
+        {"the open of the save's connection", Pausa::Abertura, Fim::Retoma, std::nullopt, 0},
+    };
+    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS");
+    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    const QString defeito =
+        QStringLiteral("INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (9901, 'TESTE', 1, 1, 'E')");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // another workstation's session (the program's own sessions are kept per parameter set)
+        db::Conexao adm = db::Conexao::abrir(servidor.parametros());
+        adm.executar("DELETE FROM meridano.os_defeito");
+        adm.executar("DELETE FROM meridano.meridano_log");
+        QFile::remove(arquivoPendentes());
+        const long long sessao = janelaPrincipal();
+        TelaFalha& t = tela<TelaFalha>();
+        bool salvou = false;
+        t.antes = [&] {
+            if (caso.pausa == Pausa::Abertura) {
+                db::liberarTudo();  // the program's sessions given up on: the next statement opens one
+                servidor.exigirCongelado();
+            }
+            ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+            if (caso.pausa != Pausa::Commit) {
+                if (caso.pausa == Pausa::Escrita) servidor.exigirCongelado();
+                G_CONEXAO.executar(defeito);
+            } else {
+                db::UnidadeTrabalho unidade;
+                G_CONEXAO.executar(defeito);
+                // a backup's lock holds the commit in the server until it is let go
+                if (caso.fim == Fim::ParadaPorOutra) adm.executar("FLUSH TABLES WITH READ LOCK");
+                servidor.exigirCongelado();
+                unidade.commit();
+            }
+            salvou = true;
+        };
+        mensagens.limpar();
+        mensagens.esperar(caso.destino ? MENSAGEM_GRAVACAO_EM_DUVIDA(silencio, dados, false)
+                                       : MENSAGEM_LEITURA_INTERROMPIDA(silencio, dados, false, false),
+                          OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        if (caso.destino)
+            mensagens.esperar(MENSAGEM_DESTINO_GRAVACAO(*caso.destino, dados, false),
+                              OK_SOMENTE | (*caso.destino == db::DestinoGravacao::Gravada ? INFORMACAO : EXCLAMACAO),
+                              QStringLiteral("ATENÇÃO"));
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+        EXPECT_EQ(mensagens.mostradas().size(), 1u) << "one box for the one event";
+        EXPECT_FALSE(salvou);
+        EXPECT_TRUE(Registro::carregada(&t)) << "the screen closed";
+        ASSERT_TRUE(servidor.descongelarEEsperar());
+        QCoreApplication::processEvents();  // the program waits for the user again
+        if (caso.fim == Fim::ParadaPorOutra) {
+            // another workstation's operator stops the commit that waits for the backup's lock
+            const long long emEspera =
+                adm.consultar("SELECT ID FROM information_schema.PROCESSLIST WHERE INFO = 'COMMIT'").campo(0).inteiro();
+            ASSERT_GT(emEspera, 0) << "the commit was stopped on the server";
+            adm.executar(QStringLiteral("KILL QUERY %1").arg(emEspera));
+        }
+        EXPECT_TRUE(suporte::ateQue([&] {
+            QCoreApplication::processEvents();
+            return mensagens.consumido();
+        })) << "the user was not told what became of the save";
+        if (caso.fim == Fim::ParadaPorOutra) adm.executar("UNLOCK TABLES");
+        EXPECT_TRUE(suporte::ateQue([&] { return contarAqui("os_defeito", "CDEF = 9901") == caso.linhas; }))
+            << "the save was kept as it was not told";
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(contarAqui("meridano_log", "NR_LOG = ? AND SIT_REG = 'E'", {sessao}), 1)
+            << "the session row did not stay open with the program";
+
+        // the user leaves, and logs in again on this workstation
+        EXPECT_THROW(Registro::telaSemCarregar<ABERTURA>().BTSAIR_Click(), ProgramaEncerrado);
+        EXPECT_EQ(contarAqui("meridano_log", "NR_LOG = ? AND SIT_REG = 'F'", {sessao}), 1);
+        mensagens.limpar();
+        EXPECT_TRUE(VERIFICAR_USO_EXCLUSIVO(QStringLiteral("MERIDANO"), 7, QStringLiteral("ESTACAO01"), 11))
+            << "the next login is refused";
+        EXPECT_TRUE(mensagens.mostradas().empty());
+    }
+}
+
+// A backup that holds every commit (BACKUP STAGE BLOCK_COMMIT) past the setting meets the save's
+// commit and then the report's own record of the error: both are in doubt, and the error is kept at
+// the workstation meanwhile. The kept error is not recorded again while its record may still be
+// written; once the server does both commits, the user is told the save was written and the kept
+// error goes: it is counted once.
+TEST_F(RelatorioErroServidorParado, AnErrorWhoseRecordTheServerDidLaterIsCountedOnce)
+{
+    const QString silencio = QStringLiteral("O SERVIDOR DE BANCO DE DADOS NÃO RESPONDEU EM 2 SEGUNDOS");
+    const QString dados = QStringLiteral("CODIGO K-0088-00012 -BtSalvar_Click");
+    db::Conexao adm = db::Conexao::abrir(servidor.parametros());
+    for (const char* tabela : {"os_defeito", "meridano_erro", "meridano_erro_reldetalhe"})
+        adm.executar(QStringLiteral("DELETE FROM meridano.%1").arg(QLatin1String(tabela)));
+    QFile::remove(arquivoPendentes());
+    janelaPrincipal();
+    TelaFalha& t = tela<TelaFalha>();
+    t.antes = [&] {
+        ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        // (the backup's session takes no part in the save's unit)
+        adm.executar("BACKUP STAGE START");
+        adm.executar("BACKUP STAGE BLOCK_COMMIT");
+        db::UnidadeTrabalho unidade;
+        G_CONEXAO.executar(
+            "INSERT INTO os_defeito (CDEF, NOME_DEFEITO, EQP, CLPROD, SIT_REG) VALUES (9901, 'TESTE', 1, 1, 'E')");
+        unidade.commit();
+    };
+    mensagens.limpar();
+    mensagens.esperar(MENSAGEM_GRAVACAO_EM_DUVIDA(silencio, dados, false), OK_SOMENTE | EXCLAMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    mensagens.esperar(MENSAGEM_DESTINO_GRAVACAO(db::DestinoGravacao::Gravada, dados, false), OK_SOMENTE | INFORMACAO,
+                      QStringLiteral("ATENÇÃO"));
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(suporte::clicar(t, "BtSalvar")) << "the program ended";
+    ASSERT_TRUE(QFile::exists(arquivoPendentes())) << "the error was not kept";
+    EXPECT_EQ(REGISTRAR_ERROS_GUARDADOS(), 0) << "recorded again while its record may still be written";
+    adm.executar("BACKUP STAGE END");
+    EXPECT_TRUE(suporte::ateQue([&] {
+        QCoreApplication::processEvents();
+        return mensagens.consumido() && !QFile::exists(arquivoPendentes());
+    })) << "the user was not told, or the error stays kept though its record was written";
+    REGISTRAR_ERROS_GUARDADOS();
+    testing::internal::GetCapturedStderr();
+    const db::Conexao c = db::Conexao::abrir(p);
+    EXPECT_EQ(c.consultar("SELECT COALESCE(SUM(QTDE), 0) FROM meridano_erro WHERE COD_ERRO = 'K-0088-00012'")
+                  .campo(0)
+                  .inteiro(),
+              1)
+        << "the error was counted twice";
+    EXPECT_EQ(c.consultar("SELECT COUNT(*) FROM meridano_erro_reldetalhe").campo(0).inteiro(), 1);
+    EXPECT_EQ(contarAqui("os_defeito", "CDEF = 9901"), 1);
 }
 
 // One error kept at the workstation, as a report that could not reach the database leaves it.

@@ -697,17 +697,13 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
     };
     struct Caso {
         const char* nome;
-        std::function<void()> acao;  // what meets the frozen server (`congelar` freezes it)
+        std::function<void()> acao;  // what meets the frozen server (exigirCongelado freezes it)
         std::vector<bool> avisos;    // the busy notice: up while each statement waits, no more after
-    };
-    // a server that did not stop ends the case there: what follows would meet a live server
-    const auto congelar = [&] {
-        if (!servidor.congelar()) throw std::runtime_error("the server did not stop");
     };
     const Caso casos[] = {
         {"a unit's first statement",
          [&] {
-             congelar();
+             servidor.exigirCongelado();
              db::UnidadeTrabalho unidade;
              c.executar("DO SLEEP(0)");
              unidade.commit();
@@ -717,7 +713,7 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
          [&] {
              db::UnidadeTrabalho unidade;
              c.executar("DO 1");
-             congelar();
+             servidor.exigirCongelado();
              c.executar("DO SLEEP(0)");
              unidade.commit();
          },
@@ -726,7 +722,7 @@ TEST_F(Db, AStatementToAFrozenServerEndsWithinTheSettingSayingTheServerDoesNotAn
          [&] {
              db::UnidadeTrabalho unidade;
              c.executar("DO 1");
-             congelar();
+             servidor.exigirCongelado();
              unidade.commit();
          },
          {true, false, true, false}},

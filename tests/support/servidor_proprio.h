@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -65,6 +66,12 @@ public:
             QThread::msleep(5);
         }
         return true;
+    }
+    // The same for a test that cannot go on without the stop: a server that did not stop ends the
+    // test (or its case) there, since what follows would meet a live server.
+    void exigirCongelado()
+    {
+        if (!congelar()) throw std::runtime_error("the server did not stop");
     }
     void descongelar() { ::kill(pid_, SIGCONT); }
     // Sends the stopped server on and waits until it answers a session of its own again, however
