@@ -308,7 +308,7 @@ TEST_F(RelatorioErro, AnotherWorkstationsReportMeanwhileIsNotLostAndALinkedRowIs
         falhar(tela<TelaFalha>());
         EXPECT_TRUE(feito);
         const db::Recordset r = suporte::consultar("SELECT QTDE, SPS FROM meridano_erro WHERE NR_ERRO = 40");
-        EXPECT_EQ(r.campo(0).textoBruto() + "|" + r.campo(1).textoBruto(), c.linha40);
+        EXPECT_EQ(r.campo(0).textoBruto() + "|" + r.campo(1).textoBruto(), QString::fromLatin1(c.linha40));
         EXPECT_EQ(detalhes(c.nrMostrado).size(), 1u);
     }
 }
