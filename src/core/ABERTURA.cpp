@@ -230,6 +230,10 @@ void ABERTURA::Form_Load()
     trap("K-0011-00000", "Form_Load", [this] {
         // the idle exit counts from the user's latest input in any window of the program
         ui::vigiarEntradas();
+        // the clock and the idle exit run from the load on: also while the mail screen the start
+        // shows stands in front, before the window itself is shown
+        Timer1->setEnabled(true);
+        TIM_A->setEnabled(true);
         move(0, 0);
         G_FORM_ATUAL = "ABERTURA";
         Sessao sessao;
@@ -283,8 +287,6 @@ void ABERTURA::Form_Load()
         sessao.NASHA = QString::number(BUSCAR_NIVEL_ACESSO(sessao.cus()));
         publicarSessao(sessao);
         G_OCIOSO = "SIM";
-        Timer1->setEnabled(true);
-        TIM_A->setEnabled(true);
         TIM_ERROS_GUARDADOS->setEnabled(true);
     });
 }

@@ -760,7 +760,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
         if (CMBPARTN->text().isEmpty()) return;
         LBLcPARTN->setText(BUSCAR_CODIGO_PARTN(CMBPARTN->text(), tipoPartn().valor()).value_or(QString()));
         TXTPNCLIENTE->clear();
-        SetFocus(TXTPNCLIENTE);
+        setTabIndex(TXTPNCLIENTE, 0);
     });
 }
 

@@ -600,10 +600,20 @@ TEST_F(Login, TheMarqueeRotatesTheCaption)
 TEST_F(Login, UnreadMailOpensTheMailScreenFirst)
 {
     executar("INSERT INTO SIS_CORREIO (cUS_Dest, SPS, SIT_REG) VALUES (7, 925, 'E')");
+    // while it stands, the main window's clock and idle exit already run
+    bool relogio = false, ociosidade = false;
+    telas.aoAbrir("SIS_FRMCORREIO", [&](Form&) {
+        auto* a = qobject_cast<core::ABERTURA*>(Registro::porNome("ABERTURA"));
+        ASSERT_TRUE(a);
+        relogio = a->Timer1->enabled();
+        ociosidade = a->TIM_A->enabled();
+    });
     entrar();
     // shown from the main window's start, before the main window itself
     EXPECT_EQ(abertas(), QStringList({"SIS_FRMCORREIO", "ABERTURA"}));
     EXPECT_EQ(telas.aberturas()[0].contexto, "ABERTURA");
+    EXPECT_TRUE(relogio);
+    EXPECT_TRUE(ociosidade);
 }
 
 TEST_F(Login, ATeamOneUserSeesThePictureWindowFirst)

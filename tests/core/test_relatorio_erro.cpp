@@ -274,6 +274,47 @@ TEST_F(RelatorioErro, TheCountGrowsInTheDatabaseWithoutA16BitLimit)
     EXPECT_EQ(suporte::consultar("SELECT QTDE FROM meridano_erro WHERE NR_ERRO = 40").campo(0).inteiro(), 32768);
 }
 
+// Another workstation reports the same code, or the error-log browser links its row, between this
+// report's read of the open row and its count: no occurrence is lost, and a linked row is not
+// counted in.
+TEST_F(RelatorioErro, AnotherWorkstationsReportMeanwhileIsNotLostAndALinkedRowIsLeftAlone)
+{
+    struct Caso {
+        const char* entreLeituraEContagem;
+        const char* linha40;  // "QTDE|SPS" of the open row afterwards
+        long long nrMostrado;
+    };
+    const Caso casos[] = {
+        {"UPDATE meridano_erro SET QTDE = QTDE + 1 WHERE NR_ERRO = 40", "7|975", 40},
+        {"UPDATE meridano_erro SET SPS = 976 WHERE NR_ERRO = 40", "5|976", 41},
+    };
+    janelaPrincipal();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entreLeituraEContagem);
+        suporte::executar("DELETE FROM meridano_erro");
+        suporte::executar("DELETE FROM meridano_erro_reldetalhe");
+        suporte::executar(
+            "INSERT INTO meridano_erro (NR_ERRO, COD_ERRO, QTDE, SPS, SIT_REG) VALUES (40, 'K-0088-00012', 5, 975, 'E')");
+        suporte::executar("ALTER TABLE meridano_erro AUTO_INCREMENT = 41");
+        bool feito = false;
+        std::function<void(const QString&)> anterior;
+        anterior = db::definirObservador([&](const QString& sql) {
+            if (anterior) anterior(sql);
+            if (feito || !sql.startsWith(QLatin1String("UPDATE MERIDANO_ERRO SET QTDE"))) return;
+            feito = true;
+            suporte::executar(QString::fromLatin1(c.entreLeituraEContagem));
+        });
+        const auto restaurar = qScopeGuard([&] { db::definirObservador(anterior); });
+        mensagens.limpar();
+        esperarMensagens(c.nrMostrado, "K-0088-00012", "BtSalvar_Click");
+        falhar(tela<TelaFalha>());
+        EXPECT_TRUE(feito);
+        const db::Recordset r = suporte::consultar("SELECT QTDE, SPS FROM meridano_erro WHERE NR_ERRO = 40");
+        EXPECT_EQ(r.campo(0).textoBruto() + "|" + r.campo(1).textoBruto(), QString::fromLatin1(c.linha40));
+        EXPECT_EQ(detalhes(c.nrMostrado).size(), 1u);
+    }
+}
+
 TEST_F(RelatorioErro, AnEmptyCodeIsLoggedAs999999AndNeverReused)
 {
     janelaPrincipal();

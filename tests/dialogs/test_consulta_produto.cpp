@@ -320,9 +320,11 @@ TEST_F(ConsultaProduto, PartNumberSearchFindsOneProductAndLaterSearchesKeepToIt)
     mensagens.esperar("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR");
     teclar(d, "TXTPNCLIENTE", 13);
 
+    EXPECT_NE(d.TabIndex("TXTPNCLIENTE"), 0);
     escolherTexto(d, "CMBPARTN", "PN CLIENTE CEM");
     EXPECT_EQ(d.legenda("LBLcPARTN"), QString::number(oficina::PARTN_CLIENTE));
     EXPECT_EQ(d.TXTPNCLIENTE->text(), "");
+    EXPECT_EQ(d.TabIndex("TXTPNCLIENTE"), 0);  // the part number is the first stop of the Tab key
     digitar(d, "TXTPNCLIENTE", "pnc-c");  // a part number of the other kind
     mensagens.esperar(NENHUM_REGISTRO, INFORMACAO, ATENCAO);
     teclar(d, "TXTPNCLIENTE", 13);
