@@ -14,6 +14,7 @@ namespace external_repair {
 
 using plataforma::Codigo;
 using services::CRT_REGIME_NORMAL;
+using services::EMISSAO_PROPRIA;
 using services::IDCRS_MATRIZ;
 using services::IDTPRNF_SAIDA;
 using services::IDTRS_CLIENTE;
@@ -107,7 +108,6 @@ inline constexpr Codigo PROTOCOLO_RMX_CTRLE{31};       // "31-RMX-CTRLE PRODUÇ�
 inline constexpr Codigo SITUACAO_DOCUMENTO_REGULAR{1};  // "00-DOCUMENTO REGULAR"
 inline constexpr Codigo SERIE_REMESSA{1};
 inline constexpr Codigo LIVRO_FISCAL_REMESSA{1};
-inline constexpr Codigo EMISSAO_PROPRIA{0};  // the issuer's identification: "0- Emissão própria"
 
 // A code the remittance's note carries with the words its screen shows beside it. A stored
 // document shows those words only where it holds that very code: another code has none here.
