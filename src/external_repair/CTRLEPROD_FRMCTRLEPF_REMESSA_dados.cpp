@@ -3,7 +3,6 @@
 
 #include "CTRLEPROD_FRMCTRLEPF_REMESSA.h"
 #include "codigos.h"
-#include "fiscal/codigos.h"
 
 #include "conclusao_remessa.h"
 #include "impressao_remessa.h"
@@ -62,14 +61,14 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS()
         LBLIDtRMX->setText(RMX_REMESSA_CTRLEPF.texto());
         LBLTIPO_RMX->setText(core::BUSCAR_TEXTO_POR_CODIGO(LBLIDtRMX, QStringLiteral("derec_rmx_idtipo"),
                                                            QStringLiteral("IDtRMX"), QStringLiteral("TIPO_RMX")));
-        LBLIDtPSS->setText(PROTOCOLO_RMX_CTRLE.texto());
-        LBLTIPO_PROTOCOLO->setText(QStringLiteral("31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"));
-        LBLIDF_EM->setText(QStringLiteral("0"));
-        LBLIDENTIFICA_EMITENTE->setText(QStringLiteral("0- Emissão própria"));
-        LBLIDmDF->setText(fiscal::MODELO_NFE.texto());
-        LBLModDocFiscal->setText(QStringLiteral("Nota Fiscal Eletrônica-Nfe"));
-        LBLIDsitdf->setText(SITUACAO_DOCUMENTO_REGULAR.texto());
-        LBLSITUACAODOCFISCAL->setText(QStringLiteral("00-DOCUMENTO REGULAR"));
+        LBLIDtPSS->setText(NOTA_PROTOCOLO_CTRLE.texto());
+        LBLTIPO_PROTOCOLO->setText(NOTA_PROTOCOLO_CTRLE.palavras());
+        LBLIDF_EM->setText(NOTA_EMISSAO_PROPRIA.texto());
+        LBLIDENTIFICA_EMITENTE->setText(NOTA_EMISSAO_PROPRIA.palavras());
+        LBLIDmDF->setText(NOTA_MODELO_NFE.texto());
+        LBLModDocFiscal->setText(NOTA_MODELO_NFE.palavras());
+        LBLIDsitdf->setText(NOTA_DOCUMENTO_REGULAR.texto());
+        LBLSITUACAODOCFISCAL->setText(NOTA_DOCUMENTO_REGULAR.palavras());
         LBLTIPO_OFE->setText(QStringLiteral("2-REMESSA DE  MERCADORIA P/CONSERTO"));
         LBLOPERACAO_ESPECIFICA->setText(core::BUSCAR_TEXTO_POR_CODIGO(
             LBLOFE, QStringLiteral("fiscalztr_ofe"), QStringLiteral("ofe"), QStringLiteral("OPERACAO_ESPECIFICA")));

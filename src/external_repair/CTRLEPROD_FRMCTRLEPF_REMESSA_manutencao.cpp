@@ -46,6 +46,28 @@ void CTRLEPROD_FRMCTRLEPF_REMESSA::MOSTRAR_DADOS_PROTOCOLO()
     LBLOFE->setText(p.OFE);
     LBLOPERACAO_ESPECIFICA->setText(p.OPERACAO_ESPECIFICA);
     LBLFC_DT_HR_EM_RMX->setText(p.FC_DT_HR_EM_RMX);
+    // the document data of its own pre-note and the protocol's process, never the defaults of a
+    // new remittance (today's dates) nor what a remittance shown before left: empty where they
+    // hold none. The pre-note stores no currency and no kind of its operation.
+    const std::pair<plataforma::ui::Rotulo*, const QString*> documento[] = {
+        {LBLIDtPSS, &p.IDtPSS},
+        {LBLTIPO_PROTOCOLO, &p.TIPO_PROTOCOLO},
+        {LBLIDtPRNF, &p.IDtPRNF},
+        {LBLcPART, &p.cPART},
+        {LBLIDF_EM, &p.IDF_EM},
+        {LBLIDENTIFICA_EMITENTE, &p.IDENTIFICA_EMITENTE},
+        {LBLIDmDF, &p.IDmDF},
+        {LBLModDocFiscal, &p.ModDocFiscal},
+        {LBLIDsitdf, &p.IDsitdf},
+        {LBLSITUACAODOCFISCAL, &p.SITUACAODOCFISCAL},
+        {LBLSERIE, &p.SERIE},
+        {LBLTLDF, &p.TLDF},
+        {LBLLDF, &p.LDF},
+        {LBLDT_LDF, &p.DT_LDF},
+        {LBLDT_VDF, &p.DT_VDF},
+    };
+    for (const auto& [rotulo, valor] : documento) rotulo->setText(*valor);
+    for (plataforma::ui::Rotulo* r : {LBLIDtOFE, LBLTIPO_OFE, LBLMOEDA, LBLCFMO, LBLcMO}) r->clear();
     // what the reprints print: the protocol's quantity, the packing and volumes of its own pre-note
     LBLQTD_IPRNF->setText(p.QTD_IPRNF);
     LBLIDtEMB->setText(p.IDtEMB);

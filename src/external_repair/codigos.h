@@ -14,6 +14,7 @@ namespace external_repair {
 
 using plataforma::Codigo;
 using services::CRT_REGIME_NORMAL;
+using services::EMISSAO_PROPRIA;
 using services::IDCRS_MATRIZ;
 using services::IDTPRNF_SAIDA;
 using services::IDTRS_CLIENTE;
@@ -107,6 +108,25 @@ inline constexpr Codigo PROTOCOLO_RMX_CTRLE{31};       // "31-RMX-CTRLE PRODUÇ�
 inline constexpr Codigo SITUACAO_DOCUMENTO_REGULAR{1};  // "00-DOCUMENTO REGULAR"
 inline constexpr Codigo SERIE_REMESSA{1};
 inline constexpr Codigo LIVRO_FISCAL_REMESSA{1};
+
+// A code the remittance's note carries with the words its screen shows beside it. A stored
+// document shows those words only where it holds that very code: another code has none here.
+struct CodigoDaNota {
+    Codigo codigo;
+    const char* escrita;
+
+    QString texto() const { return codigo.texto(); }
+    QString palavras() const { return QString::fromUtf8(escrita); }
+    // the words beside a code read from a stored row (a Null column reads "")
+    QString palavrasDe(const QString& guardado) const
+    {
+        return Codigo::lido(guardado) == codigo ? palavras() : QString();
+    }
+};
+inline constexpr CodigoDaNota NOTA_EMISSAO_PROPRIA{EMISSAO_PROPRIA, "0- Emissão própria"};
+inline constexpr CodigoDaNota NOTA_MODELO_NFE{services::MODELO_NFE, "Nota Fiscal Eletrônica-Nfe"};
+inline constexpr CodigoDaNota NOTA_DOCUMENTO_REGULAR{SITUACAO_DOCUMENTO_REGULAR, "00-DOCUMENTO REGULAR"};
+inline constexpr CodigoDaNota NOTA_PROTOCOLO_CTRLE{PROTOCOLO_RMX_CTRLE, "31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"};
 
 // --- contexts the external-repair screen opens under (LBLOUTROFORM): its own procedure's, and
 // the families of processes its pop-up menu switches to

@@ -27,7 +27,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     ProtocoloMantido p;
     Recordset rs = services::consultarMeridano(
         QStringLiteral(
-            "SELECT A.RMX, A.SPS, A.IDtRMX, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
+            "SELECT A.RMX, A.SPS, A.IDtRMX, A.IDtPSS, A.QTD_TotI, A.CUS, A.DT_EM, A.HR_EM, T.TIPO_RMX, U.NOME AS USUARIO, "
             "(SELECT MAX(L.NR_FISCAL) FROM fiscal_arqlf_arqsaida AS L WHERE L.RMX = A.RMX) AS NR_FISCAL, "
             "(SELECT MAX(R.NR_RMT) FROM os_ctrlepf_rmt AS R WHERE R.RMX = A.RMX AND R.SIT_REG = 'E') AS NR_RMT "
             "FROM derec_rmx AS A LEFT JOIN derec_rmx_idtipo AS T ON T.IDtRMX = A.IDtRMX "
@@ -39,6 +39,8 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     p.SPS = rs["SPS"].texto();
     p.IDtRMX = rs["IDtRMX"].texto();
     p.TIPO_RMX = rs["TIPO_RMX"].texto();
+    p.IDtPSS = rs["IDtPSS"].texto();
+    p.TIPO_PROTOCOLO = NOTA_PROTOCOLO_CTRLE.palavrasDe(p.IDtPSS);
     p.NR_FISCAL = rs["NR_FISCAL"].texto();
     p.NR_RMT = rs["NR_RMT"].texto();
     p.QTD_IPRNF = rs["QTD_TotI"].ehNulo() ? QString() : rs["QTD_TotI"].decimal().textoPonto(0);
@@ -54,7 +56,8 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     // the pre-note of this protocol, with the packing and volumes of its own transport
     Recordset nota = services::consultarMeridano(
         QStringLiteral(
-            "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, T.IDTransp, T.ModFrete, T.cFrete, T.cTP, C.IDtCTRLS, C.TTCM, "
+            "SELECT F.IDtRS, F.CRS, F.CNOP, F.PRNF, F.OFE, F.IDtPRNF, F.cPART, F.IDF_EM, F.IDmDF, F.IDSITDF, "
+            "F.Serie, F.TLDF, F.DT_LDF, F.DT_VDF, T.IDTransp, T.ModFrete, T.cFrete, T.cTP, C.IDtCTRLS, C.TTCM, "
             "V.IDtEMB, V.QTD_VOL, E.TIPO_EMB, S.RAZAO_SOCIAL, S.ETIQUETA, "
             "(SELECT M.MODALIDADE_FRETE FROM sis_transporte_modfrete AS M WHERE M.ModFrete = T.ModFrete LIMIT 1) "
             "AS MODALIDADE_FRETE, "
@@ -65,6 +68,7 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
             "(SELECT Z.NOME_PRENOTA FROM ztr_prenota AS Z WHERE Z.PRNF = F.PRNF LIMIT 1) AS NOME_PRENOTA, "
             "(SELECT O.OPERACAO_ESPECIFICA FROM fiscalztr_ofe AS O WHERE O.OFE = F.OFE LIMIT 1) "
             "AS OPERACAO_ESPECIFICA, "
+            "(SELECT D.LDF FROM fiscalztr_tldf AS D WHERE D.TLDF = F.TLDF LIMIT 1) AS LDF, "
             "(SELECT I.IBM FROM sis_rs_cliente_especifico_ibm AS I WHERE I.CRS = F.CRS LIMIT 1) AS IBM, "
             "(SELECT N.NATUREZA_OPERACAO FROM fiscalztr_natoperacao AS N WHERE N.cnop = F.CNOP LIMIT 1) "
             "AS NATUREZA_OPERACAO, "
@@ -88,6 +92,22 @@ ProtocoloMantido LER_PROTOCOLO_REMESSA(long long RMX)
     p.NOME_PRENOTA = nota["NOME_PRENOTA"].texto();
     p.OFE = nota["OFE"].texto();
     p.OPERACAO_ESPECIFICA = nota["OPERACAO_ESPECIFICA"].texto();
+    p.IDtPRNF = nota["IDtPRNF"].texto();
+    p.cPART = nota["cPART"].texto();
+    p.IDF_EM = nota["IDF_EM"].texto();
+    p.IDENTIFICA_EMITENTE = NOTA_EMISSAO_PROPRIA.palavrasDe(p.IDF_EM);
+    p.IDmDF = nota["IDmDF"].texto();
+    p.ModDocFiscal = NOTA_MODELO_NFE.palavrasDe(p.IDmDF);
+    p.IDsitdf = nota["IDSITDF"].texto();
+    p.SITUACAODOCFISCAL = NOTA_DOCUMENTO_REGULAR.palavrasDe(p.IDsitdf);
+    p.SERIE = nota["Serie"].texto();
+    p.TLDF = nota["TLDF"].texto();
+    p.LDF = nota["LDF"].texto();
+    const auto dia = [&nota](const char* coluna) {
+        return nota[coluna].ehNulo() ? QString() : nota[coluna].data().toString(Qt::ISODate);
+    };
+    p.DT_LDF = dia("DT_LDF");
+    p.DT_VDF = dia("DT_VDF");
     p.IDtEMB = nota["IDtEMB"].texto();
     p.IDtransp = nota["IDTransp"].texto();
     // each code with its words, both empty without the code

@@ -27,6 +27,13 @@ struct ProtocoloMantido {
     // the words of the pre-note's kind and of its specific operation, empty where their code
     // tables hold none
     QString NOME_PRENOTA, OPERACAO_ESPECIFICA;
+    // the protocol's process (IDtPSS) and the pre-note's own document data: its type (IDtPRNF),
+    // participant, issuer identification, model, situation, series, book entry kind (TLDF, with
+    // its book's words LDF), book and validity dates ("yyyy-mm-dd"); each code beside the words
+    // the remittance's note shows for it (CodigoDaNota, none for another code). Empty where the
+    // protocol or its pre-note holds none.
+    QString IDtPSS, TIPO_PROTOCOLO, IDtPRNF, cPART, IDF_EM, IDENTIFICA_EMITENTE, IDmDF, ModDocFiscal, IDsitdf,
+        SITUACAODOCFISCAL, SERIE, TLDF, LDF, DT_LDF, DT_VDF;
     bool temNatureza = false;
     plataforma::Valor vRECEITA;
 };

@@ -1424,6 +1424,116 @@ TEST_F(ManutencaoRemessa, ThePreNotesKindAndOperationShowTheirWords)
     }
 }
 
+// The pre-note page of a protocol shown in maintenance gives its own pre-note's document data
+// (book and validity dates, series, model, situation, issuer, book kind, participant, type) and
+// the protocol's process: never the defaults a new remittance shown before wrote there (today's
+// dates), nor words beside a code they are not the words of. What the pre-note holds no value of
+// reads empty.
+TEST_F(ManutencaoRemessa, ThePreNotePageShowsThePreNotesOwnDocumentData)
+{
+    struct Caso {
+        const char* caso;
+        bool ligada;  // the protocol linked to its pre-note
+        const char* sql;
+        std::vector<std::pair<const char*, const char*>> rotulos;
+    };
+    const Caso casos[] = {
+        {"the remittance's own codes",
+         true,
+         "UPDATE fiscal_arqlf SET DT_LDF = '2026-12-16', DT_VDF = '2031-12-21', Serie = '7', IDmDF = 55, "
+         "IDSITDF = 1, IDF_EM = 0, TLDF = 1, cPART = '412', IDtPRNF = 2 WHERE NR_FISCAL = ?",
+         {{"LBLDT_LDF", "2026-12-16"},
+          {"LBLDT_VDF", "2031-12-21"},
+          {"LBLSERIE", "7"},
+          {"LBLIDmDF", "55"},
+          {"LBLModDocFiscal", "Nota Fiscal Eletrônica-Nfe"},
+          {"LBLIDsitdf", "1"},
+          {"LBLSITUACAODOCFISCAL", "00-DOCUMENTO REGULAR"},
+          {"LBLIDF_EM", "0"},
+          {"LBLIDENTIFICA_EMITENTE", "0- Emissão própria"},
+          {"LBLTLDF", "1"},
+          {"LBLLDF", "LIVRO DE ENTRADA"},
+          {"LBLcPART", "412"},
+          {"LBLIDtPRNF", "2"},
+          {"LBLIDtPSS", "31"},
+          {"LBLTIPO_PROTOCOLO", "31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"}}},
+        {"other codes, and Null columns",
+         true,
+         "UPDATE fiscal_arqlf SET DT_LDF = NULL, DT_VDF = NULL, Serie = NULL, IDmDF = 0, IDSITDF = 2, "
+         "IDF_EM = 1, TLDF = 9, cPART = NULL, IDtPRNF = NULL WHERE NR_FISCAL = ?",
+         {{"LBLDT_LDF", ""},
+          {"LBLDT_VDF", ""},
+          {"LBLSERIE", ""},
+          {"LBLIDmDF", "0"},
+          {"LBLModDocFiscal", ""},
+          {"LBLIDsitdf", "2"},
+          {"LBLSITUACAODOCFISCAL", ""},
+          {"LBLIDF_EM", "1"},
+          {"LBLIDENTIFICA_EMITENTE", ""},
+          {"LBLTLDF", "9"},
+          {"LBLLDF", ""},
+          {"LBLcPART", ""},
+          {"LBLIDtPRNF", ""}}},
+        {"a protocol without its pre-note",
+         false,
+         "UPDATE derec_rmx SET IDtPSS = NULL WHERE RMX = ?",
+         {{"LBLDT_LDF", ""},
+          {"LBLDT_VDF", ""},
+          {"LBLSERIE", ""},
+          {"LBLIDmDF", ""},
+          {"LBLModDocFiscal", ""},
+          {"LBLIDsitdf", ""},
+          {"LBLSITUACAODOCFISCAL", ""},
+          {"LBLIDF_EM", ""},
+          {"LBLIDENTIFICA_EMITENTE", ""},
+          {"LBLLDF", ""},
+          {"LBLcPART", ""},
+          {"LBLIDtPSS", ""},
+          {"LBLTIPO_PROTOCOLO", ""}}},
+    };
+    // what a new remittance shown before on the screen left on the page: its defaults of today
+    const std::pair<const char*, const char*> antes[] = {
+        {"LBLDT_LDF", "2027-01-02"},       {"LBLDT_VDF", "2032-01-06"},
+        {"LBLSERIE", "1"},                 {"LBLIDmDF", "55"},
+        {"LBLModDocFiscal", "Nota Fiscal Eletrônica-Nfe"},
+        {"LBLIDsitdf", "1"},               {"LBLSITUACAODOCFISCAL", "00-DOCUMENTO REGULAR"},
+        {"LBLIDF_EM", "0"},                {"LBLIDENTIFICA_EMITENTE", "0- Emissão própria"},
+        {"LBLTLDF", "1"},                  {"LBLLDF", "LIVRO DE SAIDA"},
+        {"LBLcPART", "0"},                 {"LBLIDtPRNF", "2"},
+        {"LBLIDtPSS", "31"},               {"LBLTIPO_PROTOCOLO", "31-RMX-CTRLE PRODUÇÃO-EMBALAGEM-EXPEDIÇÃO"},
+        {"LBLIDtOFE", "2"},                {"LBLTIPO_OFE", "2-REMESSA DE  MERCADORIA P/CONSERTO"},
+        {"LBLMOEDA", "REAL"},              {"LBLCFMO", "1,00"},
+        {"LBLcMO", "1"}};
+    CTRLEPROD_FRMCTRLEPF_REMESSA* tela = nullptr;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.ligada)
+            executar(c.sql, {feito.NR_FISCAL});
+        else {
+            executar("DELETE FROM fiscal_arqlf_arqsaida WHERE RMX = ?", {feito.RMX});
+            executar(c.sql, {feito.RMX});
+        }
+        const QString numero = QString::number(feito.RMX);
+        if (!tela) {
+            tela = &abrirRemessa();
+            menus.escolher(QStringLiteral("MNU_CTRLSAIDA"), QStringLiteral("MNU_REIMPRIMIR"));
+            clicarFundo(*tela, 2);
+        }
+        CTRLEPROD_FRMCTRLEPF_REMESSA& t = *tela;
+        for (auto [nome, texto] : antes) t.definirLegenda(QString::fromLatin1(nome), QString::fromUtf8(texto));
+        escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("9664-REIMPRIMIR ETIQUETAS"));
+        digitar(t, QStringLiteral("TXTNUMERO"), numero);
+        teclar(t, QStringLiteral("TXTNUMERO"), 13);
+        ASSERT_EQ(t.legenda("LBLPROCESSO"), "SEL");
+        for (auto [nome, texto] : c.rotulos)
+            EXPECT_EQ(t.legenda(QString::fromLatin1(nome)), QString::fromUtf8(texto)) << nome;
+        // no currency and no kind of its operation on a stored pre-note
+        for (const char* nome : {"LBLIDtOFE", "LBLTIPO_OFE", "LBLMOEDA", "LBLCFMO", "LBLcMO"})
+            EXPECT_EQ(t.legenda(QString::fromLatin1(nome)), "") << nome;
+        clicar(t, QStringLiteral("BTCANCELAR"));
+    }
+}
+
 TEST_F(ManutencaoRemessa, ReprintsTheLabels)
 {
     impressoras.instalar({"LASER-DEREC", "ETIQ-EXP"});
