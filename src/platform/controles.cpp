@@ -1081,8 +1081,9 @@ void Temporizador::tick()
 {
     if (emTick_ || !Timer) return;
     // a tick that comes while a statement waits for the server (the windows served meanwhile) runs
-    // once the wait is over, as it ran when the window's thread stood still
-    if (db::esperandoResposta()) {
+    // once the wait is over, as it ran when the window's thread stood still; a timer that only
+    // shows ticks meanwhile
+    if (db::esperandoResposta() && !duranteEspera_) {
         if (!adiado_) {
             adiado_ = true;
             db::depoisDaEspera([eu = QPointer<Temporizador>(this)] {

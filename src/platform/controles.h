@@ -420,12 +420,17 @@ public:
     int interval() const { return timer_.interval(); }
     void setEnabled(bool ativo) { ativo ? timer_.start() : timer_.stop(); }
     bool enabled() const { return timer_.isActive(); }
+    // A tick that comes while a statement waits for the server runs once the wait is over; a
+    // timer whose handler only shows (a clock, a marquee: it sends nothing to the server, opens
+    // no window and asks nothing) is marked to tick meanwhile too.
+    void setDuranteEspera(bool sim) { duranteEspera_ = sim; }
     void tick();
 
 private:
     QTimer timer_;
     bool emTick_ = false;
     bool adiado_ = false;  // a tick waits for the end of a statement's wait
+    bool duranteEspera_ = false;
 };
 
 }  // namespace plataforma::ui
