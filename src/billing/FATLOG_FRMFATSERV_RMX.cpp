@@ -537,8 +537,7 @@ void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)
 
     tabela<Rotulo>(f, {{&LBLMORDENAR, "LBLMORDENAR", 5760, 300, 2000, 285, "Ordenar Por"},
                        {nullptr, "LBLMSITITEM", 8400, 300, 2000, 285, "SIT ITEM "},
-                       {&LBLMSETOR, "LBLMSETOR", 120, 1500, 11000, 285,
-                        "DEPARTAMENTO                                                    SETOR"},
+                       {&LBLMSETOR, "LBLMSETOR", 120, 1500, 11000, 285},
                        {nullptr, "LBLMCTRLI", 120, 2400, 2400, 285, "CTRLI"},
                        {nullptr, "LBLMSERIE", 2760, 2400, 3000, 285, "SERIE"},
                        {nullptr, "LBLMPN_CLIENTE", 6000, 2400, 3000, 285, "PN CLIENTE"}});
@@ -546,6 +545,8 @@ void FATLOG_FRMFATSERV_RMX::criarPesquisa(QWidget* f)
                       {&CMBSITITEM, "CMBSITITEM", 8400, 620, 2400, 315},
                       {&CMBNOME_DEPTO, "CMBNOME_DEPTO", 120, 1860, 5400, 315},
                       {&CMBNOME_SETOR, "CMBNOME_SETOR", 5760, 1860, 5400, 315}});
+    // one caption over both combos, each word over its own
+    LBLMSETOR->setLegendasSobre({{QStringLiteral("DEPARTAMENTO"), CMBNOME_DEPTO}, {QStringLiteral("SETOR"), CMBNOME_SETOR}});
     tabela<CaixaTexto>(f, {{&TXTNUMERO, "TXTNUMERO", 120, 2760, 2400, 315},
                            {&TXTSERIE, "TXTSERIE", 2760, 2760, 3000, 315},
                            {&TXTPN_CLIENTE, "TXTPN_CLIENTE", 6000, 2760, 3000, 315}});

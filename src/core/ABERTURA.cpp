@@ -85,6 +85,8 @@ ABERTURA::ABERTURA() : Form(QStringLiteral("ABERTURA"))
 
     Timer1 = criar<Temporizador>("Timer1");
     Timer1->setInterval(210);
+    // the clock and the marquee go on while a statement waits for the server: they only show
+    Timer1->setDuranteEspera(true);
     TIM_A = criar<Temporizador>("TIM_A");
     TIM_A->setInterval(60000);
     TIM_ERROS_GUARDADOS = criar<Temporizador>("TIM_ERROS_GUARDADOS");

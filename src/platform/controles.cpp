@@ -126,16 +126,49 @@ void Rotulo::ajustarNaLargura()
     setToolTip(cortado ? legenda : QString());
 }
 
+void Rotulo::setLegendasSobre(std::vector<LegendaSobre> partes)
+{
+    sobre_ = std::move(partes);
+    mostradoSobre_.clear();
+    ajustarSobre();
+}
+
+void Rotulo::ajustarSobre()
+{
+    if (sobre_.empty()) return;
+    // a caption set with setText since the last fit is the label's own
+    if (!mostradoSobre_.isEmpty() && text() != mostradoSobre_) {
+        sobre_.clear();
+        mostradoSobre_.clear();
+        return;
+    }
+    const QFontMetrics m = fontMetrics();
+    const int inicio = mapTo(window(), areaDoTexto(*this).topLeft()).x();
+    QString legenda;
+    for (const LegendaSobre& p : sobre_) {
+        const int alvo = p.controle ? p.controle->mapTo(window(), QPoint(0, 0)).x() - inicio : 0;
+        if (!legenda.isEmpty()) legenda += QLatin1Char(' ');
+        while (m.horizontalAdvance(legenda) < alvo) legenda += QLatin1Char(' ');
+        legenda += p.texto;
+    }
+    mostradoSobre_ = legenda;
+    setText(legenda);
+}
+
 void Rotulo::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
     ajustarNaLargura();
+    ajustarSobre();
 }
 
 void Rotulo::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) ajustarNaLargura();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        ajustarNaLargura();
+        ajustarSobre();
+    }
 }
 
 bool Rotulo::FontBold() const
@@ -1048,8 +1081,9 @@ void Temporizador::tick()
 {
     if (emTick_ || !Timer) return;
     // a tick that comes while a statement waits for the server (the windows served meanwhile) runs
-    // once the wait is over, as it ran when the window's thread stood still
-    if (db::esperandoResposta()) {
+    // once the wait is over, as it ran when the window's thread stood still; a timer that only
+    // shows ticks meanwhile
+    if (db::esperandoResposta() && !duranteEspera_) {
         if (!adiado_) {
             adiado_ = true;
             db::depoisDaEspera([eu = QPointer<Temporizador>(this)] {

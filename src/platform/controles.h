@@ -70,6 +70,14 @@ public:
     // The whole caption of a label fitted to its width (its tip shows it when cut); any other
     // label's caption.
     QString legendaInteira() const;
+    // One caption over several controls side by side: each word starts above its control's left
+    // edge (the blanks between them counted in the label's font), fitted again whenever the
+    // label's width or font changes; a caption set later with setText ends that.
+    struct LegendaSobre {
+        QString texto;
+        QWidget* controle;
+    };
+    void setLegendasSobre(std::vector<LegendaSobre> partes);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -78,12 +86,16 @@ protected:
 
 private:
     void ajustarNaLargura();
+    void ajustarSobre();
     long long fundo_ = 0x8000000F;   // button face
     long long frente_ = 0x80000012;  // button text
     // the caption fitted to the width, and the text shown for it
     std::optional<QString> naLargura_;
     QString mostradoNaLargura_;
     bool ajustadoNaLargura_ = false;
+    // the caption over controls, and the text shown for it
+    std::vector<LegendaSobre> sobre_;
+    QString mostradoSobre_;
 };
 
 // Every label of the program (a Rotulo, a plain QLabel a screen makes, one of Qt's own) shows a
@@ -408,12 +420,17 @@ public:
     int interval() const { return timer_.interval(); }
     void setEnabled(bool ativo) { ativo ? timer_.start() : timer_.stop(); }
     bool enabled() const { return timer_.isActive(); }
+    // A tick that comes while a statement waits for the server runs once the wait is over; a
+    // timer whose handler only shows (a clock, a marquee: it sends nothing to the server, opens
+    // no window and asks nothing) is marked to tick meanwhile too.
+    void setDuranteEspera(bool sim) { duranteEspera_ = sim; }
     void tick();
 
 private:
     QTimer timer_;
     bool emTick_ = false;
     bool adiado_ = false;  // a tick waits for the end of a statement's wait
+    bool duranteEspera_ = false;
 };
 
 }  // namespace plataforma::ui

@@ -163,6 +163,34 @@ TEST_F(TelaRmx, AProtocolRefusedBeforeTodayBlocksTheSendAndOneOfTodayOnlyWarns)
     }
 }
 
+// The department and sector caption stands over both combos, each word over its own combo, in
+// the font the label is drawn in.
+TEST_F(TelaRmx, TheDepartmentAndSectorCaptionNamesEachComboAboveIt)
+{
+    FATLOG_FRMFATSERV_RMX& t = envio();
+    t.show();
+    Rotulo* legenda = t.LBLMSETOR;
+    // where a word of the caption starts, in the window's coordinates
+    const auto inicio = [legenda](const QString& palavra) {
+        const int i = static_cast<int>(legenda->text().indexOf(palavra));
+        EXPECT_GE(i, 0) << palavra.toStdString();
+        return legenda->mapTo(legenda->window(), areaDoTexto(*legenda).topLeft()).x() +
+               legenda->fontMetrics().horizontalAdvance(legenda->text().left(i));
+    };
+    const auto sobre = [&t](QWidget* combo, int x) {
+        const int esquerda = combo->mapTo(&t, QPoint(0, 0)).x();
+        return x >= esquerda && x < esquerda + combo->width() / 4;
+    };
+    for (double pontos : {0.0, 12.0}) {
+        SCOPED_TRACE(pontos);
+        if (pontos > 0) legenda->setFontSize(pontos);
+        EXPECT_TRUE(sobre(t.CMBNOME_DEPTO, inicio(QStringLiteral("DEPARTAMENTO"))));
+        EXPECT_TRUE(sobre(t.CMBNOME_SETOR, inicio(QStringLiteral("SETOR"))));
+        EXPECT_LE(legenda->fontMetrics().horizontalAdvance(legenda->text()), areaDoTexto(*legenda).width());
+    }
+    clicar(t, QStringLiteral("BTSAIR"));
+}
+
 // The item situation chosen before the incoming invoice searches nothing: the list is of one
 // invoice, which the entry then searches with the situation chosen. A search cancelled leaves no
 // count behind for the refused protocols' list.

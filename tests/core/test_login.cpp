@@ -9,11 +9,13 @@
 #include "desk/SIS_FRMRCFI_LOG.h"
 #include "desk/telas.h"
 
+#include "platform/globais.h"
 #include "platform/presenca.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QTimer>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -595,6 +597,30 @@ TEST_F(Login, TheMarqueeRotatesTheCaption)
     EXPECT_EQ(a.windowTitle(), inicial.mid(3) + inicial.left(3));
     QString um = "x";
     EXPECT_EQ(core::ABERTURA::ScrollText(um), "x");
+}
+
+// The clock goes on while a statement waits for the server (the window served meanwhile): it
+// only shows, where the idle exit and the kept errors' timer wait for the end of the wait.
+TEST_F(Login, TheClockGoesOnWhileAStatementWaitsForTheServer)
+{
+    entrar();
+    auto& a = tela<core::ABERTURA>();
+    ASSERT_TRUE(a.Timer1->enabled());
+    const QString antes = a.LBLHORA->text();
+    QString naEspera;
+    bool esperando = false;
+    QTimer::singleShot(200, [] { sistema::avancarRelogio(3600); });
+    QTimer::singleShot(700, [&] {
+        esperando = plataforma::db::esperandoResposta();
+        naEspera = a.LBLHORA->text();
+    });
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.executar(QStringLiteral("DO SLEEP(1)"));
+    }
+    ASSERT_TRUE(esperando) << "the statement did not wait";
+    EXPECT_NE(naEspera, antes);
+    EXPECT_EQ(naEspera, QLocale::system().toString(sistema::agora().time(), "hh:mm:ss AP"));
 }
 
 TEST_F(Login, UnreadMailOpensTheMailScreenFirst)

@@ -37,11 +37,17 @@ public:
         TIMER = criar<Temporizador>("TIMER");
         TIMER->setInterval(20);
         TIMER->Timer = [this] { ++ticks; };
+        // a clock: it only shows, and goes on while a statement waits
+        RELOGIO = criar<Temporizador>("RELOGIO");
+        RELOGIO->setInterval(20);
+        RELOGIO->setDuranteEspera(true);
+        RELOGIO->Timer = [this] { ++ticksRelogio; };
     }
     CaixaTexto* TXTNOME;
     Botao* BTSALVAR;
     Temporizador* TIMER;
-    int cliques = 0, ticks = 0;
+    Temporizador* RELOGIO;
+    int cliques = 0, ticks = 0, ticksRelogio = 0;
 };
 
 class Espera : public suporte::Teste {
@@ -348,12 +354,13 @@ TEST_F(Espera, ACommitGivenUpOnIsToldWhatTheServerMadeOfIt)
 
 // Cancelar in a screen's action: the trap says nothing was saved and that the action can be done
 // again, the handler ends there and the program goes on; the screen's timer and the work for the next
-// turn of the event loop did not run while the statement waited, and run once after it.
+// turn of the event loop did not run while the statement waited, and run once after it. A timer
+// marked to (a clock) ticks meanwhile.
 TEST_F(Espera, CancelarEndsTheActionWithItsBoxAndTheTimersWaitForTheEndOfTheWait)
 {
     TelaEspera& t = tela<TelaEspera>();
     bool depois = false, adiado = false, adiadoNaEspera = false;
-    int ticksNaEspera = -1;
+    int ticksNaEspera = -1, relogioNaEspera = -1;
     t.BTSALVAR->Click = [&] {
         trap(&t, "K-9999-00002", "BTSALVAR_Click", [&] {
             db::UnidadeTrabalho unidade;
@@ -366,10 +373,12 @@ TEST_F(Espera, CancelarEndsTheActionWithItsBoxAndTheTimersWaitForTheEndOfTheWait
     Conexao::abrir(p).executar("DELETE FROM tst");
     t.show();  // the window that asks (the tests' screens are not shown by their host)
     t.TIMER->setEnabled(true);
+    t.RELOGIO->setEnabled(true);
     mensagens.esperar(db::mensagemEsperaCancelada(), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     servidor.exigirCongelado();
     QTimer::singleShot(700, [&] {
         ticksNaEspera = t.ticks;
+        relogioNaEspera = t.ticksRelogio;
         db::depoisDaEspera([&] { adiado = true; });
         adiadoNaEspera = adiado;
         auto* botao = t.findChild<QPushButton*>(QStringLiteral("BTCANCELARESPERA"));
@@ -377,12 +386,14 @@ TEST_F(Espera, CancelarEndsTheActionWithItsBoxAndTheTimersWaitForTheEndOfTheWait
         QTest::mouseClick(botao, Qt::LeftButton);
     });
     t.ticks = 0;
+    t.ticksRelogio = 0;
     testing::internal::CaptureStderr();
     EXPECT_TRUE(fronteira([&] { t.BTSALVAR->click(); })) << "the program did not go on";
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_FALSE(depois);
     EXPECT_EQ(ticksNaEspera, 0) << "the screen's timer ran while the statement waited";
+    EXPECT_GE(relogioNaEspera, 10) << "the clock stood still while the statement waited";
     EXPECT_FALSE(adiadoNaEspera);
     EXPECT_FALSE(temPendente());
     QElapsedTimer relogio;
@@ -391,6 +402,7 @@ TEST_F(Espera, CancelarEndsTheActionWithItsBoxAndTheTimersWaitForTheEndOfTheWait
     EXPECT_TRUE(adiado);
     EXPECT_GE(t.ticks, 1);
     t.TIMER->setEnabled(false);
+    t.RELOGIO->setEnabled(false);
     ASSERT_TRUE(servidor.descongelarEEsperar());
     QCoreApplication::processEvents();
     EXPECT_TRUE(suporte::ateQue([&] { return linhas() == 0 && !emCurso(); }, 5000)) << "the unit's write was kept";

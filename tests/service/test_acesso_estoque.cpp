@@ -202,6 +202,13 @@ TEST_F(AcessoEstoque, AConsultationReadsTheRepairStockFromItsFirstOpening)
             EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(0, 2), "DISPONIVEL");
             EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(1, 1), "PECA 501") << contexto;
             EXPECT_EQ(j.GRIDESTOQUE->TextMatrix(1, 2), "10") << contexto;
+            // a click on the part shows its detail, with nothing to pick into
+            clicarGrade(j, "GRIDESTOQUE", 1, 1);
+            EXPECT_EQ(j.LBLPROCESSO->text(), "SEL") << contexto;
+            EXPECT_EQ(j.LBLCODPROD->text(), "501") << contexto;
+            EXPECT_TRUE(j.FRAPEDIDO->isVisibleTo(&j)) << contexto;
+            EXPECT_EQ(j.LBLCODIGO->text(), j.GRIDESTOQUE->TextMatrix(1, 0)) << contexto;
+            EXPECT_FALSE(j.visivel("BTCONFIRMAR")) << contexto;
             clicar(j, "BTVOLTAR");
         });
         KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(QString::fromUtf8(contexto));
