@@ -162,7 +162,7 @@ void DEREC_FRMRELATORIOS::criarPaginasFiltro()
     tabela<Combo>(
         p, {{&CMBSIT_ITEM, "CMBSIT_ITEM", 120, 540, 5000, 315}, {&CMBST_DEV, "CMBST_DEV", 5880, 540, 5000, 315}});
     tabela<CaixaTexto>(p, {{&TXTNR_ERM, "TXTNR_ERM", 120, 3700, 2000, 315}});
-    tabela<Moldura>(p, {{&FRADOC_PROPRIO, "FRADOC_PROPRIO", 120, 1000, 11000, 1400, "DOCUMENTO FISCAL - PROPRIO"}});
+    tabela<Moldura>(p, {{&FRADOC_PROPRIO, "FRADOC_PROPRIO", 120, 1000, 11000, 1400, "Documento Fiscal Proprio"}});
     tabela<Rotulo>(FRADOC_PROPRIO,
                    {{&LBLMDOCFISCAL, "LBLMDOCUMENTO", 120, 240, 4000, 285, "DOCUMENTO FISCAL - PROPRIO"}});
     tabela<Opcao>(FRADOC_PROPRIO, {{&OPTNF_SAIDA, "OPTNF_SAIDA", 4400, 240, 1400, 285, "Saida"},

@@ -604,6 +604,11 @@ TEST_F(TelaRelatoriosDerec, TheOwnDocumentTheNfeAndTheManufacturerChecks)
 {
     DEREC_FRMRELATORIOS& t = relatorio(ENTRADA);
     escolherAba(t, "TABGERAL", 3);
+    // the own document's frame under its caption, the label that clears it under its own
+    auto* proprio = t.findChild<Moldura*>(QStringLiteral("FRADOC_PROPRIO"));
+    ASSERT_NE(proprio, nullptr);
+    EXPECT_EQ(proprio->title(), "Documento Fiscal Proprio");
+    EXPECT_EQ(t.LBLMDOCFISCAL->text(), "DOCUMENTO FISCAL - PROPRIO");
     digitar(t, "TXTDOCFISCAL", "123");
     sairDoCampo(t);
     EXPECT_EQ(t.TXTDOCFISCAL->text(), "123");

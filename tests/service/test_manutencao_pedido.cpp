@@ -1430,6 +1430,26 @@ TEST_F(ManutencaoPedido, AFormWithoutItsProcessesCannotLeaveTheStart)
     EXPECT_EQ(botoes(t), QStringList{"BTSAIR"});
 }
 
+// A withdrawn process of the same caption, read before the live one, never hands its code to the
+// search: both variants take the live process of the kind chosen.
+TEST_F(ManutencaoPedido, AKindTakesTheLiveProcessOfItsCaption)
+{
+    executar("DELETE FROM meridano_doc_pse_processo WHERE SEL = 'M09-VENDA REPARO'");
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
+        "(34808, 37201, 'M09-VENDA REPARO', NULL, 'X')");
+    executar(
+        "INSERT INTO meridano_doc_pse_processo (PSE, PRC, SEL, CMER, SIT_REG) VALUES "
+        "(34909, 37201, 'M09-VENDA REPARO', NULL, 'E'), (34919, 30001, 'M09-VENDA REPARO', NULL, 'E')");
+    for (const QString& nome : {SUPERVISOR, TECNICO}) {
+        SCOPED_TRACE(nome.toStdString());
+        auto& t = abrir(nome);
+        escolherTexto(t, "CMBSEL", "M09-VENDA REPARO");
+        EXPECT_EQ(t.LBLPSE->text(), "34909");
+        clicar(t, "BTSAIR");
+    }
+}
+
 }  // namespace
 
 TEST_F(ManutencaoPedido, TheTechniciansPanelOpensTheTechnicianVariant)
