@@ -125,6 +125,7 @@ private:
                           .arg(c.width())
                           .arg(c.height()));
         }
+        if (auto* g = qobject_cast<QGroupBox*>(&c); g && !g->title().isEmpty()) naLinhaDaMoldura(*g, ws);
         for (size_t i = 0; i < ws.size(); ++i)
             for (size_t j = i + 1; j < ws.size(); ++j) {
                 const QRect r = ws[i]->geometry().intersected(ws[j]->geometry());
@@ -143,6 +144,31 @@ private:
                 percorrer(*w);
             }
         }
+    }
+
+    // A titled frame draws its caption above its box: a frame inside it that reaches above the box's
+    // top line draws its own box over that line and the caption band, outside the box it stands in.
+    void naLinhaDaMoldura(QGroupBox& g, const std::vector<QWidget*>& ws)
+    {
+        QStyleOptionGroupBox o;
+        o.initFrom(&g);
+        o.text = g.title();
+        o.lineWidth = 1;
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g.isFlat()) o.features |= QStyleOptionFrame::Flat;
+        // the box's line is drawn under the caption's band
+        const QRect legenda = g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
+        const int linha = legenda.y() + legenda.height();
+        for (QWidget* w : ws)
+            if (qobject_cast<QGroupBox*>(w) && w->y() < linha - FOLGA)
+                achar(FORA, nomeControle(*w),
+                      QStringLiteral("(%1,%2 %3x%4) acima da linha de %5 (y %6)")
+                          .arg(w->x())
+                          .arg(w->y())
+                          .arg(w->width())
+                          .arg(w->height())
+                          .arg(nomeControle(g))
+                          .arg(linha));
     }
 
     // The captions of the frames this state hides, each as the state that shows the frame shows
