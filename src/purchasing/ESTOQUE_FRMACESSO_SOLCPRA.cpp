@@ -104,8 +104,7 @@ void ESTOQUE_FRMACESSO_SOLCPRA::criarPesquisa()
                     {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, L, 5640, "PESQUISAR"},
                      {&FRACODIGO999999, "FRACODIGO999999", 60, 5760, L, 1380, "PRODUTO NÃO CADASTRADO"}});
     QWidget* p = FRAPESQUISAR;
-    // under the search frame's line, which runs below its caption
-    tabela<Moldura>(p, {{&FRAESTOQUE, "FRAESTOQUE", 120, 240, 2400, 600, "ESTOQUE"}});
+    tabela<Moldura>(p, {{&FRAESTOQUE, "FRAESTOQUE", 120, 200, 2400, 600, "ESTOQUE"}});
     tabela<Opcao>(FRAESTOQUE, {{&OPTATUAL, "OPTATUAL", 120, 260, 1000, 285, "Atual"},
                                {&OPTGERAL, "OPTGERAL", 1200, 260, 1000, 285, "Geral"}});
     tabela<Rotulo>(p, {{nullptr, "LBLMPRODUCAO", 2640, 360, 1300, 285, "PRODUÇÃO .:"},

@@ -125,8 +125,9 @@ TEST_F(Verificacao, ACaptionMadeNarrowerThanItsTextOverlappingOrOutsideControlsF
     EXPECT_EQ(chaves(janela), QStringList{"fora TXTNOME"});
 }
 
-// A titled frame draws its box's line under its caption: a frame inside it that starts above that
-// line draws its box over it; any other control there, or a frame under the line, is no finding.
+// A titled frame draws its box's line under its caption: a frame of no caption inside it that
+// starts above that line draws its box across it; any other control there, a captioned frame or a
+// frame under the line, is no finding.
 TEST_F(Verificacao, AFrameInsideATitledFrameThatStartsAboveItsLineIsOutsideIt)
 {
     QWidget janela;
@@ -147,8 +148,11 @@ TEST_F(Verificacao, AFrameInsideATitledFrameThatStartsAboveItsLineIsOutsideIt)
     EXPECT_EQ(chaves(janela), QStringList{"fora FRACONTROLE"});
     dentro->setGeometry(296, 16, 136, 32);
     EXPECT_EQ(chaves(janela), QStringList{}) << "under the line";
+    dentro->setGeometry(296, 8, 136, 40);
+    dentro->setTitle(QStringLiteral("RMX"));
+    EXPECT_EQ(chaves(janela), QStringList{}) << "a captioned frame draws its own line under the other";
+    dentro->setTitle(QString());
     fora->setTitle(QString());
-    dentro->setGeometry(296, 4, 136, 40);
     EXPECT_EQ(chaves(janela), QStringList{}) << "a frame without a caption draws its line at its top";
 }
 

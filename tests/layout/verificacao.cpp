@@ -146,8 +146,9 @@ private:
         }
     }
 
-    // A titled frame draws its caption above its box: a frame inside it that reaches above the box's
-    // top line draws its own box over that line and the caption band, outside the box it stands in.
+    // A titled frame draws its caption above its box: a frame of no caption inside it that reaches
+    // above the box's top line draws its own box across that line, outside the box it stands in. (A
+    // frame with a caption there draws its caption in the band and its own line under the other.)
     void naLinhaDaMoldura(QGroupBox& g, const std::vector<QWidget*>& ws)
     {
         QStyleOptionGroupBox o;
@@ -160,7 +161,7 @@ private:
         const QRect legenda = g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
         const int linha = legenda.y() + legenda.height();
         for (QWidget* w : ws)
-            if (qobject_cast<QGroupBox*>(w) && w->y() < linha - FOLGA)
+            if (auto* m = qobject_cast<QGroupBox*>(w); m && m->title().isEmpty() && w->y() < linha - FOLGA)
                 achar(FORA, nomeControle(*w),
                       QStringLiteral("(%1,%2 %3x%4) acima da linha de %5 (y %6)")
                           .arg(w->x())

@@ -49,10 +49,9 @@ void KORVANTE_FRMCADASTRO_CLIENTE_CTRLSERV::criarControles()
     CMBOPCAO = criar<Combo>("CMBOPCAO", 120, 1980, 2400, 330, FRAOPCAO);
     // the help ends above the option list under it
     LBLAJUDA->resize(LBLAJUDA->width(), px(1980 - 720 - 60));
-    // the name search under the frame's line, which runs below its caption, the order list under it
     pesquisa = criarQuadroPesquisa(
         FRAOPCAO, {"FRAGRID", "TXTPESQUISA", "OPTQQPARTE", "OPTCOMECA", "OPTFIM", "LBLMNOME", "LBLLIMPARPESQUISA"},
-        QStringLiteral("RAZÃO SOCIAL"), 4440, 240, 7200);
+        QStringLiteral("RAZÃO SOCIAL"), 4440, 180, 7200);
     FRAORDEN = criar<Moldura>("FRAORDEN", 4440, 1500, 3000, 780, FRAOPCAO);
     FRAORDEN->setTitle("ORDENAR POR");
     CMBORDENAR = criar<Combo>("CMBORDENAR", 120, 300, 2700, 330, FRAORDEN);

@@ -160,12 +160,11 @@ KORVANTE_FRMACESSO_ESTOQUE::KORVANTE_FRMACESSO_ESTOQUE()
     LBLNR_STP->hide();
 
     // the search: balance options, production kind, register list, part numbers
-    // under the search frame's line, which runs below its caption, and above the search inputs
-    FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 3000, 240, 2400, 480, FRAPESQUISAR);
+    FRAESTOQUE = criar<Moldura>("FRAESTOQUE", 3000, 60, 2400, 600, FRAPESQUISAR);
     FRAESTOQUE->setTitle(QStringLiteral("ESTOQUE"));
-    OPTATUAL = criar<Opcao>("OPTATUAL", 120, 200, 1000, 285, FRAESTOQUE);
+    OPTATUAL = criar<Opcao>("OPTATUAL", 120, 260, 1000, 285, FRAESTOQUE);
     OPTATUAL->setText(QStringLiteral("Atual"));
-    OPTGERAL = criar<Opcao>("OPTGERAL", 1200, 200, 1000, 285, FRAESTOQUE);
+    OPTGERAL = criar<Opcao>("OPTGERAL", 1200, 260, 1000, 285, FRAESTOQUE);
     OPTGERAL->setText(QStringLiteral("Geral"));
     criar<Rotulo>("LBLMPRODUCAO", 5520, 60, 1400, 255, FRAPESQUISAR)->setText(QStringLiteral("PRODUÇÃO"));
     CmbProducao = criar<Combo>("CmbProducao", 5520, 300, 2880, 315, FRAPESQUISAR);

@@ -86,10 +86,9 @@ KORVANTE_FRMCTRLE_PECA_SUPERVISOR::KORVANTE_FRMCTRLE_PECA_SUPERVISOR()
     // tab 0: the search
     tabela<Moldura>(pesquisa, {{&FRAPESQUISAR, "FRAPESQUISAR", 60, 60, 11520, 5700, "CONSULTA"}});
     CMBCSTESTOQUE = criar<Combo>("CMBCSTESTOQUE", 120, 300, 2760, 315, FRAPESQUISAR);
-    // under the search frame's line, which runs below its caption, and above the search inputs
-    tabela<Moldura>(FRAPESQUISAR, {{&FRAESTOQUE, "FRAESTOQUE", 3000, 240, 2400, 480, "ESTOQUE"}});
-    tabela<Opcao>(FRAESTOQUE, {{&OPTATUAL, "OPTATUAL", 120, 200, 1000, 285, "Atual"},
-                               {&OPTGERAL, "OPTGERAL", 1200, 200, 1000, 285, "Geral"}});
+    tabela<Moldura>(FRAPESQUISAR, {{&FRAESTOQUE, "FRAESTOQUE", 3000, 60, 2400, 600, "ESTOQUE"}});
+    tabela<Opcao>(FRAESTOQUE, {{&OPTATUAL, "OPTATUAL", 120, 260, 1000, 285, "Atual"},
+                               {&OPTGERAL, "OPTGERAL", 1200, 260, 1000, 285, "Geral"}});
     // the captions over the two combos end where the combos start
     setHeight(*legenda(FRAPESQUISAR, "LBLMPRODUCAO", "PRODUÇÃO", 5520, 60, 1400), 240);
     CmbProducao = criar<Combo>("CmbProducao", 5520, 300, 2880, 315, FRAPESQUISAR);
