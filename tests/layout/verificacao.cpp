@@ -65,6 +65,12 @@ QString medida(int precisa, int tem)
     return QStringLiteral("precisa %1 px, tem %2 px").arg(precisa).arg(tem);
 }
 
+// Where a control stands in its container, as the findings give it: "(x,y wxh)".
+QString lugar(const QWidget& w)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height());
+}
+
 // A control whose inside is its own (a text box, a grid, a combo) rather than other controls.
 bool folha(const QWidget& w)
 {
@@ -116,12 +122,8 @@ private:
             legenda(*w);
             if (!qobject_cast<QMenuBar*>(w) && !c.rect().adjusted(-FOLGA, -FOLGA, FOLGA, FOLGA).contains(w->geometry()))
                 achar(FORA, nomeControle(*w),
-                      QStringLiteral("(%1,%2 %3x%4) fora de %5 (%6x%7)")
-                          .arg(w->x())
-                          .arg(w->y())
-                          .arg(w->width())
-                          .arg(w->height())
-                          .arg(&c == &janela_ ? QStringLiteral("janela") : nomeControle(c))
+                      QStringLiteral("%1 fora de %2 (%3x%4)")
+                          .arg(lugar(*w), &c == &janela_ ? QStringLiteral("janela") : nomeControle(c))
                           .arg(c.width())
                           .arg(c.height()));
         }
@@ -163,13 +165,7 @@ private:
         for (QWidget* w : ws)
             if (auto* m = qobject_cast<QGroupBox*>(w); m && m->title().isEmpty() && w->y() < linha - FOLGA)
                 achar(FORA, nomeControle(*w),
-                      QStringLiteral("(%1,%2 %3x%4) acima da linha de %5 (y %6)")
-                          .arg(w->x())
-                          .arg(w->y())
-                          .arg(w->width())
-                          .arg(w->height())
-                          .arg(nomeControle(g))
-                          .arg(linha));
+                      QStringLiteral("%1 acima da linha de %2 (y %3)").arg(lugar(*w), nomeControle(g)).arg(linha));
     }
 
     // The captions of the frames this state hides, each as the state that shows the frame shows
