@@ -13,15 +13,15 @@ INSERT IGNORE INTO meridano_anos (ANO, SIT_REG) VALUES ('2023', 'E'), ('2024', '
 INSERT INTO sis_srs_usuario (CUS, NOME, SIT_REG) VALUES (7101, 'TEC PRODUCAO', 'E')
   ON DUPLICATE KEY UPDATE NOME = NOME;
 
--- products, their service register, equipment types and classes
-INSERT INTO sis_produto_servico_eqp (EQP, NOME_EQP, SIT_REG) VALUES (7101, 'NOTEBOOK', 'E'), (7102, 'MONITOR', 'E');
+-- products, their service register and a class: the equipment types are the register's own
+-- NOTEBOOK (5) and MONITOR (6), the board's class its "PLACA MÃE" (2), of db/demo/03_cadastro_produto.sql
 INSERT INTO sis_produto_servico_eqp_classeprod (CLPROD, CLASSE_PRODUTO, EQP, SIT_REG) VALUES
-  (7101, 'PLACA MAE', 7101, 'E'), (7102, 'FONTE', 7102, 'E');
+  (7102, 'FONTE', 6, 'E');
 INSERT INTO sis_produto (CODPROD, TC, CODIGO, NOME_PRODUTO, cSetor, SIT_REG) VALUES
   (7101, 'S', 'P7101', 'PLACA PRODUCAO', 7181, 'E'), (7102, 'S', 'P7102', 'FONTE PRODUCAO', 7181, 'E');
 INSERT INTO sis_produto_pncliente (CODPROD, PN_CLIENTE, SIT_REG) VALUES
   (7101, 'PN-7101', 'E'), (7102, 'PN-7102A', 'E'), (7102, 'PN-7102B', 'E');
-INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES (7101, 7101, 7101, 'E'), (7102, 7102, 7102, 'E');
+INSERT INTO sis_produto_servico (CODPROD, EQP, CLPROD, SIT_REG) VALUES (7101, 5, 2, 'E'), (7102, 6, 7102, 'E');
 
 -- the customer, a headquarters with its branch, the customer order and a manufacturer without brands
 INSERT INTO sis_rs_cliente (CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL, SIT_REG) VALUES

@@ -78,9 +78,10 @@ void FATLOG_FRMFATSERV_RMX::criarControles()
         this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
                {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}});
-    tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 120, 2040, 600}});
-    tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMRMX", 60, 260, 500, 285, "RMX"}});
-    tabela<CaixaTexto>(FRACONTROLE, {{&TXTRMX, "TXTRMX", 600, 220, 1380, 315}});
+    // the number's frame stands under the process frame's line, which runs below its caption
+    tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 240, 2040, 480}});
+    tabela<Rotulo>(FRACONTROLE, {{nullptr, "LBLMRMX", 60, 120, 500, 285, "RMX"}});
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTRMX, "TXTRMX", 600, 90, 1380, 315}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 120, 340, 4800, 285}});
     tabela<Rotulo>(this, {{&LBLAJUDA, "LBLAJUDA", 120, 900, 11760, 480}});
     LBLAJUDA->setWordWrap(true);

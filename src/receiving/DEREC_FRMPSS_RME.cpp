@@ -36,9 +36,10 @@ void DEREC_FRMPSS_RME::criarControles()
         this, {{&FRAOPCAO, "FRAOPCAO", 120, 60, 6600, 780, "SELECIONE A OPÇÃO"},
                {&FRASTATUS_MERIDANO, "FRASTATUS_MERIDANO", 6840, 60, 5040, 780, "SPS-STATUS DO PROCESSO MERIDANO"}});
     tabela<Combo>(FRAOPCAO, {{&CMBSEL, "CMBSEL", 120, 300, 4200, 315}});
-    tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 120, 2040, 600}});
-    tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 60, 260, 500, 285, "RME"}});
-    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 600, 220, 1380, 315}});
+    // the number's frame stands under the process frame's line, which runs below its caption
+    tabela<Moldura>(FRAOPCAO, {{&FRACONTROLE, "FRACONTROLE", 4440, 240, 2040, 480}});
+    tabela<Rotulo>(FRACONTROLE, {{&LBLMSELECAO, "LBLMSELECAO", 60, 120, 500, 285, "RME"}});
+    tabela<CaixaTexto>(FRACONTROLE, {{&TXTNUMERO, "TXTNUMERO", 600, 90, 1380, 315}});
     tabela<Rotulo>(FRASTATUS_MERIDANO, {{&LBLSPS, "LBLSPS", 120, 340, 600, 285},
                                         {&LBLSTATUS_MERIDANO, "LBLSTATUS_MERIDANO", 780, 340, 4140, 285}});
     // the help line holds two lines between the process frame and the pages

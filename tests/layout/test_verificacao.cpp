@@ -125,6 +125,37 @@ TEST_F(Verificacao, ACaptionMadeNarrowerThanItsTextOverlappingOrOutsideControlsF
     EXPECT_EQ(chaves(janela), QStringList{"fora TXTNOME"});
 }
 
+// A titled frame draws its box's line under its caption: a frame of no caption inside it that
+// starts above that line draws its box across it; any other control there, a captioned frame or a
+// frame under the line, is no finding.
+TEST_F(Verificacao, AFrameInsideATitledFrameThatStartsAboveItsLineIsOutsideIt)
+{
+    QWidget janela;
+    janela.setFont(fontes::fonteFormularios());
+    janela.resize(460, 120);
+    auto* fora = new Moldura(&janela);
+    fora->setObjectName(QStringLiteral("FRAOPCAO"));
+    fora->setTitle(QStringLiteral("SELECIONE A OPÇÃO"));
+    fora->setGeometry(8, 4, 440, 60);
+    auto* dentro = new Moldura(fora);
+    dentro->setObjectName(QStringLiteral("FRACONTROLE"));
+    auto* rotulo = new Rotulo(fora);
+    rotulo->setObjectName(QStringLiteral("LBLSELECAO"));
+    rotulo->setText(QStringLiteral("RMX"));
+    rotulo->setGeometry(200, 2, 40, 12);
+    janela.show();
+    dentro->setGeometry(296, 8, 136, 40);  // as the shipment screen had its number's frame
+    EXPECT_EQ(chaves(janela), QStringList{"fora FRACONTROLE"});
+    dentro->setGeometry(296, 16, 136, 32);
+    EXPECT_EQ(chaves(janela), QStringList{}) << "under the line";
+    dentro->setGeometry(296, 8, 136, 40);
+    dentro->setTitle(QStringLiteral("RMX"));
+    EXPECT_EQ(chaves(janela), QStringList{}) << "a captioned frame draws its own line under the other";
+    dentro->setTitle(QString());
+    fora->setTitle(QString());
+    EXPECT_EQ(chaves(janela), QStringList{}) << "a frame without a caption draws its line at its top";
+}
+
 // Alt and a letter reach one control: two visible controls of a window whose captions mark the
 // same letter (buttons, check boxes, tab titles) are a finding; "&&" marks no letter, and a
 // control not shown takes no key.

@@ -65,6 +65,12 @@ QString medida(int precisa, int tem)
     return QStringLiteral("precisa %1 px, tem %2 px").arg(precisa).arg(tem);
 }
 
+// Where a control stands in its container, as the findings give it: "(x,y wxh)".
+QString lugar(const QWidget& w)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height());
+}
+
 // A control whose inside is its own (a text box, a grid, a combo) rather than other controls.
 bool folha(const QWidget& w)
 {
@@ -116,15 +122,12 @@ private:
             legenda(*w);
             if (!qobject_cast<QMenuBar*>(w) && !c.rect().adjusted(-FOLGA, -FOLGA, FOLGA, FOLGA).contains(w->geometry()))
                 achar(FORA, nomeControle(*w),
-                      QStringLiteral("(%1,%2 %3x%4) fora de %5 (%6x%7)")
-                          .arg(w->x())
-                          .arg(w->y())
-                          .arg(w->width())
-                          .arg(w->height())
-                          .arg(&c == &janela_ ? QStringLiteral("janela") : nomeControle(c))
+                      QStringLiteral("%1 fora de %2 (%3x%4)")
+                          .arg(lugar(*w), &c == &janela_ ? QStringLiteral("janela") : nomeControle(c))
                           .arg(c.width())
                           .arg(c.height()));
         }
+        if (auto* g = qobject_cast<QGroupBox*>(&c); g && !g->title().isEmpty()) naLinhaDaMoldura(*g, ws);
         for (size_t i = 0; i < ws.size(); ++i)
             for (size_t j = i + 1; j < ws.size(); ++j) {
                 const QRect r = ws[i]->geometry().intersected(ws[j]->geometry());
@@ -143,6 +146,26 @@ private:
                 percorrer(*w);
             }
         }
+    }
+
+    // A titled frame draws its caption above its box: a frame of no caption inside it that reaches
+    // above the box's top line draws its own box across that line, outside the box it stands in. (A
+    // frame with a caption there draws its caption in the band and its own line under the other.)
+    void naLinhaDaMoldura(QGroupBox& g, const std::vector<QWidget*>& ws)
+    {
+        QStyleOptionGroupBox o;
+        o.initFrom(&g);
+        o.text = g.title();
+        o.lineWidth = 1;
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g.isFlat()) o.features |= QStyleOptionFrame::Flat;
+        // the box's line is drawn under the caption's band
+        const QRect legenda = g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
+        const int linha = legenda.y() + legenda.height();
+        for (QWidget* w : ws)
+            if (auto* m = qobject_cast<QGroupBox*>(w); m && m->title().isEmpty() && w->y() < linha - FOLGA)
+                achar(FORA, nomeControle(*w),
+                      QStringLiteral("%1 acima da linha de %2 (y %3)").arg(lugar(*w), nomeControle(g)).arg(linha));
     }
 
     // The captions of the frames this state hides, each as the state that shows the frame shows

@@ -201,6 +201,18 @@ TEST_F(CentroRelatorios, TheDemoUserReachesTheMonthlyProductionFromTheMainWindow
     EXPECT_TRUE(telas.aberturas().back().modal);
 }
 
+// The equipment types and their classes the lists offer (and a pick by name takes) each stand
+// once by name on the demo: the report's units are of the register's own NOTEBOOK and MONITOR.
+TEST_F(CentroRelatorios, TheDemosEquipmentTypesAndClassesEachStandOnceByName)
+{
+    const char* repetidos[] = {
+        "SELECT NOME_EQP AS NOME FROM sis_produto_servico_eqp WHERE SIT_REG = 'E' GROUP BY NOME_EQP HAVING COUNT(*) > 1",
+        "SELECT CLASSE_PRODUTO AS NOME FROM sis_produto_servico_eqp_classeprod WHERE SIT_REG = 'E'"
+        " GROUP BY EQP, CLASSE_PRODUTO HAVING COUNT(*) > 1"};
+    for (const char* sql : repetidos)
+        for (auto rs = consultar(sql); !rs.eof(); rs.moveNext()) ADD_FAILURE() << rs["NOME"].texto().toStdString();
+}
+
 TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYearFindsNothing)
 {
     KORVANTE_FRMCSTRELEST& t = producaoMensal();

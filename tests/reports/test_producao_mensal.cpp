@@ -354,7 +354,7 @@ TEST_F(ProducaoMensal, TheAnalyticListHasOneRowPerJoinedCombination)
     EXPECT_EQ(primeira[13], "9") << "SLA: days from the entry to the availability";
     EXPECT_EQ(primeira[15], "2024-03-10");
     EXPECT_EQ(primeira[16], "NOTEBOOK");
-    EXPECT_EQ(primeira[17], "PLACA MAE");
+    EXPECT_EQ(primeira[17], QString::fromUtf8("PLACA MÃE"));
     EXPECT_EQ(primeira[18], "000000555 - 10/03/2024");
     EXPECT_EQ(primeira[19], "NFSF - 000000556 - 11/03/2024");
     EXPECT_EQ(primeira[20], "7111");

@@ -175,6 +175,8 @@ TEST_F(AcessoEstoque, EveryOpeningStartsFromItsOwnHandOverAndGoesBackToItsCaller
     escolherPeca(j, "PECA 501");
     EXPECT_TRUE(j.visivel("BTCANCELAR"));
     EXPECT_FALSE(j.visivel("BTCONFIRMAR")) << "a consultation picks nothing";
+    EXPECT_TRUE(j.visivel("TXTQTDE"));
+    EXPECT_FALSE(j.TXTQTDE->isEnabled()) << "no quantity to type where nothing takes it";
     EXPECT_FALSE(j.visivel("FRAORDEMSERVICO"));
     j.close();  // the close box goes back as "VOLTAR" does
     EXPECT_EQ(j.LBLPROCESSO->text(), "INICIAR");
@@ -209,6 +211,7 @@ TEST_F(AcessoEstoque, AConsultationReadsTheRepairStockFromItsFirstOpening)
             EXPECT_TRUE(j.FRAPEDIDO->isVisibleTo(&j)) << contexto;
             EXPECT_EQ(j.LBLCODIGO->text(), j.GRIDESTOQUE->TextMatrix(1, 0)) << contexto;
             EXPECT_FALSE(j.visivel("BTCONFIRMAR")) << contexto;
+            EXPECT_FALSE(j.TXTQTDE->isEnabled()) << contexto;
             clicar(j, "BTVOLTAR");
         });
         KORVANTE_FRMACESSO_ESTOQUE::abrirConsulta(QString::fromUtf8(contexto));

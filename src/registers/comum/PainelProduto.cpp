@@ -80,7 +80,8 @@ void PainelProduto::criar(QWidget* pai, int esquerda, int topo, int largura)
         (*o.membro)->setText(QString::fromUtf8(o.legenda));
     }
     OPTBUSCA_CODIGO->setChecked(true);
-    FRATIPO = largo       ? controle<Moldura>(variante_.molduraTipo, largura - 3300, 160, 3180, 560, FRAPRODUTO)
+    // under the product frame's line, which runs below its caption
+    FRATIPO = largo       ? controle<Moldura>(variante_.molduraTipo, largura - 3300, 240, 3180, 560, FRAPRODUTO)
               : empilhado ? controle<Moldura>(variante_.molduraTipo, 120, 960, 2580, 560, FRAPRODUTO)
                           : controle<Moldura>(variante_.molduraTipo, 120, 600, 2760, 560, FRAPRODUTO);
     OPTTIPO_COMERCIO = controle<Opcao>("OPTTIPO_COMERCIO", 120, 200, empilhado ? 1300 : 1400, 285, FRATIPO);

@@ -130,7 +130,7 @@ KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC::KORVANTE_FRMESTOQUE_DEVOLUCAO_STEC()
         [this]<class T>(T*, const char* nome, int esquerda, int topo, int largura, int altura, QWidget* dentro) {
             return criar<T>(QString::fromLatin1(nome), esquerda, topo, largura, altura, dentro);
         },
-        FRAOPCAO, 3840, 120);
+        FRAOPCAO, 3840, 240);  // under the frame's line, which runs below its caption
     LBLMPEDIDO->setGeometry(px(120), px(1140), px(1800), px(285));
     LBLMPEDIDO->setText(QStringLiteral("NR OSVDA >>"));
     LBLNRPEDIDO->hide();

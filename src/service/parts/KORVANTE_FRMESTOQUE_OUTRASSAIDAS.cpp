@@ -55,8 +55,9 @@ KORVANTE_FRMESTOQUE_OUTRASSAIDAS::KORVANTE_FRMESTOQUE_OUTRASSAIDAS()
     // the process frame holds the key block
     criarQuadroProcessos(QStringLiteral("FRAOPCAO"), QStringLiteral("SELECIONE"), 120, 1140);
     FRAOPCAO->setGeometry(FRAOPCAO->x(), FRAOPCAO->y(), FRAOPCAO->width(), px(1440));
-    LBLAJUDA->setGeometry(px(120), px(1080), px(11400), px(285));
-    criarQuadroChaveOs(FRAOPCAO, 5040, 120);
+    // the key block under the frame's line, which runs below its caption, the help line under it
+    LBLAJUDA->setGeometry(px(120), px(1140), px(11400), px(285));
+    criarQuadroChaveOs(FRAOPCAO, 5040, 240);
     ocultos(FRAOPCAO, {{&LBLFORMULARIO, "LBLFORMULARIO"},
                        {&LBLCODVDA, "LBLCODVDA"},
                        {&LBLPedSERV, "LBLPedSERV"},

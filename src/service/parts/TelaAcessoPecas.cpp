@@ -228,6 +228,9 @@ void TelaAcessoPecas::MOSTRAR_BOTOES()
             BTCANCELAR->show();
             BTCONFIRMAR->setVisible(podeConfirmar());
         }
+        // the quantity is typed only where Confirmar takes it: a consultation shows the part's
+        // quantity box, greyed
+        TXTQTDE->setEnabled(podeConfirmar());
     });
 }
 

@@ -38,7 +38,8 @@ TelaItensStp::TelaItensStp(const QString& nomeTela, const QString& nomeLogico, c
 {
     ocultos(this, {{&LBLIDpSTP, "LBLIDpSTP"}, {&LBLQTDESOLICITADA, "LBLQTDESOLICITADA"}, {&LBLSPS_NEW, "LBLSPS_NEW"}});
 
-    FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 120, 2100, 720, FRAOPCAO);
+    // under the process frame's line, which runs below its caption
+    FRACOLOR = criar<Moldura>("FRACOLOR", 9540, 240, 2100, 600, FRAOPCAO);
     // the help line ends before the colour key beside it
     LBLAJUDA->resize(px(9540 - 60 - 120), LBLAJUDA->height());
     LBLCOLORVIEW = criar<Rotulo>("LBLCOLORVIEW", 120, 300, 900, 285, FRACOLOR);
