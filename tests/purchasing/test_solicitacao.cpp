@@ -59,6 +59,15 @@ protected:
             "('71', 'BANCADA', '7', 'E')");
         suporte::executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (310, '71', 'E')");
     }
+    // A request under analysis whose two items (601, 602) the supervisor 31 approved.
+    static long long pedidoAprovado()
+    {
+        const long long nr = pedido();
+        itens(nr, {{601, "151"}, {602, "151"}});
+        suporte::executar(
+            "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 31 WHERE NR_SCPRA = ?", {nr});
+        return nr;
+    }
     // `passo` run as the user `cus` (of level `nivel`), the session then given back to 21
     static void como(const char* cus, const char* nivel, const std::function<void()>& passo)
     {
@@ -1026,10 +1035,7 @@ TEST_F(Solicitacao, TheConclusionStandsOnTheItemsItsListShowed)
     suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
-            const long long nr = pedido();
-            itens(nr, {{601, "151"}, {602, "151"}});
-            suporte::executar(
-                "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 31 WHERE NR_SCPRA = ?", {nr});
+            const long long nr = pedidoAprovado();
             const auto lista = BUSCAR_ITENS_SOLICITACAO(nr);
             ASSERT_TRUE(ITENS_DECIDIDOS(lista));
             mensagens.esperar(c.recusa.arg(nr), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
@@ -1098,10 +1104,7 @@ TEST_F(Solicitacao, APositionAfterTheRequestLeftTheAnalysisWritesNothing)
     suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
-            const long long nr = pedido();
-            itens(nr, {{601, "151"}, {602, "151"}});
-            suporte::executar(
-                "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 31 WHERE NR_SCPRA = ?", {nr});
+            const long long nr = pedidoAprovado();
             const ItemSolicitacao painel = BUSCAR_ITENS_SOLICITACAO(nr).at(1);
             mensagens.esperar(c.recusa.arg(nr), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             bool gravado = true;

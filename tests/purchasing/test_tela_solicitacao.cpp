@@ -671,13 +671,14 @@ TEST_F(TelaSolicitacao, TheMaintenanceOfAnotherUsersRequestOrOfAConcludedOneIsRe
     entrar("904", "TECNICO DEMO", "1");
     COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL") << "the request is shown";
-    const QStringList antes = [] {
+    const auto itens5001 = [] {
         QStringList r;
         for (auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 ORDER BY ITEM");
              !rs.eof(); rs.moveNext())
             r << rs["QTDE_SOL"].texto() + "/" + rs["SPS"].texto();
         return r;
-    }();
+    };
+    const QStringList antes = itens5001();
     suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
     ASSERT_EQ(t.LBLPROCESSO->text(), "REPARO");
     for (const char* botao : {"BtAlterar", "BtExcluir"}) {
@@ -695,14 +696,7 @@ TEST_F(TelaSolicitacao, TheMaintenanceOfAnotherUsersRequestOrOfAConcludedOneIsRe
     mensagens.esperar(deOutro, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     clicar(t, QStringLiteral("BTENCERRARPEDIDO"));
     EXPECT_TRUE(mensagens.consumido());
-    const QStringList depois = [] {
-        QStringList r;
-        for (auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 ORDER BY ITEM");
-             !rs.eof(); rs.moveNext())
-            r << rs["QTDE_SOL"].texto() + "/" + rs["SPS"].texto();
-        return r;
-    }();
-    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(itens5001(), antes);
     EXPECT_EQ(suporte::contar("FLUXO_TRABALHO", "CTRL = 'SCPRA' AND NR_CTRL = 5001"), 0);
     Registro::descarregarTudo();
 
