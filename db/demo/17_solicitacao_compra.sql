@@ -7,7 +7,7 @@
 -- customer's and a supplier's part number, their code in the stock part register, their detail
 -- (description, unit, warranty, situation, counters), and an open request for an awaited part
 -- (raised from the bench) that the lookup warns about. The analysis is the supervisor's (account
--- "supervisor"): the demo user raised these requests.
+-- "supervisor"): the demo user raised these requests, but for 5005, the technician's.
 -- The catalogue rows and status texts of these screens are installation rows
 -- (db/install/36_catalogo_compras.sql).
 
@@ -26,15 +26,23 @@ INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, DESCRICAO_PRODUTO, TC, N
   (96002, 'PC-602', 'PLACA CONTROLADORA', 'PLACA CONTROLADORA DO PAINEL FRONTAL', 'E', '85371090', 1, 1, 1, 'E'),
   (96003, 'RS-100', 'RESISTOR 10K', 'RESISTOR DE FILME 10K 1/4W', 'E', '85332100', 2, 2, 2, 'E');
 
+-- 5002 was approved by the supervisor and concluded: its maintenance changes nothing of it any
+-- more. 5005 is the demo technician's (account "tecnico"), its second item approved by the
+-- supervisor while the analysis goes on: the demo user may look at it and change nothing of it,
+-- and the technician's change of that item takes it back to the analysis.
 INSERT INTO compra_scpra (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (5001, 3, 3, '7', 'URGENTE', 'REPOSIÇÃO DAS PLACAS DA BANCADA', 1, CURDATE(), '09:15:00', 150, 'E'),
   (5002, 3, 3, '7', 'NORMAL', 'RESISTORES PARA REPARO', 1, CURDATE(), '09:30:00', 151, 'E'),
   (5003, 3, 3, '7', 'NORMAL', 'PEDIDO CANCELADO', 1, CURDATE(), '09:45:00', 150, 'X'),
-  (5004, 3, 3, '7', 'NORMAL', 'AGUARDANDO ITENS', 1, CURDATE(), '10:00:00', 150, 'E');
-INSERT INTO compra_scpra_arqpedido (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, SPS, SIT_REG) VALUES
-  (5001, 1, 96001, 5, 5, 'NORMAL', 150, 'E'),
-  (5001, 2, 96002, 2, 2, 'URGENTE', 150, 'E'),
-  (5002, 1, 96003, 10, 10, 'NORMAL', 151, 'E');
+  (5004, 3, 3, '7', 'NORMAL', 'AGUARDANDO ITENS', 1, CURDATE(), '10:00:00', 150, 'E'),
+  (5005, 3, 3, '7', 'NORMAL', 'FONTES E RESISTORES DA BANCADA 2', 904, CURDATE(), '10:20:00', 150, 'E');
+INSERT INTO compra_scpra_arqpedido (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, POSICAO_SCPRA, CF_PSCPRA,
+                                    DT_PSCPRA, HR_PSCPRA, SPS, SIT_REG) VALUES
+  (5001, 1, 96001, 5, 5, 'NORMAL', NULL, NULL, NULL, NULL, 150, 'E'),
+  (5001, 2, 96002, 2, 2, 'URGENTE', NULL, NULL, NULL, NULL, 150, 'E'),
+  (5002, 1, 96003, 10, 10, 'NORMAL', 'APROVADA', 2, CURDATE(), '11:00:00', 151, 'E'),
+  (5005, 1, 96001, 4, 4, 'NORMAL', NULL, NULL, NULL, NULL, 150, 'E'),
+  (5005, 2, 96003, 20, 20, 'URGENTE', 'APROVADA', 2, CURDATE(), '10:40:00', 151, 'E');
 
 -- the parts sit in the repair stock, of the production kind the lookup starts with, with their
 -- balance, price and units on the shelf as the bench's stock lookup reads them; none is on an

@@ -50,7 +50,8 @@ public:
     // writers
     void GRAVAR_COMPRA_SCPRA();
     Q_INVOKABLE void GRAVAR_COMPRA_SCPRA_ARQPEDIDO();
-    void GRAVAR_FLUXO_TRABALHO();
+    // the close's workflow row; false (after the refusal was shown) when nothing was written
+    bool GRAVAR_FLUXO_TRABALHO();
     Q_INVOKABLE void IMPRESSAO();
 
     // handlers
@@ -107,6 +108,10 @@ private:
     // The analysis (approval, rejection, conclusion) is the requesting department's supervisor's:
     // true, after its refusal was shown, when the logged-in user may not take it.
     bool analiseRecusada();
+    // The maintenance of a request (its items changed, deleted or added from stock, the request
+    // closed or aborted) is its requester's: true, after its refusal was shown, when the logged-in
+    // user may not take it.
+    bool manutencaoRecusada();
     const ItemSolicitacao* itemEscolhido(const QString& numeroItem) const;
     // The item of GRIDPEDIDO's current row (an empty one on a row that lists none) shown in the
     // controls of a page.

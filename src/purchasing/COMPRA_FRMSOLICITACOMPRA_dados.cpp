@@ -200,7 +200,9 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA()
         // the justification always; the status when the rule gave one
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         if (!numero) return;
-        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), regras::inteiro(LBLSPS_NEW->text()), SPS_CARREGADO);
+        // the items as the grid listed them: the conclusion stands on them
+        CONCLUIR_SOLICITACAO(*numero, TXTJUSTIFICATIVA->text(), regras::inteiro(LBLSPS_NEW->text()), SPS_CARREGADO,
+                             itens);
     });
 }
 
@@ -230,31 +232,31 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto item = regras::inteiro(LBLITEM->text());
         if (!numero || !codprod || !item) return;
+        // the item as the grid listed it: another workstation's write in between refuses the step
+        const ItemSolicitacao* escolhido = itemEscolhido(LBLITEM->text());
+        if (!escolhido) return;
         if (emAcao("ALTERAR")) {
             const auto qtde = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
             if (!qtde) return;
-            // the item as the grid listed it: another workstation's write in between refuses the change
-            QString recusa;
-            const long long alterados = ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text(),
-                                                                 itemEscolhido(LBLITEM->text()), &recusa);
-            if (!recusa.isEmpty()) {
-                mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            const AlteracaoItem a =
+                ALTERAR_ITEM_SOLICITACAO(*numero, *codprod, *item, *qtde, CMBSTATUS_ITEM->text(), *escolhido);
+            if (!a.recusa.isEmpty()) {
+                mensagem(a.recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
                 return;
             }
-            // the change says what it wrote, or that it found no item to write
-            mensagem(alterados > 0
+            // the change says what it wrote (and the position it undid), or that it found no item to write
+            mensagem(a.linhas > 0
                          ? QStringLiteral("ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 ALTERADO: QUANTIDADE DE %3 PARA %4")
-                               .arg(LBLITEM->text(), LBLnScpra->text(), LBLQTDE->text(), TXTQTDENOVA->text())
+                                   .arg(LBLITEM->text(), LBLnScpra->text(), LBLQTDE->text(), TXTQTDENOVA->text()) +
+                               (a.posicaoDesfeita ? QStringLiteral(". ") + AVISO_VOLTOU_ANALISE(*a.posicaoDesfeita)
+                                                  : QString())
                          : QStringLiteral("NADA FOI GRAVADO: O ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 NÃO FOI "
                                           "ALTERADO (NÃO LOCALIZADO OU JÁ COM ESTA QUANTIDADE)")
                                .arg(LBLITEM->text(), LBLnScpra->text()));
             return;
         }
-        const ItemSolicitacao* escolhido = itemEscolhido(LBLITEM->text());
-        if (!escolhido) return;
         PosicaoItem p;
-        p.IDSCPRA = escolhido->IDSCPRA;
-        p.SPS_CARREGADO = escolhido->SPS;
+        p.MOSTRADO = *escolhido;
         p.APROVAR = emAcao("APROVAR");
         if (!TXTQTDENOVA->text().isEmpty()) p.QTDE = QUANTIDADE_PEDIDA(TXTQTDENOVA->text());
         p.PRIORIDADE = CMBSTATUS_ITEM->text();
@@ -263,14 +265,23 @@ void COMPRA_FRMSOLICITACOMPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
     });
 }
 
-void COMPRA_FRMSOLICITACOMPRA::GRAVAR_FLUXO_TRABALHO()
+bool COMPRA_FRMSOLICITACOMPRA::GRAVAR_FLUXO_TRABALHO()
 {
-    trap("P-0030-00038", "GRAVAR_FLUXO_TRABALHO", [this] {
+    bool gravado = false;
+    trap("P-0030-00038", "GRAVAR_FLUXO_TRABALHO", [this, &gravado] {
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         if (!numero) return;
         FluxoSolicitacao f{*numero, LBLSPS_NEW->text(), LBLCFS->text(), G_FORM_ATUAL, G_CONTEXTO_RECEBIDO};
-        LBLPSE->setText(QString::number(purchasing::GRAVAR_FLUXO_TRABALHO(f)));
+        QString recusa;
+        const long long pse = purchasing::GRAVAR_FLUXO_TRABALHO(f, &recusa);
+        if (!recusa.isEmpty()) {
+            mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            return;
+        }
+        LBLPSE->setText(QString::number(pse));
+        gravado = true;
     });
+    return gravado;
 }
 
 void COMPRA_FRMSOLICITACOMPRA::IMPRESSAO()

@@ -63,6 +63,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtSalvar_Click()
 void COMPRA_FRMSOLICITACOMPRA::BTESTOQUE_Click()
 {
     trap("P-0030-00009", "BTESTOQUE_Click", [this] {
+        if (manutencaoRecusada()) return;
         G_PROCESSO = LBLPROCESSO->text();
         LBLNIVELATUAL->setText(LBLPROCESSO->text());
         G_CONTEXTO = QStringLiteral("SOLICITA COMPRA");
@@ -109,6 +110,7 @@ void COMPRA_FRMSOLICITACOMPRA::GRIDDADOS_Click()
 void COMPRA_FRMSOLICITACOMPRA::BtAlterar_Click()
 {
     trap("P-0030-00104", "BtAlterar_Click", [this] {
+        if (manutencaoRecusada()) return;
         LBLPROCESSO->setText(QStringLiteral("ALTERAR"));
         FRAREPARO->setEnabled(true);
         for (Botao* b : {BtAlterar, BtExcluir, BTENCERRARPEDIDO, BTESTOQUE}) b->hide();
@@ -144,15 +146,17 @@ void COMPRA_FRMSOLICITACOMPRA::BtExcluir_Click()
                                "EXCLUSÃO DO PEDIDO"));
             return;
         }
+        if (manutencaoRecusada()) return;
         if (mensagem(QStringLiteral("CONFIRMA A EXCLUSÃO DO ITEM DO PEDIDO DE SOLICITAÇÃO DE COMPRA ? "), SIM_NAO,
                      QStringLiteral("ATENÇÃO")) != RESP_SIM)
             return;
         const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
         const auto codprod = regras::inteiro(LBLCODPROD->text());
         const auto item = regras::inteiro(LBLITEM->text());
-        if (numero && codprod && item) {
+        const ItemSolicitacao* escolhido = itemEscolhido(LBLITEM->text());
+        if (numero && codprod && item && escolhido) {
             // the item as the grid listed it: another workstation's write in between refuses the deletion
-            const QString recusa = EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item, itemEscolhido(LBLITEM->text()));
+            const QString recusa = EXCLUIR_ITEM_SOLICITACAO(*numero, *codprod, *item, *escolhido);
             if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
         }
         CARREGAR_GRIDSCPRA_ARQPEDIDO();
@@ -196,7 +200,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click()
         LBLPROCESSO->setText(QStringLiteral("ENCERRAR"));
         CONSISTE();
         if (G_VER == QLatin1String("VER")) return;
-        GRAVAR_FLUXO_TRABALHO();
+        if (manutencaoRecusada() || !GRAVAR_FLUXO_TRABALHO()) return;
         // the user is told the request left this screen and where it went
         const auto pse = regras::inteiro(LBLPSE->text());
         QString destino = pse && *pse ? core::BUSCAR_SELECAO_POR_PSE(*pse) : QString();
@@ -223,6 +227,7 @@ void COMPRA_FRMSOLICITACOMPRA::BtConcluir_Click()
 void COMPRA_FRMSOLICITACOMPRA::BtAbortar_Click()
 {
     trap("P-0030-00008", "BtAbortar_Click", [this] {
+        if (manutencaoRecusada()) return;
         if (mensagem(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
                      QStringLiteral("ATENÇÃO")) != RESP_OK)
             return;
@@ -252,6 +257,16 @@ bool COMPRA_FRMSOLICITACOMPRA::analiseRecusada()
         RECUSA_ANALISE_SOLICITACAO(core::SESSAO().cus(), NUMERO_SOLICITACAO(LBLnScpra->text()).value_or(0));
     if (recusa.isEmpty()) return false;
     mensagem(recusa, EXCLAMACAO);
+    return true;
+}
+
+bool COMPRA_FRMSOLICITACOMPRA::manutencaoRecusada()
+{
+    const auto numero = NUMERO_SOLICITACAO(LBLnScpra->text());
+    if (!numero) return false;  // nothing to maintain: the step itself has nothing to write
+    const QString recusa = RECUSA_MANUTENCAO_SOLICITACAO(core::SESSAO().cus(), *numero);
+    if (recusa.isEmpty()) return false;
+    mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
     return true;
 }
 

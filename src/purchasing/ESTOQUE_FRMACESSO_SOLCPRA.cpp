@@ -791,11 +791,13 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRAVAR_COMPRA_SCPRA_ARQPEDIDO()
         item.QTDE = *qtde;
         item.PRIORIDADE = CMBSTATUS->text();
         item.SPS = LBLSPS_NEW->text().toLongLong();
-        QString aberta;
+        QString aberta, recusa;
         ItemGravado gravado;
-        if (GRAVAR_ITEM_ESTOQUE_SOLCPRA(item, &aberta, &gravado) == 0) {
-            // raised from service since the check: the screen keeps the pick and the quantity
-            mensagem(AVISO_SOLICITACAO_ABERTA(aberta));
+        if (GRAVAR_ITEM_ESTOQUE_SOLCPRA(item, &aberta, &gravado, &recusa) == 0) {
+            // the request not the user's to maintain, its item past the analysis, or a part raised
+            // from service since the check: the screen keeps the pick and the quantity
+            if (!recusa.isEmpty()) mensagem(recusa, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            else mensagem(AVISO_SOLICITACAO_ABERTA(aberta));
             return;
         }
         G_VER.clear();

@@ -25,6 +25,8 @@
 #include "platform/regras.h"
 #include "platform/texto.h"
 
+#include <algorithm>
+
 namespace purchasing {
 
 using plataforma::Decimal;
@@ -361,44 +363,157 @@ long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
     return linha.gravar(G_CONEXAO);
 }
 
-QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA)
+namespace {
+
+const QString POSICAO_APROVADA = QStringLiteral("APROVADA");
+const QString POSICAO_REPROVADA = QStringLiteral("REPROVADA");
+
+// The request's header as its writers read it, locked until the unit of work ends (when one is
+// open).
+struct PedidoLido {
+    bool existe = false;
+    bool vivo = false;
+    std::optional<long long> CUS;
+    std::optional<QString> DOE;
+    Valor SPS;
+    bool emAnalise() const { return !SPS.ehNulo() && SPS.inteiro() == SPS_AGUARDA.valor(); }
+};
+PedidoLido lerPedido(long long NR_SCPRA, bool travar)
 {
-    const plataforma::db::Recordset pedido =
-        services::consultarMeridano(QStringLiteral("SELECT CUS, DOE FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"), {NR_SCPRA});
+    const auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT CUS, DOE, SPS, SIT_REG FROM COMPRA_SCPRA WHERE NR_SCPRA = ?") +
+            (travar ? QStringLiteral(" FOR UPDATE") : QString()),
+        {NR_SCPRA});
+    PedidoLido p;
+    if (rs.eof()) return p;
+    p.existe = true;
+    p.vivo = rs.campo("SIT_REG").texto() == QLatin1String("E");
+    if (!rs.campo("CUS").ehNulo()) p.CUS = rs.campo("CUS").inteiro();
+    if (!rs.campo("DOE").ehNulo()) p.DOE = rs.campo("DOE").texto();
+    p.SPS = rs.campo("SPS");
+    return p;
+}
+
+// Why the user CUS may not maintain the request as read; empty when he may.
+QString recusaManutencao(long long CUS, long long NR_SCPRA, const PedidoLido& p)
+{
+    if (!p.existe)
+        return QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 NÃO FOI LOCALIZADA. NADA FOI GRAVADO").arg(NR_SCPRA);
+    if (!p.vivo) return QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 ESTÁ CANCELADA. NADA FOI GRAVADO").arg(NR_SCPRA);
     const QString recusa =
-        QStringLiteral("A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SUPERVISOR DO DEPARTAMENTO SOLICITANTE: %2. "
-                       "NADA FOI GRAVADO")
+        QStringLiteral("A MANUTENÇÃO DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SEU SOLICITANTE: %2. NADA FOI GRAVADO")
             .arg(NR_SCPRA);
-    if (!pedido.eof() && !pedido["CUS"].ehNulo() && core::MESMA_PESSOA(CUS, pedido["CUS"].inteiro()))
-        return recusa.arg(QStringLiteral("O SOLICITANTE NÃO ANALISA A PROPRIA SOLICITAÇÃO"));
-    if (const QString supervisor = core::RECUSA_NIVEL_SUPERVISOR(CUS); !supervisor.isEmpty())
-        return recusa.arg(supervisor);
-    // his department and the request's, compared as codes ("07" is 7)
-    const QString departamento = core::BUSCAR_DEPARTAMENTO_SETOR(core::BUSCAR_SETOR_USUARIO(CUS));
-    const auto meu = regras::inteiro(departamento);
-    const auto solicitante = pedido.eof() ? std::nullopt : regras::inteiro(pedido["DOE"].texto());
-    if (!meu || !*meu || meu != solicitante)
-        return recusa.arg(QStringLiteral("O SEU DEPARTAMENTO NÃO É O DEPARTAMENTO SOLICITANTE"));
+    if (!p.CUS) return recusa.arg(QStringLiteral("ELA NÃO TEM SOLICITANTE REGISTRADO"));
+    if (!core::MESMA_PESSOA(CUS, *p.CUS))
+        return recusa.arg(QStringLiteral("ELA FOI FEITA POR %1-%2").arg(*p.CUS).arg(core::BUSCAR_NOME_USUARIO(*p.CUS)));
     return {};
 }
 
-bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
-                          const QString& SPS_CARREGADO)
+// Why the request as read takes no position or conclusion any more; empty while it is under
+// analysis.
+QString recusaForaDaAnalise(long long NR_SCPRA, const PedidoLido& p)
 {
-    return core::PASSO_GUARDADO([&] {
-        core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
-                            regras::codigoOuNulo(SPS_CARREGADO));
-        if (SPS_NOVO)
-            services::executarMeridano(
-                QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
-                {JUSTIFICATIVA, *SPS_NOVO, NR_SCPRA});
-        else
-            services::executarMeridano(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ? WHERE NR_SCPRA = ?"),
-                                       {JUSTIFICATIVA, NR_SCPRA});
-    });
+    if (!p.existe || !p.vivo)
+        return QStringLiteral(
+                   "A SOLICITAÇÃO DE COMPRA NR %1 FOI CANCELADA (OU EXCLUIDA) EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADA "
+                   "NESTA TELA. NADA FOI GRAVADO")
+            .arg(NR_SCPRA);
+    if (!p.emAnalise())
+        return QStringLiteral(
+                   "A SOLICITAÇÃO DE COMPRA NR %1 NÃO ESTÁ MAIS EM ANÁLISE (STATUS >> %2): SUA ANÁLISE JÁ FOI "
+                   "CONCLUIDA. NADA FOI GRAVADO")
+            .arg(NR_SCPRA)
+            .arg(services::STATUS_LIDO_COM_TEXTO(p.SPS));
+    return {};
 }
 
-namespace {
+// The item's positions as they stand, locked until the unit of work ends.
+struct ItemLido {
+    bool existe = false;
+    QString ITEM, SIT_REG;
+    Valor POSICAO_SCPRA, CF_PSCPRA, SPS;
+    QString compras;  // purchasing's position on it ("" none)
+    bool posicionado() const
+    {
+        return !POSICAO_SCPRA.texto().trimmed().isEmpty() ||
+               (!SPS.ehNulo() && SPS.inteiro() != SPS_AGUARDA.valor());
+    }
+};
+ItemLido comoItemLido(const plataforma::db::Recordset& rs)
+{
+    ItemLido i;
+    i.existe = true;
+    i.ITEM = rs.campo("ITEM").texto();
+    i.SIT_REG = rs.campo("SIT_REG").texto();
+    i.POSICAO_SCPRA = rs.campo("POSICAO_SCPRA");
+    i.CF_PSCPRA = rs.campo("CF_PSCPRA");
+    i.SPS = rs.campo("SPS");
+    const QString posicao = rs.campo("POSICAO_CPRA").texto().trimmed();
+    const QString status = rs.campo("STATUS_CPRA").texto().trimmed();
+    const auto quantidade = [&rs](const char* c) {
+        return !rs.campo(QLatin1String(c)).ehNulo() && rs.campo(QLatin1String(c)).decimal() != Decimal();
+    };
+    if (!posicao.isEmpty()) i.compras = posicao;
+    else if (!status.isEmpty()) i.compras = status;
+    else if (!rs.campo("CF_PCPRA").ehNulo() || quantidade("QTDE_CPRA") || quantidade("QTDE_ATDE"))
+        i.compras = QStringLiteral("POSICIONADO POR COMPRAS");
+    return i;
+}
+#define COLUNAS_ITEM_LIDO                                                                                          \
+    "IDSCPRA, ITEM, SIT_REG, POSICAO_SCPRA, CF_PSCPRA, SPS, POSICAO_CPRA, STATUS_CPRA, CF_PCPRA, QTDE_CPRA, " \
+    "QTDE_ATDE"
+ItemLido lerItemTravado(long long IDSCPRA)
+{
+    const auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT " COLUNAS_ITEM_LIDO " FROM COMPRA_SCPRA_ARQPEDIDO WHERE IDSCPRA = ? FOR UPDATE"),
+        {IDSCPRA});
+    return rs.eof() ? ItemLido{} : comoItemLido(rs);
+}
+
+// The step of the maintenance that meets an item's positions.
+enum class PassoManutencao { ALTERAR, EXCLUIR, ABORTAR };
+
+// What the maintenance may do with an item as it stands: a refusal, or the supervisor's position
+// to undo (the item back to the analysis) or none. A pending item, and one the user approved
+// himself (approved at once, above level 2), take the step; one another user positioned goes back
+// to the analysis while the request is still under analysis (a deletion takes it away, an abort
+// cancels it with the request), and refuses the step once the analysis was concluded; purchasing's
+// position refuses it; a cancelled item refuses a change or a deletion.
+struct DecisaoItem {
+    QString recusa;
+    std::optional<QString> desfazer;
+};
+DecisaoItem decidirItem(long long CUS, long long NR_SCPRA, const PedidoLido& pedido, const ItemLido& i,
+                        PassoManutencao passo)
+{
+    const QString oItem = QStringLiteral("O ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2").arg(i.ITEM).arg(NR_SCPRA);
+    const QString consequencia = passo == PassoManutencao::ALTERAR   ? QStringLiteral("O ITEM NÃO PODE MAIS SER ALTERADO")
+                                 : passo == PassoManutencao::EXCLUIR ? QStringLiteral("O ITEM NÃO PODE MAIS SER EXCLUIDO")
+                                                                     : QStringLiteral("A SOLICITAÇÃO NÃO PODE MAIS SER CANCELADA");
+    if (i.SIT_REG == QLatin1String("X")) {
+        if (passo == PassoManutencao::ABORTAR) return {};
+        return {oItem + QStringLiteral(" ESTÁ CANCELADO. NADA FOI GRAVADO"), std::nullopt};
+    }
+    if (!i.compras.isEmpty())
+        return {oItem + QStringLiteral(" JÁ TEM A POSIÇÃO DE COMPRAS (%1): %2. NADA FOI GRAVADO").arg(i.compras, consequencia),
+                std::nullopt};
+    if (!i.posicionado()) return {};
+    if (!i.CF_PSCPRA.ehNulo() && core::MESMA_PESSOA(CUS, i.CF_PSCPRA.inteiro())) return {};
+    const QString posicao = !i.POSICAO_SCPRA.texto().trimmed().isEmpty()
+                                ? i.POSICAO_SCPRA.texto().trimmed()
+                                : QStringLiteral("STATUS >> ") + services::STATUS_LIDO_COM_TEXTO(i.SPS);
+    if (!pedido.emAnalise())
+        return {oItem + QStringLiteral(" FOI POSICIONADO (%1) NA ANÁLISE DO SUPERVISOR, JÁ CONCLUIDA (SOLICITAÇÃO NO "
+                                       "STATUS >> %2): %3. NADA FOI GRAVADO")
+                            .arg(posicao, services::STATUS_LIDO_COM_TEXTO(pedido.SPS), consequencia),
+                std::nullopt};
+    if (passo != PassoManutencao::ALTERAR) return {};
+    return {QString(), posicao};
+}
+
+// The assignments that take an item back to the analysis.
+const char* const VOLTA_ANALISE =
+    ", POSICAO_SCPRA = NULL, CF_PSCPRA = NULL, DT_PSCPRA = NULL, HR_PSCPRA = NULL, SPS = ?";
 
 // The item as the screen listed it against its row, locked until the unit of work ends: the refusal
 // naming what another workstation changed, empty when it stands as listed.
@@ -411,19 +526,121 @@ QString recusaSeAlterado(const ItemSolicitacao& m)
          {QStringLiteral("SPS"), QStringLiteral("STATUS"), m.lidoSPS, services::STATUS_LIDO_COM_TEXTO}});
 }
 
+// Every item of the request against the items the screen listed, each locked: one added, deleted
+// or changed since names itself; empty when they all stand as listed.
+QString recusaSeItensAlterados(long long NR_SCPRA, const std::vector<ItemSolicitacao>& mostrados)
+{
+    auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT IDSCPRA, ITEM FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? ORDER BY ITEM FOR UPDATE"),
+        {NR_SCPRA});
+    for (; !rs.eof(); rs.moveNext()) {
+        const long long id = rs.campo("IDSCPRA").inteiro();
+        if (std::none_of(mostrados.begin(), mostrados.end(), [id](const ItemSolicitacao& m) { return m.IDSCPRA == id; }))
+            return QStringLiteral(
+                       "O ITEM %1 FOI INCLUIDO NA SOLICITAÇÃO DE COMPRA NR %2 EM OUTRA ESTAÇÃO DESDE QUE FOI "
+                       "CONSULTADA NESTA TELA. NADA FOI GRAVADO: CONSULTE O REGISTRO NOVAMENTE.")
+                .arg(rs.campo("ITEM").texto())
+                .arg(NR_SCPRA);
+    }
+    for (const ItemSolicitacao& m : mostrados)
+        if (QString recusa = recusaSeAlterado(m); !recusa.isEmpty()) return recusa;
+    return {};
+}
+
+// The departments of the user's employee party: the department of every live department row of
+// every live sector row of his (Null for a sector without a live department row); none when he is
+// no employee or has no live sector row.
+std::vector<std::optional<long long>> departamentosDoUsuario(long long CUS)
+{
+    auto rs = services::consultarMeridano(
+        QStringLiteral("SELECT D.DOE FROM SIS_SRS_USUARIO U "
+                       "JOIN SIS_RS_FUNCIONARIO_SETOR F ON F.cRS = U.cRS AND F.SIT_REG = 'E' "
+                       "LEFT JOIN sis_rs_empresa_diretoria_depto_setor D ON D.SETOR = F.SETOR AND D.SIT_REG = 'E' "
+                       "WHERE U.CUS = ? AND U.IDtRS = 3 AND U.SIT_REG = 'E' AND U.cRS <> 0"),
+        {CUS});
+    std::vector<std::optional<long long>> r;
+    for (; !rs.eof(); rs.moveNext()) r.push_back(regras::inteiro(rs.campo("DOE").texto()));
+    return r;
+}
+
 }  // namespace
 
-long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
-                                   const QString& PRIORIDADE, const ItemSolicitacao* MOSTRADO, QString* RECUSA)
+QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA)
 {
+    const PedidoLido pedido = lerPedido(NR_SCPRA, false);
+    const QString recusa =
+        QStringLiteral("A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SUPERVISOR DO DEPARTAMENTO SOLICITANTE: %2. "
+                       "NADA FOI GRAVADO")
+            .arg(NR_SCPRA);
+    if (pedido.CUS && core::MESMA_PESSOA(CUS, *pedido.CUS))
+        return recusa.arg(QStringLiteral("O SOLICITANTE NÃO ANALISA A PROPRIA SOLICITAÇÃO"));
+    if (const QString supervisor = core::RECUSA_NIVEL_SUPERVISOR(CUS); !supervisor.isEmpty())
+        return recusa.arg(supervisor);
+    // his departments and the request's, compared as codes ("07" is 7): every one of his rows must
+    // be the request's, so that no order of the rows decides
+    const long long solicitante = pedido.DOE ? regras::inteiro(*pedido.DOE).value_or(0) : 0;
+    const auto meus = departamentosDoUsuario(CUS);
+    const bool todos = std::all_of(meus.begin(), meus.end(), [solicitante](const std::optional<long long>& d) {
+        return d.value_or(0) != 0 && d.value_or(0) == solicitante;
+    });
+    if (meus.empty() || !todos)
+        return recusa.arg(QStringLiteral("O SEU DEPARTAMENTO NÃO É O DEPARTAMENTO SOLICITANTE"));
+    return {};
+}
+
+QString RECUSA_MANUTENCAO_SOLICITACAO(long long CUS, long long NR_SCPRA)
+{
+    return recusaManutencao(CUS, NR_SCPRA, lerPedido(NR_SCPRA, false));
+}
+
+bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
+                          const QString& SPS_CARREGADO, const std::vector<ItemSolicitacao>& MOSTRADOS)
+{
+    return core::PASSO_GUARDADO([&] {
+        core::EXIGIR_STATUS_DO_VIVO(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA,
+                                    QStringLiteral("SPS"), regras::codigoOuNulo(SPS_CARREGADO));
+        if (const QString r = RECUSA_ANALISE_SOLICITACAO(core::SESSAO().cus(), NR_SCPRA); !r.isEmpty())
+            throw core::StatusAlterado(r);
+        // the status the rule gave stands on the items the screen listed: they must stand so still
+        if (const QString r = recusaSeItensAlterados(NR_SCPRA, MOSTRADOS); !r.isEmpty()) throw core::StatusAlterado(r);
+        if (!ITENS_DECIDIDOS(MOSTRADOS))
+            throw core::StatusAlterado(
+                QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 TEM ITEM AINDA NÃO POSICIONADO PELO SUPERVISOR: APROVE OU "
+                               "REPROVE CADA ITEM ANTES DE CONCLUIR. NADA FOI GRAVADO")
+                    .arg(NR_SCPRA));
+        if (SPS_NOVO)
+            services::executarMeridano(
+                QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
+                {JUSTIFICATIVA, *SPS_NOVO, NR_SCPRA});
+        else
+            services::executarMeridano(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ? WHERE NR_SCPRA = ?"),
+                                       {JUSTIFICATIVA, NR_SCPRA});
+    });
+}
+
+QString AVISO_VOLTOU_ANALISE(const QString& POSICAO)
+{
+    return QStringLiteral("A POSIÇÃO DO SUPERVISOR (%1) FOI DESFEITA: O ITEM VOLTOU PARA A ANÁLISE DO SUPERVISOR")
+        .arg(POSICAO);
+}
+
+AlteracaoItem ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const Decimal& QTDE,
+                                       const QString& PRIORIDADE, const ItemSolicitacao& MOSTRADO)
+{
+    AlteracaoItem r;
     plataforma::db::UnidadeTrabalho unidade;
-    if (MOSTRADO) {
-        const QString recusa = recusaSeAlterado(*MOSTRADO);
-        if (RECUSA) *RECUSA = recusa;
-        if (!recusa.isEmpty()) {
-            unidade.commit();  // nothing was written
-            return 0;
-        }
+    const long long cus = core::SESSAO().cus();
+    const PedidoLido pedido = lerPedido(NR_SCPRA, true);
+    r.recusa = recusaManutencao(cus, NR_SCPRA, pedido);
+    if (r.recusa.isEmpty()) r.recusa = recusaSeAlterado(MOSTRADO);
+    DecisaoItem decisao;
+    if (r.recusa.isEmpty()) {
+        decisao = decidirItem(cus, NR_SCPRA, pedido, lerItemTravado(MOSTRADO.IDSCPRA), PassoManutencao::ALTERAR);
+        r.recusa = decisao.recusa;
+    }
+    if (!r.recusa.isEmpty()) {
+        unidade.commit();  // nothing was written
+        return r;
     }
     QString sql = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = ?, QTDE_SCPRA = ?");
     plataforma::Parametros valores{QTDE, QTDE};
@@ -431,25 +648,37 @@ long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long l
         sql += QStringLiteral(", STATUS_SCPRA = ?");
         valores.emplace_back(PRIORIDADE);
     }
-    sql += QStringLiteral(" WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
+    if (decisao.desfazer) {
+        // nobody's approval stands over a quantity he did not see: the item waits for him again
+        sql += QLatin1String(VOLTA_ANALISE);
+        valores.emplace_back(SPS_AGUARDA.valor());
+    }
+    sql += QStringLiteral(" WHERE IDSCPRA = ? AND NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?");
+    valores.emplace_back(MOSTRADO.IDSCPRA);
     valores.emplace_back(NR_SCPRA);
     valores.emplace_back(CODPROD);
     valores.emplace_back(ITEM);
-    const long long linhas = services::executarMeridano(sql, valores);
+    r.linhas = services::executarMeridano(sql, valores);
+    if (r.linhas > 0) r.posicaoDesfeita = decisao.desfazer;
     unidade.commit();
-    return linhas;
+    return r;
 }
 
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
 {
+    const ItemSolicitacao& m = p.MOSTRADO;
     return core::PASSO_GUARDADO([&] {
-        core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA"), p.IDSCPRA,
-                            QStringLiteral("SPS"), regras::codigoOuNulo(p.SPS_CARREGADO));
+        if (const QString r = recusaForaDaAnalise(m.NR_SCPRA, lerPedido(m.NR_SCPRA, true)); !r.isEmpty())
+            throw core::StatusAlterado(r);
+        if (const QString r = RECUSA_ANALISE_SOLICITACAO(core::SESSAO().cus(), m.NR_SCPRA); !r.isEmpty())
+            throw core::StatusAlterado(r);
+        // the quantity and status the position page showed must stand under the row's lock
+        if (const QString r = recusaSeAlterado(m); !r.isEmpty()) throw core::StatusAlterado(r);
         QString sql = QStringLiteral(
             "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
             "HR_PSCPRA = ?");
-        plataforma::Parametros valores{p.APROVAR ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"), usuario(),
-                                       regras::hojeIso(), regras::agoraTexto()};
+        plataforma::Parametros valores{p.APROVAR ? POSICAO_APROVADA : POSICAO_REPROVADA, usuario(), regras::hojeIso(),
+                                       regras::agoraTexto()};
         if (p.QTDE) {
             sql += QStringLiteral(", QTDE_SCPRA = ?");
             valores.emplace_back(*p.QTDE);
@@ -460,23 +689,28 @@ bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
         }
         sql += QStringLiteral(", SPS = ? WHERE IDSCPRA = ?");
         valores.emplace_back(p.SPS);
-        valores.emplace_back(p.IDSCPRA);
+        valores.emplace_back(m.IDSCPRA);
         services::executarMeridano(sql, valores);
     });
 }
 
-QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const ItemSolicitacao* MOSTRADO)
+QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const ItemSolicitacao& MOSTRADO)
 {
     plataforma::db::UnidadeTrabalho unidade;
-    if (MOSTRADO) {
-        if (QString recusa = recusaSeAlterado(*MOSTRADO); !recusa.isEmpty()) {
-            unidade.commit();  // nothing was written
-            return recusa;
-        }
+    const long long cus = core::SESSAO().cus();
+    const PedidoLido pedido = lerPedido(NR_SCPRA, true);
+    QString recusa = recusaManutencao(cus, NR_SCPRA, pedido);
+    if (recusa.isEmpty()) recusa = recusaSeAlterado(MOSTRADO);
+    if (recusa.isEmpty())
+        recusa = decidirItem(cus, NR_SCPRA, pedido, lerItemTravado(MOSTRADO.IDSCPRA), PassoManutencao::EXCLUIR).recusa;
+    if (!recusa.isEmpty()) {
+        unidade.commit();  // nothing was written
+        return recusa;
     }
     services::executarMeridano(
-        QStringLiteral("DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
-        {NR_SCPRA, CODPROD, ITEM});
+        QStringLiteral(
+            "DELETE FROM COMPRA_SCPRA_ARQPEDIDO WHERE IDSCPRA = ? AND NR_SCPRA = ? AND CODPROD = ? AND ITEM = ?"),
+        {MOSTRADO.IDSCPRA, NR_SCPRA, CODPROD, ITEM});
     unidade.commit();
     return {};
 }
@@ -486,6 +720,18 @@ bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO)
     return core::PASSO_GUARDADO([&] {
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA"), QStringLiteral("NR_SCPRA"), NR_SCPRA, QStringLiteral("SPS"),
                             regras::codigoOuNulo(SPS_CARREGADO));
+        const long long cus = core::SESSAO().cus();
+        const PedidoLido pedido = lerPedido(NR_SCPRA, true);
+        if (const QString r = recusaManutencao(cus, NR_SCPRA, pedido); !r.isEmpty()) throw core::StatusAlterado(r);
+        // a later step that acted on an item (purchasing's position, a concluded analysis) keeps it
+        auto itens = services::consultarMeridano(
+            QStringLiteral("SELECT " COLUNAS_ITEM_LIDO " FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? ORDER BY ITEM "
+                           "FOR UPDATE"),
+            {NR_SCPRA});
+        for (; !itens.eof(); itens.moveNext())
+            if (const QString r = decidirItem(cus, NR_SCPRA, pedido, comoItemLido(itens), PassoManutencao::ABORTAR).recusa;
+                !r.isEmpty())
+                throw core::StatusAlterado(r);
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         G_SQL = QStringLiteral("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?");
         G_CONEXAO.executar(G_SQL, {NR_SCPRA});
@@ -515,9 +761,16 @@ std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM
     return std::nullopt;
 }
 
-long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
+long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f, QString* RECUSA)
 {
     plataforma::db::UnidadeTrabalho unidade;
+    // the close hands the requester's request on: his to maintain
+    if (const QString recusa = recusaManutencao(core::SESSAO().cus(), f.NR_SCPRA, lerPedido(f.NR_SCPRA, true));
+        !recusa.isEmpty()) {
+        if (RECUSA) *RECUSA = recusa;
+        unidade.commit();  // nothing was written
+        return 0;
+    }
     Valor sps = regras::codigoOuNulo(f.SPS_NEW);
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
@@ -618,7 +871,7 @@ void GRAVAR_IMPRESSAO_SCPRA(const ImpressaoSolicitacao& c, const std::vector<Ite
 // ---------------------------------------------------------------------------------------------
 // the stock lookup's item writer
 
-long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, ItemGravado* GRAVADO)
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, ItemGravado* GRAVADO, QString* RECUSA)
 {
     plataforma::db::UnidadeTrabalho unidade;
     {
@@ -633,32 +886,63 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, Ite
         unidade.commit();  // nothing was written
         return 0;
     }
-    core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    G_CONEXAO.bloquear(QStringLiteral("compra_scpra_arqpedido.item"));
-    // the live item of the product in the request: one cancelled before stays as it was
-    G_SQL = QStringLiteral(
-        "SELECT IDSCPRA, ITEM, QTDE_SOL, SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? "
-        "AND SIT_REG = 'E'");
-    plataforma::Parametros valores{item.NR_SCPRA, item.CODPROD};
-    if (!item.NOME_PECA.isEmpty()) {
-        G_SQL += QStringLiteral(" AND NOME_PECA = ?");
-        valores.emplace_back(item.NOME_PECA);
+    const auto recusar = [&](const QString& recusa) {
+        if (RECUSA) *RECUSA = recusa;
+        unidade.commit();  // nothing was written
+        return 0LL;
+    };
+    const long long cus = core::SESSAO().cus();
+    const PedidoLido pedido = lerPedido(item.NR_SCPRA, true);
+    if (const QString recusa = recusaManutencao(cus, item.NR_SCPRA, pedido); !recusa.isEmpty()) return recusar(recusa);
+    plataforma::db::Recordset rs;
+    {
+        // the item numbers and the items of the request are taken under this lock until the unit ends
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        G_CONEXAO.bloquear(QStringLiteral("compra_scpra_arqpedido.item"));
+        // the live item of the product in the request: one cancelled before stays as it was
+        G_SQL = QStringLiteral(
+            "SELECT IDSCPRA, ITEM, QTDE_SOL, SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND CODPROD = ? "
+            "AND SIT_REG = 'E'");
+        plataforma::Parametros valores{item.NR_SCPRA, item.CODPROD};
+        if (!item.NOME_PECA.isEmpty()) {
+            G_SQL += QStringLiteral(" AND NOME_PECA = ?");
+            valores.emplace_back(item.NOME_PECA);
+        }
+        G_SQL += QStringLiteral(" ORDER BY ITEM LIMIT 1");
+        rs = G_CONEXAO.consultar(G_SQL, valores);
     }
-    G_SQL += QStringLiteral(" ORDER BY ITEM LIMIT 1");
-    const auto rs = G_CONEXAO.consultar(G_SQL, valores);
     long long numero = 0;
     ItemGravado gravado;
     if (!rs.eof()) {
+        // the item grows as a change of its quantity does: back to the analysis, or refused
+        const DecisaoItem decisao = decidirItem(cus, item.NR_SCPRA, pedido, lerItemTravado(rs.campo("IDSCPRA").inteiro()),
+                                                PassoManutencao::ALTERAR);
+        if (!decisao.recusa.isEmpty()) return recusar(decisao.recusa);
         numero = rs.campo("ITEM").inteiro();
         gravado.QTDE_ANTES = rs.campo("QTDE_SOL").ehNulo() ? Decimal() : rs.campo("QTDE_SOL").decimal();
         gravado.QTDE = *gravado.QTDE_ANTES + item.QTDE;
         gravado.SPS = rs.campo("SPS").ehNulo() ? 0 : rs.campo("SPS").inteiro();
-        // only the quantities grow: urgency, position and status of the item stay
-        G_SQL = QStringLiteral(
-            "UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = QTDE_SOL + ?, QTDE_SCPRA = QTDE_SCPRA + ? "
-            "WHERE IDSCPRA = ?");
-        G_CONEXAO.executar(G_SQL, {item.QTDE, item.QTDE, rs.campo("IDSCPRA")});
+        // only the quantities grow: urgency, position and status of the item stay, but for a
+        // position of another user, which the growth undoes
+        QString sql = QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET QTDE_SOL = QTDE_SOL + ?, QTDE_SCPRA = QTDE_SCPRA + ?");
+        plataforma::Parametros atribuicoes{item.QTDE, item.QTDE};
+        if (decisao.desfazer) {
+            sql += QLatin1String(VOLTA_ANALISE);
+            atribuicoes.emplace_back(SPS_AGUARDA.valor());
+            gravado.SPS = SPS_AGUARDA.valor();
+            gravado.POSICAO_DESFEITA = decisao.desfazer;
+        }
+        sql += QStringLiteral(" WHERE IDSCPRA = ?");
+        atribuicoes.emplace_back(rs.campo("IDSCPRA"));
+        services::executarMeridano(sql, atribuicoes);
     } else {
+        // an item that waits for the analysis has none to wait for once the request's is over
+        if (item.SPS != SPS_APROVADA.valor() && !pedido.emAnalise())
+            return recusar(QStringLiteral("A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 JÁ FOI CONCLUIDA (STATUS >> %2): UM "
+                                          "NOVO ITEM FICARIA SEM A ANÁLISE DO SUPERVISOR. NADA FOI GRAVADO")
+                               .arg(item.NR_SCPRA)
+                               .arg(services::STATUS_LIDO_COM_TEXTO(pedido.SPS)));
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         numero = services::BUSCAR_PROXIMO_ITEM(QStringLiteral("SCPRA"), item.NR_SCPRA, 0);
         NovaLinha linha(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"));
         linha["NR_SCPRA"] = item.NR_SCPRA;
@@ -670,7 +954,7 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, Ite
         linha["STATUS_SCPRA"] = regras::textoOuNulo(item.PRIORIDADE);
         linha["SPS"] = item.SPS;
         if (item.SPS == SPS_APROVADA.valor()) {  // approved at once, in the name of the user who adds it
-            linha["POSICAO_SCPRA"] = QStringLiteral("APROVADA");
+            linha["POSICAO_SCPRA"] = POSICAO_APROVADA;
             linha["CF_PSCPRA"] = usuario();
             linha["DT_PSCPRA"] = regras::hojeIso();
             linha["HR_PSCPRA"] = regras::agoraTexto();
@@ -692,10 +976,12 @@ QString DESCREVER_ITEM_GRAVADO(long long NR_SCPRA, const ItemGravado& gravado, c
     const QString peca = CODIGO.isEmpty() ? NOME : CODIGO + QStringLiteral(" - ") + NOME;
     if (gravado.QTDE_ANTES)
         return QStringLiteral("ITEM %1 DA SOLICITAÇÃO DE COMPRA NR %2 (%3) ALTERADO: QUANTIDADE DE %4 PARA %5")
-            .arg(gravado.ITEM)
-            .arg(NR_SCPRA)
-            .arg(peca, plataforma::texto::textoNumero(*gravado.QTDE_ANTES),
-                 plataforma::texto::textoNumero(gravado.QTDE));
+                   .arg(gravado.ITEM)
+                   .arg(NR_SCPRA)
+                   .arg(peca, plataforma::texto::textoNumero(*gravado.QTDE_ANTES),
+                        plataforma::texto::textoNumero(gravado.QTDE)) +
+               (gravado.POSICAO_DESFEITA ? QStringLiteral(". ") + AVISO_VOLTOU_ANALISE(*gravado.POSICAO_DESFEITA)
+                                         : QString());
     return QStringLiteral("ITEM %1 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR %2: %3 - QTDE %4 - STATUS >> %5-%6")
         .arg(gravado.ITEM)
         .arg(NR_SCPRA)

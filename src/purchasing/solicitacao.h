@@ -141,16 +141,23 @@ struct ItensSolicitacaoOrdem {
 };
 ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, const QString& PSE);
 
-// --- who analyses a request
+// --- who analyses a request, and who maintains it
 
 // Whether the user CUS may take the analysis of request NR_SCPRA (process 706: approve or reject
 // an item, conclude): empty when he may, else the refusal to show, ending with nothing written.
 // He must be a supervisor (core::RECUSA_NIVEL_SUPERVISOR: an employee whose party has a live
-// supervisor row) of the requesting department (the request's DOE is his department, read as the
-// login reads it: his employee sector's department), and never its requester
-// (core::MESMA_PESSOA: the requester's own code or another code of his party). A request that is
-// not found has no department of his.
+// supervisor row) of the requesting department, and never its requester (core::MESMA_PESSOA: the
+// requester's own code or another code of his party). His department is read from every live
+// sector row of his employee party and every live department row of those sectors: each must be
+// the request's DOE (the strictest reading: a second row of another department refuses, whatever
+// order the rows stand in). A request that is not found has no department of his.
 QString RECUSA_ANALISE_SOLICITACAO(long long CUS, long long NR_SCPRA);
+
+// Whether the user CUS may maintain request NR_SCPRA (process 705: change or delete an item, add
+// items from stock, close the request, abort it): empty when he may, else the refusal to show,
+// ending with nothing written. The maintenance is the requester's (core::MESMA_PESSOA: his own code
+// or another code of his party, whatever state that user record is in), on a live request.
+QString RECUSA_MANUTENCAO_SOLICITACAO(long long CUS, long long NR_SCPRA);
 
 // --- writers of the request screen
 
@@ -161,25 +168,45 @@ struct NovaSolicitacao {
 long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s);
 
 // The supervisor concludes: the justification and the new status (none: the status stays as it
-// is), only while the request still stands at SPS_CARREGADO (guarded step). False (after the
-// guarded message) otherwise.
+// is), in one guarded unit, by the session's user as the analysis admits him
+// (RECUSA_ANALISE_SOLICITACAO), only while the request still stands at SPS_CARREGADO and its items
+// stand as the screen listed them (MOSTRADOS: none added, deleted or changed in quantity or
+// status since) with every live one positioned. False (after the message naming why) otherwise,
+// with nothing written.
 bool CONCLUIR_SOLICITACAO(long long NR_SCPRA, const QString& JUSTIFICATIVA, std::optional<long long> SPS_NOVO,
-                          const QString& SPS_CARREGADO);
+                          const QString& SPS_CARREGADO, const std::vector<ItemSolicitacao>& MOSTRADOS);
 
-// An item change: the quantities and the priority, nothing else (no status). Answers the rows
-// changed (0: no such item, or nothing differed). With the item as the screen listed it (MOSTRADO)
-// the item is first compared with it under the row's lock: one another workstation changed
-// (a part added to it, its quantity, the supervisor's position) or deleted meanwhile is left as it
-// stands, *RECUSA names what changed and the answer is 0.
-long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
-                                   const plataforma::Decimal& QTDE, const QString& PRIORIDADE,
-                                   const ItemSolicitacao* MOSTRADO = nullptr, QString* RECUSA = nullptr);
+// What an item change or the stock lookup's growth of an item did to the supervisor's position
+// on it. A change of a pending item (no position, status 150) writes; an item the requester
+// approved himself (approved at once above level 2) keeps his approval over the quantity he
+// typed; an item another user positioned goes back to the analysis (its position, who and when
+// cleared, status 150) while the request is still under analysis (150), and is refused once the
+// analysis was concluded; an item purchasing positioned, or a cancelled one, is refused.
+struct AlteracaoItem {
+    long long linhas = 0;                   // the rows changed (0: nothing written)
+    QString recusa;                         // why nothing was written (empty when it was, or nothing differed)
+    std::optional<QString> posicaoDesfeita; // the position the change undid ("APROVADA"): back to the analysis
+};
+// The sentence that tells the user the item went back to the analysis, for a position undone.
+QString AVISO_VOLTOU_ANALISE(const QString& POSICAO);
+
+// An item change by the session's user: the quantities and the priority (and the position undone,
+// as above), nothing else. The request must be his to maintain (RECUSA_MANUTENCAO_SOLICITACAO),
+// read under the header's lock; the item (the row of MOSTRADO, with the key NR_SCPRA, CODPROD,
+// ITEM) is compared with MOSTRADO, as the screen listed it, under the row's lock: one another
+// workstation changed (a part added to it, its quantity, the supervisor's position) or deleted
+// meanwhile is left as it stands and the refusal names what changed.
+AlteracaoItem ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
+                                       const plataforma::Decimal& QTDE, const QString& PRIORIDADE,
+                                       const ItemSolicitacao& MOSTRADO);
 
 // The supervisor's position on one item ("APROVADA" with quantity and priority, or "REPROVADA"),
-// who and when, and the status; only while the item still stands at SPS_CARREGADO (guarded).
+// who and when, and the status; in one guarded unit, by the session's user as the analysis admits
+// him (RECUSA_ANALISE_SOLICITACAO), only while the request still stands under analysis (live, at
+// 150) and the item (MOSTRADO, as the position page showed it: its requested quantity and status)
+// still stands so under the row's lock. False (after the message naming why) otherwise.
 struct PosicaoItem {
-    long long IDSCPRA = 0;
-    QString SPS_CARREGADO;
+    ItemSolicitacao MOSTRADO;
     bool APROVAR = true;
     std::optional<plataforma::Decimal> QTDE;  // approval: the approved quantity
     QString PRIORIDADE;
@@ -187,13 +214,16 @@ struct PosicaoItem {
 };
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p);
 
-// Deletes one item row; with the item as the screen listed it, only while it stands so (the
-// change's comparison). Answers the refusal, empty when deleted (or when no row matched).
-QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM,
-                                 const ItemSolicitacao* MOSTRADO = nullptr);
+// Deletes one item row (the row of MOSTRADO with the key NR_SCPRA, CODPROD, ITEM) by the session's
+// user, under the change's gate and comparison: the request his to maintain, the item as the
+// screen listed it, no position of purchasing on it, and no position of another user once the
+// analysis was concluded. Answers the refusal, empty when deleted (or when no row matched).
+QString EXCLUIR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long long ITEM, const ItemSolicitacao& MOSTRADO);
 
-// Cancels the request: header and every item 'X' in one unit, only while the header still
-// stands at SPS_CARREGADO (guarded).
+// Cancels the request: header and every item 'X' in one unit, by the session's user when the
+// request is his to maintain, only while the header still stands at SPS_CARREGADO, and never once
+// a later step acted on it (an item positioned by purchasing; an item positioned by another user
+// in an analysis that was concluded). False (after the message naming why) otherwise.
 bool ABORTAR_SOLICITACAO(long long NR_SCPRA, const QString& SPS_CARREGADO);
 
 // --- the workflow row ("SCPRA", one per request)
@@ -208,8 +238,10 @@ struct FluxoSolicitacao {
 // The comment of a new row for the process that follows (Null when none applies).
 std::optional<QString> COMENTARIO_FLUXO_SCPRA(long long PSE, const QString& FORM_ATUAL, const QString& CONTEXTO);
 // Inserts the request's workflow row or updates it, under a named lock in one unit of work;
-// answers the process that follows the status.
-long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f);
+// answers the process that follows the status. The close is the requester's: a request the
+// session's user may not maintain (RECUSA_MANUTENCAO_SOLICITACAO) writes nothing, answers 0 and
+// leaves the refusal in *RECUSA when given.
+long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f, QString* RECUSA = nullptr);
 
 // --- the print hand-over pair
 
@@ -235,6 +267,11 @@ struct NovoItem {
 // Adds the quantity to the request's live row of the same product (for the free product, of the
 // same name), or inserts the next ITEM, approved at once in the user's name when
 // SPS is 151; under a named lock in one unit. Answers the ITEM.
+// The request must be the session's user's to maintain (RECUSA_MANUTENCAO_SOLICITACAO, under the
+// header's lock); a live item grown answers to the change's rule (AlteracaoItem: back to the
+// analysis, or refused), and a new item that would wait for the analysis (150) is refused once the
+// request's analysis is over (the header no longer at 150). A refusal writes nothing, answers 0
+// and leaves its text in *RECUSA when given.
 // Under the lock of the requests raised from service (the one the bench's urgent request takes,
 // service::GRAVAR_ESTOQUE_SCPRA_PEDIDO) the part's open request is looked for again (by the free
 // product's name, or by C_PECA): one found writes nothing, answers 0 and leaves its number in
@@ -244,12 +281,14 @@ struct ItemGravado {
     std::optional<plataforma::Decimal> QTDE_ANTES;  // the live item's quantity before; nothing: a new item
     plataforma::Decimal QTDE;                        // its quantity now
     long long SPS = 0;                               // its status
+    std::optional<QString> POSICAO_DESFEITA;         // the supervisor's position the growth undid
 };
-long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA = nullptr, ItemGravado* GRAVADO = nullptr);
+long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA = nullptr, ItemGravado* GRAVADO = nullptr,
+                                      QString* RECUSA = nullptr);
 // What the lookup's Confirmar wrote, said once it is committed: the new item with its part,
 // quantity and status ("ITEM 2 INCLUIDO NA SOLICITAÇÃO DE COMPRA NR 5005: PC-88503 - RESISTOR 10K -
 // QTDE 3 - STATUS >> 150-<text>"), or the item of the same part that grew ("… QUANTIDADE DE 2
-// PARA 5").
+// PARA 5", and AVISO_VOLTOU_ANALISE when the growth undid the supervisor's position).
 QString DESCREVER_ITEM_GRAVADO(long long NR_SCPRA, const ItemGravado& gravado, const QString& CODIGO,
                                const QString& NOME);
 

@@ -14,6 +14,7 @@
 #include "dialogs/telas.h"
 
 #include "core/ABERTURA.h"
+#include "core/acesso.h"
 #include "core/consultas.h"
 #include "core/passo_guardado.h"
 #include "core/sessao.h"

@@ -532,10 +532,10 @@ TEST_F(CompraDireta, TheRequestListsOfTheOrderScreen)
         QStringList lista;
         const char* tipoFinal;
     } casos[] = {
-        {"NOVO", "", "SUPERVISOR TECNICO", "", {"5001", "5002", "5004"}, "3"},
-        {"", "", "OUTRO", "706", {"5001", "5004"}, ""},
+        {"NOVO", "", "SUPERVISOR TECNICO", "", {"5001", "5002", "5004", "5005"}, "3"},
+        {"", "", "OUTRO", "706", {"5001", "5004", "5005"}, ""},
         {"", "9", "OUTRO", "", {}, "9"},
-        {"", "9", "TECNICO", "", {"5001", "5002", "5004"}, "3"},
+        {"", "9", "TECNICO", "", {"5001", "5002", "5004", "5005"}, "3"},
         {"5003", "", "", "", {}, ""},
         {"50O1", "", "", "", {}, ""},
     };

@@ -16,6 +16,8 @@
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 
+#include <functional>
+
 using namespace purchasing;
 using plataforma::Decimal;
 using plataforma::ui::EXCLAMACAO;
@@ -46,6 +48,32 @@ protected:
         s.NASHA = QString::fromLatin1(nivel);
         s.CMS = QStringLiteral("11");
         core::DEFINIR_SESSAO(s);
+    }
+    // 31 (BRUNO) made the supervisor of department 7, whose requests the fixture raises
+    static void supervisorDo7()
+    {
+        suporte::executar("UPDATE SIS_SRS_USUARIO SET cRS = 310, IDtRS = 3 WHERE CUS = 31");
+        suporte::executar("INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (310, 'E')");
+        suporte::executar(
+            "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
+            "('71', 'BANCADA', '7', 'E')");
+        suporte::executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (310, '71', 'E')");
+    }
+    // A request under analysis whose two items (601, 602) the supervisor 31 approved.
+    static long long pedidoAprovado()
+    {
+        const long long nr = pedido();
+        itens(nr, {{601, "151"}, {602, "151"}});
+        suporte::executar(
+            "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 31 WHERE NR_SCPRA = ?", {nr});
+        return nr;
+    }
+    // `passo` run as the user `cus` (of level `nivel`), the session then given back to 21
+    static void como(const char* cus, const char* nivel, const std::function<void()>& passo)
+    {
+        sessao(cus, nivel);
+        passo();
+        sessao("21", "2");
     }
     static long long pedido(const char* sps = "150")
     {
@@ -271,39 +299,44 @@ TEST_F(Solicitacao, ApprovalIsAGuardedStep)
 {
     const long long nr = pedido();
     itens(nr, {{601, "150"}, {602, "150"}});
+    supervisorDo7();
+    sessao("31", "3");
     const auto lidos = BUSCAR_ITENS_SOLICITACAO(nr);
-    PosicaoItem aprovar{lidos[0].IDSCPRA, lidos[0].SPS, true, Decimal(3), "URGENTISSIMO", SPS_APROVADA.valor()};
+    PosicaoItem aprovar{lidos[0], true, Decimal(3), "URGENTISSIMO", SPS_APROVADA.valor()};
     EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO(aprovar));
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE IDSCPRA = ?", {lidos[0].IDSCPRA});
     EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
     EXPECT_EQ(rs["SPS"].inteiro(), 151);
     EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "3");
     EXPECT_EQ(rs["QTDE_SOL"].texto(), "5") << "the requested quantity stays";
-    EXPECT_EQ(rs["CF_PSCPRA"].inteiro(), 21);
+    EXPECT_EQ(rs["CF_PSCPRA"].inteiro(), 31);
     EXPECT_EQ(rs["STATUS_SCPRA"].texto(), "URGENTISSIMO");
 
     // the same decision from a screen that loaded the item before it
-    mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    PosicaoItem reprovar{lidos[0].IDSCPRA, lidos[0].SPS, false, std::nullopt, "", SPS_REPROVADA.valor()};
+    mensagens.esperar(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR %1 FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE "
+                                     "FOI CONSULTADO NESTA TELA: STATUS >> 150-AGUARDA SUPERVISOR PASSOU A "
+                                     "151-APROVADA. NADA FOI GRAVADO: CONSULTE O REGISTRO NOVAMENTE.")
+                          .arg(nr),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    PosicaoItem reprovar{lidos[0], false, std::nullopt, "", SPS_REPROVADA.valor()};
     EXPECT_FALSE(POSICIONAR_ITEM_SOLICITACAO(reprovar));
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE IDSCPRA = ?", {lidos[0].IDSCPRA})["SPS"]
                   .inteiro(),
               151);
 
     EXPECT_FALSE(ITENS_DECIDIDOS(BUSCAR_ITENS_SOLICITACAO(nr)));
-    EXPECT_TRUE(
-        POSICIONAR_ITEM_SOLICITACAO({lidos[1].IDSCPRA, lidos[1].SPS, false, std::nullopt, "", SPS_REPROVADA.valor()}));
+    EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO({lidos[1], false, std::nullopt, "", SPS_REPROVADA.valor()}));
     EXPECT_TRUE(ITENS_DECIDIDOS(BUSCAR_ITENS_SOLICITACAO(nr)));
     EXPECT_EQ(ATUALIZAR_STATUS_MERIDANO("706", "CONCLUIR", "0", nr, ""), "990");
-    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_CONCLUIDA.valor(), "150"));
+    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_CONCLUIDA.valor(), "150", BUSCAR_ITENS_SOLICITACAO(nr)));
     mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    EXPECT_FALSE(CONCLUIR_SOLICITACAO(nr, "DE NOVO", SPS_APROVADA.valor(), "150"));
+    EXPECT_FALSE(CONCLUIR_SOLICITACAO(nr, "DE NOVO", SPS_APROVADA.valor(), "150", BUSCAR_ITENS_SOLICITACAO(nr)));
     rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
     EXPECT_EQ(rs["SPS"].inteiro(), 990);
     EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "ANALISADO");
 
     // a conclusion without a status from its rule writes the justification and keeps the status
-    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "SO A JUSTIFICATIVA", std::nullopt, "990"));
+    EXPECT_TRUE(CONCLUIR_SOLICITACAO(nr, "SO A JUSTIFICATIVA", std::nullopt, "990", BUSCAR_ITENS_SOLICITACAO(nr)));
     rs = suporte::consultar("SELECT JUSTIFICATIVA, SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
     EXPECT_EQ(rs["SPS"].inteiro(), 990);
     EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "SO A JUSTIFICATIVA");
@@ -337,6 +370,25 @@ TEST_F(Solicitacao, OnlyTheRequestingDepartmentsSupervisorAnalysesARequest)
         "INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (210, '71', 'E'), (310, '71', 'E'), "
         "(320, '81', 'E'), (330, '71', 'E'), (350, '71', 'E'), (360, '71', 'E'), (370, '71', 'X'), "
         "(380, '72', 'E')");
+    // supervisors whose rows are two: 40 a sector of 7 and one of 8, 41 the same written the other
+    // way round; 42 a sector row of 8 cancelled and replaced by one of 7; 43 his supervisor row
+    // cancelled and replaced; 44 a sector of two live department rows (7 and 8); 45 a sector whose
+    // row of 8 was replaced by one of 7
+    suporte::executar(
+        "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (40, 'KLEBER', 400, 3, 'E'), "
+        "(41, 'LUANA', 410, 3, 'E'), (42, 'MARCOS', 420, 3, 'E'), (43, 'NADIA', 430, 3, 'E'), "
+        "(44, 'OTAVIO', 440, 3, 'E'), (45, 'PAULA', 450, 3, 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (400, 'E'), (410, 'E'), (420, 'E'), (430, 'X'), "
+        "(430, 'E'), (440, 'E'), (450, 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
+        "('73', 'BANCADA E EXPEDICAO', '7', 'E'), ('73', 'BANCADA E EXPEDICAO', '8', 'E'), "
+        "('74', 'BANCADA NOVA', '8', 'X'), ('74', 'BANCADA NOVA', '7', 'E')");
+    suporte::executar(
+        "INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (400, '71', 'E'), (400, '81', 'E'), "
+        "(410, '81', 'E'), (410, '71', 'E'), (420, '81', 'X'), (420, '71', 'E'), (430, '71', 'E'), "
+        "(440, '73', 'E'), (450, '74', 'E')");
     const auto recusa = [](long long pedido, const char* motivo) {
         return QStringLiteral(
                    "A ANÁLISE DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SUPERVISOR DO DEPARTAMENTO "
@@ -369,6 +421,16 @@ TEST_F(Solicitacao, OnlyTheRequestingDepartmentsSupervisorAnalysesARequest)
         {39, nr, funcionario.constData()},  // no party, level 1: the menu reached him
         {99, nr, funcionario.constData()},  // no user record
         {31, 987654, DEPARTAMENTO},         // no such request
+        {40, nr, DEPARTAMENTO},             // a second sector row of another department, in either order
+        {41, nr, DEPARTAMENTO},
+        {40, outro, DEPARTAMENTO},
+        {41, outro, DEPARTAMENTO},
+        {42, nr, nullptr},                  // the other department's row cancelled and replaced
+        {42, outro, DEPARTAMENTO},
+        {43, nr, nullptr},                  // his supervisor row replaced
+        {44, nr, DEPARTAMENTO},             // his sector belongs to two departments
+        {45, nr, nullptr},                  // his sector's department row replaced
+        {45, outro, DEPARTAMENTO},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(RECUSA_ANALISE_SOLICITACAO(c.cus, c.pedido), c.motivo ? recusa(c.pedido, c.motivo) : QString())
@@ -378,15 +440,17 @@ TEST_F(Solicitacao, OnlyTheRequestingDepartmentsSupervisorAnalysesARequest)
 TEST_F(Solicitacao, AChangeWritesQuantitiesAndPriorityOnly)
 {
     const long long nr = pedido();
-    itens(nr, {{601, "151"}});
-    suporte::executar("UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA' WHERE NR_SCPRA = ?", {nr});
-    ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(4), "URGENTE");
+    itens(nr, {{601, "150"}});
+    const AlteracaoItem a = ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(4), "URGENTE", BUSCAR_ITENS_SOLICITACAO(nr).at(0));
+    EXPECT_EQ(a.linhas, 1);
+    EXPECT_EQ(a.recusa, "");
+    EXPECT_FALSE(a.posicaoDesfeita.has_value());
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?", {nr});
     EXPECT_EQ(rs["QTDE_SOL"].texto(), "4");
     EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "4");
     EXPECT_EQ(rs["STATUS_SCPRA"].texto(), "URGENTE");
-    EXPECT_EQ(rs["SPS"].inteiro(), 151);
-    EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
+    EXPECT_EQ(rs["SPS"].inteiro(), 150);
+    EXPECT_TRUE(rs["POSICAO_SCPRA"].ehNulo());
 }
 
 // The item change and deletion carry the item as the request's grid listed it: another
@@ -418,10 +482,11 @@ TEST_F(Solicitacao, AChangeOrADeletionOfAnItemAnotherWorkstationWroteMeanwhileWr
         {"the supervisor's approval",
          [](long long nr) {
              const ItemSolicitacao item = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
-             EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO({item.IDSCPRA, item.SPS, true, Decimal(3), "", 151}));
+             como("31", "3", [&] { EXPECT_TRUE(POSICIONAR_ITEM_SOLICITACAO({item, true, Decimal(3), "", 151})); });
          },
          "STATUS >> 150-AGUARDA SUPERVISOR PASSOU A 151-APROVADA", "5", 151},
     };
+    supervisorDo7();
     suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
         for (const Caso& c : casos) {
             for (const bool excluir : {false, true}) {
@@ -440,9 +505,11 @@ TEST_F(Solicitacao, AChangeOrADeletionOfAnItemAnotherWorkstationWroteMeanwhileWr
                 QString recusa;
                 suporte::aoRedor(aoMesmoTempo, [&] { c.outraEstacao(nr); }, [&] {
                     if (excluir) {
-                        recusa = EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, &listado);
+                        recusa = EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, listado);
                     } else {
-                        EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", &listado, &recusa), 0);
+                        const AlteracaoItem a = ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", listado);
+                        EXPECT_EQ(a.linhas, 0);
+                        recusa = a.recusa;
                     }
                 });
                 EXPECT_EQ(recusa, esperada);
@@ -459,10 +526,10 @@ TEST_F(Solicitacao, AChangeOrADeletionOfAnItemAnotherWorkstationWroteMeanwhileWr
     const long long nr = pedido();
     itens(nr, {{601, "150"}});
     const ItemSolicitacao listado = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
-    QString recusa;
-    EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", &listado, &recusa), 1);
-    EXPECT_EQ(recusa, "");
-    EXPECT_EQ(EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, &BUSCAR_ITENS_SOLICITACAO(nr).at(0)), "");
+    const AlteracaoItem a = ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(9), "URGENTE", listado);
+    EXPECT_EQ(a.linhas, 1);
+    EXPECT_EQ(a.recusa, "");
+    EXPECT_EQ(EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, BUSCAR_ITENS_SOLICITACAO(nr).at(0)), "");
     EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), 0);
 }
 
@@ -473,10 +540,11 @@ TEST_F(Solicitacao, ADeletionTakesTheItemOfRequestProductAndNumberOnly)
     const long long outro = pedido();
     itens(outro, {{601, "150"}});
     // a key that matches no row in all three parts takes nothing
-    EXCLUIR_ITEM_SOLICITACAO(nr, 602, 1);
-    EXCLUIR_ITEM_SOLICITACAO(nr, 601, 2);
+    const auto listados = BUSCAR_ITENS_SOLICITACAO(nr);
+    EXCLUIR_ITEM_SOLICITACAO(nr, 602, 1, listados.at(0));
+    EXCLUIR_ITEM_SOLICITACAO(nr, 601, 2, listados.at(1));
     EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA IN (?, ?)", {nr, outro}), 4);
-    EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1);
+    EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, listados.at(0));
     auto rs = suporte::consultar(
         "SELECT NR_SCPRA, ITEM, CODPROD FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA IN (?, ?) ORDER BY NR_SCPRA, ITEM",
         {nr, outro});
@@ -610,6 +678,469 @@ TEST_F(Solicitacao, TheSupervisorsListAndTheHeader)
     EXPECT_FALSE(s->CUS.has_value()) << "no user: the pair is left as it was";
     EXPECT_EQ(s->TIPO_SCPRA, "TECNICO");
     EXPECT_FALSE(BUSCAR_SOLICITACAO(5003).has_value());
+}
+
+// The people of the maintenance's cases: 21 (ANA) the requester, 22 her second code, 31 (BRUNO)
+// the supervisor of department 7, 32 (CARLA) the supervisor of department 8, 33 (DIEGO) a
+// technician of level 1.
+void pessoas()
+{
+    suporte::executar("UPDATE SIS_SRS_USUARIO SET cRS = CUS * 10, IDtRS = 3");
+    suporte::executar(
+        "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (22, 'ANA, SEGUNDO CODIGO', 210, 3, 'E'), "
+        "(32, 'CARLA', 320, 3, 'E'), (33, 'DIEGO', 330, 3, 'E')");
+    suporte::executar("INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (320, 'E')");
+    suporte::executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
+        "('81', 'EXPEDICAO', '8', 'E')");
+    suporte::executar("INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (320, '81', 'E')");
+}
+
+// Every column of the request's header, items and workflow rows, one text: what a refused step
+// must leave as it was.
+QStringList retrato(long long nr)
+{
+    QStringList r;
+    for (const char* sql : {"SELECT * FROM COMPRA_SCPRA WHERE NR_SCPRA = ?",
+                            "SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? ORDER BY IDSCPRA",
+                            "SELECT * FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ? ORDER BY NR_FLUXO"}) {
+        for (auto rs = suporte::consultar(QString::fromLatin1(sql), {nr}); !rs.eof(); rs.moveNext()) {
+            QStringList linha;
+            for (int i = 0; i < rs.colunas().size(); ++i)
+                linha << (rs.campo(i).ehNulo() ? QStringLiteral("<nulo>") : rs.campo(i).textoBruto());
+            r << linha.join(QLatin1Char('|'));
+        }
+    }
+    return r;
+}
+
+// Who maintains a request (changes or deletes its items, adds items from stock, closes it, aborts
+// it): its requester under any of his codes, on a live request; nobody else, the requesting
+// department's supervisor included (his step is the analysis). Before, any user the menu reached
+// changed and deleted the items of another user's request.
+TEST_F(Solicitacao, OnlyTheRequesterMaintainsARequest)
+{
+    supervisorDo7();
+    pessoas();
+    const QString dono = QStringLiteral(
+        "A MANUTENÇÃO DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SEU SOLICITANTE: ELA FOI FEITA POR 21-ANA. NADA FOI "
+        "GRAVADO");
+    const QString cancelada = QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 ESTÁ CANCELADA. NADA FOI GRAVADO");
+    const QString ausente = QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 NÃO FOI LOCALIZADA. NADA FOI GRAVADO");
+    struct Caso {
+        const char* linha;  // the request: "viva", "cancelada", "excluida", "substituida" (her user record
+                            // cancelled and a new code 23 of her party given her)
+        long long cus;
+        const QString* recusa;  // nothing: he may
+    };
+    const Caso casos[] = {
+        {"viva", 21, nullptr},          {"viva", 22, nullptr},         {"viva", 31, &dono},
+        {"viva", 32, &dono},            {"viva", 33, &dono},           {"cancelada", 21, &cancelada},
+        {"cancelada", 22, &cancelada},  {"cancelada", 33, &cancelada}, {"excluida", 21, &ausente},
+        {"excluida", 33, &ausente},     {"substituida", 23, nullptr},  {"substituida", 21, nullptr},
+        {"substituida", 31, &dono},     {"substituida", 33, &dono},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.linha) + " " + std::to_string(c.cus));
+        suporte::executar("DELETE FROM SIS_SRS_USUARIO WHERE CUS = 23");
+        suporte::executar("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'E' WHERE CUS = 21");
+        long long nr = pedido();
+        const std::string linha = c.linha;
+        if (linha == "cancelada") suporte::executar("UPDATE COMPRA_SCPRA SET SIT_REG = 'X' WHERE NR_SCPRA = ?", {nr});
+        if (linha == "excluida") nr = 987654;
+        if (linha == "substituida") {
+            suporte::executar("UPDATE SIS_SRS_USUARIO SET SIT_REG = 'X' WHERE CUS = 21");
+            suporte::executar(
+                "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (23, 'ANA, NOVO CODIGO', 210, 3, "
+                "'E')");
+        }
+        EXPECT_EQ(RECUSA_MANUTENCAO_SOLICITACAO(c.cus, nr), c.recusa ? c.recusa->arg(nr) : QString());
+    }
+}
+
+// Each writer of the maintenance asks the requester's gate itself, so that no caller skips it: run
+// by another user on a request he did not raise, it writes nothing and says why; run by the
+// requester's second code, it writes.
+TEST_F(Solicitacao, EveryMaintenanceWriterAsksTheRequestersGate)
+{
+    supervisorDo7();
+    pessoas();
+    const QString dono = QStringLiteral(
+        "A MANUTENÇÃO DA SOLICITAÇÃO DE COMPRA NR %1 CABE AO SEU SOLICITANTE: ELA FOI FEITA POR 21-ANA. NADA FOI "
+        "GRAVADO");
+    struct Escritor {
+        const char* nome;
+        // runs the step on request nr (its items 601 and 602 pending); answers its refusal
+        std::function<QString(long long nr)> rodar;
+    };
+    const Escritor escritores[] = {
+        {"the item change",
+         [](long long nr) {
+             return ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(7), "URGENTE", BUSCAR_ITENS_SOLICITACAO(nr).at(0)).recusa;
+         }},
+        {"the item deletion",
+         [](long long nr) { return EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, BUSCAR_ITENS_SOLICITACAO(nr).at(0)); }},
+        {"the stock lookup's growth of an item",
+         [](long long nr) {
+             QString recusa;
+             GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 601, QString(), Decimal(3), "NORMAL", SPS_AGUARDA.valor()}, nullptr,
+                                         nullptr, &recusa);
+             return recusa;
+         }},
+        {"the stock lookup's new item",
+         [](long long nr) {
+             QString recusa;
+             GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 999999, "CABO", Decimal(1), "NORMAL", SPS_AGUARDA.valor()}, nullptr,
+                                         nullptr, &recusa);
+             return recusa;
+         }},
+        {"the close",
+         [](long long nr) {
+             QString recusa;
+             GRAVAR_FLUXO_TRABALHO({nr, "150", "30", "SOLICITA COMPRA", "TECNICO"}, &recusa);
+             return recusa;
+         }},
+    };
+    for (const Escritor& e : escritores) {
+        SCOPED_TRACE(e.nome);
+        const long long nr = pedido();
+        itens(nr, {{601, "150"}, {602, "150"}});
+        const QStringList antes = retrato(nr);
+        como("33", "1", [&] { EXPECT_EQ(e.rodar(nr), dono.arg(nr)); });
+        EXPECT_EQ(retrato(nr), antes) << "nothing written";
+        como("22", "2", [&] { EXPECT_EQ(e.rodar(nr), ""); });
+        EXPECT_NE(retrato(nr), antes) << "the requester's second code writes";
+    }
+    // the abort: its guarded step says why
+    const long long nr = pedido();
+    itens(nr, {{601, "150"}});
+    const QStringList antes = retrato(nr);
+    como("31", "3", [&] {
+        mensagens.esperar(dono.arg(nr), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        EXPECT_FALSE(ABORTAR_SOLICITACAO(nr, "150"));
+    });
+    EXPECT_EQ(retrato(nr), antes);
+    como("22", "2", [&] { EXPECT_TRUE(ABORTAR_SOLICITACAO(nr, "150")); });
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND SIT_REG = 'X'", {nr}), 1);
+}
+
+// What the requester's step does with an item the supervisor decided: while the request is under
+// analysis a change (or the stock lookup's growth of the same part) takes the item back to the
+// analysis, its position cleared, and says so; once the analysis was concluded, or purchasing
+// positioned the item, the change, the deletion and the abort are refused with nothing written. An
+// item he approved himself (above level 2, at once) keeps his approval. Before, the change kept the
+// supervisor's approval over a quantity he never saw.
+TEST_F(Solicitacao, AnItemsPositionDecidesWhatTheRequestersStepsDo)
+{
+    supervisorDo7();
+    const char* VOLTA = "VOLTA";  // written, the position undone
+    const char* GRAVA = "GRAVA";  // written, the position as it was
+    struct Caso {
+        const char* nome;
+        const char* cabecalho;  // the request's status
+        const char* item;       // assignments of item 1 (its pending state otherwise)
+        const char* alterar;    // VOLTA, GRAVA, or the refusal's words
+        const char* crescer;    // the same for the stock lookup's growth of the part
+        bool excluir, abortar;  // whether the deletion and the abort write
+    };
+    const char* CONCLUIDA = "NA ANÁLISE DO SUPERVISOR, JÁ CONCLUIDA";
+    const char* COMPRAS = "JÁ TEM A POSIÇÃO DE COMPRAS";
+    const char* CANCELADO = "ESTÁ CANCELADO";
+    const Caso casos[] = {
+        {"pending", "150", "SPS = 150", GRAVA, GRAVA, true, true},
+        {"approved by the supervisor, in analysis", "150", "POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 31, SPS = 151",
+         VOLTA, VOLTA, true, true},
+        {"rejected by the supervisor, in analysis", "150", "POSICAO_SCPRA = 'REPROVADA', CF_PSCPRA = 31, SPS = 163",
+         VOLTA, VOLTA, true, true},
+        {"approved by status alone, in analysis", "150", "SPS = 151", VOLTA, VOLTA, true, true},
+        {"approved, the analysis concluded", "151", "POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 31, SPS = 151", CONCLUIDA,
+         CONCLUIDA, false, false},
+        {"rejected, the analysis concluded", "990", "POSICAO_SCPRA = 'REPROVADA', CF_PSCPRA = 31, SPS = 163",
+         CONCLUIDA, CONCLUIDA, false, false},
+        {"approved by status alone, concluded", "151", "SPS = 151", CONCLUIDA, CONCLUIDA, false, false},
+        {"approved at once by the requester", "151", "POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 21, SPS = 151", GRAVA,
+         GRAVA, true, true},
+        {"positioned by purchasing", "151",
+         "POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 21, SPS = 151, POSICAO_CPRA = 'COTACAO'", COMPRAS, COMPRAS, false,
+         false},
+        {"bought in part", "150", "QTDE_CPRA = 2", COMPRAS, COMPRAS, false, false},
+        {"cancelled", "150", "SIT_REG = 'X'", CANCELADO, nullptr, false, true},
+    };
+    const auto estado = [](long long nr) {
+        const auto rs = suporte::consultar(
+            "SELECT QTDE_SOL, QTDE_SCPRA, SPS, POSICAO_SCPRA, CF_PSCPRA FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? "
+            "AND ITEM = 1",
+            {nr});
+        return QStringLiteral("%1/%2/%3/%4/%5")
+            .arg(rs["QTDE_SOL"].texto(), rs["QTDE_SCPRA"].texto(), rs["SPS"].texto(), rs["POSICAO_SCPRA"].texto(),
+                 rs["CF_PSCPRA"].texto());
+    };
+    for (const Caso& c : casos) {
+        for (const bool crescer : {false, true}) {
+            const char* esperado = crescer ? c.crescer : c.alterar;
+            if (!esperado) continue;  // a cancelled item does not grow: the lookup adds the part anew
+            SCOPED_TRACE(std::string(c.nome) + (crescer ? ", grown by the stock lookup" : ", changed"));
+            const long long nr = pedido(c.cabecalho);
+            itens(nr, {{601, "150"}, {602, "150"}});
+            suporte::executar(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET %1 WHERE NR_SCPRA = ? AND ITEM = 1")
+                                  .arg(QString::fromLatin1(c.item)),
+                              {nr});
+            const ItemSolicitacao listado = BUSCAR_ITENS_SOLICITACAO(nr).at(0);
+            const QString antes = estado(nr);
+            QString recusa;
+            std::optional<QString> desfeita;
+            if (crescer) {
+                ItemGravado gravado;
+                GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 601, QString(), Decimal(2), "NORMAL", SPS_AGUARDA.valor()}, nullptr,
+                                            &gravado, &recusa);
+                desfeita = gravado.POSICAO_DESFEITA;
+            } else {
+                const AlteracaoItem a = ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(7), "", listado);
+                recusa = a.recusa;
+                desfeita = a.posicaoDesfeita;
+            }
+            const QString qtde = QStringLiteral("7");  // 5 changed to 7, or grown by 2
+            if (esperado == VOLTA) {
+                EXPECT_EQ(recusa, "");
+                EXPECT_EQ(estado(nr), qtde + "/" + qtde + "/150//") << "back to the analysis";
+                ASSERT_TRUE(desfeita.has_value());
+                EXPECT_TRUE(listado.celulas[7].isEmpty() ? desfeita->startsWith("STATUS >> 151")
+                                                         : *desfeita == listado.celulas[7]);
+            } else if (esperado == GRAVA) {
+                EXPECT_EQ(recusa, "");
+                EXPECT_FALSE(desfeita.has_value());
+                EXPECT_TRUE(estado(nr).startsWith(qtde + "/" + qtde + "/")) << estado(nr).toStdString();
+                EXPECT_EQ(estado(nr).section('/', 2), antes.section('/', 2)) << "the position as it was";
+            } else {
+                EXPECT_TRUE(recusa.contains(QString::fromUtf8(esperado))) << recusa.toStdString();
+                EXPECT_TRUE(recusa.endsWith("NADA FOI GRAVADO")) << recusa.toStdString();
+                EXPECT_EQ(estado(nr), antes) << "nothing written";
+            }
+        }
+        SCOPED_TRACE(std::string(c.nome) + ", deleted and aborted");
+        const long long nr = pedido(c.cabecalho);
+        itens(nr, {{601, "150"}, {602, "150"}});
+        suporte::executar(QStringLiteral("UPDATE COMPRA_SCPRA_ARQPEDIDO SET %1 WHERE NR_SCPRA = ? AND ITEM = 1")
+                              .arg(QString::fromLatin1(c.item)),
+                          {nr});
+        const QStringList antes = retrato(nr);
+        const QString excluida = EXCLUIR_ITEM_SOLICITACAO(nr, 601, 1, BUSCAR_ITENS_SOLICITACAO(nr).at(0));
+        EXPECT_EQ(excluida.isEmpty(), c.excluir) << excluida.toStdString();
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND ITEM = 1", {nr}), c.excluir ? 0 : 1);
+        if (c.excluir) continue;
+        EXPECT_EQ(retrato(nr), antes);
+        if (!c.abortar)
+            mensagens.esperar(QString(excluida).replace(QStringLiteral("O ITEM NÃO PODE MAIS SER EXCLUIDO"),
+                                                        QStringLiteral("A SOLICITAÇÃO NÃO PODE MAIS SER CANCELADA")),
+                              OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        EXPECT_EQ(ABORTAR_SOLICITACAO(nr, QString::fromLatin1(c.cabecalho)), c.abortar);
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA", "NR_SCPRA = ? AND SIT_REG = 'X'", {nr}), c.abortar ? 1 : 0);
+    }
+}
+
+// The supervisor approves (or rejects) what his position page showed: a quantity the requester
+// changed meanwhile on another workstation (his change, or the stock lookup's growth of the part),
+// committed first or still writing, refuses the position with nothing written and names the change.
+// Before, the position compared the status alone (which a pending item's change leaves as it was),
+// and the approval wrote the quantity its page showed beside the requester's new one.
+TEST_F(Solicitacao, ThePositionStandsOnTheQuantityItsPageShowed)
+{
+    supervisorDo7();
+    struct Caso {
+        const char* nome;
+        std::function<void(long long nr)> solicitante;  // run as 21, the requester
+    };
+    const Caso casos[] = {
+        {"the requester's change",
+         [](long long nr) {
+             EXPECT_EQ(ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(10), "", BUSCAR_ITENS_SOLICITACAO(nr).at(0)).linhas,
+                       1);
+         }},
+        {"the stock lookup's growth",
+         [](long long nr) {
+             EXPECT_EQ(GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 601, QString(), Decimal(5), "NORMAL", SPS_AGUARDA.valor()}), 1);
+         }},
+    };
+    suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const Caso& c : casos) {
+            for (const bool aprovar : {true, false}) {
+                SCOPED_TRACE(std::string(c.nome) + (aprovar ? ", approved" : ", rejected"));
+                const long long nr = pedido();
+                itens(nr, {{601, "150"}, {602, "150"}});
+                const ItemSolicitacao painel = BUSCAR_ITENS_SOLICITACAO(nr).at(0);  // "QTDE-SCPRA 5"
+                mensagens.esperar(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR %1 FOI ALTERADO EM OUTRA "
+                                                 "ESTAÇÃO DESDE QUE FOI CONSULTADO NESTA TELA: QTDE SOL >> 5 PASSOU A "
+                                                 "10. NADA FOI GRAVADO: CONSULTE O REGISTRO NOVAMENTE.")
+                                      .arg(nr),
+                                  OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+                bool gravado = true;
+                suporte::aoRedor(aoMesmoTempo, [&] { c.solicitante(nr); }, [&] {
+                    como("31", "3", [&] {
+                        gravado = POSICIONAR_ITEM_SOLICITACAO(
+                            {painel, aprovar, aprovar ? std::optional<Decimal>(Decimal(5)) : std::nullopt, "",
+                             (aprovar ? SPS_APROVADA : SPS_REPROVADA).valor()});
+                    });
+                });
+                EXPECT_FALSE(gravado);
+                EXPECT_TRUE(mensagens.consumido());
+                const auto rs = suporte::consultar(
+                    "SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 1", {nr});
+                EXPECT_EQ(rs["QTDE_SOL"].texto(), "10");
+                EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "10") << "no quantity written beside the requester's";
+                EXPECT_EQ(rs["SPS"].inteiro(), 150);
+                EXPECT_TRUE(rs["POSICAO_SCPRA"].ehNulo());
+                EXPECT_TRUE(rs["CF_PSCPRA"].ehNulo()) << "nobody's approval over a quantity he did not see";
+            }
+        }
+    });
+}
+
+// The conclusion stands on the items its list showed, every one decided: an item the requester
+// took back to the analysis meanwhile (his change), one he deleted or a part he added refuses it,
+// with nothing written and the change named. Before, the conclusion gave the request 151 over an
+// item nobody decided.
+TEST_F(Solicitacao, TheConclusionStandsOnTheItemsItsListShowed)
+{
+    supervisorDo7();
+    struct Caso {
+        const char* nome;
+        std::function<void(long long nr)> solicitante;  // run as 21, the requester
+        QString recusa;                                 // %1: the request
+    };
+    const QString consulte = QStringLiteral(" NADA FOI GRAVADO: CONSULTE O REGISTRO NOVAMENTE.");
+    const Caso casos[] = {
+        {"an approved item changed, back to the analysis",
+         [](long long nr) {
+             EXPECT_EQ(
+                 ALTERAR_ITEM_SOLICITACAO(nr, 601, 1, Decimal(7), "", BUSCAR_ITENS_SOLICITACAO(nr).at(0)).posicaoDesfeita,
+                 std::optional<QString>(QStringLiteral("APROVADA")));
+         },
+         QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR %1 FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO "
+                        "NESTA TELA: QTDE SOL >> 5 PASSOU A 7 ; STATUS >> 151-APROVADA PASSOU A 150-AGUARDA "
+                        "SUPERVISOR.") +
+             consulte},
+        {"an approved item deleted",
+         [](long long nr) { EXPECT_EQ(EXCLUIR_ITEM_SOLICITACAO(nr, 602, 2, BUSCAR_ITENS_SOLICITACAO(nr).at(1)), ""); },
+         QStringLiteral("O ITEM 2 DA SOLICITAÇÃO DE COMPRA NR %1 FOI EXCLUIDO EM OUTRA ESTAÇÃO DESDE QUE FOI CONSULTADO "
+                        "NESTA TELA.") +
+             consulte},
+        {"a part added",
+         [](long long nr) {
+             EXPECT_EQ(GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 999999, "CABO", Decimal(1), "NORMAL", SPS_AGUARDA.valor()}), 3);
+         },
+         QStringLiteral("O ITEM 3 FOI INCLUIDO NA SOLICITAÇÃO DE COMPRA NR %1 EM OUTRA ESTAÇÃO DESDE QUE FOI "
+                        "CONSULTADA NESTA TELA.") +
+             consulte},
+    };
+    suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const long long nr = pedidoAprovado();
+            const auto lista = BUSCAR_ITENS_SOLICITACAO(nr);
+            ASSERT_TRUE(ITENS_DECIDIDOS(lista));
+            mensagens.esperar(c.recusa.arg(nr), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            bool gravado = true;
+            suporte::aoRedor(aoMesmoTempo, [&] { c.solicitante(nr); }, [&] {
+                como("31", "3", [&] {
+                    gravado = CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_APROVADA.valor(), "150", lista);
+                });
+            });
+            EXPECT_FALSE(gravado);
+            EXPECT_TRUE(mensagens.consumido());
+            const auto rs = suporte::consultar("SELECT SPS, JUSTIFICATIVA FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr});
+            EXPECT_EQ(rs["SPS"].inteiro(), 150) << "still under analysis";
+            EXPECT_EQ(rs["JUSTIFICATIVA"].texto(), "PLACAS");
+        }
+    });
+    // a second caller with an undecided item in its list is refused by the conclusion itself
+    const long long nr = pedido();
+    itens(nr, {{601, "151"}, {602, "150"}});
+    mensagens.esperar(QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 TEM ITEM AINDA NÃO POSICIONADO PELO SUPERVISOR: "
+                                     "APROVE OU REPROVE CADA ITEM ANTES DE CONCLUIR. NADA FOI GRAVADO")
+                          .arg(nr),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    como("31", "3", [&] {
+        EXPECT_FALSE(CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_APROVADA.valor(), "150", BUSCAR_ITENS_SOLICITACAO(nr)));
+    });
+    EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?", {nr})["SPS"].inteiro(), 150);
+    // and the analysis's gate is asked by the writers themselves: the requester calling them directly
+    const QString proprio = RECUSA_ANALISE_SOLICITACAO(21, nr);
+    ASSERT_NE(proprio, "");
+    mensagens.esperar(proprio, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    EXPECT_FALSE(POSICIONAR_ITEM_SOLICITACAO(
+        {BUSCAR_ITENS_SOLICITACAO(nr).at(1), true, Decimal(5), "", SPS_APROVADA.valor()}));
+    mensagens.esperar(proprio, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    EXPECT_FALSE(CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_APROVADA.valor(), "150", BUSCAR_ITENS_SOLICITACAO(nr)));
+    EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND CF_PSCPRA IS NOT NULL", {nr}), 0);
+}
+
+// A position from a page loaded before another step took the request out of the analysis (another
+// workstation's conclusion, the requester's abort), committed first or still writing, is refused
+// with nothing written. Before, the item still stood at the status the page loaded, and the
+// position wrote into a concluded or cancelled request.
+TEST_F(Solicitacao, APositionAfterTheRequestLeftTheAnalysisWritesNothing)
+{
+    supervisorDo7();
+    struct Caso {
+        const char* nome;
+        std::function<void(long long nr)> outra;
+        QString recusa;  // %1: the request
+    };
+    const Caso casos[] = {
+        {"concluded by the supervisor on another workstation",
+         [](long long nr) {
+             como("31", "3", [nr] {
+                 EXPECT_TRUE(
+                     CONCLUIR_SOLICITACAO(nr, "ANALISADO", SPS_APROVADA.valor(), "150", BUSCAR_ITENS_SOLICITACAO(nr)));
+             });
+         },
+         QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 NÃO ESTÁ MAIS EM ANÁLISE (STATUS >> 151-APROVADA): SUA ANÁLISE "
+                        "JÁ FOI CONCLUIDA. NADA FOI GRAVADO")},
+        {"aborted by the requester",
+         [](long long nr) { EXPECT_TRUE(ABORTAR_SOLICITACAO(nr, "150")); },
+         QStringLiteral("A SOLICITAÇÃO DE COMPRA NR %1 FOI CANCELADA (OU EXCLUIDA) EM OUTRA ESTAÇÃO DESDE QUE FOI "
+                        "CONSULTADA NESTA TELA. NADA FOI GRAVADO")},
+    };
+    suporte::emRodadas(1, [&](int, bool aoMesmoTempo) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const long long nr = pedidoAprovado();
+            const ItemSolicitacao painel = BUSCAR_ITENS_SOLICITACAO(nr).at(1);
+            mensagens.esperar(c.recusa.arg(nr), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            bool gravado = true;
+            suporte::aoRedor(aoMesmoTempo, [&] { c.outra(nr); }, [&] {
+                como("31", "3", [&] {
+                    gravado = POSICIONAR_ITEM_SOLICITACAO({painel, false, std::nullopt, "", SPS_REPROVADA.valor()});
+                });
+            });
+            EXPECT_FALSE(gravado);
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ? AND SPS = 163", {nr}), 0);
+        }
+    });
+}
+
+// A new item waits for the analysis (a requester of level 2 or less): once the request's analysis
+// was concluded there is none to wait for, and the item is refused; one approved at once in the
+// requester's name (above level 2) is written.
+TEST_F(Solicitacao, ANewItemToAnalyseNeedsTheAnalysisStillOpen)
+{
+    const struct {
+        const char* cabecalho;
+        long long sps;  // the new item's, from the requester's level
+        long long item; // 0: refused
+    } casos[] = {{"150", 150, 2}, {"150", 151, 2}, {"151", 150, 0}, {"990", 150, 0}, {"151", 151, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cabecalho) + " " + std::to_string(c.sps));
+        const long long nr = pedido(c.cabecalho);
+        itens(nr, {{601, "151"}});
+        QString recusa;
+        EXPECT_EQ(GRAVAR_ITEM_ESTOQUE_SOLCPRA({nr, 602, QString(), Decimal(2), "NORMAL", c.sps}, nullptr, nullptr,
+                                              &recusa),
+                  c.item);
+        EXPECT_EQ(recusa.isEmpty(), c.item != 0) << recusa.toStdString();
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = ?", {nr}), c.item ? 2 : 1);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         TelaSolicitacao::SetUp();
-        entrar("21", "ANA TECNICA", "2");
+        entrar("1", "USUARIO DEMO", "2");  // who raised 5001, the request the lookup opens over
     }
     static void consulta(ESTOQUE_FRMACESSO_SOLCPRA& e, const char* kind)
     {

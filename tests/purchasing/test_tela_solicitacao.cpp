@@ -149,9 +149,10 @@ TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
         COMPRA_FRMSOLICITACOMPRA& t = abrirPeloMenu();
         escolherTexto(t, QStringLiteral("CMBSEL"), QStringLiteral("ANALISAR SOLICITAÇÃO DE COMPRA"));
         EXPECT_EQ(t.LBLPROCESSO->text(), "SUPERVISOR");
-        EXPECT_EQ(t.GRIDDADOS->Rows(), 3);
+        EXPECT_EQ(t.GRIDDADOS->Rows(), 4);
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(1, 0), "5001");
         EXPECT_EQ(t.GRIDDADOS->TextMatrix(2, 0), "5004");
+        EXPECT_EQ(t.GRIDDADOS->TextMatrix(3, 0), "5005");
         suporte::clicarGrade(t, QStringLiteral("GRIDDADOS"), 1, 0);
         EXPECT_EQ(t.LBLPROCESSO->text(), "SEL");
         return t;
@@ -191,9 +192,12 @@ TEST_F(TelaSolicitacao, TheSupervisorDecidesEachItemAndConcludes)
     EXPECT_EQ(rs["QTDE_SOL"].texto(), "5");
     EXPECT_FALSE(t.visivel(QStringLiteral("BtConcluir"))) << "item 2 is not decided yet";
 
-    mensagens.esperar(core::MSG_STATUS_ALTERADO, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
-    EXPECT_FALSE(
-        POSICIONAR_ITEM_SOLICITACAO({antes[0].IDSCPRA, antes[0].SPS, false, std::nullopt, "", SPS_REPROVADA.valor()}));
+    mensagens.esperar(QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR 5001 FOI ALTERADO EM OUTRA ESTAÇÃO DESDE QUE "
+                                     "FOI CONSULTADO NESTA TELA: STATUS >> 150-SCPRA AGUARDANDO ANALISE DO SUPERVISOR "
+                                     "PASSOU A 151-SCPRA APROVADA - AGUARDANDO COMPRAS. NADA FOI GRAVADO: CONSULTE O "
+                                     "REGISTRO NOVAMENTE."),
+                      OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    EXPECT_FALSE(POSICIONAR_ITEM_SOLICITACAO({antes[0], false, std::nullopt, "", SPS_REPROVADA.valor()}));
     EXPECT_EQ(suporte::consultar("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1")["SPS"]
                   .inteiro(),
               151);
@@ -388,7 +392,7 @@ TEST_F(TelaSolicitacao, AnItemWithoutARequestNumberIsRefusedAndThePickKept)
 // leaves without it, and a quantity refused keeps the lookup with what was typed.
 TEST_F(TelaSolicitacao, AQuantityNotConfirmedIsAskedAboutOnTheWayBack)
 {
-    entrar("21", "ANA TECNICA", "2");
+    entrar("1", "USUARIO DEMO", "2");  // who raised 5001
     COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLnScpra->text(), "5001");
     const auto quantidade = [] {
@@ -443,7 +447,7 @@ TEST_F(TelaSolicitacao, AFailingPrintIsReportedUnderItsWritersCodeAndLeavesTheSh
     } casos[] = {{"estoqueimpr_scpra", "P-0030-00034", "GRAVAR_ESTOQUEIMPR_SCPRA"},
                  {"estoqueimpr_scpra_detalhes", "P-0030-00035", "GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE"}};
     core::INSTALAR_RELATORIO_ERROS();
-    entrar("21", "ANA TECNICA", "2");
+    entrar("1", "USUARIO DEMO", "2");  // who raised 5001
     suporte::executar("INSERT INTO estoqueimpr_scpra (NR_CTRLE) VALUES (4999)");
     suporte::executar("INSERT INTO estoqueimpr_scpra_detalhes (NR_CTRLE, ITEM) VALUES (4999, 1)");
     for (const auto& c : casos) {
@@ -528,9 +532,9 @@ TEST_F(TelaSolicitacao, AFailingLookupStepIsReportedUnderItsOwnCode)
          "E-0459-00007", "CONSISTE"},
     };
     core::INSTALAR_RELATORIO_ERROS();
-    entrar("21", "ANA TECNICA", "2");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        entrar("1", "USUARIO DEMO", "2");  // who raised 5001, again after the report ended the program
         // the error log counts a code in one row: the number it was given first
         const long long nrErro = suporte::consultar(
                                      "SELECT COALESCE((SELECT MIN(NR_ERRO) FROM meridano_erro WHERE COD_ERRO = ?), "
@@ -565,7 +569,7 @@ TEST_F(TelaSolicitacao, AFailingLookupStepIsReportedUnderItsOwnCode)
 // typed for the part picked before.
 TEST_F(TelaSolicitacao, TheQuantityBoxesSayWhatWasTypedAndEachPickStartsWithAnEmptyBox)
 {
-    entrar("21", "ANA TECNICA", "2");
+    entrar("1", "USUARIO DEMO", "2");  // who raised 5001
     const QString semQuantidade = QStringLiteral("FAVOR INFORMAR A QUANTIDADE !");
     const struct {
         const char* digitado;
@@ -612,32 +616,36 @@ TEST_F(TelaSolicitacao, TheQuantityBoxesSayWhatWasTypedAndEachPickStartsWithAnEm
     EXPECT_TRUE(mensagens.consumido());
 }
 
-// The department's maintenance of a request (mode 8199): the item's quantity changed alone, and
+// The department's maintenance of a request (mode 8199): the requester changes the quantity of an
+// item the supervisor approved while the analysis goes on, and is told the item went back to the
+// analysis (its position cleared: nobody's approval stands over a quantity he did not see);
 // closing the request without a save records the request's own stored status.
-TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheStoredStatus)
+TEST_F(TelaSolicitacao, MaintenanceSendsAChangedApprovedItemBackAndClosingKeepsTheStoredStatus)
 {
-    entrar("21", "ANA TECNICA", "2");
+    entrar("1", "USUARIO DEMO", "2");  // who raised 5001
     suporte::executar(
-        "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', SPS = 151 "
+        "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 2, SPS = 151 "
         "WHERE NR_SCPRA = 5001 AND ITEM = 1");
     COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
     ASSERT_EQ(t.LBLPROCESSO->text(), "SEL");
     suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
     EXPECT_EQ(t.LBLPROCESSO->text(), "REPARO");
     clicar(t, QStringLiteral("BtAlterar"));
-    digitar(t, QStringLiteral("TXTQTDENOVA"), QStringLiteral("4"));
-    const QString antes = t.LBLQTDE->text();
-    // the change says what it wrote
-    mensagens.esperar(QStringLiteral("ITEM 1 DA SOLICITAÇÃO DE COMPRA NR 5001 ALTERADO: QUANTIDADE DE %1 PARA 4")
-                          .arg(antes));
+    digitar(t, QStringLiteral("TXTQTDENOVA"), QStringLiteral("7"));
+    // the change says what it wrote, and that the approval was undone
+    mensagens.esperar(QStringLiteral("ITEM 1 DA SOLICITAÇÃO DE COMPRA NR 5001 ALTERADO: QUANTIDADE DE 5 PARA 7. A "
+                                     "POSIÇÃO DO SUPERVISOR (APROVADA) FOI DESFEITA: O ITEM VOLTOU PARA A ANÁLISE DO "
+                                     "SUPERVISOR"));
     clicar(t, QStringLiteral("BTCONFIRMAR"));
     EXPECT_TRUE(mensagens.consumido()) << "the quantity changed without a word";
     auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 AND ITEM = 1");
-    EXPECT_EQ(rs["QTDE_SOL"].texto(), "4");
-    EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "4");
-    EXPECT_EQ(rs["SPS"].inteiro(), 151) << "no status written by the change";
-    EXPECT_EQ(rs["POSICAO_SCPRA"].texto(), "APROVADA");
-    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), "4");
+    EXPECT_EQ(rs["QTDE_SOL"].texto(), "7");
+    EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "7");
+    EXPECT_EQ(rs["SPS"].inteiro(), 150) << "back to the analysis";
+    EXPECT_TRUE(rs["POSICAO_SCPRA"].ehNulo());
+    EXPECT_TRUE(rs["CF_PSCPRA"].ehNulo());
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 5), "7");
+    EXPECT_EQ(t.GRIDPEDIDO->TextMatrix(1, 7), "");
 
     // closing the request says so, and names the process it went on to
     mensagens.esperar(QStringLiteral("SOLICITAÇÃO DE COMPRA NR 5001 ENCERRADA E ENCAMINHADA PARA ") +
@@ -648,6 +656,70 @@ TEST_F(TelaSolicitacao, MaintenanceChangesTheQuantitiesAloneAndClosingKeepsTheSt
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs["SPS"].inteiro(), 150) << "the request's own stored status";
     EXPECT_EQ(rs["PSE"].inteiro(), 706);
+}
+
+// Another user who reaches the maintenance (any level: the technician's bench, the forms launcher)
+// may look at a request he did not raise, but its items' change, deletion, the stock lookup, the
+// close and the abort are refused before anything is asked, naming the requester; and the
+// requester's request past its analysis refuses the change of an approved item.
+TEST_F(TelaSolicitacao, TheMaintenanceOfAnotherUsersRequestOrOfAConcludedOneIsRefused)
+{
+    const QString deOutro = QStringLiteral(
+        "A MANUTENÇÃO DA SOLICITAÇÃO DE COMPRA NR 5001 CABE AO SEU SOLICITANTE: ELA FOI FEITA POR 1-%1. NADA FOI "
+        "GRAVADO")
+                                .arg(core::BUSCAR_NOME_USUARIO(1));
+    entrar("904", "TECNICO DEMO", "1");
+    COMPRA_FRMSOLICITACOMPRA& t = manutencaoDe5001();
+    ASSERT_EQ(t.LBLPROCESSO->text(), "SEL") << "the request is shown";
+    const auto itens5001 = [] {
+        QStringList r;
+        for (auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5001 ORDER BY ITEM");
+             !rs.eof(); rs.moveNext())
+            r << rs["QTDE_SOL"].texto() + "/" + rs["SPS"].texto();
+        return r;
+    };
+    const QStringList antes = itens5001();
+    suporte::clicarGrade(t, QStringLiteral("GRIDPEDIDO"), 1, 1);
+    ASSERT_EQ(t.LBLPROCESSO->text(), "REPARO");
+    for (const char* botao : {"BtAlterar", "BtExcluir"}) {
+        SCOPED_TRACE(botao);
+        mensagens.esperar(deOutro, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(t, QString::fromLatin1(botao));
+        EXPECT_TRUE(mensagens.consumido()) << "refused before anything is asked";
+    }
+    clicar(t, QStringLiteral("BTANULAR"));
+    bool lookup = false;
+    telas.aoAbrir("ESTOQUE_FRMACESSO_SOLCPRA", [&](Form&) { lookup = true; });
+    mensagens.esperar(deOutro, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BTESTOQUE"));
+    EXPECT_FALSE(lookup) << "the stock lookup adds nothing to another user's request";
+    mensagens.esperar(deOutro, OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(t, QStringLiteral("BTENCERRARPEDIDO"));
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(itens5001(), antes);
+    EXPECT_EQ(suporte::contar("FLUXO_TRABALHO", "CTRL = 'SCPRA' AND NR_CTRL = 5001"), 0);
+    Registro::descarregarTudo();
+
+    // the requester's approved request 5002: its analysis is over, its item stays as approved
+    entrar("1", "USUARIO DEMO", "2");
+    G_CONTEXTO = QStringLiteral("TECNICO");
+    COMPRA_FRMSOLICITACOMPRA& r = tela<COMPRA_FRMSOLICITACOMPRA>();
+    escolherTexto(r, QStringLiteral("CMBSEL"), QStringLiteral("SCPRA - MANUTENÇÃO DO PEDIDO"));
+    digitar(r, QStringLiteral("TXTNUMERO"), QStringLiteral("5002"));
+    teclar(r, QStringLiteral("TXTNUMERO"), 13);
+    suporte::clicarGrade(r, QStringLiteral("GRIDPEDIDO"), 1, 1);
+    clicar(r, QStringLiteral("BtAlterar"));
+    digitar(r, QStringLiteral("TXTQTDENOVA"), QStringLiteral("50"));
+    mensagens.esperar(
+        QStringLiteral("O ITEM 1 DA SOLICITAÇÃO DE COMPRA NR 5002 FOI POSICIONADO (APROVADA) NA ANÁLISE DO SUPERVISOR, "
+                       "JÁ CONCLUIDA (SOLICITAÇÃO NO STATUS >> 151-SCPRA APROVADA - AGUARDANDO COMPRAS): O ITEM NÃO "
+                       "PODE MAIS SER ALTERADO. NADA FOI GRAVADO"),
+        OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+    clicar(r, QStringLiteral("BTCONFIRMAR"));
+    EXPECT_TRUE(mensagens.consumido());
+    const auto rs = suporte::consultar("SELECT * FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = 5002 AND ITEM = 1");
+    EXPECT_EQ(rs["QTDE_SOL"].texto(), "10");
+    EXPECT_EQ(rs["QTDE_SCPRA"].texto(), "10");
 }
 
 // The request screen's help line holds its longest help whole, and the stock lookup's stock

@@ -8,6 +8,7 @@
 #include "support/suporte.h"
 
 #include "core/passo_guardado.h"
+#include "core/sessao.h"
 #include "core/telas.h"
 #include "fiscal/prenota.h"
 #include "fiscal/prenota_saida.h"
@@ -18,6 +19,8 @@
 #include "receiving/registros_rme.h"
 #include "reports/production/estatisticas.h"
 #include "services/controle_qualidade.h"
+
+#include <functional>
 
 using namespace suporte;
 using registros::Caso;
@@ -51,14 +54,15 @@ void documento()
     executar("INSERT INTO fiscal_arqlf_transp_vol (IDvolume, IDtransp, QTD_VOL, SIT_REG) VALUES (9704, 9703, 1, 'E')");
 }
 
-// Purchase request 9711 (at 151) with two items, its workflow row; the direct purchase's order
-// forecast 9712.
+// Purchase request 9711 of user 7 (the session's), under analysis with two items waiting for it, its
+// workflow row; the direct purchase's order forecast 9712. User 8 is the supervisor of the
+// requesting department 7.
 void solicitacao()
 {
-    executar("INSERT INTO compra_scpra (NR_SCPRA, SPS, SIT_REG) VALUES (9711, 151, 'E')");
+    executar("INSERT INTO compra_scpra (NR_SCPRA, CUS, DOE, SPS, SIT_REG) VALUES (9711, 7, '7', 150, 'E')");
     executar(
         "INSERT INTO compra_scpra_arqpedido (IDSCPRA, NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, SPS, SIT_REG) "
-        "VALUES (97111, 9711, 1, 501, 1, 1, 151, 'E'), (97112, 9711, 2, 502, 2, 2, 151, 'E')");
+        "VALUES (97111, 9711, 1, 501, 1, 1, 150, 'E'), (97112, 9711, 2, 502, 2, 2, 150, 'E')");
     executar(
         "INSERT INTO fluxo_trabalho (CTRL, NR_CTRL, IDflx, PSE, SPS, SIT_REG) VALUES ('SCPRA', 9711, 9, 1700, 151, "
         "'E')");
@@ -66,6 +70,31 @@ void solicitacao()
     executar("INSERT INTO fin_ocf_previsao (NR_OCF, PARCELA, SPS, SIT_REG) VALUES (9712, '1', 760, 'E')");
     executar("INSERT INTO fin_despesa (NR_DESPESA, SIT_REG) VALUES (9713, 'E')");
     executar("INSERT INTO fin_despesa_reldados (NR_DESPESA, nCPRA) VALUES (9713, 9714)");
+    executar("INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (8, 'SUPERVISOR', 80, 3, 'E')");
+    executar("INSERT INTO sis_srs_supervisor (CRS, SIT_REG) VALUES (80, 'E')");
+    executar(
+        "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
+        "('97', 'BANCADA', '7', 'E')");
+    executar("INSERT INTO sis_rs_funcionario_setor (cRS, SETOR, SIT_REG) VALUES (80, '97', 'E')");
+}
+
+// The same request with both its items approved by the supervisor.
+void solicitacaoAnalisada()
+{
+    solicitacao();
+    executar("UPDATE compra_scpra_arqpedido SET POSICAO_SCPRA = 'APROVADA', CF_PSCPRA = 8, SPS = 151 WHERE NR_SCPRA = 9711");
+}
+
+// `passo` run as user `cus`, the session's user 7 given back after it.
+void como(const char* cus, const std::function<void()>& passo)
+{
+    core::Sessao s = core::SESSAO();
+    const QString antes = s.CUS;
+    s.CUS = QString::fromLatin1(cus);
+    core::DEFINIR_SESSAO(s);
+    passo();
+    s.CUS = antes;
+    core::DEFINIR_SESSAO(s);
 }
 
 // Transfer 9721 with an item, shipment protocol 9731 with an item and its pre-invoice 9732; the
@@ -110,9 +139,12 @@ const std::vector<Caso> CASOS = registros::declarar({
      [] { fiscal::GRAVAR_VOLUME_PRENOTA(9703, plataforma::Valor(1), plataforma::Valor(3)); }},
     {"a purchase request concluded",
      {{SOLICITACAO, "CONCLUIR_SOLICITACAO"}},
-     solicitacao,
+     solicitacaoAnalisada,
      [] {
-         EXPECT_TRUE(purchasing::CONCLUIR_SOLICITACAO(9711, QStringLiteral("URGENTE"), 152, QStringLiteral("151")));
+         como("8", [] {
+             EXPECT_TRUE(purchasing::CONCLUIR_SOLICITACAO(9711, QStringLiteral("URGENTE"), 152, QStringLiteral("150"),
+                                                          purchasing::BUSCAR_ITENS_SOLICITACAO(9711)));
+         });
      }},
     {"a purchase request's item changed, positioned and deleted",
      {{SOLICITACAO, "ALTERAR_ITEM_SOLICITACAO"},
@@ -120,13 +152,22 @@ const std::vector<Caso> CASOS = registros::declarar({
       {SOLICITACAO, "EXCLUIR_ITEM_SOLICITACAO"}},
      solicitacao,
      [] {
-         purchasing::ALTERAR_ITEM_SOLICITACAO(9711, 501, 1, plataforma::Decimal(3), QStringLiteral("URGENTE"));
-         purchasing::PosicaoItem p;
-         p.IDSCPRA = 97111;
-         p.SPS_CARREGADO = QStringLiteral("151");
-         p.SPS = 153;
-         EXPECT_TRUE(purchasing::POSICIONAR_ITEM_SOLICITACAO(p));
-         purchasing::EXCLUIR_ITEM_SOLICITACAO(9711, 502, 2);
+         const auto item = [](long long numero) {
+             for (const purchasing::ItemSolicitacao& i : purchasing::BUSCAR_ITENS_SOLICITACAO(9711))
+                 if (i.item() == QString::number(numero)) return i;
+             return purchasing::ItemSolicitacao{};
+         };
+         EXPECT_EQ(purchasing::ALTERAR_ITEM_SOLICITACAO(9711, 501, 1, plataforma::Decimal(3), QStringLiteral("URGENTE"),
+                                                        item(1))
+                       .linhas,
+                   1);
+         como("8", [&] {
+             purchasing::PosicaoItem p;
+             p.MOSTRADO = item(1);
+             p.SPS = 153;
+             EXPECT_TRUE(purchasing::POSICIONAR_ITEM_SOLICITACAO(p));
+         });
+         EXPECT_EQ(purchasing::EXCLUIR_ITEM_SOLICITACAO(9711, 502, 2, item(2)), "");
      }},
     {"a part added to a purchase request holding it already",
      {{SOLICITACAO, "GRAVAR_ITEM_ESTOQUE_SOLCPRA"}},
@@ -142,7 +183,7 @@ const std::vector<Caso> CASOS = registros::declarar({
     {"a purchase request aborted",
      {{SOLICITACAO, "ABORTAR_SOLICITACAO"}},
      solicitacao,
-     [] { EXPECT_TRUE(purchasing::ABORTAR_SOLICITACAO(9711, QStringLiteral("151"))); }},
+     [] { EXPECT_TRUE(purchasing::ABORTAR_SOLICITACAO(9711, QStringLiteral("150"))); }},
     {"a purchase request's workflow row",
      {{SOLICITACAO, "GRAVAR_FLUXO_TRABALHO"}},
      solicitacao,
