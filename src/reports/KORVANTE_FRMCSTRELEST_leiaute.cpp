@@ -35,6 +35,8 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> atuali
     o.diaAnoVazio = "";
     o.limparNaoEncontrada = true;
     o.cmzNuloLimpa = true;
+    // a date typed is a filter changed: the search is offered again (it hides once it has run)
+    o.reoferecerAoDigitarData = true;
     o.aoEscolherParte = std::move(parte);
     return o;
 }

@@ -105,6 +105,8 @@ TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
     EXPECT_FALSE(t.paineis.CMBFILTRO->isEnabled());
     EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), (QStringList{QString::fromUtf8("PADRÃO"), "FATURAMENTO"}));
 
+    // the search is offered as soon as the report is chosen
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     // no date kind: the report's own message
     mensagens.esperar(QStringLiteral("POR FAVOR DEFINA UM PERIODO DE PESQUISA"));
     clicar(t, "BTPESQUISAR");
@@ -241,7 +243,13 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
-    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
+    EXPECT_FALSE(t.visivel("BTPESQUISAR")) << "the same search is not run twice";
+    // another year typed into the box is another search
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    teclar(t, "MSKDATA", 8);
+    digitar(t, "MSKDATA", QStringLiteral("4"));
+    EXPECT_EQ(t.paineis.MSKDATA->text(), "2024");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
 TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
