@@ -176,11 +176,9 @@ void COMPRA_FRMSTATUSCOMPRA::CMBSEL_Click()
 
 void COMPRA_FRMSTATUSCOMPRA::BTAJUDA_Click()
 {
-    trap("P-0275-00100", "BTAJUDA_Click", [] {
-        // the help of this screen, not of the screen that kept the context before
-        G_CONTEXTO_RECEBIDO = QStringLiteral("STATUS DE COMPRA");
-        Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true);
-    });
+    // nothing handed over: the context kept is the purchase request's, which it writes into the
+    // workflow row of a request it closes
+    trap("P-0275-00100", "BTAJUDA_Click", [] { Registro::telaPorNome(QStringLiteral("SIS_FRMAJUDA")).Show(true); });
 }
 
 void COMPRA_FRMSTATUSCOMPRA::BtSair_Click()

@@ -283,12 +283,12 @@ void ESTOQUE_FRMACESSO_SOLCPRA::LIMPAR_CAMPOS()
 {
     trap("E-0459-00003", "LIMPAR_CAMPOS", [this] {
         if (!emAcao("INICIAR")) return;
-        // a fresh search: nothing of the last pick or search stays (a register name left in the
-        // list would search again, under the kind chosen before, when the lists are loaded)
-        for (CaixaTexto* t : {TXTQTDE, TXTPESQUISA, TXTCODIGOESTOQUE, TXTCADASTRAR, TXTPNCLIENTE})
-            t->setText(QString());
+        TXTQTDE->setText(QString());
+        TXTPESQUISA->setText(QString());
+        // nothing of the last pick stays (docs/areas/purchasing.md, "A fresh start")
         for (Rotulo* r : {LBLCODPROD, LBLCODIGO, LBLDESCRPECA}) r->setText(QString());
         nomeEscolhido.clear();
+        codprodMostrado.clear();
         CMBPROCURAR->Clear();
     });
 }
@@ -681,12 +681,20 @@ void ESTOQUE_FRMACESSO_SOLCPRA::GRIDESTOQUE_Click()
 void ESTOQUE_FRMACESSO_SOLCPRA::MOSTRAR_DADOS()
 {
     trap("E-0459-00012", "MOSTRAR_DADOS", [this] {
-        if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) return;  // the typed name stays
+        if (LBLCODPROD->text() == CODIGO_PRODUTO_LIVRE) {
+            codprodMostrado = LBLCODPROD->text();  // the typed name stays
+            return;
+        }
         const auto codprod = regras::inteiro(LBLCODPROD->text());
-        if (!codprod) return;
-        // a product gone or withdrawn meanwhile leaves the detail as it was
-        const std::optional<ProdutoSolcpra> p = BUSCAR_PRODUTO_SOLCPRA(*codprod);
-        if (!p) return;
+        // a product gone or withdrawn meanwhile leaves the detail as it was, and the pick with it:
+        // a confirmation writes the part the detail shows, never another under its code and name
+        const std::optional<ProdutoSolcpra> p =
+            codprod ? BUSCAR_PRODUTO_SOLCPRA(*codprod) : std::optional<ProdutoSolcpra>();
+        if (!p) {
+            LBLCODPROD->setText(codprodMostrado);
+            return;
+        }
+        codprodMostrado = LBLCODPROD->text();
         LBLCODIGO->setText(p->CODIGO);
         // the size goes by the name, the label shows the description
         LBLDESCRPECA->setFontSize(
@@ -857,7 +865,6 @@ void ESTOQUE_FRMACESSO_SOLCPRA::BTVOLTAR_Click()
             return;  // refused: the lookup stays, with what was typed
         BTCANCELAR_Click();
         if (noProcesso(PSE_INCLUIR_ITENS_ESTOQUE) && aoVoltar) aoVoltar();
-        LBLPROCESSO->setText(G_PROCESSO);
         Hide();
     });
 }

@@ -107,6 +107,8 @@ private:
     void pesquisarNome();
     // The picked product's name (the detail shows its description): what the questions name.
     QString nomeEscolhido;
+    // The key of the part whose detail the "Estoque" tab shows (LBLCODPROD once it was shown).
+    QString codprodMostrado;
     // The item picked and its quantity checked and written into the request; false when it was
     // refused (the user told, the pick and the quantity kept).
     bool incluirItem();

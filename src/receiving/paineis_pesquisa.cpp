@@ -147,6 +147,11 @@ void PaineisPesquisaRmr::criarDatas(QWidget* pai, int x, int y)
     MSKDATAINICIO->LostFocus = [this] { MSKDATAINICIO_LostFocus(); };
     MSKDATAFIM->KeyPress = [this](int& k) { MSKDATAFIM_KeyPress(k); };
     MSKDATAFIM->LostFocus = [this] { MSKDATAFIM_LostFocus(); };
+    if (opcoes_.reoferecerAoDigitarData)
+        for (Mascara* caixa : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+            caixa->Change = [this] {
+                if (opcoes_.ATUALIZAR_PESQUISA) opcoes_.ATUALIZAR_PESQUISA();
+            };
 }
 
 void PaineisPesquisaRmr::oferecerTipos(std::initializer_list<const char*> tipos, const char* escolhido)

@@ -84,6 +84,9 @@ public:
         bool limparNaoEncontrada = false;
         // A party without a headquarters code empties LBLCMZ (else it keeps the one before).
         bool cmzNuloLimpa = false;
+        // A date typed (or emptied) in a date box offers the search again and withdraws a result
+        // shown, as a date mode chosen does (else only the choices and the clear labels do).
+        bool reoferecerAoDigitarData = false;
         // What the screen does besides once a party is looked up (and its branch chosen).
         std::function<void()> aoEscolherParte = {};
         // The kind "EMPRESA" lists the own company's establishments (CARREGAR_COMBO_EMPRESAS,

@@ -497,8 +497,8 @@ void KORVANTE_FRMCSTRELEST::BTPESQUISAR_Click()
             for (const QString& nome : rota.procedimentos) rodar(nome);
         }
         if (rota.mensagemReestruturacao) mensagem(MSG_REESTRUTURACAO);
-        // a run that found nothing leaves the search offered for other filters
-        if (rota.ocultarPesquisa && TABGERAL->TabVisible(ABA_RESULTADO)) BTPESQUISAR->hide();
+        // the same search is not run twice, whatever it found: a filter changed offers it again
+        if (rota.ocultarPesquisa) BTPESQUISAR->hide();
     });
 }
 

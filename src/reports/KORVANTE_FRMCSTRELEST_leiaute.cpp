@@ -35,6 +35,8 @@ receiving::PaineisPesquisaRmr::Opcoes opcoesPaineis(std::function<void()> atuali
     o.diaAnoVazio = "";
     o.limparNaoEncontrada = true;
     o.cmzNuloLimpa = true;
+    // a date typed is a filter changed: the search is offered again (it hides once it has run)
+    o.reoferecerAoDigitarData = true;
     o.aoEscolherParte = std::move(parte);
     return o;
 }
@@ -104,6 +106,8 @@ void KORVANTE_FRMCSTRELEST::criarPagina0()
     tabela<Moldura>(TABGERAL->pagina(ABA_PESQUISA), {{&FRAPESQUISA, "FRAPESQUISA", 60, 60, L, A, ""}});
     QWidget* p = FRAPESQUISA;
     paineis.criarParte(p, 120, 240);
+    paineis.LBLRAZAOSOCIAL->setToolTip(
+        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     painel.criar(p, 120, 1860, 5640);
     paineis.criarDatas(p, 120, 5000);
     tabela<Moldura>(p, {{&FRAIBM, "FRAIBM", 120, 4040, 5640, 900, "OPÇOES IBM"},

@@ -365,4 +365,51 @@ TEST_F(EstoqueSolcpra, APartAnOpenRequestFromServiceAsksForIsNotAskedForAgain)
     });
 }
 
+
+// A product withdrawn from the register after the list was read is not picked: the detail stays
+// as it was, and so does the pick, so that a confirmation writes the part the detail shows (with
+// nothing shown before, nothing at all), never another part under the shown part's code and name.
+TEST_F(EstoqueSolcpra, APickOfAProductWithdrawnMeanwhileKeepsThePartTheDetailShows)
+{
+    // the request's item of the part holds that quantity
+    const auto tem = [](long long codprod, int qtde) {
+        return suporte::contar("COMPRA_SCPRA_ARQPEDIDO", QStringLiteral("NR_SCPRA = 5001 AND CODPROD = %1 AND "
+                                                                        "QTDE_SOL = %2 AND QTDE_SCPRA = %2")
+                                                             .arg(codprod)
+                                                             .arg(qtde)) == 1;
+    };
+    naConsultaDe5001([&](ESTOQUE_FRMACESSO_SOLCPRA& e) {
+        consulta(e, "DIRETO GRID");
+        pesquisar(e, "PLACA");
+        clicarCodigo(e, QStringLiteral("PC-601"));
+        ASSERT_EQ(e.LBLPROCESSO->text(), "SEL");
+        suporte::executar("UPDATE sis_produto SET SIT_REG = 'X' WHERE CODPROD = 96002");
+        suporte::escolherAba(e, QStringLiteral("TABGERAL"), 0);
+        clicarCodigo(e, QStringLiteral("PC-602"));
+        EXPECT_EQ(e.LBLCODIGO->text(), "PC-601") << "the detail as it was";
+        EXPECT_EQ(e.LBLCODPROD->text(), "96001") << "the pick is the part the detail shows";
+        digitar(e, QStringLiteral("TXTQTDE"), QStringLiteral("3"));
+        mensagens.esperar(QStringLiteral("ITEM 1 DA SOLICITAÇÃO DE COMPRA NR 5001 (PC-601 - PLACA FONTE 12V) "
+                                         "ALTERADO: QUANTIDADE DE 5 PARA 8"),
+                          INFORMACAO, TITULO_AVISO);
+        clicar(e, QStringLiteral("BTCONFIRMAR"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(tem(96001, 8));
+        EXPECT_TRUE(tem(96002, 2)) << "the withdrawn part's item as it stood";
+
+        // with no part shown since the fresh start, the pick stays empty and is refused
+        suporte::executar("UPDATE sis_produto SET SIT_REG = 'E' WHERE CODPROD = 96002");
+        pesquisar(e, "PLACA");
+        suporte::executar("UPDATE sis_produto SET SIT_REG = 'X' WHERE CODPROD = 96002");
+        clicarCodigo(e, QStringLiteral("PC-602"));
+        ASSERT_EQ(e.LBLPROCESSO->text(), "SEL");
+        digitar(e, QStringLiteral("TXTQTDE"), QStringLiteral("3"));
+        mensagens.esperar(QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), INFORMACAO, TITULO_AVISO);
+        clicar(e, QStringLiteral("BTCONFIRMAR"));
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_TRUE(tem(96002, 2));
+        EXPECT_EQ(suporte::contar("COMPRA_SCPRA_ARQPEDIDO", "NR_SCPRA = 5001"), 2) << "no item was added";
+    });
+}
+
 }  // namespace

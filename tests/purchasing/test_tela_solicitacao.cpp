@@ -347,15 +347,16 @@ TEST_F(TelaSolicitacao, NumbersThatNameNoRequestAndTheStatusScreen)
     clicar(s, QStringLiteral("BTPESQUISAR"));
     EXPECT_EQ(s.GRIDCONSULTA->Rows(), 1);
     EXPECT_TRUE(mensagens.consumido());
-    // its help is its own, not the topic an earlier screen left behind
-    G_CONTEXTO_RECEBIDO = QStringLiteral("PENDENCIA FISCAL");
+    // its help is handed nothing: the context kept stays the request's, which the request's
+    // workflow row takes its comment from when the request is closed
     QString ajuda;
     telas.aoAbrir(QStringLiteral("SIS_FRMAJUDA"), [&](Form& a) {
         ajuda = G_CONTEXTO_RECEBIDO;
         (void)a;
     });
     clicar(s, QStringLiteral("BTAJUDA"));
-    EXPECT_EQ(ajuda, "STATUS DE COMPRA");
+    EXPECT_EQ(ajuda, "TECNICO");
+    EXPECT_EQ(G_CONTEXTO_RECEBIDO, "TECNICO");
 }
 
 // The stock lookup opened without a request behind it: the pick cannot become an item, the user

@@ -488,7 +488,7 @@ TEST_F(CentroEstatisticas, TheDefectReportWritesItsLinesAndTellsOfTheRestructuri
     EXPECT_EQ(r["CMZ"].inteiro(), relatorios::MATRIZ_ALFA);
     r.moveNext();
     EXPECT_EQ(r["QTDE"].inteiro(), 1);
-    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "no result shown: the search stays reachable";
+    EXPECT_FALSE(t.visivel("BTPESQUISAR")) << "the same search is not run twice";
 }
 
 TEST_F(CentroEstatisticas, TheWorkTablesGridTheMonthEntrysCountAloneAndTheRestart)

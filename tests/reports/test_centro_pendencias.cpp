@@ -148,7 +148,11 @@ TEST_F(CentroPendencias, TheServiceConsultationListsTheItemsBeingRepaired)
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL", "LBLITENSELECIONADOS"}) EXPECT_FALSE(t.visivel(b)) << b;
-    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
+    EXPECT_FALSE(t.visivel("BTPESQUISAR")) << "the same search is not run twice";
+    // another day typed into the box is another search
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    teclar(t, "MSKDATA", 8);
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
 TEST_F(CentroPendencias, TheRepairPendencyFillsThisWorkstationsRowsAndSumsByProduct)

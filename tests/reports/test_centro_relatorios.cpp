@@ -105,6 +105,8 @@ TEST_F(CentroRelatorios, TheLaunchersServiceReportsListTheMonthlyProduction)
     EXPECT_FALSE(t.paineis.CMBFILTRO->isEnabled());
     EXPECT_EQ(itensCombo(t, "CMBRELATORIO"), (QStringList{QString::fromUtf8("PADRÃO"), "FATURAMENTO"}));
 
+    // the search is offered as soon as the report is chosen
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
     // no date kind: the report's own message
     mensagens.esperar(QStringLiteral("POR FAVOR DEFINA UM PERIODO DE PESQUISA"));
     clicar(t, "BTPESQUISAR");
@@ -241,7 +243,13 @@ TEST_F(CentroRelatorios, TheSummedProductionGroupsByDateAndEquipmentAndAnEmptyYe
     clicar(t, "BTPESQUISAR");
     EXPECT_FALSE(t.TABGERAL->TabVisible(KORVANTE_FRMCSTRELEST::ABA_RESULTADO));
     for (const char* b : {"BTIMPRIMIR", "BTEXCEL"}) EXPECT_FALSE(t.visivel(b)) << b;
-    EXPECT_TRUE(t.visivel("BTPESQUISAR")) << "another search stays reachable";
+    EXPECT_FALSE(t.visivel("BTPESQUISAR")) << "the same search is not run twice";
+    // another year typed into the box is another search
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_PESQUISA);
+    teclar(t, "MSKDATA", 8);
+    digitar(t, "MSKDATA", QStringLiteral("4"));
+    EXPECT_EQ(t.paineis.MSKDATA->text(), "2024");
+    EXPECT_TRUE(t.visivel("BTPESQUISAR"));
 }
 
 TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
@@ -267,12 +275,16 @@ TEST_F(CentroRelatorios, ThePartyTheOrderAndTheManufacturerFilters)
         EXPECT_EQ(r->text(), QString()) << r->objectName().toStdString();
     EXPECT_TRUE(t.paineis.FRARAZAOSOCIAL->isVisibleTo(&t));
 
-    // a plain customer: its code, no headquarters code left from before
+    // a plain customer: its code, no headquarters code left from before; the name shown tells how
+    // to give it up
     t.LBLCMZ->setText(QStringLiteral("7102"));
     escolherTexto(t, "CMBRAZAOSOCIAL", QStringLiteral("CLIENTE PRODUCAO LTDA"));
     EXPECT_EQ(t.LBLCRS->text(), "7101");
     EXPECT_EQ(t.LBLCMZ->text(), QString());
     EXPECT_EQ(t.LBLIBM->text(), "N");
+    EXPECT_TRUE(t.paineis.FRAMOSTRARRS->isVisibleTo(&t));
+    EXPECT_EQ(t.paineis.LBLRAZAOSOCIAL->toolTip(),
+              QString::fromUtf8("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
 
     // the customer order: its number and validity, and an unknown order empties it all
     digitar(t, "TXTOCC", QStringLiteral("PO-123"));
@@ -343,6 +355,41 @@ TEST_F(CentroRelatorios, TheOwnFiscalDocumentIsTakenUncheckedUnderEveryKindOfPar
     t.BTPESQUISAR->hide();
     t.TXTDOCFISCAL_LostFocus();
     EXPECT_TRUE(t.visivel("BTPESQUISAR"));
+}
+
+// With no kind of party the own fiscal document is looked up by the chosen model's key, as under a
+// kind: the fiscal book keeps the model by its key, which is not the model's code.
+TEST_F(CentroRelatorios, TheOwnFiscalDocumentWithoutAKindOfPartyIsLookedUpByTheModelsKey)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    executar("INSERT INTO fiscal_arqlf (NR_FISCAL, IDmDF, tpNf, SIT_REG) VALUES (8801, 1, 1, 'E')");
+    executar("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF) VALUES (8801, 4242)");
+    t.LBLMDF->setText(QStringLiteral("55"));
+    t.LBLIDmDF->setText(QStringLiteral("1"));
+    t.LBLTpNf->setText(QStringLiteral("1"));
+    t.LBLCRS->clear();
+    t.paineis.CMBTIPORAZAO->setTextValue(QString());
+    t.TXTDOCFISCAL->setText(QStringLiteral("4242"));
+    t.TXTDOCFISCAL_LostFocus();
+    EXPECT_EQ(t.TXTDOCFISCAL->text(), "4242") << "found in the fiscal book";
+}
+
+// The service order's and the internal control's numbers take a full stop, as the Brazilian form
+// of a number separates its thousands with it: "7.150" is order 7150, and the box keeps what was
+// typed.
+TEST_F(CentroRelatorios, AUnitNumberTypedWithAThousandsPointFindsItsOrder)
+{
+    KORVANTE_FRMCSTRELEST& t = producaoMensal();
+    executar("INSERT INTO os (NR_OS, CODPROD, CTRL_INTERNO, SIT_REG) VALUES (7150, 7101, 'P007150', 'E')");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, SPS, SIT_REG) VALUES (7150, 200, 'E')");
+    escolherAba(t, "TABGERAL", KORVANTE_FRMCSTRELEST::ABA_OS);
+    digitar(t, "TXTNR_OS", QStringLiteral("7.150"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.TXTNR_OS->text(), "7.150");
+    EXPECT_EQ(t.LBLOS->text(), "7150");
+    digitar(t, "TXTCTRL_INTERNO", QStringLiteral("7.150"));
+    sairDoCampo(t);
+    EXPECT_EQ(t.LBLCTRLI->text(), "7150") << "searched as P007150";
 }
 
 // A product chosen in the product lookup does here what the panel's own search does: the grouping
