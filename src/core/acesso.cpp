@@ -199,6 +199,20 @@ long long BUSCAR_NIVEL_ACESSO(long long CUS)
         lerLinha("SELECT MIN(NA_SHA) AS NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}), "NA_SHA");
 }
 
+QString RECUSA_NIVEL_ACESSO(long long CUS, long long MINIMO, const QString& PASSO)
+{
+    const long long nivel = inteiroOuZero(
+        lerLinha("SELECT MIN(NA_SHA) AS NA_SHA FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' LOCK IN SHARE MODE",
+                 {CUS}),
+        "NA_SHA");
+    if (nivel >= MINIMO) return {};
+    return QStringLiteral("%1 CABE A UM USUARIO DE NIVEL DE ACESSO %2 OU ACIMA - O SEU NIVEL EM VIGOR É %3: NADA FOI "
+                          "GRAVADO")
+        .arg(PASSO)
+        .arg(MINIMO)
+        .arg(nivel);
+}
+
 long long BUSCAR_TIME_USUARIO(long long CUS)
 {
     return inteiroOuZero(lerLinha("SELECT cTIME FROM SIS_SRS_USUARIO WHERE CUS = ? AND SIT_REG = 'E'", {CUS}), "cTIME");

@@ -23,6 +23,12 @@ QString BUSCAR_NOME_USUARIO(long long CUS);               // "NÃO IDENTIFICADO"
 // decides (the session's level, the menus it shows, a purchase item's approval, the help and
 // failure-report screens) reads it here.
 long long BUSCAR_NIVEL_ACESSO(long long CUS);
+// The same level asked again by a step kept for a level (the supervisor's decisions, a reversal
+// of them) in the procedure that writes: the user's live account rows as they stand now, read
+// under a shared lock inside a unit of work, so that a change of them waits for the step. Why he
+// may not take the step PASSO ("O ORÇAMENTO DA OS 7"), ending in "NADA FOI GRAVADO"; "" when his
+// level reaches MINIMO.
+QString RECUSA_NIVEL_ACESSO(long long CUS, long long MINIMO, const QString& PASSO);
 long long BUSCAR_TIME_USUARIO(long long CUS);
 // "dd/mm/yyyy"; "" when no active account; today when the account has no date.
 QString BUSCAR_DATA_ATUALIZACAO_SENHA(long long CUS);

@@ -379,6 +379,9 @@ public:
     // segundosSemResposta(), then runtime error 1205). proximoNumero takes the lock of its table
     // this way.
     void bloquear(const QString& chave) const;
+    // Whether the named lock of `chave` (as bloquear names it) is held now by another session than
+    // this connection's: another workstation, or another program of this one. It waits for nothing.
+    bool bloqueadoPorOutra(const QString& chave) const;
 
     // Logical close: the physical connection stays for the next open.
     void fechar();

@@ -49,11 +49,28 @@ void liberarBloqueio(Fisica& f, const QString& nome)
 
 }  // namespace interno
 
+namespace {
+
+QString nomeDoBloqueio(const Fisica& f, const QString& chave)
+{
+    return QStringLiteral("talvexo.%1.%2").arg(f.banco, chave.toLower()).left(64);
+}
+
+}  // namespace
+
+bool Conexao::bloqueadoPorOutra(const QString& chave) const
+{
+    Fisica& f = fisica();
+    QSqlQuery q = preparar(f, "SELECT COALESCE(IS_USED_LOCK(?) <> CONNECTION_ID(), 0)",
+                           {Valor(nomeDoBloqueio(f, chave))}, Aposta::NadaGravado);
+    return q.next() && q.value(0).toInt() == 1;
+}
+
 void Conexao::bloquear(const QString& chave) const
 {
     const Espera espera;
     Fisica& f = fisica();
-    const QString nome = QStringLiteral("talvexo.%1.%2").arg(f.banco, chave.toLower()).left(64);
+    const QString nome = nomeDoBloqueio(f, chave);
     QSqlQuery q = preparar(f, "SELECT GET_LOCK(?, ?)",
                            {Valor(nome), Valor(static_cast<long long>(esperaBloqueio(f.segundos)))},
                            Aposta::NadaGravado);

@@ -130,6 +130,10 @@ void DEREC_FRMPSS_RMR::BTRECUSAR_Click()
         if (G_VER == QLatin1String("VER")) return;
         const ComandoRmr c = estadoComando();
         const ResultadoRmr r = RECUSAR_ENVIO_RMR(c);
+        if (!r.recusa.isEmpty()) {
+            mensagem(r.recusa);
+            return;
+        }
         // the refusal says what it wrote, as a release does
         if (r.gravado)
             mensagem(MSG_RECUSA_RMR(r, plataforma::regras::inteiro(c.nENVIO).value_or(0),

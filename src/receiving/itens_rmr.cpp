@@ -312,10 +312,12 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
 {
     const QString SEM_PERMISSAO = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
-    // every access row of the user, whatever its state: a restricted row, cancelled or beside an
-    // unrestricted one, keeps him restricted, and a right counts only when each restricted row
-    // grants it
-    G_SQL = QStringLiteral("SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ?");
+    // the user's live access rows as they stand at the step, as the login and the menus read them:
+    // a cancelled row counts no more, a deleted one is gone, and of two live rows the strictest
+    // decides (a right counts only when each live restricted row grants it). Inside the step's unit
+    // of work the rows are read under a shared lock, so that a change of them waits for the step.
+    G_SQL = QStringLiteral(
+        "SELECT NIVEL_ACESSO, P_LRMR, N_SUP FROM SISINI_ACESSO WHERE CUS = ? AND SIT_REG = 'E' LOCK IN SHARE MODE");
     bool temAcesso = false, restrito = false, libera = true, supervisor = true;
     G_CONEXAO.percorrer(G_SQL, {CUS}, [&](const Recordset& acesso) {
         temAcesso = true;
@@ -324,6 +326,9 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
         libera = libera && acesso["P_LRMR"].texto() == QLatin1String("S");
         supervisor = supervisor && acesso["N_SUP"].texto() == QLatin1String("S");
     });
+    // every user logs in through a live account row: a session without one had its account
+    // cancelled or deleted since, and releases nothing
+    if (!temAcesso) return MSG_ACESSO_RMR_FORA_DE_VIGOR;
 
     if (NOME_SETOR == QLatin1String("CTRL QUALIDADE")) {
         if (!restrito) return {};
@@ -338,10 +343,8 @@ QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR,
     SETOR = setor.eof() ? QStringLiteral("0") : setor["SETOR"].texto();
     // production control takes the material from any sector: a sector of its department
     const bool producao = !setor.eof() && plataforma::Codigo::lido(setor["cDepto"].texto()) == CDEPTO_CTRLP;
-    if (temAcesso) {
-        if (!restrito) return {};
-        if (!libera) return SEM_PERMISSAO;
-    }
+    if (!restrito) return {};
+    if (!libera) return SEM_PERMISSAO;
     // the employee row of the user himself, whether he has an access row or not
     G_SQL = QStringLiteral("SELECT SETOR FROM SIS_FUNCIONARIO WHERE CF = ? LIMIT 1");
     const Recordset funcionario = G_CONEXAO.consultar(G_SQL, {CUS});

@@ -114,11 +114,17 @@ SetorItens VERIFICAR_SETOR_ITENS_RMR(long long RMR, long long STATUS);
 // Whether the user CUS may release a sending to the sector named NOME_SETOR: "" when so, the
 // refusal message otherwise. SETOR gets the sector's employee sector code ("0" for a name that
 // is not registered; unchanged for "CTRL QUALIDADE"). The access rows and the employee row are
-// read by the user code. Every access row counts, whatever its state, and the strictest decides:
-// one restricted row makes the user restricted, and a right counts only when every restricted row
-// grants it. A user without an access row, or a restricted one with the right, is still refused a
-// sector other than his employee row's, unless the sector belongs to production control's
-// department (its sector row's department, whatever the sector is called).
+// read by the user code, as they stand when asked (inside a unit of work, the access rows under a
+// shared lock until it ends). Only live access rows count, as for the login and the menus, and the
+// strictest decides: one live restricted row makes the user restricted, and a right counts only
+// when every live restricted row grants it. A user with no live access row (his account cancelled
+// or deleted since he logged in) is refused (MSG_ACESSO_RMR_FORA_DE_VIGOR). A user not
+// restricted, or a restricted one with the right, is still refused a sector other than his
+// employee row's, unless the sector belongs to production control's department (its sector row's
+// department, whatever the sector is called). The release, its refusal and the reversal of a
+// laboratory release all ask it, in the screen and again in the step that writes.
+inline const QString MSG_ACESSO_RMR_FORA_DE_VIGOR = QStringLiteral(
+    "USUARIO SEM PERMISSÃO PARA LIBERAR RMR - O SEU ACESSO NÃO ESTÁ MAIS EM VIGOR (CANCELADO OU EXCLUIDO)");
 QString VERIFICAR_ACESSO_LIBERACAO_RMR(long long CUS, const QString& NOME_SETOR, QString& SETOR);
 
 }  // namespace receiving

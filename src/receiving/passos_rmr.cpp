@@ -3,6 +3,7 @@
 #include "codigos.h"
 #include "comum.h"
 
+#include "itens_rmr.h"
 #include "status_rmr.h"
 
 #include "fiscal/prenota.h"
@@ -81,6 +82,37 @@ void exigir(const StatusPassoRmr& p)
 {
     if (!p.recusa.isEmpty()) throw RecusaRmr(p.recusa);
 }
+
+// The release's permission, asked again by each step that decides on a sending as its destination
+// (the release, its refusal, the reversal of a laboratory release): the session's user as his
+// access rows stand now, the sector the sending was sent to as stored. "" when he may.
+QString recusaDoAcessoAoEnvio(long long nENVIO)
+{
+    const Recordset rs = services::consultarMeridano(
+        QStringLiteral("SELECT S.NOME_SETOR FROM DEREC_RMR_POSICAO A "
+                       "LEFT JOIN sis_rs_empresa_diretoria_depto_setor S ON S.cSetor = A.cSetor "
+                       "WHERE A.nENVIO = ? AND A.SIT_REG = 'E'"),
+        {nENVIO});
+    QString setor;
+    return VERIFICAR_ACESSO_LIBERACAO_RMR(core::SESSAO().cus(), rs.eof() ? QString() : rs["NOME_SETOR"].texto(),
+                                          setor);
+}
+
+// The refusal as the step gives it: the permission's message, the step it refused, nothing written.
+QString recusaDoPasso(const QString& recusa, const QString& passo)
+{
+    return recusa + QStringLiteral(" - ") + passo + QStringLiteral(": NADA FOI GRAVADO");
+}
+
+// The same inside the step's unit of work: a refusal rolls it back.
+void exigirAcessoAoEnvio(long long nENVIO, const QString& passo)
+{
+    if (const QString recusa = recusaDoAcessoAoEnvio(nENVIO); !recusa.isEmpty())
+        throw RecusaRmr(recusaDoPasso(recusa, passo));
+}
+
+const QString PASSO_ESTORNO_LIBERACAO =
+    QStringLiteral("O ESTORNO DA LIBERAÇÃO (ES02) PEDE A PERMISSÃO DE QUEM LIBERA O ENVIO");
 
 // The shared status write; skipped while the step has computed no status.
 void status(const char* tabela, const char* chave, long long valor, std::optional<long long> sps)
@@ -304,6 +336,7 @@ ResultadoRmr LIBERAR_ENVIO_RMR(const ComandoRmr& c)
                 }
             }
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
+        exigirAcessoAoEnvio(envio, QStringLiteral("A LIBERAÇÃO DO ENVIO NR %1").arg(envio));
         EstadoStatusRmr estado = estadoDe(c);
         const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::LIBERAR, estado);
         // the units' refusal waits for each unit (a stock item has none to move); a purchase's or
@@ -374,6 +407,7 @@ ResultadoRmr RECUSAR_ENVIO_RMR(const ComandoRmr& c)
     const long long envio = numero(c.nENVIO);
     const QString& tipo = c.IDtRMR;
     return guardado("DEREC_RMR_POSICAO", "nENVIO", envio, c.SPS, [&](ResultadoRmr& r) {
+        exigirAcessoAoEnvio(envio, QStringLiteral("A RECUSA DO ENVIO NR %1").arg(envio));
         const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::RECUSAR, estadoDe(c));
         exigir(p);
         GRAVAR_DEREC_RMR_POSICAO(c, QStringLiteral("RECUSAR"), p.envio);
@@ -603,6 +637,9 @@ QString RECUSA_ESTORNO_RMR(const ComandoRmr& c)
     const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estadoDe(c));
     if (!p.recusa.isEmpty()) return p.recusa;
     if (c.PSE == QLatin1String("9407")) {
+        // undoing the release is the destination's decision as the release was
+        if (const QString recusa = recusaDoAcessoAoEnvio(numero(c.nENVIO)); !recusa.isEmpty())
+            return recusaDoPasso(recusa, PASSO_ESTORNO_LIBERACAO);
         Liberacao l;
         return recusaDaLiberacao(c, l);
     }
@@ -624,6 +661,7 @@ ResultadoRmr ESTORNAR_RMR(const ComandoRmr& c, const QString& CES, const QString
     const char* chave = tabela && QLatin1String(tabela) == QLatin1String("DEREC_RMR") ? "RMR" : "nENVIO";
     const long long valor = QLatin1String(chave) == QLatin1String("RMR") ? numero(c.RMR) : envio;
     return guardado(tabela, chave, valor, c.SPS, [&](ResultadoRmr& r) {
+        if (liberacao) exigirAcessoAoEnvio(envio, PASSO_ESTORNO_LIBERACAO);
         const StatusPassoRmr p = STATUS_DO_PASSO_RMR(PassoRmr::ESTORNAR, estadoDe(c));
         exigir(p);
         // the dispatch maintenance's log row is its own writer's (GRAVAR_REG_ESTORNO), under its code

@@ -1,6 +1,7 @@
 // Account checks at login, computer access, user lookups, the single-session rule and the
 // version check, against the private server.
 
+#include "support/outra_estacao.h"
 #include "support/suporte.h"
 
 #include "core/acesso.h"
@@ -230,6 +231,37 @@ TEST_F(Acesso, TheLevelIsTheActiveAccountRows)
                            QString(c.sit)});
     const std::pair<long long, long long> casos[] = {{7, 1}, {8, 0}, {9, 0}, {10, 2}, {11, 1}, {12, 0}, {99, 0}};
     for (const auto& [cus, nivel] : casos) EXPECT_EQ(BUSCAR_NIVEL_ACESSO(cus), nivel) << cus;
+    // a step kept for the supervisor's level asks the same level again
+    for (const auto& [cus, nivel] : casos)
+        EXPECT_EQ(RECUSA_NIVEL_ACESSO(cus, 2, QStringLiteral("O PASSO")),
+                  nivel >= 2 ? QString()
+                             : QStringLiteral("O PASSO CABE A UM USUARIO DE NIVEL DE ACESSO 2 OU ACIMA - O SEU NIVEL "
+                                              "EM VIGOR É %1: NADA FOI GRAVADO")
+                                   .arg(nivel))
+            << cus;
+}
+
+// Inside a step's unit of work the level is read as the account rows stand: another
+// workstation's cancellation or lowering of the row, still being written while the step reads it,
+// is waited for and counts; a plain read of the step's snapshot would have let the step through.
+TEST_F(Acesso, AStepReadsTheLevelAsAnotherWorkstationLeavesIt)
+{
+    for (const char* mudanca : {"UPDATE SISINI_ACESSO SET SIT_REG = 'X' WHERE CUS = 10",
+                                "UPDATE SISINI_ACESSO SET NA_SHA = 1 WHERE CUS = 10"}) {
+        SCOPED_TRACE(mudanca);
+        suporte::executar("DELETE FROM SISINI_ACESSO WHERE CUS = 10");
+        suporte::executar("INSERT INTO SISINI_ACESSO (CUS, USUARIO, NA_SHA, SIT_REG) VALUES (10, 'u10', 2, 'E')");
+        QString recusa;
+        {
+            db::UnidadeTrabalho unidade;
+            // the step has read already (its snapshot is taken)
+            ASSERT_EQ(BUSCAR_NIVEL_ACESSO(10), 2);
+            suporte::aoRedor(true, [&] { suporte::executar(mudanca); },
+                             [&] { recusa = RECUSA_NIVEL_ACESSO(10, 2, QStringLiteral("O PASSO")); });
+            unidade.commit();
+        }
+        EXPECT_TRUE(recusa.startsWith(QStringLiteral("O PASSO CABE A UM USUARIO DE NIVEL DE ACESSO 2"))) << recusa.toStdString();
+    }
 }
 
 // A superior's authorisation: a supervisor (an employee with a live supervisor row) other than the

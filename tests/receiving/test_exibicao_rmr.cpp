@@ -311,13 +311,14 @@ TEST_F(ExibicaoRmr, TheSectorOfTheItemsWaitingToBeSent)
 }
 
 // The release permission for each kind of user: the sector check reads the employee row of the
-// user himself, with or without an access row, and whatever the access row's employee code holds;
-// every access row of the user counts, whatever its state, the strictest deciding.
+// user himself, whatever the access row's employee code holds; only his live access rows count,
+// the strictest deciding, and a user with none (cancelled, deleted, never given) releases nothing.
 TEST_F(ExibicaoRmr, ReleasePermission)
 {
     const QString SEM = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
     const QString SUPERVISOR = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR -CTRLQ QUALIDADE -GARANTIA");
     const QString DEPARTAMENTO = QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
+    const QString FORA = MSG_ACESSO_RMR_FORA_DE_VIGOR;
     // beside the workshop's users 1 (unrestricted), 2 (restricted, no right) and 3 (restricted with
     // the right, employee of sector 8, not a supervisor):
     // 20 no access row, no employee row; 21 no access row, employee of sector 8; 22 no access row,
@@ -329,20 +330,24 @@ TEST_F(ExibicaoRmr, ReleasePermission)
     // restricted one without the right, employee of sector 21; 30 a live unrestricted row and a
     // cancelled restricted one with the right but not the supervisor's; 31 a live restricted row
     // with both rights and a cancelled one without the supervisor's; 32 only a cancelled
-    // restricted row with the right but not the supervisor's
+    // restricted row with the right but not the supervisor's; 33 a restricted row without the right
+    // cancelled and replaced by a live unrestricted one, employee of sector 21; 34 an unrestricted
+    // row cancelled and replaced by a live restricted one without the right, employee of sector 21
     suporte::executar(
         "INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES "
         "(23, NULL, 'RESTRITO', 'S', 'N', 'E'), (24, 22, 'RESTRITO', 'S', 'N', 'E'), (25, 25, 'TOTAL', 'S', 'S', 'X'), "
         "(26, 26, 'TOTAL', 'S', 'S', 'E'), (27, 27, 'RESTRITO', 'S', 'S', 'E'), (28, 28, 'RESTRITO', 'N', 'N', 'X'), "
         "(29, 29, 'TOTAL', 'S', 'S', 'E'), (29, 29, 'RESTRITO', 'N', 'N', 'E'), (30, 30, 'TOTAL', 'S', 'S', 'E'), "
         "(30, 30, 'RESTRITO', 'S', 'N', 'X'), (31, 31, 'RESTRITO', 'S', 'S', 'E'), "
-        "(31, 31, 'RESTRITO', 'S', 'N', 'X'), (32, 32, 'RESTRITO', 'S', 'N', 'X')");
+        "(31, 31, 'RESTRITO', 'S', 'N', 'X'), (32, 32, 'RESTRITO', 'S', 'N', 'X'), "
+        "(33, 33, 'RESTRITO', 'N', 'N', 'X'), (33, 33, 'TOTAL', 'S', 'S', 'E'), "
+        "(34, 34, 'TOTAL', 'S', 'S', 'X'), (34, 34, 'RESTRITO', 'N', 'N', 'E')");
     suporte::executar(
         "INSERT INTO sis_funcionario (CF, NOME_FUNCIONARIO, SETOR) VALUES (21, 'VINTE E UM', '8'), "
         "(22, 'VINTE E DOIS', '21'), (23, 'VINTE E TRES', '8'), (24, 'VINTE E QUATRO', '8'), "
         "(25, 'VINTE E CINCO', '8'), (26, 'VINTE E SEIS', '8'), (27, 'VINTE E SETE', '21'), "
         "(28, 'VINTE E OITO', '21'), (29, 'VINTE E NOVE', '21'), (30, 'TRINTA', '8'), (31, 'TRINTA E UM', '21'), "
-        "(32, 'TRINTA E DOIS', '8')");
+        "(32, 'TRINTA E DOIS', '8'), (33, 'TRINTA E TRES', '21'), (34, 'TRINTA E QUATRO', '21')");
     // the sector of production control's sending as the screen reads it: the sending of 5008
     const long long envioCtrlp =
         suporte::consultar("SELECT nENVIO FROM DEREC_RMR_POSICAO WHERE RMR = 5008")["nENVIO"].inteiro();
@@ -366,23 +371,28 @@ TEST_F(ExibicaoRmr, ReleasePermission)
         {3, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // another sector
         {3, "SETOR NENHUM", DEPARTAMENTO, "0"},   // a sector not registered
         {27, "LAB NOTEBOOK", "", "21"},           // his own sector
-        {20, "LAB NOTEBOOK", "", "21"},           // no access row, no employee row
-        {20, "CTRL QUALIDADE", "", "antes"},
-        {21, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // no access row, another sector
-        {22, "LAB NOTEBOOK", "", "21"},            // no access row, his own sector
+        {20, "LAB NOTEBOOK", FORA, "antes"},      // no access row: no live account
+        {20, "CTRL QUALIDADE", FORA, "antes"},
+        {21, "LAB NOTEBOOK", FORA, "antes"},      // no access row, another sector
+        {22, "LAB NOTEBOOK", FORA, "antes"},      // no access row, his own sector
         {23, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // the access row names no employee
         {24, "LAB NOTEBOOK", DEPARTAMENTO, "21"},  // the access row names another employee
-        {25, "LAB NOTEBOOK", "", "21"},            // a cancelled unrestricted row still is his
-        {28, "LAB NOTEBOOK", SEM, "21"},           // cancelled, he is no freer
-        {28, "CTRL QUALIDADE", SEM, "antes"},
-        {32, "CTRL QUALIDADE", SUPERVISOR, "antes"},
+        {25, "LAB NOTEBOOK", FORA, "antes"},       // only a cancelled unrestricted row: no live account
+        {28, "LAB NOTEBOOK", FORA, "antes"},       // only a cancelled restricted row: no freer
+        {28, "CTRL QUALIDADE", FORA, "antes"},
+        {32, "CTRL QUALIDADE", FORA, "antes"},
         {29, "LAB NOTEBOOK", SEM, "21"},  // two live rows: the restricted one
         {29, "CTRL QUALIDADE", SEM, "antes"},
-        {30, "CTRL QUALIDADE", SUPERVISOR, "antes"},  // a cancelled restricted row beside
-        {30, "LAB NOTEBOOK", DEPARTAMENTO, "21"},
-        {31, "CTRL QUALIDADE", SUPERVISOR, "antes"},  // the right of one restricted row only
+        {30, "CTRL QUALIDADE", "", "antes"},  // a cancelled restricted row beside counts no more
+        {30, "LAB NOTEBOOK", "", "21"},
+        {31, "CTRL QUALIDADE", "", "antes"},  // the live restricted row grants both rights
+        {33, "LAB NOTEBOOK", "", "21"},       // replaced by an unrestricted row: as his menus
+        {33, "CTRL QUALIDADE", "", "antes"},
+        {34, "LAB NOTEBOOK", SEM, "21"},      // replaced by a restricted row
+        {34, "CTRL QUALIDADE", SEM, "antes"},
         {26, "LAB NOTEBOOK", "", "21"},               // unrestricted: his sector is not asked
-        {21, producao.constData(), "", "51"},         // production control takes anyone
+        {21, producao.constData(), FORA, "antes"},    // production control takes anyone with an account
+        {26, producao.constData(), "", "51"},
         {3, producao.constData(), "", "51"},
         {23, producao.constData(), "", "51"},
         {2, producao.constData(), SEM, "51"},
@@ -393,11 +403,11 @@ TEST_F(ExibicaoRmr, ReleasePermission)
             << c.cus << " " << c.setor;
         EXPECT_EQ(setor, c.codigo) << c.cus << " " << c.setor;
     }
-    // the employee of the sector releases to it
+    // the employee of the sector releases to it, with a live access row
     suporte::executar("UPDATE sis_funcionario SET SETOR = '21' WHERE CF IN (3, 21)");
-    for (long long cus : {3, 21}) {
+    for (const auto& [cus, recusa] : {std::pair<long long, QString>{3, ""}, {21, FORA}}) {
         QString setor;
-        EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(cus, "LAB NOTEBOOK", setor), "") << cus;
+        EXPECT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(cus, "LAB NOTEBOOK", setor), recusa) << cus;
     }
 }
 

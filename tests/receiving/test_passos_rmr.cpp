@@ -9,6 +9,7 @@
 #include "receiving/itens_rmr.h"
 #include "receiving/passos_rmr.h"
 
+#include "core/sessao.h"
 #include "platform/passo_codigo.h"
 
 
@@ -686,3 +687,175 @@ TEST(PassosRmrRegras, ARefusedItemIsNamedWithWhereItStandsNow)
 }
 
 }  // namespace
+
+namespace {
+
+// The steps a sending's destination takes on it, each as its screen shows it for user 7 (the
+// workshop's session, unrestricted): the laboratory's release and refusal of sending 1 (waiting
+// at 200) and the reversal of its release (released, 999).
+enum class PassoDestino { Liberar, Recusar, Estornar };
+
+ComandoRmr prepararPasso(PassoDestino passo)
+{
+    executar("DELETE FROM sis_reg_estorno");
+    executar("DELETE FROM os_arquivo_posicao WHERE NR_OS = 5104");
+    executar("DELETE FROM fiscal_lfrelretorno WHERE NR_OS = 5104");
+    executar("INSERT INTO fiscal_lfrelretorno (NR_OS, RMR, ITEM, SPS, SIT_REG) VALUES (5104, 5001, 4, 505, 'E')");
+    ComandoRmr c = liberacao("97505", "186", "1", "5001", "1", "200");
+    if (passo == PassoDestino::Estornar) {
+        for (const char* t : {"derec_rme_reldados", "derec_rmx", "derec_rmx_reldados", "os_orca", "osvda"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        executar("UPDATE derec_rmr_posicao SET SPS = 999, SIT_LDP = 1, DT_LDP = '2026-12-16', DT_RNCP = NULL "
+                 "WHERE nENVIO = 1");
+        executar("UPDATE derec_rmr_reldados SET SPS = 999 WHERE nENVIO = 1");
+        executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 201, 3, 'E')");
+        c.PRC = "97599";
+        c.PSE = "9407";
+        c.SPS = "999";
+        return c;
+    }
+    executar("UPDATE derec_rmr_posicao SET SPS = 200, SIT_LDP = NULL, DT_LDP = NULL, DT_RNCP = NULL WHERE nENVIO = 1");
+    executar("UPDATE derec_rmr_reldados SET SPS = 200 WHERE nENVIO = 1");
+    executar("INSERT INTO os_arquivo_posicao (NR_OS, RMR, SPS, SIT_OS, SIT_REG) VALUES (5104, 5001, 200, 1, 'E')");
+    if (passo == PassoDestino::Recusar) {
+        c.SIT_LDP = "2";
+        c.sRNCP = "1";
+    }
+    return c;
+}
+
+ResultadoRmr executarPasso(PassoDestino passo, const ComandoRmr& c)
+{
+    switch (passo) {
+    case PassoDestino::Liberar: return LIBERAR_ENVIO_RMR(c);
+    case PassoDestino::Recusar: return RECUSAR_ENVIO_RMR(c);
+    case PassoDestino::Estornar: return ESTORNAR_RMR(c, "3", "liberado por engano");
+    }
+    return {};
+}
+
+QString estadoDoEnvio()
+{
+    return coluna("SELECT CONCAT('envio:', SPS, ':', COALESCE(CF_LDP, '-')) FROM derec_rmr_posicao WHERE nENVIO = 1 "
+                  "UNION ALL SELECT CONCAT('item:', SPS) FROM derec_rmr_reldados WHERE nENVIO = 1 "
+                  "UNION ALL SELECT CONCAT('os:', SPS) FROM os_arquivo_posicao WHERE NR_OS = 5104 "
+                  "UNION ALL SELECT CONCAT('rmr:', SPS) FROM derec_rmr WHERE RMR = 5001 "
+                  "UNION ALL SELECT CONCAT('log:', COUNT(*)) FROM sis_reg_estorno")
+        .join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+// The release, its refusal and the reversal of a laboratory release each ask the release's
+// permission again in the step that writes, from the user's access rows as they stand then: the
+// screen's check passed, and another workstation cancelled the user's row, deleted it or replaced
+// it by a restricted one before the step wrote (committed first, or still writing while the step
+// reads the rows, which it waits for). Each is refused with nothing written; untouched, each writes.
+TEST_F(PassosRmr, ADestinationsStepAsksThePermissionAgainAsTheAccessRowsStandWhenItWrites)
+{
+    const struct {
+        const char* nome;
+        PassoDestino passo;
+        const char* passoNaRecusa;
+    } passos[] = {{"release", PassoDestino::Liberar, "A LIBERAÇÃO DO ENVIO NR 1"},
+                  {"refusal", PassoDestino::Recusar, "A RECUSA DO ENVIO NR 1"},
+                  {"reversal of the release", PassoDestino::Estornar,
+                   "O ESTORNO DA LIBERAÇÃO (ES02) PEDE A PERMISSÃO DE QUEM LIBERA O ENVIO"}};
+    const QString SEM = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+    const struct {
+        const char* nome;
+        const char* mudanca;  // another workstation's change of user 7's access rows
+        QString recusa;
+    } mudancas[] = {
+        {"cancelled", "UPDATE sisini_acesso SET SIT_REG = 'X' WHERE CUS = 7", MSG_ACESSO_RMR_FORA_DE_VIGOR},
+        {"deleted", "DELETE FROM sisini_acesso WHERE CUS = 7", MSG_ACESSO_RMR_FORA_DE_VIGOR},
+        {"replaced by a restricted row",
+         "UPDATE sisini_acesso SET SIT_REG = 'X' WHERE CUS = 7; INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, "
+         "P_LRMR, N_SUP, SIT_REG) VALUES (7, 7, 'RESTRITO', 'N', 'N', 'E')",
+         SEM},
+        {"a restricted row added beside",
+         "INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES (7, 7, 'RESTRITO', 'N', "
+         "'N', 'E')",
+         SEM},
+    };
+    const auto restaurar = [] {
+        executar("DELETE FROM sisini_acesso WHERE CUS = 7");
+        executar("INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES (7, 7, 'TOTAL', "
+                 "'S', 'S', 'E')");
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.nome);
+        for (const auto& m : mudancas) {
+            for (const bool aoMesmoTempo : {false, true}) {
+                SCOPED_TRACE(testing::Message() << m.nome << (aoMesmoTempo ? " at the same moment" : " before"));
+                restaurar();
+                const ComandoRmr c = prepararPasso(p.passo);
+                // the screen's check, as the rows stood when the user pressed the button
+                if (p.passo == PassoDestino::Estornar) ASSERT_EQ(RECUSA_ESTORNO_RMR(c), "");
+                QString setor;
+                ASSERT_EQ(VERIFICAR_ACESSO_LIBERACAO_RMR(7, "LAB NOTEBOOK", setor), "");
+                const QString antes = estadoDoEnvio();
+                ResultadoRmr r;
+                suporte::aoRedor(
+                    aoMesmoTempo,
+                    [&] {
+                        for (const QString& sql : QString::fromUtf8(m.mudanca).split(QStringLiteral("; ")))
+                            executar(sql);
+                    },
+                    [&] { r = executarPasso(p.passo, c); });
+                EXPECT_FALSE(r.gravado);
+                EXPECT_EQ(r.recusa, m.recusa + " - " + p.passoNaRecusa + ": NADA FOI GRAVADO");
+                EXPECT_EQ(estadoDoEnvio(), antes);
+            }
+        }
+        restaurar();
+        const ComandoRmr c = prepararPasso(p.passo);
+        const ResultadoRmr r = executarPasso(p.passo, c);
+        EXPECT_TRUE(r.gravado) << r.recusa.toStdString();
+    }
+    restaurar();
+}
+
+// A user refused the release cannot reverse it either: the reversal of a laboratory release (9407)
+// is refused before it is confirmed and in its writer, with each refusal of the release.
+TEST_F(PassosRmr, TheReversalOfAReleaseRefusesWhomTheReleaseRefuses)
+{
+    // beside the workshop's users: 3 restricted with the right, employee of sector 8 (not the
+    // laboratory's 21); 40 restricted with the right, employee of the laboratory's sector; 41 only a
+    // cancelled unrestricted row
+    executar("INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES "
+             "(40, 40, 'RESTRITO', 'S', 'N', 'E'), (41, 41, 'TOTAL', 'S', 'S', 'X')");
+    executar("INSERT INTO sis_funcionario (CF, NOME_FUNCIONARIO, SETOR) VALUES (40, 'QUARENTA', '21'), "
+             "(41, 'QUARENTA E UM', '21')");
+    const QString SEM = QStringLiteral("USUARIO SEM PERMISSÃO PARA LIBERAR RMR");
+    const QString DEPARTAMENTO = QStringLiteral("USUARIO NÃO TEM A PERMISSÃO PARA LIBERAR RMR - DESTE DEPARTAMENTO");
+    const QString passo = QStringLiteral(" - O ESTORNO DA LIBERAÇÃO (ES02) PEDE A PERMISSÃO DE QUEM LIBERA O ENVIO: "
+                                         "NADA FOI GRAVADO");
+    const struct {
+        const char* quem;
+        long long cus;
+        QString recusa;  // "" : the reversal runs
+    } casos[] = {
+        {"restricted without the right", 2, SEM + passo},
+        {"restricted, another sector's employee", 3, DEPARTAMENTO + passo},
+        {"restricted, the laboratory's employee", 40, ""},
+        {"only a cancelled row", 41, MSG_ACESSO_RMR_FORA_DE_VIGOR + passo},
+        {"no access row at all", 42, MSG_ACESSO_RMR_FORA_DE_VIGOR + passo},
+        {"unrestricted", 1, ""},
+    };
+    const core::Sessao oficina = core::SESSAO();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.quem);
+        core::Sessao sessao = oficina;
+        sessao.CUS = QString::number(caso.cus);
+        core::DEFINIR_SESSAO(sessao);
+        const ComandoRmr c = prepararPasso(PassoDestino::Estornar);
+        const QString antes = estadoDoEnvio();
+        EXPECT_EQ(RECUSA_ESTORNO_RMR(c), caso.recusa);
+        const ResultadoRmr r = ESTORNAR_RMR(c, "3", "liberado por engano");
+        EXPECT_EQ(r.recusa, caso.recusa);
+        EXPECT_EQ(r.gravado, caso.recusa.isEmpty());
+        if (!caso.recusa.isEmpty()) EXPECT_EQ(estadoDoEnvio(), antes);
+    }
+    core::DEFINIR_SESSAO(oficina);
+}

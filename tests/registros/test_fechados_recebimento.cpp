@@ -362,6 +362,9 @@ std::vector<registros::Caso> casosDoHarness()
                          core::REGISTRAR_TELAS();  // the writers stamp the session's user
                          RegistrosVivos::carregar();
                          suporte::janelaPrincipal(QStringLiteral("1"));
+                         // the session's user, with his live access row (a release asks for it)
+                         executar("INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, SIT_REG) VALUES (1, 1, 'TOTAL', "
+                                  "'E')");
                          preparo();
                      },
                      [vivo, escritor] {

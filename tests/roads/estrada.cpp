@@ -370,6 +370,10 @@ void Estrada::terminarOrcamento(long long os, const QString& posicao)
 void Estrada::precificarOrcamento(long long os, const QString& maoDeObra)
 {
     using service::KORVANTE_FRMORCA_SUPERVISORTEC;
+    // the conclusion is another person's than the budget's technician: the demo's supervisor
+    // ("supervisor", user 2) concludes it, and the user before him goes on afterwards
+    const core::Sessao antes = core::SESSAO();
+    entrarComo(QStringLiteral("2"), QStringLiteral("SUPERVISOR DEMO"));
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
     auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
     clicar(mesa, QStringLiteral("BTORCA"));
@@ -388,6 +392,8 @@ void Estrada::precificarOrcamento(long long os, const QString& maoDeObra)
     clicar(o, QStringLiteral("BtSalvar"));
     clicar(o, QStringLiteral("BtSair"));
     clicar(mesa, QStringLiteral("BtSair"));
+    janelaPrincipal(antes.CUS);
+    core::DEFINIR_SESSAO(antes);
 }
 
 void Estrada::terminarReparoOrcado(long long os)

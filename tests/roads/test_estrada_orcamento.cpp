@@ -5,6 +5,7 @@
 // step the order's status and the desk its workflow row waits at are read back.
 
 #include "telas_programa.h"
+#include "core/sessao.h"
 #include "core/ABERTURA.h"
 #include "core/telas.h"
 #include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         estradas::Estrada::SetUp();
-        janelaPrincipal(QStringLiteral("1"));  // the demo user, technician and supervisor
+        janelaPrincipal(QStringLiteral("1"));  // the demo user, the technician
     }
 
     // The technician's budget bench as the technician opens it: "TECNICO", then "Orçamento",
@@ -83,8 +84,12 @@ protected:
         sairDaBancada(o);
     }
 
+    // The demo's supervisor ("supervisor", user 2) concludes the budget the demo user made: the
+    // conclusion is another person's than the budget's technician. The demo user goes on after.
     void concluirOrcamentoSupervisor()
     {
+        const core::Sessao antes = core::SESSAO();
+        entrarComo(QStringLiteral("2"), QStringLiteral("SUPERVISOR DEMO"));
         clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_SUPERVISOR_TECNICO"));
         auto& mesa = tela<service::KORVANTE_FRMSTECNICO>();
         clicar(mesa, QStringLiteral("BTORCA"));
@@ -104,6 +109,8 @@ protected:
         clicar(o, QStringLiteral("BtSalvar"));
         clicar(o, QStringLiteral("BtSair"));
         clicar(mesa, QStringLiteral("BtSair"));
+        janelaPrincipal(antes.CUS);
+        core::DEFINIR_SESSAO(antes);
     }
 
     static long long status()
@@ -161,8 +168,8 @@ TEST_F(EstradaOrcamento, AUnitIsBudgetedConcludedApprovedAndRepaired)
     const db::Recordset posicao =
         consultar("SELECT SIT_ORCA, CF_FTOR, CF_STEC, CF_TECROA, CF_TECFOR FROM os_orca_posicao WHERE NR_OS = ?", {OS});
     EXPECT_EQ(posicao["SIT_ORCA"].inteiro(), 2);
-    for (const char* carimbo : {"CF_FTOR", "CF_STEC", "CF_TECROA", "CF_TECFOR"})
-        EXPECT_EQ(posicao[carimbo].inteiro(), 1) << carimbo;
+    for (const char* carimbo : {"CF_FTOR", "CF_TECROA", "CF_TECFOR"}) EXPECT_EQ(posicao[carimbo].inteiro(), 1) << carimbo;
+    EXPECT_EQ(posicao["CF_STEC"].inteiro(), 2) << "the demo's supervisor";
 }
 
 // The customer's approval takes only a concluded budget: an order at any other status is refused

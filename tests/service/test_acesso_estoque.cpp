@@ -14,6 +14,7 @@
 #include "support/outra_estacao.h"
 
 #include "core/sessao.h"
+#include "dialogs/telas.h"
 #include "services/estoque.h"
 #include "platform/grade.h"
 #include "platform/sistema.h"
@@ -683,6 +684,75 @@ TEST_F(AcessoEstoque, EachRefusalShowsItsMessageAndPicksNothing)
     executar("INSERT INTO estoque_cppn (C_PECA, C_PROD) VALUES ('3704', '10')");
     escolherQuantidade(j, "PECA COM ACESSO CONTROLADO", "1");
     EXPECT_EQ(j.LBLPROCESSO->text(), "ADICIONAR");
+}
+
+// A pick above what the order may still take of a part (its QES less what its sales hold), but
+// not nothing, asks as the order's item change does: the question, then the technical
+// supervisor's release; only a release picks it. Quantity 1, and a quantity within what is left,
+// pass without a word.
+TEST_F(AcessoEstoque, APickAboveWhatTheOrderMayStillTakeAsksForTheSupervisorsRelease)
+{
+    struct Caso {
+        const char* nome;
+        const char* jaNaVenda;  // 501 already on the order's sales ("": none); its QES is 2
+        const char* qtde;
+        int resposta;           // to the question (0: none asked)
+        const char* usuario;    // who releases it in the authorisation dialog (nullptr: cancelled)
+        const char* senha;
+        bool pega;
+    };
+    const auto pergunta = [](const char* qtde, const char* resta, const char* ja) {
+        return QStringLiteral("A QTDE SOLICITADA >> %1  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> %2 "
+                              "SENDO QUE A PERMITIDA E >> 2 E A JA SOLICITADA E >> %3 ,DESEJA MESMO SOLICITAR ESTA "
+                              "QTDE DE PEÇA ?")
+            .arg(QLatin1String(qtde), QLatin1String(resta), QLatin1String(ja));
+    };
+    const Caso casos[] = {
+        {"3 of the 2 left, No", "", "3", RESP_NAO, nullptr, nullptr, false},
+        {"3 of the 2 left, Yes, the release cancelled", "", "3", RESP_SIM, nullptr, nullptr, false},
+        {"3 of the 2 left, Yes, a technician who is no supervisor", "", "3", RESP_SIM, "tecman", "tec3401", false},
+        {"3 of the 2 left, Yes, the supervisor releases it", "", "3", RESP_SIM, "supman", "sup3402", true},
+        {"2 of the 1 left, the supervisor releases it", "1", "2", RESP_SIM, "supman", "sup3402", true},
+        {"2 of the 2 left", "", "2", 0, nullptr, nullptr, true},
+        {"1 of the 1 left", "1", "1", 0, nullptr, nullptr, true},
+    };
+    dialogs::REGISTRAR_TELAS();  // the supervisor's release
+    // eight more free units of 501 on the shelf, for every pick the cases take (the workshop's
+    // free balance of it is 1)
+    for (int i = 0; i < 8; ++i)
+        executar("INSERT INTO fiscal_lfrelestqserv (CODPROD, NR_STP, SPS, SIT_REG, CTRLS, NR_CTRLS) VALUES "
+                 "(501, 0, 105, 'E', '', 0)");
+    sessao("3401");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM osvda_arqpedido WHERE OSVDA = 3790 AND CODPROD = 501");
+        if (*c.jaNaVenda)
+            executar("INSERT INTO osvda_arqpedido (OSVDA, ITEM, CODPROD, QTDE, SPS, SIT_REG) VALUES (3790, 9, 501, ?, "
+                     "131, 'E')",
+                     {Decimal::dePonto(c.jaNaVenda)});
+        KORVANTE_FRMACESSO_ESTOQUE& j = abrirComoBancada();
+        const long long pedServ = j.LBLNRPEDIDO->text().toLongLong();
+        escolherPeca(j, "PECA 501");
+        const QString resta = j.LBLQTD_PERMITIDA->text();
+        if (c.resposta) {
+            mensagens.esperar(pergunta(c.qtde, resta.toLatin1().constData(), *c.jaNaVenda ? c.jaNaVenda : "0"),
+                              SIM_NAO, "ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO", c.resposta);
+            if (c.usuario && QLatin1String(c.usuario) == QLatin1String("tecman"))
+                mensagens.esperar("ESTE USUARIO NÃO POSSUI CADASTRO DE SUPERVISOR");
+        }
+        telas.aoAbrir("SIS_FRMAUTORIZACAO", [c](Form& f) {
+            if (!c.usuario) return clicar(f, "BTCANCELAR");
+            digitar(f, "TXTUSUARIO", QString::fromLatin1(c.usuario));
+            digitar(f, "TXTSENHA", QString::fromLatin1(c.senha));
+            clicar(f, "BTCONFIRMAR");
+            if (QLatin1String(c.usuario) == QLatin1String("tecman")) clicar(f, "BTCANCELAR");
+        });
+        digitar(j, "TXTQTDE", c.qtde);
+        clicar(j, "BTCONFIRMAR");
+        EXPECT_TRUE(mensagens.consumido());
+        EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SIT_REG = 'E'", {pedServ}), c.pega ? 1 : 0);
+        clicar(j, "BTVOLTAR");
+    }
 }
 
 TEST_F(AcessoEstoque, TheQuantityTakesDigitsAndOneComma)

@@ -8,6 +8,7 @@
 
 #include "support/oficina_orcamento.h"
 #include "support/oficina_orcasupervisor.h"
+#include "support/outra_estacao.h"
 
 #include "service/budget/KORVANTE_FRMORCA_SUPERVISORTEC.h"
 #include "service/budget/orcamento_supervisor.h"
@@ -858,3 +859,105 @@ TEST_F(OrcaSupervisorDemo, ABudgetOfAnyAccountGoesToTheCustomerAndTheSaveSaysSo)
     EXPECT_EQ(consultar("SELECT SPS FROM os_arquivo_posicao WHERE NR_OS = 88262")["SPS"].inteiro(), 374);
     EXPECT_EQ(consultar("SELECT vFAT FROM os_orca WHERE NR_OS = 88262")["vFAT"].decimal(), Decimal(120));
 }
+
+namespace {
+
+// The supervisor's gate of budget 8407 (its technician 7, of party 700 here), for each kind of
+// user and each state of his account rows: his live level must reach the supervisor's (2) and he
+// must be another person than the technician who began or ended the budget.
+TEST_F(OrcaSupervisor, OnlyASupervisorOtherThanTheBudgetsTechnicianConcludesIt)
+{
+    executar("UPDATE sis_srs_usuario SET cRS = 700, IDtRS = 3 WHERE CUS = 7");
+    // 71 a second user code of the technician's party; 72 a technician of level 1; 73 another
+    // supervisor of level 3; 74 a supervisor whose row was cancelled; 75 one whose row was deleted
+    // (none stands); 76 one whose supervisor's row was replaced by a level-1 row; 77 one whose
+    // level-1 row was replaced by a supervisor's
+    executar("INSERT INTO sis_srs_usuario (CUS, NOME, cRS, IDtRS, SIT_REG) VALUES (71, 'TECNICO SETE B', 700, 3, "
+             "'E'), (72, 'TECNICO', 72, 3, 'E'), (73, 'OUTRO SUPERVISOR', 73, 3, 'E'), (74, 'S74', 74, 3, 'E'), "
+             "(75, 'S75', 75, 3, 'E'), (76, 'S76', 76, 3, 'E'), (77, 'S77', 77, 3, 'E')");
+    executar("INSERT INTO sisini_acesso (CUS, NA_SHA, SIT_REG) VALUES (71, 2, 'E'), (72, 1, 'E'), (73, 3, 'E'), "
+             "(74, 2, 'X'), (76, 2, 'X'), (76, 1, 'E'), (77, 1, 'X'), (77, 2, 'E')");
+    const auto nivel = [](int n) {
+        return QStringLiteral("A CONCLUSÃO DO ORÇAMENTO DA OS 8407 PELO SUPERVISOR TECNICO CABE A UM USUARIO DE NIVEL DE "
+                              "ACESSO 2 OU ACIMA - O SEU NIVEL EM VIGOR É %1: NADA FOI GRAVADO")
+            .arg(n);
+    };
+    const QString proprio = QStringLiteral(
+        "O ORÇAMENTO DA OS 8407 FOI FEITO PELO TECNICO 7-TECNICO SETE: A CONCLUSÃO DO ORÇAMENTO DA OS 8407 PELO "
+        "SUPERVISOR TECNICO CABE A OUTRA PESSOA QUE NÃO O TECNICO DO ORÇAMENTO: NADA FOI GRAVADO");
+    const struct {
+        const char* quem;
+        long long cus;
+        QString recusa;
+    } casos[] = {
+        {"the budget's technician, of the supervisor's level", 7, proprio},
+        {"a second user code of his party", 71, proprio},
+        {"a technician of level 1", 72, nivel(1)},
+        {"another supervisor", 73, ""},
+        {"the desk's supervisor", 9, ""},
+        {"a supervisor whose row was cancelled", 74, nivel(0)},
+        {"a supervisor without a row", 75, nivel(0)},
+        {"a supervisor's row replaced by a level-1 row", 76, nivel(1)},
+        {"a level-1 row replaced by a supervisor's", 77, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(service::RECUSA_SUPERVISOR_ORCAMENTO("8407", c.cus).value_or(QString()), c.recusa) << c.quem;
+    // the technician who only began it counts as he who ended it
+    executar("UPDATE os_orca_posicao SET CF_FTOR = 72 WHERE NR_OS = 8407");
+    EXPECT_EQ(service::RECUSA_SUPERVISOR_ORCAMENTO("8407", 71).value_or(QString()), proprio);
+}
+
+// A supervisor whose account row was cancelled or lowered to level 1 since the desk's menu was
+// shown concludes nothing: the screen's check refuses before anything is written. And where the
+// check passed and another workstation changes the row before the stamp's writer runs (committed
+// first, or still writing while it reads), the writer asks again and the guarded step writes
+// nothing.
+TEST_F(OrcaSupervisor, ASupervisorWhoseAccountFellSinceTheCheckConcludesNothing)
+{
+    const struct {
+        const char* nome;
+        const char* mudanca;
+        int nivel;
+    } mudancas[] = {{"cancelled", "UPDATE sisini_acesso SET SIT_REG = 'X' WHERE CUS = 9", 0},
+                    {"lowered", "UPDATE sisini_acesso SET NA_SHA = 1 WHERE CUS = 9", 1}};
+    const auto recusa = [](int nivel) {
+        return QStringLiteral("A CONCLUSÃO DO ORÇAMENTO DA OS 8407 PELO SUPERVISOR TECNICO CABE A UM USUARIO DE NIVEL "
+                              "DE ACESSO 2 OU ACIMA - O SEU NIVEL EM VIGOR É %1: NADA FOI GRAVADO")
+            .arg(nivel);
+    };
+    const auto nadaGravado = [this] {
+        EXPECT_EQ(sps(8407), 260);
+        EXPECT_EQ(contar("os_orca", "NR_OS = 8407 AND vFAT IS NULL"), 1);
+        EXPECT_EQ(contar("os_orca_posicao", "NR_OS = 8407 AND CF_STEC IS NULL"), 1);
+    };
+    for (const auto& m : mudancas) {
+        SCOPED_TRACE(m.nome);
+        // on the screen
+        executar("UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 2 WHERE CUS = 9");
+        KORVANTE_FRMORCA_SUPERVISORTEC& o = orcar("P008407", "100", "10", "30 DIAS");
+        escolherTexto(o, "CMBTIPO_OPFI", "A VISTA");
+        escolherTexto(o, "CMBOPERACAO_FINANCEIRA", "DINHEIRO ESPECIE");
+        executar(m.mudanca);
+        mensagens.esperar(recusa(m.nivel), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+        clicar(o, "BtSalvar");
+        EXPECT_TRUE(mensagens.consumido());
+        nadaGravado();
+        clicar(o, "BtSair");
+        // between the check and the writer
+        for (const bool aoMesmoTempo : {false, true}) {
+            SCOPED_TRACE(aoMesmoTempo ? "at the same moment" : "before");
+            executar("UPDATE sisini_acesso SET SIT_REG = 'E', NA_SHA = 2 WHERE CUS = 9");
+            ASSERT_FALSE(service::RECUSA_SUPERVISOR_ORCAMENTO("8407", 9));
+            bool gravado = true;
+            mensagens.esperar(recusa(m.nivel), OK_SOMENTE | EXCLAMACAO, QStringLiteral("ATENÇÃO"));
+            suporte::aoRedor(aoMesmoTempo, [&] { executar(m.mudanca); }, [&] {
+                gravado = core::PASSO_GUARDADO([] { service::GRAVAR_OS_ORCA_POSICAO_SUPERVISOR("8407"); });
+            });
+            EXPECT_TRUE(mensagens.consumido());
+            EXPECT_FALSE(gravado);
+            nadaGravado();
+        }
+    }
+}
+
+}  // namespace

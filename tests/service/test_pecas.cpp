@@ -14,7 +14,12 @@
 #include "support/outra_estacao.h"
 
 #include "core/sessao.h"
+#include "platform/db.h"
 #include "platform/globais.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace plataforma;
 using namespace plataforma::ui;
@@ -706,6 +711,76 @@ TEST_F(Pecas, ARequestLeftBeingBuiltIsTakenUpAgainAndTheCloseBoxAsksFirst)
     EXPECT_TRUE(mensagens.consumido());
     EXPECT_EQ(contar("zxtemp_osvda", "PedServ = ?", {deixado}), 0);
     EXPECT_EQ(contador(501, "QPER"), qper) << "its picks given back";
+}
+
+// The same technician on two workstations: the other one's request screen still builds the
+// request it saved (it holds its temporary order), and this one's save does not take it up as
+// left: it opens a request of its own, and says nothing of the other. Once the other screen lets
+// it go (its program ended, say), the next save here takes it up again.
+TEST_F(Pecas, ARequestAnotherWorkstationStillBuildsIsNotTakenUpAsLeft)
+{
+    const long long outro = service::GRAVAR_ZXTEMP_OSVDA({}, 10, "8");
+    filar(outro, 1, 501, "2", Decimal::dePonto("10.00"), 10);
+    // the other workstation's screen, on connections of its own, holds the order until told
+    std::atomic<int> fase{0};
+    std::thread outraEstacao([&] {
+        {
+            const std::shared_ptr<void> segura = service::SEGURAR_PEDIDO_STP(outro);
+            fase = 1;
+            while (fase == 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        db::liberarTudo();
+        fase = 3;
+    });
+    // let go and joined however the test ends
+    struct Soltar {
+        std::atomic<int>& fase;
+        std::thread& fio;
+        ~Soltar()
+        {
+            if (!fio.joinable()) return;
+            fase = 2;
+            fio.join();
+        }
+    } soltar{fase, outraEstacao};
+    while (fase == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(service::PEDIDO_STP_DEIXADO(8)) << "held by the other workstation";
+
+    KORVANTE_FRMSTPECA& s = abrirPedido("8");
+    escolherTexto(s, "CMBSEL", "NOVA");
+    long long aberto = 0;
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        aberto = estoque.legenda("LBLNRPEDIDO").toLongLong();
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido()) << "no word of a request left";
+    EXPECT_NE(aberto, outro);
+    EXPECT_GT(aberto, 0);
+    EXPECT_EQ(contar("zxtemp_osvda_arqpedido", "PedServ = ? AND SIT_REG = 'E'", {outro}), 1) << "the other's pick kept";
+    // this screen's own request, held here, is not another's
+    EXPECT_FALSE(service::PEDIDO_STP_DEIXADO(8));
+
+    // the other workstation lets it go
+    fase = 2;
+    while (fase != 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    outraEstacao.join();
+    mensagens.esperar(QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"), OK_CANCELAR,
+                      QStringLiteral("ATENÇÃO"), RESP_OK);
+    clicar(s, "BtAbortar");
+    escolherTexto(s, "CMBSEL", "NOVA");
+    const auto deixado = service::PEDIDO_STP_DEIXADO(8);
+    ASSERT_TRUE(deixado);
+    EXPECT_EQ(deixado->PedServ, outro);
+    mensagens.esperar(service::MSG_PEDIDO_STP_RETOMADO(*deixado), OK_SOMENTE | INFORMACAO);
+    long long retomado = 0;
+    telas.aoAbrir("KORVANTE_FRMACESSO_ESTOQUE", [&](Form& estoque) {
+        retomado = estoque.legenda("LBLNRPEDIDO").toLongLong();
+        clicar(estoque, "BTVOLTAR");
+    });
+    clicar(s, "BtSalvar");
+    EXPECT_TRUE(mensagens.consumido());
+    EXPECT_EQ(retomado, outro);
 }
 
 TEST_F(Pecas, ThePartsInMyKeepingAreListedByPartName)

@@ -177,10 +177,14 @@ void carregarItensRecepcao()
         "'X')");
 
     // release rights: 1 unrestricted; 2 restricted without the right; 3 restricted, quality control's
-    // employee, without the supervisor's right
+    // employee, without the supervisor's right; 7, the workshop's session, and 9, its supervisor,
+    // unrestricted and of the supervisor's level (every user logs in through a live access row: a session without one
+    // releases nothing and takes no supervisor's step)
     executar(
         "INSERT INTO sisini_acesso (CUS, CF, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES "
         "(1, 1, 'TOTAL', 'S', 'S', 'E'), (2, 2, 'RESTRITO', 'N', 'N', 'E'), (3, 3, 'RESTRITO', 'S', 'N', 'E')");
+    executar("INSERT INTO sisini_acesso (CUS, CF, NA_SHA, NIVEL_ACESSO, P_LRMR, N_SUP, SIT_REG) VALUES "
+             "(7, 7, 2, 'TOTAL', 'S', 'S', 'E'), (9, 9, 2, 'TOTAL', 'S', 'S', 'E')");
     executar("INSERT INTO sis_funcionario (CF, NOME_FUNCIONARIO, SETOR) VALUES (3, 'OPERADOR TRES', '8')");
 }
 

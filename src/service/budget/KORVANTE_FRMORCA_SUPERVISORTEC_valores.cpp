@@ -6,6 +6,7 @@
 #include "service/codigos.h"
 
 #include "core/consultas.h"
+#include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -102,6 +103,13 @@ void KORVANTE_FRMORCA_SUPERVISORTEC::CONSISTE()
         // a conclusion that would give the order no next status writes nothing
         if (const auto recusa = RECUSA_CONCLUSAO_SUPERVISOR(LBLCCSP->text(), LBLSPS->text())) {
             mensagem(*recusa);
+            G_VER = QStringLiteral("VER");
+            return;
+        }
+        // the supervisor's conclusion is another person's than the budget's technician
+        if (const auto recusa = RECUSA_SUPERVISOR_ORCAMENTO(LBLOS->text(), core::SESSAO().cus())) {
+            // the box the save's own refusal shows, whichever finds it first
+            mensagem(*recusa, EXCLAMACAO, QStringLiteral("ATENÇÃO"));
             G_VER = QStringLiteral("VER");
         }
     });

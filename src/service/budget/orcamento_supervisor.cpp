@@ -2,12 +2,16 @@
 
 #include "service/comum/registros_comum.h"
 
+#include "core/acesso.h"
+#include "core/alteracao_acesso.h"
 #include "core/conexao.h"
+#include "core/sessao.h"
 #include "core/passo_guardado.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/regras_status.h"
 #include "services/consultas_gerais.h"
+#include "services/meridano.h"
 #include "services/conversoes.h"
 #include "services/datas.h"
 #include "services/portoes.h"
@@ -215,8 +219,37 @@ void GRAVAR_OS_ORCA_SUPERVISOR(const ConclusaoOrcamento& c)
     unidade.commit();
 }
 
+std::optional<QString> RECUSA_SUPERVISOR_ORCAMENTO(const QString& NR_OS, long long CUS)
+{
+    const QString passo = QStringLiteral("A CONCLUSÃO DO ORÇAMENTO DA OS %1 PELO SUPERVISOR TECNICO").arg(NR_OS);
+    if (const QString nivel = core::RECUSA_NIVEL_ACESSO(CUS, 2, passo); !nivel.isEmpty()) return nivel;
+    const Valor nrOs = codigo(NR_OS);
+    if (nrOs.ehNulo()) return std::nullopt;
+    // whoever began or ended the technician's budget, as its position stands now (the technician's
+    // steps alone stamp them; a budget the supervisor's save created names him in its own row)
+    const plataforma::db::Recordset tecnicos = services::consultarMeridano(
+        QStringLiteral("SELECT P.CF_ITOR AS CF FROM OS_ORCA_POSICAO P WHERE P.NR_OS = ? AND P.SIT_REG = 'E' UNION ALL "
+                       "SELECT P.CF_FTOR FROM OS_ORCA_POSICAO P WHERE P.NR_OS = ? AND P.SIT_REG = 'E'"),
+        {nrOs, nrOs});
+    for (plataforma::db::Recordset rs = tecnicos; !rs.eof(); rs.moveNext()) {
+        if (rs["CF"].ehNulo()) continue;
+        const long long tecnico = rs["CF"].inteiro();
+        if (!core::MESMA_PESSOA(CUS, tecnico)) continue;
+        return QStringLiteral("O ORÇAMENTO DA OS %1 FOI FEITO PELO TECNICO %2-%3: %4 CABE A OUTRA PESSOA QUE NÃO O "
+                              "TECNICO DO ORÇAMENTO: NADA FOI GRAVADO")
+            .arg(NR_OS)
+            .arg(tecnico)
+            .arg(core::BUSCAR_NOME_USUARIO(tecnico))
+            .arg(passo);
+    }
+    return std::nullopt;
+}
+
 void GRAVAR_OS_ORCA_POSICAO_SUPERVISOR(const QString& NR_OS)
 {
+    // the supervisor's gate, asked again where his stamp is written (before the shared connection
+    // is opened for the writes: the gate's readers open and close it themselves)
+    if (const auto recusa = RECUSA_SUPERVISOR_ORCAMENTO(NR_OS, core::SESSAO().cus())) throw core::StatusAlterado(*recusa);
     const Valor nrOs = codigo(NR_OS);
     core::ConexaoDoEscopo conexao(MERIDANO);
     UnidadeTrabalho unidade;

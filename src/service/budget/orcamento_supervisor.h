@@ -114,8 +114,17 @@ QString CARIMBO_ORCAMENTO(const QString& NR_OS);
 // supervisor saved it), core::StatusAlterado ends the guarded step and nothing is written.
 void GRAVAR_OS_ORCA_SUPERVISOR(const ConclusaoOrcamento& c);
 
+// Why the user CUS may not conclude the budget of NR_OS as its supervisor: his live level is
+// below the supervisor's (2, the menu's, read again now), or he is the budget's own technician
+// (core::MESMA_PESSOA with the one who began or ended it, OS_ORCA_POSICAO.CF_ITOR and CF_FTOR: a
+// second user code of his party is he). The message ends in
+// "NADA FOI GRAVADO"; none when he may. Inside a unit of work the level is read under lock.
+std::optional<QString> RECUSA_SUPERVISOR_ORCAMENTO(const QString& NR_OS, long long CUS);
+
 // The supervisor's stamp on the budget's position (SIT_ORCA 1, the user, today and now); a
-// position is inserted when the order has none. The technician's stamps are not touched.
+// position is inserted when the order has none. The technician's stamps are not touched. The
+// session's user must pass RECUSA_SUPERVISOR_ORCAMENTO as the rows stand now: otherwise
+// core::StatusAlterado with its message ends the guarded step, nothing written.
 void GRAVAR_OS_ORCA_POSICAO_SUPERVISOR(const QString& NR_OS);
 
 }  // namespace service

@@ -17,10 +17,14 @@
 #include "services/portao_os.h"
 #include "services/portoes.h"
 
+#include "core/acesso.h"
 #include "core/conexao.h"
+#include "core/sessao.h"
 #include "core/consultas.h"
 
+#include "platform/erro.h"
 #include "platform/globais.h"
+#include "platform/mensagem.h"
 #include "platform/passo_codigo.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -516,12 +520,31 @@ void voltarAoFluxo(long long NR_OS, const QString& SPS_NEW)
 
 }  // namespace
 
+namespace {
+
+// Every reversal of this screen takes back a step the supervisor decided or reviewed (his report's
+// and warranty's positions, the outsourcing, the technician's work he judged) and is reached from
+// his screens only: his level (2, the menu's), read again as the account rows stand now.
+QString recusaDoNivel(long long PSE, long long NR_OS)
+{
+    return core::RECUSA_NIVEL_ACESSO(core::SESSAO().cus(), 2,
+                                     QStringLiteral("O ESTORNO (%1) DA ORDEM DE SERVIÇO NR %2").arg(PSE).arg(NR_OS));
+}
+
+}  // namespace
+
 bool CONFIRMAR_PASSO(long long PSE, const QString& TIPO_CHAVE, long long NR_OS)
 {
     {
         core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
         G_SQL = QStringLiteral("SELECT SPS FROM OS_ARQUIVO_POSICAO WHERE NR_OS = ? AND SIT_REG = 'E' FOR UPDATE");
         G_CONEXAO.consultar(G_SQL, {NR_OS});
+    }
+    if (EH_ESTORNO(PSE)) {
+        if (const QString recusa = recusaDoNivel(PSE, NR_OS); !recusa.isEmpty()) {
+            plataforma::ui::mensagem(recusa, plataforma::ui::EXCLAMACAO);
+            return false;
+        }
     }
     QString numero = QString::number(NR_OS);
     return services::VALIDAR_OS_PROCESSO(PSE, TIPO_CHAVE, numero) == NR_OS;
@@ -570,6 +593,12 @@ void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p)
 void ESTORNAR_OS(long long PSE, long long NR_OS, const ProximoEstado& p)
 {
     using plataforma::passoComCodigo;
+    // the supervisor's level, asked again by the writer (CONFIRMAR_PASSO asks it first): a caller
+    // that skipped the confirmation is told and stopped, its unit of work rolled back
+    if (const QString recusa = recusaDoNivel(PSE, NR_OS); !recusa.isEmpty()) {
+        plataforma::ui::mensagem(recusa, plataforma::ui::EXCLAMACAO);
+        throw plataforma::AcaoInterrompida("the reversal needs the supervisor's level");
+    }
     if (PSE == PSE_ESTORNO_ORCAMENTO_TECNICO.valor())
         passoComCodigo("K-0395-00036", "ESTORNAR_ORCA_TECNICO", [&] { ESTORNAR_ORCA_TECNICO(NR_OS, p); });
     else if (PSE == PSE_ESTORNO_TERCEIRIZACAO.valor())

@@ -103,9 +103,10 @@ ProximoEstado ATUALIZAR_STATUS_MERIDANO(long long PSE, const EstadoEstorno& e);
 
 // --- the reversal
 
-// Inside the unit of work the reversal runs in: locks the live position of order NR_OS and asks
-// the gate again with the process and the key kind (it shows its own message on a refusal).
-// True when the gate still admits the step on that same order.
+// Inside the unit of work the reversal runs in: locks the live position of order NR_OS, asks the
+// user's level again (a reversal is the supervisor's, level 2 and up, as his live account rows
+// stand now) and the gate with the process and the key kind (each shows its own message on a
+// refusal). True when both still admit the step on that same order.
 bool CONFIRMAR_PASSO(long long PSE, const QString& TIPO_CHAVE, long long NR_OS);
 
 // The four writers: every update touches the live rows of the order and keeps them live, and
@@ -117,7 +118,9 @@ void ESTORNAR_POSICAO_GARANTIA(long long NR_OS, const ProximoEstado& p);     // 
 void ESTORNAR_TERCERIZACAO(long long NR_OS, const ProximoEstado& p);         // 9606
 void ESTORNAR_ORCA_TECNICO(long long NR_OS, const ProximoEstado& p);         // 9603
 // The writer of reversal PSE (the four above by process: 9603, 9606, 9607, the others the
-// technician's and the supervisor's positions), under its own error code and name.
+// technician's and the supervisor's positions), under its own error code and name. It asks the
+// supervisor's level again: a user below it is told so and the action stops
+// (plataforma::AcaoInterrompida), its unit of work rolled back.
 void ESTORNAR_OS(long long PSE, long long NR_OS, const ProximoEstado& p);
 
 // What a saved reversal says: the order and the status it stands at now, the reversal's own or,

@@ -3,6 +3,7 @@
 
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "pecas_stec.h"
+#include "acesso_estoque.h"
 
 #include "totais_pedido.h"
 
@@ -14,6 +15,7 @@
 
 #include "core/consultas.h"
 #include "core/sessao.h"
+#include "dialogs/autorizacao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "platform/texto.h"
@@ -663,6 +665,15 @@ void KORVANTE_FRMACESSO_ESTOQUE::CONSISTE()
                          QStringLiteral(" ,SALDO DE PEÇA INSUFICIENTE JA FOI SOLICITADA A QTDE PERMITIDA ?"),
                      OK_SOMENTE | INFORMACAO, QStringLiteral("Erro de Validação "));
             return recusar({}, false, false);
+        }
+        // above what the order may still take, though not nothing (refused just above): the item
+        // change's question, and only the supervisor's release lets the pick go on
+        if (*qtde > Decimal(1) && numeroDoRotulo(LBLQTD_PERMITIDA) < *qtde) {
+            const QString pergunta = PERGUNTA_QTDE_ACIMA_QES(TXTQTDE->text(), LBLQTD_PERMITIDA->text(),
+                                                             LBLQTDDISPOQES->text(), LBLQTD_SOLICITADA->text());
+            if (mensagem(pergunta, SIM_NAO, TITULO_LIBERACAO_SUPERVISOR) != RESP_SIM ||
+                !dialogs::PEDIR_AUTORIZACAO(QStringLiteral("SUPERVISOR")))
+                return recusar({}, false, false);
         }
         if (LBLIBM->text() == QLatin1String("S") &&
             !services::VERIFICAR_FICHA_REPARO(numeroDe(LBLCODPROD), numeroDe(LBLCODPRODSERV)))

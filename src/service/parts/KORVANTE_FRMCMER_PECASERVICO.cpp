@@ -79,7 +79,7 @@ const CodigoErro ERROS[] = {
 };
 
 const QString TITULO_AVISO = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA MERIDANO AO USUARIO");
-const QString TITULO_SUPERVISOR = QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
+const QString& TITULO_SUPERVISOR = TITULO_LIBERACAO_SUPERVISOR;
 const QString TITULO_ATENCAO = QStringLiteral("ATENÇÃO");
 constexpr int DIREITA = 7;
 constexpr int GERAL = 9;
@@ -797,11 +797,8 @@ void KORVANTE_FRMCMER_PECASERVICO::CONSISTE()
         const QString tDisponivel = texto::textoNumero(disponivel);
         QString pergunta;
         if (novaQtde > Decimal(1) && aumento && disponivel < novaQtde) {
-            pergunta = QStringLiteral("A QTDE SOLICITADA >> ") + TXTQTDE->text() +
-                       QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + tDisponivel +
-                       QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + LBLQTDPERMITIDA->text() +
-                       QStringLiteral(" E A JA SOLICITADA E >> ") + LBLQTDSOLICITADA->text() +
-                       QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+            pergunta = PERGUNTA_QTDE_ACIMA_QES(TXTQTDE->text(), tDisponivel, LBLQTDPERMITIDA->text(),
+                                               LBLQTDSOLICITADA->text());
         } else if (novaQtde == Decimal(1) && disponivel < Decimal(1)) {
             pergunta = QStringLiteral("ESTA PEÇA JA FOI SOLICITADA NESTA ORDEM DE SERVIÇO VOCE TEM >>(") + tDisponivel +
                        QStringLiteral(")PCS  DISPONIVEL PARA RETIRAR ,VOCE  SOLICITOU >>(") + TXTQTDE->text() +

@@ -134,6 +134,7 @@ void KORVANTE_FRMSTPECA::Form_Unload(int& Cancel)
             return;
         }
         abortarPedido();
+        emMontagem_.reset();
     });
 }
 
@@ -163,6 +164,8 @@ void KORVANTE_FRMSTPECA::CMBSEL_Click()
 {
     trap("K-0162-00009", "CMBSEL_Click", [this] {
         if (!guardarProcessoEscolhido()) return;
+        // a request left by choosing another process is no longer built here
+        emMontagem_.reset();
         const long long pse = numeroDe(LBLPSE);
         // another process keeps the action word it found
         if (pse == PSE_STP_NOVO.valor()) irPara("NOVO");
@@ -272,6 +275,7 @@ void KORVANTE_FRMSTPECA::BtSalvar_Click()
         } else {
             GRAVAR_OSVDA();
         }
+        emMontagem_ = SEGURAR_PEDIDO_STP(numeroDe(LBLPedSERV));
         irPara("INCLUIR");
     });
 }
@@ -357,7 +361,10 @@ void KORVANTE_FRMSTPECA::BtAbortar_Click()
 
 void KORVANTE_FRMSTPECA::BTCANCELAR_Click()
 {
-    trap("K-0162-00101", "BTCANCELAR_Click", [this] { irPara("INICIAR"); });
+    trap("K-0162-00101", "BTCANCELAR_Click", [this] {
+        emMontagem_.reset();
+        irPara("INICIAR");
+    });
 }
 
 void KORVANTE_FRMSTPECA::BTSAIR_Click()

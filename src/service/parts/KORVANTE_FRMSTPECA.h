@@ -9,6 +9,8 @@
 #include "KORVANTE_FRMACESSO_ESTOQUE.h"
 #include "service/side/TelaDeProcessos.h"
 
+#include <memory>
+
 #include "platform/controle_grade.h"
 #include "platform/controles.h"
 
@@ -72,6 +74,9 @@ private:
     // being built, what its picks took is given back and its rows go. False when another
     // workstation concluded or aborted it first (told by the guarded step).
     bool abortarPedido();
+    // The temporary order this screen builds, held from the save to its conclusion, abort or
+    // leaving (SEGURAR_PEDIDO_STP): another workstation's save does not take it up as left.
+    std::shared_ptr<void> emMontagem_;
 };
 
 }  // namespace service

@@ -518,6 +518,15 @@ Decimal QTDE_PERMITIDA_QES(long long CODPROD, long long C_PROD)
     return qms ? qms->decimal() : Decimal(1);
 }
 
+QString PERGUNTA_QTDE_ACIMA_QES(const QString& QTDE, const QString& DISPONIVEL, const QString& PERMITIDA,
+                                const QString& SOLICITADA)
+{
+    return QStringLiteral("A QTDE SOLICITADA >> ") + QTDE +
+           QStringLiteral("  E MAIOR QUE A  DISPONIVEL PARA RETIRAR EM SERVIÇO QES >> ") + DISPONIVEL +
+           QStringLiteral(" SENDO QUE A PERMITIDA E >> ") + PERMITIDA + QStringLiteral(" E A JA SOLICITADA E >> ") +
+           SOLICITADA + QStringLiteral(" ,DESEJA MESMO SOLICITAR ESTA QTDE DE PEÇA ?");
+}
+
 bool PECA_AUTORIZADA_CPPN(long long CODPROD, long long C_PROD)
 {
     G_SQL = QStringLiteral("SELECT 1 FROM ESTOQUE_CPPN WHERE C_PECA = ? AND C_PROD = ? LIMIT 1");

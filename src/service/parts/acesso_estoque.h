@@ -178,6 +178,16 @@ std::optional<CabecalhoPecas> DOCUMENTO_PECAS(DocumentoDasPecas documento, long 
 // sis_produto_estoque_qes); 1 when there is none.
 plataforma::Decimal QTDE_PERMITIDA_QES(long long CODPROD, long long C_PROD);
 
+// The title of the questions that hand a quantity past what the service order may take to the
+// technical supervisor's release.
+inline const QString TITULO_LIBERACAO_SUPERVISOR =
+    QStringLiteral("ATENÇÃO - SOLICITE O SUPERVISOR TECNICO PARA LIBERAR O PEDIDO");
+// The question asked of a quantity QTDE above what the service order may still take of the part
+// (DISPONIVEL, the permitted PERMITIDA less SOLICITADA already on its parts sales), each as shown:
+// Sim opens the supervisor's authorisation, and only his release lets the quantity go on.
+QString PERGUNTA_QTDE_ACIMA_QES(const QString& QTDE, const QString& DISPONIVEL, const QString& PERMITIDA,
+                                const QString& SOLICITADA);
+
 // Whether the part may be taken for the unit's product: the pair is in ESTOQUE_CPPN.
 bool PECA_AUTORIZADA_CPPN(long long CODPROD, long long C_PROD);
 

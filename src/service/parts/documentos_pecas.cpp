@@ -14,6 +14,7 @@
 #include "core/conexao.h"
 #include "core/passo_guardado.h"
 #include "core/consultas.h"
+#include "platform/db.h"
 #include "platform/globais.h"
 #include "platform/mensagem.h"
 #include "platform/nova_linha.h"
@@ -210,6 +211,37 @@ void EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(long long PedServ)
     if (itens > 0 && fechados == itens) throw core::StatusAlterado(MSG_PEDIDO_STP_CONCLUIDO(PedServ));
 }
 
+namespace {
+
+QString chaveDoPedidoStp(long long PedServ)
+{
+    return QStringLiteral("zxtemp_osvda.stp.%1").arg(PedServ);
+}
+
+// The lock of a request being built, on a logical connection kept for it.
+struct PedidoStpSeguro {
+    plataforma::db::Conexao conexao;
+    ~PedidoStpSeguro()
+    {
+        try {
+            conexao.fechar();
+        } catch (...) {
+        }
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<void> SEGURAR_PEDIDO_STP(long long PedServ)
+{
+    const auto parametros = core::PARAMETROS_CONEXAO(QStringLiteral("MERIDANO"));
+    if (!parametros) return {};
+    auto seguro = std::make_shared<PedidoStpSeguro>();
+    seguro->conexao = plataforma::db::Conexao::abrir(*parametros);
+    seguro->conexao.bloquear(chaveDoPedidoStp(PedServ));
+    return seguro;
+}
+
 std::optional<PedidoStpDeixado> PEDIDO_STP_DEIXADO(long long CUS)
 {
     const Recordset r = services::consultarMeridano(
@@ -218,12 +250,22 @@ std::optional<PedidoStpDeixado> PEDIDO_STP_DEIXADO(long long CUS)
                        "AND EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = H.PedServ "
                        "AND I.SIT_REG = 'E' AND NOT (I.SPS <=> ?)) "
                        "AND NOT EXISTS (SELECT 1 FROM ZXTEMP_OSVDA_ARQPEDIDO I WHERE I.PedServ = H.PedServ "
-                       "AND I.SIT_REG = 'E' AND I.SPS <=> ?) ORDER BY H.PedServ LIMIT 1"),
+                       "AND I.SIT_REG = 'E' AND I.SPS <=> ?) ORDER BY H.PedServ"),
         {CUS, TIPO_PEDIDO_STP.valor(), STATUS_PEDIDO_ABERTO.valor(), SPS_ENCERRADO.valor(), SPS_ENCERRADO.valor()});
-    if (r.eof()) return std::nullopt;
+    // the first that no other workstation's request screen holds
+    std::optional<long long> deixado;
+    {
+        core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
+        for (Recordset rs = r; !rs.eof() && !deixado; rs.moveNext())
+            if (!G_CONEXAO.bloqueadoPorOutra(chaveDoPedidoStp(rs["PedServ"].inteiro())))
+                deixado = rs["PedServ"].inteiro();
+    }
+    if (!deixado) return std::nullopt;
+    const Recordset linha = services::consultarMeridano(
+        QStringLiteral("SELECT PedServ, DT_EM FROM ZXTEMP_OSVDA WHERE PedServ = ?"), {*deixado});
     PedidoStpDeixado d;
-    d.PedServ = r["PedServ"].inteiro();
-    d.DT_EM = r["DT_EM"].texto();
+    d.PedServ = *deixado;
+    d.DT_EM = linha["DT_EM"].texto();
     QStringList pecas;
     for (const ItemPedidoTemp& item : ITENS_VIGENTES_ZXTEMP_OSVDA(d.PedServ))
         pecas << DESCREVER_PECA(item.CODPROD.inteiro(), item.QTDE.decimal());

@@ -22,6 +22,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -86,10 +87,16 @@ QString MSG_RETIRADA_ABORTADA(long long PedServ, const QString& NR_OS);
 void EXIGIR_PEDIDO_STP_EM_CONSTRUCAO(long long PedServ);
 QString MSG_PEDIDO_STP_CONCLUIDO(long long PedServ);
 QString MSG_PEDIDO_STP_ABORTADO(long long PedServ);
+// The request screen holds the temporary order it builds, from its save to its conclusion or
+// abort, by a named server lock on a connection of its own: the lock lives as long as the
+// returned holder (or as the program's session: a program killed or ended lets it go). Taken
+// outside a unit of work. Nothing when the connection file cannot be read.
+std::shared_ptr<void> SEGURAR_PEDIDO_STP(long long PedServ);
 // The technician's own request left being built in a temporary order (the program ended, the
 // screen closed or a process chosen while picking: its picks still counted as ordered), the oldest
 // first: its number, the day it was begun and its parts ("PC-501 PECA 501 (2 PCS) ; …"); nothing
-// when none is.
+// when none is. A temporary order a request screen holds (SEGURAR_PEDIDO_STP, on another
+// workstation of the same technician) is being built there, not left, and is not offered.
 struct PedidoStpDeixado {
     long long PedServ = 0;
     QString DT_EM, pecas;

@@ -2,7 +2,10 @@
 
 #include "service/comum/registros_comum.h"
 
+#include "core/acesso.h"
 #include "core/conexao.h"
+#include "core/passo_guardado.h"
+#include "core/sessao.h"
 #include "platform/globais.h"
 #include "platform/regras.h"
 #include "service/codigos.h"
@@ -29,6 +32,12 @@ const QString MERIDANO = QStringLiteral("MERIDANO");
 
 void GRAVAR_OS_ARQUIVO_POSICAO_MESA(const DecisaoMesa& d)
 {
+    // the desk is the supervisor's (the menu's level, read again as the rows stand now): the
+    // decision's first writer refuses the whole step otherwise
+    if (const QString recusa = core::RECUSA_NIVEL_ACESSO(
+            core::SESSAO().cus(), 2, QStringLiteral("A DECISÃO DO SUPERVISOR TECNICO SOBRE A OS %1").arg(d.NR_OS));
+        !recusa.isEmpty())
+        throw core::StatusAlterado(recusa);
     core::ConexaoDoEscopo conexao(MERIDANO);
     Atribuicoes a;
     if (!d.SPROD.isEmpty()) a.add("S_PROD", codigo(d.SPROD));
