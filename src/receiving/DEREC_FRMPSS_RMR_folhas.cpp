@@ -31,11 +31,31 @@ FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_RMT, FOLHA_ENVIO_RMT)
 FOLHA_DO_ENVIO(RELATORIO_REL_RMR_ENVIO_RMT_ENTREGA, FOLHA_ENVIO_RMT_ENTREGA)
 #undef FOLHA_DO_ENVIO
 
-// The stock products sheet's delivery copy: the protocol's invoice items, as its reprint lists them.
+// The stock products sheet and its delivery copy: the protocol's invoice items, as the reprint
+// lists them; both report under the checking copy's name.
+void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_COM()
+{
+    trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_COM(), folhaDaNotaEntrada(*GRIDRELDADOS)); });
+}
+
 void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_COM_ENTREGA()
 {
     trap("D-0144-00089", "RELATORIO_REL_RMR_ENVIO_COM",
          [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_COM_ENTREGA(), folhaDaNotaEntrada(*GRIDRELDADOS)); });
+}
+
+// The homologation sheet and its delivery copy: the rows marked for the sending.
+void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO()
+{
+    trap("D-0144-00090", "RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_HOMOLOGACAO(), folha(*GRIDRELDADOS)); });
+}
+
+void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO_ENTREGA()
+{
+    trap("D-0144-00090", "RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO",
+         [this] { IMPRIMIR_FOLHA_RMR(FOLHA_ENVIO_HOMOLOGACAO_ENTREGA(), folha(*GRIDRELDADOS)); });
 }
 
 void DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_RELESTOQUE()

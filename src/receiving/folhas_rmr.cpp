@@ -627,6 +627,16 @@ const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO()
     return m;
 }
 
+const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO_ENTREGA()
+{
+    static const ModeloFolhaRmr m = [] {
+        ModeloFolhaRmr m = FOLHA_ENVIO_HOMOLOGACAO();
+        m.fechamento = {P::Fonte12, P::Entrega, P::LinhaVazia};
+        return m;
+    }();
+    return m;
+}
+
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_SERV()
 {
     static const ModeloFolhaRmr m = [] {

@@ -137,6 +137,7 @@ const ModeloFolhaRmr& FOLHA_RELESTOQUE();          // "RMR - RELESTQ", the stock
 const ModeloFolhaRmr& FOLHA_ENVIO_COM();           // "RMR - PRODUTOS - ESTOQUE", the invoice items sent
 const ModeloFolhaRmr& FOLHA_ENVIO_COM_ENTREGA();   // the same, the delivery copy
 const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO();   // "RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP", the marked items
+const ModeloFolhaRmr& FOLHA_ENVIO_HOMOLOGACAO_ENTREGA();  // the same, the delivery copy
 // The dispatch maintenance's reprints: every row with an item, the stored sender line.
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_SERV();         // the mark on the last page
 const ModeloFolhaRmr& FOLHA_REIMPRESSAO_ENVIO_RMT();          // the mark on every page

@@ -251,6 +251,12 @@ TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
          "                         RMR - PRODUTOS - ESTOQUE >>>>>>  5001",
          {"0:" + ENTREGA, "93:PN CLIENTE", "0:TIPO DE RMR : SERVIÇO", "0:Destino .: 10-LABORATORIO"},
          {"Emitido Por", "Conferir o CODIGO DO PRODUTO", RECEBIDO}},
+        // the delivery copy of the homologation sheet: its marked rows in the narrow columns, the
+        // delivery note for the check notes and the signatures
+        {&receiving::FOLHA_ENVIO_HOMOLOGACAO_ENTREGA(),
+         QStringLiteral("       RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5001"),
+         {"0:" + ENTREGA, "73:PN CLIENTE", "0: 3  | 6:005103"},
+         {"Emitido Por", NOTA, RECEBIDO, "005104"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.titulo.toStdString());
@@ -267,6 +273,7 @@ TEST_F(FolhasRmr, TheOtherSheetsOfTheFrame)
     EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ROSTO(), folha5001(1)), ENTREGA)->fonte.tamanho, 8);
     EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_RMT_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
     EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_COM_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
+    EXPECT_EQ(trecho(imprimir(receiving::FOLHA_ENVIO_HOMOLOGACAO_ENTREGA(), folha5001(1)), ENTREGA)->fonte.tamanho, 12);
 }
 
 TEST_F(FolhasRmr, OnA4ALongListBreaksWhereThePaperIsFullAndAnErrorEndsTheDocument)
@@ -475,6 +482,20 @@ TEST_F(TelaFolhasRmr, TheSheetsOfAnAcquisitionPrintItsInvoiceItemsUnderTheirTitl
          "RMR - PRODUTOS - ESTOQUE >>>>>>  5008",
          {"0: 1  | 6:DT-200 | 18:DESKTOP Y | 93:PN-200 | 117:2 | 137:------", "Qtde Items .: 10"},
          10},
+        {&DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_COM,
+         "RMR - PRODUTOS - ESTOQUE >>>>>>  5008",
+         {"0: 1  | 6:DT-200 | 18:DESKTOP Y | 93:PN-200 | 117:2 | 137:------",
+          "0:Conferir o CODIGO DO PRODUTO E A QTDE "},
+         10},
+        // the homologation sheets print the marked row only
+        {&DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO,
+         "RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5008",
+         {"0: 1  | 15:DESKTOP Y | 73:PN-200 | 137:------", "0:Certifique A SITUAÇÃO DO PRODUTO"},
+         1},
+        {&DEREC_FRMPSS_RMR::RELATORIO_REL_RMR_ENVIO_HOMOLOGACAO_ENTREGA,
+         "RMR - SERVIÇO HOMOLOGAÇÃO - CTRLP >> 5008",
+         {"0: 1  | 15:DESKTOP Y | 73:PN-200 | 137:------", "0:" + ENTREGA},
+         1},
     };
     static const QRegularExpression VISTO(QStringLiteral("\\| 1[34][07]:------$"));
     for (const Caso& c : casos) {
