@@ -418,6 +418,9 @@ TEST_F(Consulta, AFailingSectionListLayoutIsReportedUnderItsOwnCode)
          "CARREGAR_GRIDOSDISPONIVEL", "K-0023-00861", "AJUSTAR_GRIDOSDISPONIVEL"},
         {"transfers", service::consulta::CARREGAR_GRIDRME_OS, "derec_rme_reldados", "K-0023-00864",
          "CARREGAR_GRIDRME_OS", "K-0023-00863", "AJUSTAR_GRIDRME_OS"},
+        // the parts grid keeps the bench's codes
+        {"parts", service::consulta::CARREGAR_GRIDOSVDA_ARQPEDIDO, "osvda_arqpedido", "K-0088-00854",
+         "CARREGAR_GRIDOSVDA_ARQPEDIDO", "K-0088-00853", "AJUSTAR_GRIDOSVDA_PEDIDO"},
     };
     for (const Caso& c : casos) {
         for (const bool gradeFalha : {true, false}) {

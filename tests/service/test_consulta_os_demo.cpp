@@ -45,7 +45,8 @@ TEST_F(ConsultaDemo, TheDemoUserLooksUpABenchOrderFromTheBenchsDetailButton)
 // The demo's unit back from the outside workshop with the supplier's budget the customer refused
 // (P091841) shows that budget on the tab "Orçamento"; the unit of a scrap restriction (P887610)
 // shows the restriction's kind and situation, the customer informed and the processing with its
-// impact report on the restriction's pages. Each tab is offered only to the unit that has it.
+// impact report on the restriction's pages; a closed earlier trip of a unit (P887410's 88740)
+// shows its restriction too. Each tab is offered only to the unit that has it.
 TEST_F(ConsultaDemo, TheBudgetAndTheRestrictionsPagesShowWhatTheUnitHas)
 {
     clicar(tela<core::ABERTURA>(), QStringLiteral("MNU_TECNICO"));
@@ -86,6 +87,11 @@ TEST_F(ConsultaDemo, TheBudgetAndTheRestrictionsPagesShowWhatTheUnitHas)
           {"LBLDESCRICAO_PERDA", "PLACA PRINCIPAL CARBONIZADA"},
           {"LBLPLANO_ACAO", "ORIENTAR O CLIENTE SOBRE A FONTE"},
           {"LBLVLORÇAMENTO", ""}}},
+        // an earlier trip of the unit P887410, closed: its restriction opens without a box
+        {"887410",
+         "88740",
+         false,
+         {{"LBLRESTRIÇÃO", "3 - DEVOLUÇÃO S/C REPARO"}, {"LBLFC_DT_HR_RSTR", "USUARIO DEMO - 15/06/2026 - 15:20:00"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.os);

@@ -153,6 +153,9 @@ TEST_F(PosicaoOs, FromTheReportCentreProcess1122ShowsTheOrderWithItsReportDaysAn
     EXPECT_EQ(t.CMBOPCAO->text(), "LAUDO S/CONSERTO");
     EXPECT_FALSE(t.CMBSEL->isEnabled());
     EXPECT_EQ(t.LBLOPSELECIONADA->text(), P1122);
+    // the chosen process stands in sight while its number is typed
+    EXPECT_TRUE(t.LBLOPSELECIONADA->isVisibleTo(&t));
+    EXPECT_TRUE(t.findChild<QWidget*>(QStringLiteral("LBLMOPSELECIONADA"))->isVisibleTo(&t));
     // typing into the combos changes nothing
     const QString antes = t.CMBOPCAO->text();
     digitar(t, "CMBOPCAO", "X1");

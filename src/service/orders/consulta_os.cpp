@@ -376,7 +376,7 @@ int CARREGAR_GRIDOSVDA_ARQPEDIDO(ModeloGrade& GRADE, long long NR_OS)
         {"QTDE SALDO", 1300, grade::CENTRO}, {"NR STP", 1300, grade::CENTRO},
         {"IDpSTP", 1300, grade::CENTRO},     {"STATUS", 7000, grade::ESQUERDA},
     };
-    layout(GRADE, COLUNAS);
+    layout(GRADE, COLUNAS, "K-0088-00853", "AJUSTAR_GRIDOSVDA_PEDIDO");
     Recordset rs = services::consultarMeridano(
         QStringLiteral("SELECT B.IDpOSVDA, B.CODPROD, P.CODIGO, P.NOME_PRODUTO, B.QTDE, B.QTD_DEV, "
                        "B.QTD_SPE, B.QTD_BAIXA, B.QTD_SALDO, D.NR_STP, C.IDpSTP, Z.STATUS "

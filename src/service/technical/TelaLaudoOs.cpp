@@ -79,6 +79,10 @@ TelaLaudoOs::TelaLaudoOs(const QString& nomeTela, const QString& titulo, const Q
     LBLMOSTRAOS = legendado(criar<Rotulo>("LBLMOSTRAOS", 120, 660, 2700, 315, FRACONTROLE), "ORDEN DE SERVIÇO");
     LBLMOSTRAOS->setAlignment(Qt::AlignCenter);
     TXTNUMERO = criar<CaixaTexto>("TXTNUMERO", 2940, 660, 2700, 315, FRACONTROLE);
+    // the process chosen stands beside the number entry while the number is typed
+    legendado(criar<Rotulo>("LBLMOPSELECIONADA", 7440, 1140, 4200, 240, FRAOPCAO), "OPÇÃO SELECIONADA -.:");
+    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 7440, 1380, 4200, 285, FRAOPCAO);
+    LBLOPSELECIONADA->setFrameShape(QFrame::Box);
 
     GRIDDADOS = criar<Grade>("GRIDDADOS", 120, 2640, 11760, 5655);
 
@@ -138,8 +142,6 @@ void TelaLaudoOs::criarFaixa()
     LBLSPS = criar<Rotulo>("LBLSPS", 120, 480, 600, 285, FRAMOSTRA);
     LBLSTATUSMERIDANO = criar<Rotulo>("LBLSTATUSMERIDANO", 780, 480, 4800, 285, FRAMOSTRA);
     LBLSTATUSPARADO = criar<Rotulo>("LBLSTATUSPARADO", 5640, 480, 6000, 285, FRAMOSTRA);
-    legendado(criar<Rotulo>("LBLMOPSELECIONADA", 120, 760, 2200, 240, FRAMOSTRA), "OPÇÃO SELECIONADA -.:");
-    LBLOPSELECIONADA = criar<Rotulo>("LBLOPSELECIONADA", 2340, 760, 3300, 240, FRAMOSTRA);
     LBLOPCAO = criar<Rotulo>("LBLOPCAO", 5640, 760, 4000, 240, FRAMOSTRA);
     LBLOPCAO->hide();
     FRAMOSTRA->hide();
