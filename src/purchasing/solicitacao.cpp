@@ -346,6 +346,7 @@ ItensSolicitacaoOrdem BUSCAR_ITENS_SOLICITACAO_ORDEM(const QString& nScpra, cons
 
 long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
 {
+    const plataforma::regras::Momento momento = plataforma::regras::momento();
     core::ConexaoDoEscopo conexao(QStringLiteral("MERIDANO"));
     NovaLinha linha(QStringLiteral("COMPRA_SCPRA"));
     linha["IDtSCPRA"] = regras::codigoOuNulo(s.IDtSCPRA);
@@ -354,8 +355,8 @@ long long GRAVAR_COMPRA_SCPRA(const NovaSolicitacao& s)
     linha["STATUS_PEDIDO"] = regras::textoOuNulo(s.STATUS_PEDIDO);
     linha["JUSTIFICATIVA"] = regras::textoOuNulo(s.JUSTIFICATIVA);
     linha["CUS"] = usuario();
-    linha["DT_EM"] = regras::hojeIso();
-    linha["HR_EM"] = regras::agoraTexto();
+    linha["DT_EM"] = momento.dataIso();
+    linha["HR_EM"] = momento.horaTexto();
     linha["SPS"] = regras::codigoOuNulo(s.SPS);
     linha["SIT_REG"] = QStringLiteral("E");
     return linha.gravar(G_CONEXAO);
@@ -443,13 +444,14 @@ long long ALTERAR_ITEM_SOLICITACAO(long long NR_SCPRA, long long CODPROD, long l
 bool POSICIONAR_ITEM_SOLICITACAO(const PosicaoItem& p)
 {
     return core::PASSO_GUARDADO([&] {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         core::EXIGIR_STATUS(QStringLiteral("COMPRA_SCPRA_ARQPEDIDO"), QStringLiteral("IDSCPRA"), p.IDSCPRA,
                             QStringLiteral("SPS"), regras::codigoOuNulo(p.SPS_CARREGADO));
         QString sql = QStringLiteral(
             "UPDATE COMPRA_SCPRA_ARQPEDIDO SET POSICAO_SCPRA = ?, CF_PSCPRA = ?, DT_PSCPRA = ?, "
             "HR_PSCPRA = ?");
         plataforma::Parametros valores{p.APROVAR ? QStringLiteral("APROVADA") : QStringLiteral("REPROVADA"), usuario(),
-                                       regras::hojeIso(), regras::agoraTexto()};
+                                       momento.dataIso(), momento.horaTexto()};
         if (p.QTDE) {
             sql += QStringLiteral(", QTDE_SCPRA = ?");
             valores.emplace_back(*p.QTDE);
@@ -535,6 +537,7 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
         QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ? AND SIT_REG = 'E'");
     const auto existe = G_CONEXAO.consultar(G_SQL, {f.NR_SCPRA});
     if (existe.eof()) {
+        const plataforma::regras::Momento momento = plataforma::regras::momento();
         NovaLinha linha(QStringLiteral("FLUXO_TRABALHO"));
         linha["CTRL"] = QStringLiteral("SCPRA");
         linha["NR_CTRL"] = f.NR_SCPRA;
@@ -546,8 +549,8 @@ long long GRAVAR_FLUXO_TRABALHO(const FluxoSolicitacao& f)
         linha["STATUS_FLX"] = QStringLiteral("NORMAL");
         linha["PSE"] = pse;
         linha["CUS"] = usuario();
-        linha["DT_EM"] = regras::hojeIso();
-        linha["HR_EM"] = regras::agoraTexto();
+        linha["DT_EM"] = momento.dataIso();
+        linha["HR_EM"] = momento.horaTexto();
         linha["SPS"] = sps;
         linha["SIT_REG"] = QStringLiteral("E");
         linha.gravar(G_CONEXAO);
@@ -670,10 +673,11 @@ long long GRAVAR_ITEM_ESTOQUE_SOLCPRA(const NovoItem& item, QString* ABERTA, Ite
         linha["STATUS_SCPRA"] = regras::textoOuNulo(item.PRIORIDADE);
         linha["SPS"] = item.SPS;
         if (item.SPS == SPS_APROVADA.valor()) {  // approved at once, in the name of the user who adds it
+            const plataforma::regras::Momento momento = plataforma::regras::momento();
             linha["POSICAO_SCPRA"] = QStringLiteral("APROVADA");
             linha["CF_PSCPRA"] = usuario();
-            linha["DT_PSCPRA"] = regras::hojeIso();
-            linha["HR_PSCPRA"] = regras::agoraTexto();
+            linha["DT_PSCPRA"] = momento.dataIso();
+            linha["HR_PSCPRA"] = momento.horaTexto();
         }
         linha["SIT_REG"] = QStringLiteral("E");
         linha.gravar(G_CONEXAO);

@@ -86,16 +86,18 @@ std::optional<Coluna> lerColuna(const QString& tabela, const QString& coluna)
     if (const auto i = lidas.find(chave); i != lidas.end()) return i->second;
     std::optional<Coluna> r;
     const auto rs = suporte::consultar(
-        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
-                       "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) AND LOWER(COLUMN_NAME) = "
-                       "LOWER(?)"),
+        QStringLiteral(
+            "SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+            "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) AND LOWER(COLUMN_NAME) = "
+            "LOWER(?)"),
         {tabela, coluna});
     if (!rs.eof()) {
         Coluna c;
         c.tabela = rs["TABLE_NAME"].texto().toUpper();
         c.coluna = rs["COLUMN_NAME"].texto();
         c.tipo = rs["DATA_TYPE"].texto().toLower();
-        c.comprimento = rs["CHARACTER_MAXIMUM_LENGTH"].ehNulo() ? 0 : rs["CHARACTER_MAXIMUM_LENGTH"].texto().toLongLong();
+        c.comprimento =
+            rs["CHARACTER_MAXIMUM_LENGTH"].ehNulo() ? 0 : rs["CHARACTER_MAXIMUM_LENGTH"].texto().toLongLong();
         // identifiers read from information_schema, checked as such
         const auto m = suporte::consultar(QStringLiteral("SELECT MAX(CHAR_LENGTH(%1)) AS N FROM %2")
                                               .arg(db::identificador(c.coluna), db::identificador(c.tabela)));
@@ -175,7 +177,7 @@ public:
         int limite = 0;
         Coluna coluna;
     };
-    std::vector<Achado> curtas;                         // boxes shorter than their column
+    std::vector<Achado> curtas;                        // boxes shorter than their column
     std::map<QString, std::set<QString>> verificadas;  // screen.box: each column its search compared with
     std::set<QString> limitadas;                       // every box with a limit that a key was typed into
     std::set<QString> existentes;                      // every box with a limit of the screens walked
@@ -224,7 +226,8 @@ protected:
         for (auto* a : t.findChildren<Abas*>()) {
             if (!alcancavel(a)) continue;
             for (int i = 0; i < a->Tabs(); ++i)
-                if (i != a->Tab() && a->TabVisible(i) && a->isTabEnabled(i)) r.push_back({Escolha::ABA, a->objectName(), i});
+                if (i != a->Tab() && a->TabVisible(i) && a->isTabEnabled(i))
+                    r.push_back({Escolha::ABA, a->objectName(), i});
         }
         // the process list is the walk's own; a long list (parties, products) chooses no mode
         for (auto* c : t.findChildren<Combo*>()) {
@@ -285,15 +288,14 @@ protected:
     {
         const int n = std::min(40, caracteres);
         return {QStringLiteral("QZ7W5K3Y1X8V6T4R2P9N7M5J3H1G8F6D4B2L9C8A").left(n),
-                QStringLiteral("1975318642975318642975318642975318642975").left(n),
-                QStringLiteral("197531").left(n)};
+                QStringLiteral("1975318642975318642975318642975318642975").left(n), QStringLiteral("197531").left(n)};
     }
     static bool botaoDeBusca(QAbstractButton& b)
     {
         static const QRegularExpression NOME(QStringLiteral("^BT_?(PESQUIS|CONSULT|BUSCA|LOCALIZ|FILTR|PROCUR)"),
                                              QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression LEGENDA(
-            QStringLiteral("^(PESQUIS|CONSULT|BUSCA|LOCALIZ|FILTRA|PROCURA)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression LEGENDA(QStringLiteral("^(PESQUIS|CONSULT|BUSCA|LOCALIZ|FILTRA|PROCURA)"),
+                                                QRegularExpression::CaseInsensitiveOption);
         return NOME.match(b.objectName()).hasMatch() ||
                LEGENDA.match(b.text().remove(QLatin1Char('&')).trimmed()).hasMatch();
     }
@@ -348,7 +350,6 @@ public:
     std::set<QString> reveladas;  // the boxes the sweep showed itself
 
 protected:
-
     void alcancado(const QString& nome, const QString& estado, const Reabrir& reabrir) override
     {
         primeiros_.emplace(nome, std::make_pair(estado, reabrir));
@@ -391,7 +392,8 @@ protected:
 
 private:
     // Whether the box's search was followed to a column.
-    bool buscar(const QString& nome, const QString& nomeCaixa, const QString& estado, const std::function<Form*()>& abrir)
+    bool buscar(const QString& nome, const QString& nomeCaixa, const QString& estado,
+                const std::function<Form*()>& abrir)
     {
         const QString quem = nome + QLatin1Char('.') + nomeCaixa;
         std::vector<std::pair<QString, Parametros>> comandos;
@@ -417,8 +419,7 @@ private:
                 if (chave.size() != possiveis[k].size()) continue;
                 // the ways a search starts, in turn, until one ran a statement with the key
                 const std::vector<std::function<void(Form&)>> partidas{
-                    [&](Form& f) { suporte::teclar(f, nomeCaixa, 13); },
-                    [&](Form& f) { suporte::sairDoCampo(f); },
+                    [&](Form& f) { suporte::teclar(f, nomeCaixa, 13); }, [&](Form& f) { suporte::sairDoCampo(f); },
                     [&](Form& f) {
                         for (auto* botao : f.findChildren<QAbstractButton*>()) {
                             if (botao->window() != &f || !botao->isVisibleTo(&f) || !botao->isEnabled() ||
@@ -500,8 +501,7 @@ TEST_P(CaixasDeBusca, NoSearchBoxIsShorterThanWhatItMustFind)
                       .arg(a.coluna.descricao());
     }
     std::printf("area %s: %zu boxes with a typing limit, %zu followed to the column they search, %zu shorter\n",
-                GetParam(), percurso.limitadas.size(), percurso.verificadas.size(),
-                static_cast<size_t>(curtas.size()));
+                GetParam(), percurso.limitadas.size(), percurso.verificadas.size(), static_cast<size_t>(curtas.size()));
     for (const auto& [caixa, colunas] : percurso.verificadas)
         for (const QString& c : colunas) std::printf("  %s -> %s\n", qPrintable(caixa), qPrintable(c));
     for (const QString& caixa : percurso.reveladas)

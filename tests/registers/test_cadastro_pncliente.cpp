@@ -58,10 +58,12 @@ TEST_F(CadastroPnCliente, ThePanelFindsAProductByCodeNameOrPartNumberOrThroughTh
     EXPECT_EQ(t.legenda("FRAPRODUTO"), "ESTOQUE");
     EXPECT_TRUE(t.visivel("TXTCODPECA") && !t.visivel("TXTPNCLIENTE"));
     // a product whose code, name and part number are longer than a short box would take
-    executar("INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
-             "(4609, 'PLACA-MAE-4609-REV-B', 'PLACA MAE DE REPOSICAO PARA NOTEBOOK 4609', 'E', 'E')");
-    executar("INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, TC, cPARTN, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) "
-             "VALUES (4609, 4609, 'E', NULL, 'PN-CLIENTE-4609-REVISAO-B-01', 'PLACA DE REPOSICAO', 'E')");
+    executar(
+        "INSERT INTO sis_produto (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+        "(94609, 'PLACA-MAE-4609-REV-B', 'PLACA MAE DE REPOSICAO PARA NOTEBOOK 4609', 'E', 'E')");
+    executar(
+        "INSERT INTO sis_produto_pncliente (cPNCLIENTE, CODPROD, TC, cPARTN, PN_CLIENTE, NOME_PNCLIENTE, SIT_REG) "
+        "VALUES (94609, 94609, 'E', NULL, 'PN-CLIENTE-4609-REVISAO-B-01', 'PLACA DE REPOSICAO', 'E')");
 
     struct Busca {
         const char* opcao;
