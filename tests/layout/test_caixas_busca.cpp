@@ -365,11 +365,16 @@ protected:
             return;
         }
         for (const Escolha& e : escolhas) {
+            // a choice that showed no box of its own is not tried again in the screen's later
+            // states (an option, a page or an entry shows the same frames whatever the process)
+            const QString escolha = nome + QLatin1Char('/') + e.nome();
+            if (e.tipo != Escolha::NADA && semCaixas_.count(escolha)) continue;
             QStringList caixas;
             try {
                 Form* t = reabrir();
                 if (!t || !escolher(*t, e)) continue;
                 caixas = caixasDe(*t, e, antes);
+                if (caixas.isEmpty()) semCaixas_.insert(escolha);
             } catch (const std::exception&) {
                 descartarPendente();
                 continue;
@@ -479,6 +484,7 @@ private:
 
     std::map<QString, std::pair<QString, Reabrir>> primeiros_;  // each screen's first state
     std::set<QString> resolvidos_;
+    std::set<QString> semCaixas_;
     std::map<QString, int> tentativas_;
 };
 
